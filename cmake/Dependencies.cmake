@@ -1,0 +1,36 @@
+# Finds the libraries the program links: wxWidgets (base for the core, GTK for windows) and the rest from Debian.
+find_package(PkgConfig REQUIRED)
+
+# wxWidgets is found twice so that core targets see only the base libraries.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS xml net base)
+set(VD_WX_BASE_LIBS ${wxWidgets_LIBRARIES})
+set(VD_WX_BASE_INCLUDES ${wxWidgets_INCLUDE_DIRS})
+set(VD_WX_BASE_DEFS ${wxWidgets_DEFINITIONS})
+set(VD_WX_BASE_FLAGS ${wxWidgets_CXX_FLAGS})
+unset(wxWidgets_LIBRARIES)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui html adv xml core net base)
+set(VD_WX_GUI_LIBS ${wxWidgets_LIBRARIES})
+
+add_library(vd_wx_base INTERFACE)
+target_include_directories(vd_wx_base SYSTEM INTERFACE ${VD_WX_BASE_INCLUDES})
+target_compile_definitions(vd_wx_base INTERFACE ${VD_WX_BASE_DEFS})
+target_compile_options(vd_wx_base INTERFACE ${VD_WX_BASE_FLAGS})
+target_link_libraries(vd_wx_base INTERFACE ${VD_WX_BASE_LIBS})
+
+add_library(vd_wx_gui INTERFACE)
+target_include_directories(vd_wx_gui SYSTEM INTERFACE ${VD_WX_BASE_INCLUDES})
+target_compile_definitions(vd_wx_gui INTERFACE ${VD_WX_BASE_DEFS})
+target_compile_options(vd_wx_gui INTERFACE ${VD_WX_BASE_FLAGS})
+target_link_libraries(vd_wx_gui INTERFACE ${VD_WX_GUI_LIBS})
+
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+find_package(LibXml2 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(BZip2 REQUIRED)
+find_package(Boost REQUIRED COMPONENTS regex)
+pkg_check_modules(LIBSSH2 REQUIRED IMPORTED_TARGET libssh2)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)

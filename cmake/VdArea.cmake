@@ -1,0 +1,59 @@
+# vd_area(): one static library per source area (vd_<area>, and vd_<area>_ui for its ui/ folder).
+#
+#   vd_area(<area> [USES <areas...>] [LIBS <libraries...>] [UI_LIBS <libraries...>])
+#
+# Sources are every .cpp in src/<area> (core) and src/<area>/ui (windows). Core targets build with
+# wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
+# include leaves its types undefined and the build fails.
+
+set(VD_CORE_GUARDS
+  _WX_APP_H_BASE_ _WX_COLOUR_H_BASE_ _WX_FONT_H_BASE_ _WX_BITMAP_H_BASE_ _WX_IMAGE_H_ _WX_WINDOW_H_BASE_)
+
+set_property(GLOBAL PROPERTY VD_CORE_AREAS "")
+set_property(GLOBAL PROPERTY VD_UI_AREAS "")
+
+function(vd_area area)
+  cmake_parse_arguments(A "" "" "USES;LIBS;UI_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+
+  set(core_target vd_${area})
+  if(core_sources)
+    add_library(${core_target} STATIC ${core_sources})
+  else()
+    add_library(${core_target} INTERFACE)
+  endif()
+  get_target_property(kind ${core_target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  else()
+    set(scope PUBLIC)
+    target_compile_definitions(${core_target} PRIVATE wxUSE_GUI=0)
+    foreach(g ${VD_CORE_GUARDS})
+      target_compile_definitions(${core_target} PRIVATE ${g})
+    endforeach()
+    target_precompile_headers(${core_target} PRIVATE <wx/defs.h> <wx/string.h> <wx/arrstr.h> <wx/filename.h> <wx/thread.h> <wx/event.h> <string> <vector>)
+  endif()
+  target_include_directories(${core_target} ${scope} ${CMAKE_SOURCE_DIR}/src)
+  set(deps vd_wx_base Threads::Threads)
+  foreach(u ${A_USES})
+    list(APPEND deps vd_${u})
+  endforeach()
+  target_link_libraries(${core_target} ${scope} ${deps} ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VD_CORE_AREAS ${core_target})
+
+  if(ui_sources)
+    set(ui_target vd_${area}_ui)
+    add_library(${ui_target} STATIC ${ui_sources})
+    set(ui_deps ${core_target} vd_wx_gui)
+    foreach(u ${A_USES})
+      if(TARGET vd_${u}_ui)
+        list(APPEND ui_deps vd_${u}_ui)
+      endif()
+    endforeach()
+    target_link_libraries(${ui_target} PUBLIC ${ui_deps} ${A_UI_LIBS})
+    target_precompile_headers(${ui_target} PRIVATE <wx/wx.h>)
+    set_property(GLOBAL APPEND PROPERTY VD_UI_AREAS ${ui_target})
+  endif()
+endfunction()

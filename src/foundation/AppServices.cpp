@@ -1,0 +1,77 @@
+// The application's per-session progress list and shared state, usable with or without windows.
+#include "foundation/AppServices.h"
+
+#include <atomic>
+
+namespace vd {
+
+namespace {
+std::atomic<AppServices*> g_services{nullptr};
+}
+
+AppServices* GetAppServices() { return g_services.load(); }
+void InstallAppServices(AppServices* services) { g_services.store(services); }
+
+bool AppServices::GetStoppedCounterData(int nSessionID, int* pbStopped, std::int64_t* pnCounter,
+                                        bool* pbSessionAborted)
+{
+    if (nSessionID < 0) {
+        if (pbStopped) *pbStopped = 0;
+        return true;
+    }
+    if (pbStopped) *pbStopped = 1;
+    if (pnCounter) *pnCounter = 0;
+    std::lock_guard<std::mutex> lock(progressLock_);
+    auto it = m_lstProgresses.find(nSessionID);
+    if (it == m_lstProgresses.end()) {
+        if (pbStopped) *pbStopped = 0;
+        return false;
+    }
+    if (pbStopped) *pbStopped = it->second.stopped;
+    if (pnCounter) *pnCounter = it->second.counter;
+    if (pbSessionAborted && it->second.stopped) *pbSessionAborted = true;
+    return true;
+}
+
+void AppServices::SetProgressCounterData(int nSessionID, int bIncrement)
+{
+    std::lock_guard<std::mutex> lock(progressLock_);
+    auto& entry = m_lstProgresses[nSessionID];
+    if (bIncrement)
+        entry.counter = entry.counter < 0 ? 1 : entry.counter + 1;
+    else
+        --entry.counter;
+}
+
+void AppServices::SetProgressStopData(int nSessionID, int bSet)
+{
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> lock(progressLock_);
+        auto& entry = m_lstProgresses[nSessionID];
+        entry.stopped = bSet ? 1 : 0;
+        idle = entry.counter <= 0;
+    }
+    if (idle && ActiveSessionId() == nSessionID)
+        m_bStopPressed = 0;
+}
+
+void AppServices::RemoveProgressBySession(int nSessionID)
+{
+    std::lock_guard<std::mutex> lock(progressLock_);
+    m_lstProgresses.erase(nSessionID);
+}
+
+int AppServices::ShowProgressCtrl() const
+{
+    std::lock_guard<std::mutex> lock(showProgressLock_);
+    return m_bShowProgressCtrl;
+}
+
+void AppServices::SetShowProgressCtrl(int show)
+{
+    std::lock_guard<std::mutex> lock(showProgressLock_);
+    m_bShowProgressCtrl = show;
+}
+
+} // namespace vd

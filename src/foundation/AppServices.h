@@ -1,0 +1,56 @@
+// What the application object holds for everyone, as a plain object the core can reach without windows.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace vd {
+
+// Per-session progress entry: the stop request and the count of running operations.
+struct SessionProgress {
+    int stopped = 0;
+    std::int64_t counter = 0;
+};
+
+// The application's services. The application object owns one and installs it; without one
+// installed, the free functions below answer as if no application existed.
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+
+    // Per-session progress list (stop requests and running-operation counters); thread-safe.
+    bool GetStoppedCounterData(int nSessionID, int* pbStopped, std::int64_t* pnCounter, bool* pbSessionAborted);
+    void SetProgressCounterData(int nSessionID, int bIncrement);
+    void SetProgressStopData(int nSessionID, int bSet);
+    void RemoveProgressBySession(int nSessionID);
+
+    // Application-wide state read by long operations.
+    int m_bAppAbortState = 0;
+    int m_bAppSizeState = 0;
+    int m_bStopPressed = 0;
+    int m_bForbidDetectFileOnChage = 0;
+    int m_iCmdDebugFlag = 0;
+    bool m_bAvoidDownload = false;
+    bool m_RunCmdLineOpSilentlyAndQuit = false;
+
+    // Whether a status-bar gauge is wanted; guarded because the main frame toggles it.
+    int ShowProgressCtrl() const;
+    void SetShowProgressCtrl(int show);
+
+    // Hook for the window side: which session is on top (0 when none). The core answers 0.
+    virtual int ActiveSessionId() const { return 0; }
+
+private:
+    mutable std::mutex progressLock_;
+    std::map<int, SessionProgress> m_lstProgresses;
+    mutable std::mutex showProgressLock_;
+    int m_bShowProgressCtrl = 1;
+};
+
+// The installed services, or null when there is no application object.
+AppServices* GetAppServices();
+// Installs (or with null removes) the services; the caller keeps ownership.
+void InstallAppServices(AppServices* services);
+
+} // namespace vd

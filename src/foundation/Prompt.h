@@ -1,0 +1,23 @@
+// Questions and notices the core needs answered, without showing a window itself.
+#pragma once
+
+#include <string>
+
+namespace vd {
+
+// Button sets and answers of a prompt, in the toolkit's style values (wxOK, wxYES_NO, wxID_YES...)
+// so the window side can pass them straight through.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    // Shows a message box and returns the answer (wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL).
+    virtual int MessageBox(const std::wstring& message, const std::wstring& caption, long style) = 0;
+};
+
+// The installed prompt: the window side's once it is installed, else the headless one, which
+// logs the message and answers with the safe choice (cancel / no).
+Prompt& GetPrompt();
+// Installs (or with null removes) a prompt; the caller keeps ownership.
+void InstallPrompt(Prompt* prompt);
+
+} // namespace vd

@@ -1,0 +1,34 @@
+// Entry point of the window test programs: starts a real toolkit application (under Xvfb), runs the tests.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+namespace {
+
+// A bare application object: the tests create and drive their own windows.
+class UiTestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+// GTK, fontconfig and D-Bus keep allocations for the life of the process; leak reports from them are noise.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+wxIMPLEMENT_APP_NO_MAIN(UiTestApp);
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Test discovery only lists names, possibly where there is no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxTheApp->CallOnInit();
+    int rc = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return rc;
+}
