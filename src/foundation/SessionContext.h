@@ -27,6 +27,15 @@ public:
     virtual void RegisterTempFile(const std::wstring& path) = 0;
     // Busy (1) or normal (0) cursor for the session's window; nothing without a window.
     virtual void SendCursorStateEvt(int) {}
+    // Called as (0, 1, 1, 0) when a compared file is opened: stores the dates of the session's input
+    // files; 0 when the session has no data, else 1. Without a window there is nothing to store.
+    virtual int DateFilesOnRefresh(int /*bDirModes*/, int /*bOpen*/, int /*bRefresh*/, int /*bForceToUpdate*/)
+    {
+        return 0;
+    }
+    // Creates an empty temporary file ("VDX-" and six characters, in the temporary folder) and hands
+    // back its name; with bStoreName it is recorded for deletion when the session closes.
+    virtual bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName);
 };
 
 } // namespace vd
