@@ -62,6 +62,15 @@ void AppServices::RemoveProgressBySession(int nSessionID)
     m_lstProgresses.erase(nSessionID);
 }
 
+void AppServices::SetDisableOnActivate(int level, int limit)
+{
+    int current = m_iDisableOnActivate.load();
+    while (limit >= current || current == 0) {
+        if (m_iDisableOnActivate.compare_exchange_weak(current, level))
+            return;
+    }
+}
+
 int AppServices::ShowProgressCtrl() const
 {
     std::lock_guard<std::mutex> lock(showProgressLock_);

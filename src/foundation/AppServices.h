@@ -1,9 +1,12 @@
 // What the application object holds for everyone, as a plain object the core can reach without windows.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
+
+#include "foundation/KortaDpi.h"
 
 namespace vd {
 
@@ -40,6 +43,18 @@ public:
 
     // Hook for the window side: which session is on top (0 when none). The core answers 0.
     virtual int ActiveSessionId() const { return 0; }
+
+    // The user-interface scale record (awareness and factors) read by the scaling helpers.
+    CKORTADPI m_KortaDpi;
+
+    // The main frame's activation hold counter: while above 0 the frame's activation handler skips
+    // its file-change check. Written from any thread, read on the main thread.
+    std::atomic<int> m_iDisableOnActivate{0};
+    // The frame's rule for a requested level: taken when the limit is at least the current level
+    // or the current level is 0; otherwise the higher level another user set stays.
+    void SetDisableOnActivate(int level, int limit);
+    // Delivers a level request to the main thread; without windows it is applied at once.
+    virtual void PostSetDisableOnActivate(int level, int limit) { SetDisableOnActivate(level, limit); }
 
 private:
     mutable std::mutex progressLock_;

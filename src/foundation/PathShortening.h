@@ -1,0 +1,30 @@
+// Shortening a long path to fit a box by putting "(...)/" in place of middle folders, in character-width arithmetic.
+#pragma once
+
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+// One component of a path being shortened.
+struct stAbbriviateItem {
+    std::wstring wsFile_;  // the text from the component's start; its first nCharLength_ characters count
+    int nCharLength_ = 0;  // characters of the component, its trailing "/" included
+    int nPixLength_ = 0;   // estimated width: characters times the average character width
+    bool bRemoved_ = false;
+};
+
+namespace vd {
+
+// The marker put in place of the removed middle folders.
+inline constexpr const wchar_t* kShortenMarker = L"(...)/";
+
+// Cuts a path (without its trailing "/") into components after each "/", each keeping its "/".
+std::vector<stAbbriviateItem> SplitForShortening(const wxString& path, int avgCharWidth);
+
+// Shortens `path` for `room` pixels: nothing unless room is above 0 and below the path's estimated
+// width; paths of fewer than four components stay. Middle components go one at a time until what
+// is left plus the marker's measured width fits, or three components are left. A result no shorter
+// than the path is dropped. Returns whether `shortened` received a new text.
+bool ShortenPathForRoom(const wxString& path, int room, int avgCharWidth, int markerWidth, wxString& shortened);
+
+} // namespace vd

@@ -1,0 +1,33 @@
+// Cutting a label's text into sections placed on rows, for a static label that wraps.
+#pragma once
+
+#include <functional>
+#include <vector>
+#include <wx/string.h>
+
+// One section of a wrapped label; a default section has row -1 and every number 0.
+struct stWrappedLabelItem {
+    int iRow_ = -1;
+    int iCharLength_ = 0;
+    int iPixLength_ = 0;   // width up to the section's end minus the width up to its start
+    int iStartPos_ = 0;    // 0 for the first section and after a section that moved to a new row
+    int iItemHeight_ = 0;  // height of a text line
+    wxString wsText_;
+};
+
+namespace vd {
+
+// Width and height of a text as the label's font draws it.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+};
+using TextMeasure = std::function<TextExtent(const wxString&)>;
+
+// Appends the sections of `text` for rows `lineWidth` pixels wide and returns the height the label
+// needs: one line, or one line more than the rows used once a section moved down; -1 when the text
+// yields no section (a single character), 0 for an empty text.
+int WrapLabelSections(const wxString& text, int lineWidth, const TextMeasure& measure,
+                      std::vector<stWrappedLabelItem>& sections);
+
+} // namespace vd
