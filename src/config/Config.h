@@ -1,0 +1,100 @@
+// vdConfig: the one configuration store, its two INI files and the program's folders.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class wxFileConfig;
+
+// Every persisted setting is a private member m_<name> with a getter <name>() returning a copy and a
+// setter Set<name>() that only assigns; the catalogue in Settings.def declares them all. A changed value
+// reaches its file at the next Flush() or when the store is destroyed.
+class vdConfig {
+public:
+    // The one store; the first call (and the first after Cleanup()) creates it and loads every setting.
+    static vdConfig* Instance();
+    // Destroys the store, which writes both files once more.
+    static void Cleanup();
+
+    ~vdConfig();
+
+    // Saves every setting into its INI object and rewrites both files.
+    void Flush();
+    // True when the main or the volatile file did not exist when the store was created.
+    bool IsVDXRunningVeryFirstTime() const { return m_bVeryFirstTime; }
+
+    // Works out the files and folders; called once at start-up before the first Instance().
+    static void SetupPaths(const wxString& argPath, const wxString& configPath);
+
+    wxString ConfigPath(bool withSep) const;
+    wxString CommonConfigPath(bool withSep) const;
+    wxString SharePath(bool withSep) const;
+    wxString BinPath(bool withSep) const;
+    wxString TempPath(bool withSep) const;
+
+    // The print font face and family to use, with the stored markers replaced by real values.
+    wxString PSFontFaceNew() const;
+    int PSFontFamilyNew() const;
+
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+public:                                                                                                          \
+    type name() const { return m_##name; }                                                                       \
+    void Set##name(const type& value) { m_##name = value; }                                                      \
+                                                                                                                 \
+private:                                                                                                         \
+    type m_##name{};
+#include "config/Settings.def"
+#undef VD_SETTING
+
+protected:
+    vdConfig();
+    vdConfig(const vdConfig&) = delete;
+    vdConfig& operator=(const vdConfig&) = delete;
+
+private:
+    void LoadFromConfig();
+    void SaveToConfig();
+    void UpgradeConfig(bool vol);
+    void OpenFile(bool vol);
+    bool WriteFiles();
+
+    wxFileConfig* FileFor(bool vol) const;
+    wxString GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const;
+    bool WriteString(const wxString& section, const wxString& key, const wxString& value, bool vol);
+    bool DeleteString(const wxString& section, const wxString& key, bool vol);
+    // provisional until the foundation's string list lands: the names are appended to keys.
+    void GetGroupKeys(const wxString& section, std::vector<wxString>& keys, bool vol) const;
+
+    template <typename T>
+    void LoadSetting(T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
+                     const wxString& extra, const wxString& validation, bool vol);
+    template <typename T>
+    void SaveSetting(const T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
+                     const wxString& extra, const wxString& validation, bool vol);
+
+    wxString CreateSessionTempDir() const;
+
+    bool m_bVeryFirstTime = false;
+
+    static vdConfig* instance_;
+    static wxString configPath_;
+    static wxString volatilePath_;
+    static wxString sessionId_;
+    static wxString tempDir_;
+    static wxString binDir_;
+    static wxString shareDir_;
+    static wxString commonConfigDir_;
+
+    std::unique_ptr<wxFileConfig> fileConfig_;
+    std::unique_ptr<wxFileConfig> volatileConfig_;
+};
+
+// Shorthand most callers use.
+inline vdConfig* vdCfg()
+{
+    return vdConfig::Instance();
+}

@@ -1,0 +1,155 @@
+// The stored text form of every setting value type: FromString reads it, ToString writes it.
+#include "config/ConfigHandlers.h"
+
+#include "config/FoundationStandIns.h"
+
+#include <wx/tokenzr.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cwchar>
+
+namespace {
+
+// Lists and rectangles put this between their items and fields.
+const wxString kSeparator = "|";
+
+// The leading decimal number after optional blanks and sign; 0 when there is none or it overflows 64 bits.
+long long ReadNumber(const wxString& text)
+{
+    const wchar_t* start = text.wc_str();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long long value = std::wcstoll(start, &end, 10);
+    if (end == start || errno == ERANGE)
+        return 0;
+    return value;
+}
+
+// Keeps the low 32 bits, as a 32-bit field holds them.
+int LowBits32(long long value)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<unsigned long long>(value)));
+}
+
+// Pieces between separators; empty pieces after the last non-empty one give none.
+wxArrayString SplitPieces(const wxString& text)
+{
+    wxArrayString pieces;
+    if (text.empty())
+        return pieces;
+    wxStringTokenizer tokens(text, kSeparator);
+    while (tokens.HasMoreTokens())
+        pieces.Add(tokens.GetNextToken());
+    return pieces;
+}
+
+// An extra text "N|M" with M not 0 widens a one-item list to N copies of its item.
+void WidenByExtra(wxArrayString& list, const wxString& extraInfo)
+{
+    if (list.size() != 1)
+        return;
+    const int bar = extraInfo.Find('|');
+    if (bar == wxNOT_FOUND || static_cast<std::size_t>(bar) + 1 >= extraInfo.length())
+        return;
+    if (LowBits32(ReadNumber(extraInfo.Mid(bar + 1))) == 0)
+        return;
+    const long long wanted = ReadNumber(extraInfo.Left(bar));
+    const wxString item = list[0];
+    while (static_cast<long long>(list.size()) < wanted)
+        list.Add(item);
+}
+
+} // namespace
+
+void FromString(wxString& var, const wxString& varString, const wxString&, const wxString&)
+{
+    var = vdconfig_provisional::FromHexString(varString);
+}
+
+void ToString(const wxString& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = vdconfig_provisional::ToHexString(var);
+}
+
+void FromString(int& var, const wxString& varString, const wxString&, const wxString&)
+{
+    var = LowBits32(ReadNumber(varString));
+}
+
+void ToString(const int& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = wxString::Format("%d", var);
+}
+
+void FromString(wxInt64& var, const wxString& varString, const wxString&, const wxString&)
+{
+    const wchar_t* start = varString.wc_str();
+    wchar_t* end = nullptr;
+    const long long value = std::wcstoll(start, &end, 10);
+    var = end == start ? 0 : value; // out of range: wcstoll already gives the nearest limit
+}
+
+void ToString(const wxInt64& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = wxString::Format("%lld", static_cast<long long>(var));
+}
+
+void FromString(unsigned char& var, const wxString& varString, const wxString&, const wxString&)
+{
+    var = 0;
+    if (varString.empty())
+        return;
+    const wchar_t* start = varString.wc_str();
+    wchar_t* end = nullptr;
+    const unsigned long long value = std::wcstoull(start, &end, 16);
+    if (end != start)
+        var = static_cast<unsigned char>(value & 0xFF);
+}
+
+void ToString(const unsigned char& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = wxString::Format("0x%02x", static_cast<unsigned>(var));
+}
+
+void FromString(bool& var, const wxString& varString, const wxString&, const wxString&)
+{
+    var = !varString.IsSameAs("false", false);
+}
+
+void ToString(const bool& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = var ? "true" : "false";
+}
+
+void FromString(wxArrayString& var, const wxString& varString, const wxString& extraInfo, const wxString&)
+{
+    var.clear();
+    for (const wxString& piece : SplitPieces(varString))
+        var.Add(vdconfig_provisional::FromHexString(piece));
+    WidenByExtra(var, extraInfo);
+}
+
+void ToString(const wxArrayString& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString.clear();
+    for (std::size_t i = 0; i < var.size(); ++i) {
+        if (i > 0)
+            varString += kSeparator;
+        varString += vdconfig_provisional::ToHexString(var[i]);
+    }
+}
+
+void FromString(wxRect& var, const wxString& varString, const wxString&, const wxString&)
+{
+    int fields[4] = {0, 0, 0, 0};
+    const wxArrayString pieces = SplitPieces(varString);
+    for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
+        fields[i] = LowBits32(ReadNumber(pieces[i]));
+    var = wxRect(fields[0], fields[1], fields[2], fields[3]);
+}
+
+void ToString(const wxRect& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = wxString::Format("%d|%d|%d|%d", var.x, var.y, var.width, var.height);
+}

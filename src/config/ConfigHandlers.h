@@ -1,0 +1,36 @@
+// The stored text form of every setting value type: FromString reads it, ToString writes it.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/longlong.h>
+#include <wx/string.h>
+
+// Every overload takes the row's extra and validation texts; only the list reader looks at the extra
+// text, and no handler reads the validation text. A malformed text never fails: it reads as the value
+// that the type's rules make of it.
+
+void FromString(wxString& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+void ToString(const wxString& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+void FromString(int& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+void ToString(const int& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+void FromString(wxInt64& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+void ToString(const wxInt64& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+void FromString(unsigned char& var, const wxString& varString, const wxString& extraInfo,
+                const wxString& validationInfo);
+void ToString(const unsigned char& var, wxString& varString, const wxString& extraInfo,
+              const wxString& validationInfo);
+
+void FromString(bool& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+void ToString(const bool& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+void FromString(wxArrayString& var, const wxString& varString, const wxString& extraInfo,
+                const wxString& validationInfo);
+void ToString(const wxArrayString& var, wxString& varString, const wxString& extraInfo,
+              const wxString& validationInfo);
+
+void FromString(wxRect& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+void ToString(const wxRect& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);

@@ -1,0 +1,122 @@
+// vdConfig's program folders: the configuration files, shared data, executables and the run's temporary folder.
+#include "config/Config.h"
+
+#include "config/FoundationStandIns.h"
+#include "config/ProgramPaths.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <unistd.h>
+
+namespace {
+
+const wxString kConfigFileName = "vdx.conf";
+const wxString kVolatileSuffix = "_vol";
+// The longest symbolic-link target read for a stand-in executable path.
+constexpr std::size_t kMaxLinkBytes = 4096;
+
+wxString WithSep(const wxString& folder, bool withSep)
+{
+    return withSep ? folder + "/" : folder;
+}
+
+// The folder taken as written, with variables, tilde and dots resolved and made absolute.
+wxString NormalisedFolder(const wxString& folder)
+{
+    wxFileName name = wxFileName::DirName(folder);
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                   wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
+    return name.GetPath();
+}
+
+wxString LinkTargetOr(const wxString& path)
+{
+    char buf[kMaxLinkBytes + 1];
+    const ssize_t n = ::readlink(path.fn_str(), buf, kMaxLinkBytes);
+    if (n <= 0)
+        return path;
+    buf[n] = '\0';
+    return wxString(buf, wxConvLocal);
+}
+
+wxString MainConfigFile(const wxString& userFolder, const wxString& configPath)
+{
+    const wxString userFile = userFolder + "/" + kConfigFileName;
+    if (configPath.empty())
+        return userFile;
+    const wxString folder = configPath.BeforeLast('/');
+    const wxString candidate =
+        configPath.Contains("/") && wxFileName::DirExists(folder) ? folder + "/" + kConfigFileName : configPath;
+    return wxFileName::FileExists(candidate) ? candidate : userFile;
+}
+
+wxString ExecutableFolder(const wxString& argPath)
+{
+    const wxString running = vdconfig_provisional::GetAppPath(false);
+    if (!running.empty())
+        return NormalisedFolder(running);
+    return NormalisedFolder(LinkTargetOr(NormalisedFolder(argPath)));
+}
+
+wxString CommonConfigFolder()
+{
+    wxFileName folder;
+    folder.AssignHomeDir();
+    folder.AppendDir(".korta");
+    folder.AppendDir("common");
+    return folder.GetPath();
+}
+
+} // namespace
+
+void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
+{
+    const wxString userFolder = vdconfig_provisional::GetVdxUserDirectoryPath(false);
+    if (!wxFileName::DirExists(userFolder))
+        wxFileName::Mkdir(userFolder, 0755, wxPATH_MKDIR_FULL);
+
+    configPath_ = MainConfigFile(userFolder, configPath);
+    volatilePath_ = configPath_ + kVolatileSuffix;
+
+    wxString root;
+    wxGetEnv("VDXROOT", &root);
+    const vdconfig::InstallFolders folders =
+        vdconfig::ResolveInstallFolders(root, ExecutableFolder(argPath), vdconfig::kDefaultShareDir);
+    shareDir_ = folders.shareDir;
+    binDir_ = folders.binDir;
+
+    commonConfigDir_ = CommonConfigFolder();
+    if (!wxFileName::DirExists(commonConfigDir_) && !wxFileName::Mkdir(commonConfigDir_, 0755, wxPATH_MKDIR_FULL))
+        vdconfig_provisional::LogLine("Config/vdConfig", __LINE__, "Unable to create common configuration path.");
+}
+
+wxString vdConfig::CreateSessionTempDir() const
+{
+    return vdconfig::CreatePrivateRunFolder(wxFileName::GetTempDir(), &vdconfig_provisional::GenerateUUID, sessionId_);
+}
+
+wxString vdConfig::ConfigPath(bool withSep) const
+{
+    return WithSep(wxFileName(configPath_).GetPath(), withSep);
+}
+
+wxString vdConfig::CommonConfigPath(bool withSep) const
+{
+    return WithSep(commonConfigDir_, withSep);
+}
+
+wxString vdConfig::SharePath(bool withSep) const
+{
+    return WithSep(shareDir_, withSep);
+}
+
+wxString vdConfig::BinPath(bool withSep) const
+{
+    return WithSep(binDir_, withSep);
+}
+
+wxString vdConfig::TempPath(bool withSep) const
+{
+    return WithSep(tempDir_, withSep);
+}
