@@ -1,0 +1,26 @@
+// One text ignore rule (begins with, contains, ends with, all text between) and its list type.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Rule types as stored in settings and session strings.
+enum : int {
+    VD_IGNORE_RULE_BEGINS_WITH = 0,
+    VD_IGNORE_RULE_CONTAINS = 1,
+    VD_IGNORE_RULE_ENDS_WITH = 2,
+    VD_IGNORE_RULE_BETWEEN = 3,
+};
+
+struct stTxtIgnoreRule {
+    int iType = -1;          // -1 while a rule is being read
+    std::wstring wsFrom;     // the text, or the start marker of a between rule
+    std::wstring wsTo;       // the end marker of a between rule; empty otherwise
+    std::wstring wsGUID;     // the rule's identity
+    std::string sFrom;       // UTF-8 form of wsFrom
+    std::string sTo;         // UTF-8 form of wsTo
+    int iLengthFrom = 0;     // bytes in sFrom
+    int iLengthTo = 0;       // bytes in sTo
+};
+
+using vIgnoreRules = std::vector<stTxtIgnoreRule>;
