@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "foundation/CPData.h"
+
 namespace vd {
 
 namespace {
@@ -81,6 +83,36 @@ void AppServices::SetShowProgressCtrl(int show)
 {
     std::lock_guard<std::mutex> lock(showProgressLock_);
     m_bShowProgressCtrl = show;
+}
+
+// Command ids of the conversion menu's encoding entries.
+constexpr int kFirstEncodingCmdId = 19797;
+constexpr int kLastEncodingCmdId = 19999;
+
+std::size_t AppServices::GetAvailableEncodings()
+{
+    std::lock_guard<std::mutex> lock(encodingsLock_);
+    if (m_vEncodings.empty())
+        CreateEncodingsArray(m_vEncodings, kFirstEncodingCmdId, kLastEncodingCmdId);
+    return m_vEncodings.size();
+}
+
+bool AppServices::GetCodePageName(korta_util::CVD_CPData& cpData)
+{
+    if (GetAvailableEncodings() == 0)
+        return false;
+    std::lock_guard<std::mutex> lock(encodingsLock_);
+    for (const stEncodingData& entry : m_vEncodings) {
+        if (static_cast<unsigned>(entry.uiCodePage_) != cpData.uiCodePage_)
+            continue;
+        if (!entry.wsEncoding_.empty())
+            cpData.wsCodePageName_ = entry.wsEncoding_;
+        if (!entry.wsCategory_.empty())
+            cpData.wsCategory_ = entry.wsCategory_;
+        cpData.uiCommandId_ = entry.uiCmdId_;
+        return true;
+    }
+    return false;
 }
 
 } // namespace vd

@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
+
+#include "foundation/EncodingList.h"
+
+namespace korta_util {
+class CVD_CPData;
+}
 
 #include "foundation/KortaDpi.h"
 
@@ -41,6 +48,12 @@ public:
     int ShowProgressCtrl() const;
     void SetShowProgressCtrl(int show);
 
+    // The encodings list, filled once (command ids 19797 to 19999) on first use; returns its size.
+    std::size_t GetAvailableEncodings();
+    // Copies label, group and command id of the descriptor's code page from the list into it;
+    // false when the code page is not in the list.
+    bool GetCodePageName(korta_util::CVD_CPData& cpData);
+
     // Hook for the window side: which session is on top (0 when none). The core answers 0.
     virtual int ActiveSessionId() const { return 0; }
 
@@ -61,6 +74,8 @@ private:
     std::map<int, SessionProgress> m_lstProgresses;
     mutable std::mutex showProgressLock_;
     int m_bShowProgressCtrl = 1;
+    std::mutex encodingsLock_;
+    std::vector<stEncodingData> m_vEncodings;
 };
 
 // The installed services, or null when there is no application object.

@@ -1,0 +1,153 @@
+// Bytes of a table encoding to UTF-32 wide characters and back, through ICU's UTF-16 converters.
+#include "foundation/UnicodeConverter.h"
+
+#include <vector>
+
+#include <unicode/ucnv.h>
+
+#include "foundation/EncodingTable.h"
+
+namespace {
+
+// ICU works in UTF-16; each thread keeps one scratch buffer that only grows, so converting a
+// file in pieces does not allocate per piece.
+std::vector<UChar>& Utf16Scratch(std::size_t units)
+{
+    thread_local std::vector<UChar> scratch;
+    if (scratch.size() < units)
+        scratch.resize(units);
+    return scratch;
+}
+
+// The caller's converter when it holds one; else a new one, stored in the handle when there is one.
+UConverter* Acquire(unsigned codePage, UConverter** handle)
+{
+    if (handle && *handle)
+        return *handle;
+    UConverter* conv = OpenEncodingConverter(codePage);
+    if (handle)
+        *handle = conv;
+    return conv;
+}
+
+void ReleaseLocal(UConverter* conv, UConverter** handle)
+{
+    if (!handle && conv)
+        ucnv_close(conv);
+}
+
+bool IsScalar(wchar_t c)
+{
+    auto v = static_cast<std::uint32_t>(c);
+    return v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF);
+}
+
+} // namespace
+
+int vdUnicodeConverter::vdMultiByteToWideCharConv(unsigned CodePage, unsigned long /*dwFlags*/,
+                                                  const char* lpMultiByteStr, int cbMultiByte, wchar_t* lpWideCharStr,
+                                                  int cchWideChar, UConverter** ppICUConverter,
+                                                  bool /*bOEM_EBCDIC_Mode*/)
+{
+    if (!lpMultiByteStr || cbMultiByte <= 0 || !lpWideCharStr || cchWideChar <= 0)
+        return 0;
+    UConverter* conv = Acquire(CodePage, ppICUConverter);
+    if (!conv)
+        return 0;
+    // Twice the capacity in UTF-16 units, so supplementary characters that fit the UTF-32
+    // destination never overflow the intermediate buffer.
+    std::size_t units = static_cast<std::size_t>(cchWideChar) * 2;
+    std::vector<UChar>& buffer = Utf16Scratch(units);
+    UChar* target = buffer.data();
+    const char* source = lpMultiByteStr;
+    UErrorCode err = U_ZERO_ERROR;
+    // No flush: a character cut at the end stays in the converter's state for the next piece.
+    ucnv_toUnicode(conv, &target, buffer.data() + units, &source, lpMultiByteStr + cbMultiByte, nullptr, false, &err);
+    ReleaseLocal(conv, ppICUConverter);
+    if (U_FAILURE(err))
+        return 0;
+    int count = 0;
+    for (const UChar* p = buffer.data(); p < target; ++p) {
+        if (count == cchWideChar)
+            return 0; // the destination is too small: a failure, not a partial count
+        char32_t c = *p;
+        if (U16_IS_LEAD(c) && p + 1 < target && U16_IS_TRAIL(p[1])) {
+            c = U16_GET_SUPPLEMENTARY(c, p[1]);
+            ++p;
+        }
+        lpWideCharStr[count++] = static_cast<wchar_t>(c);
+    }
+    return count;
+}
+
+int vdUnicodeConverter::vdWideCharToMultiByteConv(unsigned CodePage, unsigned long /*dwFlags*/,
+                                                  const wchar_t* lpWideCharStr, int cchWideChar, char* lpMultiByteStr,
+                                                  int cbMultiByte, const char* /*lpDefaultChar*/,
+                                                  int* /*lpUsedDefaultChar*/, bool /*bUseOSFunctions*/,
+                                                  UConverter** ppICUConverter, bool /*bOEM_EBCDIC_Mode*/)
+{
+    if (!lpWideCharStr || cchWideChar <= 0 || !lpMultiByteStr || cbMultiByte <= 0)
+        return 0;
+    std::vector<UChar>& buffer = Utf16Scratch(static_cast<std::size_t>(cchWideChar) * 2);
+    std::size_t units = 0;
+    for (int i = 0; i < cchWideChar; ++i) {
+        wchar_t c = lpWideCharStr[i];
+        if (!IsScalar(c))
+            return 0;
+        auto v = static_cast<std::uint32_t>(c);
+        if (v <= 0xFFFF) {
+            buffer[units++] = static_cast<UChar>(v);
+        } else {
+            buffer[units++] = U16_LEAD(v);
+            buffer[units++] = U16_TRAIL(v);
+        }
+    }
+    UConverter* conv = Acquire(CodePage, ppICUConverter);
+    if (!conv)
+        return 0;
+    const UChar* source = buffer.data();
+    char* target = lpMultiByteStr;
+    UErrorCode err = U_ZERO_ERROR;
+    // A converter of this call sees the whole text, so it is flushed: a stateful encoding then
+    // ends in its initial shift state. A kept converter is flushed by its owner at the end.
+    bool wholeText = ppICUConverter == nullptr;
+    ucnv_fromUnicode(conv, &target, lpMultiByteStr + cbMultiByte, &source, buffer.data() + units, nullptr, wholeText,
+                     &err);
+    ReleaseLocal(conv, ppICUConverter);
+    if (U_FAILURE(err))
+        return 0;
+    return static_cast<int>(target - lpMultiByteStr);
+}
+
+void vdUnicodeConverter::CloseConverter(UConverter** ppICUConverter)
+{
+    if (ppICUConverter && *ppICUConverter) {
+        ucnv_close(*ppICUConverter);
+        *ppICUConverter = nullptr;
+    }
+}
+
+int vdUnicodeConverter::VDEncodingToFontCP(unsigned encoding)
+{
+    return korta_util::FontEncodingOfId(encoding, false);
+}
+
+namespace korta_util {
+
+int vdMultiByteToWideChar(unsigned CodePage, unsigned long dwFlags, const char* lpMultiByteStr, int cbMultiByte,
+                          wchar_t* lpWideCharStr, int cchWideChar, UConverter** ppICUConverter, bool bOEM_EBCDIC_Mode)
+{
+    return vdUnicodeConverter::vdMultiByteToWideCharConv(CodePage, dwFlags, lpMultiByteStr, cbMultiByte, lpWideCharStr,
+                                                         cchWideChar, ppICUConverter, bOEM_EBCDIC_Mode);
+}
+
+int vdWideCharToMultiByte(unsigned CodePage, unsigned long dwFlags, const wchar_t* lpWideCharStr, int cchWideChar,
+                          char* lpMultiByteStr, int cbMultiByte, const char* lpDefaultChar, int* lpUsedDefaultChar,
+                          bool bUseOSFunctions, UConverter** ppICUConverter, bool bOEM_EBCDIC_Mode)
+{
+    return vdUnicodeConverter::vdWideCharToMultiByteConv(CodePage, dwFlags, lpWideCharStr, cchWideChar, lpMultiByteStr,
+                                                         cbMultiByte, lpDefaultChar, lpUsedDefaultChar,
+                                                         bUseOSFunctions, ppICUConverter, bOEM_EBCDIC_Mode);
+}
+
+} // namespace korta_util
