@@ -36,6 +36,12 @@ wxString ToHexString(const wxString& text)
 {
     if (text.empty())
         return {};
+    // Strict: code points that have no UTF-8 form make the whole text unconvertible.
+    for (const wxUniChar c : text) {
+        const wxUint32 v = c.GetValue();
+        if ((v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF)
+            return {};
+    }
     const wxCharBuffer utf8 = wxConvUTF8.cWC2MB(text.wc_str());
     if (!utf8.data())
         return {};

@@ -1,0 +1,77 @@
+// A fixture that gives the store a fresh home and temporary folder, and reads INI files back as entries.
+#include "ConfigFixture.h"
+
+#include <wx/fileconf.h>
+#include <wx/mstream.h>
+
+#include <cstdlib>
+
+namespace vdtest {
+
+namespace {
+
+void Walk(wxFileConfig& config, const wxString& group, std::map<std::string, std::string>& out)
+{
+    config.SetPath(group.empty() ? wxString("/") : "/" + group);
+    wxString name;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(name, cookie); more; more = config.GetNextEntry(name, cookie)) {
+        wxString value;
+        config.Read(name, &value);
+        out[(group.empty() ? name : group + "/" + name).utf8_string()] = value.utf8_string();
+    }
+    wxArrayString groups;
+    for (bool more = config.GetFirstGroup(name, cookie); more; more = config.GetNextGroup(name, cookie))
+        groups.Add(name);
+    for (const wxString& sub : groups)
+        Walk(config, group.empty() ? sub : group + "/" + sub, out);
+}
+
+} // namespace
+
+std::map<std::string, std::string> IniEntries(const std::string& bytes)
+{
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxFileConfig config(in, wxConvAuto());
+    config.SetExpandEnvVars(false);
+    std::map<std::string, std::string> out;
+    Walk(config, "", out);
+    return out;
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name)
+{
+    if (const char* old = std::getenv(name))
+        old_ = old;
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (old_)
+        ::setenv(name_.c_str(), old_->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+ConfigStoreTest::ConfigStoreTest()
+    : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()), rootEnv_("VDXROOT", {})
+{
+    vdConfig::SetupPaths("", "");
+}
+
+ConfigStoreTest::~ConfigStoreTest()
+{
+    vdConfig::Cleanup();
+}
+
+vdConfig* ConfigStoreTest::Restart()
+{
+    vdConfig::Cleanup();
+    return vdConfig::Instance();
+}
+
+} // namespace vdtest

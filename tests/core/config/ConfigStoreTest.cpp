@@ -1,0 +1,287 @@
+// The store's files: first run, persistence of changes, what gets written, version rebuilds and crash safety.
+#include "ConfigFixture.h"
+
+#include "config/ConfigFile.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace vdtest {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+TEST_F(ConfigStoreTest, FirstRunCreatesBothFilesAndWritesOnlyVersionsAndNonCanonicalDefaults)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_TRUE(cfg->IsVDXRunningVeryFirstTime());
+    ASSERT_TRUE(std::filesystem::exists(MainFile()));
+    ASSERT_TRUE(std::filesystem::exists(VolatileFile()));
+    EXPECT_EQ(readBytes(MainFile()), "");
+
+    cfg->Flush();
+
+    // Rows whose default text is lower-case hexadecimal or "FALSE" differ from their own written form,
+    // so the first save writes them even though nothing changed; every other row stays absent.
+    const Entries expectedMain = {
+        {"Settings/Config Version", "5"},
+        {"Settings/DisableWORDParsing", "false"},
+        {"Settings/DisablePDFParsing", "false"},
+        {"IgnoreOptions/IgnoreFoldersFileTypes", "2A2E73766E"},
+        {"TableOptions/Table delimiter 1", "5C74"},
+        {"TableOptions/Table delimiter 2", "5C74"},
+        {"Display/Set Date and Time Format", "4D2F642F7979797920683A6D6D3A7373207474"},
+        {"FindDuplicate/FileMaxSizeType", "4B42"},
+        {"FindDuplicate/FileMinSizeType", "4B42"},
+        {"Settings/CurrentRules", "557064617465204C65667420546F205269676874"},
+        {"PrintSettings/Page Header", "26662025782C202558"},
+        {"PrintSettings/Page Footer", "2672506167653A202670"},
+        {"PrintSettings/PSFontFace",
+         "7B33303731423335322D394139422D343642342D384245462D3442344133414435313141417D"},
+    };
+    EXPECT_EQ(MainEntries(), expectedMain);
+    EXPECT_EQ(VolatileEntries(), (Entries{{"Settings/Config Version", "6"}}));
+    // The INI class escapes the blank in the key name.
+    EXPECT_NE(readBytes(MainFile()).find("Config\\ Version=5"), std::string::npos);
+
+    EXPECT_FALSE(Restart()->IsVDXRunningVeryFirstTime());
+}
+
+TEST_F(ConfigStoreTest, DefaultsOfAFreshStore)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_EQ(cfg->TabStopValue(), 2);
+    EXPECT_EQ(cfg->HighlightingMode(), 1);
+    EXPECT_EQ(cfg->DateTimeAlignment(), 2);
+    EXPECT_EQ(cfg->IgnoreFoldersFileTypes(), "*.svn");
+    EXPECT_EQ(cfg->Delimiter1(), "\\t");
+    EXPECT_EQ(cfg->FolderSetDateTimeFormat(), "M/d/yyyy h:mm:ss tt");
+    EXPECT_FALSE(cfg->DisableWORDParsing());
+    EXPECT_TRUE(cfg->ScrollMap());
+    EXPECT_EQ(cfg->KeyMapMode(), -1);
+    EXPECT_EQ(cfg->winRc(), wxRect(-1, -1, -1, -1));
+    EXPECT_EQ(cfg->PrintPreviewWinRc(), wxRect(-1, -1, 900, 700));
+    EXPECT_EQ(cfg->FDFileMaxSizeType(), "KB");
+    EXPECT_EQ(cfg->PageFooter(), "&rPage: &p");
+    EXPECT_EQ(cfg->PSFontFaceNew(), "DejaVu Serif");
+    EXPECT_EQ(cfg->PSFontFamilyNew(), 70);
+    EXPECT_EQ(cfg->DiffBlockSizeInFile(), 20);
+    EXPECT_EQ(cfg->DiffBlockSizeInLine(), 512);
+    EXPECT_EQ(cfg->DefaultCodePage(), 4);
+    EXPECT_EQ(cfg->DefaultEncoding(), 1);
+    EXPECT_TRUE(cfg->ShareFTPAccounts());
+    EXPECT_TRUE(cfg->SessionProperty().empty());
+}
+
+TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->Flush();
+    const Entries mainBefore = MainEntries();
+    const Entries volatileBefore = VolatileEntries();
+
+    wxArrayString sessions;
+    sessions.Add("first");
+    sessions.Add(wxString::FromUTF8("sch\xC3\xB6n"));
+    cfg->SetIgnoreFirstNoOfLines(5);
+    cfg->SetShowTabs(true);
+    cfg->SetBackupPath(wxString::FromUTF8("/home/\xC3\xA9t\xC3\xA9"));
+    cfg->SetSessionProperty(sessions);
+    cfg->SetwinRc(wxRect(10, 20, 800, 600));
+    cfg->SetFindWhat("needle");
+    cfg->SetLoadFileBeforeCompare(true);
+    cfg->SetGoToLineCol("12");
+    cfg->Flush();
+
+    Entries mainAdded = MainEntries();
+    for (const auto& [key, value] : mainBefore)
+        mainAdded.erase(key);
+    EXPECT_EQ(mainAdded, (Entries{
+                             {"IgnoreOptions/Ignore First specified numbers of lines", "5"},
+                             {"Settings/ShowTabs", "true"},
+                             {"BackupSave/Merge backup path", "2F686F6D652FC3A974C3A9"},
+                             {"Settings/Session Property", "6669727374|736368C3B66E"},
+                             // Keys holding "/" live one group further down.
+                             {"Layout/Load file/folder before comparision", "true"},
+                             {"Settings/Go to Line/Column", "3132"},
+                         }));
+    Entries volatileAdded = VolatileEntries();
+    for (const auto& [key, value] : volatileBefore)
+        volatileAdded.erase(key);
+    EXPECT_EQ(volatileAdded, (Entries{
+                                 {"Settings/State", "10|20|800|600"},
+                                 {"Find/Replace/Find What", "6E6565646C65"},
+                             }));
+
+    cfg = Restart();
+    EXPECT_EQ(cfg->IgnoreFirstNoOfLines(), 5);
+    EXPECT_TRUE(cfg->ShowTabs());
+    EXPECT_EQ(cfg->BackupPath(), wxString::FromUTF8("/home/\xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(cfg->SessionProperty(), sessions);
+    EXPECT_EQ(cfg->winRc(), wxRect(10, 20, 800, 600));
+    EXPECT_EQ(cfg->FindWhat(), "needle");
+    EXPECT_TRUE(cfg->LoadFileBeforeCompare());
+    EXPECT_EQ(cfg->GoToLineCol(), "12");
+    EXPECT_FALSE(cfg->IgnoreCaseInTextCompare());
+}
+
+TEST_F(ConfigStoreTest, ValueBackToDefaultKeepsItsEntryAndEqualTextIsNotRewritten)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(8);
+    cfg->Flush();
+    cfg->SetTabStopValue(2);
+    cfg->Flush();
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "2");
+
+    // A text that reads as the same value but is not the written form is rewritten; one that is, is not.
+    vdConfig::Cleanup();
+    std::ofstream(MainFile(), std::ios::app) << "[Layout]\nShow\\ Progress\\ while\\ comparing\\ files=TRUE\n";
+    cfg = vdConfig::Instance();
+    EXPECT_TRUE(cfg->ShowProgress());
+    cfg->Flush();
+    EXPECT_EQ(MainEntries().at("Layout/Show Progress while comparing files"), "true");
+}
+
+TEST_F(ConfigStoreTest, EntriesNoRowNamesSurviveEveryRewrite)
+{
+    std::filesystem::create_directories(UserFolder());
+    std::ofstream(MainFile()) << "; hand-written note\n[Settings]\nConfig\\ Version=5\nTabStopValue=4\n"
+                                 "[Elsewhere]\nmine=kept as is\n";
+    std::ofstream(VolatileFile()) << "[Settings]\nConfig\\ Version=6\n[wxWindows/FontMapper]\nx=1\n";
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_FALSE(cfg->IsVDXRunningVeryFirstTime());
+    EXPECT_EQ(cfg->TabStopValue(), 4);
+    cfg->Flush();
+    cfg->Flush();
+    vdConfig::Cleanup();
+
+    EXPECT_EQ(MainEntries().at("Elsewhere/mine"), "kept as is");
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "4");
+    EXPECT_NE(readBytes(MainFile()).find("; hand-written note"), std::string::npos);
+    EXPECT_EQ(VolatileEntries().at("wxWindows/FontMapper/x"), "1");
+}
+
+TEST_F(ConfigStoreTest, AFileOfAnotherVersionIsRebuiltAndTheOldOneKept)
+{
+    struct Case {
+        const char* name;
+        const char* versionLine; // nullptr: the key is missing
+    };
+    const Case cases[] = {
+        {"older", "Config\\ Version=4"},
+        {"newer", "Config\\ Version=6"},
+        {"same number, other text", "Config\\ Version=05"},
+        {"missing key", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Cleanup();
+        std::filesystem::remove_all(UserFolder());
+        std::filesystem::create_directories(UserFolder());
+        const std::string oldMain =
+            std::string("[Settings]\n") + (c.versionLine ? c.versionLine : "") + "\nTabStopValue=7\n";
+        std::ofstream(MainFile()) << oldMain;
+        std::ofstream(VolatileFile()) << "[Settings]\nConfig\\ Version=6\nLastActiveCfgPage=3\n";
+
+        vdConfig* cfg = vdConfig::Instance();
+        EXPECT_FALSE(cfg->IsVDXRunningVeryFirstTime());
+        EXPECT_EQ(cfg->TabStopValue(), 2) << "main settings take their defaults";
+        EXPECT_EQ(cfg->nLastActiveCfgPage(), 3) << "the volatile file is not touched";
+        EXPECT_EQ(readBytes(UserFolder() / "vdx.conf.bak"), oldMain);
+
+        vdConfig::Cleanup();
+        EXPECT_EQ(MainEntries().at("Settings/Config Version"), "5");
+        EXPECT_EQ(MainEntries().count("Settings/TabStopValue"), 0u);
+    }
+}
+
+TEST_F(ConfigStoreTest, RepeatedRebuildsKeepEveryOldFile)
+{
+    std::filesystem::create_directories(UserFolder());
+    std::ofstream(MainFile()) << "[Settings]\nConfig\\ Version=3\n";
+    vdConfig::Instance();
+    vdConfig::Cleanup();
+    std::ofstream(MainFile(), std::ios::trunc) << "[Settings]\nConfig\\ Version=4\n";
+    vdConfig::Instance();
+    vdConfig::Cleanup();
+    EXPECT_EQ(readBytes(UserFolder() / "vdx.conf.bak"), "[Settings]\nConfig\\ Version=3\n");
+    EXPECT_EQ(readBytes(UserFolder() / "vdx.conf.bak2"), "[Settings]\nConfig\\ Version=4\n");
+}
+
+TEST_F(ConfigStoreTest, OnlyTheVolatileFileMissingIsAFirstRunThatKeepsMainSettings)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(6);
+    cfg->SetnLastActiveCfgPage(2);
+    cfg->SetLastActiveCfgSubPage(4);
+    vdConfig::Cleanup();
+    std::filesystem::remove(VolatileFile());
+
+    cfg = vdConfig::Instance();
+    EXPECT_TRUE(cfg->IsVDXRunningVeryFirstTime());
+    EXPECT_EQ(cfg->TabStopValue(), 6);
+    EXPECT_EQ(cfg->LastActiveCfgSubPage(), 4);
+    EXPECT_EQ(cfg->nLastActiveCfgPage(), 0);
+}
+
+TEST_F(ConfigStoreTest, AMissingFolderIsRecreatedAtExitButNotByFlush)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(9);
+    std::filesystem::remove_all(home_.path() / ".korta");
+    cfg->Flush();
+    EXPECT_FALSE(std::filesystem::exists(MainFile()));
+    vdConfig::Cleanup();
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "9");
+    EXPECT_EQ(VolatileEntries().at("Settings/Config Version"), "6");
+}
+
+TEST_F(ConfigStoreTest, FlushReplacesTheFileWithoutLeavingTemporaryFiles)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->Flush();
+    ::chmod(MainFile().c_str(), 0600);
+    cfg->SetTabStopValue(3);
+    cfg->Flush();
+    struct stat st {};
+    ASSERT_EQ(::stat(MainFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file keeps its permissions";
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"vdx.conf", "vdx.conf_vol"}));
+}
+
+TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(4);
+    cfg->Flush();
+    const std::string before = readBytes(MainFile());
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        vdconfig::SetBeforeReplaceHook([](const wxString&) { ::raise(SIGKILL); });
+        cfg->SetTabStopValue(11);
+        cfg->Flush();
+        ::_exit(0); // not reached: the hook kills the process first
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    EXPECT_EQ(readBytes(MainFile()), before);
+    EXPECT_EQ(Restart()->TabStopValue(), 4);
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,188 @@
+// Program folders: installation root override, shared data fallbacks, configuration files and the run's folder.
+#include "ConfigFixture.h"
+
+#include "config/ProgramPaths.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+wxString W(const fs::path& p)
+{
+    return wxString::FromUTF8(p.string());
+}
+
+void Touch(const fs::path& file)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream{file};
+}
+
+TEST(ProgramPaths, InstallFoldersFollowTheRootThenTheDefaultThenThePrefix)
+{
+    TempDir t;
+    const fs::path prefix = t / "prefix";
+    const fs::path exeDir = prefix / "bin";
+    const fs::path optShare = t / "opt" / "share" / "vdx";
+    const fs::path root = t / "root";
+    fs::create_directories(exeDir);
+    fs::create_directories(optShare);
+    fs::create_directories(root);
+    const std::string marker = vdconfig::kShareMarkerFile.utf8_string();
+
+    struct Row {
+        const char* name;
+        bool optMarker, prefixMarker, rootShareMarker, rootBin;
+        wxString rootValue;
+        wxString share, bin;
+    } const rows[] = {
+        {"default share folder", true, false, false, false, "", W(optShare), W(exeDir)},
+        {"prefix share folder", false, true, false, false, "", W(prefix / "share" / "vdx"), W(exeDir)},
+        {"no marker anywhere: the prefix", false, false, false, false, "", W(prefix), W(exeDir)},
+        {"default wins over prefix", true, true, false, false, "", W(optShare), W(exeDir)},
+        {"root share without root bin", true, true, true, false, W(root), W(root / "share" / "vdx"), W(exeDir)},
+        {"root share and bin", false, false, true, true, W(root), W(root / "share" / "vdx"), W(root / "bin")},
+        {"root bin without root share", false, true, false, true, W(root), W(prefix / "share" / "vdx"), W(root / "bin")},
+        {"root that does not exist", false, true, true, true, W(t / "nowhere"), W(prefix / "share" / "vdx"), W(exeDir)},
+        {"root taken as written", false, false, true, true, W(root) + "/", W(root) + "//share/vdx", W(root) + "//bin"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(optShare / marker);
+        fs::remove_all(prefix / "share");
+        fs::remove_all(root / "share");
+        fs::remove_all(root / "bin");
+        if (row.optMarker)
+            Touch(optShare / marker);
+        if (row.prefixMarker)
+            Touch(prefix / "share" / "vdx" / marker);
+        if (row.rootShareMarker)
+            Touch(root / "share" / "vdx" / marker);
+        if (row.rootBin)
+            Touch(root / "bin" / "vdx");
+        const vdconfig::InstallFolders found = vdconfig::ResolveInstallFolders(row.rootValue, W(exeDir), W(optShare));
+        EXPECT_EQ(found.shareDir, row.share);
+        EXPECT_EQ(found.binDir, row.bin);
+    }
+}
+
+TEST(ProgramPaths, RunFolderIsPrivateNewAndNeverTheRoot)
+{
+    TempDir t;
+    const wxString root = W(t.path());
+    wxString id;
+
+    const wxString made = vdconfig::CreatePrivateRunFolder(root, [] { return wxString("ABC"); }, id);
+    EXPECT_EQ(made, root + "/ABC");
+    EXPECT_EQ(id, "ABC");
+    struct stat st {};
+    ASSERT_EQ(::stat(made.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A name already taken is not reused: the next one is tried.
+    int calls = 0;
+    const wxString second =
+        vdconfig::CreatePrivateRunFolder(root, [&] { return wxString(calls++ == 0 ? "ABC" : "DEF"); }, id);
+    EXPECT_EQ(second, root + "/DEF");
+
+    // No id at all, or only taken ones: still a fresh folder of its own below the root.
+    for (auto source : {std::function<wxString()>([] { return wxString(); }),
+                        std::function<wxString()>([] { return wxString("ABC"); })}) {
+        const wxString fallback = vdconfig::CreatePrivateRunFolder(root, source, id);
+        ASSERT_FALSE(fallback.empty());
+        EXPECT_NE(fallback, root);
+        EXPECT_EQ(fallback, root + "/" + id);
+        ASSERT_EQ(::stat(fallback.fn_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
+
+    EXPECT_EQ(vdconfig::CreatePrivateRunFolder(W(t / "missing"), [] { return wxString("X"); }, id), "");
+}
+
+class ProgramPathsSetup : public ConfigStoreTest {};
+
+TEST_F(ProgramPathsSetup, FoldersOfAnOrdinaryRun)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    const wxString userFolder = W(UserFolder());
+    EXPECT_EQ(cfg->ConfigPath(false), userFolder);
+    EXPECT_EQ(cfg->ConfigPath(true), userFolder + "/");
+    EXPECT_EQ(cfg->CommonConfigPath(false), W(home_ / ".korta" / "common"));
+    EXPECT_TRUE(fs::is_directory(home_ / ".korta" / "common"));
+    // The test program's own folder is the executables folder.
+    EXPECT_EQ(cfg->BinPath(false), W(fs::canonical("/proc/self/exe").parent_path()));
+
+    const wxString temp = cfg->TempPath(false);
+    EXPECT_EQ(cfg->TempPath(true), temp + "/");
+    EXPECT_EQ(W(fs::path(temp.utf8_string()).parent_path()), W(tmp_.path()));
+    const std::string name = fs::path(temp.utf8_string()).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+        << name;
+    struct stat st {};
+    ASSERT_EQ(::stat(temp.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(ProgramPathsSetup, InstallationRootFromTheEnvironment)
+{
+    const fs::path root = tmp_ / "install";
+    Touch(root / "share" / "vdx" / vdconfig::kShareMarkerFile.utf8_string());
+    {
+        ScopedEnv env("VDXROOT", root.string());
+        vdConfig::SetupPaths("", "");
+    }
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_EQ(cfg->SharePath(false), W(root / "share" / "vdx"));
+    EXPECT_EQ(cfg->SharePath(true), W(root / "share" / "vdx") + "/");
+    EXPECT_EQ(cfg->BinPath(false), W(fs::canonical("/proc/self/exe").parent_path())) << "no root/bin/vdx";
+
+    vdConfig::Cleanup();
+    Touch(root / "bin" / "vdx");
+    {
+        ScopedEnv env("VDXROOT", root.string());
+        vdConfig::SetupPaths("", "");
+    }
+    EXPECT_EQ(vdConfig::Instance()->BinPath(false), W(root / "bin"));
+}
+
+TEST_F(ProgramPathsSetup, AnotherMainFileIsTakenFromTheGivenFolderWhenItExists)
+{
+    const fs::path other = tmp_ / "portable";
+    Touch(other / "vdx.conf");
+
+    vdConfig::SetupPaths("", W(other / "ignored-name"));
+    EXPECT_EQ(vdConfig::Instance()->ConfigPath(false), W(other));
+    vdConfig::Cleanup();
+    EXPECT_TRUE(fs::exists(other / "vdx.conf_vol"));
+
+    // A folder named without a trailing separator is looked for in its parent.
+    vdConfig::SetupPaths("", W(other));
+    EXPECT_EQ(vdConfig::Instance()->ConfigPath(false), W(UserFolder())) << "no vdx.conf beside the folder";
+    vdConfig::Cleanup();
+
+    vdConfig::SetupPaths("", W(tmp_ / "missing" / "vdx.conf"));
+    EXPECT_EQ(vdConfig::Instance()->ConfigPath(false), W(UserFolder()));
+}
+
+TEST_F(ProgramPathsSetup, ACommonFolderThatCannotBeMadeIsLoggedOnceAndStillNamed)
+{
+    const fs::path notAFolder = tmp_.write("home-is-a-file", "x");
+    ScopedEnv env("HOME", notAFolder.string());
+    testing::internal::CaptureStdout();
+    vdConfig::SetupPaths("", "");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(std::regex_match(out, std::regex("Config/vdConfig:[0-9]+ - Unable to create common configuration path\\.\n")))
+        << out;
+    EXPECT_EQ(vdConfig::Instance()->CommonConfigPath(false), W(notAFolder / ".korta" / "common"));
+}
+
+} // namespace
+} // namespace vdtest
