@@ -3,6 +3,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
+#include "config/DefaultConfigView.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -73,10 +74,23 @@ vdConfig::vdConfig()
     OpenFile(true);
     LoadFromConfig();
     tempDir_ = CreateSessionTempDir();
+    korta_util::InstallCodePageSettingsProvider(&vdConfig::ProvideCodePageSettings);
+    vdconfig::DefaultConfigView::Install(volatileConfig_.get());
+}
+
+korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
+{
+    korta_util::CodePageSettings settings;
+    if (const vdConfig* store = instance_) {
+        settings.m_DefaultCodePage = store->m_DefaultCodePage;
+        settings.m_DefaultEncoding = store->m_DefaultEncoding;
+    }
+    return settings;
 }
 
 vdConfig::~vdConfig()
 {
+    vdconfig::DefaultConfigView::Uninstall();
     SaveToConfig();
     const wxFileName folder(configPath_);
     if (!folder.GetPath().empty() && !wxFileName::DirExists(folder.GetPath()))
@@ -149,7 +163,7 @@ bool vdConfig::DeleteString(const wxString& section, const wxString& key, bool v
     return config && config->DeleteEntry(section + "/" + key, true);
 }
 
-void vdConfig::GetGroupKeys(const wxString& section, std::vector<wxString>& keys, bool vol) const
+void vdConfig::GetGroupKeys(const wxString& section, vdxStringList& keys, bool vol) const
 {
     wxFileConfig* config = FileFor(vol);
     if (!config)

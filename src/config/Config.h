@@ -5,8 +5,10 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "foundation/CodePageSettings.h"
+#include "foundation/StringList.h"
+
 #include <memory>
-#include <vector>
 
 class wxFileConfig;
 
@@ -66,8 +68,8 @@ private:
     wxString GetString(const wxString& section, const wxString& key, const wxString& def, bool vol) const;
     bool WriteString(const wxString& section, const wxString& key, const wxString& value, bool vol);
     bool DeleteString(const wxString& section, const wxString& key, bool vol);
-    // provisional until the foundation's string list lands: the names are appended to keys.
-    void GetGroupKeys(const wxString& section, std::vector<wxString>& keys, bool vol) const;
+    // Appends the entry names of one section (not its subgroups) to keys.
+    void GetGroupKeys(const wxString& section, vdxStringList& keys, bool vol) const;
 
     template <typename T>
     void LoadSetting(T& var, const wxString& section, const wxString& key, const wxString& defaultValue,
@@ -77,6 +79,8 @@ private:
                      const wxString& extra, const wxString& validation, bool vol);
 
     wxString CreateSessionTempDir() const;
+    // Hands "Default code page" and "Default encoding" to the foundation's encoding records.
+    static korta_util::CodePageSettings ProvideCodePageSettings();
 
     bool m_bVeryFirstTime = false;
 

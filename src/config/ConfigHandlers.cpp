@@ -1,18 +1,14 @@
 // The stored text form of every setting value type: FromString reads it, ToString writes it.
 #include "config/ConfigHandlers.h"
 
-#include "config/FoundationStandIns.h"
-
-#include <wx/tokenzr.h>
+#include "foundation/HexCodec.h"
+#include "foundation/StoredValueForms.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cwchar>
 
 namespace {
-
-// Lists and rectangles put this between their items and fields.
-const wxString kSeparator = "|";
 
 // The leading decimal number after optional blanks and sign; 0 when there is none or it overflows 64 bits.
 long long ReadNumber(const wxString& text)
@@ -30,18 +26,6 @@ long long ReadNumber(const wxString& text)
 int LowBits32(long long value)
 {
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<unsigned long long>(value)));
-}
-
-// Pieces between separators; empty pieces after the last non-empty one give none.
-wxArrayString SplitPieces(const wxString& text)
-{
-    wxArrayString pieces;
-    if (text.empty())
-        return pieces;
-    wxStringTokenizer tokens(text, kSeparator);
-    while (tokens.HasMoreTokens())
-        pieces.Add(tokens.GetNextToken());
-    return pieces;
 }
 
 // An extra text "N|M" with M not 0 widens a one-item list to N copies of its item.
@@ -64,12 +48,12 @@ void WidenByExtra(wxArrayString& list, const wxString& extraInfo)
 
 void FromString(wxString& var, const wxString& varString, const wxString&, const wxString&)
 {
-    var = vdconfig_provisional::FromHexString(varString);
+    var = korta_util::FromHexString(varString);
 }
 
 void ToString(const wxString& var, wxString& varString, const wxString&, const wxString&)
 {
-    varString = vdconfig_provisional::ToHexString(var);
+    varString = korta_util::ToHexString(var);
 }
 
 void FromString(int& var, const wxString& varString, const wxString&, const wxString&)
@@ -124,32 +108,32 @@ void ToString(const bool& var, wxString& varString, const wxString&, const wxStr
 
 void FromString(wxArrayString& var, const wxString& varString, const wxString& extraInfo, const wxString&)
 {
-    var.clear();
-    for (const wxString& piece : SplitPieces(varString))
-        var.Add(vdconfig_provisional::FromHexString(piece));
+    korta_util::FromString(var, varString);
     WidenByExtra(var, extraInfo);
 }
 
 void ToString(const wxArrayString& var, wxString& varString, const wxString&, const wxString&)
 {
-    varString.clear();
-    for (std::size_t i = 0; i < var.size(); ++i) {
-        if (i > 0)
-            varString += kSeparator;
-        varString += vdconfig_provisional::ToHexString(var[i]);
-    }
+    varString = korta_util::ToString(var);
 }
 
 void FromString(wxRect& var, const wxString& varString, const wxString&, const wxString&)
 {
-    int fields[4] = {0, 0, 0, 0};
-    const wxArrayString pieces = SplitPieces(varString);
-    for (std::size_t i = 0; i < pieces.size() && i < 4; ++i)
-        fields[i] = LowBits32(ReadNumber(pieces[i]));
-    var = wxRect(fields[0], fields[1], fields[2], fields[3]);
+    korta_util::FromString(var, varString);
 }
 
 void ToString(const wxRect& var, wxString& varString, const wxString&, const wxString&)
 {
-    varString = wxString::Format("%d|%d|%d|%d", var.x, var.y, var.width, var.height);
+    varString = korta_util::ToString(var);
+}
+
+void FromString(vdFileEncoding& var, const wxString& varString, const wxString&, const wxString&)
+{
+    const int number = LowBits32(ReadNumber(varString));
+    var = number == ENC_NONE ? GetSystemEncoding() : static_cast<vdFileEncoding>(number);
+}
+
+void ToString(const vdFileEncoding& var, wxString& varString, const wxString&, const wxString&)
+{
+    varString = wxString::Format("%d", static_cast<int>(var));
 }

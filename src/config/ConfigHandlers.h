@@ -6,6 +6,8 @@
 #include <wx/longlong.h>
 #include <wx/string.h>
 
+#include "foundation/EncodingTable.h"
+
 // Every overload takes the row's extra and validation texts; only the list reader looks at the extra
 // text, and no handler reads the validation text. A malformed text never fails: it reads as the value
 // that the type's rules make of it.
@@ -34,3 +36,9 @@ void ToString(const wxArrayString& var, wxString& varString, const wxString& ext
 
 void FromString(wxRect& var, const wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
 void ToString(const wxRect& var, wxString& varString, const wxString& extraInfo, const wxString& validationInfo);
+
+// An encoding is stored as its number; 0 (none) reads as the system's encoding.
+void FromString(vdFileEncoding& var, const wxString& varString, const wxString& extraInfo,
+                const wxString& validationInfo);
+void ToString(const vdFileEncoding& var, wxString& varString, const wxString& extraInfo,
+              const wxString& validationInfo);

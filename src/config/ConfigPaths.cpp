@@ -3,6 +3,7 @@
 
 #include "config/FoundationStandIns.h"
 #include "config/ProgramPaths.h"
+#include "foundation/HexCodec.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -93,7 +94,8 @@ void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
 
 wxString vdConfig::CreateSessionTempDir() const
 {
-    return vdconfig::CreatePrivateRunFolder(wxFileName::GetTempDir(), &vdconfig_provisional::GenerateUUID, sessionId_);
+    return vdconfig::CreatePrivateRunFolder(
+        wxFileName::GetTempDir(), [] { return wxString(korta::GenerateUUID()); }, sessionId_);
 }
 
 wxString vdConfig::ConfigPath(bool withSep) const

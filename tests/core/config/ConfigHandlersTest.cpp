@@ -162,4 +162,12 @@ TEST(ConfigHandlers, WideIntegersAndBytes)
     EXPECT_EQ(Written(static_cast<unsigned char>(10)), "0x0a");
 }
 
+TEST(ConfigHandlers, EncodingsReadTheirNumberWithNoneMeaningTheSystemEncoding)
+{
+    EXPECT_EQ(Read<vdFileEncoding>("10"), ENC_ISO_8859_1);
+    EXPECT_EQ(Read<vdFileEncoding>("0"), GetSystemEncoding());
+    EXPECT_EQ(Read<vdFileEncoding>("none"), GetSystemEncoding());
+    EXPECT_EQ(Written(ENC_UTF8), "4");
+}
+
 } // namespace

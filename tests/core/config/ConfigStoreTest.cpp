@@ -3,6 +3,8 @@
 
 #include "config/ConfigFile.h"
 
+#include <wx/confbase.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -281,6 +283,41 @@ TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole
 
     EXPECT_EQ(readBytes(MainFile()), before);
     EXPECT_EQ(Restart()->TabStopValue(), 4);
+}
+
+TEST_F(ConfigStoreTest, ToolkitComponentsKeepTheirStateInTheVolatileFile)
+{
+    vdConfig::Instance();
+    wxConfigBase* shared = wxConfigBase::Get(false);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->Write("/wxWindows/FontMapper/Charsets/latin", "iso8859-1"));
+    vdConfig::Cleanup();
+    EXPECT_EQ(wxConfigBase::Get(false), nullptr) << "nothing left pointing at the freed store";
+    EXPECT_EQ(VolatileEntries().at("wxWindows/FontMapper/Charsets/latin"), "iso8859-1");
+    EXPECT_EQ(MainEntries().count("wxWindows/FontMapper/Charsets/latin"), 0u);
+}
+
+TEST_F(ConfigStoreTest, TheToolkitDeletingItsDefaultConfigurationFirstIsHarmless)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    wxConfigBase::Get(false)->Write("/wxWindows/wxHtmlHelpController/x", 5L);
+    // What the toolkit does when the application exits, before the store is cleaned up.
+    delete wxConfigBase::Set(nullptr);
+    cfg->SetTabStopValue(3);
+    vdConfig::Cleanup();
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "3");
+    EXPECT_EQ(VolatileEntries().at("wxWindows/wxHtmlHelpController/x"), "5");
+}
+
+TEST_F(ConfigStoreTest, EncodingRecordsReadTheStoresCodePageSettings)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetDefaultCodePage(10);
+    cfg->SetDefaultEncoding(0);
+    EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 10);
+    EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultEncoding, 0);
+    vdConfig::Cleanup();
+    EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 4) << "defaults once the store is gone";
 }
 
 } // namespace
