@@ -4,11 +4,14 @@
 #include "config/FoundationStandIns.h"
 #include "config/ProgramPaths.h"
 #include "foundation/HexCodec.h"
+#include "foundation/SimpleLogger.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <unistd.h>
+
+#include <ostream>
 
 namespace {
 
@@ -89,7 +92,7 @@ void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
 
     commonConfigDir_ = CommonConfigFolder();
     if (!wxFileName::DirExists(commonConfigDir_) && !wxFileName::Mkdir(commonConfigDir_, 0755, wxPATH_MKDIR_FULL))
-        vdconfig_provisional::LogLine("Config/vdConfig", __LINE__, "Unable to create common configuration path.");
+        SimpleLogger("Config/vdConfig", __LINE__, true) << "Unable to create common configuration path." << std::endl;
 }
 
 wxString vdConfig::CreateSessionTempDir() const

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 namespace vdconfig_provisional {
@@ -37,11 +36,6 @@ wxString GetVdxUserDirectoryPath(bool withSep)
     if (withSep)
         path += '/';
     return path;
-}
-
-void LogLine(const char* source, int line, const wxString& message)
-{
-    std::cout << source << ":" << line << " - " << message.utf8_string() << std::endl;
 }
 
 } // namespace vdconfig_provisional

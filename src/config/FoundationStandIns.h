@@ -2,7 +2,7 @@
 #pragma once
 
 // provisional until foundation lands: each function here is replaced by the foundation's own
-// (korta::GetAppPath, korta_util::GetVdxUserDirectoryPath, SimpleLogger) once that is on main.
+// (korta::GetAppPath, korta_util::GetVdxUserDirectoryPath) once that is on main.
 
 #include <wx/string.h>
 
@@ -12,7 +12,5 @@ namespace vdconfig_provisional {
 wxString GetAppPath(bool withSep);
 // $HOME/.korta/vdx.
 wxString GetVdxUserDirectoryPath(bool withSep);
-// One line "source:line - message" on standard output.
-void LogLine(const char* source, int line, const wxString& message);
 
 } // namespace vdconfig_provisional

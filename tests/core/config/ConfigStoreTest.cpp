@@ -204,6 +204,17 @@ TEST_F(ConfigStoreTest, AFileOfAnotherVersionIsRebuiltAndTheOldOneKept)
     }
 }
 
+TEST_F(ConfigStoreTest, AnUnreadableFileIsMovedAsideAndRebuilt)
+{
+    // Something at the file's path that cannot be read as a file.
+    std::filesystem::create_directories(MainFile() / "inside");
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_EQ(cfg->TabStopValue(), 2);
+    cfg->Flush();
+    EXPECT_TRUE(std::filesystem::is_directory(UserFolder() / "vdx.conf.bak" / "inside"));
+    EXPECT_EQ(MainEntries().at("Settings/Config Version"), "5");
+}
+
 TEST_F(ConfigStoreTest, RepeatedRebuildsKeepEveryOldFile)
 {
     std::filesystem::create_directories(UserFolder());
