@@ -1,0 +1,58 @@
+// CTextFormatDetector: decides how a compared file's bytes are read as text: conversion type and line terminators.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CTextFile;
+namespace korta_util {
+class CVD_CPData;
+}
+
+class CTextFormatDetector {
+public:
+    // Bytes of a compared file that detection looks at.
+    static constexpr std::uint64_t kSampleBytes = 65'534;
+    // Bytes the disk-based UTF-16 test and the encoding guess read at most.
+    static constexpr std::uint64_t kDiskSampleBytes = 65'535;
+
+    CTextFormatDetector() = default;
+    virtual ~CTextFormatDetector() = default;
+
+    // Detects an opened compared file and writes the result into cpData; returns the conversion type
+    // (ANSI when nothing was detected, unless the file ends in a lone CR).
+    int Detect(CTextFile* pFile, bool bShowMessage, korta_util::CVD_CPData& cpData, bool bCheckCP);
+    // Detects a whole file read from disk; 0 when it cannot be read.
+    int Detect(const wchar_t* pwcszFileName);
+    // The decision over the current sample: 0 nothing, 1 ANSI, 2 UTF-8, 3 UTF-16LE, 4 UTF-16BE.
+    int DetectFile(std::uint64_t dwBytesToCheck, const std::wstring& fileName, int& iLTType);
+
+    // 1 Windows, 2 Mac, 3 Unix; sets the UTF-16 line-end flags.
+    int WinTypeEndLine(std::uint64_t NumBytesToCheck, int& bUnicodeEndLine_LE, int& bUnicodeEndLine_BE) const;
+    // 1 when the data (sample plus 4 zero bytes) look like UTF-16 without a byte-order mark.
+    static int DetectUTF16(const std::vector<unsigned char>& data, bool& bB);
+    int CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8BOM) const;
+    int UTF8Correctness(std::uint64_t UTF8SymbolsToCheck) const;
+
+    bool IsOddLen() const { return m_dwLen % 2 == 1; }
+    bool IsBytePresent(unsigned char Byte, std::uint64_t NumBytesToCheck) const;
+    bool StartsFromFFFE() const;
+    bool StartsFromFEFF() const;
+    bool BytesLessThan0x80(std::uint64_t NumBytesToCheck) const;
+
+    // The sample: m_dwLen is the length that goes with it (for a compared file, the file size);
+    // m_dwAvail is how many bytes can actually be read at m_lpFile.
+    void SetSample(const unsigned char* lpFile, std::uint64_t dwLen, std::uint64_t dwAvail);
+
+    const unsigned char* m_lpFile = nullptr;
+    std::uint64_t m_dwLen = 0;
+    std::uint64_t m_dwAvail = 0;
+
+private:
+    std::uint64_t Span(std::uint64_t n) const;
+    int EncodingVerdict(std::uint64_t dwBytesToCheck) const;
+};
+
+// Swaps the two bytes of each of the length / 2 byte pairs in place.
+void UTF16ReverseByteOrder(unsigned char* buffer, std::uint64_t length);
