@@ -42,6 +42,87 @@ bool IsScalar(wchar_t c)
     return v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF);
 }
 
+// UTF-8 and UTF-16 are written directly: they have no state and no substitution for scalar
+// values, so the result is the converter's, without the round through ICU's buffers.
+// Each returns the bytes written, 0 when the destination is too small or a value is no scalar.
+int EncodeUtf8Direct(const wchar_t* src, int count, unsigned char* out, const unsigned char* end)
+{
+    unsigned char* const start = out;
+    for (int i = 0; i < count; ++i) {
+        auto v = static_cast<std::uint32_t>(src[i]);
+        if (v < 0x80 && out < end) {
+            *out++ = static_cast<unsigned char>(v);
+            continue;
+        }
+        if (!IsScalar(src[i]))
+            return 0;
+        int need = v < 0x80 ? 1 : v < 0x800 ? 2 : v < 0x10000 ? 3 : 4;
+        if (end - out < need)
+            return 0;
+        if (need == 1) {
+            *out++ = static_cast<unsigned char>(v);
+        } else if (need == 2) {
+            *out++ = static_cast<unsigned char>(0xC0 | (v >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+        } else if (need == 3) {
+            *out++ = static_cast<unsigned char>(0xE0 | (v >> 12));
+            *out++ = static_cast<unsigned char>(0x80 | ((v >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+        } else {
+            *out++ = static_cast<unsigned char>(0xF0 | (v >> 18));
+            *out++ = static_cast<unsigned char>(0x80 | ((v >> 12) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | ((v >> 6) & 0x3F));
+            *out++ = static_cast<unsigned char>(0x80 | (v & 0x3F));
+        }
+    }
+    return static_cast<int>(out - start);
+}
+
+template <bool BigEndian> int EncodeUtf16Direct(const wchar_t* src, int count, unsigned char* out, const unsigned char* end)
+{
+    unsigned char* const start = out;
+    auto put = [&out](std::uint32_t u) {
+        out[BigEndian ? 1 : 0] = static_cast<unsigned char>(u & 0xFF);
+        out[BigEndian ? 0 : 1] = static_cast<unsigned char>(u >> 8);
+        out += 2;
+    };
+    for (int i = 0; i < count; ++i) {
+        auto v = static_cast<std::uint32_t>(src[i]);
+        if (v < 0xD800 && end - out >= 2) {
+            put(v);
+            continue;
+        }
+        if (!IsScalar(src[i]))
+            return 0;
+        int need = v <= 0xFFFF ? 2 : 4;
+        if (end - out < need)
+            return 0;
+        if (need == 2) {
+            put(v);
+        } else {
+            put(U16_LEAD(v));
+            put(U16_TRAIL(v));
+        }
+    }
+    return static_cast<int>(out - start);
+}
+
+int EncodeUnicodeDirect(unsigned codePage, const wchar_t* src, int count, char* dest, int capacity)
+{
+    auto* out = reinterpret_cast<unsigned char*>(dest);
+    const unsigned char* end = out + capacity;
+    if (codePage == ENC_UTF8)
+        return EncodeUtf8Direct(src, count, out, end);
+    if (codePage == ENC_UTF16BE)
+        return EncodeUtf16Direct<true>(src, count, out, end);
+    return EncodeUtf16Direct<false>(src, count, out, end);
+}
+
+bool IsDirectlyEncoded(unsigned codePage)
+{
+    return codePage == ENC_UTF8 || codePage == ENC_UTF16LE || codePage == ENC_UTF16BE;
+}
+
 } // namespace
 
 int vdUnicodeConverter::vdMultiByteToWideCharConv(unsigned CodePage, unsigned long /*dwFlags*/,
@@ -88,6 +169,8 @@ int vdUnicodeConverter::vdWideCharToMultiByteConv(unsigned CodePage, unsigned lo
 {
     if (!lpWideCharStr || cchWideChar <= 0 || !lpMultiByteStr || cbMultiByte <= 0)
         return 0;
+    if (IsDirectlyEncoded(CodePage))
+        return EncodeUnicodeDirect(CodePage, lpWideCharStr, cchWideChar, lpMultiByteStr, cbMultiByte);
     std::vector<UChar>& buffer = Utf16Scratch(static_cast<std::size_t>(cchWideChar) * 2);
     std::size_t units = 0;
     for (int i = 0; i < cchWideChar; ++i) {
