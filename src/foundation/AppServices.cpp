@@ -115,4 +115,23 @@ bool AppServices::GetCodePageName(korta_util::CVD_CPData& cpData)
     return false;
 }
 
+void AppServices::SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID)
+{
+    if (!pwcsName || !*pwcsName)
+        return;
+    std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    m_mapFilesToDelete[nSessionID].emplace_back(pwcsName);
+}
+
+std::vector<std::wstring> AppServices::TakeFilesToDelete(int nSessionID)
+{
+    std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    auto it = m_mapFilesToDelete.find(nSessionID);
+    if (it == m_mapFilesToDelete.end())
+        return {};
+    std::vector<std::wstring> files = std::move(it->second);
+    m_mapFilesToDelete.erase(it);
+    return files;
+}
+
 } // namespace vd

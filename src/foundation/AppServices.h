@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "foundation/EncodingList.h"
@@ -69,9 +70,17 @@ public:
     // Delivers a level request to the main thread; without windows it is applied at once.
     virtual void PostSetDisableOnActivate(int level, int limit) { SetDisableOnActivate(level, limit); }
 
+    // Hands a temporary file to the session that deletes it when it closes (nothing for an empty name).
+    // The window side forwards it to the session frame; the core keeps it per session.
+    virtual void SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID);
+    // The files handed over for a session and not yet taken, removed from the list.
+    std::vector<std::wstring> TakeFilesToDelete(int nSessionID);
+
 private:
     mutable std::mutex progressLock_;
     std::map<int, SessionProgress> m_lstProgresses;
+    std::mutex filesToDeleteLock_;
+    std::map<int, std::vector<std::wstring>> m_mapFilesToDelete;
     mutable std::mutex showProgressLock_;
     int m_bShowProgressCtrl = 1;
     std::mutex encodingsLock_;

@@ -1,0 +1,42 @@
+// A file written beside its target and put in its place by one rename, so readers never see half of it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+#include <wx/string.h>
+
+namespace korta_util {
+
+class AtomicFile {
+public:
+    // bFollowLink: a target that is a link to a file is replaced at the link's end (the user's own files);
+    // without it the link itself is replaced (shared folders, where a planted link must not be followed).
+    AtomicFile(const wxString& sTarget, bool bFollowLink);
+    ~AtomicFile(); // discards the temporary file unless committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file exclusively in the target's folder.
+    bool Open();
+    // Writes every byte or reports failure.
+    bool Write(const void* pData, std::size_t nSize);
+    // Flushes to the disk, sets the permissions and renames over the target; with bNoReplace an existing
+    // target makes it fail instead. mode < 0: the target's own permissions when it exists, else 0666
+    // less the umask.
+    bool Commit(int mode, bool bNoReplace);
+
+    // The path the temporary file will replace.
+    const std::string& TargetNative() const { return target_; }
+
+private:
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The process's file-mode mask, read without changing it.
+mode_t CurrentFileModeMask();
+
+} // namespace korta_util

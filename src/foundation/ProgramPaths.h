@@ -1,0 +1,26 @@
+// Where the program keeps its temporary files and finds its shared data, as the configuration sets them.
+#pragma once
+
+#include <wx/string.h>
+
+namespace vd {
+
+// The configuration store installs its own; until then the built-in one answers.
+class ProgramPaths {
+public:
+    virtual ~ProgramPaths() = default;
+    // The program's temporary folder; with withSep a "/" is appended.
+    virtual wxString TempPath(bool withSep) const;
+    // The program's shared data folder; with withSep a "/" is appended.
+    virtual wxString SharePath(bool withSep) const;
+};
+
+ProgramPaths& GetProgramPaths();
+// Installs (or with null removes) the paths; the caller keeps ownership.
+void InstallProgramPaths(ProgramPaths* paths);
+
+// Makes sure a private folder exists: created 0700 when missing; an existing one must be a real folder
+// (not a link) owned by this user, and is narrowed to 0700. False when that cannot be assured.
+bool EnsurePrivateFolder(const wxString& sFolder);
+
+} // namespace vd

@@ -1,0 +1,81 @@
+// Finding things on the local system: the running program's folder, `which`, programs and installed locales.
+#include "foundation/SystemSearch.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filename.h>
+
+#include "foundation/NativePath.h"
+#include "foundation/ProcessLaunch.h"
+
+namespace korta {
+
+namespace {
+
+// The link target is read into a buffer of this size; a longer target comes back cut.
+constexpr std::size_t kExeLinkBuffer = 4096;
+
+wxArrayString Candidates(const char* name)
+{
+    wxArrayString list;
+    for (const char* folder : {"/bin/", "/usr/bin/", "/usr/local/bin/", "/opt/bin/"})
+        list.Add(wxString(folder) + name);
+    return list;
+}
+
+wxArrayString RunForLines(const wxString& program, const wxString& argument)
+{
+    wxArrayString argv, output, error;
+    argv.Add(program);
+    argv.Add(argument);
+    korta_util::RunAndCapture(argv, output, &error, nullptr);
+    return output;
+}
+
+} // namespace
+
+wxString GetAppPath(bool withSep)
+{
+    char buffer[kExeLinkBuffer + 1] = {0};
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, kExeLinkBuffer);
+    if (n < 0)
+        return wxString();
+    const wxString exe = korta_util::NativeToPath(std::string(buffer, static_cast<std::size_t>(n)));
+    wxFileName fn(exe);
+    return withSep ? fn.GetPathWithSep() : fn.GetPath();
+}
+
+wxString FindFileInArray(const wxArrayString& files)
+{
+    for (const wxString& f : files) {
+        struct stat st {};
+        if (::stat(korta_util::PathToNative(f).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            return f;
+    }
+    return wxString();
+}
+
+wxString GetWhich() { return FindFileInArray(Candidates("which")); }
+
+wxString Which(const wxString& file)
+{
+    const wxString which = GetWhich();
+    if (which.empty())
+        return wxString();
+    const wxArrayString lines = RunForLines(which, file);
+    return lines.empty() ? wxString() : lines[0];
+}
+
+void GetInstalledLocales(wxArrayString& locales)
+{
+    locales.clear();
+    wxString program = FindFileInArray(Candidates("locale"));
+    if (program.empty())
+        program = Which("locale");
+    if (!program.empty())
+        locales = RunForLines(program, "-a");
+    if (locales.empty())
+        locales.Add("C");
+}
+
+} // namespace korta

@@ -1,0 +1,20 @@
+// Finding things on the local system: the running program's folder, `which`, programs and installed locales.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+namespace korta {
+
+// The folder of the running executable (the final target of /proc/self/exe); empty on failure.
+wxString GetAppPath(bool withSep);
+// The first entry that names an existing regular file (links followed), or empty.
+wxString FindFileInArray(const wxArrayString& files);
+// The `which` executable from the fixed places, or empty.
+wxString GetWhich();
+// The first line `which` prints for the name, or empty.
+wxString Which(const wxString& file);
+// The locales `locale -a` lists; "C" alone when none can be found.
+void GetInstalledLocales(wxArrayString& locales);
+
+} // namespace korta
