@@ -1,13 +1,9 @@
 // Path-string helpers: separators, folders and elements, splitting and joining, relative paths, folder chains.
 #pragma once
 
-#include <string>
-#include <vector>
 #include <wx/string.h>
 
-// A vector of wide standard strings, the program's plain list of texts and paths.
-// provisional until the string-list helpers land
-using CStringListW = std::vector<std::wstring>;
+#include "foundation/StringList.h"
 
 namespace korta_util {
 
