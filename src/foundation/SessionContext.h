@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "foundation/TextIgnoreOptions.h"
+
+class CTextResultWrapper;
+
 namespace vd {
 
 // The session frame implements this; tests and headless runs use BasicSessionContext.
@@ -36,6 +40,24 @@ public:
     // Creates an empty temporary file ("VDX-" and six characters, in the temporary folder) and hands
     // back its name; with bStoreName it is recorded for deletion when the session closes.
     virtual bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName);
+
+    // Text compares. The session's ignore options, or null while the session has no details.
+    virtual const stTMSIgnoreOptions* GetTMSIgnoreOptions() const { return nullptr; }
+    // The 1-based line aligned by hand in pane 0 (left), 1 (central) or 2 (right); 0 or less when none.
+    virtual int GetTextAligned(int /*pane*/) const { return 0; }
+    // Column ranges: whether any are switched on, and whether they exclude a 0-based byte column.
+    virtual int IsTextCompareIgnore() const { return 0; }
+    virtual bool GetTextCompareIgnoreLite(int /*pos*/) const { return false; }
+    // The session's own pairing limit for changed blocks; negative when the session has none.
+    virtual int GetDiffBlockSizeInFile() const { return -1; }
+    // Relation lines are shown (aligned rows are then drawn without placeholders).
+    virtual bool RelationLinesMode() const { return false; }
+    // Whether the session's file 1, 2 or 3 is set.
+    virtual int IsFileNameSet(int /*file*/) const { return 0; }
+    // The session's text line tables, or null when it has no text data front.
+    virtual CTextResultWrapper* GetTextResultWrapper() const { return nullptr; }
+    // Set while the session closes or swaps its results; line-table queries then answer nothing.
+    virtual bool InCriticalSection() const { return false; }
 };
 
 } // namespace vd

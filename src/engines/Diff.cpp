@@ -1,0 +1,639 @@
+// The line diff engine's driver: common prefix, hashing lines into equivalence classes, the compare stages.
+#include "engines/Diff.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "engines/DiffProgress.h"
+#include "foundation/SessionContext.h"
+#include "model/CompareModes.h"
+#include "model/Result.h"
+#include "model/TextResultWrapper.h"
+
+namespace {
+
+// Pairing limits read from the settings store; these are its first-run values.
+constexpr int kDefaultDiffBlockSizeInFile = 20;
+constexpr int kDefaultDiffBlockSizeInLine = 512;
+constexpr int kDefaultOffsetValueForLCS = 2;
+
+// Bucket counts: about one bucket per three classes, a prime from this list.
+constexpr unsigned kSmallBucketCount = 509;
+constexpr unsigned kBucketPrimes[] = {1021, 2039, 4093, 8191, 16381, 32749, 65521, 131071, 262139, 524287,
+                                      1048573, 2097143, 4194301, 8388593, 16777213, 33554393, 67108859,
+                                      134217689, 268435399, 536870909, 1073741789, 2147483647};
+
+// The hash of 13 (CR) rotated by 7 plus 10 (LF): a line that is exactly CR LF.
+constexpr unsigned kHashCRLF = 1674;
+
+constexpr int kOutOfMemory = 88;
+constexpr int kStopped = -1;
+constexpr int kNoTextFront = -39;
+
+unsigned BucketCount(long long capacity)
+{
+    const long long third = capacity / 3;
+    if (third <= kSmallBucketCount)
+        return kSmallBucketCount;
+    for (unsigned p : kBucketPrimes)
+        if (p >= third)
+            return p;
+    return kBucketPrimes[std::size(kBucketPrimes) - 1];
+}
+
+inline unsigned Rotl7(unsigned h) { return (h << 7) | (h >> 25); }
+
+// The processed part of a line: everything but a final LF.
+inline int ProcessedLength(const char* t, int len) { return (len > 0 && t[len - 1] == '\n') ? len - 1 : len; }
+
+// The current text of an item without the call overhead of the general reader.
+inline const char* ItemText(const LineTableItem* item, int& len)
+{
+    if ((item->btLineDataNew & (kLineEdited | kLineTextIsOwn)) == kLineEdited && item->pEdited) {
+        len = static_cast<int>(item->pEdited->dwLineLength);
+        return item->pEdited->pStr;
+    }
+    len = static_cast<int>(item->dwLineLength);
+    return item->psLine;
+}
+
+// Lower-cases one UTF-8 character into out; returns its new byte length.
+int LowerChar(const char* s, int cl, char* out)
+{
+    const auto c0 = static_cast<unsigned char>(s[0]);
+    if (c0 < 0x80) {
+        out[0] = static_cast<char>((c0 >= 'A' && c0 <= 'Z') ? c0 + 32 : c0);
+        return 1;
+    }
+    int32_t i = 0;
+    UChar32 cp;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(s), i, cl, cp);
+    if (cp < 0 || i != cl) {
+        std::memcpy(out, s, cl);
+        return cl;
+    }
+    const UChar32 lower = u_tolower(cp);
+    int32_t o = 0;
+    UBool err = false;
+    U8_APPEND(reinterpret_cast<uint8_t*>(out), o, 4, lower, err);
+    if (err) {
+        std::memcpy(out, s, cl);
+        return cl;
+    }
+    return o;
+}
+
+inline int Utf8CharLength(unsigned char lead)
+{
+    if (lead < 0xC0) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    if (lead < 0xF8) return 4;
+    if (lead < 0xFC) return 5;
+    return 6;
+}
+
+inline bool IsCROnly(unsigned char btLineData) { return (btLineData & kLineTermMask) == kLineTermCR; }
+
+} // namespace
+
+bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const char* pattern, int patternLength)
+{
+    if (!line || !pattern || patternLength <= 0)
+        return false;
+    int n = length;
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
+        --n;
+    if (patternLength > n)
+        return false;
+    switch (kind) {
+    case 1: return std::memcmp(line, pattern, patternLength) == 0;
+    case 2: return std::search(line, line + n, pattern, pattern + patternLength) != line + n;
+    case 3: return std::memcmp(line + n - patternLength, pattern, patternLength) == 0;
+    default: return false;
+    }
+}
+
+// What the session's ignore options do to each line while it is hashed.
+struct CDiff::LineFilter {
+    bool ignoreCase = false;
+    bool ignoreSpace = false;
+    bool ignoreLineTerm = false;
+    bool columns = false;
+    bool blankLines = false;
+    const stTMSIgnoreOptions* options = nullptr;
+    bool anyRule = false;
+    // Nothing alters the line's bytes: they are hashed and compared as they are.
+    bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns; }
+};
+
+CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+{
+    m_iDiffBlockSizeInFile = kDefaultDiffBlockSizeInFile;
+    m_iDiffBlockSizeInLine = kDefaultDiffBlockSizeInLine;
+    m_iOffsetValueForLCS = kDefaultOffsetValueForLCS;
+    if (pParentSession) {
+        m_bTableMode = korta_util::IsTableMode(pParentSession->GetCompareMode());
+        if (pParentSession->GetTMSIgnoreOptions() && pParentSession->GetDiffBlockSizeInFile() >= 0)
+            m_iDiffBlockSizeInFile = pParentSession->GetDiffBlockSizeInFile();
+    }
+}
+
+CDiff::~CDiff()
+{
+    freememory_final();
+    ResetIgnoredLists();
+    ReleaseEqvTables();
+}
+
+void CDiff::ResetIgnoredLists()
+{
+    delete[] m_pbtIgnoredLinesList_Left;
+    delete[] m_pbtIgnoredLinesList_Right;
+    m_pbtIgnoredLinesList_Left = m_pbtIgnoredLinesList_Right = nullptr;
+    m_nIgnoredListLeftSize = m_nIgnoredListRightSize = 0;
+}
+
+void CDiff::ClearEqsVector() { std::vector<const char*>().swap(vsEqs); }
+
+void CDiff::ReleaseEqvTables()
+{
+    std::vector<stEqvClassTxt>().swap(EqvStructArrayTxt);
+    std::vector<int>().swap(HashTableArray);
+    ClearEqsVector();
+    std::string().swap(mpDataArena);
+    std::vector<std::pair<long long, int>>().swap(mpData);
+    m_HashTableElements = 0;
+}
+
+void CDiff::ReleaseChanges()
+{
+    m_changeBlocks.clear();
+    m_changeBlockUsed = 0;
+}
+
+void CDiff::freememory_final()
+{
+    // The side records being compared and the engine's copies of them share their arrays.
+    for (int s = 0; s < 2; ++s) {
+        int* work = m_pWorkFiles ? m_pWorkFiles[s].EqvStructArray : nullptr;
+        if (work != FilesData[s].EqvStructArray)
+            delete[] work;
+        delete[] FilesData[s].EqvStructArray;
+        for (stFileData* f : {&FilesData[s], m_pWorkFiles ? &m_pWorkFiles[s] : nullptr}) {
+            if (!f)
+                continue;
+            f->EqvStructArray = nullptr;
+            f->NonDiscardEqStArr = f->VirtToRealMapArray = nullptr;
+            f->ChangedFlagArray = nullptr;
+        }
+    }
+    for (stFileData& f : _final.files)
+        f = stFileData();
+    delete[] m_pKeptLines;
+    m_pKeptLines = nullptr;
+    delete[] m_pChangedFlags;
+    m_pChangedFlags = nullptr;
+    ReleaseChanges();
+    _final.script = _final.p = _final.e = nullptr;
+    _final.bMemoryAllocated = false;
+}
+
+int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpdateTextResult* pUpdate)
+{
+    m_bNoResultForEqualFiles = 0;
+    m_NumOfContextLines = 0;
+    m_bUseHeuristic = 0;
+    m_bNoDiscards = 0;
+
+    CTextResultWrapper* wrapper = m_pParentSession ? m_pParentSession->GetTextResultWrapper() : nullptr;
+    stFileData files[2];
+    files[0].m_btFileNum = btLeftFile;
+    files[0].m_pLineTable = m_pLineTable0;
+    files[0].m_nTotalCount = wrapper ? wrapper->GetRealCount(btLeftFile) : 0;
+    files[1].m_btFileNum = btRightFile;
+    files[1].m_pLineTable = m_pLineTable1;
+    files[1].m_bGitBaseFile_ = m_iGitCompareMode == 1 || m_iGitCompareMode == 2;
+    files[1].m_nTotalCount = wrapper ? wrapper->GetRealCount(btRightFile) : 0;
+
+    if (pUpdate) {
+        for (stFileData& f : files) {
+            stUpdateTextFileResult& u = f.updateTetxtFileResultData;
+            if (f.m_btFileNum == 0 || f.m_btFileNum == 2) {
+                u.lFrom_ = pUpdate->lFromL_;
+                u.lTo_ = pUpdate->lToL_;
+            } else if (f.m_btFileNum == 1 || f.m_btFileNum == 3) {
+                u.lFrom_ = pUpdate->lFromR_;
+                u.lTo_ = pUpdate->lToR_;
+            } else {
+                continue;
+            }
+            u.iCompareMode_ = pUpdate->iCompareMode_;
+            u.bInited_ = pUpdate->bInited_;
+        }
+    }
+
+    int changes = 0;
+    const int result = Compare2Files(files, changes, m_pResultRow);
+    // The memory message belongs to the window side; headless runs only report the code.
+    return result;
+}
+
+int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
+{
+    changes = 0;
+    m_pWorkFiles = aFiledata;
+    struct ForgetWork {
+        stFileData*& files;
+        ~ForgetWork() { files = nullptr; }
+    } forget{m_pWorkFiles};
+    ResetIgnoredLists();
+    if (int r = HashAllLines(aFiledata); r != 0)
+        return r;
+
+    const int b0 = aFiledata[0].m_NumBufferedLines;
+    const int b1 = aFiledata[1].m_NumBufferedLines;
+    // One buffer for both sides' changed flags, each with a zero byte before and after it.
+    m_pChangedFlags = new (std::nothrow) char[static_cast<std::size_t>(b0) + b1 + 4]();
+    if (!m_pChangedFlags) {
+        freememory_final();
+        return kOutOfMemory;
+    }
+    aFiledata[0].ChangedFlagArray = m_pChangedFlags + 1;
+    aFiledata[1].ChangedFlagArray = m_pChangedFlags + b0 + 3;
+
+    if (int r = ConfusingLinesDiscarding(aFiledata, false); r != 0) {
+        freememory_final();
+        return r == kStopped ? kStopped : kOutOfMemory;
+    }
+    XVector = aFiledata[0].NonDiscardEqStArr;
+    YVector = aFiledata[1].NonDiscardEqStArr;
+
+    const int n0 = aFiledata[0].m_NumNonDiscardLines;
+    const int n1 = aFiledata[1].m_NumNonDiscardLines;
+    try {
+        m_diagonals.assign(2 * (static_cast<std::size_t>(n0) + n1 + 3), 0);
+    } catch (const std::bad_alloc&) {
+        freememory_final();
+        return kOutOfMemory;
+    }
+    FDiagonal = m_diagonals.data() + n1 + 1;
+    BDiagonal = m_diagonals.data() + (n0 + n1 + 3) + n1 + 1;
+
+    int limit = 1;
+    for (long long sum = static_cast<long long>(n0) + n1; sum != 0; sum >>= 2)
+        limit <<= 1;
+    // Below this many cost steps the search always looks for the optimum.
+    constexpr int kMinCostLimit = 4096;
+    m_bTooExpens = std::max(limit, kMinCostLimit);
+
+    FilesData[0] = aFiledata[0];
+    FilesData[1] = aFiledata[1];
+
+    const bool show = !m_pParentSession || !m_pParentSession->DisProgressForLTMS();
+    DiffProgress progress(m_pParentSession, show);
+    if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
+        std::vector<int>().swap(m_diagonals);
+        freememory_final();
+        progress.SetAborted();
+        return kStopped;
+    }
+    progress.SetComplete();
+    std::vector<int>().swap(m_diagonals);
+    FDiagonal = BDiagonal = nullptr;
+
+    if (!BoundsCorrection(aFiledata, false)) {
+        freememory_final();
+        return kStopped;
+    }
+    stChange* script = BuildResult(aFiledata, false);
+    if (m_bStoppedInBuild) {
+        freememory_final();
+        return kStopped;
+    }
+    changes = script ? 1 : 0;
+
+    _final.files[0] = aFiledata[0];
+    _final.files[1] = aFiledata[1];
+    _final.changes = changes;
+    _final.script = script;
+    _final.p = _final.e = nullptr;
+    _final.bMemoryAllocated = true;
+
+    InitLineTables(aFiledata[0].m_btFileNum, aFiledata[1].m_btFileNum);
+    int outcome = 0;
+    if (!FillResultEx(script, pResult, 0) && pResult && pResult->m_bNotEnoughMemory)
+        outcome = kOutOfMemory;
+    freememory_final();
+    return outcome;
+}
+
+void CDiff::InitLineTables(unsigned char, unsigned char)
+{
+    m_pItemCurrentL = FilesData[0].m_pLineTable;
+    m_pItemCurrentR = FilesData[1].m_pLineTable;
+    m_iItemCurrentL = m_iItemCurrentR = 1;
+    m_iTotalCountL = m_iTotalCountR = 0;
+}
+
+LineTableItem* CDiff::GetLineTable(int nLineNum, bool bRight, unsigned char, unsigned char)
+{
+    LineTableItem*& item = bRight ? m_pItemCurrentR : m_pItemCurrentL;
+    int& num = bRight ? m_iItemCurrentR : m_iItemCurrentL;
+    if (nLineNum < num)
+        return nullptr;
+    while (item && num < nLineNum) {
+        item = item->pNext;
+        ++num;
+    }
+    return item;
+}
+
+int CDiff::GetLineTableLines(int nLineNum, bool bRight, unsigned char, unsigned char)
+{
+    int& num = bRight ? m_iItemCurrentR : m_iItemCurrentL;
+    const int total = bRight ? m_iTotalCountR : m_iTotalCountL;
+    num = std::min(nLineNum, total);
+    return num;
+}
+
+void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
+{
+    if (!m_pParentSession)
+        return;
+    const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
+    if (!options)
+        return;
+
+    // Lines aligned by hand: everything before the marks stays out of the compare.
+    auto markOf = [this](unsigned char file) {
+        switch (file) {
+        case 0: return m_pParentSession->GetTextAligned(0) - 1;
+        case 1:
+        case 2: return m_pParentSession->GetTextAligned(1) - 1;
+        default: return m_pParentSession->GetTextAligned(2) - 1;
+        }
+    };
+    bool marks = false;
+    int mark0 = -1, mark1 = -1, prefixLimit = 0;
+    if (aFiledata[0].m_btFileNum <= 3 && aFiledata[1].m_btFileNum <= 3) {
+        mark0 = markOf(aFiledata[0].m_btFileNum);
+        mark1 = markOf(aFiledata[1].m_btFileNum);
+        if (mark0 >= 0 && mark1 >= 0) {
+            marks = true;
+            prefixLimit = std::min(mark0, mark1);
+        }
+    }
+
+    const int n = options->m_nIgnoreFromBegin;
+    LineTableItem* start[2] = {aFiledata[0].m_pLineTable, aFiledata[1].m_pLineTable};
+    int prefix = 0;
+    if (start[0] && start[1] && !bIgnoreBetween) {
+        for (int d = 0; start[0] && start[1]; ++d) {
+            if (d >= n) {
+                int len0 = 0, len1 = 0;
+                const char* t0 = ItemText(start[0], len0);
+                const char* t1 = ItemText(start[1], len1);
+                if (len0 != len1 || (len0 > 0 && std::memcmp(t0, t1, len0) != 0))
+                    break;
+                if (n == 0 && marks && d >= prefixLimit)
+                    break;
+            }
+            start[0] = start[0]->pNext;
+            start[1] = start[1]->pNext;
+            ++prefix;
+        }
+    }
+    int skip[2] = {prefix, prefix};
+    if (marks) {
+        const int markOfSide[2] = {mark0, mark1};
+        for (int s = 0; s < 2; ++s) {
+            while (skip[s] < markOfSide[s] && start[s]) {
+                start[s] = start[s]->pNext;
+                ++skip[s];
+            }
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        stFileData& f = aFiledata[s];
+        f.m_pLineTableStart = start[s];
+        f.m_NumLinesInPrefix = std::min<long long>(skip[s], f.m_nTotalCount);
+        f.m_NumAllocatedLines = static_cast<int>(f.m_nTotalCount) - f.m_NumLinesInPrefix;
+        f.m_LinBufBaseIndex = -f.m_NumLinesInPrefix;
+        f.m_NumLinesInSuffix = options->m_nIgnoreTillEnd;
+    }
+}
+
+int CDiff::HashAllLines(stFileData* aFiledata)
+{
+    const stTMSIgnoreOptions* options = m_pParentSession ? m_pParentSession->GetTMSIgnoreOptions() : nullptr;
+    const bool bIgnoreBetween = options && !options->m_vsIgnoreBetween.empty();
+    FindEqualBeginEnd(aFiledata, bIgnoreBetween);
+
+    const long long capacity =
+        static_cast<long long>(std::max(aFiledata[0].m_NumAllocatedLines, 0)) +
+        std::max(aFiledata[1].m_NumAllocatedLines, 0) + 1;
+    try {
+        EqvStructArrayTxt.clear();
+        EqvStructArrayTxt.reserve(static_cast<std::size_t>(capacity) + 1);
+        EqvStructArrayTxt.resize(1); // class 0 is never used
+        m_NumOfEqvStruct = static_cast<int>(capacity);
+        m_FirstFreeEqvIndex = 1;
+        m_HashTableElements = BucketCount(capacity);
+        HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
+        vsEqs.clear();
+        vsEqs.reserve(static_cast<std::size_t>(capacity) + 1);
+        mpData.assign(1, {-1, 0});
+        mpDataArena.clear();
+    } catch (const std::bad_alloc&) {
+        ReleaseEqvTables();
+        return kOutOfMemory;
+    }
+    m_nIgnoredListLeftSize = std::max(aFiledata[0].m_NumAllocatedLines, 0);
+    m_nIgnoredListRightSize = std::max(aFiledata[1].m_NumAllocatedLines, 0);
+    m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
+    m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
+    if (!m_pbtIgnoredLinesList_Left || !m_pbtIgnoredLinesList_Right) {
+        ReleaseEqvTables();
+        ResetIgnoredLists();
+        return kOutOfMemory;
+    }
+
+    int r = HashLines(0, &aFiledata[0]);
+    if (r == 0)
+        r = HashLines(1, &aFiledata[1]);
+    if (r != 0) {
+        ReleaseEqvTables();
+        freememory_final();
+        return r == kStopped ? kStopped : kOutOfMemory;
+    }
+    aFiledata[0].m_EqvMax = aFiledata[1].m_EqvMax = m_FirstFreeEqvIndex;
+    ReleaseEqvTables();
+    return 0;
+}
+
+int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
+{
+    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() || !m_pParentSession->GetTextResultWrapper())
+        return kNoTextFront;
+    const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
+    LineFilter filter;
+    filter.options = options;
+    filter.ignoreCase = options->m_bIgnoreCase != 0;
+    filter.ignoreSpace = options->m_bIgnoreWSpace != 0;
+    filter.ignoreLineTerm = options->m_bIgnoreLineTermDiffs != 0;
+    filter.blankLines = options->m_bIgnoreBlankLines != 0;
+    filter.columns = m_pParentSession->IsTextCompareIgnore() != 0;
+    filter.anyRule = !options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
+                     !options->m_vsIgnoreEndsWith.empty();
+    m_bHasIgnoreCodes = filter.blankLines || filter.anyRule;
+    // btFileNum here is the side's position in the pair: 0 the left side, 1 the right side.
+    return HashOneSide(btFileNum, side, filter);
+}
+
+int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
+{
+    const int allocated = std::max(side->m_NumAllocatedLines, 0);
+    side->EqvStructArray = new (std::nothrow) int[allocated + 1]();
+    if (!side->EqvStructArray)
+        return kOutOfMemory;
+    unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
+
+    long long toHash = static_cast<long long>(side->m_nTotalCount) - side->m_NumLinesInPrefix - side->m_NumLinesInSuffix;
+    toHash = std::clamp<long long>(toHash, 0, allocated);
+    const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
+    const bool plain = filter.Plain();
+    const unsigned buckets = m_HashTableElements;
+    const stTMSIgnoreOptions* options = filter.options;
+
+    DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS());
+    std::string filtered;
+    LineTableItem* item = side->m_pLineTableStart;
+    int hashed = 0;
+    for (; hashed < toHash && item; ++hashed, item = item->pNext) {
+        if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
+            progress.SetAborted();
+            return kStopped;
+        }
+        int len = 0;
+        const char* text = ItemText(item, len);
+        if (!text)
+            break;
+        int n = ProcessedLength(text, len);
+        if (IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
+            --n;
+
+        unsigned h = 0;
+        int k = 0;
+        bool altered = false; // the filtered text differs from the processed bytes
+        if (plain) {
+            const auto* p = reinterpret_cast<const unsigned char*>(text);
+            for (int i = 0; i < n; ++i)
+                h = Rotl7(h) + p[i];
+            k = n;
+        } else {
+            filtered.clear();
+            char lowered[8];
+            for (int pos = 0; pos < n;) {
+                const int cl = std::min(Utf8CharLength(static_cast<unsigned char>(text[pos])), n - pos);
+                const char* bytes = text + pos;
+                int blen = cl;
+                if (filter.ignoreCase) {
+                    blen = LowerChar(text + pos, cl, lowered);
+                    if (blen != cl || std::memcmp(lowered, text + pos, cl) != 0)
+                        altered = true;
+                    bytes = lowered;
+                }
+                for (int j = 0; j < blen; ++j) {
+                    const auto b = static_cast<unsigned char>(bytes[j]);
+                    const bool drop = (filter.columns && m_pParentSession->GetTextCompareIgnoreLite(pos + std::min(j, cl - 1))) ||
+                                      (filter.ignoreSpace && cl == 1 && (b == ' ' || b == '\t')) ||
+                                      (filter.ignoreLineTerm && cl == 1 && (b == '\r' || b == '\n'));
+                    if (drop) {
+                        altered = true;
+                        continue;
+                    }
+                    filtered.push_back(static_cast<char>(b));
+                    h = Rotl7(h) + b;
+                    ++k;
+                }
+                pos += cl;
+            }
+        }
+
+        unsigned char code = 0;
+        if (filter.blankLines) {
+            if (k == 0 || (k == 1 && text[0] == '\r') || ((h == 13 || h == 0) && text[n] == '\n') ||
+                (k == 2 && h == kHashCRLF && len >= 2 && text[0] == '\r' && text[1] == '\n'))
+                code = 2;
+        }
+        if (code == 0 && filter.anyRule) {
+            auto matches = [&](const vIgnoreRules& rules, unsigned char kind) {
+                for (const stTxtIgnoreRule& r : rules)
+                    if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, len, r.sFrom.data(), r.iLengthFrom))
+                        return true;
+                return false;
+            };
+            if (matches(options->m_vsIgnoreBeginsWith, 1) || matches(options->m_vsIgnoreContains, 2) ||
+                matches(options->m_vsIgnoreEndsWith, 3))
+                code = 1;
+        }
+
+        const bool isLast = hashed + 1 == toHash;
+        const bool apart = lastLineApart && isLast && (len == 0 || text[len - 1] != '\n');
+        const std::size_t bucket = apart ? 0 : 1 + (h % buckets);
+        const char* cmp = plain || !altered ? text : filtered.data();
+        const int cmpLen = plain || !altered ? n : k;
+
+        int cls = 0;
+        for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
+            const stEqvClassTxt& e = EqvStructArrayTxt[c];
+            if (e.uiHash != h)
+                continue; // equal comparable forms always hash alike
+            const char* ctext;
+            int clen;
+            if (mpData[c].first >= 0) {
+                ctext = mpDataArena.data() + mpData[c].first;
+                clen = mpData[c].second;
+            } else {
+                ctext = vsEqs[e.uiLineNum];
+                clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
+            }
+            if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0) {
+                cls = c;
+                break;
+            }
+        }
+        if (cls == 0) {
+            try {
+                cls = m_FirstFreeEqvIndex++;
+                stEqvClassTxt e;
+                e.pNext = HashTableArray[bucket];
+                e.uiHash = h;
+                e.uiLineNum = static_cast<unsigned>(vsEqs.size());
+                e.uiLength = static_cast<unsigned>(len);
+                e.btLineData = item->btLineDataNew;
+                EqvStructArrayTxt.push_back(e);
+                vsEqs.push_back(text);
+                if (!plain && altered) {
+                    mpData.emplace_back(static_cast<long long>(mpDataArena.size()), k);
+                    mpDataArena.append(filtered);
+                } else {
+                    mpData.emplace_back(-1, 0);
+                }
+            } catch (const std::bad_alloc&) {
+                return kOutOfMemory;
+            }
+            HashTableArray[bucket] = cls;
+        }
+        side->EqvStructArray[hashed] = cls;
+        ignored[hashed] = code;
+    }
+    progress.SetComplete();
+    side->m_NumBufferedLines = side->m_NumValidLines = hashed;
+    return 0;
+}

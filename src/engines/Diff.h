@@ -1,0 +1,228 @@
+// The line diff engine: line tables of two sides in, difference blocks of a compare result out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ChangeInfo.h"
+#include "model/IgnoreRulesBetween.h"
+#include "model/LineTableItem.h"
+
+namespace vd {
+class SessionContext;
+}
+class CResult;
+class DiffProgress;
+
+// A side's part of a partial re-compare range.
+struct stUpdateTextFileResult {
+    long lFrom_ = 0;
+    long lTo_ = 0;
+    int iCompareMode_ = 0;
+    bool bInited_ = false;
+    unsigned char ucFileNum_ = 0;
+};
+
+// A partial re-compare request.
+struct stUpdateTextResult {
+    long lFromL_ = 0;
+    long lToL_ = 0;
+    long lFromR_ = 0;
+    long lToR_ = 0;
+    int iCompareMode_ = 0;
+    bool bInited_ = false;
+};
+
+// One equivalence class of text lines.
+struct stEqvClassTxt {
+    int pNext = 0;              // next class in the same bucket, 0 at the end
+    unsigned uiHash = 0;
+    unsigned uiLineNum = 0;     // index of the class's first line in vsEqs
+    unsigned uiLength = 0;      // that line's length, terminator included
+    int btLineData = 0;
+};
+
+// One change of the edit script; positions count from 0 among the hashed lines.
+struct stChange {
+    int line0 = 0;
+    int line1 = 0;
+    int inserted = 0;
+    int deleted = 0;
+    unsigned char btFakedEqualLeft = 0;
+    unsigned char btFakedEqualRight = 0;
+    stChange* link = nullptr;
+};
+
+// One side of a compare.
+struct stFileData {
+    unsigned char m_btFileNum = 0;
+    unsigned m_nTotalCount = 0;
+    unsigned m_iLineTableCurrentItem = 0;
+    unsigned m_iLineTableStart = 0;
+    LineTableItem* m_pLineTable = nullptr;
+    LineTableItem* m_pLineTableStart = nullptr;
+    unsigned nRowsCount = 0;
+    char* m_pPrefixEnd = nullptr;
+    int m_NumLinesInPrefix = 0;
+    int m_NumLinesInSuffix = 0;
+    int m_LinBufBaseIndex = 0;
+    int m_NumBufferedLines = 0;
+    int m_NumValidLines = 0;
+    int m_NumAllocatedLines = 0;
+    int* EqvStructArray = nullptr;
+    int* NonDiscardEqStArr = nullptr;
+    int* VirtToRealMapArray = nullptr;
+    int m_NumNonDiscardLines = 0;
+    char* ChangedFlagArray = nullptr;
+    int m_bMissingNewlineAtEnd = 0;
+    int m_EqvMax = 0;
+    const char* m_pcsHLLine = nullptr;
+    int m_iLineLength = 0;
+    unsigned char m_ucLineDataNew = 0;
+    void* m_pvWordPos = nullptr;
+    stUpdateTextFileResult updateTetxtFileResultData;
+    bool m_bGitBaseFile_ = false;
+};
+
+// The division point of the diagonal search.
+struct stPart {
+    int xmid = 0;
+    int ymid = 0;
+    int lo_minimal = 0;
+    int hi_minimal = 0;
+};
+
+// What a finished compare keeps until freememory_final.
+struct stFinalData {
+    stFileData files[2];
+    int changes = 0;
+    stChange* script = nullptr;
+    stChange* p = nullptr;
+    stChange* e = nullptr;
+    bool bMemoryAllocated = false;
+};
+
+// Whether a line is wholly ignored by one rule: kind 1 begins with, 2 contains, 3 ends with.
+// The line's terminator is not part of what an ends-with rule looks at.
+bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const char* pattern, int patternLength);
+
+class CDiff {
+public:
+    explicit CDiff(vd::SessionContext* pParentSession);
+    virtual ~CDiff();
+    CDiff(const CDiff&) = delete;
+    CDiff& operator=(const CDiff&) = delete;
+
+    // The text compare entry point: 0 done, -1 stopped, 88 out of memory.
+    int TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpdateTextResult* pUpdateTetxtResultData);
+    int Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult);
+
+    virtual void InitLineTables(unsigned char btFile0, unsigned char btFile1);
+    virtual void FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween);
+    virtual int HashLines(unsigned char btFileNum, stFileData* side);
+    virtual int HashAllLines(stFileData* aFiledata);
+    virtual bool BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,
+                               mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR);
+    virtual void AnalizeBlock(stChange* p, int* first0, int* last0, int* first1, int* last1, int* deletes,
+                              int* inserts);
+    virtual void NumberRangeToResult(stChangeInfoTemp& TempNode, stFileData* file, int a, int b, bool bSetZero);
+    virtual int ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareMode);
+    virtual int TranslLineNum(stFileData* file, int lnum);
+    virtual void TranslLineNumRange(stFileData* file, int a, int b, int* aptr, int* bptr);
+    virtual LineTableItem* GetLineTable(int nLineNum, bool bRight, unsigned char, unsigned char);
+    virtual int GetLineTableLines(int nLineNum, bool bRight, unsigned char, unsigned char);
+    virtual LineTableItem* ReturnToPrevItem(unsigned char, int, LineTableItem* pItem) { return pItem; }
+
+    bool CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress);
+    int CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part);
+    int BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode);
+    stChange* BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode);
+    stChange* AddChange(int line0, int line1, int deleted, int inserted, unsigned char btFakedEqualLeft,
+                        unsigned char btFakedEqualRight, stChange* old);
+    static char GetLineLetter(int inserts, int deletes, unsigned char btFakedEqualLeft,
+                              unsigned char btFakedEqualRight);
+    bool FillResultEx(stChange* script, CResult* pResult, int iTableMode);
+
+    void ResetIgnoredLists();
+    void ClearEqsVector();
+    void freememory_final();
+    CResult* GetResultRow() const { return m_pResultRow; }
+    CResult* GetResultCol() const { return m_pResultCol; }
+    void SetAddDefaultGitData(bool b) { m_bAddGitDefaultData = b; }
+    void SetGitCompareMode(int i) { m_iGitCompareMode = i; }
+
+    // Set by the caller before TestFiles.
+    LineTableItem* m_pLineTable0 = nullptr;
+    LineTableItem* m_pLineTable1 = nullptr;
+    CResult* m_pResultRow = nullptr;
+    CResult* m_pResultCol = nullptr;
+
+protected:
+    vd::SessionContext* m_pParentSession = nullptr;
+    bool m_bTableMode = false;
+    stFinalData _final;
+    int m_bNoDiscards = 0;
+    stFileData FilesData[2];
+    bool m_bAddGitDefaultData = false;
+    int m_iGitCompareMode = -1;
+    std::vector<int> HashTableArray;          // bucket heads; entry 0 is bucket -1
+    unsigned m_HashTableElements = 0;
+    std::vector<stEqvClassTxt> EqvStructArrayTxt;
+    int m_FirstFreeEqvIndex = 0;
+    int m_NumOfEqvStruct = 0;
+    unsigned char* m_pbtIgnoredLinesList_Left = nullptr;
+    unsigned char* m_pbtIgnoredLinesList_Right = nullptr;
+    int m_nIgnoredListLeftSize = 0;
+    int m_nIgnoredListRightSize = 0;
+    int m_bUseHeuristic = 0;
+    int m_bNoResultForEqualFiles = 0;
+    int m_NumOfContextLines = 0;
+    int* XVector = nullptr;
+    int* YVector = nullptr;
+    int* FDiagonal = nullptr;
+    int* BDiagonal = nullptr;
+    int m_bTooExpens = 0;
+    LineTableItem* m_pItemCurrentL = nullptr;
+    LineTableItem* m_pItemCurrentR = nullptr;
+    int m_iItemCurrentL = 0;
+    int m_iItemCurrentR = 0;
+    int m_iTotalCountL = 0;
+    int m_iTotalCountR = 0;
+    int m_nDiffBlockCount = 0;
+    int m_nProgressCounter = 0;
+    int m_nMaxBlockSize = 0;
+    int m_iDiffBlockSizeInFile = 20;
+    int m_iOffsetValueForLCS = 2;
+    int m_iDiffBlockSizeInLine = 512;
+    int m_iFirstRow = 1;
+    int m_iLastRow = 200;
+    // First line of every class (pointers into the line tables, which outlive the hashing).
+    std::vector<const char*> vsEqs;
+    // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
+    // a (start, length) pair per class; a start of -1 means none.
+    std::string mpDataArena;
+    std::vector<std::pair<long long, int>> mpData;
+
+private:
+    struct LineFilter;
+    int HashOneSide(unsigned char btFileNum, stFileData* side, const LineFilter& filter);
+    void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
+    void PruneDiscardRuns(char* marks, int end);
+    stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);
+    void PlainRun(int line0, int line1, unsigned char origLeft, unsigned char origRight, int& i0, int& i1,
+                  stChange*& last);
+    void ReleaseChanges();
+    void ReleaseEqvTables();
+
+    // Changes are carved from fixed blocks so that a script of many changes costs few allocations.
+    std::vector<std::unique_ptr<stChange[]>> m_changeBlocks;
+    std::size_t m_changeBlockUsed = 0;
+    char* m_pChangedFlags = nullptr;
+    int* m_pKeptLines = nullptr;
+    std::vector<int> m_diagonals;
+    bool m_bHasIgnoreCodes = false;
+    bool m_bStoppedInBuild = false;
+    stFileData* m_pWorkFiles = nullptr; // the side records of the compare running
+};

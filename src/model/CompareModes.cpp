@@ -1,0 +1,208 @@
+// Compare modes and their predicates, titles and tab images; archive codes; file, pane and browser numbers.
+#include "model/CompareModes.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <cwchar>
+
+namespace korta_util {
+
+namespace {
+// Drop-target kinds of the compare panes' browser covers.
+constexpr int TEXT_LIST = 4;
+constexpr int BINARY_LIST = 6;
+constexpr int FOLDER_LIST = 8;
+constexpr int TABLE_CTRL = 11;
+constexpr int kFirstBrowserId = 1415;
+constexpr int kLastBrowserId = 1424;
+
+// Git caption flags of a session.
+constexpr int kGitSingleFile = 0x08;
+constexpr int kGitDiff = 0x10;
+constexpr int kGitVersions = 0x20 | 0x40;
+constexpr int kGitReview = 0x100;
+} // namespace
+
+bool IsDSModes(int iMode) { return iMode == 1 || iMode == 2 || iMode == 7; }
+
+bool IsTSModes(int iMode, int iT2T3Mode)
+{
+    if (iT2T3Mode == 1)
+        return iMode == 3;
+    if (iT2T3Mode == 2)
+        return iMode == 4;
+    return iMode == 3 || iMode == 4;
+}
+
+bool IsBSModes(int iMode) { return iMode == 5 || iMode == 6; }
+bool IsTableMode(int iMode) { return iMode == 8; }
+bool IsGitMode(int iMode) { return iMode == 9; }
+bool Is3WayMode(int iMode) { return iMode == 2 || iMode == 4; }
+
+bool IsArchive(unsigned long long t)
+{
+    return t == 4 || t == 8 || t == 16 || t == 32 || t == 64 || t == 128;
+}
+bool IsZipArchive(unsigned long long t) { return t == 4; }
+bool IsRarArchive(unsigned long long t) { return t == 8; }
+bool IsJarArchive(unsigned long long t) { return t == 16; }
+bool IsTarArchive(unsigned long long t) { return t == 32; }
+bool IsTarGZArchive(unsigned long long t) { return t == 64; }
+bool IsTarBZArchive(unsigned long long t) { return t == 128; }
+
+namespace {
+
+wxString GitTitle(int iSpecialMode)
+{
+    if (iSpecialMode <= 0)
+        return _("Git resolve conflicts"); // no window here to ask for the active session's kind
+    if (iSpecialMode & kGitSingleFile)
+        return _("Git resolve conflicts");
+    if (iSpecialMode & kGitVersions)
+        return _("Git diff versions");
+    if (iSpecialMode & kGitDiff)
+        return (iSpecialMode & kGitReview) ? _("Git review") : _("Git diff Compare");
+    return _("Git resolve conflicts");
+}
+
+} // namespace
+
+wxString GetActiveModeTitle(int nMode, wchar_t** ppwszTitle, int iSpecialMode)
+{
+    wxString title;
+    switch (nMode) {
+    case 1:
+    case 7: title = iSpecialMode == 4 ? _("Zip/Rar/Jar Compare") : _("Folder Compare"); break;
+    case 2: title = _("3-way Folder Compare"); break;
+    case 4: title = _("3-way Text Compare"); break;
+    case 5: title = _("Binary(fast) Compare"); break;
+    case 6: title = _("Binary(smart) Compare"); break;
+    case 8: title = _("Table Compare"); break;
+    case 9: title = GitTitle(iSpecialMode); break;
+    default:
+        if (iSpecialMode == 1)
+            title = _("PDF Compare");
+        else if (iSpecialMode == 2)
+            title = _("Doc Compare");
+        else
+            title = _("Text Compare");
+    }
+    if (ppwszTitle) {
+        delete[] *ppwszTitle;
+        const std::wstring w = title.ToStdWstring();
+        *ppwszTitle = new wchar_t[w.size() + 1];
+        std::wmemcpy(*ppwszTitle, w.c_str(), w.size() + 1);
+    }
+    return title;
+}
+
+wxString GetSessionModeTitleAndBitmap(int iMode, int* piBitmapId)
+{
+    struct Entry { const char* title; int image; };
+    Entry e{"Text Compare", 30075};
+    switch (iMode) {
+    case 1: e = {"Folder Compare", 30079}; break;
+    case 2: e = {"3Way Folder Compare", 30080}; break;
+    case 4: e = {"3Way Text Compare", 30076}; break;
+    case 5: e = {"Binary Fast Compare", 30077}; break;
+    case 6: e = {"Binary Smart Compare", 30078}; break;
+    case 7: e = {"Sync Folder Compare", 30079}; break;
+    case 8: e = {"Table Compare", 30081}; break;
+    case 9: e = {"Git Compare", 30848}; break;
+    default: break;
+    }
+    if (piBitmapId)
+        *piBitmapId = e.image;
+    return wxGetTranslation(e.title);
+}
+
+void GetSFAction(wxString& sAction, unsigned char btAction)
+{
+    switch (btAction) {
+    case 1: sAction = _("Copy->"); break;
+    case 2: sAction = _("<-Copy"); break;
+    case 3: sAction = _("Delete"); break;
+    case 4: sAction = _("None"); break;
+    default: sAction.clear();
+    }
+}
+
+int GetFrameFromNum(unsigned char btFileNum, bool bZeroBased, bool bGitBaseFile)
+{
+    int pane;
+    switch (btFileNum) {
+    case 0: pane = 0; break;
+    case 1:
+    case 2: pane = 1; break;
+    case 3: pane = 2; break;
+    default: pane = bGitBaseFile ? -1 : 0;
+    }
+    return bZeroBased ? pane : pane + 1;
+}
+
+int GetFrameFromActiveView(unsigned char btActiveView, bool bZeroBased)
+{
+    int pane = 0;
+    if (btActiveView == 2)
+        pane = 1;
+    else if (btActiveView == 3)
+        pane = 2;
+    return bZeroBased ? pane : pane + 1;
+}
+
+unsigned char GetWrapFileNum(unsigned char n)
+{
+    static const unsigned char map[] = {1, 2, 2, 3};
+    return n <= 3 ? map[n] : 0;
+}
+
+unsigned char GetPairFileNum(unsigned char n)
+{
+    static const unsigned char map[] = {1, 0, 3, 2};
+    return n <= 3 ? map[n] : 0;
+}
+
+int GetFrameNumFromBrowserId(int iId)
+{
+    static const int panes[] = {1, 2, 3, 1, 2, 3, 1, 2, 1, 2};
+    if (iId < kFirstBrowserId || iId > kLastBrowserId)
+        return -1;
+    return panes[iId - kFirstBrowserId];
+}
+
+int GetTargetTypeFromBrowserId(int iId)
+{
+    if (iId >= 1418 && iId <= 1420)
+        return FOLDER_LIST;
+    if (iId == 1421 || iId == 1422)
+        return TABLE_CTRL;
+    if (iId == 1423 || iId == 1424)
+        return BINARY_LIST;
+    return TEXT_LIST;
+}
+
+int GetTopIdFromBrowserId(int iId)
+{
+    if (iId < kFirstBrowserId || iId > kLastBrowserId)
+        return 0;
+    return iId + 10;
+}
+
+int GetGoButtonStateOnLoadResult(int iLoadResult, bool bForceToReturnRefresh)
+{
+    if (iLoadResult == 0)
+        return 2;
+    if (iLoadResult == 2)
+        return 4;
+    return bForceToReturnRefresh ? 4 : 2;
+}
+
+wxString CreateProgresDlgArchiveCaption(const wxString& sName)
+{
+    const wxFileName fn(sName);
+    const wxString ext = fn.GetExt();
+    return ext.empty() ? fn.GetName() : fn.GetName() + wxS(".") + ext;
+}
+
+} // namespace korta_util

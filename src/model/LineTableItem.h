@@ -1,0 +1,69 @@
+// One line of a compared file in a line table, its edited text, and reading the line's current text.
+#pragma once
+
+#include <cstdint>
+
+// The edited text of one line.
+struct EditedData {
+    std::uint64_t dwLineLength = 0;
+    char* pStr = nullptr; // owned array, zero-terminated
+};
+
+// Auxiliary positions of a table row.
+struct CellItem {
+    std::uint64_t _ulAuxPos = 0;
+};
+
+// Line-data bits of btLineDataNew.
+constexpr unsigned char kLineInsertedByEdit = 0x01;
+constexpr unsigned char kLineChangedByEdit = 0x02;
+constexpr unsigned char kLineCounterpartOfInsert = 0x04;
+constexpr unsigned char kLineTextIsOwn = 0x08;
+constexpr unsigned char kLineEdited = 0x10;
+constexpr unsigned char kLineTermLF = 0x40;
+constexpr unsigned char kLineTermCR = 0x80;
+constexpr unsigned char kLineTermCRLF = 0xC0;
+constexpr unsigned char kLineTermMask = 0xC0;
+
+// State bits of btDiffNew.
+constexpr unsigned char kDiffTypeMask = 0x07;
+constexpr unsigned char kDiffStickCursor = 0x08;
+constexpr unsigned char kDiffConflict = 0x10;
+
+struct LineTableItem {
+    unsigned char btDiffNew = 0;
+    char cSymb = 0;
+    unsigned char btLineDataNew = 0;
+    unsigned char ucGitFlags = 0;
+    std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
+    std::uint64_t dwTabCount = 0;
+    std::uint64_t dwResultNumber = 0;
+    std::uint64_t dwVirtualLineNum = 0;
+    EditedData* pEdited = nullptr;
+    char* psLine = nullptr;           // UTF-8 text with its terminator, followed by a zero byte
+    LineTableItem* pNext = nullptr;
+    CellItem* pCells = nullptr;
+
+    void SetDiff(unsigned char type) { btDiffNew = static_cast<unsigned char>((btDiffNew & ~kDiffTypeMask) | (type & kDiffTypeMask)); }
+    unsigned char GetDiff() const { return btDiffNew & kDiffTypeMask; }
+    void SetStickCursor(bool b) { btDiffNew = b ? (btDiffNew | kDiffStickCursor) : (btDiffNew & ~kDiffStickCursor); }
+    bool GetStickCursor() const { return (btDiffNew & kDiffStickCursor) != 0; }
+    void SetConflict(bool b) { btDiffNew = b ? (btDiffNew | kDiffConflict) : (btDiffNew & ~kDiffConflict); }
+    bool GetConflict() const { return (btDiffNew & kDiffConflict) != 0; }
+};
+using PVD_TMS_LINE_TABLE = LineTableItem*;
+
+namespace korta_util {
+
+// The current text of a line and its byte length: the edited text when the line carries one (outside
+// large-file mode and unless bit 0x08 says the line's own text counts), else psLine. With
+// bCreateNewBuffer a new zero-filled copy of length + 2 bytes owned by the caller (delete[]).
+char* GetERLineFromItem(LineTableItem* pItem, bool bLargeMode, int* pnLineLength, int* pbEdited,
+                        bool bCreateNewBuffer);
+
+// A deep copy of an edit record (null for null).
+EditedData* CopyEditedData(const EditedData* pEdited);
+// Frees the text and the record and sets the pointer to null.
+void ClearEditedData(EditedData*& pEdited);
+
+} // namespace korta_util

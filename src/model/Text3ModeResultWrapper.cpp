@@ -1,0 +1,769 @@
+// The in-memory text line tables: line lists, row index, virtual rows, index maps, edits and cloning.
+#include "model/Text3ModeResultWrapper.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "foundation/SessionContext.h"
+#include "model/LineHelpers.h"
+#include "model/Result.h"
+
+namespace {
+
+constexpr int kNoSession = -39;
+
+bool IsDiffRow(unsigned char type) { return type >= 1 && type <= 4; }
+bool IsPlaceholderRow(unsigned char type) { return type >= 2 && type <= 4; }
+
+int PackPlaceholder(unsigned char type, unsigned char gitFlags, unsigned char lineDataFlags)
+{
+    return korta_util::GetNegativeFromDiff(type, gitFlags, lineDataFlags);
+}
+
+void UnpackPlaceholder(int packed, unsigned char& type, unsigned char& gitFlags, unsigned char& lineDataFlags)
+{
+    lineDataFlags = 0;
+    korta_util::GetDiffFromNegative(packed, type, gitFlags, lineDataFlags);
+}
+
+} // namespace
+
+CText3ModeResultWrapper::CText3ModeResultWrapper(vd::SessionContext* pParentSession, int b3Mode)
+    : CTextResultWrapper(pParentSession, b3Mode, false)
+{
+    SetFST(0, 0, 0);
+}
+
+CText3ModeResultWrapper::~CText3ModeResultWrapper() { ResetMaps(-1, true, true); }
+
+void CText3ModeResultWrapper::ReleaseText(char* p)
+{
+    if (!p)
+        return;
+    for (const TextArena& a : m_arenas)
+        if (a.Owns(p))
+            return;
+    delete[] p;
+}
+
+void CText3ModeResultWrapper::FreeItem(unsigned char table, LineTableItem* item)
+{
+    // Table 2 shares the texts and edits of table 1.
+    if (table != 2) {
+        ReleaseText(item->psLine);
+        korta_util::ClearEditedData(item->pEdited);
+    }
+    m_pools[table].Free(item);
+}
+
+void CText3ModeResultWrapper::FreeMaps(unsigned char t)
+{
+    delete[] m_aVirtToRealMap[t];
+    m_aVirtToRealMap[t] = nullptr;
+    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aVirtToDiffAndFakeMap, m_aMatchAndFakeToVirtMap,
+                                m_aVirtToMatchAndFakeEqualMap}) {
+        delete[] maps[t];
+        maps[t] = nullptr;
+    }
+}
+
+void CText3ModeResultWrapper::CloseFileData(unsigned char t, bool)
+{
+    if (t > 3)
+        return;
+    for (bool& c : m_pbCompared)
+        c = false;
+    m_aConvertToUTF8[t] = 1;
+    m_aTotalLength[t] = 0;
+    m_aRealLineCount[t] = m_aVirtualLineCount[t] = 0;
+    m_aMatchLineCount[t] = m_aEqualFakedLineCount[t] = m_aDiffLineCount[t] = m_aDiffFakedLineCount[t] = 0;
+    FreeMaps(t);
+}
+
+unsigned int CText3ModeResultWrapper::GetMatchNumByVirtLineNum(unsigned char t, int virt)
+{
+    if (t > 3 || virt < 0 || !m_aVirtToMatchAndFakeEqualMap[t])
+        return 0;
+    return m_aVirtToMatchAndFakeEqualMap[t][std::min<unsigned>(virt, m_aVirtualLineCount[t])];
+}
+
+unsigned int CText3ModeResultWrapper::GetDiffAndFakeNumByVirtLineNum(unsigned char t, int virt)
+{
+    if (t > 3 || virt < 0 || !m_aVirtToDiffAndFakeMap[t])
+        return 0;
+    return m_aVirtToDiffAndFakeMap[t][std::min<unsigned>(virt, m_aVirtualLineCount[t])];
+}
+
+unsigned int CText3ModeResultWrapper::GetVirtLineNumByMatchNum(unsigned char t, int n)
+{
+    if (t > 3 || n < 0 || !m_aMatchAndFakeToVirtMap[t])
+        return 0;
+    return m_aMatchAndFakeToVirtMap[t][std::min<unsigned>(n, m_aMatchLineCount[t] + m_aEqualFakedLineCount[t])];
+}
+
+unsigned int CText3ModeResultWrapper::GetVirtLineNumByDiffAndFakeNum(unsigned char t, int n)
+{
+    if (t > 3 || n < 0 || !m_aDiffAndFakeToVirtMap[t])
+        return 0;
+    return m_aDiffAndFakeToVirtMap[t][std::min<unsigned>(n, m_aDiffLineCount[t] + m_aDiffFakedLineCount[t])];
+}
+
+void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLineCount)
+{
+    if (t > 3)
+        return;
+    std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    aux.clear();
+    if (!m_aLineTable[t])
+        return;
+    if (bUpdateRealLineCount) {
+        for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext)
+            aux.push_back(p);
+        m_aRealLineCount[t] = static_cast<unsigned int>(aux.size() - 1);
+        return;
+    }
+    aux.reserve(static_cast<std::size_t>(m_aRealLineCount[t]) + 1);
+    unsigned int i = 0;
+    for (LineTableItem* p = m_aLineTable[t]; p && i <= m_aRealLineCount[t]; p = p->pNext, ++i)
+        aux.push_back(p);
+}
+
+const stNewVirtToRealMap* CText3ModeResultWrapper::VirtualRow(unsigned char t, unsigned int v) const
+{
+    if (t > 3 || !m_aVirtToRealMap[t] || v == 0 || v > m_aVirtualLineCount[t])
+        return nullptr;
+    return &m_aVirtToRealMap[t][v];
+}
+
+LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(unsigned char t, int index, int in_original, int,
+                                                        unsigned char* pbtDiff, unsigned char* pbtGitFlags,
+                                                        unsigned char* pbtLineDataFlags, unsigned int* pnRealLine,
+                                                        int* pbLastLine)
+{
+    if (index < 0 || t > 3)
+        return nullptr;
+    auto report = [&](LineTableItem* item, unsigned int real) {
+        if (pbtDiff) *pbtDiff = item->btDiffNew & kDiffTypeMask;
+        if (pbtGitFlags) *pbtGitFlags = item->ucGitFlags;
+        if (pbtLineDataFlags) *pbtLineDataFlags = item->btLineDataNew | (item->btDiffNew & kDiffConflict);
+        if (pnRealLine) *pnRealLine = real;
+        if (pbLastLine && real == m_aRealLineCount[t]) *pbLastLine = 1;
+        return item;
+    };
+    if (in_original) {
+        if (!m_aLineTable[t] || static_cast<unsigned>(index) > m_aRealLineCount[t] ||
+            static_cast<std::size_t>(index) >= m_aLineTableAux[t].size())
+            return nullptr;
+        return report(m_aLineTableAux[t][index], static_cast<unsigned>(index));
+    }
+    if (!m_aVirtToRealMap[t] || static_cast<unsigned>(index) > m_aVirtualLineCount[t])
+        return nullptr;
+    const stNewVirtToRealMap& row = m_aVirtToRealMap[t][index];
+    if (row.nRealLineNum > 0 && row.pLineTableData)
+        return report(row.pLineTableData, static_cast<unsigned>(row.nRealLineNum));
+    unsigned char type = row.btVirtualLineType, git = 0, ld = 0;
+    if (row.nRealLineNum < 0)
+        UnpackPlaceholder(row.nRealLineNum, type, git, ld);
+    if (pbtDiff) *pbtDiff = type;
+    if (pbtGitFlags) *pbtGitFlags = git;
+    if (pbtLineDataFlags) *pbtLineDataFlags = ld & 0x10;
+    return nullptr;
+}
+
+bool CText3ModeResultWrapper::GetLineData(unsigned char t, int index, int in_original, LineTableItem& item,
+                                          unsigned int* pnRealLine)
+{
+    item = LineTableItem();
+    if (pnRealLine)
+        *pnRealLine = 0;
+    if (t > 3 || index < 0)
+        return false;
+    if (!in_original) {
+        if (!m_aVirtToRealMap[t] || static_cast<unsigned>(index) > m_aVirtualLineCount[t])
+            return false;
+        const stNewVirtToRealMap& row = m_aVirtToRealMap[t][index];
+        if (row.nRealLineNum != 0) {
+            if (row.pLineTableData)
+                item = *row.pLineTableData;
+            if (pnRealLine)
+                *pnRealLine = static_cast<unsigned>(std::max(row.nRealLineNum, 0));
+        } else {
+            item.SetDiff(row.btVirtualLineType);
+        }
+        return true;
+    }
+    if (static_cast<std::size_t>(index) >= m_aLineTableAux[t].size() || static_cast<unsigned>(index) > m_aRealLineCount[t])
+        return false;
+    item = *m_aLineTableAux[t][index];
+    if (pnRealLine)
+        *pnRealLine = static_cast<unsigned>(index);
+    return true;
+}
+
+int CText3ModeResultWrapper::GetRealLineNum(unsigned char t, int virt)
+{
+    if (!IsValidParent(true, false) || virt <= 0 || t > 3 || !m_aVirtToRealMap[t] ||
+        static_cast<unsigned>(virt) > m_aVirtualLineCount[t])
+        return 0;
+    return m_aVirtToRealMap[t][virt].nRealLineNum;
+}
+
+const char* CText3ModeResultWrapper::GetLine(unsigned char t, int index, int in_original, unsigned int& length)
+{
+    length = 0;
+    LineTableItem copy;
+    if (!GetLineData(t, index, in_original, copy, nullptr) || (!copy.psLine && !copy.pEdited))
+        return nullptr;
+    if ((copy.btLineDataNew & kLineEdited) && copy.pEdited) {
+        length = static_cast<unsigned int>(copy.pEdited->dwLineLength);
+        return copy.pEdited->pStr;
+    }
+    length = static_cast<unsigned int>(copy.dwLineLength);
+    return copy.psLine;
+}
+
+int CText3ModeResultWrapper::IsEditedLine(unsigned char t, int index, int in_original, const char*& psEditedLine,
+                                          int* pnLineLength)
+{
+    if (index < 1 || t > 3)
+        return 0;
+    LineTableItem* item = in_original ? GetLineDataOnly(t, index, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr)
+                                      : GetLineDataOnly(t, index, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!item || !(item->btLineDataNew & kLineEdited) || !item->pEdited)
+        return 0;
+    psEditedLine = item->pEdited->pStr;
+    if (pnLineLength)
+        *pnLineLength = static_cast<int>(item->pEdited->dwLineLength);
+    return 1;
+}
+
+void CText3ModeResultWrapper::SetEditedLine(unsigned char t, int index, int in_original, unsigned char btEdited,
+                                            char* psEditedLine, int nLineLength)
+{
+    if (index <= 0 || !m_pParentSession || t > 3)
+        return;
+    const unsigned char table = t == 2 ? 1 : t;
+    LineTableItem* pair = nullptr;
+    if (m_b3Mode && table == 1) {
+        const unsigned count = in_original ? m_aRealLineCount[2] : m_aVirtualLineCount[2];
+        if (!m_aLineTable[2] || static_cast<unsigned>(index) > count ||
+            (in_original ? m_aLineTableAux[2].empty() : !m_aVirtToRealMap[2]))
+            return;
+        pair = GetLineDataOnly(2, index, in_original, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    LineTableItem* item = GetLineDataOnly(table, index, in_original, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!item)
+        return;
+    item->btLineDataNew &= static_cast<unsigned char>(~kLineEdited);
+    if (btEdited) {
+        item->btLineDataNew |= kLineEdited;
+        korta_util::ClearEditedData(item->pEdited);
+        item->pEdited = new EditedData{static_cast<std::uint64_t>(nLineLength), psEditedLine};
+    } else {
+        ReleaseText(item->psLine);
+        item->psLine = psEditedLine;
+        item->dwLineLength = static_cast<std::uint64_t>(nLineLength);
+        korta_util::ClearEditedData(item->pEdited);
+    }
+    if (pair && pair != item) {
+        pair->btLineDataNew = item->btLineDataNew;
+        pair->pEdited = item->pEdited;
+        if (!btEdited) {
+            pair->psLine = item->psLine;
+            pair->dwLineLength = item->dwLineLength;
+        }
+    }
+}
+
+void CText3ModeResultWrapper::CountLineData(unsigned char t, std::uint64_t& counter)
+{
+    if (t > 3)
+        return;
+    for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext)
+        ++counter;
+}
+
+void CText3ModeResultWrapper::AddItemToLineTable(unsigned char t, LineTableItem* item, LineTableItem*& last)
+{
+    if (!item || t > 3)
+        return;
+    if (!last) {
+        last = NewItem(t);
+        m_aLineTable[t] = last;
+    }
+    last->pNext = item;
+    last = item;
+}
+
+LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, LineTableItem* data,
+                                                              LineTableItem* after, LineTableItem*& pair,
+                                                              bool bStickCursor)
+{
+    if (!IsValidParent(true, false) || !data || t > 3)
+        return nullptr;
+    LineTableItem* item = NewItem(t);
+    item->btDiffNew = data->btDiffNew;
+    item->cSymb = data->cSymb;
+    item->btLineDataNew = data->btLineDataNew;
+    item->dwTabCount = data->dwTabCount;
+    item->dwLineLength = data->dwLineLength;
+    item->pEdited = korta_util::CopyEditedData(data->pEdited);
+    item->dwVirtualLineNum = after ? after->dwVirtualLineNum + 1 : 0;
+    item->SetStickCursor(bStickCursor);
+    if (data->psLine) {
+        item->psLine = new char[data->dwLineLength + 2]();
+        std::memcpy(item->psLine, data->psLine, data->dwLineLength);
+    }
+
+    if (after) {
+        // The line before the insertion point decides the terminator of the new line.
+        LineTableItem* before = after;
+        while (before && before->GetDiff() > 1)
+            before = before->pNext;
+        if (before && before->psLine) {
+            int destType = korta_util::GetLineEndingType(before->psLine, static_cast<int>(before->dwLineLength),
+                                                         (before->btLineDataNew & kLineTermMask) == kLineTermCR);
+            if (destType < 0) {
+                // The last line of the file gets a terminator of the file's latest kind first.
+                const unsigned char latest = GetLatestLEType(t, static_cast<int>(m_aRealLineCount[t]));
+                destType = latest == kLineTermLF ? 2 : latest == kLineTermCR ? 1 : 0;
+                UpdateLineEndings(before->psLine, before->dwLineLength, before->btLineDataNew, destType, true, true);
+            }
+            if (item->psLine && item->dwLineLength > 0) {
+                const int newType = korta_util::GetLineEndingType(item->psLine, static_cast<int>(item->dwLineLength),
+                                                                  (item->btLineDataNew & kLineTermMask) == kLineTermCR);
+                if (newType != destType && newType < 0)
+                    UpdateLineEndings(item->psLine, item->dwLineLength, item->btLineDataNew, destType,
+                                      before->pNext != nullptr, true);
+            }
+        }
+        item->pNext = after->pNext;
+        after->pNext = item;
+    } else {
+        item->pNext = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr;
+        if (m_aLineTable[t])
+            FreeItem(t, m_aLineTable[t]);
+        m_aLineTable[t] = item;
+    }
+
+    if (m_b3Mode && (t == 1 || t == 2)) {
+        const unsigned char other = t == 1 ? 2 : 1;
+        if (!pair && after) {
+            const int real = GetRealLineNum(t, static_cast<int>(after->dwVirtualLineNum));
+            if (real >= 0)
+                pair = GetLineDataOnly(other, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+        LineTableItem* twin = NewItem(other);
+        twin->dwLineLength = item->dwLineLength;
+        twin->btLineDataNew = item->btLineDataNew;
+        twin->dwTabCount = item->dwTabCount;
+        twin->pEdited = item->pEdited;
+        twin->psLine = item->dwLineLength ? item->psLine : nullptr;
+        if (pair) {
+            twin->dwVirtualLineNum = pair->dwVirtualLineNum + 1;
+            twin->pNext = pair->pNext;
+            pair->pNext = twin;
+        } else {
+            twin->pNext = m_aLineTable[other];
+            m_aLineTable[other] = twin;
+        }
+        pair = twin;
+    }
+    return item;
+}
+
+LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, unsigned int realLine,
+                                                            LineTableItem* after, bool bStickCursor)
+{
+    if (t > 3)
+        return nullptr;
+    if (!after)
+        after = GetLineDataOnly(t, static_cast<int>(realLine), 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!after)
+        return nullptr;
+    LineTableItem* victim = after->pNext;
+    if (!victim) {
+        after->pNext = nullptr;
+        return after;
+    }
+    std::vector<LineTableItem*>& aux = m_aLineTableAux[t];
+    const std::size_t next = static_cast<std::size_t>(realLine) + 1;
+    if (next >= aux.size() || aux[next] != victim)
+        return nullptr;
+    stNewVirtToRealMap* row = nullptr;
+    if (m_aVirtToRealMap[t] && victim->dwVirtualLineNum <= m_aVirtualLineCount[t]) {
+        row = &m_aVirtToRealMap[t][victim->dwVirtualLineNum];
+        if (row->pLineTableData != victim)
+            return nullptr;
+    }
+    aux[next] = nullptr;
+    if (row) {
+        row->pLineTableData = nullptr;
+        row->nRealLineNum = 0;
+    }
+    after->pNext = victim->pNext;
+    FreeItem(t, victim);
+    if (bStickCursor)
+        after->SetStickCursor(true);
+
+    if (m_b3Mode && (t == 1 || t == 2)) {
+        const unsigned char other = t == 1 ? 2 : 1;
+        const int real = GetRealLineNum(t, static_cast<int>(after->dwVirtualLineNum));
+        LineTableItem* pairAfter =
+            real >= 0 ? GetLineDataOnly(other, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr) : nullptr;
+        if (pairAfter && pairAfter->pNext) {
+            LineTableItem* twin = pairAfter->pNext;
+            std::vector<LineTableItem*>& oaux = m_aLineTableAux[other];
+            if (next < oaux.size() && oaux[next] == twin) {
+                stNewVirtToRealMap* orow = nullptr;
+                if (m_aVirtToRealMap[other] && twin->dwVirtualLineNum <= m_aVirtualLineCount[other]) {
+                    orow = &m_aVirtToRealMap[other][twin->dwVirtualLineNum];
+                    if (orow->pLineTableData != twin)
+                        return after;
+                }
+                oaux[next] = nullptr;
+                if (orow) {
+                    orow->pLineTableData = nullptr;
+                    orow->nRealLineNum = 0;
+                }
+                pairAfter->pNext = twin->pNext;
+                // The texts of the pair belong to table 1 and were freed with it.
+                twin->psLine = nullptr;
+                twin->pEdited = nullptr;
+                m_pools[other].Free(twin);
+            } else if (m_aVirtToRealMap[other] && twin->dwVirtualLineNum <= m_aVirtualLineCount[other]) {
+                m_aVirtToRealMap[other][twin->dwVirtualLineNum].pLineTableData = nullptr;
+            }
+        }
+    }
+    return after;
+}
+
+int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextFile*, CTextFile*, bool bGitMode,
+                                  bool bGitMergeUpdate)
+{
+    if (!IsValidParent(true, false))
+        return kNoSession;
+    if (!m_b3Mode && m_pParentSession->TextLite())
+        m_b3Mode = 1;
+    int empty = 1;
+    if (!bGitMergeUpdate) {
+        for (unsigned char p = 0; p < 3; ++p)
+            SetCompared(false, p);
+        if (int r = FillLineTableNew(r12, r23, empty); r != 0)
+            return r;
+        if (!bGitMode) {
+            m_bInited = 1;
+            return empty ? 0 : 1;
+        }
+    }
+    // The Git result table is filled by the Git text modes.
+    return empty ? 0 : 1;
+}
+
+int CText3ModeResultWrapper::SaveAndValidateChanges(unsigned char t)
+{
+    if (!m_pParentSession || t > 3)
+        return -1;
+    const unsigned char table = t == 2 ? 1 : t;
+    if (!m_aLineTable[table])
+        return -1;
+    for (LineTableItem* p = m_aLineTable[table]->pNext; p; p = p->pNext) {
+        if (p->pEdited && p->pEdited->pStr && (p->btLineDataNew & kLineEdited)) {
+            ReleaseText(p->psLine);
+            p->psLine = p->pEdited->pStr;
+            p->dwLineLength = p->pEdited->dwLineLength;
+            p->pEdited->pStr = nullptr;
+            korta_util::ClearEditedData(p->pEdited);
+        }
+        p->btLineDataNew &= 0x08 | 0x20 | 0x40 | 0x80;
+    }
+    if (t == 2) {
+        std::vector<std::string> none;
+        CloneData(1, 2, false, none);
+    }
+    return 0;
+}
+
+LineTableItem* CText3ModeResultWrapper::GetLineTableNew(unsigned char t, unsigned char)
+{
+    return t < 4 ? m_aLineTable[t] : nullptr;
+}
+
+void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, int bAcceptAll,
+                                        std::vector<std::string>& lstBuffer)
+{
+    if (src > 3 || dst > 3 || src == dst)
+        return;
+    m_btUTF8StartByte[dst] = m_btUTF8StartByte[src];
+    std::string undo;
+    LineTableItem* last = m_aLineTable[dst];
+    LineTableItem* reuse = last ? last->pNext : nullptr;
+    if (!last) {
+        last = NewItem(dst);
+        m_aLineTable[dst] = last;
+    }
+    for (LineTableItem* s = m_aLineTable[src] ? m_aLineTable[src]->pNext : nullptr; s; s = s->pNext) {
+        LineTableItem* item = reuse;
+        if (item) {
+            reuse = item->pNext;
+            if (bAcceptAll) {
+                if (item->psLine)
+                    undo.append(item->psLine, item->dwLineLength);
+                if (dst != 2) {
+                    ReleaseText(item->psLine);
+                    korta_util::ClearEditedData(item->pEdited);
+                }
+            }
+            LineTableItem* keepNext = item->pNext;
+            *item = LineTableItem();
+            item->pNext = keepNext;
+        } else {
+            item = NewItem(dst);
+        }
+        item->btLineDataNew = s->btLineDataNew;
+        item->dwTabCount = s->dwTabCount;
+        item->dwLineLength = s->dwLineLength;
+        if (!bAcceptAll) {
+            item->psLine = s->psLine;
+            item->pEdited = s->pEdited;
+        } else {
+            if (s->psLine) {
+                item->psLine = new char[s->dwLineLength + 2]();
+                std::memcpy(item->psLine, s->psLine, s->dwLineLength);
+            }
+            item->pEdited = korta_util::CopyEditedData(s->pEdited);
+        }
+        last->pNext = item;
+        last = item;
+    }
+    // Lines of the destination beyond the source's last line go.
+    LineTableItem* surplus = reuse;
+    last->pNext = nullptr;
+    while (surplus) {
+        LineTableItem* next = surplus->pNext;
+        if (bAcceptAll && surplus->psLine)
+            undo.append(surplus->psLine, surplus->dwLineLength);
+        FreeItem(dst, surplus);
+        surplus = next;
+    }
+    m_aRealLineCount[dst] = m_aRealLineCount[src];
+    ResetAuxTable(dst, false);
+    if (bAcceptAll)
+        lstBuffer.push_back(std::move(undo));
+}
+
+void CText3ModeResultWrapper::UpdateRealLineCount(unsigned char t)
+{
+    if (t > 3)
+        return;
+    unsigned int n = 0;
+    for (LineTableItem* p = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr; p; p = p->pNext)
+        ++n;
+    m_aRealLineCount[t] = n;
+    ResetAuxTable(t, false);
+}
+
+void CText3ModeResultWrapper::ResetMaps(int table, int bRemoveAll, int)
+{
+    for (int t = table < 0 ? 0 : table; t <= (table < 0 ? 3 : table) && t < 4; ++t) {
+        if (bRemoveAll && m_aLineTable[t])
+            DeleteLineTable(static_cast<unsigned char>(t), true, nullptr);
+        FreeMaps(static_cast<unsigned char>(t));
+    }
+}
+
+void CText3ModeResultWrapper::ResetVirtualCounters(int table)
+{
+    for (int t = table < 0 ? 0 : table; t <= (table < 0 ? 3 : table) && t < 4; ++t) {
+        m_aVirtualLineCount[t] = 0;
+        m_aMatchLineCount[t] = m_aEqualFakedLineCount[t] = m_aDiffLineCount[t] = m_aDiffFakedLineCount[t] = 0;
+    }
+}
+
+void CText3ModeResultWrapper::DeleteLineTable(unsigned char t, int bUsingThread, LineTableItem* pStartItem)
+{
+    if (t > 3)
+        return;
+    const bool whole = (!pStartItem && bUsingThread) || (pStartItem && pStartItem == m_aLineTable[t]);
+    if (whole) {
+        // Items and loaded texts live in the table's blocks: dropping the blocks frees the whole table
+        // at once, so no background thread is needed for it. Texts and edits made later are freed here.
+        for (LineTableItem* p = m_aLineTable[t]; p; p = p->pNext) {
+            if (t != 2) {
+                ReleaseText(p->psLine);
+                korta_util::ClearEditedData(p->pEdited);
+            }
+        }
+        m_pools[t].Clear();
+        if (t != 2 || !m_b3Mode)
+            m_arenas[t].Clear();
+        m_aLineTable[t] = nullptr;
+        m_aConvertToUTF8[t] = 1;
+    } else {
+        for (LineTableItem* p = pStartItem; p;) {
+            LineTableItem* next = p->pNext;
+            FreeItem(t, p);
+            p = next;
+        }
+    }
+    m_aLineTableAux[t].clear();
+    m_aLineTableAux[t].shrink_to_fit();
+}
+
+int CText3ModeResultWrapper::CreateVirtToRealTable(unsigned char t, unsigned char**, int nSize)
+{
+    if (t > 3)
+        return 0;
+    delete[] m_aVirtToRealMap[t];
+    m_aVirtToRealMap[t] = nullptr;
+    if (nSize > 0) {
+        m_aVirtToRealMap[t] = new (std::nothrow) stNewVirtToRealMap[static_cast<std::size_t>(nSize) + 2]();
+        if (!m_aVirtToRealMap[t])
+            return 88;
+    }
+    return 0;
+}
+
+void CText3ModeResultWrapper::SetVTRArrayItem(unsigned char t, unsigned int& row, unsigned int realLine,
+                                              unsigned char type, unsigned char gitFlags,
+                                              unsigned char lineDataFlags, unsigned char, unsigned char*,
+                                              unsigned int)
+{
+    if (t > 3 || row >= m_aVirtualLineCount[t])
+        return;
+    if (m_aVirtToRealMap[t]) {
+        stNewVirtToRealMap& e = m_aVirtToRealMap[t][row + 1];
+        e.btVirtualLineType = type;
+        e.nRealLineNum = (realLine != 0 || type == 0) ? static_cast<int>(realLine)
+                                                      : PackPlaceholder(type, gitFlags, lineDataFlags);
+        e.pLineTableData = nullptr;
+    }
+    ++row;
+}
+
+int CText3ModeResultWrapper::CreateMapsNew(unsigned char t, int rows, int, unsigned char**, int, int)
+{
+    CreateMaps(t, rows, 0);
+    if (t < 4)
+        m_aVirtualLineCount[t] = static_cast<unsigned int>(std::max(rows, 0));
+    return 0;
+}
+
+int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, int)
+{
+    if (t > 3)
+        return -1;
+    const std::size_t diffLen = m_aDiffLineCount[t] + m_aDiffFakedLineCount[t] + 4;
+    const std::size_t matchLen = m_aMatchLineCount[t] + m_aEqualFakedLineCount[t] + 4;
+    const std::size_t virtLen = static_cast<std::size_t>(std::max(nVirtualLineNum, 0)) + 2;
+    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aVirtToDiffAndFakeMap, m_aMatchAndFakeToVirtMap,
+                                m_aVirtToMatchAndFakeEqualMap}) {
+        delete[] maps[t];
+        maps[t] = nullptr;
+    }
+    m_aDiffAndFakeToVirtMap[t] = new unsigned int[diffLen]();
+    m_aVirtToDiffAndFakeMap[t] = new unsigned int[virtLen]();
+    m_aMatchAndFakeToVirtMap[t] = new unsigned int[matchLen]();
+    m_aVirtToMatchAndFakeEqualMap[t] = new unsigned int[virtLen]();
+    if (!m_aVirtToRealMap[t] || !m_aLineTable[t])
+        return -1;
+    if (nVirtualLineNum < 1)
+        return 0;
+
+    const unsigned char S = t == 1 ? 0x04 : 0x01;
+    const unsigned char E = t == 1 ? 0x08 : 0x02;
+    stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    auto marksOf = [&](unsigned int v) -> unsigned char {
+        const stNewVirtToRealMap& e = vtr[v];
+        if (e.nRealLineNum > 0)
+            return e.pLineTableData ? e.pLineTableData->ucGitFlags : 0;
+        if (e.nRealLineNum < 0) {
+            unsigned char type, git, ld;
+            UnpackPlaceholder(e.nRealLineNum, type, git, ld);
+            return git;
+        }
+        return 0;
+    };
+    auto setMarks = [&](unsigned int v, unsigned char marks, bool replace) {
+        stNewVirtToRealMap& e = vtr[v];
+        if (e.nRealLineNum > 0) {
+            if (e.pLineTableData)
+                e.pLineTableData->ucGitFlags = replace ? marks : (e.pLineTableData->ucGitFlags | marks);
+        } else if (e.nRealLineNum < 0) {
+            unsigned char type, git, ld;
+            UnpackPlaceholder(e.nRealLineNum, type, git, ld);
+            e.nRealLineNum = PackPlaceholder(type, static_cast<unsigned char>(git | marks), 0);
+        }
+    };
+    auto emptySideBit = [](unsigned char type, bool placeholderOnly) -> unsigned char {
+        if (!placeholderOnly)
+            return 0;
+        return type == 2 ? 0x20 : type == 3 ? 0x40 : 0;
+    };
+    bool inBlock = false, placeholderOnly = true;
+    unsigned int first = 0;
+    auto close = [&](unsigned int last, bool by80) {
+        if (by80 || (marksOf(last) & 0x80))
+            placeholderOnly = false;
+        setMarks(first, static_cast<unsigned char>(S | emptySideBit(vtr[first].btVirtualLineType, placeholderOnly)),
+                 vtr[first].nRealLineNum > 0);
+        const unsigned char endMarks = static_cast<unsigned char>(
+            E | (first == last ? S : 0) | emptySideBit(vtr[last].btVirtualLineType, placeholderOnly));
+        if (vtr[last].nRealLineNum > 0 || marksOf(last) != E)
+            setMarks(last, endMarks, false);
+        inBlock = false;
+    };
+
+    LineTableItem* item = m_aLineTable[t];
+    unsigned int lastReal = 0;
+    unsigned int diffRows = 0, matchRows = 0;
+    const std::size_t diffPositions = diffLen - 2, matchPositions = matchLen - 2;
+    for (unsigned int v = 1; v <= static_cast<unsigned int>(nVirtualLineNum); ++v) {
+        stNewVirtToRealMap& e = vtr[v];
+        unsigned char type = e.btVirtualLineType;
+        if (e.nRealLineNum < 0) {
+            unsigned char git, ld;
+            UnpackPlaceholder(e.nRealLineNum, type, git, ld);
+        } else if (e.nRealLineNum > 0) {
+            const auto real = static_cast<unsigned int>(e.nRealLineNum);
+            if (real <= m_aRealLineCount[t]) {
+                while (item && lastReal < real) {
+                    item = item->pNext;
+                    ++lastReal;
+                }
+                if (item) {
+                    item->dwVirtualLineNum = v;
+                    if (item->GetStickCursor())
+                        item->SetStickCursor(false); // the view puts its caret on this row
+                }
+            }
+            e.pLineTableData = item;
+        }
+        const bool diff = IsDiffRow(type);
+        const bool match = (type == 0 && e.nRealLineNum != 0) || type >= 5;
+        if (diff) {
+            if (++diffRows <= diffPositions)
+                m_aDiffAndFakeToVirtMap[t][diffRows] = v;
+            m_aVirtToDiffAndFakeMap[t][v] = diffRows + 1;
+        } else if (match) {
+            if (++matchRows <= matchPositions)
+                m_aMatchAndFakeToVirtMap[t][matchRows] = v;
+            m_aVirtToMatchAndFakeEqualMap[t][v] = matchRows + 1;
+        }
+        const bool starts80 = (marksOf(v) & 0x80) != 0;
+        if (inBlock && (match || starts80))
+            close(v - 1, starts80);
+        if (!inBlock && (diff || (starts80 && !match))) {
+            inBlock = true;
+            first = v;
+            placeholderOnly = v == 1 || IsPlaceholderRow(type);
+        } else if (inBlock && !IsPlaceholderRow(type)) {
+            placeholderOnly = false;
+        }
+    }
+    if (inBlock)
+        close(static_cast<unsigned int>(nVirtualLineNum), false);
+    return 0;
+}

@@ -1,0 +1,102 @@
+// The in-memory text line tables of two- and three-way text compares: line lists, row index,
+// virtual rows and their index maps, edits, cloning and loading a file as its UTF-8 working copy.
+#pragma once
+
+#include <vector>
+
+#include "model/LinePool.h"
+#include "model/TextResultWrapper.h"
+#include "model/Utf8WorkingCopy.h"
+
+// One virtual row of a table.
+struct stNewVirtToRealMap {
+    int nRealLineNum = 0;               // above 0 the real line; 0 none; below 0 a packed placeholder row
+    unsigned char btVirtualLineType = 0;
+    LineTableItem* pLineTableData = nullptr;
+};
+
+class CText3ModeResultWrapper : public CTextResultWrapper {
+public:
+    CText3ModeResultWrapper(vd::SessionContext* pParentSession, int b3Mode);
+    ~CText3ModeResultWrapper() override;
+
+    void ClearMaps(unsigned char, int) override {}
+    void CloseFileData(unsigned char table, bool bCleanLineTable) override;
+    unsigned int GetMatchNumByVirtLineNum(unsigned char table, int virt) override;
+    unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char table, int virt) override;
+    unsigned int GetVirtLineNumByMatchNum(unsigned char table, int n) override;
+    unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char table, int n) override;
+    void ResetAuxTable(unsigned char table, bool bUpdateRealLineCount) override;
+    LineTableItem* GetLineDataOnly(unsigned char table, int index, int in_original, int bInTable,
+                                   unsigned char* pbtDiff, unsigned char* pbtGitFlags,
+                                   unsigned char* pbtLineDataFlags, unsigned int* pnRealLine,
+                                   int* pbLastLine) override;
+    LineTableItem* GetLineDataNew(unsigned char, int, int, int, unsigned char*, unsigned int*, int*, int,
+                                  int*) override { return nullptr; }
+    bool GetLineData(unsigned char table, int index, int in_original, LineTableItem& item,
+                     unsigned int* pnRealLine) override;
+    int GetRealLineNum(unsigned char table, int virt) override;
+    void SetEditedLine(unsigned char table, int index, int in_original, unsigned char btEdited,
+                       char* psEditedLine, int nLineLength) override;
+    int IsEditedLine(unsigned char table, int index, int in_original, const char*& psEditedLine,
+                     int* pnLineLength) override;
+    void CountLineData(unsigned char table, std::uint64_t& counter) override;
+    LineTableItem* InsertItemToLineTable(unsigned char table, LineTableItem* data, LineTableItem* after,
+                                         LineTableItem*& pair, bool bStickCursor) override;
+    LineTableItem* DeleteItemFromTable(unsigned char table, unsigned int realLine, LineTableItem* itemDeleteAfter,
+                                       bool bStickCursor) override;
+    int Init(CResult* r12, CResult* r23, CTextFile* pFile1, CTextFile* pFile2, CTextFile* pFile3, bool bGitMode,
+             bool bGitMergeUpdate) override;
+    int CreateMainTable(unsigned char, unsigned int) override { return 1; }
+    int CreateConvertedFile(unsigned char, const wxString&) override { return 0; }
+    void FlushWindowBlock(unsigned char, int, int, int) override {}
+    void AddItemToLineTableNew(unsigned char, LineTableItem&, unsigned int&, unsigned int&) override {}
+    void AddItemToLineTable(unsigned char table, LineTableItem* item, LineTableItem*& last) override;
+    int SaveAndValidateChanges(unsigned char table) override;
+    LineTableItem* GetLineTableNew(unsigned char table, unsigned char) override;
+    void CloneData(unsigned char from, unsigned char to, int bAcceptAll, std::vector<std::string>& lst) override;
+    void UpdateRealLineCount(unsigned char table) override;
+    LineTableItem* GetLineDataUsingIndex(unsigned char, unsigned long, int) override { return nullptr; }
+    void ResetMaps(int table, int bRemoveAll, int bResetUndo) override;
+    void ResetVirtualCounters(int table) override;
+    void DeleteLineTable(unsigned char table, int bUsingThread, LineTableItem* pStartItem) override;
+    int CreateMapsNew(unsigned char table, int rows, int size, unsigned char** types, int, int) override;
+    int CreateMaps(unsigned char table, int rows, int iShowProgress) override;
+    void SetVTRArrayItem(unsigned char table, unsigned int& row, unsigned int realLine, unsigned char type,
+                         unsigned char gitFlags, unsigned char lineDataFlags, unsigned char prevEdited,
+                         unsigned char* types, unsigned int size) override;
+    const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
+    int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) override;
+    void UpdateMaps(unsigned int) override {}
+    LineTableItem* GetNextItemNew(unsigned char, LineTableItem* item, unsigned int&, unsigned int&, int) override
+    {
+        return item ? item->pNext : nullptr;
+    }
+    void ReleaseText(char* p) override;
+
+    bool IsValidRealLine(unsigned char table, unsigned int uiRealLine) const
+    {
+        return table < 4 && uiRealLine <= m_aRealLineCount[table];
+    }
+    // The virtual row v (1-based) of a table, or null.
+    const stNewVirtToRealMap* VirtualRow(unsigned char table, unsigned int v) const;
+
+    // Loads a file's bytes into a table as its UTF-8 working copy (see Utf8WorkingCopy.h): 0 on success,
+    // -1 on failure or stop. The table's old lines are freed first.
+    int LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
+                        bool bRemoveFormFeeds, stLineEndCounts* pCounts);
+    // Writes a table back in an encoding through a side file beside the destination; true on success.
+    bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
+                         int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes);
+
+private:
+    void FreeItem(unsigned char table, LineTableItem* item);
+    LineTableItem* NewItem(unsigned char table) { return m_pools[table].New(); }
+    void FreeMaps(unsigned char table);
+
+    std::vector<LineTableItem*> m_aLineTableAux[4];
+    stNewVirtToRealMap* m_aVirtToRealMap[4] = {};
+    LineTableItem* m_aLineTable[4] = {};
+    LineItemPool m_pools[4];
+    TextArena m_arenas[4];
+};

@@ -1,0 +1,645 @@
+// Loading a compared file into an in-memory table as UTF-8 lines, and saving a table back in its encoding
+// through a side file beside the destination.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <unicode/ucnv.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/Prompt.h"
+#include "model/Text3ModeResultWrapper.h"
+
+namespace {
+
+constexpr int kConvUtf8 = 2;
+constexpr int kConvUtf16LE = 3;
+constexpr int kConvUtf16BE = 4;
+constexpr int kLTTypeCR = 2;
+
+// Closes an ICU converter when it goes out of scope.
+struct ConverterGuard {
+    UConverter* conv = nullptr;
+    ~ConverterGuard()
+    {
+        if (conv)
+            ucnv_close(conv);
+    }
+};
+
+// Turns source code units into lines: terminators decide where a line ends, every kept unit is
+// appended in UTF-8 to the line being built.
+class LineSplitter {
+public:
+    LineSplitter(TextArena& arena, LineItemPool& pool, int ltType, bool removeFormFeeds)
+        : m_arena(arena), m_pool(pool), m_ltType(ltType), m_removeFF(removeFormFeeds)
+    {
+        m_arena.Begin();
+    }
+
+    // One code unit: `control` is its value when it may be a control character, else -1.
+    void Unit(int control, const char* utf8, int n)
+    {
+        if (control == '\n') {
+            if (m_pending == 2 && m_ltType == kLTTypeCR)
+                SplitPendingCR();
+            m_arena.Push('\n');
+            EndLine(m_pending ? kLineTermCRLF : kLineTermLF);
+            m_pending = 0;
+            return;
+        }
+        if (control == '\r') {
+            if (m_pending == 0) {
+                m_arena.Push('\r');
+                m_pending = 1;
+            } else if (m_pending == 1) {
+                if (m_ltType == kLTTypeCR) {
+                    EndLine(kLineTermCR);
+                    m_arena.Push('\r');
+                } else {
+                    m_arena.Push('\r');
+                    m_pending = 2;
+                }
+            } else {
+                SplitPendingCR();
+                m_arena.Push('\r');
+                m_pending = 2;
+            }
+            return;
+        }
+        ResolvePending();
+        if (control == '\t')
+            ++m_tabs;
+        else if (control == 0x0C && m_removeFF)
+            return;
+        if (n == 1)
+            m_arena.Push(utf8[0]);
+        else
+            m_arena.Append(utf8, static_cast<std::size_t>(n));
+        if (n > 0)
+            ++m_chars;
+    }
+
+    // Ordinary UTF-8 bytes (no control character among them) appended in one go.
+    void Run(const char* bytes, std::size_t n)
+    {
+        ResolvePending();
+        m_arena.Append(bytes, n);
+    }
+
+    void Tab() { ++m_tabs; }
+
+    // End of input: a pending CR ends its line; a last line without terminator is kept; after a
+    // terminator one more empty line follows.
+    void Finish()
+    {
+        ResolvePending();
+        if (m_arena.Size() > 0)
+            EndLine(0);
+        else if (m_lines > 0 || m_sawInput)
+            EndLine(0);
+    }
+
+    void SawInput() { m_sawInput = true; }
+    LineTableItem* First() const { return m_first; }
+    std::uint64_t Lines() const { return m_lines; }
+    const stLineEndCounts& Counts() const { return m_counts; }
+    std::uint64_t MaxLength() const { return m_maxLength; }
+    const char* LongestLine() const { return m_longest; }
+
+private:
+    // A CR followed by something other than LF ends its line.
+    void ResolvePending()
+    {
+        if (m_pending == 1) {
+            EndLine(kLineTermCR);
+        } else if (m_pending == 2) {
+            SplitPendingCR();
+            EndLine(kLineTermCR);
+        }
+        m_pending = 0;
+    }
+
+    // Text ending in CR CR: the first CR ends its own line, the second starts the next.
+    void SplitPendingCR()
+    {
+        m_arena.Drop(1);
+        EndLine(kLineTermCR);
+        m_arena.Push('\r');
+        m_pending = 1;
+    }
+
+    void EndLine(unsigned char bits)
+    {
+        const std::size_t size = m_arena.Size();
+        LineTableItem* item = m_pool.New();
+        item->psLine = m_arena.End();
+        item->dwLineLength = size;
+        item->dwTabCount = m_tabs;
+        item->btLineDataNew = bits;
+        if (m_last)
+            m_last->pNext = item;
+        else
+            m_first = item;
+        m_last = item;
+        ++m_lines;
+        if (bits == kLineTermCRLF) ++m_counts.crlf;
+        else if (bits == kLineTermCR) ++m_counts.cr;
+        else if (bits == kLineTermLF) ++m_counts.lf;
+        if (size > m_maxLength) {
+            m_maxLength = size;
+            m_longest = item->psLine;
+        }
+        m_tabs = 0;
+        m_arena.Begin();
+    }
+
+    TextArena& m_arena;
+    LineItemPool& m_pool;
+    int m_ltType;
+    bool m_removeFF;
+    int m_pending = 0;
+    bool m_sawInput = false;
+    std::uint64_t m_tabs = 0;
+    std::uint64_t m_chars = 0;
+    std::uint64_t m_lines = 0;
+    std::uint64_t m_maxLength = 0;
+    const char* m_longest = nullptr;
+    LineTableItem* m_first = nullptr;
+    LineTableItem* m_last = nullptr;
+    stLineEndCounts m_counts;
+};
+
+bool IsControlByte(unsigned char b) { return b == '\n' || b == '\r' || b == '\t' || b == 0x0C; }
+
+// UTF-8 input is copied: runs of ordinary bytes in one go, control bytes one by one.
+void FeedUtf8(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+{
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        while (j < n && !IsControlByte(data[j]))
+            ++j;
+        if (j > i)
+            splitter.Run(reinterpret_cast<const char*>(data + i), j - i);
+        if (j < n) {
+            const char c = static_cast<char>(data[j]);
+            splitter.Unit(data[j], &c, 1);
+        }
+        i = j + 1;
+    }
+}
+
+// UTF-16 input: code units; a surrogate pair makes one character.
+class Utf16Feeder {
+public:
+    explicit Utf16Feeder(bool bigEndian) : m_big(bigEndian) {}
+    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            m_bytes[m_have++] = data[i];
+            if (m_have < 2)
+                continue;
+            m_have = 0;
+            const UChar unit = m_big ? static_cast<UChar>((m_bytes[0] << 8) | m_bytes[1])
+                                     : static_cast<UChar>((m_bytes[1] << 8) | m_bytes[0]);
+            Unit(splitter, unit);
+        }
+    }
+
+private:
+    void Unit(LineSplitter& splitter, UChar unit)
+    {
+        if (U16_IS_LEAD(unit)) {
+            m_lead = unit;
+            return;
+        }
+        UChar32 cp = unit;
+        if (U16_IS_TRAIL(unit) && m_lead) {
+            cp = U16_GET_SUPPLEMENTARY(m_lead, unit);
+        }
+        m_lead = 0;
+        if (cp == 0xFEFF)
+            return; // byte-order marks are not text
+        char out[4];
+        int32_t o = 0;
+        UBool err = false;
+        U8_APPEND(reinterpret_cast<uint8_t*>(out), o, 4, cp, err);
+        if (err)
+            return;
+        splitter.Unit(cp < 0x100 ? static_cast<int>(cp) : -1, out, o);
+    }
+
+    bool m_big;
+    unsigned char m_bytes[2] = {};
+    int m_have = 0;
+    UChar m_lead = 0;
+};
+
+// Code-page input through an ICU converter: single bytes from a table made once, lead bytes with their trail byte.
+class CodePageFeeder {
+public:
+    bool Open(const std::string& name)
+    {
+        UErrorCode err = U_ZERO_ERROR;
+        m_conv.conv = ucnv_open(name.c_str(), &err);
+        if (U_FAILURE(err) || !m_conv.conv)
+            return false;
+        const UConverterType type = ucnv_getType(m_conv.conv);
+        if (type == UCNV_DBCS) {
+            m_lead.fill(true);
+        } else if (type == UCNV_MBCS && ucnv_getMaxCharSize(m_conv.conv) > 1) {
+            UBool starters[256] = {};
+            err = U_ZERO_ERROR;
+            ucnv_getStarters(m_conv.conv, starters, &err);
+            for (int b = 0; b < 256; ++b)
+                m_lead[b] = U_SUCCESS(err) && starters[b];
+        }
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            m_single[b] = Convert(&byte, 1);
+        }
+        return true;
+    }
+
+    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned char b = data[i];
+            if (m_haveLead) {
+                const char pair[2] = {static_cast<char>(m_leadByte), static_cast<char>(b)};
+                const std::string s = Convert(pair, 2);
+                m_haveLead = false;
+                splitter.Unit(-1, s.data(), static_cast<int>(s.size()));
+                continue;
+            }
+            if (m_lead[b]) {
+                m_leadByte = b;
+                m_haveLead = true;
+                continue;
+            }
+            const std::string& s = m_single[b];
+            const int control = s.size() == 1 ? static_cast<unsigned char>(s[0]) : -1;
+            splitter.Unit(control, s.data(), static_cast<int>(s.size()));
+        }
+    }
+
+private:
+    std::string Convert(const char* bytes, int n)
+    {
+        UChar u[8];
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_resetToUnicode(m_conv.conv);
+        const int32_t len = ucnv_toUChars(m_conv.conv, u, 8, bytes, n, &err);
+        std::string out;
+        if (U_FAILURE(err))
+            return out;
+        for (int32_t i = 0; i < len;) {
+            UChar32 cp;
+            U16_NEXT(u, i, len, cp);
+            if (cp == 0xFEFF)
+                continue;
+            char buf[4];
+            int32_t o = 0;
+            UBool e = false;
+            U8_APPEND(reinterpret_cast<uint8_t*>(buf), o, 4, cp, e);
+            if (!e)
+                out.append(buf, o);
+        }
+        return out;
+    }
+
+    ConverterGuard m_conv;
+    std::array<bool, 256> m_lead{};
+    std::array<std::string, 256> m_single;
+    bool m_haveLead = false;
+    unsigned char m_leadByte = 0;
+};
+
+std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
+{
+    std::uint64_t count = 0;
+    for (std::uint64_t i = 0; i < n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& enc,
+                                             bool bRemoveFormFeeds, stLineEndCounts* pCounts)
+{
+    if (table > 3)
+        return -1;
+    const int type = enc.iConversionType;
+    CodePageFeeder codePage;
+    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE && !codePage.Open(enc.icuName))
+        return -1;
+
+    const unsigned char* data = nullptr;
+    std::size_t length = 0;
+    if (!source.Next(data, length))
+        return source.Failed() ? -1 : 0; // an empty file leaves the table as it was
+
+    ResetMaps(table, 1, 1);
+    m_btUTF8StartByte[table] = 0;
+    LineSplitter splitter(m_arenas[table], m_pools[table], enc.iLTType, bRemoveFormFeeds);
+    Utf16Feeder utf16(type == kConvUtf16BE);
+    std::uint64_t total = 0;
+    bool first = true;
+    do {
+        total += length;
+        splitter.SawInput();
+        if (type == kConvUtf8) {
+            if (first && length >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
+                m_btUTF8StartByte[table] = 1;
+                data += 3;
+                length -= 3;
+            }
+            FeedUtf8(splitter, data, length);
+        } else if (type == kConvUtf16LE || type == kConvUtf16BE) {
+            utf16.Feed(splitter, data, length);
+        } else {
+            codePage.Feed(splitter, data, length);
+        }
+        first = false;
+    } while (source.Next(data, length));
+    if (source.Failed())
+        return -1;
+    // UTF-16 comes in pairs of bytes; an odd length is not such a file.
+    if ((type == kConvUtf16LE || type == kConvUtf16BE) && (total % 2) != 0)
+        return -1;
+    splitter.Finish();
+
+    LineTableItem* head = NewItem(table);
+    head->pNext = splitter.First();
+    m_aLineTable[table] = head;
+    m_aRealLineCount[table] = static_cast<unsigned int>(splitter.Lines());
+    m_aTotalLength[table] = total;
+    m_aConvertToUTF8[table] = 0;
+    m_aMaxLineLength[table] = splitter.MaxLength();
+    m_aMaxLineLengthFromUNICODE[table] =
+        splitter.LongestLine() ? Utf8CharCount(splitter.LongestLine(), splitter.MaxLength()) : 0;
+    if (pCounts)
+        *pCounts = splitter.Counts();
+    ResetAuxTable(table, false);
+    return 0;
+}
+
+namespace {
+
+// Encodes UTF-8 text into the target encoding; false when a character cannot be written in it.
+class TargetEncoder {
+public:
+    bool Open(const stSourceEncoding& enc)
+    {
+        m_type = enc.iConversionType;
+        if (m_type == kConvUtf8 || m_type == kConvUtf16LE || m_type == kConvUtf16BE)
+            return true;
+        UErrorCode err = U_ZERO_ERROR;
+        m_conv.conv = ucnv_open(enc.icuName.c_str(), &err);
+        if (U_FAILURE(err) || !m_conv.conv)
+            return false;
+        err = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(m_conv.conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        return U_SUCCESS(err);
+    }
+
+    bool Append(const char* s, std::size_t n, std::string& out)
+    {
+        if (m_type == kConvUtf8) {
+            out.append(s, n);
+            return true;
+        }
+        m_units.clear();
+        for (int32_t i = 0; i < static_cast<int32_t>(n);) {
+            UChar32 cp;
+            U8_NEXT(reinterpret_cast<const uint8_t*>(s), i, static_cast<int32_t>(n), cp);
+            if (cp < 0)
+                return false;
+            if (U_IS_BMP(cp)) {
+                m_units.push_back(static_cast<UChar>(cp));
+            } else {
+                m_units.push_back(U16_LEAD(cp));
+                m_units.push_back(U16_TRAIL(cp));
+            }
+        }
+        if (m_type == kConvUtf16LE || m_type == kConvUtf16BE) {
+            for (UChar u : m_units) {
+                const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+                out.push_back(m_type == kConvUtf16LE ? lo : hi);
+                out.push_back(m_type == kConvUtf16LE ? hi : lo);
+            }
+            return true;
+        }
+        if (m_units.empty())
+            return true;
+        UErrorCode err = U_ZERO_ERROR;
+        const std::size_t at = out.size();
+        out.resize(at + m_units.size() * 4 + 8);
+        const int32_t len = ucnv_fromUChars(m_conv.conv, out.data() + at, static_cast<int32_t>(out.size() - at),
+                                            m_units.data(), static_cast<int32_t>(m_units.size()), &err);
+        if (U_FAILURE(err)) {
+            out.resize(at);
+            return false;
+        }
+        out.resize(at + static_cast<std::size_t>(len));
+        return true;
+    }
+
+private:
+    int m_type = kConvUtf8;
+    ConverterGuard m_conv;
+    std::vector<UChar> m_units;
+};
+
+// Closes a descriptor when it goes out of scope.
+struct FdGuard {
+    int fd = -1;
+    ~FdGuard()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int Release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+bool WriteAll(int fd, const char* data, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// The side file: "<destination>.SBK", created new; when that name is taken (by a leftover or by anything
+// planted there) a unique name beside it. Never opened through a symbolic link, never truncating anything.
+int CreateSideFile(const std::string& destination, std::string& path)
+{
+    path = destination + ".SBK";
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    std::string pattern = destination + ".SBK.XXXXXX";
+    fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd >= 0)
+        path = pattern;
+    return fd;
+}
+
+// Copies the side file's bytes over the destination; false on any read or write failure.
+bool CopyOver(const std::string& from, const std::string& to)
+{
+    FdGuard in{::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
+    if (in.fd < 0)
+        return false;
+    FdGuard out{::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (out.fd < 0)
+        return false;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t r = ::read(in.fd, buffer.data(), buffer.size());
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (r == 0)
+            break;
+        if (!WriteAll(out.fd, buffer.data(), static_cast<std::size_t>(r)))
+            return false;
+    }
+    return ::close(out.Release()) == 0;
+}
+
+void Tell(bool bNoGUI, const wxString& text)
+{
+    if (!bNoGUI)
+        vd::GetPrompt().MessageBox(text.ToStdWstring(), L"Veldane", wxOK | wxICON_WARNING);
+}
+
+} // namespace
+
+bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::string& destination,
+                                              const stSourceEncoding& encoding, int iNormalizeLineEndingsMode,
+                                              bool bNoGUI, mode_t iStatAttributes)
+{
+    if (!m_pParentSession || destination.empty() || table > 3)
+        return false;
+    struct stat st {};
+    const bool exists = ::stat(destination.c_str(), &st) == 0;
+    if (exists && ::access(destination.c_str(), W_OK) != 0) {
+        wxString text = _("The file %FILENAME% is read only.\nPlease enter another name or check file locking.");
+        text.Replace(wxS("%FILENAME%"), wxString::FromUTF8(destination));
+        Tell(bNoGUI, text);
+        return false;
+    }
+    if (!exists) {
+        const wxFileName dest(wxString::FromUTF8(destination));
+        if (!wxFileName::DirExists(dest.GetPath()) && !wxFileName::Mkdir(dest.GetPath(), 0755, wxPATH_MKDIR_FULL)) {
+            Tell(bNoGUI, _("Cannot save file! It may be locked by another application. Please close file and try again."));
+            return false;
+        }
+    }
+    const unsigned char source = table == 2 ? 1 : table;
+    SaveAndValidateChanges(table);
+
+    TargetEncoder encoder;
+    if (!encoder.Open(encoding)) {
+        Tell(bNoGUI, _("FromUTF8_Convertor \nCannot convert a symbol !"));
+        return false;
+    }
+    std::string sidePath;
+    FdGuard side{CreateSideFile(destination, sidePath)};
+    if (side.fd < 0) {
+        Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
+        return false;
+    }
+    auto abandon = [&](const wxString& text) {
+        ::close(side.Release());
+        ::unlink(sidePath.c_str());
+        Tell(bNoGUI, text);
+        return false;
+    };
+
+    // Output goes out in blocks of about this size.
+    constexpr std::size_t kOutputBlock = 4194304;
+    std::string out;
+    out.reserve(kOutputBlock + 65536);
+    bool headerWritten = false;
+    if (encoding.iConversionType == kConvUtf16LE) {
+        out.append("\xFF\xFE");
+        headerWritten = true;
+    } else if (encoding.iConversionType == kConvUtf16BE) {
+        out.append("\xFE\xFF");
+        headerWritten = true;
+    } else if (encoding.iConversionType == kConvUtf8 && m_btUTF8StartByte[source]) {
+        out.append("\xEF\xBB\xBF");
+        headerWritten = true;
+    }
+    bool firstLine = true;
+    for (LineTableItem* p = m_aLineTable[source] ? m_aLineTable[source]->pNext : nullptr; p; p = p->pNext) {
+        const char* text = p->psLine;
+        std::uint64_t length = p->dwLineLength;
+        char* normalised = nullptr;
+        if (iNormalizeLineEndingsMode >= 0 && text && length > 0 &&
+            !(iNormalizeLineEndingsMode == 1 && (p->btLineDataNew & kLineTermMask) == kLineTermCR)) {
+            normalised = new char[length + 1];
+            std::memcpy(normalised, text, length);
+            normalised[length] = 0;
+            unsigned char bits = p->btLineDataNew;
+            UpdateLineEndings(normalised, length, bits, iNormalizeLineEndingsMode, false, true);
+            text = normalised;
+        }
+        if (firstLine && headerWritten && text && length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+            text += 3;
+            length -= 3;
+        }
+        firstLine = false;
+        const bool ok = !text || encoder.Append(text, length, out);
+        delete[] normalised;
+        if (!ok)
+            return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
+        if (out.size() > kOutputBlock - 1) {
+            if (!WriteAll(side.fd, out.data(), out.size()))
+                return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
+            out.clear();
+        }
+    }
+    if (!WriteAll(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
+        return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
+
+    // The side file now holds the saved text. It is removed only once it is safely in the destination;
+    // a failed copy leaves it beside the destination and reports the failure.
+    if (!CopyOver(sidePath, destination)) {
+        Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
+        return false;
+    }
+    ::unlink(sidePath.c_str());
+    if (iStatAttributes != 0)
+        ::chmod(destination.c_str(), iStatAttributes);
+    return true;
+}

@@ -1,0 +1,574 @@
+// The base of the text line-table wrappers: counters, flags and the fill of aligned rows from blocks.
+#include "model/TextResultWrapper.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/AppServices.h"
+#include "foundation/SessionContext.h"
+#include "model/CompareModes.h"
+#include "model/Result.h"
+
+namespace {
+
+constexpr int kNoSession = -39;
+
+bool IsLeftTable(unsigned char t) { return t == 0 || t == 2; }
+
+// Whether a table moves to its next real line after a row of this type and kind.
+bool MovesOn(unsigned char table, unsigned char type, char kind)
+{
+    if (IsLeftTable(table))
+        return kind == 0 || (kind == 'b' && type == 0) || ((kind == 'c' || kind == 'd') && type == 1);
+    return kind == 0 || ((kind == 'a' || kind == 'c') && type == 1) || (kind == 'e' && type == 0);
+}
+
+bool Contains(const int* arr, int count, int value)
+{
+    for (int i = 0; arr && i < count; ++i)
+        if (arr[i] == value)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CTextResultWrapper::CTextResultWrapper(vd::SessionContext* session, int b3Mode, bool bTWNMode)
+    : m_b3Mode(b3Mode), m_bTWNMode(bTWNMode), m_pParentSession(session)
+{
+}
+
+CTextResultWrapper::~CTextResultWrapper()
+{
+    m_bInited = 0;
+    for (auto& m : m_aIgnoreRulesBetween)
+        m.ignoreRulesBetweenMap.clear();
+}
+
+unsigned char CTextResultWrapper::Pane(unsigned char table) const
+{
+    return static_cast<unsigned char>(korta_util::GetFrameFromNum(table, true, false));
+}
+
+bool CTextResultWrapper::IsValidParent(bool bCheckDetails, bool bCheckCritical) const
+{
+    if (!m_pParentSession)
+        return false;
+    if (bCheckDetails && !m_pParentSession->GetTMSIgnoreOptions())
+        return false;
+    return !(bCheckCritical && m_pParentSession->InCriticalSection());
+}
+
+void CTextResultWrapper::SetCompared(bool b, unsigned char pane)
+{
+    if (m_pParentSession && pane <= 2)
+        m_pbCompared[pane] = b;
+}
+
+bool CTextResultWrapper::GetCompared(unsigned char pane) const
+{
+    return m_pParentSession && pane <= 2 && m_pbCompared[pane];
+}
+
+unsigned int CTextResultWrapper::GetDiffCount(unsigned char t) const
+{
+    return IsValidParent(false, true) && t < 4 ? m_aDiffLineCount[t] : 0;
+}
+
+unsigned int CTextResultWrapper::GetMatchCount(unsigned char t) const
+{
+    return IsValidParent(false, true) && t < 4 ? m_aMatchLineCount[t] : 0;
+}
+
+unsigned int CTextResultWrapper::GetDiffAndFakedCount(unsigned char t) const
+{
+    return IsValidParent(false, true) && t < 4 ? m_aDiffLineCount[t] + m_aDiffFakedLineCount[t] : 0;
+}
+
+unsigned int CTextResultWrapper::GetMatchAndFakedCount(unsigned char t) const
+{
+    return IsValidParent(false, true) && t < 4 ? m_aMatchLineCount[t] + m_aEqualFakedLineCount[t] : 0;
+}
+
+unsigned int CTextResultWrapper::GetVirtCount(unsigned char t) const
+{
+    if (!IsValidParent(false, true) || t > 3)
+        return 0;
+    return m_aVirtualLineCount[m_bTWNMode ? Pane(t) : t];
+}
+
+unsigned int CTextResultWrapper::GetRealCount(unsigned char t) const
+{
+    if (!IsValidParent(false, true) || t > 3)
+        return 0;
+    return m_aRealLineCount[m_bTWNMode ? Pane(t) : t];
+}
+
+void CTextResultWrapper::SetRealLineCount(unsigned char t, unsigned int uiLineCount)
+{
+    if (!IsValidParent(true, true) || t > 3)
+        return;
+    m_aRealLineCount[m_bTWNMode ? Pane(t) : t] = uiLineCount;
+}
+
+std::uint64_t CTextResultWrapper::GetTotalLength(unsigned char t) const
+{
+    if (!IsValidParent(false, true) || t > 3)
+        return 0;
+    return m_aTotalLength[m_bTWNMode ? Pane(t) : t];
+}
+
+std::uint64_t CTextResultWrapper::GetMaxLineLength(unsigned char t, int bUnicode) const
+{
+    if (!IsValidParent(true, true) || t > 3)
+        return 0;
+    const unsigned char p = Pane(t);
+    return bUnicode ? m_aMaxLineLengthFromUNICODE[p] : m_aMaxLineLength[p];
+}
+
+void CTextResultWrapper::SetMaxLineLength(unsigned char t, std::uint64_t length, int bUnicode)
+{
+    if (!IsValidParent(true, true) || t > 3)
+        return;
+    const unsigned char p = Pane(t);
+    (bUnicode ? m_aMaxLineLengthFromUNICODE[p] : m_aMaxLineLength[p]) = length;
+}
+
+unsigned char CTextResultWrapper::GetConvertToUTF8(unsigned char t) const
+{
+    if (t > 3)
+        return 0;
+    return m_aConvertToUTF8[m_bTWNMode ? Pane(t) : t];
+}
+
+void CTextResultWrapper::ResetConvertToUTF8(unsigned char t)
+{
+    if (t <= 3)
+        m_aConvertToUTF8[m_bTWNMode ? Pane(t) : t] = 1;
+}
+
+void CTextResultWrapper::SetFST(int bFirst, int bSecond, int bThird)
+{
+    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions())
+        return;
+    m_bFirst = bFirst && m_pParentSession->IsFileNameSet(1);
+    m_bSecond = bSecond && m_pParentSession->IsFileNameSet(2);
+    m_bThird = bThird && m_pParentSession->IsFileNameSet(3);
+}
+
+void CTextResultWrapper::SetCounters(unsigned char t, unsigned char type, char kind, bool bRL)
+{
+    if (t > 3 || type > 7)
+        return;
+    if (bRL && (type > 1 || kind == 'f' || kind == 'g'))
+        return;
+    if (type == 0)
+        ++m_aMatchLineCount[t];
+    else if (type == 1)
+        ++m_aDiffLineCount[t];
+    else if (type <= 4)
+        ++m_aDiffFakedLineCount[t];
+    else
+        ++m_aEqualFakedLineCount[t];
+}
+
+bool CTextResultWrapper::GetShowProgress(long long count, long long minCount, int iForceToSetValue,
+                                         bool bCheckCompareMode) const
+{
+    if (bCheckCompareMode && (m_iCompareMode == 1 || m_iCompareMode == 2 || m_iCompareMode == 4))
+        return true;
+    return iForceToSetValue == 1 || (count >= 0 && count > minCount);
+}
+
+unsigned char CTextResultWrapper::GetLatestLEType(unsigned char table, int index)
+{
+    if (IsValidParent(true, true) && index >= 0) {
+        for (int i = index; i >= 0; --i) {
+            LineTableItem* item = m_bTWNMode ? GetLineDataNew(table, i, 1, 0, nullptr, nullptr, nullptr, 0, nullptr)
+                                             : GetLineDataOnly(table, i, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+            if (!item)
+                break;
+            if (item->btLineDataNew & kLineTermMask)
+                return item->btLineDataNew & kLineTermMask;
+        }
+    }
+    // The file's own terminator type would decide here; without its encoding record the answer is CR LF.
+    return kLineTermCRLF;
+}
+
+void CTextResultWrapper::AlignedLines(unsigned char leftTable, unsigned char rightTable, int& AL, int& AR) const
+{
+    AL = AR = -1;
+    if (!m_pParentSession)
+        return;
+    int left = -1, right = -1;
+    if (leftTable == 0)
+        left = m_pParentSession->GetTextAligned(0) - 1;
+    else if (leftTable == 2)
+        left = m_pParentSession->GetTextAligned(1) - 1;
+    if (rightTable == 1)
+        right = m_pParentSession->GetTextAligned(1) - 1;
+    else if (rightTable == 3)
+        right = m_pParentSession->GetTextAligned(2) - 1;
+    else
+        return;
+    if (left < 0 || right < 0)
+        return;
+    AL = left;
+    AR = right;
+}
+
+void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, int R, unsigned char leftTable,
+                                            unsigned char rightTable, unsigned char& typeL, char& kindL,
+                                            unsigned char& typeR, char& kindR, bool& alignedFakedL,
+                                            bool& alignedFakedR, bool& stayL, bool& stayR, bool& addGitBorders)
+{
+    if (!IsValidParent(true, false))
+        return;
+    const bool RL = m_pParentSession->RelationLinesMode();
+    const bool foundR = Contains(b.pciMissingRightLine, b.iMissingRightLine, L);
+    const bool foundL = !foundR && Contains(b.pciMissingLeftLine, b.iMissingLeftLine, R);
+    typeL = typeR = 0;
+    kindL = kindR = 0;
+    auto set = [](unsigned char& type, char& kind, unsigned char t, char k) {
+        type = t;
+        kind = k;
+    };
+    switch (b.chr) {
+    case 'a':
+        if (L < b.From0)
+            set(typeL, kindL, 0, 0);
+        else if (L > b.To0) {
+            if (RL) {
+                set(typeL, kindL, 0, 0);
+                stayL = true;
+            } else {
+                set(typeL, kindL, 2, 'b');
+            }
+        } else if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
+            set(typeL, kindL, 2, 'b');
+            addGitBorders = true;
+        } else {
+            set(typeL, kindL, 0, 'b');
+        }
+        if (R < b.From1 || R > b.To1)
+            set(typeR, kindR, 0, 0);
+        else
+            set(typeR, kindR, 1, 'a');
+        break;
+    case 'c':
+        if (L < b.From0) {
+            if (foundL) {
+                set(typeL, kindL, 2, 'c');
+                alignedFakedL = true;
+            } else {
+                set(typeL, kindL, 0, 0);
+            }
+        } else if (L > b.To0) {
+            set(typeL, kindL, 2, 'c');
+        } else if (foundL) {
+            set(typeL, kindL, 2, 'c');
+            alignedFakedL = true;
+        } else {
+            set(typeL, kindL, 1, 'c');
+        }
+        if (R < b.From1) {
+            if (foundR) {
+                set(typeR, kindR, 3, 'c');
+                alignedFakedR = true;
+            } else {
+                set(typeR, kindR, 0, 0);
+            }
+        } else if (R <= b.To1) {
+            if (foundR) {
+                set(typeR, kindR, 3, 'c');
+                alignedFakedR = true;
+            } else {
+                set(typeR, kindR, 1, 'c');
+            }
+        } else {
+            set(typeR, kindR, 3, 'c');
+        }
+        break;
+    case 'd':
+        if (L >= b.From0 && L <= b.To0)
+            set(typeL, kindL, 1, 'd');
+        if (R < b.From1) {
+            set(typeR, kindR, 0, 0);
+        } else if (R <= b.To1) {
+            set(typeR, kindR, 0, 'e');
+            if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
+                typeR = 3;
+                addGitBorders = true;
+            }
+        } else if (RL) {
+            set(typeR, kindR, 0, 0);
+            stayR = true;
+        } else {
+            set(typeR, kindR, 3, 'e');
+        }
+        break;
+    case 'f':
+        if (R > b.To1)
+            set(typeR, kindR, 6, 'g');
+        else if (R >= b.From1 && RL)
+            set(typeR, kindR, 0, 'g');
+        break;
+    case 'g':
+        if (L > b.To0)
+            set(typeL, kindL, 5, 'f');
+        else if (L >= b.From0 && RL)
+            set(typeL, kindL, 0, 'f');
+        break;
+    default:
+        break;
+    }
+    int AL, AR;
+    AlignedLines(leftTable, rightTable, AL, AR);
+    if (AL < 0 || AR < 0)
+        return;
+    if (L >= AR && (L < AL || (L == AL && AR == 0)))
+        set(typeR, kindR, 6, 'g');
+    else if (R >= AL && (R < AR || (R == AR && AL == 0)))
+        set(typeL, kindL, 5, 'f');
+}
+
+bool CTextResultWrapper::MoveResultToNext(const stChangeInfoTemp& b, int L, int R)
+{
+    switch (b.chr) {
+    case 0: return false;
+    case 'g': return b.To1 < R;
+    case 'f': return b.To0 < L;
+    default: return b.To0 < L && b.To1 < R;
+    }
+}
+
+void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRealLineNum, LineTableItem* pItem,
+                                               unsigned int& nVirtualLineNum, unsigned char type, char kind,
+                                               int nResultNumber, bool bSetResultNumber, bool bForLite,
+                                               unsigned int nAddedLinesCount, bool bAlignedFaked, bool bRL,
+                                               bool b3Way, unsigned char ucGitFlags, unsigned char ucLineDataFlags,
+                                               unsigned char btPrevEditedData)
+{
+    if (!IsValidParent(true, false))
+        return;
+    if (bRL && !((type <= 1 || bAlignedFaked || b3Way) && kind != 'f' && kind != 'g'))
+        return;
+    const unsigned int realCount = m_aRealLineCount[m_bTWNMode ? Pane(t) : t];
+    if (pItem && nRealLineNum != 0 && type <= 1 && nRealLineNum <= realCount) {
+        pItem->cSymb = kind;
+        pItem->SetDiff(type);
+        if (!m_bTWNMode) {
+            pItem->btLineDataNew &= static_cast<unsigned char>(~kLineChangedByEdit);
+            pItem->ucGitFlags = ucGitFlags;
+            pItem->dwVirtualLineNum = nVirtualLineNum;
+            pItem->SetConflict((ucLineDataFlags & 0x10) != 0);
+            pItem->SetStickCursor((ucLineDataFlags & 0x08) != 0);
+            if (bSetResultNumber)
+                pItem->dwResultNumber = static_cast<std::uint64_t>(nResultNumber);
+        } else {
+            pItem->dwResultNumber = static_cast<std::uint64_t>(nResultNumber);
+        }
+        SetVTRArrayItem(t, nVirtualLineNum, nRealLineNum, type, ucGitFlags, ucLineDataFlags, btPrevEditedData,
+                        nullptr, 0);
+        return;
+    }
+    if (nRealLineNum <= realCount + nAddedLinesCount || !bForLite)
+        SetVTRArrayItem(t, nVirtualLineNum, 0, type, ucGitFlags, ucLineDataFlags, btPrevEditedData, nullptr, 0);
+}
+
+int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty)
+{
+    if (!IsValidParent(true, false))
+        return kNoSession;
+    vd::SessionContext* s = m_pParentSession;
+    const bool RL = s->RelationLinesMode();
+    const bool threeWay = s->GetCompareMode() == 4;
+
+    bool takes[4] = {m_bFirst != 0, m_bSecond != 0, m_bSecond && m_b3Mode && (m_bThird || !m_bFirst), m_bThird != 0};
+    const bool walk12 = pResult12 && (m_bFirst || m_bSecond);
+    const bool walk23 = pResult23 && (m_bSecond || m_bThird) && m_b3Mode && (takes[2] || takes[3]);
+    stChangeInfoTemp block12, block23;
+    if (walk12) {
+        pResult12->Reset();
+        pResult12->GetNextResult(block12, nullptr);
+    }
+    if (walk23) {
+        pResult23->Reset();
+        pResult23->GetNextResult(block23, nullptr);
+    }
+
+    if (m_bTWNMode) {
+        for (unsigned char t = 0; t < 4; ++t)
+            ClearMaps(t, 1);
+    } else {
+        ResetMaps(-1, 0, 1);
+        ResetVirtualCounters(-1);
+    }
+    for (unsigned char p = 0; p < 3; ++p)
+        SetCompared(false, p);
+
+    const unsigned int S = (m_bFirst ? GetRealCount(0) : 0) +
+                           (m_bSecond ? (m_bTWNMode ? GetRealCount(1) : std::max(GetRealCount(1), GetRealCount(2))) : 0) +
+                           (m_bThird ? GetRealCount(3) : 0);
+    for (unsigned char t = 0; t < 4; ++t) {
+        if (!takes[t])
+            continue;
+        if (int r = CreateVirtToRealTable(t, nullptr, static_cast<int>(S) + 1); r != 0)
+            return r;
+        m_aVirtualLineCount[t] = S;
+    }
+    bool anyLines = false;
+    for (unsigned char t = 0; t < 4; ++t)
+        anyLines = anyLines || m_aRealLineCount[t] != 0;
+    if (anyLines && (block12.chr || block23.chr))
+        ResultIsEmpty = 0;
+
+    LineTableItem* item[4] = {};
+    unsigned int real[4] = {1, 1, 1, 1};
+    unsigned int rows[4] = {};
+    for (unsigned char t = 0; t < 4; ++t) {
+        if (!takes[t])
+            continue;
+        unsigned int line = 0, total = 0;
+        LineTableItem* head = GetLineTableNew(t, 0);
+        item[t] = head ? GetNextItemNew(t, head, line, total, 0) : nullptr;
+        if (!item[t])
+            takes[t] = false;
+    }
+    const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
+
+    vd::AppServices* app = vd::GetAppServices();
+    const int appAbort = app ? app->m_bAppAbortState : 0;
+    const int sessionAbort = s->SessionAbortState();
+    unsigned int row = 0;
+    if (anyLines) {
+        for (;;) {
+            // A stop of the application or the session ends the fill.
+            if ((row & 0xFFF) == 0 &&
+                ((app && app->m_bAppAbortState != appAbort) || s->SessionAbortState() != sessionAbort))
+                return -1;
+            unsigned char type[4] = {};
+            char kind[4] = {};
+            bool faked[4] = {}, stay[4] = {};
+            bool gitBorders = false;
+            if (walk12 && m_bFirst && m_bSecond)
+                GetVirtualLineType(block12, static_cast<int>(real[0]), static_cast<int>(real[1]), 0, 1, type[0],
+                                   kind[0], type[1], kind[1], faked[0], faked[1], stay[0], stay[1], gitBorders);
+            if (walk23 && m_bSecond && m_bThird)
+                GetVirtualLineType(block23, static_cast<int>(real[2]), static_cast<int>(real[3]), 2, 3, type[2],
+                                   kind[2], type[3], kind[3], faked[2], faked[3], stay[2], stay[3], gitBorders);
+            if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird) {
+                const unsigned char t12 = type[1], t23 = type[2];
+                if (t12 > 1) {
+                    if (t12 <= 4 && (kind[1] == 'c' || kind[1] == 'e')) {
+                        if (!(type[0] != 2 && t23 == 2)) {
+                            type[2] = 2; kind[2] = 'c';
+                            type[3] = 3; kind[3] = 'c';
+                        }
+                    } else if (t12 > 4) {
+                        type[2] = 5; kind[2] = 'f';
+                        type[3] = 6; kind[3] = 'g';
+                    }
+                } else if (t23 > 1) {
+                    if (t23 <= 4 && (kind[2] == 'b' || kind[2] == 'c')) {
+                        type[0] = 2; kind[0] = 'c';
+                        type[1] = 3; kind[1] = 'c';
+                    } else if (t23 > 4) {
+                        type[0] = 5; kind[0] = 'f';
+                        type[1] = 6; kind[1] = 'g';
+                    }
+                }
+            }
+            for (unsigned char t = 0; t < 4; ++t) {
+                if (!takes[t])
+                    continue;
+                const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
+                AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, false, 0,
+                                      faked[t], RL, threeWay, 0, 0, 0);
+                SetCounters(t, type[t], kind[t], RL);
+                if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= m_aRealLineCount[t]) {
+                    ++real[t];
+                    unsigned int line = 0, total = 0;
+                    item[t] = GetNextItemNew(t, item[t], line, total, 1);
+                }
+            }
+            if (walk12 && MoveResultToNext(block12, static_cast<int>(real[0]), static_cast<int>(real[1])))
+                pResult12->GetNextResult(block12, nullptr);
+            if (walk23 && MoveResultToNext(block23, static_cast<int>(real[2]), static_cast<int>(real[3])))
+                pResult23->GetNextResult(block23, nullptr);
+            ++row;
+            bool linesLeft = false;
+            for (unsigned char t = 0; t < 4; ++t)
+                linesLeft = linesLeft || (takes[t] && real[t] <= m_aRealLineCount[t]);
+            if (row > S || !linesLeft)
+                break;
+        }
+    }
+
+    if (anyLines) {
+        SetCompared(tookPart[0], 0);
+        SetCompared(tookPart[1] || tookPart[2], 1);
+        SetCompared(tookPart[3], 2);
+    }
+    int result = 0;
+    for (unsigned char t = 0; t < 4; ++t) {
+        if (tookPart[t]) {
+            result = CreateMapsNew(t, static_cast<int>(rows[t]), static_cast<int>(S), nullptr, static_cast<int>(S), -1);
+            if (result != 0)
+                return result;
+        } else if (!(m_bTWNMode && t == 1 && tookPart[2])) {
+            m_aVirtualLineCount[t] = 0;
+        }
+    }
+    return result;
+}
+
+void CTextResultWrapper::UpdateLineEndings(char*& psLine, std::uint64_t& dwLineLength, unsigned char& btLineData,
+                                           int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine)
+{
+    if (!psLine || dwLineLength == 0)
+        return;
+    const std::uint64_t length = dwLineLength;
+    char* text = psLine;
+    std::uint64_t limit = length + 1;
+    std::uint64_t pos = 0;
+    while (pos < length && psLine[pos] != '\r' && psLine[pos] != '\n')
+        ++pos;
+    if (pos == length && !bForceToAddLE)
+        return;
+    // CR LF and CR need a longer buffer; so does an LF added after the text, which must stay zero-terminated.
+    const bool grow = iEndingTypeToSet == 0 || iEndingTypeToSet == 1 || (iEndingTypeToSet == 2 && pos == length);
+    if (grow) {
+        limit = length + (iEndingTypeToSet == 0 ? 3 : 2);
+        text = new char[limit]();
+        std::memcpy(text, psLine, length);
+        if (bClearLine || m_bTWNMode)
+            ReleaseText(psLine);
+        psLine = text;
+    }
+    std::uint64_t end = pos;
+    const unsigned char keep = btLineData & static_cast<unsigned char>(~kLineTermMask);
+    switch (iEndingTypeToSet) {
+    case 0:
+        text[end++] = '\r';
+        if (end < limit)
+            text[end++] = '\n';
+        btLineData = keep | kLineTermCRLF;
+        break;
+    case 1:
+        text[end++] = '\r';
+        btLineData = keep | kLineTermCR;
+        break;
+    case 2:
+        // In place: an added LF needs the zero byte that follows the text.
+        text[end++] = '\n';
+        btLineData = keep | kLineTermLF;
+        break;
+    default:
+        break;
+    }
+    dwLineLength = end;
+    for (std::uint64_t i = end; i < limit; ++i)
+        text[i] = 0;
+}

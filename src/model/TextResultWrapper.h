@@ -1,0 +1,175 @@
+// The base of the text line-table wrappers: per-table counters and flags, the fill of the aligned
+// rows from the difference blocks, and the table operations both wrappers implement.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/ChangeInfo.h"
+#include "model/IgnoreRulesBetween.h"
+#include "model/LineTableItem.h"
+
+namespace vd {
+class SessionContext;
+}
+class CResult;
+class CTextFile; // the compared file object of the foundation area
+
+// The ignore-between hits of one table.
+struct stWrapperIgnoreRulesBetween {
+    mpIgnoreRulesBetween ignoreRulesBetweenMap;
+    bool bInited = false;
+};
+
+// Terminator counts of one conversion: lines ending in CR LF, CR alone and LF alone.
+struct stLineEndCounts {
+    std::uint64_t crlf = 0;
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+    int Kinds() const { return (crlf ? 1 : 0) + (cr ? 1 : 0) + (lf ? 1 : 0); }
+};
+
+class CTextResultWrapper {
+public:
+    CTextResultWrapper(vd::SessionContext* session, int b3Mode, bool bTWNMode);
+    virtual ~CTextResultWrapper();
+    CTextResultWrapper(const CTextResultWrapper&) = delete;
+    CTextResultWrapper& operator=(const CTextResultWrapper&) = delete;
+
+    // ---- table operations (in-memory and large-file forms) ----
+    virtual void ClearMaps(unsigned char table, int bCreate) = 0;
+    virtual void CloseFileData(unsigned char table, bool bCleanLineTable) = 0;
+    virtual unsigned int GetMatchNumByVirtLineNum(unsigned char table, int virt) = 0;
+    virtual unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char table, int virt) = 0;
+    virtual unsigned int GetVirtLineNumByMatchNum(unsigned char table, int n) = 0;
+    virtual unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char table, int n) = 0;
+    virtual void ResetAuxTable(unsigned char table, bool bUpdateRealLineCount) = 0;
+    virtual LineTableItem* GetLineDataOnly(unsigned char table, int index, int in_original, int bInTable,
+                                           unsigned char* pbtDiff, unsigned char* pbtGitFlags,
+                                           unsigned char* pbtLineDataFlags, unsigned int* pnRealLine,
+                                           int* pbLastLine) = 0;
+    virtual LineTableItem* GetLineDataNew(unsigned char table, int index, int in_original, int bSaveData,
+                                          unsigned char* pbtType, unsigned int* pnRealLine, int* piAux,
+                                          int bUseDrawData, int* pbLastLine) = 0;
+    virtual bool GetLineData(unsigned char table, int index, int in_original, LineTableItem& item,
+                             unsigned int* pnRealLine) = 0;
+    virtual int GetRealLineNum(unsigned char table, int virt) = 0;
+    virtual void SetEditedLine(unsigned char table, int index, int in_original, unsigned char btEdited,
+                               char* psEditedLine, int nLineLength) = 0;
+    virtual int IsEditedLine(unsigned char table, int index, int in_original, const char*& psEditedLine,
+                             int* pnLineLength) = 0;
+    virtual void CountLineData(unsigned char table, std::uint64_t& counter) = 0;
+    virtual LineTableItem* InsertItemToLineTable(unsigned char table, LineTableItem* data, LineTableItem* after,
+                                                 LineTableItem*& pair, bool bStickCursor) = 0;
+    virtual LineTableItem* DeleteItemFromTable(unsigned char table, unsigned int realLine,
+                                               LineTableItem* itemDeleteAfter, bool bStickCursor) = 0;
+    virtual int Init(CResult* r12, CResult* r23, CTextFile* pFile1, CTextFile* pFile2, CTextFile* pFile3, bool bGitMode,
+                     bool bGitMergeUpdate) = 0;
+    virtual int CreateMainTable(unsigned char table, unsigned int lines) = 0;
+    virtual int CreateConvertedFile(unsigned char table, const wxString& path) = 0;
+    virtual void FlushWindowBlock(unsigned char table, int, int, int) = 0;
+    virtual void AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int&, unsigned int&) = 0;
+    virtual void AddItemToLineTable(unsigned char table, LineTableItem* item, LineTableItem*& last) = 0;
+    virtual int SaveAndValidateChanges(unsigned char table) = 0;
+    virtual LineTableItem* GetLineTableNew(unsigned char table, unsigned char btGetNext) = 0;
+    virtual void CloneData(unsigned char from, unsigned char to, int bAcceptAll, std::vector<std::string>& lst) = 0;
+    virtual void UpdateRealLineCount(unsigned char table) = 0;
+    virtual LineTableItem* GetLineDataUsingIndex(unsigned char table, unsigned long index, int bSaveData) = 0;
+    virtual void ResetMaps(int, int, int) {}
+    virtual void ResetVirtualCounters(int table) = 0;
+    virtual void DeleteLineTable(unsigned char table, int bUsingThread, LineTableItem* pStartItem) = 0;
+    virtual int CreateMapsNew(unsigned char table, int rows, int size, unsigned char** types, int, int) = 0;
+    virtual int CreateMaps(unsigned char table, int rows, int iShowProgress) = 0;
+    virtual void SetVTRArrayItem(unsigned char table, unsigned int& row, unsigned int realLine, unsigned char type,
+                                 unsigned char gitFlags, unsigned char lineDataFlags, unsigned char prevEdited,
+                                 unsigned char* types, unsigned int size) = 0;
+    virtual const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) = 0;
+    virtual int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) = 0;
+    virtual void UpdateMaps(unsigned int added) = 0;
+    virtual LineTableItem* GetNextItemNew(unsigned char table, LineTableItem* item, unsigned int& line,
+                                          unsigned int& total, int bSave) = 0;
+
+    // ---- shared state ----
+    void SetCompared(bool b, unsigned char pane);
+    bool GetCompared(unsigned char pane) const;
+    unsigned int GetDiffCount(unsigned char table) const;
+    unsigned int GetMatchCount(unsigned char table) const;
+    unsigned int GetDiffAndFakedCount(unsigned char table) const;
+    unsigned int GetMatchAndFakedCount(unsigned char table) const;
+    unsigned int GetVirtCount(unsigned char table) const;
+    unsigned int GetRealCount(unsigned char table) const;
+    void SetRealLineCount(unsigned char table, unsigned int uiLineCount);
+    std::uint64_t GetTotalLength(unsigned char table) const;
+    std::uint64_t GetMaxLineLength(unsigned char table, int bUnicode) const;
+    void SetMaxLineLength(unsigned char table, std::uint64_t length, int bUnicode);
+    unsigned char GetConvertToUTF8(unsigned char table) const;
+    void ResetConvertToUTF8(unsigned char table);
+    unsigned char GetUTF8StartByte(unsigned char table) const { return table < 4 ? m_btUTF8StartByte[table] : 0; }
+    bool IsValidParent(bool bCheckDetails, bool bCheckCritical) const;
+    void SetFST(int bFirst, int bSecond, int bThird);
+    void SetCounters(unsigned char table, unsigned char type, char kind, bool bRelationalLinesMode);
+    int Get3Mode() const { return m_b3Mode; }
+    int GetInited() const { return m_bInited; }
+    void SetCompareMode(int mode) { m_iCompareMode = mode; }
+    void SetFMSMode(bool b) { m_bFMSMode = b; }
+    bool GetShowProgress(long long count, long long minCount, int iForceToSetValue, bool bCheckCompareMode) const;
+    unsigned char GetLatestLEType(unsigned char table, int index);
+
+    // Builds the aligned rows of every taking part table from the blocks of the two pairs; 0 on success.
+    int FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty);
+    // The row type and kind of both sides of a pair for the current block and lines.
+    void GetVirtualLineType(const stChangeInfoTemp& block, int L, int R, unsigned char leftTable,
+                            unsigned char rightTable, unsigned char& typeL, char& kindL, unsigned char& typeR,
+                            char& kindR, bool& alignedFakedL, bool& alignedFakedR, bool& stayL, bool& stayR,
+                            bool& addGitBorders);
+    void AddLineToVirtualTable(unsigned char table, unsigned int nRealLineNum, LineTableItem* pItem,
+                               unsigned int& nVirtualLineNum, unsigned char btVirtualLineType, char cType,
+                               int nResultNumber, bool bSetResultNumber, bool bForLite, unsigned int nAddedLinesCount,
+                               bool bAlignedFaked, bool bRelationalLinesMode, bool b3WayMode,
+                               unsigned char ucGitFlags, unsigned char ucLineDataFlags,
+                               unsigned char btPrevEditedData);
+    static bool MoveResultToNext(const stChangeInfoTemp& block, int L, int R);
+
+    // Frees a line text the wrapper handed out (texts of a loaded table may live in a shared block).
+    virtual void ReleaseText(char* p) { delete[] p; }
+
+    // Replaces the terminator of one line; see the normalisation modes (0 CR LF, 1 CR, 2 LF, other: none).
+    void UpdateLineEndings(char*& psLineToUpdate, std::uint64_t& dwLineLength, unsigned char& btLineData,
+                           int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
+
+protected:
+    // Manual alignment of a pair: the 0-based aligned lines of the left and right table, or -1.
+    void AlignedLines(unsigned char leftTable, unsigned char rightTable, int& AL, int& AR) const;
+    unsigned char Pane(unsigned char table) const;
+
+    int m_b3Mode = 0;
+    bool m_bTWNMode = false;
+    int m_bInited = 0;
+    int m_iCompareMode = 1;
+    bool m_bFMSMode = false;
+    unsigned int m_aRealLineCount[4] = {};
+    unsigned int m_aVirtualLineCount[4] = {};
+    std::uint64_t m_aTotalLength[4] = {};
+    std::uint64_t m_aMaxLineLength[4] = {};
+    std::uint64_t m_aMaxLineLengthFromUNICODE[4] = {};
+    unsigned char m_btUTF8StartByte[4] = {};
+    unsigned char m_aConvertToUTF8[4] = {1, 1, 1, 1};
+    wxString m_sTextFilePath[3];
+    bool m_pbCompared[3] = {};
+    unsigned int m_aMatchLineCount[4] = {};
+    unsigned int m_aEqualFakedLineCount[4] = {};
+    unsigned int m_aDiffLineCount[4] = {};
+    unsigned int m_aDiffFakedLineCount[4] = {};
+    unsigned int* m_aDiffAndFakeToVirtMap[4] = {};
+    unsigned int* m_aVirtToDiffAndFakeMap[4] = {};
+    unsigned int* m_aMatchAndFakeToVirtMap[4] = {};
+    unsigned int* m_aVirtToMatchAndFakeEqualMap[4] = {};
+    vd::SessionContext* m_pParentSession = nullptr;
+    stWrapperIgnoreRulesBetween m_aIgnoreRulesBetween[4];
+    int m_bThird = 0;
+    int m_bSecond = 0;
+    int m_bFirst = 0;
+};

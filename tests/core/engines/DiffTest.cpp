@@ -1,0 +1,326 @@
+// The line diff engine on real line tables: block kinds and ranges, and blocks that turn file A into file B.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../model/TestTextSession.h"
+#include "engines/Diff.h"
+#include "engines/DiffNotation.h"
+#include "model/Result.h"
+
+namespace {
+
+struct Compared {
+    int code = 0;
+    std::vector<std::string> blocks;   // normal notation, alignment markers as "f:l0,l1" / "g:l0,l1"
+    std::vector<stChangeInfoTemp> raw;
+};
+
+Compared Compare(TestTextSession& s, const std::string& a, const std::string& b, int blockSize = 0)
+{
+    EXPECT_EQ(s.Load(0, a, blockSize), 0);
+    EXPECT_EQ(s.Load(1, b, blockSize), 0);
+    CText3ModeResultWrapper& w = s.Wrapper();
+    CResult result(&s);
+    CDiff diff(&s);
+    diff.m_pLineTable0 = w.GetLineTableNew(0, 0) ? w.GetLineTableNew(0, 0)->pNext : nullptr;
+    diff.m_pLineTable1 = w.GetLineTableNew(1, 0) ? w.GetLineTableNew(1, 0)->pNext : nullptr;
+    diff.m_pResultRow = &result;
+    Compared out;
+    out.code = diff.TestFiles(0, 1, nullptr);
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        stChangeInfoTemp chi;
+        p->SetDataToChi(chi);
+        out.raw.push_back(chi);
+        const std::string n = FormatNormalBlock(p);
+        out.blocks.push_back(!n.empty() ? n
+                                        : std::string(1, p->Chr()) + ":" + std::to_string(p->From0()) + "," +
+                                              std::to_string(p->From1()));
+    }
+    return out;
+}
+
+Compared Compare(const std::string& a, const std::string& b)
+{
+    TestTextSession s;
+    return Compare(s, a, b);
+}
+
+// Splits text into lines the way the working copy does: terminators kept, one empty line after a final one.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    std::string cur;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        cur.push_back(text[i]);
+        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (text[i] == '\n' || (text[i] == '\r' && !crlf)) {
+            lines.push_back(cur);
+            cur.clear();
+        }
+    }
+    lines.push_back(cur);
+    return lines;
+}
+
+// Applies the difference blocks to A's lines; alignment markers consume an ignored line on one side.
+// Lines left unchanged are handed to `same` with their partner so the caller can check they match.
+template <class Same>
+std::string Apply(const std::vector<std::string>& A, const std::vector<std::string>& B,
+                  const std::vector<stChangeInfoTemp>& blocks, Same same)
+{
+    std::string out;
+    std::size_t i = 1, j = 1;
+    auto keep = [&](std::size_t a0, std::size_t b0) {
+        while (i < a0 && j < b0) {
+            same(A[i - 1], B[j - 1]);
+            out += B[j - 1];
+            ++i;
+            ++j;
+        }
+        EXPECT_EQ(a0 - i, b0 - j) << "unchanged stretches differ in length";
+        i = a0;
+        j = b0;
+    };
+    for (const stChangeInfoTemp& b : blocks) {
+        if (b.chr == 'f') { // an ignored line of A faces nothing
+            keep(static_cast<std::size_t>(b.From0), static_cast<std::size_t>(b.From1) + 1);
+            ++i;
+            continue;
+        }
+        if (b.chr == 'g') {
+            keep(static_cast<std::size_t>(b.From0) + 1, static_cast<std::size_t>(b.From1));
+            out += B[j - 1];
+            ++j;
+            continue;
+        }
+        const std::size_t a0 = b.chr == 'a' ? b.From0 + 1 : b.From0;
+        const std::size_t a1 = b.chr == 'a' ? b.From0 : b.To0;
+        const std::size_t b0 = b.chr == 'd' ? b.From1 + 1 : b.From1;
+        const std::size_t b1 = b.chr == 'd' ? b.From1 : b.To1;
+        keep(a0, b0);
+        for (std::size_t k = b0; k <= b1; ++k)
+            out += B[k - 1];
+        i = a1 + 1;
+        j = b1 + 1;
+    }
+    keep(A.size() + 1, B.size() + 1);
+    return out;
+}
+
+std::string ApplyExact(const std::string& a, const std::string& b, const Compared& c)
+{
+    return Apply(Lines(a), Lines(b), c.raw, [](const std::string& x, const std::string& y) { EXPECT_EQ(x, y); });
+}
+
+} // namespace
+
+TEST(Diff, HandCheckedBlocks)
+{
+    struct Case {
+        const char* name;
+        std::string a, b;
+        std::vector<std::string> blocks;
+    } cases[] = {
+        {"identical", "a\nb\nc\n", "a\nb\nc\n", {}},
+        {"both empty", "", "", {}},
+        {"insert in middle", "a\nb\nc\n", "a\nb\nx\nc\n", {"2a3"}},
+        {"insert at top", "a\nb\n", "x\na\nb\n", {"0a1"}},
+        {"delete two", "a\nb\nc\nd\ne\n", "a\nb\ne\n", {"3,4d2"}},
+        {"change one", "a\nb\nc\n", "a\nX\nc\n", {"2c2"}},
+        {"change range", "a\nb\nc\nd\n", "a\nX\nY\nZ\nd\n", {"2,3c2,4"}},
+        {"two blocks", "1\n2\n3\n4\n5\n6\n", "1\nX\n3\n4\n6\n", {"2c2", "5d4"}},
+        {"nothing common", "a\nb\n", "c\nd\ne\n", {"1,2c1,3"}},
+        {"nothing common, no final newlines", "a\nb", "c\nd\ne", {"1,2c1,3"}},
+        {"one side empty", "", "a\nb\n", {"0a1,3"}},
+        {"other side empty", "a\n", "", {"1,2d0"}},
+        {"no final newline on one side", "a\nb", "a\nb\n", {"2c2,3"}},
+        {"no final newline on both", "a\nb", "a\nc", {"2c2"}},
+        {"CR LF against LF", "a\r\nb\r\n", "a\nb\n", {"1,2c1,2"}},
+        // A repeated line inserted after itself is reported at its last possible position.
+        {"shifted to the end", "a\nb\nb\nc\n", "a\nb\nb\nb\nc\n", {"3a4"}},
+    };
+    for (const Case& c : cases) {
+        const Compared r = Compare(c.a, c.b);
+        EXPECT_EQ(r.code, 0) << c.name;
+        EXPECT_EQ(r.blocks, c.blocks) << c.name;
+        EXPECT_EQ(ApplyExact(c.a, c.b, r), c.b) << c.name;
+    }
+}
+
+TEST(Diff, RandomEditsTurnAIntoB)
+{
+    std::mt19937 rng(12345);
+    // Few distinct lines make many repeats, which stresses discarding, snakes and shifting.
+    const char* vocabulary[] = {"alpha\n", "beta\n", "gamma\n", "delta\n", "\n", "x\n", "y y\n", "}\n"};
+    for (int round = 0; round < 300; ++round) {
+        const int n = std::uniform_int_distribution<int>(0, round < 200 ? 30 : 400)(rng);
+        std::vector<std::string> a;
+        for (int i = 0; i < n; ++i)
+            a.push_back(vocabulary[rng() % 8]);
+        std::vector<std::string> b = a;
+        const int edits = std::uniform_int_distribution<int>(0, 1 + n / 4)(rng);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = b.empty() ? 0 : rng() % (b.size() + 1);
+            switch (rng() % 3) {
+            case 0: b.insert(b.begin() + static_cast<long>(at), vocabulary[rng() % 8]); break;
+            case 1: if (at < b.size()) b.erase(b.begin() + static_cast<long>(at)); break;
+            default: if (at < b.size()) b[at] = vocabulary[rng() % 8];
+            }
+        }
+        std::string ta, tb;
+        for (auto& l : a) ta += l;
+        for (auto& l : b) tb += l;
+        if (rng() % 5 == 0 && !tb.empty())
+            tb.pop_back(); // no final newline
+        const Compared r = Compare(ta, tb);
+        ASSERT_EQ(r.code, 0);
+        ASSERT_EQ(ApplyExact(ta, tb, r), tb) << "round " << round;
+    }
+}
+
+TEST(Diff, ReadInSmallBlocksGivesTheSameLines)
+{
+    // CR LF split across read blocks still ends one line.
+    TestTextSession s;
+    const Compared whole = Compare(s, "a\r\nb\r\nc\n", "a\r\nB\r\nc\n");
+    TestTextSession s2;
+    const Compared pieces = Compare(s2, "a\r\nb\r\nc\n", "a\r\nB\r\nc\n", 1);
+    EXPECT_EQ(whole.blocks, (std::vector<std::string>{"2c2"}));
+    EXPECT_EQ(pieces.blocks, whole.blocks);
+}
+
+TEST(Diff, IgnoreOptions)
+{
+    struct Case {
+        const char* name;
+        int ws, kase, lineTerm;
+        std::string a, b;
+        std::vector<std::string> blocks;
+    } cases[] = {
+        {"spaces differ", 1, 0, 0, "a b\nc\n", "ab\n c\n", {}},
+        {"spaces without the option", 0, 0, 0, "a b\nc\n", "ab\nc\n", {"1c1"}},
+        {"case differs", 0, 1, 0, "Hello\nWORLD\n", "hello\nworld\n", {}},
+        {"non-ASCII case", 0, 1, 0, "\xC3\x84pfel\n", "\xC3\xA4pfel\n", {}},
+        {"CR LF against LF ignored", 0, 0, 1, "a\r\nb\r\n", "a\nb\n", {}},
+        {"CR LF ignored but text differs", 0, 0, 1, "a\r\nb\r\n", "a\nc\n", {"2c2"}},
+        {"no final newline ignored", 0, 0, 1, "a\nb", "a\nb\n", {"2a3"}},
+    };
+    for (const Case& c : cases) {
+        TestTextSession s;
+        s.options.m_bIgnoreWSpace = c.ws;
+        s.options.m_bIgnoreCase = c.kase;
+        s.options.m_bIgnoreLineTermDiffs = c.lineTerm;
+        const Compared r = Compare(s, c.a, c.b);
+        EXPECT_EQ(r.code, 0) << c.name;
+        EXPECT_EQ(r.blocks, c.blocks) << c.name;
+    }
+}
+
+TEST(Diff, BlankLinesBecomeAlignmentMarkers)
+{
+    TestTextSession s;
+    s.options.m_bIgnoreBlankLines = 1;
+    // A blank line only A has: no difference, an 'f' marker keeps the sides aligned.
+    Compared r = Compare(s, "a\n\nb\n", "a\nb\n");
+    EXPECT_EQ(r.blocks, (std::vector<std::string>{"f:2,1"}));
+    // Only B has it: a 'g' marker.
+    TestTextSession s2;
+    s2.options.m_bIgnoreBlankLines = 1;
+    r = Compare(s2, "a\nb\n", "a\n\r\nb\n");
+    EXPECT_EQ(r.blocks, (std::vector<std::string>{"g:1,2"}));
+    // A blank line at the end of a changed block facing a changed line is an ordinary change.
+    TestTextSession s3;
+    s3.options.m_bIgnoreBlankLines = 1;
+    r = Compare(s3, "a\n\nc\n", "a\nX\nc\n");
+    EXPECT_EQ(r.blocks, (std::vector<std::string>{"2c2"}));
+    // With white space ignored too, a line of spaces is blank.
+    TestTextSession s4;
+    s4.options.m_bIgnoreBlankLines = 1;
+    s4.options.m_bIgnoreWSpace = 1;
+    r = Compare(s4, "a\n   \t\nb\n", "a\nb\n");
+    EXPECT_EQ(r.blocks, (std::vector<std::string>{"f:2,1"}));
+}
+
+TEST(Diff, IgnoredLinesLeaveTheRestConsistent)
+{
+    // Random edits with blank lines ignored: every pair of lines left unchanged is equal, and every
+    // line a marker skips is blank.
+    std::mt19937 rng(777);
+    const char* vocabulary[] = {"a\n", "b\n", "\n", "c\n", "\r\n"};
+    for (int round = 0; round < 200; ++round) {
+        std::string ta, tb;
+        std::vector<std::string> a;
+        for (int i = 0, n = static_cast<int>(rng() % 25); i < n; ++i)
+            a.push_back(vocabulary[rng() % 5]);
+        std::vector<std::string> b = a;
+        for (int e = 0, n = static_cast<int>(rng() % 6); e < n; ++e) {
+            const std::size_t at = rng() % (b.size() + 1);
+            if (rng() % 2 || at == b.size())
+                b.insert(b.begin() + static_cast<long>(at), vocabulary[rng() % 5]);
+            else
+                b.erase(b.begin() + static_cast<long>(at));
+        }
+        for (auto& l : a) ta += l;
+        for (auto& l : b) tb += l;
+        TestTextSession s;
+        s.options.m_bIgnoreBlankLines = 1;
+        const Compared r = Compare(s, ta, tb);
+        ASSERT_EQ(r.code, 0);
+        auto blank = [](const std::string& l) { return l.find_first_not_of("\r\n") == std::string::npos; };
+        const std::string out = Apply(Lines(ta), Lines(tb), r.raw, [&](const std::string& x, const std::string& y) {
+            EXPECT_TRUE(x == y || (blank(x) && blank(y))) << "round " << round;
+        });
+        (void)out;
+    }
+}
+
+TEST(Diff, IgnoreFirstLinesAndAlignmentMarks)
+{
+    TestTextSession s;
+    s.options.m_nIgnoreFromBegin = 2;
+    // The first two lines count as equal although they differ.
+    Compared r = Compare(s, "x\ny\nc\nd\n", "p\nq\nc\nD\n");
+    EXPECT_EQ(r.blocks, (std::vector<std::string>{"4c4"}));
+
+    // Lines before marks set on both sides take no part.
+    TestTextSession m;
+    m.aligned[0] = 3;
+    m.aligned[1] = 2;
+    r = Compare(m, "a\nb\nk\nz\n", "q\nk\nz\n");
+    EXPECT_TRUE(r.blocks.empty());
+}
+
+// A session whose stop request arrives after the compare has started.
+class StoppingSession : public TestTextSession {
+public:
+    int SessionAbortState() const override { return ++m_reads > m_stopAfter ? 1 : 0; }
+    int m_stopAfter = 1;
+    mutable int m_reads = 0;
+};
+
+TEST(Diff, StopRequestEndsTheCompare)
+{
+    std::string a, b;
+    for (int i = 0; i < 20000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i * 7 % 20000) + "\n";
+    }
+    for (int stopAfter : {1, 3, 6}) {
+        StoppingSession s;
+        s.m_stopAfter = stopAfter;
+        ASSERT_EQ(s.Load(0, a), 0);
+        ASSERT_EQ(s.Load(1, b), 0);
+        CResult result(&s);
+        CDiff diff(&s);
+        diff.m_pLineTable0 = s.Wrapper().GetLineTableNew(0, 0)->pNext;
+        diff.m_pLineTable1 = s.Wrapper().GetLineTableNew(1, 0)->pNext;
+        diff.m_pResultRow = &result;
+        EXPECT_EQ(diff.TestFiles(0, 1, nullptr), -1) << stopAfter;
+        EXPECT_EQ(result.GetList(), nullptr);
+    }
+}

@@ -1,0 +1,107 @@
+// The chain of difference blocks: numbering, gap blocks, cursor moves, lookup by number, release.
+#include <gtest/gtest.h>
+
+#include "TestTextSession.h"
+#include "model/Result.h"
+
+namespace {
+
+stChangeInfoTemp Block(char chr, wxInt64 f0, wxInt64 t0, wxInt64 f1, wxInt64 t1)
+{
+    stChangeInfoTemp b;
+    b.chr = chr;
+    b.From0 = f0;
+    b.To0 = t0;
+    b.From1 = f1;
+    b.To1 = t1;
+    return b;
+}
+
+} // namespace
+
+TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
+{
+    CResult r(nullptr);
+    for (char c : {'f', 'c', 'g', 'a'}) {
+        stChangeInfoTemp b = Block(c, 1, 1, 1, 1);
+        ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
+    }
+    EXPECT_EQ(r.GetCounter(), 4);
+    EXPECT_EQ(r.GetList()->Chr(), 'f');
+    EXPECT_EQ(r.GetList(true)->Chr(), 'c');
+    EXPECT_EQ(r.GetListEnd(true)->Chr(), 'a');
+    EXPECT_EQ(r.GetListEnd()->ResultNumber(), 4);
+
+    // Stepping over gaps reports which side was faked.
+    ASSERT_TRUE(r.Reset());
+    r.MoveToNext(); // on 'c'
+    bool left = false, right = false;
+    ChangeInfoInterface* p = r.MoveToNext(true, &left, &right, false);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Chr(), 'a');
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(right);
+    EXPECT_EQ(r.MoveToNext(), nullptr);
+
+    int l = 0, rr = 0;
+    EXPECT_EQ(r.GetResultByNum(0), nullptr);
+    EXPECT_EQ(r.GetResultByNum(-1), nullptr);
+    EXPECT_EQ(r.GetResultByNum(9), nullptr);
+    ASSERT_NE(r.GetResultByNum(3, &l, &rr), nullptr);
+    r.UpdateAuxTable();
+    EXPECT_EQ(r.GetResultByNum(2)->Chr(), 'c');
+
+    r.Clear(true, false);
+    EXPECT_EQ(r.GetList(), nullptr);
+    EXPECT_FALSE(r.Reset());
+    EXPECT_EQ(r.GetCounter(), 4); // appended over the object's life
+}
+
+TEST(Result, CommonBeginningShiftsTextBlocksOnly)
+{
+    TestTextSession text(3);
+    CResult r(&text);
+    r.m_i64CommonBeginLen = 10;
+    stChangeInfoTemp b = Block('d', 5, 7, 0, 0);
+    ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
+    EXPECT_EQ(r.GetList()->From0(), 15);
+    EXPECT_EQ(r.GetList()->To0(), 17);
+    EXPECT_EQ(r.GetList()->From1(), 0);
+
+    TestTextSession folder(1);
+    CResult f(&folder);
+    f.m_i64CommonBeginLen = 10;
+    stChangeInfoTemp b2 = Block('d', 5, 7, 0, 0);
+    ASSERT_TRUE(f.AddNodeToCurrent(b2, nullptr));
+    EXPECT_EQ(f.GetList()->From0(), 5);
+}
+
+TEST(Result, ReadingOutAndPlaceholderCounts)
+{
+    CResult r(nullptr);
+    stChangeInfoTemp b = Block('c', 1, 3, 1, 1);
+    b.piMissingLeftLine = new int[2]{2, 3};
+    b.iMissingLeftLine = 2;
+    ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
+    EXPECT_EQ(b.piMissingLeftLine, nullptr); // the block took the array
+    stChangeInfoTemp b2 = Block('a', 5, 5, 4, 6);
+    ASSERT_TRUE(r.AddNodeToCurrent(b2, nullptr));
+
+    int l = 0, rr = 0;
+    ASSERT_NE(r.GetResultByNum(2, &l, &rr), nullptr);
+    EXPECT_EQ(l, 2);
+    EXPECT_EQ(rr, 0);
+
+    r.Reset();
+    stChangeInfoTemp chi, next;
+    ASSERT_TRUE(r.GetNextResult(chi, &next));
+    EXPECT_EQ(chi.chr, 'c');
+    EXPECT_EQ(chi.iMissingLeftLine, 2);
+    ASSERT_NE(chi.pciMissingLeftLine, nullptr);
+    EXPECT_EQ(chi.pciMissingLeftLine[1], 3);
+    EXPECT_EQ(next.chr, 'a');
+    ASSERT_TRUE(r.GetNextResult(chi, &next));
+    EXPECT_EQ(next.chr, 0);
+    EXPECT_FALSE(r.GetNextResult(chi, nullptr));
+    EXPECT_EQ(chi.chr, 0);
+}
