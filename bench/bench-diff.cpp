@@ -1,0 +1,121 @@
+// bench-diff FILE1 FILE2 [-w] [-B] [-i] [--strip-trailing-cr]: a headless two-file text compare; the
+// difference blocks go to standard output in normal notation, time and peak memory to standard error.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engines/Diff.h"
+#include "engines/DiffNotation.h"
+#include "foundation/SessionContext.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "model/Utf8WorkingCopy.h"
+
+namespace {
+
+// A text session without windows: the options of the command line and the two line tables.
+class BenchSession : public vd::SessionContext {
+public:
+    BenchSession() : m_wrapper(this, 0) { m_wrapper.SetFST(1, 1, 0); }
+    int GetCompareMode() const override { return 3; }
+    int GetSessionId() const override { return 1; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+    bool DisProgressForLTMS() const override { return 1; }
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
+    CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
+    CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
+    stTMSIgnoreOptions options;
+
+private:
+    CText3ModeResultWrapper m_wrapper;
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] FILE1 FILE2\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchSession session;
+    const char* files[2] = {nullptr, nullptr};
+    int nfiles = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "-w"))
+            session.options.m_bIgnoreWSpace = 1;
+        else if (!std::strcmp(argv[i], "-B"))
+            session.options.m_bIgnoreBlankLines = 1;
+        else if (!std::strcmp(argv[i], "-i"))
+            session.options.m_bIgnoreCase = 1;
+        else if (!std::strcmp(argv[i], "--strip-trailing-cr"))
+            session.options.m_bIgnoreLineTermDiffs = 1;
+        else if (argv[i][0] == '-' && argv[i][1] != 0)
+            return Usage();
+        else if (nfiles < 2)
+            files[nfiles++] = argv[i];
+        else
+            return Usage();
+    }
+    if (nfiles != 2)
+        return Usage();
+
+    const auto start = std::chrono::steady_clock::now();
+    CText3ModeResultWrapper& w = session.Wrapper();
+    for (unsigned char t = 0; t < 2; ++t) {
+        FileByteSource source(files[t]);
+        if (!source.IsOpen() || w.LoadWorkingCopy(t, source, stSourceEncoding(), false, nullptr) != 0) {
+            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
+            return 2;
+        }
+    }
+    const double loaded = Seconds(start);
+
+    CResult result(&session);
+    int code;
+    {
+        CDiff diff(&session);
+        LineTableItem* h0 = w.GetLineTableNew(0, 0);
+        LineTableItem* h1 = w.GetLineTableNew(1, 0);
+        diff.m_pLineTable0 = h0 ? h0->pNext : nullptr;
+        diff.m_pLineTable1 = h1 ? h1->pNext : nullptr;
+        diff.m_pResultRow = &result;
+        code = diff.TestFiles(0, 1, nullptr);
+    }
+    const double compared = Seconds(start);
+    if (code != 0) {
+        std::fprintf(stderr, "bench-diff: compare failed with code %d\n", code);
+        return 2;
+    }
+
+    std::string out;
+    long long blocks = 0;
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        const std::string line = FormatNormalBlock(p);
+        if (line.empty())
+            continue;
+        out += line;
+        out += '\n';
+        ++blocks;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "bench-diff: %lld blocks; load %.3f s, compare %.3f s, total %.3f s; peak RSS %ld KiB\n",
+                 blocks, loaded, compared - loaded, Seconds(start), usage.ru_maxrss);
+    return blocks ? 1 : 0;
+}
