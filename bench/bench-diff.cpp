@@ -24,7 +24,7 @@ public:
     int GetSessionId() const override { return 1; }
     int SessionAbortState() const override { return 0; }
     void RegisterTempFile(const std::wstring&) override {}
-    bool DisProgressForLTMS() const override { return 1; }
+    int DisProgressForLTMS() const override { return 1; }
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
     int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
     CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
