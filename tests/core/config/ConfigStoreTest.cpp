@@ -2,6 +2,7 @@
 #include "ConfigFixture.h"
 
 #include "config/ConfigFile.h"
+#include "config/ConfigHandlers.h"
 
 #include <wx/confbase.h>
 
@@ -81,6 +82,23 @@ TEST_F(ConfigStoreTest, DefaultsOfAFreshStore)
     EXPECT_TRUE(cfg->SessionProperty().empty());
 }
 
+TEST_F(ConfigStoreTest, PrintFontFallsBackOnlyForItsMarkers)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetPSFontFace("");
+    EXPECT_EQ(cfg->PSFontFaceNew(), "");
+    cfg->SetPSFontFace("Serif");
+    EXPECT_EQ(cfg->PSFontFaceNew(), "Serif");
+    EXPECT_EQ(cfg->PSFontFace(), "Serif");
+    cfg->SetPSFontFamily(75);
+    EXPECT_EQ(cfg->PSFontFamilyNew(), 75);
+    cfg->SetPSFontFamily(0);
+    EXPECT_EQ(cfg->PSFontFamilyNew(), 0);
+    cfg->SetPSFontFamily(-5);
+    EXPECT_EQ(cfg->PSFontFamilyNew(), 70);
+    EXPECT_EQ(cfg->PSFontFamily(), -5);
+}
+
 TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
 {
     vdConfig* cfg = vdConfig::Instance();
@@ -131,6 +149,41 @@ TEST_F(ConfigStoreTest, ChangedValuesSurviveARestartAndOnlyTheyAreAdded)
     EXPECT_TRUE(cfg->LoadFileBeforeCompare());
     EXPECT_EQ(cfg->GoToLineCol(), "12");
     EXPECT_FALSE(cfg->IgnoreCaseInTextCompare());
+}
+
+// A value unlike every other row's and unlike the row's default, so a row that shares its entry with
+// another, or is not written or read back, shows up.
+bool Distinct(bool current, int) { return !current; }
+int Distinct(int, int row) { return 1000 + row; }
+wxString Distinct(const wxString&, int row) { return wxString::Format("row %d ", row) + wxString::FromUTF8("\xC3\xA9|x"); }
+wxArrayString Distinct(const wxArrayString&, int row)
+{
+    wxArrayString list;
+    list.Add(wxString::Format("row %d", row));
+    list.Add("");
+    list.Add("second");
+    return list;
+}
+wxRect Distinct(const wxRect&, int row) { return wxRect(row, -row, 3 * row, 7); }
+
+TEST_F(ConfigStoreTest, EveryRowKeepsItsOwnValueAcrossARestart)
+{
+    vdConfig* cfg = vdConfig::Instance();
+    int row = 0;
+#define VD_SETTING(type, name, section, key, def, extra, file) cfg->Set##name(Distinct(cfg->name(), row++));
+#include "config/Settings.def"
+#undef VD_SETTING
+
+    cfg = Restart();
+    row = 0;
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    {                                                                                                            \
+        type defaultValue{};                                                                                     \
+        FromString(defaultValue, def, extra, "");                                                                \
+        EXPECT_TRUE(cfg->name() == Distinct(defaultValue, row++)) << #name " did not keep its value";            \
+    }
+#include "config/Settings.def"
+#undef VD_SETTING
 }
 
 TEST_F(ConfigStoreTest, ValueBackToDefaultKeepsItsEntryAndEqualTextIsNotRewritten)
