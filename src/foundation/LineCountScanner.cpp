@@ -12,33 +12,38 @@ namespace {
 constexpr unsigned char kCR = 0x0D;
 constexpr unsigned char kLF = 0x0A;
 
-// Number of LF bytes in a range: the inner loop of counting, so it compares 16 bytes at a time.
-std::uint64_t CountLF(const unsigned char* p, std::size_t n)
+} // namespace
+
+// Ends a line at the first non-zero byte after a CR, or keeps waiting on zeros and further CRs.
+// Returns the position after the bytes it took.
+std::size_t vdLineCountScanner::ResolveCR(const unsigned char* data, std::size_t i, std::size_t length)
 {
-    std::uint64_t count = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8(static_cast<char>(kLF));
-    // Byte counters of 8 bits overflow after 255 steps; sum them before that.
-    constexpr std::size_t kStepsPerSum = 255;
-    while (n >= 16) {
-        std::size_t steps = n / 16 < kStepsPerSum ? n / 16 : kStepsPerSum;
-        __m128i acc = _mm_setzero_si128();
-        for (std::size_t s = 0; s < steps; ++s, p += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(v, lf));
-        }
-        const __m128i sums = _mm_sad_epu8(acc, _mm_setzero_si128());
-        count += static_cast<std::uint64_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<std::uint64_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
-        n -= steps * 16;
+    while (i < length) {
+        const unsigned char b = data[i++];
+        if (b == kCR || b == 0)
+            continue;
+        ++m_ullLines; // CR LF, or a lone CR followed by text
+        m_bPendingCR = false;
+        return i;
     }
-#endif
-    for (std::size_t i = 0; i < n; ++i)
-        count += p[i] == kLF;
-    return count;
+    return i;
 }
 
-} // namespace
+std::size_t vdLineCountScanner::ScalarBlock(const unsigned char* data, std::size_t i, std::size_t end)
+{
+    while (i < end) {
+        if (m_bPendingCR) {
+            i = ResolveCR(data, i, end);
+            continue;
+        }
+        const unsigned char b = data[i++];
+        if (b == kLF)
+            ++m_ullLines;
+        else if (b == kCR)
+            m_bPendingCR = true;
+    }
+    return i;
+}
 
 void vdLineCountScanner::Feed(const unsigned char* data, std::size_t length)
 {
@@ -47,23 +52,20 @@ void vdLineCountScanner::Feed(const unsigned char* data, std::size_t length)
     m_bSawBytes = true;
     m_bLastNotLF = data[length - 1] != kLF;
     std::size_t i = 0;
-    while (i < length) {
-        if (m_bPendingCR) {
-            // After a CR only the next non-zero byte matters: another CR keeps it pending, anything
-            // else (LF of CR LF included) ends the line.
-            const unsigned char b = data[i++];
-            if (b == 0 || b == kCR)
-                continue;
-            ++m_ullLines;
-            m_bPendingCR = false;
+#if defined(__SSE2__)
+    // One pass, 16 bytes at a time: blocks without CR only count their LFs; a block with a CR, or met
+    // while a CR waits for its line to end, goes through the byte-wise rules.
+    const __m128i lf = _mm_set1_epi8(static_cast<char>(kLF));
+    const __m128i cr = _mm_set1_epi8(static_cast<char>(kCR));
+    while (i + 16 <= length) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (m_bPendingCR || _mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)) != 0) {
+            i = ScalarBlock(data, i, i + 16);
             continue;
         }
-        const void* cr = std::memchr(data + i, kCR, length - i);
-        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - data) : length;
-        m_ullLines += CountLF(data + i, end - i);
-        if (!cr)
-            break;
-        m_bPendingCR = true;
-        i = end + 1;
+        m_ullLines += static_cast<unsigned>(__builtin_popcount(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf))));
+        i += 16;
     }
+#endif
+    ScalarBlock(data, i, length);
 }

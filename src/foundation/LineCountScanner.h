@@ -19,6 +19,9 @@ public:
     void StartFrom(std::uint64_t ended) { m_ullLines = ended; }
 
 private:
+    std::size_t ResolveCR(const unsigned char* data, std::size_t i, std::size_t length);
+    std::size_t ScalarBlock(const unsigned char* data, std::size_t i, std::size_t end);
+
     std::uint64_t m_ullLines = 0;
     bool m_bPendingCR = false;
     bool m_bLastNotLF = false;

@@ -231,6 +231,23 @@ std::uint64_t CTextFile::GetReadLinesCount(progressData* pProgress, int* pbAbort
     return m_uiLinesCount;
 }
 
+std::size_t CTextFile::ReadChunk(wxFile& file, std::uint64_t offset, vdLineCountScanner& scanner)
+{
+    if (file.Seek(static_cast<wxFileOffset>(offset)) == wxInvalidOffset)
+        return 0;
+    std::size_t taken = 0;
+    while (taken < kCountChunk) {
+        const ssize_t got = file.Read(m_psBuffer.get(), kCountRead);
+        if (got <= 0 || got == static_cast<ssize_t>(wxInvalidOffset))
+            break;
+        // Scanned while still in cache: copying a whole chunk out of the page cache first and reading
+        // it back costs several times the scan.
+        scanner.Feed(m_psBuffer.get(), static_cast<std::size_t>(got));
+        taken += static_cast<std::size_t>(got);
+    }
+    return taken;
+}
+
 int CTextFile::GetLinesCount(wxFile* pFileDesc, std::uint64_t& uiLinesCount, progressData* pProgress, int* pbAborted,
                              std::int64_t* pllTotalProgressComplete)
 {
@@ -239,11 +256,8 @@ int CTextFile::GetLinesCount(wxFile* pFileDesc, std::uint64_t& uiLinesCount, pro
     uiLinesCount = 0;
     if (pFileDesc->Length() == 0)
         return 1;
-    if (!m_psBuffer) { // made on first need: most file objects of a session are never counted
-        m_psBuffer.reset(new unsigned char[kCountChunk + 2]);
-        m_psBuffer[kCountChunk] = 0; // only the bytes read are scanned; the tail keeps a full chunk terminated
-        m_psBuffer[kCountChunk + 1] = 0;
-    }
+    if (!m_psBuffer) // made on first need: most file objects of a session are never counted
+        m_psBuffer.reset(new unsigned char[kCountRead + 2]());
 
     const int abortState = m_pParentSession ? m_pParentSession->SessionAbortState() : 0;
     vdLineCountScanner scanner;
@@ -256,16 +270,13 @@ int CTextFile::GetLinesCount(wxFile* pFileDesc, std::uint64_t& uiLinesCount, pro
                 *pbAborted = 1;
             return 0;
         }
-        if (pFileDesc->Seek(static_cast<wxFileOffset>(totalRead)) == wxInvalidOffset)
-            break;
-        const ssize_t got = pFileDesc->Read(m_psBuffer.get(), kCountChunk);
-        if (got <= 0 || got == static_cast<ssize_t>(wxInvalidOffset))
+        const std::size_t got = ReadChunk(*pFileDesc, totalRead, scanner);
+        if (got == 0)
             break;
         anyChunk = true;
-        totalRead += static_cast<std::uint64_t>(got);
+        totalRead += got;
         if (pllTotalProgressComplete)
-            *pllTotalProgressComplete += got;
-        scanner.Feed(m_psBuffer.get(), static_cast<std::size_t>(got));
+            *pllTotalProgressComplete += static_cast<std::int64_t>(got);
     }
     uiLinesCount = scanner.Total();
     return anyChunk ? 1 : 0;

@@ -15,6 +15,7 @@ namespace vd {
 class SessionContext;
 }
 class progressData;
+class vdLineCountScanner;
 
 // One line of a compared file, as the line index stores it (lpLine is filled when it is read back).
 struct line_info {
@@ -30,8 +31,10 @@ struct line_info {
 
 class CTextFile {
 public:
-    // Bytes read per system call while counting lines.
+    // Bytes counted between two progress reports (and stop questions) while counting lines.
     static constexpr std::size_t kCountChunk = 16'777'216;
+    // Bytes read per system call while counting: small enough to stay in the processor's cache.
+    static constexpr std::size_t kCountRead = 262'144;
     // Bytes of one line index record: seven 64-bit fields, so offsets past 4 GiB survive.
     static constexpr long kLineRecordBytes = 56;
 
@@ -77,7 +80,7 @@ public:
     int ReadFromLineInfoFile(std::uint64_t dwLineNumber, line_info& Item);
     static void ResetItem(line_info& Item);
 
-    // Whether the line-count buffer exists yet (it is made on first count).
+    // Whether the line-count read buffer exists yet (it is made on first count).
     bool HasCountBuffer() const { return m_psBuffer != nullptr; }
 
     std::uint64_t dwLineCount = 0;
@@ -102,6 +105,8 @@ public:
     std::wstring m_sCopyFilePath;
 
 private:
+    // Reads and scans up to one chunk from the offset; the bytes taken, 0 at the end or on failure.
+    std::size_t ReadChunk(wxFile& file, std::uint64_t offset, vdLineCountScanner& scanner);
     std::uint64_t LineIndexLength() const;
     bool WriteRecord(std::uint64_t record, const unsigned char* bytes);
     void CloseLineInfoStream();

@@ -64,6 +64,8 @@ TEST(TextFileLines, CountsEveryTerminatorKind)
         {"UTF-16BE CR LF", std::string("\0a\0\r\0\n\0b", 8), 2},
         {"zeros only", std::string(5, '\0'), 1},
         {"single line without terminator", "abc", 1},
+        {"CRs on the edges of 16-byte blocks",
+         std::string(15, 'a') + "\r" + std::string(16, 'b') + "\r\r\n" + std::string(29, 'c') + "\n", 3},
         {"a long run of text between terminators", std::string(100, 'x') + "\n" + std::string(70, 'y') + "\r\n", 2},
     };
     vdtest::TempDir dir;
