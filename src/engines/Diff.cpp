@@ -438,16 +438,15 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         static_cast<long long>(std::max(aFiledata[0].m_NumAllocatedLines, 0)) +
         std::max(aFiledata[1].m_NumAllocatedLines, 0) + 1;
     try {
+        // The class arrays grow with the classes found; most inputs have far fewer classes than lines.
         EqvStructArrayTxt.clear();
-        EqvStructArrayTxt.reserve(static_cast<std::size_t>(capacity) + 1);
         EqvStructArrayTxt.resize(1); // class 0 is never used
         m_NumOfEqvStruct = static_cast<int>(capacity);
         m_FirstFreeEqvIndex = 1;
         m_HashTableElements = BucketCount(capacity);
         HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
         vsEqs.clear();
-        vsEqs.reserve(static_cast<std::size_t>(capacity) + 1);
-        mpData.assign(1, {-1, 0});
+        mpData.clear();
         mpDataArena.clear();
     } catch (const std::bad_alloc&) {
         ReleaseEqvTables();
@@ -596,7 +595,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                 continue; // equal comparable forms always hash alike
             const char* ctext;
             int clen;
-            if (mpData[c].first >= 0) {
+            if (!plain && mpData[c].first >= 0) {
                 ctext = mpDataArena.data() + mpData[c].first;
                 clen = mpData[c].second;
             } else {
@@ -619,11 +618,15 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                 e.btLineData = item->btLineDataNew;
                 EqvStructArrayTxt.push_back(e);
                 vsEqs.push_back(text);
-                if (!plain && altered) {
-                    mpData.emplace_back(static_cast<long long>(mpDataArena.size()), k);
-                    mpDataArena.append(filtered);
-                } else {
-                    mpData.emplace_back(-1, 0);
+                if (!plain) {
+                    if (mpData.empty())
+                        mpData.emplace_back(-1, 0); // class 0
+                    if (altered) {
+                        mpData.emplace_back(static_cast<long long>(mpDataArena.size()), k);
+                        mpDataArena.append(filtered);
+                    } else {
+                        mpData.emplace_back(-1, 0);
+                    }
                 }
             } catch (const std::bad_alloc&) {
                 return kOutOfMemory;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "model/LineTableItem.h"
@@ -19,13 +20,13 @@ public:
             m_free.pop_back();
         } else {
             if (m_blocks.empty() || m_used == kBlockItems) {
-                m_blocks.emplace_back(new LineTableItem[kBlockItems]);
+                // Raw storage: each item is constructed once, when it is handed out.
+                m_blocks.emplace_back(static_cast<LineTableItem*>(::operator new(sizeof(LineTableItem) * kBlockItems)));
                 m_used = 0;
             }
-            item = &m_blocks.back()[m_used++];
+            item = m_blocks.back().get() + m_used++;
         }
-        *item = LineTableItem();
-        return item;
+        return new (item) LineTableItem();
     }
     void Free(LineTableItem* item) { m_free.push_back(item); }
     void Clear()
@@ -38,7 +39,11 @@ public:
 private:
     // Big enough that a million-line file takes a few hundred allocations.
     static constexpr std::size_t kBlockItems = 4096;
-    std::vector<std::unique_ptr<LineTableItem[]>> m_blocks;
+    // Items are plain data, so releasing a block needs no destructor calls.
+    struct RawDelete {
+        void operator()(LineTableItem* p) const { ::operator delete(p); }
+    };
+    std::vector<std::unique_ptr<LineTableItem, RawDelete>> m_blocks;
     std::vector<LineTableItem*> m_free;
     std::size_t m_used = kBlockItems;
 };

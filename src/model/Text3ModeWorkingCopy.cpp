@@ -180,6 +180,8 @@ private:
     stLineEndCounts m_counts;
 };
 
+const unsigned char kMarkBytes[3] = {0xEF, 0xBB, 0xBF};
+
 bool IsControlByte(unsigned char b) { return b == '\n' || b == '\r' || b == '\t' || b == 0x0C; }
 
 // UTF-8 input is copied: runs of ordinary bytes in one go, control bytes one by one.
@@ -357,15 +359,25 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
     LineSplitter splitter(m_arenas[table], m_pools[table], enc.iLTType, bRemoveFormFeeds);
     Utf16Feeder utf16(type == kConvUtf16BE);
     std::uint64_t total = 0;
-    bool first = true;
+    bool markDecided = false;
+    int markMatched = 0;
     do {
         total += length;
         splitter.SawInput();
         if (type == kConvUtf8) {
-            if (first && length >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
-                m_btUTF8StartByte[table] = 1;
-                data += 3;
-                length -= 3;
+            // The byte-order mark may arrive split over blocks: match it byte by byte first.
+            while (!markDecided && length > 0) {
+                if (*data != kMarkBytes[markMatched]) {
+                    markDecided = true;
+                    FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
+                    break;
+                }
+                ++data;
+                --length;
+                if (++markMatched == 3) {
+                    markDecided = true;
+                    m_btUTF8StartByte[table] = 1;
+                }
             }
             FeedUtf8(splitter, data, length);
         } else if (type == kConvUtf16LE || type == kConvUtf16BE) {
@@ -373,10 +385,11 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         } else {
             codePage.Feed(splitter, data, length);
         }
-        first = false;
     } while (source.Next(data, length));
     if (source.Failed())
         return -1;
+    if (type == kConvUtf8 && !markDecided)
+        FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
     // UTF-16 comes in pairs of bytes; an odd length is not such a file.
     if ((type == kConvUtf16LE || type == kConvUtf16BE) && (total % 2) != 0)
         return -1;

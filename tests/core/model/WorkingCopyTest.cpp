@@ -1,0 +1,192 @@
+// Files become UTF-8 line tables and are saved back in their encoding through a side file.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestTextSession.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Line {
+    std::string text;
+    unsigned char bits;
+    bool operator==(const Line& o) const { return text == o.text && bits == o.bits; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Line& l)
+{
+    std::string shown;
+    for (char c : l.text)
+        shown += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    return os << "{" << shown << ", " << int(l.bits) << "}";
+}
+
+std::vector<Line> TableLines(CText3ModeResultWrapper& w, unsigned char t)
+{
+    std::vector<Line> out;
+    LineTableItem* head = w.GetLineTableNew(t, 0);
+    for (LineTableItem* p = head ? head->pNext : nullptr; p; p = p->pNext)
+        out.push_back({std::string(p->psLine, p->dwLineLength), static_cast<unsigned char>(p->btLineDataNew & 0xC0)});
+    return out;
+}
+
+int Load(TestTextSession& s, const std::string& bytes, const stSourceEncoding& enc, std::size_t block,
+         stLineEndCounts* counts = nullptr, bool removeFF = false)
+{
+    MemoryByteSource src(bytes.data(), bytes.size(), block);
+    return s.Wrapper().LoadWorkingCopy(0, src, enc, removeFF, counts);
+}
+
+} // namespace
+
+TEST(WorkingCopy, SplitsLinesByTerminator)
+{
+    const unsigned char CRLF = 0xC0, LF = 0x40, CR = 0x80;
+    struct Case {
+        const char* name;
+        std::string input;
+        int ltType;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"mixed terminators", "a\r\nb\nc\rd", 0, {{"a\r\n", CRLF}, {"b\n", LF}, {"c\r", CR}, {"d", 0}}},
+        {"CR CR LF keeps the first CR", "a\r\r\nb", 0, {{"a\r\r\n", CRLF}, {"b", 0}}},
+        {"CR CR LF in a CR file", "a\r\r\nb", 2, {{"a\r", CR}, {"\r\n", CRLF}, {"b", 0}}},
+        {"final terminator adds an empty line", "x\n", 0, {{"x\n", LF}, {"", 0}}},
+        {"final CR", "x\r", 0, {{"x\r", CR}, {"", 0}}},
+        {"three CRs", "a\r\r\rb", 0, {{"a\r", CR}, {"\r", CR}, {"\r", CR}, {"b", 0}}},
+        {"UTF-8 mark dropped", "\xEF\xBB\xBFhi\n", 0, {{"hi\n", LF}, {"", 0}}},
+        {"only newlines", "\n\n", 0, {{"\n", LF}, {"\n", LF}, {"", 0}}},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t block : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+            TestTextSession s;
+            stSourceEncoding enc;
+            enc.iLTType = c.ltType;
+            ASSERT_EQ(Load(s, c.input, enc, block), 0) << c.name;
+            EXPECT_EQ(TableLines(s.Wrapper(), 0), c.lines) << c.name << " in blocks of " << block;
+            EXPECT_EQ(s.Wrapper().GetRealCount(0), c.lines.size()) << c.name;
+        }
+    }
+}
+
+TEST(WorkingCopy, CountsTabsTerminatorsAndLongLines)
+{
+    TestTextSession s;
+    stLineEndCounts counts;
+    std::string longLine(100000, 'x');
+    ASSERT_EQ(Load(s, "a\tb\t\r\nb\nc\r" + longLine, stSourceEncoding(), 4096, &counts), 0);
+    EXPECT_EQ(counts.crlf, 1u);
+    EXPECT_EQ(counts.lf, 1u);
+    EXPECT_EQ(counts.cr, 1u);
+    EXPECT_EQ(counts.Kinds(), 3);
+    LineTableItem* first = s.Wrapper().GetLineTableNew(0, 0)->pNext;
+    EXPECT_EQ(first->dwTabCount, 2u);
+    const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3].text, longLine); // read whole across many blocks
+    EXPECT_EQ(s.Wrapper().GetMaxLineLength(0, 0), 100000u);
+    unsigned int length = 0;
+    ASSERT_NE(s.Wrapper().GetLine(0, 4, 1, length), nullptr);
+    EXPECT_EQ(length, 100000u);
+}
+
+TEST(WorkingCopy, RefusesBadInput)
+{
+    TestTextSession s;
+    stSourceEncoding utf16;
+    utf16.iConversionType = 3;
+    EXPECT_EQ(Load(s, std::string("a\0b\0c", 5), utf16, 0), -1); // odd length
+    stSourceEncoding unknown;
+    unknown.iConversionType = 1;
+    unknown.icuName = "no-such-code-page";
+    EXPECT_EQ(Load(s, "abc", unknown, 0), -1);
+    // An empty file leaves the table as it was.
+    ASSERT_EQ(Load(s, "x\n", stSourceEncoding(), 0), 0);
+    EXPECT_EQ(Load(s, "", stSourceEncoding(), 0), 0);
+    EXPECT_EQ(s.Wrapper().GetRealCount(0), 2u);
+}
+
+TEST(WorkingCopy, EncodingsRoundTrip)
+{
+    vdtest::TempDir dir;
+    struct Case {
+        const char* name;
+        int type;
+        const char* icu;
+        std::string bytes;
+        std::string utf8FirstLine;
+    } cases[] = {
+        {"UTF-16LE", 3, "", std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0" "\x3D\xD8\x00\xDE" "z\0", 14), "a\xC3\xA4\r\n"},
+        {"UTF-16BE", 4, "", std::string("\xFE\xFF" "\0a\0\xE4\0\n" "\0z", 10), "a\xC3\xA4\n"},
+        {"CP1252", 1, "windows-1252", "caf\xE9 \x80 \x93quoted\x94\r\nline 2\r\n", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D\r\n"},
+        {"UTF-8 with mark", 2, "", "\xEF\xBB\xBFmark\nend", "mark\n"},
+    };
+    for (const Case& c : cases) {
+        TestTextSession s;
+        stSourceEncoding enc;
+        enc.iConversionType = c.type;
+        enc.icuName = c.icu;
+        ASSERT_EQ(Load(s, c.bytes, enc, 3), 0) << c.name;
+        const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines[0].text, c.utf8FirstLine) << c.name;
+        const std::string dest = (dir / (std::string(c.name) + ".txt")).string();
+        ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, enc, -1, true, 0)) << c.name;
+        EXPECT_EQ(vdtest::readBytes(dest), c.bytes) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(dest + ".SBK")) << c.name;
+    }
+}
+
+TEST(WorkingCopy, SaveNormalisesTerminatorsAndRefusesUnwritableSymbols)
+{
+    vdtest::TempDir dir;
+    TestTextSession s;
+    ASSERT_EQ(Load(s, "a\r\nb\nc\rd", stSourceEncoding(), 0), 0);
+    const std::string dest = (dir / "lf.txt").string();
+    ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), 2, true, 0));
+    EXPECT_EQ(vdtest::readBytes(dest), "a\nb\nc\nd");
+
+    // The euro sign has no place in Latin-1: nothing is written and the file stays as it was.
+    TestTextSession e;
+    ASSERT_EQ(Load(e, "price \xE2\x82\xAC\n", stSourceEncoding(), 0), 0);
+    const std::string latin = dir.write("latin.txt", "old").string();
+    stSourceEncoding latin1;
+    latin1.iConversionType = 1;
+    latin1.icuName = "ISO-8859-1";
+    EXPECT_FALSE(e.Wrapper().SaveWorkingCopy(0, latin, latin1, -1, true, 0));
+    EXPECT_EQ(vdtest::readBytes(latin), "old");
+    EXPECT_FALSE(std::filesystem::exists(latin + ".SBK"));
+}
+
+TEST(WorkingCopy, SideFileIsNeverAPlantedLink)
+{
+    vdtest::TempDir dir;
+    const std::string victim = dir.write("victim.txt", "precious").string();
+    const std::string dest = dir.write("doc.txt", "old text\n").string();
+    std::filesystem::create_symlink(victim, dest + ".SBK");
+    TestTextSession s;
+    ASSERT_EQ(Load(s, "new text\n", stSourceEncoding(), 0), 0);
+    ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0));
+    EXPECT_EQ(vdtest::readBytes(dest), "new text\n");
+    EXPECT_EQ(vdtest::readBytes(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(dest + ".SBK")); // left alone, not written through
+}
+
+TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
+{
+    vdtest::TempDir dir;
+    // A folder where the file should be: the side file is written, the copy over it fails.
+    const std::filesystem::path dest = dir / "target";
+    std::filesystem::create_directory(dest);
+    TestTextSession s;
+    ASSERT_EQ(Load(s, "merged text\n", stSourceEncoding(), 0), 0);
+    EXPECT_FALSE(s.Wrapper().SaveWorkingCopy(0, dest.string(), stSourceEncoding(), -1, true, 0));
+    EXPECT_EQ(vdtest::readBytes(dest.string() + ".SBK"), "merged text\n");
+    EXPECT_EQ(TableLines(s.Wrapper(), 0).front().text, "merged text\n");
+}
