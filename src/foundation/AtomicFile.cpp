@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/FdWrite.h"
 #include "foundation/NativePath.h"
 
 namespace korta_util {
@@ -86,19 +87,7 @@ bool AtomicFile::Open()
 
 bool AtomicFile::Write(const void* pData, std::size_t nSize)
 {
-    if (fd_ < 0)
-        return false;
-    const char* p = static_cast<const char*>(pData);
-    while (nSize > 0) {
-        const ssize_t n = ::write(fd_, p, nSize);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        nSize -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return fd_ >= 0 && WriteAllToFd(fd_, pData, nSize);
 }
 
 bool AtomicFile::Commit(int mode, bool bNoReplace)

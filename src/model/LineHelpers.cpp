@@ -145,24 +145,7 @@ void ResetWordSelection(CWordSelection& w, int bResetScrollOffset)
     w.btForbidden = 0;
 }
 
-void InitZeroLineW(stZeroLineW* pLine, int nNewLength)
-{
-    if (!pLine)
-        return;
-    delete[] pLine->psLine;
-    pLine->psLine = new wchar_t[static_cast<std::size_t>(nNewLength) + 2]();
-    pLine->psFirst = pLine->psLine;
-    pLine->nInitialSize = nNewLength;
-    pLine->nLastAddedPos = 0;
-}
-
-void ClearZeroLineW(stZeroLineW* pLine)
-{
-    if (!pLine)
-        return;
-    delete[] pLine->psLine;
-    *pLine = stZeroLineW();
-}
+void ClearZeroLineW(stZeroLineW* pLine) { FreeZeroLineW(pLine); }
 
 int GetLineEndingType(const char* psLine, int iLineLength, bool bClearCR)
 {

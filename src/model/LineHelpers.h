@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/BoundedCopy.h"
 #include "model/LineTableItem.h"
 
 namespace korta_util {
@@ -34,14 +35,6 @@ struct CWordSelection {
     int iPrevColPos = 0;
 };
 
-// A growable wide line.
-struct stZeroLineW {
-    wchar_t* psLine = nullptr;
-    wchar_t* psFirst = nullptr;
-    int nInitialSize = 0;
-    int nLastAddedPos = 0;
-};
-
 bool IsANum_2(int c);
 bool IsWNum_2(int c);
 bool IsWordLetterA(char c);
@@ -55,7 +48,7 @@ void GetTabCount(const char* psText, int iLength, int& iTabCount);
 void CopySelection(const CWordSelection& stSrc, CWordSelection& stDst, bool bCopyStrings);
 void ResetWordSelection(CWordSelection& WordSelection, int bResetScrollOffset);
 
-void InitZeroLineW(stZeroLineW* pLine, int nNewLength);
+// Frees the line's buffer and zeroes the record (the growable wide line lives with the bounded copies).
 void ClearZeroLineW(stZeroLineW* pLine);
 
 int GetLineEndingType(const char* psLine, int iLineLength, bool bClearCR);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FdWrite.h"
 #include "foundation/Prompt.h"
 #include "model/Text3ModeResultWrapper.h"
 
@@ -493,21 +494,6 @@ struct FdGuard {
     }
 };
 
-bool WriteAll(int fd, const char* data, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
 // The side file: "<destination>.SBK", created new; when that name is taken (by a leftover or by anything
 // planted there) a unique name beside it. Never opened through a symbolic link, never truncating anything.
 int CreateSideFile(const std::string& destination, std::string& path)
@@ -542,7 +528,7 @@ bool CopyOver(const std::string& from, const std::string& to)
         }
         if (r == 0)
             break;
-        if (!WriteAll(out.fd, buffer.data(), static_cast<std::size_t>(r)))
+        if (!korta_util::WriteAllToFd(out.fd, buffer.data(), static_cast<std::size_t>(r)))
             return false;
     }
     return ::close(out.Release()) == 0;
@@ -637,12 +623,12 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
         if (!ok)
             return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
         if (out.size() > kOutputBlock - 1) {
-            if (!WriteAll(side.fd, out.data(), out.size()))
+            if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()))
                 return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
             out.clear();
         }
     }
-    if (!WriteAll(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
+    if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
         return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
 
     // The side file now holds the saved text. It is removed only once it is safely in the destination;

@@ -1,0 +1,111 @@
+// Turning difference blocks into aligned display rows: placeholders, gaps, manual alignment and counters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestTextSession.h"
+#include "model/Result.h"
+
+namespace {
+
+stChangeInfoTemp Block(char chr, wxInt64 f0, wxInt64 t0, wxInt64 f1, wxInt64 t1)
+{
+    stChangeInfoTemp b;
+    b.chr = chr;
+    b.From0 = f0;
+    b.To0 = t0;
+    b.From1 = f1;
+    b.To1 = t1;
+    return b;
+}
+
+// One row as "<real line or ->:<type><kind>", e.g. "4:0." or "-:2b".
+std::vector<std::string> Rows(CText3ModeResultWrapper& w, unsigned char table)
+{
+    std::vector<std::string> rows;
+    for (unsigned v = 1; v <= w.GetVirtCount(table); ++v) {
+        const stNewVirtToRealMap* row = w.VirtualRow(table, v);
+        if (!row)
+            break;
+        std::string s = row->nRealLineNum > 0 ? std::to_string(row->nRealLineNum) : "-";
+        s += ":" + std::to_string(row->btVirtualLineType);
+        const char kind = row->pLineTableData ? row->pLineTableData->cSymb : 0;
+        s += kind ? kind : '.';
+        rows.push_back(s);
+    }
+    return rows;
+}
+
+struct Filled {
+    std::vector<std::string> left, right;
+};
+
+Filled Fill(TestTextSession& s, const std::string& a, const std::string& b, std::vector<stChangeInfoTemp> blocks)
+{
+    EXPECT_EQ(s.Load(0, a), 0);
+    EXPECT_EQ(s.Load(1, b), 0);
+    CResult result(&s);
+    for (stChangeInfoTemp& blk : blocks)
+        EXPECT_TRUE(result.AddNodeToCurrent(blk, nullptr));
+    int empty = 7;
+    EXPECT_EQ(s.Wrapper().FillLineTableNew(&result, nullptr, empty), 0);
+    return {Rows(s.Wrapper(), 0), Rows(s.Wrapper(), 1)};
+}
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST(LineTableFill, ChangedAndAddedBlocks)
+{
+    TestTextSession s;
+    // Both texts end in LF, so each table has one more (empty) line after the last.
+    const Filled f = Fill(s, "1\n2\n3\n4\n", "1\nX\n3\nY\n4\n", {Block('c', 2, 2, 2, 2), Block('a', 3, 3, 4, 4)});
+    EXPECT_EQ(f.left, (V{"1:0.", "2:1c", "3:0b", "-:2.", "4:0.", "5:0."}));
+    EXPECT_EQ(f.right, (V{"1:0.", "2:1c", "3:0.", "4:1a", "5:0.", "6:0."}));
+    EXPECT_EQ(s.Wrapper().GetDiffCount(0), 1u);
+    EXPECT_EQ(s.Wrapper().GetDiffCount(1), 2u);
+    EXPECT_EQ(s.Wrapper().GetMatchCount(0), 4u);
+    EXPECT_EQ(s.Wrapper().GetDiffAndFakedCount(0), 2u);
+    EXPECT_TRUE(s.Wrapper().GetCompared(0));
+    EXPECT_TRUE(s.Wrapper().GetCompared(1));
+}
+
+TEST(LineTableFill, DeletedBlockAndGaps)
+{
+    TestTextSession s;
+    const Filled d = Fill(s, "1\n2\n3\n", "1\n3\n", {Block('d', 2, 2, 1, 1)});
+    EXPECT_EQ(d.left, (V{"1:0.", "2:1d", "3:0.", "4:0."}));
+    EXPECT_EQ(d.right, (V{"1:0e", "-:3.", "2:0.", "3:0."}));
+
+    // An ignored line of the left file faces a gap row on the right.
+    TestTextSession g;
+    const Filled f = Fill(g, "a\n\nb\n", "a\nb\n", {Block('f', 2, 2, 1, 1)});
+    EXPECT_EQ(f.left, (V{"1:0.", "2:0.", "3:0.", "4:0."}));
+    EXPECT_EQ(f.right, (V{"1:0.", "-:6.", "2:0.", "3:0."}));
+    EXPECT_EQ(g.Wrapper().GetMatchAndFakedCount(1), 4u);
+}
+
+TEST(LineTableFill, ManualAlignmentAndEmptySide)
+{
+    // Left line 4 aligned with right line 2: the right waits with gap rows, so the marked lines share a row.
+    TestTextSession s;
+    s.aligned[0] = 4;
+    s.aligned[1] = 2;
+    const Filled f = Fill(s, "a\nb\nc\nk\n", "q\nk\n", {});
+    EXPECT_EQ(f.left, (V{"1:0.", "2:0.", "3:0.", "4:0.", "5:0."}));
+    EXPECT_EQ(f.right, (V{"-:6.", "-:6.", "1:0.", "2:0.", "3:0."}));
+
+    // The second file empty: its table takes no part and its pane counts as not compared.
+    TestTextSession e;
+    ASSERT_EQ(e.Load(0, "x\ny"), 0);
+    CResult none(&e);
+    int empty = 7;
+    ASSERT_EQ(e.Wrapper().FillLineTableNew(&none, nullptr, empty), 0);
+    EXPECT_EQ(empty, 7); // never set to 1 here
+    EXPECT_EQ(Rows(e.Wrapper(), 0), (V{"1:0.", "2:0."}));
+    EXPECT_EQ(e.Wrapper().GetVirtCount(1), 0u);
+    EXPECT_TRUE(e.Wrapper().GetCompared(0));
+    EXPECT_FALSE(e.Wrapper().GetCompared(1));
+}
