@@ -2,6 +2,8 @@
 #include "app/ui/VeldaneXApp.h"
 
 #include "app/ui/VeldaneXFrame.h"
+#include "foundation/ui/MessageEvent.h"
+#include "foundation/ui/WindowMessageSink.h"
 
 bool VeldaneXApp::OnInit()
 {
@@ -9,6 +11,7 @@ bool VeldaneXApp::OnInit()
         return false;
     SetAppName("Veldane");
     vd::InstallAppServices(m_services.get());
+    vd::InstallMessageSink(&vd::TheWindowMessageSink());
     m_main = VeldaneXFrame::GetInstance();
     m_main->Show();
     return true;
@@ -16,6 +19,9 @@ bool VeldaneXApp::OnInit()
 
 int VeldaneXApp::OnExit()
 {
+    // Workers still waiting for an answer from a window get none now; they must not wait for ever.
+    vd::CancelOutstandingSends(true);
+    vd::InstallMessageSink(nullptr);
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     return wxApp::OnExit();

@@ -1,6 +1,8 @@
 // The main frame's construction and its single instance.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "foundation/ui/WindowMessageSink.h"
+
 VeldaneXFrame* VeldaneXFrame::s_instance = nullptr;
 
 VeldaneXFrame* VeldaneXFrame::GetInstance()
@@ -15,10 +17,13 @@ VeldaneXFrame* VeldaneXFrame::Existing() { return s_instance; }
 VeldaneXFrame::VeldaneXFrame() : wxFrame(nullptr, wxID_ANY, "Veldane", wxDefaultPosition, wxSize(1000, 700))
 {
     CreateStatusBar(2);
+    vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
 }
 
 VeldaneXFrame::~VeldaneXFrame()
 {
+    // Posts from now on are freed; those already queued go with the frame's event queue.
+    vd::TheWindowMessageSink().SetMainHandler(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }

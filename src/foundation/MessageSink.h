@@ -1,0 +1,79 @@
+// How core code posts events to windows without knowing them: a sink the window side installs.
+#pragma once
+
+#include <functional>
+
+#include <wx/clntdata.h>
+#include <wx/event.h>
+
+namespace vd {
+
+// The record a posted event carries: a plain record (the event's client data) or a client
+// object. Frees it on destruction unless Release() handed it on.
+class PostedRecord {
+public:
+    PostedRecord() = default;
+    template <class T>
+    static PostedRecord Data(T* record)
+    {
+        PostedRecord r;
+        r.data_ = record;
+        r.deleteData_ = [](void* p) { delete static_cast<T*>(p); };
+        return r;
+    }
+    static PostedRecord Object(wxClientData* record);
+    // A record freed by a given function, for records that are not deleted as one type.
+    static PostedRecord Data(void* record, void (*deleter)(void*));
+
+    PostedRecord(PostedRecord&& other) noexcept;
+    PostedRecord& operator=(PostedRecord&& other) noexcept;
+    PostedRecord(const PostedRecord&) = delete;
+    PostedRecord& operator=(const PostedRecord&) = delete;
+    ~PostedRecord() { Free(); }
+
+    void* GetData() const { return data_; }
+    wxClientData* GetObject() const { return object_; }
+    bool Empty() const { return !data_ && !object_; }
+    // From now on whoever got the pointers frees them.
+    void Release();
+    void Free();
+
+private:
+    void* data_ = nullptr;
+    void (*deleteData_)(void*) = nullptr;
+    wxClientData* object_ = nullptr;
+};
+
+// One posted message: for whom (null: the main frame), its event type and event id, its record.
+struct PostedMessage {
+    wxEvtHandler* target = nullptr;
+    wxEventType type = wxEVT_NULL;
+    int id = -1;
+    PostedRecord record;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // Queues the message for the main thread. The sink owns the record from here on and frees it
+    // when no handler can take it; false when it could not be queued.
+    virtual bool Post(PostedMessage message) = 0;
+};
+
+// The installed sink; until the window side installs one, the headless sink, which hands every
+// post to the receiver set below or frees its record.
+MessageSink& GetMessageSink();
+// Installs (or with null removes) a sink; the caller keeps ownership.
+void InstallMessageSink(MessageSink* sink);
+
+// Receiver of the headless sink's posts (tests); an empty one makes it free them. Posts are handed
+// over one at a time; setting a receiver waits for a hand-over in progress.
+using MessageReceiver = std::function<void(PostedMessage&&)>;
+void SetHeadlessReceiver(MessageReceiver receiver);
+
+// Posts to the main frame's event handler.
+bool PostToMainFrame(wxEventType type, PostedRecord record);
+// Posts to a given handler with the given event id; a null handler frees the record and gives false.
+bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record);
+
+} // namespace vd

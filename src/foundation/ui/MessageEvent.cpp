@@ -1,0 +1,129 @@
+// Queued deliveries of message records, and the senders waiting for them.
+#include "foundation/ui/MessageEvent.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+#include <vector>
+
+namespace vd {
+
+bool SendTicket::Begin()
+{
+    std::lock_guard<std::mutex> lock(lock_);
+    if (state_ != State::Queued)
+        return false;
+    state_ = State::Running;
+    return true;
+}
+
+void SendTicket::Finish()
+{
+    std::lock_guard<std::mutex> lock(lock_);
+    if (state_ == State::Cancelled)
+        return;
+    state_ = State::Done;
+    changed_.notify_all();
+}
+
+void SendTicket::Cancel()
+{
+    std::lock_guard<std::mutex> lock(lock_);
+    if (state_ != State::Queued)
+        return;
+    state_ = State::Cancelled;
+    changed_.notify_all();
+}
+
+void SendTicket::Wait()
+{
+    std::unique_lock<std::mutex> lock(lock_);
+    changed_.wait(lock, [this] { return state_ == State::Done || state_ == State::Cancelled; });
+}
+
+namespace {
+
+// Rides the target's own event queue, so that it dies with the target: a delivery that never ran
+// frees its record and releases its sender from the destructor.
+class DeliveryEvent : public wxAsyncMethodCallEvent {
+public:
+    DeliveryEvent(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
+                  std::shared_ptr<SendTicket> ticket)
+        : wxAsyncMethodCallEvent(target),
+          target_(target),
+          type_(type),
+          id_(id),
+          record_(std::move(record)),
+          ticket_(std::move(ticket))
+    {
+    }
+    ~DeliveryEvent() override
+    {
+        if (ticket_)
+            ticket_->Finish();
+    }
+    wxEvent* Clone() const override { return nullptr; } // queued once, never copied
+
+    void Execute() override
+    {
+        if (ticket_ && !ticket_->Begin())
+            return; // the sender has gone; its record is no longer there to hand out
+        wxCommandEvent event(type_, id_);
+        event.SetClientData(record_.GetData());
+        event.SetClientObject(record_.GetObject());
+        record_.Release(); // the handler owns it now
+        target_->ProcessEvent(event);
+    }
+
+private:
+    wxEvtHandler* target_;
+    wxEventType type_;
+    int id_;
+    PostedRecord record_;
+    std::shared_ptr<SendTicket> ticket_;
+};
+
+std::mutex g_sendsLock;
+std::vector<SendTicket*> g_sends;
+std::atomic<bool> g_refuseSends{false};
+
+} // namespace
+
+void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord record,
+                  std::shared_ptr<SendTicket> ticket)
+{
+    target->QueueEvent(new DeliveryEvent(target, type, id, std::move(record), std::move(ticket)));
+}
+
+OutstandingSend::OutstandingSend(std::shared_ptr<SendTicket> ticket) : ticket_(std::move(ticket))
+{
+    std::lock_guard<std::mutex> lock(g_sendsLock);
+    g_sends.push_back(ticket_.get());
+    if (g_refuseSends)
+        ticket_->Cancel();
+}
+
+OutstandingSend::~OutstandingSend()
+{
+    std::lock_guard<std::mutex> lock(g_sendsLock);
+    g_sends.erase(std::find(g_sends.begin(), g_sends.end(), ticket_.get()));
+}
+
+void CancelOutstandingSends(bool refuseNew)
+{
+    std::lock_guard<std::mutex> lock(g_sendsLock);
+    if (refuseNew)
+        g_refuseSends = true;
+    for (SendTicket* ticket : g_sends)
+        ticket->Cancel();
+}
+
+bool SendsRefused() { return g_refuseSends; }
+
+std::size_t PendingSendCount()
+{
+    std::lock_guard<std::mutex> lock(g_sendsLock);
+    return g_sends.size();
+}
+
+} // namespace vd

@@ -1,0 +1,192 @@
+// Posted and sent messages between a worker thread and real windows, including windows that die first.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "foundation/MessageParams.h"
+#include "foundation/ProgramEvents.h"
+#include "foundation/ui/MessageEvent.h"
+#include "foundation/ui/WindowMessages.h"
+
+namespace {
+
+// Only a guard against hanging: the tests wait for events, never for a time.
+constexpr auto kHangGuard = std::chrono::seconds(30);
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+template <class T>
+bool Ready(std::future<T>& f)
+{
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+wxEventTypeTag<wxCommandEvent> Tag(wxEventType type) { return wxEventTypeTag<wxCommandEvent>(type); }
+
+class WindowMessagesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "messages");
+        panel_ = new wxPanel(frame_);
+        frame_->Show();
+        wxTheApp->Yield(true);
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
+    wxFrame* frame_ = nullptr;
+    wxPanel* panel_ = nullptr;
+};
+
+TEST_F(WindowMessagesTest, WorkerPostReachesTheHandlerOnceWithItsParameters)
+{
+    int calls = 0;
+    stPostMessageParams seen;
+    panel_->Bind(Tag(vdxWM_SET_BUSY_CURSOR), [&](wxCommandEvent& e) {
+        auto* record = static_cast<stPostMessageParams*>(e.GetClientData());
+        ++calls;
+        seen = *record;
+        delete record;
+    });
+    auto posted = std::async(std::launch::async,
+                             [&] { return korta_util::PostMessage(panel_, vdxWM_SET_BUSY_CURSOR, 1, 0xABCDEF0123ULL); });
+    ASSERT_TRUE(PumpUntil([&] { return Ready(posted) && calls > 0; }));
+    EXPECT_TRUE(posted.get());
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen.wParam, 1u);
+    EXPECT_EQ(seen.lParam, 0xABCDEF0123ULL);
+}
+
+TEST_F(WindowMessagesTest, PostToMissingOrUnrealisedWindowFails)
+{
+    EXPECT_FALSE(korta_util::PostMessage(nullptr, vdxWM_SET_BUSY_CURSOR, 1, 0));
+    wxFrame unrealised; // no native window yet
+    EXPECT_FALSE(korta_util::PostMessage(&unrealised, vdxWM_SET_BUSY_CURSOR, 1, 0));
+}
+
+struct CountedRecord {
+    static int freed;
+    ~CountedRecord() { ++freed; }
+};
+int CountedRecord::freed = 0;
+
+TEST_F(WindowMessagesTest, RecordQueuedForAWindowThatIsDestroyedIsFreed)
+{
+    CountedRecord::freed = 0;
+    auto* doomed = new wxPanel(frame_);
+    bool handled = false;
+    doomed->Bind(Tag(vdxWM_SET_BUSY_CURSOR), [&](wxCommandEvent&) { handled = true; });
+    vd::QueueMessage(doomed->GetEventHandler(), vdxWM_SET_BUSY_CURSOR, -1,
+                     vd::PostedRecord::Data(new CountedRecord));
+    EXPECT_TRUE(korta_util::PostMessage(doomed, vdxWM_SET_BUSY_CURSOR, 0, 0));
+    delete doomed;
+    EXPECT_EQ(CountedRecord::freed, 1);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(handled);
+}
+
+void BindDoubler(wxWindow* window, int* calls)
+{
+    window->Bind(Tag(vdxWM_GIT_ADD_DATA_TO_LIST), [calls](wxCommandEvent& e) {
+        auto* record = static_cast<stSendMessageParams*>(e.GetClientData());
+        ++*calls;
+        record->iRet = record->wParam * 2 + record->lParam;
+        record->bProcessed_ = true;
+    });
+}
+
+TEST_F(WindowMessagesTest, SendFromWorkerReturnsTheHandlersResult)
+{
+    int calls = 0;
+    BindDoubler(panel_, &calls);
+    auto sent = std::async(std::launch::async, [&] { return korta_util::SendMessage(panel_, 60009, 20, 2, true); });
+    ASSERT_TRUE(PumpUntil([&] { return Ready(sent); }));
+    EXPECT_EQ(sent.get(), 42u);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WindowMessagesTest, SendOnTheMainThreadRunsTheHandlerAtOnce)
+{
+    int calls = 0;
+    BindDoubler(panel_, &calls);
+    EXPECT_EQ(korta_util::SendMessage(panel_, 60009, 5, 0, false), 10u);
+    // A main-thread caller that claims to be a worker cannot be served by waiting: handled at once too.
+    EXPECT_EQ(korta_util::SendMessage(panel_, 60009, 6, 0, true), 12u);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(korta_util::SendMessage(panel_, 60001, 5, 0, false), 0u); // no event type
+    EXPECT_EQ(korta_util::SendMessage(nullptr, 60009, 5, 0, false), 0u);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WindowMessagesTest, SendThatNoHandlerTakesFailsInsteadOfWaiting)
+{
+    auto sent = std::async(std::launch::async, [&] { return korta_util::SendMessage(panel_, 60010, 1, 0, true); });
+    ASSERT_TRUE(PumpUntil([&] { return Ready(sent); }));
+    EXPECT_EQ(sent.get(), 0u);
+}
+
+// Waits, without handling events, until the worker's message is queued and it is waiting.
+bool WaitForWaitingSender()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+    while (vd::PendingSendCount() == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_F(WindowMessagesTest, SendFailsWhenTheTargetDiesWhileTheWorkerWaits)
+{
+    int calls = 0;
+    auto* target = new wxPanel(frame_);
+    BindDoubler(target, &calls);
+    auto sent = std::async(std::launch::async, [&] { return korta_util::SendMessage(target, 60009, 20, 2, true); });
+    ASSERT_TRUE(WaitForWaitingSender());
+    delete target;
+    ASSERT_EQ(sent.wait_for(kHangGuard), std::future_status::ready);
+    EXPECT_EQ(sent.get(), 0u);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WindowMessagesTest, ShutDownReleasesWaitingSendersAndTheirMessagesRunNoHandler)
+{
+    int calls = 0;
+    BindDoubler(panel_, &calls);
+    auto sent = std::async(std::launch::async, [&] { return korta_util::SendMessage(panel_, 60009, 20, 2, true); });
+    ASSERT_TRUE(WaitForWaitingSender());
+    vd::CancelOutstandingSends(false);
+    ASSERT_EQ(sent.wait_for(kHangGuard), std::future_status::ready);
+    EXPECT_EQ(sent.get(), 0u);
+    // The sender's record is gone; its queued message must not reach the handler any more.
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(vd::PendingSendCount(), 0u);
+}
+
+} // namespace
