@@ -74,6 +74,7 @@ vdConfig::vdConfig()
     OpenFile(true);
     LoadFromConfig();
     tempDir_ = CreateSessionTempDir();
+    PublishProgramPaths(true);
     korta_util::InstallCodePageSettingsProvider(&vdConfig::ProvideCodePageSettings);
     vdconfig::DefaultConfigView::Install(volatileConfig_.get());
 }
@@ -91,6 +92,7 @@ korta_util::CodePageSettings vdConfig::ProvideCodePageSettings()
 vdConfig::~vdConfig()
 {
     vdconfig::DefaultConfigView::Uninstall();
+    PublishProgramPaths(false);
     SaveToConfig();
     const wxFileName folder(configPath_);
     if (!folder.GetPath().empty() && !wxFileName::DirExists(folder.GetPath()))

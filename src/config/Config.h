@@ -58,6 +58,9 @@ protected:
     vdConfig& operator=(const vdConfig&) = delete;
 
 private:
+    // Single-entry access is private to the store; its tests reach it through this peer.
+    friend class vdConfigTestPeer;
+
     void LoadFromConfig();
     void SaveToConfig();
     void UpgradeConfig(bool vol);
@@ -79,6 +82,9 @@ private:
                      const wxString& extra, const wxString& validation, bool vol);
 
     wxString CreateSessionTempDir() const;
+    // Lets the foundation's temporary files and shared data lookups use this store's folders (or, with
+    // false, stop doing so before the store goes).
+    void PublishProgramPaths(bool install);
     // Hands "Default code page" and "Default encoding" to the foundation's encoding records.
     static korta_util::CodePageSettings ProvideCodePageSettings();
 

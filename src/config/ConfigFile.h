@@ -10,8 +10,9 @@ namespace vdconfig {
 
 // Replaces the file's contents: writes a temporary file beside it, flushes it to disk and renames it
 // over the old one, so a crash or a full disk leaves either the old file or the new one whole.
-// Keeps the old file's permissions (a new file gets 0666 less the umask). False, with the old file
-// untouched and a message in the toolkit's log, when any step fails.
+// Keeps the old file's permissions (a new file gets 0666 less the umask); a link is followed and the
+// file it points to is replaced. False, with the old file untouched and a message in the toolkit's
+// log, when any step fails.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes);
 
 // Moves a file that is about to be recreated aside to a fresh name beside it ("<name>.bak", then
@@ -22,7 +23,7 @@ wxString KeepBackupOf(const wxString& path);
 // Creates an empty file (0666 less the umask) unless something already exists at the path.
 bool CreateEmptyFile(const wxString& path);
 
-// Test hook: runs after the temporary file is complete and before it is renamed over the target.
-void SetBeforeReplaceHook(std::function<void(const wxString& tempPath)> hook);
+// Test hook: runs once the new contents are written beside the target and before they replace it.
+void SetBeforeReplaceHook(std::function<void(const wxString& target)> hook);
 
 } // namespace vdconfig

@@ -1,16 +1,20 @@
 // vdConfig's program folders: the configuration files, shared data, executables and the run's temporary folder.
 #include "config/Config.h"
 
-#include "config/FoundationStandIns.h"
-#include "config/ProgramPaths.h"
+#include "config/InstallFolders.h"
+#include "config/RunFolder.h"
 #include "foundation/HexCodec.h"
+#include "foundation/ProgramPaths.h"
 #include "foundation/SimpleLogger.h"
+#include "foundation/SystemSearch.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -57,10 +61,17 @@ wxString MainConfigFile(const wxString& userFolder, const wxString& configPath)
 
 wxString ExecutableFolder(const wxString& argPath)
 {
-    const wxString running = vdconfig_provisional::GetAppPath(false);
+    const wxString running = korta::GetAppPath(false);
     if (!running.empty())
         return NormalisedFolder(running);
     return NormalisedFolder(LinkTargetOr(NormalisedFolder(argPath)));
+}
+
+// The per-user folder: $HOME/.korta/vdx, below the filesystem root when HOME is unset.
+wxString UserFolder()
+{
+    const char* home = std::getenv("HOME");
+    return wxString(home ? home : "", wxConvLocal) + "/.korta/vdx";
 }
 
 wxString CommonConfigFolder()
@@ -72,11 +83,31 @@ wxString CommonConfigFolder()
     return folder.GetPath();
 }
 
+// The foundation asks for the program's temporary and shared data folders through this seam; while the
+// store exists it answers with the run's own folders.
+class StoreProgramPaths : public vd::ProgramPaths {
+public:
+    explicit StoreProgramPaths(const vdConfig& store) : store_(store) {}
+    wxString TempPath(bool withSep) const override { return store_.TempPath(withSep); }
+    wxString SharePath(bool withSep) const override { return store_.SharePath(withSep); }
+
+private:
+    const vdConfig& store_;
+};
+
 } // namespace
+
+void vdConfig::PublishProgramPaths(bool install)
+{
+    static std::unique_ptr<StoreProgramPaths> published;
+    vd::InstallProgramPaths(nullptr);
+    published.reset(install ? new StoreProgramPaths(*this) : nullptr);
+    vd::InstallProgramPaths(published.get());
+}
 
 void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
 {
-    const wxString userFolder = vdconfig_provisional::GetVdxUserDirectoryPath(false);
+    const wxString userFolder = UserFolder();
     if (!wxFileName::DirExists(userFolder))
         wxFileName::Mkdir(userFolder, 0755, wxPATH_MKDIR_FULL);
 

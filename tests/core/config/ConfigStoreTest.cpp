@@ -15,6 +15,27 @@
 #include <fstream>
 #include <set>
 
+// Reaches the store's private single-entry access.
+class vdConfigTestPeer {
+public:
+    static wxString Get(vdConfig& c, const char* section, const char* key, bool vol)
+    {
+        return c.GetString(section, key, "absent", vol);
+    }
+    static bool Write(vdConfig& c, const char* section, const char* key, const char* value, bool vol)
+    {
+        return c.WriteString(section, key, value, vol);
+    }
+    static bool Delete(vdConfig& c, const char* section, const char* key, bool vol)
+    {
+        return c.DeleteString(section, key, vol);
+    }
+    static void Keys(vdConfig& c, const char* section, vdxStringList& keys, bool vol)
+    {
+        c.GetGroupKeys(section, keys, vol);
+    }
+};
+
 namespace vdtest {
 namespace {
 
@@ -332,21 +353,59 @@ TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole
     cfg->Flush();
     const std::string before = readBytes(MainFile());
 
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        vdconfig::SetBeforeReplaceHook([](const wxString&) { ::raise(SIGKILL); });
+        // The child writes the new settings and waits, once they are complete beside the file and
+        // not yet renamed, to be killed.
+        ::close(ready[0]);
+        vdconfig::SetBeforeReplaceHook([&](const wxString&) {
+            const char byte = 'w';
+            if (::write(ready[1], &byte, 1) == 1)
+                for (;;)
+                    ::pause();
+        });
         cfg->SetTabStopValue(11);
         cfg->Flush();
-        ::_exit(0); // not reached: the hook kills the process first
+        ::_exit(1); // reached only when the hook never ran
     }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool reachedHook = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(reachedHook) << "the child never got between writing and renaming";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
+    // The new text was complete on disk beside the file when the process died.
+    bool newCopyBeside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+        newCopyBeside = newCopyBeside || readBytes(entry.path()).find("TabStopValue=11") != std::string::npos;
+    EXPECT_TRUE(newCopyBeside);
+
     EXPECT_EQ(readBytes(MainFile()), before);
     EXPECT_EQ(Restart()->TabStopValue(), 4);
+}
+
+TEST_F(ConfigStoreTest, AConfigurationFileKeptAsALinkIsRewrittenWhereItPoints)
+{
+    const std::filesystem::path elsewhere = tmp_ / "dotfiles" / "vdx.conf";
+    std::filesystem::create_directories(elsewhere.parent_path());
+    std::filesystem::create_directories(UserFolder());
+    std::ofstream(elsewhere) << "[Settings]\nConfig\\ Version=5\nTabStopValue=4\n";
+    std::filesystem::create_symlink(elsewhere, MainFile());
+
+    vdConfig* cfg = vdConfig::Instance();
+    EXPECT_EQ(cfg->TabStopValue(), 4);
+    cfg->SetTabStopValue(6);
+    cfg->Flush();
+    EXPECT_TRUE(std::filesystem::is_symlink(MainFile()));
+    EXPECT_EQ(IniEntries(readBytes(elsewhere)).at("Settings/TabStopValue"), "6");
 }
 
 TEST_F(ConfigStoreTest, ToolkitComponentsKeepTheirStateInTheVolatileFile)
@@ -382,6 +441,33 @@ TEST_F(ConfigStoreTest, EncodingRecordsReadTheStoresCodePageSettings)
     EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultEncoding, 0);
     vdConfig::Cleanup();
     EXPECT_EQ(korta_util::GetCodePageSettings().m_DefaultCodePage, 4) << "defaults once the store is gone";
+}
+
+TEST_F(ConfigStoreTest, SingleEntryAccessLeavesUnaskedEntriesAndGroupsAlone)
+{
+    using Peer = vdConfigTestPeer;
+    vdConfig& cfg = *vdConfig::Instance();
+    EXPECT_EQ(Peer::Get(cfg, "Own", "missing", true), "absent");
+    EXPECT_TRUE(Peer::Write(cfg, "Own", "a", "1", true));
+    EXPECT_TRUE(Peer::Write(cfg, "Own", "b", "", true));
+    EXPECT_TRUE(Peer::Write(cfg, "Own/Sub", "c", "3", true));
+    EXPECT_EQ(Peer::Get(cfg, "Own", "b", true), "") << "an empty entry is not its default";
+    EXPECT_EQ(Peer::Get(cfg, "Own", "a", false), "absent") << "the main file is another object";
+
+    vdxStringList keys;
+    keys.push_back(L"kept");
+    Peer::Keys(cfg, "Own", keys, true);
+    EXPECT_EQ(keys, (vdxStringList{L"kept", L"a", L"b"})) << "appended, subgroups not listed";
+
+    EXPECT_TRUE(Peer::Delete(cfg, "Own/Sub", "c", true));
+    EXPECT_FALSE(Peer::Delete(cfg, "Own/Sub", "c", true));
+    cfg.SetnLastActiveCfgPage(3);
+    cfg.Flush();
+    const Entries written = VolatileEntries();
+    EXPECT_EQ(written.count("Own/missing"), 0u) << "reading a missing entry does not add it";
+    EXPECT_EQ(written.at("Own/a"), "1");
+    EXPECT_EQ(readBytes(VolatileFile()).find("[Own/Sub]"), std::string::npos) << "the emptied group goes too";
+    EXPECT_EQ(written.at("Settings/LastActiveCfgPage"), "3") << "the listing put the current group back";
 }
 
 } // namespace

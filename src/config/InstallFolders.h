@@ -1,9 +1,7 @@
-// Where an installation keeps its shared data and executables, and the private folder of one run.
+// Where an installation keeps its shared data and executables.
 #pragma once
 
 #include <wx/string.h>
-
-#include <functional>
 
 namespace vdconfig {
 
@@ -22,10 +20,5 @@ struct InstallFolders {
 // defaultShareDir when it holds the marker, then share/vdx below the executable folder's parent, then
 // that parent itself. The executables folder otherwise is exeDir.
 InstallFolders ResolveInstallFolders(const wxString& root, const wxString& exeDir, const wxString& defaultShareDir);
-
-// Creates a new folder below tempRoot that only this user may enter, named by newId(); a name already
-// taken, or no name at all, makes it try again and, past a few tries, take a random name of its own.
-// Never answers tempRoot itself: returns "" when no folder could be made. id receives the name used.
-wxString CreatePrivateRunFolder(const wxString& tempRoot, const std::function<wxString()>& newId, wxString& id);
 
 } // namespace vdconfig

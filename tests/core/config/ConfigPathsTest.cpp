@@ -1,13 +1,15 @@
 // Program folders: installation root override, shared data fallbacks, configuration files and the run's folder.
 #include "ConfigFixture.h"
 
-#include "config/ProgramPaths.h"
+#include "config/InstallFolders.h"
+#include "config/RunFolder.h"
+#include "foundation/ProgramPaths.h"
+#include "foundation/TempFiles.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 namespace vdtest {
 namespace {
@@ -19,13 +21,27 @@ wxString W(const fs::path& p)
     return wxString::FromUTF8(p.string());
 }
 
+// 36 characters: upper-case hexadecimal digits in groups of 8, 4, 4, 4 and 12 joined by hyphens.
+bool IsUpperCaseUuid(const std::string& text)
+{
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool hyphenPlace = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hexDigit = (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'A' && text[i] <= 'F');
+        if (hyphenPlace ? text[i] != '-' : !hexDigit)
+            return false;
+    }
+    return true;
+}
+
 void Touch(const fs::path& file)
 {
     fs::create_directories(file.parent_path());
     std::ofstream{file};
 }
 
-TEST(ProgramPaths, InstallFoldersFollowTheRootThenTheDefaultThenThePrefix)
+TEST(InstallFolders, FollowTheRootThenTheDefaultThenThePrefix)
 {
     TempDir t;
     const fs::path prefix = t / "prefix";
@@ -73,7 +89,7 @@ TEST(ProgramPaths, InstallFoldersFollowTheRootThenTheDefaultThenThePrefix)
     }
 }
 
-TEST(ProgramPaths, RunFolderIsPrivateNewAndNeverTheRoot)
+TEST(RunFolder, IsPrivateNewAndNeverTheRoot)
 {
     TempDir t;
     const wxString root = W(t.path());
@@ -105,6 +121,8 @@ TEST(ProgramPaths, RunFolderIsPrivateNewAndNeverTheRoot)
     }
 
     EXPECT_EQ(vdconfig::CreatePrivateRunFolder(W(t / "missing"), [] { return wxString("X"); }, id), "");
+    EXPECT_EQ(vdconfig::CreatePrivateRunFolder("", [] { return wxString("X"); }, id), "");
+    EXPECT_EQ(id, "");
 }
 
 class ProgramPathsSetup : public ConfigStoreTest {};
@@ -124,11 +142,22 @@ TEST_F(ProgramPathsSetup, FoldersOfAnOrdinaryRun)
     EXPECT_EQ(cfg->TempPath(true), temp + "/");
     EXPECT_EQ(W(fs::path(temp.utf8_string()).parent_path()), W(tmp_.path()));
     const std::string name = fs::path(temp.utf8_string()).filename().string();
-    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
-        << name;
+    EXPECT_TRUE(IsUpperCaseUuid(name)) << name;
     struct stat st {};
     ASSERT_EQ(::stat(temp.fn_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(ProgramPathsSetup, FoundationTemporaryFilesGoIntoTheRunsFolderWhileTheStoreLives)
+{
+    const wxString runFolder = vdConfig::Instance()->TempPath(false);
+    EXPECT_EQ(vd::GetProgramPaths().TempPath(false), runFolder);
+    wchar_t buffer[1024] = {0};
+    korta_util::GetTmpFileName(buffer, 1024);
+    EXPECT_EQ(wxString(buffer), runFolder + "/");
+
+    vdConfig::Cleanup();
+    EXPECT_NE(vd::GetProgramPaths().TempPath(false), runFolder) << "no seam left pointing at a freed store";
 }
 
 TEST_F(ProgramPathsSetup, InstallationRootFromTheEnvironment)
@@ -179,8 +208,13 @@ TEST_F(ProgramPathsSetup, ACommonFolderThatCannotBeMadeIsLoggedOnceAndStillNamed
     testing::internal::CaptureStdout();
     vdConfig::SetupPaths("", "");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(std::regex_match(out, std::regex("Config/vdConfig:[0-9]+ - Unable to create common configuration path\\.\n")))
-        << out;
+    // Exactly one line: source name, ":", a line number, " - " and the message.
+    const std::string prefix = "Config/vdConfig:";
+    ASSERT_EQ(out.rfind(prefix, 0), 0u) << out;
+    const std::size_t afterNumber = out.find_first_not_of("0123456789", prefix.size());
+    ASSERT_NE(afterNumber, std::string::npos) << out;
+    EXPECT_GT(afterNumber, prefix.size()) << out;
+    EXPECT_EQ(out.substr(afterNumber), " - Unable to create common configuration path.\n");
     EXPECT_EQ(vdConfig::Instance()->CommonConfigPath(false), W(notAFolder / ".korta" / "common"));
 }
 
