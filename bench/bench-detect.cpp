@@ -1,15 +1,57 @@
 // bench-detect FILE...: for each file, as a text compare with default settings decides it: path, conversion
 // type, code page id, line-terminator type and line count, tab-separated.
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <wx/init.h>
 #include <wx/string.h>
 
 #include "BenchSession.h"
+#include "config/Config.h"
 #include "foundation/CPData.h"
 #include "foundation/TextFile.h"
 #include "foundation/TextFormatDetector.h"
+
+namespace {
+
+// A configuration store made in a private folder, as on a first run: every setting the detection reads
+// is the store's default, never the settings of whoever runs the tool. The folder goes at the end.
+class DefaultSettings {
+public:
+    DefaultSettings()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench-detect-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return;
+        folder_ = pattern;
+        ::setenv("HOME", folder_.c_str(), 1);
+        ::setenv("TMPDIR", folder_.c_str(), 1);
+        ::unsetenv("VDXROOT");
+        vdConfig::SetupPaths("", "");
+        vdConfig::Instance();
+    }
+    ~DefaultSettings()
+    {
+        if (folder_.empty())
+            return;
+        vdConfig::Cleanup();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    DefaultSettings(const DefaultSettings&) = delete;
+    DefaultSettings& operator=(const DefaultSettings&) = delete;
+
+    bool Ready() const { return !folder_.empty(); }
+
+private:
+    std::string folder_;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,20 +60,26 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitializer init;
+    DefaultSettings settings;
+    if (!settings.Ready()) {
+        std::fprintf(stderr, "bench-detect: cannot make a folder for the default settings\n");
+        return 1;
+    }
     BenchSession session;
     int status = 0;
     for (int i = 1; i < argc; ++i) {
         const std::wstring path = wxString(argv[i], wxConvFile).ToStdWstring();
+        // Opened and detected as a text compare loads a side: mapped whole unless the session's limit
+        // sends it to windows, then detected into a code-page record that starts from the settings.
         CTextFile file(&session, 0, 1, path.c_str(), 1);
-        int large = 0;
-        if (file.Open(&large, false) != 0) {
+        if (file.Open(nullptr, false) != 0) {
             std::fprintf(stderr, "%s: cannot open\n", argv[i]);
             status = 1;
             continue;
         }
         korta_util::CVD_CPData cp;
         CTextFormatDetector detector;
-        detector.Detect(&file, false, cp, true);
+        detector.Detect(&file, true, cp, true);
         const std::uint64_t lines = file.GetReadLinesCount(nullptr, nullptr, nullptr);
         std::printf("%s\t%d\t%u\t%d\t%llu\n", argv[i], cp.iConversionType_, cp.uiCodePage_, cp.iLTType_,
                     static_cast<unsigned long long>(lines));

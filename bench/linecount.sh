@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Line counting of a generated 1 GB text file: bench-linecount (the compared text file's counter) side by
-# side with wc -l on the same file, warm cache: best wall time of RUNS runs, GB/s, peak memory and the
-# throughput ratio (goal: at least 0.5 of wc -l). The file is made here and removed at the end.
+# side with wc -l on the same file, warm cache, RUNS runs taken in turns: best wall time, spread, CPU time
+# of the best run, GB/s, peak memory and the throughput ratio (goal: at least 0.5 of wc -l). The file is
+# made here and removed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-1000}
-runs=${RUNS:-3}
+runs=${RUNS:-5}
 "$root/scripts/build" release bench-linecount >/dev/null
 tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-linecount"
 work=$(mktemp -d)
@@ -31,23 +32,33 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null # warm the page cache for both tools
 
-measure() { # command...: prints "seconds peak_kb output" for the best of $runs runs
-    local best="" rss=0 out=""
-    for _ in $(seq "$runs"); do
-        out=$(/usr/bin/time -f '%e %M' -o "$work/time" "$@")
-        read -r wall kb <"$work/time"
-        if [ -z "$best" ] || python3 -c "import sys; sys.exit(0 if $wall < $best else 1)"; then best=$wall; fi
-        [ "$kb" -gt "$rss" ] && rss=$kb
-    done
-    echo "$best $rss ${out%% *}"
+once() { # command...: "wall_s cpu_s peak_kb first_word_of_output" of one run
+    local out
+    out=$(/usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@")
+    read -r wall user sys kb <"$work/time"
+    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb ${out%% *}"
 }
 
-read -r vs vrss vcount < <(measure "$tool" "$input")
-read -r ws wrss wcount < <(measure wc -l "$input")
-printf '%-16s %10s %8s %12s %12s\n' tool seconds GB/s peak_rss_kb lines
-for row in "bench-linecount $vs $vrss $vcount" "wc-l $ws $wrss $wcount"; do
-    set -- $row
-    printf '%-16s %10s %8s %12s %12s\n' "$1" "$2" "$(python3 -c "print(f'{$bytes/1e9/max($2,1e-3):.2f}')")" "$3" "$4"
+# Taken in turns, so a burst of load elsewhere on the machine falls on both tools alike.
+for _ in $(seq "$runs"); do
+    once "$tool" "$input" >>"$work/ours"
+    once wc -l "$input" >>"$work/peer"
 done
-echo "file: $bytes bytes; counts $([ "$vcount" = "$wcount" ] && echo agree || echo DIFFER)"
-echo "throughput ratio (wc -l time / bench-linecount time): $(python3 -c "print(f'{$ws/max($vs,1e-3):.2f}x')") (goal >= 0.5x)"
+summary() { # name file: "name best spread cpu_of_best GB/s peak_kb lines"
+    python3 - "$1" "$2" "$bytes" <<'PY'
+import sys
+name, path, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
+rows = [line.split() for line in open(path)]
+best = min(rows, key=lambda r: float(r[0]))
+walls = [float(r[0]) for r in rows]
+print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e9 / max(float(best[0]), 1e-3):.2f}",
+      max(int(r[2]) for r in rows), best[3])
+PY
+}
+read -r _ vbest vspread vcpu vgbs vrss vcount < <(summary bench-linecount "$work/ours")
+read -r _ wbest wspread wcpu wgbs wrss wcount < <(summary wc-l "$work/peer")
+printf '%-16s %8s %12s %8s %8s %12s %12s\n' tool best_s spread_s cpu_s GB/s peak_rss_kb lines
+printf '%-16s %8s %12s %8s %8s %12s %12s\n' bench-linecount "$vbest" "$vspread" "$vcpu" "$vgbs" "$vrss" "$vcount"
+printf '%-16s %8s %12s %8s %8s %12s %12s\n' wc-l "$wbest" "$wspread" "$wcpu" "$wgbs" "$wrss" "$wcount"
+echo "file: $bytes bytes, $runs runs each; counts $([ "$vcount" = "$wcount" ] && echo agree || echo DIFFER)"
+echo "throughput ratio (wc -l best / bench-linecount best): $(python3 -c "print(f'{$wbest/max($vbest,1e-3):.2f}x')") (goal >= 0.5x)"

@@ -2,10 +2,12 @@
 # Windowed reading of every line of a generated 2 GB text file, as a large-file text compare reads it:
 # bench-windowed walks the file through its pair windows and reports lines, bytes, a checksum and its
 # own peak memory, which must stay small whatever the file size; wc -l and cksum read the same file
-# for comparison. The file is made here and removed at the end.
+# for comparison. RUNS runs of each, taken in turns: best wall time, spread, CPU time of the best run and
+# the largest peak memory seen. The file is made here and removed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-2000}
+runs=${RUNS:-3}
 "$root/scripts/build" release bench-windowed >/dev/null
 tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-windowed"
 work=$(mktemp -d)
@@ -32,13 +34,31 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null
 
-/usr/bin/time -f '%e %M' -o "$work/time" "$tool" "$input" >"$work/out"
-read -r vs vrss <"$work/time"
+once() { # output-file command...: "wall_s cpu_s peak_kb" of one run
+    local out=$1
+    shift
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$out"
+    read -r wall user sys kb <"$work/time"
+    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
+}
+for _ in $(seq "$runs"); do
+    once "$work/out" "$tool" "$input" >>"$work/ours"
+    once "$work/wc" wc -l "$input" >>"$work/peer"
+done
 read -r _ lines _ seen _ sum _ peak <"$work/out"
-/usr/bin/time -f '%e %M' -o "$work/time" wc -l "$input" >"$work/wc"
-read -r ws wrss <"$work/time"
 read -r wclines _ <"$work/wc"
-printf '%-16s %10s %8s %12s\n' tool seconds GB/s peak_rss_kb
-printf '%-16s %10s %8s %12s\n' bench-windowed "$vs" "$(python3 -c "print(f'{$bytes/1e9/max($vs,1e-3):.2f}')")" "$vrss"
-printf '%-16s %10s %8s %12s\n' wc-l "$ws" "$(python3 -c "print(f'{$bytes/1e9/max($ws,1e-3):.2f}')")" "$wrss"
-echo "file: $bytes bytes; bench-windowed saw $seen bytes in $lines lines (wc -l: $wclines terminated lines + 1 unterminated), checksum $sum, peak RSS by getrusage ${peak} kB"
+summary() { # name file: "name best spread cpu_of_best GB/s largest_peak_kb"
+    python3 - "$1" "$2" "$bytes" <<'PY'
+import sys
+name, path, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
+rows = [line.split() for line in open(path)]
+best = min(rows, key=lambda r: float(r[0]))
+walls = [float(r[0]) for r in rows]
+print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e9 / max(float(best[0]), 1e-3):.2f}",
+      max(int(r[2]) for r in rows))
+PY
+}
+printf '%-16s %8s %12s %8s %8s %12s\n' tool best_s spread_s cpu_s GB/s peak_rss_kb
+printf '%-16s %8s %12s %8s %8s %12s\n' $(summary bench-windowed "$work/ours")
+printf '%-16s %8s %12s %8s %8s %12s\n' $(summary wc-l "$work/peer")
+echo "file: $bytes bytes, $runs runs each; bench-windowed saw $seen bytes in $lines lines (wc -l: $wclines terminated lines + 1 unterminated), checksum $sum, peak RSS by getrusage ${peak} kB"

@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <cwctype>
 
 #include <wx/log.h>
 
 #include "foundation/AppServices.h"
 #include "foundation/LineCountScanner.h"
 #include "foundation/MapFileSupport.h"
+#include "foundation/PathHelpers.h"
 #include "foundation/SessionContext.h"
 
 namespace {
@@ -58,15 +58,6 @@ void Decode(const Record& r, line_info& item)
     item.dwStartNext = GetField(r, 4);
     item.dwTabCount = GetField(r, 5);
     item.btEndLineType = GetField(r, 6);
-}
-
-// provisional until the path helpers land: a text that begins like a web address.
-bool LooksLikeWebAddress(const std::wstring& path)
-{
-    std::wstring lower;
-    for (std::size_t i = 0; i < path.size() && i < 8; ++i)
-        lower += static_cast<wchar_t>(std::towlower(path[i]));
-    return lower.rfind(L"http://", 0) == 0 || lower.rfind(L"https://", 0) == 0 || lower.rfind(L"www.", 0) == 0;
 }
 
 // provisional until the progress record lands: asks whether counting may go on.
@@ -214,7 +205,7 @@ std::uint64_t CTextFile::GetReadLinesCount(progressData* pProgress, int* pbAbort
     const std::wstring path = GetFilePathNew(-1);
     if (!m_bFileChanged || path.empty() || m_uiLinesCount != 0)
         return m_uiLinesCount;
-    if (LooksLikeWebAddress(path))
+    if (korta_util::IsHTMLFileW(path.c_str()))
         return m_uiLinesCount;
     wxFile file;
     {

@@ -332,6 +332,14 @@ int CTextFormatDetector::Detect(CTextFile* pFile, bool, korta_util::CVD_CPData& 
     return result;
 }
 
+int CTextFormatDetector::DetectBinSample(const unsigned char* sample, std::uint64_t length, std::uint64_t read,
+                                         const std::wstring& path)
+{
+    SetSample(sample, length, read);
+    int lineType = kLTWindows;
+    return DetectFile(std::min(length, kSampleBytes), path, lineType);
+}
+
 int CTextFormatDetector::Detect(const wchar_t* pwcszFileName)
 {
     if (!pwcszFileName || !*pwcszFileName)

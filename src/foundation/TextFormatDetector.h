@@ -23,6 +23,11 @@ public:
     // Detects an opened compared file and writes the result into cpData; returns the conversion type
     // (ANSI when nothing was detected, unless the file ends in a lone CR).
     int Detect(CTextFile* pFile, bool bShowMessage, korta_util::CVD_CPData& cpData, bool bCheckCP);
+    // Detects the file of a binary compare from the buffer it hands out (the whole mapping, or its first
+    // window); returns the type as found (0 for an empty file) and leaves cpData as it is. A template so
+    // that this library needs nothing of the binary compare's file but these two calls.
+    template <class BinaryFile>
+    int DetectBin(BinaryFile* pFile, korta_util::CVD_CPData& cpData);
     // Detects a whole file read from disk; 0 when it cannot be read.
     int Detect(const wchar_t* pwcszFileName);
     // The decision over the current sample: 0 nothing, 1 ANSI, 2 UTF-8, 3 UTF-16LE, 4 UTF-16BE.
@@ -50,9 +55,23 @@ public:
     std::uint64_t m_dwAvail = 0;
 
 private:
+    // DetectBin's work once the file has handed out its buffer: `read` bytes of it can be looked at.
+    int DetectBinSample(const unsigned char* sample, std::uint64_t length, std::uint64_t read,
+                        const std::wstring& path);
     std::uint64_t Span(std::uint64_t n) const;
     int EncodingVerdict(std::uint64_t dwBytesToCheck) const;
 };
+
+template <class BinaryFile>
+int CTextFormatDetector::DetectBin(BinaryFile* pFile, korta_util::CVD_CPData&)
+{
+    if (!pFile)
+        return 0;
+    std::uint64_t length = 0;
+    std::uint64_t read = 0;
+    const unsigned char* sample = pFile->GetBuffer(&length, nullptr, &read, 0, 0);
+    return DetectBinSample(sample, length, read, pFile->GetFilePath());
+}
 
 // Swaps the two bytes of each of the length / 2 byte pairs in place.
 void UTF16ReverseByteOrder(unsigned char* buffer, std::uint64_t length);

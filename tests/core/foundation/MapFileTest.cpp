@@ -210,6 +210,8 @@ TEST(MapFile, MapsAreReadOnlyWhateverTheWish)
     StubSession session;
     for (const mode_t mode : {mode_t{0600}, mode_t{0200}, mode_t{0644}}) {
         SCOPED_TRACE(mode);
+        if (mode == 0200 && ::geteuid() != 0)
+            continue; // only the superuser can read a file that grants no read permission
         fs::permissions(writable, static_cast<fs::perms>(mode));
 
         vdxMapFile map(&session, writable.wstring().c_str());

@@ -3,8 +3,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "StubSession.h"
@@ -66,6 +68,8 @@ TEST(TextFileLines, CountsEveryTerminatorKind)
         {"single line without terminator", "abc", 1},
         {"CRs on the edges of 16-byte blocks",
          std::string(15, 'a') + "\r" + std::string(16, 'b') + "\r\r\n" + std::string(29, 'c') + "\n", 3},
+        {"lone CR ending a 64-byte step", std::string(63, 'a') + "\r" + "b\n" + std::string(70, 'c'), 3},
+        {"CR LF across a 64-byte step", std::string(63, 'a') + "\r\n" + std::string(70, 'c'), 2},
         {"a long run of text between terminators", std::string(100, 'x') + "\n" + std::string(70, 'y') + "\r\n", 2},
     };
     vdtest::TempDir dir;
@@ -77,6 +81,33 @@ TEST(TextFileLines, CountsEveryTerminatorKind)
         // However the bytes are split into chunks, the count is the same.
         EXPECT_EQ(ScanInOneGo(row.bytes), row.lines);
         EXPECT_EQ(ScanByteByByte(row.bytes), row.lines);
+    }
+}
+
+// Long runs go through a fast path that only counts LFs; whatever mix of CR, LF, zero bytes and text
+// surrounds its 64-byte steps, it must agree with the byte-wise rules, also when fed in odd pieces.
+TEST(TextFileLines, FastPathAgreesWithByteWiseCounting)
+{
+    std::mt19937 random(20261216);
+    const char alphabet[] = {'a', 'a', 'a', 'a', '\r', '\n', '\0'};
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes(random() % 400, 'a');
+        const bool windowsLike = round % 4 == 0; // mostly CR LF, with a few lone CRs
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = alphabet[random() % sizeof alphabet];
+            if (windowsLike && bytes[i] == '\r' && i + 1 < bytes.size() && random() % 8 != 0)
+                bytes[++i] = '\n';
+        }
+        SCOPED_TRACE(round);
+        const std::uint64_t expected = ScanByteByByte(bytes);
+        EXPECT_EQ(ScanInOneGo(bytes), expected);
+        vdLineCountScanner pieces;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t n = std::min<std::size_t>(bytes.size() - at, 1 + random() % 130);
+            pieces.Feed(reinterpret_cast<const unsigned char*>(bytes.data()) + at, n);
+            at += n;
+        }
+        EXPECT_EQ(pieces.Total(), expected);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "StubSession.h"
 #include "foundation/CPData.h"
+#include "foundation/MapFile.h"
+#include "foundation/MapFileNew.h"
 #include "foundation/TextFile.h"
 #include "foundation/TextFormatDetector.h"
 #include "support/TempDir.h"
@@ -45,6 +47,32 @@ Detected DetectOpened(const fs::path& file, int largeFile)
     EXPECT_EQ(result, cp.iConversionType_);
     return {result, cp.iLTType_, cp.uiCodePage_};
 }
+
+// What a binary compare's file offers the detector, over the same maps: the whole mapping when it fits,
+// else the first window of hex rows.
+class BinaryFileLike {
+public:
+    BinaryFileLike(vd::SessionContext* session, const fs::path& path, bool whole)
+        : whole_(whole), path_(path.wstring()), map_(session, path_.c_str())
+    {
+        opened_ = whole ? map_.Map(false) == 1 : windowed_.Init(path_.c_str(), false) == 1;
+    }
+    const unsigned char* GetBuffer(std::uint64_t* pLength, std::uint64_t* pdwItem, std::uint64_t* pdwRead, int,
+                                   int)
+    {
+        if (whole_)
+            return map_.GetBuffer(pLength, pdwItem, pdwRead, 0);
+        return windowed_.GetBuffer(pLength, pdwItem, pdwRead, 1, 0, 0, nullptr);
+    }
+    std::wstring GetFilePath() const { return path_; }
+    bool opened_ = false;
+
+private:
+    bool whole_;
+    std::wstring path_;
+    vdxMapFile map_;
+    vdxMapFileNew windowed_;
+};
 
 } // namespace
 
@@ -202,4 +230,42 @@ TEST(TextFormatDetector, UTF16TestAndUTF8Walk)
     unsigned char swapped[] = {1, 2, 3, 4, 5};
     UTF16ReverseByteOrder(swapped, 5);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(swapped), 5), std::string("\x02\x01\x04\x03\x05"));
+}
+
+// The binary compare's search asks for the type as found: an empty file stays 0 and its record is untouched.
+TEST(TextFormatDetector, BinaryFilesGiveTheTypeAsFound)
+{
+    vdtest::TempDir dir;
+    std::string longUtf8 = "caf\xC3\xA9\n";
+    while (longUtf8.size() < 200'000)
+        longUtf8 += "plain ascii line\n";
+    struct Row {
+        const char* name;
+        std::string bytes;
+        int expected;
+    };
+    const Row rows[] = {
+        {"empty file", "", 0},
+        {"UTF-16LE mark", std::string("\xFF\xFE" "a\0\n\0", 6), 3},
+        {"ASCII", "one\ntwo\n", 1},
+        {"UTF-8 sign in the first window of a long file", longUtf8, 2},
+    };
+    StubSession session(5);
+    int n = 0;
+    for (const Row& row : rows) {
+        const fs::path file = dir.write("bin" + std::to_string(n++), row.bytes);
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(std::string(row.name) + (whole ? ", mapped whole" : ", windowed"));
+            BinaryFileLike binary(&session, file, whole);
+            ASSERT_TRUE(binary.opened_);
+            korta_util::CVD_CPData cp(false, 119, 1, 1);
+            CTextFormatDetector detector;
+            EXPECT_EQ(detector.DetectBin(&binary, cp), row.expected);
+            EXPECT_EQ(cp.iConversionType_, 1);
+            EXPECT_EQ(cp.uiCodePage_, 119u);
+        }
+    }
+    korta_util::CVD_CPData cp;
+    CTextFormatDetector detector;
+    EXPECT_EQ(detector.DetectBin(static_cast<BinaryFileLike*>(nullptr), cp), 0);
 }
