@@ -32,31 +32,16 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null # warm the page cache for both tools
 
-once() { # command...: "wall_s cpu_s peak_kb first_word_of_output" of one run
-    local out
-    out=$(/usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@")
-    read -r wall user sys kb <"$work/time"
-    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb ${out%% *}"
-}
-
+. "$root/bench/timing.sh"
 # Taken in turns, so a burst of load elsewhere on the machine falls on both tools alike.
 for _ in $(seq "$runs"); do
-    once "$tool" "$input" >>"$work/ours"
-    once wc -l "$input" >>"$work/peer"
+    bench_once "$work/ours.out" "$work/time" "$tool" "$input" >>"$work/ours"
+    bench_once "$work/peer.out" "$work/time" wc -l "$input" >>"$work/peer"
 done
-summary() { # name file: "name best spread cpu_of_best GB/s peak_kb lines"
-    python3 - "$1" "$2" "$bytes" <<'PY'
-import sys
-name, path, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
-rows = [line.split() for line in open(path)]
-best = min(rows, key=lambda r: float(r[0]))
-walls = [float(r[0]) for r in rows]
-print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e9 / max(float(best[0]), 1e-3):.2f}",
-      max(int(r[2]) for r in rows), best[3])
-PY
-}
-read -r _ vbest vspread vcpu vgbs vrss vcount < <(summary bench-linecount "$work/ours")
-read -r _ wbest wspread wcpu wgbs wrss wcount < <(summary wc-l "$work/peer")
+read -r vcount _ <"$work/ours.out"
+read -r wcount _ <"$work/peer.out"
+read -r _ vbest vspread vcpu vgbs vrss < <(bench_summary bench-linecount "$work/ours" "$bytes")
+read -r _ wbest wspread wcpu wgbs wrss < <(bench_summary wc-l "$work/peer" "$bytes")
 printf '%-16s %8s %12s %8s %8s %12s %12s\n' tool best_s spread_s cpu_s GB/s peak_rss_kb lines
 printf '%-16s %8s %12s %8s %8s %12s %12s\n' bench-linecount "$vbest" "$vspread" "$vcpu" "$vgbs" "$vrss" "$vcount"
 printf '%-16s %8s %12s %8s %8s %12s %12s\n' wc-l "$wbest" "$wspread" "$wcpu" "$wgbs" "$wrss" "$wcount"

@@ -34,31 +34,14 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null
 
-once() { # output-file command...: "wall_s cpu_s peak_kb" of one run
-    local out=$1
-    shift
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" >"$out"
-    read -r wall user sys kb <"$work/time"
-    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
-}
+. "$root/bench/timing.sh"
 for _ in $(seq "$runs"); do
-    once "$work/out" "$tool" "$input" >>"$work/ours"
-    once "$work/wc" wc -l "$input" >>"$work/peer"
+    bench_once "$work/out" "$work/time" "$tool" "$input" >>"$work/ours"
+    bench_once "$work/wc" "$work/time" wc -l "$input" >>"$work/peer"
 done
 read -r _ lines _ seen _ sum _ peak <"$work/out"
 read -r wclines _ <"$work/wc"
-summary() { # name file: "name best spread cpu_of_best GB/s largest_peak_kb"
-    python3 - "$1" "$2" "$bytes" <<'PY'
-import sys
-name, path, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
-rows = [line.split() for line in open(path)]
-best = min(rows, key=lambda r: float(r[0]))
-walls = [float(r[0]) for r in rows]
-print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e9 / max(float(best[0]), 1e-3):.2f}",
-      max(int(r[2]) for r in rows))
-PY
-}
 printf '%-16s %8s %12s %8s %8s %12s\n' tool best_s spread_s cpu_s GB/s peak_rss_kb
-printf '%-16s %8s %12s %8s %8s %12s\n' $(summary bench-windowed "$work/ours")
-printf '%-16s %8s %12s %8s %8s %12s\n' $(summary wc-l "$work/peer")
+printf '%-16s %8s %12s %8s %8s %12s\n' $(bench_summary bench-windowed "$work/ours" "$bytes")
+printf '%-16s %8s %12s %8s %8s %12s\n' $(bench_summary wc-l "$work/peer" "$bytes")
 echo "file: $bytes bytes, $runs runs each; bench-windowed saw $seen bytes in $lines lines (wc -l: $wclines terminated lines + 1 unterminated), checksum $sum, peak RSS by getrusage ${peak} kB"

@@ -1,0 +1,24 @@
+# Timing helpers the benchmark scripts source: one timed run, and the summary of several runs.
+
+# bench_once OUT TIMEFILE command...: runs the command with its output in OUT; prints "wall_s cpu_s peak_kb".
+bench_once() {
+    local out=$1 timefile=$2
+    shift 2
+    /usr/bin/time -f '%e %U %S %M' -o "$timefile" "$@" >"$out"
+    read -r wall user sys kb <"$timefile"
+    echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
+}
+
+# bench_summary NAME RUNSFILE BYTES: "NAME best_s spread_s cpu_s GB/s peak_kb" from bench_once lines: the best
+# wall time, the spread of wall times, the CPU time of the best run, its throughput and the largest peak.
+bench_summary() {
+    python3 - "$1" "$2" "$3" <<'PY'
+import sys
+name, path, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
+rows = [line.split() for line in open(path)]
+best = min(rows, key=lambda r: float(r[0]))
+walls = [float(r[0]) for r in rows]
+print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e9 / max(float(best[0]), 1e-3):.2f}",
+      max(int(r[2]) for r in rows))
+PY
+}
