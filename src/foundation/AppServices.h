@@ -58,6 +58,13 @@ public:
     // Hook for the window side: which session is on top (0 when none). The core answers 0.
     virtual int ActiveSessionId() const { return 0; }
 
+    // Set on the main thread once the user has asked to close the main window; worker completions
+    // are then not reported.
+    std::atomic<bool> m_bWinCloseClicked{false};
+    // Ends the Git branch browser's session-loading state when a binary compare ends with no
+    // session to report to; nothing without that pane.
+    virtual void ResetLoaingSession() {}
+
     // The user-interface scale record (awareness and factors) read by the scaling helpers.
     CKORTADPI m_KortaDpi;
 

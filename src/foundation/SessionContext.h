@@ -6,6 +6,7 @@
 #include "foundation/TextIgnoreOptions.h"
 
 class CTextResultWrapper;
+class wxEvtHandler;
 
 namespace vd {
 
@@ -29,6 +30,8 @@ public:
     virtual bool TextLite() const { return false; }
     // Records a temporary file to be deleted when the session closes.
     virtual void RegisterTempFile(const std::wstring& path) = 0;
+    // The handler of the session's window, which receives its worker completions; null without one.
+    virtual wxEvtHandler* SessionEventHandler() const { return nullptr; }
     // Busy (1) or normal (0) cursor for the session's window; nothing without a window.
     virtual void SendCursorStateEvt(int) {}
     // Called as (0, 1, 1, 0) when a compared file is opened: stores the dates of the session's input

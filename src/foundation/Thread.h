@@ -1,0 +1,65 @@
+// The generic worker thread: one of 32 numbered types, each running its body from one table.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include <wx/string.h>
+#include <wx/thread.h>
+
+namespace vd {
+class SessionContext;
+
+// The body a thread type runs, with the thread's parameter block; its result is the compare result
+// for types 1 and 3 and unused otherwise.
+using ThreadBody = int (*)(void* params);
+// The session a block names, for the types that run only for sessions in a text, table or Git mode.
+using ThreadBlockSession = SessionContext* (*)(void* params);
+
+// Fills the row of a thread type (1 to 31) with its body; the subsystem that owns the body calls
+// this at start-up. A null body empties the row; an empty row runs nothing.
+void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf = nullptr);
+
+// The end of a thread's body, shared by the thread and the starter that waits for it, so that it
+// outlives whichever ends first. A wait that starts after the signal returns at once.
+class CompletionSignal {
+public:
+    void Signal();
+    void Wait();
+
+private:
+    std::mutex lock_;
+    std::condition_variable done_;
+    bool signalled_ = false;
+};
+
+} // namespace vd
+
+class vdxThread : public wxThread {
+public:
+    // A detached thread of the given type and block; the block is not owned.
+    vdxThread(void* params, int nThread_Type);
+    vdxThread(wxThreadKind kind, void* params, int nThread_Type);
+    ~vdxThread() override;
+
+    // The session the thread reports its end to (types 1 and 3); set before Run.
+    void SetMDIChildIndex(vd::SessionContext* child) { m_pChild = child; }
+    // "THREAD_ID:   " and the name of this thread's type (iThreadId is not used).
+    wxString GetThreadName(int iThreadId) const;
+    // Signalled after the body of types 4, 6 and 8. A starter that waits takes it before Run.
+    std::shared_ptr<vd::CompletionSignal> GetCompletionSignal() const { return m_completion; }
+
+protected:
+    ExitCode Entry() override;
+    void OnExit() override {}
+
+private:
+    void ReportCompare(int result);
+    void ReportBinaryCompare();
+
+    std::shared_ptr<vd::CompletionSignal> m_completion;
+    void* m_pParams;
+    vd::SessionContext* m_pChild = nullptr;
+    int m_nThreadType;
+};
