@@ -104,8 +104,14 @@ bool AtomicFile::Commit(int mode, bool bNoReplace)
     fd_ = -1;
     if (!written || !closed)
         return false;
-    const int renamed = bNoReplace ? ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE)
-                                   : ::rename(temp_.c_str(), target_.c_str());
+    int renamed = bNoReplace ? ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE)
+                             : ::rename(temp_.c_str(), target_.c_str());
+    if (renamed != 0 && bNoReplace && errno == EINVAL) {
+        // A file system without the no-replace rename: a hard link fails just the same on an existing name.
+        renamed = ::link(temp_.c_str(), target_.c_str());
+        if (renamed == 0)
+            ::unlink(temp_.c_str());
+    }
     if (renamed != 0)
         return false;
     committed_ = true;

@@ -252,8 +252,11 @@ bool VD_FindFirstFile(const wchar_t* pwcsPath, wxString& sHandle, wxDir& dir, LP
         return false;
     wxString path(pwcsPath);
     bool enumerate = false;
-    if (path.Last() == '*') {
-        const int slash = path.Find('/', true);
+    // A wildcard in the last element (/a/b/* or /a/b/x*.txt) lists the whole folder; the pattern
+    // itself does not filter.
+    const int lastSlash = path.Find('/', true);
+    if (path.Mid(lastSlash == wxNOT_FOUND ? 0 : static_cast<std::size_t>(lastSlash)).Find('*') != wxNOT_FOUND) {
+        const int slash = lastSlash;
         if (slash != wxNOT_FOUND) {
             path.Truncate(static_cast<std::size_t>(slash));
             enumerate = true;

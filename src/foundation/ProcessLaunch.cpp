@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <cstdlib>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -148,6 +150,36 @@ NativeArgs EnvironmentOf(const wxExecuteEnv* env)
     return NativeArgs(vars);
 }
 
+// True when the program can be run: a path must name an executable file, a bare name one in a folder
+// of PATH. The toolkit only learns of a failed start in the child, after it has answered with its id.
+bool CanStart(const wxString& program)
+{
+    auto executable = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    };
+    const std::string native = PathToNative(program);
+    if (native.empty())
+        return false;
+    if (native.find('/') != std::string::npos)
+        return executable(native);
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        if (executable(folder + "/" + native))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+long NotStarted(int flags) { return (flags & wxEXEC_SYNC) ? -1 : 0; }
+
 } // namespace
 
 long RunAndCapture(const wxArrayString& argv, wxArrayString& output, wxArrayString* error, const wxExecuteEnv* env)
@@ -198,6 +230,9 @@ long VDxExecute(const wxString& command, int flags, wxProcess* process, const wx
                 bool bEnableOnActivate, int iDisableMode)
 {
     ActivationHold hold(iDisableMode, bEnableOnActivate);
+    const wxArrayString words = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
+    if (words.empty() || !CanStart(words[0]))
+        return NotStarted(flags);
     try {
         return wxExecute(command, flags, process, env);
     } catch (...) {
@@ -208,6 +243,8 @@ long VDxExecute(const wxString& command, int flags, wxProcess* process, const wx
 long VDxExecute(const char* const* argv, int flags, wxProcess* process, const wxExecuteEnv* env)
 {
     ActivationHold hold;
+    if (!argv || !argv[0] || !CanStart(NativeToPath(argv[0])))
+        return NotStarted(flags);
     try {
         return wxExecute(argv, flags, process, env);
     } catch (...) {
@@ -218,6 +255,8 @@ long VDxExecute(const char* const* argv, int flags, wxProcess* process, const wx
 long VDxExecute(const wchar_t* const* argv, int flags, wxProcess* process, const wxExecuteEnv* env)
 {
     ActivationHold hold;
+    if (!argv || !argv[0] || !CanStart(argv[0]))
+        return NotStarted(flags);
     try {
         return wxExecute(argv, flags, process, env);
     } catch (...) {
@@ -265,7 +304,10 @@ bool ShellExecute(wxWindow*, const wchar_t* pwcszOpenMode, const wchar_t* pwcszP
     if (!pwcszOpenMode || !*pwcszOpenMode || !pwcszPath || !*pwcszPath)
         return false;
     ActivationHold hold(kShellOpenHold, true);
-    const wchar_t* argv[] = {L"xdg-open", pwcszPath, nullptr};
+    // The opener takes no "--": a relative name that starts with "-" is written so that it cannot be
+    // read as an option.
+    const std::wstring path = (pwcszPath[0] == L'-' ? L"./" : L"") + std::wstring(pwcszPath);
+    const wchar_t* argv[] = {L"xdg-open", path.c_str(), nullptr};
     try {
         wxExecute(argv, wxEXEC_ASYNC, nullptr, nullptr);
     } catch (...) {

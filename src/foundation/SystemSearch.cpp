@@ -1,6 +1,7 @@
 // Finding things on the local system: the running program's folder, `which`, programs and installed locales.
 #include "foundation/SystemSearch.h"
 
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filename.h>
@@ -23,16 +24,25 @@ wxArrayString Candidates(const char* name)
     return list;
 }
 
-wxArrayString RunForLines(const wxString& program, const wxString& argument)
+// Runs the program with its arguments, without a shell, and returns its standard output's lines.
+wxArrayString RunForLines(const wxString& program, std::initializer_list<wxString> arguments)
 {
     wxArrayString argv, output, error;
     argv.Add(program);
-    argv.Add(argument);
+    for (const wxString& a : arguments)
+        argv.Add(a);
     korta_util::RunAndCapture(argv, output, &error, nullptr);
     return output;
 }
 
 } // namespace
+
+wxArrayString RunWhich(const wxString& sWhich, const wxString& file)
+{
+    // "--": a name starting with "-" would be read as an option, and the usage text printed on
+    // standard output taken for a path.
+    return RunForLines(sWhich, {"--", file});
+}
 
 wxString GetAppPath(bool withSep)
 {
@@ -62,7 +72,7 @@ wxString Which(const wxString& file)
     const wxString which = GetWhich();
     if (which.empty())
         return wxString();
-    const wxArrayString lines = RunForLines(which, file);
+    const wxArrayString lines = RunWhich(which, file);
     return lines.empty() ? wxString() : lines[0];
 }
 
@@ -73,7 +83,7 @@ void GetInstalledLocales(wxArrayString& locales)
     if (program.empty())
         program = Which("locale");
     if (!program.empty())
-        locales = RunForLines(program, "-a");
+        locales = RunForLines(program, {"-a"});
     if (locales.empty())
         locales.Add("C");
 }

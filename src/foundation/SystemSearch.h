@@ -12,6 +12,8 @@ wxString GetAppPath(bool withSep);
 wxString FindFileInArray(const wxArrayString& files);
 // The `which` executable from the fixed places, or empty.
 wxString GetWhich();
+// The lines the given `which` executable prints for the name (never read as an option).
+wxArrayString RunWhich(const wxString& sWhich, const wxString& file);
 // The first line `which` prints for the name, or empty.
 wxString Which(const wxString& file);
 // The locales `locale -a` lists; "C" alone when none can be found.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/Config.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@ namespace vdtest {
 
 // Every entry of an INI text as "group/key" -> value, read the way the store reads it.
 std::map<std::string, std::string> IniEntries(const std::string& bytes);
-
-// Sets an environment variable for the life of the object and puts the old value back after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 // HOME and TMPDIR point into fresh folders, VDXROOT is unset, and the paths are set up; the store is
 // destroyed (writing its files) at the end of each test.

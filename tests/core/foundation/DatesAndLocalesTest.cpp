@@ -8,35 +8,11 @@
 #include <string>
 
 #include "foundation/DatesAndLocales.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-        ::tzset();
-    }
-    ~ScopedEnv()
-    {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-        ::tzset();
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using vdtest::ScopedEnv;
 
 TEST(DatesAndLocales, UnixTimestampInPinnedTimeZones)
 {
@@ -60,7 +36,7 @@ TEST(DatesAndLocales, UnixTimestampInPinnedTimeZones)
         {"UTC0", L"86400", nullptr, L""},
     };
     for (const auto& c : cases) {
-        ScopedEnv tz("TZ", c.tz);
+        ScopedEnv tz("TZ", std::string(c.tz));
         EXPECT_EQ(korta_util::UnixDateToDate(c.stamp, c.format), c.shown)
             << c.tz << " " << (c.stamp ? wxString(c.stamp) : wxString("null"));
     }
@@ -204,7 +180,7 @@ TEST(DatesAndLocales, LanguageTable)
 TEST(DatesAndLocales, SystemLanguageComesFromTheEnvironment)
 {
     {
-        ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "de_DE.UTF-8");
+        ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", "de_DE.UTF-8");
         wxString text;
         int id = 0;
         vdxStringList locales;
@@ -215,7 +191,7 @@ TEST(DatesAndLocales, SystemLanguageComesFromTheEnvironment)
     }
     {
         // Swedish has no row, whether or not its locale is installed here.
-        ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr), lang("LANG", "sv_SE.UTF-8");
+        ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt), lang("LANG", "sv_SE.UTF-8");
         wxString text;
         int id = 0;
         korta_util::GetAppLanguageString(2, text, &id, nullptr);
