@@ -1,6 +1,7 @@
 // Temporary folders and small file helpers for tests.
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -46,6 +47,16 @@ std::string readBytes(const std::filesystem::path& file)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<std::string> Tree(const std::filesystem::path& root)
+{
+    std::vector<std::string> names;
+    for (auto it = std::filesystem::recursive_directory_iterator(root); it != std::filesystem::recursive_directory_iterator();
+         ++it)
+        names.push_back(it->path().lexically_relative(root).string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace vdtest

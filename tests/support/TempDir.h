@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vdtest {
 
@@ -25,5 +26,7 @@ private:
 
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string readBytes(const std::filesystem::path& file);
+// Every entry below the folder (links not followed) as a path relative to it, sorted.
+std::vector<std::string> Tree(const std::filesystem::path& root);
 
 } // namespace vdtest

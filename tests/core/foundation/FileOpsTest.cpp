@@ -29,15 +29,6 @@ mode_t ModeOf(const fs::path& p)
 
 std::wstring W(const fs::path& p) { return p.wstring(); }
 
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> names;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
-        names.push_back(it->path().lexically_relative(root).string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 TEST(FileOps, CopyFileToCopiesBytesAndPermissions)
@@ -87,7 +78,7 @@ TEST(FileOps, FailedCopyLeavesTheTargetWhole)
         EXPECT_EQ(result, 0);
     }
     EXPECT_EQ(vdtest::readBytes(dst), "previous target");
-    EXPECT_EQ(Tree(t.path()), (std::vector<std::string>{"dst", "src"}));
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"dst", "src"}));
 }
 
 TEST(FileOps, CreatingFolders)
@@ -119,7 +110,7 @@ TEST(FileOps, OutsideNamesCannotCreateFoldersOutsideTheStart)
                                    L"planted/inner"}) {
         EXPECT_FALSE(AddIntermediateFolders(start, hostile)) << hostile;
     }
-    EXPECT_EQ(Tree(t.path()), (std::vector<std::string>{"extract", "extract/planted", "outside"}));
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"extract", "extract/planted", "outside"}));
     EXPECT_FALSE(fs::exists("/tmp/abs-vd-test"));
 }
 
@@ -134,7 +125,7 @@ TEST(FileOps, RemoveDirectoryKeepsListedFilesAndTheirFolders)
     bool keptParent = false;
     EXPECT_TRUE(VD_RemoveDirectory((t / "top").string(), true, &keep, &keptParent));
     EXPECT_TRUE(keptParent);
-    EXPECT_EQ(Tree(t.path()), (std::vector<std::string>{"top", "top/a", "top/a/b", "top/a/b/keep.txt"}));
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"top", "top/a", "top/a/b", "top/a/b/keep.txt"}));
 
     EXPECT_TRUE(VD_RemoveDirectory((t / "top").string(), true, nullptr, nullptr));
     EXPECT_FALSE(fs::exists(t / "top"));
@@ -156,7 +147,7 @@ TEST(FileOps, RemovingATreeNeverFollowsLinksOut)
     }
     EXPECT_TRUE(VD_RemoveDirectory((t / "viaRemoveDirectory").string(), true, nullptr, nullptr));
     EXPECT_EQ(vdw_delete_dir(W(t / "viaDeleteDir").c_str()), 0);
-    EXPECT_EQ(Tree(t.path()), (std::vector<std::string>{"outside", "outside/precious.txt", "outside/sub",
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"outside", "outside/precious.txt", "outside/sub",
                                                         "outside/sub/deep.txt"}));
     // A link passed as the folder itself goes; its target stays.
     fs::create_directory_symlink(t / "outside", t / "toplink");

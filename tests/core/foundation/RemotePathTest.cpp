@@ -11,18 +11,6 @@
 using namespace korta_util;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<std::string> Tree(const fs::path& root)
-{
-    std::vector<std::string> names;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
-        names.push_back(it->path().lexically_relative(root).string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
 
 TEST(RemotePath, RecognisingAndSplitting)
 {
@@ -164,7 +152,7 @@ TEST(RemotePath, HostileRemoteNamesWriteNothingOutsideTheBase)
             EXPECT_EQ(local, "") << wxString(r.remote) << " " << r.relative << " refused";
         }
     }
-    EXPECT_EQ(Tree(t.path()), (std::vector<std::string>{"m"})) << "nothing created anywhere";
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"m"})) << "nothing created anywhere";
 
     // A relative path is taken below the base, whatever it starts with.
     wxString local = base;
