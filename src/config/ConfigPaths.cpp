@@ -7,6 +7,7 @@
 #include "foundation/ProgramPaths.h"
 #include "foundation/SimpleLogger.h"
 #include "foundation/SystemSearch.h"
+#include "foundation/UserFolders.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -67,13 +68,6 @@ wxString ExecutableFolder(const wxString& argPath)
     return NormalisedFolder(LinkTargetOr(NormalisedFolder(argPath)));
 }
 
-// The per-user folder: $HOME/.korta/vdx, below the filesystem root when HOME is unset.
-wxString UserFolder()
-{
-    const char* home = std::getenv("HOME");
-    return wxString(home ? home : "", wxConvLocal) + "/.korta/vdx";
-}
-
 wxString CommonConfigFolder()
 {
     wxFileName folder;
@@ -107,7 +101,7 @@ void vdConfig::PublishProgramPaths(bool install)
 
 void vdConfig::SetupPaths(const wxString& argPath, const wxString& configPath)
 {
-    const wxString userFolder = UserFolder();
+    const wxString userFolder = korta_util::GetVdxUserDirectoryPath(false);
     if (!wxFileName::DirExists(userFolder))
         wxFileName::Mkdir(userFolder, 0755, wxPATH_MKDIR_FULL);
 
