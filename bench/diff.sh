@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Generates text inputs and runs bench-diff side by side with GNU diff: wall time, peak RSS and ratios.
-#   bench/diff.sh [work-folder]     (builds the release type first)
+#   bench/diff.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3)
+# Wall times are the best of the runs with the spread (slowest - best) beside them. A work folder made
+# here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-work=${1:-$(mktemp -d /tmp/vd-bench-diff.XXXXXX)}
+if [ $# -gt 0 ]; then
+  work=$1
+else
+  work=$(mktemp -d /tmp/vd-bench-diff.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+fi
+runs=${RUNS:-3}
 mkdir -p "$work"
 "$root/scripts/build" release bench-diff >/dev/null
 tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-diff"
@@ -25,26 +33,40 @@ gen() {
   }'
 }
 
-measure() { # measure OUT_TIME_FILE cmd...: runs cmd, keeps "wall_seconds max_rss_kib" in the file
-  local f=$1; shift
-  /usr/bin/time -f "%e %M" -o "$f" "$@" >/dev/null 2>&1 || true
+# measure CMD...: runs CMD `runs` times (both tools exit 1 when the files differ); prints
+# "best_seconds spread_seconds max_rss_kib".
+measure() {
+  local f="$work/time.txt" all=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e %M" -o "$f" "$@" >/dev/null 2>&1 || true
+    all+="$(tail -n 1 "$f")"$'\n'
+  done
+  printf "%s" "$all" | awk 'NR == 1 || $1 < b { b = $1 } NR == 1 || $1 > w { w = $1 } $2 > m { m = $2 }
+                            END { printf "%.2f %.2f %d\n", b, w - b, m }'
 }
 
-printf "%-10s %-8s %10s %10s %8s %12s %12s %8s %10s %10s\n" case tool wall_s diff_s ratio rss_kib diff_rss_kib ratio changed diff_chg
+# Changed lines: lines the blocks take from either side, counted from the normal notation.
+count_blocks() {
+  awk -F'[acd]' '{ split($1, l, ","); split($2, r, ","); nl = (l[2] ? l[2] - l[1] + 1 : 1); nr = (r[2] ? r[2] - r[1] + 1 : 1);
+                   if (index($0, "a")) nl = 0; if (index($0, "d")) nr = 0; s += nl + nr } END { print s + 0 }'
+}
+
+printf "%-9s %8s %7s %8s %7s %6s %10s %10s %6s %9s %9s %6s\n" case vd_best vd_spr diff_best diff_spr ratio \
+  vd_rss_kib df_rss_kib ratio vd_chg diff_chg same
 for spec in "1000000 10" "10000000 1"; do
   set -- $spec
   n=$1; pm=$2
   a="$work/a-$n.txt"; b="$work/b-$n.txt"
   [ -s "$a" ] && [ -s "$b" ] || gen "$n" "$pm" "$a" "$b"
-  measure "$work/t-vd" "$tool" "$a" "$b"
-  measure "$work/t-diff" diff "$a" "$b"
-  read -r vd_s vd_kb < "$work/t-vd"
-  read -r df_s df_kb < "$work/t-diff"
-  # Changed lines: lines the blocks take from either side.
-  vd_chg=$("$tool" "$a" "$b" 2>/dev/null | awk -F'[acd]' '{ split($1, l, ","); split($2, r, ","); nl = (l[2] ? l[2] - l[1] + 1 : 1); nr = (r[2] ? r[2] - r[1] + 1 : 1); if (index($0, "a")) nl = 0; if (index($0, "d")) nr = 0; s += nl + nr } END { print s + 0 }')
-  df_chg=$(diff "$a" "$b" | grep -c '^[<>]' || true)
-  printf "%-10s %-8s %10s %10s %8.2f %12s %12s %8.2f %10s %10s\n" "${n}l" bench-diff "$vd_s" "$df_s" \
-    "$(echo "$vd_s $df_s" | awk '{ print ($2 > 0 ? $1 / $2 : 0) }')" "$vd_kb" "$df_kb" \
-    "$(echo "$vd_kb $df_kb" | awk '{ print ($2 > 0 ? $1 / $2 : 0) }')" "$vd_chg" "$df_chg"
+  read -r vd_s vd_spr vd_kb < <(measure "$tool" "$a" "$b")
+  read -r df_s df_spr df_kb < <(measure diff "$a" "$b")
+  { "$tool" "$a" "$b" 2>/dev/null || true; } > "$work/vd.out"
+  { diff "$a" "$b" || true; } > "$work/diff.out"
+  vd_chg=$(count_blocks < "$work/vd.out")
+  df_chg=$(grep -c '^[<>]' "$work/diff.out" || true)
+  same=$(grep -v '^[<>-]' "$work/diff.out" | cmp -s - "$work/vd.out" && echo yes || echo no)
+  printf "%-9s %8s %7s %8s %7s %6.2f %10s %10s %6.2f %9s %9s %6s\n" "${n}l" "$vd_s" "$vd_spr" "$df_s" "$df_spr" \
+    "$(awk -v x="$vd_s" -v y="$df_s" 'BEGIN { print (y > 0 ? x / y : 0) }')" "$vd_kb" "$df_kb" \
+    "$(awk -v x="$vd_kb" -v y="$df_kb" 'BEGIN { print (y > 0 ? x / y : 0) }')" "$vd_chg" "$df_chg" "$same"
+  rm -f "$work/vd.out" "$work/diff.out" "$work/time.txt"
 done
-echo "inputs kept in $work"
