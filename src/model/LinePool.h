@@ -1,13 +1,36 @@
 // Block storage for the line items and line texts of an in-memory table: one allocation per block, not per line.
 #pragma once
 
+#include <sys/mman.h>
+
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "model/LineTableItem.h"
+
+// Storage blocks of the line tables. Blocks of a huge page or more are aligned to it and marked for huge
+// pages: a million-line table then costs a few hundred page faults instead of tens of thousands.
+struct LineBlockMemory {
+    static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    static void* Allocate(std::size_t bytes)
+    {
+        if (bytes < kHugePage)
+            return std::malloc(bytes);
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* p = std::aligned_alloc(kHugePage, rounded);
+        if (p)
+            ::madvise(p, rounded, MADV_HUGEPAGE);
+        return p;
+    }
+    struct Free {
+        void operator()(void* p) const { std::free(p); }
+    };
+};
 
 // Line items carved from fixed blocks; freed items are kept for reuse.
 class LineItemPool {
@@ -19,9 +42,18 @@ public:
             item = m_free.back();
             m_free.pop_back();
         } else {
-            if (m_blocks.empty() || m_used == kBlockItems) {
+            if (m_blocks.empty() || m_used == m_blockItems) {
                 // Raw storage: each item is constructed once, when it is handed out.
-                m_blocks.emplace_back(static_cast<LineTableItem*>(::operator new(sizeof(LineTableItem) * kBlockItems)));
+                if (!m_blocks.empty())
+                    m_blockItems = std::min(kMaxBlockItems, m_blockItems * 2);
+                // A block of huge pages holds as many items as fit them, so no part of a page is left over.
+                if (m_blockItems * sizeof(LineTableItem) >= LineBlockMemory::kHugePage)
+                    m_blockItems = m_blockItems * sizeof(LineTableItem) / LineBlockMemory::kHugePage *
+                                   LineBlockMemory::kHugePage / sizeof(LineTableItem);
+                void* raw = LineBlockMemory::Allocate(sizeof(LineTableItem) * m_blockItems);
+                if (!raw)
+                    throw std::bad_alloc();
+                m_blocks.emplace_back(static_cast<LineTableItem*>(raw));
                 m_used = 0;
             }
             item = m_blocks.back().get() + m_used++;
@@ -34,18 +66,19 @@ public:
         m_blocks.clear();
         m_free.clear();
         m_used = 0;
+        m_blockItems = kFirstBlockItems;
     }
 
 private:
-    // Big enough that a million-line file takes a few hundred allocations.
-    static constexpr std::size_t kBlockItems = 4096;
+    // Blocks start small for small files and double up to a few huge pages' worth, so a million-line
+    // file takes a few dozen allocations.
+    static constexpr std::size_t kFirstBlockItems = 256;
+    static constexpr std::size_t kMaxBlockItems = 4 * LineBlockMemory::kHugePage / sizeof(LineTableItem);
     // Items are plain data, so releasing a block needs no destructor calls.
-    struct RawDelete {
-        void operator()(LineTableItem* p) const { ::operator delete(p); }
-    };
-    std::vector<std::unique_ptr<LineTableItem, RawDelete>> m_blocks;
+    std::vector<std::unique_ptr<LineTableItem, LineBlockMemory::Free>> m_blocks;
     std::vector<LineTableItem*> m_free;
-    std::size_t m_used = kBlockItems;
+    std::size_t m_blockItems = kFirstBlockItems;
+    std::size_t m_used = 0;
 };
 
 // Line texts packed one after another, each followed by a zero byte. A text being built grows at the
@@ -99,7 +132,7 @@ public:
 
 private:
     struct Block {
-        std::unique_ptr<char[]> data;
+        std::unique_ptr<char, LineBlockMemory::Free> data;
         std::size_t size;
     };
     // Blocks start small for small files and double up to a cap, so waste stays a small share.
@@ -113,7 +146,10 @@ private:
         while (size < partial + need)
             size *= 2;
         m_nextSize = std::min(kMaxBlock, m_nextSize * 2);
-        Block b{std::unique_ptr<char[]>(new char[size]), size};
+        char* raw = static_cast<char*>(LineBlockMemory::Allocate(size));
+        if (!raw)
+            throw std::bad_alloc();
+        Block b{std::unique_ptr<char, LineBlockMemory::Free>(raw), size};
         if (partial)
             std::memcpy(b.data.get(), m_start, partial);
         m_start = b.data.get();
