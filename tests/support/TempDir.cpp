@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vdtest {
@@ -47,6 +48,12 @@ std::string readBytes(const std::filesystem::path& file)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+unsigned ModeOf(const std::filesystem::path& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
 std::vector<std::string> Tree(const std::filesystem::path& root)

@@ -26,6 +26,8 @@ private:
 
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string readBytes(const std::filesystem::path& file);
+// The permission bits of a file (links followed); 0 when it cannot be read.
+unsigned ModeOf(const std::filesystem::path& p);
 // Every entry below the folder (links not followed) as a path relative to it, sorted.
 std::vector<std::string> Tree(const std::filesystem::path& root);
 

@@ -16,16 +16,10 @@
 #include "support/TempDir.h"
 
 using namespace korta_util;
+using vdtest::ModeOf;
 namespace fs = std::filesystem;
 
 namespace {
-
-mode_t ModeOf(const fs::path& p)
-{
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 07777;
-}
 
 std::wstring W(const fs::path& p) { return p.wstring(); }
 

@@ -15,14 +15,9 @@
 using namespace korta_util;
 namespace fs = std::filesystem;
 
-namespace {
+using vdtest::ModeOf;
 
-mode_t ModeOf(const fs::path& p)
-{
-    struct stat st {};
-    ::lstat(p.c_str(), &st);
-    return st.st_mode & 07777;
-}
+namespace {
 
 // Answers the program's temporary folder from a test folder.
 class TestPaths final : public vd::ProgramPaths {

@@ -11,6 +11,7 @@
 #include "support/TempDir.h"
 
 using namespace korta_util;
+using vdtest::ModeOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,13 +23,6 @@ std::size_t CountEntries(const fs::path& folder)
     for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it)
         ++n;
     return n;
-}
-
-mode_t ModeOf(const fs::path& p)
-{
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 07777;
 }
 
 // Limits how large a file this process may write, so a write fails part-way as on a full disk.
