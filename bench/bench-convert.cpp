@@ -18,6 +18,9 @@ namespace {
 
 // Piece size: large enough that per-call costs vanish, small enough that the buffers stay in cache.
 constexpr std::size_t kPiece = 64 * 1024;
+// More bytes than any encoding of the table takes for one character: a piece this long that gives
+// no character is a failed conversion, not a character still being read.
+constexpr int kMaxPendingBytes = 16;
 
 unsigned ParseEncoding(const char* text)
 {
@@ -63,8 +66,13 @@ int main(int argc, char** argv)
         total += static_cast<std::size_t>(got);
         int chars = vdUnicodeConverter::vdMultiByteToWideCharConv(from, 0, bytes.data(), got, wide.data(),
                                                                   static_cast<int>(wide.size()), &decoder);
-        if (chars == 0)
-            continue; // a piece that only starts a character
+        if (chars == 0) {
+            if (got > kMaxPendingBytes) {
+                std::cerr << "conversion failed\n";
+                return 1;
+            }
+            continue; // a short last piece that only starts a character
+        }
         int written = vdUnicodeConverter::vdWideCharToMultiByteConv(to, 0, wide.data(), chars, encoded.data(),
                                                                     static_cast<int>(encoded.size()), nullptr,
                                                                     nullptr, false, &encoder);

@@ -6,6 +6,7 @@
 #include <random>
 #include <sys/stat.h>
 
+#include "foundation/FindStringBytes.h"
 #include "foundation/Utf8Codec.h"
 
 namespace korta {
@@ -17,13 +18,8 @@ constexpr const char* kKernelUuidSource = "/proc/sys/kernel/random/uuid";
 
 int HexValue(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return 0; // any other character decodes as 0, without error
+    const int value = korta_util::TcharToHex(c);
+    return value < 0 ? 0 : value; // any other character decodes as 0, without error
 }
 
 std::wstring Upper(const std::string& ascii)

@@ -13,6 +13,7 @@
 #include "foundation/MapFileSupport.h"
 #include "foundation/TextFile.h"
 #include "foundation/Utf8Codec.h"
+#include "foundation/Utf8Symbols.h"
 
 namespace {
 
@@ -32,33 +33,11 @@ constexpr int kLTUnix = 3;
 // Zero bytes added after the disk sample of the UTF-16 test.
 constexpr std::size_t kUtf16TestTail = 4;
 
-// provisional until the UTF-8 symbol helpers land: a two- or three-byte sequence judged by its lead
-// byte and the presence of its continuation bytes (-1 where the text has ended).
-bool IsUTF8Symbol(unsigned char btFirst, int nSecond, int nThird, int /*nForth*/)
-{
-    const auto continuation = [](int b) { return b >= 0 && (b & 0xC0) == 0x80; };
-    if ((btFirst & 0xE0) == 0xC0)
-        return continuation(nSecond);
-    if ((btFirst & 0xF0) == 0xE0)
-        return continuation(nSecond) && continuation(nThird);
-    return false;
-}
-
 // Bytes of a UTF-8 sequence by its lead byte, the old five- and six-byte forms included; 0 for a byte
 // that cannot lead one.
 int LeadLength(unsigned char b)
 {
-    if ((b & 0xE0) == 0xC0)
-        return 2;
-    if ((b & 0xF0) == 0xE0)
-        return 3;
-    if ((b & 0xF8) == 0xF0)
-        return 4;
-    if ((b & 0xFC) == 0xF8)
-        return 5;
-    if ((b & 0xFE) == 0xFC)
-        return 6;
-    return 0;
+    return b >= 0xC0 && b < 0xFE ? korta_util::GetUTF8CharCount(b) : 0;
 }
 
 // Reads up to `count` bytes from the start of a file into `out`; false when it cannot be opened.
@@ -209,8 +188,9 @@ int CTextFormatDetector::CharsetUTF8(std::uint64_t NumBytesToCheck, bool& bUTF8B
         const int b1 = left >= 2 ? b[i + 1] : -1;
         const int b2 = left >= 3 ? b[i + 2] : -1;
         const int b3 = left >= 4 ? b[i + 3] : -1;
-        if ((left >= 2 && IsUTF8Symbol(b[i], b1, -1, -1)) || (left >= 3 && IsUTF8Symbol(b[i], b1, b2, -1)) ||
-            (left >= 4 && IsUTF8Symbol(b[i], b1, b2, b3)))
+        if ((left >= 2 && korta_util::IsUTF8Symbol(b[i], b1, -1, -1)) ||
+            (left >= 3 && korta_util::IsUTF8Symbol(b[i], b1, b2, -1)) ||
+            (left >= 4 && korta_util::IsUTF8Symbol(b[i], b1, b2, b3)))
             return 1;
     }
     return 0;

@@ -1,10 +1,12 @@
 // Bytes of a table encoding to UTF-32 wide characters and back, through ICU's UTF-16 converters.
 #include "foundation/UnicodeConverter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <unicode/ucnv.h>
 
+#include "foundation/DirectDecoding.h"
 #include "foundation/EncodingTable.h"
 
 namespace {
@@ -123,6 +125,74 @@ bool IsDirectlyEncoded(unsigned codePage)
     return codePage == ENC_UTF8 || codePage == ENC_UTF16LE || codePage == ENC_UTF16BE;
 }
 
+// ICU decodes the bytes and appends the characters at out[count]; false on an ICU error or when
+// the characters do not fit. Never flushed: a character cut at the end stays in the converter's
+// state for the next piece.
+bool IcuDecode(UConverter* conv, const char* src, int n, wchar_t* out, int capacity, int& count)
+{
+    // Twice the room in UTF-16 units, so supplementary characters that fit the UTF-32 destination
+    // never overflow the intermediate buffer.
+    std::size_t units = static_cast<std::size_t>(capacity - count) * 2;
+    std::vector<UChar>& buffer = Utf16Scratch(units + 1);
+    UChar* target = buffer.data();
+    const char* source = src;
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_toUnicode(conv, &target, buffer.data() + units, &source, src + n, nullptr, false, &err);
+    if (U_FAILURE(err))
+        return false;
+    for (const UChar* p = buffer.data(); p < target; ++p) {
+        if (count == capacity)
+            return false;
+        char32_t c = *p;
+        if (U16_IS_LEAD(c) && p + 1 < target && U16_IS_TRAIL(p[1])) {
+            c = U16_GET_SUPPLEMENTARY(c, p[1]);
+            ++p;
+        }
+        out[count++] = static_cast<wchar_t>(c);
+    }
+    return true;
+}
+
+bool HasPendingInput(UConverter* conv)
+{
+    UErrorCode err = U_ZERO_ERROR;
+    return ucnv_toUCountPending(conv, &err) != 0 || U_FAILURE(err);
+}
+
+// Bytes ICU takes at a time where the direct decoder stopped (an invalid or unmapped byte): enough
+// to get past it and resynchronise, few enough to return to the direct decoder soon.
+constexpr int kIcuStep = 16;
+
+// Runs of certain characters go through the direct decoder; ICU takes everything else, and since
+// its results do not depend on how the input is cut, the whole equals ICU's result on the whole.
+bool DecodeAll(unsigned codePage, UConverter* conv, const char* src, int n, wchar_t* out, int capacity, int& count)
+{
+    const vd::conv::DirectDecoder* direct = vd::conv::DirectDecoder::For(codePage, conv);
+    if (!direct)
+        return IcuDecode(conv, src, n, out, capacity, count);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(src);
+    int pos = 0;
+    while (pos < n) {
+        // A character begun in an earlier piece or step is completed by ICU, a byte at a time.
+        while (pos < n && HasPendingInput(conv)) {
+            if (!IcuDecode(conv, src + pos, 1, out, capacity, count))
+                return false;
+            ++pos;
+        }
+        std::size_t written = 0;
+        pos += static_cast<int>(direct->Decode(bytes + pos, static_cast<std::size_t>(n - pos), out + count,
+                                               static_cast<std::size_t>(capacity - count), written));
+        count += static_cast<int>(written);
+        if (pos == n)
+            break;
+        int step = count == capacity ? n - pos : std::min(kIcuStep, n - pos);
+        if (!IcuDecode(conv, src + pos, step, out, capacity, count))
+            return false;
+        pos += step;
+    }
+    return true;
+}
+
 } // namespace
 
 int vdUnicodeConverter::vdMultiByteToWideCharConv(unsigned CodePage, unsigned long /*dwFlags*/,
@@ -135,30 +205,10 @@ int vdUnicodeConverter::vdMultiByteToWideCharConv(unsigned CodePage, unsigned lo
     UConverter* conv = Acquire(CodePage, ppICUConverter);
     if (!conv)
         return 0;
-    // Twice the capacity in UTF-16 units, so supplementary characters that fit the UTF-32
-    // destination never overflow the intermediate buffer.
-    std::size_t units = static_cast<std::size_t>(cchWideChar) * 2;
-    std::vector<UChar>& buffer = Utf16Scratch(units);
-    UChar* target = buffer.data();
-    const char* source = lpMultiByteStr;
-    UErrorCode err = U_ZERO_ERROR;
-    // No flush: a character cut at the end stays in the converter's state for the next piece.
-    ucnv_toUnicode(conv, &target, buffer.data() + units, &source, lpMultiByteStr + cbMultiByte, nullptr, false, &err);
-    ReleaseLocal(conv, ppICUConverter);
-    if (U_FAILURE(err))
-        return 0;
     int count = 0;
-    for (const UChar* p = buffer.data(); p < target; ++p) {
-        if (count == cchWideChar)
-            return 0; // the destination is too small: a failure, not a partial count
-        char32_t c = *p;
-        if (U16_IS_LEAD(c) && p + 1 < target && U16_IS_TRAIL(p[1])) {
-            c = U16_GET_SUPPLEMENTARY(c, p[1]);
-            ++p;
-        }
-        lpWideCharStr[count++] = static_cast<wchar_t>(c);
-    }
-    return count;
+    bool ok = DecodeAll(CodePage, conv, lpMultiByteStr, cbMultiByte, lpWideCharStr, cchWideChar, count);
+    ReleaseLocal(conv, ppICUConverter);
+    return ok ? count : 0; // a failure is never a partial count
 }
 
 int vdUnicodeConverter::vdWideCharToMultiByteConv(unsigned CodePage, unsigned long /*dwFlags*/,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <unicode/ucnv.h>
+#include <unicode/utf16.h>
 
 #include "foundation/CPData.h"
 #include "foundation/EncodingTable.h"
@@ -70,6 +71,7 @@ const std::string kUtf8Sample = "Grüße, ça va? Ελληνικά Кирилл�
 
 } // namespace
 
+
 TEST(CodePageConversion, CoreFailuresGiveZero)
 {
     wchar_t wide[8];
@@ -132,6 +134,100 @@ TEST(CodePageConversion, RoundTripThroughEveryEncodingThatCanHoldTheText)
     }
     // ASCII text is held by nearly every row; the EBCDIC and ISCII pages still carry letters.
     EXPECT_GT(roundTrips, 100);
+}
+
+namespace {
+
+// What ICU alone makes of the bytes, fed whole to a fresh converter without a flush.
+std::wstring IcuReference(unsigned cp, const std::string& bytes)
+{
+    UErrorCode err = U_ZERO_ERROR;
+    UConverter* conv = ucnv_open(GetICUConverterNameA(static_cast<vdFileEncoding>(cp)).c_str(), &err);
+    std::vector<UChar> units(bytes.size() * 2 + 16);
+    UChar* target = units.data();
+    const char* source = bytes.data();
+    ucnv_toUnicode(conv, &target, units.data() + units.size(), &source, source + bytes.size(), nullptr, false, &err);
+    ucnv_close(conv);
+    EXPECT_TRUE(U_SUCCESS(err)) << cp;
+    std::wstring out;
+    for (const UChar* u = units.data(); u < target; ++u) {
+        char32_t c = *u;
+        if (U16_IS_LEAD(c) && u + 1 < target && U16_IS_TRAIL(u[1]))
+            c = U16_GET_SUPPLEMENTARY(c, *++u);
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return out;
+}
+
+// Decoded in pieces of changing sizes with one kept converter.
+std::wstring DecodeInPieces(unsigned cp, const std::string& bytes, unsigned seed)
+{
+    ScopedConverter conv;
+    std::wstring out;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        seed = seed * 1103515245u + 12345u;
+        std::size_t piece = std::min<std::size_t>(1 + (seed >> 16) % 61, bytes.size() - pos);
+        out += Decode(cp, bytes.substr(pos, piece), &conv);
+        pos += piece;
+    }
+    return out;
+}
+
+// Bytes that exercise every path: each byte alone, every lead byte with every trail byte, and
+// runs of text with malformed and unmapped bytes among them.
+std::string EveryByteAndPair(unsigned seed)
+{
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b), bytes += 'x';
+    for (int lead = 0x80; lead < 0x100; ++lead)
+        for (int trail = 0; trail < 0x100; ++trail)
+            bytes += static_cast<char>(lead), bytes += static_cast<char>(trail);
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += (seed >> 20) % 3 == 0 ? static_cast<char>(seed >> 8) : static_cast<char>('a' + (seed >> 8) % 26);
+    }
+    return bytes;
+}
+
+std::string Utf8Mix(unsigned seed)
+{
+    const char* pieces[] = {"plain words ", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc0\x80",
+                            "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5", "\xff", "\x80",
+                            "\xe2\x82", "\xc3", "\xf0\x9f\x98", "12345678abcdefgh", "\r\n"};
+    std::string bytes;
+    for (int i = 0; i < 6000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += pieces[(seed >> 16) % (sizeof(pieces) / sizeof(pieces[0]))];
+    }
+    return bytes + "\xe2\x82"; // a character cut at the very end
+}
+
+} // namespace
+
+// The decoders that skip ICU for certain characters give exactly what ICU gives, whole and in pieces.
+TEST(CodePageConversion, DecodingMatchesIcuForEveryEncoding)
+{
+    for (const vdFileEncodingTable* row = GetEncodingLookupTable(); row->encoding != ENC_NONE; ++row) {
+        if (!*row->converter)
+            continue;
+        const std::string bytes = row->encoding == ENC_UTF8 ? Utf8Mix(row->encoding) : EveryByteAndPair(row->encoding);
+        const std::wstring expected = IcuReference(row->encoding, bytes);
+        ASSERT_FALSE(expected.empty()) << row->commonName;
+        std::vector<wchar_t> out(bytes.size() + 8);
+        int n = vdUnicodeConverter::vdMultiByteToWideCharConv(row->encoding, 0, bytes.data(),
+                                                              static_cast<int>(bytes.size()), out.data(),
+                                                              static_cast<int>(out.size()));
+        EXPECT_TRUE(std::wstring(out.data(), static_cast<std::size_t>(n)) == expected) << row->commonName;
+        EXPECT_TRUE(DecodeInPieces(row->encoding, bytes, row->encoding) == expected) << row->commonName;
+        // One character too little room is a failure, not a partial count.
+        EXPECT_EQ(vdUnicodeConverter::vdMultiByteToWideCharConv(row->encoding, 0, bytes.data(),
+                                                                static_cast<int>(bytes.size()), out.data(),
+                                                                static_cast<int>(expected.size()) - 1),
+                  0)
+            << row->commonName;
+    }
 }
 
 TEST(CodePageConversion, AsciiTextRoundTripsInTheAsciiFamilies)
