@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
