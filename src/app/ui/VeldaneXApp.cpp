@@ -12,6 +12,7 @@ bool VeldaneXApp::OnInit()
     SetAppName("Veldane");
     vd::InstallAppServices(m_services.get());
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    vd::InstallPrompt(&m_prompt);
     m_main = VeldaneXFrame::GetInstance();
     m_main->Show();
     return true;
@@ -22,6 +23,7 @@ int VeldaneXApp::OnExit()
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);
+    vd::InstallPrompt(nullptr);
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     return wxApp::OnExit();

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "foundation/AppServices.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/WindowAppServices.h"
 
 class VeldaneXFrame;
 
@@ -19,7 +20,8 @@ public:
     vd::AppServices& Services() { return *m_services; }
 
 private:
-    std::unique_ptr<vd::AppServices> m_services = std::make_unique<vd::AppServices>();
+    std::unique_ptr<vd::AppServices> m_services = std::make_unique<vd::WindowAppServices>();
+    vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
 };
 

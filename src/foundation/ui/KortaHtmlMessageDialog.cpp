@@ -1,0 +1,54 @@
+// The HTML notice dialog: an embedded web view whose new-window links open outside.
+#include "foundation/ui/KortaHtmlMessageDialog.h"
+
+#include <wx/sizer.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(kortaHtmlMessageDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(kortaHtmlMessageDialog, wxDialog)
+    EVT_INIT_DIALOG(kortaHtmlMessageDialog::OnInitDialog)
+    EVT_WINDOW_CREATE(kortaHtmlMessageDialog::OnCreate)
+    EVT_SHOW(kortaHtmlMessageDialog::OnShowWindow)
+    EVT_SIZE(kortaHtmlMessageDialog::OnSize)
+wxEND_EVENT_TABLE()
+
+kortaHtmlMessageDialog::kortaHtmlMessageDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                                               const wxPoint& pos, const wxSize& size, long style,
+                                               const wxString& name)
+{
+    Init();
+    Create(parent, id, title, pos, size, style, name);
+}
+
+kortaHtmlMessageDialog::~kortaHtmlMessageDialog() { m_browser = nullptr; }
+
+void kortaHtmlMessageDialog::Init() { m_browser = nullptr; }
+
+bool kortaHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                    const wxSize& size, long style, const wxString& name)
+{
+    const bool created = wxDialog::Create(parent, id, title, pos, size, style, name);
+    m_browser = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxASCII_STR(wxWebViewBackendDefault), 0, wxASCII_STR(wxWebViewNameStr));
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    if (m_browser)
+        Bind(wxEVT_WEBVIEW_NEWWINDOW, &kortaHtmlMessageDialog::OnNewWindow, this, m_browser->GetId());
+    return created;
+}
+
+void kortaHtmlMessageDialog::SetPage(const wxString& url)
+{
+    if (m_browser)
+        m_browser->LoadURL(url);
+}
+
+void kortaHtmlMessageDialog::OnInitDialog(wxInitDialogEvent& event) { event.Skip(); }
+void kortaHtmlMessageDialog::OnCreate(wxWindowCreateEvent& event) { event.Skip(); }
+void kortaHtmlMessageDialog::OnShowWindow(wxShowEvent& event) { event.Skip(); }
+void kortaHtmlMessageDialog::OnSize(wxSizeEvent& event) { event.Skip(); }
+
+void kortaHtmlMessageDialog::OnNewWindow(wxWebViewEvent& event) { wxLaunchDefaultBrowser(event.GetURL(), 0); }

@@ -1,0 +1,29 @@
+// The program's message box, shown under the activation guard, and the window side of the prompt seam.
+#pragma once
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+#include "foundation/Prompt.h"
+
+class wxWindow;
+
+namespace korta_util {
+
+// Shows the toolkit's message box with exactly these arguments while the main frame's activation
+// work is held off, and returns its answer (wxYES, wxOK, wxNO or wxCANCEL).
+int VDxMessageBox(const wxString& message, const wxString& caption, long style = wxOK | wxCENTRE,
+                  wxWindow* parent = nullptr, int x = -1, int y = -1);
+
+} // namespace korta_util
+
+namespace vd {
+
+// Answers the core's questions with the message box above; answers come back as window ids
+// (wxID_OK, wxID_YES...) as the seam promises.
+class WindowPrompt final : public Prompt {
+public:
+    int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override;
+};
+
+} // namespace vd
