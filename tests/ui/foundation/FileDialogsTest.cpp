@@ -71,40 +71,45 @@ protected:
     vd::WindowAppServices services;
 };
 
-TEST_F(FileDialogs, OpenStartsAtTheRememberedFileUnderTheGuard)
+TEST_F(FileDialogs, OpenStartsAtTheRememberedPlaceUnderTheGuard)
 {
-    wxString remembered = tmp.Path() + "/d/x.txt";
-    wxChar buffer[vd::kFileNameBufferChars] = L"old";
-    bool cancelled = false;
-    Seen seen;
-    vdtest::ModalAnswers answers(wxID_OK, Record(seen, services));
-    EXPECT_EQ(korta_util::KORTA_GetOpenFileNameW(2, remembered, buffer, &cancelled), 1);
-    EXPECT_EQ(seen.title, "Open second file");
-    EXPECT_EQ(seen.directory, tmp.Path() + "/d");
-    EXPECT_EQ(seen.file, "x.txt");
-    EXPECT_EQ(seen.wildcard, "All files (*.*)|*|Text files (*.txt)|*.txt");
-    EXPECT_TRUE(seen.style & wxFD_OPEN);
-    EXPECT_TRUE(seen.style & wxFD_FILE_MUST_EXIST);
-    EXPECT_EQ(seen.level, 1) << "shown under the activation guard";
-    EXPECT_EQ(services.m_iDisableOnActivate.load(), 0);
-    EXPECT_EQ(remembered, tmp.Path() + "/d") << "the remembered path becomes the dialog's folder";
-    EXPECT_NE(wxString(buffer), "old") << "the buffer receives the dialog's path";
-    EXPECT_FALSE(cancelled);
-}
-
-TEST_F(FileDialogs, CancelledOpenSetsTheFlagAndUnknownFileNumbersHaveNoTitle)
-{
+    struct Case {
+        const char* remembered;
+        unsigned char fileNumber;
+        int answer;
+        const char* title;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"/d/x.txt", 2, wxID_OK, "Open second file", "x.txt"}, // a file: its folder, its name filled in
+        {"/d", 255, wxID_CANCEL, "", ""},                      // a folder: opens there; no title for 255
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        wxString remembered = tmp.Path() + c.remembered;
+        wxChar buffer[vd::kFileNameBufferChars] = L"old";
+        bool cancelled = false;
+        Seen seen;
+        vdtest::ModalAnswers answers(c.answer, Record(seen, services));
+        EXPECT_EQ(korta_util::KORTA_GetOpenFileNameW(c.fileNumber, remembered, buffer, &cancelled),
+                  c.answer == wxID_OK ? 1 : 0);
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.directory, tmp.Path() + "/d");
+        EXPECT_EQ(seen.file, c.file);
+        EXPECT_EQ(seen.wildcard, "All files (*.*)|*|Text files (*.txt)|*.txt");
+        EXPECT_TRUE(seen.style & wxFD_OPEN);
+        EXPECT_TRUE(seen.style & wxFD_FILE_MUST_EXIST);
+        EXPECT_EQ(seen.level, 1) << "shown under the activation guard";
+        EXPECT_EQ(services.m_iDisableOnActivate.load(), 0);
+        EXPECT_EQ(remembered, tmp.Path() + "/d") << "the remembered path becomes the dialog's folder";
+        EXPECT_NE(wxString(buffer), "old") << "the buffer receives the dialog's path";
+        EXPECT_EQ(cancelled, c.answer == wxID_CANCEL);
+    }
+    // Without a flag to set, a cancel only returns 0.
     wxString remembered = tmp.Path() + "/d";
     wxChar buffer[vd::kFileNameBufferChars] = L"";
-    bool cancelled = false;
-    Seen seen;
-    vdtest::ModalAnswers answers(wxID_CANCEL, Record(seen, services));
-    EXPECT_EQ(korta_util::KORTA_GetOpenFileNameW(255, remembered, buffer, &cancelled), 0);
-    EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(seen.title.empty());
-    EXPECT_EQ(seen.directory, tmp.Path() + "/d") << "a remembered folder is where the dialog opens";
-    EXPECT_TRUE(seen.file.empty());
-    EXPECT_EQ(korta_util::KORTA_GetOpenFileNameW(1, remembered, buffer, nullptr), 0); // no flag to set
+    vdtest::ModalAnswers answers(wxID_CANCEL);
+    EXPECT_EQ(korta_util::KORTA_GetOpenFileNameW(1, remembered, buffer, nullptr), 0);
 }
 
 TEST_F(FileDialogs, SaveOffersTheFilesExtensionAndStartsAtTheFile)
