@@ -1,17 +1,14 @@
 // UTF-8 conversion and line splitting of pasted text.
 #include "foundation/ClipboardText.h"
 
-#include <cstring>
+#include "foundation/StringConversion.h"
 
 namespace vd {
 
 std::string ClipboardTextToUtf8(const wxString& text)
 {
-    // provisional until the code-page conversion lands: the toolkit's own UTF-8 conversion
-    wxScopedCharBuffer utf8 = text.utf8_str();
-    if (!utf8.data())
-        return std::string();
-    return std::string(utf8.data(), strnlen(utf8.data(), utf8.length()));
+    std::string utf8 = korta_util::uni_to_cstr_New_STL_S(text, true);
+    return utf8.substr(0, utf8.find('\0'));
 }
 
 void SplitNonEmptyLines(const std::string& bytes, std::vector<std::string>& lines)

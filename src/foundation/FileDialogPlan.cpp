@@ -6,12 +6,11 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/RemotePath.h"
+
 namespace {
 
-// provisional until the remote path helpers land: a path is remote when it names an ftp or sftp URL
-bool IsRemoteText(const wxString& path) { return path.Contains("ftp://") || path.Contains("sftp://"); }
-
-bool IsLocal(const wxString& path) { return !path.empty() && !IsRemoteText(path); }
+bool IsLocal(const wxString& path) { return !path.empty() && !korta_util::IsFTPFile(path.wc_str(), nullptr); }
 
 vd::FileDialogStart SplitAtLastSlash(const wxString& path)
 {

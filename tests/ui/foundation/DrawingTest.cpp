@@ -1,6 +1,8 @@
 // Drawing helpers on a memory bitmap with a fixed-pitch font: DrawText cutting and centring, fills, colours.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/uiaction.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -119,6 +121,20 @@ TEST(DrawText, ReturnsTheSizeOfTheLastLineDrawnAndStopsWhereNothingFits)
     EXPECT_TRUE(Blank(Paint([&](wxDC& dc) { size = korta_util::DrawText(dc, L"abc", 3, nullptr, 0); })));
 }
 
+TEST(DrawText, TextColoursAndBackgroundMode)
+{
+    Paint([](wxDC& dc) {
+        korta_util::SetTextColor(dc, wxColour(10, 20, 30));
+        korta_util::SetBkColor(dc, wxColour(40, 50, 60));
+        EXPECT_EQ(dc.GetTextForeground(), wxColour(10, 20, 30));
+        EXPECT_EQ(dc.GetTextBackground(), wxColour(40, 50, 60));
+        korta_util::SetBkMode(dc, korta_util::OPAQUE);
+        EXPECT_EQ(dc.GetBackgroundMode(), wxBRUSHSTYLE_SOLID);
+        korta_util::SetBkMode(dc, 1);
+        EXPECT_EQ(dc.GetBackgroundMode(), wxBRUSHSTYLE_TRANSPARENT);
+    });
+}
+
 TEST(Rectangles, ConversionsLoseOnePixelOnARoundTrip)
 {
     const RECT_VDX r = korta_util::ToRECT(wxRect(10, 20, 30, 40));
@@ -222,6 +238,23 @@ TEST(ScrollAndMouse, WindowsScrollCodesAndCursorPosition)
     wxPoint where(-1, -1);
     EXPECT_TRUE(korta_util::GetCursorPos(&where));
     EXPECT_EQ(where, wxGetMousePosition());
+
+    // The left button, pressed and released through the X server.
+    wxUIActionSimulator sim;
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(20);
+        }
+    };
+    sim.MouseMove(5, 5);
+    settle();
+    sim.MouseDown();
+    settle();
+    EXPECT_TRUE(korta_util::KORTA_IsMouseBtnPressed());
+    sim.MouseUp();
+    settle();
+    EXPECT_FALSE(korta_util::KORTA_IsMouseBtnPressed());
 }
 
 } // namespace
