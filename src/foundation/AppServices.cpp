@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "foundation/CPData.h"
+#include "foundation/SessionContext.h"
 
 namespace vd {
 
@@ -56,6 +57,24 @@ void AppServices::SetProgressStopData(int nSessionID, int bSet)
     }
     if (idle && ActiveSessionId() == nSessionID)
         m_bStopPressed = 0;
+}
+
+void AppServices::SetActiveSession(SessionContext* session)
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    activeSession_ = session;
+}
+
+void AppServices::WithActiveSession(const std::function<void(SessionContext*)>& f) const
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    f(activeSession_);
+}
+
+int AppServices::ActiveSessionId() const
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    return activeSession_ ? activeSession_->GetSessionId() : 0;
 }
 
 void AppServices::RemoveProgressBySession(int nSessionID)

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,6 +18,8 @@ class CVD_CPData;
 #include "foundation/KortaDpi.h"
 
 namespace vd {
+
+class SessionContext;
 
 // Per-session progress entry: the stop request and the count of running operations.
 struct SessionProgress {
@@ -36,10 +39,10 @@ public:
     void SetProgressStopData(int nSessionID, int bSet);
     void RemoveProgressBySession(int nSessionID);
 
-    // Application-wide state read by long operations.
-    int m_bAppAbortState = 0;
-    int m_bAppSizeState = 0;
-    int m_bStopPressed = 0;
+    // Application-wide state read by long operations on any thread.
+    std::atomic<int> m_bAppAbortState{0};
+    std::atomic<int> m_bAppSizeState{0};
+    std::atomic<int> m_bStopPressed{0};
     int m_bForbidDetectFileOnChage = 0;
     int m_iCmdDebugFlag = 0;
     bool m_bAvoidDownload = false;
@@ -55,8 +58,14 @@ public:
     // false when the code page is not in the list.
     bool GetCodePageName(korta_util::CVD_CPData& cpData);
 
-    // Hook for the window side: which session is on top (0 when none). The core answers 0.
-    virtual int ActiveSessionId() const { return 0; }
+    // The session on top in the main frame, null when none. The window side sets it on the main
+    // thread and clears it before that session closes; workers use it only inside
+    // WithActiveSession, so it cannot close while they read it.
+    void SetActiveSession(SessionContext* session);
+    // Runs f with the session on top (null when none), holding it on top meanwhile.
+    void WithActiveSession(const std::function<void(SessionContext*)>& f) const;
+    // The id of the session on top, 0 when none.
+    int ActiveSessionId() const;
 
     // Set on the main thread once the user has asked to close the main window; worker completions
     // are then not reported.
@@ -83,7 +92,13 @@ public:
     // The files handed over for a session and not yet taken, removed from the list.
     std::vector<std::wstring> TakeFilesToDelete(int nSessionID);
 
+    // Hides the main frame's progress gauge (on the main thread) when it exists; nothing without windows.
+    virtual void HideProgressGauge() {}
+
 private:
+    // Recursive: what runs inside WithActiveSession may ask for the session on top again.
+    mutable std::recursive_mutex activeLock_;
+    SessionContext* activeSession_ = nullptr;
     mutable std::mutex progressLock_;
     std::map<int, SessionProgress> m_lstProgresses;
     std::mutex filesToDeleteLock_;

@@ -19,6 +19,10 @@ public:
     virtual int GetCompareMode() const = 0;
     // The session record's id, 0 when there is none.
     virtual int GetSessionId() const = 0;
+    // Whether the session has its record (its details) yet.
+    virtual bool HasSessionDetails() const { return GetCompareMode() != -1; }
+    // A folder session whose synchronisation is running; its progress goes to the sync view.
+    virtual bool IsFolderSyncRunning() const { return false; }
     // The session's abort state (0 or 1), passed to every progress call.
     virtual int SessionAbortState() const = 0;
 

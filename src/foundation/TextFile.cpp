@@ -13,6 +13,7 @@
 #include "foundation/LineCountScanner.h"
 #include "foundation/MapFileSupport.h"
 #include "foundation/PathHelpers.h"
+#include "foundation/ProgressData.h"
 #include "foundation/SessionContext.h"
 
 namespace {
@@ -60,8 +61,11 @@ void Decode(const Record& r, line_info& item)
     item.btEndLineType = GetField(r, 6);
 }
 
-// provisional until the progress record lands: asks whether counting may go on.
-bool CountMayGoOn(progressData*, std::uint64_t, int) { return true; }
+// Reports the position to the progress record; false once the session has been stopped.
+bool CountMayGoOn(progressData* pProgress, std::uint64_t position, int abortState)
+{
+    return pProgress->setIncrement(position, abortState, false, nullptr);
+}
 
 } // namespace
 

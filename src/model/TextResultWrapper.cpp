@@ -439,7 +439,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
 
     vd::AppServices* app = vd::GetAppServices();
-    const int appAbort = app ? app->m_bAppAbortState : 0;
+    const int appAbort = app ? app->m_bAppAbortState.load() : 0;
     const int sessionAbort = s->SessionAbortState();
     unsigned int row = 0;
     if (anyLines) {

@@ -12,6 +12,7 @@
 #include "StubSession.h"
 #include "foundation/AppServices.h"
 #include "foundation/LineCountScanner.h"
+#include "foundation/ProgressData.h"
 #include "foundation/TextFile.h"
 #include "support/TempDir.h"
 
@@ -187,6 +188,28 @@ TEST(TextFileLines, CountIsKeptUntilTheFileIsRetargeted)
     CTextFile missing(nullptr, 0, 1, (dir / "missing").wstring().c_str(), 1);
     EXPECT_EQ(missing.GetReadLinesCount(nullptr, nullptr, nullptr), 0u);
     EXPECT_EQ(missing.m_bFileChanged, 1);
+}
+
+TEST(TextFileLines, CountingStopsWhenTheSessionIsStopped)
+{
+    vdtest::TempDir dir;
+    const fs::path file = dir.write("a.txt", "1\n2\n3\n");
+    vd::AppServices app;
+    vd::InstallAppServices(&app);
+    StubSession session; // id 7
+    CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
+    progressData progress(session.GetSessionId(), session.SessionAbortState());
+    std::int64_t total = 0;
+    int aborted = 0;
+    EXPECT_EQ(text.GetReadLinesCount(&progress, &aborted, &total), 3u); // not stopped: counts
+    EXPECT_EQ(aborted, 0);
+
+    app.SetProgressStopData(session.GetSessionId(), 1);
+    session.abortState_ = 1;
+    CTextFile again(&session, 0, 1, file.wstring().c_str(), 1);
+    EXPECT_EQ(again.GetReadLinesCount(&progress, &aborted, &total), 0u);
+    EXPECT_EQ(aborted, 1);
+    vd::InstallAppServices(nullptr);
 }
 
 TEST(TextFile, OpensWholeOrWindowedAsTheSessionAllows)
