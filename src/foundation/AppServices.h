@@ -67,6 +67,9 @@ public:
     // The id of the session on top, 0 when none.
     int ActiveSessionId() const;
 
+    // Whether the application's main frame exists; the window side sets it while the frame lives.
+    std::atomic<bool> m_bHasMainWindow{false};
+
     // Set on the main thread once the user has asked to close the main window; worker completions
     // are then not reported.
     std::atomic<bool> m_bWinCloseClicked{false};

@@ -43,6 +43,12 @@ public:
         WriteFormatted(narrow.data() ? narrow.data() : "", args...);
     }
 
+    // A writable buffer may hold outside text: it is never taken as a format.
+    template <std::size_t N, typename... Args>
+    void operator()(char (&s)[N], Args... args) = delete;
+    template <std::size_t N, typename... Args>
+    void operator()(wchar_t (&s)[N], Args... args) = delete;
+
     template <typename T>
     SimpleLogger& operator<<(const T& value)
     {

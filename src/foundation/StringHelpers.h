@@ -41,6 +41,9 @@ wxString FormatStringW(const wchar_t (&lpszFormat)[N], Args... args)
 {
     return wxString::Format(wxString(lpszFormat), args...);
 }
+// A writable buffer may hold outside text: it is never taken as a format.
+template <std::size_t N, typename... Args>
+wxString FormatStringW(wchar_t (&lpszFormat)[N], Args... args) = delete;
 
 // Substring from szFirstPos; a negative count or one past the end takes the rest; empty when
 // szFirstPos is negative or at or beyond the end.

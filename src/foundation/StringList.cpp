@@ -9,8 +9,10 @@
 
 #include <wx/tokenzr.h>
 
+#include "foundation/FileOps.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/StringConversion.h"
 #include "foundation/StringHelpers.h"
-#include "foundation/Utf8Codec.h"
 
 namespace korta_util {
 namespace {
@@ -38,16 +40,10 @@ int SplitImpl(const Str& text, std::vector<Str>& out, const Ch* trimLeft, const 
     return static_cast<int>(out.size());
 }
 
-// ASCII bytes to wide text; bytes above 127 are not ASCII and become U+FFFD.
-std::wstring AsciiToWide(const char* bytes, std::size_t size)
+// Child output through the program's narrow-to-wide conversion (ANSI, or UTF-8); text ends at a zero byte.
+std::wstring NarrowToWide(const char* bytes, std::size_t size, bool utf8)
 {
-    std::wstring out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out.push_back(b < 0x80 ? static_cast<wchar_t>(b) : L'\xFFFD');
-    }
-    return out;
+    return cstr_to_uni_s_to_s(bytes, static_cast<int>(size), utf8).ToStdWstring();
 }
 
 // Calls add(begin, size) for every item between delimiter bytes; a final empty item is not reported.
@@ -142,9 +138,7 @@ int AStringToListW(const std::vector<char>& vasFile, CStringListW& lstItems)
 {
     if (vasFile.empty())
         return static_cast<int>(lstItems.size());
-    const void* nul = std::memchr(vasFile.data(), 0, vasFile.size());
-    const std::size_t size = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - vasFile.data()) : vasFile.size();
-    const wxString text(AsciiToWide(vasFile.data(), size));
+    const wxString text(NarrowToWide(vasFile.data(), vasFile.size(), false));
     // The tokenizer's white-space mode: empty lines are skipped.
     wxStringTokenizer tok(text, wxS("\n"), wxTOKEN_STRTOK);
     while (tok.HasMoreTokens())
@@ -155,7 +149,7 @@ int AStringToListW(const std::vector<char>& vasFile, CStringListW& lstItems)
 int ListAToListW(const std::vector<char>& vasFile, CStringListW& lstItems, const char& cDelimiter)
 {
     ForEachDelimited(vasFile.data(), vasFile.size(), cDelimiter, [&](const char* item, std::size_t size) {
-        lstItems.push_back(AsciiToWide(item, size));
+        lstItems.push_back(NarrowToWide(item, size, false));
     });
     return static_cast<int>(lstItems.size());
 }
@@ -177,9 +171,9 @@ void ReadLinesFromGitFile(const wchar_t* pwcszFilePath, CStringListW& awsOutput,
             return;
         content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::remove(fsPath.data()); // the output file is used once, whether or not it was usable
+    VD_RemoveFile(pwcszFilePath); // the output file is used once, whether or not it was usable
     ForEachDelimited(content.data(), content.size(), '\0', [&](const char* item, std::size_t size) {
-        awsOutput.push_back(vd::DecodeUtf8Lenient(item, size));
+        awsOutput.push_back(NarrowToWide(item, size, true));
     });
 }
 
@@ -210,12 +204,12 @@ void CopyVDxStringListW(vdxStringList& dst, const vdxStringList& src, bool bRese
 
 bool Find(const CStringListW& lst, const wxString& sItem, bool bPaths)
 {
-    // As paths the comparison is exact too (no prefix test), so one comparison serves both.
-    (void)bPaths;
     const std::wstring item = sItem.ToStdWstring();
-    for (const std::wstring& entry : lst)
-        if (entry == item)
+    for (const std::wstring& entry : lst) {
+        // As paths the comparison is exact too: no prefix test.
+        if (bPaths ? TestPaths(entry.c_str(), item.c_str(), false) == 0 : entry == item)
             return true;
+    }
     return false;
 }
 

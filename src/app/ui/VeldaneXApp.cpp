@@ -15,6 +15,7 @@ bool VeldaneXApp::OnInit()
     vd::InstallPrompt(&m_prompt);
     m_main = VeldaneXFrame::GetInstance();
     m_main->Show();
+    m_services->m_bHasMainWindow = true;
     return true;
 }
 
@@ -24,6 +25,7 @@ int VeldaneXApp::OnExit()
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);
     vd::InstallPrompt(nullptr);
+    m_services->m_bHasMainWindow = false;
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     return wxApp::OnExit();

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include <wx/datetime.h>
 
@@ -46,6 +47,14 @@ TEST_F(SimpleLoggerTest, CutsLongMessagesAndKeepsEmptyOnes)
 
 TEST_F(SimpleLoggerTest, OutsideTextIsAnArgumentNeverAFormat)
 {
+    // Only a literal of the program is a format: a pointer, a writable buffer or a wxString is not.
+    static_assert(std::is_invocable_v<SimpleLogger&, const char (&)[4]>);
+    static_assert(std::is_invocable_v<SimpleLogger&, const wchar_t (&)[4]>);
+    static_assert(!std::is_invocable_v<SimpleLogger&, const char*>);
+    static_assert(!std::is_invocable_v<SimpleLogger&, char (&)[4]>);
+    static_assert(!std::is_invocable_v<SimpleLogger&, wchar_t (&)[4]>);
+    static_assert(!std::is_invocable_v<SimpleLogger&, const wxString&>);
+    static_assert(!std::is_invocable_v<SimpleLogger&, const std::string&>);
     CaptureStdout();
     SimpleLogger("f.cpp", 9, true)("got %s", "100% %n %s");
     SimpleLogger("f.cpp", 10, true)(L"wide %s %d", "50%", 5);

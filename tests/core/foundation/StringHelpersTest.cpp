@@ -178,8 +178,15 @@ TEST(StringHelpers, Pow2)
     EXPECT_EQ(korta_util::Pow2(-2), 1u);
 }
 
+template <typename Format>
+constexpr bool kTakenAsFormat = requires(Format f) { korta_util::FormatStringW(f, 1); };
+
 TEST(StringHelpers, FormatTakesArgumentsNotOutsideFormats)
 {
+    static_assert(kTakenAsFormat<const wchar_t (&)[4]>);
+    static_assert(!kTakenAsFormat<const wchar_t*>);
+    static_assert(!kTakenAsFormat<wchar_t (&)[4]>);
+    static_assert(!kTakenAsFormat<const wxString&>);
     const wxString outside = "100%s %n";
     EXPECT_EQ(korta_util::FormatStringW(L"[%s] %d", outside, 7), "[100%s %n] 7");
 }

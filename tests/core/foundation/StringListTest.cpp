@@ -81,6 +81,7 @@ TEST(StringList, LinesOfChildOutput)
         {"starts with zero byte", Bytes(std::string_view("\0a\nb", 4)), {}},
         {"text ends at zero byte", Bytes(std::string_view("x\ny\0z\n", 6)), {L"x", L"y"}},
         {"no line end", Bytes("only"), {L"only"}},
+        {"8-bit bytes are kept", Bytes("caf\xe9\n"), {L"caf\u00e9"}},
         {"empty buffer", {}, {}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,112 @@
+// Stored ignore-rule lists read back as written, old single-text settings, and the rules' UTF-8 forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "foundation/StoredValueForms.h"
+#include "model/IgnoreRuleString.h"
+
+namespace {
+
+// Type, id, text and closing text; the UTF-8 members stay empty.
+stTxtIgnoreRule Rule(int type, std::wstring id, std::wstring from, std::wstring to = L"")
+{
+    return {.iType = type, .wsFrom = std::move(from), .wsTo = std::move(to), .wsGUID = std::move(id)};
+}
+
+void ExpectSameRules(const vIgnoreRules& got, const vIgnoreRules& want, const char* name)
+{
+    ASSERT_EQ(got.size(), want.size()) << name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].iType, want[i].iType) << name << " #" << i;
+        EXPECT_EQ(got[i].wsGUID, want[i].wsGUID) << name << " #" << i;
+        EXPECT_EQ(got[i].wsFrom, want[i].wsFrom) << name << " #" << i;
+        EXPECT_EQ(got[i].wsTo, want[i].wsTo) << name << " #" << i;
+    }
+}
+
+TEST(IgnoreRuleString, WrittenListsReadBack)
+{
+    struct Case {
+        const char* name;
+        vIgnoreRules rules;
+    } cases[] = {
+        {"begins with", {Rule(0, L"G", L"abc")}},
+        {"between comments", {Rule(3, L"ID2", L"/*", L"*/")}},
+        {"mixed, non-ASCII", {Rule(2, L"A", L"\u00e9t\u00e9"), Rule(1, L"B", L"x|y"), Rule(3, L"C", L"<", L"$")}},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        wxString stored;
+        korta_util::GetIgnoreRulesAsString(c.rules, stored);
+        vIgnoreRules back{Rule(1, L"old", L"stale")};
+        korta_util::GetIgnoreRulesFromString(back, stored, 1, false);
+        ExpectSameRules(back, c.rules, c.name);
+    }
+}
+
+TEST(IgnoreRuleString, ReaderKeepsItsFieldRules)
+{
+    struct Case {
+        const char* name;
+        std::wstring stored;
+        vIgnoreRules rules;
+    } cases[] = {
+        {"empty records skipped", L"\b\b0\aG\aabc\b\b", {Rule(0, L"G", L"abc")}},
+        {"no final terminator", L"1\aG\ax\b2\aH\ay", {Rule(1, L"G", L"x"), Rule(2, L"H", L"y")}},
+        {"between short of its closing text", L"3\aG\aa\a\b0\aH\ab\b", {Rule(0, L"H", L"b")}},
+        {"empty field shifts the rest", L"1\a\aG\ax\b", {Rule(1, L"G", L"x")}},
+        {"record short of its text", L"0\aG\b", {}},
+        {"separator first marks the list form", L"\a0\aG\at", {Rule(0, L"G", L"t")}},
+    };
+    for (const auto& c : cases) {
+        vIgnoreRules back;
+        korta_util::GetIgnoreRulesFromString(back, c.stored, 1, false);
+        ExpectSameRules(back, c.rules, c.name);
+    }
+}
+
+TEST(IgnoreRuleString, OldSingleTextSettingAndAppending)
+{
+    vIgnoreRules rules;
+    korta_util::GetIgnoreRulesFromString(rules, "NOTE", 1, false);
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].iType, 1);
+    EXPECT_EQ(rules[0].wsFrom, L"NOTE");
+    ASSERT_EQ(rules[0].wsGUID.size(), 36u);
+    EXPECT_EQ(rules[0].sFrom, "NOTE");
+    EXPECT_EQ(rules[0].iLengthFrom, 4);
+
+    // Appended, a second old setting gets an id of its own.
+    korta_util::GetIgnoreRulesFromString(rules, "TODO", 0, true);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[1].iType, 0);
+    EXPECT_NE(rules[1].wsGUID, rules[0].wsGUID);
+
+    // A between list cannot come from one text; without append mode the list is still emptied.
+    korta_util::GetIgnoreRulesFromString(rules, "NOTE", 3, false);
+    EXPECT_TRUE(rules.empty());
+    rules.push_back(Rule(0, L"G", L"x"));
+    korta_util::GetIgnoreRulesFromString(rules, "", 0, true);
+    EXPECT_EQ(rules.size(), 1u);
+}
+
+TEST(IgnoreRuleString, Utf8FormsFollowTheTexts)
+{
+    vIgnoreRules rules{Rule(3, L"G", L"\u00e9", L"\u20ac"), Rule(0, L"H", L"")};
+    rules[1].sFrom = "stale";
+    rules[1].iLengthFrom = 5;
+    EXPECT_TRUE(korta_util::SetsIgnoreRuleAsUTF8(rules));
+    EXPECT_EQ(rules[0].sFrom, "\xc3\xa9");
+    EXPECT_EQ(rules[0].iLengthFrom, 2);
+    EXPECT_EQ(rules[0].sTo, "\xe2\x82\xac");
+    EXPECT_EQ(rules[0].iLengthTo, 3);
+    EXPECT_EQ(rules[1].sFrom, "");
+    EXPECT_EQ(rules[1].iLengthFrom, 0);
+
+    vIgnoreRules empty{Rule(1, L"G", L"")};
+    EXPECT_FALSE(korta_util::SetsIgnoreRuleAsUTF8(empty));
+}
+
+} // namespace
