@@ -1,0 +1,26 @@
+// A scope guard that asks the main frame for the busy cursor while it lives.
+#include "model/WaitCursor.h"
+
+#include "foundation/MessageParams.h"
+#include "foundation/MessageSink.h"
+#include "foundation/ProgramEvents.h"
+
+namespace korta_util {
+
+namespace {
+
+void PostBusy(std::uint64_t wParam)
+{
+    auto* params = new stPostMessageParams;
+    params->wParam = wParam;
+    params->lParam = 0;
+    vd::PostToMainFrame(vdxWM_SET_BUSY_CURSOR, vd::PostedRecord::Data(params));
+}
+
+} // namespace
+
+CWaitCursor::CWaitCursor() { PostBusy(1); }
+
+CWaitCursor::~CWaitCursor() { PostBusy(0); }
+
+} // namespace korta_util
