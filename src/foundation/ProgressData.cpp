@@ -88,6 +88,31 @@ bool progressData::SessionOnTop(int* compareMode) const
 void progressData::SetInitData(const std::uint64_t& ui64Total, const wxString& sCaption, const int& bShowProgress,
                                bool bForbidAnyProgresses)
 {
+    StartPhase(ui64Total, sCaption, bShowProgress, bForbidAnyProgresses, false);
+}
+
+void progressData::SetInitData(const std::uint64_t& ui64Total, const unsigned int& nTextID, const int& bShowProgress,
+                               bool bForbidAnyProgresses)
+{
+    StartPhase(ui64Total, wxString::Format("%u", nTextID), bShowProgress, bForbidAnyProgresses, true);
+}
+
+void progressData::SetInitDataReqursive(const unsigned int& nTextID, int& bShowProgress, int iCompareMode,
+                                        int bSessionAbortState, bool bForbidAnyProgresses)
+{
+    SetInitDataReqursive(wxString::Format("%u", nTextID), bShowProgress, iCompareMode, bSessionAbortState,
+                         bForbidAnyProgresses);
+}
+
+void progressData::setProgressTotal(std::uint64_t set)
+{
+    bForFMS = true;
+    m_dwTotal = set;
+}
+
+void progressData::StartPhase(const std::uint64_t& ui64Total, const wxString& sCaption, int bShowProgress,
+                              bool bForbidAnyProgresses, bool bAlwaysMarkTemp)
+{
     vd::AppServices* app = vd::GetAppServices();
     textOnly_ = !app || app->ShowProgressCtrl() == 0;
     m_bShowProgress = bShowProgress;
@@ -96,7 +121,7 @@ void progressData::SetInitData(const std::uint64_t& ui64Total, const wxString& s
         app->WithActiveSession([&](vd::SessionContext* session) {
             if (!session || session->GetSessionId() != sessionId_)
                 return;
-            if (m_bShowProgress)
+            if (m_bShowProgress || bAlwaysMarkTemp)
                 session->SetProgressTemp(1);
             abortState = session->SessionAbortState() ? 1 : 0;
         });

@@ -15,9 +15,17 @@ public:
     // Starts a phase with a known total.
     void SetInitData(const std::uint64_t& ui64Total, const wxString& sCaption, const int& bShowProgress,
                      bool bForbidAnyProgresses);
+    // The same with a text id written in decimal as the caption; marks the session's progress as
+    // temporary even when no progress is shown.
+    void SetInitData(const std::uint64_t& ui64Total, const unsigned int& nTextID, const int& bShowProgress,
+                     bool bForbidAnyProgresses);
     // Starts a phase without a total (a nested or text-only step); the total and steps stay.
     void SetInitDataReqursive(const wxString& sCaption, int& bShowProgress, int iCompareMode, int bSessionAbortState,
                               bool bForbidAnyProgresses);
+    void SetInitDataReqursive(const unsigned int& nTextID, int& bShowProgress, int iCompareMode,
+                              int bSessionAbortState, bool bForbidAnyProgresses);
+    // Kept for callers that record a total of their own; nothing reads it back.
+    void setProgressTotal(std::uint64_t set);
     // Sets up the display steps for the total and shows 0 %; btPercent has no effect.
     void InitPercentage(int bSessionAbortState, unsigned char btPercent, bool bSize);
     // Sets the position; false once the session has been stopped (the caller then reports 5).
@@ -47,8 +55,11 @@ public:
     int m_bAppSizeState = 0;
     int m_bSessionAbortState = 0;
     wxString m_wsPrevAdditionalMessage;
+    std::uint64_t m_dwTotal = 0;
 
 private:
     // Whether this progress's session is on top; fills its compare mode when it is.
     bool SessionOnTop(int* compareMode = nullptr) const;
+    void StartPhase(const std::uint64_t& ui64Total, const wxString& sCaption, int bShowProgress,
+                    bool bForbidAnyProgresses, bool bAlwaysMarkTemp);
 };

@@ -36,7 +36,7 @@ public:
         vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
             if (m.target != &handler || m.type != kortaEVT_THREAD_EVENT)
                 return;
-            Notice n{m.id, ""};
+            Notice n{m.id, "", false, 0, wxString()};
             if (auto* data = dynamic_cast<korta::ThreadCommandEventData*>(m.record.GetObject())) {
                 n.operation = data->GetThreadCommandParams().operationId_.ToStdString();
                 n.success = data->GetThreadCommandParams().success_;
@@ -209,9 +209,11 @@ TEST(CommandThread, RunsCommandsInOrderEachWithOneStartAndOneEnd)
     EXPECT_EQ(target.Executed(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, Start("a"), End("a"), Start("b"), End("b"),
                                                        Start("c"), End("c"), kExit}));
-    for (const Notice& n : owner.Notices())
-        if (n.id == korta::kortaID_THREAD_COMMAND_END_EVENT)
+    for (const Notice& n : owner.Notices()) {
+        if (n.id == korta::kortaID_THREAD_COMMAND_END_EVENT) {
             EXPECT_TRUE(n.success); // the end notice carries what the target set
+        }
+    }
 }
 
 TEST(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)

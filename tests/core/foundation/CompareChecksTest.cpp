@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include <wx/file.h>
 
@@ -112,7 +111,12 @@ TEST_F(TestLogs, HooksWriteNothingAndTestLogsAppend)
     korta_util::KORTA_WriteTestLogTiming(nullptr, start);
     EXPECT_GE(start, restarted);
     const std::string timing = vdtest::readBytes(dir_ / "VDX_TimeTest.txt");
-    EXPECT_TRUE(std::regex_match(timing, std::regex("step %d - [0-9]+\n"))) << timing;
+    const std::string prefix = "step %d - ";
+    ASSERT_GT(timing.size(), prefix.size() + 1) << timing;
+    EXPECT_EQ(timing.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(timing.back(), '\n');
+    const std::string digits = timing.substr(prefix.size(), timing.size() - prefix.size() - 1);
+    EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << timing;
 }
 
 } // namespace

@@ -151,6 +151,28 @@ TEST_F(ProgressTest, NestedPhaseThenCompleteShowsCaptionZeroPercentAndStatus)
     EXPECT_TRUE(posts[0].info.bHideOnReqursive);
 }
 
+TEST_F(ProgressTest, TextIdFormsCaptionInDecimalAndAlwaysMarkTheProgressTemporary)
+{
+    progressData hidden(7, 0);
+    hidden.SetInitData(100, "Comparing", 0, false);
+    EXPECT_EQ(session.progressTemp, -1); // the caption form marks only a shown progress
+
+    progressData p(7, 0);
+    p.SetInitData(100, 4242u, 0, false);
+    EXPECT_EQ(session.progressTemp, 1);
+    EXPECT_EQ(p.statusText_, "4242");
+    EXPECT_TRUE(posts.empty());
+
+    int show = 1;
+    p.SetInitDataReqursive(4294967295u, show, 3, 0, false);
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].info.text_, L"4294967295");
+
+    p.setProgressTotal(1ull << 40);
+    EXPECT_TRUE(p.bForFMS);
+    EXPECT_EQ(p.m_dwTotal, 1ull << 40);
+}
+
 TEST_F(ProgressTest, FinalStatusTexts)
 {
     const std::pair<unsigned, std::wstring> cases[] = {

@@ -119,8 +119,9 @@ TEST_F(ThreadTest, EachTypeRunsItsOwnBodyUnderItsConditions)
         g_calls.clear();
         RunToEnd(c.type, c.block);
         EXPECT_EQ(RanTypes(), c.ran);
-        if (!c.ran.empty())
+        if (!c.ran.empty()) {
             EXPECT_EQ(g_calls[0].block, c.seesBlock ? c.block : nullptr);
+        }
     }
     EXPECT_TRUE(posts.empty());
 }
