@@ -12,7 +12,12 @@ namespace {
 // Type, id, text and closing text; the UTF-8 members stay empty.
 stTxtIgnoreRule Rule(int type, std::wstring id, std::wstring from, std::wstring to = L"")
 {
-    return {.iType = type, .wsFrom = std::move(from), .wsTo = std::move(to), .wsGUID = std::move(id)};
+    stTxtIgnoreRule rule;
+    rule.iType = type;
+    rule.wsFrom = std::move(from);
+    rule.wsTo = std::move(to);
+    rule.wsGUID = std::move(id);
+    return rule;
 }
 
 void ExpectSameRules(const vIgnoreRules& got, const vIgnoreRules& want, const char* name)
