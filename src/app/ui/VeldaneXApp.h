@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "foundation/ui/MessageBox.h"
-#include "foundation/ui/WindowAppServices.h"
+#include "app/ui/StatusBarProgress.h"
 
 class VeldaneXFrame;
 
@@ -20,7 +20,7 @@ public:
     vd::AppServices& Services() { return *m_services; }
 
 private:
-    std::unique_ptr<vd::AppServices> m_services = std::make_unique<vd::WindowAppServices>();
+    std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
 };

@@ -1,6 +1,7 @@
 // The main frame's construction and its single instance.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "foundation/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"
 
 VeldaneXFrame* VeldaneXFrame::s_instance = nullptr;
@@ -17,6 +18,8 @@ VeldaneXFrame* VeldaneXFrame::Existing() { return s_instance; }
 VeldaneXFrame::VeldaneXFrame() : wxFrame(nullptr, wxID_ANY, "Veldane", wxDefaultPosition, wxSize(1000, 700))
 {
     CreateStatusBar(2);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_WM_STATUS_BAR_WRITE), &VeldaneXFrame::OnWriteToStatusBar, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SYNC_PRGRS_UPDATE), &VeldaneXFrame::OnDMSSFProgressUpdate, this);
     vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
 }
 

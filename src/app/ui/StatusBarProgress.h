@@ -1,0 +1,10 @@
+// The application services as the main frame runs them: the progress gauge is hidden on the main thread.
+#pragma once
+
+#include "foundation/ui/WindowAppServices.h"
+
+class MainFrameServices : public vd::WindowAppServices {
+public:
+    // Hides the main frame's gauge on the main thread; nothing while there is no frame or gauge.
+    void HideProgressGauge() override;
+};

@@ -1,0 +1,180 @@
+// Status-bar progress records posted for the session on top reach the real main frame's texts and gauge.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/gauge.h>
+#include <wx/statusbr.h>
+
+#include "app/ui/StatusBarProgress.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "foundation/MessageSink.h"
+#include "foundation/SessionContext.h"
+#include "foundation/StatusInfo.h"
+#include "foundation/ui/WindowMessageSink.h"
+
+namespace {
+
+class TextSession : public vd::SessionContext {
+public:
+    int GetCompareMode() const override { return 3; }
+    int GetSessionId() const override { return 42; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+};
+
+class StatusBarProgressTest : public testing::Test {
+protected:
+    StatusBarProgressTest()
+    {
+        // The show-progress option comes from a fresh configuration in a private home.
+        char pattern[] = "/tmp/vdx-statusbar-XXXXXX";
+        home_ = mkdtemp(pattern);
+        if (const char* old = std::getenv("HOME"))
+            oldHome_ = old;
+        setenv("HOME", home_.c_str(), 1);
+        vdConfig::SetupPaths("", "");
+        vd::InstallAppServices(&services_);
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        frame_ = VeldaneXFrame::GetInstance();
+        frame_->Show();
+        wxTheApp->Yield(true);
+        bar_ = frame_->GetStatusBar();
+    }
+    ~StatusBarProgressTest() override
+    {
+        services_.SetActiveSession(nullptr);
+        frame_->Destroy();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        vd::InstallMessageSink(nullptr);
+        vd::InstallAppServices(nullptr);
+        vdConfig::Cleanup();
+        setenv("HOME", oldHome_.c_str(), 1);
+        std::filesystem::remove_all(home_);
+    }
+
+    // Posts the record the way producers do and lets the frame handle it.
+    void Post(const STATUSINFO& info)
+    {
+        vdxPostPrgrsMessage(info, false);
+        wxTheApp->Yield(true);
+    }
+    static STATUSINFO Record(const wchar_t* text, std::uint32_t pos)
+    {
+        STATUSINFO info;
+        info.text_ = text;
+        info.pos_ = pos;
+        info.iCompareMode = 3;
+        info.wsAdditionalMessage_ = "Comparing";
+        return info;
+    }
+    bool GaugeShown() const { return frame_->wndProgressCtrl_ && frame_->wndProgressCtrl_->IsShown(); }
+
+    std::string home_;
+    std::string oldHome_;
+    MainFrameServices services_;
+    TextSession session_;
+    VeldaneXFrame* frame_ = nullptr;
+    wxStatusBar* bar_ = nullptr;
+};
+
+TEST_F(StatusBarProgressTest, RecordWritesBothFieldsAndShowsGaugeAtItsPosition)
+{
+    services_.SetActiveSession(&session_);
+    EXPECT_EQ(frame_->wndProgressCtrl_, nullptr); // no gauge before the first one is wanted
+    Post(Record(L"Reading left file", 37));
+    EXPECT_EQ(bar_->GetStatusText(0), "Comparing");
+    EXPECT_EQ(bar_->GetStatusText(1), "Reading left file");
+    ASSERT_NE(frame_->wndProgressCtrl_, nullptr);
+    EXPECT_TRUE(frame_->wndProgressCtrl_->IsShown());
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetRange(), 100);
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 37);
+
+    // Marquee 2 stops at 0; a nested step leaves the gauge alone but still writes its text.
+    STATUSINFO stop = Record(L"Stopping", 80);
+    stop.iMarquee = 2;
+    Post(stop);
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 0);
+    STATUSINFO nested = Record(L"Nested step", 90);
+    nested.bHideOnReqursive = true;
+    Post(nested);
+    EXPECT_EQ(bar_->GetStatusText(1), "Nested step");
+    EXPECT_TRUE(GaugeShown());
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 0);
+}
+
+TEST_F(StatusBarProgressTest, HidingRecordsHideAVisibleGauge)
+{
+    services_.SetActiveSession(&session_);
+    struct Case {
+        const char* name;
+        const wchar_t* text;
+        std::uint32_t flags;
+        int forceToHide;
+        bool nested;
+        const char* field1After; // what field 1 holds afterwards
+    };
+    const Case cases[] = {
+        {"text only", L"Only text", 1, 0, false, "Only text"},
+        {"force to hide", L"Not written", 0, 1, false, "Shown"},
+        {"empty nested step", L"", 0, 0, true, "Shown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Post(Record(L"Shown", 50));
+        ASSERT_TRUE(GaugeShown());
+        STATUSINFO info = Record(c.text, 10);
+        info.nFlags_ = c.flags;
+        info.bForceToHide = c.forceToHide;
+        info.bHideOnReqursive = c.nested;
+        Post(info);
+        EXPECT_FALSE(GaugeShown());
+        EXPECT_EQ(bar_->GetStatusText(1), c.field1After);
+    }
+}
+
+TEST_F(StatusBarProgressTest, EmptyTextWithoutFlagsChangesNothing)
+{
+    services_.SetActiveSession(&session_);
+    Post(Record(L"Shown", 64));
+    STATUSINFO empty = Record(L"", 5);
+    empty.wsAdditionalMessage_ = "Other";
+    Post(empty);
+    EXPECT_EQ(bar_->GetStatusText(0), "Comparing");
+    EXPECT_EQ(bar_->GetStatusText(1), "Shown");
+    EXPECT_TRUE(GaugeShown());
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 64);
+}
+
+TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
+{
+    // Posted while a session is on top, handled after it has gone.
+    services_.SetActiveSession(&session_);
+    vdxPostPrgrsMessage(Record(L"Late", 20), false);
+    services_.SetActiveSession(nullptr);
+    wxTheApp->Yield(true);
+    EXPECT_EQ(bar_->GetStatusText(1), "");
+    EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);
+}
+
+TEST_F(StatusBarProgressTest, WorkerHideRequestRunsOnTheMainThread)
+{
+    services_.SetActiveSession(&session_);
+    services_.HideProgressGauge(); // nothing to hide yet
+    EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);
+    Post(Record(L"Shown", 30));
+    ASSERT_TRUE(GaugeShown());
+    std::thread worker([this] { services_.HideProgressGauge(); });
+    worker.join();
+    EXPECT_TRUE(GaugeShown()); // only queued so far
+    wxTheApp->Yield(true);
+    EXPECT_FALSE(GaugeShown());
+}
+
+} // namespace
