@@ -97,6 +97,9 @@ public:
 
     // Hides the main frame's progress gauge (on the main thread) when it exists; nothing without windows.
     virtual void HideProgressGauge() {}
+    // Gives the application's main window its default cursor again (on the main thread) when it
+    // exists; nothing without windows.
+    virtual void RestoreMainWindowCursor() {}
 
 private:
     // Recursive: what runs inside WithActiveSession may ask for the session on top again.

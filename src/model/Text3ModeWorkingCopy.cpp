@@ -11,14 +11,16 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/EncodingTable.h"
 #include "foundation/FdWrite.h"
 #include "foundation/Prompt.h"
+#include "foundation/UnicodeConverter.h"
 #include "model/Text3ModeResultWrapper.h"
 
 namespace {
@@ -27,16 +29,6 @@ constexpr int kConvUtf8 = 2;
 constexpr int kConvUtf16LE = 3;
 constexpr int kConvUtf16BE = 4;
 constexpr int kLTTypeCR = 2;
-
-// Closes an ICU converter when it goes out of scope.
-struct ConverterGuard {
-    UConverter* conv = nullptr;
-    ~ConverterGuard()
-    {
-        if (conv)
-            ucnv_close(conv);
-    }
-};
 
 // Turns source code units into lines: terminators decide where a line ends, every kept unit is
 // appended in UTF-8 to the line being built.
@@ -249,84 +241,63 @@ private:
     UChar m_lead = 0;
 };
 
-// Code-page input through an ICU converter: single bytes from a table made once, lead bytes with their trail byte.
+// Code-page input: decoded piece by piece through one converter kept for the whole file, so a character
+// cut between blocks and the shift state of a stateful code page (ISO-2022, mixed EBCDIC) carry over; the
+// characters go on as UTF-8, which decides the control characters, so a trail byte never ends a line.
 class CodePageFeeder {
 public:
-    bool Open(const std::string& name)
+    bool Open(unsigned codePage)
     {
-        UErrorCode err = U_ZERO_ERROR;
-        m_conv.conv = ucnv_open(name.c_str(), &err);
-        if (U_FAILURE(err) || !m_conv.conv)
-            return false;
-        const UConverterType type = ucnv_getType(m_conv.conv);
-        if (type == UCNV_DBCS) {
-            m_lead.fill(true);
-        } else if (type == UCNV_MBCS && ucnv_getMaxCharSize(m_conv.conv) > 1) {
-            UBool starters[256] = {};
-            err = U_ZERO_ERROR;
-            ucnv_getStarters(m_conv.conv, starters, &err);
-            for (int b = 0; b < 256; ++b)
-                m_lead[b] = U_SUCCESS(err) && starters[b];
-        }
-        for (int b = 0; b < 256; ++b) {
-            const char byte = static_cast<char>(b);
-            m_single[b] = Convert(&byte, 1);
-        }
-        return true;
+        m_codePage = codePage;
+        UConverter** handle = &m_conv;
+        *handle = OpenEncodingConverter(codePage);
+        return *handle != nullptr;
     }
 
     void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char b = data[i];
-            if (m_haveLead) {
-                const char pair[2] = {static_cast<char>(m_leadByte), static_cast<char>(b)};
-                const std::string s = Convert(pair, 2);
-                m_haveLead = false;
-                splitter.Unit(-1, s.data(), static_cast<int>(s.size()));
-                continue;
-            }
-            if (m_lead[b]) {
-                m_leadByte = b;
-                m_haveLead = true;
-                continue;
-            }
-            const std::string& s = m_single[b];
-            const int control = s.size() == 1 ? static_cast<unsigned char>(s[0]) : -1;
-            splitter.Unit(control, s.data(), static_cast<int>(s.size()));
+        while (n > 0) {
+            const std::size_t piece = std::min(n, kPiece);
+            const int count = korta_util::vdMultiByteToWideChar(m_codePage, 0, reinterpret_cast<const char*>(data),
+                                                                static_cast<int>(piece), m_wide.data(),
+                                                                static_cast<int>(m_wide.size()), &m_conv);
+            Emit(splitter, count);
+            data += piece;
+            n -= piece;
+        }
+    }
+
+    // A character still cut at the end of the file is shown as the replacement character, not dropped.
+    void Finish(LineSplitter& splitter)
+    {
+        UErrorCode err = U_ZERO_ERROR;
+        if (ucnv_toUCountPending(m_conv.get(), &err) > 0) {
+            m_wide[0] = 0xFFFD;
+            Emit(splitter, 1);
         }
     }
 
 private:
-    std::string Convert(const char* bytes, int n)
+    // Byte-order marks are not text.
+    void Emit(LineSplitter& splitter, int count)
     {
-        UChar u[8];
-        UErrorCode err = U_ZERO_ERROR;
-        ucnv_resetToUnicode(m_conv.conv);
-        const int32_t len = ucnv_toUChars(m_conv.conv, u, 8, bytes, n, &err);
-        std::string out;
-        if (U_FAILURE(err))
-            return out;
-        for (int32_t i = 0; i < len;) {
-            UChar32 cp;
-            U16_NEXT(u, i, len, cp);
-            if (cp == 0xFEFF)
-                continue;
-            char buf[4];
-            int32_t o = 0;
-            UBool e = false;
-            U8_APPEND(reinterpret_cast<uint8_t*>(buf), o, 4, cp, e);
-            if (!e)
-                out.append(buf, o);
-        }
-        return out;
+        int kept = 0;
+        for (int i = 0; i < count; ++i)
+            if (m_wide[static_cast<std::size_t>(i)] != 0xFEFF)
+                m_wide[static_cast<std::size_t>(kept++)] = m_wide[static_cast<std::size_t>(i)];
+        if (kept == 0)
+            return;
+        const int bytes = korta_util::vdWideCharToMultiByte(ENC_UTF8, 0, m_wide.data(), kept, m_utf8.data(),
+                                                            static_cast<int>(m_utf8.size()));
+        FeedUtf8(splitter, reinterpret_cast<const unsigned char*>(m_utf8.data()), static_cast<std::size_t>(bytes));
     }
 
-    ConverterGuard m_conv;
-    std::array<bool, 256> m_lead{};
-    std::array<std::string, 256> m_single;
-    bool m_haveLead = false;
-    unsigned char m_leadByte = 0;
+    static constexpr std::size_t kPiece = 65536;
+    unsigned m_codePage = 0;
+    korta_util::ScopedConverter m_conv;
+    // A byte gives at most two characters; a character at most four UTF-8 bytes.
+    std::vector<wchar_t> m_wide = std::vector<wchar_t>(2 * kPiece + 16);
+    std::vector<char> m_utf8 = std::vector<char>(4 * m_wide.size());
 };
 
 std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
@@ -347,7 +318,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         return -1;
     const int type = enc.iConversionType;
     CodePageFeeder codePage;
-    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE && !codePage.Open(enc.icuName))
+    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE && !codePage.Open(enc.codePage))
         return -1;
 
     const unsigned char* data = nullptr;
@@ -391,6 +362,8 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         return -1;
     if (type == kConvUtf8 && !markDecided)
         FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
+    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE)
+        codePage.Finish(splitter);
     // UTF-16 comes in pairs of bytes; an odd length is not such a file.
     if ((type == kConvUtf16LE || type == kConvUtf16BE) && (total % 2) != 0)
         return -1;
@@ -413,7 +386,9 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
 
 namespace {
 
-// Encodes UTF-8 text into the target encoding; false when a character cannot be written in it.
+// Encodes UTF-8 text into the target encoding through one converter kept for the whole file, so a stateful
+// encoding shifts only where the text does and announces itself once; false when a character cannot be
+// written in it.
 class TargetEncoder {
 public:
     bool Open(const stSourceEncoding& enc)
@@ -421,12 +396,12 @@ public:
         m_type = enc.iConversionType;
         if (m_type == kConvUtf8 || m_type == kConvUtf16LE || m_type == kConvUtf16BE)
             return true;
-        UErrorCode err = U_ZERO_ERROR;
-        m_conv.conv = ucnv_open(enc.icuName.c_str(), &err);
-        if (U_FAILURE(err) || !m_conv.conv)
+        UConverter** handle = &m_conv;
+        *handle = OpenEncodingConverter(enc.codePage);
+        if (!*handle)
             return false;
-        err = U_ZERO_ERROR;
-        ucnv_setFromUCallBack(m_conv.conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(*handle, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
         return U_SUCCESS(err);
     }
 
@@ -457,24 +432,34 @@ public:
             }
             return true;
         }
-        if (m_units.empty())
+        return Encode(m_units.data(), m_units.data() + m_units.size(), false, out);
+    }
+
+    // The end of the text: a stateful encoding shifts back to its initial state.
+    bool Finish(std::string& out)
+    {
+        if (!m_conv.get())
             return true;
-        UErrorCode err = U_ZERO_ERROR;
-        const std::size_t at = out.size();
-        out.resize(at + m_units.size() * 4 + 8);
-        const int32_t len = ucnv_fromUChars(m_conv.conv, out.data() + at, static_cast<int32_t>(out.size() - at),
-                                            m_units.data(), static_cast<int32_t>(m_units.size()), &err);
-        if (U_FAILURE(err)) {
-            out.resize(at);
-            return false;
-        }
-        out.resize(at + static_cast<std::size_t>(len));
-        return true;
+        return Encode(nullptr, nullptr, true, out);
     }
 
 private:
+    bool Encode(const UChar* source, const UChar* end, bool flush, std::string& out)
+    {
+        for (;;) {
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(end - source) * 4 + 16);
+            char* target = out.data() + at;
+            UErrorCode err = U_ZERO_ERROR;
+            ucnv_fromUnicode(m_conv.get(), &target, out.data() + out.size(), &source, end, nullptr, flush, &err);
+            out.resize(static_cast<std::size_t>(target - out.data()));
+            if (err != U_BUFFER_OVERFLOW_ERROR)
+                return U_SUCCESS(err);
+        }
+    }
+
     int m_type = kConvUtf8;
-    ConverterGuard m_conv;
+    korta_util::ScopedConverter m_conv;
     std::vector<UChar> m_units;
 };
 
@@ -628,6 +613,8 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
             out.clear();
         }
     }
+    if (!encoder.Finish(out))
+        return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
     if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
         return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
 

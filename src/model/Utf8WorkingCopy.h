@@ -8,7 +8,7 @@
 // The encoding of a file as the working copy needs it.
 struct stSourceEncoding {
     int iConversionType = 2;  // 1 code page, 2 UTF-8, 3 UTF-16LE, 4 UTF-16BE, 5 OEM code page, 6 EBCDIC
-    std::string icuName;      // the converter of a code page (types 1, 5, 6)
+    unsigned codePage = 0;    // the encoding id of a code page in the encoding table (types 1, 5, 6)
     int iLTType = 0;          // the file's terminator type: 1 CR LF, 2 CR, 3 LF, 0 not set
 };
 

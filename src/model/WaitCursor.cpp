@@ -1,6 +1,7 @@
 // A scope guard that asks the main frame for the busy cursor while it lives.
 #include "model/WaitCursor.h"
 
+#include "foundation/AppServices.h"
 #include "foundation/MessageParams.h"
 #include "foundation/MessageSink.h"
 #include "foundation/ProgramEvents.h"
@@ -22,5 +23,11 @@ void PostBusy(std::uint64_t wParam)
 CWaitCursor::CWaitCursor() { PostBusy(1); }
 
 CWaitCursor::~CWaitCursor() { PostBusy(0); }
+
+void CWaitCursor::Restore()
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->RestoreMainWindowCursor();
+}
 
 } // namespace korta_util

@@ -11,6 +11,9 @@ public:
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+    // Gives the main window its default cursor back at once, busy or not; nothing without windows.
+    void Restore();
 };
 
 } // namespace korta_util

@@ -1,7 +1,10 @@
-// Delivering the activation-level requests of the guard to the main thread.
+// Delivering the activation-level requests of the guard and cursor resets to the main thread.
 #include "foundation/ui/WindowAppServices.h"
 
 #include <wx/app.h>
+#include <wx/cursor.h>
+#include <wx/thread.h>
+#include <wx/window.h>
 
 namespace vd {
 
@@ -12,6 +15,27 @@ void WindowAppServices::PostSetDisableOnActivate(int level, int limit)
         return;
     }
     wxTheApp->CallAfter([this, level, limit] { SetDisableOnActivate(level, limit); });
+}
+
+namespace {
+
+void SetDefaultCursor()
+{
+    if (wxTheApp)
+        if (wxWindow* top = wxTheApp->GetTopWindow())
+            top->SetCursor(wxNullCursor);
+}
+
+} // namespace
+
+void WindowAppServices::RestoreMainWindowCursor()
+{
+    if (!wxTheApp)
+        return;
+    if (wxIsMainThread())
+        SetDefaultCursor();
+    else
+        wxTheApp->CallAfter([] { SetDefaultCursor(); });
 }
 
 } // namespace vd

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestTextSession.h"
+#include "foundation/EncodingTable.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(WorkingCopy, RefusesBadInput)
     EXPECT_EQ(Load(s, std::string("a\0b\0c", 5), utf16, 0), -1); // odd length
     stSourceEncoding unknown;
     unknown.iConversionType = 1;
-    unknown.icuName = "no-such-code-page";
+    unknown.codePage = 9999; // no row of the encoding table
     EXPECT_EQ(Load(s, "abc", unknown, 0), -1);
     // An empty file leaves the table as it was.
     ASSERT_EQ(Load(s, "x\n", stSourceEncoding(), 0), 0);
@@ -118,29 +119,54 @@ TEST(WorkingCopy, EncodingsRoundTrip)
     struct Case {
         const char* name;
         int type;
-        const char* icu;
+        unsigned codePage;
         std::string bytes;
         std::string utf8FirstLine;
+        std::size_t lines;
     } cases[] = {
-        {"UTF-16LE", 3, "", std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0" "\x3D\xD8\x00\xDE" "z\0", 14), "a\xC3\xA4\r\n"},
-        {"UTF-16BE", 4, "", std::string("\xFE\xFF" "\0a\0\xE4\0\n" "\0z", 10), "a\xC3\xA4\n"},
-        {"CP1252", 1, "windows-1252", "caf\xE9 \x80 \x93quoted\x94\r\nline 2\r\n", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D\r\n"},
-        {"UTF-8 with mark", 2, "", "\xEF\xBB\xBFmark\nend", "mark\n"},
+        {"UTF-16LE", 3, 0, std::string("\xFF\xFE" "a\0\xE4\0\r\0\n\0" "\x3D\xD8\x00\xDE" "z\0", 14), "a\xC3\xA4\r\n", 2},
+        {"UTF-16BE", 4, 0, std::string("\xFE\xFF" "\0a\0\xE4\0\n" "\0z", 10), "a\xC3\xA4\n", 2},
+        {"CP1252", 1, ENC_CP5348, "caf\xE9 \x80 \x93quoted\x94\r\nline 2\r\n",
+         "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D\r\n", 3},
+        {"UTF-8 with mark", 2, 0, "\xEF\xBB\xBFmark\nend", "mark\n", 2},
+        // Multi-byte and stateful pages: blocks of three bytes cut characters and shift sequences.
+        {"Shift-JIS", 1, ENC_CP932, "\x93\xFA\x96{\x8C\xEA\r\n\xB6\xC0\xB6\xC5\r\n",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\r\n", 3},
+        {"GB18030 four-byte characters", 1, ENC_GB18030, "\x81\x30\x86\x38\xA2\xE3\x94\x39\xFC\x36\n",
+         "\xC3\x80\xE2\x82\xAC\xF0\x9F\x98\x80\n", 2},
+        {"ISO-2022-JP", 1, ENC_ISO_2022_JP, "\x1B$BF|K\\8l\x1B(B\r\n\x1B$B%F%-%9%H\x1B(B abc\r\n",
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\r\n", 3},
+        {"ISO-2022-KR announces itself once", 1, ENC_ISO_2022_KR,
+         "\x1B$)C\x0EGQ19>n\x0F\n\x0E\x35QB0\x0F \x0E\x41Y\x0F\n", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4\n", 3},
+        {"EBCDIC 930 shifts", 6, ENC_CP930, "\xC1\xC2\xC3\x40\x0E\x45\x62\x45\x66\x48\xE7\x0F\x25\x0E\x43\x86\x43\x96\x0F\x25",
+         "ABC \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n", 3},
     };
     for (const Case& c : cases) {
         TestTextSession s;
         stSourceEncoding enc;
         enc.iConversionType = c.type;
-        enc.icuName = c.icu;
+        enc.codePage = c.codePage;
         ASSERT_EQ(Load(s, c.bytes, enc, 3), 0) << c.name;
         const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
-        ASSERT_FALSE(lines.empty()) << c.name;
+        ASSERT_EQ(lines.size(), c.lines) << c.name;
         EXPECT_EQ(lines[0].text, c.utf8FirstLine) << c.name;
         const std::string dest = (dir / (std::string(c.name) + ".txt")).string();
         ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, enc, -1, true, 0)) << c.name;
         EXPECT_EQ(vdtest::readBytes(dest), c.bytes) << c.name;
         EXPECT_FALSE(std::filesystem::exists(dest + ".SBK")) << c.name;
     }
+}
+
+TEST(WorkingCopy, CharacterCutAtTheEndIsShownNotDropped)
+{
+    TestTextSession s;
+    stSourceEncoding sjis;
+    sjis.iConversionType = 1;
+    sjis.codePage = ENC_CP932;
+    ASSERT_EQ(Load(s, "ok\nab\x93", sjis, 2), 0); // a lead byte with no trail byte
+    const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, "ab\xEF\xBF\xBD");
 }
 
 TEST(WorkingCopy, SaveNormalisesTerminatorsAndRefusesUnwritableSymbols)
@@ -158,7 +184,7 @@ TEST(WorkingCopy, SaveNormalisesTerminatorsAndRefusesUnwritableSymbols)
     const std::string latin = dir.write("latin.txt", "old").string();
     stSourceEncoding latin1;
     latin1.iConversionType = 1;
-    latin1.icuName = "ISO-8859-1";
+    latin1.codePage = ENC_ISO_8859_1;
     EXPECT_FALSE(e.Wrapper().SaveWorkingCopy(0, latin, latin1, -1, true, 0));
     EXPECT_EQ(vdtest::readBytes(latin), "old");
     EXPECT_FALSE(std::filesystem::exists(latin + ".SBK"));
