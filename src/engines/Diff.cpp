@@ -99,6 +99,30 @@ inline int Utf8CharLength(unsigned char lead)
 
 inline bool IsCROnly(unsigned char btLineData) { return (btLineData & kLineTermMask) == kLineTermCR; }
 
+// The bytes of a line that are hashed and compared: the processed part, and of a line ending in CR
+// whose text closes with CR LF, without that LF's CR either.
+inline int ComparedLength(const LineTableItem* item, const char* text, int len)
+{
+    int n = ProcessedLength(text, len);
+    if (IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
+        --n;
+    return n;
+}
+
+inline unsigned PlainHash(const char* text, int n)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    unsigned h = 0;
+    for (int i = 0; i < n; ++i)
+        h = Rotl7(h) + p[i];
+    return h;
+}
+
+// Lines without filters are hashed this many lines before they are looked up, so that the memory
+// the lookup reads (bucket head, first class, its text) is on its way into the cache meanwhile;
+// lookups still run in line order, which numbers the classes.
+constexpr int kHashAhead = 32;
+
 } // namespace
 
 bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const char* pattern, int patternLength)
@@ -512,6 +536,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS());
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
+    unsigned aheadHash[kHashAhead];
+    std::size_t aheadBucket[kHashAhead];
+    LineTableItem* ahead = plain ? item : nullptr;
+    int aheadCount = 0; // lines hashed ahead so far
     int hashed = 0;
     for (; hashed < toHash && item; ++hashed, item = item->pNext) {
         if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
@@ -522,17 +550,37 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const char* text = ItemText(item, len);
         if (!text)
             break;
-        int n = ProcessedLength(text, len);
-        if (IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
-            --n;
+        const int n = ComparedLength(item, text, len);
 
         unsigned h = 0;
         int k = 0;
         bool altered = false; // the filtered text differs from the processed bytes
         if (plain) {
-            const auto* p = reinterpret_cast<const unsigned char*>(text);
-            for (int i = 0; i < n; ++i)
-                h = Rotl7(h) + p[i];
+            for (; ahead && aheadCount < toHash && aheadCount <= hashed + kHashAhead - 1; ahead = ahead->pNext) {
+                int alen = 0;
+                const char* atext = ItemText(ahead, alen);
+                if (!atext) {
+                    ahead = nullptr; // the walk stops at this line too
+                    break;
+                }
+                const unsigned ah = PlainHash(atext, ComparedLength(ahead, atext, alen));
+                const std::size_t slot = static_cast<std::size_t>(aheadCount % kHashAhead);
+                aheadHash[slot] = ah;
+                aheadBucket[slot] = 1 + (ah % buckets);
+                __builtin_prefetch(&HashTableArray[aheadBucket[slot]]);
+                ++aheadCount;
+            }
+            // Each stage reads what the stage before fetched and fetches the next link of the chain.
+            auto aheadHead = [&](int distance) {
+                return hashed + distance < aheadCount ? HashTableArray[aheadBucket[(hashed + distance) % kHashAhead]] : 0;
+            };
+            if (const int c = aheadHead(kHashAhead * 3 / 4))
+                __builtin_prefetch(&EqvStructArrayTxt[static_cast<std::size_t>(c)]);
+            if (const int c = aheadHead(kHashAhead / 2))
+                __builtin_prefetch(&vsEqs[EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
+            if (const int c = aheadHead(kHashAhead / 4))
+                __builtin_prefetch(vsEqs[EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
+            h = aheadHash[hashed % kHashAhead];
             k = n;
         } else {
             filtered.clear();
