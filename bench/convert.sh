@@ -5,8 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-100}
-"$root/scripts/build" release bench-convert >/dev/null
-tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-convert"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-convert)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -13,8 +13,8 @@ else
 fi
 runs=${RUNS:-3}
 mkdir -p "$work"
-"$root/scripts/build" release bench-diff >/dev/null
-tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-diff"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-diff)
 
 # gen LINES PERMILLE OUT_A OUT_B: file A of numbered pseudo-random lines; B with PERMILLE/1000 of the lines
 # changed, inserted or deleted (a third each), spread over the file.

@@ -7,8 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-1000}
 runs=${RUNS:-5}
-"$root/scripts/build" release bench-linecount >/dev/null
-tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-linecount"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-linecount)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,7 +32,6 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null # warm the page cache for both tools
 
-. "$root/bench/timing.sh"
 # Taken in turns, so a burst of load elsewhere on the machine falls on both tools alike.
 for _ in $(seq "$runs"); do
     bench_once "$work/ours.out" "$work/time" "$tool" "$input" >>"$work/ours"

@@ -1,4 +1,12 @@
-# Timing helpers the benchmark scripts source: one timed run, and the summary of several runs.
+# Helpers the benchmark scripts source: the tool under test, one timed run, and the summary of several runs.
+
+# bench_tool TARGET: builds the release target and prints the path of its program.
+bench_tool() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    "$root/scripts/build" release "$1" >/dev/null
+    echo "${VD_BUILD_DIR:-$root/build/release}/bench/$1"
+}
 
 # bench_once OUT TIMEFILE command...: runs the command with its output in OUT; prints "wall_s cpu_s peak_kb".
 bench_once() {

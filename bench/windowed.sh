@@ -8,8 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-2000}
 runs=${RUNS:-3}
-"$root/scripts/build" release bench-windowed >/dev/null
-tool="${VD_BUILD_DIR:-$root/build/release}/bench/bench-windowed"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-windowed)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,7 +34,6 @@ input="$work/input.txt"
 bytes=$(stat -c %s "$input")
 cat "$input" >/dev/null
 
-. "$root/bench/timing.sh"
 for _ in $(seq "$runs"); do
     bench_once "$work/out" "$work/time" "$tool" "$input" >>"$work/ours"
     bench_once "$work/wc" "$work/time" wc -l "$input" >>"$work/peer"

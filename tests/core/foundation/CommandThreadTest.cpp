@@ -148,6 +148,7 @@ public:
     {
         SetCommandTarget(target);
     }
+    void DropTarget() { SetCommandTarget(nullptr); }
     void Submit(const char* operation)
     {
         auto* params = new ThreadCommandParams(&kWork);
@@ -162,14 +163,33 @@ std::string Start(const char* op) { return std::to_string(korta::kortaID_THREAD_
 std::string End(const char* op) { return std::to_string(korta::kortaID_THREAD_COMMAND_END_EVENT) + ":" + op; }
 std::string Aborted(const char* op) { return std::to_string(korta::kortaID_THREAD_COMMAND_ABORT_EVENT) + ":" + op; }
 
-void StopAndJoin(QueueThread* thread)
-{
-    thread->Stop();
-    thread->Wait();
-    delete thread;
-}
+// A command thread with a recording owner and target; stopped and joined at the end even when a check
+// failed before the test did so itself.
+class CommandThread : public testing::Test {
+protected:
+    ~CommandThread() override { StopAndJoin(); }
+    void StopAndJoin()
+    {
+        if (!thread)
+            return;
+        thread->Stop();
+        thread->Wait();
+        delete thread;
+        thread = nullptr;
+    }
+    // Runs the thread on a first command that holds it until the target is released.
+    bool StartBlocked()
+    {
+        thread->Submit("block");
+        return thread->Run() == wxTHREAD_NO_ERROR && target.WaitUntilBlocked();
+    }
 
-TEST(CommandThread, CommandIdsAndIdleQueries)
+    Owner owner;
+    Target target;
+    QueueThread* thread = new QueueThread(&owner.handler, &target);
+};
+
+TEST_F(CommandThread, CommandIdsAndIdleQueries)
 {
     EXPECT_EQ(korta::ThreadExitCmd.Id(), 0);
     EXPECT_EQ(korta::ThreadIdleCmd.Id(), 1);
@@ -177,9 +197,6 @@ TEST(CommandThread, CommandIdsAndIdleQueries)
     EXPECT_GE(a.Id(), 2);
     EXPECT_EQ(b.Id(), a.Id() + 1);
 
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
     EXPECT_EQ(thread->GetCurrentCommand(), korta::ThreadIdleCmd);
     EXPECT_TRUE(thread->GetCurrentOperationId().empty());
     thread->Submit("a");
@@ -192,20 +209,17 @@ TEST(CommandThread, CommandIdsAndIdleQueries)
     EXPECT_TRUE(thread->IsOperationRunning("a")); // queued counts
     EXPECT_FALSE(thread->IsOperationRunning("b"));
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    StopAndJoin(thread);
+    StopAndJoin();
 }
 
-TEST(CommandThread, RunsCommandsInOrderEachWithOneStartAndOneEnd)
+TEST_F(CommandThread, RunsCommandsInOrderEachWithOneStartAndOneEnd)
 {
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
     thread->Submit("a");
     thread->Submit("b");
     thread->Submit("c");
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 3));
-    StopAndJoin(thread);
+    StopAndJoin();
     EXPECT_EQ(target.Executed(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, Start("a"), End("a"), Start("b"), End("b"),
                                                        Start("c"), End("c"), kExit}));
@@ -216,14 +230,9 @@ TEST(CommandThread, RunsCommandsInOrderEachWithOneStartAndOneEnd)
     }
 }
 
-TEST(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)
+TEST_F(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)
 {
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
-    thread->Submit("block");
-    ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    ASSERT_TRUE(target.WaitUntilBlocked());
+    ASSERT_TRUE(StartBlocked());
     thread->Submit("x");
     thread->Submit("y");
     thread->Submit("x");
@@ -238,81 +247,62 @@ TEST(CommandThread, AbortOfAQueuedOperationDropsOnlyItsFirstCommand)
     EXPECT_EQ(thread->GetCommandQueueLength(), 2u);
     target.Release();
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 3));
-    StopAndJoin(thread);
+    StopAndJoin();
     EXPECT_EQ(target.Executed(), (std::vector<std::string>{"block", "y", "x"}));
     const std::vector<std::string> trace = owner.Trace();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), Aborted("x")), 1);
 }
 
-TEST(CommandThread, AbortOfTheRunningOperationAsksTheTargetToStop)
+TEST_F(CommandThread, AbortOfTheRunningOperationAsksTheTargetToStop)
 {
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
-    thread->Submit("block");
-    ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    ASSERT_TRUE(target.WaitUntilBlocked());
+    ASSERT_TRUE(StartBlocked());
     thread->Abort("block");
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 1));
     EXPECT_EQ(target.Aborts(), 1);
-    StopAndJoin(thread);
+    StopAndJoin();
 }
 
-TEST(CommandThread, AbortAllDropsEveryWaitingCommandAndStopsTheRunningOneOnce)
+TEST_F(CommandThread, AbortAllDropsEveryWaitingCommandAndStopsTheRunningOneOnce)
 {
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
-    thread->Submit("block");
-    ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    ASSERT_TRUE(target.WaitUntilBlocked());
+    ASSERT_TRUE(StartBlocked());
     thread->Submit("y");
     thread->Submit("z");
     thread->AbortAll();
     EXPECT_EQ(thread->GetCommandQueueLength(), 0u);
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 1));
-    StopAndJoin(thread);
+    StopAndJoin();
     EXPECT_EQ(target.Aborts(), 1);
     EXPECT_EQ(target.Executed(), std::vector<std::string>{"block"});
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, Start("block"), Aborted("y"), Aborted("z"),
                                                        End("block"), kExit}));
 }
 
-TEST(CommandThread, StopEndsTheThreadAfterTheRunningCommandAndRunsNothingQueued)
+TEST_F(CommandThread, StopEndsTheThreadAfterTheRunningCommandAndRunsNothingQueued)
 {
-    Owner owner;
-    Target target;
-    auto* thread = new QueueThread(&owner.handler, &target);
-    thread->Submit("block");
-    ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
-    ASSERT_TRUE(target.WaitUntilBlocked());
+    ASSERT_TRUE(StartBlocked());
     thread->Submit("later");
-    thread->Stop(); // also asks the running command to stop
-    thread->Wait();
-    delete thread;
+    StopAndJoin(); // also asks the running command to stop
     EXPECT_EQ(target.Executed(), std::vector<std::string>{"block"});
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, Start("block"), Aborted("later"), End("block"),
                                                        kExit}));
 }
 
-TEST(CommandThread, StopWhileIdleEndsTheThread)
+TEST_F(CommandThread, StopWhileIdleEndsTheThread)
 {
-    Owner owner;
-    auto* thread = new QueueThread(&owner.handler, nullptr);
+    thread->DropTarget();
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_REGISTER_EVENT, 1));
-    StopAndJoin(thread);
+    StopAndJoin();
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, kExit}));
 }
 
-TEST(CommandThread, CommandWithoutTargetStillGetsItsNotices)
+TEST_F(CommandThread, CommandWithoutTargetStillGetsItsNotices)
 {
-    Owner owner;
-    auto* thread = new QueueThread(&owner.handler, nullptr);
+    thread->DropTarget();
     thread->Submit("a");
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     ASSERT_TRUE(owner.WaitForCount(korta::kortaID_THREAD_COMMAND_END_EVENT, 1));
-    StopAndJoin(thread);
+    StopAndJoin();
     EXPECT_EQ(owner.Trace(), (std::vector<std::string>{kRegister, Start("a"), End("a"), kExit}));
     EXPECT_FALSE(owner.Notices()[2].success);
 }
