@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 #include "app/ui/StatusBarProgress.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -150,6 +151,24 @@ TEST_F(StatusBarProgressTest, EmptyTextWithoutFlagsChangesNothing)
     EXPECT_EQ(bar_->GetStatusText(1), "Shown");
     EXPECT_TRUE(GaugeShown());
     EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 64);
+}
+
+TEST_F(StatusBarProgressTest, TooNarrowAFieldShowsTextWithoutGauge)
+{
+    services_.SetActiveSession(&session_);
+    Post(Record(L"Wide", 40));
+    ASSERT_TRUE(GaugeShown());
+    frame_->SetSize(160, 300); // field 1 gets about three quarters: its third is under 50 pixels
+    for (int i = 0; i < 50 && bar_->GetSize().x > 200; ++i) { // the window system resizes in its own time
+        wxMilliSleep(20);
+        wxTheApp->Yield(true);
+    }
+    wxRect field;
+    ASSERT_TRUE(bar_->GetFieldRect(1, field));
+    ASSERT_LT(field.width / 3, 50);
+    Post(Record(L"Narrow", 60));
+    EXPECT_EQ(bar_->GetStatusText(1), "Narrow");
+    EXPECT_FALSE(GaugeShown());
 }
 
 TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
