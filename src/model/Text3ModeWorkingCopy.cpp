@@ -251,7 +251,12 @@ public:
         m_codePage = codePage;
         UConverter** handle = &m_conv;
         *handle = OpenEncodingConverter(codePage);
-        return *handle != nullptr;
+        if (!*handle)
+            return false;
+        // A byte gives at most two characters; a character at most four UTF-8 bytes.
+        m_wide.resize(2 * kPiece + 16);
+        m_utf8.resize(4 * m_wide.size());
+        return true;
     }
 
     void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
@@ -295,9 +300,8 @@ private:
     static constexpr std::size_t kPiece = 65536;
     unsigned m_codePage = 0;
     korta_util::ScopedConverter m_conv;
-    // A byte gives at most two characters; a character at most four UTF-8 bytes.
-    std::vector<wchar_t> m_wide = std::vector<wchar_t>(2 * kPiece + 16);
-    std::vector<char> m_utf8 = std::vector<char>(4 * m_wide.size());
+    std::vector<wchar_t> m_wide;
+    std::vector<char> m_utf8;
 };
 
 std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
