@@ -9,17 +9,6 @@
 
 namespace {
 
-stChangeInfoTemp Block(char chr, wxInt64 f0, wxInt64 t0, wxInt64 f1, wxInt64 t1)
-{
-    stChangeInfoTemp b;
-    b.chr = chr;
-    b.From0 = f0;
-    b.To0 = t0;
-    b.From1 = f1;
-    b.To1 = t1;
-    return b;
-}
-
 // One row as "<real line or ->:<type><kind>", e.g. "4:0." or "-:2b".
 std::vector<std::string> Rows(CText3ModeResultWrapper& w, unsigned char table)
 {

@@ -4,21 +4,6 @@
 #include "TestTextSession.h"
 #include "model/Result.h"
 
-namespace {
-
-stChangeInfoTemp Block(char chr, wxInt64 f0, wxInt64 t0, wxInt64 f1, wxInt64 t1)
-{
-    stChangeInfoTemp b;
-    b.chr = chr;
-    b.From0 = f0;
-    b.To0 = t0;
-    b.From1 = f1;
-    b.To1 = t1;
-    return b;
-}
-
-} // namespace
-
 TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
 {
     CResult r(nullptr);
