@@ -283,13 +283,18 @@ public:
     }
 
 private:
-    // Byte-order marks are not text.
+    // Byte-order marks are not text; a value that is no Unicode scalar (which UTF-8 cannot hold) is shown
+    // as the replacement character rather than failing the whole piece.
     void Emit(LineSplitter& splitter, int count)
     {
         int kept = 0;
-        for (int i = 0; i < count; ++i)
-            if (m_wide[static_cast<std::size_t>(i)] != 0xFEFF)
-                m_wide[static_cast<std::size_t>(kept++)] = m_wide[static_cast<std::size_t>(i)];
+        for (int i = 0; i < count; ++i) {
+            const auto c = static_cast<std::uint32_t>(m_wide[static_cast<std::size_t>(i)]);
+            if (c == 0xFEFF)
+                continue;
+            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            m_wide[static_cast<std::size_t>(kept++)] = scalar ? static_cast<wchar_t>(c) : wchar_t{0xFFFD};
+        }
         if (kept == 0)
             return;
         const int bytes = korta_util::vdWideCharToMultiByte(ENC_UTF8, 0, m_wide.data(), kept, m_utf8.data(),
