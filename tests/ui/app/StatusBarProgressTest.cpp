@@ -159,7 +159,7 @@ TEST_F(StatusBarProgressTest, TooNarrowAFieldShowsTextWithoutGauge)
     Post(Record(L"Wide", 40));
     ASSERT_TRUE(GaugeShown());
     frame_->SetSize(160, 300); // field 1 gets about three quarters: its third is under 50 pixels
-    for (int i = 0; i < 50 && bar_->GetSize().x > 200; ++i) { // the window system resizes in its own time
+    for (int i = 0; i < 250 && bar_->GetSize().x > 200; ++i) { // the window system resizes in its own time
         wxMilliSleep(20);
         wxTheApp->Yield(true);
     }
