@@ -556,7 +556,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         int k = 0;
         bool altered = false; // the filtered text differs from the processed bytes
         if (plain) {
-            for (; ahead && aheadCount < toHash && aheadCount <= hashed + kHashAhead - 1; ahead = ahead->pNext) {
+            for (; ahead && aheadCount < toHash && aheadCount < hashed + kHashAhead; ahead = ahead->pNext) {
                 int alen = 0;
                 const char* atext = ItemText(ahead, alen);
                 if (!atext) {

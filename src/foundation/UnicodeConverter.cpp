@@ -267,6 +267,13 @@ int vdUnicodeConverter::VDEncodingToFontCP(unsigned encoding)
 
 namespace korta_util {
 
+bool ScopedConverter::Open(unsigned encoding)
+{
+    vdUnicodeConverter::CloseConverter(&conv_);
+    conv_ = OpenEncodingConverter(encoding);
+    return conv_ != nullptr;
+}
+
 int vdMultiByteToWideChar(unsigned CodePage, unsigned long dwFlags, const char* lpMultiByteStr, int cbMultiByte,
                           wchar_t* lpWideCharStr, int cchWideChar, UConverter** ppICUConverter, bool bOEM_EBCDIC_Mode)
 {

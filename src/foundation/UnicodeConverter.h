@@ -59,6 +59,8 @@ public:
     ~ScopedConverter() { vdUnicodeConverter::CloseConverter(&conv_); }
     ScopedConverter(const ScopedConverter&) = delete;
     ScopedConverter& operator=(const ScopedConverter&) = delete;
+    // Opens the converter of an encoding id in place of any held one; false when it cannot be opened.
+    bool Open(unsigned encoding);
     UConverter** operator&() { return &conv_; }
     UConverter* get() const { return conv_; }
 

@@ -249,9 +249,7 @@ public:
     bool Open(unsigned codePage)
     {
         m_codePage = codePage;
-        UConverter** handle = &m_conv;
-        *handle = OpenEncodingConverter(codePage);
-        if (!*handle)
+        if (!m_conv.Open(codePage))
             return false;
         // A byte gives at most two characters; a character at most four UTF-8 bytes.
         m_wide.resize(2 * kPiece + 16);
@@ -326,8 +324,9 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
     if (table > 3)
         return -1;
     const int type = enc.iConversionType;
+    const bool isCodePage = type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE;
     CodePageFeeder codePage;
-    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE && !codePage.Open(enc.codePage))
+    if (isCodePage && !codePage.Open(enc.codePage))
         return -1;
 
     const unsigned char* data = nullptr;
@@ -371,7 +370,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         return -1;
     if (type == kConvUtf8 && !markDecided)
         FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
-    if (type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE)
+    if (isCodePage)
         codePage.Finish(splitter);
     // UTF-16 comes in pairs of bytes; an odd length is not such a file.
     if ((type == kConvUtf16LE || type == kConvUtf16BE) && (total % 2) != 0)
@@ -405,12 +404,10 @@ public:
         m_type = enc.iConversionType;
         if (m_type == kConvUtf8 || m_type == kConvUtf16LE || m_type == kConvUtf16BE)
             return true;
-        UConverter** handle = &m_conv;
-        *handle = OpenEncodingConverter(enc.codePage);
-        if (!*handle)
+        if (!m_conv.Open(enc.codePage))
             return false;
         UErrorCode err = U_ZERO_ERROR;
-        ucnv_setFromUCallBack(*handle, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        ucnv_setFromUCallBack(m_conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
         return U_SUCCESS(err);
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "BlockRecord.h"
 #include "model/ChangeInfo.h"
 
 namespace {
@@ -15,22 +16,11 @@ int* Array(std::initializer_list<int> values)
     return a;
 }
 
-stChangeInfoTemp Record(char chr, wxInt64 f0, wxInt64 t0, wxInt64 f1, wxInt64 t1)
-{
-    stChangeInfoTemp chi;
-    chi.chr = chr;
-    chi.From0 = f0;
-    chi.To0 = t0;
-    chi.From1 = f1;
-    chi.To1 = t1;
-    return chi;
-}
-
 } // namespace
 
 TEST(ChangeInfo, TextNodeTakesTheRecordOverAndNarrows)
 {
-    stChangeInfoTemp chi = Record('c', 3000000000LL, 3000000005LL, 7, 9);
+    stChangeInfoTemp chi = Block('c', 3000000000LL, 3000000005LL, 7, 9);
     chi.nResultNumber = 42; // numbering belongs to the result, not the record
     chi.piMissingLeftLine = Array({8, 9});
     chi.iMissingLeftLine = 2;
@@ -82,7 +72,7 @@ TEST(ChangeInfo, TextNodeTakesTheRecordOverAndNarrows)
 
 TEST(ChangeInfo, BinaryNodeKeepsWideOffsetsAndHasNoLists)
 {
-    stChangeInfoTemp chi = Record('c', 3000000000LL, 3000000005LL, 1, 2);
+    stChangeInfoTemp chi = Block('c', 3000000000LL, 3000000005LL, 1, 2);
     ChangeInfoBin node;
     node.GetDataFromChi(chi);
     EXPECT_EQ(node.From0(), 3000000000LL);
@@ -98,10 +88,10 @@ TEST(ChangeInfo, BinaryNodeKeepsWideOffsetsAndHasNoLists)
 
 TEST(ChangeInfo, CopyOnlyBetweenNodesOfOneKind)
 {
-    stChangeInfoTemp t = Record('a', 4, 4, 5, 6);
+    stChangeInfoTemp t = Block('a', 4, 4, 5, 6);
     ChangeInfoTxt txt;
     txt.GetDataFromChi(t);
-    stChangeInfoTemp b = Record('d', 100, 200, 50, 50);
+    stChangeInfoTemp b = Block('d', 100, 200, 50, 50);
     ChangeInfoBin bin;
     bin.GetDataFromChi(b);
 
@@ -134,7 +124,7 @@ TEST(ChangeInfo, EmptinessIsToldByTheLetter)
         {'f', 2, 2, 1, 1, false, false}, // markers hold no lines but are not empty blocks
     };
     for (const Case& c : cases) {
-        stChangeInfoTemp chi = Record(c.chr, c.f0, c.t0, c.f1, c.t1);
+        stChangeInfoTemp chi = Block(c.chr, c.f0, c.t0, c.f1, c.t1);
         ChangeInfoTxt node;
         node.GetDataFromChi(chi);
         EXPECT_EQ(node.IsBlockEmpty(0), c.empty0) << c.chr;
@@ -144,7 +134,7 @@ TEST(ChangeInfo, EmptinessIsToldByTheLetter)
 
 TEST(ChangeInfo, MergeOffsets)
 {
-    stChangeInfoTemp chi = Record('c', 3, 4, 3, 5);
+    stChangeInfoTemp chi = Block('c', 3, 4, 3, 5);
     ChangeInfoTxt node;
     node.GetDataFromChi(chi);
     EXPECT_EQ(node.From0(true), 3); // no merge record: the plain ranges

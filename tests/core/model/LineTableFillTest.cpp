@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockRecord.h"
 #include "TestTextSession.h"
 #include "model/Result.h"
 

@@ -1,6 +1,7 @@
 // The chain of difference blocks: numbering, gap blocks, cursor moves, lookup by number, release.
 #include <gtest/gtest.h>
 
+#include "BlockRecord.h"
 #include "TestTextSession.h"
 #include "model/Result.h"
 
