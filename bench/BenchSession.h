@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/SessionContext.h"
+#include "foundation/services/SessionContext.h"
 
 class BenchSession : public vd::SessionContext {
 public:

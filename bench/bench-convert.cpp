@@ -11,8 +11,8 @@
 
 #include <unicode/ucnv.h>
 
-#include "foundation/EncodingTable.h"
-#include "foundation/UnicodeConverter.h"
+#include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/UnicodeConverter.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "BenchSession.h"
 #include "config/Config.h"
-#include "foundation/CPData.h"
-#include "foundation/TextFile.h"
-#include "foundation/TextFormatDetector.h"
+#include "foundation/encoding/CPData.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/encoding/TextFormatDetector.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 
 #include "engines/Diff.h"
 #include "engines/DiffNotation.h"
-#include "foundation/SessionContext.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/TextSessionContext.h"
 #include "model/Utf8WorkingCopy.h"
 
 namespace {
 
 // A text session without windows: the options of the command line and the two line tables.
-class BenchSession : public vd::SessionContext {
+class BenchSession : public vd::TextSessionContext {
 public:
     BenchSession() : m_wrapper(this, 0) { m_wrapper.SetFST(1, 1, 0); }
     int GetCompareMode() const override { return 3; }

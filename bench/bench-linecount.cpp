@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include "BenchSession.h"
-#include "foundation/TextFile.h"
+#include "foundation/files/TextFile.h"
 
 int main(int argc, char** argv)
 {

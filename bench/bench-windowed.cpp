@@ -10,7 +10,7 @@
 #include <wx/string.h>
 
 #include "BenchSession.h"
-#include "foundation/TextFile.h"
+#include "foundation/files/TextFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ bench_tool() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     "$root/scripts/build" release "$1" >/dev/null
-    echo "${VD_BUILD_DIR:-$root/build/release}/bench/$1"
+    echo "${VD_BUILD_ROOT:-$root/build}/release/bench/$1"
 }
 
 # bench_once OUT TIMEFILE command...: runs the command with its output in OUT; prints "wall_s cpu_s peak_kb".

@@ -2,7 +2,9 @@
 #
 #   vd_area(<area> [USES <areas...>] [LIBS <libraries...>] [UI_LIBS <libraries...>])
 #
-# Sources are every .cpp in src/<area> (core) and src/<area>/ui (windows). Core targets build with
+# Called from src/<area>/CMakeLists.txt. Sources are every .cpp below src/<area> outside its ui/ folder
+# (core) and every .cpp below src/<area>/ui (windows). USES names exactly the areas whose headers the
+# area includes: tools/check_layering.py holds the sources to that list. Core targets build with
 # wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
 # include leaves its types undefined and the build fails.
 
@@ -14,9 +16,10 @@ set_property(GLOBAL PROPERTY VD_UI_AREAS "")
 
 function(vd_area area)
   cmake_parse_arguments(A "" "" "USES;LIBS;UI_LIBS" ${ARGN})
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${area})
-  file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-  file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")
+  file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
 
   set(core_target vd_${area})
   if(core_sources)

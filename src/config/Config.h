@@ -5,8 +5,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "foundation/CodePageSettings.h"
-#include "foundation/StringList.h"
+#include "foundation/encoding/CodePageSettings.h"
+#include "foundation/text/StringList.h"
 
 #include <memory>
 

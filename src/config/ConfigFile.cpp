@@ -1,9 +1,9 @@
 // How the store puts its INI files on disk without ever leaving a half-written or missing file.
 #include "config/ConfigFile.h"
 
-#include "foundation/AtomicFile.h"
-#include "foundation/FileOps.h"
-#include "foundation/NativePath.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/paths/NativePath.h"
 
 #include <wx/log.h>
 

@@ -1,8 +1,8 @@
 // The stored text form of every setting value type: FromString reads it, ToString writes it.
 #include "config/ConfigHandlers.h"
 
-#include "foundation/HexCodec.h"
-#include "foundation/StoredValueForms.h"
+#include "foundation/text/HexCodec.h"
+#include "foundation/text/StoredValueForms.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <wx/longlong.h>
 #include <wx/string.h>
 
-#include "foundation/EncodingTable.h"
+#include "foundation/encoding/EncodingTable.h"
 
 // Every overload takes the row's extra and validation texts; only the list reader looks at the extra
 // text, and no handler reads the validation text. A malformed text never fails: it reads as the value

@@ -3,11 +3,11 @@
 
 #include "config/InstallFolders.h"
 #include "config/RunFolder.h"
-#include "foundation/HexCodec.h"
-#include "foundation/ProgramPaths.h"
-#include "foundation/SimpleLogger.h"
-#include "foundation/SystemSearch.h"
-#include "foundation/UserFolders.h"
+#include "foundation/text/HexCodec.h"
+#include "foundation/paths/ProgramPaths.h"
+#include "foundation/services/SimpleLogger.h"
+#include "foundation/system/SystemLookup.h"
+#include "foundation/paths/UserFolders.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>

@@ -1,8 +1,8 @@
 // The private temporary folder of one run of the program.
 #include "config/RunFolder.h"
 
-#include "foundation/NativePath.h"
-#include "foundation/TempFiles.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/files/TempFiles.h"
 
 #include <wx/filename.h>
 

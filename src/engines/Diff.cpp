@@ -9,10 +9,13 @@
 #include <new>
 
 #include "engines/DiffProgress.h"
-#include "foundation/SessionContext.h"
+#include "foundation/encoding/LineTerminators.h"
+#include "foundation/encoding/Utf8Symbols.h"
+#include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "model/TextResultWrapper.h"
+#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -87,24 +90,12 @@ int LowerChar(const char* s, int cl, char* out)
     return o;
 }
 
-inline int Utf8CharLength(unsigned char lead)
-{
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    if (lead < 0xF8) return 4;
-    if (lead < 0xFC) return 5;
-    return 6;
-}
-
-inline bool IsCROnly(unsigned char btLineData) { return (btLineData & kLineTermMask) == kLineTermCR; }
-
 // The bytes of a line that are hashed and compared: the processed part, and of a line ending in CR
 // whose text closes with CR LF, without that LF's CR either.
 inline int ComparedLength(const LineTableItem* item, const char* text, int len)
 {
     int n = ProcessedLength(text, len);
-    if (IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
+    if (korta_util::IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
         --n;
     return n;
 }
@@ -234,7 +225,7 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
     m_bUseHeuristic = 0;
     m_bNoDiscards = 0;
 
-    CTextResultWrapper* wrapper = m_pParentSession ? m_pParentSession->GetTextResultWrapper() : nullptr;
+    CTextResultWrapper* wrapper = vd::TextResultWrapperOf(m_pParentSession);
     stFileData files[2];
     files[0].m_btFileNum = btLeftFile;
     files[0].m_pLineTable = m_pLineTable0;
@@ -501,7 +492,7 @@ int CDiff::HashAllLines(stFileData* aFiledata)
 
 int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
 {
-    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() || !m_pParentSession->GetTextResultWrapper())
+    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() || !vd::TextResultWrapperOf(m_pParentSession))
         return kNoTextFront;
     const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
     LineFilter filter;
@@ -586,7 +577,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             filtered.clear();
             char lowered[8];
             for (int pos = 0; pos < n;) {
-                const int cl = std::min(Utf8CharLength(static_cast<unsigned char>(text[pos])), n - pos);
+                const int cl = std::min(korta_util::GetUTF8CharCount(static_cast<unsigned char>(text[pos])), n - pos);
                 const char* bytes = text + pos;
                 int blen = cl;
                 if (filter.ignoreCase) {

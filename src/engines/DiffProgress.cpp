@@ -1,8 +1,8 @@
 // Progress and stop test of one long engine step.
 #include "engines/DiffProgress.h"
 
-#include "foundation/AppServices.h"
-#include "foundation/SessionContext.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
 
 DiffProgress::DiffProgress(vd::SessionContext* session, bool) : m_session(session)
 {

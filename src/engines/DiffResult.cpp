@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engines/DiffProgress.h"
-#include "foundation/SessionContext.h"
+#include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engines/DiffProgress.h"
-#include "foundation/SessionContext.h"
+#include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "foundation/NumberFormat.h"
-#include "foundation/StoredValueForms.h"
-#include "foundation/StringHelpers.h"
-#include "foundation/Utf8Codec.h"
+#include "foundation/text/NumberFormat.h"
+#include "foundation/text/StoredValueForms.h"
+#include "foundation/text/SubstringHelpers.h"
+#include "foundation/encoding/Utf8Codec.h"
 
 namespace korta_util {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-#include "foundation/TxtIgnoreRule.h"
+#include "foundation/compare/TxtIgnoreRule.h"
 
 namespace korta_util {
 

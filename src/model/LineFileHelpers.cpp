@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/FdWrite.h"
-#include "foundation/ZeroLine.h"
+#include "foundation/files/FdWrite.h"
+#include "foundation/text/ZeroLine.h"
 
 namespace korta_util {
 

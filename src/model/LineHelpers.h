@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/BoundedCopy.h"
+#include "foundation/text/BoundedCopy.h"
 #include "model/LineTableItem.h"
 
 namespace korta_util {

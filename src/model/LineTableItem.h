@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "foundation/encoding/LineTerminators.h"
+
 // The edited text of one line.
 struct EditedData {
     std::uint64_t dwLineLength = 0;
@@ -20,10 +22,6 @@ constexpr unsigned char kLineChangedByEdit = 0x02;
 constexpr unsigned char kLineCounterpartOfInsert = 0x04;
 constexpr unsigned char kLineTextIsOwn = 0x08;
 constexpr unsigned char kLineEdited = 0x10;
-constexpr unsigned char kLineTermLF = 0x40;
-constexpr unsigned char kLineTermCR = 0x80;
-constexpr unsigned char kLineTermCRLF = 0xC0;
-constexpr unsigned char kLineTermMask = 0xC0;
 
 // State bits of btDiffNew.
 constexpr unsigned char kDiffTypeMask = 0x07;

@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-#include "foundation/VdxList.h"
+#include "foundation/text/VdxList.h"
 
 namespace korta_util {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "foundation/SessionContext.h"
+#include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 
 namespace {

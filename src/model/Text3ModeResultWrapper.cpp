@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "foundation/SessionContext.h"
+#include "foundation/services/SessionContext.h"
 #include "model/LineHelpers.h"
 #include "model/Result.h"
 
@@ -323,7 +323,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
             before = before->pNext;
         if (before && before->psLine) {
             int destType = korta_util::GetLineEndingType(before->psLine, static_cast<int>(before->dwLineLength),
-                                                         (before->btLineDataNew & kLineTermMask) == kLineTermCR);
+                                                         korta_util::IsCROnly(before->btLineDataNew));
             if (destType < 0) {
                 // The last line of the file gets a terminator of the file's latest kind first.
                 const unsigned char latest = GetLatestLEType(t, static_cast<int>(m_aRealLineCount[t]));
@@ -332,7 +332,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
             }
             if (item->psLine && item->dwLineLength > 0) {
                 const int newType = korta_util::GetLineEndingType(item->psLine, static_cast<int>(item->dwLineLength),
-                                                                  (item->btLineDataNew & kLineTermMask) == kLineTermCR);
+                                                                  korta_util::IsCROnly(item->btLineDataNew));
                 if (newType != destType && newType < 0)
                     UpdateLineEndings(item->psLine, item->dwLineLength, item->btLineDataNew, destType,
                                       before->pNext != nullptr, true);

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/EncodingTable.h"
-#include "foundation/FdWrite.h"
-#include "foundation/Prompt.h"
-#include "foundation/UnicodeConverter.h"
+#include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/FdWrite.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/encoding/UnicodeConverter.h"
 #include "model/Text3ModeResultWrapper.h"
 
 namespace {
@@ -596,7 +596,7 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
         std::uint64_t length = p->dwLineLength;
         char* normalised = nullptr;
         if (iNormalizeLineEndingsMode >= 0 && text && length > 0 &&
-            !(iNormalizeLineEndingsMode == 1 && (p->btLineDataNew & kLineTermMask) == kLineTermCR)) {
+            !(iNormalizeLineEndingsMode == 1 && korta_util::IsCROnly(p->btLineDataNew))) {
             normalised = new char[length + 1];
             std::memcpy(normalised, text, length);
             normalised[length] = 0;

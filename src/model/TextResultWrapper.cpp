@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/AppServices.h"
-#include "foundation/SessionContext.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 

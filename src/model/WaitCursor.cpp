@@ -1,10 +1,10 @@
 // A scope guard that asks the main frame for the busy cursor while it lives.
 #include "model/WaitCursor.h"
 
-#include "foundation/AppServices.h"
-#include "foundation/MessageParams.h"
-#include "foundation/MessageSink.h"
-#include "foundation/ProgramEvents.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
 
 namespace korta_util {
 

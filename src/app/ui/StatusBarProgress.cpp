@@ -11,9 +11,9 @@
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
-#include "foundation/AppServices.h"
-#include "foundation/SessionContext.h"
-#include "foundation/StatusInfo.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
+#include "foundation/services/StatusInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main frame's construction and its single instance.
 #include "app/ui/VeldaneXFrame.h"
 
-#include "foundation/ProgramEvents.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"
 
 VeldaneXFrame* VeldaneXFrame::s_instance = nullptr;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/StringList.h"
+#include "foundation/text/StringList.h"
 
 namespace korta_util {
 

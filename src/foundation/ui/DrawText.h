@@ -3,7 +3,7 @@
 
 #include <wx/dc.h>
 
-#include "foundation/RectVdx.h"
+#include "foundation/display/RectVdx.h"
 
 namespace korta_util {
 

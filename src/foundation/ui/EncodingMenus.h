@@ -4,7 +4,7 @@
 #include <vector>
 #include <wx/menu.h>
 
-#include "foundation/EncodingList.h"
+#include "foundation/encoding/EncodingList.h"
 
 // One submenu of check items per run of entries with the same group (compared ignoring case).
 void CreateEncodingsMenu(wxMenu* menu, std::vector<stEncodingData>& encodings);

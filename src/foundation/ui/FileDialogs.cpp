@@ -5,8 +5,8 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
-#include "foundation/ActivateDisabler.h"
-#include "foundation/FileDialogPlan.h"
+#include "foundation/services/ActivateDisabler.h"
+#include "foundation/display/FileDialogPlan.h"
 
 namespace korta_util {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "foundation/ActivateDisabler.h"
+#include "foundation/services/ActivateDisabler.h"
 
 namespace korta_util {
 

@@ -4,7 +4,7 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
-#include "foundation/Prompt.h"
+#include "foundation/services/Prompt.h"
 
 class wxWindow;
 

@@ -8,7 +8,7 @@
 
 #include <wx/event.h>
 
-#include "foundation/MessageSink.h"
+#include "foundation/services/MessageSink.h"
 
 namespace vd {
 

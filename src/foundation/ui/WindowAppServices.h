@@ -1,7 +1,7 @@
 // The application services as the windowed program runs them: level requests arrive on the main thread.
 #pragma once
 
-#include "foundation/AppServices.h"
+#include "foundation/services/AppServices.h"
 
 namespace vd {
 

@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "foundation/MessageSink.h"
+#include "foundation/services/MessageSink.h"
 
 namespace vd {
 

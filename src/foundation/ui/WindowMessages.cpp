@@ -6,8 +6,8 @@
 #include <wx/thread.h>
 #include <wx/window.h>
 
-#include "foundation/MessageIds.h"
-#include "foundation/MessageParams.h"
+#include "foundation/services/MessageIds.h"
+#include "foundation/services/MessageParams.h"
 #include "foundation/ui/MessageEvent.h"
 
 namespace korta_util {

@@ -3,8 +3,8 @@
 
 #include "config/InstallFolders.h"
 #include "config/RunFolder.h"
-#include "foundation/ProgramPaths.h"
-#include "foundation/TempFiles.h"
+#include "foundation/paths/ProgramPaths.h"
+#include "foundation/files/TempFiles.h"
 
 #include <sys/stat.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/TestTextSession.h"
+#include "support/TestTextSession.h"
 #include "engines/Diff.h"
 #include "engines/DiffNotation.h"
 #include "model/Result.h"

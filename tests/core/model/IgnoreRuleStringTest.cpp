@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/StoredValueForms.h"
+#include "foundation/text/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BlockRecord.h"
-#include "TestTextSession.h"
+#include "support/TestTextSession.h"
 #include "model/Result.h"
 
 namespace {

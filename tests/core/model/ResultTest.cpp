@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BlockRecord.h"
-#include "TestTextSession.h"
+#include "support/TestTextSession.h"
 #include "model/Result.h"
 
 TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <string>
 
-#include "foundation/ZeroLine.h"
+#include "foundation/text/ZeroLine.h"
 #include "model/HeaderFooter.h"
 #include "model/LineFileHelpers.h"
 #include "model/MemoryChecks.h"

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "foundation/MessageParams.h"
-#include "foundation/MessageSink.h"
-#include "foundation/ProgramEvents.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
 #include "model/WaitCursor.h"
 
 namespace {

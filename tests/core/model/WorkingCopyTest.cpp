@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TestTextSession.h"
-#include "foundation/EncodingTable.h"
+#include "support/TestTextSession.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "support/TempDir.h"
 
 namespace {

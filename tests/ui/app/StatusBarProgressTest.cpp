@@ -14,9 +14,9 @@
 #include "app/ui/StatusBarProgress.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
-#include "foundation/MessageSink.h"
-#include "foundation/SessionContext.h"
-#include "foundation/StatusInfo.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/SessionContext.h"
+#include "foundation/services/StatusInfo.h"
 #include "foundation/ui/WindowMessageSink.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include "ModalAnswers.h"
-#include "foundation/ActivateDisabler.h"
+#include "foundation/services/ActivateDisabler.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowAppServices.h"
 

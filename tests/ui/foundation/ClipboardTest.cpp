@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 
-#include "foundation/ui/ClipboardText.h"
+#include "foundation/ui/Clipboard.h"
 
 namespace {
 

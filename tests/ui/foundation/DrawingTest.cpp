@@ -10,10 +10,10 @@
 #include <cstring>
 #include <functional>
 
-#include "foundation/ui/ColourMath.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "foundation/ui/DrawText.h"
 #include "foundation/ui/MouseAndScroll.h"
-#include "foundation/ui/RectVdx.h"
+#include "foundation/ui/RectDrawing.h"
 
 namespace {
 

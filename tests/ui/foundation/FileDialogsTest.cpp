@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "ModalAnswers.h"
-#include "foundation/FileDialogPlan.h"
+#include "foundation/display/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "foundation/ui/WindowAppServices.h"
 

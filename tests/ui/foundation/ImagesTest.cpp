@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/ImageCatalogue.h"
+#include "foundation/display/ImageCatalogue.h"
 #include "foundation/ui/EmbeddedImages.h"
-#include "foundation/ui/ImageCatalogue.h"
+#include "foundation/ui/BuiltInImages.h"
 #include "foundation/ui/ResImgLists.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "foundation/EncodingList.h"
-#include "foundation/EncodingTable.h"
+#include "foundation/encoding/EncodingList.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/EncodingMenus.h"
 #include "foundation/ui/ListControls.h"

@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "foundation/ui/PathShortening.h"
+#include "foundation/ui/ComboPathShortening.h"
 #include "foundation/ui/TextMeasure.h"
-#include "foundation/ui/WrappedSections.h"
+#include "foundation/ui/WrappedLabel.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-#include "foundation/MessageParams.h"
-#include "foundation/ProgramEvents.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessages.h"
 

@@ -1,5 +1,0 @@
-// Creation of the common library's event types, thread notices first.
-#include "foundation/KortaEvents.h"
-
-const wxEventType kortaEVT_THREAD_EVENT = wxNewEventType();
-const wxEventType kortaEVT_DIALOG = wxNewEventType();

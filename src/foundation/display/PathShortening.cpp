@@ -1,0 +1,69 @@
+// The arithmetic of path shortening: components, estimated widths and the removal order.
+#include "foundation/display/PathShortening.h"
+
+namespace {
+
+constexpr std::size_t kMinComponentsToShorten = 4; // first two and the last always stay
+constexpr std::size_t kComponentsKept = 3;
+
+int EstimatedWidth(const std::vector<stAbbriviateItem>& items)
+{
+    int width = 0;
+    for (const auto& item : items)
+        width += item.nPixLength_;
+    return width;
+}
+
+} // namespace
+
+namespace vd {
+
+std::vector<stAbbriviateItem> SplitForShortening(const wxString& path, int avgCharWidth)
+{
+    std::vector<stAbbriviateItem> items;
+    std::wstring text = path.ToStdWstring();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t slash = text.find(L'/', start);
+        std::size_t end = slash == std::wstring::npos ? text.size() : slash + 1;
+        stAbbriviateItem item;
+        item.wsFile_ = text.substr(start);
+        item.nCharLength_ = static_cast<int>(end - start);
+        item.nPixLength_ = item.nCharLength_ * avgCharWidth;
+        items.push_back(std::move(item));
+        start = end;
+    }
+    return items;
+}
+
+bool ShortenPathForRoom(const wxString& path, int room, int avgCharWidth, int markerWidth, wxString& shortened)
+{
+    if (path.empty() || room <= 0 || room >= avgCharWidth * static_cast<int>(path.length()))
+        return false;
+    wxString trimmed = path;
+    if (trimmed.EndsWith("/"))
+        trimmed.RemoveLast();
+    std::vector<stAbbriviateItem> items = SplitForShortening(trimmed, avgCharWidth);
+    if (items.size() < kMinComponentsToShorten)
+        return false;
+
+    std::size_t removedAt = 0;
+    do {
+        removedAt = items.size() / 2; // ceiling((n - 1) / 2)
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(removedAt));
+    } while (room < EstimatedWidth(items) + markerWidth && items.size() > kComponentsKept);
+
+    wxString result;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == removedAt)
+            result += kShortenMarker;
+        result += wxString(items[i].wsFile_.substr(0, static_cast<std::size_t>(items[i].nCharLength_)));
+    }
+    // Short middle folders can be narrower than the marker: such a "shortening" would only grow.
+    if (result.length() >= trimmed.length())
+        return false;
+    shortened = result;
+    return true;
+}
+
+} // namespace vd

@@ -1,0 +1,112 @@
+// Strict UTF-8 codec used where a malformed text must give an empty result instead of a guess.
+#include "foundation/encoding/Utf8Codec.h"
+
+#include <cstdint>
+
+namespace vd {
+namespace {
+
+constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
+
+bool IsSurrogate(std::uint32_t cp)
+{
+    return cp >= 0xD800 && cp <= 0xDFFF;
+}
+
+} // namespace
+
+bool EncodeUtf8Strict(const std::wstring& text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    for (wchar_t wc : text) {
+        const auto cp = static_cast<std::uint32_t>(wc);
+        if (cp > kMaxCodePoint || IsSurrogate(cp))
+            return false;
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Decodes one sequence at bytes[i]; returns its length, or 0 when it is malformed.
+std::size_t DecodeOne(const char* bytes, std::size_t n, std::size_t i, std::uint32_t& cpOut)
+{
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    if (b0 < 0x80) {
+        cpOut = b0;
+        return 1;
+    }
+    std::size_t len = 0;
+    std::uint32_t cp = 0;
+    std::uint32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2; cp = b0 & 0x1F; minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3; cp = b0 & 0x0F; minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4; cp = b0 & 0x07; minimum = 0x10000;
+    } else {
+        return 0; // continuation byte or 0xF8..0xFF in lead position
+    }
+    if (i + len > n)
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(bytes[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > kMaxCodePoint || IsSurrogate(cp))
+        return 0;
+    cpOut = cp;
+    return len;
+}
+
+} // namespace
+
+std::wstring DecodeUtf8Lenient(const char* bytes, std::size_t size)
+{
+    std::wstring out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < size;) {
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(bytes, size, i, cp);
+        out.push_back(len ? static_cast<wchar_t>(cp) : L'\xFFFD');
+        i += len ? len : 1;
+    }
+    return out;
+}
+
+bool DecodeUtf8Strict(const std::string& bytes, std::wstring& out)
+{
+    out.clear();
+    out.reserve(bytes.size());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(bytes.data(), n, i, cp);
+        if (len == 0)
+            return false;
+        out.push_back(static_cast<wchar_t>(cp));
+        i += len;
+    }
+    return true;
+}
+
+} // namespace vd

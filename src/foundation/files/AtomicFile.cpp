@@ -1,0 +1,121 @@
+// A file written beside its target and put in its place by one rename, so readers never see half of it.
+#include "foundation/files/AtomicFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/files/FdWrite.h"
+#include "foundation/paths/NativePath.h"
+
+namespace korta_util {
+
+namespace {
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+mode_t CurrentFileModeMask()
+{
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+AtomicFile::AtomicFile(const wxString& sTarget, bool bFollowLink) : target_(PathToNative(sTarget))
+{
+    struct stat st {};
+    if (bFollowLink && ::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(target_.c_str(), nullptr)) {
+            target_ = real;
+            std::free(real);
+        }
+    }
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !temp_.empty())
+        ::unlink(temp_.c_str());
+}
+
+bool AtomicFile::Open()
+{
+    if (target_.empty() || fd_ >= 0)
+        return false;
+    // Only a regular file can be replaced by another: a device, pipe or folder must stay what it is.
+    struct stat st {};
+    if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    fd_ = fd;
+    temp_ = pattern;
+    return true;
+}
+
+bool AtomicFile::Write(const void* pData, std::size_t nSize)
+{
+    return fd_ >= 0 && WriteAllToFd(fd_, pData, nSize);
+}
+
+bool AtomicFile::Commit(int mode, bool bNoReplace)
+{
+    if (fd_ < 0)
+        return false;
+    if (mode < 0) {
+        struct stat st {};
+        mode = ::stat(target_.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777)
+                                                 : static_cast<int>(0666 & ~CurrentFileModeMask());
+    }
+    const bool written = ::fchmod(fd_, static_cast<mode_t>(mode)) == 0 && ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!written || !closed)
+        return false;
+    int renamed = bNoReplace ? ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE)
+                             : ::rename(temp_.c_str(), target_.c_str());
+    if (renamed != 0 && bNoReplace && errno == EINVAL) {
+        // A file system without the no-replace rename: a hard link fails just the same on an existing name.
+        renamed = ::link(temp_.c_str(), target_.c_str());
+        if (renamed == 0)
+            ::unlink(temp_.c_str());
+    }
+    if (renamed != 0)
+        return false;
+    committed_ = true;
+    return true;
+}
+
+} // namespace korta_util

@@ -1,0 +1,241 @@
+// Creating folders, copying and moving files, removing files and folder trees.
+#include "foundation/files/FileOps.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filename.h>
+
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/NativePath.h"
+
+namespace korta_util {
+
+namespace {
+
+// Pieces of a copy: large enough for few system calls, small enough to stay off the heap's big blocks.
+constexpr std::size_t kCopyChunk = 64 * 1024;
+
+bool IsRealFolder(const std::string& native)
+{
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FollowedFolder(const std::string& native)
+{
+    struct stat st {};
+    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsListedToKeep(const std::string& native, const CStringListW* plstKeep)
+{
+    if (!plstKeep || plstKeep->empty())
+        return false;
+    const wxString path = NativeToPath(native);
+    for (const std::wstring& keep : *plstKeep)
+        if (path.IsSameAs(wxString(keep), false))
+            return true;
+    return false;
+}
+
+// Removes what lies below a real folder, never following links; failures do not stop the rest.
+// Returns true when something listed to keep was kept.
+bool RemoveBelow(const std::string& folder, const CStringListW* plstKeep)
+{
+    bool kept = false;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        const std::string child = folder + "/" + name;
+        if (IsRealFolder(child)) {
+            bool childKept = RemoveBelow(child, plstKeep);
+            if (!childKept)
+                ::rmdir(child.c_str());
+            kept = kept || childKept;
+            continue;
+        }
+        if (IsListedToKeep(child, plstKeep)) {
+            kept = true;
+            continue;
+        }
+        ::unlink(child.c_str()); // a link goes itself; what it points to stays
+    }
+    return kept;
+}
+
+std::string JoinNative(const wxString& a, const wxString& b) { return PathToNative(a + b); }
+
+} // namespace
+
+bool VD_CreateDirectory(const wchar_t* pwcsPath)
+{
+    if (pwcsPath && *pwcsPath)
+        ::mkdir(PathToNative(pwcsPath).c_str(), 0777);
+    return false;
+}
+
+void AddIntermediateFoldersNew(wxString sPath)
+{
+    const int slash = sPath.Find('/', true);
+    if (sPath.empty() || slash <= 0)
+        return;
+    wxFileName::Mkdir(sPath.Left(static_cast<std::size_t>(slash)), 0755, wxPATH_MKDIR_FULL);
+}
+
+bool AddIntermediateFolders(std::wstring wsStartFolder, std::wstring wsRelativePath)
+{
+    const wxString relative(wsRelativePath);
+    if (wsStartFolder.empty() || !IsSafeRelativeName(relative))
+        return false;
+    const wxString base(wsStartFolder);
+    wxString folder = base.EndsWith("/") ? base : base + "/";
+    wxString piece;
+    const wxString walk = relative + "/";
+    for (wxUniChar c : walk) {
+        if (c != '/') {
+            piece += c;
+            continue;
+        }
+        if (piece.empty())
+            break; // a doubled separator ends the walk
+        folder += piece;
+        piece.clear();
+        // An existing link on the way must not lead the next folder out of the start folder.
+        if (!IsPathUnder(base, folder))
+            return false;
+        const std::string native = PathToNative(folder);
+        if (!FollowedFolder(native) && ::mkdir(native.c_str(), 0777) != 0 && !FollowedFolder(native))
+            return false;
+        folder += "/";
+    }
+    return true;
+}
+
+int CopyFileTo(const wchar_t* pwcsSource, const wchar_t* pwcsTarget, bool bFailIfExists)
+{
+    if (!pwcsSource || !*pwcsSource || !pwcsTarget || !*pwcsTarget)
+        return 0;
+    const std::string target = PathToNative(pwcsTarget);
+    struct stat st {};
+    if (bFailIfExists && ::lstat(target.c_str(), &st) == 0)
+        return 0;
+    const int in = ::open(PathToNative(pwcsSource).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return 0;
+    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(in);
+        return 0;
+    }
+    AtomicFile out(pwcsTarget, false);
+    bool ok = out.Open();
+    std::vector<char> buffer(kCopyChunk);
+    while (ok) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = (n == 0);
+            break;
+        }
+        ok = out.Write(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(in);
+    // A copy is as private as its source.
+    return ok && out.Commit(static_cast<int>(st.st_mode & 07777), bFailIfExists) ? 1 : 0;
+}
+
+int vdw_copy_file(const wxChar* pwcsSource, const wxChar* pwcsTarget, int /*bFailIfExists*/, PVD_EXCOPY_DATA)
+{
+    return CopyFileTo(pwcsSource ? pwcsSource : L"", pwcsTarget ? pwcsTarget : L"", false);
+}
+
+int VD_CopyFile(const wxChar* pwcsSource, const wxChar* pwcsTarget, bool bFailIfExists, PVD_EXCOPY_DATA pData)
+{
+    return vdw_copy_file(pwcsSource, pwcsTarget, bFailIfExists, pData);
+}
+
+void VD_MoveDir(const wxString& sOldRoot, const wxString& sNewRoot, const wxString* psRelative)
+{
+    if (sOldRoot.empty() || sNewRoot.empty())
+        return;
+    const wxString relative = psRelative ? *psRelative : wxString();
+    wxString handle;
+    wxDir dir;
+    _WIN32_FIND_DATA_VDX data;
+    if (!VD_FindFirstFile((sOldRoot + relative + "*").wc_str(), handle, dir, &data))
+        return;
+    bool more = true;
+    for (; more; more = VD_FindNextFile(handle, dir, &data)) {
+        const wxString name = handle;
+        if (name.IsSameAs(".", false) || name.IsSameAs("..", false))
+            continue;
+        const std::string from = JoinNative(sOldRoot + relative, name);
+        const std::string to = JoinNative(sNewRoot + relative, name);
+        if (IsRealFolder(from)) {
+            const wxString childRelative = relative + name + "/";
+            make_redir((sNewRoot + childRelative).wc_str());
+            VD_MoveDir(sOldRoot, sNewRoot, &childRelative);
+            VD_RemoveDirectory(sOldRoot + childRelative, true, nullptr, nullptr);
+            continue;
+        }
+        // A file or a link moves as itself, replacing what is there.
+        if (::rename(from.c_str(), to.c_str()) != 0 && errno == EXDEV) {
+            if (CopyFileTo(NativeToPath(from).wc_str(), NativeToPath(to).wc_str(), false))
+                ::unlink(from.c_str());
+        }
+    }
+    dir.Close();
+}
+
+bool VD_RemoveFile(const wxChar* pwcsPath)
+{
+    if (!pwcsPath || !*pwcsPath || !IsFileExistW(pwcsPath, true))
+        return false;
+    return ::unlink(PathToNative(pwcsPath).c_str()) == 0;
+}
+
+bool VD_RemoveDirectory(const wxString& sFolder, bool bRecursive, CStringListW* plstKeep, bool* pbKeepParent)
+{
+    std::string native = PathToNative(sFolder);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    if (!bRecursive)
+        return ::rmdir(native.c_str()) == 0;
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return ::unlink(native.c_str()) == 0; // a link to a folder goes, the folder stays
+    const bool kept = RemoveBelow(native, plstKeep);
+    if (pbKeepParent)
+        *pbKeepParent = *pbKeepParent || kept;
+    if (kept)
+        return true;
+    return ::rmdir(native.c_str()) == 0;
+}
+
+int vdw_delete_dir(const wxChar* pwcsPath)
+{
+    if (!pwcsPath || !*pwcsPath)
+        return -1;
+    const std::string native = PathToNative(pwcsPath);
+    if (IsRealFolder(native)) {
+        RemoveBelow(native, nullptr);
+        ::rmdir(native.c_str());
+    } else {
+        ::unlink(native.c_str());
+    }
+    return 0;
+}
+
+} // namespace korta_util

@@ -1,0 +1,88 @@
+// The program's temporary and shared data folders, with a private built-in temporary folder.
+#include "foundation/paths/ProgramPaths.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filename.h>
+
+#include "foundation/paths/NativePath.h"
+#include "foundation/system/SystemLookup.h"
+
+namespace vd {
+
+namespace {
+
+std::atomic<ProgramPaths*> g_paths{nullptr};
+ProgramPaths g_builtIn;
+
+wxString WithSep(const wxString& s, bool withSep)
+{
+    if (!withSep || s.empty())
+        return s;
+    return s + "/";
+}
+
+// One private folder per user in the system's temporary folder; when the fixed name is taken by
+// something that is not ours, a fresh random one is made instead.
+wxString BuiltInTempFolder()
+{
+    static std::once_flag once;
+    static wxString folder;
+    std::call_once(once, [] {
+        const wxString system = wxFileName::GetTempDir();
+        const wxString fixed = system + wxString::Format("/vdx-%lu", static_cast<unsigned long>(::geteuid()));
+        if (EnsurePrivateFolder(fixed)) {
+            folder = fixed;
+            return;
+        }
+        std::string pattern = korta_util::PathToNative(fixed) + "-XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            folder = korta_util::NativeToPath(pattern);
+    });
+    return folder;
+}
+
+} // namespace
+
+wxString ProgramPaths::TempPath(bool withSep) const { return WithSep(BuiltInTempFolder(), withSep); }
+
+wxString ProgramPaths::SharePath(bool withSep) const
+{
+    // Installed layout: <prefix>/bin/vdx and <prefix>/share/veldane.
+    wxString bin = korta::GetAppPath(false);
+    if (bin.empty())
+        return wxString();
+    wxFileName share = wxFileName::DirName(bin);
+    share.RemoveLastDir();
+    share.AppendDir("share");
+    share.AppendDir("veldane");
+    return WithSep(share.GetPath(), withSep);
+}
+
+ProgramPaths& GetProgramPaths()
+{
+    ProgramPaths* p = g_paths.load();
+    return p ? *p : g_builtIn;
+}
+
+void InstallProgramPaths(ProgramPaths* paths) { g_paths.store(paths); }
+
+bool EnsurePrivateFolder(const wxString& sFolder)
+{
+    const std::string native = korta_util::PathToNative(sFolder);
+    if (native.empty())
+        return false;
+    if (::mkdir(native.c_str(), 0700) == 0)
+        return true;
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.c_str(), 0700) != 0)
+        return false;
+    return true;
+}
+
+} // namespace vd

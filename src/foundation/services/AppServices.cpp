@@ -1,0 +1,156 @@
+// The application's per-session progress list and shared state, usable with or without windows.
+#include "foundation/services/AppServices.h"
+
+#include <atomic>
+
+#include "foundation/encoding/CPData.h"
+#include "foundation/services/SessionContext.h"
+
+namespace vd {
+
+namespace {
+std::atomic<AppServices*> g_services{nullptr};
+}
+
+AppServices* GetAppServices() { return g_services.load(); }
+void InstallAppServices(AppServices* services) { g_services.store(services); }
+
+bool AppServices::GetStoppedCounterData(int nSessionID, int* pbStopped, std::int64_t* pnCounter,
+                                        bool* pbSessionAborted)
+{
+    if (nSessionID < 0) {
+        if (pbStopped) *pbStopped = 0;
+        return true;
+    }
+    if (pbStopped) *pbStopped = 1;
+    if (pnCounter) *pnCounter = 0;
+    std::lock_guard<std::mutex> lock(progressLock_);
+    auto it = m_lstProgresses.find(nSessionID);
+    if (it == m_lstProgresses.end()) {
+        if (pbStopped) *pbStopped = 0;
+        return false;
+    }
+    if (pbStopped) *pbStopped = it->second.stopped;
+    if (pnCounter) *pnCounter = it->second.counter;
+    if (pbSessionAborted && it->second.stopped) *pbSessionAborted = true;
+    return true;
+}
+
+void AppServices::SetProgressCounterData(int nSessionID, int bIncrement)
+{
+    std::lock_guard<std::mutex> lock(progressLock_);
+    auto& entry = m_lstProgresses[nSessionID];
+    if (bIncrement)
+        entry.counter = entry.counter < 0 ? 1 : entry.counter + 1;
+    else
+        --entry.counter;
+}
+
+void AppServices::SetProgressStopData(int nSessionID, int bSet)
+{
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> lock(progressLock_);
+        auto& entry = m_lstProgresses[nSessionID];
+        entry.stopped = bSet ? 1 : 0;
+        idle = entry.counter <= 0;
+    }
+    if (idle && ActiveSessionId() == nSessionID)
+        m_bStopPressed = 0;
+}
+
+void AppServices::SetActiveSession(SessionContext* session)
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    activeSession_ = session;
+}
+
+void AppServices::WithActiveSession(const std::function<void(SessionContext*)>& f) const
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    f(activeSession_);
+}
+
+int AppServices::ActiveSessionId() const
+{
+    std::lock_guard<std::recursive_mutex> lock(activeLock_);
+    return activeSession_ ? activeSession_->GetSessionId() : 0;
+}
+
+void AppServices::RemoveProgressBySession(int nSessionID)
+{
+    std::lock_guard<std::mutex> lock(progressLock_);
+    m_lstProgresses.erase(nSessionID);
+}
+
+void AppServices::SetDisableOnActivate(int level, int limit)
+{
+    int current = m_iDisableOnActivate.load();
+    while (limit >= current || current == 0) {
+        if (m_iDisableOnActivate.compare_exchange_weak(current, level))
+            return;
+    }
+}
+
+int AppServices::ShowProgressCtrl() const
+{
+    std::lock_guard<std::mutex> lock(showProgressLock_);
+    return m_bShowProgressCtrl;
+}
+
+void AppServices::SetShowProgressCtrl(int show)
+{
+    std::lock_guard<std::mutex> lock(showProgressLock_);
+    m_bShowProgressCtrl = show;
+}
+
+// Command ids of the conversion menu's encoding entries.
+constexpr int kFirstEncodingCmdId = 19797;
+constexpr int kLastEncodingCmdId = 19999;
+
+std::size_t AppServices::GetAvailableEncodings()
+{
+    std::lock_guard<std::mutex> lock(encodingsLock_);
+    if (m_vEncodings.empty())
+        CreateEncodingsArray(m_vEncodings, kFirstEncodingCmdId, kLastEncodingCmdId);
+    return m_vEncodings.size();
+}
+
+bool AppServices::GetCodePageName(korta_util::CVD_CPData& cpData)
+{
+    if (GetAvailableEncodings() == 0)
+        return false;
+    std::lock_guard<std::mutex> lock(encodingsLock_);
+    for (const stEncodingData& entry : m_vEncodings) {
+        if (static_cast<unsigned>(entry.uiCodePage_) != cpData.uiCodePage_)
+            continue;
+        if (!entry.wsEncoding_.empty())
+            cpData.wsCodePageName_ = entry.wsEncoding_;
+        if (!entry.wsCategory_.empty())
+            cpData.wsCategory_ = entry.wsCategory_;
+        cpData.uiCommandId_ = entry.uiCmdId_;
+        return true;
+    }
+    return false;
+}
+
+void AppServices::SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID)
+{
+    if (!pwcsName || !*pwcsName)
+        return;
+    std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    m_mapFilesToDelete[nSessionID].emplace_back(pwcsName);
+}
+
+std::vector<std::wstring> AppServices::TakeFilesToDelete(int nSessionID)
+{
+    std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    auto it = m_mapFilesToDelete.find(nSessionID);
+    if (it == m_mapFilesToDelete.end())
+        return {};
+    std::vector<std::wstring> files = std::move(it->second);
+    m_mapFilesToDelete.erase(it);
+    return files;
+}
+
+} // namespace vd

@@ -1,0 +1,123 @@
+// What the application object holds for everyone, as a plain object the core can reach without windows.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "foundation/encoding/EncodingList.h"
+
+namespace korta_util {
+class CVD_CPData;
+}
+
+#include "foundation/display/KortaDpi.h"
+
+namespace vd {
+
+class SessionContext;
+
+// Per-session progress entry: the stop request and the count of running operations.
+struct SessionProgress {
+    int stopped = 0;
+    std::int64_t counter = 0;
+};
+
+// The application's services. The application object owns one and installs it; without one
+// installed, the free functions below answer as if no application existed.
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+
+    // Per-session progress list (stop requests and running-operation counters); thread-safe.
+    bool GetStoppedCounterData(int nSessionID, int* pbStopped, std::int64_t* pnCounter, bool* pbSessionAborted);
+    void SetProgressCounterData(int nSessionID, int bIncrement);
+    void SetProgressStopData(int nSessionID, int bSet);
+    void RemoveProgressBySession(int nSessionID);
+
+    // Application-wide state read by long operations on any thread.
+    std::atomic<int> m_bAppAbortState{0};
+    std::atomic<int> m_bAppSizeState{0};
+    std::atomic<int> m_bStopPressed{0};
+    int m_bForbidDetectFileOnChage = 0;
+    int m_iCmdDebugFlag = 0;
+    bool m_bAvoidDownload = false;
+    bool m_RunCmdLineOpSilentlyAndQuit = false;
+
+    // Whether a status-bar gauge is wanted; guarded because the main frame toggles it.
+    int ShowProgressCtrl() const;
+    void SetShowProgressCtrl(int show);
+
+    // The encodings list, filled once (command ids 19797 to 19999) on first use; returns its size.
+    std::size_t GetAvailableEncodings();
+    // Copies label, group and command id of the descriptor's code page from the list into it;
+    // false when the code page is not in the list.
+    bool GetCodePageName(korta_util::CVD_CPData& cpData);
+
+    // The session on top in the main frame, null when none. The window side sets it on the main
+    // thread and clears it before that session closes; workers use it only inside
+    // WithActiveSession, so it cannot close while they read it.
+    void SetActiveSession(SessionContext* session);
+    // Runs f with the session on top (null when none), holding it on top meanwhile.
+    void WithActiveSession(const std::function<void(SessionContext*)>& f) const;
+    // The id of the session on top, 0 when none.
+    int ActiveSessionId() const;
+
+    // Whether the application's main frame exists; the window side sets it while the frame lives.
+    std::atomic<bool> m_bHasMainWindow{false};
+
+    // Set on the main thread once the user has asked to close the main window; worker completions
+    // are then not reported.
+    std::atomic<bool> m_bWinCloseClicked{false};
+    // Ends the Git branch browser's session-loading state when a binary compare ends with no
+    // session to report to; nothing without that pane.
+    virtual void ResetLoaingSession() {}
+
+    // The user-interface scale record (awareness and factors) read by the scaling helpers.
+    CKORTADPI m_KortaDpi;
+
+    // The main frame's activation hold counter: while above 0 the frame's activation handler skips
+    // its file-change check. Written from any thread, read on the main thread.
+    std::atomic<int> m_iDisableOnActivate{0};
+    // The frame's rule for a requested level: taken when the limit is at least the current level
+    // or the current level is 0; otherwise the higher level another user set stays.
+    void SetDisableOnActivate(int level, int limit);
+    // Delivers a level request to the main thread; without windows it is applied at once.
+    virtual void PostSetDisableOnActivate(int level, int limit) { SetDisableOnActivate(level, limit); }
+
+    // Hands a temporary file to the session that deletes it when it closes (nothing for an empty name).
+    // The window side forwards it to the session frame; the core keeps it per session.
+    virtual void SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID);
+    // The files handed over for a session and not yet taken, removed from the list.
+    std::vector<std::wstring> TakeFilesToDelete(int nSessionID);
+
+    // Hides the main frame's progress gauge (on the main thread) when it exists; nothing without windows.
+    virtual void HideProgressGauge() {}
+    // Gives the application's main window its default cursor again (on the main thread) when it
+    // exists; nothing without windows.
+    virtual void RestoreMainWindowCursor() {}
+
+private:
+    // Recursive: what runs inside WithActiveSession may ask for the session on top again.
+    mutable std::recursive_mutex activeLock_;
+    SessionContext* activeSession_ = nullptr;
+    mutable std::mutex progressLock_;
+    std::map<int, SessionProgress> m_lstProgresses;
+    std::mutex filesToDeleteLock_;
+    std::map<int, std::vector<std::wstring>> m_mapFilesToDelete;
+    mutable std::mutex showProgressLock_;
+    int m_bShowProgressCtrl = 1;
+    std::mutex encodingsLock_;
+    std::vector<stEncodingData> m_vEncodings;
+};
+
+// The installed services, or null when there is no application object.
+AppServices* GetAppServices();
+// Installs (or with null removes) the services; the caller keeps ownership.
+void InstallAppServices(AppServices* services);
+
+} // namespace vd

@@ -1,0 +1,28 @@
+// The parts of the session seam that work the same with or without a session window.
+#include "foundation/services/SessionContext.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/filename.h>
+
+namespace vd {
+
+bool SessionContext::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+{
+    const wxString folder = wxFileName::GetTempDir();
+    const wxCharBuffer pattern = (folder + "/VDX-XXXXXX").fn_str();
+    std::string name(pattern.data());
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    fileName = wxString(name.c_str(), wxConvFile).ToStdWstring();
+    if (bStoreName)
+        RegisterTempFile(fileName);
+    return true;
+}
+
+} // namespace vd

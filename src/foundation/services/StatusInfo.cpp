@@ -1,0 +1,29 @@
+// Posting status-bar and sync progress records to the main frame for the session on top.
+#include "foundation/services/StatusInfo.h"
+
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/SessionContext.h"
+
+namespace {
+constexpr int kFolderSyncMode = 7;
+}
+
+void vdxPostPrgrsMessage(const STATUSINFO& statusInfo, bool bForceToSendSyncMessage)
+{
+    vd::AppServices* app = vd::GetAppServices();
+    if (!app)
+        return;
+    // Posted while the session is held on top, so the message never names a closed session.
+    app->WithActiveSession([&](vd::SessionContext* session) {
+        if (!session || !session->HasSessionDetails())
+            return;
+        const bool sync = bForceToSendSyncMessage ||
+                          (statusInfo.iCompareMode == kFolderSyncMode && session->IsFolderSyncRunning());
+        auto* copy = new STATUSINFO(statusInfo);
+        copy->nSessionID = session->GetSessionId();
+        vd::PostToMainFrame(sync ? vdxEVT_SYNC_PRGRS_UPDATE : vdxEVT_WM_STATUS_BAR_WRITE,
+                            vd::PostedRecord::Object(copy));
+    });
+}

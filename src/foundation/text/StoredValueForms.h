@@ -1,0 +1,30 @@
+// Text forms that carry a string list, a rectangle or an ignore-rule list inside one settings line.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "foundation/text/HexCodec.h"
+#include "foundation/compare/TxtIgnoreRule.h"
+
+namespace korta_util {
+
+// Every item in hex form, joined by "|".
+wxString ToString(const wxArrayString& var);
+// Empties `var`, then reads the items back (trailing empty items are not kept).
+void FromString(wxArrayString& var, const wxString& varString);
+
+// "x|y|width|height" in decimal.
+wxString ToString(const wxRect& var);
+// Reads up to four numbers; unreadable or missing ones become 0.
+void FromString(wxRect& var, const wxString& varString);
+
+// Field separator and rule terminator of the ignore-rule list form.
+inline constexpr wchar_t kIgnoreRuleFieldSep = L'\x0007';
+inline constexpr wchar_t kIgnoreRuleEnd = L'\x0008';
+
+// Replaces `sString` by the list form: type, id, from-text (and for type 3 the to-text), each rule closed by U+0008.
+void GetIgnoreRulesAsString(const vIgnoreRules& vSrcIgnoreRules, wxString& sString);
+
+} // namespace korta_util

@@ -1,0 +1,192 @@
+// The thread type table, the dispatch of a thread's body and the reports around it.
+#include "foundation/threads/Thread.h"
+
+#include <array>
+
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/SessionContext.h"
+
+namespace {
+
+// What Entry does around a type's body.
+enum class Around {
+    Nothing,     // no body at all
+    SkipNull,    // the body runs only with a block
+    NoBlock,     // the body runs without parameters
+    Signal,      // the body runs, then the completion signal
+    Compare,     // text, table or Git compare: session-mode check, then the completion report
+    Binary,      // binary compare, then its completion report
+    SessionMode, // input conversion: runs only for a session in a text, table or Git mode
+};
+
+struct ThreadRow {
+    const char* name;
+    Around around;
+    vd::ThreadBody body = nullptr;
+    vd::ThreadBlockSession sessionOf = nullptr;
+};
+
+constexpr int kThreadTypes = 32;
+
+std::array<ThreadRow, kThreadTypes> g_rows = {{
+    {"default", Around::Nothing},
+    {"COMP_TEXT_MODE_THREAD", Around::Compare},
+    {"COMP_DIR_MODE_THREAD", Around::Nothing},
+    {"COMP_BIN_MODE_THREAD", Around::Binary},
+    {"WRAPPER_CLEAN_THREAD", Around::Signal},
+    {"CONVERTER_THREAD", Around::SessionMode},
+    {"SESS_CLOSE_THREAD", Around::Signal},
+    {"WAIT_PROGRESS_THREAD", Around::Nothing},
+    {"GETURL_DATA_THREAD", Around::Signal},
+    {"SEND_TO_MGX_THREAD", Around::SkipNull},
+    {"SEND_TO_PFX_THREAD", Around::SkipNull},
+    {"PROLONG_AUTOHIDE_THREAD", Around::SkipNull},
+    {"SEARCH_CONFLICTS_THREAD", Around::SkipNull},
+    {"SEARCH_REPOSITORIES_THREAD", Around::SkipNull},
+    {"UPDATE_GIT_FILE_COMBO_THREAD", Around::SkipNull},
+    {"CREATE_NON_ACTIVE_BRANCH_THREAD", Around::SkipNull},
+    {"TAKE_SRC_TARGET_THREAD", Around::SkipNull},
+    {"GET_GIT_CONTROLLED_THREAD", Around::SkipNull},
+    {"GIT_LOAD_GIT_FILE_THREAD", Around::SkipNull},
+    {"CANCEL_REPOSITORIES_THREAD", Around::SkipNull},
+    {"INVOKE_GIT_STATUS_THREAD", Around::SkipNull},
+    {"GIT_INIT_BLAME_WRAPPER_THREAD", Around::SkipNull},
+    {"GIT_UPD_REP_AFTER_MERGE", Around::SkipNull},
+    {"GIT_PANE_CLOSING_THREAD", Around::NoBlock},
+    {"GIT_ON_ACTIVATE_THREAD", Around::NoBlock},
+    {"MESSAGE_BOX_THREAD", Around::SkipNull},
+    {"GIT_CLOSE_ADDRESS_BAR_THREAD", Around::SkipNull},
+    {"SAVE_RESULT_THREAD", Around::SkipNull},
+    {"GIT_TREE_CTRL_LB_DOWN_THREAD", Around::SkipNull},
+    {"TRY_TO_LOAD_COMMIT_FILES_THREAD", Around::SkipNull},
+    {"GIT_OPEN_IN_HVs_EXPLORER_THREAD", Around::SkipNull},
+    {"GIT_BLAME_LOG_THREAD", Around::SkipNull},
+}};
+
+bool ValidType(int type) { return type >= 0 && type < kThreadTypes; }
+
+// Text (3, 4), table (8) and Git (9) compares; the other modes have their own threads.
+bool IsTextTableOrGitMode(int mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 9; }
+
+bool BlockSessionQualifies(const ThreadRow& row, void* params)
+{
+    if (!row.sessionOf)
+        return false;
+    vd::SessionContext* session = row.sessionOf(params);
+    return session && IsTextTableOrGitMode(session->GetCompareMode());
+}
+
+} // namespace
+
+namespace vd {
+
+void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf)
+{
+    if (!ValidType(type) || g_rows[type].around == Around::Nothing)
+        return;
+    g_rows[type].body = body;
+    g_rows[type].sessionOf = sessionOf;
+}
+
+void CompletionSignal::Signal()
+{
+    std::lock_guard<std::mutex> lock(lock_);
+    signalled_ = true;
+    done_.notify_all();
+}
+
+void CompletionSignal::Wait()
+{
+    std::unique_lock<std::mutex> lock(lock_);
+    done_.wait(lock, [this] { return signalled_; });
+}
+
+} // namespace vd
+
+vdxThread::vdxThread(void* params, int nThread_Type) : vdxThread(wxTHREAD_DETACHED, params, nThread_Type) {}
+
+vdxThread::vdxThread(wxThreadKind kind, void* params, int nThread_Type)
+    : wxThread(kind),
+      m_completion(std::make_shared<vd::CompletionSignal>()),
+      m_pParams(params),
+      m_nThreadType(nThread_Type)
+{
+}
+
+vdxThread::~vdxThread() = default;
+
+wxString vdxThread::GetThreadName(int) const
+{
+    const char* name = ValidType(m_nThreadType) ? g_rows[m_nThreadType].name : g_rows[0].name;
+    return wxString("THREAD_ID:   ") + name;
+}
+
+wxThread::ExitCode vdxThread::Entry()
+{
+    if (!ValidType(m_nThreadType))
+        return nullptr;
+    const ThreadRow& row = g_rows[m_nThreadType];
+    switch (row.around) {
+    case Around::Nothing:
+        break;
+    case Around::SkipNull:
+        if (m_pParams && row.body)
+            row.body(m_pParams);
+        break;
+    case Around::NoBlock:
+        if (row.body)
+            row.body(nullptr);
+        break;
+    case Around::Signal:
+        if (row.body)
+            row.body(m_pParams);
+        // Also without a body: the starter is waiting.
+        m_completion->Signal();
+        break;
+    case Around::SessionMode:
+        if (row.body && BlockSessionQualifies(row, m_pParams))
+            row.body(m_pParams);
+        break;
+    case Around::Compare:
+        if (m_pParams && row.body && BlockSessionQualifies(row, m_pParams))
+            ReportCompare(row.body(m_pParams));
+        break;
+    case Around::Binary:
+        if (row.body) {
+            row.body(m_pParams);
+            ReportBinaryCompare();
+        }
+        break;
+    }
+    return nullptr;
+}
+
+void vdxThread::ReportCompare(int result)
+{
+    vd::AppServices* app = vd::GetAppServices();
+    if (app && app->m_bWinCloseClicked)
+        return;
+    if (!m_pChild)
+        return;
+    wxEvtHandler* handler = m_pChild->SessionEventHandler();
+    if (app && app->m_RunCmdLineOpSilentlyAndQuit) {
+        vd::PostToHandler(handler, vdxEVT_RUNCMDSILENT_CLOSE, -1, vd::PostedRecord());
+        return;
+    }
+    auto* record = new stKORTASendMessageParams;
+    record->iAux1 = result;
+    vd::PostToHandler(handler, vdxEVT_THREAD_COMPLETED_EVENT, -1, vd::PostedRecord::Data(record));
+}
+
+void vdxThread::ReportBinaryCompare()
+{
+    if (m_pChild) {
+        vd::PostToHandler(m_pChild->SessionEventHandler(), vdxEVT_THREAD_COMPLETED_EVENT, -1, vd::PostedRecord());
+        return;
+    }
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->ResetLoaingSession();
+}

@@ -1,0 +1,233 @@
+// Creating folders, copying, moving and removing files and trees, and the advisory lock file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <atomic>
+#include <algorithm>
+#include <unistd.h>
+
+#include "foundation/files/FileOps.h"
+#include "foundation/files/LockFile.h"
+#include "support/TempDir.h"
+
+using namespace korta_util;
+using vdtest::ModeOf;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::wstring W(const fs::path& p) { return p.wstring(); }
+
+} // namespace
+
+TEST(FileOps, CopyFileToCopiesBytesAndPermissions)
+{
+    vdtest::TempDir t;
+    std::string big(200000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31 + 7);
+    const fs::path src = t.write("src", big);
+    ::chmod(src.c_str(), 0600);
+    ASSERT_EQ(CopyFileTo(W(src).c_str(), W(t / "dst").c_str(), false), 1);
+    EXPECT_EQ(vdtest::readBytes(t / "dst"), big);
+    EXPECT_EQ(ModeOf(t / "dst"), 0600u) << "a private file's copy is not readable by others";
+
+    const fs::path empty = t.write("empty", "");
+    ASSERT_EQ(CopyFileTo(W(empty).c_str(), W(t / "empty-copy").c_str(), true), 1);
+    EXPECT_TRUE(fs::exists(t / "empty-copy"));
+    EXPECT_EQ(fs::file_size(t / "empty-copy"), 0u);
+
+    t.write("existing", "keep me");
+    EXPECT_EQ(CopyFileTo(W(src).c_str(), W(t / "existing").c_str(), true), 0);
+    EXPECT_EQ(vdtest::readBytes(t / "existing"), "keep me");
+
+    EXPECT_EQ(VD_CopyFile(W(src).c_str(), W(t / "existing").c_str(), true, nullptr), 1) << "always overwrites";
+    EXPECT_EQ(vdtest::readBytes(t / "existing"), big);
+    EXPECT_EQ(VD_CopyFile(W(t / "missing").c_str(), W(t / "x").c_str(), false, nullptr), 0);
+    EXPECT_FALSE(fs::exists(t / "x"));
+    EXPECT_EQ(CopyFileTo(nullptr, W(t / "x").c_str(), false), 0);
+    EXPECT_EQ(CopyFileTo(W(t.path()).c_str(), W(t / "x").c_str(), false), 0) << "a folder is not copied";
+}
+
+TEST(FileOps, FailedCopyLeavesTheTargetWhole)
+{
+    vdtest::TempDir t;
+    const fs::path src = t.write("src", std::string(100000, 'n'));
+    const fs::path dst = t.write("dst", "previous target");
+    {
+        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit limit = saved;
+        limit.rlim_cur = 8192;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = CopyFileTo(W(src).c_str(), W(dst).c_str(), false);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_EQ(result, 0);
+    }
+    EXPECT_EQ(vdtest::readBytes(dst), "previous target");
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"dst", "src"}));
+}
+
+TEST(FileOps, CreatingFolders)
+{
+    vdtest::TempDir t;
+    const std::wstring start = W(t.path()) + L"/";
+    EXPECT_TRUE(AddIntermediateFolders(start, L"a/b/c"));
+    EXPECT_TRUE(fs::is_directory(t / "a/b/c"));
+    EXPECT_TRUE(AddIntermediateFolders(start, L"x//y"));
+    EXPECT_TRUE(fs::is_directory(t / "x"));
+    EXPECT_FALSE(fs::exists(t / "y"));
+
+    AddIntermediateFoldersNew((t / "n/m/y.txt").string());
+    EXPECT_TRUE(fs::is_directory(t / "n/m"));
+    EXPECT_FALSE(fs::exists(t / "n/m/y.txt"));
+
+    EXPECT_FALSE(VD_CreateDirectory(W(t / "one").c_str())) << "reports false even when made";
+    EXPECT_TRUE(fs::is_directory(t / "one"));
+}
+
+TEST(FileOps, OutsideNamesCannotCreateFoldersOutsideTheStart)
+{
+    vdtest::TempDir t;
+    fs::create_directories(t / "extract");
+    fs::create_directories(t / "outside");
+    fs::create_directory_symlink(t / "outside", t / "extract/planted");
+    const std::wstring start = W(t / "extract") + L"/";
+    for (const wchar_t* hostile : {L"../../x", L"../escaped", L"a/../../escaped", L"./a", L"/tmp/abs-vd-test",
+                                   L"planted/inner"}) {
+        EXPECT_FALSE(AddIntermediateFolders(start, hostile)) << hostile;
+    }
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"extract", "extract/planted", "outside"}));
+    EXPECT_FALSE(fs::exists("/tmp/abs-vd-test"));
+}
+
+TEST(FileOps, RemoveDirectoryKeepsListedFilesAndTheirFolders)
+{
+    vdtest::TempDir t;
+    t.write("top/a/b/keep.txt", "k");
+    t.write("top/a/b/drop.txt", "d");
+    t.write("top/a/.hidden", "h");
+    t.write("top/other/x", "x");
+    CStringListW keep{W(t / "TOP/A/B/KEEP.TXT")};
+    bool keptParent = false;
+    EXPECT_TRUE(VD_RemoveDirectory((t / "top").string(), true, &keep, &keptParent));
+    EXPECT_TRUE(keptParent);
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"top", "top/a", "top/a/b", "top/a/b/keep.txt"}));
+
+    EXPECT_TRUE(VD_RemoveDirectory((t / "top").string(), true, nullptr, nullptr));
+    EXPECT_FALSE(fs::exists(t / "top"));
+
+    t.write("full/f", "f");
+    EXPECT_FALSE(VD_RemoveDirectory((t / "full").string(), false, nullptr, nullptr));
+    EXPECT_TRUE(fs::exists(t / "full/f"));
+}
+
+TEST(FileOps, RemovingATreeNeverFollowsLinksOut)
+{
+    vdtest::TempDir t;
+    t.write("outside/precious.txt", "p");
+    t.write("outside/sub/deep.txt", "d");
+    for (const char* tree : {"viaRemoveDirectory", "viaDeleteDir"}) {
+        t.write(std::string(tree) + "/own.txt", "o");
+        fs::create_directory_symlink(t / "outside", t / tree / "link-to-folder");
+        fs::create_symlink(t / "outside/precious.txt", t / tree / "link-to-file");
+    }
+    EXPECT_TRUE(VD_RemoveDirectory((t / "viaRemoveDirectory").string(), true, nullptr, nullptr));
+    EXPECT_EQ(vdw_delete_dir(W(t / "viaDeleteDir").c_str()), 0);
+    EXPECT_EQ(vdtest::Tree(t.path()), (std::vector<std::string>{"outside", "outside/precious.txt", "outside/sub",
+                                                        "outside/sub/deep.txt"}));
+    // A link passed as the folder itself goes; its target stays.
+    fs::create_directory_symlink(t / "outside", t / "toplink");
+    EXPECT_TRUE(VD_RemoveDirectory((t / "toplink").string(), true, nullptr, nullptr));
+    EXPECT_TRUE(fs::exists(t / "outside/sub/deep.txt"));
+    EXPECT_EQ(vdw_delete_dir(L""), -1);
+
+    t.write("lone", "x");
+    EXPECT_TRUE(VD_RemoveFile(W(t / "lone").c_str()));
+    EXPECT_FALSE(VD_RemoveFile(W(t / "outside").c_str())) << "never a folder";
+}
+
+TEST(FileOps, MoveDirMovesContentsUnderTheNewRoot)
+{
+    vdtest::TempDir t;
+    t.write("old/rel/a.txt", "a");
+    t.write("old/rel/sub/b.txt", "b");
+    t.write("new/rel/a.txt", "replaced");
+    t.write("outside/o.txt", "o");
+    fs::create_directory_symlink(t / "outside", t / "old/rel/link");
+    const wxString rel = "rel/";
+    VD_MoveDir((t / "old").string() + "/", (t / "new").string() + "/", &rel);
+    EXPECT_EQ(vdtest::readBytes(t / "new/rel/a.txt"), "a");
+    EXPECT_EQ(vdtest::readBytes(t / "new/rel/sub/b.txt"), "b");
+    EXPECT_TRUE(fs::is_symlink(t / "new/rel/link"));
+    EXPECT_TRUE(fs::exists(t / "outside/o.txt"));
+    EXPECT_TRUE(fs::is_directory(t / "old/rel"));
+    EXPECT_TRUE(fs::is_empty(t / "old/rel"));
+}
+
+TEST(FileOps, LockFileExcludesASecondProcess)
+{
+    vdtest::TempDir t;
+    const wxString lockPath = (t / "lock").string();
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The other process: take the lock, say so, hold it until told to let go.
+        int code = 0;
+        try {
+            kortaLockFile lock(lockPath, false);
+            char c = 'L';
+            if (::write(ready[1], &c, 1) != 1)
+                code = 3;
+            if (::read(release[0], &c, 1) != 1)
+                code = 4;
+        } catch (const char*) {
+            code = 2;
+        }
+        ::_exit(code);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+    bool threw = false;
+    try {
+        kortaLockFile busy(lockPath, false);
+    } catch (const char* what) {
+        threw = std::string(what) == "NoLock";
+    }
+    EXPECT_TRUE(threw) << "a non-waiting lock on a file another process holds throws NoLock";
+
+    std::atomic<bool> granted{false};
+    std::thread waiter([&] {
+        kortaLockFile waiting(lockPath, true);
+        granted = waiting.IsLocked();
+    });
+    EXPECT_FALSE(granted.load());
+    ASSERT_EQ(::write(release[1], "R", 1), 1);
+    waiter.join();
+    EXPECT_TRUE(granted.load()) << "the waiting lock is granted once the other process lets go";
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fs::exists(t / "lock")) << "the lock file stays on disk";
+
+    bool threwForMissingFolder = false;
+    try {
+        kortaLockFile nowhere((t / "no/such/lock").string(), false);
+    } catch (const char*) {
+        threwForMissingFolder = true;
+    }
+    EXPECT_TRUE(threwForMissingFolder);
+    kortaLockFile waitingNowhere((t / "no/such/lock").string(), true);
+    EXPECT_FALSE(waitingNowhere.IsLocked());
+}

@@ -1,0 +1,167 @@
+// Replacing and copying files when the disk is full or the folder is read-only: the original stays whole.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "foundation/files/FileOps.h"
+#include "foundation/files/WholeFile.h"
+#include "support/TempDir.h"
+
+using namespace korta_util;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a child reports back in its exit status.
+enum ChildResult : int {
+    kAllHeld = 0,
+    kWriteReportedSuccess = 1,
+    kOriginalChanged = 2,
+    kScratchLeft = 4,
+    kCopyReportedSuccess = 8,
+    kTargetChanged = 16,
+    kNoIsolation = 77, // the system gives no namespace or mount to test with
+};
+
+bool WriteFile(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return static_cast<bool>(out.flush());
+}
+
+std::size_t Entries(const fs::path& folder)
+{
+    std::size_t n = 0;
+    for (auto it = fs::directory_iterator(folder); it != fs::directory_iterator(); ++it)
+        ++n;
+    return n;
+}
+
+// Replaces one file and copies over another inside `folder`, where writing fails, and reports what held.
+int TryWritesIn(const fs::path& folder, const std::string& original, const std::string& replacement,
+                const fs::path& copySource)
+{
+    int result = kAllHeld;
+    const fs::path file = folder / "document";
+    const fs::path target = folder / "copy-target";
+    const std::size_t before = Entries(folder);
+    if (SetFileContent(file.string(), replacement, nullptr, 1) != 0)
+        result |= kWriteReportedSuccess;
+    if (vdtest::readBytes(file) != original)
+        result |= kOriginalChanged;
+    if (CopyFileTo(copySource.wstring().c_str(), target.wstring().c_str(), false) != 0)
+        result |= kCopyReportedSuccess;
+    if (vdtest::readBytes(target) != original)
+        result |= kTargetChanged;
+    if (Entries(folder) != before)
+        result |= kScratchLeft;
+    return result;
+}
+
+// Runs the function in a child process and returns its result (or -1 when the child died).
+template <typename Fn>
+int InChild(Fn fn)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(fn());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool WriteProc(const char* file, const std::string& text)
+{
+    const int fd = ::open(file, O_WRONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+// In a private user and mount namespace of its own (no privileges needed, nothing left mounted after
+// the child ends), a tmpfs of `bytes` is mounted on the folder.
+bool MountTinyTmpfs(const fs::path& folder, std::size_t bytes)
+{
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    if (!WriteProc("/proc/self/setgroups", "deny") ||
+        !WriteProc("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !WriteProc("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+        return false;
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const std::string options = "size=" + std::to_string(bytes);
+    return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// Gives up every privilege, so that permissions bind even a test run by the superuser.
+bool DropPrivileges()
+{
+    if (::geteuid() != 0)
+        return true;
+    constexpr uid_t kNobody = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+} // namespace
+
+TEST(WriteFailure, FullDiskKeepsTheOriginal)
+{
+    vdtest::TempDir t;
+    fs::create_directory(t / "small");
+    const std::string original(40 * 1024, 'o');
+    const std::string replacement(40 * 1024, 'r');
+    const fs::path source = t.write("source", replacement);
+    const int result = InChild([&] {
+        // Room for the two originals, not for a new copy of either beside them.
+        if (!MountTinyTmpfs(t / "small", 96 * 1024))
+            return static_cast<int>(kNoIsolation);
+        if (!WriteFile(t / "small/document", original) || !WriteFile(t / "small/copy-target", original))
+            return static_cast<int>(kNoIsolation);
+        return TryWritesIn(t / "small", original, replacement, source);
+    });
+    if (result == kNoIsolation)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    EXPECT_EQ(result, kAllHeld) << "bits: 1 write claimed success, 2 original changed, 4 scratch file left, "
+                                   "8 copy claimed success, 16 copy target changed";
+}
+
+TEST(WriteFailure, ReadOnlyFolderKeepsTheOriginal)
+{
+    vdtest::TempDir t;
+    const std::string original = "the user's text";
+    const fs::path ro = t / "ro";
+    fs::create_directory(ro);
+    WriteFile(ro / "document", original);
+    WriteFile(ro / "copy-target", original);
+    const fs::path source = t.write("source", "new contents");
+    // The files themselves stay writable: only the folder refuses new entries.
+    ::chmod((ro / "document").c_str(), 0666);
+    ::chmod((ro / "copy-target").c_str(), 0666);
+    ::chmod(source.c_str(), 0644);
+    ::chmod(t.path().c_str(), 0755);
+    ::chmod(ro.c_str(), 0555);
+    const int result = InChild([&] {
+        if (!DropPrivileges())
+            return static_cast<int>(kNoIsolation);
+        return TryWritesIn(ro, original, "new contents", source);
+    });
+    ::chmod(ro.c_str(), 0755);
+    ASSERT_NE(result, kNoIsolation);
+    EXPECT_EQ(result, kAllHeld) << "bits: 1 write claimed success, 2 original changed, 4 scratch file left, "
+                                   "8 copy claimed success, 16 copy target changed";
+    EXPECT_EQ(vdtest::readBytes(ro / "document"), original);
+}

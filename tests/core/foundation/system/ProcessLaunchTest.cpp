@@ -1,0 +1,206 @@
+// Launching programs from argument vectors, captured output, the activation hold and the process helpers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <wx/utils.h>
+
+#include "foundation/services/AppServices.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "support/FakeProgram.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+using namespace korta_util;
+using Args = std::vector<std::string>;
+
+namespace {
+
+// A folder put first on PATH, so a program named there is the one that runs.
+class FakeProgramsFirstOnPath {
+public:
+    FakeProgramsFirstOnPath() : path_("PATH", folder_.path().string() + ":" + std::getenv("PATH")) {}
+    const std::filesystem::path& Folder() const { return folder_.path(); }
+
+private:
+    vdtest::TempDir folder_;
+    vdtest::ScopedEnv path_;
+};
+
+// Arguments that a command line split on spaces, or read by a shell, would break apart or reinterpret.
+const Args kHostileArgs = {"/tmp/My \"quoted\" file's name.txt", "-rf", "--", "two  spaces", "$HOME", "*",
+                           "line\nbreak", ""};
+
+// Waits for a program started in the background to leave its record.
+std::optional<Args> WaitForRecord(const std::filesystem::path& folder, const std::string& name)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (auto args = vdtest::RecordedArgs(folder, name))
+            return args;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+class InstalledServices {
+public:
+    InstalledServices() { vd::InstallAppServices(&app_); }
+    ~InstalledServices() { vd::InstallAppServices(nullptr); }
+    std::atomic<int>& Hold() { return app_.m_iDisableOnActivate; }
+
+private:
+    vd::AppServices app_;
+};
+
+} // namespace
+
+TEST(ProcessLaunch, ArgumentVectorsArriveWhole)
+{
+    FakeProgramsFirstOnPath path;
+    vdtest::WriteFakeProgram(path.Folder(), "vdfake");
+
+    std::vector<const char*> narrow{"vdfake"};
+    for (const std::string& a : kHostileArgs)
+        narrow.push_back(a.c_str());
+    narrow.push_back(nullptr);
+    EXPECT_EQ(VDxExecute(narrow.data(), wxEXEC_SYNC, nullptr, nullptr), 0);
+    EXPECT_EQ(vdtest::RecordedArgs(path.Folder(), "vdfake"), kHostileArgs);
+
+    std::vector<std::wstring> wideStore;
+    for (const std::string& a : kHostileArgs)
+        wideStore.push_back(wxString::FromUTF8(a).ToStdWstring());
+    std::vector<const wchar_t*> wide{L"vdfake"};
+    for (const std::wstring& a : wideStore)
+        wide.push_back(a.c_str());
+    wide.push_back(nullptr);
+    std::filesystem::remove(path.Folder() / "vdfake.argv");
+    EXPECT_EQ(VDxExecute(wide.data(), wxEXEC_SYNC, nullptr, nullptr), 0);
+    EXPECT_EQ(vdtest::RecordedArgs(path.Folder(), "vdfake"), kHostileArgs);
+
+    // The capturing vector form: the same arguments, and the child's output and error lines back.
+    wxArrayString argv, output, error;
+    argv.Add("vdfake");
+    for (const std::string& a : kHostileArgs)
+        argv.Add(wxString::FromUTF8(a));
+    std::filesystem::remove(path.Folder() / "vdfake.argv");
+    EXPECT_EQ(VDxExecute(argv, output, error, 0, nullptr), 0);
+    EXPECT_EQ(vdtest::RecordedArgs(path.Folder(), "vdfake"), kHostileArgs);
+    ASSERT_GE(output.size(), 2u);
+    EXPECT_EQ(output[0], wxString::FromUTF8("out:" + kHostileArgs[0]));
+    EXPECT_EQ(output[1], "out:-rf");
+    EXPECT_EQ(error, wxArrayString(1, wxString("err")));
+}
+
+TEST(ProcessLaunch, CommandTextIsSplitByTheToolkitNotAShell)
+{
+    FakeProgramsFirstOnPath path;
+    vdtest::WriteFakeProgram(path.Folder(), "vdfake", 3);
+    wxArrayString output, error;
+    // Quotes group; a ";" or "$" is an ordinary character, not a shell's.
+    EXPECT_EQ(VDxExecute("vdfake \"a b\" c;touch x $HOME", output, error, 0, nullptr), 3);
+    EXPECT_EQ(vdtest::RecordedArgs(path.Folder(), "vdfake"), (Args{"a b", "c;touch", "x", "$HOME"}));
+    EXPECT_EQ(output.size(), 4u);
+    EXPECT_EQ(error.size(), 1u);
+
+    std::filesystem::remove(path.Folder() / "vdfake.argv");
+    EXPECT_EQ(VDxExecute("vdfake 'single quoted'", wxEXEC_SYNC, nullptr, nullptr, true, 1), 3);
+    EXPECT_TRUE(vdtest::RecordedArgs(path.Folder(), "vdfake").has_value());
+}
+
+TEST(ProcessLaunch, MissingProgramsReportNotStarted)
+{
+    InstalledServices app;
+    const char* missing[] = {"vd-no-such-program-anywhere", "x", nullptr};
+    EXPECT_EQ(VDxExecute(missing, wxEXEC_SYNC, nullptr, nullptr), -1);
+    EXPECT_EQ(VDxExecute(missing, wxEXEC_ASYNC, nullptr, nullptr), 0);
+    EXPECT_EQ(VDxExecute("vd-no-such-program-anywhere x", wxEXEC_ASYNC, nullptr, nullptr, true, 2), 0);
+    EXPECT_EQ(VDxExecute("/no/such/folder/prog", wxEXEC_SYNC, nullptr, nullptr, true, 2), -1);
+    wxArrayString argv, output, error;
+    argv.Add("vd-no-such-program-anywhere");
+    EXPECT_EQ(VDxExecute(argv, output, error, 0, nullptr), -1);
+    EXPECT_TRUE(output.empty());
+    EXPECT_EQ(app.Hold().load(), 0) << "the hold is released after a failed start too";
+}
+
+TEST(ProcessLaunch, ActivationHoldLevels)
+{
+    InstalledServices app;
+    FakeProgramsFirstOnPath path;
+    vdtest::WriteFakeProgram(path.Folder(), "vdfake");
+    struct Row {
+        const char* name;
+        int before;
+        int mode;
+        bool release;
+        int after;
+    } rows[] = {
+        {"a plain launch leaves a longer hold alone", 2, 1, true, 2},
+        {"a detached launch takes level 2 and releases it", 0, 2, true, 0},
+        {"without release the hold stays taken", 0, 2, false, 2},
+        {"a higher level replaces a lower one", 1, 3, false, 3},
+    };
+    for (const Row& r : rows) {
+        app.Hold() = r.before;
+        VDxExecute("vdfake", wxEXEC_SYNC, nullptr, nullptr, r.release, r.mode);
+        EXPECT_EQ(app.Hold().load(), r.after) << r.name;
+    }
+    // The other launchers: level 1, released unless a longer hold is in place.
+    wxArrayString argv, output;
+    argv.Add("vdfake");
+    app.Hold() = 3;
+    VDxExecute(argv, output, 0, nullptr);
+    EXPECT_EQ(app.Hold().load(), 3);
+    app.Hold() = 0;
+    VDxExecute(argv, output, 0, nullptr);
+    EXPECT_EQ(app.Hold().load(), 0);
+}
+
+TEST(ProcessLaunch, ShellExecuteHandsTheOpenerOnePath)
+{
+    InstalledServices app;
+    FakeProgramsFirstOnPath path;
+    vdtest::WriteFakeProgram(path.Folder(), "xdg-open");
+    const std::string spaced = "/tmp/a folder/My \"quoted\" file.txt";
+    EXPECT_TRUE(ShellExecute(nullptr, L"open", wxString::FromUTF8(spaced).wc_str(), nullptr, nullptr, 1));
+    EXPECT_EQ(WaitForRecord(path.Folder(), "xdg-open"), (Args{spaced}));
+
+    // The opener takes no "--": a name that looks like an option is passed so that it cannot be one.
+    std::filesystem::remove(path.Folder() / "xdg-open.argv");
+    EXPECT_TRUE(ShellExecute(nullptr, L"explore", L"-n evil", nullptr, nullptr, 1));
+    EXPECT_EQ(WaitForRecord(path.Folder(), "xdg-open"), (Args{"./-n evil"}));
+
+    std::filesystem::remove(path.Folder() / "xdg-open.argv");
+    EXPECT_FALSE(ShellExecute(nullptr, L"", L"/tmp/x", nullptr, nullptr, 1));
+    EXPECT_FALSE(ShellExecute(nullptr, L"open", nullptr, nullptr, nullptr, 1));
+    // Give a wrongly started opener time to leave its record before checking that none did.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(vdtest::RecordedArgs(path.Folder(), "xdg-open").has_value());
+    EXPECT_EQ(app.Hold().load(), 0);
+}
+
+TEST(ProcessLaunch, WaitingLoopTicksAndEnvironmentHelpers)
+{
+    CVDxPrcessInWhile wait(nullptr);
+    EXPECT_EQ(wait.m_wsDescription, "");
+    int ticks = 0, firstTick = -1;
+    for (int call = 1; call <= 2002; ++call) {
+        if (wait.ProcessInWhile(false, false, false)) {
+            ++ticks;
+            if (firstTick < 0)
+                firstTick = call;
+        }
+    }
+    EXPECT_EQ(firstTick, 1001);
+    EXPECT_EQ(ticks, 2) << "then again after the next 1000 calls";
+
+    vdtest::ScopedEnv restore("VD_TEST_VALUE", std::nullopt);
+    EXPECT_TRUE(SetEnvironmentVariable(L"VD_TEST_VALUE", L"0123456789"));
+    wchar_t small[4] = {L'x', L'x', L'x', L'x'};
+    EXPECT_EQ(GetEnvironmentVariable(L"VD_TEST_VALUE", small, 4), 3u);
+    EXPECT_EQ(std::wstring(small), L"012");
+    EXPECT_FALSE(SetEnvironmentVariable(L"VD_TEST_VALUE", nullptr));
+    wchar_t whole[32] = {0};
+    EXPECT_EQ(GetEnvironmentVariable(L"VD_TEST_VALUE", whole, 32), 10u) << "a refused set leaves the value";
+    EXPECT_EQ(GetEnvironmentVariable(L"VD_NOT_SET_ANYWHERE", whole, 32), 0u);
+    EXPECT_FALSE(SetEnvironmentVariable(L"", L"x"));
+}

@@ -1,0 +1,118 @@
+// String-list, rectangle and ignore-rule text forms as stored in settings and sessions.
+#include <gtest/gtest.h>
+
+#include "foundation/text/StoredValueForms.h"
+
+namespace {
+
+wxArrayString List(std::initializer_list<const wchar_t*> items)
+{
+    wxArrayString a;
+    for (auto* s : items)
+        a.push_back(s);
+    return a;
+}
+
+struct ListCase {
+    const char* name;
+    wxArrayString list;
+    wxString stored;
+    wxArrayString readBack;
+};
+
+TEST(StoredValueForms, StringListWritesAndReadsBack)
+{
+    const ListCase cases[] = {
+        {"two items", List({L"a", L"b"}), "61|62", List({L"a", L"b"})},
+        {"empty list", List({}), "", List({})},
+        {"leading empty item kept", List({L"", L"x"}), "|78", List({L"", L"x"})},
+        {"trailing empty item dropped", List({L"x", L""}), "78|", List({L"x"})},
+        {"one empty item reads as none", List({L""}), "", List({})},
+        {"two empty items read as one", List({L"", L""}), "|", List({L""})},
+        {"three empty items read as one", List({L"", L"", L""}), "||", List({L""})},
+        {"separator and line break survive", List({L"a|b", L"c\nd"}), "617C62|630A64", List({L"a|b", L"c\nd"})},
+        {"non-ASCII", List({L"\u00e9"}), "C3A9", List({L"\u00e9"})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(korta_util::ToString(c.list), c.stored) << c.name;
+        wxArrayString back = List({L"stale"});
+        korta_util::FromString(back, c.stored);
+        EXPECT_EQ(back, c.readBack) << c.name;
+    }
+}
+
+TEST(StoredValueForms, StringListReaderIsLenientOnDigits)
+{
+    wxArrayString back;
+    korta_util::FromString(back, "6G|zz|c3a9");
+    EXPECT_EQ(back, List({L"`", L"", L"\u00e9"}));
+}
+
+struct RectCase {
+    const char* name;
+    wxString stored;
+    wxRect rect;
+};
+
+TEST(StoredValueForms, RectangleReader)
+{
+    const RectCase cases[] = {
+        {"full", "10|20|300|400", {10, 20, 300, 400}},
+        {"negative", "-5|0|1|1", {-5, 0, 1, 1}},
+        {"two pieces", "10|20", {10, 20, 0, 0}},
+        {"empty piece", "10||30|40", {10, 0, 30, 40}},
+        {"extra piece ignored", "1|2|3|4|5", {1, 2, 3, 4}},
+        {"leading number of a piece", "7x|8|9|10", {7, 8, 9, 10}},
+        {"white space and sign", " +7| -8|9|10", {7, -8, 9, 10}},
+        {"letters", "a|b|c|d", {0, 0, 0, 0}},
+        {"empty", "", {0, 0, 0, 0}},
+        {"beyond 64 bits is 0", "99999999999999999999|1|2|3", {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        wxRect r(11, 12, 13, 14);
+        korta_util::FromString(r, c.stored);
+        EXPECT_EQ(r, c.rect) << c.name;
+    }
+}
+
+TEST(StoredValueForms, RectangleWriterIsXYWidthHeight)
+{
+    EXPECT_EQ(korta_util::ToString(wxRect(10, 20, 300, 400)), "10|20|300|400");
+    EXPECT_EQ(korta_util::ToString(wxRect(-5, 0, 1, 1)), "-5|0|1|1");
+    wxRect back;
+    korta_util::FromString(back, korta_util::ToString(wxRect(-7, 2147483647, 0, -2147483647 - 1)));
+    EXPECT_EQ(back, wxRect(-7, 2147483647, 0, -2147483647 - 1));
+}
+
+stTxtIgnoreRule Rule(int type, const wchar_t* id, const wchar_t* from, const wchar_t* to = L"")
+{
+    stTxtIgnoreRule r;
+    r.iType = type;
+    r.wsGUID = id;
+    r.wsFrom = from;
+    r.wsTo = to;
+    return r;
+}
+
+TEST(StoredValueForms, IgnoreRuleListWriter)
+{
+    struct Case {
+        const char* name;
+        vIgnoreRules rules;
+        std::wstring stored;
+    } cases[] = {
+        {"begins with", {Rule(0, L"ID1", L"abc")}, L"0\aID1\aabc\b"},
+        {"between", {Rule(3, L"ID2", L"a", L"b")}, L"3\aID2\aa\ab\b"},
+        {"between without closing text", {Rule(3, L"ID2", L"a")}, L"3\aID2\aa\a\b"},
+        {"contains ignores closing text", {Rule(1, L"ID3", L"x", L"y")}, L"1\aID3\ax\b"},
+        {"several in order", {Rule(2, L"A", L"e"), Rule(0, L"B", L"s")}, L"2\aA\ae\b0\aB\as\b"},
+        {"empty vector", {}, L""},
+    };
+    for (const auto& c : cases) {
+        wxString s = "old text";
+        korta_util::GetIgnoreRulesAsString(c.rules, s);
+        EXPECT_EQ(s.ToStdWstring(), c.stored) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+// A headless text session for tests: ignore options, alignment marks and an in-memory line-table wrapper.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/TextSessionContext.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "model/Utf8WorkingCopy.h"
+
+class TestTextSession : public vd::TextSessionContext {
+public:
+    explicit TestTextSession(int mode = 3) : m_mode(mode), m_wrapper(this, mode == 4 ? 1 : 0)
+    {
+        m_wrapper.SetFST(1, 1, mode == 4 ? 1 : 0);
+    }
+    int GetCompareMode() const override { return m_mode; }
+    int GetSessionId() const override { return 1; }
+    int SessionAbortState() const override { return m_abort; }
+    void RegisterTempFile(const std::wstring&) override {}
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int GetTextAligned(int pane) const override { return aligned[pane]; }
+    int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == 4 ? 3 : 2); }
+    CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
+    bool RelationLinesMode() const override { return relationLines; }
+
+    CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
+    // Loads UTF-8 text into a table.
+    int Load(unsigned char table, const std::string& bytes, int blockSize = 0)
+    {
+        MemoryByteSource source(bytes.data(), bytes.size(), static_cast<std::size_t>(blockSize));
+        stSourceEncoding utf8;
+        return m_wrapper.LoadWorkingCopy(table, source, utf8, false, nullptr);
+    }
+    void Stop() { ++m_abort; }
+
+    stTMSIgnoreOptions options;
+    int aligned[3] = {0, 0, 0};
+    bool relationLines = false;
+
+private:
+    int m_mode;
+    int m_abort = 0;
+    CText3ModeResultWrapper m_wrapper;
+};
