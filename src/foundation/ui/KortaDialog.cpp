@@ -27,8 +27,9 @@ void kortaDialog::OnCreate(wxWindowCreateEvent& event) { event.Skip(); }
 
 bool kortaDialog::ClickButton(int id)
 {
+    // A disabled or hidden button cannot be pressed by the mouse either.
     auto* button = wxDynamicCast(FindWindow(id), wxButton);
-    if (!button)
+    if (!button || !button->IsEnabled() || !button->IsShown())
         return false;
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(button);

@@ -29,7 +29,7 @@ protected:
     int autoSizeKey_ = 0;
 
 private:
-    // Clicks the button with the id when the dialog has one; false when it has none.
+    // Clicks the button with the id when the dialog has one that is enabled and shown; false otherwise.
     bool ClickButton(int id);
 
     wxDECLARE_DYNAMIC_CLASS(kortaDialog);

@@ -1,0 +1,34 @@
+// Line counting of message texts for the message box's height.
+#include "foundation/display/MessageLines.h"
+
+namespace vd {
+
+namespace {
+
+int LinesOf(const wxString& piece, int usableWidth, const std::function<int(const wxString&)>& textWidth)
+{
+    const int width = piece == wxS("\n") ? 0 : textWidth(piece);
+    return width <= 0 ? 0 : (width + usableWidth - 1) / usableWidth;
+}
+
+} // namespace
+
+int MessageLineCount(const wxString& message, int usableWidth, const std::function<int(const wxString&)>& textWidth)
+{
+    if (usableWidth <= 0)
+        return 0;
+    if (message.Find('\n') == wxNOT_FOUND || message.StartsWith(wxS("\n")))
+        return LinesOf(message, usableWidth, textWidth);
+    int lines = 0;
+    std::size_t start = 0;
+    while (start < message.length()) {
+        std::size_t next = message.find('\n', start + (start == 0 ? 0 : 1));
+        if (next == wxString::npos)
+            next = message.length();
+        lines += LinesOf(message.substr(start, next - start), usableWidth, textWidth);
+        start = next;
+    }
+    return lines;
+}
+
+} // namespace vd

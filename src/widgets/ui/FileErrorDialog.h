@@ -1,0 +1,56 @@
+// The notice that a file or folder named for a compare cannot be opened, with "Do not show this message again".
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/intl.h>
+
+class wxStaticText;
+class wxCheckBox;
+class wxButton;
+
+// Error types: what cannot be opened, or (3) a message of the find-duplicates removal with its own setting.
+enum FileErrorType { kFileErrorFile = 1, kFileErrorFolder = 2, kFileErrorRemoveFiles = 3 };
+
+class vdxFileErrorDialog : public wxDialog {
+public:
+    vdxFileErrorDialog() { Init(); }
+    vdxFileErrorDialog(wxWindow* parent, wxWindowID id, const int& nErrType, const wxString& caption = _("Veldane Error!"),
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 300),
+                       long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    vdxFileErrorDialog(wxWindow* parent, const wxString& strFileName, wxWindowID id, const int& nErrType,
+                       const wxString& caption = _("Veldane Error!"), const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxSize(500, 300),
+                       long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    vdxFileErrorDialog(wxWindow* parent, wxWindowID id, const int& nErrType, wxString& sErrorMsg,
+                       const wxString& caption = _("Veldane Error!"), const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxSize(500, 300),
+                       long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+
+    void Init();
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
+                long style);
+    // Shows the path and widens the notice to at least the path's width plus 100 pixels.
+    void SetFileName(const wxString& strFile);
+
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    // The first line as built from the error type ("Cannot open file:"...).
+    wxString FirstLine() const;
+
+private:
+    void CreateControls();
+    // Stores "show again" (the check box not ticked) in the setting this error type belongs to.
+    void StoreShowAgain();
+
+    wxStaticText* m_lblFileName = nullptr;
+    wxCheckBox* m_chkDoNotShow = nullptr;
+    wxButton* m_btnOK = nullptr;
+    wxButton* m_btnCancel = nullptr;
+    int m_nErrorType = kFileErrorFile;
+    wxString m_sErrorMsg;
+    wxString m_strFileName;
+
+    wxDECLARE_DYNAMIC_CLASS(vdxFileErrorDialog);
+    wxDECLARE_EVENT_TABLE();
+};
