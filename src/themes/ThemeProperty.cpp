@@ -1,0 +1,38 @@
+// The current theme's sections as the colour sets read them.
+#include "themes/ThemeProperty.h"
+
+#include "themes/ThemeLibrary.h"
+
+namespace kortaThemes {
+
+namespace {
+
+const Theme* Current()
+{
+    return ThemeLibrary::Get().GetCurrent(false);
+}
+
+} // namespace
+
+const WindowLayout& ThemeProperty::GetWindowLayout()
+{
+    static const WindowLayout defaults;
+    const Theme* theme = Current();
+    return theme ? theme->windowLayout_ : defaults;
+}
+
+const Editor& ThemeProperty::GetEditor()
+{
+    static const Editor defaults;
+    const Theme* theme = Current();
+    return theme ? theme->editor_ : defaults;
+}
+
+const Compare& ThemeProperty::GetCompare()
+{
+    static const Compare defaults;
+    const Theme* theme = Current();
+    return theme ? theme->compare_ : defaults;
+}
+
+} // namespace kortaThemes

@@ -1,0 +1,41 @@
+// The registry of live themed controls, panels, frames and art objects, re-themed together when the
+// current theme changes.
+#pragma once
+
+#include <set>
+
+#include "themes/ThemeProperty.h"
+
+namespace kortaThemes {
+
+class ThemableControl {
+public:
+    explicit ThemableControl(int theme_index);
+    virtual ~ThemableControl();
+    ThemableControl(const ThemableControl&) = delete;
+    ThemableControl& operator=(const ThemableControl&) = delete;
+
+    // Applies the colours the colour set holds now to the window; does not reload them.
+    virtual void ApplyTheme() = 0;
+    virtual ThemeProperty& GetThemeProperty() = 0;
+
+    // Leaves the registry; called from the window's destroy handler.
+    void NotifyDestroy();
+    void DisableTheming() { theming_enabled_ = false; }
+    int GetThemeIndex() const { return theme_index_; }
+
+    // Reloads every registered object's colour set for its theme index, applies it and refreshes it.
+    static void ApplyThemes();
+
+protected:
+    // Only a control's two-step creation changes its index.
+    void SetThemeIndex(int theme_index) { theme_index_ = theme_index; }
+
+private:
+    bool inserted_ = true;
+    bool theming_enabled_ = true;
+    int theme_index_;
+    static std::set<ThemableControl*> controls;
+};
+
+} // namespace kortaThemes

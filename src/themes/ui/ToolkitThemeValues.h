@@ -1,0 +1,31 @@
+// Theme values as the toolkit draws them: colours, fonts, the background around a control, outlines.
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/window.h>
+
+#include "themes/Font.h"
+#include "themes/Gradient.h"
+
+namespace kortaThemes {
+
+wxColour wxCol(const Color& color);
+// The toolkit colour's red, green and blue; alpha is dropped.
+Color FromWxCol(const wxColour& colour);
+// The theme font; a font without face or size gives the 10-point "Monospace" fallback.
+wxFont GetWxFont(const Font& font);
+void SetWxFont(const wxFont& wxfont, Font& font);
+
+// The background of the panel the window sits on: its parent, looking through the outline containers
+// and static boxes that only frame a control. Black without a window or parent.
+wxColour wxGetParentPanelBgColor(wxWindow* window);
+Color GetParentPanelBgColor(wxWindow* window);
+Color GetDisabledColor(wxWindow* window, const Color& color);
+Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient);
+
+// A one-pixel outline of the rectangle in the colour; the pen stays selected.
+void DrawRectangleOutline(wxDC& dc, const wxRect& rect, const wxColour& colour);
+
+} // namespace kortaThemes

@@ -1,0 +1,195 @@
+// Theme files in the user's folders: names, reading in any encoding, atomic writing, start-up loading.
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+#include "themes/ThemeFile.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ThemeLoader.h"
+#include "themes/XmlHelpers.h"
+
+using namespace kortaThemes;
+
+namespace {
+
+wxString Wx(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+// A theme whose only distinct value is the text compare match background.
+std::string ThemeText(const char* matchBackground)
+{
+    return std::string(R"(<RARariv><Compare><ColorPair ID="ID_TEXT_MATCH_PAIR" Foreground="#000000" Background=")") +
+           matchBackground + R"("/></Compare></RARariv>)";
+}
+
+struct NameCase {
+    const char* name;
+    const char* themeName;
+    const char* fileName; // null: refused
+};
+
+class ThemeNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ThemeNames, BecomeFileNamesOnlyWhenTheyStayInTheirFolder)
+{
+    const NameCase& c = GetParam();
+    const std::optional<wxString> file = ThemeFileName(c.themeName);
+    if (!c.fileName) {
+        EXPECT_FALSE(file) << *file;
+        return;
+    }
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->utf8_string(), c.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThemeNames,
+                         testing::Values(NameCase{"plain", "Midnight", "Midnight.hv-theme"},
+                                         NameCase{"space", "Modern Light", "Modern Light.hv-theme"},
+                                         NameCase{"non_ascii", "Bl\xC3\xA5", "Bl\xC3\xA5.hv-theme"},
+                                         NameCase{"empty", "", nullptr}, NameCase{"slash", "a/b", nullptr},
+                                         NameCase{"backslash", "a\\b", nullptr}, NameCase{"parent", "..", nullptr},
+                                         NameCase{"climbing", "../../etc/x", nullptr},
+                                         NameCase{"control", "a\nb", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ThemeFile, ReadsUtf8AndIso88591AndRefusesWhatIsTooBig)
+{
+    vdtest::TempDir dir;
+    const std::string utf8 = ThemeText("#101010") + "<!-- Bl\xC3\xA5 -->";
+    EXPECT_EQ(LoadThemeFileText(Wx(dir.write("u.hv-theme", "\xEF\xBB\xBF" + utf8))), "\xEF\xBB\xBF" + utf8);
+    EXPECT_EQ(LoadThemeFileText(Wx(dir.write("p.hv-theme", utf8))), utf8);
+    EXPECT_EQ(LoadThemeFileText(Wx(dir.write("l.hv-theme", "<RARariv><!-- Bl\xE5 --></RARariv>"))),
+              "<RARariv><!-- Bl\xC3\xA5 --></RARariv>");
+    EXPECT_EQ(LoadThemeFileText(Wx(dir / "missing.hv-theme")), "");
+    EXPECT_EQ(LoadThemeFileText(Wx(dir.write("big.hv-theme", std::string(kMaxThemeTextBytes + 1, ' ')))), "");
+    Theme theme;
+    EXPECT_TRUE(theme.Load(LoadThemeFileText(Wx(dir / "l.hv-theme"))));
+}
+
+TEST(ThemeFile, SavesWholeOrReportsAndKeepsTheOldFile)
+{
+    vdtest::TempDir dir;
+    EXPECT_EQ(SaveThemeFile(Wx(dir.path()), "Mine", ThemeText("#202020")), ThemeSaveResult::Saved);
+    EXPECT_EQ(vdtest::readBytes(dir / "Mine.hv-theme"), ThemeText("#202020"));
+    EXPECT_EQ(SaveThemeFile(Wx(dir.path()), "../Mine", "x"), ThemeSaveResult::BadName);
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "Mine.hv-theme"));
+}
+
+TEST(ThemeFile, AFolderThatCannotBeWrittenIsReportedAndTheOldFileStays)
+{
+    vdtest::TempDir dir;
+    ASSERT_EQ(SaveThemeFile(Wx(dir.path()), "Mine", ThemeText("#202020")), ThemeSaveResult::Saved);
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_EQ(SaveThemeFile(Wx(dir.path()), "Mine", ThemeText("#303030")), ThemeSaveResult::WriteFailed);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(vdtest::readBytes(dir / "Mine.hv-theme"), ThemeText("#202020"));
+}
+
+TEST(ThemeFile, AWriteThatCannotTakeThePlaceOfTheTargetIsReported)
+{
+    vdtest::TempDir dir;
+    std::filesystem::create_directory(dir / "Mine.hv-theme");
+    EXPECT_EQ(SaveThemeFile(Wx(dir.path()), "Mine", ThemeText("#303030")), ThemeSaveResult::WriteFailed);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Mine.hv-theme"));
+    EXPECT_EQ(vdtest::Tree(dir.path()), std::vector<std::string>{"Mine.hv-theme"}); // no temporary file left
+    EXPECT_EQ(SaveThemeFile(Wx(dir / "missing"), "Mine", ThemeText("#303030")), ThemeSaveResult::WriteFailed);
+}
+
+// A library with the built-in themes, as at start-up.
+class Loader : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ThemeLibrary::Done();
+        ThemeLibrary::Init(Theme::MODE_VDX);
+        ThemeLibrary::Get().LoadDefaultThemes("Midnight");
+    }
+    void TearDown() override
+    {
+        ThemeLibrary::Done();
+        Theme::mode = Theme::MODE_HVX;
+    }
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (auto& item : ThemeLibrary::Get())
+            names.push_back(item->name_);
+        return names;
+    }
+    static ThemeLibraryItem& Item(const std::string& name)
+    {
+        for (auto& item : ThemeLibrary::Get())
+            if (item->name_ == name)
+                return *item;
+        throw std::runtime_error("no theme " + name);
+    }
+    vdtest::TempDir dir;
+};
+
+TEST_F(Loader, CustomThemesFollowTheBuiltInOnesInFileNameOrder)
+{
+    dir.write("b.hv-theme", ThemeText("#0B0B0B"));
+    dir.write("A.hv-theme", ThemeText("#0A0A0A"));
+    dir.write("C.hv-theme", ThemeText("#0C0C0C"));
+    dir.write("x.hv-theme.hv-theme", ThemeText("#0D0D0D"));
+    dir.write("Midnight.hv-theme", ThemeText("#0E0E0E"));
+    dir.write(".hidden.hv-theme", ThemeText("#0F0F0F"));
+    dir.write("notes.txt", ThemeText("#FFFFFF"));
+    dir.write("UPPER.HV-THEME", ThemeText("#FFFFFF"));
+    dir.write("sub/D.hv-theme", ThemeText("#FFFFFF"));
+    const std::vector<wxString> skipped = ThemeLoader::LoadCustomThemes(Wx(dir.path()) + "/");
+    EXPECT_TRUE(skipped.empty());
+    const std::vector<std::string> names = Names();
+    const std::vector<std::string> custom(names.begin() + 9, names.end());
+    EXPECT_EQ(custom, (std::vector<std::string>{".hidden", "A", "C", "Midnight", "b", "x.hv-theme"}));
+    EXPECT_EQ(Item("b").theme_->compare_.textCompare.matchText.bg_, Color(11, 11, 11));
+    EXPECT_FALSE(Item("b").defaultTheme_);
+    EXPECT_EQ(Item("Midnight").theme_->compare_.textCompare.matchText.bg_, Color(0, 0, 0)); // built-in first
+}
+
+TEST_F(Loader, MalformedCustomFilesAreSkippedWithAMessage)
+{
+    dir.write("good.hv-theme", ThemeText("#0A0A0A"));
+    dir.write("bad.hv-theme", "<RARariv><Compare>");
+    dir.write("empty.hv-theme", "");
+    const std::vector<wxString> skipped = ThemeLoader::LoadCustomThemes(Wx(dir.path()));
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_NE(skipped[0].Find("bad.hv-theme"), wxNOT_FOUND);
+    EXPECT_NE(skipped[1].Find("empty.hv-theme"), wxNOT_FOUND);
+    EXPECT_EQ(Names().back(), "good");
+    EXPECT_TRUE(ThemeLoader::LoadCustomThemes("").empty());
+    EXPECT_TRUE(ThemeLoader::LoadCustomThemes(Wx(dir / "missing")).empty());
+    EXPECT_EQ(Names().size(), 10u);
+}
+
+TEST_F(Loader, AnOverrideReplacesOnlyTheActiveThemeOfItsBuiltInTheme)
+{
+    dir.write("Slate.hv-theme", ThemeText("#123456"));
+    dir.write("Ore.hv-theme", "not a theme");
+    dir.write("Unknown.hv-theme", ThemeText("#654321"));
+    const Color oreBefore = Item("Ore").theme_->compare_.textCompare.matchText.bg_;
+    ThemeLoader::LoadDefaultThemeOverrides(Wx(dir.path()));
+    EXPECT_EQ(Item("Slate").theme_->compare_.textCompare.matchText.bg_, Color(0x12, 0x34, 0x56));
+    EXPECT_EQ(Item("Slate").defaultTheme_->compare_.textCompare.matchText.bg_, Color(0x2F, 0x2F, 0x2F));
+    EXPECT_EQ(Item("Ore").theme_->compare_.textCompare.matchText.bg_, oreBefore);
+    EXPECT_EQ(Names().size(), 9u);
+    ThemeLoader::LoadDefaultThemeOverrides("");
+}
+
+TEST_F(Loader, OverridesBeforeTheBuiltInThemesChangeNothing)
+{
+    ThemeLibrary::Done();
+    ThemeLibrary::Init(Theme::MODE_VDX);
+    dir.write("Slate.hv-theme", ThemeText("#123456"));
+    ThemeLoader::LoadDefaultThemeOverrides(Wx(dir.path()));
+    EXPECT_TRUE(Names().empty());
+}
+
+} // namespace
