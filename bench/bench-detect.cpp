@@ -1,57 +1,16 @@
 // bench-detect FILE...: for each file, as a text compare with default settings decides it: path, conversion
 // type, code page id, line-terminator type and line count, tab-separated.
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include <wx/init.h>
 #include <wx/string.h>
 
 #include "BenchSession.h"
-#include "config/Config.h"
+#include "DefaultSettings.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/encoding/TextFormatDetector.h"
-
-namespace {
-
-// A configuration store made in a private folder, as on a first run: every setting the detection reads
-// is the store's default, never the settings of whoever runs the tool. The folder goes at the end.
-class DefaultSettings {
-public:
-    DefaultSettings()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-detect-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            return;
-        folder_ = pattern;
-        ::setenv("HOME", folder_.c_str(), 1);
-        ::setenv("TMPDIR", folder_.c_str(), 1);
-        ::unsetenv("VDXROOT");
-        vdConfig::SetupPaths("", "");
-        vdConfig::Instance();
-    }
-    ~DefaultSettings()
-    {
-        if (folder_.empty())
-            return;
-        vdConfig::Cleanup();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    DefaultSettings(const DefaultSettings&) = delete;
-    DefaultSettings& operator=(const DefaultSettings&) = delete;
-
-    bool Ready() const { return !folder_.empty(); }
-
-private:
-    std::string folder_;
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

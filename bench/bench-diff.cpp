@@ -1,5 +1,7 @@
 // bench-diff FILE1 FILE2 [-w] [-B] [-i] [--strip-trailing-cr]: a headless two-file text compare; the
 // difference blocks go to standard output in normal notation, time and peak memory to standard error.
+// bench-diff --merge-all FILE1 FILE2 OUT: accepts all of file 1 into file 2 through the merge engine and
+// saves the result in file 2's encoding to OUT.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -7,7 +9,15 @@
 #include <cstring>
 #include <string>
 
+#include <wx/init.h>
+
+#include "DefaultSettings.h"
 #include "engines/Diff.h"
+#include "foundation/encoding/CPData.h"
+#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFile.h"
+#include "model/Merge3Mode.h"
+#include "model/UndoRedo.h"
 #include "engines/DiffNotation.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
@@ -28,11 +38,15 @@ public:
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
     int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
     CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
+    CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&m_undo); }
+    std::wstring GetFileName(int file) const override { return file == 1 || file == 2 ? fileNames[file - 1] : L""; }
     CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
     stTMSIgnoreOptions options;
+    std::wstring fileNames[2];
 
 private:
     CText3ModeResultWrapper m_wrapper;
+    CUndoRedo m_undo{this};
 };
 
 double Seconds(std::chrono::steady_clock::time_point since)
@@ -42,14 +56,80 @@ double Seconds(std::chrono::steady_clock::time_point since)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] FILE1 FILE2\n");
+    std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] FILE1 FILE2\n"
+                         "       bench-diff --merge-all FILE1 FILE2 OUT\n");
     return 2;
+}
+
+// The encoding a text compare with default settings gives a file; false when it cannot be opened.
+bool DetectEncoding(BenchSession& session, const char* path, stSourceEncoding& encoding)
+{
+    const std::wstring wide = wxString(path, wxConvFile).ToStdWstring();
+    CTextFile file(&session, 0, 1, wide.c_str(), 1);
+    if (file.Open(nullptr, false) != 0)
+        return false;
+    korta_util::CVD_CPData cp;
+    CTextFormatDetector detector;
+    detector.Detect(&file, true, cp, true);
+    file.Close();
+    encoding.iConversionType = cp.iConversionType_;
+    encoding.codePage = cp.uiCodePage_;
+    encoding.iLTType = cp.iLTType_;
+    return true;
+}
+
+int MergeAll(const char* first, const char* second, const char* out)
+{
+    wxInitializer init;
+    DefaultSettings settings;
+    if (!settings.Ready()) {
+        std::fprintf(stderr, "bench-diff: cannot make a folder for the default settings\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    BenchSession session;
+    CText3ModeResultWrapper& w = session.Wrapper();
+    const char* files[2] = {first, second};
+    stSourceEncoding encodings[2];
+    for (unsigned char t = 0; t < 2; ++t) {
+        session.fileNames[t] = wxString(files[t], wxConvFile).ToStdWstring();
+        FileByteSource source(files[t]);
+        if (!DetectEncoding(session, files[t], encodings[t]) || !source.IsOpen() ||
+            w.LoadWorkingCopy(t, source, encodings[t], false, nullptr) != 0) {
+            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
+            return 2;
+        }
+    }
+    CResult none(&session);
+    w.Init(&none, nullptr, nullptr, nullptr, nullptr, false, false);
+    const double loaded = Seconds(start);
+    CMerge3Mode merge(&session);
+    merge.SetLeftToRight(true);
+    const int merged = merge.MergeAcceptAll(0, 1, wxString(), wxString());
+    // The accept-all backup beside file 2 is not what is measured.
+    std::remove((std::string(second) + ".u1m").c_str());
+    if (merged != 1) {
+        std::fprintf(stderr, "bench-diff: accept-all failed\n");
+        return 2;
+    }
+    const double accepted = Seconds(start);
+    if (!w.SaveWorkingCopy(1, out, encodings[1], -1, true, 0644)) {
+        std::fprintf(stderr, "bench-diff: cannot write %s\n", out);
+        return 2;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "bench-diff: load %.3f s, accept-all %.3f s, save %.3f s, total %.3f s; peak RSS %ld KiB\n",
+                 loaded, accepted - loaded, Seconds(start) - accepted, Seconds(start), usage.ru_maxrss);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && !std::strcmp(argv[1], "--merge-all"))
+        return MergeAll(argv[2], argv[3], argv[4]);
     BenchSession session;
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;

@@ -16,23 +16,6 @@ mkdir -p "$work"
 . "$root/bench/timing.sh"
 tool=$(bench_tool bench-diff)
 
-# gen LINES PERMILLE OUT_A OUT_B: file A of numbered pseudo-random lines; B with PERMILLE/1000 of the lines
-# changed, inserted or deleted (a third each), spread over the file.
-gen() {
-  awk -v n="$1" -v pm="$2" -v a="$3" -v b="$4" 'BEGIN {
-    srand(42);
-    for (i = 1; i <= n; i++) {
-      line = sprintf("%08d %s the quick brown fox %d jumps over %x", i, (i % 7 ? "alpha" : "beta"), int(rand() * 1000000), i * 2654435761 % 4294967296);
-      print line > a;
-      r = rand() * 1000;
-      if (r < pm / 3) { print line " changed" > b }
-      else if (r < 2 * pm / 3) { print line > b; print "inserted " i > b }
-      else if (r < pm) { }
-      else { print line > b }
-    }
-  }'
-}
-
 # measure CMD...: runs CMD `runs` times (both tools exit 1 when the files differ); prints
 # "best_seconds spread_seconds max_rss_kib".
 measure() {
@@ -57,7 +40,7 @@ for spec in "1000000 10" "10000000 1"; do
   set -- $spec
   n=$1; pm=$2
   a="$work/a-$n.txt"; b="$work/b-$n.txt"
-  [ -s "$a" ] && [ -s "$b" ] || gen "$n" "$pm" "$a" "$b"
+  [ -s "$a" ] && [ -s "$b" ] || bench_gen_pair "$n" "$pm" "$a" "$b"
   read -r vd_s vd_spr vd_kb < <(measure "$tool" "$a" "$b")
   read -r df_s df_spr df_kb < <(measure diff "$a" "$b")
   { "$tool" "$a" "$b" 2>/dev/null || true; } > "$work/vd.out"

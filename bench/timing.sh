@@ -30,3 +30,20 @@ print(name, best[0], f"{min(walls):.2f}-{max(walls):.2f}", best[1], f"{size / 1e
       max(int(r[2]) for r in rows))
 PY
 }
+
+# bench_gen_pair LINES PERMILLE OUT_A OUT_B: file A of numbered pseudo-random lines; B with PERMILLE/1000 of the lines
+# changed, inserted or deleted (a third each), spread over the file.
+bench_gen_pair() {
+  awk -v n="$1" -v pm="$2" -v a="$3" -v b="$4" 'BEGIN {
+    srand(42);
+    for (i = 1; i <= n; i++) {
+      line = sprintf("%08d %s the quick brown fox %d jumps over %x", i, (i % 7 ? "alpha" : "beta"), int(rand() * 1000000), i * 2654435761 % 4294967296);
+      print line > a;
+      r = rand() * 1000;
+      if (r < pm / 3) { print line " changed" > b }
+      else if (r < 2 * pm / 3) { print line > b; print "inserted " i > b }
+      else if (r < pm) { }
+      else { print line > b }
+    }
+  }'
+}

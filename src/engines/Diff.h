@@ -9,21 +9,13 @@
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
+#include "model/UpdateTextFileResult.h"
 
 namespace vd {
 class SessionContext;
 }
 class CResult;
 class DiffProgress;
-
-// A side's part of a partial re-compare range.
-struct stUpdateTextFileResult {
-    long lFrom_ = 0;
-    long lTo_ = 0;
-    int iCompareMode_ = 0;
-    bool bInited_ = false;
-    unsigned char ucFileNum_ = 0;
-};
 
 // A partial re-compare request.
 struct stUpdateTextResult {
@@ -134,6 +126,15 @@ public:
     virtual LineTableItem* GetLineTable(int nLineNum, bool bRight, unsigned char, unsigned char);
     virtual int GetLineTableLines(int nLineNum, bool bRight, unsigned char, unsigned char);
     virtual LineTableItem* ReturnToPrevItem(unsigned char, int, LineTableItem* pItem) { return pItem; }
+    // Adds a Git conflict block to the result; true when it was added.
+    virtual bool BlockToResultGIT(stChangeInfoTemp& Node, DiffProgress* pProgress, CResult* pResult,
+                                  mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR);
+    // Points the engine at two line tables without a compare (the Git conflict compare's versions).
+    void InitLineTablesGit(unsigned char btFile0, unsigned char btFile1, int iTotalCount0, int iTotalCount1,
+                           LineTableItem* pLineTable0, LineTableItem* pLineTable1);
+    // Hands the unpaired lines of a block to its record, which owns them from then on.
+    static void AddMissingLinesToNode(stChangeInfoTemp& Node, std::vector<int> vecMissingLeftLines,
+                                      std::vector<int> vecMissingRightLines);
 
     bool CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress);
     int CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part);

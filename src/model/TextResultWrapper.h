@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/TxtIgnoreRule.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
@@ -132,6 +133,13 @@ public:
                                unsigned char ucGitFlags, unsigned char ucLineDataFlags,
                                unsigned char btPrevEditedData);
     static bool MoveResultToNext(const stChangeInfoTemp& block, int L, int R);
+
+    // The ignore-between regions of a table under the rules (found once per table and kept until
+    // ResetIgnoreBetweenMaps); true when there is at least one.
+    bool WrapperCheckIgnoreRulesBetween(unsigned char table, const vIgnoreRules& rules, mpIgnoreRulesBetween& out);
+    bool CheckIgnoreRulesBetween(stWrapperIgnoreRulesBetween& cache, LineTableItem* head, int table,
+                                 const vIgnoreRules& rules, mpIgnoreRulesBetween& out);
+    void ResetIgnoreBetweenMaps(unsigned char table);
 
     // Frees a line text the wrapper handed out (texts of a loaded table may live in a shared block).
     virtual void ReleaseText(char* p) { delete[] p; }

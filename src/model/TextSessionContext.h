@@ -1,9 +1,14 @@
-// What text-compare code needs of its session beyond the common session context: the session's line tables.
+// What text-compare code needs of its session beyond the common session context: the session's line
+// tables, its merge undo store, its file names and where merged blocks are reported.
 #pragma once
 
+#include <string>
+
 #include "foundation/services/SessionContext.h"
+#include "model/MergedBlockMark.h"
 
 class CTextResultWrapper;
+class CUndoRedo;
 
 namespace vd {
 
@@ -12,6 +17,12 @@ class TextSessionContext : public SessionContext {
 public:
     // The session's text line tables, or null when it has no text data front.
     virtual CTextResultWrapper* GetTextResultWrapper() const { return nullptr; }
+    // The session's merge undo store, or null when it has none.
+    virtual CUndoRedo* GetMergeUndoStore() const { return nullptr; }
+    // The path of the session's file 1, 2 or 3 as the user gave it; empty when not set.
+    virtual std::wstring GetFileName(int /*file*/) const { return {}; }
+    // A merge step tells the views which block it merged.
+    virtual void SetMergedBlock(const stMergedBlockMark& /*mark*/) {}
 };
 
 // The line tables of a session, or null when the session is none or not a text session.

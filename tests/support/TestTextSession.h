@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/TextSessionContext.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/UndoRedo.h"
 #include "model/Utf8WorkingCopy.h"
 
 class TestTextSession : public vd::TextSessionContext {
@@ -23,6 +25,9 @@ public:
     int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == 4 ? 3 : 2); }
     CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
     bool RelationLinesMode() const override { return relationLines; }
+    CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&undo); }
+    std::wstring GetFileName(int file) const override { return file >= 1 && file <= 3 ? fileNames[file - 1] : std::wstring(); }
+    void SetMergedBlock(const stMergedBlockMark& mark) override { marks.push_back(mark); }
 
     CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
     // Loads UTF-8 text into a table.
@@ -37,6 +42,9 @@ public:
     stTMSIgnoreOptions options;
     int aligned[3] = {0, 0, 0};
     bool relationLines = false;
+    std::wstring fileNames[3];
+    std::vector<stMergedBlockMark> marks;
+    CUndoRedo undo{this};
 
 private:
     int m_mode;

@@ -1,0 +1,213 @@
+// The Git conflict compare: a state machine over the conflicted file's lines, routing each line to the
+// head version, the remote version or both, and a block with its Git record at each conflict's end.
+#include "engines/GitConflictCompare.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "engines/Diff.h"
+#include "engines/DiffProgress.h"
+#include "foundation/files/AtomicFile.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "model/TextSessionContext.h"
+#include "model/Utf8WorkingCopy.h"
+
+namespace {
+
+// Parse states.
+enum State { kOutside = 0, kSecondPart = 1, kFirstPart = 2, kAfterEnd = 3 };
+
+constexpr unsigned int kGitBlockFlags = 64; // every conflict block starts as an unresolved Git change
+
+bool StartsWith(const char* line, std::size_t length, const char* marker)
+{
+    const std::size_t n = std::strlen(marker);
+    return length >= n && std::memcmp(line, marker, n) == 0;
+}
+
+// Stamps of one split are strictly increasing milliseconds, without waiting between blocks.
+class BlockStamps {
+public:
+    unsigned long long Next()
+    {
+        const auto now = static_cast<unsigned long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        m_last = now > m_last ? now : m_last + 1;
+        return m_last;
+    }
+
+private:
+    unsigned long long m_last = 0;
+};
+
+bool WriteWhole(const std::string& path, const std::string& bytes)
+{
+    korta_util::AtomicFile file(wxString::FromUTF8(path.c_str()), true);
+    return file.Open() && file.Write(bytes.data(), bytes.size()) && file.Commit(-1, false);
+}
+
+} // namespace
+
+int GitMarkerKind(const char* line, std::size_t length)
+{
+    if (StartsWith(line, length, "======="))
+        return VD_GIT_MARKER_DIVIDER;
+    if (StartsWith(line, length, "<<<<<<< "))
+        return VD_GIT_MARKER_LOCAL;
+    if (StartsWith(line, length, ">>>>>>> "))
+        return VD_GIT_MARKER_REMOTE;
+    return 0;
+}
+
+void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
+                       stGitConflictSplit& out)
+{
+    out = stGitConflictSplit();
+    const unsigned int total = w.GetRealCount(3);
+    DiffProgress progress(session, session && !session->DisProgressForLTMS());
+    CDiff pairing(session);
+    BlockStamps stamps;
+    int headCount = 0, remoteCount = 0;
+    int addedLinesGit = 1; // the merged-file line the next common line gets
+    int fromHead = -1, toHead = -1, fromRemote = -1, toRemote = -1, startPairRemote = -1, startPairHead = -1;
+    State state = kOutside;
+
+    auto toHeadVersion = [&](const char* text, std::size_t length) {
+        out.head.append(text, length);
+        ++headCount;
+    };
+    auto toRemoteVersion = [&](const char* text, std::size_t length) {
+        out.remote.append(text, length);
+        ++remoteCount;
+    };
+    auto common = [&](const char* text, std::size_t length) {
+        toHeadVersion(text, length);
+        toRemoteVersion(text, length);
+        out.common.append(text, length);
+        ++addedLinesGit;
+    };
+    auto emitBlock = [&]() {
+        stChangeInfoTemp block;
+        if (fromHead > 0 && toHead != -1 && startPairRemote > 0) {
+            block.From0 = fromHead;
+            block.To0 = toHead;
+            if (fromRemote == -1 && toRemote == -1) {
+                block.chr = 'd';
+                block.From1 = block.To1 = startPairRemote - 1;
+            } else {
+                block.chr = 'c';
+                block.From1 = fromRemote;
+                block.To1 = toRemote;
+            }
+        } else if (fromRemote > 0 && toRemote != -1 && startPairHead > 0) {
+            block.chr = 'a';
+            block.From0 = block.To0 = startPairHead - 1;
+            block.From1 = fromRemote;
+            block.To1 = toRemote;
+        }
+        if (block.chr) {
+            stGitChange& git = block.gitChange;
+            git.bInited_ = true;
+            git.ullTimeId_ = stamps.Next();
+            git.uiRealLineOffsetA_ = git.uiRealLineOffsetB_ = git.uiRealLineOffset_ = static_cast<unsigned>(addedLinesGit);
+            git.uiFlags_ = kGitBlockFlags;
+            mpIgnoreRulesBetween none;
+            if (block.chr != 'c' || !pairing.BlockToResultGIT(block, nullptr, &resultGit, none, none))
+                resultGit.AddNodeToCurrent(block, nullptr);
+        }
+        fromHead = toHead = fromRemote = toRemote = startPairRemote = startPairHead = -1;
+    };
+
+    pairing.InitLineTablesGit(0, 1, 0, 0, nullptr, nullptr);
+    for (unsigned int i = 1; i <= total; ++i) {
+        unsigned int length = 0;
+        const char* text = w.GetLine(3, static_cast<int>(i), 1, length);
+        if (!text)
+            break;
+        if (!progress.Step(i)) {
+            out.stopped = true;
+            break;
+        }
+        const int kind = GitMarkerKind(text, length);
+        if (kind && out.markers[kind].empty())
+            out.markers[kind].assign(text, length);
+        switch (state) {
+        case kOutside:
+        case kAfterEnd:
+            if (kind == VD_GIT_MARKER_LOCAL) {
+                state = kFirstPart;
+                break;
+            }
+            state = kOutside;
+            common(text, length);
+            break;
+        case kFirstPart:
+            if (kind == VD_GIT_MARKER_DIVIDER) {
+                if (fromHead != -1 && toHead == -1)
+                    toHead = headCount;
+                state = kSecondPart;
+                break;
+            }
+            if (fromHead == -1)
+                fromHead = headCount + 1;
+            if (startPairRemote == -1)
+                startPairRemote = remoteCount + 1;
+            toHeadVersion(text, length);
+            break;
+        case kSecondPart:
+            if (kind == VD_GIT_MARKER_REMOTE) {
+                if (fromRemote != -1)
+                    toRemote = remoteCount;
+                state = kAfterEnd;
+                emitBlock();
+                break;
+            }
+            if (fromRemote == -1)
+                fromRemote = remoteCount + 1;
+            if (startPairHead == -1)
+                startPairHead = headCount + 1;
+            toRemoteVersion(text, length);
+            break;
+        }
+    }
+    if (out.stopped)
+        progress.SetAborted();
+    else
+        progress.SetComplete();
+    resultGit.Reset();
+}
+
+int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::string& headPath,
+               const std::string& remotePath, const std::string& resultPath, stGitConflictSplit* pSplit)
+{
+    auto* w = dynamic_cast<CText3ModeResultWrapper*>(vd::TextResultWrapperOf(session));
+    if (!w || !pResultGit || headPath.empty() || remotePath.empty() || resultPath.empty())
+        return -1;
+    if (w->GetRealCount(3) == 0)
+        return 0;
+    stGitConflictSplit split;
+    SplitGitConflicts(session, *w, *pResultGit, split);
+    if (split.stopped)
+        return -1;
+    // Every file is written before any table changes, so a failed write leaves the session as it was.
+    if (!WriteWhole(headPath, split.head) || !WriteWhole(remotePath, split.remote) ||
+        !WriteWhole(resultPath, split.common)) {
+        pResultGit->Clear(false, true);
+        return -1;
+    }
+    const std::string* versions[3] = {&split.head, &split.remote, &split.common};
+    const unsigned char tables[3] = {0, 1, 3};
+    for (int k = 0; k < 3; ++k) {
+        // A version may be empty: the table is emptied first, as loading nothing would keep it.
+        w->ResetMaps(tables[k], 1, 1);
+        w->UpdateRealLineCount(tables[k]);
+        MemoryByteSource source(versions[k]->data(), versions[k]->size());
+        if (w->LoadWorkingCopy(tables[k], source, stSourceEncoding(), false, nullptr) != 0)
+            return -1;
+    }
+    if (pSplit)
+        *pSplit = std::move(split);
+    return 0;
+}

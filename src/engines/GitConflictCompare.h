@@ -1,0 +1,41 @@
+// Splitting a file with Git conflict markers into its two versions, one difference block per conflict.
+#pragma once
+
+#include <string>
+
+namespace vd {
+class TextSessionContext;
+}
+class CResult;
+class CTextResultWrapper;
+
+// Marker kinds, in the order the markers are tested.
+enum : int {
+    VD_GIT_MARKER_REMOTE = 1,  // ">>>>>>> " ends a conflict
+    VD_GIT_MARKER_LOCAL = 2,   // "<<<<<<< " starts one
+    VD_GIT_MARKER_DIVIDER = 3, // "=======" divides its two parts
+};
+
+// What the split of a conflicted file gives.
+struct stGitConflictSplit {
+    std::string head;       // the first part of every conflict and every line outside them
+    std::string remote;     // the second part of every conflict and every line outside them
+    std::string common;     // the lines outside the conflicts: the merged file before any side is taken
+    std::string markers[4]; // the first marker line of each kind, terminator included; empty when none
+    bool stopped = false;
+};
+
+// The marker kind a line starts with, 0 for none.
+int GitMarkerKind(const char* line, std::size_t length);
+
+// Splits table 3 (the conflicted file) and adds one block per conflict to resultGit, each with its Git
+// record saying where the block's lines go in the merged file. Nothing of the session is changed.
+void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
+                       stGitConflictSplit& out);
+
+// The whole Git conflict compare: splits table 3, writes the two versions and the merged file to the
+// given paths, and only once all three are written refills tables 0 and 1 with the versions and table 3
+// with the merged file. 0 on success (also for an empty file), -1 on a failed write or a stop, which
+// leave every table as it was. The conflicted file on disk is never written.
+int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::string& headPath,
+               const std::string& remotePath, const std::string& resultPath, stGitConflictSplit* pSplit = nullptr);

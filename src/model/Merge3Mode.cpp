@@ -1,0 +1,536 @@
+// The merge engine's pending list, the conversion of view rows to real lines, and the block and
+// line-mode merges that write into the session's line tables.
+#include "model/Merge3Mode.h"
+
+#include <algorithm>
+
+#include "model/CompareModes.h"
+#include "model/LineTableItem.h"
+#include "model/TextResultWrapper.h"
+#include "model/TextSessionContext.h"
+
+namespace {
+
+// A virtual row's state: 0 match, 1 different, 2 and above placeholder, gap and alignment rows.
+unsigned char RowState(CTextResultWrapper& w, unsigned char table, int virt)
+{
+    unsigned char state = 0;
+    w.GetLineDataOnly(table, virt, 0, 0, &state, nullptr, nullptr, nullptr, nullptr);
+    return state;
+}
+
+int Real(CTextResultWrapper& w, unsigned char table, int virt)
+{
+    const int real = w.GetRealLineNum(table, virt);
+    return real > 0 ? real : 0;
+}
+
+unsigned char TerminatorBits(const char* text, std::uint64_t length)
+{
+    if (length >= 2 && text[length - 2] == '\r' && text[length - 1] == '\n')
+        return kLineTermCRLF;
+    if (length >= 1 && text[length - 1] == '\n')
+        return kLineTermLF;
+    if (length >= 1 && text[length - 1] == '\r')
+        return kLineTermCR;
+    return 0;
+}
+
+} // namespace
+
+CMerge3Mode::CMerge3Mode(vd::TextSessionContext* pParentSession) : m_pParentSession(pParentSession) {}
+
+CMerge3Mode::~CMerge3Mode() { m_pDestFile = nullptr; }
+
+void CMerge3Mode::InitVariables()
+{
+    m_items.clear();
+    m_bToOrigin12 = m_bToOrigin23 = false;
+    m_bUndoDone12 = m_bUndoDone23 = true;
+    m_bLeftMode12 = m_bLeftMode23 = m_bRightMode12 = m_bRightMode23 = false;
+    m_bLeftToRight12 = m_bLeftToRight23 = false;
+    m_bGitMergeMode = false;
+    m_nCurrFile1 = 0;
+    m_nCurrFile2 = 1;
+    m_nViewMode = 1;
+}
+
+void CMerge3Mode::SetViewMode(int nViewMode)
+{
+    m_nViewMode = nViewMode;
+    if (nViewMode == 1) {
+        m_nCurrFile1 = 0;
+        m_nCurrFile2 = 1;
+    } else if (nViewMode == 2) {
+        m_nCurrFile1 = 2;
+        m_nCurrFile2 = 3;
+    }
+}
+
+void CMerge3Mode::AddSourceLines(unsigned char btMergeType, int b, int e, int f, int t, int iActiveLineLeft,
+                                 int iActiveLineRight, bool bFromEdit, const std::string& sFromEdit,
+                                 unsigned int nInsertedLinesCount, int bExternLines, bool bGitMerge,
+                                 unsigned int uiGitRealLineOffset, unsigned int uiGitAddedCount, int iGitResultNum,
+                                 bool bGitMerged, std::uint64_t ullTimeId)
+{
+    merge_item item;
+    item.begin = b;
+    item.end = e;
+    item.from = f;
+    item.to = t;
+    item.iActiveLineLeft = iActiveLineLeft;
+    item.iActiveLineRight = iActiveLineRight;
+    item.bFromEdit = bFromEdit ? 1 : 0;
+    item.sFromEdit = sFromEdit;
+    item.nInsertedLinesCount = nInsertedLinesCount;
+    item.bExternLines = bExternLines ? 1 : 0;
+    item.btMergeType = btMergeType;
+    item.bGitMerge = bGitMerge;
+    item.uiGitRealLineOffset = uiGitRealLineOffset;
+    item.uiGitAddedCount = uiGitAddedCount;
+    item.iGitResultNum = iGitResultNum;
+    item.bGitMerged = bGitMerged;
+    item.ullTimeId_ = ullTimeId;
+    m_items.push_back(std::move(item));
+}
+
+void CMerge3Mode::sort()
+{
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const merge_item& a, const merge_item& b) { return a.begin < b.begin; });
+}
+
+void CMerge3Mode::reset() { m_items.clear(); }
+
+bool CMerge3Mode::is_there(int line_num, int be) const
+{
+    for (const merge_item& i : m_items)
+        if (be ? (line_num >= i.begin && line_num <= i.end) : (line_num >= i.from && line_num <= i.to))
+            return true;
+    return false;
+}
+
+bool CMerge3Mode::is_there(int a, int b, int be) const
+{
+    for (const merge_item& i : m_items)
+        if (be ? (i.begin == a && i.end == b) : (i.from == a && i.to == b))
+            return true;
+    return false;
+}
+
+vUpdateTextFileResult* CMerge3Mode::GetMergedLinesToUpdate(long& lFrom, long& lTo, unsigned char& ucFileToUpdate)
+{
+    if (m_vMergedLinesToUpdate.size() == 1) {
+        lFrom = m_vMergedLinesToUpdate.front().lFrom_;
+        lTo = m_vMergedLinesToUpdate.front().lTo_;
+        ucFileToUpdate = m_vMergedLinesToUpdate.front().ucFileNum_;
+        return nullptr;
+    }
+    return &m_vMergedLinesToUpdate;
+}
+
+bool CMerge3Mode::Usable() const { return m_pParentSession && m_pParentSession->HasSessionDetails(); }
+
+CTextResultWrapper* CMerge3Mode::Tables() const
+{
+    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    return w && w->GetInited() ? w : nullptr;
+}
+
+CUndoRedo* CMerge3Mode::Store() const { return m_pParentSession ? m_pParentSession->GetMergeUndoStore() : nullptr; }
+
+void CMerge3Mode::ConvertItem(merge_item& item, bool leftToRight, CTextResultWrapper& w)
+{
+    const auto F = static_cast<unsigned char>(m_nCurrFile1), S = static_cast<unsigned char>(m_nCurrFile2);
+    const int countF = static_cast<int>(w.GetVirtCount(F)), countS = static_cast<int>(w.GetVirtCount(S));
+    if (item.btMergeType == VD_MERGE_DELETE) {
+        item.from = Real(w, F, item.from);
+        item.to = Real(w, F, item.to);
+        item.begin = Real(w, S, item.begin);
+        item.end = Real(w, S, item.end);
+    } else {
+        // Placeholder rows have no line: the range shrinks to the real lines inside it.
+        auto shrink = [&](unsigned char T, int count, int& lo, int& hi) {
+            while (lo < count && RowState(w, T, lo) > 1)
+                ++lo;
+            lo = Real(w, T, lo);
+            while (hi > 1 && RowState(w, T, hi) > 1)
+                --hi;
+            hi = Real(w, T, hi);
+            if (lo <= 0 && hi != 0)
+                lo = static_cast<int>(w.GetDiffCount(T) + w.GetMatchCount(T)) + 1;
+        };
+        shrink(F, countF, item.from, item.to);
+        shrink(S, countS, item.begin, item.end);
+    }
+    const unsigned char type = item.btMergeType;
+    if (leftToRight) {
+        if (item.from > item.to)
+            item.from = 0;
+        const int b = item.begin, e = item.end;
+        switch (type) {
+        case VD_MERGE_REPLACE: item.begin = b - 1; item.end = e + 1; break;
+        case VD_MERGE_INSERT_BEFORE: item.begin = b - 1; item.end = b; break;
+        case VD_MERGE_INSERT_AFTER: item.begin = e; item.end = e + 1; break;
+        default: item.begin = b - 1; item.end = b + 1; item.from = 0; item.to = 1; return;
+        }
+        if (item.begin > item.end)
+            item.begin = 0;
+        if (item.from > item.to)
+            item.to = 0;
+    } else {
+        if (item.end < item.begin)
+            item.begin = 0;
+        const int f = item.from, t = item.to;
+        switch (type) {
+        case VD_MERGE_REPLACE: item.from = f - 1; item.to = t + 1; break;
+        case VD_MERGE_INSERT_BEFORE: item.from = f - 1; item.to = f; break;
+        case VD_MERGE_INSERT_AFTER: item.from = t; item.to = t + 1; break;
+        default: item.from = f - 1; item.to = f + 1; item.begin = 0; item.end = 1; return;
+        }
+        if (item.begin > item.end)
+            item.begin = 0;
+        if (item.from > item.to)
+            item.to = 0;
+    }
+}
+
+int CMerge3Mode::ConvertToReal(int)
+{
+    if (!Usable())
+        return 0;
+    CTextResultWrapper* w = Tables();
+    if (!w)
+        return 0;
+    const bool leftToRight = GetLeftToRight();
+    for (merge_item& item : m_items)
+        ConvertItem(item, leftToRight, *w);
+    return 1;
+}
+
+unsigned char CMerge3Mode::Home(unsigned char table) const
+{
+    const CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    // Tables 1 and 2 of a three-way session hold one file; its lines are written through table 1.
+    return w && w->Get3Mode() && table == 2 ? 1 : table;
+}
+
+void CMerge3Mode::Renumber(unsigned char table)
+{
+    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    const unsigned char home = Home(table);
+    w->UpdateRealLineCount(home);
+    // The rows no longer match the lines: they are dropped until the views fill them again.
+    w->ResetMaps(home, false, false);
+    if (w->Get3Mode() && home == 1) {
+        std::vector<std::string> none;
+        w->CloneData(1, 2, 0, none);
+        w->ResetMaps(2, false, false);
+    }
+}
+
+void CMerge3Mode::SaveRemovedLines(unsigned char table, int nFromDst, int nToDst, std::vector<std::string>& lines)
+{
+    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
+    for (int k = nFromDst + 1; k < nToDst; ++k) {
+        LineTableItem* item = w.GetLineDataOnly(table, k, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        int length = 0;
+        // The whole current text, NUL bytes included: the line table knows its length.
+        const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
+        lines.emplace_back(text ? std::string(text, static_cast<std::size_t>(length)) : std::string());
+    }
+}
+
+bool CMerge3Mode::RemoveBetween(unsigned char table, LineTableItem* anchor, int nFromDst, int nToDst,
+                                std::vector<std::string>& lines)
+{
+    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
+    // Every line to remove must be in place before the first one goes, so a refused removal changes nothing.
+    for (int k = nFromDst + 1; k < nToDst; ++k)
+        if (!w.GetLineDataOnly(table, k, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr))
+            return false;
+    SaveRemovedLines(table, nFromDst, nToDst, lines);
+    for (int k = nFromDst + 1; k < nToDst; ++k)
+        if (!w.DeleteItemFromTable(table, static_cast<unsigned>(k - 1), anchor, false))
+            return false;
+    return true;
+}
+
+LineTableItem* CMerge3Mode::InsertCopy(unsigned char table, LineTableItem* anchor, const char* text,
+                                       std::uint64_t length)
+{
+    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
+    LineTableItem data;
+    data.psLine = const_cast<char*>(text);
+    data.dwLineLength = length;
+    data.dwTabCount = static_cast<std::uint64_t>(std::count(text, text + length, '\t'));
+    data.btLineDataNew = TerminatorBits(text, length);
+    LineTableItem* pair = nullptr;
+    return w.InsertItemToLineTable(table, &data, anchor, pair, false);
+}
+
+bool CMerge3Mode::WriteFromSrcToDestNew(unsigned char src, unsigned char dst, int nFromSrc, int nToSrc,
+                                        int nFromDst, int nToDst, std::vector<std::string>& lines)
+{
+    CTextResultWrapper* w = Tables();
+    if (!Usable() || !w)
+        return false;
+    dst = Home(dst);
+    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor)
+        return false;
+    // The source lines are copied before anything is removed: source and destination may be one table.
+    std::vector<std::string> texts;
+    for (int i = nFromSrc; nFromSrc > 0 && i <= nToSrc; ++i) {
+        LineTableItem* item = w->GetLineDataOnly(src, i, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        if (!item)
+            return false;
+        int length = 0;
+        const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
+        texts.emplace_back(text ? std::string(text, static_cast<std::size_t>(length)) : std::string());
+    }
+    if (!RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
+        return false;
+    for (const std::string& text : texts) {
+        anchor = InsertCopy(dst, anchor, text.data(), text.size());
+        if (!anchor)
+            return false;
+    }
+    return true;
+}
+
+bool CMerge3Mode::WriteStringToDestNew(unsigned char dst, const std::string& text, int nFromDst, int nToDst,
+                                       std::vector<std::string>& lines)
+{
+    CTextResultWrapper* w = Tables();
+    if (!Usable() || !w)
+        return false;
+    dst = Home(dst);
+    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor || !RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
+        return false;
+    return text.empty() || InsertCopy(dst, anchor, text.data(), text.size()) != nullptr;
+}
+
+bool CMerge3Mode::WriteFromSrcToDestNew_GitMode(unsigned char src, int iFromSrc, int iToSrc, int iFromDst, int iToDst,
+                                                std::vector<std::string>& lines)
+{
+    if (!Usable() || !korta_util::IsGitMode(m_pParentSession->GetCompareMode()) || iFromDst <= 0)
+        return false;
+    return WriteFromSrcToDestNew(src, 3, iToSrc >= iFromSrc ? iFromSrc : 0, iToSrc, iFromDst - 1, iToDst, lines);
+}
+
+int CMerge3Mode::WriteFromSrcToDestNew_LineMode(unsigned char src, unsigned char dst, const std::vector<int>& srcLines,
+                                                int nFromDst, int nToDst, std::vector<std::string>& lines)
+{
+    CTextResultWrapper* w = Tables();
+    if (!Usable() || !w || srcLines.empty())
+        return 0;
+    dst = Home(dst);
+    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor)
+        return 0;
+    std::vector<std::string> texts;
+    for (int line : srcLines) {
+        LineTableItem* item = w->GetLineDataOnly(src, line, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        int length = 0;
+        const char* text = line > 0 ? korta_util::GetERLineFromItem(item, false, &length, nullptr, false) : nullptr;
+        if (text)
+            texts.emplace_back(text, static_cast<std::size_t>(length));
+    }
+    if (texts.empty() || !RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
+        return 0;
+    int inserted = 0;
+    for (const std::string& text : texts) {
+        anchor = InsertCopy(dst, anchor, text.data(), text.size());
+        if (!anchor)
+            break;
+        ++inserted;
+    }
+    return inserted;
+}
+
+bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId)
+{
+    CUndoRedo* store = Store();
+    const bool ok = store && store->AddElement(element, lines, blockId, true);
+    lines.clear();
+    return ok;
+}
+
+bool CMerge3Mode::MergeFiles(unsigned char)
+{
+    if (!Usable())
+        return false;
+    if (m_items.empty())
+        return true;
+    CTextResultWrapper* w = Tables();
+    CUndoRedo* store = Store();
+    if (!w || !store)
+        return false;
+    const bool inPair = m_nViewMode == 1 || m_nViewMode == 2;
+    const bool leftToRight = inPair && GetLeftToRight();
+    const auto first = static_cast<unsigned char>(inPair ? m_nCurrFile1 : 0);
+    const auto second = static_cast<unsigned char>(inPair ? m_nCurrFile2 : 0);
+    const unsigned char src = leftToRight ? first : second;
+    const unsigned char pairDst = leftToRight ? second : first;
+    m_bGitMergeMode = false;
+    const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+    const bool fromEdit = m_items.front().bFromEdit != 0;
+
+    auto destRange = [&](const merge_item& i) {
+        return leftToRight ? std::pair<int, int>{i.begin, i.end} : std::pair<int, int>{i.from, i.to};
+    };
+    // Items whose destination overlaps an earlier item's are dropped. The rest are written from the
+    // bottom of the table up, so every item's line numbers (and its undo record) stay true while the
+    // items above it are written, and undoing the records newest first restores each in turn.
+    std::vector<const merge_item*> kept;
+    int upper = 1;
+    for (const merge_item& i : m_items) {
+        const auto [m, n] = destRange(i);
+        if (!kept.empty() && m < upper)
+            continue;
+        kept.push_back(&i);
+        upper = n;
+    }
+    bool ok = true;
+    for (auto it = kept.rbegin(); it != kept.rend() && ok; ++it) {
+        const merge_item& item = **it;
+        const auto [m, n] = destRange(item);
+        const int a = leftToRight ? item.from : item.begin;
+        const int b = leftToRight ? item.to : item.end;
+        const bool git = item.bGitMerge;
+        const unsigned char dst = git ? 3 : pairDst;
+        if (git)
+            m_bGitMergeMode = true;
+        const int srcEnd = a != 0 ? b : 0;
+        std::vector<std::string> lines;
+        stUndoRedoData element;
+        element.st_btOperation = VD_UNDO_BLOCK_MERGE;
+        element.st_btFrame = dst;
+        element.st_nActiveLineLeft = item.iActiveLineLeft;
+        element.st_nActiveLineRight = item.iActiveLineRight;
+        int low = m, high = n;
+        if (!fromEdit && a >= 0 && git) {
+            low = item.uiGitRealLineOffset > 0 ? static_cast<int>(item.uiGitRealLineOffset) - 1 : 0;
+            high = static_cast<int>(item.uiGitRealLineOffset + item.uiGitAddedCount);
+            ok = WriteFromSrcToDestNew_GitMode(src, a, srcEnd, static_cast<int>(item.uiGitRealLineOffset), high,
+                                               lines);
+        } else if (!fromEdit && a >= 0) {
+            ok = WriteFromSrcToDestNew(src, dst, a, srcEnd, m, n, lines);
+        } else {
+            ok = WriteStringToDestNew(dst, item.sFromEdit, m, n, lines);
+        }
+        if (!ok)
+            break;
+        const int inserted = fromEdit ? (item.sFromEdit.empty() ? 0 : 1) : (srcEnd > 0 ? srcEnd - a + 1 : 0);
+        element.st_iRestoreFrom = low;
+        element.st_iRestoreTo = low + inserted;
+        element.st_i64InsertFrom = low;
+        element.st_i64InsertTo = high > 0 ? high - 1 : 0;
+        Renumber(dst);
+        ok = RecordUndo(element, lines, blockId);
+
+        if ((a > 0 && b >= a) || (git && a == 0 && b == 0)) {
+            stMergedBlockMark mark;
+            mark.btPair = static_cast<unsigned char>(m_nViewMode);
+            mark.btSource = src;
+            mark.btDestination = dst;
+            const int at = git ? low : m;
+            if (leftToRight || git) {
+                mark.nFrom0 = a - 1; mark.nFrom1 = at; mark.nTo0 = b + 1; mark.nTo1 = at + b - a + 2;
+                mark.bDirection = leftToRight;
+            } else {
+                mark.nFrom0 = at; mark.nFrom1 = a - 1; mark.nTo0 = at + b - a + 2; mark.nTo1 = b + 1;
+            }
+            mark.bGitMergeMode = git;
+            mark.iGitResultNum = item.iGitResultNum;
+            mark.bGitMerged = item.bGitMerged;
+            mark.ullTimeId = item.ullTimeId_;
+            m_pParentSession->SetMergedBlock(mark);
+        }
+    }
+    return ok;
+}
+
+int CMerge3Mode::MergeFiles_LineMode()
+{
+    if (!Usable())
+        return 0;
+    if (m_items.empty())
+        return 1;
+    CTextResultWrapper* w = Tables();
+    CUndoRedo* store = Store();
+    if (!w || !store)
+        return 0;
+    const bool inPair = m_nViewMode == 1 || m_nViewMode == 2;
+    const bool leftToRight = inPair && GetLeftToRight();
+    const auto first = static_cast<unsigned char>(inPair ? m_nCurrFile1 : 0);
+    const auto second = static_cast<unsigned char>(inPair ? m_nCurrFile2 : 0);
+    const unsigned char src = leftToRight ? first : second;
+    const unsigned char dst = leftToRight ? second : first;
+    m_bGitMergeMode = false;
+    const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+
+    // Items sharing one destination range (from..to) are inserted together, in list order.
+    struct Group {
+        const merge_item* item;
+        std::vector<int> sources;
+    };
+    std::vector<Group> groups;
+    for (const merge_item& i : m_items) {
+        if (!groups.empty() && i.from <= groups.back().item->from)
+            continue;
+        Group g{&i, {}};
+        for (const merge_item& j : m_items) {
+            if (j.from != i.from || j.to != i.to || j.begin < 0 || (j.begin != 0 && j.end < j.begin))
+                continue;
+            if (j.begin == 0)
+                g.sources.push_back(0);
+            else
+                for (int k = j.begin; k <= j.end; ++k)
+                    g.sources.push_back(k);
+        }
+        groups.push_back(std::move(g));
+    }
+    // Bottom up, for the same reason as the block merge.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        const merge_item& item = *it->item;
+        if (it->sources.empty())
+            return 0;
+        int low = item.from - 1, high = item.to + 1;
+        if (item.btMergeType == VD_MERGE_INSERT_BEFORE)
+            high = item.to;
+        else if (item.btMergeType == VD_MERGE_INSERT_AFTER)
+            low = item.from, high = item.to;
+        std::vector<std::string> lines;
+        const int inserted = WriteFromSrcToDestNew_LineMode(src, dst, it->sources, low, high, lines);
+        if (inserted == 0)
+            return 0;
+        Renumber(dst);
+        stUndoRedoData element;
+        element.st_btOperation = VD_UNDO_LINE_MERGE;
+        element.st_btFrame = dst;
+        element.st_nActiveLineLeft = item.iActiveLineLeft;
+        element.st_nActiveLineRight = item.iActiveLineRight;
+        element.st_iRestoreFrom = low;
+        element.st_iRestoreTo = low + inserted;
+        element.st_i64InsertFrom = low;
+        element.st_i64InsertTo = high != 0 && high > low ? high - 1 : high;
+        if (!RecordUndo(element, lines, blockId))
+            return 0;
+        stMergedBlockMark mark;
+        mark.btPair = static_cast<unsigned char>(m_nViewMode);
+        mark.btSource = src;
+        mark.btDestination = dst;
+        const int d = std::max(low, 0);
+        if (leftToRight) {
+            mark.nFrom0 = item.begin - 1; mark.nFrom1 = d; mark.nTo0 = item.begin + inserted; mark.nTo1 = d + inserted + 1;
+            mark.bDirection = true;
+        } else {
+            mark.nFrom0 = d; mark.nFrom1 = item.begin - 1; mark.nTo0 = d + inserted + 1; mark.nTo1 = item.begin + inserted;
+        }
+        m_pParentSession->SetMergedBlock(mark);
+    }
+    return 1;
+}

@@ -1,0 +1,153 @@
+// Accept-all of the merge engine (with its ".u1m" backup copy) and the replay of merge undo records.
+#include "model/Merge3Mode.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "foundation/files/FileOps.h"
+#include "foundation/services/Prompt.h"
+#include "model/CompareModes.h"
+#include "model/LineTableItem.h"
+#include "model/TextResultWrapper.h"
+#include "model/TextSessionContext.h"
+
+namespace {
+
+constexpr std::size_t kMaxBackupBasePath = 4095; // characters of the file name the backup name starts from
+
+// Splits saved text into lines after each LF, or after a CR not followed by LF.
+std::vector<std::string> SplitLines(const unsigned char* bytes, std::size_t length)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool lf = bytes[i] == '\n';
+        const bool cr = bytes[i] == '\r' && (i + 1 == length || bytes[i + 1] != '\n');
+        if (lf || cr) {
+            lines.emplace_back(reinterpret_cast<const char*>(bytes) + start, i + 1 - start);
+            start = i + 1;
+        }
+    }
+    if (start < length)
+        lines.emplace_back(reinterpret_cast<const char*>(bytes) + start, length - start);
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> CMerge3Mode::SplitSavedLines(const unsigned char* bytes, std::size_t length, int count)
+{
+    std::vector<std::string> lines = SplitLines(bytes, length);
+    // A line of no bytes (the empty last line of a file ending in a terminator) left nothing in the
+    // undo file; the recorded count brings it back.
+    lines.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return lines;
+}
+
+int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile, const wxString&, const wxString&)
+{
+    if (!Usable() || btDstFile > 3 || btSrcFile > 3)
+        return 0;
+    CTextResultWrapper* w = Tables();
+    CUndoRedo* store = Store();
+    if (!w || !store)
+        return 0;
+    const int nSrc = static_cast<int>(w->GetRealCount(btSrcFile));
+    const int nDst = static_cast<int>(w->GetRealCount(btDstFile));
+    const int fileNum = btDstFile == 0 ? 1 : btDstFile == 3 ? 3 : 2;
+    const std::wstring dest = m_pParentSession->GetFileName(fileNum).substr(0, kMaxBackupBasePath);
+    const std::wstring backup = dest + L".u1m";
+    // The backup keeps the destination's permissions: a private file's copy stays private.
+    if (dest.empty() || !korta_util::CopyFileTo(dest.c_str(), backup.c_str(), false)) {
+        vd::GetPrompt().MessageBox(L"ERROR MESSAGE : " + dest + L"  -> " + backup,
+                                   wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxCENTRE);
+        return 0;
+    }
+    const bool middle = m_pParentSession->GetCompareMode() == 4 && (btDstFile == 1 || btDstFile == 2);
+    const unsigned char target = middle ? 1 : btDstFile;
+    std::vector<std::string> lines;
+    w->CloneData(btSrcFile, target, 1, lines);
+    Renumber(target); // in a three-way session both tables of the middle file take the lines
+    const bool anyText = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    if (anyText || nDst > 1) {
+        stUndoRedoData element;
+        element.st_btOperation = VD_UNDO_ACCEPT_ALL;
+        element.st_btFrame = target;
+        element.st_nActiveLineLeft = element.st_nActiveLineRight = 1;
+        element.st_iRestoreFrom = 0;
+        element.st_iRestoreTo = nSrc;
+        element.st_i64InsertFrom = 0;
+        element.st_i64InsertTo = nDst;
+        if (!RecordUndo(element, lines, -1))
+            return 0;
+    }
+    return 1;
+}
+
+bool CMerge3Mode::MakeUndoRedo(int& iActiveLineleft, int& iActiveLineRight, unsigned char& btFrame,
+                               unsigned char& btOperation, const wxString&, const wxString&)
+{
+    return ExtractUndoRedoAndWrite(iActiveLineleft, iActiveLineRight, btFrame, btOperation);
+}
+
+bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLineRight, unsigned char& btRetFrame,
+                                          unsigned char& btOperation)
+{
+    if (!Usable())
+        return false;
+    CTextResultWrapper* w = Tables();
+    CUndoRedo* store = Store();
+    stUndoRedoData e;
+    if (!w || !store || !store->PeekLastElement(e))
+        return false;
+    btOperation = e.st_btOperation;
+    iActiveLineLeft = e.st_nActiveLineLeft;
+    iActiveLineRight = e.st_nActiveLineRight;
+    btRetFrame = e.st_btFrame;
+    if (e.st_i64InsertTo < e.st_i64InsertFrom || e.st_i64InsertFrom < 0) {
+        store->ExtractLastElement(e);
+        store->DeleteUndoFileWhenEmpty();
+        return true;
+    }
+    const auto length = static_cast<std::size_t>(e.st_i64InsertTo - e.st_i64InsertFrom);
+    std::vector<unsigned char> buffer(length + 2, 0);
+    const long begin = static_cast<long>(e.st_i64InsertFrom);
+    // A record whose bytes cannot be read stays in the store, so the undo can be tried again.
+    if (length > 0 && !store->ReadFromUndoFile(begin, static_cast<unsigned long>(length), buffer.data()))
+        return false;
+    const unsigned char table = Home(e.st_btFrame);
+    Renumber(table);
+    LineTableItem* anchor = w->GetLineDataOnly(table, e.st_iRestoreFrom, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor)
+        return false;
+    std::vector<std::string> removed;
+    if (!RemoveBetween(table, anchor, e.st_iRestoreFrom, e.st_iRestoreTo + 1, removed))
+        return false;
+    store->ExtractLastElement(e);
+    store->DeleteUndoFileWhenEmpty();
+    for (const std::string& line : SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom)) {
+        anchor = InsertCopy(table, anchor, line.data(), line.size());
+        if (!anchor)
+            break;
+    }
+    Renumber(table);
+    return anchor != nullptr;
+}
+
+bool CMerge3Mode::UndoLastMergeStep()
+{
+    CUndoRedo* store = Store();
+    if (!store)
+        return false;
+    const int records = store->GetLastBlockIDCount();
+    bool any = false;
+    for (int i = 0; i < records; ++i) {
+        int left = 0, right = 0;
+        unsigned char frame = 0, operation = 0;
+        if (!ExtractUndoRedoAndWrite(left, right, frame, operation))
+            return any;
+        any = true;
+    }
+    return any;
+}

@@ -1,0 +1,221 @@
+// Conflict files made by a real git merge: the two versions, the blocks, and the merged file after
+// taking sides, against what git gives for the same choices.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engines/GitConflictCompare.h"
+#include "model/Merge3Mode.h"
+#include "model/Result.h"
+#include "support/TempDir.h"
+#include "support/TestTextSession.h"
+#include "foundation/paths/NativePath.h"
+
+namespace {
+
+int Git(const vdtest::TempDir& dir, const std::string& args)
+{
+    const std::string cmd = "cd '" + dir.path().string() +
+                            "' && git -c user.name=t -c user.email=t@example.org -c merge.conflictstyle=merge "
+                            "-c core.autocrlf=false -c init.defaultBranch=main " + args + " >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+// A file that base, ours and theirs change; git merge leaves it with conflict markers.
+struct Conflicted {
+    std::string file, ours, theirs;
+};
+
+Conflicted MakeConflict(const vdtest::TempDir& dir, const std::string& base, const std::string& ours,
+                        const std::string& theirs)
+{
+    EXPECT_EQ(Git(dir, "init -q"), 0);
+    dir.write("f.txt", base);
+    EXPECT_EQ(Git(dir, "add f.txt && git -c user.name=t -c user.email=t@example.org commit -qm base"), 0);
+    EXPECT_EQ(Git(dir, "checkout -qb theirs"), 0);
+    dir.write("f.txt", theirs);
+    EXPECT_EQ(Git(dir, "commit -qam theirs"), 0);
+    EXPECT_EQ(Git(dir, "checkout -q main"), 0);
+    dir.write("f.txt", ours);
+    EXPECT_EQ(Git(dir, "commit -qam ours"), 0);
+    EXPECT_NE(Git(dir, "merge -q theirs"), 0); // the conflict
+    Conflicted c{vdtest::readBytes(dir / "f.txt"), {}, {}};
+    EXPECT_EQ(Git(dir, "checkout --ours f.txt"), 0);
+    c.ours = vdtest::readBytes(dir / "f.txt");
+    EXPECT_EQ(Git(dir, "checkout --theirs f.txt"), 0);
+    c.theirs = vdtest::readBytes(dir / "f.txt");
+    return c;
+}
+
+std::string TableText(CText3ModeResultWrapper& w, unsigned char table)
+{
+    std::string s;
+    for (unsigned i = 1; i <= w.GetRealCount(table); ++i) {
+        unsigned int n = 0;
+        if (const char* t = w.GetLine(table, static_cast<int>(i), 1, n))
+            s.append(t, n);
+    }
+    return s;
+}
+
+std::string Blocks(CResult& r)
+{
+    std::string s;
+    stChangeInfoTemp b;
+    r.Reset();
+    while (r.GetNextResult(b, nullptr)) {
+        s += b.chr + std::to_string(b.From0) + "-" + std::to_string(b.To0) + "/" + std::to_string(b.From1) + "-" +
+             std::to_string(b.To1) + "@" + std::to_string(b.gitChange.uiRealLineOffset_) + " ";
+    }
+    return s;
+}
+
+// Takes one side of every block into the merged table through the merge engine, one merge step per
+// block from the last block up, so the offsets of the blocks above stay true; ours[i] true: ours.
+void TakeSides(TestTextSession& s, CResult& r, const std::vector<bool>& ours)
+{
+    std::vector<stChangeInfoTemp> blocks;
+    stChangeInfoTemp b;
+    r.Reset();
+    while (r.GetNextResult(b, nullptr))
+        blocks.push_back(b);
+    CMerge3Mode merge(&s);
+    merge.SetViewMode(1);
+    for (std::size_t i = blocks.size(); i-- > 0;) {
+        const stChangeInfoTemp& k = blocks[i];
+        const bool emptyHead = k.chr == 'a', emptyRemote = k.chr == 'd';
+        merge.SetLeftToRight(ours[i]);
+        merge.AddSourceLines(0, emptyRemote ? 0 : static_cast<int>(k.From1), emptyRemote ? 0 : static_cast<int>(k.To1),
+                             emptyHead ? 0 : static_cast<int>(k.From0), emptyHead ? 0 : static_cast<int>(k.To0), 1, 1,
+                             false, "", 0, 0, true, k.gitChange.uiRealLineOffset_, 0, k.nResultNumber, false,
+                             k.gitChange.ullTimeId_);
+        ASSERT_TRUE(merge.MergeFiles(0));
+        merge.reset();
+    }
+}
+
+struct GitCase {
+    const char* name;
+    std::string base, ours, theirs;
+    std::string blocks;
+};
+
+} // namespace
+
+TEST(GitConflict, VersionsBlocksAndSidesAgainstGit)
+{
+    const GitCase cases[] = {
+        // Git joins conflicts that are only a few lines apart, so these stand five lines apart.
+        {"conflicts at the first line, in the middle and at the last line",
+         "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n",
+         "a1\n2\n3\n4\n5\n6\na7\n8\n9\n10\n11\n12\na13\n",
+         "b1\n2\n3\n4\n5\n6\nb7\nb7'\n8\n9\n10\n11\n12\nb13\n",
+         "c1-1/1-1@1 c7-7/7-8@6 c13-13/14-14@11 "},
+        {"an empty first part", "1\n2\n3\n", "1\n3\n", "1\nB\n3\n", "a1-1/2-2@2 "},
+        {"an empty second part", "1\n2\n3\n", "1\nA\n3\n", "1\n3\n", "d2-2/1-1@2 "},
+        {"CR LF lines", "1\r\n2\r\n3\r\n", "1\r\nA\r\n3\r\n", "1\r\nB\r\n3\r\n", "c2-2/2-2@2 "},
+        // Git ends every line inside a conflict with a terminator, so the line without one is a common line.
+        {"a last line without terminator", "1\n2\n3", "A\n2\n3", "B\n2\n3", "c1-1/1-1@1 "},
+    };
+    for (const GitCase& c : cases) {
+        vdtest::TempDir repo, work;
+        const Conflicted f = MakeConflict(repo, c.base, c.ours, c.theirs);
+        ASSERT_NE(f.file.find("<<<<<<< "), std::string::npos) << c.name;
+        const std::string paths[3] = {(work / "head").string(), (work / "remote").string(), (work / "result").string()};
+        for (bool takeOurs : {true, false}) {
+            TestTextSession s(9);
+            ASSERT_EQ(s.Load(3, f.file), 0);
+            CResult result(&s);
+            stGitConflictSplit split;
+            ASSERT_EQ(CompareGit(&s, &result, paths[0], paths[1], paths[2], &split), 0) << c.name;
+            EXPECT_EQ(split.head, f.ours) << c.name;
+            EXPECT_EQ(split.remote, f.theirs) << c.name;
+            EXPECT_EQ(vdtest::readBytes(paths[0]), f.ours) << c.name;
+            EXPECT_EQ(vdtest::readBytes(paths[1]), f.theirs) << c.name;
+            EXPECT_EQ(TableText(s.Wrapper(), 0), f.ours) << c.name;
+            EXPECT_EQ(TableText(s.Wrapper(), 1), f.theirs) << c.name;
+            EXPECT_EQ(Blocks(result), c.blocks) << c.name;
+            EXPECT_EQ(split.markers[VD_GIT_MARKER_LOCAL].rfind("<<<<<<< HEAD", 0), 0u) << c.name;
+            EXPECT_EQ(split.markers[VD_GIT_MARKER_REMOTE].rfind(">>>>>>> theirs", 0), 0u) << c.name;
+
+            CResult none(&s);
+            s.Wrapper().Init(&none, nullptr, nullptr, nullptr, nullptr, false, false);
+            TakeSides(s, result, std::vector<bool>(16, takeOurs));
+            EXPECT_EQ(TableText(s.Wrapper(), 3), takeOurs ? f.ours : f.theirs) << c.name << (takeOurs ? " ours" : " theirs");
+            ::unlink(korta_util::PathToNative(s.undo.UndoFilePath()).c_str());
+        }
+    }
+}
+
+TEST(GitConflict, MixedSidesAndUndo)
+{
+    vdtest::TempDir repo, work;
+    const Conflicted f = MakeConflict(repo, "1\n2\n3\n4\n5\n6\n7\n", "A\n2\n3\n4\n5\n6\nG\n",
+                                      "a\n2\n3\n4\n5\n6\ng\n");
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(3, f.file), 0);
+    CResult result(&s);
+    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "2\n3\n4\n5\n6\n");
+    CResult none(&s);
+    s.Wrapper().Init(&none, nullptr, nullptr, nullptr, nullptr, false, false);
+    TakeSides(s, result, {true, false});
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "A\n2\n3\n4\n5\n6\ng\n");
+    CMerge3Mode merge(&s);
+    EXPECT_TRUE(merge.UndoLastMergeStep()); // the first block, taken last
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "2\n3\n4\n5\n6\ng\n");
+    EXPECT_TRUE(merge.UndoLastMergeStep());
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "2\n3\n4\n5\n6\n");
+}
+
+TEST(GitConflict, MarkerEdgeCases)
+{
+    struct Case {
+        const char* name;
+        std::string file, head, remote, common, blocks;
+    };
+    const Case cases[] = {
+        {"no markers", "x\ny\n", "x\ny\n", "x\ny\n", "x\ny\n", ""},
+        {"both parts empty", "a\n<<<<<<< H\n=======\n>>>>>>> T\nb\n", "a\nb\n", "a\nb\n", "a\nb\n", ""},
+        {"unclosed conflict at the end", "a\n<<<<<<< H\nx\n=======\ny\n", "a\nx\n", "a\ny\n", "a\n", ""},
+        {"seven < without blank is content", "<<<<<<<x\n", "<<<<<<<x\n", "<<<<<<<x\n", "<<<<<<<x\n", ""},
+        {"markers inside a part are content",
+         "<<<<<<< H\n<<<<<<< z\n=======\n=======\n<<<<<<< q\n>>>>>>> T\n",
+         "<<<<<<< z\n", "=======\n<<<<<<< q\n", "", "c1-1/1-2@1 "},
+        {"start marker right after an end", "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n<<<<<<< H\nu\n=======\nv\n>>>>>>> T\nz",
+         "x\nu\nz", "y\nv\nz", "z", "c1-1/1-1@1 c2-2/2-2@1 "},
+    };
+    for (const Case& c : cases) {
+        vdtest::TempDir work;
+        TestTextSession s(9);
+        ASSERT_EQ(s.Load(3, c.file), 0);
+        CResult result(&s);
+        stGitConflictSplit split;
+        ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string(), &split), 0)
+            << c.name;
+        EXPECT_EQ(split.head, c.head) << c.name;
+        EXPECT_EQ(split.remote, c.remote) << c.name;
+        EXPECT_EQ(split.common, c.common) << c.name;
+        EXPECT_EQ(Blocks(result), c.blocks) << c.name;
+    }
+}
+
+TEST(GitConflict, FailedWriteLeavesTheTables)
+{
+    vdtest::TempDir work;
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(0, "old head\n"), 0);
+    ASSERT_EQ(s.Load(3, "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n"), 0);
+    const unsigned before = s.Wrapper().GetRealCount(0);
+    CResult result(&s);
+    EXPECT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "no/such/folder/r").string(),
+                         (work / "m").string()), -1);
+    EXPECT_EQ(TableText(s.Wrapper(), 0), "old head\n");
+    EXPECT_EQ(s.Wrapper().GetRealCount(0), before);
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n");
+    EXPECT_EQ(result.GetList(), nullptr);
+}
