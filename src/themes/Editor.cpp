@@ -92,15 +92,15 @@ bool Editor::ParseFromXML(xmlNode* node)
     for (xmlNode* child = node->children; child; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        if (auto [category, pair] = ColorBgFg::ParseFromXML(child); !category.empty()) {
+        if (const auto pair = ColorBgFg::ParseFromXML(child); !pair.first.empty()) {
             ForEachPair(*this, [&](const char* name, ColorBgFg& member) {
-                if (category == name)
-                    member = pair;
+                if (pair.first == name)
+                    member = pair.second;
             });
-        } else if (auto [colorCategory, color] = ParseColorFromXML(child); !colorCategory.empty()) {
+        } else if (const auto color = ParseColorFromXML(child); !color.first.empty()) {
             ForEachColor(*this, [&](const char* name, Color& member) {
-                if (colorCategory == name)
-                    member = color;
+                if (color.first == name)
+                    member = color.second;
             });
         } else if (auto [flagCategory, value] = ParseBooleanFromXML(child); flagCategory == CATEGORY_ACTIVE_LINE) {
             activeLineColoring_ = value;
