@@ -1,4 +1,5 @@
-# The two build types: dev (debug info with ASan and UBSan, for tests) and release (-O2, for running and benchmarks).
+# The three build types: dev (debug info with ASan and UBSan, for tests), release (-O2, for running and benchmarks)
+# and fuzz (clang, ASan, UBSan and libFuzzer's coverage hooks, for the targets in fuzz/ only).
 set(_vd_warn "-Wall -Wextra")
 set(CMAKE_CXX_FLAGS_DEV "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined ${_vd_warn}")
 set(CMAKE_C_FLAGS_DEV "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined ${_vd_warn}")
@@ -6,3 +7,8 @@ set(CMAKE_EXE_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
 set(CMAKE_SHARED_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
+# Every library gets the coverage hooks; only the fuzz targets link libFuzzer's own main (VdFuzz.cmake).
+set(CMAKE_CXX_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined ${_vd_warn}")
+set(CMAKE_C_FLAGS_FUZZ "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link ${_vd_warn}")
+set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")
+set(CMAKE_SHARED_LINKER_FLAGS_FUZZ "-fsanitize=address,undefined")

@@ -1,0 +1,51 @@
+// What every fuzz target shares: the toolkit's base library set up once, and reading fuzz bytes as text.
+#include "FuzzSupport.h"
+
+#include "foundation/encoding/Utf8Codec.h"
+
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+namespace vdfuzz {
+
+void InitToolkit()
+{
+    static wxInitializer init;
+    if (!init.IsOk())
+        Fail("the toolkit's base library did not initialise");
+}
+
+std::filesystem::path ScratchFolder(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    static std::vector<fs::path> made;
+    const fs::path root = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string pattern = (root / ("vdfuzz-" + name + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        Fail("no scratch folder");
+    if (made.empty())
+        std::atexit([] {
+            std::error_code ignored;
+            for (const fs::path& folder : made)
+                fs::remove_all(folder, ignored);
+        });
+    made.emplace_back(pattern);
+    return made.back();
+}
+
+wxString TextOf(const std::string& bytes)
+{
+    return wxString(vd::DecodeUtf8Lenient(bytes.data(), bytes.size()));
+}
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+} // namespace vdfuzz

@@ -1,0 +1,33 @@
+// What every fuzz target shares: the toolkit's base library set up once, and reading fuzz bytes as text.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vdfuzz {
+
+// Initialises the toolkit's base library once per process; call from LLVMFuzzerInitialize.
+void InitToolkit();
+
+// A fresh folder of this process for files a target writes, in memory where the system has a memory file
+// system (files synced to disk would slow a round down many times); removed when the process ends.
+std::filesystem::path ScratchFolder(const std::string& name);
+
+// The bytes as UTF-8 text, malformed sequences replaced, so that any input reaches the parser as text.
+wxString TextOf(const std::string& bytes);
+
+// Aborts with the message, so the fuzzer records the input that broke a property of the parser.
+[[noreturn]] void Fail(const char* what);
+
+} // namespace vdfuzz
+
+// Checks a property every input must keep; a broken one is a finding like a crash.
+#define VDFUZZ_CHECK(cond)                                                                                   \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            ::vdfuzz::Fail(#cond);                                                                           \
+    } while (0)
