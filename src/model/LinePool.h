@@ -89,14 +89,14 @@ public:
     void Begin() { m_start = m_pos; }
     void Append(const char* data, std::size_t n)
     {
-        if (m_pos + n + 1 > m_end)
+        if (Room() < n + 1)
             Grow(n + 1);
         std::memcpy(m_pos, data, n);
         m_pos += n;
     }
     void Push(char c)
     {
-        if (m_pos + 2 > m_end)
+        if (Room() < 2)
             Grow(2);
         *m_pos++ = c;
     }
@@ -108,7 +108,7 @@ public:
     // Closes the text with its zero byte and returns it.
     char* End()
     {
-        if (m_pos + 1 > m_end)
+        if (Room() < 1)
             Grow(1);
         *m_pos++ = 0;
         char* text = m_start;
@@ -138,6 +138,10 @@ private:
     // Blocks start small for small files and double up to a cap, so waste stays a small share.
     static constexpr std::size_t kFirstBlock = 64 * 1024;
     static constexpr std::size_t kMaxBlock = 32 * 1024 * 1024;
+
+    // Bytes left in the current block; a difference, since an empty arena's pointers are null and
+    // null plus an offset is undefined.
+    std::size_t Room() const { return static_cast<std::size_t>(m_end - m_pos); }
 
     void Grow(std::size_t need)
     {
