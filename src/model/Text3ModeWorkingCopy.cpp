@@ -249,18 +249,22 @@ public:
     bool Open(unsigned codePage)
     {
         m_codePage = codePage;
-        if (!m_conv.Open(codePage))
-            return false;
-        // A byte gives at most two characters; a character at most four UTF-8 bytes.
-        m_wide.resize(2 * kPiece + 16);
-        m_utf8.resize(4 * m_wide.size());
-        return true;
+        // Room for the replacement character Finish may give before any piece came.
+        m_wide.resize(kMinWide);
+        m_utf8.resize(4 * kMinWide);
+        return m_conv.Open(codePage);
     }
 
     void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
     {
         while (n > 0) {
             const std::size_t piece = std::min(n, kPiece);
+            // Sized by the piece, not the largest one: a small file does not clear megabytes first.
+            // A byte gives at most two characters; a character at most four UTF-8 bytes.
+            if (m_wide.size() < 2 * piece + kMinWide) {
+                m_wide.resize(2 * piece + kMinWide);
+                m_utf8.resize(4 * m_wide.size());
+            }
             const int count = korta_util::vdMultiByteToWideChar(m_codePage, 0, reinterpret_cast<const char*>(data),
                                                                 static_cast<int>(piece), m_wide.data(),
                                                                 static_cast<int>(m_wide.size()), &m_conv);
@@ -301,6 +305,8 @@ private:
     }
 
     static constexpr std::size_t kPiece = 65536;
+    // Characters a flushed partial character may add to a piece's.
+    static constexpr std::size_t kMinWide = 16;
     unsigned m_codePage = 0;
     korta_util::ScopedConverter m_conv;
     std::vector<wchar_t> m_wide;

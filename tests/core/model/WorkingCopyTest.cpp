@@ -158,6 +158,55 @@ TEST(WorkingCopy, EncodingsRoundTrip)
     }
 }
 
+// Hands out the bytes in blocks of the given sizes, the last size repeating.
+class SizedBlocks : public ByteSource {
+public:
+    SizedBlocks(const std::string& bytes, std::vector<std::size_t> sizes) : m_bytes(bytes), m_sizes(std::move(sizes)) {}
+    bool Next(const unsigned char*& data, std::size_t& length) override
+    {
+        if (m_pos >= m_bytes.size())
+            return false;
+        const std::size_t want = m_sizes[std::min(m_next++, m_sizes.size() - 1)];
+        data = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_pos;
+        length = std::min(want, m_bytes.size() - m_pos);
+        m_pos += length;
+        return true;
+    }
+
+private:
+    const std::string& m_bytes;
+    std::vector<std::size_t> m_sizes;
+    std::size_t m_next = 0;
+    std::size_t m_pos = 0;
+};
+
+TEST(WorkingCopy, CodePageBlocksOfAnySizeGiveTheSameLines)
+{
+    // Double-byte text far longer than one conversion piece, with a character cut at every odd block edge.
+    std::string sjis;
+    for (int i = 0; i < 50000; ++i)
+        sjis += i % 7 == 6 ? "\r\n" : "\x93\xFA";
+    stSourceEncoding enc;
+    enc.iConversionType = 1;
+    enc.codePage = ENC_CP932;
+    TestTextSession whole;
+    ASSERT_EQ(Load(whole, sjis, enc, 0), 0);
+    const std::vector<Line> expected = TableLines(whole.Wrapper(), 0);
+    ASSERT_EQ(expected.size(), 50000u / 7 + 1);
+    EXPECT_EQ(expected[0].text, "\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\r\n");
+    const std::vector<std::vector<std::size_t>> plans = {
+        {3, 100000},         // a few bytes first, then more than a piece at once
+        {70001},             // a piece and a bit, cutting a character
+        {1, 2, 65537, 5},    // growing and shrinking blocks
+    };
+    for (const auto& plan : plans) {
+        TestTextSession s;
+        SizedBlocks source(sjis, plan);
+        ASSERT_EQ(s.Wrapper().LoadWorkingCopy(0, source, enc, false, nullptr), 0);
+        EXPECT_EQ(TableLines(s.Wrapper(), 0), expected) << "first block " << plan[0];
+    }
+}
+
 TEST(WorkingCopy, CharacterCutAtTheEndIsShownNotDropped)
 {
     TestTextSession s;
