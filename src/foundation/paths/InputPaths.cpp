@@ -228,6 +228,9 @@ wxArrayString DroppedPaths(const wxString& sDropped)
             line.RemoveLast();
         if (line.empty() || line.StartsWith("#")) // a URI list's comment lines
             continue;
+        // The system reads a path up to its first zero: such a line names another file than it shows.
+        if (line.Find(wxUniChar(0)) != wxNOT_FOUND)
+            continue;
         wxString path = line;
         if (line.Lower().StartsWith("file:") && !FileUriToPath(line, path))
             continue;

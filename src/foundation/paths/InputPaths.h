@@ -21,7 +21,7 @@ int TestForFullPathW(wxChar* pwcszPathToTest, int& bEmptyFile, int& bWWWFile, in
 int RemoveQuotesW(wxChar* pwszPathToTest, int nBufferLength);
 // The paths of dropped text: one per line of a URI list or of plain paths, file URIs decoded in full
 // (percent escapes as UTF-8), remote display prefixes and user parts removed. A URI whose escapes
-// would put a "/" or a zero into a name is left out.
+// would put a "/" or a zero into a name is left out, as is any line holding a zero.
 wxArrayString DroppedPaths(const wxString& sDropped);
 // The dropped text as the one path a pane takes: the first of DroppedPaths, or empty.
 void NormalizeDroppedPath(wxString& sDroppedPath);

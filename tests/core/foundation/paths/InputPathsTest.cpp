@@ -105,6 +105,7 @@ TEST(InputPaths, DroppedUriListsAreDecodedInFull)
         {"a plain path is taken as written", "/x/50%20off.txt\n", {"/x/50%20off.txt"}},
         {"an escaped separator or zero cannot be a name", "file:///a/..%2F..%2Fetc\r\nfile:///a%00b\r\nfile:///ok",
          {"/ok"}},
+        {"a plain path holding a zero would open another file", wxString("/home/u/a\0/etc/x\n/ok", 20), {"/ok"}},
         {"a file on another host is not local", "file://server/share/x", {}},
         {"a broken escape stays as it is", "file:///a%2/b%zz", {"/a%2/b%zz"}},
         {"remote display prefix and user", "Acc::ftp://user@host/dir\r\n", {"ftp://host/dir"}},
