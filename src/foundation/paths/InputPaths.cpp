@@ -106,14 +106,16 @@ private:
     int lastSep_ = -1;
 };
 
-int HexValue(wxUniChar c)
+// A byte of the UTF-8 text, never made a character: a byte of 0x80 or above is no character alone, and
+// the toolkit stops on it with an assertion.
+int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
-        return static_cast<int>(c.GetValue() - '0');
+        return c - '0';
     if (c >= 'a' && c <= 'f')
-        return static_cast<int>(c.GetValue() - 'a' + 10);
+        return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
-        return static_cast<int>(c.GetValue() - 'A' + 10);
+        return c - 'A' + 10;
     return -1;
 }
 

@@ -1,5 +1,6 @@
 // Normalising paths typed, passed on the command line or dropped: quotes, "." and "..", web and remote forms.
 #include <gtest/gtest.h>
+#include <wx/debug.h>
 
 #include <cwchar>
 #include <vector>
@@ -92,6 +93,10 @@ TEST(InputPaths, RemoveQuotesW)
 
 TEST(InputPaths, DroppedUriListsAreDecodedInFull)
 {
+    // A toolkit assertion would stop the user with a dialog: here it fails the test.
+    const wxAssertHandler_t previous = wxSetAssertHandler([](const wxString&, int, const wxString& func, const wxString& cond, const wxString&) {
+        ADD_FAILURE() << "toolkit assertion in " << func << ": " << cond;
+    });
     struct Row {
         const char* name;
         wxString dropped;
@@ -108,6 +113,7 @@ TEST(InputPaths, DroppedUriListsAreDecodedInFull)
         {"a plain path holding a zero would open another file", wxString("/home/u/a\0/etc/x\n/ok", 20), {"/ok"}},
         {"a file on another host is not local", "file://server/share/x", {}},
         {"a broken escape stays as it is", "file:///a%2/b%zz", {"/a%2/b%zz"}},
+        {"a broken escape before a non-ASCII name", L"file:///a%2\u00e9%\u00e9", {L"/a%2\u00e9%\u00e9"}},
         {"remote display prefix and user", "Acc::ftp://user@host/dir\r\n", {"ftp://host/dir"}},
         {"nothing", "", {}},
     };
@@ -118,4 +124,5 @@ TEST(InputPaths, DroppedUriListsAreDecodedInFull)
         NormalizeDroppedPath(one);
         EXPECT_EQ(one, r.paths.empty() ? wxString() : r.paths[0]) << r.name;
     }
+    wxSetAssertHandler(previous);
 }
