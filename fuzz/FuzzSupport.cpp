@@ -3,6 +3,7 @@
 
 #include "foundation/encoding/Utf8Codec.h"
 
+#include <wx/debug.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -17,6 +18,13 @@ void InitToolkit()
     static wxInitializer init;
     if (!init.IsOk())
         Fail("the toolkit's base library did not initialise");
+    // A failed toolkit assertion is a finding: in the program it stops the user with a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+        std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
+                     func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+        Fail("toolkit assertion");
+    });
 }
 
 std::filesystem::path ScratchFolder(const std::string& name)

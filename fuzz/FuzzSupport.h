@@ -10,7 +10,8 @@
 
 namespace vdfuzz {
 
-// Initialises the toolkit's base library once per process; call from LLVMFuzzerInitialize.
+// Initialises the toolkit's base library once per process and makes its failed assertions findings;
+// call from LLVMFuzzerInitialize.
 void InitToolkit();
 
 // A fresh folder of this process for files a target writes, in memory where the system has a memory file

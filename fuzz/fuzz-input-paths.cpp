@@ -1,6 +1,6 @@
 // Fuzzes bringing paths from the command line, address fields and drops into one form: the fixed buffer
 // is never overrun and stays terminated, normalising twice changes nothing, and dropped text gives paths
-// without line breaks.
+// without zero characters.
 #include "FuzzSupport.h"
 
 #include "foundation/paths/InputPaths.h"
@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VDFUZZ_CHECK(korta_util::TestForFullPath(full) == full);
 
     const wxArrayString paths = korta_util::DroppedPaths(text);
+    // A name may hold an escaped line break, never a zero: the system would read a shorter path.
     for (const wxString& path : paths)
-        VDFUZZ_CHECK(path.Find('\n') == wxNOT_FOUND && path.Find(wxUniChar(0)) == wxNOT_FOUND);
+        VDFUZZ_CHECK(path.Find(wxUniChar(0)) == wxNOT_FOUND);
     wxString dropped = text;
     korta_util::NormalizeDroppedPath(dropped);
     VDFUZZ_CHECK(dropped == (paths.empty() ? wxString() : paths[0]));
