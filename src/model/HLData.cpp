@@ -154,6 +154,26 @@ void CVDHLData::AddHLData(VD_HL_DATA& stNewHLItem, iterator* pIter, bool bAppend
         *pIter = it;
 }
 
+void CVDHLData::UpdateHLLinesNew(bool bLeft, std::uint32_t nUpdateFrom, std::uint32_t nValue, bool bPlus)
+{
+    if (nValue == 0)
+        return;
+    const bool flat = m_pHLData && m_iHLDataSize > 0;
+    stHLdata* begin = flat ? m_pHLData : m_vHLData.data();
+    stHLdata* end = begin + (flat ? m_iHLDataSize : m_vHLData.size());
+    bool shifting = false;
+    for (stHLdata* e = begin; e != end; ++e) {
+        std::uint32_t& line = bLeft ? e->nLineL : e->nLineR;
+        shifting = shifting || line >= nUpdateFrom;
+        if (!shifting)
+            continue;
+        if (bPlus)
+            line += nValue;
+        else if (line >= nValue)
+            line -= nValue;
+    }
+}
+
 unsigned int CVDHLData::GetSize() const
 {
     if (m_pHLData && m_iHLDataSize > 0)

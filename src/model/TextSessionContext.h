@@ -7,6 +7,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/MergedBlockMark.h"
 
+class CTextFile;
 class CTextResultWrapper;
 class CUndoRedo;
 
@@ -23,6 +24,18 @@ public:
     virtual std::wstring GetFileName(int /*file*/) const { return {}; }
     // A merge step tells the views which block it merged.
     virtual void SetMergedBlock(const stMergedBlockMark& /*mark*/) {}
+    // The 0-based pane being loaded, or -1; a compare asked meanwhile is skipped.
+    virtual int FrameToLoad() const { return -1; }
+    // The compared file of frame 0, 1 or 2 and the Git base file; null outside text and Git sessions.
+    virtual CTextFile* GetTextDocument(unsigned char /*frame*/) const { return nullptr; }
+    virtual CTextFile* GetGitBaseDocument() const { return nullptr; }
+    // The views wrap long lines: match and difference numbers then count the panes' wrapped rows.
+    virtual bool WrapLongLines() const { return false; }
+    virtual unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char /*pane*/, int /*virt*/) const { return 0; }
+    virtual unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char /*pane*/, int /*virt*/) const
+    {
+        return 0;
+    }
 };
 
 // The line tables of a session, or null when the session is none or not a text session.

@@ -1,0 +1,146 @@
+// The text compare data front of one text session: owns its line tables, runs the line compare through
+// the engines and answers the views' and the controller's line queries.
+#pragma once
+
+#include <memory>
+
+#include "model/HLData.h"
+#include "model/LineTableItem.h"
+#include "model/TextCompareEngines.h"
+
+class CResult;
+class CTextFile;
+class CTextResultWrapper;
+class CText3ModeResultWrapper;
+struct stUpdateTextResult;
+using VD_UPDATE_TEXT_RESULT = stUpdateTextResult;
+
+namespace korta_util {
+class CReUsableBufferA;
+}
+
+class CMainTextWrapper {
+public:
+    // The engines run the line compare; without them Compare fails with -1.
+    explicit CMainTextWrapper(vd::TextSessionContext* pParentSession,
+                              std::unique_ptr<vd::TextCompareEngines> engines = nullptr);
+    virtual ~CMainTextWrapper();
+    CMainTextWrapper(const CMainTextWrapper&) = delete;
+    CMainTextWrapper& operator=(const CMainTextWrapper&) = delete;
+
+    // ---- lifecycle and mode ----
+    int CreateWrapper(int b3Mode, int bLargeFile);
+    void DeleteWrapper();
+    bool IsWrapperExist() const;
+    int Init(CResult* pResult12, CResult* pResult23, CTextFile* pFile1, CTextFile* pFile2, CTextFile* pFile3,
+             bool bGitMode, bool bGitMergeUpdate);
+    bool GetInited() const;
+    void SetFST(int bFirst, int bSecond, int bThird);
+    void SetCompareMode(int iCompareMode) { m_iCompareMode = iCompareMode; }
+    void SetFMSMode(bool bSet);
+    int Get3Mode();
+    bool GetForceToRefill(bool bReset);
+    int GetShowProgress(long long i64Count, long long i64MinCountToShowProgress, int iForceToSetValue,
+                        bool bCheckCompareMode) const;
+    CTextFile* GetDocument(unsigned char ucFrameNum) const;
+    CTextFile* GetGitBaseDoc() const;
+    static unsigned char GetWrapFileNum(unsigned char btFileNum);
+    bool IsValidParent(bool bCheckDetails, bool bCheckCritical) const;
+
+    // The wrapper that serves a file; may rewrite the file number (255, the Git base, becomes 3).
+    CTextResultWrapper* GetTextData(unsigned char& ucFileNum, bool bGitBaseFile, bool bUpdateFileNum) const;
+
+    // ---- compare ----
+    int Compare(unsigned char btLeftFile, unsigned char btRightFile, CResult* pResultRow, int* error,
+                int bNoMemoryForLarge, VD_UPDATE_TEXT_RESULT* pUpdateTetxtResultData, bool bAddDefaultGitData,
+                int iGitBaseCompare);
+    int GetUpdateTextResultData(VD_UPDATE_TEXT_RESULT& updateTextResult, unsigned char ucFileToUpdate, long lFrom,
+                                long lTo, CResult* pResult12, CResult* pResult23);
+
+    // ---- line queries: index is a virtual row (in_original 0) or a real line (1) ----
+    PVD_TMS_LINE_TABLE GetLineData(unsigned char ucFileNum, int index, int in_original, int bSaveData,
+                                   unsigned char* pbtType, unsigned int* pnRealLine, int* pbLastLine,
+                                   bool bGitBaseFile, int bUseDrawData, unsigned char* pbGitFlags);
+    PVD_TMS_LINE_TABLE GetLineDataOnly(unsigned char ucFileNum, int index, int in_original, int bInTable);
+    int GetLineDataOnly(unsigned char ucFileNum, int index, int in_original, int bInTable, LineTableItem& txtItem);
+    PVD_TMS_LINE_TABLE GetLineDataUsingIndex(unsigned char ucFileNum, unsigned long dwIndex);
+    const char* GetLine(unsigned char ucFileNum, int index, int in_original, unsigned int* puiLineLength);
+    bool GetLine(unsigned char ucFileNum, int index, int in_original, korta_util::CReUsableBufferA* pDocLine);
+    unsigned char GetDiff(unsigned char ucFileNum, int index, int in_original, int bUseDrawData);
+    char GetSymb(unsigned char ucFileNum, int index, int in_original);
+    int GetLength(unsigned char ucFileNum, int index, int in_original);
+    int GetTabCount(unsigned char ucFileNum, int index, int in_original);
+    int GetResultNumber(unsigned char ucFileNum, int index, int in_original, int* pnLastFoundItem);
+    bool IsGitMerged(unsigned char ucFileNum, int index, int in_original);
+    int GetVirtualLineNum(unsigned char ucFileNum, int real_line_num, int* pnLastFoundItem, int bUseDrawData);
+    int GetRealLineNum(unsigned char ucFileNum, int virtual_line_num, bool bLookForValidRealLine, bool bUpDown);
+    unsigned int GetMatchNumByVirtLineNum(unsigned char ucFileNum, int virt_num);
+    unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char ucFileNum, int virt_num);
+    unsigned int GetVirtLineNumByMatchNum(unsigned char ucFileNum, int match_num);
+    unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char ucFileNum, int diff_num);
+    unsigned int GetDiffCount(unsigned char ucFileNum);
+    unsigned int GetDiffAndFakeCount(unsigned char ucFileNum);
+    unsigned int GetMatchCount(unsigned char ucFileNum);
+    unsigned int GetVirtCount(unsigned char ucFileNum);
+    int GetRealCount(unsigned char filenum, bool bGitBaseFile);
+    unsigned long GetTotalLength(unsigned char ucFileNum);
+    int GetMaxLineLength(unsigned char ucFileNum, int bFromUNICODE);
+    int GetLatestLEType(unsigned char ucFileNum, int index);
+    void CountLineData(unsigned char ucFileNum, std::uint64_t& ui64Number);
+    PVD_TMS_LINE_TABLE GetLineTableNew(unsigned char btFileNum, unsigned char btGetNext, bool bGitBaseFile);
+    bool GetCompared(unsigned char ucFrameNum) const;
+    void SetCompared(bool bSet, unsigned char ucFrameNum);
+
+    // ---- edit hooks (in-memory tables) ----
+    PVD_TMS_LINE_TABLE InsertItemToLineTable(unsigned char ucFileNum, PVD_TMS_LINE_TABLE pItemData,
+                                             PVD_TMS_LINE_TABLE pLastAddedItem,
+                                             PVD_TMS_LINE_TABLE& pLastAddedItemPair, int bHLUpdate,
+                                             unsigned int* pnRealLine, bool bStickCursor);
+    PVD_TMS_LINE_TABLE DeleteItemFromTable(unsigned char ucFileNum, unsigned int nRealLineNum,
+                                           PVD_TMS_LINE_TABLE pItemDeleteAfter, int bHLUpdate, bool bStickCursor);
+    void SetEditedLine(unsigned char ucFileNum, int index, int in_original, unsigned char btEdited,
+                       char* psEditedLine, int nLineLength);
+    bool IsEditedLine(unsigned char ucFileNum, int index, int in_original, const char*& psEditedLine,
+                      int* pnLineLength);
+    void SaveAndValidateChanges(unsigned char ucFileNum);
+    void UpdateRealLineCount(unsigned char ucFileNum);
+    void ResetAuxTable(unsigned char ucFileNum, bool bUpdateRealLineCount);
+    void CloneData(unsigned char btSrcFile, unsigned char btDstFile, int bAcceptAll,
+                   std::vector<std::string>& lstBuffer, int bJustCentral);
+
+    // ---- working-copy state and closing ----
+    int GetConvertToUTF8(unsigned char ucFileNum, bool bForGitBaseFile);
+    void ResetConvertToUTF8(unsigned char ucFileNum);
+    void CloseFileData(unsigned char ucFileNum, bool bCleanLineTable);
+    void CloseAllFileData();
+
+    // Lines inserted into (bPlus) or deleted from a table move its highlight entries' numbers by nValue.
+    void UpdateHLLines(unsigned char btFileNum, unsigned int nUpdateFrom, unsigned int nValue, bool bPlus);
+    korta_util::CVDHLData& HLTable(unsigned char ucFileNum) { return ucFileNum < 2 ? m_lstHL12 : m_lstHL23; }
+
+private:
+    // The frame exists with its record and is not closing.
+    bool Usable() const { return IsValidParent(true, true); }
+    // The record of a line or filler row, with its type, or null.
+    PVD_TMS_LINE_TABLE Record(unsigned char ucFileNum, int index, int in_original, unsigned char* pbtType,
+                              int* pbLastLine);
+    CTextResultWrapper* CurrentWrapper() const;
+
+    int m_bLargeFile = 0;
+    vd::TextSessionContext* m_pParentSession = nullptr;
+    int m_bTMInited = 0;
+    int m_bNewInited = 0;
+    std::unique_ptr<CText3ModeResultWrapper> m_pTextWrapper;
+    bool m_bForceToRefill = false;
+    int m_iCompareMode = 1;
+    int m_bHLInited = 0;
+    unsigned char m_ucGitBaseFileConvertToUTF8 = 1;
+    unsigned char m_fL = 0;
+    unsigned char m_fR = 1;
+    korta_util::CVDHLData m_lstHL12;
+    korta_util::CVDHLData m_lstHL23;
+    int m_bIgnorePreviousHL12 = 0;
+    int m_bIgnorePreviousHL23 = 0;
+    std::unique_ptr<CTextResultWrapper> m_pTextWrapperLarge;
+    std::unique_ptr<vd::TextCompareEngines> m_engines;
+};
