@@ -1,0 +1,252 @@
+// The binary compare driver and the intra-line entry points.
+#include "engines/BinaryComparator.h"
+
+#include <wx/intl.h>
+#include <wx/string.h>
+
+#include <cstring>
+#include <fstream>
+#include <new>
+
+#include "engines/CompareDovrel.h"
+#include "engines/CompareDovrel3.h"
+#include "engines/CompareDovrelText.h"
+#include "foundation/services/SessionContext.h"
+#include "model/HighlightResult.h"
+#include "model/Result.h"
+
+namespace {
+
+constexpr int kSmartBinaryMode = 6;
+// The in-memory comparer keeps its link records for inputs up to 75 KiB each.
+constexpr std::int64_t kInMemoryLimit = 76800;
+// Above 85 KiB on either side the compare belongs to the comparer that spills its links to files.
+constexpr std::int64_t kSpillingLimit = 87040;
+// Positions of the subsequence comparers are 32-bit.
+constexpr std::int64_t kSubsequenceLimit = INT32_MAX;
+constexpr std::int64_t kBytesPerRow = 16;
+// Extra bytes of a private copy, as the comparers' buffers have always had.
+constexpr std::size_t kCopySlack = 10;
+
+wxString Tr(const char* text) { return wxGetTranslation(text); }
+
+std::wstring Names(const std::wstring& first, const std::wstring& second)
+{
+    return (Tr("First file name: ") + wxString(first) + "\n" + Tr("Second file name: ") + wxString(second) + "\n")
+        .ToStdWstring();
+}
+
+std::wstring Number(std::int64_t v) { return wxString::Format("%lld", static_cast<long long>(v)).ToStdWstring(); }
+
+} // namespace
+
+CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool bCopyFilesToMemory)
+    : m_bCopyFilesToMemory(bCopyFilesToMemory), m_pParentSession(pParentSession)
+{
+}
+
+CBinaryComparator::~CBinaryComparator() = default;
+
+int CBinaryComparator::ComparerClass(std::int64_t size1, std::int64_t size2, int iCompareMode)
+{
+    if (iCompareMode != kSmartBinaryMode)
+        return 3;
+    if (size1 <= kInMemoryLimit && size2 <= kInMemoryLimit)
+        return 0;
+    if (size1 > kSpillingLimit || size2 > kSpillingLimit)
+        return 1;
+    return 3;
+}
+
+bool CBinaryComparator::HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
+                                     std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const
+{
+    bytes = side.buffer;
+    if (side.size > kSubsequenceLimit) {
+        error = wxString::Format(_("The file \"%s\" is too large for a smart compare; compare it fast instead."),
+                                 wxString(side.name))
+                    .ToStdWstring();
+        return false;
+    }
+    if (side.size == 0 || (side.buffer && !m_bCopyFilesToMemory))
+        return true;
+    const auto size = static_cast<std::size_t>(side.size);
+    copy.reset(new (std::nothrow) unsigned char[size + kCopySlack]);
+    if (!copy) {
+        error = _("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring();
+        return false;
+    }
+    if (side.buffer) {
+        std::memcpy(copy.get(), side.buffer, size);
+    } else {
+        // A file the pane could not map whole is read here: a comparer never gets a size without bytes.
+        std::ifstream in(wxString(side.name).fn_str(), std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(copy.get()), static_cast<std::streamsize>(size))) {
+            error = wxString::Format(_("Cannot read the file \"%s\"."), wxString(side.name)).ToStdWstring();
+            return false;
+        }
+    }
+    bytes = copy.get();
+    return true;
+}
+
+stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& left,
+                                                     const stBinaryCompareSide& right, CResult* pResult,
+                                                     bool bNoCompareOnLoad)
+{
+    stBinaryCompareOutcome out;
+    m_ui64EqualBytesCount = 0;
+    if (!m_pParentSession || !m_pParentSession->HasSessionDetails() || !pResult) {
+        out.aborted = true;
+        return out;
+    }
+    m_strFile1 = left.name;
+    m_strFile2 = right.name;
+    out.rows1 = left.mapped ? (left.size + kBytesPerRow - 1) / kBytesPerRow : 0;
+    out.rows2 = right.mapped ? (right.size + kBytesPerRow - 1) / kBytesPerRow : 0;
+    const int mode = m_pParentSession->GetCompareMode();
+    m_nCompVersion = ComparerClass(left.size, right.size, mode);
+
+    bool ok = true;
+    if (!bNoCompareOnLoad) {
+        const bool smart = mode == kSmartBinaryMode;
+        const unsigned char* bytes1 = left.buffer;
+        const unsigned char* bytes2 = right.buffer;
+        std::unique_ptr<unsigned char[]> copy1, copy2;
+        if (smart && (!HoldInMemory(left, bytes1, copy1, out.error) || !HoldInMemory(right, bytes2, copy2, out.error))) {
+            ok = false;
+        } else {
+            // The file-spilling comparer is not part of this build: its inputs run the 64-bit one in memory.
+            std::unique_ptr<CCompareDovrel> cmp;
+            if (m_nCompVersion == 0)
+                cmp = std::make_unique<CCompareDovrel>(m_pParentSession);
+            else
+                cmp = std::make_unique<CCompareDovrel3>(m_pParentSession);
+            cmp->SetResult(pResult);
+            cmp->lpFilename0_New = left.name;
+            cmp->lpFilename1_New = right.name;
+            ok = cmp->Compare(bytes1, left.size, bytes2, right.size, smart ? 0 : 1) != 0;
+            if (ok)
+                m_ui64EqualBytesCount = cmp->GetEqualBytesCount();
+            else if (auto* fast = dynamic_cast<CCompareDovrel3*>(cmp.get()))
+                out.error = fast->FileError();
+        }
+    }
+    out.compared = ok;
+    out.aborted = !ok;
+    if (!left.named || !right.named || out.rows1 == 0 || out.rows2 == 0) {
+        out.compareNothing = true;
+        return out;
+    }
+    // A compare that did not finish says nothing about the files.
+    out.same = ok;
+    for (ChangeInfoInterface* p = pResult->GetList(); p && out.same; p = p->Next())
+        out.same = p->Chr() == 0;
+    return out;
+}
+
+bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool bAborted, bool bUserStopped,
+                                          const stBinaryCompareSide& left, const stBinaryCompareSide& right,
+                                          std::wstring& sText, std::wstring& sStatistics) const
+{
+    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+        return false;
+    if (bDeclined || bAborted) {
+        sText += Names(left.name, right.name);
+        const char* why = bDeclined ? "Compare cancelled" : (bUserStopped ? "Comparison interrupted" : "Nothing to compare");
+        sText += Tr(why).ToStdWstring();
+        return false;
+    }
+    std::int64_t d1 = 0, d2 = 0;
+    for (ChangeInfoInterface* p = pResult ? pResult->GetList() : nullptr; p && p->Chr() != 0; p = p->Next()) {
+        if (p->Chr() == 'd' || p->Chr() == 'c')
+            d1 += p->To0() - p->From0() + 1;
+        if (p->Chr() == 'a' || p->Chr() == 'c')
+            d2 += p->To1() - p->From1() + 1;
+    }
+    sText += Names(m_strFile1, m_strFile2);
+    if (d1 == 0 && d2 == 0) {
+        sText += Tr("The files are identical \n").ToStdWstring();
+        return true;
+    }
+    const std::wstring t1 = left.named ? Number(left.size) : L"";
+    const std::wstring t2 = right.named ? Number(right.size) : L"";
+    auto lines = [&](const std::wstring& brk) {
+        return Number(d1) + L" : " + Number(d2) + Tr(" Byte(s) diff").ToStdWstring() + brk +
+               Number(m_ui64EqualBytesCount) + Tr(" Byte(s) match").ToStdWstring() + brk + t1 + L" : " + t2 +
+               Tr(" Byte(s) total").ToStdWstring();
+    };
+    sStatistics = lines(Tr("  ").ToStdWstring());
+    sText += lines(L"\n");
+    return true;
+}
+
+CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, bool bUseBallast)
+{
+    if (!slot)
+        slot = new CCompareDovrelText(m_pParentSession, bUseBallast);
+    slot->ResetLinesData();
+    m_ui64EqualBytesCount = 0;
+    return slot;
+}
+
+bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t dwCharCount0,
+                                      const unsigned char* pLine1, std::uint64_t dwCharCount1,
+                                      CHighlightResult* pRslt, int bByteToByteComparison,
+                                      CCompareDovrelText*& pTextComparator, CCompareDovrelTextNew*&, bool bUseBallast)
+{
+    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+        return false;
+    const bool positional = bByteToByteComparison || dwCharCount0 > kLcsLineLimit || dwCharCount1 > kLcsLineLimit;
+    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    m_ContCoef = 0;
+    cmp->SetResult(pRslt);
+    const bool ok = cmp->CompareLinesA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
+                                       static_cast<LenTypeText>(dwCharCount1), positional ? 1 : 0);
+    m_ContCoef = cmp->GetContCoef();
+    m_ui64EqualBytesCount = cmp->GetEqualBytesCount(false);
+    return ok;
+}
+
+bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWideCharCount0, const wchar_t* pLine1,
+                                       std::uint64_t dwWideCharCount1, CHighlightResult* pRslt,
+                                       int bByteToByteComparison, CCompareDovrelText*& pTextComparator,
+                                       CCompareDovrelTextNew*&, bool bUseBallast)
+{
+    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+        return false;
+    const bool positional =
+        bByteToByteComparison || dwWideCharCount0 > kLcsLineLimit || dwWideCharCount1 > kLcsLineLimit;
+    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    cmp->SetResult(pRslt);
+    const bool ok = cmp->CompareLinesW2(reinterpret_cast<const DataTypeText*>(pLine0),
+                                        static_cast<LenTypeText>(dwWideCharCount0 * 4),
+                                        reinterpret_cast<const DataTypeText*>(pLine1),
+                                        static_cast<LenTypeText>(dwWideCharCount1 * 4), positional ? 1 : 0);
+    m_ui64EqualBytesCount = cmp->GetEqualBytesCount(false);
+    return ok;
+}
+
+int CBinaryComparator::CompareLinesLCSA(const unsigned char* pLine0, std::uint64_t dwCharCount0,
+                                        const unsigned char* pLine1, std::uint64_t dwCharCount1,
+                                        CCompareDovrelText*& pTextComparator, CCompareDovrelTextNew*&,
+                                        bool bUseBallast)
+{
+    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    cmp->SetResult(nullptr);
+    m_ContCoef = 0;
+    return cmp->CompareLinesLCSA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
+                                 static_cast<LenTypeText>(dwCharCount1));
+}
+
+int CBinaryComparator::CompareLinesLCSW(const wchar_t* pLine0, std::uint64_t dwWideCharCount0, const wchar_t* pLine1,
+                                        std::uint64_t dwWideCharCount1, CCompareDovrelText*& pTextComparator,
+                                        CCompareDovrelTextNew*&, bool bUseBallast)
+{
+    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    cmp->SetResult(nullptr);
+    return cmp->CompareLinesLCSW(reinterpret_cast<const DataTypeText*>(pLine0),
+                                 static_cast<LenTypeText>(dwWideCharCount0 * 4),
+                                 reinterpret_cast<const DataTypeText*>(pLine1),
+                                 static_cast<LenTypeText>(dwWideCharCount1 * 4));
+}

@@ -1,0 +1,77 @@
+// The byte comparer of smart binary compares: the common subsequence of two byte sequences held in memory,
+// or a position-by-position compare, written as binary difference blocks into a compare result.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/LcsSweep.h"
+
+namespace vd {
+class SessionContext;
+}
+class CResult;
+struct stChangeInfoTemp;
+
+using DataType = std::uint8_t;
+using LenType = std::int32_t;
+
+class CCompareDovrel {
+public:
+    explicit CCompareDovrel(vd::SessionContext* pParentSession);
+    virtual ~CCompareDovrel();
+    CCompareDovrel(const CCompareDovrel&) = delete;
+    CCompareDovrel& operator=(const CCompareDovrel&) = delete;
+
+    // Attaches a result the caller keeps owning (the comparer's own one is deleted).
+    void SetResult(CResult* pResultToSet);
+    CResult* GetResult() const { return pResult; }
+
+    // 1 done; 0 failed, stopped or nothing to compare. An array may be null only with length 0.
+    int Compare(const DataType* pArray1, std::int64_t ArrayLength1, const DataType* pArray2,
+                std::int64_t ArrayLength2, int bByteToByteComparison);
+    // Equal bytes of the last compare, the common ends of a smart compare included.
+    std::int64_t GetEqualBytesCount() const;
+
+    // The subsequence of the last compare in the compared (middle) stretch, shorter input first.
+    const std::vector<vd::lcs::Pair>& Subsequence() const { return m_lcs; }
+
+    int m_bClearResult = 1;
+    int m_bCloseResult = 1;
+    int bIsArraysSwapped = 0;
+    std::int64_t ArrLen1 = 0;
+    std::int64_t ArrLen2 = 0;
+    std::int64_t MaxK = 0;
+    std::int64_t LCSLength = 0;
+    std::wstring lpFilename0_New;
+    std::wstring lpFilename1_New;
+
+protected:
+    // The positional compare reads the files named in lpFilename0_New / lpFilename1_New, not the arrays.
+    virtual bool PositionalReadsFiles() const { return false; }
+    // The compare of the stretch left after ordering and the common ends: the subsequence path, or the
+    // positional one. 1 done, 0 failed.
+    virtual int PositionalCompare();
+    int SubsequenceCompare();
+    // Appends a block with the reserve; false when the result refused it.
+    bool AddBlock(stChangeInfoTemp& block);
+    bool CloseResult();
+    void ClearResult();
+    // Frees the reserve, tells the user when memory ran out, empties the result.
+    void FailCompare();
+    // The user stopped the session since the compare started.
+    bool Stopped() const;
+
+    vd::SessionContext* m_pParentSession = nullptr;
+    const DataType* pArr1 = nullptr; // 0-based here: element 0 is the first byte
+    const DataType* pArr2 = nullptr;
+    std::vector<vd::lcs::Pair> m_lcs;
+    CResult* pResult = nullptr;
+    bool m_bOwnResult = false;
+    char* m_pcBallastBuffer = nullptr;
+    int m_appAbortState = 0;
+    int m_sessionAbortState = 0;
+    bool m_bOutOfMemory = false;
+};

@@ -1,0 +1,25 @@
+// The byte comparer of fast binary compares (two files position by position, read from disk in large
+// blocks) and of mid-sized smart compares (the subsequence path with 64-bit lengths).
+#pragma once
+
+#include <string>
+
+#include "engines/CompareDovrel.h"
+
+class CCompareDovrel3 : public CCompareDovrel {
+public:
+    using CCompareDovrel::CCompareDovrel;
+
+    // The message of the last failed file compare (a file that could not be opened or read), or empty.
+    const std::wstring& FileError() const { return m_fileError; }
+
+protected:
+    bool PositionalReadsFiles() const override { return true; }
+    // The positional compare of the two files named in lpFilename0_New / lpFilename1_New.
+    int PositionalCompare() override;
+
+private:
+    int ByteToByteComparisonNew(const std::wstring& shorter, const std::wstring& longer);
+
+    std::wstring m_fileError;
+};

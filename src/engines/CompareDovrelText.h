@@ -1,0 +1,73 @@
+// The line comparer of intra-line highlighting: two narrow or wide lines into highlight ranges, or the
+// count of units they have in common.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vd {
+class SessionContext;
+}
+class CHighlightResult;
+
+using DataTypeText = std::uint8_t;
+using LenTypeText = std::int32_t;
+
+class CCompareDovrelText {
+public:
+    CCompareDovrelText(vd::SessionContext* pParentSession, bool bUseBallast);
+    virtual ~CCompareDovrelText();
+    CCompareDovrelText(const CCompareDovrelText&) = delete;
+    CCompareDovrelText& operator=(const CCompareDovrelText&) = delete;
+
+    void ResetLinesData();
+    // Attaches the caller's list (never owned); null for the count-only entry points.
+    void SetResult(CHighlightResult* pResultToSet) { pResult = pResultToSet; }
+
+    // Narrow lines (bytes); false when a line is missing or empty.
+    bool CompareLinesA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                       LenTypeText ArrayLength2, int bByteToByteComparison);
+    // Wide lines: 4-byte characters, lengths in bytes. Characters compare as whole code points.
+    bool CompareLinesW2(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                        LenTypeText ArrayLength2, int bByteToByteComparison);
+    // The units two lines have in common (the trimmed ends included where the session trims).
+    LenTypeText CompareLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                                 LenTypeText ArrayLength2);
+    LenTypeText CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                                 LenTypeText ArrayLength2);
+
+    std::int64_t GetEqualBytesCount(bool bGetLCSLengthOnly) const;
+    LenTypeText GetContCoef() const { return ContCoef; }
+
+    LenTypeText MaxK = 0;
+    LenTypeText LCSLength = 0;
+    LenTypeText ContCoef = 0;
+    int bIsArraysSwapped = 0;
+    int m_bClearResult = 1;
+    int m_bCloseResult = 1;
+    std::int64_t m_i64CommonBeginLen = 0;
+    std::int64_t m_i64CommonEndLen = 0;
+
+private:
+    // Sessions whose lines lose their common ends before the compare.
+    bool TrimsLines() const;
+    // Orders the two lines (shorter first); trims them when asked. False when a line is missing or empty.
+    template <class Unit>
+    bool Prepare(const Unit*& a, LenTypeText& m, const Unit*& b, LenTypeText& n, bool trim, std::int64_t& prefix,
+                 std::int64_t& suffix);
+    template <class Unit>
+    bool Positional(const Unit* a, LenTypeText m, const Unit* b, LenTypeText n);
+    // The subsequence of narrow lines with its word correction and continuity score.
+    void SubsequenceA(const DataTypeText* a, LenTypeText m, const DataTypeText* b, LenTypeText n, bool bJustCount);
+    void SubsequenceW(const std::uint32_t* a, LenTypeText m, const std::uint32_t* b, LenTypeText n, bool bJustCount);
+    void WriteRanges(const std::vector<std::int32_t>& lcs0, const std::vector<std::int32_t>& lcs1, LenTypeText m,
+                     LenTypeText n);
+    bool AddRange(char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1);
+    bool Close();
+    void FailByteToByte();
+
+    vd::SessionContext* m_pParentSession = nullptr;
+    CHighlightResult* pResult = nullptr;
+    char* m_pcBallastBuffer = nullptr;
+    bool m_bUseBallast = false;
+};

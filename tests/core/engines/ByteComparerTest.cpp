@@ -1,0 +1,245 @@
+// The byte comparers: subsequence and positional blocks, common ends of smart compares, the fast compare of
+// files, and blocks that turn the first input into the second on random inputs.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/CompareDovrel.h"
+#include "engines/CompareDovrel3.h"
+#include "model/Result.h"
+#include "support/StubSession.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kFast = 5;
+constexpr int kSmart = 6;
+
+struct Outcome {
+    int answer = 0;
+    std::vector<std::string> blocks; // "<kind> <from0>-<to0> <from1>-<to1>"
+    std::vector<stChangeInfoTemp> raw;
+    bool closed = false;
+    std::int64_t equal = 0;
+};
+
+void Read(CResult& result, Outcome& out)
+{
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        stChangeInfoTemp b;
+        p->SetDataToChi(b);
+        if (b.chr == 0) {
+            out.closed = true;
+            continue;
+        }
+        out.raw.push_back(b);
+        out.blocks.push_back(std::string(1, b.chr) + " " + std::to_string(b.From0) + "-" + std::to_string(b.To0) +
+                             " " + std::to_string(b.From1) + "-" + std::to_string(b.To1));
+    }
+}
+
+const DataType* Bytes(const std::string& s)
+{
+    return s.empty() ? nullptr : reinterpret_cast<const DataType*>(s.data());
+}
+
+template <class Comparer = CCompareDovrel>
+Outcome CompareBytes(int mode, const std::string& a, const std::string& b, int byteToByte)
+{
+    StubSession session(mode);
+    CResult result(&session);
+    Comparer cmp(&session);
+    cmp.SetResult(&result);
+    Outcome out;
+    out.answer = cmp.Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
+                             static_cast<std::int64_t>(b.size()), byteToByte);
+    out.equal = cmp.GetEqualBytesCount();
+    Read(result, out);
+    return out;
+}
+
+// Applies binary blocks to a: unchanged stretches between blocks are copied (and must match b).
+std::string Apply(const std::string& a, const std::string& b, const std::vector<stChangeInfoTemp>& blocks)
+{
+    std::string out;
+    std::int64_t i = 1, j = 1; // next unconsumed positions
+    auto keepTo = [&](std::int64_t a0, std::int64_t b0) {
+        EXPECT_EQ(a0 - i, b0 - j) << "common stretches differ in length";
+        for (; i < a0 && j < b0; ++i, ++j) {
+            EXPECT_EQ(a[static_cast<std::size_t>(i - 1)], b[static_cast<std::size_t>(j - 1)]);
+            out += a[static_cast<std::size_t>(i - 1)];
+        }
+        i = a0;
+        j = b0;
+    };
+    for (const stChangeInfoTemp& blk : blocks) {
+        // A side without bytes in the block starts where the common stretch before it ends.
+        const std::int64_t a0 = blk.From0 ? blk.From0 : i + ((blk.From1 ? blk.From1 : j) - j);
+        const std::int64_t b0 = blk.From1 ? blk.From1 : j + (a0 - i);
+        keepTo(a0, b0);
+        if (blk.From1)
+            out += b.substr(static_cast<std::size_t>(blk.From1 - 1), static_cast<std::size_t>(blk.To1 - blk.From1 + 1));
+        i = blk.From0 ? blk.To0 + 1 : i;
+        j = blk.From1 ? blk.To1 + 1 : j;
+    }
+    keepTo(static_cast<std::int64_t>(a.size()) + 1, static_cast<std::int64_t>(b.size()) + 1);
+    return out;
+}
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST(ByteComparer, SmartCompareBlocks)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        V blocks;
+        std::int64_t equal;
+    };
+    const Case cases[] = {
+        {"abcdef", "abcdef", {}, 6},
+        {"abc", "abXc", {"a 0-0 3-3"}, 3},       // one byte of the prefix given back, stored shifted
+        {"abcd", "abc", {"d 4-4 0-0"}, 3},
+        {"", "abc", {"a 0-0 1-3"}, 0},
+        {"abc", "", {"d 1-3 0-0"}, 0},
+        {"xab", "abz", {"d 1-1 0-0", "a 0-0 3-3"}, 2}, // never one block across the common "ab"
+        {"abc", "xyz", {"c 1-3 1-3"}, 0},
+        {"aXbYc", "abc", {"d 2-2 0-0", "d 4-4 0-0"}, 3},
+        {"0123456789", "01x34y6789", {"c 3-3 3-3", "c 6-6 6-6"}, 8},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = CompareBytes(kSmart, c.a, c.b, 0);
+        EXPECT_EQ(o.answer, 1) << c.a << "/" << c.b;
+        EXPECT_EQ(o.blocks, c.blocks) << c.a << "/" << c.b;
+        EXPECT_TRUE(o.closed) << c.a << "/" << c.b;
+        EXPECT_EQ(o.equal, c.equal) << c.a << "/" << c.b;
+    }
+    const Outcome none = CompareBytes(kSmart, "", "", 0);
+    EXPECT_EQ(none.answer, 0);
+    EXPECT_FALSE(none.closed) << "nothing to compare leaves the result alone";
+}
+
+TEST(ByteComparer, SubsequenceFollowsTheStripSweep)
+{
+    // The start cursor of 'c' in the second input moves past 6 while row 3 is swept, so the subsequence
+    // found has 3 pairs although "cccc" is common to both.
+    StubSession session(kFast);
+    CCompareDovrel cmp(&session);
+    const std::string a = "acccc", b = "ccaaacc";
+    ASSERT_EQ(cmp.Compare(Bytes(a), 5, Bytes(b), 7, 0), 1);
+    std::vector<std::pair<int, int>> pairs;
+    for (const vd::lcs::Pair& p : cmp.Subsequence())
+        pairs.emplace_back(p.i, p.j);
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 3}, {2, 6}, {3, 7}}));
+    EXPECT_EQ(cmp.GetEqualBytesCount(), 3);
+}
+
+TEST(ByteComparer, PositionalBlocksInMemoryAndFromFiles)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        V blocks;
+        std::int64_t equal;
+    };
+    const Case cases[] = {
+        {"abc", "aXc", {"c 2-2 2-2"}, 2},      {"abc", "abcde", {"a 0-0 4-5"}, 3},
+        {"abcde", "abc", {"d 4-5 0-0"}, 3},    {"abc", "aXY", {"c 2-3 2-3"}, 1},
+        {"abcd", "abXY", {"c 3-4 3-4"}, 2},    {"abc", "abc", {}, 3},
+        {"abXd", "abYdef", {"c 3-3 3-3", "a 0-0 5-6"}, 3},
+        {"abXdef", "abYd", {"c 3-3 3-3", "d 5-6 0-0"}, 3},
+        {"abX", "abYZ", {"c 3-3 3-4"}, 2},     {"abYZ", "abX", {"c 3-4 3-3"}, 2},
+    };
+    vdtest::TempDir dir;
+    for (const Case& c : cases) {
+        const Outcome memory = CompareBytes(kFast, c.a, c.b, 1);
+        EXPECT_EQ(memory.answer, 1) << c.a << "/" << c.b;
+        EXPECT_EQ(memory.blocks, c.blocks) << c.a << "/" << c.b;
+        EXPECT_EQ(memory.equal, c.equal) << c.a << "/" << c.b;
+
+        StubSession session(kFast);
+        CResult result(&session);
+        CCompareDovrel3 cmp(&session);
+        cmp.SetResult(&result);
+        cmp.lpFilename0_New = dir.write("a", c.a).wstring();
+        cmp.lpFilename1_New = dir.write("b", c.b).wstring();
+        Outcome file;
+        const std::string a(c.a), b(c.b);
+        file.answer = cmp.Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
+                                  static_cast<std::int64_t>(b.size()), 1);
+        Read(result, file);
+        EXPECT_EQ(file.answer, 1) << c.a << "/" << c.b;
+        EXPECT_EQ(file.blocks, c.blocks) << c.a << "/" << c.b;
+        EXPECT_TRUE(file.closed);
+        EXPECT_EQ(cmp.GetEqualBytesCount(), c.equal) << c.a << "/" << c.b;
+    }
+}
+
+TEST(ByteComparer, FastCompareOfAnUnreadableFileIsAnError)
+{
+    vdtest::TempDir dir;
+    const std::string bytes = "same bytes";
+    const std::wstring present = dir.write("present", bytes).wstring();
+    const std::wstring missing = (dir / "missing").wstring();
+    for (const bool missingFirst : {true, false}) {
+        StubSession session(kFast);
+        CResult result(&session);
+        CCompareDovrel3 cmp(&session);
+        cmp.SetResult(&result);
+        cmp.lpFilename0_New = missingFirst ? missing : present;
+        cmp.lpFilename1_New = missingFirst ? present : missing;
+        EXPECT_EQ(cmp.Compare(Bytes(bytes), 10, Bytes(bytes), 10, 1), 0) << missingFirst;
+        EXPECT_NE(cmp.FileError().find(L"missing"), std::wstring::npos);
+        EXPECT_EQ(result.GetList(), nullptr) << "no verdict, not even the closing block";
+    }
+}
+
+TEST(ByteComparer, RandomInputsRebuildTheSecond)
+{
+    std::mt19937 rng(1234);
+    // One comparer per kind serves every round, as a session's comparer serves one compare after another.
+    StubSession fast(kFast), smart(kSmart);
+    CCompareDovrel plain(&fast), trimming(&smart), positional(&fast);
+    struct Kind {
+        CCompareDovrel* cmp;
+        vd::SessionContext* session;
+        int byteToByte;
+        const char* name;
+    };
+    const Kind kinds[] = {{&plain, &fast, 0, "subsequence"},
+                          {&trimming, &smart, 0, "smart"},
+                          {&positional, &fast, 1, "positional"}};
+    for (int round = 0; round < 300; ++round) {
+        const int alphabet = 2 + static_cast<int>(rng() % 6);
+        auto random = [&](std::size_t len) {
+            std::string s;
+            for (std::size_t k = 0; k < len; ++k)
+                s += static_cast<char>('a' + rng() % alphabet);
+            return s;
+        };
+        const std::string a = random(rng() % 40), b = random(rng() % 40);
+        if (a.empty() && b.empty())
+            continue;
+        for (const Kind& k : kinds) {
+            CResult result(k.session);
+            k.cmp->SetResult(&result);
+            ASSERT_EQ(k.cmp->Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
+                                     static_cast<std::int64_t>(b.size()), k.byteToByte),
+                      1);
+            Outcome o;
+            Read(result, o);
+            EXPECT_TRUE(o.closed);
+            EXPECT_EQ(Apply(a, b, o.raw), b) << a << " / " << b << " " << k.name;
+            std::int64_t differing = 0;
+            for (const stChangeInfoTemp& blk : o.raw)
+                differing += blk.From0 ? blk.To0 - blk.From0 + 1 : 0;
+            EXPECT_EQ(k.cmp->GetEqualBytesCount() + differing, static_cast<std::int64_t>(a.size()))
+                    << a << " / " << b << " " << k.name;
+            k.cmp->SetResult(nullptr);
+        }
+    }
+}
