@@ -54,6 +54,24 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// UTF-16 files by the byte order their mark names, everything else as UTF-8: a UTF-16 file read as UTF-8
+// would end a line at every CR and again at every LF.
+stSourceEncoding EncodingByMark(const char* path)
+{
+    stSourceEncoding encoding;
+    unsigned char mark[2] = {0, 0};
+    if (std::FILE* f = std::fopen(path, "rb")) {
+        if (std::fread(mark, 1, 2, f) == 2) {
+            if (mark[0] == 0xFF && mark[1] == 0xFE)
+                encoding.iConversionType = 3;
+            else if (mark[0] == 0xFE && mark[1] == 0xFF)
+                encoding.iConversionType = 4;
+        }
+        std::fclose(f);
+    }
+    return encoding;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] FILE1 FILE2\n"
@@ -156,7 +174,8 @@ int main(int argc, char** argv)
     CText3ModeResultWrapper& w = session.Wrapper();
     for (unsigned char t = 0; t < 2; ++t) {
         FileByteSource source(files[t]);
-        if (!source.IsOpen() || w.LoadWorkingCopy(t, source, stSourceEncoding(), false, nullptr) != 0) {
+        const stSourceEncoding encoding = EncodingByMark(files[t]);
+        if (!source.IsOpen() || w.LoadWorkingCopy(t, source, encoding, false, nullptr) != 0) {
             std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
             return 2;
         }

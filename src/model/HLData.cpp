@@ -154,8 +154,9 @@ void CVDHLData::AddHLData(VD_HL_DATA& stNewHLItem, iterator* pIter, bool bAppend
         *pIter = it;
 }
 
-void CVDHLData::UpdateHLLinesNew(bool bLeft, std::uint32_t nUpdateFrom, std::uint32_t nValue, bool bPlus)
+void CVDHLData::UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue, unsigned char btLeft, bool bPlus)
 {
+    const bool bLeft = btLeft != 0;
     if (nValue == 0)
         return;
     const bool flat = m_pHLData && m_iHLDataSize > 0;
@@ -172,6 +173,8 @@ void CVDHLData::UpdateHLLinesNew(bool bLeft, std::uint32_t nUpdateFrom, std::uin
         else if (line >= nValue)
             line -= nValue;
     }
+    if (!flat)
+        FillPointersArray();
 }
 
 unsigned int CVDHLData::GetSize() const

@@ -66,9 +66,10 @@ public:
     // the added or replaced entry.
     void AddHLData(VD_HL_DATA& stNewHLItem, iterator* pIter, bool bAppendMode);
 
-    // Moves the line numbers of one side (left or right) by nValue, up or down: every entry whose line is
+    // Moves the line numbers of one side (btLeft 1: left) by nValue, up or down: every entry whose line is
     // at least nUpdateFrom and every entry after the first such one; a number below nValue is not lowered.
-    void UpdateHLLinesNew(bool bLeft, std::uint32_t nUpdateFrom, std::uint32_t nValue, bool bPlus);
+    // The entries end in the flat array.
+    void UpdateHLLinesNew(std::uint32_t nUpdateFrom, std::uint32_t nValue, unsigned char btLeft, bool bPlus);
 
     // Entries in the flat array when it holds any, else in the vector.
     unsigned int GetSize() const;

@@ -666,5 +666,5 @@ void CMainTextWrapper::UpdateHLLines(unsigned char btFileNum, unsigned int nUpda
 {
     if (btFileNum > 3 || nValue == 0)
         return;
-    HLTable(btFileNum).UpdateHLLinesNew(btFileNum == 0 || btFileNum == 2, nUpdateFrom, nValue, bPlus);
+    HLTable(btFileNum).UpdateHLLinesNew(nUpdateFrom, nValue, btFileNum == 0 || btFileNum == 2 ? 1 : 0, bPlus);
 }

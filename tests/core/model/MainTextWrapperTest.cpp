@@ -231,10 +231,11 @@ TEST(MainTextWrapper, HighlightLinesFollowInsertsAndDeletes)
         e.nLineR = l + 1;
         table.AddHLData(e, nullptr, true);
     }
+    // The painters' view: the flat array the shift leaves the entries in.
     auto lefts = [&] {
         std::vector<std::uint32_t> v;
-        for (const stHLdata& e : table.m_vHLData)
-            v.push_back(e.nLineL);
+        for (std::uint32_t i = 0; i < table.m_iHLDataSize; ++i)
+            v.push_back(table.m_pHLData[i].nLineL);
         return v;
     };
     using V = std::vector<std::uint32_t>;
@@ -244,7 +245,9 @@ TEST(MainTextWrapper, HighlightLinesFollowInsertsAndDeletes)
     EXPECT_EQ(lefts(), (V{2, 4, 8}));
     s.front.UpdateHLLines(1, 1, 4, true); // table 1 moves the right-hand numbers only
     EXPECT_EQ(lefts(), (V{2, 4, 8}));
-    EXPECT_EQ(table.m_vHLData[0].nLineR, 7u);
+    stHLdata found;
+    EXPECT_TRUE(table.GetHLData(7, 0, found)) << "the right-hand numbers moved by 4";
+    EXPECT_EQ(found.nLineL, 2u);
     s.front.UpdateHLLines(0, 1, 0, true);
     s.front.UpdateHLLines(5, 1, 3, true);
     EXPECT_EQ(lefts(), (V{2, 4, 8}));

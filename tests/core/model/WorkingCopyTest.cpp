@@ -266,3 +266,41 @@ TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
     EXPECT_EQ(vdtest::readBytes(dest.string() + ".SBK"), "merged text\n");
     EXPECT_EQ(TableLines(s.Wrapper(), 0).front().text, "merged text\n");
 }
+
+TEST(WorkingCopy, Utf16TerminatorsEndOneLineEach)
+{
+    const unsigned char CRLF = 0xC0, LF = 0x40, CR = 0x80;
+    // Encodes UTF-8 text (ASCII and two-byte characters here) as UTF-16 with a byte-order mark.
+    auto utf16 = [](const std::string& text, bool big) {
+        std::string out = big ? std::string("\xFE\xFF", 2) : std::string("\xFF\xFE", 2);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            unsigned u = static_cast<unsigned char>(text[i]);
+            if (u >= 0xC0) {
+                u = ((u & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+                ++i;
+            }
+            const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+            out += big ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        return out;
+    };
+    struct Case {
+        const char* terminator;
+        unsigned char bits;
+    } cases[] = {{"\r\n", CRLF}, {"\r", CR}, {"\n", LF}};
+    for (const Case& c : cases) {
+        const std::string t = c.terminator;
+        const std::string text = "alpha" + t + "b\xC3\xA9ta" + t + "gamma" + t;
+        for (const bool big : {false, true}) {
+            for (const std::size_t block : {std::size_t{0}, std::size_t{3}}) {
+                TestTextSession s;
+                stSourceEncoding enc;
+                enc.iConversionType = big ? 4 : 3;
+                ASSERT_EQ(Load(s, utf16(text, big), enc, block), 0);
+                const std::vector<Line> want = {
+                    {"alpha" + t, c.bits}, {"b\xC3\xA9ta" + t, c.bits}, {"gamma" + t, c.bits}, {"", 0}};
+                EXPECT_EQ(TableLines(s.Wrapper(), 0), want) << (big ? "BE " : "LE ") << int(c.bits) << " " << block;
+            }
+        }
+    }
+}
