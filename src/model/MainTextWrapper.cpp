@@ -3,6 +3,7 @@
 
 #include "foundation/text/ReUsableBuffer.h"
 #include "model/CompareModes.h"
+#include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextSessionContext.h"
@@ -667,4 +668,30 @@ void CMainTextWrapper::UpdateHLLines(unsigned char btFileNum, unsigned int nUpda
     if (btFileNum > 3 || nValue == 0)
         return;
     HLTable(btFileNum).UpdateHLLinesNew(nUpdateFrom, nValue, btFileNum == 0 || btFileNum == 2 ? 1 : 0, bPlus);
+}
+
+bool CMainTextWrapper::GetResultForLines(unsigned char btFileNum, CHighlightResult* lpRes, int nLineNum,
+                                         unsigned int* pnBlockCounter, int bRealLine, int* piLinePair)
+{
+    if (nLineNum < 1 || btFileNum > 3)
+        return false;
+    const int real = bRealLine ? nLineNum : GetRealLineNum(btFileNum, nLineNum, false, true);
+    if (real < 1)
+        return false;
+    const bool left = btFileNum == 0 || btFileNum == 2;
+    stHLdata entry;
+    if (!HLTable(btFileNum).GetHLData(real, left ? 1 : 0, entry))
+        return false;
+    if (pnBlockCounter)
+        *pnBlockCounter = entry.nBlockCounter;
+    if (piLinePair)
+        *piLinePair = static_cast<int>(left ? entry.nLineR : entry.nLineL);
+    if (lpRes)
+        lpRes->ImportList(entry.pChI, entry.pChI);
+    return true;
+}
+
+int CMainTextWrapper::GetHLSize(unsigned char btFileNum)
+{
+    return btFileNum > 3 ? 0 : static_cast<int>(HLTable(btFileNum).GetSize());
 }

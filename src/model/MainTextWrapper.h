@@ -9,6 +9,7 @@
 #include "model/TextCompareEngines.h"
 
 class CResult;
+class CHighlightResult;
 class CTextFile;
 class CTextResultWrapper;
 class CText3ModeResultWrapper;
@@ -117,6 +118,12 @@ public:
     // Lines inserted into (bPlus) or deleted from a table move its highlight entries' numbers by nValue.
     void UpdateHLLines(unsigned char btFileNum, unsigned int nUpdateFrom, unsigned int nValue, bool bPlus);
     korta_util::CVDHLData& HLTable(unsigned char ucFileNum) { return ucFileNum < 2 ? m_lstHL12 : m_lstHL23; }
+    // The ranges of one line (a real line with bRealLine, else a virtual row): lpRes views the entry's chain,
+    // which the table keeps owning; the partner line goes to *piLinePair. False when the line has none.
+    bool GetResultForLines(unsigned char btFileNum, CHighlightResult* lpRes, int nLineNum,
+                           unsigned int* pnBlockCounter, int bRealLine, int* piLinePair);
+    // Entries of the highlight table that serves a file; 0 for numbers above 3.
+    int GetHLSize(unsigned char btFileNum);
 
 private:
     // The frame exists with its record and is not closing.

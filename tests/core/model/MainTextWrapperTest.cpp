@@ -7,6 +7,7 @@
 
 #include "BlockRecord.h"
 #include "foundation/text/ReUsableBuffer.h"
+#include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "support/TestFrontSession.h"
 
@@ -253,4 +254,47 @@ TEST(MainTextWrapper, HighlightLinesFollowInsertsAndDeletes)
     EXPECT_EQ(lefts(), (V{2, 4, 8}));
     s.front.UpdateHLLines(0, 1, 3, false); // 2 stays: numbers below the shift are not lowered
     EXPECT_EQ(lefts(), (V{2, 1, 5}));
+}
+
+TEST(MainTextWrapper, HighlightEntriesByLine)
+{
+    TestFrontSession s;
+    CResult result(&s);
+    // Left rows: 1, 2 (changed, faces right 2), 3 (deleted, right has a filler), 4, 5.
+    Fill(s, "a\nb\nc\nd\n", "a\nB\nd\n", {Block('c', 2, 2, 2, 2), Block('d', 3, 3, 2, 2)}, result);
+    korta_util::CVDHLData& table = s.front.HLTable(0);
+    stHLdata e;
+    e.pChI = new change_info_hl();
+    e.pChI->From0 = e.pChI->To0 = e.pChI->From1 = e.pChI->To1 = 1;
+    e.nLineL = 2;
+    e.nLineR = 2;
+    e.nBlockCounter = 1;
+    table.AddHLData(e, nullptr, true);
+    table.FillPointersArray();
+    EXPECT_EQ(s.front.GetHLSize(0), 1);
+    EXPECT_EQ(s.front.GetHLSize(3), 0);
+    EXPECT_EQ(s.front.GetHLSize(4), 0);
+
+    struct Case {
+        unsigned char table;
+        int line;
+        int real;
+        bool found;
+        int partner;
+    };
+    const Case cases[] = {
+        {0, 2, 1, true, 2},  {1, 2, 1, true, 2}, {0, 2, 0, true, 2}, // virtual row 2 shows real line 2
+        {0, 3, 1, false, 0}, {1, 3, 0, false, 0},                    // right row 3 is a filler
+        {0, 0, 1, false, 0}, {4, 2, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        CHighlightResult view(3, 0);
+        unsigned int counter = 0;
+        int partner = 0;
+        EXPECT_EQ(s.front.GetResultForLines(c.table, &view, c.line, &counter, c.real, &partner), c.found)
+            << int(c.table) << " " << c.line << " " << c.real;
+        EXPECT_EQ(partner, c.partner);
+        EXPECT_EQ(view.GetList(), c.found ? e.pChI : nullptr);
+        EXPECT_EQ(counter, c.found ? 1u : 0u);
+    }
 }
