@@ -154,6 +154,18 @@ bool CCompareDovrelText::Positional(const Unit* a, LenTypeText m, const Unit* b,
     return runs.Finish(m, n, bIsArraysSwapped != 0) && Close();
 }
 
+void CCompareDovrelText::OutOfMemory()
+{
+    delete[] m_pcBallastBuffer;
+    m_pcBallastBuffer = nullptr;
+    vd::GetPrompt().MessageBox(_("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring(), L"",
+                               wxOK | wxICON_ERROR);
+    if (pResult) {
+        pResult->Clear();
+        pResult->m_bNotEnoughMemory = true;
+    }
+}
+
 void CCompareDovrelText::FailByteToByte()
 {
     delete[] m_pcBallastBuffer;
@@ -169,7 +181,8 @@ void CCompareDovrelText::SubsequenceA(const DataTypeText* a, LenTypeText m, cons
                                       bool bJustCount)
 {
     std::vector<vd::lcs::Pair> pairs;
-    vd::lcs::Subsequence(a, m, b, n, 256, pairs, nullptr, nullptr);
+    if (vd::lcs::Subsequence(a, m, b, n, 256, pairs, nullptr, nullptr) == vd::lcs::Outcome::OutOfMemory)
+        throw std::bad_alloc(); // ends the entry point through Guarded
     const std::size_t matched = vd::lcs::Matched(pairs);
     MaxK = static_cast<LenTypeText>(pairs.size());
     LCSLength = MaxK;
@@ -201,8 +214,9 @@ void CCompareDovrelText::SubsequenceW(const std::uint32_t* a, LenTypeText m, con
     };
     const std::vector<std::uint32_t> da = dense(a, m), db = dense(b, n);
     std::vector<vd::lcs::Pair> pairs;
-    vd::lcs::Subsequence(da.data(), m, db.data(), n, static_cast<std::uint32_t>(alphabet.size()), pairs, nullptr,
-                         nullptr);
+    if (vd::lcs::Subsequence(da.data(), m, db.data(), n, static_cast<std::uint32_t>(alphabet.size()), pairs, nullptr,
+                             nullptr) == vd::lcs::Outcome::OutOfMemory)
+        throw std::bad_alloc();
     const std::size_t matched = vd::lcs::Matched(pairs);
     MaxK = static_cast<LenTypeText>(matched);
     LCSLength = MaxK;
@@ -220,84 +234,92 @@ bool CCompareDovrelText::CompareLinesA(const DataTypeText* pArray1, LenTypeText 
                                        const DataTypeText* pArray2, LenTypeText ArrayLength2,
                                        int bByteToByteComparison)
 {
-    std::int64_t prefix = 0, suffix = 0;
-    if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, !bByteToByteComparison && TrimsLines(), prefix,
-                 suffix))
+    return Guarded([&]() -> bool {
+        std::int64_t prefix = 0, suffix = 0;
+        if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, !bByteToByteComparison && TrimsLines(), prefix,
+                     suffix))
+            return false;
+        if (pResult) {
+            pResult->m_i64CommonBeginLen = prefix;
+            pResult->m_i64CommonEndLen = suffix;
+        }
+        if (!bByteToByteComparison) {
+            ContCoef = 0;
+            SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, false);
+            return true;
+        }
+        if (Positional(pArray1, ArrayLength1, pArray2, ArrayLength2))
+            return true;
+        FailByteToByte();
         return false;
-    if (pResult) {
-        pResult->m_i64CommonBeginLen = prefix;
-        pResult->m_i64CommonEndLen = suffix;
-    }
-    if (!bByteToByteComparison) {
-        ContCoef = 0;
-        SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, false);
-        return true;
-    }
-    if (Positional(pArray1, ArrayLength1, pArray2, ArrayLength2))
-        return true;
-    FailByteToByte();
-    return false;
+    }, false);
 }
 
 bool CCompareDovrelText::CompareLinesW2(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                         const DataTypeText* pArray2, LenTypeText ArrayLength2,
                                         int bByteToByteComparison)
 {
-    bIsArraysSwapped = 0;
-    if (!pArray1 || !pArray2)
+    return Guarded([&]() -> bool {
+        bIsArraysSwapped = 0;
+        if (!pArray1 || !pArray2)
+            return false;
+        std::vector<std::uint32_t> first = WideUnits(pArray1, ArrayLength1), second = WideUnits(pArray2, ArrayLength2);
+        const std::uint32_t* a = first.data();
+        const std::uint32_t* b = second.data();
+        auto m = static_cast<LenTypeText>(first.size()), n = static_cast<LenTypeText>(second.size());
+        std::int64_t prefix = 0, suffix = 0;
+        if (!Prepare(a, m, b, n, false, prefix, suffix))
+            return false;
+        if (pResult)
+            pResult->m_i64CommonBeginLen = pResult->m_i64CommonEndLen = 0;
+        if (!bByteToByteComparison) {
+            ContCoef = 0;
+            SubsequenceW(a, m, b, n, false);
+            return true;
+        }
+        if (Positional(a, m, b, n))
+            return true;
+        FailByteToByte();
         return false;
-    std::vector<std::uint32_t> first = WideUnits(pArray1, ArrayLength1), second = WideUnits(pArray2, ArrayLength2);
-    const std::uint32_t* a = first.data();
-    const std::uint32_t* b = second.data();
-    auto m = static_cast<LenTypeText>(first.size()), n = static_cast<LenTypeText>(second.size());
-    std::int64_t prefix = 0, suffix = 0;
-    if (!Prepare(a, m, b, n, false, prefix, suffix))
-        return false;
-    if (pResult)
-        pResult->m_i64CommonBeginLen = pResult->m_i64CommonEndLen = 0;
-    if (!bByteToByteComparison) {
-        ContCoef = 0;
-        SubsequenceW(a, m, b, n, false);
-        return true;
-    }
-    if (Positional(a, m, b, n))
-        return true;
-    FailByteToByte();
-    return false;
+    }, false);
 }
 
 LenTypeText CCompareDovrelText::CompareLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                                  const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {
-    if (!m_pParentSession)
-        return 0;
-    std::int64_t prefix = 0, suffix = 0;
-    if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, TrimsLines(), prefix, suffix))
-        return 0;
-    m_i64CommonBeginLen = prefix;
-    m_i64CommonEndLen = suffix;
-    ContCoef = 0;
-    SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, true);
-    return static_cast<LenTypeText>(GetEqualBytesCount(true));
+    return Guarded([&]() -> LenTypeText {
+        if (!m_pParentSession)
+            return 0;
+        std::int64_t prefix = 0, suffix = 0;
+        if (!Prepare(pArray1, ArrayLength1, pArray2, ArrayLength2, TrimsLines(), prefix, suffix))
+            return 0;
+        m_i64CommonBeginLen = prefix;
+        m_i64CommonEndLen = suffix;
+        ContCoef = 0;
+        SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, true);
+        return static_cast<LenTypeText>(GetEqualBytesCount(true));
+    }, LenTypeText{0});
 }
 
 LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, LenTypeText ArrayLength1,
                                                  const DataTypeText* pArray2, LenTypeText ArrayLength2)
 {
-    bIsArraysSwapped = 0;
-    m_i64CommonBeginLen = m_i64CommonEndLen = 0;
-    if (!pArray1 || !pArray2)
-        return 0;
-    std::vector<std::uint32_t> first = WideUnits(pArray1, ArrayLength1), second = WideUnits(pArray2, ArrayLength2);
-    const std::uint32_t* a = first.data();
-    const std::uint32_t* b = second.data();
-    auto m = static_cast<LenTypeText>(first.size()), n = static_cast<LenTypeText>(second.size());
-    std::int64_t prefix = 0, suffix = 0;
-    if (!Prepare(a, m, b, n, false, prefix, suffix))
-        return 0;
-    ContCoef = 0;
-    SubsequenceW(a, m, b, n, true);
-    return static_cast<LenTypeText>(GetEqualBytesCount(true));
+    return Guarded([&]() -> LenTypeText {
+        bIsArraysSwapped = 0;
+        m_i64CommonBeginLen = m_i64CommonEndLen = 0;
+        if (!pArray1 || !pArray2)
+            return 0;
+        std::vector<std::uint32_t> first = WideUnits(pArray1, ArrayLength1), second = WideUnits(pArray2, ArrayLength2);
+        const std::uint32_t* a = first.data();
+        const std::uint32_t* b = second.data();
+        auto m = static_cast<LenTypeText>(first.size()), n = static_cast<LenTypeText>(second.size());
+        std::int64_t prefix = 0, suffix = 0;
+        if (!Prepare(a, m, b, n, false, prefix, suffix))
+            return 0;
+        ContCoef = 0;
+        SubsequenceW(a, m, b, n, true);
+        return static_cast<LenTypeText>(GetEqualBytesCount(true));
+    }, LenTypeText{0});
 }
 
 std::int64_t CCompareDovrelText::GetEqualBytesCount(bool bGetLCSLengthOnly) const

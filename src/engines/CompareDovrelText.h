@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace vd {
@@ -65,6 +67,21 @@ private:
     bool AddRange(char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1);
     bool Close();
     void FailByteToByte();
+    // Memory ran out inside an entry point: the compare ends with the message, the process goes on.
+    void OutOfMemory();
+    template <class Body, class R>
+    R Guarded(Body&& body, R failed)
+    {
+        try {
+            return body();
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+            return failed;
+        } catch (const std::length_error&) {
+            OutOfMemory();
+            return failed;
+        }
+    }
 
     vd::SessionContext* m_pParentSession = nullptr;
     CHighlightResult* pResult = nullptr;
