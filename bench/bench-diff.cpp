@@ -19,6 +19,7 @@
 #include "model/Merge3Mode.h"
 #include "model/UndoRedo.h"
 #include "engines/DiffNotation.h"
+#include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextSessionContext.h"
@@ -30,7 +31,7 @@ namespace {
 class BenchSession : public vd::TextSessionContext {
 public:
     BenchSession() : m_wrapper(this, 0) { m_wrapper.SetFST(1, 1, 0); }
-    int GetCompareMode() const override { return 3; }
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
     int GetSessionId() const override { return 1; }
     int SessionAbortState() const override { return 0; }
     void RegisterTempFile(const std::wstring&) override {}

@@ -126,9 +126,9 @@ bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const cha
     if (patternLength > n)
         return false;
     switch (kind) {
-    case 1: return std::memcmp(line, pattern, patternLength) == 0;
-    case 2: return std::search(line, line + n, pattern, pattern + patternLength) != line + n;
-    case 3: return std::memcmp(line + n - patternLength, pattern, patternLength) == 0;
+    case VD_WHOLE_LINE_BEGINS_WITH: return std::memcmp(line, pattern, patternLength) == 0;
+    case VD_WHOLE_LINE_CONTAINS: return std::search(line, line + n, pattern, pattern + patternLength) != line + n;
+    case VD_WHOLE_LINE_ENDS_WITH: return std::memcmp(line + n - patternLength, pattern, patternLength) == 0;
     default: return false;
     }
 }
@@ -610,14 +610,15 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                 code = 2;
         }
         if (code == 0 && filter.anyRule) {
-            auto matches = [&](const vIgnoreRules& rules, unsigned char kind) {
+            auto matches = [&](const vIgnoreRules& rules, WholeLineRuleKind kind) {
                 for (const stTxtIgnoreRule& r : rules)
                     if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, len, r.sFrom.data(), r.iLengthFrom))
                         return true;
                 return false;
             };
-            if (matches(options->m_vsIgnoreBeginsWith, 1) || matches(options->m_vsIgnoreContains, 2) ||
-                matches(options->m_vsIgnoreEndsWith, 3))
+            if (matches(options->m_vsIgnoreBeginsWith, VD_WHOLE_LINE_BEGINS_WITH) ||
+                matches(options->m_vsIgnoreContains, VD_WHOLE_LINE_CONTAINS) ||
+                matches(options->m_vsIgnoreEndsWith, VD_WHOLE_LINE_ENDS_WITH))
                 code = 1;
         }
 

@@ -96,7 +96,7 @@ struct stFinalData {
     bool bMemoryAllocated = false;
 };
 
-// Whether a line is wholly ignored by one rule: kind 1 begins with, 2 contains, 3 ends with.
+// Whether a line is wholly ignored by one rule of the given kind (a WholeLineRuleKind).
 // The line's terminator is not part of what an ends-with rule looks at.
 bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const char* pattern, int patternLength);
 

@@ -2,6 +2,7 @@
 #include "engines/DiffNotation.h"
 
 #include "model/ChangeInfo.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ std::string FormatNormalBlock(const ChangeInfoInterface* b)
     if (!b)
         return {};
     switch (b->Chr()) {
-    case 'a': return std::to_string(b->To0()) + "a" + Range(b->From1(), b->To1());
-    case 'd': return Range(b->From0(), b->To0()) + "d" + std::to_string(b->To1());
-    case 'c': return Range(b->From0(), b->To0()) + "c" + Range(b->From1(), b->To1());
+    case VD_KIND_ADDED: return std::to_string(b->To0()) + "a" + Range(b->From1(), b->To1());
+    case VD_KIND_DELETED: return Range(b->From0(), b->To0()) + "d" + std::to_string(b->To1());
+    case VD_KIND_CHANGED: return Range(b->From0(), b->To0()) + "c" + Range(b->From1(), b->To1());
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 void CDiff::AnalizeBlock(stChange* p, int* first0, int* last0, int* first1, int* last1, int* deletes, int* inserts)
 {
@@ -50,16 +51,16 @@ void CDiff::NumberRangeToResult(stChangeInfoTemp& TempNode, stFileData* file, in
 char CDiff::GetLineLetter(int inserts, int deletes, unsigned char btFakedEqualLeft, unsigned char btFakedEqualRight)
 {
     if (inserts && deletes)
-        return 'c';
+        return VD_KIND_CHANGED;
     if (inserts)
-        return 'a';
+        return VD_KIND_ADDED;
     if (deletes)
-        return 'd';
+        return VD_KIND_DELETED;
     if (btFakedEqualLeft)
-        return 'g';
+        return VD_KIND_GAP_RIGHT;
     if (btFakedEqualRight)
-        return 'f';
-    return 'd';
+        return VD_KIND_GAP_LEFT;
+    return VD_KIND_DELETED;
 }
 
 bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "model/RowKinds.h"
+
 namespace {
 
 // Text nodes hold 32-bit line numbers; larger values saturate rather than wrap.
@@ -156,8 +158,8 @@ void ChangeInfoTxt::SetDataToChi(stChangeInfoTemp& chi) const
 bool ChangeInfoTxt::IsBlockEmpty(unsigned char ucFileNum) const
 {
     if (ucFileNum == 1)
-        return m_iTo1 == m_iFrom1 && m_cChr == 'd';
-    return m_iTo0 == m_iFrom0 && m_cChr == 'a';
+        return m_iTo1 == m_iFrom1 && m_cChr == VD_KIND_DELETED;
+    return m_iTo0 == m_iFrom0 && m_cChr == VD_KIND_ADDED;
 }
 
 wxInt64 ChangeInfoTxt::From0(bool bThirdGitFrame) const
@@ -385,8 +387,8 @@ void ChangeInfoBin::SetDataToChi(stChangeInfoTemp& chi) const
 bool ChangeInfoBin::IsBlockEmpty(unsigned char ucFileNum) const
 {
     if (ucFileNum == 1)
-        return m_i64To1 == m_i64From1 && m_cChr == 'd';
-    return m_i64To0 == m_i64From0 && m_cChr == 'a';
+        return m_i64To1 == m_i64From1 && m_cChr == VD_KIND_DELETED;
+    return m_i64To0 == m_i64From0 && m_cChr == VD_KIND_ADDED;
 }
 
 char GetChiiChar(const ChangeInfoInterface* pChii) { return pChii ? pChii->Chr() : 0; }

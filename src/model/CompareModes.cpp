@@ -1,10 +1,12 @@
-// Compare modes and their predicates, titles and tab images; archive codes; file, pane and browser numbers.
+// Compare mode titles and tab images; archive codes; file, pane and browser numbers.
 #include "model/CompareModes.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <cwchar>
+
+#include "foundation/paths/ArchiveKind.h"
 
 namespace korta_util {
 
@@ -24,32 +26,17 @@ constexpr int kGitVersions = 0x20 | 0x40;
 constexpr int kGitReview = 0x100;
 } // namespace
 
-bool IsDSModes(int iMode) { return iMode == 1 || iMode == 2 || iMode == 7; }
-
-bool IsTSModes(int iMode, int iT2T3Mode)
-{
-    if (iT2T3Mode == 1)
-        return iMode == 3;
-    if (iT2T3Mode == 2)
-        return iMode == 4;
-    return iMode == 3 || iMode == 4;
-}
-
-bool IsBSModes(int iMode) { return iMode == 5 || iMode == 6; }
-bool IsTableMode(int iMode) { return iMode == 8; }
-bool IsGitMode(int iMode) { return iMode == 9; }
-bool Is3WayMode(int iMode) { return iMode == 2 || iMode == 4; }
-
 bool IsArchive(unsigned long long t)
 {
-    return t == 4 || t == 8 || t == 16 || t == 32 || t == 64 || t == 128;
+    return IsZipArchive(t) || IsRarArchive(t) || IsJarArchive(t) || IsTarArchive(t) || IsTarGZArchive(t) ||
+           IsTarBZArchive(t);
 }
-bool IsZipArchive(unsigned long long t) { return t == 4; }
-bool IsRarArchive(unsigned long long t) { return t == 8; }
-bool IsJarArchive(unsigned long long t) { return t == 16; }
-bool IsTarArchive(unsigned long long t) { return t == 32; }
-bool IsTarGZArchive(unsigned long long t) { return t == 64; }
-bool IsTarBZArchive(unsigned long long t) { return t == 128; }
+bool IsZipArchive(unsigned long long t) { return t == VD_ARCHIVE_ZIP; }
+bool IsRarArchive(unsigned long long t) { return t == VD_ARCHIVE_RAR; }
+bool IsJarArchive(unsigned long long t) { return t == VD_ARCHIVE_JAR; }
+bool IsTarArchive(unsigned long long t) { return t == VD_ARCHIVE_TAR; }
+bool IsTarGZArchive(unsigned long long t) { return t == VD_ARCHIVE_TARGZ; }
+bool IsTarBZArchive(unsigned long long t) { return t == VD_ARCHIVE_TARBZ2; }
 
 namespace {
 
@@ -72,14 +59,14 @@ wxString GetActiveModeTitle(int nMode, wchar_t** ppwszTitle, int iSpecialMode)
 {
     wxString title;
     switch (nMode) {
-    case 1:
-    case 7: title = iSpecialMode == 4 ? _("Zip/Rar/Jar Compare") : _("Folder Compare"); break;
-    case 2: title = _("3-way Folder Compare"); break;
-    case 4: title = _("3-way Text Compare"); break;
-    case 5: title = _("Binary(fast) Compare"); break;
-    case 6: title = _("Binary(smart) Compare"); break;
-    case 8: title = _("Table Compare"); break;
-    case 9: title = GitTitle(iSpecialMode); break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_SYNC: title = iSpecialMode == 4 ? _("Zip/Rar/Jar Compare") : _("Folder Compare"); break;
+    case VD_MODE_FOLDER_3WAY: title = _("3-way Folder Compare"); break;
+    case VD_MODE_TEXT_3WAY: title = _("3-way Text Compare"); break;
+    case VD_MODE_BINARY_FAST: title = _("Binary(fast) Compare"); break;
+    case VD_MODE_BINARY_SMART: title = _("Binary(smart) Compare"); break;
+    case VD_MODE_TABLE: title = _("Table Compare"); break;
+    case VD_MODE_GIT: title = GitTitle(iSpecialMode); break;
     default:
         if (iSpecialMode == 1)
             title = _("PDF Compare");
@@ -102,14 +89,14 @@ wxString GetSessionModeTitleAndBitmap(int iMode, int* piBitmapId)
     struct Entry { const char* title; int image; };
     Entry e{"Text Compare", 30075};
     switch (iMode) {
-    case 1: e = {"Folder Compare", 30079}; break;
-    case 2: e = {"3Way Folder Compare", 30080}; break;
-    case 4: e = {"3Way Text Compare", 30076}; break;
-    case 5: e = {"Binary Fast Compare", 30077}; break;
-    case 6: e = {"Binary Smart Compare", 30078}; break;
-    case 7: e = {"Sync Folder Compare", 30079}; break;
-    case 8: e = {"Table Compare", 30081}; break;
-    case 9: e = {"Git Compare", 30848}; break;
+    case VD_MODE_FOLDER: e = {"Folder Compare", 30079}; break;
+    case VD_MODE_FOLDER_3WAY: e = {"3Way Folder Compare", 30080}; break;
+    case VD_MODE_TEXT_3WAY: e = {"3Way Text Compare", 30076}; break;
+    case VD_MODE_BINARY_FAST: e = {"Binary Fast Compare", 30077}; break;
+    case VD_MODE_BINARY_SMART: e = {"Binary Smart Compare", 30078}; break;
+    case VD_MODE_FOLDER_SYNC: e = {"Sync Folder Compare", 30079}; break;
+    case VD_MODE_TABLE: e = {"Table Compare", 30081}; break;
+    case VD_MODE_GIT: e = {"Git Compare", 30848}; break;
     default: break;
     }
     if (piBitmapId)

@@ -1,16 +1,11 @@
-// Compare modes and their predicates, titles and tab images; archive codes; file, pane and browser numbers.
+// Compare mode titles and tab images; archive codes; file, pane and browser numbers.
 #pragma once
 
 #include <wx/string.h>
 
-namespace korta_util {
+#include "foundation/compare/CompareMode.h"
 
-bool IsDSModes(int iMode);
-bool IsTSModes(int iMode, int iT2T3Mode);
-bool IsBSModes(int iMode);
-bool IsTableMode(int iMode);
-bool IsGitMode(int iMode);
-bool Is3WayMode(int iMode);
+namespace korta_util {
 
 bool IsArchive(unsigned long long ulType);
 bool IsZipArchive(unsigned long long ulType);

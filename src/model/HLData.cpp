@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/RowKinds.h"
+
 namespace korta_util {
 namespace {
 
@@ -16,11 +18,11 @@ char Kind(const change_info_hl& range)
 void NormaliseRanges(change_info_hl* range)
 {
     for (; range; range = range->next) {
-        if (Kind(*range) == 'a') {
+        if (Kind(*range) == VD_KIND_ADDED) {
             range->From0 = range->From1;
             if (range->From1 > 0)
                 range->To0 = range->From1 - 1;
-        } else if (Kind(*range) == 'd') {
+        } else if (Kind(*range) == VD_KIND_DELETED) {
             range->From1 = range->From0;
             if (range->From0 > 0)
                 range->To1 = range->From0 - 1;

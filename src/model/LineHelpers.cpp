@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cwctype>
 
+#include "model/RowKinds.h"
+
 namespace korta_util {
 
 namespace {
@@ -171,21 +173,21 @@ void GetDiffOnSymb(char cSymb, int& nDiffL, int& nDiffR, char* pcSymbA, char* pc
 {
     const bool symbols = pcSymbA && pcSymbB;
     switch (cSymb) {
-    case 'c':
+    case VD_KIND_CHANGED:
         nDiffL = nDiffR = 1;
-        if (symbols) *pcSymbA = *pcSymbB = 'c';
+        if (symbols) *pcSymbA = *pcSymbB = VD_KIND_CHANGED;
         break;
-    case 'd':
-    case 'e':
+    case VD_KIND_DELETED:
+    case VD_KIND_DELETED_OPPOSITE:
         nDiffL = 1;
         nDiffR = 0;
-        if (symbols) { *pcSymbA = 'd'; *pcSymbB = 'e'; }
+        if (symbols) { *pcSymbA = VD_KIND_DELETED; *pcSymbB = VD_KIND_DELETED_OPPOSITE; }
         break;
-    case 'a':
-    case 'b':
+    case VD_KIND_ADDED:
+    case VD_KIND_ADDED_OPPOSITE:
         nDiffL = 0;
         nDiffR = 1;
-        if (symbols) { *pcSymbA = 'b'; *pcSymbB = 'a'; }
+        if (symbols) { *pcSymbA = VD_KIND_ADDED_OPPOSITE; *pcSymbB = VD_KIND_ADDED; }
         break;
     default:
         nDiffL = nDiffR = 0;

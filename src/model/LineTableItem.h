@@ -3,17 +3,13 @@
 
 #include <cstdint>
 
+#include "foundation/compare/CellData.h"
 #include "foundation/encoding/LineTerminators.h"
 
 // The edited text of one line.
 struct EditedData {
     std::uint64_t dwLineLength = 0;
     char* pStr = nullptr; // owned array, zero-terminated
-};
-
-// Auxiliary positions of a table row.
-struct CellItem {
-    std::uint64_t _ulAuxPos = 0;
 };
 
 // Line-data bits of btLineDataNew.
@@ -27,6 +23,19 @@ constexpr unsigned char kLineEdited = 0x10;
 constexpr unsigned char kDiffTypeMask = 0x07;
 constexpr unsigned char kDiffStickCursor = 0x08;
 constexpr unsigned char kDiffConflict = 0x10;
+
+// Git border marks of ucGitFlags (and of a placeholder row's packed number). Table 1 draws with the
+// B-side bits, every other table with the A-side bits.
+enum GitMarkBits : unsigned char {
+    kGitTopA = 0x01,
+    kGitBottomA = 0x02,
+    kGitTopB = 0x04,
+    kGitBottomB = 0x08,
+    kGitInBlock = 0x10,     // side borders only
+    kGitEmptyA = 0x20,      // the A-side block has no lines of its own and is drawn as a line
+    kGitEmptyB = 0x40,
+    kGitChangeStart = 0x80, // a Git change begins on this row; it splits blocks
+};
 
 struct LineTableItem {
     unsigned char btDiffNew = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr wxInt64 kMemoryRecheckStep = 1048576;
 bool IsGap(const ChangeInfoInterface* p)
 {
     const char c = p->Chr();
-    return c == 'f' || c == 'g';
+    return c == VD_KIND_GAP_LEFT || c == VD_KIND_GAP_RIGHT;
 }
 
 wxInt64 AvailablePhysicalMemory()
@@ -122,7 +123,8 @@ bool CResult::AddNodeToCurrent(stChangeInfoTemp& chiNode, char** ppBallastBuffer
 
     if (m_pParentSession) {
         const int mode = m_pParentSession->GetCompareMode();
-        const bool shifted = mode == 3 || mode == 4 || mode == 6 || mode == 8 || mode == 9 ||
+        const bool shifted = korta_util::IsTSModes(mode, 0) || mode == VD_MODE_BINARY_SMART ||
+                             korta_util::IsTableMode(mode) || korta_util::IsGitMode(mode) ||
                              m_pParentSession->TextLite();
         if (shifted && m_i64CommonBeginLen != 0) {
             if (node->From0() != 0) node->IncFrom0(m_i64CommonBeginLen);
@@ -234,8 +236,8 @@ ChangeInfoInterface* CResult::MoveToNext(bool bTestMatchFaked, bool* pbLeft, boo
         return nullptr;
     if (bTestMatchFaked) {
         while (Current && IsGap(Current)) {
-            if (Current->Chr() == 'g' && pbLeft) *pbLeft = true;
-            if (Current->Chr() == 'f' && pbRight) *pbRight = true;
+            if (Current->Chr() == VD_KIND_GAP_RIGHT && pbLeft) *pbLeft = true;
+            if (Current->Chr() == VD_KIND_GAP_LEFT && pbRight) *pbRight = true;
             Current = Current->Next();
         }
         if (!Current)
@@ -247,8 +249,8 @@ ChangeInfoInterface* CResult::MoveToNext(bool bTestMatchFaked, bool* pbLeft, boo
         if (!Current)
             return nullptr;
     }
-    if (Current->Chr() == 'g' && pbLeft) *pbLeft = true;
-    if (Current->Chr() == 'f' && pbRight) *pbRight = true;
+    if (Current->Chr() == VD_KIND_GAP_RIGHT && pbLeft) *pbLeft = true;
+    if (Current->Chr() == VD_KIND_GAP_LEFT && pbRight) *pbRight = true;
     return Current;
 }
 
@@ -261,8 +263,8 @@ ChangeInfoInterface* CResult::MoveToPrev(bool bTestMatchFaked, bool* pbLeft, boo
         return nullptr;
     if (bTestMatchFaked) {
         while (Current != List && IsGap(Current)) {
-            if (Current->Chr() == 'g' && pbLeft) *pbLeft = true;
-            if (Current->Chr() == 'f' && pbRight) *pbRight = true;
+            if (Current->Chr() == VD_KIND_GAP_RIGHT && pbLeft) *pbLeft = true;
+            if (Current->Chr() == VD_KIND_GAP_LEFT && pbRight) *pbRight = true;
             if (!Current->Prev())
                 return Current = nullptr;
             Current = Current->Prev();
@@ -275,8 +277,8 @@ ChangeInfoInterface* CResult::MoveToPrev(bool bTestMatchFaked, bool* pbLeft, boo
             Current = Current->Prev();
         }
     }
-    if (Current->Chr() == 'g' && pbLeft) *pbLeft = true;
-    if (Current->Chr() == 'f' && pbRight) *pbRight = true;
+    if (Current->Chr() == VD_KIND_GAP_RIGHT && pbLeft) *pbLeft = true;
+    if (Current->Chr() == VD_KIND_GAP_LEFT && pbRight) *pbRight = true;
     return Current;
 }
 
@@ -367,9 +369,9 @@ void CResult::SetAddedRealGitLines()
     ChangeInfoInterface* prev = cur->Prev();
     const char c = cur->Chr();
     if (!prev) {
-        if (cur->From0() >= 1 && c != 'a')
+        if (cur->From0() >= 1 && c != VD_KIND_ADDED)
             m_uiAddedRealGitLines = static_cast<unsigned>(cur->From0());
-        else if (cur->From1() >= 1 && c != 'd')
+        else if (cur->From1() >= 1 && c != VD_KIND_DELETED)
             m_uiAddedRealGitLines = static_cast<unsigned>(cur->From1());
         cur->SetDefaultGitOffsets(m_uiAddedRealGitLines);
         return;
@@ -377,9 +379,9 @@ void CResult::SetAddedRealGitLines()
     const wxInt64 a = prev->To0() + 1;
     const wxInt64 b = prev->To1() + 1;
     wxInt64 gap = 0;
-    if (c == 'a')
+    if (c == VD_KIND_ADDED)
         gap = b < cur->From1() ? cur->From1() - b : 0;
-    else if (c == 'd')
+    else if (c == VD_KIND_DELETED)
         gap = a < cur->From0() ? cur->From0() - a : 0;
     else if (a < cur->From0())
         gap = cur->From0() - a;

@@ -8,13 +8,17 @@
 #include "foundation/services/SessionContext.h"
 #include "model/LineHelpers.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 namespace {
 
 constexpr int kNoSession = -39;
 
-bool IsDiffRow(unsigned char type) { return type >= 1 && type <= 4; }
-bool IsPlaceholderRow(unsigned char type) { return type >= 2 && type <= 4; }
+bool IsDiffRow(unsigned char type) { return type >= VD_ROW_DIFF && type <= VD_ROW_LAST_DIFF_FAKED; }
+bool IsPlaceholderRow(unsigned char type)
+{
+    return type >= VD_ROW_PLACEHOLDER_LEFT && type <= VD_ROW_LAST_DIFF_FAKED;
+}
 
 int PackPlaceholder(unsigned char type, unsigned char gitFlags, unsigned char lineDataFlags)
 {
@@ -319,7 +323,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
     if (after) {
         // The line before the insertion point decides the terminator of the new line.
         LineTableItem* before = after;
-        while (before && before->GetDiff() > 1)
+        while (before && before->GetDiff() > VD_ROW_DIFF)
             before = before->pNext;
         if (before && before->psLine) {
             int destType = korta_util::GetLineEndingType(before->psLine, static_cast<int>(before->dwLineLength),
@@ -636,8 +640,8 @@ void CText3ModeResultWrapper::SetVTRArrayItem(unsigned char t, unsigned int& row
     if (m_aVirtToRealMap[t]) {
         stNewVirtToRealMap& e = m_aVirtToRealMap[t][row + 1];
         e.btVirtualLineType = type;
-        e.nRealLineNum = (realLine != 0 || type == 0) ? static_cast<int>(realLine)
-                                                      : PackPlaceholder(type, gitFlags, lineDataFlags);
+        e.nRealLineNum = (realLine != 0 || type == VD_ROW_MATCH) ? static_cast<int>(realLine)
+                                                                  : PackPlaceholder(type, gitFlags, lineDataFlags);
         e.pLineTableData = nullptr;
     }
     ++row;
@@ -672,8 +676,8 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
     if (nVirtualLineNum < 1)
         return 0;
 
-    const unsigned char S = t == 1 ? 0x04 : 0x01;
-    const unsigned char E = t == 1 ? 0x08 : 0x02;
+    const unsigned char S = t == 1 ? kGitTopB : kGitTopA;
+    const unsigned char E = t == 1 ? kGitBottomB : kGitBottomA;
     stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
     auto marksOf = [&](unsigned int v) -> unsigned char {
         const stNewVirtToRealMap& e = vtr[v];
@@ -700,12 +704,12 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
     auto emptySideBit = [](unsigned char type, bool placeholderOnly) -> unsigned char {
         if (!placeholderOnly)
             return 0;
-        return type == 2 ? 0x20 : type == 3 ? 0x40 : 0;
+        return type == VD_ROW_PLACEHOLDER_LEFT ? kGitEmptyA : type == VD_ROW_PLACEHOLDER_RIGHT ? kGitEmptyB : 0;
     };
     bool inBlock = false, placeholderOnly = true;
     unsigned int first = 0;
-    auto close = [&](unsigned int last, bool by80) {
-        if (by80 || (marksOf(last) & 0x80))
+    auto close = [&](unsigned int last, bool atChangeStart) {
+        if (atChangeStart || (marksOf(last) & kGitChangeStart))
             placeholderOnly = false;
         setMarks(first, static_cast<unsigned char>(S | emptySideBit(vtr[first].btVirtualLineType, placeholderOnly)),
                  vtr[first].nRealLineNum > 0);
@@ -742,7 +746,7 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
             e.pLineTableData = item;
         }
         const bool diff = IsDiffRow(type);
-        const bool match = (type == 0 && e.nRealLineNum != 0) || type >= 5;
+        const bool match = (type == VD_ROW_MATCH && e.nRealLineNum != 0) || type >= VD_ROW_GAP_LEFT;
         if (diff) {
             if (++diffRows <= diffPositions)
                 m_aDiffAndFakeToVirtMap[t][diffRows] = v;
@@ -752,10 +756,10 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
                 m_aMatchAndFakeToVirtMap[t][matchRows] = v;
             m_aVirtToMatchAndFakeEqualMap[t][v] = matchRows + 1;
         }
-        const bool starts80 = (marksOf(v) & 0x80) != 0;
-        if (inBlock && (match || starts80))
-            close(v - 1, starts80);
-        if (!inBlock && (diff || (starts80 && !match))) {
+        const bool changeStarts = (marksOf(v) & kGitChangeStart) != 0;
+        if (inBlock && (match || changeStarts))
+            close(v - 1, changeStarts);
+        if (!inBlock && (diff || (changeStarts && !match))) {
             inBlock = true;
             first = v;
             placeholderOnly = v == 1 || IsPlaceholderRow(type);

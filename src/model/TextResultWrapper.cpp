@@ -8,6 +8,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ bool IsLeftTable(unsigned char t) { return t == 0 || t == 2; }
 bool MovesOn(unsigned char table, unsigned char type, char kind)
 {
     if (IsLeftTable(table))
-        return kind == 0 || (kind == 'b' && type == 0) || ((kind == 'c' || kind == 'd') && type == 1);
-    return kind == 0 || ((kind == 'a' || kind == 'c') && type == 1) || (kind == 'e' && type == 0);
+        return kind == VD_KIND_NONE || (kind == VD_KIND_ADDED_OPPOSITE && type == VD_ROW_MATCH) ||
+               ((kind == VD_KIND_CHANGED || kind == VD_KIND_DELETED) && type == VD_ROW_DIFF);
+    return kind == VD_KIND_NONE || ((kind == VD_KIND_ADDED || kind == VD_KIND_CHANGED) && type == VD_ROW_DIFF) ||
+           (kind == VD_KIND_DELETED_OPPOSITE && type == VD_ROW_MATCH);
 }
 
 bool Contains(const int* arr, int count, int value)
@@ -158,15 +161,15 @@ void CTextResultWrapper::SetFST(int bFirst, int bSecond, int bThird)
 
 void CTextResultWrapper::SetCounters(unsigned char t, unsigned char type, char kind, bool bRL)
 {
-    if (t > 3 || type > 7)
+    if (t > 3 || type > kDiffTypeMask)
         return;
-    if (bRL && (type > 1 || kind == 'f' || kind == 'g'))
+    if (bRL && (type > VD_ROW_DIFF || kind == VD_KIND_GAP_LEFT || kind == VD_KIND_GAP_RIGHT))
         return;
-    if (type == 0)
+    if (type == VD_ROW_MATCH)
         ++m_aMatchLineCount[t];
-    else if (type == 1)
+    else if (type == VD_ROW_DIFF)
         ++m_aDiffLineCount[t];
-    else if (type <= 4)
+    else if (type <= VD_ROW_LAST_DIFF_FAKED)
         ++m_aDiffFakedLineCount[t];
     else
         ++m_aEqualFakedLineCount[t];
@@ -228,97 +231,97 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
     const bool RL = m_pParentSession->RelationLinesMode();
     const bool foundR = Contains(b.pciMissingRightLine, b.iMissingRightLine, L);
     const bool foundL = !foundR && Contains(b.pciMissingLeftLine, b.iMissingLeftLine, R);
-    typeL = typeR = 0;
-    kindL = kindR = 0;
+    typeL = typeR = VD_ROW_MATCH;
+    kindL = kindR = VD_KIND_NONE;
     auto set = [](unsigned char& type, char& kind, unsigned char t, char k) {
         type = t;
         kind = k;
     };
     switch (b.chr) {
-    case 'a':
+    case VD_KIND_ADDED:
         if (L < b.From0)
-            set(typeL, kindL, 0, 0);
+            set(typeL, kindL, VD_ROW_MATCH, VD_KIND_NONE);
         else if (L > b.To0) {
             if (RL) {
-                set(typeL, kindL, 0, 0);
+                set(typeL, kindL, VD_ROW_MATCH, VD_KIND_NONE);
                 stayL = true;
             } else {
-                set(typeL, kindL, 2, 'b');
+                set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
             }
         } else if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
-            set(typeL, kindL, 2, 'b');
+            set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
             addGitBorders = true;
         } else {
-            set(typeL, kindL, 0, 'b');
+            set(typeL, kindL, VD_ROW_MATCH, VD_KIND_ADDED_OPPOSITE);
         }
         if (R < b.From1 || R > b.To1)
-            set(typeR, kindR, 0, 0);
+            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
         else
-            set(typeR, kindR, 1, 'a');
+            set(typeR, kindR, VD_ROW_DIFF, VD_KIND_ADDED);
         break;
-    case 'c':
+    case VD_KIND_CHANGED:
         if (L < b.From0) {
             if (foundL) {
-                set(typeL, kindL, 2, 'c');
+                set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
                 alignedFakedL = true;
             } else {
-                set(typeL, kindL, 0, 0);
+                set(typeL, kindL, VD_ROW_MATCH, VD_KIND_NONE);
             }
         } else if (L > b.To0) {
-            set(typeL, kindL, 2, 'c');
+            set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
         } else if (foundL) {
-            set(typeL, kindL, 2, 'c');
+            set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
             alignedFakedL = true;
         } else {
-            set(typeL, kindL, 1, 'c');
+            set(typeL, kindL, VD_ROW_DIFF, VD_KIND_CHANGED);
         }
         if (R < b.From1) {
             if (foundR) {
-                set(typeR, kindR, 3, 'c');
+                set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
                 alignedFakedR = true;
             } else {
-                set(typeR, kindR, 0, 0);
+                set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
             }
         } else if (R <= b.To1) {
             if (foundR) {
-                set(typeR, kindR, 3, 'c');
+                set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
                 alignedFakedR = true;
             } else {
-                set(typeR, kindR, 1, 'c');
+                set(typeR, kindR, VD_ROW_DIFF, VD_KIND_CHANGED);
             }
         } else {
-            set(typeR, kindR, 3, 'c');
+            set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
         }
         break;
-    case 'd':
+    case VD_KIND_DELETED:
         if (L >= b.From0 && L <= b.To0)
-            set(typeL, kindL, 1, 'd');
+            set(typeL, kindL, VD_ROW_DIFF, VD_KIND_DELETED);
         if (R < b.From1) {
-            set(typeR, kindR, 0, 0);
+            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
         } else if (R <= b.To1) {
-            set(typeR, kindR, 0, 'e');
+            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_DELETED_OPPOSITE);
             if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
-                typeR = 3;
+                typeR = VD_ROW_PLACEHOLDER_RIGHT;
                 addGitBorders = true;
             }
         } else if (RL) {
-            set(typeR, kindR, 0, 0);
+            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
             stayR = true;
         } else {
-            set(typeR, kindR, 3, 'e');
+            set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         }
         break;
-    case 'f':
+    case VD_KIND_GAP_LEFT:
         if (R > b.To1)
-            set(typeR, kindR, 6, 'g');
+            set(typeR, kindR, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
         else if (R >= b.From1 && RL)
-            set(typeR, kindR, 0, 'g');
+            set(typeR, kindR, VD_ROW_MATCH, VD_KIND_GAP_RIGHT);
         break;
-    case 'g':
+    case VD_KIND_GAP_RIGHT:
         if (L > b.To0)
-            set(typeL, kindL, 5, 'f');
+            set(typeL, kindL, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
         else if (L >= b.From0 && RL)
-            set(typeL, kindL, 0, 'f');
+            set(typeL, kindL, VD_ROW_MATCH, VD_KIND_GAP_LEFT);
         break;
     default:
         break;
@@ -328,17 +331,17 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
     if (AL < 0 || AR < 0)
         return;
     if (L >= AR && (L < AL || (L == AL && AR == 0)))
-        set(typeR, kindR, 6, 'g');
+        set(typeR, kindR, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
     else if (R >= AL && (R < AR || (R == AR && AL == 0)))
-        set(typeL, kindL, 5, 'f');
+        set(typeL, kindL, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
 }
 
 bool CTextResultWrapper::MoveResultToNext(const stChangeInfoTemp& b, int L, int R)
 {
     switch (b.chr) {
-    case 0: return false;
-    case 'g': return b.To1 < R;
-    case 'f': return b.To0 < L;
+    case VD_KIND_NONE: return false;
+    case VD_KIND_GAP_RIGHT: return b.To1 < R;
+    case VD_KIND_GAP_LEFT: return b.To0 < L;
     default: return b.To0 < L && b.To1 < R;
     }
 }
@@ -352,18 +355,19 @@ void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRe
 {
     if (!IsValidParent(true, false))
         return;
-    if (bRL && !((type <= 1 || bAlignedFaked || b3Way) && kind != 'f' && kind != 'g'))
+    const bool gapKind = kind == VD_KIND_GAP_LEFT || kind == VD_KIND_GAP_RIGHT;
+    if (bRL && !((type <= VD_ROW_DIFF || bAlignedFaked || b3Way) && !gapKind))
         return;
     const unsigned int realCount = m_aRealLineCount[m_bTWNMode ? Pane(t) : t];
-    if (pItem && nRealLineNum != 0 && type <= 1 && nRealLineNum <= realCount) {
+    if (pItem && nRealLineNum != 0 && type <= VD_ROW_DIFF && nRealLineNum <= realCount) {
         pItem->cSymb = kind;
         pItem->SetDiff(type);
         if (!m_bTWNMode) {
             pItem->btLineDataNew &= static_cast<unsigned char>(~kLineChangedByEdit);
             pItem->ucGitFlags = ucGitFlags;
             pItem->dwVirtualLineNum = nVirtualLineNum;
-            pItem->SetConflict((ucLineDataFlags & 0x10) != 0);
-            pItem->SetStickCursor((ucLineDataFlags & 0x08) != 0);
+            pItem->SetConflict((ucLineDataFlags & kDiffConflict) != 0);
+            pItem->SetStickCursor((ucLineDataFlags & kDiffStickCursor) != 0);
             if (bSetResultNumber)
                 pItem->dwResultNumber = static_cast<std::uint64_t>(nResultNumber);
         } else {
@@ -383,7 +387,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
         return kNoSession;
     vd::SessionContext* s = m_pParentSession;
     const bool RL = s->RelationLinesMode();
-    const bool threeWay = s->GetCompareMode() == 4;
+    const bool threeWay = s->GetCompareMode() == VD_MODE_TEXT_3WAY;
 
     bool takes[4] = {m_bFirst != 0, m_bSecond != 0, m_bSecond && m_b3Mode && (m_bThird || !m_bFirst), m_bThird != 0};
     const bool walk12 = pResult12 && (m_bFirst || m_bSecond);
@@ -460,23 +464,25 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                                    kind[2], type[3], kind[3], faked[2], faked[3], stay[2], stay[3], gitBorders);
             if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird) {
                 const unsigned char t12 = type[1], t23 = type[2];
-                if (t12 > 1) {
-                    if (t12 <= 4 && (kind[1] == 'c' || kind[1] == 'e')) {
-                        if (!(type[0] != 2 && t23 == 2)) {
-                            type[2] = 2; kind[2] = 'c';
-                            type[3] = 3; kind[3] = 'c';
+                if (t12 > VD_ROW_DIFF) {
+                    if (t12 <= VD_ROW_LAST_DIFF_FAKED &&
+                        (kind[1] == VD_KIND_CHANGED || kind[1] == VD_KIND_DELETED_OPPOSITE)) {
+                        if (!(type[0] != VD_ROW_PLACEHOLDER_LEFT && t23 == VD_ROW_PLACEHOLDER_LEFT)) {
+                            type[2] = VD_ROW_PLACEHOLDER_LEFT; kind[2] = VD_KIND_CHANGED;
+                            type[3] = VD_ROW_PLACEHOLDER_RIGHT; kind[3] = VD_KIND_CHANGED;
                         }
-                    } else if (t12 > 4) {
-                        type[2] = 5; kind[2] = 'f';
-                        type[3] = 6; kind[3] = 'g';
+                    } else if (t12 > VD_ROW_LAST_DIFF_FAKED) {
+                        type[2] = VD_ROW_GAP_LEFT; kind[2] = VD_KIND_GAP_LEFT;
+                        type[3] = VD_ROW_GAP_RIGHT; kind[3] = VD_KIND_GAP_RIGHT;
                     }
-                } else if (t23 > 1) {
-                    if (t23 <= 4 && (kind[2] == 'b' || kind[2] == 'c')) {
-                        type[0] = 2; kind[0] = 'c';
-                        type[1] = 3; kind[1] = 'c';
-                    } else if (t23 > 4) {
-                        type[0] = 5; kind[0] = 'f';
-                        type[1] = 6; kind[1] = 'g';
+                } else if (t23 > VD_ROW_DIFF) {
+                    if (t23 <= VD_ROW_LAST_DIFF_FAKED &&
+                        (kind[2] == VD_KIND_ADDED_OPPOSITE || kind[2] == VD_KIND_CHANGED)) {
+                        type[0] = VD_ROW_PLACEHOLDER_LEFT; kind[0] = VD_KIND_CHANGED;
+                        type[1] = VD_ROW_PLACEHOLDER_RIGHT; kind[1] = VD_KIND_CHANGED;
+                    } else if (t23 > VD_ROW_LAST_DIFF_FAKED) {
+                        type[0] = VD_ROW_GAP_LEFT; kind[0] = VD_KIND_GAP_LEFT;
+                        type[1] = VD_ROW_GAP_RIGHT; kind[1] = VD_KIND_GAP_RIGHT;
                     }
                 }
             }

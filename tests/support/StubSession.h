@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
 
 class StubSession : public vd::SessionContext {
 public:
-    explicit StubSession(int mode = 3, bool textLite = false) : mode_(mode), textLite_(textLite) {}
+    explicit StubSession(int mode = VD_MODE_TEXT, bool textLite = false) : mode_(mode), textLite_(textLite) {}
 
     int GetCompareMode() const override { return mode_; }
     int GetSessionId() const override { return 7; }

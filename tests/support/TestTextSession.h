@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
 #include "model/TextSessionContext.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
@@ -12,9 +13,10 @@
 
 class TestTextSession : public vd::TextSessionContext {
 public:
-    explicit TestTextSession(int mode = 3) : m_mode(mode), m_wrapper(this, mode == 4 ? 1 : 0)
+    explicit TestTextSession(int mode = VD_MODE_TEXT)
+        : m_mode(mode), m_wrapper(this, mode == VD_MODE_TEXT_3WAY ? 1 : 0)
     {
-        m_wrapper.SetFST(1, 1, mode == 4 ? 1 : 0);
+        m_wrapper.SetFST(1, 1, mode == VD_MODE_TEXT_3WAY ? 1 : 0);
     }
     int GetCompareMode() const override { return m_mode; }
     int GetSessionId() const override { return 1; }
@@ -22,7 +24,7 @@ public:
     void RegisterTempFile(const std::wstring&) override {}
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
     int GetTextAligned(int pane) const override { return aligned[pane]; }
-    int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == 4 ? 3 : 2); }
+    int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == VD_MODE_TEXT_3WAY ? 3 : 2); }
     CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
     bool RelationLinesMode() const override { return relationLines; }
     CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&undo); }

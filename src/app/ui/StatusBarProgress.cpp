@@ -11,6 +11,7 @@
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/services/StatusInfo.h"
@@ -20,12 +21,10 @@ namespace {
 constexpr std::uint32_t kTextOnly = 1;
 constexpr int kMinGaugeWidth = 50;
 
-// Folder compares (plain, three-way, sync) carry counts in field 0, so it gets more room there.
-bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
-
 void SizeFieldsFor(wxStatusBar* bar, int compareMode)
 {
-    const int widths[2] = {-1, IsFolderMode(compareMode) ? -2 : -3};
+    // Folder compares carry counts in field 0, so it gets more room there.
+    const int widths[2] = {-1, korta_util::IsDSModes(compareMode) ? -2 : -3};
     bar->SetStatusWidths(2, widths);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/UnicodeConverter.h"
 
 namespace korta_util {
@@ -101,7 +102,7 @@ unsigned short GetCellLength(const TableRow& rowData, unsigned short ushCurrCell
         unsigned next = CellOffset(rowData.pCells[ushCurrCellNum + 1]);
         length = next == kNoOffset ? 0 : std::max(0L, static_cast<long>(next) - offset);
     } else {
-        bool cr = rowData.ucRowDataNew & 0x80, lf = rowData.ucRowDataNew & 0x40;
+        bool cr = rowData.ucRowDataNew & kLineTermCR, lf = rowData.ucRowDataNew & kLineTermLF;
         if (rowData.ushTotalRowLength == kUnknownRowLength && !cr && !lf)
             return 0;
         long end = std::max(0L, static_cast<long>(rowData.ushTotalRowLength) - (cr ? 1 : 0) - (lf ? 1 : 0));

@@ -8,7 +8,7 @@ struct CellItem {
     std::uint64_t _ulAuxPos = 0; // bits 16-31 the cell's offset in the row text (0xFFFF none), bits 0-2 delimiters
 };
 struct TableRow {
-    unsigned char ucRowDataNew = 0;           // 0x80 the row ends with CR, 0x40 with LF
+    unsigned char ucRowDataNew = 0;           // line-terminator bits: the row ends with CR, LF or both
     unsigned short ushCellsCount = 0;
     unsigned short ushTotalRowLength = 0;     // terminators included; 0xFFFF unknown
     CellItem* pCells = nullptr;

@@ -4,12 +4,20 @@
 #include <string>
 #include <vector>
 
-// Rule types as stored in settings and session strings.
-enum : int {
+// Rule types (iType) as stored in settings and session strings.
+enum IgnoreRuleType : int {
     VD_IGNORE_RULE_BEGINS_WITH = 0,
     VD_IGNORE_RULE_CONTAINS = 1,
     VD_IGNORE_RULE_ENDS_WITH = 2,
     VD_IGNORE_RULE_BETWEEN = 3,
+};
+
+// How the line hashing asks whether one whole-line rule takes a line. This numbering is the
+// matcher's own, one above the stored type; between rules are handled apart and have no kind here.
+enum WholeLineRuleKind : unsigned char {
+    VD_WHOLE_LINE_BEGINS_WITH = 1,
+    VD_WHOLE_LINE_CONTAINS = 2,
+    VD_WHOLE_LINE_ENDS_WITH = 3,
 };
 
 struct stTxtIgnoreRule {

@@ -7,16 +7,11 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileMapCommon.h"
 #include "foundation/services/SessionContext.h"
 
 namespace {
-// Compare modes whose size limits differ (the session's GetCompareMode()).
-constexpr int kModeText = 3;
-constexpr int kModeText3 = 4;
-constexpr int kModeFastBinary = 5;
-constexpr int kModeTable = 8;
-
 // Joins the halves of the longer error texts of this class.
 const std::wstring kErrorJoint(42, L' ');
 } // namespace
@@ -39,9 +34,9 @@ void vdxMapFile::StorePath(const wchar_t* path)
 bool vdxMapFile::RefusesSize(std::uint64_t size) const
 {
     const int mode = m_pParentSession->GetCompareMode();
-    if (mode == kModeFastBinary)
+    if (mode == VD_MODE_BINARY_FAST)
         return size > kFastBinaryMapLimit;
-    const bool textLike = mode == kModeText || mode == kModeText3 || mode == kModeTable;
+    const bool textLike = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_TABLE;
     return size > kTextMapLimit && (textLike || m_pParentSession->TextLite());
 }
 

@@ -1,14 +1,11 @@
 // Posting status-bar and sync progress records to the main frame for the session on top.
 #include "foundation/services/StatusInfo.h"
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/SessionContext.h"
-
-namespace {
-constexpr int kFolderSyncMode = 7;
-}
 
 void vdxPostPrgrsMessage(const STATUSINFO& statusInfo, bool bForceToSendSyncMessage)
 {
@@ -20,7 +17,7 @@ void vdxPostPrgrsMessage(const STATUSINFO& statusInfo, bool bForceToSendSyncMess
         if (!session || !session->HasSessionDetails())
             return;
         const bool sync = bForceToSendSyncMessage ||
-                          (statusInfo.iCompareMode == kFolderSyncMode && session->IsFolderSyncRunning());
+                          (statusInfo.iCompareMode == VD_MODE_FOLDER_SYNC && session->IsFolderSyncRunning());
         auto* copy = new STATUSINFO(statusInfo);
         copy->nSessionID = session->GetSessionId();
         vd::PostToMainFrame(sync ? vdxEVT_SYNC_PRGRS_UPDATE : vdxEVT_WM_STATUS_BAR_WRITE,

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -68,8 +69,11 @@ std::array<ThreadRow, kThreadTypes> g_rows = {{
 
 bool ValidType(int type) { return type >= 0 && type < kThreadTypes; }
 
-// Text (3, 4), table (8) and Git (9) compares; the other modes have their own threads.
-bool IsTextTableOrGitMode(int mode) { return mode == 3 || mode == 4 || mode == 8 || mode == 9; }
+// Text, table and Git compares; the other modes have their own threads.
+bool IsTextTableOrGitMode(int mode)
+{
+    return korta_util::IsTSModes(mode, 0) || korta_util::IsTableMode(mode) || korta_util::IsGitMode(mode);
+}
 
 bool BlockSessionQualifies(const ThreadRow& row, void* params)
 {

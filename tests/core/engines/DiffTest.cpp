@@ -9,6 +9,7 @@
 #include "engines/Diff.h"
 #include "engines/DiffNotation.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -87,21 +88,21 @@ std::string Apply(const std::vector<std::string>& A, const std::vector<std::stri
         j = b0;
     };
     for (const stChangeInfoTemp& b : blocks) {
-        if (b.chr == 'f') { // an ignored line of A faces nothing
+        if (b.chr == VD_KIND_GAP_LEFT) { // an ignored line of A faces nothing
             keep(static_cast<std::size_t>(b.From0), static_cast<std::size_t>(b.From1) + 1);
             ++i;
             continue;
         }
-        if (b.chr == 'g') {
+        if (b.chr == VD_KIND_GAP_RIGHT) {
             keep(static_cast<std::size_t>(b.From0) + 1, static_cast<std::size_t>(b.From1));
             out += B[j - 1];
             ++j;
             continue;
         }
-        const std::size_t a0 = b.chr == 'a' ? b.From0 + 1 : b.From0;
-        const std::size_t a1 = b.chr == 'a' ? b.From0 : b.To0;
-        const std::size_t b0 = b.chr == 'd' ? b.From1 + 1 : b.From1;
-        const std::size_t b1 = b.chr == 'd' ? b.From1 : b.To1;
+        const std::size_t a0 = b.chr == VD_KIND_ADDED ? b.From0 + 1 : b.From0;
+        const std::size_t a1 = b.chr == VD_KIND_ADDED ? b.From0 : b.To0;
+        const std::size_t b0 = b.chr == VD_KIND_DELETED ? b.From1 + 1 : b.From1;
+        const std::size_t b1 = b.chr == VD_KIND_DELETED ? b.From1 : b.To1;
         keep(a0, b0);
         for (std::size_t k = b0; k <= b1; ++k)
             out += B[k - 1];

@@ -6,6 +6,7 @@
 
 #include "BlockRecord.h"
 #include "model/ChangeInfo.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int* Array(std::initializer_list<int> values)
 
 TEST(ChangeInfo, TextNodeTakesTheRecordOverAndNarrows)
 {
-    stChangeInfoTemp chi = Block('c', 3000000000LL, 3000000005LL, 7, 9);
+    stChangeInfoTemp chi = Block(VD_KIND_CHANGED, 3000000000LL, 3000000005LL, 7, 9);
     chi.nResultNumber = 42; // numbering belongs to the result, not the record
     chi.piMissingLeftLine = Array({8, 9});
     chi.iMissingLeftLine = 2;
@@ -72,7 +73,7 @@ TEST(ChangeInfo, TextNodeTakesTheRecordOverAndNarrows)
 
 TEST(ChangeInfo, BinaryNodeKeepsWideOffsetsAndHasNoLists)
 {
-    stChangeInfoTemp chi = Block('c', 3000000000LL, 3000000005LL, 1, 2);
+    stChangeInfoTemp chi = Block(VD_KIND_CHANGED, 3000000000LL, 3000000005LL, 1, 2);
     ChangeInfoBin node;
     node.GetDataFromChi(chi);
     EXPECT_EQ(node.From0(), 3000000000LL);
@@ -88,24 +89,24 @@ TEST(ChangeInfo, BinaryNodeKeepsWideOffsetsAndHasNoLists)
 
 TEST(ChangeInfo, CopyOnlyBetweenNodesOfOneKind)
 {
-    stChangeInfoTemp t = Block('a', 4, 4, 5, 6);
+    stChangeInfoTemp t = Block(VD_KIND_ADDED, 4, 4, 5, 6);
     ChangeInfoTxt txt;
     txt.GetDataFromChi(t);
-    stChangeInfoTemp b = Block('d', 100, 200, 50, 50);
+    stChangeInfoTemp b = Block(VD_KIND_DELETED, 100, 200, 50, 50);
     ChangeInfoBin bin;
     bin.GetDataFromChi(b);
 
     txt.Copy(bin);
-    EXPECT_EQ(txt.Chr(), 'a');
+    EXPECT_EQ(txt.Chr(), VD_KIND_ADDED);
     EXPECT_EQ(txt.From1(), 5);
     bin.Copy(txt);
-    EXPECT_EQ(bin.Chr(), 'd');
+    EXPECT_EQ(bin.Chr(), VD_KIND_DELETED);
     EXPECT_EQ(bin.To0(), 200);
     // A binary node is no neighbour of a text node.
     txt.SetNext(&bin);
     EXPECT_EQ(txt.Next(), nullptr);
     EXPECT_EQ(GetChiiChar(nullptr), 0);
-    EXPECT_EQ(GetChiiChar(&txt), 'a');
+    EXPECT_EQ(GetChiiChar(&txt), VD_KIND_ADDED);
     EXPECT_FALSE(IsPointerValidAndChr(nullptr));
     ChangeInfoTxt blank;
     EXPECT_FALSE(IsPointerValidAndChr(&blank));
@@ -118,10 +119,10 @@ TEST(ChangeInfo, EmptinessIsToldByTheLetter)
         wxInt64 f0, t0, f1, t1;
         bool empty0, empty1;
     } cases[] = {
-        {'c', 3, 3, 4, 4, false, false}, // one line against one line
-        {'d', 3, 5, 2, 2, false, true},
-        {'a', 0, 0, 1, 3, true, false},
-        {'f', 2, 2, 1, 1, false, false}, // markers hold no lines but are not empty blocks
+        {VD_KIND_CHANGED, 3, 3, 4, 4, false, false}, // one line against one line
+        {VD_KIND_DELETED, 3, 5, 2, 2, false, true},
+        {VD_KIND_ADDED, 0, 0, 1, 3, true, false},
+        {VD_KIND_GAP_LEFT, 2, 2, 1, 1, false, false}, // markers hold no lines but are not empty blocks
     };
     for (const Case& c : cases) {
         stChangeInfoTemp chi = Block(c.chr, c.f0, c.t0, c.f1, c.t1);
@@ -134,7 +135,7 @@ TEST(ChangeInfo, EmptinessIsToldByTheLetter)
 
 TEST(ChangeInfo, MergeOffsets)
 {
-    stChangeInfoTemp chi = Block('c', 3, 4, 3, 5);
+    stChangeInfoTemp chi = Block(VD_KIND_CHANGED, 3, 4, 3, 5);
     ChangeInfoTxt node;
     node.GetDataFromChi(chi);
     EXPECT_EQ(node.From0(true), 3); // no merge record: the plain ranges

@@ -1,52 +1,28 @@
-// Compare-mode predicates, archive codes, pane and file numbers, browser ids and titles.
+// Archive codes, pane and file numbers, browser ids and titles.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "foundation/paths/ArchiveKind.h"
 #include "model/CompareModes.h"
 
 using namespace korta_util;
 
-TEST(CompareModes, Predicates)
+TEST(CompareModes, ArchiveCodes)
 {
-    // Columns: IsDSModes, IsTSModes(any), IsBSModes, IsTableMode, IsGitMode, Is3WayMode.
-    struct Row {
-        int mode;
-        bool ds, ts, bs, table, git, threeWay;
-    } rows[] = {
-        {0, false, false, false, false, false, false}, {1, true, false, false, false, false, false},
-        {2, true, false, false, false, false, true},   {3, false, true, false, false, false, false},
-        {4, false, true, false, false, false, true},   {5, false, false, true, false, false, false},
-        {6, false, false, true, false, false, false},  {7, true, false, false, false, false, false},
-        {8, false, false, false, true, false, false},  {9, false, false, false, false, true, false},
-        {10, false, false, false, false, false, false},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(IsDSModes(r.mode), r.ds) << r.mode;
-        EXPECT_EQ(IsTSModes(r.mode, 0), r.ts) << r.mode;
-        EXPECT_EQ(IsBSModes(r.mode), r.bs) << r.mode;
-        EXPECT_EQ(IsTableMode(r.mode), r.table) << r.mode;
-        EXPECT_EQ(IsGitMode(r.mode), r.git) << r.mode;
-        EXPECT_EQ(Is3WayMode(r.mode), r.threeWay) << r.mode;
-    }
-    EXPECT_TRUE(IsTSModes(3, 1));
-    EXPECT_FALSE(IsTSModes(4, 1));
-    EXPECT_TRUE(IsTSModes(4, 2));
-    EXPECT_FALSE(IsTSModes(3, 2));
-    EXPECT_TRUE(IsTSModes(3, 7));
-
     for (unsigned long long code : {0ull, 2ull, 12ull, 256ull, 4ull + 128ull})
         EXPECT_FALSE(IsArchive(code)) << code;
-    for (unsigned long long code : {4ull, 8ull, 16ull, 32ull, 64ull, 128ull})
+    for (unsigned long long code : {VD_ARCHIVE_ZIP, VD_ARCHIVE_RAR, VD_ARCHIVE_JAR, VD_ARCHIVE_TAR, VD_ARCHIVE_TARGZ,
+                                    VD_ARCHIVE_TARBZ2})
         EXPECT_TRUE(IsArchive(code)) << code;
-    EXPECT_TRUE(IsZipArchive(4));
-    EXPECT_FALSE(IsZipArchive(12)); // equality, not bit tests
-    EXPECT_TRUE(IsRarArchive(8));
-    EXPECT_TRUE(IsJarArchive(16));
-    EXPECT_TRUE(IsTarArchive(32));
-    EXPECT_TRUE(IsTarGZArchive(64));
-    EXPECT_TRUE(IsTarBZArchive(128));
-    EXPECT_FALSE(IsTarBZArchive(64));
+    EXPECT_TRUE(IsZipArchive(VD_ARCHIVE_ZIP));
+    EXPECT_FALSE(IsZipArchive(VD_ARCHIVE_ZIP | VD_ARCHIVE_RAR)); // equality, not bit tests
+    EXPECT_TRUE(IsRarArchive(VD_ARCHIVE_RAR));
+    EXPECT_TRUE(IsJarArchive(VD_ARCHIVE_JAR));
+    EXPECT_TRUE(IsTarArchive(VD_ARCHIVE_TAR));
+    EXPECT_TRUE(IsTarGZArchive(VD_ARCHIVE_TARGZ));
+    EXPECT_TRUE(IsTarBZArchive(VD_ARCHIVE_TARBZ2));
+    EXPECT_FALSE(IsTarBZArchive(VD_ARCHIVE_TARGZ));
 }
 
 TEST(CompareModes, PanesFilesAndBrowsers)
@@ -102,34 +78,52 @@ TEST(CompareModes, Titles)
         const char* title;
         int image;
     } sessions[] = {
-        {0, "Text Compare", 30075},         {1, "Folder Compare", 30079},     {2, "3Way Folder Compare", 30080},
-        {3, "Text Compare", 30075},         {4, "3Way Text Compare", 30076},  {5, "Binary Fast Compare", 30077},
-        {6, "Binary Smart Compare", 30078}, {7, "Sync Folder Compare", 30079}, {8, "Table Compare", 30081},
-        {9, "Git Compare", 30848},          {10, "Text Compare", 30075},
+        {0, "Text Compare", 30075},
+        {VD_MODE_FOLDER, "Folder Compare", 30079},
+        {VD_MODE_FOLDER_3WAY, "3Way Folder Compare", 30080},
+        {VD_MODE_TEXT, "Text Compare", 30075},
+        {VD_MODE_TEXT_3WAY, "3Way Text Compare", 30076},
+        {VD_MODE_BINARY_FAST, "Binary Fast Compare", 30077},
+        {VD_MODE_BINARY_SMART, "Binary Smart Compare", 30078},
+        {VD_MODE_FOLDER_SYNC, "Sync Folder Compare", 30079},
+        {VD_MODE_TABLE, "Table Compare", 30081},
+        {VD_MODE_GIT, "Git Compare", 30848},
+        {10, "Text Compare", 30075},
     };
     for (const Session& s : sessions) {
         int image = 0;
         EXPECT_EQ(GetSessionModeTitleAndBitmap(s.mode, &image), s.title) << s.mode;
         EXPECT_EQ(image, s.image) << s.mode;
     }
-    EXPECT_EQ(GetSessionModeTitleAndBitmap(8, nullptr), "Table Compare");
+    EXPECT_EQ(GetSessionModeTitleAndBitmap(VD_MODE_TABLE, nullptr), "Table Compare");
 
     struct Active {
         int mode, special;
         const char* title;
     } actives[] = {
-        {1, 0, "Folder Compare"},         {7, 4, "Zip/Rar/Jar Compare"},    {2, 4, "3-way Folder Compare"},
-        {4, 0, "3-way Text Compare"},     {5, 0, "Binary(fast) Compare"},   {6, 1, "Binary(smart) Compare"},
-        {8, 0, "Table Compare"},          {3, 0, "Text Compare"},           {3, 1, "PDF Compare"},
-        {0, 2, "Doc Compare"},            {9, 0x28, "Git resolve conflicts"}, {9, 0x20, "Git diff versions"},
-        {9, 0x40, "Git diff versions"},   {9, 0x110, "Git review"},         {9, 0x10, "Git diff Compare"},
-        {9, 0x1, "Git resolve conflicts"}, {9, 0, "Git resolve conflicts"}, // no main frame: stays
+        {VD_MODE_FOLDER, 0, "Folder Compare"},
+        {VD_MODE_FOLDER_SYNC, 4, "Zip/Rar/Jar Compare"},
+        {VD_MODE_FOLDER_3WAY, 4, "3-way Folder Compare"},
+        {VD_MODE_TEXT_3WAY, 0, "3-way Text Compare"},
+        {VD_MODE_BINARY_FAST, 0, "Binary(fast) Compare"},
+        {VD_MODE_BINARY_SMART, 1, "Binary(smart) Compare"},
+        {VD_MODE_TABLE, 0, "Table Compare"},
+        {VD_MODE_TEXT, 0, "Text Compare"},
+        {VD_MODE_TEXT, 1, "PDF Compare"},
+        {0, 2, "Doc Compare"},
+        {VD_MODE_GIT, 0x28, "Git resolve conflicts"},
+        {VD_MODE_GIT, 0x20, "Git diff versions"},
+        {VD_MODE_GIT, 0x40, "Git diff versions"},
+        {VD_MODE_GIT, 0x110, "Git review"},
+        {VD_MODE_GIT, 0x10, "Git diff Compare"},
+        {VD_MODE_GIT, 0x1, "Git resolve conflicts"},
+        {VD_MODE_GIT, 0, "Git resolve conflicts"}, // no main frame: stays
     };
     for (const Active& a : actives)
         EXPECT_EQ(GetActiveModeTitle(a.mode, nullptr, a.special), a.title) << a.mode << " " << a.special;
 
     wchar_t* copy = new wchar_t[2]{L'x', 0};
-    GetActiveModeTitle(8, &copy, 0); // the old copy is released, a new one handed over
+    GetActiveModeTitle(VD_MODE_TABLE, &copy, 0); // the old copy is released, a new one handed over
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(std::wstring(copy), L"Table Compare");
     delete[] copy;

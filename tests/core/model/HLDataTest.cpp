@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/HLData.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ stHLdata Entry(std::uint32_t left, std::uint32_t right, change_info_hl* chain = 
     stHLdata e;
     e.nLineL = left;
     e.nLineR = right;
-    e.pChI = chain ? chain : Range('c', 0, 1, 0, 1);
+    e.pChI = chain ? chain : Range(VD_KIND_CHANGED, 0, 1, 0, 1);
     e.nBlockCounter = left * 100;
     e.uiHLState = state;
     return e;
@@ -58,7 +59,7 @@ TEST(HLData, AddKeepsLineOrderAndReplacesSamePair)
 
     // Same pair again: the old chain is freed (the sanitizer would report a leak) and the entry
     // takes the new chain and the state it carries, unmarked.
-    change_info_hl* newer = Range('c', 2, 2, 2, 2);
+    change_info_hl* newer = Range(VD_KIND_CHANGED, 2, 2, 2, 2);
     stHLdata again = Entry(5, 7, newer, 0x4);
     data.AddHLData(again, nullptr, false);
     ASSERT_EQ(data.m_vHLData.size(), 3u);
@@ -108,16 +109,16 @@ TEST(HLData, AddedAndDeletedRangesArePinnedToTheOtherSide)
         int in[4];
         int out[4];
     } cases[] = {
-        {"added", 'a', {9, 9, 4, 6}, {4, 3, 4, 6}},
-        {"added at line start keeps To0", 'a', {9, 8, 0, 2}, {0, 8, 0, 2}},
-        {"deleted", 'd', {5, 7, 9, 9}, {5, 7, 5, 4}},
-        {"deleted at line start keeps To1", 'd', {0, 3, 9, 8}, {0, 3, 0, 8}},
-        {"changed untouched", 'c', {1, 2, 3, 4}, {1, 2, 3, 4}},
+        {"added", VD_KIND_ADDED, {9, 9, 4, 6}, {4, 3, 4, 6}},
+        {"added at line start keeps To0", VD_KIND_ADDED, {9, 8, 0, 2}, {0, 8, 0, 2}},
+        {"deleted", VD_KIND_DELETED, {5, 7, 9, 9}, {5, 7, 5, 4}},
+        {"deleted at line start keeps To1", VD_KIND_DELETED, {0, 3, 9, 8}, {0, 3, 0, 8}},
+        {"changed untouched", VD_KIND_CHANGED, {1, 2, 3, 4}, {1, 2, 3, 4}},
     };
     for (const auto& c : cases) {
         CVDHLData data;
         change_info_hl* tail = Range(c.kind, c.in[0], c.in[1], c.in[2], c.in[3]);
-        change_info_hl* head = Range('c', 1, 1, 1, 1, tail);
+        change_info_hl* head = Range(VD_KIND_CHANGED, 1, 1, 1, 1, tail);
         stHLdata e = Entry(1, 1, head);
         data.AddHLData(e, nullptr, false);
         const change_info_hl* r = data.m_vHLData[0].pChI->next;

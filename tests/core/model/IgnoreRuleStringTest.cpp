@@ -37,16 +37,18 @@ TEST(IgnoreRuleString, WrittenListsReadBack)
         const char* name;
         vIgnoreRules rules;
     } cases[] = {
-        {"begins with", {Rule(0, L"G", L"abc")}},
-        {"between comments", {Rule(3, L"ID2", L"/*", L"*/")}},
-        {"mixed, non-ASCII", {Rule(2, L"A", L"\u00e9t\u00e9"), Rule(1, L"B", L"x|y"), Rule(3, L"C", L"<", L"$")}},
+        {"begins with", {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"abc")}},
+        {"between comments", {Rule(VD_IGNORE_RULE_BETWEEN, L"ID2", L"/*", L"*/")}},
+        {"mixed, non-ASCII",
+         {Rule(VD_IGNORE_RULE_ENDS_WITH, L"A", L"\u00e9t\u00e9"), Rule(VD_IGNORE_RULE_CONTAINS, L"B", L"x|y"),
+          Rule(VD_IGNORE_RULE_BETWEEN, L"C", L"<", L"$")}},
         {"empty", {}},
     };
     for (const auto& c : cases) {
         wxString stored;
         korta_util::GetIgnoreRulesAsString(c.rules, stored);
-        vIgnoreRules back{Rule(1, L"old", L"stale")};
-        korta_util::GetIgnoreRulesFromString(back, stored, 1, false);
+        vIgnoreRules back{Rule(VD_IGNORE_RULE_CONTAINS, L"old", L"stale")};
+        korta_util::GetIgnoreRulesFromString(back, stored, VD_IGNORE_RULE_CONTAINS, false);
         ExpectSameRules(back, c.rules, c.name);
     }
 }
@@ -58,16 +60,17 @@ TEST(IgnoreRuleString, ReaderKeepsItsFieldRules)
         std::wstring stored;
         vIgnoreRules rules;
     } cases[] = {
-        {"empty records skipped", L"\b\b0\aG\aabc\b\b", {Rule(0, L"G", L"abc")}},
-        {"no final terminator", L"1\aG\ax\b2\aH\ay", {Rule(1, L"G", L"x"), Rule(2, L"H", L"y")}},
-        {"between short of its closing text", L"3\aG\aa\a\b0\aH\ab\b", {Rule(0, L"H", L"b")}},
-        {"empty field shifts the rest", L"1\a\aG\ax\b", {Rule(1, L"G", L"x")}},
+        {"empty records skipped", L"\b\b0\aG\aabc\b\b", {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"abc")}},
+        {"no final terminator", L"1\aG\ax\b2\aH\ay",
+         {Rule(VD_IGNORE_RULE_CONTAINS, L"G", L"x"), Rule(VD_IGNORE_RULE_ENDS_WITH, L"H", L"y")}},
+        {"between short of its closing text", L"3\aG\aa\a\b0\aH\ab\b", {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"H", L"b")}},
+        {"empty field shifts the rest", L"1\a\aG\ax\b", {Rule(VD_IGNORE_RULE_CONTAINS, L"G", L"x")}},
         {"record short of its text", L"0\aG\b", {}},
-        {"separator first marks the list form", L"\a0\aG\at", {Rule(0, L"G", L"t")}},
+        {"separator first marks the list form", L"\a0\aG\at", {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"t")}},
     };
     for (const auto& c : cases) {
         vIgnoreRules back;
-        korta_util::GetIgnoreRulesFromString(back, c.stored, 1, false);
+        korta_util::GetIgnoreRulesFromString(back, c.stored, VD_IGNORE_RULE_CONTAINS, false);
         ExpectSameRules(back, c.rules, c.name);
     }
 }
@@ -75,31 +78,32 @@ TEST(IgnoreRuleString, ReaderKeepsItsFieldRules)
 TEST(IgnoreRuleString, OldSingleTextSettingAndAppending)
 {
     vIgnoreRules rules;
-    korta_util::GetIgnoreRulesFromString(rules, "NOTE", 1, false);
+    korta_util::GetIgnoreRulesFromString(rules, "NOTE", VD_IGNORE_RULE_CONTAINS, false);
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0].iType, 1);
+    EXPECT_EQ(rules[0].iType, VD_IGNORE_RULE_CONTAINS);
     EXPECT_EQ(rules[0].wsFrom, L"NOTE");
     ASSERT_EQ(rules[0].wsGUID.size(), 36u);
     EXPECT_EQ(rules[0].sFrom, "NOTE");
     EXPECT_EQ(rules[0].iLengthFrom, 4);
 
     // Appended, a second old setting gets an id of its own.
-    korta_util::GetIgnoreRulesFromString(rules, "TODO", 0, true);
+    korta_util::GetIgnoreRulesFromString(rules, "TODO", VD_IGNORE_RULE_BEGINS_WITH, true);
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[1].iType, 0);
+    EXPECT_EQ(rules[1].iType, VD_IGNORE_RULE_BEGINS_WITH);
     EXPECT_NE(rules[1].wsGUID, rules[0].wsGUID);
 
     // A between list cannot come from one text; without append mode the list is still emptied.
-    korta_util::GetIgnoreRulesFromString(rules, "NOTE", 3, false);
+    korta_util::GetIgnoreRulesFromString(rules, "NOTE", VD_IGNORE_RULE_BETWEEN, false);
     EXPECT_TRUE(rules.empty());
-    rules.push_back(Rule(0, L"G", L"x"));
-    korta_util::GetIgnoreRulesFromString(rules, "", 0, true);
+    rules.push_back(Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"x"));
+    korta_util::GetIgnoreRulesFromString(rules, "", VD_IGNORE_RULE_BEGINS_WITH, true);
     EXPECT_EQ(rules.size(), 1u);
 }
 
 TEST(IgnoreRuleString, Utf8FormsFollowTheTexts)
 {
-    vIgnoreRules rules{Rule(3, L"G", L"\u00e9", L"\u20ac"), Rule(0, L"H", L"")};
+    vIgnoreRules rules{Rule(VD_IGNORE_RULE_BETWEEN, L"G", L"\u00e9", L"\u20ac"),
+                       Rule(VD_IGNORE_RULE_BEGINS_WITH, L"H", L"")};
     rules[1].sFrom = "stale";
     rules[1].iLengthFrom = 5;
     EXPECT_TRUE(korta_util::SetsIgnoreRuleAsUTF8(rules));
@@ -110,7 +114,7 @@ TEST(IgnoreRuleString, Utf8FormsFollowTheTexts)
     EXPECT_EQ(rules[1].sFrom, "");
     EXPECT_EQ(rules[1].iLengthFrom, 0);
 
-    vIgnoreRules empty{Rule(1, L"G", L"")};
+    vIgnoreRules empty{Rule(VD_IGNORE_RULE_CONTAINS, L"G", L"")};
     EXPECT_FALSE(korta_util::SetsIgnoreRuleAsUTF8(empty));
 }
 

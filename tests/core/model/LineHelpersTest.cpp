@@ -7,6 +7,7 @@
 
 #include "model/LineHelpers.h"
 #include "model/LineTableItem.h"
+#include "model/RowKinds.h"
 
 using namespace korta_util;
 
@@ -135,8 +136,14 @@ TEST(LineHelpers, LineEndingsAndDifferenceEncodings)
         char in;
         int l, r;
         char a, b;
-    } symbols[] = {{'c', 1, 1, 'c', 'c'}, {'d', 1, 0, 'd', 'e'}, {'e', 1, 0, 'd', 'e'},
-                   {'a', 0, 1, 'b', 'a'}, {'b', 0, 1, 'b', 'a'}, {'x', 0, 0, '?', '?'}};
+    } symbols[] = {
+        {VD_KIND_CHANGED, 1, 1, VD_KIND_CHANGED, VD_KIND_CHANGED},
+        {VD_KIND_DELETED, 1, 0, VD_KIND_DELETED, VD_KIND_DELETED_OPPOSITE},
+        {VD_KIND_DELETED_OPPOSITE, 1, 0, VD_KIND_DELETED, VD_KIND_DELETED_OPPOSITE},
+        {VD_KIND_ADDED, 0, 1, VD_KIND_ADDED_OPPOSITE, VD_KIND_ADDED},
+        {VD_KIND_ADDED_OPPOSITE, 0, 1, VD_KIND_ADDED_OPPOSITE, VD_KIND_ADDED},
+        {'x', 0, 0, '?', '?'},
+    };
     for (const Symbol& s : symbols) {
         int l = -1, r = -1;
         char a = '?', b = '?';

@@ -7,6 +7,7 @@
 #include "BlockRecord.h"
 #include "support/TestTextSession.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST(LineTableFill, ChangedAndAddedBlocks)
 {
     TestTextSession s;
     // Both texts end in LF, so each table has one more (empty) line after the last.
-    const Filled f = Fill(s, "1\n2\n3\n4\n", "1\nX\n3\nY\n4\n", {Block('c', 2, 2, 2, 2), Block('a', 3, 3, 4, 4)});
+    const Filled f = Fill(s, "1\n2\n3\n4\n", "1\nX\n3\nY\n4\n",
+                          {Block(VD_KIND_CHANGED, 2, 2, 2, 2), Block(VD_KIND_ADDED, 3, 3, 4, 4)});
     EXPECT_EQ(f.left, (V{"1:0.", "2:1c", "3:0b", "-:2.", "4:0.", "5:0."}));
     EXPECT_EQ(f.right, (V{"1:0.", "2:1c", "3:0.", "4:1a", "5:0.", "6:0."}));
     EXPECT_EQ(s.Wrapper().GetDiffCount(0), 1u);
@@ -65,13 +67,13 @@ TEST(LineTableFill, ChangedAndAddedBlocks)
 TEST(LineTableFill, DeletedBlockAndGaps)
 {
     TestTextSession s;
-    const Filled d = Fill(s, "1\n2\n3\n", "1\n3\n", {Block('d', 2, 2, 1, 1)});
+    const Filled d = Fill(s, "1\n2\n3\n", "1\n3\n", {Block(VD_KIND_DELETED, 2, 2, 1, 1)});
     EXPECT_EQ(d.left, (V{"1:0.", "2:1d", "3:0.", "4:0."}));
     EXPECT_EQ(d.right, (V{"1:0e", "-:3.", "2:0.", "3:0."}));
 
     // An ignored line of the left file faces a gap row on the right.
     TestTextSession g;
-    const Filled f = Fill(g, "a\n\nb\n", "a\nb\n", {Block('f', 2, 2, 1, 1)});
+    const Filled f = Fill(g, "a\n\nb\n", "a\nb\n", {Block(VD_KIND_GAP_LEFT, 2, 2, 1, 1)});
     EXPECT_EQ(f.left, (V{"1:0.", "2:0.", "3:0.", "4:0."}));
     EXPECT_EQ(f.right, (V{"1:0.", "-:6.", "2:0.", "3:0."}));
     EXPECT_EQ(g.Wrapper().GetMatchAndFakedCount(1), 4u);

@@ -4,18 +4,19 @@
 #include "BlockRecord.h"
 #include "support/TestTextSession.h"
 #include "model/Result.h"
+#include "model/RowKinds.h"
 
 TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
 {
     CResult r(nullptr);
-    for (char c : {'f', 'c', 'g', 'a'}) {
+    for (char c : {VD_KIND_GAP_LEFT, VD_KIND_CHANGED, VD_KIND_GAP_RIGHT, VD_KIND_ADDED}) {
         stChangeInfoTemp b = Block(c, 1, 1, 1, 1);
         ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
     }
     EXPECT_EQ(r.GetCounter(), 4);
-    EXPECT_EQ(r.GetList()->Chr(), 'f');
-    EXPECT_EQ(r.GetList(true)->Chr(), 'c');
-    EXPECT_EQ(r.GetListEnd(true)->Chr(), 'a');
+    EXPECT_EQ(r.GetList()->Chr(), VD_KIND_GAP_LEFT);
+    EXPECT_EQ(r.GetList(true)->Chr(), VD_KIND_CHANGED);
+    EXPECT_EQ(r.GetListEnd(true)->Chr(), VD_KIND_ADDED);
     EXPECT_EQ(r.GetListEnd()->ResultNumber(), 4);
 
     // Stepping over gaps reports which side was faked.
@@ -24,7 +25,7 @@ TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
     bool left = false, right = false;
     ChangeInfoInterface* p = r.MoveToNext(true, &left, &right, false);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Chr(), 'a');
+    EXPECT_EQ(p->Chr(), VD_KIND_ADDED);
     EXPECT_TRUE(left);
     EXPECT_FALSE(right);
     EXPECT_EQ(r.MoveToNext(), nullptr);
@@ -35,7 +36,7 @@ TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
     EXPECT_EQ(r.GetResultByNum(9), nullptr);
     ASSERT_NE(r.GetResultByNum(3, &l, &rr), nullptr);
     r.UpdateAuxTable();
-    EXPECT_EQ(r.GetResultByNum(2)->Chr(), 'c');
+    EXPECT_EQ(r.GetResultByNum(2)->Chr(), VD_KIND_CHANGED);
 
     r.Clear(true, false);
     EXPECT_EQ(r.GetList(), nullptr);
@@ -45,19 +46,19 @@ TEST(Result, NumbersBlocksAndKeepsGapsOutOfDifferences)
 
 TEST(Result, CommonBeginningShiftsTextBlocksOnly)
 {
-    TestTextSession text(3);
+    TestTextSession text(VD_MODE_TEXT);
     CResult r(&text);
     r.m_i64CommonBeginLen = 10;
-    stChangeInfoTemp b = Block('d', 5, 7, 0, 0);
+    stChangeInfoTemp b = Block(VD_KIND_DELETED, 5, 7, 0, 0);
     ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
     EXPECT_EQ(r.GetList()->From0(), 15);
     EXPECT_EQ(r.GetList()->To0(), 17);
     EXPECT_EQ(r.GetList()->From1(), 0);
 
-    TestTextSession folder(1);
+    TestTextSession folder(VD_MODE_FOLDER);
     CResult f(&folder);
     f.m_i64CommonBeginLen = 10;
-    stChangeInfoTemp b2 = Block('d', 5, 7, 0, 0);
+    stChangeInfoTemp b2 = Block(VD_KIND_DELETED, 5, 7, 0, 0);
     ASSERT_TRUE(f.AddNodeToCurrent(b2, nullptr));
     EXPECT_EQ(f.GetList()->From0(), 5);
 }
@@ -65,12 +66,12 @@ TEST(Result, CommonBeginningShiftsTextBlocksOnly)
 TEST(Result, ReadingOutAndPlaceholderCounts)
 {
     CResult r(nullptr);
-    stChangeInfoTemp b = Block('c', 1, 3, 1, 1);
+    stChangeInfoTemp b = Block(VD_KIND_CHANGED, 1, 3, 1, 1);
     b.piMissingLeftLine = new int[2]{2, 3};
     b.iMissingLeftLine = 2;
     ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
     EXPECT_EQ(b.piMissingLeftLine, nullptr); // the block took the array
-    stChangeInfoTemp b2 = Block('a', 5, 5, 4, 6);
+    stChangeInfoTemp b2 = Block(VD_KIND_ADDED, 5, 5, 4, 6);
     ASSERT_TRUE(r.AddNodeToCurrent(b2, nullptr));
 
     int l = 0, rr = 0;
@@ -81,11 +82,11 @@ TEST(Result, ReadingOutAndPlaceholderCounts)
     r.Reset();
     stChangeInfoTemp chi, next;
     ASSERT_TRUE(r.GetNextResult(chi, &next));
-    EXPECT_EQ(chi.chr, 'c');
+    EXPECT_EQ(chi.chr, VD_KIND_CHANGED);
     EXPECT_EQ(chi.iMissingLeftLine, 2);
     ASSERT_NE(chi.pciMissingLeftLine, nullptr);
     EXPECT_EQ(chi.pciMissingLeftLine[1], 3);
-    EXPECT_EQ(next.chr, 'a');
+    EXPECT_EQ(next.chr, VD_KIND_ADDED);
     ASSERT_TRUE(r.GetNextResult(chi, &next));
     EXPECT_EQ(next.chr, 0);
     EXPECT_FALSE(r.GetNextResult(chi, nullptr));

@@ -10,6 +10,7 @@
 
 #include "support/TestTextSession.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -33,7 +34,8 @@ std::vector<Line> TableLines(CText3ModeResultWrapper& w, unsigned char t)
     std::vector<Line> out;
     LineTableItem* head = w.GetLineTableNew(t, 0);
     for (LineTableItem* p = head ? head->pNext : nullptr; p; p = p->pNext)
-        out.push_back({std::string(p->psLine, p->dwLineLength), static_cast<unsigned char>(p->btLineDataNew & 0xC0)});
+        out.push_back({std::string(p->psLine, p->dwLineLength),
+                       static_cast<unsigned char>(p->btLineDataNew & kLineTermMask)});
     return out;
 }
 
@@ -48,7 +50,7 @@ int Load(TestTextSession& s, const std::string& bytes, const stSourceEncoding& e
 
 TEST(WorkingCopy, SplitsLinesByTerminator)
 {
-    const unsigned char CRLF = 0xC0, LF = 0x40, CR = 0x80;
+    const unsigned char CRLF = kLineTermCRLF, LF = kLineTermLF, CR = kLineTermCR;
     struct Case {
         const char* name;
         std::string input;

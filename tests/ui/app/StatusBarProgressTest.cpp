@@ -14,6 +14,7 @@
 #include "app/ui/StatusBarProgress.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/services/StatusInfo.h"
@@ -23,7 +24,7 @@ namespace {
 
 class TextSession : public vd::SessionContext {
 public:
-    int GetCompareMode() const override { return 3; }
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
     int GetSessionId() const override { return 42; }
     int SessionAbortState() const override { return 0; }
     void RegisterTempFile(const std::wstring&) override {}
@@ -71,7 +72,7 @@ protected:
         STATUSINFO info;
         info.text_ = text;
         info.pos_ = pos;
-        info.iCompareMode = 3;
+        info.iCompareMode = VD_MODE_TEXT;
         info.wsAdditionalMessage_ = "Comparing";
         return info;
     }

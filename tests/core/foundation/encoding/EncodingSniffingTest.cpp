@@ -6,6 +6,7 @@
 
 #include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/UnicodeConverter.h"
 
 using namespace korta_util;
@@ -95,9 +96,14 @@ TEST(EncodingSniffing, LineTerminatorTests)
     EXPECT_FALSE(IsCRCRLFSequence(nullptr, 3, 1));
 
     struct Line { std::string text; unsigned char flags; bool crOnly; };
-    const Line lines[] = {{"a\r\n", 0xC0, false}, {"a\n", 0x40, false}, {"a\r", 0x80, true}, {"a", 0, false},
-                          {std::string("a\r\0", 3), 0x80, true}, {std::string("a\n\0\0", 4), 0x40, false},
-                          {"\n\r\n", 0xC0, false}, {"a\nb", 0, false}};
+    const Line lines[] = {{"a\r\n", kLineTermCRLF, false},
+                          {"a\n", kLineTermLF, false},
+                          {"a\r", kLineTermCR, true},
+                          {"a", 0, false},
+                          {std::string("a\r\0", 3), kLineTermCR, true},
+                          {std::string("a\n\0\0", 4), kLineTermLF, false},
+                          {"\n\r\n", kLineTermCRLF, false},
+                          {"a\nb", 0, false}};
     for (const Line& l : lines) {
         const unsigned char flags = GetLEType(l.text.data(), static_cast<unsigned>(l.text.size()));
         EXPECT_EQ(flags, l.flags) << l.text;

@@ -37,7 +37,7 @@ struct Detected {
 
 Detected DetectOpened(const fs::path& file, int largeFile)
 {
-    StubSession session(3);
+    StubSession session(VD_MODE_TEXT);
     CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
     int large = largeFile;
     EXPECT_EQ(text.Open(&large, false), 0);
@@ -166,7 +166,7 @@ TEST(TextFormatDetector, WithoutAFileOrWithFrozenDetection)
 
     vdtest::TempDir dir;
     const fs::path file = dir.write("u8.txt", "\xEF\xBB\xBFtext\nmore\n");
-    StubSession session(3);
+    StubSession session(VD_MODE_TEXT);
     CTextFile text(&session, 0, 1, file.wstring().c_str(), 1);
     ASSERT_EQ(text.Open(nullptr, false), 0);
     korta_util::CVD_CPData frozen(false, 119, 1, 0);
@@ -250,7 +250,7 @@ TEST(TextFormatDetector, BinaryFilesGiveTheTypeAsFound)
         {"ASCII", "one\ntwo\n", 1},
         {"UTF-8 sign in the first window of a long file", longUtf8, 2},
     };
-    StubSession session(5);
+    StubSession session(VD_MODE_BINARY_FAST);
     int n = 0;
     for (const Row& row : rows) {
         const fs::path file = dir.write("bin" + std::to_string(n++), row.bytes);

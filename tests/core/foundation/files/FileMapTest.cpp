@@ -83,18 +83,18 @@ TEST(MapFile, SizeLimitsFollowTheSessionMode)
         int expected;
     };
     const Row rows[] = {
-        {"text refuses 150 MiB", 3, false, f150, vdxMapFile::kTooLargeToMap},
-        {"three-way text refuses 150 MiB", 4, false, f150, vdxMapFile::kTooLargeToMap},
-        {"table refuses 150 MiB", 8, false, f150, vdxMapFile::kTooLargeToMap},
-        {"text maps exactly 100 MiB", 3, false, f100, 1},
-        {"text refuses one byte over 100 MiB", 3, false, f100p, vdxMapFile::kTooLargeToMap},
-        {"smart binary maps 150 MiB", 6, false, f150, 1},
-        {"folder session maps 250 MiB", 1, false, f250, 1},
-        {"light text refuses 150 MiB in any mode", 1, true, f150, vdxMapFile::kTooLargeToMap},
-        {"fast binary maps 150 MiB", 5, false, f150, 1},
-        {"fast binary maps exactly 200 MiB", 5, false, f200, 1},
-        {"fast binary refuses 250 MiB", 5, false, f250, vdxMapFile::kTooLargeToMap},
-        {"light text does not tighten fast binary", 5, true, f150, 1},
+        {"text refuses 150 MiB", VD_MODE_TEXT, false, f150, vdxMapFile::kTooLargeToMap},
+        {"three-way text refuses 150 MiB", VD_MODE_TEXT_3WAY, false, f150, vdxMapFile::kTooLargeToMap},
+        {"table refuses 150 MiB", VD_MODE_TABLE, false, f150, vdxMapFile::kTooLargeToMap},
+        {"text maps exactly 100 MiB", VD_MODE_TEXT, false, f100, 1},
+        {"text refuses one byte over 100 MiB", VD_MODE_TEXT, false, f100p, vdxMapFile::kTooLargeToMap},
+        {"smart binary maps 150 MiB", VD_MODE_BINARY_SMART, false, f150, 1},
+        {"folder session maps 250 MiB", VD_MODE_FOLDER, false, f250, 1},
+        {"light text refuses 150 MiB in any mode", VD_MODE_FOLDER, true, f150, vdxMapFile::kTooLargeToMap},
+        {"fast binary maps 150 MiB", VD_MODE_BINARY_FAST, false, f150, 1},
+        {"fast binary maps exactly 200 MiB", VD_MODE_BINARY_FAST, false, f200, 1},
+        {"fast binary refuses 250 MiB", VD_MODE_BINARY_FAST, false, f250, vdxMapFile::kTooLargeToMap},
+        {"light text does not tighten fast binary", VD_MODE_BINARY_FAST, true, f150, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <wx/filename.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/services/SessionContext.h"
@@ -31,7 +32,7 @@ private:
 
 class RecordingSession final : public vd::SessionContext {
 public:
-    int GetCompareMode() const override { return 3; }
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
     int GetSessionId() const override { return 7; }
     int SessionAbortState() const override { return 0; }
     void RegisterTempFile(const std::wstring& path) override { files.push_back(path); }

@@ -220,7 +220,7 @@ TEST(TextFile, OpensWholeOrWindowedAsTheSessionAllows)
     const fs::path small = dir.write("small", "one\ntwo\n");
     const fs::path empty = dir.write("empty", "");
 
-    StubSession text(3);
+    StubSession text(VD_MODE_TEXT);
     {
         CTextFile file(&text, 0, 1, big.wstring().c_str(), 1);
         int large = 0;
@@ -233,7 +233,7 @@ TEST(TextFile, OpensWholeOrWindowedAsTheSessionAllows)
         file.Close();
         EXPECT_FALSE(file.is_mapped());
     }
-    StubSession smartBinary(6);
+    StubSession smartBinary(VD_MODE_BINARY_SMART);
     {
         CTextFile file(&smartBinary, 0, 1, big.wstring().c_str(), 1);
         int large = 0;

@@ -7,6 +7,7 @@
 #include <wx/file.h>
 
 #include "foundation/compare/CellData.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/text/ReUsableBuffer.h"
 #include "foundation/files/TempFileBlocks.h"
 #include "support/TempDir.h"
@@ -104,7 +105,7 @@ TEST(CellData, CellLengthInARow)
 {
     // a ; b CR LF: offsets 0 and 2, the first cell ends with one delimiter.
     CellItem cells[2] = {{(0ULL << 16) | 1}, {2ULL << 16}};
-    TableRow row{0xC0, 2, 5, cells};
+    TableRow row{kLineTermCRLF, 2, 5, cells};
     EXPECT_EQ(GetCellLength(row, 1, false), 1);
     EXPECT_EQ(GetCellLength(row, 0, false), 1);
     EXPECT_EQ(GetCellLength(row, 0, true), 2);

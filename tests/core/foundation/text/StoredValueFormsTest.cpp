@@ -101,11 +101,13 @@ TEST(StoredValueForms, IgnoreRuleListWriter)
         vIgnoreRules rules;
         std::wstring stored;
     } cases[] = {
-        {"begins with", {Rule(0, L"ID1", L"abc")}, L"0\aID1\aabc\b"},
-        {"between", {Rule(3, L"ID2", L"a", L"b")}, L"3\aID2\aa\ab\b"},
-        {"between without closing text", {Rule(3, L"ID2", L"a")}, L"3\aID2\aa\a\b"},
-        {"contains ignores closing text", {Rule(1, L"ID3", L"x", L"y")}, L"1\aID3\ax\b"},
-        {"several in order", {Rule(2, L"A", L"e"), Rule(0, L"B", L"s")}, L"2\aA\ae\b0\aB\as\b"},
+        {"begins with", {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"ID1", L"abc")}, L"0\aID1\aabc\b"},
+        {"between", {Rule(VD_IGNORE_RULE_BETWEEN, L"ID2", L"a", L"b")}, L"3\aID2\aa\ab\b"},
+        {"between without closing text", {Rule(VD_IGNORE_RULE_BETWEEN, L"ID2", L"a")}, L"3\aID2\aa\a\b"},
+        {"contains ignores closing text", {Rule(VD_IGNORE_RULE_CONTAINS, L"ID3", L"x", L"y")}, L"1\aID3\ax\b"},
+        {"several in order",
+         {Rule(VD_IGNORE_RULE_ENDS_WITH, L"A", L"e"), Rule(VD_IGNORE_RULE_BEGINS_WITH, L"B", L"s")},
+         L"2\aA\ae\b0\aB\as\b"},
         {"empty vector", {}, L""},
     };
     for (const auto& c : cases) {

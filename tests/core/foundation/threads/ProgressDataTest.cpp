@@ -61,7 +61,7 @@ protected:
         return texts;
     }
     GaugeServices app;
-    TopSession session{7, 3};
+    TopSession session{7, VD_MODE_TEXT};
     std::vector<Posted> posts;
 };
 
@@ -108,7 +108,7 @@ TEST_F(ProgressTest, PositionsPostOnlyAtStepBoundariesThenTheFinalStatus)
     for (const Posted& post : posts) {
         EXPECT_EQ(post.type, vdxEVT_WM_STATUS_BAR_WRITE);
         EXPECT_EQ(post.info.nSessionID, 7);
-        EXPECT_EQ(post.info.iCompareMode, 3);
+        EXPECT_EQ(post.info.iCompareMode, VD_MODE_TEXT);
     }
     EXPECT_EQ(posts[1].info.pos_, 26u);
     EXPECT_EQ(posts[1].info.nFlags_, 0u); // gauge wanted
@@ -274,11 +274,11 @@ TEST_F(ProgressTest, StatusRecordsGoToTheSessionOnTopAndItsSyncView)
     STATUSINFO info;
     info.text_ = L"Copying";
     info.nSessionID = 4;
-    info.iCompareMode = 7;
+    info.iCompareMode = VD_MODE_FOLDER_SYNC;
     vdxPostPrgrsMessage(info, false); // session 7 on top, no sync running
     session.syncRunning = true;
     vdxPostPrgrsMessage(info, false);
-    info.iCompareMode = 3;
+    info.iCompareMode = VD_MODE_TEXT;
     vdxPostPrgrsMessage(info, false);
     vdxPostPrgrsMessage(info, true); // forced
     ASSERT_EQ(posts.size(), 4u);

@@ -136,9 +136,10 @@ TEST_F(ThreadTest, EmptyRowRunsNothing)
 
 TEST_F(ThreadTest, CompareAndConversionRunOnlyForTextTableAndGitSessions)
 {
-    for (int mode = 1; mode <= 9; ++mode) {
+    for (int mode = VD_MODE_FOLDER; mode <= VD_MODE_GIT; ++mode) {
         SCOPED_TRACE(mode);
-        const bool runs = mode == 3 || mode == 4 || mode == 8 || mode == 9;
+        const bool runs =
+            mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_TABLE || mode == VD_MODE_GIT;
         SessionWithWindow session(mode);
         g_calls.clear();
         posts.clear();
@@ -151,7 +152,7 @@ TEST_F(ThreadTest, CompareAndConversionRunOnlyForTextTableAndGitSessions)
 
 TEST_F(ThreadTest, CompareReportsItsResultToTheSession)
 {
-    SessionWithWindow session(3);
+    SessionWithWindow session(VD_MODE_TEXT);
     RunToEnd(1, &session, &session);
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].target, &session.handler);
@@ -164,7 +165,7 @@ TEST_F(ThreadTest, CompareReportsItsResultToTheSession)
 
 TEST_F(ThreadTest, CompareReportVariants)
 {
-    SessionWithWindow session(9);
+    SessionWithWindow session(VD_MODE_GIT);
     app.m_RunCmdLineOpSilentlyAndQuit = true;
     RunToEnd(1, &session, &session);
     ASSERT_EQ(posts.size(), 1u);
@@ -189,7 +190,7 @@ TEST_F(ThreadTest, CompareReportVariants)
 
 TEST_F(ThreadTest, BinaryCompareReportsToItsSessionOrResetsTheBranchBrowser)
 {
-    SessionWithWindow session(5);
+    SessionWithWindow session(VD_MODE_BINARY_FAST);
     int block = 0;
     app.m_bWinCloseClicked = true; // not looked at by the binary report
     RunToEnd(3, &block, &session);
