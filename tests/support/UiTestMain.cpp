@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "support/TempHome.h"
+
 namespace {
 
 // A bare application object: the tests create and drive their own windows.
@@ -24,6 +26,9 @@ int main(int argc, char** argv)
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
+    // folder of this run; a test that needs a fresh configuration makes its own home on top.
+    vdtest::TempHome home;
     if (!wxEntryStart(argc, argv))
         return 2;
     wxTheApp->CallOnInit();

@@ -40,7 +40,6 @@ std::map<std::string, std::string> IniEntries(const std::string& bytes)
 }
 
 ConfigStoreTest::ConfigStoreTest()
-    : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()), rootEnv_("VDXROOT", {})
 {
     vdConfig::SetupPaths("", "");
 }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "config/Config.h"
-#include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +30,9 @@ protected:
     // Destroys the store (writing both files) and creates it again from them.
     vdConfig* Restart();
 
-    TempDir home_;
-    TempDir tmp_;
-    ScopedEnv homeEnv_;
-    ScopedEnv tmpEnv_;
-    ScopedEnv rootEnv_;
+    TempHome place_;
+    const TempDir& home_ = place_.home();
+    const TempDir& tmp_ = place_.tmp();
 };
 
 } // namespace vdtest

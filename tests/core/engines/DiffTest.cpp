@@ -197,25 +197,61 @@ TEST(Diff, ReadInSmallBlocksGivesTheSameLines)
 
 TEST(Diff, IgnoreOptions)
 {
+    // Rules: nullptr leaves a list empty; tillEnd counts lines at the end left out of the compare.
     struct Case {
         const char* name;
-        int ws, kase, lineTerm;
         std::string a, b;
         std::vector<std::string> blocks;
+        int ws = 0, kase = 0, lineTerm = 0;
+        const char* beginsWith = nullptr;
+        const char* contains = nullptr;
+        const char* endsWith = nullptr;
+        int tillEnd = 0;
     } cases[] = {
-        {"spaces differ", 1, 0, 0, "a b\nc\n", "ab\n c\n", {}},
-        {"spaces without the option", 0, 0, 0, "a b\nc\n", "ab\nc\n", {"1c1"}},
-        {"case differs", 0, 1, 0, "Hello\nWORLD\n", "hello\nworld\n", {}},
-        {"non-ASCII case", 0, 1, 0, "\xC3\x84pfel\n", "\xC3\xA4pfel\n", {}},
-        {"CR LF against LF ignored", 0, 0, 1, "a\r\nb\r\n", "a\nb\n", {}},
-        {"CR LF ignored but text differs", 0, 0, 1, "a\r\nb\r\n", "a\nc\n", {"2c2"}},
-        {"no final newline ignored", 0, 0, 1, "a\nb", "a\nb\n", {"2a3"}},
+        {.name = "spaces differ", .a = "a b\nc\n", .b = "ab\n c\n", .blocks = {}, .ws = 1},
+        {.name = "spaces without the option", .a = "a b\nc\n", .b = "ab\nc\n", .blocks = {"1c1"}},
+        {.name = "case differs", .a = "Hello\nWORLD\n", .b = "hello\nworld\n", .blocks = {}, .kase = 1},
+        {.name = "non-ASCII case", .a = "\xC3\x84pfel\n", .b = "\xC3\xA4pfel\n", .blocks = {}, .kase = 1},
+        {.name = "CR LF against LF ignored", .a = "a\r\nb\r\n", .b = "a\nb\n", .blocks = {}, .lineTerm = 1},
+        {.name = "CR LF ignored but text differs", .a = "a\r\nb\r\n", .b = "a\nc\n", .blocks = {"2c2"}, .lineTerm = 1},
+        {.name = "no final newline ignored", .a = "a\nb", .b = "a\nb\n", .blocks = {"2a3"}, .lineTerm = 1},
+        {.name = "begins with: a line only A has", .a = "a\n# note\nb\n", .b = "a\nb\n", .blocks = {"f:2,1"},
+         .beginsWith = "#"},
+        {.name = "begins with: lines that differ on both sides", .a = "a\n# one\nb\n", .b = "a\n# two\nb\n",
+         .blocks = {}, .beginsWith = "#"},
+        {.name = "begins with looks at the start only", .a = "a\nx # note\nb\n", .b = "a\nb\n", .blocks = {"2d1"},
+         .beginsWith = "#"},
+        {.name = "contains: anywhere in the line", .a = "a\nsome TODO here\nb\n", .b = "a\nb\n",
+         .blocks = {"f:2,1"}, .contains = "TODO"},
+        {.name = "contains: not a near miss", .a = "a\nsome TODx here\nb\n", .b = "a\nb\n", .blocks = {"2d1"},
+         .contains = "TODO"},
+        {.name = "ends with: before the terminator", .a = "a\r\nline;\r\nb\r\n", .b = "a\r\nb\r\n",
+         .blocks = {"f:2,1"}, .endsWith = ";"},
+        {.name = "ends with looks at the end only", .a = "a\n;line\nb\n", .b = "a\nb\n", .blocks = {"2d1"},
+         .endsWith = ";"},
+        {.name = "last lines left out", .a = "a\nb\nX\n", .b = "a\nb\nY\n", .blocks = {}, .tillEnd = 2},
+        {.name = "lines before the last ones still count", .a = "a\nQ\nX\n", .b = "a\nb\nY\n", .blocks = {"2c2"},
+         .tillEnd = 2},
+    };
+    auto rules = [](const char* pattern) {
+        vIgnoreRules list;
+        if (pattern) {
+            stTxtIgnoreRule rule;
+            rule.sFrom = pattern;
+            rule.iLengthFrom = static_cast<int>(rule.sFrom.size());
+            list.push_back(rule);
+        }
+        return list;
     };
     for (const Case& c : cases) {
         TestTextSession s;
         s.options.m_bIgnoreWSpace = c.ws;
         s.options.m_bIgnoreCase = c.kase;
         s.options.m_bIgnoreLineTermDiffs = c.lineTerm;
+        s.options.m_vsIgnoreBeginsWith = rules(c.beginsWith);
+        s.options.m_vsIgnoreContains = rules(c.contains);
+        s.options.m_vsIgnoreEndsWith = rules(c.endsWith);
+        s.options.m_nIgnoreTillEnd = c.tillEnd;
         const Compared r = Compare(s, c.a, c.b);
         EXPECT_EQ(r.code, 0) << c.name;
         EXPECT_EQ(r.blocks, c.blocks) << c.name;

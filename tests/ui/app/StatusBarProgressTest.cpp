@@ -1,8 +1,6 @@
 // Status-bar progress records posted for the session on top reach the real main frame's texts and gauge.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -19,6 +17,7 @@
 #include "foundation/services/SessionContext.h"
 #include "foundation/services/StatusInfo.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "support/TempHome.h"
 
 namespace {
 
@@ -35,11 +34,6 @@ protected:
     StatusBarProgressTest()
     {
         // The show-progress option comes from a fresh configuration in a private home.
-        char pattern[] = "/tmp/vdx-statusbar-XXXXXX";
-        home_ = mkdtemp(pattern);
-        if (const char* old = std::getenv("HOME"))
-            oldHome_ = old;
-        setenv("HOME", home_.c_str(), 1);
         vdConfig::SetupPaths("", "");
         vd::InstallAppServices(&services_);
         vd::InstallMessageSink(&vd::TheWindowMessageSink());
@@ -57,8 +51,6 @@ protected:
         vd::InstallMessageSink(nullptr);
         vd::InstallAppServices(nullptr);
         vdConfig::Cleanup();
-        setenv("HOME", oldHome_.c_str(), 1);
-        std::filesystem::remove_all(home_);
     }
 
     // Posts the record the way producers do and lets the frame handle it.
@@ -78,8 +70,7 @@ protected:
     }
     bool GaugeShown() const { return frame_->wndProgressCtrl_ && frame_->wndProgressCtrl_->IsShown(); }
 
-    std::string home_;
-    std::string oldHome_;
+    vdtest::TempHome home_;
     MainFrameServices services_;
     TextSession session_;
     VeldaneXFrame* frame_ = nullptr;

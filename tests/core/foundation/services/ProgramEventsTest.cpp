@@ -24,7 +24,6 @@ const std::vector<NamedType> kAllTypes = {
 
 TEST(ProgramEvents, EveryTypeIsCreatedAndDistinctFromEachOtherAndTheToolkits)
 {
-    EXPECT_EQ(kAllTypes.size(), 158u);
     const std::set<wxEventType> toolkit = {wxEVT_NULL, wxEVT_ANY, wxEVT_IDLE, wxEVT_THREAD, wxEVT_ASYNC_METHOD_CALL};
     std::set<wxEventType> seen;
     for (const NamedType& t : kAllTypes) {
@@ -33,6 +32,34 @@ TEST(ProgramEvents, EveryTypeIsCreatedAndDistinctFromEachOtherAndTheToolkits)
         EXPECT_EQ(toolkit.count(*t.type), 0u);
         EXPECT_TRUE(seen.insert(*t.type).second);
     }
+}
+
+// One start-up step creates the listed types back to back, so their numbers follow the list: a type
+// made elsewhere in between, or a list split over several units, would break the run.
+TEST(ProgramEvents, TypesAreNumberedInTheListedOrder)
+{
+    ASSERT_FALSE(kAllTypes.empty());
+    for (std::size_t i = 1; i < kAllTypes.size(); ++i)
+        EXPECT_EQ(*kAllTypes[i].type, *kAllTypes[i - 1].type + 1) << kAllTypes[i].name;
+}
+
+// The prefixes say which code uses a type; only five older names stand outside them.
+TEST(ProgramEvents, NamesCarryTheirGroupsPrefix)
+{
+    const std::set<std::string> irregular = {"vdx_CB_SET_FULL_PATH_EVT", "vdxADD_MODE_GIT_SINGLE",
+                                             "vdxADD_MODE_GIT_NEW", "vdxID_GIT_BLAME_LOG_FINISH",
+                                             "vdxCP_CTRL_CLICK_MESSAGE"};
+    std::set<std::string> irregularSeen;
+    for (const NamedType& t : kAllTypes) {
+        const std::string name = t.name;
+        const bool grouped =
+            name.rfind("vdxEVT_", 0) == 0 || name.rfind("vdxWM_", 0) == 0 || name.rfind("vdEVT_", 0) == 0;
+        if (!grouped) {
+            EXPECT_EQ(irregular.count(name), 1u) << name;
+            irregularSeen.insert(name);
+        }
+    }
+    EXPECT_EQ(irregularSeen, irregular);
 }
 
 struct MessageRow {

@@ -1,0 +1,29 @@
+// A private home for one test: HOME and TMPDIR point into fresh folders and VDXROOT is unset, all put back
+// when the test ends, so nothing a test writes reaches the real home or another test.
+#pragma once
+
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+
+class TempHome {
+public:
+    TempHome()
+        : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string()), rootEnv_("VDXROOT", {})
+    {
+    }
+
+    const TempDir& home() const { return home_; }
+    const TempDir& tmp() const { return tmp_; }
+
+private:
+    // The folders outlive the variables that name them.
+    TempDir home_;
+    TempDir tmp_;
+    ScopedEnv homeEnv_;
+    ScopedEnv tmpEnv_;
+    ScopedEnv rootEnv_;
+};
+
+} // namespace vdtest
