@@ -509,6 +509,183 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     return HashOneSide(btFileNum, side, filter);
 }
 
+// One line as the hashing sees it.
+struct CDiff::HashedLine {
+    const char* text = nullptr; // the line's bytes, terminator included
+    int len = 0;                // their count
+    int n = 0;                  // the bytes that are hashed and compared (ComparedLength)
+    unsigned h = 0;             // hash of the comparable form
+    int k = 0;                  // bytes of the comparable form
+    bool altered = false;       // the comparable form is the filtered text, not the line's own bytes
+};
+
+// Lines without filters are hashed kHashAhead lines before they are looked up, so that the memory
+// the lookup reads (bucket head, first class, its text) is on its way into the cache meanwhile;
+// lookups still run in line order, which numbers the classes.
+class CDiff::HashAhead {
+public:
+    // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
+    HashAhead(const CDiff& diff, LineTableItem* first, long long toHash)
+        : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements)
+    {
+    }
+
+    // The hash of line `hashed`, once the lines after it are hashed and their lookups fetched. Kept in
+    // the line loop: out of it, the pipeline's state would go through memory on every line.
+    [[gnu::always_inline]] unsigned HashOf(int hashed)
+    {
+        for (; m_ahead && m_count < m_toHash && m_count < hashed + kHashAhead; m_ahead = m_ahead->pNext) {
+            int len = 0;
+            const char* text = ItemText(m_ahead, len);
+            if (!text) {
+                m_ahead = nullptr; // the walk stops at this line too
+                break;
+            }
+            const unsigned h = PlainHash(text, ComparedLength(m_ahead, text, len));
+            const std::size_t slot = static_cast<std::size_t>(m_count % kHashAhead);
+            m_hash[slot] = h;
+            m_bucket[slot] = 1 + (h % m_buckets);
+            __builtin_prefetch(&m_diff.HashTableArray[m_bucket[slot]]);
+            ++m_count;
+        }
+        // Each stage reads what the stage before fetched and fetches the next link of the chain.
+        if (const int c = Head(hashed, kHashAhead * 3 / 4))
+            __builtin_prefetch(&m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)]);
+        if (const int c = Head(hashed, kHashAhead / 2))
+            __builtin_prefetch(&m_diff.vsEqs[m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
+        if (const int c = Head(hashed, kHashAhead / 4))
+            __builtin_prefetch(m_diff.vsEqs[m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
+        return m_hash[hashed % kHashAhead];
+    }
+
+private:
+    // The head of the bucket of the line `distance` lines ahead, 0 past the lines hashed.
+    int Head(int hashed, int distance) const
+    {
+        return hashed + distance < m_count ? m_diff.HashTableArray[m_bucket[(hashed + distance) % kHashAhead]] : 0;
+    }
+
+    const CDiff& m_diff;
+    LineTableItem* m_ahead;
+    const long long m_toHash;
+    const unsigned m_buckets;
+    int m_count = 0; // lines hashed ahead so far
+    unsigned m_hash[kHashAhead];
+    std::size_t m_bucket[kHashAhead];
+};
+
+// Hashes the bytes the options keep, lower-cased when case is ignored; the kept bytes go to `filtered`.
+void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const
+{
+    filtered.clear();
+    const char* text = line.text;
+    const int n = line.n;
+    char lowered[8];
+    for (int pos = 0; pos < n;) {
+        const int cl = std::min(korta_util::GetUTF8CharCount(static_cast<unsigned char>(text[pos])), n - pos);
+        const char* bytes = text + pos;
+        int blen = cl;
+        if (filter.ignoreCase) {
+            blen = LowerChar(text + pos, cl, lowered);
+            if (blen != cl || std::memcmp(lowered, text + pos, cl) != 0)
+                line.altered = true;
+            bytes = lowered;
+        }
+        for (int j = 0; j < blen; ++j) {
+            const auto b = static_cast<unsigned char>(bytes[j]);
+            const bool drop =
+                (filter.columns && m_pParentSession->GetTextCompareIgnoreLite(pos + std::min(j, cl - 1))) ||
+                (filter.ignoreSpace && cl == 1 && (b == ' ' || b == '\t')) ||
+                (filter.ignoreLineTerm && cl == 1 && (b == '\r' || b == '\n'));
+            if (drop) {
+                line.altered = true;
+                continue;
+            }
+            filtered.push_back(static_cast<char>(b));
+            line.h = Rotl7(line.h) + b;
+            ++line.k;
+        }
+        pos += cl;
+    }
+}
+
+// 2 for a line the blank-lines option ignores, 1 for one a whole-line rule ignores, else 0.
+unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter)
+{
+    const char* text = line.text;
+    const unsigned h = line.h;
+    const int k = line.k;
+    if (filter.blankLines) {
+        if (k == 0 || (k == 1 && text[0] == '\r') || ((h == 13 || h == 0) && text[line.n] == '\n') ||
+            (k == 2 && h == kHashCRLF && line.len >= 2 && text[0] == '\r' && text[1] == '\n'))
+            return 2;
+    }
+    if (!filter.anyRule)
+        return 0;
+    auto matches = [&](const vIgnoreRules& rules, WholeLineRuleKind kind) {
+        for (const stTxtIgnoreRule& r : rules)
+            if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, line.len, r.sFrom.data(), r.iLengthFrom))
+                return true;
+        return false;
+    };
+    const stTMSIgnoreOptions* options = filter.options;
+    const bool ruled = matches(options->m_vsIgnoreBeginsWith, VD_WHOLE_LINE_BEGINS_WITH) ||
+                       matches(options->m_vsIgnoreContains, VD_WHOLE_LINE_CONTAINS) ||
+                       matches(options->m_vsIgnoreEndsWith, VD_WHOLE_LINE_ENDS_WITH);
+    return ruled ? 1 : 0;
+}
+
+// The class of a line: the first class of its bucket whose comparable text equals the line's, else a
+// new class whose first line it is. -1 when memory runs out. Inlined into the line loop like the pipeline.
+[[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
+                                                       const std::string& filtered, unsigned char btLineData)
+{
+    const char* cmp = line.altered ? filtered.data() : line.text;
+    const int cmpLen = line.altered ? line.k : line.n;
+    for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
+        const stEqvClassTxt& e = EqvStructArrayTxt[c];
+        if (e.uiHash != line.h)
+            continue; // equal comparable forms always hash alike
+        const char* ctext;
+        int clen;
+        if (!plain && mpData[c].first >= 0) {
+            ctext = mpDataArena.data() + mpData[c].first;
+            clen = mpData[c].second;
+        } else {
+            ctext = vsEqs[e.uiLineNum];
+            clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
+        }
+        if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0)
+            return c;
+    }
+    int cls = 0;
+    try {
+        cls = m_FirstFreeEqvIndex++;
+        stEqvClassTxt e;
+        e.pNext = HashTableArray[bucket];
+        e.uiHash = line.h;
+        e.uiLineNum = static_cast<unsigned>(vsEqs.size());
+        e.uiLength = static_cast<unsigned>(line.len);
+        e.btLineData = btLineData;
+        EqvStructArrayTxt.push_back(e);
+        vsEqs.push_back(line.text);
+        if (!plain) {
+            if (mpData.empty())
+                mpData.emplace_back(-1, 0); // class 0
+            if (line.altered) {
+                mpData.emplace_back(static_cast<long long>(mpDataArena.size()), line.k);
+                mpDataArena.append(filtered);
+            } else {
+                mpData.emplace_back(-1, 0);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    HashTableArray[bucket] = cls;
+    return cls;
+}
+
 int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
@@ -522,159 +699,36 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
-    const stTMSIgnoreOptions* options = filter.options;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS());
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
-    unsigned aheadHash[kHashAhead];
-    std::size_t aheadBucket[kHashAhead];
-    LineTableItem* ahead = plain ? item : nullptr;
-    int aheadCount = 0; // lines hashed ahead so far
+    HashAhead ahead(*this, plain ? item : nullptr, toHash);
     int hashed = 0;
     for (; hashed < toHash && item; ++hashed, item = item->pNext) {
         if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
             progress.SetAborted();
             return kStopped;
         }
-        int len = 0;
-        const char* text = ItemText(item, len);
-        if (!text)
+        HashedLine line;
+        line.text = ItemText(item, line.len);
+        if (!line.text)
             break;
-        const int n = ComparedLength(item, text, len);
-
-        unsigned h = 0;
-        int k = 0;
-        bool altered = false; // the filtered text differs from the processed bytes
+        line.n = ComparedLength(item, line.text, line.len);
         if (plain) {
-            for (; ahead && aheadCount < toHash && aheadCount < hashed + kHashAhead; ahead = ahead->pNext) {
-                int alen = 0;
-                const char* atext = ItemText(ahead, alen);
-                if (!atext) {
-                    ahead = nullptr; // the walk stops at this line too
-                    break;
-                }
-                const unsigned ah = PlainHash(atext, ComparedLength(ahead, atext, alen));
-                const std::size_t slot = static_cast<std::size_t>(aheadCount % kHashAhead);
-                aheadHash[slot] = ah;
-                aheadBucket[slot] = 1 + (ah % buckets);
-                __builtin_prefetch(&HashTableArray[aheadBucket[slot]]);
-                ++aheadCount;
-            }
-            // Each stage reads what the stage before fetched and fetches the next link of the chain.
-            auto aheadHead = [&](int distance) {
-                return hashed + distance < aheadCount ? HashTableArray[aheadBucket[(hashed + distance) % kHashAhead]] : 0;
-            };
-            if (const int c = aheadHead(kHashAhead * 3 / 4))
-                __builtin_prefetch(&EqvStructArrayTxt[static_cast<std::size_t>(c)]);
-            if (const int c = aheadHead(kHashAhead / 2))
-                __builtin_prefetch(&vsEqs[EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
-            if (const int c = aheadHead(kHashAhead / 4))
-                __builtin_prefetch(vsEqs[EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
-            h = aheadHash[hashed % kHashAhead];
-            k = n;
+            line.h = ahead.HashOf(hashed);
+            line.k = line.n;
         } else {
-            filtered.clear();
-            char lowered[8];
-            for (int pos = 0; pos < n;) {
-                const int cl = std::min(korta_util::GetUTF8CharCount(static_cast<unsigned char>(text[pos])), n - pos);
-                const char* bytes = text + pos;
-                int blen = cl;
-                if (filter.ignoreCase) {
-                    blen = LowerChar(text + pos, cl, lowered);
-                    if (blen != cl || std::memcmp(lowered, text + pos, cl) != 0)
-                        altered = true;
-                    bytes = lowered;
-                }
-                for (int j = 0; j < blen; ++j) {
-                    const auto b = static_cast<unsigned char>(bytes[j]);
-                    const bool drop = (filter.columns && m_pParentSession->GetTextCompareIgnoreLite(pos + std::min(j, cl - 1))) ||
-                                      (filter.ignoreSpace && cl == 1 && (b == ' ' || b == '\t')) ||
-                                      (filter.ignoreLineTerm && cl == 1 && (b == '\r' || b == '\n'));
-                    if (drop) {
-                        altered = true;
-                        continue;
-                    }
-                    filtered.push_back(static_cast<char>(b));
-                    h = Rotl7(h) + b;
-                    ++k;
-                }
-                pos += cl;
-            }
+            FilterAndHash(line, filter, filtered);
         }
-
-        unsigned char code = 0;
-        if (filter.blankLines) {
-            if (k == 0 || (k == 1 && text[0] == '\r') || ((h == 13 || h == 0) && text[n] == '\n') ||
-                (k == 2 && h == kHashCRLF && len >= 2 && text[0] == '\r' && text[1] == '\n'))
-                code = 2;
-        }
-        if (code == 0 && filter.anyRule) {
-            auto matches = [&](const vIgnoreRules& rules, WholeLineRuleKind kind) {
-                for (const stTxtIgnoreRule& r : rules)
-                    if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, len, r.sFrom.data(), r.iLengthFrom))
-                        return true;
-                return false;
-            };
-            if (matches(options->m_vsIgnoreBeginsWith, VD_WHOLE_LINE_BEGINS_WITH) ||
-                matches(options->m_vsIgnoreContains, VD_WHOLE_LINE_CONTAINS) ||
-                matches(options->m_vsIgnoreEndsWith, VD_WHOLE_LINE_ENDS_WITH))
-                code = 1;
-        }
-
         const bool isLast = hashed + 1 == toHash;
-        const bool apart = lastLineApart && isLast && (len == 0 || text[len - 1] != '\n');
-        const std::size_t bucket = apart ? 0 : 1 + (h % buckets);
-        const char* cmp = plain || !altered ? text : filtered.data();
-        const int cmpLen = plain || !altered ? n : k;
-
-        int cls = 0;
-        for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
-            const stEqvClassTxt& e = EqvStructArrayTxt[c];
-            if (e.uiHash != h)
-                continue; // equal comparable forms always hash alike
-            const char* ctext;
-            int clen;
-            if (!plain && mpData[c].first >= 0) {
-                ctext = mpDataArena.data() + mpData[c].first;
-                clen = mpData[c].second;
-            } else {
-                ctext = vsEqs[e.uiLineNum];
-                clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
-            }
-            if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0) {
-                cls = c;
-                break;
-            }
-        }
-        if (cls == 0) {
-            try {
-                cls = m_FirstFreeEqvIndex++;
-                stEqvClassTxt e;
-                e.pNext = HashTableArray[bucket];
-                e.uiHash = h;
-                e.uiLineNum = static_cast<unsigned>(vsEqs.size());
-                e.uiLength = static_cast<unsigned>(len);
-                e.btLineData = item->btLineDataNew;
-                EqvStructArrayTxt.push_back(e);
-                vsEqs.push_back(text);
-                if (!plain) {
-                    if (mpData.empty())
-                        mpData.emplace_back(-1, 0); // class 0
-                    if (altered) {
-                        mpData.emplace_back(static_cast<long long>(mpDataArena.size()), k);
-                        mpDataArena.append(filtered);
-                    } else {
-                        mpData.emplace_back(-1, 0);
-                    }
-                }
-            } catch (const std::bad_alloc&) {
-                return kOutOfMemory;
-            }
-            HashTableArray[bucket] = cls;
-        }
+        const bool apart = lastLineApart && isLast && (line.len == 0 || line.text[line.len - 1] != '\n');
+        const std::size_t bucket = apart ? 0 : 1 + (line.h % buckets);
+        const int cls = FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew);
+        if (cls < 0)
+            return kOutOfMemory;
         side->EqvStructArray[hashed] = cls;
-        ignored[hashed] = code;
+        ignored[hashed] = IgnoreCode(line, filter);
     }
     progress.SetComplete();
     side->m_NumBufferedLines = side->m_NumValidLines = hashed;

@@ -208,7 +208,13 @@ protected:
 
 private:
     struct LineFilter;
+    struct HashedLine;
+    class HashAhead;
     int HashOneSide(unsigned char btFileNum, stFileData* side, const LineFilter& filter);
+    void FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const;
+    static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
+    int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
+                       unsigned char btLineData);
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
     void PruneDiscardRuns(char* marks, int end);
     stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);

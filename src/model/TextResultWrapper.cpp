@@ -26,6 +26,36 @@ bool MovesOn(unsigned char table, unsigned char type, char kind)
            (kind == VD_KIND_DELETED_OPPOSITE && type == VD_ROW_MATCH);
 }
 
+// Tables 1 and 2 both show the middle file, so they must show the same rows: a placeholder or gap one
+// pair puts beside the middle file is mirrored into the other pair (table order: 0, 1 | 2, 3).
+void ReconcileMiddleRows(unsigned char (&type)[4], char (&kind)[4])
+{
+    auto set = [&](int t, unsigned char rowType, char rowKind) {
+        type[t] = rowType;
+        kind[t] = rowKind;
+    };
+    const unsigned char t12 = type[1], t23 = type[2];
+    if (t12 > VD_ROW_DIFF) {
+        if (t12 <= VD_ROW_LAST_DIFF_FAKED && (kind[1] == VD_KIND_CHANGED || kind[1] == VD_KIND_DELETED_OPPOSITE)) {
+            if (!(type[0] != VD_ROW_PLACEHOLDER_LEFT && t23 == VD_ROW_PLACEHOLDER_LEFT)) {
+                set(2, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+                set(3, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+            }
+        } else if (t12 > VD_ROW_LAST_DIFF_FAKED) {
+            set(2, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            set(3, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+        }
+    } else if (t23 > VD_ROW_DIFF) {
+        if (t23 <= VD_ROW_LAST_DIFF_FAKED && (kind[2] == VD_KIND_ADDED_OPPOSITE || kind[2] == VD_KIND_CHANGED)) {
+            set(0, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+            set(1, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+        } else if (t23 > VD_ROW_LAST_DIFF_FAKED) {
+            set(0, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            set(1, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+        }
+    }
+}
+
 bool Contains(const int* arr, int count, int value)
 {
     for (int i = 0; arr && i < count; ++i)
@@ -221,18 +251,19 @@ void CTextResultWrapper::AlignedLines(unsigned char leftTable, unsigned char rig
     AR = right;
 }
 
-void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, int R, unsigned char leftTable,
-                                            unsigned char rightTable, unsigned char& typeL, char& kindL,
-                                            unsigned char& typeR, char& kindR, bool& alignedFakedL,
-                                            bool& alignedFakedR, bool& stayL, bool& stayR, bool& addGitBorders)
+stVirtualRowPair CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, int R,
+                                                        unsigned char leftTable, unsigned char rightTable)
 {
+    stVirtualRowPair row;
     if (!IsValidParent(true, false))
-        return;
+        return row;
     const bool RL = m_pParentSession->RelationLinesMode();
     const bool foundR = Contains(b.pciMissingRightLine, b.iMissingRightLine, L);
     const bool foundL = !foundR && Contains(b.pciMissingLeftLine, b.iMissingLeftLine, R);
-    typeL = typeR = VD_ROW_MATCH;
-    kindL = kindR = VD_KIND_NONE;
+    unsigned char& typeL = row.typeL;
+    unsigned char& typeR = row.typeR;
+    char& kindL = row.kindL;
+    char& kindR = row.kindR;
     auto set = [](unsigned char& type, char& kind, unsigned char t, char k) {
         type = t;
         kind = k;
@@ -244,13 +275,13 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
         else if (L > b.To0) {
             if (RL) {
                 set(typeL, kindL, VD_ROW_MATCH, VD_KIND_NONE);
-                stayL = true;
+                row.stayL = true;
             } else {
                 set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
             }
         } else if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
             set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
-            addGitBorders = true;
+            row.addGitBorders = true;
         } else {
             set(typeL, kindL, VD_ROW_MATCH, VD_KIND_ADDED_OPPOSITE);
         }
@@ -263,7 +294,7 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
         if (L < b.From0) {
             if (foundL) {
                 set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
-                alignedFakedL = true;
+                row.alignedFakedL = true;
             } else {
                 set(typeL, kindL, VD_ROW_MATCH, VD_KIND_NONE);
             }
@@ -271,21 +302,21 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
             set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
         } else if (foundL) {
             set(typeL, kindL, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
-            alignedFakedL = true;
+            row.alignedFakedL = true;
         } else {
             set(typeL, kindL, VD_ROW_DIFF, VD_KIND_CHANGED);
         }
         if (R < b.From1) {
             if (foundR) {
                 set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
-                alignedFakedR = true;
+                row.alignedFakedR = true;
             } else {
                 set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
             }
         } else if (R <= b.To1) {
             if (foundR) {
                 set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
-                alignedFakedR = true;
+                row.alignedFakedR = true;
             } else {
                 set(typeR, kindR, VD_ROW_DIFF, VD_KIND_CHANGED);
             }
@@ -302,11 +333,11 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
             set(typeR, kindR, VD_ROW_MATCH, VD_KIND_DELETED_OPPOSITE);
             if (L == b.From0 && b.From0 == b.To0 && R == b.From1 && b.From1 == b.To1) {
                 typeR = VD_ROW_PLACEHOLDER_RIGHT;
-                addGitBorders = true;
+                row.addGitBorders = true;
             }
         } else if (RL) {
             set(typeR, kindR, VD_ROW_MATCH, VD_KIND_NONE);
-            stayR = true;
+            row.stayR = true;
         } else {
             set(typeR, kindR, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
         }
@@ -329,11 +360,12 @@ void CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& b, int L, in
     int AL, AR;
     AlignedLines(leftTable, rightTable, AL, AR);
     if (AL < 0 || AR < 0)
-        return;
+        return row;
     if (L >= AR && (L < AL || (L == AL && AR == 0)))
         set(typeR, kindR, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
     else if (R >= AL && (R < AR || (R == AR && AL == 0)))
         set(typeL, kindL, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+    return row;
 }
 
 bool CTextResultWrapper::MoveResultToNext(const stChangeInfoTemp& b, int L, int R)
@@ -452,40 +484,18 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             if ((row & 0xFFF) == 0 &&
                 ((app && app->m_bAppAbortState != appAbort) || s->SessionAbortState() != sessionAbort))
                 return -1;
-            unsigned char type[4] = {};
-            char kind[4] = {};
-            bool faked[4] = {}, stay[4] = {};
-            bool gitBorders = false;
+            stVirtualRowPair pair12, pair23;
             if (walk12 && m_bFirst && m_bSecond)
-                GetVirtualLineType(block12, static_cast<int>(real[0]), static_cast<int>(real[1]), 0, 1, type[0],
-                                   kind[0], type[1], kind[1], faked[0], faked[1], stay[0], stay[1], gitBorders);
+                pair12 = GetVirtualLineType(block12, static_cast<int>(real[0]), static_cast<int>(real[1]), 0, 1);
             if (walk23 && m_bSecond && m_bThird)
-                GetVirtualLineType(block23, static_cast<int>(real[2]), static_cast<int>(real[3]), 2, 3, type[2],
-                                   kind[2], type[3], kind[3], faked[2], faked[3], stay[2], stay[3], gitBorders);
-            if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird) {
-                const unsigned char t12 = type[1], t23 = type[2];
-                if (t12 > VD_ROW_DIFF) {
-                    if (t12 <= VD_ROW_LAST_DIFF_FAKED &&
-                        (kind[1] == VD_KIND_CHANGED || kind[1] == VD_KIND_DELETED_OPPOSITE)) {
-                        if (!(type[0] != VD_ROW_PLACEHOLDER_LEFT && t23 == VD_ROW_PLACEHOLDER_LEFT)) {
-                            type[2] = VD_ROW_PLACEHOLDER_LEFT; kind[2] = VD_KIND_CHANGED;
-                            type[3] = VD_ROW_PLACEHOLDER_RIGHT; kind[3] = VD_KIND_CHANGED;
-                        }
-                    } else if (t12 > VD_ROW_LAST_DIFF_FAKED) {
-                        type[2] = VD_ROW_GAP_LEFT; kind[2] = VD_KIND_GAP_LEFT;
-                        type[3] = VD_ROW_GAP_RIGHT; kind[3] = VD_KIND_GAP_RIGHT;
-                    }
-                } else if (t23 > VD_ROW_DIFF) {
-                    if (t23 <= VD_ROW_LAST_DIFF_FAKED &&
-                        (kind[2] == VD_KIND_ADDED_OPPOSITE || kind[2] == VD_KIND_CHANGED)) {
-                        type[0] = VD_ROW_PLACEHOLDER_LEFT; kind[0] = VD_KIND_CHANGED;
-                        type[1] = VD_ROW_PLACEHOLDER_RIGHT; kind[1] = VD_KIND_CHANGED;
-                    } else if (t23 > VD_ROW_LAST_DIFF_FAKED) {
-                        type[0] = VD_ROW_GAP_LEFT; kind[0] = VD_KIND_GAP_LEFT;
-                        type[1] = VD_ROW_GAP_RIGHT; kind[1] = VD_KIND_GAP_RIGHT;
-                    }
-                }
-            }
+                pair23 = GetVirtualLineType(block23, static_cast<int>(real[2]), static_cast<int>(real[3]), 2, 3);
+            unsigned char type[4] = {pair12.typeL, pair12.typeR, pair23.typeL, pair23.typeR};
+            char kind[4] = {pair12.kindL, pair12.kindR, pair23.kindL, pair23.kindR};
+            const bool faked[4] = {pair12.alignedFakedL, pair12.alignedFakedR, pair23.alignedFakedL,
+                                   pair23.alignedFakedR};
+            const bool stay[4] = {pair12.stayL, pair12.stayR, pair23.stayL, pair23.stayR};
+            if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird)
+                ReconcileMiddleRows(type, kind);
             for (unsigned char t = 0; t < 4; ++t) {
                 if (!takes[t])
                     continue;

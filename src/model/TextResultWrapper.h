@@ -12,6 +12,7 @@
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
+#include "model/RowKinds.h"
 
 namespace vd {
 class SessionContext;
@@ -23,6 +24,19 @@ class CTextFile; // the compared file object of the foundation area
 struct stWrapperIgnoreRulesBetween {
     mpIgnoreRulesBetween ignoreRulesBetweenMap;
     bool bInited = false;
+};
+
+// What one pair of tables shows on one row: the type and kind of each side, and what the fill does next.
+struct stVirtualRowPair {
+    unsigned char typeL = VD_ROW_MATCH;
+    char kindL = VD_KIND_NONE;
+    unsigned char typeR = VD_ROW_MATCH;
+    char kindR = VD_KIND_NONE;
+    bool alignedFakedL = false; // the placeholder stands opposite a line the block moved (a missing-line list)
+    bool alignedFakedR = false;
+    bool stayL = false; // with relation lines the side keeps its line for the next row
+    bool stayR = false;
+    bool addGitBorders = false; // a one-line block whose Git borders are drawn around this row
 };
 
 // Terminator counts of one conversion: lines ending in CR LF, CR alone and LF alone.
@@ -122,10 +136,8 @@ public:
     // Builds the aligned rows of every taking part table from the blocks of the two pairs; 0 on success.
     int FillLineTableNew(CResult* pResult12, CResult* pResult23, int& ResultIsEmpty);
     // The row type and kind of both sides of a pair for the current block and lines.
-    void GetVirtualLineType(const stChangeInfoTemp& block, int L, int R, unsigned char leftTable,
-                            unsigned char rightTable, unsigned char& typeL, char& kindL, unsigned char& typeR,
-                            char& kindR, bool& alignedFakedL, bool& alignedFakedR, bool& stayL, bool& stayR,
-                            bool& addGitBorders);
+    stVirtualRowPair GetVirtualLineType(const stChangeInfoTemp& block, int L, int R, unsigned char leftTable,
+                                        unsigned char rightTable);
     void AddLineToVirtualTable(unsigned char table, unsigned int nRealLineNum, LineTableItem* pItem,
                                unsigned int& nVirtualLineNum, unsigned char btVirtualLineType, char cType,
                                int nResultNumber, bool bSetResultNumber, bool bForLite, unsigned int nAddedLinesCount,
