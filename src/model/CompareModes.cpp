@@ -7,6 +7,8 @@
 #include <cwchar>
 
 #include "foundation/paths/ArchiveKind.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/SessionContext.h"
 
 namespace korta_util {
 
@@ -40,10 +42,28 @@ bool IsTarBZArchive(unsigned long long t) { return t == VD_ARCHIVE_TARBZ2; }
 
 namespace {
 
+// Without caption flags the session on top tells which Git compare it is.
+wxString ActiveGitSessionTitle()
+{
+    wxString title = _("Git resolve conflicts");
+    const vd::AppServices* app = vd::GetAppServices();
+    if (!app)
+        return title;
+    app->WithActiveSession([&title](vd::SessionContext* session) {
+        if (!session || !session->IsGitMode(0))
+            return;
+        if (session->IsGitVersionMode())
+            title = _("Git diff versions");
+        else if (!session->IsSingleFileGitMode())
+            title = _("Git Mergetool");
+    });
+    return title;
+}
+
 wxString GitTitle(int iSpecialMode)
 {
     if (iSpecialMode <= 0)
-        return _("Git resolve conflicts"); // no window here to ask for the active session's kind
+        return ActiveGitSessionTitle();
     if (iSpecialMode & kGitSingleFile)
         return _("Git resolve conflicts");
     if (iSpecialMode & kGitVersions)

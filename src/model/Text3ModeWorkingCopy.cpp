@@ -21,7 +21,9 @@
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/encoding/UnicodeConverter.h"
+#include "foundation/threads/ProgressData.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -252,7 +254,11 @@ public:
         // Room for the replacement character Finish may give before any piece came.
         m_wide.resize(kMinWide);
         m_utf8.resize(4 * kMinWide);
-        return m_conv.Open(codePage);
+        if (!m_conv.Open(codePage))
+            return false;
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_setToUCallBack(m_conv.get(), &CodePageFeeder::NoteSubstitution, &m_substituted, nullptr, nullptr, &err);
+        return U_SUCCESS(err);
     }
 
     void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
@@ -274,15 +280,22 @@ public:
         }
     }
 
-    // A character still cut at the end of the file is shown as the replacement character, not dropped.
+    // The converter gives up what it still holds: a character held back to see what follows (ISCII),
+    // or one cut by the end of the file, shown as the replacement character rather than dropped.
     void Finish(LineSplitter& splitter)
     {
-        UErrorCode err = U_ZERO_ERROR;
-        if (ucnv_toUCountPending(m_conv.get(), &err) > 0) {
+        const int count = vdUnicodeConverter::FlushToWideChar(&m_conv, m_wide.data(), static_cast<int>(m_wide.size()));
+        if (count < 0) {
             m_wide[0] = 0xFFFD;
+            m_substituted = true;
             Emit(splitter, 1);
+            return;
         }
+        Emit(splitter, count);
     }
+
+    // Whether some bytes had no character in the code page (and were shown as replacement characters).
+    bool Substituted() const { return m_substituted; }
 
 private:
     // Byte-order marks are not text; a value that is no Unicode scalar (which UTF-8 cannot hold) is shown
@@ -304,9 +317,19 @@ private:
         FeedUtf8(splitter, reinterpret_cast<const unsigned char*>(m_utf8.data()), static_cast<std::size_t>(bytes));
     }
 
+    // ICU's substitution, noting that it happened: such a text would not save back to the file's bytes.
+    static void NoteSubstitution(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits,
+                                 int32_t length, UConverterCallbackReason reason, UErrorCode* err)
+    {
+        if (reason <= UCNV_IRREGULAR)
+            *static_cast<bool*>(const_cast<void*>(context)) = true;
+        UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, reason, err);
+    }
+
     static constexpr std::size_t kPiece = 65536;
     // Characters a flushed partial character may add to a piece's.
     static constexpr std::size_t kMinWide = 16;
+    bool m_substituted = false;
     unsigned m_codePage = 0;
     korta_util::ScopedConverter m_conv;
     std::vector<wchar_t> m_wide;
@@ -325,8 +348,10 @@ std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
 } // namespace
 
 int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& enc,
-                                             bool bRemoveFormFeeds, stLineEndCounts* pCounts)
+                                             bool bRemoveFormFeeds, stLineEndCounts* pCounts, bool* pBytesLost)
 {
+    if (pBytesLost)
+        *pBytesLost = false;
     if (table > 3)
         return -1;
     const int type = enc.iConversionType;
@@ -394,6 +419,8 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         splitter.LongestLine() ? Utf8CharCount(splitter.LongestLine(), splitter.MaxLength()) : 0;
     if (pCounts)
         *pCounts = splitter.Counts();
+    if (pBytesLost)
+        *pBytesLost = isCodePage && codePage.Substituted();
     ResetAuxTable(table, false);
     return 0;
 }
@@ -475,6 +502,60 @@ private:
     std::vector<UChar> m_units;
 };
 
+// Writes Git conflict blocks into a saved result, each before the result line it names: the local marker,
+// the second file's lines, the divider, the first file's lines and the remote marker.
+class ConflictWriter {
+public:
+    ConflictWriter(CText3ModeResultWrapper& wrapper, const stSaveExtras& extras)
+        : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session)
+    {
+    }
+
+    // Writes the conflicts due before a result line: 0 done (or none due), -1 a symbol cannot be
+    // converted, 1 the output could not be written.
+    template <class Flush> int WriteBefore(std::uint64_t resultLine, TargetEncoder& encoder, std::string& out, Flush& flush)
+    {
+        while (m_conflicts && m_next < m_conflicts->size() &&
+               static_cast<std::uint64_t>(std::max((*m_conflicts)[m_next].iResultLineNum_, 0)) <= resultLine) {
+            const stConflictToResultItem& c = (*m_conflicts)[m_next++];
+            if (!Marker(2, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
+                !Marker(3, encoder, out) || !Lines(0, c.iRemoteFrom_, c.iRemoteTo_, encoder, out) ||
+                !Marker(1, encoder, out))
+                return -1;
+            if (!flush())
+                return 1;
+        }
+        return 0;
+    }
+
+private:
+    bool Marker(int kind, TargetEncoder& encoder, std::string& out)
+    {
+        std::string line = m_session ? m_session->GetGitMarker(kind) : std::string();
+        if (line.empty() || (line.back() != '\n' && line.back() != '\r'))
+            line += '\n';
+        return encoder.Append(line.data(), line.size(), out);
+    }
+
+    bool Lines(unsigned char table, int from, int to, TargetEncoder& encoder, std::string& out)
+    {
+        for (int i = std::max(from, 1); i < to; ++i) {
+            unsigned int length = 0;
+            const char* text = m_wrapper.GetLine(table, i, 1, length);
+            if (!text)
+                break;
+            if (!encoder.Append(text, length, out))
+                return false;
+        }
+        return true;
+    }
+
+    CText3ModeResultWrapper& m_wrapper;
+    const std::vector<stConflictToResultItem>* m_conflicts;
+    vd::TextSessionContext* m_session;
+    std::size_t m_next = 0;
+};
+
 // Closes a descriptor when it goes out of scope.
 struct FdGuard {
     int fd = -1;
@@ -531,6 +612,15 @@ bool CopyOver(const std::string& from, const std::string& to)
     return ::close(out.Release()) == 0;
 }
 
+// Writes the collected output to the side file and empties it; false on a write failure.
+bool FlushOutput(int fd, std::string& out)
+{
+    if (!korta_util::WriteAllToFd(fd, out.data(), out.size()))
+        return false;
+    out.clear();
+    return true;
+}
+
 void Tell(bool bNoGUI, const wxString& text)
 {
     if (!bNoGUI)
@@ -541,9 +631,9 @@ void Tell(bool bNoGUI, const wxString& text)
 
 bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::string& destination,
                                               const stSourceEncoding& encoding, int iNormalizeLineEndingsMode,
-                                              bool bNoGUI, mode_t iStatAttributes)
+                                              bool bNoGUI, mode_t iStatAttributes, const stSaveExtras& extras)
 {
-    if (!m_pParentSession || destination.empty() || table > 3)
+    if ((!m_pParentSession && !extras.session) || destination.empty() || table > 3)
         return false;
     struct stat st {};
     const bool exists = ::stat(destination.c_str(), &st) == 0;
@@ -577,7 +667,8 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
     auto abandon = [&](const wxString& text) {
         ::close(side.Release());
         ::unlink(sidePath.c_str());
-        Tell(bNoGUI, text);
+        if (!text.empty())
+            Tell(bNoGUI, text);
         return false;
     };
 
@@ -596,8 +687,21 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
         out.append("\xEF\xBB\xBF");
         headerWritten = true;
     }
+    auto flush = [&]() { return out.size() <= kOutputBlock - 1 || FlushOutput(side.fd, out); };
+    ConflictWriter conflicts(*this, extras);
     bool firstLine = true;
+    std::uint64_t lineNumber = 0;
     for (LineTableItem* p = m_aLineTable[source] ? m_aLineTable[source]->pNext : nullptr; p; p = p->pNext) {
+        ++lineNumber;
+        if (extras.progress && !extras.progress->setIncrement(lineNumber, -1, false, nullptr)) {
+            extras.progress->SetAborted(5);
+            return abandon(wxString());
+        }
+        // Conflicts go before the result line they name; the walk stays on that line meanwhile.
+        const int conflictWrite = conflicts.WriteBefore(lineNumber, encoder, out, flush);
+        if (conflictWrite != 0)
+            return abandon(conflictWrite < 0 ? _("FromUTF8_Convertor \nCannot convert a symbol !")
+                                             : _("FromUTF8_Convertor \nCannot write to destination file !"));
         const char* text = p->psLine;
         std::uint64_t length = p->dwLineLength;
         char* normalised = nullptr;
@@ -619,19 +723,24 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
         delete[] normalised;
         if (!ok)
             return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
-        if (out.size() > kOutputBlock - 1) {
-            if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()))
-                return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
-            out.clear();
-        }
+        if (!flush())
+            return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
     }
+    // Conflicts named after the last line go at the end.
+    const int trailing = conflicts.WriteBefore(~std::uint64_t{0}, encoder, out, flush);
+    if (trailing != 0)
+        return abandon(trailing < 0 ? _("FromUTF8_Convertor \nCannot convert a symbol !")
+                                    : _("FromUTF8_Convertor \nCannot write to destination file !"));
     if (!encoder.Finish(out))
         return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
     if (!korta_util::WriteAllToFd(side.fd, out.data(), out.size()) || ::close(side.Release()) != 0)
         return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
 
     // The side file now holds the saved text. It is removed only once it is safely in the destination;
-    // a failed copy leaves it beside the destination and reports the failure.
+    // a failed copy leaves it beside the destination and reports the failure. The backup's own result
+    // does not stop the save.
+    if (extras.session && exists)
+        extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str());
     if (!CopyOver(sidePath, destination)) {
         Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
         return false;

@@ -2,6 +2,7 @@
 // tables, its merge undo store, its file names and where merged blocks are reported.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/services/SessionContext.h"
@@ -10,6 +11,9 @@
 class CTextFile;
 class CTextResultWrapper;
 class CUndoRedo;
+namespace korta_util {
+class CVD_CPData;
+}
 
 namespace vd {
 
@@ -36,6 +40,26 @@ public:
     {
         return 0;
     }
+
+    // What converting a compared file needs: the code-page descriptor the session keeps for file 1, 2 or 3
+    // (null when it keeps none), and whether the file is a temporary file of pasted text (never detected).
+    virtual korta_util::CVD_CPData* GetCPData(int /*file*/) { return nullptr; }
+    virtual bool IsSnippetsTempFile(int /*file*/) const { return false; }
+    // Tells the session the code page found for a pane (1-based).
+    virtual void SetCodePage(int /*pane*/, const korta_util::CVD_CPData& /*cpData*/, bool /*bUpdate*/) {}
+    // Asks whether a file with mixed line terminators is to be normalised: true with the chosen mode
+    // (0 CR LF, 1 CR, 2 LF). Without anyone to ask, the file is left as it is.
+    virtual bool ShowInconsistentLineEndingsDialog(const std::wstring& /*name*/, int& /*mode*/,
+                                                   std::uint64_t /*crlf*/, std::uint64_t /*cr*/,
+                                                   std::uint64_t /*lf*/)
+    {
+        return false;
+    }
+    // Makes the backup of a file about to be overwritten, as the backup settings say: 1 done or not
+    // wanted, 0 failed. Savers go on either way.
+    virtual int CreateBackUp(const wchar_t* /*path*/) { return 1; }
+    // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.
+    virtual std::string GetGitMarker(int /*kind*/) const { return {}; }
 };
 
 // The line tables of a session, or null when the session is none or not a text session.

@@ -6,6 +6,8 @@
 #include <cwctype>
 #include <vector>
 
+#include <unicode/utf8.h>
+
 #include <wx/tokenzr.h>
 
 #include "foundation/services/AppServices.h"
@@ -186,24 +188,33 @@ bool IsEbcdic(unsigned codePage)
     return description.Contains(wxT("EBCDIC")) || description.Contains(wxT("EBDIC"));
 }
 
-bool HasHighBytes(const unsigned char* p, std::size_t n)
+// The bytes up to the last line terminator: a sample cut from a longer file may end inside a
+// multi-byte character, which would not read back; a terminator byte is never part of one.
+std::size_t WholeLinesLength(const unsigned char* p, std::size_t n)
 {
-    return std::any_of(p, p + n, [](unsigned char b) { return b >= 0x80; });
+    for (std::size_t i = n; i-- > 0;)
+        if (p[i] == '\n' || p[i] == '\r')
+            return i + 1;
+    return n;
 }
 
 // A page is kept only when it reads the sample into text and writes that text back to the same bytes.
 bool RoundTrips(unsigned codePage, const unsigned char* p, std::size_t n)
 {
-    if (IsEbcdic(codePage) || GetMaxCharSize(static_cast<vdFileEncoding>(codePage)) != 1)
+    if (IsEbcdic(codePage))
+        return false;
+    if (GetMaxCharSize(static_cast<vdFileEncoding>(codePage)) != 1)
+        n = WholeLinesLength(p, n);
+    if (n == 0)
         return false;
     int count = static_cast<int>(n);
     std::vector<wchar_t> wide(n + 1);
     int chars = vdUnicodeConverter::vdMultiByteToWideCharConv(codePage, 0, reinterpret_cast<const char*>(p), count,
                                                              wide.data(), count);
-    if (chars != count)
+    if (chars <= 0 || std::find(wide.begin(), wide.begin() + chars, wchar_t{0xFFFD}) != wide.begin() + chars)
         return false;
     std::vector<char> back(n + 1);
-    int bytes = vdUnicodeConverter::vdWideCharToMultiByteConv(codePage, 0, wide.data(), chars, back.data(), count);
+    int bytes = vdUnicodeConverter::vdWideCharToMultiByteConv(codePage, 0, wide.data(), chars, back.data(), count + 1);
     return bytes == count && std::equal(p, p + n, reinterpret_cast<const unsigned char*>(back.data()));
 }
 
@@ -211,15 +222,47 @@ bool RoundTrips(unsigned codePage, const unsigned char* p, std::size_t n)
 
 unsigned GetAnsiCodePageForSample(const unsigned char* pSample, std::size_t nSampleLength)
 {
-    if (!pSample || !HasHighBytes(pSample, nSampleLength))
+    const unsigned char* firstHigh =
+        pSample ? std::find_if(pSample, pSample + nSampleLength, [](unsigned char b) { return b >= 0x80; }) : nullptr;
+    if (!pSample || firstHigh == pSample + nSampleLength)
         return ENC_ASCII;
-    // The detector only looks at the first 64 KiB.
-    constexpr std::size_t kMaxSample = 65535;
-    std::size_t n = std::min(nSampleLength, kMaxSample);
-    int detected = DetectEncodingType(pSample, static_cast<int>(n));
-    if (detected != ENC_ISO_8859_1 && detected > ENC_UTF32BE && RoundTrips(static_cast<unsigned>(detected), pSample, n))
+    // The detector looks at 64 KiB; it is shown the text from a little before the first byte that tells
+    // pages apart, so a long ASCII head does not hide what follows. The page must then hold the whole sample.
+    constexpr std::size_t kMaxDetectorSample = 65535;
+    constexpr std::ptrdiff_t kContextBefore = 4096;
+    const unsigned char* from = firstHigh - std::min(kContextBefore, firstHigh - pSample);
+    const std::size_t n = std::min<std::size_t>(kMaxDetectorSample, pSample + nSampleLength - from);
+    int detected = DetectEncodingType(from, static_cast<int>(n));
+    if (detected != ENC_ISO_8859_1 && detected > ENC_UTF32BE &&
+        RoundTrips(static_cast<unsigned>(detected), pSample, nSampleLength))
         return static_cast<unsigned>(detected);
     return ENC_ISO_8859_1;
+}
+
+void ChooseEncodingForWholeText(const unsigned char* pText, std::size_t nLength, int& iConversionType,
+                                unsigned& uiCodePage)
+{
+    bool valid = pText != nullptr;
+    for (std::size_t i = 0; valid && i < nLength;) {
+        if (pText[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        // U8_NEXT takes 32-bit offsets: look at one character at a time.
+        int32_t at = 0;
+        const auto left = static_cast<int32_t>(std::min<std::size_t>(nLength - i, 4));
+        UChar32 c = 0;
+        U8_NEXT(pText + i, at, left, c);
+        valid = c >= 0;
+        i += static_cast<std::size_t>(at);
+    }
+    if (valid) {
+        iConversionType = kCTUtf8;
+        uiCodePage = ENC_UTF8;
+        return;
+    }
+    iConversionType = kCTAnsi;
+    uiCodePage = GetAnsiCodePageForSample(pText, nLength);
 }
 
 } // namespace korta_util

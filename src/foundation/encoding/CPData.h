@@ -62,8 +62,14 @@ public:
 };
 
 // The code page for ANSI text: US-ASCII when every byte of the sample is below 0x80; else the
-// detected encoding when it is single-byte and reads and writes the sample back unchanged; else
-// ISO-8859-1, which keeps every byte.
+// detected encoding (single- or multi-byte, not EBCDIC) when it reads and writes the sample back
+// unchanged; else ISO-8859-1, which keeps every byte.
 unsigned GetAnsiCodePageForSample(const unsigned char* pSample, std::size_t nSampleLength);
+
+// How a whole text is read when the page chosen from its first bytes could not hold all of it:
+// UTF-8 when the whole text is valid UTF-8, else ANSI with GetAnsiCodePageForSample over all of it.
+// Either way every byte reads back unchanged.
+void ChooseEncodingForWholeText(const unsigned char* pText, std::size_t nLength, int& iConversionType,
+                                unsigned& uiCodePage);
 
 } // namespace korta_util

@@ -24,6 +24,15 @@ struct DetectorCloser {
     ~DetectorCloser() { ucsdet_close(d); }
 };
 
+// ICU converters the detector can name that no row of the table holds, and the row that reads the same text.
+struct stConverterAlias {
+    const char* icuName;
+    vdFileEncoding encoding;
+};
+constexpr stConverterAlias kConverterAliases[] = {
+    {"euc-jp-2007", ENC_CP51932},
+};
+
 int CanonicalTableId(const char* charset)
 {
     UErrorCode err = U_ZERO_ERROR;
@@ -35,6 +44,9 @@ int CanonicalTableId(const char* charset)
     }
     const char* canonical = ucnv_getName(conv, &err);
     int id = U_SUCCESS(err) && canonical ? GetEncodingIdFromConverter(wxString::FromUTF8(canonical)) : ENC_NONE;
+    for (const stConverterAlias& alias : kConverterAliases)
+        if (id == ENC_NONE && canonical && ucnv_compareNames(canonical, alias.icuName) == 0)
+            id = alias.encoding;
     ucnv_close(conv);
     return id;
 }

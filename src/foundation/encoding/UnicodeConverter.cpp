@@ -126,9 +126,9 @@ bool IsDirectlyEncoded(unsigned codePage)
 }
 
 // ICU decodes the bytes and appends the characters at out[count]; false on an ICU error or when
-// the characters do not fit. Never flushed: a character cut at the end stays in the converter's
-// state for the next piece.
-bool IcuDecode(UConverter* conv, const char* src, int n, wchar_t* out, int capacity, int& count)
+// the characters do not fit. Unless flushed, a character cut at the end (or one a converter holds
+// back to see what follows, as ISCII does) stays in the converter's state for the next piece.
+bool IcuDecode(UConverter* conv, const char* src, int n, wchar_t* out, int capacity, int& count, bool flush = false)
 {
     // Twice the room in UTF-16 units, so supplementary characters that fit the UTF-32 destination
     // never overflow the intermediate buffer.
@@ -137,7 +137,7 @@ bool IcuDecode(UConverter* conv, const char* src, int n, wchar_t* out, int capac
     UChar* target = buffer.data();
     const char* source = src;
     UErrorCode err = U_ZERO_ERROR;
-    ucnv_toUnicode(conv, &target, buffer.data() + units, &source, src + n, nullptr, false, &err);
+    ucnv_toUnicode(conv, &target, buffer.data() + units, &source, src + n, nullptr, flush, &err);
     if (U_FAILURE(err))
         return false;
     for (const UChar* p = buffer.data(); p < target; ++p) {
@@ -207,6 +207,9 @@ int vdUnicodeConverter::vdMultiByteToWideCharConv(unsigned CodePage, unsigned lo
         return 0;
     int count = 0;
     bool ok = DecodeAll(CodePage, conv, lpMultiByteStr, cbMultiByte, lpWideCharStr, cchWideChar, count);
+    // A converter of this call sees the whole text: what it still holds is the text's end.
+    if (ok && !ppICUConverter)
+        ok = IcuDecode(conv, lpMultiByteStr + cbMultiByte, 0, lpWideCharStr, cchWideChar, count, true);
     ReleaseLocal(conv, ppICUConverter);
     return ok ? count : 0; // a failure is never a partial count
 }
@@ -250,6 +253,17 @@ int vdUnicodeConverter::vdWideCharToMultiByteConv(unsigned CodePage, unsigned lo
     if (U_FAILURE(err))
         return 0;
     return static_cast<int>(target - lpMultiByteStr);
+}
+
+int vdUnicodeConverter::FlushToWideChar(UConverter** ppICUConverter, wchar_t* lpWideCharStr, int cchWideChar)
+{
+    if (!ppICUConverter || !*ppICUConverter || !lpWideCharStr || cchWideChar <= 0)
+        return 0;
+    int count = 0;
+    static const char kNothing = 0;
+    if (!IcuDecode(*ppICUConverter, &kNothing, 0, lpWideCharStr, cchWideChar, count, true))
+        return -1;
+    return count;
 }
 
 void vdUnicodeConverter::CloseConverter(UConverter** ppICUConverter)

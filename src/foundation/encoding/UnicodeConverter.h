@@ -32,6 +32,10 @@ public:
                                          bool bUseOSFunctions = false, UConverter** ppICUConverter = nullptr,
                                          bool bOEM_EBCDIC_Mode = false);
 
+    // Ends a stream decoded through a kept converter: stores the characters it still holds (a
+    // character held back to see what follows; a cut one becomes the replacement character) and
+    // returns their number, -1 when they do not fit or cannot be decoded.
+    static int FlushToWideChar(UConverter** ppICUConverter, wchar_t* lpWideCharStr, int cchWideChar);
     // Closes a converter kept in a handle and nulls the handle.
     static void CloseConverter(UConverter** ppICUConverter);
 

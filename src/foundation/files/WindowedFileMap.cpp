@@ -66,9 +66,39 @@ vdxMapFileNew::vdxMapFileNew()
 
 vdxMapFileNew::~vdxMapFileNew() { Close(); }
 
-void vdxMapFileNew::ZeroBuffer() { std::memset(m_lpCurrent.get(), 0, m_uiBufferCapacity + kBufferTail); }
+void vdxMapFileNew::ZeroBuffer()
+{
+    std::memset(m_lpCurrent.get(), 0, m_uiBufferCapacity + kBufferTail);
+    m_filledLength = 0;
+}
 
-bool vdxMapFileNew::UnmapBufferWindow() { return UnmapRegion(m_lpContent, dwLengthNew); }
+bool vdxMapFileNew::UnmapBufferWindow()
+{
+    if (!UnmapRegion(m_chunk, m_chunkLength))
+        return false;
+    m_chunkStart = 0;
+    m_chunkLength = 0;
+    m_lpContent = nullptr;
+    return true;
+}
+
+bool vdxMapFileNew::MapChunkFor(std::uint64_t start, std::uint64_t length)
+{
+    if (m_chunk && start >= m_chunkStart && start + length <= m_chunkStart + m_chunkLength)
+        return true;
+    if (!UnmapBufferWindow())
+        return false;
+    // The window starts on a page, so the chunk can start with it and run on as far as the file does.
+    const std::uint64_t chunkLength = std::min(m_dwFileSize64 - start, std::max(kChunkBytes, length));
+    void* mapping = ::mmap(nullptr, chunkLength, PROT_READ, MAP_SHARED, fileFD, static_cast<off_t>(start));
+    if (mapping == MAP_FAILED)
+        return false;
+    ::madvise(mapping, chunkLength, MADV_SEQUENTIAL);
+    m_chunk = static_cast<const unsigned char*>(mapping);
+    m_chunkStart = start;
+    m_chunkLength = chunkLength;
+    return true;
+}
 
 bool vdxMapFileNew::UnmapByteWindow()
 {
@@ -189,18 +219,22 @@ unsigned char* vdxMapFileNew::GetBuffer(std::uint64_t* pLength, std::uint64_t* p
     if (start >= m_dwFileSize64)
         return unchanged();
 
-    ZeroBuffer();
-    if (!UnmapBufferWindow())
-        return nullptr;
     m_dwRead = 0;
     dwLengthNew = 0;
-    void* mapping = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fileFD, static_cast<off_t>(start));
-    if (mapping == MAP_FAILED)
+    m_lpContent = nullptr;
+    if (!MapChunkFor(start, length)) {
+        ZeroBuffer();
         return nullptr;
-    m_lpContent = static_cast<const unsigned char*>(mapping);
+    }
+    m_lpContent = m_chunk + (start - m_chunkStart);
     m_dwRead = length;
     dwLengthNew = length;
-    std::memcpy(buffer, m_lpContent, std::min(length, m_uiBufferCapacity));
+    const std::uint64_t copied = std::min(length, m_uiBufferCapacity);
+    std::memcpy(buffer, m_lpContent, copied);
+    // Only what the last window left behind needs clearing: the buffer always ends in zeros.
+    if (copied < m_filledLength)
+        std::memset(buffer + copied, 0, m_filledLength - copied);
+    m_filledLength = copied;
     return unchanged();
 }
 

@@ -75,17 +75,27 @@ public:
     const unsigned char* adjustedptr = nullptr;
     std::uint64_t mappedoffset = 0;
     std::uint64_t mappedlength = 0;
-    const unsigned char* m_lpContent = nullptr;
+    const unsigned char* m_lpContent = nullptr; // the current window, inside the chunk
     bool m_bAutoReadWrite = true;
     bool m_bAutoReadWrite1 = true;
     std::uint64_t dwLengthNew = 0;
 
 private:
+    // Windows are served from one larger read-only mapping, moved only when a window leaves it: a
+    // sequential read then maps once per chunk instead of once per window, and what is mapped stays bounded.
+    static constexpr std::uint64_t kChunkBytes = 16ull << 20;
+
     void ZeroBuffer();
+    // Makes the chunk cover the window [start, start + length); false when it cannot be mapped.
+    bool MapChunkFor(std::uint64_t start, std::uint64_t length);
     bool UnmapBufferWindow();
     bool UnmapByteWindow();
     std::uint64_t ByteWindowStep() const;
 
     std::uint64_t m_uiBufferCapacity;
     std::unique_ptr<unsigned char[]> m_lpCurrent;
+    std::uint64_t m_filledLength = 0; // bytes of the buffer the last window wrote
+    const unsigned char* m_chunk = nullptr;
+    std::uint64_t m_chunkStart = 0;
+    std::uint64_t m_chunkLength = 0;
 };

@@ -2,8 +2,10 @@
 #include "foundation/paths/RemotePath.h"
 
 #include <cwchar>
+#include <filesystem>
 
 #include "foundation/services/AppServices.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
@@ -23,6 +25,17 @@ void CopyCleared(const wxString& sPart, wchar_t* pBuffer, int nLength)
     const std::size_t n = std::min<std::size_t>(sPart.length(), static_cast<std::size_t>(nLength - 1));
     for (std::size_t i = 0; i < n; ++i)
         pBuffer[i] = static_cast<wchar_t>(sPart[i].GetValue());
+}
+
+// The path's last element is a symbolic link (dangling or not): writing there would follow it, and
+// a dangling one escapes the check of resolved parents.
+bool EndsInLink(const wxString& sPath)
+{
+    wxString path = sPath;
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(PathToNative(path), ec));
 }
 
 } // namespace
@@ -145,7 +158,7 @@ wxString UpdateFTPPath(const wchar_t* ptcszExistingPath, wxString* psLocalPath, 
             if (!bFolder)
                 mirror += name;
         }
-        *psLocalPath = (safe && IsPathUnder(base, mirror)) ? mirror : wxString();
+        *psLocalPath = (safe && IsPathUnder(base, mirror) && !EndsInLink(mirror)) ? mirror : wxString();
     }
 
     remoteFolder.Replace("\\", "/");

@@ -20,6 +20,11 @@ public:
     virtual int GetSessionId() const = 0;
     // Whether the session has its record (its details) yet.
     virtual bool HasSessionDetails() const { return GetCompareMode() != -1; }
+    // Git sessions: in Git mode (the flag narrows it as the session's Git caption flags do; 0 any Git
+    // session), a compare of two versions, a single-file Git compare.
+    virtual bool IsGitMode(int /*flag*/) const { return GetCompareMode() == 9; }
+    virtual bool IsGitVersionMode() const { return false; }
+    virtual bool IsSingleFileGitMode() const { return false; }
     // A folder session whose synchronisation is running; its progress goes to the sync view.
     virtual bool IsFolderSyncRunning() const { return false; }
     // The session's abort state (0 or 1), passed to every progress call.

@@ -5,6 +5,8 @@
 
 #include "foundation/paths/ArchiveKind.h"
 #include "model/CompareModes.h"
+#include "foundation/services/AppServices.h"
+#include "support/StubSession.h"
 
 using namespace korta_util;
 
@@ -134,4 +136,46 @@ TEST(CompareModes, Titles)
         GetSFAction(action, code);
         EXPECT_EQ(action, actions[code]) << int(code);
     }
+}
+
+namespace {
+
+// A Git session of a given kind, put on top of the application.
+class GitSession : public StubSession {
+public:
+    GitSession(int mode, bool versions, bool singleFile) : StubSession(mode), versions_(versions), single_(singleFile) {}
+    bool IsGitVersionMode() const override { return versions_; }
+    bool IsSingleFileGitMode() const override { return single_; }
+
+private:
+    bool versions_;
+    bool single_;
+};
+
+} // namespace
+
+TEST(CompareModes, GitTitleWithoutFlagsFollowsTheSessionOnTop)
+{
+    struct Row {
+        const char* name;
+        int mode;
+        bool versions, singleFile;
+        const char* title;
+    } rows[] = {
+        {"merge tool session", 9, false, false, "Git Mergetool"},
+        {"version compare", 9, true, false, "Git diff versions"},
+        {"single-file Git compare", 9, false, true, "Git resolve conflicts"},
+        {"text session on top", 3, true, false, "Git resolve conflicts"},
+    };
+    vd::AppServices app;
+    vd::InstallAppServices(&app);
+    EXPECT_EQ(GetActiveModeTitle(9, nullptr, 0), "Git resolve conflicts") << "no session on top";
+    for (const Row& r : rows) {
+        GitSession session(r.mode, r.versions, r.singleFile);
+        app.SetActiveSession(&session);
+        EXPECT_EQ(GetActiveModeTitle(9, nullptr, 0), r.title) << r.name;
+        EXPECT_EQ(GetActiveModeTitle(9, nullptr, 0x10), "Git diff Compare") << r.name << ": flags decide when given";
+        app.SetActiveSession(nullptr);
+    }
+    vd::InstallAppServices(nullptr);
 }

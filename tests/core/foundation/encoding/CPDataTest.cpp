@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/services/AppServices.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/encoding/CodePageSettings.h"
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/UnicodeConverter.h"
 
 using korta_util::CodePageSettings;
 using korta_util::CVD_CPData;
@@ -152,5 +154,44 @@ TEST(CPData, LineTerminatorNames)
     for (const auto& [type, text] : rows) {
         d.iLTType_ = type;
         EXPECT_EQ(d.GetLTType(), text);
+    }
+}
+
+// Bytes that tell code pages apart may come late in a file; whatever page is chosen reads them back unchanged.
+TEST(CPData, PageForTextWithLateHighBytesKeepsEveryByte)
+{
+    std::string head;
+    while (head.size() < 70'000)
+        head += "2026-12-17 01:00:00 INFO request served in 12 ms\n";
+    struct Row {
+        const char* name;
+        std::string tail;
+        int type;
+    } rows[] = {
+        {"CP1252 name", "user Jos\xE9 Mar\xED" "a\n", korta_util::kCTAnsi},
+        {"UTF-8 name", "user Jos\xC3\xA9 Mar\xC3\xAD" "a\n", korta_util::kCTUtf8},
+        {"Greek windows-1253 with a byte ISO-8859-7 lacks", "\xE1\xE2\xE3 \xAE \xF3\xF4\xF5\n", korta_util::kCTAnsi},
+        {"UTF-8 cut short at the end", "user Jos\xC3", korta_util::kCTAnsi},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = head + row.tail;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        int type = 0;
+        unsigned page = 0;
+        korta_util::ChooseEncodingForWholeText(bytes, text.size(), type, page);
+        EXPECT_EQ(type, row.type);
+        if (type == korta_util::kCTUtf8) {
+            EXPECT_EQ(page, unsigned(ENC_UTF8));
+            continue;
+        }
+        ASSERT_NE(page, unsigned(ENC_ASCII));
+        std::vector<wchar_t> wide(text.size() + 1);
+        const int chars = vdUnicodeConverter::vdMultiByteToWideCharConv(page, 0, text.data(), int(text.size()),
+                                                                        wide.data(), int(wide.size()));
+        std::string back(text.size() + 8, '\0');
+        const int written = vdUnicodeConverter::vdWideCharToMultiByteConv(page, 0, wide.data(), chars, back.data(),
+                                                                          int(back.size()));
+        EXPECT_EQ(back.substr(0, std::size_t(written)), text) << "page " << page;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "support/StubSession.h"
 #include "foundation/encoding/CPData.h"
+#include "foundation/encoding/EncodingTable.h"
 #include "foundation/files/WholeFileMap.h"
 #include "foundation/files/WindowedFileMap.h"
 #include "foundation/files/TextFile.h"
@@ -135,6 +136,39 @@ TEST(TextFormatDetector, DetectionTableOnRealFiles)
             EXPECT_EQ(detector.Detect(file.wstring().c_str()), row.conversion);
         }
     }
+}
+
+// Chinese, Japanese and Korean files without a mark are read with their own code page, which gives their
+// bytes back unchanged.
+TEST(TextFormatDetector, EastAsianFilesGetTheirCodePage)
+{
+    vdtest::TempDir dir;
+    std::string japanese, chinese, traditional, korean;
+    for (int i = 0; i < 60; ++i) {
+        japanese += "日本語のテキストです。漢字とかなを含みます。ファイルの比較 " + std::to_string(i) + "\n";
+        chinese += "这是一个简体中文的文本文件。我们比较两个文件的内容。" + std::to_string(i) + "\n";
+        traditional += "這是一個繁體中文的文字檔案。我們比較兩個檔案的內容。" + std::to_string(i) + "\n";
+        korean += "이것은 한국어 텍스트 파일입니다. 두 파일의 내용을 비교합니다. " + std::to_string(i) + "\n";
+    }
+    struct Row {
+        const char* iconvName;
+        const std::string& text;
+        unsigned codePage;
+    } rows[] = {
+        {"SHIFT_JIS", japanese, ENC_CP932},  {"EUC-JP", japanese, ENC_CP51932}, {"GBK", chinese, ENC_GB18030},
+        {"GB18030", chinese, ENC_GB18030},   {"BIG5", traditional, ENC_CP950},  {"EUC-KR", korean, ENC_CP51949},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.iconvName);
+        const std::string bytes = Iconv(dir, row.text, row.iconvName);
+        ASSERT_GT(bytes.size(), 2000u) << "iconv failed";
+        const fs::path file = dir.write(std::string("east-") + row.iconvName, bytes);
+        const Detected found = DetectOpened(file, 0);
+        EXPECT_EQ(found.conversion, 1);
+        EXPECT_EQ(found.codePage, row.codePage);
+    }
+    // Plain ASCII stays ANSI.
+    EXPECT_EQ(DetectOpened(dir.write("ascii", "plain text\nonly\n"), 0).codePage, unsigned(ENC_ASCII));
 }
 
 // In a file read through windows, only the first page is sampled, followed by zeros.

@@ -325,6 +325,46 @@ TEST(MapFileNew, BufferHoldsTheRequestedWindow)
     EXPECT_EQ(length, ~std::uint64_t{0});
 }
 
+// Windows come out of a larger mapping that moves as reads go on; whichever way the reads jump, each
+// window holds its own bytes and zeros after them, never bytes of an earlier, longer window.
+TEST(MapFileNew, WindowsAcrossMappedChunksHoldTheirOwnBytes)
+{
+    const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const std::uint64_t chunk = 16ull << 20;
+    vdtest::TempDir dir;
+    const std::uint64_t size = chunk + 3 * page + 100;
+    const fs::path file = PatternFile(dir, "chunks.bin", size);
+    vdxMapFileNew map;
+    ASSERT_EQ(map.Init(file.wstring().c_str(), true), 1);
+    struct Row {
+        const char* name;
+        std::uint64_t offset;
+        int pair;
+    } rows[] = {
+        {"start", 5, 1},
+        {"last pair inside the first chunk", chunk - 2 * page + 1, 1},
+        {"pair across the chunk end", chunk - page + 7, 1},
+        {"past the chunk", chunk + page, 1},
+        {"back to the start", 0, 1},
+        {"short last window", size - 10, 1},
+        {"single page after a short window", chunk / 2, 0},
+        {"single page at the very end", size - 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::uint64_t item = row.offset, read = 0;
+        const unsigned char* buffer = map.GetBuffer(nullptr, &item, &read, 0, row.pair, 0, nullptr);
+        ASSERT_NE(buffer, nullptr);
+        const std::uint64_t start = row.offset - item;
+        ASSERT_EQ(read, std::min((row.pair ? 2 : 1) * page, size - start));
+        for (std::uint64_t i = 0; i < read; ++i)
+            ASSERT_EQ(buffer[i], PatternByte(start + i)) << i;
+        for (std::uint64_t i = read; i < map.BufferCapacity() + vdxMapFileNew::kBufferTail; ++i)
+            ASSERT_EQ(buffer[i], 0) << i;
+        EXPECT_EQ(MappingPermissions(map.m_lpContent), "r--s");
+    }
+}
+
 TEST(MapFileNew, ByteWindowMovesOncePer64KiB)
 {
     vdtest::TempDir dir;

@@ -159,3 +159,34 @@ TEST(RemotePath, HostileRemoteNamesWriteNothingOutsideTheBase)
     UpdateFTPPath(L"ftp://host/dir/file", &local, "/etc/passwd", false, false, "");
     EXPECT_EQ(local, base + "/etc/passwd");
 }
+
+TEST(RemotePath, PlantedLinkAsTheLastElementIsRefused)
+{
+    vdtest::TempDir t;
+    fs::create_directories(t / "m/host/dir");
+    fs::create_directories(t / "outside");
+    const wxString base = (t / "m").string();
+    fs::create_symlink(t / "outside/new-file", t / "m/host/dir/dangling");
+    fs::create_symlink(t / "outside", t / "m/host/dir/linkdir");
+    fs::create_symlink(t / "outside/new-file", t / "m/host/rel-dangling");
+    struct Row {
+        const char* name;
+        const wchar_t* remote;
+        const char* relative;
+        bool folder;
+    } rows[] = {
+        {"dangling file link", L"ftp://host/dir/dangling", "", false},
+        {"link to an outside folder", L"ftp://host/dir/linkdir/", "", true},
+        {"dangling link named by a relative path", L"ftp://host/x/y", "/host/rel-dangling", false},
+    };
+    for (const Row& r : rows) {
+        wxString local = base;
+        UpdateFTPPath(r.remote, &local, r.relative, false, r.folder, "");
+        EXPECT_EQ(local, "") << r.name;
+    }
+    EXPECT_FALSE(fs::exists(t / "outside/new-file"));
+
+    wxString local = base;
+    UpdateFTPPath(L"ftp://host/dir/plain", &local, "", false, false, "");
+    EXPECT_EQ(local, base + "/host/dir/plain") << "an ordinary name beside the links is still mapped";
+}
