@@ -1,6 +1,8 @@
 // The line diff engine's driver: common prefix, hashing lines into equivalence classes, the compare stages.
 #include "engines/Diff.h"
 
+#include <wx/intl.h>
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -310,7 +312,8 @@ int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
     FilesData[1] = aFiledata[1];
 
     const bool show = !m_pParentSession || !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show);
+    DiffProgress progress(m_pParentSession, show, _("Comparing files, please wait..."),
+                          static_cast<std::uint64_t>(std::max(n0, n1)));
     if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
         std::vector<int>().swap(m_diagonals);
         freememory_final();
@@ -700,7 +703,9 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool plain = filter.Plain();
     const unsigned buckets = m_HashTableElements;
 
-    DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS());
+    DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
+                          sideIndex == 0 ? _("Build hash table for left file.") : _("Build hash table for right file."),
+                          static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)));
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
     HashAhead ahead(*this, plain ? item : nullptr, toHash);

@@ -1,24 +1,37 @@
 // Progress and stop test of one long engine step.
 #include "engines/DiffProgress.h"
 
-#include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 
-DiffProgress::DiffProgress(vd::SessionContext* session, bool) : m_session(session)
+namespace {
+
+int SessionIdOf(const vd::SessionContext* session) { return session ? session->GetSessionId() : -1; }
+int AbortStateOf(const vd::SessionContext* session) { return session ? session->SessionAbortState() : 0; }
+
+} // namespace
+
+DiffProgress::DiffProgress(vd::SessionContext* session, bool bShow, const wxString& caption, std::uint64_t total)
+    : m_session(session), m_progress(SessionIdOf(session), AbortStateOf(session))
 {
-    if (vd::AppServices* app = vd::GetAppServices())
-        m_appAbortState = app->m_bAppAbortState;
-    if (session)
-        m_sessionAbortState = session->SessionAbortState();
+    m_progress.SetInitData(total, caption, bShow ? 1 : 0, session && session->ForbidAnyProgresses());
 }
 
 bool DiffProgress::TestAborted()
 {
     if (m_stopped)
         return false;
-    if (vd::AppServices* app = vd::GetAppServices(); app && app->m_bAppAbortState != m_appAbortState)
-        m_stopped = true;
-    if (m_session && m_session->SessionAbortState() != m_sessionAbortState)
-        m_stopped = true;
+    m_stopped = !m_progress.setIncrement(m_pos, AbortStateOf(m_session), false, nullptr);
     return !m_stopped;
+}
+
+void DiffProgress::SetComplete()
+{
+    m_status = 2;
+    m_progress.SetComplete(m_status);
+}
+
+void DiffProgress::SetAborted()
+{
+    m_status = 5;
+    m_progress.SetAborted(m_status);
 }

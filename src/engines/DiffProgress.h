@@ -3,17 +3,22 @@
 
 #include <cstdint>
 
+#include <wx/string.h>
+
+#include "foundation/threads/ProgressData.h"
+
 namespace vd {
 class SessionContext;
 }
 
-// Remembers the application's and the session's abort states when created; a step reports a stop
-// once either has changed since. The states are read every kCheckEvery steps, not at every line.
+// One step of a compare, reported through the session's progress record under its caption; a stop
+// of this session (and of no other) ends it. The progress record is asked every kCheckEvery steps,
+// not at every line.
 class DiffProgress {
 public:
-    DiffProgress(vd::SessionContext* session, bool bShow);
+    DiffProgress(vd::SessionContext* session, bool bShow, const wxString& caption, std::uint64_t total);
 
-    // Sets the position; false when the user asked to stop.
+    // Sets the position; false when this session has been stopped.
     bool Step(std::uint64_t pos)
     {
         m_pos = pos;
@@ -22,19 +27,19 @@ public:
         m_calls = 0;
         return TestAborted();
     }
-    // Tests for a stop at once.
+    // Reports the position and tests for a stop at once.
     bool TestAborted();
-    void SetComplete() { m_status = 2; }
-    void SetAborted() { m_status = 5; }
+    void SetComplete();
+    void SetAborted();
     unsigned Status() const { return m_status; }
 
 private:
-    // Reading the shared abort states costs a lock; a few thousand lines between reads keep it off the hot path.
+    // Asking the progress record costs a look at shared state; a few thousand lines between asks keep it
+    // off the hot path.
     static constexpr unsigned kCheckEvery = 4096;
 
     vd::SessionContext* m_session;
-    int m_appAbortState = 0;
-    int m_sessionAbortState = 0;
+    progressData m_progress;
     unsigned m_calls = 0;
     bool m_stopped = false;
     unsigned m_status = 0;

@@ -1,6 +1,8 @@
 // The line diff engine's last stage: changes of the script become numbered blocks of the compare result.
 #include "engines/Diff.h"
 
+#include <wx/intl.h>
+
 #include <algorithm>
 
 #include "engines/DiffProgress.h"
@@ -102,7 +104,8 @@ bool CDiff::FillResultEx(stChange* script, CResult* pResult, int iTableMode)
     pResult->Clear(true, iTableMode == 3);
     m_iItemCurrentL = m_iItemCurrentR = 1;
     const bool show = iTableMode != 3 && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show);
+    DiffProgress progress(m_pParentSession, show, iTableMode == 2 ? _("Comparing columns") : _("Comparing lines"),
+                          static_cast<std::uint64_t>(std::max(m_nDiffBlockCount, 0)));
     m_nProgressCounter = 0;
     mpIgnoreRulesBetween left, right;
     bool ok = true;

@@ -2,6 +2,8 @@
 // and the change script.
 #include "engines/Diff.h"
 
+#include <wx/intl.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -127,7 +129,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     }
 
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show);
+    DiffProgress progress(m_pParentSession, show, _("Marking unique lines"), 0);
     char* sideMarks[2] = {marks.get(), marks.get() + end0};
     for (int s = 0; s < 2; ++s) {
         const int end = aFiledata[s].m_NumBufferedLines;
@@ -333,7 +335,8 @@ int CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal
 int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
 {
     const bool show = !bHLCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show);
+    DiffProgress progress(m_pParentSession, show, _("Bounds correction"),
+                          static_cast<std::uint64_t>(aFiledata[0].m_NumBufferedLines) + aFiledata[1].m_NumBufferedLines);
     std::uint64_t runs = 0;
     for (int f = 0; f < 2; ++f) {
         char* changed = aFiledata[f].ChangedFlagArray;
@@ -524,7 +527,8 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
     const char* ch0 = aFiledata[0].ChangedFlagArray;
     const char* ch1 = aFiledata[1].ChangedFlagArray;
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show);
+    DiffProgress progress(m_pParentSession, show, _("Creating result, please wait..."),
+                          static_cast<std::uint64_t>(std::max(len0, len1)));
     const bool ignoredLines = !bHLLinesCompareMode && m_bHasIgnoreCodes && m_pbtIgnoredLinesList_Left &&
                               m_pbtIgnoredLinesList_Right;
 

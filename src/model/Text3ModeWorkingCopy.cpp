@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -317,13 +318,17 @@ private:
         FeedUtf8(splitter, reinterpret_cast<const unsigned char*>(m_utf8.data()), static_cast<std::size_t>(bytes));
     }
 
-    // ICU's substitution, noting that it happened: such a text would not save back to the file's bytes.
-    static void NoteSubstitution(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits,
-                                 int32_t length, UConverterCallbackReason reason, UErrorCode* err)
+    // Bytes without a character become the replacement character (never the page's own substitute, which
+    // may be a control character), and the loss is noted: such a text would not save back to the file's bytes.
+    static void NoteSubstitution(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
+                                 UConverterCallbackReason reason, UErrorCode* err)
     {
-        if (reason <= UCNV_IRREGULAR)
-            *static_cast<bool*>(const_cast<void*>(context)) = true;
-        UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, reason, err);
+        if (reason > UCNV_IRREGULAR)
+            return;
+        *static_cast<bool*>(const_cast<void*>(context)) = true;
+        static const UChar kReplacement = 0xFFFD;
+        *err = U_ZERO_ERROR;
+        ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
     }
 
     static constexpr std::size_t kPiece = 65536;

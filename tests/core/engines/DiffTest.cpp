@@ -1,11 +1,16 @@
 // The line diff engine on real line tables: block kinds and ranges, and blocks that turn file A into file B.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/TestTextSession.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
 #include "engines/Diff.h"
 #include "engines/DiffNotation.h"
 #include "model/Result.h"
@@ -340,24 +345,100 @@ public:
     mutable int m_reads = 0;
 };
 
-TEST(Diff, StopRequestEndsTheCompare)
+namespace {
+
+// The application with a stop mark set for one session, and the captions of the progress records posted
+// for the session on top, each once, in the order they first appear.
+class EngineProgress : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        vd::InstallAppServices(&app);
+        vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
+            if (m.type != vdxEVT_WM_STATUS_BAR_WRITE)
+                return;
+            const auto* info = static_cast<STATUSINFO*>(m.record.GetObject());
+            std::wstring caption = info->text_;
+            caption = caption.substr(0, caption.rfind(L' '));
+            if (std::find(captions.begin(), captions.end(), caption) == captions.end())
+                captions.push_back(caption);
+        });
+    }
+    void TearDown() override
+    {
+        vd::SetHeadlessReceiver(nullptr);
+        vd::InstallAppServices(nullptr);
+    }
+    vd::AppServices app;
+    std::vector<std::wstring> captions;
+};
+
+int RunCompare(TestTextSession& s, const std::string& a, const std::string& b, CResult& result)
+{
+    EXPECT_EQ(s.Load(0, a), 0);
+    EXPECT_EQ(s.Load(1, b), 0);
+    CDiff diff(&s);
+    diff.m_pLineTable0 = s.Wrapper().GetLineTableNew(0, 0)->pNext;
+    diff.m_pLineTable1 = s.Wrapper().GetLineTableNew(1, 0)->pNext;
+    diff.m_pResultRow = &result;
+    return diff.TestFiles(0, 1, nullptr);
+}
+
+} // namespace
+
+// Only a stop of this session ends its compare: it then reports the stop and leaves no blocks.
+TEST_F(EngineProgress, StopOfThisSessionEndsTheCompare)
 {
     std::string a, b;
     for (int i = 0; i < 20000; ++i) {
         a += "line " + std::to_string(i) + "\n";
         b += "line " + std::to_string(i * 7 % 20000) + "\n";
     }
-    for (int stopAfter : {1, 3, 6}) {
+    struct Row {
+        const char* name;
+        int stopAfter;      // abort-state reads before the stop arrives
+        int stoppedSession; // the session whose stop mark is set (this one is 1)
+        int code;
+    } rows[] = {
+        {"stopped while hashing", 1, 1, -1},
+        {"stopped a little later", 3, 1, -1},
+        {"stopped later still", 6, 1, -1},
+        {"another session stopped", 1, 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app.SetProgressCounterData(row.stoppedSession, 1);
+        app.SetProgressStopData(row.stoppedSession, 1);
         StoppingSession s;
-        s.m_stopAfter = stopAfter;
-        ASSERT_EQ(s.Load(0, a), 0);
-        ASSERT_EQ(s.Load(1, b), 0);
+        s.m_stopAfter = row.stopAfter;
         CResult result(&s);
-        CDiff diff(&s);
-        diff.m_pLineTable0 = s.Wrapper().GetLineTableNew(0, 0)->pNext;
-        diff.m_pLineTable1 = s.Wrapper().GetLineTableNew(1, 0)->pNext;
-        diff.m_pResultRow = &result;
-        EXPECT_EQ(diff.TestFiles(0, 1, nullptr), -1) << stopAfter;
-        EXPECT_EQ(result.GetList(), nullptr);
+        EXPECT_EQ(RunCompare(s, a, b, result), row.code);
+        EXPECT_EQ(result.GetList() == nullptr, row.code == -1);
+        app.RemoveProgressBySession(row.stoppedSession);
     }
+}
+
+TEST_F(EngineProgress, CaptionsOfTheSessionOnTopAppearInOrder)
+{
+    std::string a, b;
+    for (int i = 0; i < 3000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 7 == 0 ? i + 1 : i) + "\n";
+    }
+    TestTextSession s;
+    app.SetActiveSession(&s);
+    CResult result(&s);
+    ASSERT_EQ(RunCompare(s, a, b, result), 0);
+    app.SetActiveSession(nullptr);
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"Build hash table for left file.", L"Build hash table for right file.",
+                                                   L"Marking unique lines", L"Comparing files, please wait...",
+                                                   L"Bounds correction", L"Creating result, please wait...",
+                                                   L"Comparing lines"}));
+
+    // A session that is not on top posts nothing.
+    captions.clear();
+    TestTextSession other;
+    CResult quiet(&other);
+    ASSERT_EQ(RunCompare(other, a, b, quiet), 0);
+    EXPECT_TRUE(captions.empty());
 }

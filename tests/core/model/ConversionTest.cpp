@@ -231,6 +231,7 @@ TEST(Conversion, OnlyAStopOfThisSessionStopsIt)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        app.SetProgressCounterData(row.stoppedSession, 1);
         app.SetProgressStopData(row.stoppedSession, 1);
         ConvertingSession s;
         s.stopAfterFirstRead = true;

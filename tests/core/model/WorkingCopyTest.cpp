@@ -143,7 +143,7 @@ TEST(WorkingCopy, EncodingsRoundTrip)
         {"UTF-32LE", 1, ENC_UTF32LE, std::string("a\0\0\0\xE4\0\0\0\n\0\0\0" "\x00\xF6\x01\x00", 16), "a\xC3\xA4\n", 2},
         // ISCII holds each character back to see whether a nukta follows: the last one must still arrive.
         {"ISCII ending in a terminator", 1, ENC_CP57002, "ABC 123\n\xEF" "BXYZ 789\n\xEF" "BEND\n", "ABC 123\n", 4},
-        {"ISCII ending in Devanagari", 1, ENC_CP57002, "ABC 123\n\xEF" "BEND\n\xEF" "B\xB3\xDB", "ABC 123\n", 3},
+        {"ISCII ending in Devanagari", 1, ENC_CP57002, "ABC 123\n\xEF" "BEND\n\xEF" "B\xEF" "B\xB3\xDB", "ABC 123\n", 3},
         {"EBCDIC 930 shifts", 6, ENC_CP930, "\xC1\xC2\xC3\x40\x0E\x45\x62\x45\x66\x48\xE7\x0F\x25\x0E\x43\x86\x43\x96\x0F\x25",
          "ABC \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\n", 3},
     };

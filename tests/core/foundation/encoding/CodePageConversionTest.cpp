@@ -2,6 +2,7 @@
 // the one-character converters and the string wrappers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,11 @@ TEST(CodePageConversion, CharacterCutAcrossTwoPiecesIsCompletedWithAHandle)
         std::wstring second = Decode(r.cp, r.text.substr(r.cut), &conv);
         EXPECT_EQ(first, L"A") << r.name;
         EXPECT_EQ(first + second, whole) << r.name;
-        // Without a handle the cut character is lost.
-        EXPECT_EQ(Decode(r.cp, r.text.substr(0, r.cut)), L"A") << r.name;
+        // Without a handle the piece is the whole text: the cut character ends it as the page's substitute.
+        const std::wstring alone = Decode(r.cp, r.text.substr(0, r.cut));
+        ASSERT_EQ(alone.size(), 2u) << r.name;
+        EXPECT_EQ(alone[0], L'A') << r.name;
+        EXPECT_TRUE(alone[1] == 0xFFFD || alone[1] == 0x1A) << r.name;
     }
 }
 
@@ -146,7 +150,7 @@ std::wstring IcuReference(unsigned cp, const std::string& bytes)
     std::vector<UChar> units(bytes.size() * 2 + 16);
     UChar* target = units.data();
     const char* source = bytes.data();
-    ucnv_toUnicode(conv, &target, units.data() + units.size(), &source, source + bytes.size(), nullptr, false, &err);
+    ucnv_toUnicode(conv, &target, units.data() + units.size(), &source, source + bytes.size(), nullptr, true, &err);
     ucnv_close(conv);
     EXPECT_TRUE(U_SUCCESS(err)) << cp;
     std::wstring out;
@@ -171,7 +175,11 @@ std::wstring DecodeInPieces(unsigned cp, const std::string& bytes, unsigned seed
         out += Decode(cp, bytes.substr(pos, piece), &conv);
         pos += piece;
     }
-    return out;
+    // The end of the text: what the converter still holds comes out.
+    wchar_t rest[8];
+    const int n = vdUnicodeConverter::FlushToWideChar(&conv, rest, 8);
+    EXPECT_GE(n, 0) << cp;
+    return out + std::wstring(rest, static_cast<std::size_t>(std::max(n, 0)));
 }
 
 // Bytes that exercise every path: each byte alone, every lead byte with every trail byte, and

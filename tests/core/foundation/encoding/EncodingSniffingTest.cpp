@@ -37,8 +37,8 @@ TEST(EncodingSniffing, DetectorAnswersMapOntoTheTable)
     const Row rows[] = {
         {"UTF-8", Sample("Grüße aus Köln, schöne Straßen und Bäume überall.\n", ENC_UTF8), ENC_UTF8},
         {"Shift-JIS", Sample("日本語のテキストです。これはテストの文章です。\r\n", ENC_CP932), ENC_CP932},
-        // ICU's canonical name for EUC-JP is not the converter of row 26: the Latin-1 fallback.
-        {"EUC-JP", Sample("日本語のテキストです。これはテストの文章です。\n", ENC_CP51932), ENC_ISO_8859_1},
+        // ICU's canonical name for EUC-JP names no row; the EUC Japanese row reads the same text.
+        {"EUC-JP", Sample("日本語のテキストです。これはテストの文章です。\n", ENC_CP51932), ENC_CP51932},
         {"Greek", Sample("Αυτό είναι ένα ελληνικό κείμενο για τη δοκιμή της ανίχνευσης.\n", ENC_ISO_8859_7),
          ENC_ISO_8859_7},
         // Too short for the detector: the Latin-1 fallback.

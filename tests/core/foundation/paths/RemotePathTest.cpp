@@ -176,7 +176,7 @@ TEST(RemotePath, PlantedLinkAsTheLastElementIsRefused)
         bool folder;
     } rows[] = {
         {"dangling file link", L"ftp://host/dir/dangling", "", false},
-        {"link to an outside folder", L"ftp://host/dir/linkdir/", "", true},
+        {"link to an outside folder", L"ftp://host/dir/linkdir/x", "", true},
         {"dangling link named by a relative path", L"ftp://host/x/y", "/host/rel-dangling", false},
     };
     for (const Row& r : rows) {
