@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -358,8 +359,15 @@ protected:
             if (m.type != vdxEVT_WM_STATUS_BAR_WRITE)
                 return;
             const auto* info = static_cast<STATUSINFO*>(m.record.GetObject());
-            std::wstring caption = info->text_;
-            caption = caption.substr(0, caption.rfind(L' '));
+            // "caption 42%": the caption is what comes before the percentage and the space in front of it.
+            const std::wstring& text = info->text_;
+            const std::size_t percent = text.rfind(L'%');
+            if (percent == std::wstring::npos)
+                return;
+            std::wstring caption = text.substr(0, percent);
+            while (!caption.empty() && (std::iswdigit(caption.back()) || std::iswspace(caption.back()) ||
+                                        caption.back() == L'\u00a0' || caption.back() == L'\u202f'))
+                caption.pop_back();
             if (std::find(captions.begin(), captions.end(), caption) == captions.end())
                 captions.push_back(caption);
         });
