@@ -1,0 +1,300 @@
+// Folder compare records: recycling, clearing, sorted insertion, counters, depth and merge-dim marks.
+#include "folders/FolderRecords.h"
+
+#include <cstdlib>
+#include <cwchar>
+#include <new>
+
+#include "foundation/paths/PathHelpers.h"
+
+namespace korta_util {
+
+namespace fs = vd::folderstatus;
+
+namespace {
+
+void FreeText(wchar_t*& p)
+{
+    std::free(p);
+    p = nullptr;
+}
+
+const wchar_t* OrEmpty(const wchar_t* p) { return p ? p : L""; }
+
+bool Bit(std::uint64_t status, int bit) { return (status >> bit) & 1u; }
+
+// The merge-dim code of a direction, as kept in bits 4-6 of btUpdated.
+unsigned char DimCode(int iFrameFrom, int iFrameTo)
+{
+    if (iFrameFrom == 2)
+        return iFrameTo == 3 ? 3 : 2;
+    if (iFrameFrom == 3)
+        return iFrameTo == 2 ? 4 : 6;
+    return iFrameTo == 3 ? 5 : 1;
+}
+
+// Entry k of a block for one child; p/l: present on and loaded sides 1..3.
+bool Counts(int k, std::uint64_t s, const bool p[4], const bool l[4], bool folderRow, bool bRecursive)
+{
+    const bool p2with13 = p[2] && (p[1] || p[3]);
+    switch (k) {
+    case 0: return l[1] && l[2] && !p[2];
+    case 1: return (l[1] && l[2] && !p[1]) || (l[2] && l[3] && !p[3]);
+    case 2: return l[2] && l[3] && !p[2];
+    case 12:
+        return (Bit(s, 12) && p[1] && p[2]) || (l[1] && l[2] && !p[1] && p[2]) ||
+               (Bit(s, 13) && p2with13 && !Bit(s, 12));
+    case 13:
+        return (Bit(s, 12) && p[1] && p[2] && !Bit(s, 13)) || (Bit(s, 13) && p2with13) ||
+               (!(Bit(s, 13) && p[2]) && l[2] && (l[1] || l[3]) && !p[2] && (p[1] || p[3])) ||
+               (Bit(s, 14) && p[2] && p[3] && !Bit(s, 13));
+    case 14:
+        return (Bit(s, 13) && p2with13 && !Bit(s, 14)) || (Bit(s, 14) && p[2] && p[3]) || (l[2] && l[3] && !p[3] && p[2]);
+    case 18: return Bit(s, 18) && p[1] && p[2] && folderRow && !bRecursive;
+    case 19: return Bit(s, 19) && p2with13 && folderRow && !bRecursive;
+    case 20: return Bit(s, 20) && p[2] && p[3] && folderRow && !bRecursive;
+    case 24:
+    case 25:
+    case 26: return false;
+    default: return Bit(s, k); // newer, older, identical, same time, permissions, content
+    }
+}
+
+} // namespace
+
+void ClearDirFindData(vdFindData& data)
+{
+    FreeText(data.ptszFileName);
+    FreeText(data.ptszCRC);
+}
+
+void ClearDirFileData(directory_result_file_data* pData)
+{
+    if (!pData)
+        return;
+    for (wchar_t** p : {&pData->ptsFileName1, &pData->ptsFileName2, &pData->ptsFileName3, &pData->ptszCRC1,
+                        &pData->ptszCRC2, &pData->ptszCRC3})
+        FreeText(*p);
+    pData->pPrevVisibleItem = pData->pNextVisibleItem = nullptr;
+    delete[] pData->pnNumFiles;
+    pData->pnNumFiles = nullptr;
+    const bool owns = pData->btItemState & fs::kOwnsPaths;
+    for (wchar_t** p : {&pData->ptsDir1_filepathT, &pData->ptsDir2_filepathT, &pData->ptsDir3_filepathT,
+                        &pData->ptsRelPath}) {
+        if (owns)
+            FreeText(*p);
+        *p = nullptr;
+    }
+}
+
+void ClearOutPutDirFileData(directory_result_file_data* pData)
+{
+    if (!pData)
+        return;
+    pData->ptsStatus12 = pData->ptsStatus23 = pData->ptsStatus13 = pData->ptsType = nullptr;
+    for (wchar_t** p : {&pData->ptszTime1, &pData->ptszTime2, &pData->ptszTime3, &pData->ptszSize1,
+                        &pData->ptszSize2, &pData->ptszSize3})
+        FreeText(*p);
+    pData->nIconFileNormal = -1;
+    pData->btActionLeft = pData->btActionRight = pData->btActionsFlag = 0;
+}
+
+int InitDirFileData(directory_result_file_data*& pData, bool& bWasAdded, bool bForFolder)
+{
+    if (bWasAdded || !pData) {
+        pData = new (std::nothrow) directory_result_file_data{};
+        if (!pData)
+            return 0;
+    } else {
+        ClearDirFileData(pData);
+        ClearOutPutDirFileData(pData);
+        *pData = directory_result_file_data{};
+    }
+    if (bForFolder) {
+        pData->btItemState |= fs::kOwnsPaths;
+        pData->dwStatus |= fs::kFolder;
+        pData->btAutodetect = 4;
+    }
+    bWasAdded = false;
+    return 1;
+}
+
+void FreeDirFileData(directory_result_file_data*& pData)
+{
+    ClearDirFileData(pData);
+    ClearOutPutDirFileData(pData);
+    delete pData;
+    pData = nullptr;
+}
+
+int InitScanDirFileData(directory_file_data*& pData, bool& bWasAdded, bool /*bFolder*/)
+{
+    if (!bWasAdded && pData) {
+        FreeText(pData->ptszPath);
+        ClearDirFindData(pData->FileData);
+        *pData = directory_file_data{};
+    } else {
+        pData = new (std::nothrow) directory_file_data{};
+        if (!pData)
+            return 0;
+    }
+    bWasAdded = false;
+    return 1;
+}
+
+void FreeScanDirFileData(directory_file_data*& pData)
+{
+    if (pData) {
+        FreeText(pData->ptszPath);
+        ClearDirFindData(pData->FileData);
+    }
+    delete pData;
+    pData = nullptr;
+}
+
+int InsertItemToList(directory_file_data*& ai_pListToAddTo, directory_file_data*& pFileDataToAdd,
+                     directory_file_data* pParent, directory_file_data*& ai_pLastAdded, bool& bFileWasAdded,
+                     bool bAsFolder, bool& bAlreadyExists)
+{
+    bFileWasAdded = false;
+    bAlreadyExists = false;
+    if (!pFileDataToAdd)
+        return 0;
+    if (!pParent || !ai_pListToAddTo) {
+        pFileDataToAdd->pParent = pParent;
+        ai_pListToAddTo = pFileDataToAdd;
+        ai_pLastAdded = pFileDataToAdd;
+        bFileWasAdded = true;
+        return 1;
+    }
+    directory_file_data*& head = bAsFolder ? ai_pListToAddTo->pFirstFolder : ai_pListToAddTo->pFirstFile;
+    const wchar_t* name = OrEmpty(pFileDataToAdd->FileData.ptszFileName);
+    directory_file_data* prev = nullptr;
+    for (directory_file_data* node = head; node; prev = node, node = node->pNextItem) {
+        const int cmp = std::wcscmp(OrEmpty(node->FileData.ptszFileName), name);
+        if (cmp == 0) {
+            vdFindData& held = node->FileData;
+            vdFindData& fresh = pFileDataToAdd->FileData;
+            held.ftLastWriteTime = fresh.ftLastWriteTime;
+            held.nFileSize = fresh.nFileSize;
+            std::swap(held.ptszFileName, fresh.ptszFileName);
+            std::swap(held.ptszCRC, fresh.ptszCRC);
+            ai_pLastAdded = node;
+            bAlreadyExists = true;
+            return 0;
+        }
+        if (cmp > 0)
+            break;
+    }
+    if (prev) {
+        pFileDataToAdd->pNextItem = prev->pNextItem;
+        prev->pNextItem = pFileDataToAdd;
+    } else {
+        pFileDataToAdd->pNextItem = head;
+        head = pFileDataToAdd;
+    }
+    ai_pLastAdded = pFileDataToAdd;
+    bFileWasAdded = true;
+    return 1;
+}
+
+void CreateNumFiles(int bFile, std::uint64_t dwStatus, int* pNumFilesDst, std::uint64_t dwExists, bool bRecursive)
+{
+    if (!pNumFilesDst)
+        return;
+    const bool p[4] = {false, Bit(dwStatus, 0), Bit(dwStatus, 1), Bit(dwStatus, 2)};
+    const bool l[4] = {false, Bit(dwExists, 0), Bit(dwExists, 1), Bit(dwExists, 2)};
+    int* block = pNumFilesDst + (Bit(dwStatus, fs::kFolderBit) ? fs::kFolderCounters : 0);
+    for (int k = 0; k < fs::kFolderCounters; ++k)
+        if (Counts(k, dwStatus, p, l, bFile == 0, bRecursive))
+            ++block[k];
+}
+
+void CopyNumFiles(const int* pNumFilesSrc, int* pNumFilesDst)
+{
+    if (!pNumFilesSrc || !pNumFilesDst)
+        return;
+    for (int k = 0; k < fs::kNumFilesCount; ++k)
+        pNumFilesDst[k] += pNumFilesSrc[k];
+}
+
+double GetFMSParentsCount(unsigned char ucFrameNum, const directory_result_file_data* pData)
+{
+    if (ucFrameNum < 1 || ucFrameNum > 3 || !pData)
+        return 1;
+    const unsigned char mark = fs::kRootPathMark1 << (ucFrameNum - 1);
+    double depth = 1;
+    const directory_result_file_data* top = nullptr;
+    for (const directory_result_file_data* a = pData->pParent; a; a = a->pParent) {
+        if (!(a->btItemState & mark))
+            depth += 1;
+        top = a;
+    }
+    if (top && (top->btItemState & mark))
+        depth += 1;
+    return depth;
+}
+
+int SetDimOnMergingBitForItem(int iFrameFrom, int iFrameTo, directory_result_file_data* pData, bool bSet)
+{
+    if (!pData)
+        return 1;
+    const unsigned char bits = static_cast<unsigned char>(DimCode(iFrameFrom, iFrameTo) << 4);
+    if (!bSet) {
+        pData->btUpdated &= static_cast<unsigned char>(~bits);
+        return 1;
+    }
+    if ((pData->btUpdated & bits) == bits)
+        return 0;
+    pData->btUpdated |= bits;
+    return 1;
+}
+
+int SetDimOnMergingBitForAll(int iFrameFrom, int iFrameTo, directory_result_file_data* pData, bool bSet)
+{
+    const int result = SetDimOnMergingBitForItem(iFrameFrom, iFrameTo, pData, bSet);
+    if (!pData || !result || !(pData->dwStatus & fs::kFolder) || (pData->btAuxFlags & fs::kRootRow))
+        return result;
+    for (directory_result_file_data* chain : {pData->pFirstFolder, pData->pFirstFile})
+        for (directory_result_file_data* child = chain; child; child = child->pNextItem)
+            SetDimOnMergingBitForItem(iFrameFrom, iFrameTo, child, bSet);
+    return result;
+}
+
+int GetDimOnMergingFrom(int iFrameTo, const directory_result_file_data* pData)
+{
+    if (!pData)
+        return -1;
+    const int code = (pData->btUpdated >> 4) & 7;
+    if (iFrameTo == 2)
+        return code == 4 ? 3 : code == 1 ? 1 : -1;
+    if (iFrameTo == 3)
+        return code == 3 ? 2 : code == 5 ? 1 : -1;
+    return code == 2 ? 2 : code == 6 ? 3 : -1;
+}
+
+void AddRelPathToInitialPath(wxString& sDstPath, const wxString& sSrcPath, const wxString& sSrcPathPairNum,
+                             const wxString& sSrcPathPairLR, const wchar_t* ptsRelPath, bool bDir, bool bUseShortRoot)
+{
+    sDstPath = AddRemoveSlashes(sSrcPath, 1, 0);
+    if (bUseShortRoot) {
+        if (!ptsRelPath || !*ptsRelPath)
+            return;
+        wxString rel = ptsRelPath;
+        if (bDir) {
+            if (rel.EndsWith("/"))
+                rel.RemoveLast();
+            const int backslash = rel.Find('\\', true);
+            if (backslash != wxNOT_FOUND)
+                rel.Truncate(backslash);
+        }
+        sDstPath = AddRemoveSlashes(sDstPath + rel, 1, 0);
+        return;
+    }
+    wxString rel = sSrcPathPairLR.Mid(sSrcPathPairNum.length());
+    if (rel.StartsWith("/"))
+        rel.Remove(0, 1);
+    sDstPath = AddRemoveSlashes(sDstPath + rel, 1, 0);
+}
+
+} // namespace korta_util

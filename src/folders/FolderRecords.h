@@ -1,0 +1,127 @@
+// Folder compare records: scan nodes, result rows, the per-folder counter table and the merge-dim marks.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// Find data of one scanned item; the texts are malloc'ed and released with free.
+struct vdFindData {
+    wxDateTime ftLastWriteTime;
+    std::uint64_t nFileSize = 0;
+    wchar_t* ptszFileName = nullptr;
+    wchar_t* ptszCRC = nullptr;
+};
+using VD_WIN32_FIND_DATA = vdFindData;
+
+// One node of a scan tree: a folder keeps its files and its sub-folders in two name-sorted chains.
+struct directory_file_data {
+    wchar_t* ptszPath = nullptr;
+    vdFindData FileData;
+    directory_file_data* pFirstFile = nullptr;
+    directory_file_data* pFirstFolder = nullptr;
+    directory_file_data* pNextItem = nullptr;
+    directory_file_data* pParent = nullptr;
+    std::uint64_t dwItemsCount = 0;
+};
+
+// Status bits of a result row (per side: bit n for side 1, n + 1 for side 2, n + 2 for side 3).
+namespace vd::folderstatus {
+inline constexpr std::uint64_t kPresent1 = 1u << 0;
+inline constexpr int kNewer = 3;
+inline constexpr int kOlder = 6;
+inline constexpr int kIdentical = 9;
+inline constexpr int kDifferent = 12;
+inline constexpr int kSameTimeContentDiff = 15;
+inline constexpr int kNoVerdict = 18;
+inline constexpr int kPermissions = 21;
+inline constexpr int kFolderBit = 24;
+inline constexpr int kContentDiff = 27;
+inline constexpr std::uint64_t kFolder = std::uint64_t(1) << kFolderBit;
+// Counters of a folder row: files in 0..29, folders in 30..59.
+inline constexpr int kNumFilesCount = 60;
+inline constexpr int kFolderCounters = 30;
+// btItemState: the row owns its folder paths; root-path mark of side 1 (side 2, 3 shift left).
+inline constexpr unsigned char kOwnsPaths = 0x80;
+inline constexpr unsigned char kRootPathMark1 = 0x10;
+// btAuxFlags: a root row; texts to be rebuilt rather than taken from the caches.
+inline constexpr unsigned char kRootRow = 0x10;
+inline constexpr unsigned char kNoCachedTexts = 0x20;
+} // namespace vd::folderstatus
+
+// One row of a folder compare result, up to three sides side by side.
+struct directory_result_file_data {
+    wchar_t* ptsFileName1 = nullptr;
+    wchar_t* ptsFileName2 = nullptr;
+    wchar_t* ptsFileName3 = nullptr;
+    wchar_t* ptszCRC1 = nullptr;
+    wchar_t* ptszCRC2 = nullptr;
+    wchar_t* ptszCRC3 = nullptr;
+    // Owned when btItemState has kOwnsPaths (folder rows); otherwise the folder row's strings.
+    wchar_t* ptsDir1_filepathT = nullptr;
+    wchar_t* ptsDir2_filepathT = nullptr;
+    wchar_t* ptsDir3_filepathT = nullptr;
+    wchar_t* ptsRelPath = nullptr;
+    unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
+    unsigned char btAutodetect = 0;
+    std::uint64_t dwStatus = 0;
+    int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
+    directory_result_file_data* pParent = nullptr;
+    directory_result_file_data* pNextItem = nullptr;
+    directory_result_file_data* pFirstFile = nullptr;
+    directory_result_file_data* pFirstFolder = nullptr;
+    directory_result_file_data* pPrevVisibleItem = nullptr;
+    directory_result_file_data* pNextVisibleItem = nullptr;
+    unsigned char btItemState = 0;
+    unsigned char btUpdated = 0;
+    unsigned char btAuxFlags = 0;
+    int nIconFileNormal = 0; // -1 none; a fresh row is all zero
+    unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
+    // Shared texts from the application's caches: never freed through a row.
+    const wchar_t* ptsStatus12 = nullptr;
+    const wchar_t* ptsStatus23 = nullptr;
+    const wchar_t* ptsStatus13 = nullptr;
+    const wchar_t* ptsType = nullptr;
+    // Owned texts (malloc'ed).
+    wchar_t* ptszTime1 = nullptr;
+    wchar_t* ptszTime2 = nullptr;
+    wchar_t* ptszTime3 = nullptr;
+    wchar_t* ptszSize1 = nullptr;
+    wchar_t* ptszSize2 = nullptr;
+    wchar_t* ptszSize3 = nullptr;
+};
+
+namespace korta_util {
+
+// Recycling: a new zeroed record when the tree kept the previous one (or none is held), else the held one
+// emptied. 1, or 0 when no memory.
+int InitDirFileData(directory_result_file_data*& pData, bool& bWasAdded, bool bForFolder);
+int InitScanDirFileData(directory_file_data*& pData, bool& bWasAdded, bool bFolder);
+void ClearDirFileData(directory_result_file_data* pData);
+void ClearOutPutDirFileData(directory_result_file_data* pData);
+void ClearDirFindData(vdFindData& data);
+// Frees a scan node that the tree did not keep (its texts and the node).
+void FreeScanDirFileData(directory_file_data*& pData);
+// Frees a result row that the tree did not keep.
+void FreeDirFileData(directory_result_file_data*& pData);
+
+// Links a scanned node into its folder's name-sorted chain; 0 when it merged into an existing node.
+int InsertItemToList(directory_file_data*& ai_pListToAddTo, directory_file_data*& pFileDataToAdd,
+                     directory_file_data* pParent, directory_file_data*& ai_pLastAdded, bool& bFileWasAdded,
+                     bool bAsFolder, bool& bAlreadyExists);
+
+// Counts one child row into its parent's table (dwExists: loaded sides 1, 2, 4).
+void CreateNumFiles(int bFile, std::uint64_t dwStatus, int* pNumFilesDst, std::uint64_t dwExists, bool bRecursive);
+void CopyNumFiles(const int* pNumFilesSrc, int* pNumFilesDst);
+
+double GetFMSParentsCount(unsigned char ucFrameNum, const directory_result_file_data* pData);
+
+int SetDimOnMergingBitForItem(int iFrameFrom, int iFrameTo, directory_result_file_data* pData, bool bSet);
+int SetDimOnMergingBitForAll(int iFrameFrom, int iFrameTo, directory_result_file_data* pData, bool bSet);
+int GetDimOnMergingFrom(int iFrameTo, const directory_result_file_data* pData);
+
+void AddRelPathToInitialPath(wxString& sDstPath, const wxString& sSrcPath, const wxString& sSrcPathPairNum,
+                             const wxString& sSrcPathPairLR, const wchar_t* ptsRelPath, bool bDir, bool bUseShortRoot);
+
+} // namespace korta_util

@@ -1,0 +1,193 @@
+// Folder records: sorted insertion of scanned items, the counter table, depth and merge-dim marks.
+#include "folders/FolderRecords.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace korta_util;
+namespace fs = vd::folderstatus;
+
+namespace {
+
+wchar_t* Dup(const wchar_t* text)
+{
+    wchar_t* p = static_cast<wchar_t*>(std::malloc((std::wcslen(text) + 1) * sizeof(wchar_t)));
+    std::wcscpy(p, text);
+    return p;
+}
+
+// A scan folder that frees its chains at the end of a test.
+struct ScanFolder {
+    directory_file_data* root = nullptr;
+    directory_file_data* lastAdded = nullptr;
+    directory_file_data* spare = nullptr; // the recycled node the tree did not keep
+    bool wasAdded = true;
+
+    ScanFolder() { root = new directory_file_data{}; }
+    ~ScanFolder()
+    {
+        for (directory_file_data* chain : {root->pFirstFile, root->pFirstFolder})
+            while (chain) {
+                directory_file_data* next = chain->pNextItem;
+                FreeScanDirFileData(chain);
+                chain = next;
+            }
+        if (!wasAdded)
+            FreeScanDirFileData(spare);
+        delete root;
+    }
+    int Add(const wchar_t* name, std::uint64_t size, bool& exists, bool asFolder = false)
+    {
+        EXPECT_EQ(InitScanDirFileData(spare, wasAdded, asFolder), 1);
+        spare->FileData.ptszFileName = Dup(name);
+        spare->FileData.nFileSize = size;
+        spare->pParent = root;
+        return InsertItemToList(root, spare, root, lastAdded, wasAdded, asFolder, exists);
+    }
+    std::vector<std::wstring> Files() const
+    {
+        std::vector<std::wstring> names;
+        for (directory_file_data* n = root->pFirstFile; n; n = n->pNextItem)
+            names.emplace_back(n->FileData.ptszFileName);
+        return names;
+    }
+};
+
+TEST(FolderRecords, ScannedNamesStayInCodePointOrder)
+{
+    ScanFolder folder;
+    bool exists = false;
+    for (const wchar_t* name : {L"b", L"a", L"c", L"B"})
+        EXPECT_EQ(folder.Add(name, 1, exists), 1);
+    EXPECT_EQ(folder.Files(), (std::vector<std::wstring>{L"B", L"a", L"b", L"c"}));
+
+    EXPECT_EQ(folder.Add(L"b", 42, exists), 0);
+    EXPECT_TRUE(exists);
+    EXPECT_FALSE(folder.wasAdded);
+    EXPECT_EQ(folder.lastAdded->FileData.nFileSize, 42u);
+    EXPECT_EQ(folder.Files().size(), 4u);
+    EXPECT_EQ(folder.root->pFirstFolder, nullptr);
+}
+
+struct CountCase {
+    const char* what;
+    int file;
+    std::uint64_t status;
+    std::uint64_t loaded;
+    bool recursive;
+    std::vector<int> entries;
+};
+
+TEST(FolderRecords, ChildRowsCountIntoTheirEntries)
+{
+    const std::uint64_t p1 = 1, p2 = 2;
+    const CountCase cases[] = {
+        {"folder only on side 1", 0, fs::kFolder | p1, 3, true, {30, 43}},
+        {"file only on side 2", 1, p2, 3, true, {1, 12}},
+        {"file newer on side 1", 1, p1 | p2 | (1u << 3), 3, true, {3}},
+        {"folder content different on side 2", 0, fs::kFolder | p1 | p2 | (1u << 28), 3, true, {58}},
+        {"folder without verdict, not recursive", 0, fs::kFolder | p1 | p2 | (1u << 18), 3, false, {48}},
+        {"folder without verdict, recursive", 0, fs::kFolder | p1 | p2 | (1u << 18), 3, true, {}},
+        {"file without verdict is never counted there", 1, p1 | p2 | (1u << 18), 3, false, {}},
+        {"three-way: missing on side 3", 1, p1 | p2, 7, true, {1, 14}},
+        {"different on side 1 carries to side 2", 1, p1 | p2 | (1u << 12), 3, true, {12, 13}},
+    };
+    for (const CountCase& c : cases) {
+        int table[fs::kNumFilesCount] = {};
+        CreateNumFiles(c.file, c.status, table, c.loaded, c.recursive);
+        std::vector<int> got;
+        for (int k = 0; k < fs::kNumFilesCount; ++k) {
+            EXPECT_TRUE(table[k] == 0 || table[k] == 1) << c.what;
+            if (table[k])
+                got.push_back(k);
+        }
+        EXPECT_EQ(got, c.entries) << c.what;
+    }
+    CreateNumFiles(1, p1, nullptr, 3, true); // a missing table is ignored
+
+    int sub[fs::kNumFilesCount] = {}, parent[fs::kNumFilesCount] = {};
+    sub[5] = 2;
+    parent[5] = 1;
+    CopyNumFiles(sub, parent);
+    EXPECT_EQ(parent[5], 3);
+}
+
+TEST(FolderRecords, RecycledRowsAreEmptiedAndFoldersMarked)
+{
+    directory_result_file_data* row = nullptr;
+    bool added = false;
+    ASSERT_EQ(InitDirFileData(row, added, true), 1);
+    EXPECT_EQ(row->dwStatus, fs::kFolder);
+    EXPECT_EQ(row->btItemState, fs::kOwnsPaths);
+    EXPECT_EQ(row->btAutodetect, 4);
+    row->ptsFileName1 = Dup(L"name");
+    row->ptsDir1_filepathT = Dup(L"/owned/");
+    row->ptszTime1 = Dup(L"1/1/2026");
+    row->pnNumFiles = new int[fs::kNumFilesCount]();
+    directory_result_file_data* same = row;
+    ASSERT_EQ(InitDirFileData(row, added, false), 1); // not kept by the tree: reused, emptied
+    EXPECT_EQ(row, same);
+    EXPECT_EQ(row->ptsFileName1, nullptr);
+    EXPECT_EQ(row->ptsDir1_filepathT, nullptr);
+    EXPECT_EQ(row->pnNumFiles, nullptr);
+    EXPECT_EQ(row->dwStatus, 0u);
+    FreeDirFileData(row);
+    EXPECT_EQ(row, nullptr);
+}
+
+TEST(FolderRecords, DepthInEachPane)
+{
+    directory_result_file_data root{}, rootPath{}, row{};
+    rootPath.btItemState = fs::kRootPathMark1; // side-1 root-path row
+    rootPath.pParent = &root;
+    row.pParent = &rootPath;
+    EXPECT_EQ(GetFMSParentsCount(1, &row), 2);
+    EXPECT_EQ(GetFMSParentsCount(2, &row), 3);
+    EXPECT_EQ(GetFMSParentsCount(9, &row), 1);
+    root.btItemState = fs::kRootPathMark1;
+    EXPECT_EQ(GetFMSParentsCount(1, &row), 2); // all marked: 1, plus one for the marked top
+}
+
+TEST(FolderRecords, MergeDimMarks)
+{
+    directory_result_file_data folder{}, child{};
+    folder.dwStatus = fs::kFolder;
+    folder.pFirstFile = &child;
+    EXPECT_NE(SetDimOnMergingBitForAll(2, 3, &folder, true), 0);
+    EXPECT_EQ(GetDimOnMergingFrom(3, &folder), 2);
+    EXPECT_EQ(GetDimOnMergingFrom(1, &folder), -1);
+    EXPECT_EQ(GetDimOnMergingFrom(2, &folder), -1);
+    EXPECT_EQ(GetDimOnMergingFrom(3, &child), 2);
+
+    child.btUpdated = 0;
+    EXPECT_EQ(SetDimOnMergingBitForAll(2, 3, &folder, true), 0); // already marked: children untouched
+    EXPECT_EQ(child.btUpdated, 0);
+
+    const struct {
+        int from, to, target, expected;
+    } directions[] = {{1, 2, 2, 1}, {3, 2, 2, 3}, {1, 3, 3, 1}, {2, 1, 1, 2}, {3, 1, 1, 3}};
+    for (const auto& d : directions) {
+        directory_result_file_data r{};
+        SetDimOnMergingBitForItem(d.from, d.to, &r, true);
+        EXPECT_EQ(GetDimOnMergingFrom(d.target, &r), d.expected) << d.from << "->" << d.to;
+        EXPECT_EQ(SetDimOnMergingBitForItem(d.from, d.to, &r, false), 1);
+        EXPECT_EQ(r.btUpdated, 0);
+    }
+    EXPECT_EQ(GetDimOnMergingFrom(2, nullptr), -1);
+}
+
+TEST(FolderRecords, MergeDestinationPaths)
+{
+    wxString dst;
+    AddRelPathToInitialPath(dst, "/dst", "", "", L"sub/dir/", true, true);
+    EXPECT_EQ(dst, "/dst/sub/dir/");
+    AddRelPathToInitialPath(dst, "/dst/", "", "", nullptr, false, true);
+    EXPECT_EQ(dst, "/dst/");
+    AddRelPathToInitialPath(dst, "/dst", "/src/left", "/src/left/a/b", nullptr, false, false);
+    EXPECT_EQ(dst, "/dst/a/b/");
+}
+
+} // namespace
