@@ -1,0 +1,66 @@
+// A table compare's ignore options: their record, column names, and the ignore-columns and -rows language.
+#pragma once
+
+#include <map>
+
+#include <wx/string.h>
+
+#include "foundation/text/StringList.h"
+
+struct stTableIgnoreOptions {
+    wxString m_sIgnoreColumns;
+    wxString m_sIgnoreRows;
+    wxString m_sIgnoreCellsContaining;
+    bool m_bIgnoreCase = false;
+    CStringListW m_vwsColumnsNamesLeft;
+    CStringListW m_vwsColumnsNamesRight;
+};
+using VD_TABLE_IGNORE_OPTIONS = stTableIgnoreOptions;
+
+// Column or row numbers to ignore.
+using mpTableIgnoreItems = std::map<int, bool>;
+
+namespace korta_util {
+
+// Copies the three texts and the case flag; 1 when any of them differed before the copy.
+int CopyTableIgnoreOptions(stTableIgnoreOptions& dst, const stTableIgnoreOptions& src);
+// bForControl: stored U+0008 separators become ';' for the edit controls; otherwise the reverse.
+wxString ConvertTableIgnoreOptions(const wxString& sText, bool bForControl);
+
+// Spreadsheet column names, bijective base 26: 1 is "A", 27 "AA". Numbers below 1 give "".
+int GetTableColumnName(double dColumn, wxString& sName);
+// The number from 0 ("A" is 0), or -1 for an empty name or one with anything but A-Z.
+int GetTableColumnNumByName(const wxString& sName);
+// Upper-cases the letter; 1 when it is A-Z.
+int CheckTableColumnNameLetter(wchar_t& wcLetter);
+// "B12" becomes "B".
+int RemovesRowNumbersFromXlsCellName(wxString& sCell);
+
+// Columns or rows to ignore from their text; pRowData is the header row (columns are named by its cells).
+int GetTableIgnoreItems(const wchar_t* pwsIgnoreString, mpTableIgnoreItems& ignoreItems, bool bColumn,
+                        const CStringListW* pvwsColumnsNames, const CStringListW* pRowData);
+// The items of an ignore-columns text, ranges "B-D" expanded through the column names.
+int GetTableIgnoreSubItems(const wchar_t* pwsIgnoreString, CStringListW& vwsIgnoreItems,
+                           const CStringListW* pvwsColumnsNames);
+int AddColumnsRange(const wxString& sFirstPart, const wxString& sLastPart, CStringListW& vwsIgnoreItems,
+                    const CStringListW& vwsColumnsNames);
+
+// Appends the header's difference symbol (" *", " <!", " !>", " !") for the two columns' difference kinds.
+void GetColumnDiffIndicator(wxString& sDiff, bool bLeft, unsigned char ucDiffMain, unsigned char ucDiffPair,
+                            bool bHTMLMode);
+// 1 document, 2 spreadsheet, 4 PDF, 0 other, by the name's extension.
+int GetNonTXTType(const wchar_t* pwcsFileName);
+// doc 0, docx 1, odt 2, rtf 3, xls 4, xlsx 5, ods 6, other -1.
+int TestDocXOOName(const wxString& sPath);
+
+// Every non-empty sheet name of a workbook map, in key order.
+template <class SheetMap>
+void GetSheetNamesFromMap(const SheetMap& sheets, CStringListW& names)
+{
+    names.clear();
+    for (const auto& entry : sheets)
+        if (!entry.first.empty())
+            names.push_back(std::wstring(entry.first));
+}
+
+} // namespace korta_util
