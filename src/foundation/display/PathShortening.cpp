@@ -66,4 +66,20 @@ bool ShortenPathForRoom(const wxString& path, int room, int avgCharWidth, int ma
     return true;
 }
 
+int RemoveAbbItem(std::vector<stAbbriviateItem>* pList, int nItem, int& nTotalChars)
+{
+    nTotalChars = 0;
+    if (!pList)
+        return 0;
+    int pixels = 0;
+    for (int i = 0; i < static_cast<int>(pList->size()); ++i)
+        if (i != nItem) {
+            nTotalChars += (*pList)[i].nCharLength_;
+            pixels += (*pList)[i].nPixLength_;
+        }
+    if (nItem >= 0 && nItem < static_cast<int>(pList->size()))
+        pList->erase(pList->begin() + nItem);
+    return pixels;
+}
+
 } // namespace vd

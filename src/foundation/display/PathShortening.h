@@ -25,6 +25,10 @@ std::vector<stAbbriviateItem> SplitForShortening(const wxString& path, int avgCh
 // width; paths of fewer than four components stay. Middle components go one at a time until what
 // is left plus the marker's measured width fits, or three components are left. A result no shorter
 // than the path is dropped. Returns whether `shortened` received a new text.
+// Removes item nItem (from 0) when it exists; the other items' characters go to nTotalChars and their
+// pixels are returned. A null list gives 0.
+int RemoveAbbItem(std::vector<stAbbriviateItem>* pList, int nItem, int& nTotalChars);
+
 bool ShortenPathForRoom(const wxString& path, int room, int avgCharWidth, int markerWidth, wxString& shortened);
 
 } // namespace vd

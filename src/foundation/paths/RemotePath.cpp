@@ -229,3 +229,25 @@ bool IsAvoidFTPDownload(const wxString& /*acc_id*/)
 void AddToFTPLog(const wchar_t*) {}
 
 } // namespace korta_util
+
+namespace korta_util {
+
+wxString RemovePasswordFromRemotePath(const wxString& sPath)
+{
+    const std::size_t scheme = sPath.find("://");
+    if (scheme == wxString::npos)
+        return sPath;
+    const std::size_t hostStart = scheme + 3;
+    std::size_t hostEnd = sPath.find('/', hostStart);
+    if (hostEnd == wxString::npos)
+        hostEnd = sPath.length();
+    const std::size_t at = sPath.rfind('@', hostEnd);
+    if (at == wxString::npos || at < hostStart)
+        return sPath;
+    const std::size_t colon = sPath.find(':', hostStart);
+    if (colon == wxString::npos || colon > at)
+        return sPath;
+    return sPath.Left(colon) + sPath.Mid(at);
+}
+
+} // namespace korta_util

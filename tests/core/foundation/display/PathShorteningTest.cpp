@@ -60,3 +60,17 @@ TEST(PathShortening, ComponentsKeepTheirSlashAndEstimatedWidth)
     EXPECT_EQ(items[2].wsFile_, L"c.txt");
     EXPECT_FALSE(items[2].bRemoved_);
 }
+
+TEST(PathShortening, RemovingOneItemTotalsTheRest)
+{
+    std::vector<stAbbriviateItem> items = vd::SplitForShortening("/usr/local/share/doc", 10);
+    ASSERT_EQ(items.size(), 5u);
+    int chars = -1;
+    const int pixels = vd::RemoveAbbItem(&items, 2, chars); // "local/"
+    EXPECT_EQ(items.size(), 4u);
+    EXPECT_EQ(chars, 1 + 4 + 6 + 3);
+    EXPECT_EQ(pixels, chars * 10);
+    EXPECT_EQ(vd::RemoveAbbItem(&items, 9, chars), chars * 10); // no such item: nothing removed
+    EXPECT_EQ(items.size(), 4u);
+    EXPECT_EQ(vd::RemoveAbbItem(nullptr, 0, chars), 0);
+}

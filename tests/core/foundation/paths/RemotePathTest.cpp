@@ -190,3 +190,20 @@ TEST(RemotePath, PlantedLinkAsTheLastElementIsRefused)
     UpdateFTPPath(L"ftp://host/dir/plain", &local, "", false, false, "");
     EXPECT_EQ(local, base + "/host/dir/plain") << "an ordinary name beside the links is still mapped";
 }
+
+TEST(RemotePath, RememberedPathsLoseTheirPassword)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"ftp://bob:s3cret@host/pub/", "ftp://bob@host/pub/"},
+        {"sftp://bob:p@ss:w@rd@host:22/home", "sftp://bob@host:22/home"},
+        {"ftp://bob@host/pub", "ftp://bob@host/pub"},
+        {"ftp://host:21/a@b", "ftp://host:21/a@b"},
+        {"ftp://u:p@host", "ftp://u@host"},
+        {"/local/path:with@signs", "/local/path:with@signs"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemovePasswordFromRemotePath(c.in), c.out) << c.in;
+}
