@@ -1,4 +1,15 @@
-// The program's entry point: the application object lives in the app area.
+// The program's entry point: command lines that need no window run here; the rest start the application object.
+#include <iostream>
+
+#include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXApp.h"
 
-wxIMPLEMENT_APP(VeldaneXApp);
+wxIMPLEMENT_APP_NO_MAIN(VeldaneXApp);
+
+int main(int argc, char** argv)
+{
+    if (const auto status = RunWithoutWindows(ProgramArguments(argc, argv), std::cout, std::cerr))
+        return *status;
+    const int status = wxEntry(argc, argv);
+    return VeldaneXApp::HandedOver() ? 0 : status;
+}

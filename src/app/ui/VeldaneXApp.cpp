@@ -1,26 +1,116 @@
-// Start-up and shut-down of the application object.
+// Start-up and shut-down of the application object, and the hand-over between invocations.
 #include "app/ui/VeldaneXApp.h"
 
+#include <chrono>
+#include <future>
+
+#include <wx/utils.h>
+
+#include "app/CmdLineOptions.h"
+#include "app/StartupSession.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
 
+bool VeldaneXApp::s_handedOver = false;
+
+void VeldaneXApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.SetDesc(GetCmdLineDesc());
+    parser.SetSwitchChars("-");
+}
+
+bool VeldaneXApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    m_cmdProcessor.ParseToken(parser);
+    return true;
+}
+
 bool VeldaneXApp::OnInit()
 {
+    SetAppName("Veldane");
+    vdConfig::SetupPaths(wxString(), wxString());
+    vdConfig::Instance()->SetShareFTPAccounts(false);
+    m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
     if (!wxApp::OnInit())
         return false;
-    SetAppName("Veldane");
+    if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
+        return false;
     vd::InstallAppServices(m_services.get());
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     vd::InstallPrompt(&m_prompt);
     m_main = VeldaneXFrame::GetInstance();
-    m_main->Show();
     m_services->m_bHasMainWindow = true;
+    if (InitStartupSession(m_cmdProcessor, m_sessions, true))
+        m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
+    if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
+        vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
+    if (m_cmdState.m_ForceLoadFilesinTextMode >= 0)
+        vdConfig::Instance()->SetForceLoadFilesinTextMode(m_cmdState.m_ForceLoadFilesinTextMode != 0);
+    if (!m_cmdState.m_bDoNotShowApp)
+        m_main->Show();
+    if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))
+        BringToFront();
     return true;
+}
+
+bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
+{
+    if (sServiceName.empty())
+        return true; // no private place for a channel: run on our own
+    // An output file is written by this process; it neither hands over nor takes the channel.
+    if (m_cmdState.m_RunCmdLineOpSilentlyAndQuit)
+        return true;
+    const bool ownInstance =
+        vdConfig::Instance()->AllowMultipleInstance() || m_cmdState.m_bForceMultipleInstancesGit;
+    if (!ownInstance) {
+        const auto& o = m_cmdProcessor.m_cmdLineOptions;
+        std::vector<wxString> args;
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i]);
+        if (SendToRunningInstance(sServiceName, BuildInstanceRequest(args, o.bIsUnknown, wxGetCwd()))) {
+            s_handedOver = true;
+            return false;
+        }
+    }
+    // This instance becomes (or stays) the one later invocations reach.
+    m_server = std::make_unique<InstanceChannelServer>([this](const InstanceRequest& r) { OnChannelRequest(r); });
+    m_server->Create(sServiceName);
+    return true;
+}
+
+void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> handled = done->get_future();
+    CallAfter([this, request, done] {
+        if (m_main) {
+            HandleInstanceRequest(request, m_cmdProcessor, m_sessions, m_nLastOpenedSession);
+            if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
+                BringToFront();
+        }
+        done->set_value();
+    });
+    // The sender is released once the request took effect, or after the time-out all the same.
+    handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds));
+}
+
+void VeldaneXApp::BringToFront()
+{
+    if (!m_main)
+        return;
+    // Toggling stay-on-top raises the frame where a plain Raise is refused by the window manager.
+    const long style = m_main->GetWindowStyleFlag();
+    m_main->SetWindowStyleFlag(style | wxSTAY_ON_TOP);
+    m_main->SetWindowStyleFlag(style);
+    m_main->Raise();
 }
 
 int VeldaneXApp::OnExit()
 {
+    // No request may reach the application while it goes away.
+    m_server.reset();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);

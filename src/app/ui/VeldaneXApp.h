@@ -1,12 +1,16 @@
-// The application object: start-up, the application-wide services, the main frame's owner.
+// The application object: start-up, the command line, the single-instance channel, the main frame's owner.
 #pragma once
 
 #include <wx/app.h>
 
 #include <memory>
 
-#include "foundation/ui/MessageBox.h"
+#include "app/CmdLineAppState.h"
+#include "app/CmdLineProcessor.h"
+#include "app/InstanceChannel.h"
+#include "app/SessionOpener.h"
 #include "app/ui/StatusBarProgress.h"
+#include "foundation/ui/MessageBox.h"
 
 class VeldaneXFrame;
 
@@ -14,15 +18,35 @@ class VeldaneXApp : public wxApp {
 public:
     bool OnInit() override;
     int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     // The main frame, null while it does not exist.
     VeldaneXFrame* GetMainWindow() const { return m_main; }
     vd::AppServices& Services() { return *m_services; }
 
+    // True when this run handed its request to a running instance and ended without windows.
+    static bool HandedOver() { return s_handedOver; }
+
+    // Decides whether this process goes on (true) or handed its request to the running instance (false).
+    bool ProcessMultipleInstances(const wxString& sServiceName);
+
+    CCmdLineProcessor m_cmdProcessor{&m_cmdState};
+    int m_nLastOpenedSession = 3;
+
 private:
+    // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
+    void OnChannelRequest(const InstanceRequest& request);
+    void BringToFront();
+
+    vdCmdLineAppState m_cmdState;
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
+    // Sessions asked for are kept as records until the session frame shows them.
+    RecordedSessions m_sessions;
+    std::unique_ptr<InstanceChannelServer> m_server;
+    static bool s_handedOver;
 };
 
 wxDECLARE_APP(VeldaneXApp);

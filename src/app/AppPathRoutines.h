@@ -1,0 +1,43 @@
+// Small path, text and report routines the application offers every area.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+// Opens an existing file with the desktop's default application (xdg-open, the path as its one
+// argument, no shell); false without inDefApp, for a missing file or when the launch failed.
+bool OpenFile(const wxString& filename, bool inDefApp);
+// Replaces the path by its folder (an archive path loses one trailing "/" first); whether that folder exists.
+bool get_folder_path(wxString& sFilePath);
+// A folder typed into a path box: runs of "/" collapsed and one "/" at the end; remote paths unchanged.
+wxString ValidateComboFilePath(const wxString& fileName, wxChar Seperator);
+// The common leading folder of two paths.
+wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath);
+// Whether an XML file of the program is of this version; a file that does not parse is removed.
+bool CheckXMLStatus(const wxString& strFileName);
+// Writes report text whole, as UTF-8 whatever the locale; false for a null text or a closed file.
+bool WriteResFileT(wxFile* h_file, const wxChar* pwsText);
+// The same for a string; true without writing for empty text.
+bool WriteResFile(wxFile* h_file, const wxString& sText);
+// Reads "from to" (space separated) into the two numbers; a lone number gives both. False for null text.
+bool SetValueDataFromTextCompIgnor(const wxChar* ptsData, int& nFrom, int& nTo);
+// Part iSelectedOS (0 to 4) of the last complete group of five ":"-separated parts; "" otherwise.
+wxString GetAssosiatedShortcutKey(int iSelectedOS, const wxString& strCompositeShortcut);
+
+// The parameters of a binary find.
+struct stBinFindParams {
+    unsigned char btFrameNum = 0;
+    unsigned char btFindASCII = 0;
+    unsigned char btMatchCase = 0;
+    unsigned char btUpDown = 1;
+    wxString sSearchData;
+    std::int64_t nStartLine = 0;
+    int bShowFoundResult = 0;
+    std::uint64_t nStartPos = 0;
+    std::uint64_t nEndPos = 0;
+};
+// Without a source: every field cleared and the direction set to 1. With one: the search copied into
+// the parameters for the pane iActiveView (nothing when there is no active session, iActiveView < 0).
+void ResetFindData(stBinFindParams& params, const stBinFindParams* pSrcFindData, int iActiveView);

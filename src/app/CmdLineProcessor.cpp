@@ -1,0 +1,540 @@
+// CCmdLineProcessor: switches and paths read from the parser, the mode chosen, the session set up.
+#include "app/CmdLineProcessor.h"
+
+#include <wx/filename.h>
+
+#include "app/CmdLinePaths.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSetup.h"
+
+namespace {
+
+// Main-frame commands the set-up asks for.
+constexpr int ID_MODE_TEXT_MODE = 30075;
+constexpr int ID_MODE_TEXT_MODE_THREE_WAY = 30076;
+constexpr int ID_MODE_BINARY_FAST = 30077;
+constexpr int ID_MODE_BINARY_SMART = 30078;
+constexpr int ID_MODE_FOLDER = 30079;
+constexpr int ID_MODE_FOLDER_THREE_WAY = 30080;
+constexpr int ID_MODE_TABLE = 30081;
+constexpr int ID_MODE_FOLDER_SYNC = 30163;
+constexpr int ID_SHOW_ALL = 30032;
+constexpr int ID_SHOW_DIFFERENCES = 30033;
+constexpr int ID_SHOW_MATCHING = 30034;
+
+const std::vector<wxString> kNoPaths;
+
+std::time_t ModificationTime(const wxString& sPath)
+{
+    const wxDateTime t = wxFileName(sPath).GetModificationTime();
+    return t.IsValid() ? t.GetTicks() : 0;
+}
+
+} // namespace
+
+void CCmdLineProcessor::ResetCmdLineOptions()
+{
+    vdCmdLineOptions& o = m_cmdLineOptions;
+    const vdCmdLineOptions kept = o;
+    o = vdCmdLineOptions{};
+    // Focus and the single-instance switch, the texts and the Git and auxiliary words outlive a reset.
+    o.forceFocus = kept.forceFocus;
+    o.bIgnoreSingleInstance_ = kept.bIgnoreSingleInstance_;
+    o.strCodePageFontData = kept.strCodePageFontData;
+    o.strOutputfile = kept.strOutputfile;
+    o.strAppendOutputfile = kept.strAppendOutputfile;
+    o.strTitle1 = kept.strTitle1;
+    o.strTitle2 = kept.strTitle2;
+    o.strTitle3 = kept.strTitle3;
+    o.sProfileName = kept.sProfileName;
+    o.iGitCompareMode_ = kept.iGitCompareMode_;
+    o.iAuxFlags_ = kept.iAuxFlags_;
+    m_nCompareMode = 0;
+    m_vsPathsInOrder.clear();
+    m_bTextMark = m_bBinaryMark = false;
+}
+
+const std::vector<wxString>& CCmdLineProcessor::Paths(PARAMTYPE type) const
+{
+    const auto it = m_cmdLineOptions.mapPaths.find(type);
+    return it == m_cmdLineOptions.mapPaths.end() ? kNoPaths : it->second;
+}
+
+void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWorkingFolder)
+{
+    ParseSwitches(parser);
+    ParsePaths(parser, sWorkingFolder);
+    if (m_nCompareMode == 9 && !m_vsPathsInOrder.empty())
+        PrepareGitCompare(true);
+}
+
+void CCmdLineProcessor::ParseSwitches(wxCmdLineParser& parser)
+{
+    vdCmdLineOptions& o = m_cmdLineOptions;
+    // The first mode switch in this order wins; it also says how paths of no clear kind are taken.
+    struct ModeSwitch {
+        const char* name;
+        int mode;
+        bool text;
+        bool binary;
+    };
+    static const ModeSwitch kModes[] = {{"t", 3, true, false},  {"3", 4, true, false},  {"tb", 8, false, false},
+                                        {"p", 5, false, true},  {"x", 6, false, true},  {"d", 1, false, false},
+                                        {"w", 2, false, false}, {"s", 7, false, false}};
+    for (const ModeSwitch& m : kModes) {
+        if (!parser.Found(m.name))
+            continue;
+        o.bIsUnknown = false;
+        if (m_nCompareMode == 0) {
+            m_nCompareMode = m.mode;
+            m_bTextMark = m.text;
+            m_bBinaryMark = m.binary;
+        }
+    }
+    if (parser.Found("ff"))
+        o.forceFocus = true;
+
+    struct Flag {
+        const char* name;
+        bool vdCmdLineOptions::*field;
+        bool counts; // clears bIsUnknown
+    };
+    static const Flag kFlags[] = {
+        {"dmb", &vdCmdLineOptions::bFolderBasic, true},
+        {"dmf", &vdCmdLineOptions::bFolderFull, true},
+        {"dms", &vdCmdLineOptions::bFolderSmart, true},
+        {"isi", &vdCmdLineOptions::bIgnoreSingleInstance_, true},
+        {"rio", &vdCmdLineOptions::bResetIgnore, true},
+        {"i", &vdCmdLineOptions::bIgnoreCase, true},
+        {"b", &vdCmdLineOptions::bIgnoreSpace, true},
+        {"B", &vdCmdLineOptions::bIgnoreBlankLine, true},
+        {"lt", &vdCmdLineOptions::bIgnoreLineTerm, true},
+        {"r", &vdCmdLineOptions::bFolderRecursive, true},
+        {"ft", &vdCmdLineOptions::bForceText, true},
+        {"fb", &vdCmdLineOptions::bForceBin, true},
+        {"a", &vdCmdLineOptions::bShowAll, true},
+        {"m", &vdCmdLineOptions::bShowMatch, true},
+        {"ne", &vdCmdLineOptions::bShowDiff, true},
+        {"qc", &vdCmdLineOptions::bQuickCheck, true},
+        {"rom", &vdCmdLineOptions::bReadOnlyMergeMode, true},
+        {"vert", &vdCmdLineOptions::bVerticalView, true},
+        {"horz", &vdCmdLineOptions::bHorizontalView, true},
+        {"esc", &vdCmdLineOptions::bCheckEscape, false},
+    };
+    for (const Flag& f : kFlags) {
+        if (!parser.Found(f.name))
+            continue;
+        o.*f.field = true;
+        if (f.counts)
+            o.bIsUnknown = false;
+    }
+
+    wxString value;
+    if (parser.Found("dbgFlg", &value) && m_pAppState) {
+        long flag = 0;
+        m_pAppState->m_iCmdDebugFlag = value.ToLong(&flag) ? static_cast<int>(flag) : 0;
+    }
+
+    static const std::pair<const char*, int> kGit[] = {{"gitc", 1},  {"gitcng", 4},     {"gitdiff", 8},
+                                                       {"gitdt", 16}, {"gitdttemp", 32}, {"gitm", 2}};
+    for (const auto& [name, flag] : kGit) {
+        if (!parser.Found(name))
+            continue;
+        o.bIsUnknown = false;
+        if (m_nCompareMode == 0) {
+            m_nCompareMode = 9;
+            o.iGitCompareMode_ = flag;
+            m_bTextMark = true;
+        }
+    }
+    // Auxiliary flags are assigned, not combined: the last given in this order wins.
+    static const std::pair<const char*, int> kAux[] = {
+        {"korta", 2}, {"clrgitdt", 16}, {"clrgitmrg", 32}, {"rstgitdt", 4}, {"frnt", 1}};
+    for (const auto& [name, flag] : kAux)
+        if (parser.Found(name))
+            o.iAuxFlags_ = flag;
+
+    struct Title {
+        const char* name;
+        bool vdCmdLineOptions::*flag;
+        wxString vdCmdLineOptions::*text;
+    };
+    static const Title kTitles[] = {{"title1", &vdCmdLineOptions::bTitle1, &vdCmdLineOptions::strTitle1},
+                                    {"title2", &vdCmdLineOptions::bTitle2, &vdCmdLineOptions::strTitle2},
+                                    {"title3", &vdCmdLineOptions::bTitle3, &vdCmdLineOptions::strTitle3}};
+    for (const Title& t : kTitles) {
+        if (!parser.Found(t.name, &value))
+            continue;
+        o.*t.flag = true;
+        o.*t.text = value;
+        o.bIsUnknown = false;
+    }
+
+    if (parser.Found("prf", &value)) {
+        o.bRunProfile = true;
+        o.sProfileName = value;
+        o.bIsUnknown = false;
+        if (m_pAppState && !value.empty()) {
+            m_pAppState->m_bRunProfile = true;
+            m_pAppState->m_sProfileName = value;
+        }
+    }
+    if (parser.Found("cfd", &value)) {
+        o.bCodePageFontData = true;
+        o.strCodePageFontData = value;
+        o.bIsUnknown = false;
+    }
+}
+
+void CCmdLineProcessor::ParsePaths(wxCmdLineParser& parser, const wxString& sWorkingFolder)
+{
+    vdCmdLineOptions& o = m_cmdLineOptions;
+    wxString value;
+    // Output files are named relative to where the command was given, like the inputs.
+    if (parser.Found("op", &value)) {
+        o.bAppendOutputFile = true;
+        o.strAppendOutputfile = MakeAbsoluteCmdPath(value, sWorkingFolder);
+        o.bIsUnknown = false;
+        if (m_pAppState)
+            m_pAppState->m_RunCmdLineOpSilentlyAndQuit = true;
+    }
+    if (parser.Found("o", &value)) {
+        o.bOutputFile = true;
+        o.strOutputfile = MakeAbsoluteCmdPath(value, sWorkingFolder);
+        o.bIsUnknown = false;
+        if (m_pAppState)
+            m_pAppState->m_RunCmdLineOpSilentlyAndQuit = true;
+    }
+
+    for (std::size_t i = 0; i < parser.GetParamCount(); ++i) {
+        const wxString path = MakeAbsoluteCmdPath(parser.GetParam(i), sWorkingFolder);
+        PARAMTYPE kind = IDFileFolderArchive(path);
+        if (kind == NO_PARAM && o.bReadOnlyMergeMode && Paths(FILE_PARAM).size() >= 2 && !m_bBinaryMark)
+            kind = FILE_PARAM; // the merge output need not exist yet
+        else if (kind == NO_PARAM && m_bTextMark)
+            kind = FILE_PARAM;
+        else if (kind == FILE_PARAM && m_bBinaryMark)
+            kind = NO_PARAM;
+        o.mapPaths[kind].push_back(path);
+        m_vsPathsInOrder.push_back(path);
+        o.bIsUnknown = false;
+    }
+}
+
+PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
+{
+    switch (korta_util::IsArchiveOrFolderOrFile(sPath, 1)) {
+    case korta_util::VD_PATH_FOLDER:
+        return FOLDER_PARAM;
+    case korta_util::VD_ARCHIVE_ZIP:
+    case korta_util::VD_ARCHIVE_RAR:
+    case korta_util::VD_ARCHIVE_JAR:
+        if (m_nCompareMode == 0)
+            return FOLDER_PARAM;
+        if (m_nCompareMode == 3 || m_nCompareMode == 4 || m_nCompareMode == 8)
+            return FILE_PARAM;
+        return NO_PARAM;
+    case korta_util::VD_PATH_FILE:
+        return IsTextFileForCmdLine(sPath) ? FILE_PARAM : NO_PARAM;
+    default:
+        return NO_PARAM; // tar family
+    }
+}
+
+void CCmdLineProcessor::SwitchlessCompare()
+{
+    if (const std::size_t n = Paths(FILE_PARAM).size())
+        m_nCompareMode = n < 3 ? 3 : 4;
+    else if (const std::size_t f = Paths(FOLDER_PARAM).size())
+        m_nCompareMode = f < 3 ? 1 : 2;
+    else if (!Paths(NO_PARAM).empty())
+        m_nCompareMode = 5;
+}
+
+void CCmdLineProcessor::ProcessParameter()
+{
+    PerformQuickCheck();
+    ProcessCompareMode();
+    ProcessIgnoreOption();
+    ProcessOtherParameters();
+    SetFMSCompareMethod();
+    SetFolderRecursiveMode();
+    SetForceCompareAsTextBin();
+    SetShowAllMatchDiff();
+    SetReadOnlyMergeMode();
+    CreateAppendOutput();
+    SetTitles();
+}
+
+void CCmdLineProcessor::PerformQuickCheck()
+{
+    const std::vector<wxString>& files = Paths(FILE_PARAM);
+    if (!m_cmdLineOptions.bQuickCheck || files.size() < 2 || !m_pParentSession)
+        return;
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    details->SetFileName(1, files[0].ToStdWstring());
+    details->SetFileName(2, files[1].ToStdWstring());
+    details->m_bQuickCompare = true;
+}
+
+void CCmdLineProcessor::ProcessCompareMode()
+{
+    if (m_nCompareMode < 1)
+        SwitchlessCompare();
+    switch (m_nCompareMode) {
+    case 1: case 2: case 7: SetFolderCompare(); break;
+    case 3: case 4: SetTextCompare(); break;
+    case 5: case 6: SetBinaryCompare(); break;
+    case 8: SetTableCompare(); break;
+    case 9: SetGitCompare(); break;
+    default: break;
+    }
+}
+
+void CCmdLineProcessor::SetTextCompare()
+{
+    if (!m_pParentSession)
+        return;
+    const bool three = m_nCompareMode == 4;
+    m_pParentSession->ProcessFrameCommand(three ? ID_MODE_TEXT_MODE_THREE_WAY : ID_MODE_TEXT_MODE, false);
+    SetFilePanes(Paths(FILE_PARAM), three && !m_cmdLineOptions.bReadOnlyMergeMode ? 3 : 2, false);
+}
+
+void CCmdLineProcessor::SetTableCompare()
+{
+    if (!m_pParentSession)
+        return;
+    m_pParentSession->ProcessFrameCommand(ID_MODE_TABLE, false);
+    SetFilePanes(Paths(FILE_PARAM), 2, false);
+}
+
+void CCmdLineProcessor::SetBinaryCompare()
+{
+    if (!m_pParentSession)
+        return;
+    m_pParentSession->ProcessFrameCommand(m_nCompareMode == 6 ? ID_MODE_BINARY_SMART : ID_MODE_BINARY_FAST, false);
+    SetFilePanes(ModeInputs(m_nCompareMode), 2, true);
+}
+
+void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iPanes, bool /*bBinary*/)
+{
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    for (int pane = 1; pane <= iPanes; ++pane) {
+        const wxString name =
+            static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[pane - 1]) : wxString();
+        if (!name.empty() && wxFileName::FileExists(name)) {
+            details->SetFileName(pane, name.ToStdWstring());
+            m_pParentSession->SetAddressText(pane, name.ToStdWstring());
+            details->m_tFileDate[pane - 1] = ModificationTime(name);
+            continue;
+        }
+        if (!name.empty() && (!m_pAppState || m_pAppState->m_AddressBarFileNotExist))
+            m_pParentSession->ShowFileError(name.ToStdWstring());
+        details->SetFileName(pane, std::wstring());
+        m_pParentSession->SetAddressText(pane, std::wstring());
+    }
+    m_pParentSession->UpdateTabCaption();
+}
+
+void CCmdLineProcessor::SetFolderCompare()
+{
+    if (!m_pParentSession)
+        return;
+    const int command = m_nCompareMode == 2 ? ID_MODE_FOLDER_THREE_WAY
+                        : m_nCompareMode == 7 ? ID_MODE_FOLDER_SYNC
+                                              : ID_MODE_FOLDER;
+    m_pParentSession->ProcessFrameCommand(command, false);
+    const std::vector<wxString>& inputs = Paths(FOLDER_PARAM);
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    const int panes = m_nCompareMode == 2 ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const std::wstring folder =
+            static_cast<std::size_t>(pane) <= inputs.size() ? inputs[pane - 1].ToStdWstring() : std::wstring();
+        details->SetFileName(pane, folder);
+        m_pParentSession->SetAddressText(pane, folder);
+    }
+    m_pParentSession->UpdateTabCaption();
+}
+
+void CCmdLineProcessor::ProcessIgnoreOption()
+{
+    if (!m_pParentSession)
+        return;
+    const vdCmdLineOptions& o = m_cmdLineOptions;
+    if (o.bResetIgnore)
+        m_pParentSession->ResetTMSIgnoreOptions();
+    stTMSIgnoreOptions& ignore = m_pParentSession->GetSessionDetails()->m_stTMSIgnoreOptions;
+    if (o.bIgnoreCase)
+        ignore.m_bIgnoreCase = 1;
+    if (o.bIgnoreSpace)
+        ignore.m_bIgnoreWSpace = 1;
+    if (o.bIgnoreBlankLine)
+        ignore.m_bIgnoreBlankLines = 1;
+    if (o.bIgnoreLineTerm)
+        ignore.m_bIgnoreLineTermDiffs = 1;
+}
+
+void CCmdLineProcessor::ProcessOtherParameters()
+{
+    const vdCmdLineOptions& o = m_cmdLineOptions;
+    if (m_pParentSession) {
+        // Folder and Git sessions keep their layout.
+        const int mode = m_pParentSession->GetCompareMode();
+        const bool hasLayout = (mode >= 3 && mode <= 6) || mode == 8;
+        if (hasLayout && o.bVerticalView)
+            m_pParentSession->ChangeViewMode(false);
+        if (hasLayout && o.bHorizontalView)
+            m_pParentSession->ChangeViewMode(true);
+    }
+    if (o.bCheckEscape && m_pAppState)
+        m_pAppState->m_bCheckEscape = true;
+}
+
+void CCmdLineProcessor::SetFMSCompareMethod()
+{
+    if (!m_pParentSession)
+        return;
+    const vdCmdLineOptions& o = m_cmdLineOptions;
+    if (o.bFolderBasic)
+        m_pParentSession->SetFMSCompareMode(0);
+    if (o.bFolderFull)
+        m_pParentSession->SetFMSCompareMode(1);
+    if (o.bFolderSmart)
+        m_pParentSession->SetFMSCompareMode(2);
+}
+
+void CCmdLineProcessor::SetFolderRecursiveMode()
+{
+    if (!m_cmdLineOptions.bFolderRecursive || !m_pParentSession)
+        return;
+    m_pParentSession->SetRecursy(true);
+    if (m_pAppState)
+        m_pAppState->m_FolderCompareRecursiveMode = 1;
+}
+
+void CCmdLineProcessor::SetForceCompareAsTextBin()
+{
+    if (!m_pAppState)
+        return;
+    if (m_cmdLineOptions.bForceText)
+        m_pAppState->m_ForceLoadFilesinTextMode = 1;
+    else if (m_cmdLineOptions.bForceBin)
+        m_pAppState->m_ForceLoadFilesinTextMode = 0;
+}
+
+void CCmdLineProcessor::SetShowAllMatchDiff()
+{
+    if (!m_pParentSession)
+        return;
+    struct Show {
+        bool vdCmdLineOptions::*flag;
+        int mode;
+        int command;
+    };
+    static const Show kShows[] = {{&vdCmdLineOptions::bShowAll, 0, ID_SHOW_ALL},
+                                  {&vdCmdLineOptions::bShowMatch, 2, ID_SHOW_MATCHING},
+                                  {&vdCmdLineOptions::bShowDiff, 1, ID_SHOW_DIFFERENCES}};
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    for (const Show& s : kShows) {
+        if (!(m_cmdLineOptions.*s.flag))
+            continue;
+        if (details->m_iOutput == 0)
+            m_pParentSession->SetShowMode(s.mode);
+        else
+            details->m_nOutPutShowModes = s.mode;
+        m_pParentSession->ProcessFrameCommand(s.command, true);
+    }
+}
+
+void CCmdLineProcessor::SetReadOnlyMergeMode()
+{
+    const std::vector<wxString>& files = Paths(FILE_PARAM);
+    if (!m_cmdLineOptions.bReadOnlyMergeMode || files.size() < 3 || !m_pParentSession)
+        return;
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    details->SetFileName(1, files[0].ToStdWstring());
+    details->SetFileName(2, files[1].ToStdWstring());
+    m_pParentSession->ProcessFrameCommand(ID_MODE_TEXT_MODE, false);
+    details->m_btReadOnlyMerge = 2;
+    details->m_sFileNameRO = files[2].ToStdWstring();
+    m_pParentSession->InitReadOnlyMerge();
+    m_pParentSession->SetAddressText(1, files[2].ToStdWstring());
+    if (wxFileName::FileExists(files[2]))
+        details->m_tFileDate[0] = ModificationTime(files[2]);
+    m_pParentSession->UpdateTabCaption();
+}
+
+void CCmdLineProcessor::CreateAppendOutput()
+{
+    if (!m_pParentSession)
+        return;
+    const vdCmdLineOptions& o = m_cmdLineOptions;
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    const auto apply = [&](const wxString& path, bool append) {
+        if (m_pAppState)
+            m_pAppState->m_bDoNotShowApp = true;
+        details->m_iOutput = 1;
+        if (append)
+            details->m_bOutResultAppendMode = true;
+        // Binary sessions keep the name too, so that no window has to ask for it.
+        details->m_sOutputFile = path.ToStdWstring();
+        if (details->m_nOutPutShowModes < 0)
+            details->m_nOutPutShowModes = m_pParentSession->GetShowMode();
+    };
+    if (o.bOutputFile)
+        apply(o.strOutputfile, false);
+    if (o.bAppendOutputFile)
+        apply(o.strAppendOutputfile, true);
+}
+
+std::vector<wxString> CCmdLineProcessor::ModeInputs(int iMode) const
+{
+    if (iMode == 3 || iMode == 4 || iMode == 8 || iMode == 9)
+        return Paths(FILE_PARAM);
+    if (iMode == 5 || iMode == 6) {
+        std::vector<wxString> inputs = Paths(NO_PARAM);
+        const std::vector<wxString>& files = Paths(FILE_PARAM);
+        inputs.insert(inputs.end(), files.begin(), files.end());
+        return inputs;
+    }
+    return Paths(FOLDER_PARAM);
+}
+
+void CCmdLineProcessor::SetTitles()
+{
+    if (!m_pParentSession)
+        return;
+    const vdCmdLineOptions& o = m_cmdLineOptions;
+    const int mode = m_pParentSession->GetCompareMode();
+    const bool git = mode == 9;
+    const std::vector<wxString> inputs = ModeInputs(mode);
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    const std::pair<bool, wxString> titles[3] = {
+        {o.bTitle1, o.strTitle1}, {o.bTitle2, o.strTitle2}, {o.bTitle3, o.strTitle3}};
+    for (int k = 1; k <= 3; ++k) {
+        const auto& [given, title] = titles[k - 1];
+        const bool applies = k == 1 ? !inputs.empty() : k == 2 ? (inputs.size() >= 2 || git) : inputs.size() >= 3;
+        if (!given || !applies)
+            continue;
+        std::wstring alias = title.ToStdWstring();
+        details->SetAlias(k, alias);
+        if (git) {
+            if (k <= 2)
+                details->m_sAliasPathOriginal[k - 1] = alias;
+            const int docKind = m_GitCmdOptions.bGitModeSingle_ ? 6 : 1;
+            const wxFileName doc(details->GetGitFilePath(docKind));
+            if (!doc.GetName().empty() && doc.HasExt()) {
+                alias += L"; " + doc.GetFullName().ToStdWstring();
+                details->SetAlias(k, alias);
+            }
+            m_pParentSession->SetAddressText(k, alias);
+            continue;
+        }
+        if (k == 3 && mode != 4 && mode != 2)
+            continue;
+        const bool showsPath = (mode >= 3 && mode <= 4) || mode == 8;
+        m_pParentSession->SetAddressText(k, showsPath ? inputs[k - 1].ToStdWstring() : alias);
+    }
+    m_pParentSession->UpdateTabCaption();
+}

@@ -1,0 +1,96 @@
+// Command lines handled before any window exists: they must work in scripts without a display.
+#include "app/CommandLineRun.h"
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+#include <wx/cmdline.h>
+#include <wx/strconv.h>
+
+#include "app/CmdLineOptions.h"
+#include "app/CmdLinePaths.h"
+#include "app/QuickCompare.h"
+
+namespace {
+
+void WriteLine(std::ostream& os, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.ToUTF8();
+    os.write(utf8.data(), static_cast<std::streamsize>(utf8.length()));
+    os << '\n';
+    os.flush();
+}
+
+// File names are taken as UTF-8 when the user's locale names no other multibyte encoding.
+void UseUtf8Names()
+{
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (!codeset || std::strcmp(codeset, "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+} // namespace
+
+int RunQuickCheck(const std::vector<wxString>& paths, std::ostream& out, std::ostream& err)
+{
+    if (paths.size() < 2) {
+        WriteLine(err, "Quick check needs two files");
+        return kQuickCheckTrouble;
+    }
+    const QuickCheckOutcome outcome = QuickCompareFiles(paths[0], paths[1]);
+    switch (outcome.verdict) {
+    case QuickCheckVerdict::Same: WriteLine(out, "Same"); return kQuickCheckSame;
+    case QuickCheckVerdict::Different: WriteLine(out, "Different"); return kQuickCheckDifferent;
+    case QuickCheckVerdict::Trouble: break;
+    }
+    WriteLine(err, "Cannot open file for comparison: " + outcome.sProblem);
+    return kQuickCheckTrouble;
+}
+
+std::optional<int> RunWithoutWindows(const std::vector<wxString>& args, std::ostream& out, std::ostream& err)
+{
+    std::vector<wxString> copies(args);
+    std::vector<wxChar*> argv;
+    for (wxString& a : copies)
+        argv.push_back(const_cast<wxChar*>(a.wc_str()));
+    argv.push_back(nullptr);
+    wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(copies.size()), argv.data());
+    wxString errors;
+    const int parsed = ParseQuietly(parser, &errors);
+    if (parsed == -1) {
+        WriteLine(out, parser.GetUsageString());
+        return 0;
+    }
+    if (parsed != 0) {
+        WriteLine(err, errors.Trim());
+        WriteLine(err, parser.GetUsageString());
+        return kQuickCheckTrouble;
+    }
+    if (parser.Found("v")) {
+        WriteLine(out, wxString("Veldane Version ") + kVdxVersion);
+        return 0;
+    }
+    // A quick check of two named paths runs here and never reaches a running instance.
+    if (parser.Found("qc") && parser.GetParamCount() >= 2) {
+        std::vector<wxString> paths;
+        for (std::size_t i = 0; i < parser.GetParamCount(); ++i)
+            paths.push_back(MakeAbsoluteCmdPath(parser.GetParam(i), wxString()));
+        return RunQuickCheck(paths, out, err);
+    }
+    return std::nullopt;
+}
+
+std::vector<wxString> ProgramArguments(int argc, char** argv)
+{
+    UseUtf8Names();
+    std::vector<wxString> args;
+    for (int i = 0; i < argc; ++i) {
+        wxString a(argv[i], wxConvUTF8);
+        if (a.empty() && argv[i][0] != '\0')
+            a = wxString(argv[i], wxConvISO8859_1); // not UTF-8: kept byte for byte rather than lost
+        args.push_back(a);
+    }
+    return args;
+}

@@ -1,0 +1,288 @@
+// CCmdLineProcessor's Git side: the tool decision, the alias syntax of a path and the Git session set-up.
+#include "app/CmdLineProcessor.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+
+#include "foundation/files/TempFiles.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/InputPaths.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSetup.h"
+
+namespace {
+
+bool HasFlag(int word, int flag) { return (word & flag) == flag; }
+
+bool IsExistingFile(const wxString& sPath) { return !sPath.empty() && wxFileName::FileExists(sPath); }
+
+// Not a file, but a folder on disk or a name an archive would carry.
+bool IsFolderInput(const wxString& sPath)
+{
+    if (sPath.empty() || IsExistingFile(sPath))
+        return false;
+    return korta_util::IsArchiveOrFolderOrFile(sPath, 0) != korta_util::VD_PATH_FILE;
+}
+
+bool ExistsAsFileOrFolder(const wxString& sPath)
+{
+    return wxFileName::FileExists(sPath) || wxFileName::DirExists(sPath);
+}
+
+wxString TrimQuotes(const wxString& s)
+{
+    wxString out = s;
+    while (!out.empty() && out[0] == '"')
+        out.Remove(0, 1);
+    while (!out.empty() && out.Last() == '"')
+        out.RemoveLast();
+    return out;
+}
+
+// Session flags of a Git session by the tool that started it: the diff tool 0x1, its temporary form 0x2.
+unsigned GitSessionFlags(int iGitCompareMode)
+{
+    if (HasFlag(iGitCompareMode, 16))
+        return 0x1;
+    if (HasFlag(iGitCompareMode, 32))
+        return 0x2;
+    return 0;
+}
+
+// A merge result that does not exist yet is made empty, never replacing one that appeared meanwhile.
+void CreateMissingResult(const wxString& sPath)
+{
+    const int fd = ::open(sPath.fn_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+wxString CCmdLineProcessor::BuildFilePath(const wxString& sPath)
+{
+    const wxString name = TrimQuotes(sPath);
+    return name == korta_util::kEmptyFilePlaceholder ? wxString() : name;
+}
+
+wxString CCmdLineProcessor::BuildFilePath(const wxString& sPath, bool ignoreSemiColonIn, bool /*semiColonWithAliasIn*/)
+{
+    wxString name = sPath;
+    if (!ignoreSemiColonIn && name.Find(';') != wxNOT_FOUND)
+        name = name.BeforeFirst(';');
+    return BuildFilePath(name);
+}
+
+int CCmdLineProcessor::ParseAliasName(wxString& paramStrIn, wxString& fileNameOut, wxString& aliasNameOut,
+                                      bool& ignoreSemiColonOut, bool& semiColonWithAliasOut) const
+{
+    paramStrIn = TrimQuotes(paramStrIn);
+    if (paramStrIn == korta_util::kEmptyFilePlaceholder)
+        return 0;
+    const int first = paramStrIn.Find(';');
+    if (first == wxNOT_FOUND) {
+        paramStrIn = korta_util::TestForFullPath(paramStrIn);
+        return 0;
+    }
+    if (const int ftp = paramStrIn.Find(";FTP::"); ftp != wxNOT_FOUND) {
+        fileNameOut = paramStrIn.Left(ftp);
+        aliasNameOut = paramStrIn.Mid(ftp + 1);
+        ignoreSemiColonOut = semiColonWithAliasOut = true;
+        return 1;
+    }
+    if (ExistsAsFileOrFolder(paramStrIn)) {
+        ignoreSemiColonOut = true; // the semicolons belong to the name
+        return 0;
+    }
+    const bool doubled = paramStrIn.Find(";;") != wxNOT_FOUND;
+    const int last = paramStrIn.Find(';', true);
+    bool present = true;
+    wxString candidate = paramStrIn.Left(last);
+    if (doubled && last > 0 && paramStrIn[last - 1] == ';') {
+        candidate = paramStrIn;
+        present = false;
+    }
+    int split = first;
+    if (present && ExistsAsFileOrFolder(BuildFilePath(candidate))) {
+        ignoreSemiColonOut = semiColonWithAliasOut = true;
+        split = last;
+    }
+    if (split < 0 || static_cast<std::size_t>(split) >= paramStrIn.length()) {
+        paramStrIn = korta_util::TestForFullPath(paramStrIn);
+        return 0;
+    }
+    fileNameOut = paramStrIn.Left(split);
+    aliasNameOut = paramStrIn.Mid(split + 1);
+    if (doubled && !semiColonWithAliasOut)
+        aliasNameOut = fileNameOut + aliasNameOut;
+    return 1;
+}
+
+void CCmdLineProcessor::PrepareGitCompare(bool bFirstStep)
+{
+    const int word = m_cmdLineOptions.iGitCompareMode_;
+    if (HasFlag(word, 1) || HasFlag(word, 4) || HasFlag(word, 8))
+        GitCompare(true, HasFlag(word, 8), HasFlag(word, 4), false, bFirstStep);
+    else if (HasFlag(word, 2) || HasFlag(word, 16) || HasFlag(word, 32))
+        GitCompare(false, HasFlag(word, 16) || HasFlag(word, 32), false, HasFlag(word, 32), bFirstStep);
+}
+
+void CCmdLineProcessor::SetGitCompare()
+{
+    PrepareGitCompare(false);
+    if (m_pParentSession)
+        m_pParentSession->UpdateTabCaption();
+}
+
+void CCmdLineProcessor::SetAllowMultipleInstancesGit()
+{
+    if (m_pAppState)
+        m_pAppState->m_bForceMultipleInstancesGit = true;
+}
+
+void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool bNoGUI, bool bGitDiffModeTemp,
+                                   bool bFirstStep)
+{
+    std::vector<wxString> inputs = Paths(FILE_PARAM);
+    stGitCmdOptions& g = m_GitCmdOptions;
+    const auto record = [&](bool bNew, bool bSingle) {
+        g.bGitModeNew_ = bNew;
+        g.bGitModeSingle_ = bSingle;
+        g.bConflictMode_ = bConflictMode;
+        g.bGitDiffMode_ = bGitDiffMode;
+        g.bGitNoGUI_ = bNoGUI;
+        g.bGitDiffModeTemp_ = bGitDiffModeTemp;
+    };
+    if (inputs.empty()) {
+        record(true, false);
+        return;
+    }
+    if (!bFirstStep && m_pParentSession)
+        m_pParentSession->GetSessionDetails()->m_bLoadedFromKorta = HasFlag(m_cmdLineOptions.iAuxFlags_, 2);
+
+    inputs.resize(std::max<std::size_t>(inputs.size(), 4));
+    wxString& a = inputs[0];
+    wxString& b = inputs[1];
+    wxString& c = inputs[2];
+    wxString& d = inputs[3];
+    const auto single = [&] {
+        if (bFirstStep)
+            record(false, true);
+        else
+            SetGitModeSingleFile(1, a, bNoGUI, bGitDiffMode);
+    };
+    const bool allGiven = !a.empty() && !b.empty() && !c.empty() && !d.empty();
+    if (allGiven && !IsFolderInput(a) && !IsFolderInput(b) && !IsFolderInput(c) && !IsFolderInput(d) &&
+        !bConflictMode) {
+        SetAllowMultipleInstancesGit();
+        if (bFirstStep) {
+            record(true, false);
+            g.bConflictMode_ = false;
+        } else {
+            SetGitModeNew(4, a, b, &c, d, bGitDiffMode, bGitDiffModeTemp);
+        }
+        return;
+    }
+    // A folder as the first input makes a single-file compare only for a conflict or diff request.
+    const bool folderBlocks = IsFolderInput(a) && !bConflictMode && !bGitDiffMode;
+    if (IsExistingFile(a)) {
+        single();
+        return;
+    }
+    if (IsExistingFile(b)) {
+        if (!folderBlocks)
+            single();
+        return;
+    }
+    const auto nothing = [](const wxString& p) { return p.empty() || (!IsExistingFile(p) && !IsFolderInput(p)); };
+    if (nothing(c) && nothing(d) && bGitDiffMode) {
+        m_nCompareMode = 1;
+        return;
+    }
+    if (!folderBlocks)
+        single();
+}
+
+void CCmdLineProcessor::SetGitModeSingleFile(int numFiles, wxString& param1, bool bNoGUI, bool bGitDiffMode)
+{
+    if (!m_pParentSession || numFiles <= 0)
+        return;
+    wxString file, alias;
+    SFileFolderData& data = m_ResourceData1;
+    if (ParseAliasName(param1, file, alias, data.IgnoreSemiColons, data.SemiColonWithAlias)) {
+        data.m_Resource = BuildFilePath(file, data.IgnoreSemiColons, data.SemiColonWithAlias);
+        m_pParentSession->GetSessionDetails()->SetAlias(1, alias.ToStdWstring());
+        data.m_Title = alias;
+    } else {
+        data.m_Resource = BuildFilePath(param1, data.IgnoreSemiColons, data.SemiColonWithAlias);
+    }
+    if (!data.m_Resource.empty())
+        m_pParentSession->AddSingleFileGitModeSession(data.m_Resource.ToStdWstring(), bNoGUI, bGitDiffMode);
+}
+
+void CCmdLineProcessor::ParseGitInput(wxString& param, SFileFolderData& data, wxString& builtPath, int iAliasSlot,
+                                      bool bKeep)
+{
+    wxString file, alias;
+    const bool hasAlias = ParseAliasName(param, file, alias, data.IgnoreSemiColons, data.SemiColonWithAlias) != 0;
+    builtPath = BuildFilePath(hasAlias ? file : param, data.IgnoreSemiColons, data.SemiColonWithAlias);
+    if (!bKeep)
+        return;
+    data.m_Resource = builtPath;
+    if (hasAlias) {
+        m_pParentSession->GetSessionDetails()->SetAlias(iAliasSlot, alias.ToStdWstring());
+        data.m_Title = alias;
+    }
+}
+
+void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxString& paramLocal,
+                                      wxString* pParamBase, wxString& paramMerged, bool bGitDiffMode,
+                                      bool bGitDiffModeTemp)
+{
+    (void)bGitDiffModeTemp;
+    if (!m_pParentSession)
+        return;
+    vdSessionDetails* details = m_pParentSession->GetSessionDetails();
+    wxString built, basePath, resultPath;
+    if (numFiles > 0)
+        ParseGitInput(paramRemote, m_ResourceData1, built, 1, true);
+    if (numFiles > 1)
+        ParseGitInput(paramLocal, m_ResourceData2, built, 2, true);
+    const bool hasBase = pParamBase && numFiles > 2;
+    if (hasBase)
+        ParseGitInput(*pParamBase, m_ResourceData3, basePath, 3, !bGitDiffMode);
+    if (numFiles > 2)
+        ParseGitInput(paramMerged, m_ResourceData4, resultPath, 3, !bGitDiffMode);
+
+    details->SetFileName(1, m_ResourceData1.m_Resource.ToStdWstring());
+    details->SetFileName(2, m_ResourceData2.m_Resource.ToStdWstring());
+    if (numFiles >= 3)
+        details->SetFileName(3, m_ResourceData4.m_Resource.ToStdWstring());
+
+    const std::wstring gitBase =
+        hasBase && !bGitDiffMode ? m_ResourceData3.m_Resource.ToStdWstring() : std::wstring();
+    details->SetGitFilePath(1, details->GetFileName(1));
+    details->SetGitFilePath(2, details->GetFileName(2));
+    details->SetGitFilePath(3, gitBase);
+
+    if (IsExistingFile(details->GetGitFilePath(1)) && IsExistingFile(details->GetGitFilePath(2)) &&
+        IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
+        CreateMissingResult(resultPath);
+
+    details->SetGitFilePath(6, resultPath.ToStdWstring());
+    details->SetGitFilePath(4, resultPath.ToStdWstring());
+    std::wstring scratch;
+    if (korta_util::CreateEmptyTempFile(scratch, m_pParentSession->GetSessionId(), nullptr))
+        details->SetGitFilePath(4, scratch);
+    details->SetGitFilePath(5, basePath.ToStdWstring());
+    details->SetGitFilePath(3, gitBase);
+
+    if (bGitDiffMode)
+        details->SetGitDiffMode(true);
+    if (!details->IsGitMode())
+        details->SwitchToGitMode(GitSessionFlags(m_cmdLineOptions.iGitCompareMode_));
+    else
+        m_pParentSession->ChangeMode(9);
+}

@@ -1,0 +1,340 @@
+// The single-instance channel over a Unix socket: private folder, peer user checks, length-prefixed messages.
+#include "app/InstanceChannel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Fixed for every build, so that all invocations of one user meet at one path.
+constexpr const char* kServiceTag = "6F3C2A1E-8B4D-4E7F-9A21-5C0D3B7E9F12-VDX-";
+// Bounds a hostile or broken peer cannot push the listener past.
+constexpr std::uint32_t kMaxArgs = 4096;
+constexpr std::uint32_t kMaxText = 64 * 1024;
+constexpr std::size_t kMaxMessage = 4 * 1024 * 1024;
+
+bool IsPrivateFolderOfUser(const wxString& sFolder)
+{
+    struct stat st {};
+    if (sFolder.empty() || !wxIsAbsolutePath(sFolder) || ::lstat(sFolder.fn_str(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+void PutU32(std::string& out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+void PutText(std::string& out, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.ToUTF8();
+    PutU32(out, static_cast<std::uint32_t>(utf8.length()));
+    out.append(utf8.data(), utf8.length());
+}
+
+struct Reader {
+    const std::string& bytes;
+    std::size_t pos = 0;
+
+    bool U32(std::uint32_t& v)
+    {
+        if (bytes.size() - pos < 4)
+            return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+        pos += 4;
+        return true;
+    }
+    bool Text(wxString& text)
+    {
+        std::uint32_t n = 0;
+        if (!U32(n) || n > kMaxText || bytes.size() - pos < n)
+            return false;
+        text = wxString::FromUTF8(bytes.data() + pos, n);
+        if (text.empty() && n > 0)
+            return false; // not UTF-8
+        pos += n;
+        return true;
+    }
+};
+
+bool PeerIsUs(int fd)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
+}
+
+bool FillAddress(const wxString& sPath, sockaddr_un& addr)
+{
+    const wxCharBuffer path = sPath.fn_str();
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (!path.data() || std::strlen(path.data()) >= sizeof addr.sun_path)
+        return false;
+    std::strcpy(addr.sun_path, path.data());
+    return true;
+}
+
+int ConnectTo(const wxString& sPath)
+{
+    sockaddr_un addr;
+    if (!FillAddress(sPath, addr))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(int fd, short events, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r > 0)
+            return true;
+        if (r < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+bool WriteAll(int fd, const std::string& bytes, Clock::time_point deadline)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (!WaitFor(fd, POLLOUT, deadline))
+            return false;
+        const ssize_t w = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        done += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+bool ReadExactly(int fd, char* buffer, std::size_t n, Clock::time_point deadline)
+{
+    std::size_t got = 0;
+    while (got < n) {
+        if (!WaitFor(fd, POLLIN, deadline))
+            return false;
+        const ssize_t r = ::recv(fd, buffer + got, n - got, 0);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+// A frame: its byte count, then the message.
+bool ReadFrame(int fd, std::string& message, Clock::time_point deadline)
+{
+    char head[4];
+    if (!ReadExactly(fd, head, 4, deadline))
+        return false;
+    std::uint32_t n = 0;
+    for (int i = 0; i < 4; ++i)
+        n |= static_cast<std::uint32_t>(static_cast<unsigned char>(head[i])) << (8 * i);
+    if (n > kMaxMessage)
+        return false;
+    message.resize(n);
+    return ReadExactly(fd, message.data(), n, deadline);
+}
+
+} // namespace
+
+wxString GetPrivateRuntimeFolder(wxString& sProblem)
+{
+    wxString runtime;
+    if (wxGetEnv("XDG_RUNTIME_DIR", &runtime) && IsPrivateFolderOfUser(runtime))
+        return runtime;
+    const wxString folder = wxFileName::GetTempDir() + wxString::Format("/vdx-%lu", static_cast<unsigned long>(::getuid()));
+    if (::mkdir(folder.fn_str(), 0700) != 0 && errno != EEXIST) {
+        sProblem = wxString::Format("%s: %s", folder, wxString(std::strerror(errno)));
+        return wxString();
+    }
+    // Someone else may have made the name first: it must be our own private folder, not a link.
+    if (!IsPrivateFolderOfUser(folder)) {
+        sProblem = folder + ": not a private folder of this user";
+        return wxString();
+    }
+    return folder;
+}
+
+wxString GetIPCServiceName(const wxString& sLoginName)
+{
+    wxString problem;
+    const wxString folder = GetPrivateRuntimeFolder(problem);
+    return folder.empty() ? wxString() : folder + "/" + kServiceTag + sLoginName;
+}
+
+std::string EncodeInstanceRequest(const InstanceRequest& request)
+{
+    std::string out;
+    PutText(out, kIPCTopic);
+    PutText(out, request.sKind);
+    PutText(out, request.sWorkingFolder);
+    PutU32(out, static_cast<std::uint32_t>(request.args.size()));
+    for (const wxString& a : request.args)
+        PutText(out, a);
+    return out;
+}
+
+bool DecodeInstanceRequest(const std::string& bytes, InstanceRequest& request)
+{
+    Reader r{bytes};
+    wxString topic;
+    std::uint32_t count = 0;
+    if (!r.Text(topic) || topic != kIPCTopic || !r.Text(request.sKind) || !r.Text(request.sWorkingFolder) ||
+        !r.U32(count) || count > kMaxArgs)
+        return false;
+    request.args.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        wxString a;
+        if (!r.Text(a))
+            return false;
+        request.args.push_back(a);
+    }
+    return r.pos == bytes.size();
+}
+
+bool SendToRunningInstance(const wxString& sServiceName, const InstanceRequest& request)
+{
+    const int fd = ConnectTo(sServiceName);
+    if (fd < 0)
+        return false;
+    const auto deadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds);
+    bool sent = false;
+    if (PeerIsUs(fd)) {
+        const std::string message = EncodeInstanceRequest(request);
+        std::string frame;
+        PutU32(frame, static_cast<std::uint32_t>(message.size()));
+        frame += message;
+        sent = WriteAll(fd, frame, deadline);
+        // The reply comes once the running instance has handled the request; a slow one is not waited for.
+        char ack = 0;
+        if (sent)
+            ReadExactly(fd, &ack, 1, deadline);
+    }
+    ::close(fd);
+    return sent;
+}
+
+InstanceChannelServer::~InstanceChannelServer() { Close(); }
+
+bool InstanceChannelServer::Create(const wxString& sServiceName)
+{
+    Close();
+    sockaddr_un addr;
+    if (!FillAddress(sServiceName, addr))
+        return false;
+    struct stat st {};
+    if (::lstat(addr.sun_path, &st) == 0) {
+        // Only a socket of our own is replaced: a stale one, or an older instance's that this one takes over.
+        if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || ::unlink(addr.sun_path) != 0)
+            return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const mode_t old = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::umask(old);
+    if (!bound || ::listen(fd, 8) != 0 || ::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listenFd = fd;
+    m_sPath = sServiceName;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void InstanceChannelServer::Close()
+{
+    if (m_listenFd < 0)
+        return;
+    const char wake = 1;
+    [[maybe_unused]] const ssize_t w = ::write(m_wakePipe[1], &wake, 1);
+    if (m_thread.joinable())
+        m_thread.join();
+    ::close(m_listenFd);
+    ::close(m_wakePipe[0]);
+    ::close(m_wakePipe[1]);
+    m_listenFd = -1;
+    m_wakePipe[0] = m_wakePipe[1] = -1;
+    // A newer instance may have taken the name over; its socket is left alone.
+    struct stat st {};
+    const wxCharBuffer path = m_sPath.fn_str();
+    if (::lstat(path.data(), &st) != 0 || !S_ISSOCK(st.st_mode))
+        return;
+    if (const int other = ConnectTo(m_sPath); other >= 0)
+        ::close(other);
+    else
+        ::unlink(path.data());
+}
+
+void InstanceChannelServer::Run()
+{
+    for (;;) {
+        pollfd fds[2] = {{m_listenFd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        Serve(fd);
+        ::close(fd);
+    }
+}
+
+void InstanceChannelServer::Serve(int fd)
+{
+    if (!PeerIsUs(fd))
+        return;
+    const auto deadline = Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds);
+    std::string message;
+    InstanceRequest request;
+    if (!ReadFrame(fd, message, deadline) || !DecodeInstanceRequest(message, request))
+        return;
+    if (request.sKind != kIPCCopyData && request.sKind != kIPCAddSession)
+        return;
+    m_handler(request);
+    const char ack = 1;
+    WriteAll(fd, std::string(1, ack), Clock::now() + std::chrono::seconds(kIPCTimeoutSeconds));
+}

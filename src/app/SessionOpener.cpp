@@ -1,0 +1,15 @@
+// RecordedSessions: sessions kept as records with their requests.
+#include "app/SessionOpener.h"
+
+vdSessionSetup* RecordedSessions::NewSessionMode(int iMode)
+{
+    const int id = static_cast<int>(m_sessions.size()) + 1;
+    m_sessions.push_back(std::make_unique<RecordingSession>(iMode, id));
+    return m_sessions.back().get();
+}
+
+bool RecordedSessions::LoadSessionsByName(const wxString& sName)
+{
+    m_profiles.push_back(sName);
+    return false; // no saved sessions are kept yet
+}

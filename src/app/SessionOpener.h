@@ -1,0 +1,38 @@
+// Where sessions that a command line asks for are opened: the main frame, or the record of them.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "session/RecordingSession.h"
+
+// Sessions the channel and start-up open stop at this many open sessions.
+inline constexpr int kMaxHandedOverSessions = 10;
+
+class SessionOpener {
+public:
+    virtual ~SessionOpener() = default;
+    // A new session in the compare mode; null when none could be made.
+    virtual vdSessionSetup* NewSessionMode(int iMode) = 0;
+    virtual int OpenSessionCount() const = 0;
+    // Starts a saved session or group by name; false when there is none of that name.
+    virtual bool LoadSessionsByName(const wxString& sName) = 0;
+};
+
+// Keeps the sessions asked for as records, until windows show them.
+class RecordedSessions : public SessionOpener {
+public:
+    vdSessionSetup* NewSessionMode(int iMode) override;
+    int OpenSessionCount() const override { return static_cast<int>(m_sessions.size()); }
+    bool LoadSessionsByName(const wxString& sName) override;
+
+    const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
+    // Names of saved sessions asked for, in order.
+    const std::vector<wxString>& ProfilesAsked() const { return m_profiles; }
+
+private:
+    std::vector<std::unique_ptr<RecordingSession>> m_sessions;
+    std::vector<wxString> m_profiles;
+};

@@ -1,0 +1,112 @@
+// Window placement arithmetic over the displays' work areas, and the saved message-box answers.
+#include "app/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace {
+
+// A title band this tall must be on screen, with at least the grab area below, to count as visible.
+constexpr int kTitleBandHeight = 32;
+constexpr int kMinGrabHeight = 16;
+constexpr int kMinGrabWidth = 64;
+// More than this share of the window on one display keeps it where it was.
+constexpr int kKeepCoveragePercent = 64;
+
+// The common part of two rectangles (width or height not above 0 when they do not meet); the toolkit's
+// own intersection lives in its window library.
+wxRect Overlap(const wxRect& a, const wxRect& b)
+{
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return wxRect(left, top, right - left, bottom - top);
+}
+
+bool Meets(const wxRect& r) { return r.width > 0 && r.height > 0; }
+
+const DisplayArea* Display(const std::vector<DisplayArea>& displays, unsigned index)
+{
+    return index < displays.size() ? &displays[index] : nullptr;
+}
+
+} // namespace
+
+int GetDesktopCoveragePercentage(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index)
+{
+    const DisplayArea* d = Display(displays, index);
+    const long long area = static_cast<long long>(winRect.width) * winRect.height;
+    if (!d || area <= 0)
+        return 0;
+    const wxRect common = Overlap(d->workArea, winRect);
+    if (!Meets(common))
+        return 0;
+    return static_cast<int>(static_cast<long long>(common.width) * common.height * 100 / area);
+}
+
+bool IsTitleBarProperlyVisible(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index)
+{
+    const DisplayArea* d = Display(displays, index);
+    if (!d)
+        return false;
+    const wxRect band(winRect.x, winRect.y, winRect.width, kTitleBandHeight);
+    const wxRect seen = Overlap(d->workArea, band);
+    return Meets(seen) && seen.height >= kMinGrabHeight && seen.width >= kMinGrabWidth;
+}
+
+wxRect GetValidPlacementForDesktop(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index)
+{
+    const wxRect a = index < displays.size() ? displays[index].workArea : wxRect();
+    const int x = std::max(winRect.x, a.x);
+    const int w = std::min(x + winRect.width - 1, a.x + a.width - 1) - x + 1;
+    if (w >= kMinWinWidth) {
+        const int y = std::max(winRect.y, a.y);
+        const int h = std::min(y + winRect.height - 1, a.y + a.height - 1) - y + 1;
+        if (h >= kMinWinHeight)
+            return wxRect(x, y, w, h);
+    }
+    const int fw = 6 * a.width / 8;
+    const int fh = 6 * a.height / 8;
+    if (fw >= kMinWinWidth && fh >= kMinWinHeight)
+        return wxRect(a.width / 8, a.height / 8, fw, fh);
+    return wxRect(a.width / 8, a.height / 8, kMinWinWidth, kMinWinHeight);
+}
+
+wxRect GetProperMainWindowPlacement(const wxRect& winRect, const std::vector<DisplayArea>& displays)
+{
+    if (winRect.width >= kMinWinWidth && winRect.height >= kMinWinHeight) {
+        for (unsigned i = 0; i < displays.size(); ++i)
+            if (GetDesktopCoveragePercentage(winRect, displays, i) > kKeepCoveragePercent &&
+                IsTitleBarProperlyVisible(winRect, displays, i))
+                return winRect;
+    }
+    unsigned primary = 0;
+    for (unsigned i = 0; i < displays.size(); ++i)
+        if (displays[i].primary) {
+            primary = i;
+            break;
+        }
+    return GetValidPlacementForDesktop(winRect, displays, primary);
+}
+
+unsigned ScaleFactorForCharHeight(int iHeight)
+{
+    if (iHeight <= 18)
+        return 100;
+    if (iHeight <= 24)
+        return 150;
+    if (iHeight <= 32)
+        return 200;
+    return 100; // taller than any known setting: measured wrongly, so unscaled
+}
+
+bool ShouldShowMessageBox(unsigned uiSavedValue, unsigned& uiStoredAnswer)
+{
+    uiStoredAnswer = uiSavedValue >> 1;
+    return (uiSavedValue & 1u) != 0;
+}
+
+unsigned SavedMessageBoxValue(unsigned uiAnswer, bool bDoNotShowAgain)
+{
+    return (uiAnswer << 1) | (bDoNotShowAgain ? 0u : 1u);
+}

@@ -1,0 +1,34 @@
+// Keeping the main window on a display, and the scale factor from the size of a character.
+#pragma once
+
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+// The smallest main window.
+inline constexpr int kMinWinWidth = 160;
+inline constexpr int kMinWinHeight = 120;
+
+// One display: its work area and whether it is the primary one.
+struct DisplayArea {
+    wxRect workArea;
+    bool primary = false;
+};
+
+// Share (whole percent) of the rectangle's area inside the display's work area; 0 for no such display.
+int GetDesktopCoveragePercentage(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index);
+// Whether the top band of the window can be grabbed on that display.
+bool IsTitleBarProperlyVisible(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index);
+// The rectangle fitted into one display's work area.
+wxRect GetValidPlacementForDesktop(const wxRect& winRect, const std::vector<DisplayArea>& displays, unsigned index);
+// The stored rectangle when it lies well on a display, else one fitted into the primary display.
+wxRect GetProperMainWindowPlacement(const wxRect& winRect, const std::vector<DisplayArea>& displays);
+
+// The scale factor (percent) for the pixel height of a 10-point monospace "A".
+unsigned ScaleFactorForCharHeight(int iHeight);
+
+// The product message box's saved show-or-answer value: bit 0 shows the box, the bits above hold the
+// last answer. Whether to show the box; when not, the stored answer.
+bool ShouldShowMessageBox(unsigned uiSavedValue, unsigned& uiStoredAnswer);
+// The saved value after the box was answered (do-not-show-again ticked or not).
+unsigned SavedMessageBoxValue(unsigned uiAnswer, bool bDoNotShowAgain);

@@ -1,0 +1,86 @@
+// RecordingSession: requests kept as text, mode commands applied to the mode.
+#include "session/RecordingSession.h"
+
+namespace {
+
+// The main frame's mode commands and the compare mode each puts the session into.
+int ModeOfCommand(int iCommandId)
+{
+    switch (iCommandId) {
+    case 30075: return 3;
+    case 30076: return 4;
+    case 30077: return 5;
+    case 30078: return 6;
+    case 30079: return 1;
+    case 30080: return 2;
+    case 30081: return 8;
+    case 30163: return 7;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
+{
+    Record((bQueued ? L"queued " : L"command ") + std::to_wstring(iCommandId));
+    if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued)
+        m_nCompareMode = mode;
+}
+
+void RecordingSession::ChangeMode(int iMode)
+{
+    Record(L"mode " + std::to_wstring(iMode));
+    m_nCompareMode = iMode;
+}
+
+void RecordingSession::ResetTMSIgnoreOptions()
+{
+    Record(L"reset ignore");
+    m_details.m_stTMSIgnoreOptions = stTMSIgnoreOptions{};
+}
+
+void RecordingSession::ChangeViewMode(bool bHorizontal)
+{
+    Record(bHorizontal ? L"layout horizontal" : L"layout vertical");
+    m_iLayout = bHorizontal ? 1 : 0;
+}
+
+void RecordingSession::SetFMSCompareMode(int iMethod)
+{
+    Record(L"folder method " + std::to_wstring(iMethod));
+    m_iFolderMethod = iMethod;
+}
+
+void RecordingSession::SetRecursy(bool bRecursive)
+{
+    Record(bRecursive ? L"recursive" : L"not recursive");
+    m_bRecursive = bRecursive;
+}
+
+void RecordingSession::SetShowMode(int iMode)
+{
+    Record(L"show " + std::to_wstring(iMode));
+    m_nShowMode = iMode;
+}
+
+void RecordingSession::SetAddressText(int iPane, const std::wstring& wsText)
+{
+    if (iPane < 1 || iPane > 3)
+        return;
+    Record(L"address " + std::to_wstring(iPane) + L" " + wsText);
+    m_address[iPane - 1] = wsText;
+}
+
+void RecordingSession::ShowFileError(const std::wstring& wsPath) { Record(L"missing " + wsPath); }
+
+void RecordingSession::UpdateTabCaption() { Record(L"caption"); }
+
+void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode)
+{
+    Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
+    m_details.SetGitFilePath(6, wsPath);
+    m_nCompareMode = 9;
+}
+
+void RecordingSession::InitReadOnlyMerge() { Record(L"read-only merge"); }

@@ -1,0 +1,219 @@
+// Application path and text routines, window placement arithmetic, saved message-box answers and temp files.
+#include <filesystem>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+#include "app/AppPathRoutines.h"
+#include "app/TempFileSweep.h"
+#include "app/WindowPlacement.h"
+
+namespace {
+
+using vdtest::TempDir;
+
+TEST(AppRoutines, ComboPathsAndCommonFolders)
+{
+    EXPECT_EQ(ValidateComboFilePath("/home//user///docs", '/'), "/home/user/docs/");
+    EXPECT_EQ(ValidateComboFilePath("sftp://host//a", '/'), "sftp://host//a");
+    EXPECT_EQ(ValidateComboFilePath("", '/'), "");
+    const std::tuple<const char*, const char*, const char*> rows[] = {
+        {"/home/a/x", "/home/a/y", "/home/a/"},
+        {"/home/ab/x", "/home/ac/y", "/home/"},
+        {"/home/a", "/home/a/b", "/home/a"},
+        {"abc", "xyz", ""},
+        {"/x", "", "/x"},
+    };
+    for (const auto& [a, b, want] : rows)
+        EXPECT_EQ(GetLCSPath(a, b), want) << a << " " << b;
+}
+
+TEST(AppRoutines, ColumnRangesAndShortcutVariants)
+{
+    const std::tuple<const wchar_t*, int, int> ranges[] = {{L"5", 5, 5}, {L"3 9", 3, 9}, {L"0 7", 0, 7},
+                                                           {L"x 4", 0, 4}, {L"  2   6  8", 2, 6}};
+    for (const auto& [text, from, to] : ranges) {
+        int f = -1, t = -1;
+        EXPECT_TRUE(SetValueDataFromTextCompIgnor(text, f, t));
+        EXPECT_EQ(f, from) << text;
+        EXPECT_EQ(t, to) << text;
+    }
+    int f = 1, t = 1;
+    EXPECT_FALSE(SetValueDataFromTextCompIgnor(nullptr, f, t));
+    EXPECT_EQ(GetAssosiatedShortcutKey(2, "Ctrl+A:Cmd+A:Alt+A::F1"), "Alt+A");
+    EXPECT_EQ(GetAssosiatedShortcutKey(3, "Ctrl+A:Cmd+A:Alt+A::F1"), "");
+    EXPECT_EQ(GetAssosiatedShortcutKey(0, "a:b:c:d:e:f:g:h:i:j"), "f");
+    EXPECT_EQ(GetAssosiatedShortcutKey(7, "a:b:c:d:e"), "");
+    EXPECT_EQ(GetAssosiatedShortcutKey(0, "a:b:c"), "");
+}
+
+TEST(AppRoutines, XmlVersionCheck)
+{
+    TempDir dir;
+    const auto current = dir.write("current.xml", "<commands version=\"21.00.0.18\"/>");
+    const auto older = dir.write("older.xml", "<commands version=\"20.00.0.1\"/>");
+    const auto broken = dir.write("broken.xml", "not xml at all");
+    EXPECT_TRUE(CheckXMLStatus(current.string()));
+    EXPECT_FALSE(CheckXMLStatus(older.string()));
+    EXPECT_TRUE(std::filesystem::exists(older));
+    EXPECT_FALSE(CheckXMLStatus(broken.string()));
+    EXPECT_FALSE(std::filesystem::exists(broken));
+    EXPECT_FALSE(CheckXMLStatus((dir / "missing.xml").string()));
+}
+
+TEST(AppRoutines, ReportTextIsUtf8)
+{
+    TempDir dir;
+    const auto path = dir / "report.txt";
+    wxFile file(path.string(), wxFile::write);
+    EXPECT_TRUE(WriteResFile(&file, ""));
+    EXPECT_TRUE(WriteResFile(&file, wxString::FromUTF8("Größe ✓ 名前\n")));
+    EXPECT_FALSE(WriteResFileT(&file, nullptr));
+    file.Close();
+    EXPECT_EQ(vdtest::readBytes(path), "Größe ✓ 名前\n");
+    wxFile closed;
+    EXPECT_FALSE(WriteResFile(&closed, "x"));
+}
+
+TEST(AppRoutines, FolderOfAPathAndOpeningFiles)
+{
+    TempDir dir;
+    wxString path = wxString::FromUTF8((dir / "a.txt").string());
+    EXPECT_TRUE(get_folder_path(path));
+    EXPECT_EQ(path, wxString::FromUTF8(dir.path().string()));
+    wxString gone = "/no/such/place/file.txt";
+    EXPECT_FALSE(get_folder_path(gone));
+    EXPECT_EQ(gone, "/no/such/place");
+    EXPECT_FALSE(OpenFile((dir / "missing.txt").string(), true));
+    EXPECT_FALSE(OpenFile(dir.write("x.txt", "x").string(), false));
+}
+
+TEST(AppRoutines, BinaryFindParameters)
+{
+    stBinFindParams p;
+    p.sSearchData = "old";
+    p.nEndPos = 9;
+    p.btUpDown = 0;
+    ResetFindData(p, nullptr, 0);
+    EXPECT_EQ(p.sSearchData, "");
+    EXPECT_EQ(p.nEndPos, 0u);
+    EXPECT_EQ(p.btUpDown, 1);
+    stBinFindParams src;
+    src.sSearchData = "needle";
+    src.btMatchCase = 1;
+    src.nStartPos = 4;
+    src.bShowFoundResult = 1;
+    ResetFindData(p, &src, -1); // no active session: unchanged
+    EXPECT_EQ(p.sSearchData, "");
+    ResetFindData(p, &src, 2);
+    EXPECT_EQ(p.sSearchData, "needle");
+    EXPECT_EQ(p.btFrameNum, 2);
+    EXPECT_EQ(p.btMatchCase, 1);
+    EXPECT_EQ(p.nStartPos, 4u);
+    EXPECT_EQ(p.bShowFoundResult, 0);
+}
+
+TEST(WindowPlacement, StoredRectangles)
+{
+    const std::vector<DisplayArea> two = {{wxRect(0, 0, 1000, 800), true}, {wxRect(1000, 0, 1000, 800), false}};
+    struct Row {
+        const char* name;
+        std::vector<DisplayArea> displays;
+        wxRect stored, want;
+    };
+    const Row rows[] = {
+        {"70 percent on the secondary display is kept", two, wxRect(1000 - 180, 100, 600, 400),
+         wxRect(1000 - 180, 100, 600, 400)},
+        {"too small: six eighths of the primary", two, wxRect(10, 10, 100, 100), wxRect(125, 100, 750, 600)},
+        {"too small on a tiny display: the smallest size", {{wxRect(0, 0, 200, 150), true}}, wxRect(0, 0, 100, 100),
+         wxRect(25, 18, 160, 120)},
+        {"half off the left edge is moved on, keeping its width", two, wxRect(-300, 50, 600, 400), wxRect(0, 50, 600, 400)},
+        {"across two displays: cut at the primary right edge", two, wxRect(700, 50, 600, 400), wxRect(700, 50, 300, 400)},
+        {"no displays report a work area", {}, wxRect(5, 5, 400, 300), wxRect(0, 0, 160, 120)},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GetProperMainWindowPlacement(row.stored, row.displays), row.want) << row.name;
+
+    const std::vector<DisplayArea> shallow = {{wxRect(0, 0, 800, 15), true}};
+    EXPECT_FALSE(IsTitleBarProperlyVisible(wxRect(0, 0, 400, 300), shallow, 0));
+    EXPECT_TRUE(IsTitleBarProperlyVisible(wxRect(0, 0, 400, 300), two, 0));
+    EXPECT_FALSE(IsTitleBarProperlyVisible(wxRect(0, 0, 400, 300), two, 2));
+    EXPECT_EQ(GetDesktopCoveragePercentage(wxRect(0, 0, 0, 10), two, 0), 0);
+    EXPECT_EQ(GetDesktopCoveragePercentage(wxRect(500, 0, 1000, 100), two, 1), 50);
+}
+
+TEST(WindowPlacement, ScaleFactorsAndSavedAnswers)
+{
+    const std::pair<int, unsigned> heights[] = {{12, 100}, {18, 100}, {19, 150}, {24, 150}, {32, 200}, {33, 100}};
+    for (const auto& [h, factor] : heights)
+        EXPECT_EQ(ScaleFactorForCharHeight(h), factor) << h;
+
+    unsigned answer = 99;
+    EXPECT_FALSE(ShouldShowMessageBox(8, answer));
+    EXPECT_EQ(answer, 4u);
+    EXPECT_TRUE(ShouldShowMessageBox(1, answer));
+    const unsigned saved = SavedMessageBoxValue(8, true); // "No", do not ask again
+    EXPECT_EQ(saved, 16u);
+    EXPECT_FALSE(ShouldShowMessageBox(saved, answer));
+    EXPECT_EQ(answer, 8u);
+    EXPECT_EQ(SavedMessageBoxValue(2, false), 5u);
+}
+
+TEST(TempFiles, SweepSparesOtherInstancesFiles)
+{
+    TempDir tmp;
+    const auto lock = (tmp / "instances.lock").string();
+    const auto leftover = tmp.write("VDX-abc123", "old");
+    const auto page = tmp.write("VDX-report.html", "<p/>");
+    const auto other = tmp.write("keep.txt", "mine");
+    std::filesystem::create_directory(tmp / "VDX-folder");
+    {
+        RunningInstanceMark running(lock);
+        EXPECT_TRUE(running.WasAlone());
+        RunningInstanceMark second(lock);
+        EXPECT_FALSE(second.WasAlone());
+        bool appInit = true;
+        EXPECT_FALSE(ClearTempFiles(tmp.path().string(), second.WasAlone(), appInit));
+        EXPECT_TRUE(std::filesystem::exists(leftover));
+    }
+    RunningInstanceMark alone(lock);
+    ASSERT_TRUE(alone.WasAlone());
+    bool appInit = false;
+    EXPECT_TRUE(ClearTempFiles(tmp.path().string(), alone.WasAlone(), appInit));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(page)); // pages survive later sweeps
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(std::filesystem::exists(tmp / "VDX-folder"));
+    appInit = true;
+    ClearTempFiles(tmp.path().string(), true, appInit);
+    EXPECT_FALSE(std::filesystem::exists(page));
+    EXPECT_FALSE(appInit);
+}
+
+TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
+{
+    TempDir dir;
+    const auto outside = dir.write("outside/keep.txt", "keep");
+    dir.write("tree/a/b.txt", "b");
+    std::filesystem::create_directory_symlink(dir / "outside", dir / "tree/link");
+    EXPECT_TRUE(VDDeleteFolder((dir / "tree").string() + "/"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "tree"));
+    EXPECT_TRUE(std::filesystem::exists(outside));
+
+    const auto full = dir.write("full.txt", "content");
+    EXPECT_TRUE(CreateEmptyFile(full.string()));
+    EXPECT_EQ(std::filesystem::file_size(full), 0u);
+    EXPECT_FALSE(CreateEmptyFile((dir / "no/such/folder/x").string()));
+
+    const std::tuple<const char*, const char*, const char*> names[] = {
+        {"/d/a.zip", "", "/d/a.Bak.zip"},         {"/d/a.tar.gz", "", "/d/a.Bak.tar.gz"},
+        {"/d/a.tar.bz2", "", "/d/a.Bak.tar.bz2"}, {"/d/a.tar", "", "/d/a.Bak.tar"},
+        {"/d/x.gz", "", "/d/x.Bak.gz"},           {"/d/a.zip", "/b", "/b/a.Bak.zip"},
+        {"/d/my.tarball.zip", "", "/d/myball.zip.Bak.zip"},
+    };
+    for (const auto& [archive, folder, want] : names)
+        EXPECT_EQ(ArchiveBackupName(archive, folder), want) << archive;
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// ProcessParameter: what a parsed command line asks of the session it sets up, and what it records there.
+#include <gtest/gtest.h>
+
+#include "CmdLineFixture.h"
+#include "app/SessionOpener.h"
+#include "app/StartupSession.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+using vdtest::CmdLineTree;
+
+struct SetupRun {
+    CmdLineTree tree;
+    vdCmdLineAppState app;
+    CCmdLineProcessor processor{&app};
+    RecordedSessions sessions;
+
+    RecordingSession& Run(const std::vector<std::string>& args)
+    {
+        EXPECT_EQ(vdtest::ParseArgs(processor, args, tree.dir().path().string()), 0);
+        EXPECT_TRUE(InitStartupSession(processor, sessions, true));
+        return *sessions.Sessions().back();
+    }
+    std::wstring P(const std::string& name) const { return wxString::FromUTF8(tree / name).ToStdWstring(); }
+};
+
+TEST(CmdLineSetup, TextSessionLoadsBothPanes)
+{
+    SetupRun s;
+    RecordingSession& session = s.Run({"text.txt", "text2.txt"});
+    const vdSessionDetails& d = *session.GetSessionDetails();
+    EXPECT_EQ(session.GetCompareMode(), 3);
+    EXPECT_EQ(d.GetFileName(1), s.P("text.txt"));
+    EXPECT_EQ(d.GetFileName(2), s.P("text2.txt"));
+    EXPECT_TRUE(d.IsFileNameSet(1) && d.IsFileNameSet(2));
+    EXPECT_GT(d.m_tFileDate[0], 0);
+    const std::vector<std::wstring> want = {L"command 30075", L"address 1 " + s.P("text.txt"),
+                                            L"address 2 " + s.P("text2.txt"), L"caption", L"caption"};
+    EXPECT_EQ(session.Requests(), want);
+}
+
+TEST(CmdLineSetup, MissingFileIsReportedAndItsPaneCleared)
+{
+    SetupRun s;
+    RecordingSession& session = s.Run({"-t", "text.txt", "missing.txt"});
+    const vdSessionDetails& d = *session.GetSessionDetails();
+    EXPECT_EQ(d.GetFileName(2), L"");
+    EXPECT_FALSE(d.IsFileNameSet(2));
+    const auto& r = session.Requests();
+    EXPECT_NE(std::find(r.begin(), r.end(), L"missing " + s.P("missing.txt")), r.end());
+    EXPECT_EQ(session.AddressText(2), L"");
+}
+
+TEST(CmdLineSetup, NoticeOfMissingFileFollowsTheSetting)
+{
+    SetupRun s;
+    s.app.m_AddressBarFileNotExist = false;
+    RecordingSession& session = s.Run({"-t", "text.txt", "missing.txt"});
+    for (const std::wstring& r : session.Requests())
+        EXPECT_EQ(r.rfind(L"missing", 0), std::wstring::npos) << r;
+}
+
+TEST(CmdLineSetup, PrecedenceOfRepeatedChoices)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int method, layout, forceText;
+    };
+    const Row rows[] = {
+        {"dmb then dms gives smart", {"-dmb", "-dms", "folder", "folder2"}, 2, -1, -1},
+        {"dms then dmb gives smart too", {"-dms", "-dmb", "folder", "folder2"}, 2, -1, -1},
+        {"dmf alone", {"-dmf", "folder", "folder2"}, 1, -1, -1},
+        {"vert then horz ends horizontal", {"-vert", "-horz", "text.txt", "text2.txt"}, -1, 1, -1},
+        {"vert alone", {"-vert", "binary.bin", "binary2.bin"}, -1, 0, -1},
+        {"folders keep their layout", {"-horz", "folder", "folder2"}, -1, -1, -1},
+        {"ft wins over fb", {"-fb", "-ft", "text.txt", "text2.txt"}, -1, -1, 1},
+        {"fb alone", {"-fb", "text.txt", "text2.txt"}, -1, -1, 0},
+    };
+    for (const Row& row : rows) {
+        SetupRun s;
+        RecordingSession& session = s.Run(row.args);
+        EXPECT_EQ(session.FolderMethod(), row.method) << row.name;
+        EXPECT_EQ(session.Layout(), row.layout) << row.name;
+        EXPECT_EQ(s.app.m_ForceLoadFilesinTextMode, row.forceText) << row.name;
+    }
+}
+
+TEST(CmdLineSetup, IgnoreOptionsAfterReset)
+{
+    SetupRun s;
+    RecordingSession& session = s.Run({"-rio", "-i", "-b", "-B", "-lt", "text.txt", "text2.txt"});
+    const stTMSIgnoreOptions& o = session.GetSessionDetails()->m_stTMSIgnoreOptions;
+    EXPECT_EQ(o.m_bIgnoreCase, 1);
+    EXPECT_EQ(o.m_bIgnoreWSpace, 1);
+    EXPECT_EQ(o.m_bIgnoreBlankLines, 1);
+    EXPECT_EQ(o.m_bIgnoreLineTermDiffs, 1);
+    const auto& r = session.Requests();
+    EXPECT_NE(std::find(r.begin(), r.end(), L"reset ignore"), r.end());
+}
+
+TEST(CmdLineSetup, ShowFiltersAreSetAndQueued)
+{
+    SetupRun s;
+    RecordingSession& session = s.Run({"-ne", "-a", "text.txt", "text2.txt"});
+    EXPECT_EQ(session.GetShowMode(), 1); // all first, then differences
+    const auto& r = session.Requests();
+    const auto all = std::find(r.begin(), r.end(), L"queued 30032");
+    const auto diff = std::find(r.begin(), r.end(), L"queued 30033");
+    ASSERT_NE(all, r.end());
+    ASSERT_NE(diff, r.end());
+    EXPECT_LT(all, diff);
+}
+
+TEST(CmdLineSetup, OutputFilesRunWithoutWindowAndKeepTheirName)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        bool append;
+        const char* file;
+    };
+    const Row rows[] = {
+        {"text output", {"-o", "out.txt", "text.txt", "text2.txt"}, false, "out.txt"},
+        {"appended output", {"-op", "log.txt", "text.txt", "text2.txt"}, true, "log.txt"},
+        {"binary output keeps its name", {"-p", "-o", "bin.txt", "binary.bin", "binary2.bin"}, false, "bin.txt"},
+    };
+    for (const Row& row : rows) {
+        SetupRun s;
+        const vdSessionDetails& d = *s.Run(row.args).GetSessionDetails();
+        EXPECT_TRUE(s.app.m_bDoNotShowApp) << row.name;
+        EXPECT_EQ(d.m_iOutput, 1) << row.name;
+        EXPECT_EQ(d.m_bOutResultAppendMode, row.append) << row.name;
+        EXPECT_EQ(d.m_sOutputFile, s.P(row.file)) << row.name;
+        EXPECT_EQ(d.m_nOutPutShowModes, 0) << row.name;
+    }
+}
+
+TEST(CmdLineSetup, QuickCheckAndReadOnlyMergeFillTheRecord)
+{
+    SetupRun s;
+    const vdSessionDetails& q = *s.Run({"-qc", "text.txt", "text2.txt"}).GetSessionDetails();
+    EXPECT_TRUE(q.m_bQuickCompare);
+    EXPECT_EQ(q.GetFileName(2), s.P("text2.txt"));
+
+    SetupRun r;
+    RecordingSession& merge = r.Run({"-rom", "text.txt", "text2.txt", "merged.txt"});
+    const vdSessionDetails& m = *merge.GetSessionDetails();
+    EXPECT_EQ(m.m_btReadOnlyMerge, 2);
+    EXPECT_EQ(m.m_sFileNameRO, r.P("merged.txt"));
+    EXPECT_EQ(merge.AddressText(1), r.P("merged.txt"));
+    EXPECT_EQ(merge.GetCompareMode(), 3);
+}
+
+TEST(CmdLineSetup, TitlesByMode)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::wstring address1; // empty: expect the first input's path
+        bool title3Shown;
+    };
+    const Row rows[] = {
+        {"text panes keep showing paths", {"-title1", "Mine", "-title2", "Theirs", "text.txt", "text2.txt"}, L"", false},
+        {"binary panes show the title", {"-p", "-title1", "Mine", "-title2", "Theirs", "binary.bin", "binary2.bin"},
+         L"Mine", false},
+        {"three-way folders show the third", {"-title1", "Mine", "-title2", "Theirs", "-title3", "Base", "folder",
+                                              "folder2", "folder3"}, L"Mine", true},
+    };
+    for (const Row& row : rows) {
+        SetupRun s;
+        RecordingSession& session = s.Run(row.args);
+        const vdSessionDetails& d = *session.GetSessionDetails();
+        EXPECT_EQ(d.GetAlias(1), L"Mine") << row.name;
+        EXPECT_EQ(d.GetAlias(2), L"Theirs") << row.name;
+        EXPECT_TRUE(d.IsAliasSet(1) && d.IsAliasSet(2)) << row.name;
+        const std::wstring want1 = row.address1.empty() ? d.GetFileName(1) : row.address1;
+        EXPECT_EQ(session.AddressText(1), want1) << row.name;
+        EXPECT_EQ(session.AddressText(3) == L"Base", row.title3Shown) << row.name;
+    }
+}
+
+TEST(CmdLineSetup, RecursiveFolderCompareBecomesTheDefault)
+{
+    SetupRun s;
+    RecordingSession& session = s.Run({"-r", "folder", "folder2"});
+    EXPECT_TRUE(session.Recursive());
+    EXPECT_EQ(s.app.m_FolderCompareRecursiveMode, 1);
+    EXPECT_EQ(session.GetSessionDetails()->GetFileName(2), s.P("folder2"));
+}
+
+TEST(CmdLineSetup, ProfileAloneRunsOnAFreshStart)
+{
+    SetupRun s;
+    ASSERT_EQ(vdtest::ParseArgs(s.processor, {"-prf", "Nightly"}, "/"), 0);
+    InitStartupSession(s.processor, s.sessions, true);
+    EXPECT_EQ(s.sessions.ProfilesAsked(), std::vector<wxString>{"Nightly"});
+    EXPECT_TRUE(s.sessions.Sessions().empty());
+}
+
+} // namespace

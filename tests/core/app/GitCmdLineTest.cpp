@@ -1,0 +1,160 @@
+// Git tool command lines: the decision, the alias syntax and the Git session the record receives.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "CmdLineFixture.h"
+#include "app/SessionOpener.h"
+#include "app/StartupSession.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+using vdtest::CmdLineTree;
+
+struct GitRun {
+    CmdLineTree tree;
+    vdCmdLineAppState app;
+    CCmdLineProcessor processor{&app};
+    RecordedSessions sessions;
+
+    void Parse(const std::vector<std::string>& args)
+    {
+        ASSERT_EQ(vdtest::ParseArgs(processor, args, tree.dir().path().string()), 0);
+    }
+    RecordingSession* Open()
+    {
+        InitStartupSession(processor, sessions, true);
+        return sessions.Sessions().empty() ? nullptr : sessions.Sessions().back().get();
+    }
+    std::wstring P(const std::string& name) const { return wxString::FromUTF8(tree / name).ToStdWstring(); }
+};
+
+TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
+{
+    GitRun g;
+    g.Parse({"-gitm", "text.txt", "text2.txt", "text3.txt", "notes.xyz", "-title1", "LOCAL", "-title2", "REMOTE"});
+    EXPECT_TRUE(g.processor.m_GitCmdOptions.bGitModeNew_);
+    EXPECT_FALSE(g.processor.m_GitCmdOptions.bGitDiffMode_);
+    EXPECT_TRUE(g.app.m_bForceMultipleInstancesGit);
+    RecordingSession* s = g.Open();
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(d.GetFileName(1), g.P("text.txt"));
+    EXPECT_EQ(d.GetFileName(2), g.P("text2.txt"));
+    EXPECT_EQ(d.GetFileName(3), g.P("notes.xyz"));
+    EXPECT_EQ(d.GetGitFilePath(3), g.P("text3.txt"));
+    EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
+    EXPECT_EQ(d.GetGitFilePath(6), g.P("notes.xyz"));
+    EXPECT_NE(d.GetGitFilePath(4), d.GetGitFilePath(6)); // a scratch file of the session
+    EXPECT_TRUE(d.IsGitMode());
+    EXPECT_EQ(d.GitCreationFlags(), 0u);
+    EXPECT_FALSE(d.IsGitDiffMode());
+    // The title is extended by the name of the document Git compares.
+    EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
+    EXPECT_EQ(d.m_sAliasPathOriginal[0], L"LOCAL");
+    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+}
+
+TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
+{
+    GitRun g;
+    const std::string result = g.tree / "result.txt";
+    g.Parse({"-gitm", "text.txt", "text2.txt", "text3.txt", "result.txt"});
+    RecordingSession* s = g.Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(std::filesystem::is_regular_file(result));
+    EXPECT_EQ(std::filesystem::file_size(result), 0u);
+    EXPECT_EQ(s->GetSessionDetails()->GetFileName(3), g.P("result.txt"));
+    std::filesystem::remove(std::filesystem::path(s->GetSessionDetails()->GetGitFilePath(4)));
+}
+
+TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
+{
+    GitRun g;
+    g.Parse({"-gitdt", "text.txt", "text2.txt", "text3.txt", "notes.xyz"});
+    RecordingSession* s = g.Open();
+    ASSERT_NE(s, nullptr);
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    EXPECT_EQ(d.GetGitFilePath(3), L"");
+    EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
+    EXPECT_TRUE(d.IsGitDiffMode());
+    EXPECT_EQ(d.GitCreationFlags(), 0x1u);
+    EXPECT_EQ(d.GetFileName(3), L"");
+    std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+}
+
+TEST(GitCmdLine, DecisionsForFewerInputs)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        bool single, isNew;
+        int mode;
+    };
+    const Row rows[] = {
+        {"merge tool with one file", {"-gitm", "text.txt"}, true, false, 9},
+        {"diff of two missing paths is a folder compare", {"-gitdiff", "gone1", "gone2"}, false, false, 1},
+        {"conflict compare of a file", {"-gitc", "text.txt", "text2.txt"}, true, false, 9},
+        {"git switch without paths", {"-gitm"}, false, false, 9},
+        {"folders only: nothing to compare as files", {"-gitm", "folder", "folder2"}, false, true, 9},
+    };
+    for (const Row& row : rows) {
+        GitRun g;
+        g.Parse(row.args);
+        EXPECT_EQ(g.processor.m_GitCmdOptions.bGitModeSingle_, row.single) << row.name;
+        EXPECT_EQ(g.processor.m_GitCmdOptions.bGitModeNew_, row.isNew) << row.name;
+        EXPECT_EQ(g.processor.m_nCompareMode, row.mode) << row.name;
+    }
+}
+
+TEST(GitCmdLine, SingleFileSessionOfAnAliasedPath)
+{
+    GitRun g;
+    g.Parse({"-gitm", (g.tree / "text.txt") + ";Working copy"});
+    RecordingSession* s = g.Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(6), g.P("text.txt"));
+    EXPECT_EQ(s->GetSessionDetails()->GetAlias(1), L"Working copy");
+    EXPECT_EQ(s->GetCompareMode(), 9);
+}
+
+TEST(GitCmdLine, AliasSyntax)
+{
+    CmdLineTree tree;
+    std::filesystem::create_directory(tree.dir() / "semi;colon");
+    tree.dir().write("a;b.txt", "x\n");
+    struct Row {
+        const char* name;
+        std::string param;
+        int result;
+        std::string file, alias;
+        bool ignoreSemi, withAlias;
+    };
+    const std::string text = tree / "text.txt";
+    const Row rows[] = {
+        {"existing file and a title", text + ";LOCAL", 1, text, "LOCAL", true, true},
+        {"title after the last semicolon", (tree / "a;b.txt") + ";Mine", 1, tree / "a;b.txt", "Mine", true, true},
+        {"whole text is a name", tree / "a;b.txt", 0, "", "", true, false},
+        {"folder with a semicolon", tree / "semi;colon", 0, "", "", true, false},
+        {"quoted, no semicolon", "\"" + text + "\"", 0, "", "", false, false},
+        {"empty-file placeholder", "%EMPTY_FILE%", 0, "", "", false, false},
+        {"missing file splits at the first semicolon", "/nowhere/x;y;z", 1, "/nowhere/x", "y;z", false, false},
+        {"remote alias", "/tmp/f.txt;FTP::host/f.txt", 1, "/tmp/f.txt", "FTP::host/f.txt", true, true},
+    };
+    for (const Row& row : rows) {
+        CCmdLineProcessor p;
+        wxString param = wxString::FromUTF8(row.param), file, alias;
+        bool ignoreSemi = false, withAlias = false;
+        EXPECT_EQ(p.ParseAliasName(param, file, alias, ignoreSemi, withAlias), row.result) << row.name;
+        EXPECT_EQ(file, wxString::FromUTF8(row.file)) << row.name;
+        EXPECT_EQ(alias, wxString::FromUTF8(row.alias)) << row.name;
+        EXPECT_EQ(ignoreSemi, row.ignoreSemi) << row.name;
+        EXPECT_EQ(withAlias, row.withAlias) << row.name;
+    }
+    EXPECT_EQ(CCmdLineProcessor::BuildFilePath("%EMPTY_FILE%", false, false), "");
+    EXPECT_EQ(CCmdLineProcessor::BuildFilePath("\"/a/b.txt;T\"", false, false), "/a/b.txt");
+    EXPECT_EQ(CCmdLineProcessor::BuildFilePath("/a;b.txt", true, true), "/a;b.txt");
+}
+
+} // namespace

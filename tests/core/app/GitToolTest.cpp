@@ -1,0 +1,119 @@
+// Real git configured with the program's difftool and mergetool command lines starts it with the
+// arguments those command lines promise, and the session set up from them is the expected Git session.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using vdtest::TempDir;
+
+const std::string kProbe = std::string(VD_TEST_BINARY_DIR) + "/tests/vd_cmdline_probe";
+
+// Runs a shell line in the folder; its exit status.
+int Shell(const std::filesystem::path& dir, const std::string& line)
+{
+    const std::string cmd = "cd '" + dir.string() + "' && " + line + " >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+// The probe's report: "key value" lines of the last run.
+std::map<std::string, std::string> Report(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::map<std::string, std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto space = line.find(' ');
+        out[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+    }
+    return out;
+}
+
+class GitTool : public ::testing::Test {
+protected:
+    GitTool()
+        : home_("HOME", home.path().string()), out_("VD_PROBE_OUT", (home / "report.txt").string()),
+          system_("GIT_CONFIG_NOSYSTEM", std::string("1"))
+    {
+        EXPECT_EQ(Shell(repo.path(), "git init -q -b main . && git config user.email t@e && git config user.name T"), 0);
+        repo.write("file.txt", "base\n");
+        EXPECT_EQ(Shell(repo.path(), "git add file.txt && git commit -qm base"), 0);
+    }
+    void Tool(const std::string& kind, const std::string& args)
+    {
+        const std::string cmd = kProbe + " " + args;
+        std::ofstream script(home / "set.sh");
+        script << "git config " << kind << ".veldane.cmd '" << cmd << "'\n";
+        script.close();
+        ASSERT_EQ(Shell(repo.path(), "sh '" + (home / "set.sh").string() + "'"), 0);
+    }
+
+    TempDir home;
+    TempDir repo;
+    vdtest::ScopedEnv home_, out_, system_;
+};
+
+TEST_F(GitTool, DifftoolStartsAFourFileDiffSession)
+{
+    Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
+    repo.write("file.txt", "changed\n");
+    ASSERT_EQ(Shell(repo.path(), "git difftool -y --tool=veldane"), 0);
+    auto r = Report(home / "report.txt");
+    EXPECT_EQ(r["mode"], "9");
+    EXPECT_EQ(r["new"], "1");
+    const std::string working = (repo / "file.txt").string();
+    EXPECT_EQ(r["file2"], working);
+    EXPECT_EQ(r["git2"], working);
+    EXPECT_EQ(r["git3"], "");         // the diff tool has no base in the compare
+    EXPECT_EQ(r["git5"], working);    // Git names the document itself as base and result
+    EXPECT_EQ(r["git6"], working);
+    EXPECT_EQ(r["diffmode"], "1");
+    EXPECT_EQ(r["gitflags"], "1");
+    EXPECT_EQ(r["alias2"].rfind("REMOTE; ", 0), 0u) << r["alias2"];
+    EXPECT_EQ(r["args"].substr(0, 9), "[-gitdt] ");
+    std::filesystem::remove(r["git4"]);
+}
+
+TEST_F(GitTool, AliasAfterASemicolonNamesThePane)
+{
+    Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE;Working tree\" \"$BASE\" \"$MERGED\"");
+    repo.write("file.txt", "changed\n");
+    ASSERT_EQ(Shell(repo.path(), "git difftool -y --tool=veldane"), 0);
+    auto r = Report(home / "report.txt");
+    EXPECT_EQ(r["file2"], (repo / "file.txt").string());
+    EXPECT_EQ(r["alias2"], "Working tree");
+    std::filesystem::remove(r["git4"]);
+}
+
+TEST_F(GitTool, MergetoolStartsAFourFileMergeSession)
+{
+    Tool("mergetool", "-gitm \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
+    ASSERT_EQ(Shell(repo.path(), "git config mergetool.veldane.trustExitCode true"), 0);
+    ASSERT_EQ(Shell(repo.path(), "git checkout -qb other && echo theirs > file.txt && git commit -qam theirs && "
+                               "git checkout -q main && echo ours > file.txt && git commit -qam ours"),
+              0);
+    EXPECT_NE(Shell(repo.path(), "git merge -q other"), 0); // a conflict
+    ASSERT_EQ(Shell(repo.path(), "git mergetool -y --tool=veldane"), 0);
+    auto r = Report(home / "report.txt");
+    const std::string merged = (repo / "file.txt").string();
+    EXPECT_EQ(r["mode"], "9");
+    EXPECT_EQ(r["new"], "1");
+    EXPECT_EQ(r["file3"], merged);
+    EXPECT_EQ(r["git6"], merged);
+    EXPECT_NE(r["git3"], "");
+    EXPECT_EQ(r["git3"], r["git5"]);
+    EXPECT_NE(r["git4"], merged); // the session's own scratch result
+    EXPECT_EQ(r["diffmode"], "0");
+    EXPECT_EQ(r["gitflags"], "0");
+    EXPECT_EQ(r["alias1"].rfind("LOCAL; ", 0), 0u) << r["alias1"];
+    std::filesystem::remove(r["git4"]);
+}
+
+} // namespace

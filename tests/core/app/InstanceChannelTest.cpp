@@ -1,0 +1,194 @@
+// The single-instance channel: private folder, message round trips, stale sockets and hand-over handling.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+#include "CmdLineFixture.h"
+#include "support/ScopedEnv.h"
+#include "app/InstanceChannel.h"
+#include "app/SessionOpener.h"
+#include "app/StartupSession.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+using vdtest::TempDir;
+
+struct Received {
+    std::mutex lock;
+    std::vector<InstanceRequest> requests;
+};
+
+TEST(InstanceChannel, PrivateFolderIsCheckedBeforeUse)
+{
+    TempDir dir;
+    const auto priv = dir.path() / "run";
+    std::filesystem::create_directory(priv);
+    ::chmod(priv.c_str(), 0700);
+    const auto open = dir.path() / "open";
+    std::filesystem::create_directory(open);
+    ::chmod(open.c_str(), 0755);
+    const auto tmp = dir.path() / "tmp";
+    std::filesystem::create_directory(tmp);
+    vdtest::ScopedEnv tmpdir("TMPDIR", tmp.string());
+    {
+        vdtest::ScopedEnv runtime("XDG_RUNTIME_DIR", priv.string());
+        wxString problem;
+        EXPECT_EQ(GetPrivateRuntimeFolder(problem), wxString(priv.string()));
+    }
+    {
+        // A runtime folder others can enter is not used: the fallback is made private.
+        vdtest::ScopedEnv runtime("XDG_RUNTIME_DIR", open.string());
+        wxString problem;
+        const wxString got = GetPrivateRuntimeFolder(problem);
+        ASSERT_FALSE(got.empty()) << problem;
+        EXPECT_TRUE(got.StartsWith(wxString(tmp.string())));
+        EXPECT_EQ(vdtest::ModeOf(got.ToStdString()) & 0777, 0700u);
+    }
+    {
+        // A fallback name taken by a link (another user's trap) is refused, not followed.
+        vdtest::ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
+        const auto fallback = tmp / ("vdx-" + std::to_string(::getuid()));
+        std::filesystem::remove_all(fallback);
+        std::filesystem::create_directory_symlink(priv, fallback);
+        wxString problem;
+        EXPECT_TRUE(GetPrivateRuntimeFolder(problem).empty());
+        EXPECT_FALSE(problem.empty());
+    }
+}
+
+TEST(InstanceChannel, MessagesKeepEveryArgumentWhole)
+{
+    InstanceRequest in{kIPCCopyData, "/home/ann/work dir", {"a b.txt", "say \"hi\".txt", "-t", "", "\xc3\xa4"}};
+    in.args.back() = wxString::FromUTF8("ä;ö\n.txt");
+    InstanceRequest out;
+    ASSERT_TRUE(DecodeInstanceRequest(EncodeInstanceRequest(in), out));
+    EXPECT_EQ(out.sKind, in.sKind);
+    EXPECT_EQ(out.sWorkingFolder, in.sWorkingFolder);
+    EXPECT_EQ(out.args, in.args);
+}
+
+TEST(InstanceChannel, MalformedMessagesAreRefused)
+{
+    const std::string good = EncodeInstanceRequest({kIPCCopyData, "/", {"a"}});
+    std::string otherTopic = good;
+    otherTopic[4] = 'X';
+    std::string huge = good;
+    huge[good.size() - 9] = '\xff'; // the argument count
+    const std::string rows[] = {"", good.substr(0, good.size() - 1), good + "x", otherTopic, huge};
+    for (const std::string& bytes : rows) {
+        InstanceRequest r;
+        EXPECT_FALSE(DecodeInstanceRequest(bytes, r)) << bytes.size();
+    }
+}
+
+TEST(InstanceChannel, RequestReachesTheListenerBeforeTheSenderEnds)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    Received got;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        std::lock_guard<std::mutex> hold(got.lock);
+        got.requests.push_back(r);
+    });
+    ASSERT_TRUE(server.Create(service));
+    EXPECT_EQ(vdtest::ModeOf((dir / "svc").string()) & 077, 0u);
+    const InstanceRequest sent{kIPCCopyData, "/work", {"a b.txt", "x\"y.txt"}};
+    ASSERT_TRUE(SendToRunningInstance(service, sent));
+    std::lock_guard<std::mutex> hold(got.lock);
+    ASSERT_EQ(got.requests.size(), 1u); // handled before the reply released the sender
+    EXPECT_EQ(got.requests[0].args, sent.args);
+    EXPECT_EQ(got.requests[0].sWorkingFolder, "/work");
+}
+
+TEST(InstanceChannel, StaleSocketIsReplacedAndOtherFilesAreNot)
+{
+    TempDir dir;
+    const std::string stale = (dir / "stale").string();
+    {
+        // A socket file whose listener died.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strcpy(addr.sun_path, stale.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }
+    EXPECT_FALSE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
+    int handled = 0;
+    InstanceChannelServer server([&](const InstanceRequest&) { ++handled; });
+    ASSERT_TRUE(server.Create(wxString(stale)));
+    EXPECT_TRUE(SendToRunningInstance(wxString(stale), {kIPCAddSession, "/", {}}));
+    EXPECT_EQ(handled, 1);
+
+    const auto plain = dir.write("plain", "keep me");
+    InstanceChannelServer other([](const InstanceRequest&) {});
+    EXPECT_FALSE(other.Create(wxString(plain.string())));
+    EXPECT_EQ(vdtest::readBytes(plain), "keep me");
+}
+
+TEST(InstanceChannel, ClosedListenerRemovesItsSocket)
+{
+    TempDir dir;
+    const wxString service = wxString::FromUTF8((dir / "svc").string());
+    {
+        InstanceChannelServer server([](const InstanceRequest&) {});
+        ASSERT_TRUE(server.Create(service));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "svc"));
+    EXPECT_FALSE(SendToRunningInstance(service, {kIPCAddSession, "/", {}}));
+}
+
+TEST(InstanceHandover, CommandLineIsParsedAgainstTheSendersFolder)
+{
+    vdtest::CmdLineTree tree;
+    tree.dir().write("with \"quote\".txt", "q\n");
+    tree.dir().write("a b.txt", "ab\n");
+    CCmdLineProcessor processor;
+    RecordedSessions sessions;
+    int last = 3;
+    const InstanceRequest request =
+        BuildInstanceRequest({"-i", "with \"quote\".txt", "a b.txt"}, false, wxString::FromUTF8(tree.dir().path().string()));
+    HandleInstanceRequest(request, processor, sessions, last);
+    ASSERT_EQ(sessions.Sessions().size(), 1u);
+    const vdSessionDetails& d = *sessions.Sessions()[0]->GetSessionDetails();
+    EXPECT_EQ(d.GetFileName(1), wxString::FromUTF8(tree / "with \"quote\".txt").ToStdWstring());
+    EXPECT_EQ(d.GetFileName(2), wxString::FromUTF8(tree / "a b.txt").ToStdWstring());
+    EXPECT_EQ(d.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
+    EXPECT_EQ(last, 3);
+}
+
+TEST(InstanceHandover, NewSessionRequestsStopAtTheLimit)
+{
+    CCmdLineProcessor processor;
+    RecordedSessions sessions;
+    int last = 1;
+    const InstanceRequest add = BuildInstanceRequest({}, true, "/");
+    EXPECT_EQ(add.sKind, kIPCAddSession);
+    for (int i = 0; i < kMaxHandedOverSessions + 3; ++i)
+        HandleInstanceRequest(add, processor, sessions, last);
+    ASSERT_EQ(sessions.OpenSessionCount(), kMaxHandedOverSessions);
+    EXPECT_EQ(sessions.Sessions()[0]->GetCompareMode(), 1);
+    vdtest::CmdLineTree tree;
+    HandleInstanceRequest(BuildInstanceRequest({tree / "text.txt", tree / "text2.txt"}, false, "/"), processor,
+                          sessions, last);
+    EXPECT_EQ(sessions.OpenSessionCount(), kMaxHandedOverSessions);
+}
+
+TEST(InstanceHandover, RejectedCommandLineOpensNothing)
+{
+    CCmdLineProcessor processor;
+    RecordedSessions sessions;
+    int last = 3;
+    HandleInstanceRequest(BuildInstanceRequest({"-nosuch", "a"}, false, "/"), processor, sessions, last);
+    EXPECT_EQ(sessions.OpenSessionCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The program as scripts and a desktop run it: quick checks without a display, version and help, and a
+// second invocation handing its files to the instance already running.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include "app/InstanceChannel.h"
+#include "app/SessionOpener.h"
+#include "app/StartupSession.h"
+#include "session/SessionDetails.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using vdtest::TempDir;
+namespace fs = std::filesystem;
+
+const std::string kVdx = std::string(VD_TEST_BINARY_DIR) + "/src/vdx";
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// Starts the program with the arguments in cwd; env entries with no value are removed.
+pid_t Start(const std::vector<std::string>& args, const fs::path& cwd,
+            const std::map<std::string, std::optional<std::string>>& env, const fs::path& out, const fs::path& err)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    for (const auto& [k, v] : env) {
+        if (v)
+            ::setenv(k.c_str(), v->c_str(), 1);
+        else
+            ::unsetenv(k.c_str());
+    }
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    if (::chdir(cwd.c_str()) != 0)
+        ::_exit(126);
+    std::vector<char*> argv{const_cast<char*>(kVdx.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(kVdx.c_str(), argv.data());
+    ::_exit(127);
+}
+
+// Waits for the process; nothing when it is still running at the deadline.
+std::optional<int> WaitFor(pid_t pid, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+void Stop(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+Outcome RunVdx(const std::vector<std::string>& args, const fs::path& cwd,
+               const std::map<std::string, std::optional<std::string>>& env = {})
+{
+    TempDir io;
+    const pid_t pid = Start(args, cwd, env, io / "out", io / "err");
+    Outcome r;
+    const auto status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    r.status = status.value_or(-1);
+    r.out = vdtest::readBytes(io / "out");
+    r.err = vdtest::readBytes(io / "err");
+    return r;
+}
+
+// No display and a locale without UTF-8: what a script under cron gives the program.
+const std::map<std::string, std::optional<std::string>> kScriptEnv = {
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"LANG", "C"}, {"LC_ALL", std::nullopt}};
+
+TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
+{
+    TempDir dir;
+    const std::string big(3 * 1024 * 1024, 'x');
+    std::string last = big;
+    last.back() = 'y';
+    dir.write("a.bin", big);
+    dir.write("b.bin", big);
+    dir.write("c.bin", last);
+    dir.write("d.bin", big + "z");
+    dir.write("é ü.txt", big);
+    fs::path unreadable = dir / "locked";
+    if (::geteuid() == 0)
+        fs::create_directory(unreadable); // root reads any file; a folder cannot be read as one
+    else
+        ::chmod(dir.write("locked", "x").c_str(), 0);
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string out, errPart;
+    };
+    const Row rows[] = {
+        {"equal files", {"-qc", "a.bin", "b.bin"}, 0, "Same\n", ""},
+        {"last byte differs", {"-qc", "a.bin", "c.bin"}, 1, "Different\n", ""},
+        {"different sizes", {"-qc", "a.bin", "d.bin"}, 1, "Different\n", ""},
+        {"non-ASCII name in a C locale", {"-qc", "é ü.txt", "a.bin"}, 0, "Same\n", ""},
+        {"missing file", {"-qc", "a.bin", "missing.bin"}, 2, "", (dir / "missing.bin").string()},
+        {"unreadable file", {"-qc", unreadable.filename().string(), "a.bin"}, 2, "", unreadable.string()},
+        {"version", {"-v"}, 0, "Veldane Version 21.00.0.18\n", ""},
+        {"unknown switch", {"-nosuch"}, 2, "", "nosuch"},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = RunVdx(row.args, dir.path(), kScriptEnv);
+        EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
+        EXPECT_EQ(r.out, row.out) << row.name;
+        if (row.errPart.empty())
+            EXPECT_EQ(r.err, "") << row.name;
+        else
+            EXPECT_NE(r.err.find(row.errPart), std::string::npos) << row.name << ": " << r.err;
+    }
+    const Outcome help = RunVdx({"-h"}, dir.path(), kScriptEnv);
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"-qc", "--quick-diff", "-gitdt", "files to open", "-title1"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+}
+
+// A home whose configuration lets only one instance run, and a private runtime folder for the channel.
+struct SingleInstanceHome {
+    TempDir home, runtime, tmp;
+    SingleInstanceHome()
+    {
+        home.write(".korta/vdx/vdx.conf", "[Settings]\nAllowMultipleInstance=false\n");
+        ::chmod(runtime.path().c_str(), 0700);
+    }
+    std::map<std::string, std::optional<std::string>> Env() const
+    {
+        return {{"HOME", home.path().string()}, {"XDG_RUNTIME_DIR", runtime.path().string()},
+                {"TMPDIR", tmp.path().string()}};
+    }
+    wxString Service() const
+    {
+        return runtime.path().string() + "/" +
+               GetIPCServiceName(wxGetUserId()).AfterLast('/').ToStdString();
+    }
+};
+
+TEST(ProgramProcess, SecondInvocationHandsOverItsFilesWhole)
+{
+    SingleInstanceHome h;
+    TempDir work;
+    work.write("a b.txt", "one\n");
+    work.write("say \"hi\".txt", "two\n");
+    work.write("sub/rel.txt", "three\n");
+    std::mutex lock;
+    std::vector<InstanceRequest> got;
+    CCmdLineProcessor processor;
+    RecordedSessions sessions;
+    int last = 3;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        std::lock_guard<std::mutex> hold(lock);
+        got.push_back(r);
+        HandleInstanceRequest(r, processor, sessions, last);
+    });
+    ASSERT_TRUE(server.Create(h.Service()));
+
+    const Outcome quoted = RunVdx({"-i", (work / "a b.txt").string(), "say \"hi\".txt"}, work.path(), h.Env());
+    EXPECT_EQ(quoted.status, 0) << quoted.err;
+    const Outcome relative = RunVdx({"rel.txt", "../a b.txt"}, work / "sub", h.Env());
+    EXPECT_EQ(relative.status, 0) << relative.err;
+
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].args, (std::vector<wxString>{"-i", (work / "a b.txt").string(), "say \"hi\".txt"}));
+    ASSERT_EQ(sessions.Sessions().size(), 2u);
+    const vdSessionDetails& first = *sessions.Sessions()[0]->GetSessionDetails();
+    EXPECT_EQ(first.GetFileName(1), wxString((work / "a b.txt").string()).ToStdWstring());
+    EXPECT_EQ(first.GetFileName(2), wxString((work / "say \"hi\".txt").string()).ToStdWstring());
+    EXPECT_EQ(first.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
+    const vdSessionDetails& second = *sessions.Sessions()[1]->GetSessionDetails();
+    EXPECT_EQ(second.GetFileName(1), wxString((work / "sub/rel.txt").string()).ToStdWstring());
+    EXPECT_EQ(second.GetFileName(2), wxString((work / "a b.txt").string()).ToStdWstring());
+}
+
+bool Listening(const wxString& service)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, service.fn_str(), sizeof addr.sun_path - 1);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
+{
+    SingleInstanceHome h;
+    TempDir work;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const wxString service = h.Service();
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, service.fn_str(), sizeof addr.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd); // nobody listens any more
+    }
+    TempDir io;
+    const pid_t first = Start({}, work.path(), h.Env(), io / "out1", io / "err1");
+    bool up = false;
+    for (int i = 0; i < 400 && !up; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        up = Listening(service);
+    }
+    ASSERT_TRUE(up) << vdtest::readBytes(io / "err1");
+    const Outcome second = RunVdx({"x.txt", "y.txt"}, work.path(), h.Env());
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_FALSE(WaitFor(first, std::chrono::seconds(1)).has_value()); // the first keeps running
+    Stop(first);
+}
+
+} // namespace
