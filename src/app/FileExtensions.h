@@ -1,0 +1,71 @@
+// The program-wide list of file-name patterns with the compare type they open in, its file, and type detection.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "foundation/text/VdxList.h"
+
+// One pattern of the list.
+struct stFilesExtensions {
+    unsigned short wAutodetect = 3; // 1 text, 2 binary, 4 folder, 5 archive; 3 a new, empty record
+    int nFileIconNormal = -1;
+    int bOwnIcons = 0;
+    wxString sExt;  // "*.txt"; the folder entry is "..."
+    wxString sDesc;
+    wxString sType; // display text of wAutodetect, never stored
+    bool bAddedByVDx = false;
+};
+using FileExtensions = stFilesExtensions;
+
+namespace korta_util {
+
+// "Text", "Binary", "Directory", "Archive" or "Unknown".
+wxString GetAutodetectTypeDesc(unsigned short wAutodetect);
+// The destination becomes a copy of the source, in order.
+void CopyExtensionMap(const vdxList<stFilesExtensions>& src, vdxList<stFilesExtensions>& dst);
+// Text (1) or binary (2) by the shares of line feeds, carriage returns, spaces and zero bytes.
+unsigned char ClassifyFileContent(const unsigned char* bytes, std::size_t n);
+
+} // namespace korta_util
+
+// The list, guarded by one lock, stored in one per-user file ("VDExts32.exf").
+class CFileExtensions {
+public:
+    // Read from a file this many bytes long at most to classify it.
+    static constexpr std::size_t kDetectBytes = 65536;
+
+    explicit CFileExtensions(const wxString& sFilePath);
+
+    // Replaces the list by the file's entries; an unreadable or empty result loads and writes the built-ins.
+    int ReadExtensions();
+    // Rewrites the file (atomically); 1 when at least one entry was written.
+    int WriteExtensions();
+    void ClearExtensionsList();
+    void LoadInitialExtensions(int bSave);
+    // 0 appended, 1 a text entry updated, 2 another entry updated, 3 refused (pattern of 2 characters or fewer).
+    unsigned char AddExtension(stFilesExtensions FEItemToAdd, int bRescan);
+    void AddExtension(const wchar_t* pwcsExtension, const wchar_t* pwcsDesc, unsigned short wType, int bOwnIcons,
+                      bool bAddedByVDx);
+    int GetExtensionData(const wxString& sExt, stFilesExtensions& FETemp);
+    wxString GetExtensionType(const wxString& sExt);
+    void GetMainExtensionMap(vdxList<stFilesExtensions>& dstMap);
+    int SetMainExtensionMap(const vdxList<stFilesExtensions>& srcMap, bool bSave);
+    // 1 when the kind of the path was decided (wType: 1 text, 2 binary, 4 folder, 5 archive).
+    int DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, wxString sFileName, unsigned char& wType,
+                       unsigned char btDetectMode, int bIgnoreStoredExtensions, int bGetIcon, int* pnFileIconNormal,
+                       int bRoot);
+
+    std::size_t Count();
+
+private:
+    void ParseExtensions(const std::vector<char>& bytes);
+    unsigned char AddExtensionLocked(stFilesExtensions item, int bRescan);
+
+    wxString m_sFilePath;
+    std::mutex m_csExtensions_;
+    std::vector<stFilesExtensions> m_listExtensions;
+};

@@ -1,0 +1,223 @@
+// Folder compare row status: folder bits from counters, pair codes, sync states, and the cached row texts.
+#include "app/FolderStatus.h"
+
+#include <wx/intl.h>
+
+#include "app/FileExtensions.h"
+
+namespace korta_util {
+
+namespace fs = vd::folderstatus;
+
+namespace {
+
+std::uint64_t BitOf(int bit) { return std::uint64_t(1) << bit; }
+
+bool Any(const int* table, std::initializer_list<int> entries)
+{
+    for (int k : entries)
+        if (table[k] > 0 || table[fs::kFolderCounters + k] > 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::uint64_t CreateFolderStatus(int** ppNumFiles, std::uint64_t dwOwnStatus, bool /*bEmptyFolder*/, bool /*bSyncMode*/)
+{
+    if (!ppNumFiles)
+        return 0;
+    if (!*ppNumFiles)
+        *ppNumFiles = new int[fs::kNumFilesCount]();
+    const int* t = *ppNumFiles;
+    const bool present[3] = {(dwOwnStatus & 1) != 0, (dwOwnStatus & 2) != 0, (dwOwnStatus & 4) != 0};
+    const bool differs[3] = {Any(t, {0, 3, 6, 12}), Any(t, {1, 4, 7, 13}), Any(t, {2, 5, 8, 14})};
+    const bool content[3] = {Any(t, {27}), Any(t, {28}), Any(t, {29})};
+    // Taken over the present sides together.
+    bool identical = false, sameTime = false, permissions = false;
+    for (int side = 0; side < 3; ++side) {
+        if (!present[side])
+            continue;
+        identical |= Any(t, {9 + side});
+        sameTime |= Any(t, {15 + side});
+        permissions |= Any(t, {21 + side});
+    }
+    auto verdict = [&](int side) {
+        if (content[side])
+            return BitOf(fs::kContentDiff + side);
+        if (differs[side] || sameTime)
+            return BitOf(fs::kDifferent + side);
+        if (identical)
+            return BitOf(fs::kIdentical + side);
+        return BitOf(fs::kNoVerdict + side);
+    };
+    std::uint64_t result = fs::kFolder;
+    int first = 0;
+    while (first < 3 && !present[first])
+        ++first;
+    if (first == 3)
+        return result;
+    if (permissions) {
+        for (int side = first; side < 3; ++side)
+            if (side == first || present[side])
+                result |= BitOf(fs::kPermissions + side);
+        return result;
+    }
+    for (int side = first; side < 3; ++side)
+        if (present[side])
+            result |= verdict(side);
+    return result;
+}
+
+namespace {
+
+unsigned char PairCode(unsigned char a, unsigned char b)
+{
+    if (a == b)
+        return a;
+    switch (a) {
+    case 5: return 6;
+    case 6: return 5;
+    case 7: return 8;
+    case 8: return 7;
+    case 9:
+    case 10: return a;
+    default: break;
+    }
+    if (b == 3 || b == 4)
+        return b;
+    if (a == 3)
+        return 16;
+    if (a == 4)
+        return 15;
+    return a;
+}
+
+} // namespace
+
+void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23)
+{
+    if (!pData)
+        return;
+    btStatus12 = PairCode(pData->btSt1, pData->btSt2);
+    btStatus23 = PairCode(pData->btSt3, pData->btSt2);
+}
+
+int GetSFState(unsigned char btFirst, unsigned char btSecond)
+{
+    const struct {
+        unsigned char a, b;
+        int state;
+    } kStates[] = {{7, 8, 1},  {5, 6, 1},  {8, 7, 2},   {6, 5, 2},  {12, 12, 3}, {20, 20, 3}, {15, 4, 4},
+                   {16, 3, 4}, {4, 15, 5}, {3, 16, 5},  {10, 10, 6}, {9, 9, 6},  {2, 2, 7},   {1, 1, 7}};
+    for (const auto& s : kStates)
+        if (s.a == btFirst && s.b == btSecond)
+            return s.state;
+    return 0;
+}
+
+void GetOutPutDataString(unsigned char btCode, wxString& sText)
+{
+    switch (btCode) {
+    case 1: sText = "File-Identical"; break;
+    case 2: sText = "Dir-Identical"; break;
+    case 3: sText = "File-Absent"; break;
+    case 4: sText = "Dir-Absent"; break;
+    case 5: sText = "File-Newer"; break;
+    case 6: sText = "File-Older"; break;
+    case 7: sText = "Dir-Newer"; break;
+    case 8: sText = "Dir-Older"; break;
+    case 9: sText = wxGetTranslation("Same Time, Content Diff"); break;
+    case 10: sText = wxGetTranslation("Dir - Same Time, Content Diff"); break;
+    case 11: sText = "File-Different"; break;
+    case 12: sText = "Dir-Different"; break;
+    case 15: sText = "Dir-Present"; break;
+    case 16: sText = "File-Present"; break;
+    default: sText.clear(); break;
+    }
+}
+
+} // namespace korta_util
+
+namespace {
+
+wxString SideText(unsigned char code)
+{
+    wxString text;
+    korta_util::GetOutPutDataString(code, text);
+    return text;
+}
+
+} // namespace
+
+void CStatusTexts::GetStatusOutPutData(directory_result_file_data* pData, bool bThreePane, int iCompareMode)
+{
+    if (!pData)
+        return;
+    std::lock_guard<std::mutex> lock(m_statusLock);
+    const bool rebuild = pData->btAuxFlags & vd::folderstatus::kNoCachedTexts;
+    if (!rebuild)
+        for (const stStatusList& e : m_pStatusStringsList)
+            if (e.dwStatus == pData->dwStatus && e.btSt1 == pData->btSt1 && e.btSt2 == pData->btSt2 &&
+                e.btSt3 == pData->btSt3 && e.bThreePane == bThreePane && e.iCompareMode == iCompareMode) {
+                pData->ptsStatus12 = e.ptcszStatus12.c_str();
+                pData->ptsStatus23 = e.ptcszStatus23.c_str();
+                pData->ptsStatus13 = e.ptcszStatus13.c_str();
+                return;
+            }
+    stStatusList entry{pData->dwStatus, pData->btSt1, pData->btSt2, pData->btSt3, bThreePane, iCompareMode, {}, {}, {}};
+    entry.ptcszStatus12 = (wxGetTranslation("First -") + SideText(pData->btSt1) + ", " + wxGetTranslation("Second -") +
+                           SideText(pData->btSt2))
+                              .ToStdWstring();
+    if (bThreePane)
+        entry.ptcszStatus23 = (wxGetTranslation("Second -") + SideText(pData->btSt2) + ", " +
+                               wxGetTranslation("Third - ") + SideText(pData->btSt3))
+                                  .ToStdWstring();
+    const stStatusList& kept = m_pStatusStringsList.emplace_back(std::move(entry));
+    pData->ptsStatus12 = kept.ptcszStatus12.c_str();
+    pData->ptsStatus23 = kept.ptcszStatus23.c_str();
+    pData->ptsStatus13 = kept.ptcszStatus13.c_str();
+}
+
+void CStatusTexts::GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions,
+                                     unsigned char btForceMode)
+{
+    if (!pData)
+        return;
+    if (pData->btAutodetect == 0 || pData->btAutodetect == 4) {
+        wxString path;
+        if (!(pData->btAuxFlags & vd::folderstatus::kNoCachedTexts)) {
+            const wchar_t* folders[] = {pData->ptsDir1_filepathT, pData->ptsDir2_filepathT, pData->ptsDir3_filepathT};
+            const wchar_t* names[] = {pData->ptsFileName1, pData->ptsFileName2, pData->ptsFileName3};
+            for (int side = 0; side < 3; ++side)
+                if ((pData->dwStatus & (1u << side)) && folders[side]) {
+                    path = folders[side];
+                    if (pData->btAutodetect != 4 && names[side])
+                        path += names[side];
+                    break;
+                }
+        }
+        unsigned char kind = pData->btAutodetect;
+        int icon = pData->nIconFileNormal;
+        if (extensions.DetectFileType(0, nullptr, path, kind, btForceMode, 0, 1, &icon, pData->pParent == nullptr)) {
+            pData->btAutodetect = kind;
+            pData->nIconFileNormal = icon;
+            if (kind == 4 || kind == 5)
+                pData->dwStatus |= vd::folderstatus::kFolder;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_typesLock);
+    for (const stTypesList& e : m_pTypesStringsList)
+        if (e.btAutodetect == pData->btAutodetect) {
+            pData->ptsType = e.ptcszType.c_str();
+            return;
+        }
+    wxString text;
+    if (pData->btAutodetect == 4)
+        text = wxGetTranslation("Directory");
+    else if (pData->btAutodetect == 1)
+        text = wxGetTranslation("Text");
+    else if (pData->btAutodetect == 2)
+        text = wxGetTranslation("Binary");
+    pData->ptsType = m_pTypesStringsList.emplace_back(stTypesList{pData->btAutodetect, text.ToStdWstring()}).ptcszType.c_str();
+}

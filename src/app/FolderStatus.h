@@ -1,0 +1,53 @@
+// Folder compare row status: a folder's bits from its counters, pair codes, sync states and the shared texts.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+
+#include <wx/string.h>
+
+#include "folders/FolderRecords.h"
+
+class CFileExtensions;
+
+namespace korta_util {
+
+// The status bits of a folder row from its children's counter table (created, zeroed, when missing).
+std::uint64_t CreateFolderStatus(int** ppNumFiles, std::uint64_t dwOwnStatus, bool bEmptyFolder, bool bSyncMode);
+// The codes shown for the pairs of sides 1-2 and 2-3, read from the centre side.
+void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23);
+// Sync state 0-7 of a pair of side codes.
+int GetSFState(unsigned char btFirst, unsigned char btSecond);
+// The text of one side code ("File-Identical"...), empty for codes without one.
+void GetOutPutDataString(unsigned char btCode, wxString& sText);
+
+} // namespace korta_util
+
+// The status and type texts rows point at: built once per distinct case, kept until the end, shared.
+class CStatusTexts {
+public:
+    // Sets the row's three status texts. The texts depend on the side codes and the pane layout as well as
+    // on the status bits, so all of them make the key.
+    void GetStatusOutPutData(directory_result_file_data* pData, bool bThreePane, int iCompareMode);
+    // Detects the row's kind when needed and sets its type text.
+    void GetTypeOutPutData(directory_result_file_data* pData, CFileExtensions& extensions, unsigned char btForceMode);
+
+private:
+    struct stStatusList {
+        std::uint64_t dwStatus;
+        unsigned char btSt1, btSt2, btSt3;
+        bool bThreePane;
+        int iCompareMode;
+        std::wstring ptcszStatus12, ptcszStatus23, ptcszStatus13;
+    };
+    struct stTypesList {
+        unsigned char btAutodetect;
+        std::wstring ptcszType;
+    };
+    std::mutex m_statusLock;
+    std::list<stStatusList> m_pStatusStringsList; // a list: entries never move once rows point at them
+    std::mutex m_typesLock;
+    std::list<stTypesList> m_pTypesStringsList;
+};

@@ -1,0 +1,33 @@
+// The remote folders opened so far and the account each was opened with, remembered across runs.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+class vdConfig;
+
+struct stFTPAccountsList {
+    wxString sFTPPath;      // the remote folder, ending with '/', never with a password in it
+    wxString sFTPAccountId;
+};
+
+class CRemoteFolderAccounts {
+public:
+    // Stored pairs read back at start-up, at most this many.
+    static constexpr std::size_t kStoredLimit = 50;
+
+    explicit CRemoteFolderAccounts(vdConfig& config);
+
+    void LoadFTPAccountsList();
+    void SaveFTPAccountsList();
+    void AddFTPAccontToList(const wxString& sFTPPath, const wxString& sFTPAccountId);
+    // The position of the folder's pair (from the head), or -1; the id is written only when found.
+    int FindAccountByPath(const wxString& sFTPPath, wxString& sFTPAccountId) const;
+
+    // Newest first.
+    std::vector<stFTPAccountsList> m_lstFTPAccounts;
+
+private:
+    vdConfig& m_config;
+};

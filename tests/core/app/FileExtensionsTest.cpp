@@ -1,0 +1,226 @@
+// The extension list: its file, malformed lines, learning by content, and the content rule itself.
+#include "app/FileExtensions.h"
+
+#include <string>
+
+#include "ConfigHome.h"
+
+namespace {
+
+// The file's bytes for lines given in plain text (UTF-32 little-endian after the marker).
+std::string ExtFile(const std::u32string& text, bool marker = true)
+{
+    std::string bytes = marker ? std::string("\xFF\xFE") : std::string();
+    for (char32_t c : text)
+        for (int k = 0; k < 4; ++k)
+            bytes += static_cast<char>((c >> (8 * k)) & 0xFF);
+    return bytes;
+}
+
+class ExtensionList : public vdtest::ConfigHome {
+protected:
+    std::filesystem::path File() const { return home_.path() / "VDExts32.exf"; }
+    CFileExtensions Fresh() { return CFileExtensions(wxString::FromUTF8(File().string())); }
+    std::vector<std::string> Patterns(CFileExtensions& list)
+    {
+        vdxList<stFilesExtensions> copy;
+        list.GetMainExtensionMap(copy);
+        std::vector<std::string> out;
+        for (VDX_POSITION pos = copy.GetHeadPosition(); pos;) {
+            const stFilesExtensions& e = copy.GetNext(pos);
+            out.push_back(std::to_string(e.wAutodetect) + e.sExt.utf8_string() + "|" + e.sDesc.utf8_string());
+        }
+        return out;
+    }
+};
+
+TEST_F(ExtensionList, MissingFileGivesTheBuiltInsAndWritesThem)
+{
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    const auto patterns = Patterns(list);
+    ASSERT_EQ(patterns.size(), 25u);
+    EXPECT_EQ(patterns.front(), "4...|FOLDER");
+    EXPECT_EQ(patterns.back(), "5*.zip|ZIP archive");
+    const std::string bytes = vdtest::readBytes(File());
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(bytes.substr(2, 4 * 4), ExtFile(U"DIR\a", false));
+
+    CFileExtensions again = Fresh();
+    again.ReadExtensions();
+    EXPECT_EQ(Patterns(again), patterns);
+}
+
+TEST_F(ExtensionList, ReadingToleratesBadLines)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"unknown type word is skipped, later lines kept",
+         ExtFile(U"XYZ\a*.abc\ax\nTXT\a*.md\aMarkdown\n"), {"1*.md|Markdown"}},
+        {"empty description", ExtFile(U"BIN\a*.bin\a\nTXT\a*.md\aMd\n"), {"2*.bin|", "1*.md|Md"}},
+        {"no marker", ExtFile(U"arc\a*.7z\aSeven\n", false), {"5*.7z|Seven"}},
+        {"carriage return at a field's start", ExtFile(U"TXT\a*.md\aMd\r\n\rDIR\a...\aF\n"), {"1*.md|Md\r", "4...|F"}},
+        {"short pattern refused", ExtFile(U"TXT\a*.\aNone\nTXT\a*.md\aMd\n"), {"1*.md|Md"}},
+        {"line feed in a pattern drops the field", ExtFile(U"TXT\a*.m\nd\aMd\n"), {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(File());
+        home_.write("VDExts32.exf", c.bytes);
+        CFileExtensions list = Fresh();
+        list.ReadExtensions();
+        if (c.expected.empty())
+            EXPECT_EQ(Patterns(list).size(), 25u) << c.what; // nothing valid: the built-ins
+        else
+            EXPECT_EQ(Patterns(list), c.expected) << c.what;
+    }
+}
+
+TEST_F(ExtensionList, AddingUpdatesRatherThanDoubling)
+{
+    CFileExtensions list = Fresh();
+    stFilesExtensions txt;
+    txt.sExt = "*.txt";
+    txt.sDesc = "mine";
+    txt.wAutodetect = 2;
+    EXPECT_EQ(list.AddExtension(txt, 1), 0);
+    txt.sExt = "*.";
+    EXPECT_EQ(list.AddExtension(txt, 1), 3);
+    list.LoadInitialExtensions(0);
+    stFilesExtensions found;
+    ASSERT_EQ(list.GetExtensionData("*.TXT", found), 1);
+    EXPECT_EQ(found.wAutodetect, 1);
+    EXPECT_EQ(found.sDesc, "Text file");
+    EXPECT_EQ(list.Count(), 25u);
+    EXPECT_EQ(list.GetExtensionType("*.zip"), "Archive");
+    EXPECT_EQ(list.GetExtensionType("*.nothing"), "");
+}
+
+class Detection : public ExtensionList {
+protected:
+    int Detect(CFileExtensions& list, const std::filesystem::path& path, unsigned char& type, int ignoreStored = 0,
+               unsigned char force = 0)
+    {
+        return list.DetectFileType(0, nullptr, wxString::FromUTF8(path.string()), type, force, ignoreStored, 0,
+                                   nullptr, 0);
+    }
+};
+
+TEST_F(Detection, ByContentWhenRemembering)
+{
+    Config().SetRememberCompareModeForFileExtensions(true);
+    std::string utf16;
+    for (char c : std::string("first line\r\nsecond line\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string binary;
+    for (int i = 0; i < 4000; ++i)
+        binary += static_cast<char>((i * 37) % 251 == 10 ? 0 : (i * 37) % 251);
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        int decided;
+        unsigned char type;
+    } cases[] = {
+        {"plain text", "a.abc", "hello\nworld\n", 1, 1},
+        {"utf-16 without byte-order mark", "b.u16", utf16, 1, 1},
+        {"binary with zero bytes", "c.bin2", binary, 1, 2},
+        {"no line breaks and no zeros", "d.one", std::string(500, 'x'), 1, 1},
+        {"empty file is undecided", "e.emp", "", 0, 0},
+    };
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    for (const auto& c : cases) {
+        unsigned char type = 0;
+        EXPECT_EQ(Detect(list, home_.write(c.name, c.bytes), type), c.decided) << c.what;
+        EXPECT_EQ(type, c.type) << c.what;
+    }
+    stFilesExtensions learned;
+    ASSERT_EQ(list.GetExtensionData("*.abc", learned), 1);
+    EXPECT_EQ(learned.sDesc, "Extension was added by Veldane");
+    EXPECT_FALSE(list.GetExtensionData("*.emp", learned));
+    const std::string stored = vdtest::readBytes(File());
+    EXPECT_NE(stored.find(ExtFile(U"TXT\a*.abc\aExtension was added by Veldane\n", false)), std::string::npos);
+
+    // Learned once: a second file of that extension is decided from the list, even when unreadable.
+    unsigned char type = 0;
+    EXPECT_EQ(Detect(list, home_.path() / "missing.bin2", type), 1);
+    EXPECT_EQ(type, 2);
+}
+
+TEST_F(Detection, ListFoldersSettingsAndForcing)
+{
+    CFileExtensions list = Fresh();
+    list.ReadExtensions();
+    unsigned char type = 0;
+    EXPECT_EQ(Detect(list, home_.path() / "." / "", type), 1);
+    EXPECT_EQ(type, 4);
+    type = 0;
+    const std::string doubled = home_.path().string() + "//report.TXT";
+    home_.write("report.TXT", "x");
+    EXPECT_EQ(list.DetectFileType(0, nullptr, wxString::FromUTF8(doubled), type, 0, 0, 0, nullptr, 0), 1);
+    EXPECT_EQ(type, 1);
+
+    Config().SetRememberCompareModeForFileExtensions(false);
+    type = 0;
+    const std::size_t before = list.Count();
+    EXPECT_EQ(Detect(list, home_.write("n.unlisted", "text\n"), type), 0);
+    EXPECT_EQ(list.Count(), before);
+    EXPECT_EQ(Detect(list, home_.path() / "n.unlisted", type, 0, 1 | 2), 0); // forcing needs the setting or the flag
+
+    // Ignoring stored entries: archives still come from the list, other kinds are read and relearned.
+    type = 0;
+    EXPECT_EQ(Detect(list, home_.path() / "a.zip", type, 1), 1);
+    EXPECT_EQ(type, 5);
+    type = 0;
+    EXPECT_EQ(Detect(list, home_.write("bin.txt", std::string("\0\x01\x02\x03", 4)), type, 1), 1);
+    EXPECT_EQ(type, 2);
+    stFilesExtensions txt;
+    list.GetExtensionData("*.txt", txt);
+    EXPECT_EQ(txt.wAutodetect, 2);
+    EXPECT_EQ(txt.sDesc, "Extension was added by Veldane");
+    EXPECT_EQ(list.Count(), before);
+
+    // A removed "*.zip" entry: a zip file is not read.
+    vdxList<stFilesExtensions> edited;
+    list.GetMainExtensionMap(edited);
+    vdxList<stFilesExtensions> withoutZip;
+    for (VDX_POSITION pos = edited.GetHeadPosition(); pos;) {
+        const stFilesExtensions& e = edited.GetNext(pos);
+        if (e.sExt != "*.zip")
+            withoutZip.AddTail(e);
+    }
+    EXPECT_EQ(list.SetMainExtensionMap(withoutZip, true), 1);
+    Config().SetRememberCompareModeForFileExtensions(true);
+    type = 0;
+    EXPECT_EQ(Detect(list, home_.write("b.zip", "PK text\n"), type), 0);
+    type = 0;
+    EXPECT_EQ(Detect(list, home_.write("f.forced", std::string("\0\0", 2)), type, 0, 1), 1);
+    EXPECT_EQ(type, 1);
+}
+
+TEST(ContentRule, SharesDecide)
+{
+    auto classify = [](const std::string& bytes) {
+        return korta_util::ClassifyFileContent(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    };
+    std::string mixed(1000, 'a');
+    for (int i = 0; i < 30; ++i)
+        mixed[i * 33 + 1] = ' ';
+    for (int i = 0; i < 20; ++i)
+        mixed[i * 50] = '\n'; // one lands on a space: 2.0 % line feeds, 2.9 % spaces
+    EXPECT_EQ(classify(mixed), 1);
+    std::string fewSpaces(1000, 'a');
+    for (int i = 0; i < 20; ++i)
+        fewSpaces[i * 50] = '\n';
+    EXPECT_EQ(classify(fewSpaces), 2);
+    EXPECT_EQ(classify(std::string("a\0b\0", 4)), 2);
+    EXPECT_EQ(classify(std::string("a\0\r\nb\0\r\n", 8)), 1);
+    EXPECT_EQ(classify("plain words without breaks"), 1);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// Folder row status: folder bits from counters, pair codes, sync states, shared texts and type texts.
+#include "app/FolderStatus.h"
+
+#include "app/FileExtensions.h"
+#include "ConfigHome.h"
+
+using namespace korta_util;
+namespace fs = vd::folderstatus;
+
+namespace {
+
+std::uint64_t B(int bit) { return std::uint64_t(1) << bit; }
+
+TEST(FolderStatus, FolderBitsFromCounters)
+{
+    const struct {
+        const char* what;
+        std::uint64_t own;
+        std::vector<int> counted;
+        std::uint64_t expected;
+    } cases[] = {
+        {"nothing counted, sides 1 and 2", 3, {}, fs::kFolder | B(18) | B(19)},
+        {"content different on side 2", 3, {28}, fs::kFolder | B(18) | B(28)},
+        {"absent on side 2", 1, {0}, fs::kFolder | B(12)},
+        {"permissions win", 3, {51, 28, 0}, fs::kFolder | B(21) | B(22)},
+        {"identical folders", 3, {39}, fs::kFolder | B(9) | B(10)},
+        {"same time carries to both", 3, {15}, fs::kFolder | B(12) | B(13)},
+        {"three-way, side 3 differs", 7, {2}, fs::kFolder | B(18) | B(19) | B(14)},
+        {"side 2 and 3 only, permissions", 6, {22}, fs::kFolder | B(22) | B(23)},
+        {"side 3 only, permissions", 4, {23}, fs::kFolder | B(23)},
+        {"no side present", 0, {3}, fs::kFolder},
+    };
+    for (const auto& c : cases) {
+        int* table = nullptr;
+        const std::uint64_t first = CreateFolderStatus(&table, c.own, false, false);
+        ASSERT_NE(table, nullptr);
+        for (int k : c.counted)
+            ++table[k];
+        EXPECT_EQ(CreateFolderStatus(&table, c.own, false, false), c.expected) << c.what;
+        if (c.counted.empty()) {
+            EXPECT_EQ(first, c.expected) << c.what;
+        }
+        delete[] table;
+    }
+    EXPECT_EQ(CreateFolderStatus(nullptr, 3, false, false), 0u);
+}
+
+TEST(FolderStatus, PairCodesAndSyncStates)
+{
+    const struct {
+        unsigned char st1, st2, st3, pair12, pair23;
+    } rows[] = {{5, 6, 6, 6, 6}, {3, 16, 16, 16, 16}, {16, 3, 16, 3, 3}, {4, 12, 9, 15, 9}, {11, 1, 1, 11, 1}};
+    for (const auto& r : rows) {
+        directory_result_file_data row{};
+        row.btSt1 = r.st1;
+        row.btSt2 = r.st2;
+        row.btSt3 = r.st3;
+        unsigned char p12 = 0, p23 = 0;
+        GetDirStatus2(&row, p12, p23);
+        EXPECT_EQ(p12, r.pair12) << int(r.st1) << "/" << int(r.st2);
+        EXPECT_EQ(p23, r.pair23) << int(r.st3) << "/" << int(r.st2);
+    }
+    unsigned char untouched = 77, also = 78;
+    GetDirStatus2(nullptr, untouched, also);
+    EXPECT_EQ(untouched, 77);
+
+    EXPECT_EQ(GetSFState(7, 8), 1);
+    EXPECT_EQ(GetSFState(6, 5), 2);
+    EXPECT_EQ(GetSFState(20, 20), 3);
+    EXPECT_EQ(GetSFState(16, 3), 4);
+    EXPECT_EQ(GetSFState(4, 15), 5);
+    EXPECT_EQ(GetSFState(9, 9), 6);
+    EXPECT_EQ(GetSFState(1, 1), 7);
+    EXPECT_EQ(GetSFState(11, 11), 0);
+    EXPECT_EQ(GetSFState(21, 21), 0);
+}
+
+TEST(FolderStatus, SharedStatusTexts)
+{
+    CStatusTexts texts;
+    directory_result_file_data row{}, twin{}, threePane{};
+    row.dwStatus = twin.dwStatus = threePane.dwStatus = 2;
+    row.btSt1 = twin.btSt1 = threePane.btSt1 = 3;
+    row.btSt2 = twin.btSt2 = threePane.btSt2 = 16;
+    threePane.btSt3 = 3;
+    texts.GetStatusOutPutData(&row, false, 1);
+    EXPECT_EQ(wxString(row.ptsStatus12), "First -File-Absent, Second -File-Present");
+    EXPECT_EQ(wxString(row.ptsStatus23), "");
+    EXPECT_EQ(wxString(row.ptsStatus13), "");
+    texts.GetStatusOutPutData(&twin, false, 1);
+    EXPECT_EQ(twin.ptsStatus12, row.ptsStatus12);
+    EXPECT_EQ(twin.ptsStatus23, row.ptsStatus23);
+
+    // The same bits in a three-pane layout get their own texts, not the two-pane ones.
+    texts.GetStatusOutPutData(&threePane, true, 2);
+    EXPECT_EQ(wxString(threePane.ptsStatus23), "Second -File-Present, Third - File-Absent");
+    EXPECT_EQ(wxString(row.ptsStatus23), "");
+
+    directory_result_file_data quiet{};
+    quiet.btSt1 = 13;
+    quiet.btSt2 = 22;
+    texts.GetStatusOutPutData(&quiet, false, 1);
+    EXPECT_EQ(wxString(quiet.ptsStatus12), "First -, Second -");
+}
+
+class TypeTexts : public vdtest::ConfigHome {};
+
+TEST_F(TypeTexts, DetectedKindsShareTheirText)
+{
+    CFileExtensions extensions(wxString::FromUTF8((home_.path() / "VDExts32.exf").string()));
+    const std::string folder = home_.path().string() + "/";
+    home_.write("notes.txt", "x\n");
+    wchar_t dir[512];
+    std::mbstowcs(dir, folder.c_str(), 512);
+    CStatusTexts texts;
+
+    directory_result_file_data file{}, other{}, sub{};
+    file.dwStatus = other.dwStatus = 1;
+    file.ptsDir1_filepathT = other.ptsDir1_filepathT = dir;
+    file.ptsFileName1 = const_cast<wchar_t*>(L"notes.txt");
+    other.ptsFileName1 = const_cast<wchar_t*>(L"more.txt");
+    texts.GetTypeOutPutData(&file, extensions, 0);
+    texts.GetTypeOutPutData(&other, extensions, 0);
+    EXPECT_EQ(file.btAutodetect, 1);
+    EXPECT_EQ(wxString(file.ptsType), "Text");
+    EXPECT_EQ(file.ptsType, other.ptsType);
+    EXPECT_FALSE(file.dwStatus & fs::kFolder);
+
+    sub.dwStatus = 1;
+    sub.btAutodetect = 4;
+    sub.ptsDir1_filepathT = dir;
+    texts.GetTypeOutPutData(&sub, extensions, 0);
+    EXPECT_EQ(sub.btAutodetect, 4);
+    EXPECT_TRUE(sub.dwStatus & fs::kFolder);
+    EXPECT_EQ(wxString(sub.ptsType), "Directory");
+}
+
+} // namespace
