@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "app/CmdLineOptions.h"
@@ -37,6 +38,11 @@ bool VeldaneXApp::OnInit()
         return false;
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
         return false;
+    wxString problem;
+    const wxString runtime = GetPrivateRuntimeFolder(problem);
+    m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
+    bool appInit = true;
+    ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
     vd::InstallAppServices(m_services.get());
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     vd::InstallPrompt(&m_prompt);
@@ -118,5 +124,10 @@ int VeldaneXApp::OnExit()
     m_services->m_bHasMainWindow = false;
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
+    // Only this instance's own temporary folder goes; other instances' files stay for them.
+    const wxString ownTemp = vdConfig::Instance()->TempPath(false);
+    if (!ownTemp.empty() && wxDirExists(ownTemp))
+        VDDeleteFolder(ownTemp);
+    m_instanceMark.reset();
     return wxApp::OnExit();
 }

@@ -9,6 +9,7 @@
 #include "app/CmdLineProcessor.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionOpener.h"
+#include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/ui/MessageBox.h"
 
@@ -46,6 +47,8 @@ private:
     // Sessions asked for are kept as records until the session frame shows them.
     RecordedSessions m_sessions;
     std::unique_ptr<InstanceChannelServer> m_server;
+    // Tells later instances that this one runs, so that their start-up sweep spares its files.
+    std::unique_ptr<RunningInstanceMark> m_instanceMark;
     static bool s_handedOver;
 };
 

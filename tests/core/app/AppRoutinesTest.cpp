@@ -217,3 +217,39 @@ TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
 }
 
 } // namespace
+
+#include <wx/intl.h>
+
+#include "app/AppLanguages.h"
+
+namespace {
+
+TEST(AppLanguages, OnlyCompleteTranslationsAreOffered)
+{
+    vdtest::TempDir share;
+    share.write("translations/de/vdx.mo", "x");
+    share.write("translations/de/wxstd.mo", "x");
+    share.write("translations/fr/vdx.mo", "x"); // no toolkit catalogue
+    share.write("translations/zh_TW/vdx.mo", "x");
+    share.write("translations/zh_TW/wxstd.mo", "x");
+    share.write("translations/nonsense/vdx.mo", "x");
+    share.write("translations/nonsense/wxstd.mo", "x");
+    std::map<int, wxString> languages;
+    GetAvailableLanguages(share.path().string(), languages);
+    ASSERT_EQ(languages.size(), 2u);
+    EXPECT_EQ(languages[wxLANGUAGE_GERMAN], wxString(share.path().string() + "/translations/de/"));
+    EXPECT_EQ(languages.count(wxLANGUAGE_CHINESE_TRADITIONAL), 1u);
+    GetAvailableLanguages((share / "nowhere").string(), languages);
+    EXPECT_TRUE(languages.empty());
+}
+
+TEST(AppLanguages, SystemLanguageAndMergePrompt)
+{
+    EXPECT_EQ(LanguageToLookFor("de_AT"), wxLANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageToLookFor("zh_TW"), wxLANGUAGE_CHINESE_TRADITIONAL);
+    EXPECT_EQ(LanguageToLookFor(""), wxLANGUAGE_UNKNOWN);
+    EXPECT_EQ(PromptOnMergeValue(2), 4);
+    EXPECT_EQ(PromptOnMergeValue(5), 5);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// Installed translations and the choice among them.
+#include "app/AppLanguages.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages)
+{
+    languages.clear();
+    const wxString root = wxFileName::DirName(sShareFolder + "/translations").GetPath();
+    wxDir dir;
+    if (!wxDir::Exists(root) || !dir.Open(root))
+        return;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name)) {
+        const wxString folder = root + "/" + name + "/";
+        if (!wxFileName::FileExists(folder + "vdx.mo") || !wxFileName::FileExists(folder + "wxstd.mo"))
+            continue;
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
+        if (info && info->Language != wxLANGUAGE_UNKNOWN)
+            languages[info->Language] = folder;
+    }
+}
+
+int LanguageToLookFor(const wxString& sCanonicalSystemName)
+{
+    if (sCanonicalSystemName.empty())
+        return wxLANGUAGE_UNKNOWN;
+    const bool regional = sCanonicalSystemName.StartsWith("zh_CN") || sCanonicalSystemName.StartsWith("zh_TW");
+    const wxLanguageInfo* info =
+        wxLocale::FindLanguageInfo(regional ? sCanonicalSystemName.Left(5) : sCanonicalSystemName.Left(2));
+    return info ? info->Language : wxLANGUAGE_UNKNOWN;
+}
+
+int PromptOnMergeValue(int iValue)
+{
+    // Answer Yes (2) shifted above the show bit, with the show bit clear.
+    constexpr int kDoNotShowAnswerYes = 4;
+    return (iValue & 1) ? iValue : kDoNotShowAnswerYes;
+}

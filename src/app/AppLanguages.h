@@ -1,0 +1,16 @@
+// The user-interface languages the installed translations offer, and which one the system's language picks.
+#pragma once
+
+#include <map>
+
+#include <wx/string.h>
+
+// Language id to its translation folder (ending with "/"), for every direct sub-folder of
+// <share folder>/translations that holds both "vdx.mo" and "wxstd.mo" and names a known language.
+void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages);
+// The language to look for: the system language reduced to its first two letters ("de_AT" is German),
+// except that Chinese keeps its region ("zh_CN", "zh_TW"). wxLANGUAGE_UNKNOWN when the toolkit knows none.
+int LanguageToLookFor(const wxString& sCanonicalSystemName);
+// The merge prompt's stored show-or-answer value after the user answered: kept while it is still to be
+// shown, else "do not show, answer Yes".
+int PromptOnMergeValue(int iValue);
