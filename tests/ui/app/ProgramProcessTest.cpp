@@ -44,6 +44,8 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& cwd,
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    // The toolkit and D-Bus keep allocations until the process ends; their leak reports are noise.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     for (const auto& [k, v] : env) {
         if (v)
             ::setenv(k.c_str(), v->c_str(), 1);
@@ -155,7 +157,7 @@ struct SingleInstanceHome {
     TempDir home, runtime, tmp;
     SingleInstanceHome()
     {
-        home.write(".korta/vdx/vdx.conf", "[Settings]\nAllowMultipleInstance=false\n");
+        home.write(".korta/vdx/vdx.conf", "[Settings]\nConfig Version=5\nAllowMultipleInstance=false\n");
         ::chmod(runtime.path().c_str(), 0700);
     }
     std::map<std::string, std::optional<std::string>> Env() const
