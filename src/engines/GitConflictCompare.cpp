@@ -66,7 +66,7 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, C
 {
     out = stGitConflictSplit();
     const unsigned int total = w.GetRealCount(3);
-    DiffProgress progress(session, session && !session->DisProgressForLTMS());
+    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxString(), total);
     CDiff pairing(session);
     BlockStamps stamps;
     int headCount = 0, remoteCount = 0;
