@@ -4,7 +4,7 @@
 #
 # Called from src/<area>/CMakeLists.txt. Sources are every .cpp below src/<area> outside its ui/ folder
 # (core) and every .cpp below src/<area>/ui (windows). USES names exactly the areas whose headers the
-# area includes: tools/check_layering.py holds the sources to that list. Core targets build with
+# area includes: scripts/check-layering holds the sources to that list. Core targets build with
 # wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
 # include leaves its types undefined and the build fails.
 

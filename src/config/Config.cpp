@@ -4,6 +4,7 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
 #include "config/DefaultConfigView.h"
+#include "config/RepeatedSections.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -26,11 +27,19 @@ constexpr int kDefaultFontFamily = 70;
 std::unique_ptr<wxFileConfig> ConfigFromFile(const wxString& path)
 {
     wxFileInputStream in(path);
-    if (!in.IsOk()) {
-        wxMemoryInputStream empty(nullptr, 0);
-        return std::make_unique<wxFileConfig>(empty, wxConvAuto());
+    std::string bytes;
+    if (in.IsOk()) {
+        char buffer[65536];
+        while (!in.Eof() && in.IsOk()) {
+            in.Read(buffer, sizeof buffer);
+            bytes.append(buffer, in.LastRead());
+            if (in.LastRead() == 0)
+                break;
+        }
     }
-    return std::make_unique<wxFileConfig>(in, wxConvAuto());
+    bytes = vdconfig::MergeRepeatedSections(bytes);
+    wxMemoryInputStream text(bytes.data(), bytes.size());
+    return std::make_unique<wxFileConfig>(text, wxConvAuto());
 }
 
 std::string SavedText(wxFileConfig& config)

@@ -1,0 +1,105 @@
+// Folding repeated section headers of a settings file.
+#include "config/RepeatedSections.h"
+
+#include <wx/string.h>
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace vdconfig {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The group path a header line opens, as the reader resolves it; false when the line is no header.
+bool HeaderKey(std::string_view line, std::string& key)
+{
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    if (i == line.size() || line[i] != '[')
+        return false;
+    std::string name;
+    for (++i; i < line.size() && line[i] != ']'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size())
+            ++i;
+        name += line[i];
+    }
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos)
+            end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty()) {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    wxString path;
+    for (const std::string& part : parts)
+        path << '/' << wxString::FromUTF8(part.data(), part.size());
+    key = path.Lower().utf8_string();
+    return true;
+}
+
+} // namespace
+
+std::string MergeRepeatedSections(const std::string& text)
+{
+    // Line spans, kept with their terminators so the merged text keeps the file's own line ends.
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        lines.emplace_back(text.data() + start, end - start);
+        start = end;
+    }
+
+    struct Section {
+        std::vector<std::string_view> lines;
+    };
+    std::vector<Section> sections(1); // the lines before the first header
+    std::map<std::string, std::size_t> byKey;
+    bool repeated = false;
+    Section* current = &sections.front();
+    for (std::string_view line : lines) {
+        std::string key;
+        if (!HeaderKey(line, key)) {
+            current->lines.push_back(line);
+            continue;
+        }
+        const auto [it, added] = byKey.emplace(key, sections.size());
+        if (added) {
+            sections.emplace_back();
+            sections.back().lines.push_back(line);
+        } else {
+            repeated = true;
+        }
+        current = &sections[it->second];
+    }
+    if (!repeated)
+        return text;
+
+    std::string merged;
+    merged.reserve(text.size() + sections.size());
+    for (const Section& section : sections)
+        for (std::string_view line : section.lines) {
+            // A body that ended the file without a line end gets one before the next header follows it.
+            if (!merged.empty() && merged.back() != '\n')
+                merged += '\n';
+            merged.append(line);
+        }
+    return merged;
+}
+
+} // namespace vdconfig
