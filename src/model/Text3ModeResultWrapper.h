@@ -94,7 +94,10 @@ public:
                          unsigned char* types, unsigned int size) override;
     const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
     int CreateVirtToRealTable(unsigned char table, unsigned char** types, int size) override;
-    void UpdateMaps(unsigned int) override {}
+    void UpdateMaps(unsigned int added) override { FillLineTableNewLite(added); }
+    // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
+    // without a session. Lines an edit added past a table's end (added) still get their rows.
+    int FillLineTableNewLite(unsigned int added);
     LineTableItem* GetNextItemNew(unsigned char, LineTableItem* item, unsigned int&, unsigned int&, int) override
     {
         return item ? item->pNext : nullptr;

@@ -9,60 +9,14 @@
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
+#include "model/RowStepping.h"
 
 namespace {
 
+using vd::MovesOn;
+using vd::ReconcileMiddleRows;
+
 constexpr int kNoSession = -39;
-
-bool IsLeftTable(unsigned char t) { return t == 0 || t == 2; }
-
-// Whether a table moves to its next real line after a row of this type and kind.
-bool MovesOn(unsigned char table, unsigned char type, char kind)
-{
-    if (IsLeftTable(table))
-        return kind == VD_KIND_NONE || (kind == VD_KIND_ADDED_OPPOSITE && type == VD_ROW_MATCH) ||
-               ((kind == VD_KIND_CHANGED || kind == VD_KIND_DELETED) && type == VD_ROW_DIFF);
-    return kind == VD_KIND_NONE || ((kind == VD_KIND_ADDED || kind == VD_KIND_CHANGED) && type == VD_ROW_DIFF) ||
-           (kind == VD_KIND_DELETED_OPPOSITE && type == VD_ROW_MATCH);
-}
-
-// Tables 1 and 2 both show the middle file, so they must show the same rows: a placeholder or gap one
-// pair puts beside the middle file is mirrored into the other pair (table order: 0, 1 | 2, 3).
-void ReconcileMiddleRows(unsigned char (&type)[4], char (&kind)[4])
-{
-    auto set = [&](int t, unsigned char rowType, char rowKind) {
-        type[t] = rowType;
-        kind[t] = rowKind;
-    };
-    const unsigned char t12 = type[1], t23 = type[2];
-    if (t12 > VD_ROW_DIFF) {
-        if (t12 <= VD_ROW_LAST_DIFF_FAKED && (kind[1] == VD_KIND_CHANGED || kind[1] == VD_KIND_DELETED_OPPOSITE)) {
-            if (!(type[0] != VD_ROW_PLACEHOLDER_LEFT && t23 == VD_ROW_PLACEHOLDER_LEFT)) {
-                set(2, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
-                set(3, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
-            }
-        } else if (t12 > VD_ROW_LAST_DIFF_FAKED) {
-            set(2, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
-            set(3, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
-        }
-    } else if (t23 > VD_ROW_DIFF) {
-        if (t23 <= VD_ROW_LAST_DIFF_FAKED && (kind[2] == VD_KIND_ADDED_OPPOSITE || kind[2] == VD_KIND_CHANGED)) {
-            set(0, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
-            set(1, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
-        } else if (t23 > VD_ROW_LAST_DIFF_FAKED) {
-            set(0, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
-            set(1, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
-        }
-    }
-}
-
-bool Contains(const int* arr, int count, int value)
-{
-    for (int i = 0; arr && i < count; ++i)
-        if (arr[i] == value)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -258,8 +212,8 @@ stVirtualRowPair CTextResultWrapper::GetVirtualLineType(const stChangeInfoTemp& 
     if (!IsValidParent(true, false))
         return row;
     const bool RL = m_pParentSession->RelationLinesMode();
-    const bool foundR = Contains(b.pciMissingRightLine, b.iMissingRightLine, L);
-    const bool foundL = !foundR && Contains(b.pciMissingLeftLine, b.iMissingLeftLine, R);
+    const bool foundR = vd::MissingListHolds(b.pciMissingRightLine, b.iMissingRightLine, L);
+    const bool foundL = !foundR && vd::MissingListHolds(b.pciMissingLeftLine, b.iMissingLeftLine, R);
     unsigned char& typeL = row.typeL;
     unsigned char& typeR = row.typeR;
     char& kindL = row.kindL;

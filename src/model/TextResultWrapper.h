@@ -138,6 +138,12 @@ public:
     // The row type and kind of both sides of a pair for the current block and lines.
     stVirtualRowPair GetVirtualLineType(const stChangeInfoTemp& block, int L, int R, unsigned char leftTable,
                                         unsigned char rightTable);
+    // The row type and kind of both sides of a pair after an edit, from the items' stored types and kinds and
+    // their previous rows, without the blocks of a new compare. A side that kept its line on the previous row
+    // is "returned". May mark the opposite item of a line inserted by an edit.
+    stVirtualRowPair GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
+                                            unsigned char leftTable, unsigned char rightTable, bool leftReturned,
+                                            bool rightReturned);
     void AddLineToVirtualTable(unsigned char table, unsigned int nRealLineNum, LineTableItem* pItem,
                                unsigned int& nVirtualLineNum, unsigned char btVirtualLineType, char cType,
                                int nResultNumber, bool bSetResultNumber, bool bForLite, unsigned int nAddedLinesCount,

@@ -8,6 +8,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/MergedBlockMark.h"
 
+class CResult;
 class CTextFile;
 class CTextResultWrapper;
 class CUndoRedo;
@@ -26,6 +27,8 @@ public:
     virtual CUndoRedo* GetMergeUndoStore() const { return nullptr; }
     // The path of the session's file 1, 2 or 3 as the user gave it; empty when not set.
     virtual std::wstring GetFileName(int /*file*/) const { return {}; }
+    // The difference result of the pair 1-2, or of the pair 2-3 with secondPair; null when there is none.
+    virtual CResult* GetPairResult(bool /*secondPair*/) const { return nullptr; }
     // A merge step tells the views which block it merged.
     virtual void SetMergedBlock(const stMergedBlockMark& /*mark*/) {}
     // The 0-based pane being loaded, or -1; a compare asked meanwhile is skipped.

@@ -30,6 +30,7 @@ public:
     CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&undo); }
     std::wstring GetFileName(int file) const override { return file >= 1 && file <= 3 ? fileNames[file - 1] : std::wstring(); }
     void SetMergedBlock(const stMergedBlockMark& mark) override { marks.push_back(mark); }
+    CResult* GetPairResult(bool secondPair) const override { return pairResults[secondPair ? 1 : 0]; }
 
     CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
     // Loads UTF-8 text into a table.
@@ -46,6 +47,7 @@ public:
     bool relationLines = false;
     std::wstring fileNames[3];
     std::vector<stMergedBlockMark> marks;
+    CResult* pairResults[2] = {};
     CUndoRedo undo{this};
 
 private:

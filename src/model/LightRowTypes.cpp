@@ -1,0 +1,237 @@
+// Row types of a pair after an edit: derived from the lines' stored types and kinds and their previous
+// rows, so that the views can be rebuilt without comparing again.
+#include "model/TextResultWrapper.h"
+
+#include "foundation/services/SessionContext.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
+#include "model/RowStepping.h"
+#include "model/TextSessionContext.h"
+
+namespace {
+
+// Whether the pair's result has a block holding line L on the left or R on the right, and which of its
+// missing-line lists names the line: foundR when the right side misses L, else foundL when the left misses R.
+void FindMissingLines(CResult* result, int L, int R, bool& foundL, bool& foundR)
+{
+    foundL = foundR = false;
+    // Walks the list itself: the result's reading cursor belongs to whoever is stepping through blocks.
+    for (const ChangeInfoInterface* b = result ? result->GetList() : nullptr; b; b = b->Next()) {
+        if (b->From0() > L || b->From1() > R)
+            return;
+        if ((L >= b->From0() && L <= b->To0()) || (R >= b->From1() && R <= b->To1())) {
+            foundR = vd::MissingListHolds(b->GetArrMissingRightLine(), b->MissingRightLine(), L);
+            foundL = !foundR && vd::MissingListHolds(b->GetArrMissingLeftLine(), b->MissingLeftLine(), R);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+stVirtualRowPair CTextResultWrapper::GetVirtualLineTypeLite(LineTableItem* left, LineTableItem* right, int L, int R,
+                                                            unsigned char leftTable, unsigned char rightTable,
+                                                            bool leftReturned, bool rightReturned)
+{
+    stVirtualRowPair row;
+    if (!IsValidParent(true, false))
+        return row;
+    if (!left || !right) {
+        // One side has no line here (its file is empty): the other keeps what the compare gave it, so an
+        // edit elsewhere never turns its added or deleted lines into matching ones.
+        if (right) {
+            row.typeR = right->GetDiff();
+            row.kindR = right->cSymb;
+            if (row.kindR == VD_KIND_ADDED || row.kindR == VD_KIND_CHANGED) {
+                row.typeL = VD_ROW_PLACEHOLDER_LEFT;
+                row.kindL = row.kindR == VD_KIND_ADDED ? VD_KIND_ADDED_OPPOSITE : VD_KIND_CHANGED;
+            }
+        } else if (left) {
+            row.typeL = left->GetDiff();
+            row.kindL = left->cSymb;
+            if (row.kindL == VD_KIND_DELETED || row.kindL == VD_KIND_CHANGED) {
+                row.typeR = VD_ROW_PLACEHOLDER_RIGHT;
+                row.kindR = row.kindL == VD_KIND_DELETED ? VD_KIND_DELETED_OPPOSITE : VD_KIND_CHANGED;
+            }
+        }
+        return row;
+    }
+    const vd::SessionContext* s = m_pParentSession;
+    const bool RL = s->RelationLinesMode();
+    const stTMSIgnoreOptions* options = s->GetTMSIgnoreOptions();
+    const bool IB = options && options->m_bIgnoreBlankLines;
+    const auto VL = left->dwVirtualLineNum;
+    const auto VR = right->dwVirtualLineNum;
+
+    int AL, AR;
+    AlignedLines(leftTable, rightTable, AL, AR);
+    bool foundL = false, foundR = false;
+    if (const auto* text = dynamic_cast<const vd::TextSessionContext*>(s))
+        FindMissingLines(text->GetPairResult(leftTable == 2 && rightTable == 3), L, R, foundL, foundR);
+
+    unsigned char& typeL = row.typeL;
+    unsigned char& typeR = row.typeR;
+    char& kindL = row.kindL;
+    char& kindR = row.kindR;
+    typeL = left->GetDiff();
+    kindL = left->cSymb;
+    typeR = right->GetDiff();
+    kindR = right->cSymb;
+    auto setL = [&](unsigned char t, char k) {
+        typeL = t;
+        kindL = k;
+    };
+    auto setR = [&](unsigned char t, char k) {
+        typeR = t;
+        kindR = k;
+    };
+
+    // The rules the kinds lead to; each may hand on to another.
+    auto ruleE = [&] {
+        if (leftReturned && kindR != VD_KIND_ADDED && kindR != VD_KIND_CHANGED) {
+            setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            setR(VD_ROW_MATCH, VD_KIND_NONE);
+        }
+    };
+    auto ruleH = [&] {
+        if (typeR == VD_ROW_MATCH) {
+            if (left->btLineDataNew & kLineChangedByEdit) {
+                typeR = VD_ROW_DIFF;
+            } else if (IB && VR > VL && kindR == VD_KIND_NONE && leftReturned) {
+                setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+                setR(VD_ROW_MATCH, VD_KIND_NONE);
+            } else {
+                setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+            }
+        } else if (rightReturned) {
+            if (typeL != VD_ROW_PLACEHOLDER_LEFT)
+                typeR = VD_ROW_PLACEHOLDER_RIGHT;
+            kindR = VD_KIND_CHANGED;
+        } else if (foundR && typeL <= VD_ROW_DIFF) {
+            row.alignedFakedR = true;
+            setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+        }
+    };
+    auto ruleK = [&] {
+        if (VR >= VL || rightReturned)
+            setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
+        else if (RL && kindR == VD_KIND_NONE && typeR == VD_ROW_MATCH && typeL == VD_ROW_DIFF)
+            setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
+    };
+    auto ruleJ = [&] {
+        if (!IB)
+            return;
+        if ((VR < VL && kindR == VD_KIND_NONE && !rightReturned) || (VL < VR && kindR == VD_KIND_NONE && leftReturned)) {
+            setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            setR(VD_ROW_MATCH, VD_KIND_NONE);
+        }
+    };
+    // By the left kind: 'b' E, none J, 'c' H, 'd' K; with `withNone` false a left kind of none does nothing.
+    auto byLeftKind = [&](bool withNone) {
+        switch (kindL) {
+        case VD_KIND_ADDED_OPPOSITE: ruleE(); break;
+        case VD_KIND_CHANGED: ruleH(); break;
+        case VD_KIND_DELETED: ruleK(); break;
+        case VD_KIND_NONE:
+            if (withNone)
+                ruleJ();
+            break;
+        default: break;
+        }
+    };
+    auto ruleD = [&] { byLeftKind(true); };
+
+    if (left->btLineDataNew & kLineInsertedByEdit) {
+        right->btLineDataNew |= kLineCounterpartOfInsert;
+        setL(VD_ROW_DIFF, VD_KIND_DELETED);
+        setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
+    } else if (right->btLineDataNew & kLineInsertedByEdit) {
+        left->btLineDataNew |= kLineCounterpartOfInsert;
+        setR(VD_ROW_DIFF, VD_KIND_ADDED);
+        setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
+    } else {
+        switch (kindR) {
+        case VD_KIND_ADDED:
+            if (VL >= VR || leftReturned) {
+                setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
+                ruleE();
+            } else if (!RL || kindL != VD_KIND_NONE) {
+                ruleD();
+            } else if (typeL == VD_ROW_MATCH && typeR == VD_ROW_DIFF) {
+                setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_ADDED_OPPOSITE);
+                ruleE();
+            } else {
+                ruleJ();
+            }
+            break;
+        case VD_KIND_CHANGED:
+            if (typeL != VD_ROW_MATCH) {
+                if (leftReturned) {
+                    if (typeR != VD_ROW_PLACEHOLDER_RIGHT)
+                        typeL = VD_ROW_PLACEHOLDER_LEFT;
+                    kindL = VD_KIND_CHANGED;
+                    ruleH();
+                } else if (foundL && typeR <= VD_ROW_DIFF) {
+                    row.alignedFakedL = true;
+                    setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+                    ruleH();
+                } else {
+                    switch (kindL) {
+                    case VD_KIND_CHANGED: ruleH(); break;
+                    case VD_KIND_DELETED: ruleK(); break;
+                    case VD_KIND_NONE: ruleJ(); break;
+                    default: break;
+                    }
+                }
+            } else if (left->btLineDataNew & kLineChangedByEdit) {
+                typeL = VD_ROW_DIFF;
+                ruleD();
+            } else if (IB && VL > VR && kindL == VD_KIND_NONE && rightReturned) {
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            } else {
+                setL(VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+                ruleH();
+            }
+            break;
+        case VD_KIND_DELETED_OPPOSITE:
+            if (!rightReturned) {
+                ruleD();
+            } else if (kindL == VD_KIND_DELETED) {
+                setR(VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_DELETED_OPPOSITE);
+            } else if (kindL == VD_KIND_CHANGED) {
+                ruleH();
+            } else {
+                setL(VD_ROW_MATCH, VD_KIND_NONE);
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            }
+            break;
+        case VD_KIND_NONE:
+            if (!IB) {
+                byLeftKind(false);
+            } else if (VL < VR && kindL == VD_KIND_NONE && !leftReturned) {
+                setL(VD_ROW_MATCH, VD_KIND_NONE);
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            } else if (VL > VR && kindL == VD_KIND_NONE && rightReturned) {
+                setL(VD_ROW_MATCH, VD_KIND_NONE);
+                setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+            } else {
+                ruleD();
+            }
+            break;
+        default:
+            ruleD();
+            break;
+        }
+    }
+
+    if (AL >= 0 && AR >= 0) {
+        if (AR <= L && L < AL) {
+            setL(VD_ROW_MATCH, VD_KIND_NONE);
+            setR(VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+        } else if (AL <= R && R < AR) {
+            setL(VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            setR(VD_ROW_MATCH, VD_KIND_NONE);
+        }
+    }
+    return row;
+}

@@ -1,0 +1,63 @@
+// Stepping rules shared by the fills of aligned rows: when a table moves to its next real line, and how the
+// two pairs of a three-way compare agree on the middle file.
+#pragma once
+
+#include "model/RowKinds.h"
+
+namespace vd {
+
+// Whether a block's missing-line list names the line.
+inline bool MissingListHolds(const int* list, int count, int line)
+{
+    for (int i = 0; list && i < count; ++i)
+        if (list[i] == line)
+            return true;
+    return false;
+}
+
+inline bool IsLeftTable(unsigned char t)
+{
+    return t == 0 || t == 2;
+}
+
+// Whether a table moves to its next real line after a row of this type and kind.
+inline bool MovesOn(unsigned char table, unsigned char type, char kind)
+{
+    if (IsLeftTable(table))
+        return kind == VD_KIND_NONE || (kind == VD_KIND_ADDED_OPPOSITE && type == VD_ROW_MATCH) ||
+               ((kind == VD_KIND_CHANGED || kind == VD_KIND_DELETED) && type == VD_ROW_DIFF);
+    return kind == VD_KIND_NONE || ((kind == VD_KIND_ADDED || kind == VD_KIND_CHANGED) && type == VD_ROW_DIFF) ||
+           (kind == VD_KIND_DELETED_OPPOSITE && type == VD_ROW_MATCH);
+}
+
+// Tables 1 and 2 both show the middle file, so they must show the same rows: a placeholder or gap one
+// pair puts beside the middle file is mirrored into the other pair (table order: 0, 1 | 2, 3).
+inline void ReconcileMiddleRows(unsigned char (&type)[4], char (&kind)[4])
+{
+    auto set = [&](int t, unsigned char rowType, char rowKind) {
+        type[t] = rowType;
+        kind[t] = rowKind;
+    };
+    const unsigned char t12 = type[1], t23 = type[2];
+    if (t12 > VD_ROW_DIFF) {
+        if (t12 <= VD_ROW_LAST_DIFF_FAKED && (kind[1] == VD_KIND_CHANGED || kind[1] == VD_KIND_DELETED_OPPOSITE)) {
+            if (!(type[0] != VD_ROW_PLACEHOLDER_LEFT && t23 == VD_ROW_PLACEHOLDER_LEFT)) {
+                set(2, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+                set(3, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+            }
+        } else if (t12 > VD_ROW_LAST_DIFF_FAKED) {
+            set(2, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            set(3, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+        }
+    } else if (t23 > VD_ROW_DIFF) {
+        if (t23 <= VD_ROW_LAST_DIFF_FAKED && (kind[2] == VD_KIND_ADDED_OPPOSITE || kind[2] == VD_KIND_CHANGED)) {
+            set(0, VD_ROW_PLACEHOLDER_LEFT, VD_KIND_CHANGED);
+            set(1, VD_ROW_PLACEHOLDER_RIGHT, VD_KIND_CHANGED);
+        } else if (t23 > VD_ROW_LAST_DIFF_FAKED) {
+            set(0, VD_ROW_GAP_LEFT, VD_KIND_GAP_LEFT);
+            set(1, VD_ROW_GAP_RIGHT, VD_KIND_GAP_RIGHT);
+        }
+    }
+}
+
+} // namespace vd

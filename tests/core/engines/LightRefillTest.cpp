@@ -1,0 +1,129 @@
+// The light refill after edits: rebuilt from the line tables alone, the rows match those a compare fills.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/Diff.h"
+#include "model/Result.h"
+#include "support/TestTextSession.h"
+
+namespace {
+
+// Every row of every table: real line, row type and kind, then the table's counters.
+std::string Rows(CText3ModeResultWrapper& w)
+{
+    std::string out;
+    for (unsigned char t = 0; t < 4; ++t) {
+        out += "t" + std::to_string(t) + ":";
+        for (unsigned int v = 1; v <= w.GetVirtCount(t); ++v) {
+            const stNewVirtToRealMap* row = w.VirtualRow(t, v);
+            if (!row)
+                break;
+            // A placeholder row packs what it draws into a negative number; only its being one matters here.
+            out += " " + (row->nRealLineNum < 0 ? std::string("p") : std::to_string(row->nRealLineNum)) + "/" +
+                   std::to_string(row->btVirtualLineType);
+            if (row->pLineTableData && row->pLineTableData->cSymb)
+                out += row->pLineTableData->cSymb;
+        }
+        out += " | d" + std::to_string(w.GetDiffCount(t)) + " m" + std::to_string(w.GetMatchCount(t)) + " df" +
+               std::to_string(w.GetDiffAndFakedCount(t)) + "\n";
+    }
+    return out;
+}
+
+void ComparePair(TestTextSession& s, unsigned char left, unsigned char right, CResult& result)
+{
+    CText3ModeResultWrapper& w = s.Wrapper();
+    CDiff diff(&s);
+    diff.m_pLineTable0 = w.GetLineTableNew(left, 0) ? w.GetLineTableNew(left, 0)->pNext : nullptr;
+    diff.m_pLineTable1 = w.GetLineTableNew(right, 0) ? w.GetLineTableNew(right, 0)->pNext : nullptr;
+    diff.m_pResultRow = &result;
+    ASSERT_EQ(diff.TestFiles(left, right, nullptr), 0);
+}
+
+struct Case {
+    const char* name;
+    const char* a;
+    const char* b;
+    const char* c; // three-way when set
+    bool ignoreBlankLines;
+};
+
+TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
+{
+    const Case cases[] = {
+        {"identical", "a\nb\nc\n", "a\nb\nc\n", nullptr, false},
+        {"changed line", "a\nb\nc\n", "a\nB\nc\n", nullptr, false},
+        {"added at the end", "a\nb\n", "a\nb\nc\nd\n", nullptr, false},
+        {"deleted at the start", "x\ny\na\nb\n", "a\nb\n", nullptr, false},
+        {"changed block of unequal sizes", "a\n1\n2\n3\nz\n", "a\nX\nz\n", nullptr, false},
+        {"several blocks", "a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd2\nd3\ne\n", nullptr, false},
+        {"one side empty", "", "a\nb\n", nullptr, false},
+        {"both empty", "", "", nullptr, false},
+        {"blank lines ignored", "a\n\nb\n", "a\nb\n\n\n", nullptr, true},
+        {"three-way, middle changed", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nc\n", false},
+        {"three-way, all differ", "a\nb\nc\n", "a\nB\nc\nd\n", "x\nb\nc\n", false},
+        {"three-way, insert on the right only", "a\nb\n", "a\nb\n", "a\nnew\nb\n", false},
+    };
+    for (const Case& c : cases) {
+        const bool three = c.c != nullptr;
+        TestTextSession s(three ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
+        s.options.m_bIgnoreBlankLines = c.ignoreBlankLines;
+        ASSERT_EQ(s.Load(0, c.a), 0) << c.name;
+        ASSERT_EQ(s.Load(1, c.b), 0) << c.name;
+        CResult r12(&s), r23(&s);
+        ComparePair(s, 0, 1, r12);
+        if (three) {
+            ASSERT_EQ(s.Load(2, c.b), 0) << c.name;
+            ASSERT_EQ(s.Load(3, c.c), 0) << c.name;
+            ComparePair(s, 2, 3, r23);
+        }
+        s.pairResults[0] = &r12;
+        s.pairResults[1] = three ? &r23 : nullptr;
+        CText3ModeResultWrapper& w = s.Wrapper();
+        w.Init(&r12, three ? &r23 : nullptr, nullptr, nullptr, nullptr, false, false);
+        const std::string filled = Rows(w);
+        // Rows and counters gone, as if an edit had left them stale: the refill alone must bring them back.
+        w.ResetMaps(-1, 0, 0);
+        w.ResetVirtualCounters(-1);
+        if (*c.a || *c.b)
+            ASSERT_NE(Rows(w), filled) << c.name;
+        w.UpdateMaps(0);
+        EXPECT_EQ(Rows(w), filled) << c.name;
+        w.UpdateMaps(0);
+        EXPECT_EQ(Rows(w), filled) << c.name << " (a second refill changes nothing)";
+    }
+}
+
+TEST(LightRefill, ALineInsertedByAnEditGetsARowFacedByAPlaceholder)
+{
+    TestTextSession s;
+    ASSERT_EQ(s.Load(0, "a\nb\nc\n"), 0);
+    ASSERT_EQ(s.Load(1, "a\nb\nc\n"), 0);
+    CResult r12(&s);
+    ComparePair(s, 0, 1, r12);
+    s.pairResults[0] = &r12;
+    CText3ModeResultWrapper& w = s.Wrapper();
+    w.Init(&r12, nullptr, nullptr, nullptr, nullptr, false, false);
+
+    // An edit inserts a line after "a" on the left, as the editor does: a new item marked as inserted.
+    LineTableItem line;
+    char text[] = "new\n";
+    line.psLine = text;
+    line.dwLineLength = 4;
+    line.btLineDataNew = kLineInsertedByEdit;
+    LineTableItem* pair = nullptr;
+    ASSERT_NE(w.InsertItemToLineTable(0, &line, w.GetLineTableNew(0, 0)->pNext, pair, false), nullptr);
+    w.UpdateMaps(1);
+
+    ASSERT_EQ(w.GetRealCount(0), 5u);
+    ASSERT_EQ(w.GetVirtCount(0), w.GetVirtCount(1));
+    EXPECT_EQ(Rows(w).substr(0, Rows(w).find('\n')), "t0: 1/0 2/1d 3/0 4/0 5/0 | d1 m4 df1");
+    const std::string right = Rows(w).substr(Rows(w).find('\n') + 1);
+    EXPECT_EQ(right.substr(0, right.find('\n')), "t1: 1/0 p/3 2/0 3/0 4/0 | d0 m4 df1");
+    EXPECT_TRUE(w.GetLineTableNew(1, 0)->pNext->pNext->btLineDataNew & kLineCounterpartOfInsert)
+        << "the line opposite the inserted one is marked as its counterpart";
+}
+
+} // namespace
