@@ -444,7 +444,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(unsigned char t, uns
     return after;
 }
 
-int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextFile*, CTextFile*, bool bGitMode,
+int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextFile*, CTextFile* pFile3, bool bGitMode,
                                   bool bGitMergeUpdate)
 {
     if (!IsValidParent(true, false))
@@ -462,7 +462,8 @@ int CText3ModeResultWrapper::Init(CResult* r12, CResult* r23, CTextFile*, CTextF
             return empty ? 0 : 1;
         }
     }
-    // The Git result table is filled by the Git text modes.
+    if (FillLineTableGit(r12, pFile3) == 0)
+        m_bInited = 1;
     return empty ? 0 : 1;
 }
 

@@ -98,6 +98,9 @@ public:
     // Rebuilds the rows of every table from the line tables as they stand after an edit: 1 when done, 0
     // without a session. Lines an edit added past a table's end (added) still get their rows.
     int FillLineTableNewLite(unsigned int added);
+    // Fills table 3 with the rows of the Git result file, each marked with the borders of the Git changes of
+    // both sides: 0 when done or nothing to fill, -39 without a session, text file or change list, -1 stopped.
+    int FillLineTableGit(CResult* pResult, CTextFile* pTextData);
     LineTableItem* GetNextItemNew(unsigned char, LineTableItem* item, unsigned int&, unsigned int&, int) override
     {
         return item ? item->pNext : nullptr;
