@@ -8,23 +8,13 @@
 #include <wx/intl.h>
 
 #include "config/Config.h"
+#include "foundation/encoding/EncodingSniffing.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
 
 namespace korta_util {
-
-wxString GetAutodetectTypeDesc(unsigned short wAutodetect)
-{
-    switch (wAutodetect) {
-    case 1: return wxGetTranslation("Text");
-    case 2: return wxGetTranslation("Binary");
-    case 4: return wxGetTranslation("Directory");
-    case 5: return "Archive";
-    default: return wxGetTranslation("Unknown");
-    }
-}
 
 void CopyExtensionMap(const vdxList<stFilesExtensions>& src, vdxList<stFilesExtensions>& dst)
 {

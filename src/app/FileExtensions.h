@@ -23,8 +23,6 @@ using FileExtensions = stFilesExtensions;
 
 namespace korta_util {
 
-// "Text", "Binary", "Directory", "Archive" or "Unknown".
-wxString GetAutodetectTypeDesc(unsigned short wAutodetect);
 // The destination becomes a copy of the source, in order.
 void CopyExtensionMap(const vdxList<stFilesExtensions>& src, vdxList<stFilesExtensions>& dst);
 // Text (1) or binary (2) by the shares of line feeds, carriage returns, spaces and zero bytes.

@@ -281,8 +281,12 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
 
     if (bGitDiffMode)
         details->SetGitDiffMode(true);
-    if (!details->IsGitMode())
-        details->SwitchToGitMode(GitSessionFlags(m_cmdLineOptions.iGitCompareMode_));
-    else
-        m_pParentSession->ChangeMode(9);
+    // A session opened in Git mode takes the tool's flags itself; another one is switched over by its frame.
+    const unsigned flags = GitSessionFlags(m_cmdLineOptions.iGitCompareMode_);
+    if (details->GetCompareMode() != 9) {
+        details->SwitchToGitMode(false, flags);
+        return;
+    }
+    details->SetGitCreationFlags(flags);
+    m_pParentSession->ChangeMode(9);
 }

@@ -25,13 +25,13 @@ void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
 {
     Record((bQueued ? L"queued " : L"command ") + std::to_wstring(iCommandId));
     if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued)
-        m_nCompareMode = mode;
+        m_details.SetCompareMode(mode);
 }
 
 void RecordingSession::ChangeMode(int iMode)
 {
     Record(L"mode " + std::to_wstring(iMode));
-    m_nCompareMode = iMode;
+    m_details.SetCompareMode(iMode);
 }
 
 void RecordingSession::ResetTMSIgnoreOptions()
@@ -80,7 +80,14 @@ void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, b
 {
     Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
     m_details.SetGitFilePath(6, wsPath);
-    m_nCompareMode = 9;
+    m_details.SetCompareMode(9);
 }
 
 void RecordingSession::InitReadOnlyMerge() { Record(L"read-only merge"); }
+
+void RecordingSession::OpenGitMode(unsigned uiGitCreationFlags)
+{
+    Record(L"git mode " + std::to_wstring(uiGitCreationFlags));
+    m_details.SetCompareMode(9);
+    m_details.SetGitCreationFlags(uiGitCreationFlags);
+}

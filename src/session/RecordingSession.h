@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "session/SessionDetails.h"
+#include "session/SessionFrameLink.h"
 #include "session/SessionSetup.h"
 
-class RecordingSession : public vdSessionSetup {
+class RecordingSession : public vdSessionSetup, public vdSessionFrameLink {
 public:
-    RecordingSession(int iMode, int iSessionId) : m_nCompareMode(iMode), m_iSessionId(iSessionId) {}
+    RecordingSession(int iMode, int iSessionId) : m_details(iMode, this), m_iSessionId(iSessionId) {}
 
     vdSessionDetails* GetSessionDetails() override { return &m_details; }
-    int GetCompareMode() const override { return m_nCompareMode; }
+    int GetCompareMode() const override { return m_details.GetCompareMode(); }
     int GetShowMode() const override { return m_nShowMode; }
     int GetSessionId() const override { return m_iSessionId; }
 
@@ -29,6 +30,10 @@ public:
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;
 
+    // The record's side: nothing runs here, and opening Git mode makes the session a Git session at once.
+    bool IsInProgress() const override { return false; }
+    void OpenGitMode(unsigned uiGitCreationFlags) override;
+
     // Every request in the order made, one line each ("command 30075", "address 1 /a.txt", ...).
     const std::vector<std::wstring>& Requests() const { return m_requests; }
     // The address fields as last set (index 0 is pane 1).
@@ -42,7 +47,6 @@ private:
     void Record(const std::wstring& wsRequest) { m_requests.push_back(wsRequest); }
 
     vdSessionDetails m_details;
-    int m_nCompareMode;
     int m_iSessionId;
     int m_nShowMode = 0;
     int m_iFolderMethod = -1;

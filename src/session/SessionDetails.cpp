@@ -1,57 +1,79 @@
-// vdSessionDetails: file names, aliases and Git paths of one session.
+// vdSessionDetails: construction with its defaults, mode and identity, binary results.
 #include "session/SessionDetails.h"
+
+#include <atomic>
+
+#include "config/Config.h"
+#include "engines/BinaryComparator.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "model/CompareModes.h"
+#include "model/Result.h"
+#include "session/SessionFrameLink.h"
 
 namespace {
 
-const std::wstring kNone;
-
-bool ValidPane(int iPane) { return iPane >= 1 && iPane <= 3; }
+// Session ids key per-session progress and stop state, so no two records of a process share one.
+int NewSessionId()
+{
+    static std::atomic<int> s_lastId{0};
+    return ++s_lastId;
+}
 
 } // namespace
 
-void vdSessionDetails::SetFileName(int iPane, const std::wstring& wsName)
+vdSessionDetails::vdSessionDetails(int iCompareMode, vdSessionFrameLink* pParentSession)
+    : m_pParentSession(pParentSession), m_CompareMode(iCompareMode)
 {
-    if (!ValidPane(iPane))
-        return;
-    m_pwszFileName[iPane - 1] = wsName.substr(0, kSessionFileNameChars);
-    m_bFileNameSet[iPane - 1] = !wsName.empty();
+    Init();
 }
 
-const std::wstring& vdSessionDetails::GetFileName(int iPane) const
+vdSessionDetails::vdSessionDetails(vdSessionFrameLink* pParentSession, const std::wstring& first,
+                                   const std::wstring& second, const std::wstring& third, int iCompareMode,
+                                   int nObjectCount)
+    : vdSessionDetails(iCompareMode, pParentSession)
 {
-    return ValidPane(iPane) ? m_pwszFileName[iPane - 1] : kNone;
+    m_strObject = {first, second, third};
+    m_nCompareObjectCount = nObjectCount;
 }
 
-bool vdSessionDetails::IsFileNameSet(int iPane) const { return ValidPane(iPane) && m_bFileNameSet[iPane - 1]; }
-
-void vdSessionDetails::SetAlias(int iPane, const std::wstring& wsAlias)
+vdSessionDetails::~vdSessionDetails()
 {
-    if (!ValidPane(iPane))
-        return;
-    m_sAliasPath[iPane - 1] = wsAlias;
-    m_bAliasPath[iPane - 1] = true;
+    ClearTextCompIgnor(0, 0);
 }
 
-const std::wstring& vdSessionDetails::GetAlias(int iPane) const
+void vdSessionDetails::Init()
 {
-    return ValidPane(iPane) ? m_sAliasPath[iPane - 1] : kNone;
+    vdConfig* config = vdConfig::Instance();
+    m_iDiffBlockSizeInFile = config->DiffBlockSizeInFile();
+    m_sDirCompIgnoreFilter = config->IgnoreFoldersFileTypes().ToStdWstring();
+    m_sInitDirGit = config->InitPathGit().ToStdWstring();
+    if (m_sInitDirGit.empty()) {
+        if (const vd::AppServices* app = vd::GetAppServices())
+            m_sInitDirGit = app->m_szAppDir;
+    }
+    m_nSessionID = NewSessionId();
 }
 
-bool vdSessionDetails::IsAliasSet(int iPane) const { return ValidPane(iPane) && m_bAliasPath[iPane - 1]; }
+bool vdSessionDetails::IsDSModes() const { return korta_util::IsDSModes(m_CompareMode); }
 
-void vdSessionDetails::SetGitFilePath(int iKind, const std::wstring& wsPath)
+bool vdSessionDetails::IsBSModes() const { return korta_util::IsBSModes(m_CompareMode); }
+
+bool vdSessionDetails::IsArchiveOpened() const
 {
-    if (iKind >= 1 && iKind <= kGitFileKinds)
-        m_sGitFilePaths[iKind - 1] = wsPath;
+    for (const int type : m_iArcType)
+        if (korta_util::IsArchive(static_cast<unsigned long long>(type)))
+            return true;
+    return false;
 }
 
-const std::wstring& vdSessionDetails::GetGitFilePath(int iKind) const
+void vdSessionDetails::ResetBinary()
 {
-    return iKind >= 1 && iKind <= kGitFileKinds ? m_sGitFilePaths[iKind - 1] : kNone;
+    m_pResult.reset();
+    m_pResult = std::make_unique<CResult>(m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr);
+    m_strResult.clear();
+    m_nNumBlocks = 0;
+    m_i64NumBytes1 = m_nNumLines1 = m_i64NumBytes2 = m_nNumLines2 = 0;
 }
 
-void vdSessionDetails::SwitchToGitMode(unsigned uiGitCreationFlags)
-{
-    m_bGitMode = true;
-    m_uiGitCreationFlags = uiGitCreationFlags;
-}
+void vdSessionDetails::SetBinaryComparator(std::unique_ptr<CBinaryComparator> pCmp) { m_pBinCmp = std::move(pCmp); }

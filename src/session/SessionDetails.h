@@ -1,59 +1,384 @@
-// vdSessionDetails: the per-session state record, as far as the command line sets it up.
+// vdSessionDetails: the state record of one compare session (slots, mode, options, Git state, outcome).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ctime>
+#include <list>
+#include <memory>
 #include <string>
 
+#include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/TextIgnoreOptions.h"
+#include "foundation/encoding/CPData.h"
+#include "session/FTPData.h"
+#include "table/TableIgnoreOptions.h"
+
+class CResult;
+class CBinaryComparator;
+class vdSessionFrameLink;
 
 // File names in session records hold at most this many wide characters (the stored form's buffers).
 inline constexpr std::size_t kSessionFileNameChars = 4095;
+// Per-state file counters of a folder compare.
+inline constexpr std::size_t kFolderStateCounters = 60;
 
 class vdSessionDetails {
 public:
-    // Git file kinds: 1 first file, 2 second file, 3 base, 4 result, 5 base and 6 result as the command line named them.
-    static constexpr int kGitFileKinds = 6;
+    // Selection flags of SelectFileName: 1 lets a converted document answer its alias; 2 never the alias.
+    static constexpr int kSelectDocAlias = 1;
+    static constexpr int kSelectNoAlias = 2;
 
-    // Sets file name 1..3 (cut to the record's capacity) and its flag (raised when not empty).
-    void SetFileName(int iPane, const std::wstring& wsName);
-    const std::wstring& GetFileName(int iPane) const;
-    bool IsFileNameSet(int iPane) const;
+    vdSessionDetails(int iCompareMode, vdSessionFrameLink* pParentSession);
+    // Also stores the compare objects and their count.
+    vdSessionDetails(vdSessionFrameLink* pParentSession, const std::wstring& first, const std::wstring& second,
+                     const std::wstring& third, int iCompareMode, int nObjectCount);
+    virtual ~vdSessionDetails();
+    vdSessionDetails(const vdSessionDetails&) = delete;
+    vdSessionDetails& operator=(const vdSessionDetails&) = delete;
 
+    // Mode and identity.
+    int GetCompareMode() const { return m_CompareMode; }
+    void SetCompareMode(int iMode) { m_CompareMode = iMode; }
+    bool IsDSModes() const;
+    bool IsBSModes() const;
+    bool IsArchiveOpened() const;
+    int GetSessionID() const { return m_nSessionID; }
+    bool GetSessionProgressAborted() const { return m_bSessionProgressAborted; }
+    bool GetDisableHL() const { return m_iHighlightingMode == 2; }
+    bool IsLaunchedFromInternalAction() const { return m_isLaunchedFromInternalAction; }
+    void SetIsLaunchedFromInternalAction(bool b) { m_isLaunchedFromInternalAction = b; }
+    bool GetLoadedFromKorta() const { return m_bLoadedFromKorta; }
+    void SetLoadedFromKorta(bool b) { m_bLoadedFromKorta = b; }
+    const std::wstring& GetSessionUUID() const { return m_strUUID; }
+    void SetSessionUUID(const std::wstring& s) { m_strUUID = s; }
+    const std::wstring& GetSessionName() const { return m_strSessionName; }
+    void SetSessionName(const std::wstring& s) { m_strSessionName = s; }
+    vdSessionFrameLink* GetParentSession() const { return m_pParentSession; }
+
+    // Compare objects (the inputs named when the session was opened) and their slots.
+    const std::wstring& GetFirstObject() const { return m_strObject[0]; }
+    const std::wstring& GetSecondObject() const { return m_strObject[1]; }
+    const std::wstring& GetThirdObject() const { return m_strObject[2]; }
+    int GetCompareObjectCount() const { return m_nCompareObjectCount; }
+    void SetCompareObjectCount(int n) { m_nCompareObjectCount = n; }
+    void SetFirstObject(const std::wstring& s) { SetObject(1, s); }
+    void SetSecondObject(const std::wstring& s) { SetObject(2, s); }
+    void SetThirdObject(const std::wstring& s) { SetObject(3, s); }
+    void SetFirstColumnData(const std::wstring& s);
+    void SetSecondColumnData(const std::wstring& s);
+    void SetThirdColumnData(const std::wstring& s);
+
+    // File slots 1..3 (other numbers address nothing).
+    void CopyStringToFileName(unsigned char slot, const std::wstring& text);
+    // Sets the slot's name (cut to the record's capacity) and its flag (raised when not empty).
+    void SetFileName(int slot, const std::wstring& name);
+    const std::wstring& GetFileName(int slot) const;
+    bool IsFileNameSet(int slot) const;
+    void SetFileNameSet(int slot, bool b);
     // Sets alias 1..3 and raises its flag.
-    void SetAlias(int iPane, const std::wstring& wsAlias);
-    const std::wstring& GetAlias(int iPane) const;
-    bool IsAliasSet(int iPane) const;
+    void SetAlias(int slot, const std::wstring& alias);
+    const std::wstring& GetAlias(int slot) const;
+    bool IsAliasSet(int slot) const;
+    void ResetAliasData(int slot);
+    void ResetNamesData(unsigned char slot);
+    // The encoding of the slot a number names, read through the frame's current record.
+    korta_util::CVD_CPData& GetCPUsingNum(unsigned char num, bool bNumIsPane);
+    // The name to show or store for a slot.
+    std::wstring SelectFileName(unsigned char slot, int iFlags) const;
+    // Maps a slot's path to its form in the path-history combos; see the source for the rules.
+    bool SelectFileName(const std::wstring& name, std::wstring& newName, int& bFromRemote, unsigned char slot) const;
+    // Checks that every plainly named slot exists; clears the flags of the missing ones and says so once.
+    void CheckNames(bool* pbHtml1 = nullptr, bool* pbHtml2 = nullptr, bool* pbHtml3 = nullptr);
+    // The source document behind a converted slot.
+    const std::wstring& GetNonTXTName(int slot) const;
 
-    void SetGitFilePath(int iKind, const std::wstring& wsPath);
+    // Show filters and table sides.
+    int GetTextShowMode() const { return m_iTextShowFilter; }
+    void SetTextShowMode(int i) { m_iTextShowFilter = i; }
+    int GetBinShowMode() const { return m_iBinShowFilter; }
+    void SetBinShowMode(int i) { m_iBinShowFilter = i; }
+    void SetTableShowMode(int iFilter, bool bSet, bool bResetFirst);
+    bool TestTableShowMode(int iFilter) const;
+    int GetTableShowMode(int iFilter) const;
+    void SetSheetName(unsigned char side, const std::wstring& name);
+    void GetSheetName(unsigned char side, std::wstring& name) const;
+    const wchar_t* GetSheetName(unsigned char side) const;
+    void SetDelimiter(unsigned char side, wchar_t delimiter);
+    wchar_t GetDelimiter(unsigned char side) const;
+    void SetFirstRowMode(unsigned char side, int iMode);
+    int GetFirstRowMode(unsigned char side) const;
+
+    // Folder-mode options: they answer when the record's mode or the mode argument is 1, 2 or 7 (a negative
+    // argument means the session itself); otherwise getters give their fallback and setters change nothing.
+    bool GetUseShortRoot(int iMode) const;
+    void SetUseShortRoot(bool b, int iMode);
+    int GetUseCRC(int iMode) const;
+    void SetUseCRC(int i, int iMode);
+    int GetCRCMethodOnly(int iMode) const;
+    void SetCRCMethodOnly(int i, int iMode);
+    int GetCRCConfirmed(int iMode) const;
+    void SetCRCConfirmed(int i, int iMode);
+    int GetUseLiteCRC(int iMode) const;
+    void SetUseLiteCRC(int i, int iMode);
+    int GetSyncColWidth(int iMode) const;
+    void SetSyncColWidth(int i, int iMode);
+    int GetStsDispl(int iMode) const;
+    void SetStsDispl(int i, int iMode);
+    std::wstring GetDirCompIgnoreFilter(int iMode) const;
+    void SetDirCompIgnoreFilter(const std::wstring& s, int iMode);
+    std::wstring GetDirCompMatchFilter(int iMode) const;
+    void SetDirCompMatchFilter(const std::wstring& s, int iMode);
+    int GetTextModeCompareResultInDirMode(int iMode) const;
+    void SetTextModeCompareResultInDirMode(int i, int iMode);
+    int GetFilterDirHide(int iMode) const;
+    void SetFilterDirHide(int i, int iMode);
+    void SetFilterDirHideEx(int iBits, bool bSet, int iMode);
+    int GetIgnoreTimestampDifferences(int iMode) const;
+    void SetIgnoreTimestampDifferences(int i, int iMode);
+    int GetIgnoreIdentical(int iMode) const;
+    void SetIgnoreIdentical(int i, int iMode);
+    int GetRememberColumnsWidths(int iMode) const;
+    void SetRememberColumnsWidths(int i, int iMode);
+    unsigned char GetResetColumnsForAnotherMode(int iMode) const;
+    void SetResetColumnsForAnotherMode(unsigned char c, int iMode);
+    int GetResetColumnsFromPreviousVersions(int iMode) const;
+    void SetResetColumnsFromPreviousVersions(int i, int iMode);
+    int GetResultOnly(int iMode) const;
+    void SetResultOnly(int i, int iMode);
+    int GetRecursy(int iMode) const;
+    void SetRecursy(int i, int iMode);
+    int GetFMSCompareMethod() const { return m_iFMSCompareMode; }
+    void SetFMSCompareMethod(int i) { m_iFMSCompareMode = i; }
+    int GetSMSCompareMethod() const { return m_iSMSCompareMode; }
+    void SetSMSCompareMethod(int i) { m_iSMSCompareMode = i; }
+    // Texts of a stored folder session ("true" in any case sets the flag).
+    void SetRecursiveCompareFlag(const std::wstring& text);
+    void SetTextModeInResult(const std::wstring& text);
+    void SetIgnoreTimeStampDifferences(const std::wstring& text);
+
+    // Ignore rules as text: kind 0 begins-with, 1 contains, 2 ends-with, any other between.
+    std::wstring GetIgnoreRulesString(int iKind) const;
+    void SetIgnoreRulesString(int iKind, const wchar_t* pwszText);
+    // which 0 both position lists, 1 the compare list, 2 the ignore list; bClearRanges zeroes their pairs too.
+    void ClearTextCompIgnor(unsigned char which, int bClearRanges);
+    // Rebuilds both position lists from the ranges and switches on the kinds that have one.
+    void ReadTextCompIgnor();
+    // Asks a Git merge session whether it may be reset; pRemembered keeps the answer (1 yes, 0 no).
+    bool ConfirmToResetResult(int* pRemembered = nullptr);
+
+    // Git state.
+    void SetGitFilePath(int iKind, const std::wstring& path);
     const std::wstring& GetGitFilePath(int iKind) const;
+    void SetGitFileGotten(int iKind, bool b);
+    bool GetGitFileGotten(int iKind) const;
+    void SetGitMarker(int iKind, const char* pszText);
+    void GetGitMarker(int iKind, std::string& text) const;
+    void SetGitSingleFileMode(bool b) { m_bSingleFileGitMode = b; }
+    bool GetGitSingleFileMode() const { return m_bSingleFileGitMode; }
+    void SetGitVersionMode(bool b) { m_bGitVersionMode = b; }
+    bool GetGitVersionMode() const { return m_bGitVersionMode; }
+    void SetGitDiffMode(bool b) { m_bGitDiffMode = b; }
+    // With bStartedFromPane: a diff session started from a Git pane; otherwise any diff session.
+    bool GetGitDiffMode(bool bStartedFromPane) const;
+    void SetGitReviewMode(bool b) { m_bGitReviewMode = b; }
+    bool GetGitReviewMode() const { return m_bGitReviewMode; }
+    bool GetGitStartedFromPane() const { return m_bGitStartedFromPane; }
+    void SetGitStartedFromPane(bool b) { m_bGitStartedFromPane = b; }
+    void SetGitIgnoreRefill(bool b) { m_bGitIgnoreRefill = b; }
+    bool GetGitIgnoreRefill() const { return m_bGitIgnoreRefill; }
+    unsigned GetGitCreationFlags() const { return m_uiGitCreationFlags; }
+    void SetGitCreationFlags(unsigned ui) { m_uiGitCreationFlags = ui; }
+    void SetVCRepositoryPath(const std::wstring& s) { m_wsVCRepositoryPath = s; }
+    const std::wstring& GetVCRepositoryPath() const { return m_wsVCRepositoryPath; }
+    void SetVCFileName(const std::wstring& s) { m_wsVCFileName = s; }
+    const std::wstring& GetVCFileName() const { return m_wsVCFileName; }
+    // Side 1 is the first branch and commit; any other side the second.
+    void SetVCBranch(int side, const std::wstring& s) { (side == 1 ? m_wsVCBranch1 : m_wsVCBranch2) = s; }
+    const std::wstring& GetVCBranch(int side) const { return side == 1 ? m_wsVCBranch1 : m_wsVCBranch2; }
+    void SetVCCommit(int side, const std::wstring& s) { (side == 1 ? m_wsVCCommit1 : m_wsVCCommit2) = s; }
+    const std::wstring& GetVCCommit(int side) const { return side == 1 ? m_wsVCCommit1 : m_wsVCCommit2; }
+    // Makes an open two-way text session serve as a Git session through its frame.
+    void SwitchToGitMode(bool bChangeToolbar, unsigned uiGitCreationFlags);
 
-    void SetGitDiffMode(bool bSet) { m_bGitDiffMode = bSet; }
-    bool IsGitDiffMode() const { return m_bGitDiffMode; }
-    // Turns the record into a Git record with the session flags of the tool that started it.
-    void SwitchToGitMode(unsigned uiGitCreationFlags);
-    bool IsGitMode() const { return m_bGitMode; }
-    unsigned GitCreationFlags() const { return m_uiGitCreationFlags; }
+    // Binary results: a fresh change list, the binary summary cleared (the comparator stays).
+    void ResetBinary();
+    CResult* GetResult() const { return m_pResult.get(); }
+    CBinaryComparator* GetBinaryComparator() const { return m_pBinCmp.get(); }
+    void SetBinaryComparator(std::unique_ptr<CBinaryComparator> pCmp);
 
-    std::array<std::wstring, 3> m_sAliasPathOriginal; // titles of panes 1 and 2 before a Git session extends them
+    // Outcome and summary of the last compare (written by the session's worker while the session is busy).
+    int m_nNumBlocks = 0;
+    int m_nNumBlocksColumns = 0;
+    std::int64_t m_i64NumBytes1 = 0, m_nNumLines1 = 0, m_i64NumBytes2 = 0, m_nNumLines2 = 0;
+    std::int64_t m_nNumColumns1 = 0, m_nNumColumns2 = 0;
+    std::wstring m_strResult; // summary of the last binary compare
+    bool m_bSame = true;
+    bool m_bCompareNothing = true;
+    bool m_bCannotOpen = false;
+    bool m_bSessionProgressAborted = false;
+
+    // Layout and view options.
+    int m_iConvertMergedLineEndings = 1;
+    bool m_bVertical3Mode = true;
+    bool m_bVertical = true;
+    bool m_bBinVertical = true;
+    bool m_bTableAutoResize = true;
+    int m_bShowLineNumTXT = 1;
+    bool m_bShowScaledMap = false;
+    int m_bTMSDblclkWord = 0;
+    int m_bTMSTripleLine = 0;
+    int m_iDiffBlockSizeInFile = 0;
+    int m_bShowTabs = 0;
+    int m_bShowLT = 0;
+    int m_nTabLength = 2;
+    bool m_bShowEmptyLines = false;
+    bool m_bResetCompareColumnRanges = false;
+    bool m_bResetIgnoreColumnRanges = false;
+    bool m_bUseByteToByteForHighlighting = false;
+    int m_iHighlightingMode = 1; // 0, 1 or 2; 2 switches intra-line highlighting off
+    bool m_bDiffBackGround = false;
+    bool m_bRelationLinesMode = false;
+    bool m_bWrapLongLines = false;
+    bool m_bMergeLineMode = false;
+    bool m_bPrintColor = true;
+    int m_bTMLargeFile = 0;
+    int m_bT3MLargeFile = 0;
+    int m_bShowMaps = 1;
+    int m_bResetNavigationAfterMerge = 0;
+    bool m_bShowLineNumBIN = true;
+    bool m_bDecimalOffset = false;
+    int m_bBMFLargeFile = 0;
+
+    // Ignore options and column ranges.
+    stTMSIgnoreOptions m_stTMSIgnoreOptions;
+    stTableIgnoreOptions m_stTableIgnoreOptions;
+    std::wstring m_sCompareRange;
+    std::wstring m_sIgnoreRange;
+    stCompareIgnoreRanges m_CompareIgnoreData; // its two position lists belong to the record
+
+    // Per-slot state (index 0 is slot 1).
+    std::array<std::wstring, 3> m_sInitDir;
+    std::array<std::wstring, 3> m_sInitDirF;
+    std::array<std::time_t, 3> m_tFileDate{}; // modification time when loaded; 0 until then
+    std::array<korta_util::CVD_CPData, 3> m_cpData;
+    std::array<std::wstring, 3> m_sPagePath;
+    std::array<int, 3> m_bPagePath{};
+    std::array<std::wstring, 3> m_sAliasPathOriginal; // titles of slots before a Git session extends them
+    std::array<int, 3> m_iArcType{};
+    std::array<std::wstring, 3> m_sArcPath;
+    std::array<std::wstring, 3> m_sUnArcPath;
+    std::array<int, 3> m_bDir{};
+    std::array<std::wstring, 3> m_sUnRARFilesDir;
+    std::array<unsigned short, 3> m_wNonTXT{};
+    unsigned short m_wNonTXTGitBaseFile = 0;
+    std::array<std::wstring, 3> m_sNonTXTPath;
+    std::wstring m_sNonTXTPathGitBase;
+    std::array<int, 3> m_bFTPFile{};
+    std::array<stVDFTPData, 3> m_stFTPData;
+    std::array<bool, 3> m_bSnippetsTempFile{};
+    std::array<std::wstring, 3> m_sSnipppetsFileName;
+    std::array<std::wstring, 3> m_sHide; // folder hide texts of a stored session
+    std::wstring m_sInitDirGit;
+
+    // Archives.
+    int m_bUnTarDir = 0;
+    int m_bUseCompressed = 1;
+    int m_bUnzipDir = 0;
+    std::wstring m_sFileNameZip;
+    std::wstring m_strBackupNameZip;
+    bool m_bIsArchiveBkUpCreated = false;
+
+    // Non-text conversion.
+    int m_iNonTXTParsingState = 0;
+    bool m_bEmptyFile = false;
+    std::list<std::wstring> m_lstEmptyFilePath;
+
+    // Folder list, counters and sync options.
+    int m_iSortDirection = 0;
+    int m_iSortIndex = 0;
+    unsigned char m_ucResetColumnsForAnotherMode = 0;
+    std::array<int, kFolderStateCounters> m_pnNumFilesD3M{};
+    bool m_bTextModeInResult = false;
+    bool m_bOnReplaceNewerFile = false;
+    bool m_bRefreshAfterMerge = false;
+    bool m_bDoNotUpdateFTPNested = false;
+    int m_bSyncShowLogInOutWnd = 0, m_bSyncCopyPermissions = 0, m_bSyncCopyDates = 0;
+    unsigned m_uiSyncChildrenPrompt = 0, m_uiSyncParentsPrompt = 0, m_uiSyncReSyncPrompt = 0;
+    std::wstring m_sCurrentRules;
+
+    // Table sides.
+    std::wstring m_wcTableDelimiterSymbol1, m_wcTableDelimiterSymbol2;
+    std::wstring m_wsActiveSheetName1, m_wsActiveSheetName2;
+    int m_iFirstRowMode1 = 0, m_iFirstRowMode2 = 0;
+
+    // Set by the command line.
     bool m_bLoadedFromKorta = false;
     bool m_bQuickCompare = false;
-    stTMSIgnoreOptions m_stTMSIgnoreOptions;
     int m_iOutput = 0;                // 1: the compare writes its result to m_sOutputFile
     bool m_bOutResultAppendMode = false;
     std::wstring m_sOutputFile;
     int m_nOutPutShowModes = -1;      // show filter of the output; negative until chosen
     unsigned char m_btReadOnlyMerge = 0;
     std::wstring m_sFileNameRO;       // merge output of a read-only merge
-    std::array<std::time_t, 3> m_tFileDate{}; // modification times of the panes' files
 
 private:
+    void Init();
+    void SetObject(int slot, const std::wstring& text);
+    // The record's own mode or the argument is a folder mode.
+    bool FolderGuard(int iMode) const;
+    const std::wstring& SlotPath(int slot) const { return m_pwszFileName[slot - 1]; }
+    std::wstring NameOfOtherSlot(int iFlags) const;
+    void BuildPositionList(stTextCompIgnor& list, const int (&pairs)[8]) const;
+    // The Git path member of a kind, for the const and the changing accessor alike.
+    template <typename Details>
+    static auto& GitPathOfKind(Details& d, int iKind);
+
+    vdSessionFrameLink* m_pParentSession;
+    std::unique_ptr<CResult> m_pResult;
+    std::unique_ptr<CBinaryComparator> m_pBinCmp;
+    int m_CompareMode;
+    int m_nSessionID = 0;
+    bool m_isLaunchedFromInternalAction = false;
+
     std::array<std::wstring, 3> m_pwszFileName;
-    std::array<bool, 3> m_bFileNameSet{};
+    std::array<int, 3> m_bFileNameSet{};
     std::array<std::wstring, 3> m_sAliasPath;
-    std::array<bool, 3> m_bAliasPath{};
-    std::array<std::wstring, kGitFileKinds> m_sGitFilePaths;
-    bool m_bGitDiffMode = false;
-    bool m_bGitMode = false;
+    std::array<int, 3> m_bAliasPath{};
+
+    std::array<std::wstring, 3> m_strObject;
+    int m_nCompareObjectCount = 0;
+    std::wstring m_strUUID;
+    std::wstring m_strSessionName;
+
+    // Folder-mode options.
+    bool m_bFMS_DisplayRootDir = false;
+    int m_bUseCRC = 0, m_iCRCMethodOnly = 0, m_bCRCConfirmed = 0;
+    int m_iFMSCompareMode = 0, m_iSMSCompareMode = 0;
+    int m_bUseLiteCRC = 0;
+    int m_bFMSSyncColWidth = 0;
+    int m_iFMSStsDispl = 0;
+    std::wstring m_sDirCompIgnoreFilter, m_sDirCompMatchFilter;
+    int m_bTextModeCompareResultInDirMode = 0;
+    int m_nFilterDirHide = 0;
+    int m_bFMS_IgnoreTimestampDifferences = 0, m_bFMS_IgnoreIdentical = 0, m_bFMS_RememberColumnsWidths = 0;
+    unsigned char m_btResetColumnsForAnotherMode = 0;
+    int m_bRecursy = 0, m_bRecursyD3M = 0;
+    int m_bResetColumnsFromPreviousVersions = 0;
+    int m_bGetResultOnly = 0;
+
+    // Show filters.
+    int m_iBinShowFilter = 0, m_iTableShowFilter = 0, m_iTextShowFilter = 0;
+
+    // Git.
+    std::wstring m_wsGitFilePathResult, m_wsGitFilePathA, m_wsGitFilePathB, m_wsGitFilePathBase,
+        m_wsGitFilePathBaseCmd, m_wsGitFilePathResultCmd, m_wsGitFilePathResultDiff, m_wsGitFilePathADiff,
+        m_wsGitFilePathBDiff, m_wsGitFilePathBaseDiff, m_wsGitFileReviewDiff, m_wsGitFileVersion;
+    bool m_bGITFileGottenA = false, m_bGITFileGottenB = false, m_bGITFileGottenResult = false;
+    bool m_bSingleFileGitMode = false, m_bGitDiffMode = false, m_bGitVersionMode = false,
+         m_bGitStartedFromPane = false, m_bGitReviewMode = false;
+    bool m_bGitIgnoreRefill = false;
+    std::wstring m_wsVCRepositoryPath, m_wsVCFileName, m_wsVCBranch1, m_wsVCCommit1, m_wsVCBranch2, m_wsVCCommit2;
+    std::string m_sGitRemoteMarker, m_sGitLocalMarker, m_sGitDividerMarker;
     unsigned m_uiGitCreationFlags = 0;
 };

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
             out << "alias" << i << " " << wxString(d.GetAlias(i)).utf8_string() << "\n";
         for (int i = 1; i <= 6; ++i)
             out << "git" << i << " " << wxString(d.GetGitFilePath(i)).utf8_string() << "\n";
-        out << "diffmode " << d.IsGitDiffMode() << "\ngitflags " << d.GitCreationFlags() << "\n";
+        out << "diffmode " << d.GetGitDiffMode(false) << "\ngitflags " << d.GetGitCreationFlags() << "\n";
     }
     out << "end\n";
     return 0;

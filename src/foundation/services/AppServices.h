@@ -67,6 +67,9 @@ public:
     // The id of the session on top, 0 when none.
     int ActiveSessionId() const;
 
+    // The application's own folder (the start folder of file dialogs and Git files); set at start-up.
+    std::wstring m_szAppDir;
+
     // Whether the application's main frame exists; the window side sets it while the frame lives.
     std::atomic<bool> m_bHasMainWindow{false};
 

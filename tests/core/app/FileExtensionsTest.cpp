@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 
 namespace {
 

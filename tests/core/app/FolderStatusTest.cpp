@@ -2,7 +2,7 @@
 #include "app/FolderStatus.h"
 
 #include "app/FileExtensions.h"
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 
 using namespace korta_util;
 namespace fs = vd::folderstatus;

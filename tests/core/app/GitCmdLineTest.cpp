@@ -47,9 +47,9 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
     EXPECT_EQ(d.GetGitFilePath(6), g.P("notes.xyz"));
     EXPECT_NE(d.GetGitFilePath(4), d.GetGitFilePath(6)); // a scratch file of the session
-    EXPECT_TRUE(d.IsGitMode());
-    EXPECT_EQ(d.GitCreationFlags(), 0u);
-    EXPECT_FALSE(d.IsGitDiffMode());
+    EXPECT_EQ(d.GetCompareMode(), 9);
+    EXPECT_EQ(d.GetGitCreationFlags(), 0u);
+    EXPECT_FALSE(d.GetGitDiffMode(false));
     // The title is extended by the name of the document Git compares.
     EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
     EXPECT_EQ(d.m_sAliasPathOriginal[0], L"LOCAL");
@@ -78,8 +78,8 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     const vdSessionDetails& d = *s->GetSessionDetails();
     EXPECT_EQ(d.GetGitFilePath(3), L"");
     EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
-    EXPECT_TRUE(d.IsGitDiffMode());
-    EXPECT_EQ(d.GitCreationFlags(), 0x1u);
+    EXPECT_TRUE(d.GetGitDiffMode(false));
+    EXPECT_EQ(d.GetGitCreationFlags(), 0x1u);
     EXPECT_EQ(d.GetFileName(3), L"");
     std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
 }

@@ -1,7 +1,7 @@
 // Path history: merge order, the stored limit and filters, reading back, removal, and remote passwords.
 #include "app/PathHistory.h"
 
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 
 namespace {
 

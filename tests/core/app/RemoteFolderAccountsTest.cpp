@@ -1,7 +1,7 @@
 // Remembered remote folders: one pair per folder, newest first, malformed stored items skipped, no passwords.
 #include "app/RemoteFolderAccounts.h"
 
-#include "ConfigHome.h"
+#include "support/ConfigHome.h"
 
 namespace {
 

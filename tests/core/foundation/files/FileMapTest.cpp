@@ -13,6 +13,7 @@
 
 #include <wx/defs.h>
 
+#include "support/RecordingPrompt.h"
 #include "support/StubSession.h"
 #include "foundation/files/WholeFileMap.h"
 #include "foundation/files/WindowedFileMap.h"
@@ -429,25 +430,11 @@ TEST(MapFileNew, SizeReportsAndWindowsAboveFourGiB)
     EXPECT_EQ(map.mappedoffset % 65'536, 0u);
 }
 
-namespace {
-class RecordingPrompt : public vd::Prompt {
-public:
-    int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
-    {
-        this->message = message;
-        this->caption = caption;
-        this->style = style;
-        return wxID_OK;
-    }
-    std::wstring message, caption;
-    long style = 0;
-};
-} // namespace
+using vdtest::RecordingPrompt;
 
 TEST(MapFile, ErrorMessagesNameTheSystemError)
 {
     RecordingPrompt prompt;
-    vd::InstallPrompt(&prompt);
     vdxMapFile::GetErrorMessage(75);
     EXPECT_EQ(prompt.caption, L"Veldane File Error!");
     EXPECT_EQ(prompt.style, wxOK | wxICON_ERROR);

@@ -1,0 +1,133 @@
+// The record's ignore rules in text form, the column-range position lists and the Git reset question.
+#include <gtest/gtest.h>
+
+#include "FakeFrameLink.h"
+#include "foundation/compare/CompareMode.h"
+#include "support/ConfigHome.h"
+#include "support/RecordingPrompt.h"
+
+namespace {
+
+using SessionIgnore = vdtest::ConfigHome;
+
+std::vector<int> SetColumns(const stTextCompIgnor& list)
+{
+    std::vector<int> columns;
+    for (std::uint64_t c = 0; c <= list.dwPositionsListSize && list.pbtPositionsList; ++c)
+        if (list.pbtPositionsList[c] == 1)
+            columns.push_back(static_cast<int>(c));
+    return columns;
+}
+
+TEST_F(SessionIgnore, RuleListsRoundTripThroughTheirTextForm)
+{
+    struct Case {
+        int kind;
+        int type;
+        vIgnoreRules stTMSIgnoreOptions::*list;
+    };
+    const Case cases[] = {
+        {0, 0, &stTMSIgnoreOptions::m_vsIgnoreBeginsWith}, {1, 1, &stTMSIgnoreOptions::m_vsIgnoreContains},
+        {2, 2, &stTMSIgnoreOptions::m_vsIgnoreEndsWith},   {3, 3, &stTMSIgnoreOptions::m_vsIgnoreBetween},
+        {7, 3, &stTMSIgnoreOptions::m_vsIgnoreBetween},
+    };
+    for (const Case& c : cases) {
+        vdSessionDetails source(VD_MODE_TEXT, nullptr);
+        stTxtIgnoreRule rule;
+        rule.iType = 0; // a wrong type, which reading the list corrects
+        rule.wsFrom = L"#";
+        rule.wsTo = c.type == 3 ? L"$" : L"";
+        rule.wsGUID = L"{1}";
+        (source.m_stTMSIgnoreOptions.*c.list).push_back(rule);
+        const std::wstring text = source.GetIgnoreRulesString(c.kind);
+        ASSERT_FALSE(text.empty()) << c.kind;
+
+        vdSessionDetails target(VD_MODE_TEXT, nullptr);
+        target.SetIgnoreRulesString(c.kind, text.c_str());
+        const vIgnoreRules& read = target.m_stTMSIgnoreOptions.*c.list;
+        ASSERT_EQ(read.size(), 1u) << c.kind;
+        EXPECT_EQ(read[0].iType, c.type) << c.kind;
+        EXPECT_EQ(read[0].wsFrom, L"#") << c.kind;
+        target.SetIgnoreRulesString(c.kind, nullptr);
+        EXPECT_EQ((target.m_stTMSIgnoreOptions.*c.list).size(), 1u) << "a null text changes nothing";
+    }
+}
+
+TEST_F(SessionIgnore, PositionListsFromTheRanges)
+{
+    vdSessionDetails d(VD_MODE_TEXT, nullptr);
+    stCompareIgnoreRanges& r = d.m_CompareIgnoreData;
+    r.nC_From1 = 3, r.nC_To1 = 5, r.nC_From2 = 10, r.nC_To2 = 12;
+    r.nC_From3 = 7, r.nC_To3 = 0; // skipped: no end
+    r.nC_From4 = 8, r.nC_To4 = 6; // skipped: ends before it starts
+    d.ReadTextCompIgnor();
+    EXPECT_EQ(r.TC_Compare.dwPositionsListSize, 12u);
+    EXPECT_EQ(SetColumns(r.TC_Compare), (std::vector<int>{2, 3, 4, 9, 10, 11}));
+    EXPECT_EQ(r.TC_Ignore.dwPositionsListSize, 0u);
+    EXPECT_EQ(r.nSwitchTextCompareIgnore, kCompareOnlyListedColumns);
+
+    vdSessionDetails ignoreOnly(VD_MODE_TEXT, nullptr);
+    ignoreOnly.m_CompareIgnoreData.nI_From1 = 1;
+    ignoreOnly.m_CompareIgnoreData.nI_To1 = 1;
+    ignoreOnly.ReadTextCompIgnor();
+    EXPECT_EQ(ignoreOnly.m_CompareIgnoreData.TC_Compare.pbtPositionsList, nullptr);
+    EXPECT_EQ(ignoreOnly.m_CompareIgnoreData.TC_Ignore.dwPositionsListSize, 1u);
+    EXPECT_EQ(SetColumns(ignoreOnly.m_CompareIgnoreData.TC_Ignore), std::vector<int>{0});
+    EXPECT_EQ(ignoreOnly.m_CompareIgnoreData.nSwitchTextCompareIgnore, kIgnoreListedColumns);
+}
+
+TEST_F(SessionIgnore, ClearingOneKindKeepsTheOther)
+{
+    struct Case {
+        unsigned char which;
+        bool compareKept, ignoreKept;
+    };
+    const Case cases[] = {{0, false, false}, {1, false, true}, {2, true, false}, {3, true, true}};
+    for (const Case& c : cases) {
+        vdSessionDetails d(VD_MODE_TEXT, nullptr);
+        stCompareIgnoreRanges& r = d.m_CompareIgnoreData;
+        r.nC_From1 = 1, r.nC_To1 = 4, r.nI_From1 = 2, r.nI_To1 = 2;
+        d.ReadTextCompIgnor();
+        d.ClearTextCompIgnor(c.which, 1);
+        EXPECT_EQ(r.TC_Compare.pbtPositionsList != nullptr, c.compareKept) << int(c.which);
+        EXPECT_EQ(r.nC_To1 == 4, c.compareKept) << int(c.which);
+        EXPECT_EQ(r.TC_Ignore.pbtPositionsList != nullptr, c.ignoreKept) << int(c.which);
+        EXPECT_EQ(r.nI_To1 == 2, c.ignoreKept) << int(c.which);
+    }
+}
+
+TEST_F(SessionIgnore, ResetQuestionOnlyForGitMergeSessions)
+{
+    vdSessionDetails orphan(VD_MODE_TEXT, nullptr);
+    EXPECT_FALSE(orphan.ConfirmToResetResult());
+
+    vdtest::RecordingPrompt prompt(wxID_YES);
+    FakeFrameLink text;
+    vdSessionDetails plain(VD_MODE_TEXT, &text);
+    int remembered = -1;
+    EXPECT_TRUE(plain.ConfirmToResetResult(&remembered));
+    EXPECT_EQ(remembered, 1);
+    EXPECT_EQ(prompt.asked, 0);
+
+    FakeFrameLink merge;
+    merge.gitConflict = true;
+    vdSessionDetails git(VD_MODE_GIT, &merge);
+    git.SetGitFileGotten(4, true);
+    remembered = 0;
+    EXPECT_FALSE(git.ConfirmToResetResult(&remembered));
+    EXPECT_EQ(prompt.asked, 0);
+    remembered = -1;
+    EXPECT_TRUE(git.ConfirmToResetResult(&remembered));
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.style, wxYES_NO | wxICON_WARNING);
+    EXPECT_EQ(remembered, 1);
+    EXPECT_TRUE(git.GetGitIgnoreRefill());
+    EXPECT_FALSE(git.GetGitFileGotten(4));
+
+    prompt.answer = wxID_NO;
+    remembered = -1;
+    EXPECT_FALSE(git.ConfirmToResetResult(&remembered));
+    EXPECT_EQ(remembered, 0);
+}
+
+} // namespace
