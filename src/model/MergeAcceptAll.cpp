@@ -11,6 +11,7 @@
 #include "model/LineTableItem.h"
 #include "model/TextResultWrapper.h"
 #include "model/TextSessionContext.h"
+#include "model/UndoCopies.h"
 
 namespace {
 
@@ -57,13 +58,14 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
     const int nDst = static_cast<int>(w->GetRealCount(btDstFile));
     const int fileNum = btDstFile == 0 ? 1 : btDstFile == 3 ? 3 : 2;
     const std::wstring dest = m_pParentSession->GetFileName(fileNum).substr(0, kMaxBackupBasePath);
-    const std::wstring backup = dest + L".u1m";
+    const std::wstring backup = vd::UndoCopyName(dest);
     // The backup keeps the destination's permissions: a private file's copy stays private.
     if (dest.empty() || !korta_util::CopyFileTo(dest.c_str(), backup.c_str(), false)) {
         vd::GetPrompt().MessageBox(L"ERROR MESSAGE : " + dest + L"  -> " + backup,
                                    wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxCENTRE);
         return 0;
     }
+    vd::RecordUndoCopy(m_pParentSession->GetSessionId(), backup);
     const bool middle = m_pParentSession->GetCompareMode() == 4 && (btDstFile == 1 || btDstFile == 2);
     const unsigned char target = middle ? 1 : btDstFile;
     std::vector<std::string> lines;

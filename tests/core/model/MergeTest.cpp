@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/TestTextSession.h"
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
+#include "model/UndoCopies.h"
 #include "foundation/paths/NativePath.h"
 
 namespace {
@@ -181,6 +183,9 @@ TEST(Merge, AcceptAllKeepsAPrivateBackupAndUndoes)
         const auto backup = dir / ("f" + std::to_string(fileOfDst) + ".txt.u1m");
         EXPECT_EQ(vdtest::readBytes(backup), texts[fileOfDst - 1]) << c.name;
         EXPECT_EQ(vdtest::ModeOf(backup), c.fileMode) << c.name;
+        // The copy is recorded as the session's own, so a later load of the file may remove it.
+        EXPECT_TRUE(vd::RemoveRecordedUndoCopy(s.GetSessionId(), s.fileNames[fileOfDst - 1])) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(backup)) << c.name;
         ASSERT_EQ(s.undo.Records().size(), 1u) << c.name;
         EXPECT_EQ(s.undo.Records()[0].st_btOperation, VD_UNDO_ACCEPT_ALL) << c.name;
 
