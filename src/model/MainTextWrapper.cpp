@@ -643,6 +643,14 @@ void CMainTextWrapper::ResetConvertToUTF8(unsigned char ucFileNum)
     m_bIgnorePreviousHL23 = 1;
 }
 
+void CMainTextWrapper::ResetIgnoreBetweenMaps(unsigned char ucFileNum)
+{
+    if (!Usable())
+        return;
+    if (CTextResultWrapper* w = GetTextData(ucFileNum, false, true))
+        w->ResetIgnoreBetweenMaps(ucFileNum);
+}
+
 void CMainTextWrapper::CloseFileData(unsigned char ucFileNum, bool bCleanLineTable)
 {
     if (!Usable())

@@ -41,6 +41,15 @@ public:
     void SetFMSMode(bool bSet);
     int Get3Mode();
     bool GetForceToRefill(bool bReset);
+    void SetForceToRefill(bool b) { m_bForceToRefill = b; }
+    // The next compare of a pair ignores its previous intra-line results.
+    void SetIgnorePreviousHL(int b12, int b23)
+    {
+        m_bIgnorePreviousHL12 = b12;
+        m_bIgnorePreviousHL23 = b23;
+    }
+    int GetIgnorePreviousHL(int pair) const { return pair == 2 ? m_bIgnorePreviousHL23 : m_bIgnorePreviousHL12; }
+    void ResetIgnoreBetweenMaps(unsigned char ucFileNum);
     int GetShowProgress(long long i64Count, long long i64MinCountToShowProgress, int iForceToSetValue,
                         bool bCheckCompareMode) const;
     CTextFile* GetDocument(unsigned char ucFrameNum) const;

@@ -15,6 +15,13 @@ std::atomic<AppServices*> g_services{nullptr};
 AppServices* GetAppServices() { return g_services.load(); }
 void InstallAppServices(AppServices* services) { g_services.store(services); }
 
+const stTextViewSettings& TextViewSettings()
+{
+    static const stTextViewSettings defaults;
+    const AppServices* app = GetAppServices();
+    return app ? app->m_textView : defaults;
+}
+
 bool AppServices::GetStoppedCounterData(int nSessionID, int* pbStopped, std::int64_t* pnCounter,
                                         bool* pbSessionAborted)
 {

@@ -21,6 +21,19 @@ namespace vd {
 
 class SessionContext;
 
+// How the application shows and couples the views of text sessions.
+struct stTextViewSettings {
+    bool m_bShowAdditionalFrame = true; // the bottom line views under the panes
+    bool m_bDiffIndicator = true;       // the difference-indicator column of the text lists
+    bool m_bUseHSyncScroll = true;      // the pane bars scroll together
+    bool m_bUseBSyncScroll = true;      // the bottom bar scrolls with the pane bars
+    bool m_bManualFileCompare = false;  // no compare starts by itself after a load
+    bool m_bRescanOnRefresh = false;
+    int m_nHSrollWidth = 15;            // pixels of a horizontal and of a vertical scroll bar
+    int m_nVSrollWidth = 15;
+    long m_lRelPaneHeight = 0;
+};
+
 // Per-session progress entry: the stop request and the count of running operations.
 struct SessionProgress {
     int stopped = 0;
@@ -69,6 +82,8 @@ public:
 
     // The application's own folder (the start folder of file dialogs and Git files); set at start-up.
     std::wstring m_szAppDir;
+
+    stTextViewSettings m_textView;
 
     // Whether the application's main frame exists; the window side sets it while the frame lives.
     std::atomic<bool> m_bHasMainWindow{false};
@@ -122,5 +137,7 @@ private:
 AppServices* GetAppServices();
 // Installs (or with null removes) the services; the caller keeps ownership.
 void InstallAppServices(AppServices* services);
+// The installed services' text view settings, or the defaults without an application object.
+const stTextViewSettings& TextViewSettings();
 
 } // namespace vd
