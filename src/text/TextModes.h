@@ -1,0 +1,300 @@
+// CTextModes: the controller of one text compare session (two- and three-way): it owns the session's text
+// data, compared files, results, merge models and undo store, loads files into the panes, runs the compare
+// on a worker, lays the views out, keeps them scrolling in step and keeps the panes' current lines.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/threads/CompareParams.h"
+#include "model/LineHelpers.h"
+#include "model/TextSessionContext.h"
+#include "themes/Font.h"
+#include "text/TextSessionFrame.h"
+
+class CMainTextWrapper;
+class CResult;
+class CTextFile;
+class CMerge3Mode;
+class CUndoRedo;
+class vdSessionDetails;
+class vdxThread;
+
+// Lines and panes to select again after a merge undo.
+struct stMergeRestoreData {
+    int iRealLineLeft = 0, iRealLineRight = 0, iFrameLeft = 0, iFrameRight = 0;
+    bool bLeftActive = false, bNeedRestore = false;
+};
+
+// The vertical positions of the pane lists kept over a recompare; -1 not recorded.
+struct stNeedScrollData {
+    long long iVScrollPos1 = 0, iVScrollPos2 = 0, iVScrollPos3 = 0;
+    bool bNeedScroll = false;
+    bool bForbidScrollThirdGitFrame = false;
+    bool bCompareAfterGitEditMerge = false;
+};
+
+struct stUpdateNavigateData {
+    bool bNeedUpdate = false;
+};
+
+// Text-column widths in characters of panes 1-3 and of the two bottom line views; -1 unknown.
+struct stTmsColumnsWidthInChars {
+    int nWidth1 = -1, nWidth2 = -1, nWidth3 = -1, nWidthBT = -1, nWidthBB = -1;
+};
+
+// The selection to set up after a compare: mode 1 puts the cursor at the end of the file of side btFileNum.
+struct stSelectionMode {
+    unsigned char btSelectionMode = 0;
+    unsigned char btFileNum = 0;
+};
+
+
+// Compare mode flags of Compare, reload and InitAll.
+enum TextCompareFlags : int {
+    kCompareFull = 1,
+    kCompareMergedLines = 2,
+    kCompareAfterMergeNoRange = 18,
+    kCompareGitCheckBox = 64,
+    kCompareGitRestored = 128,
+    kComparePartialGitMask = 1984,
+};
+
+// Horizontal scroll step codes of OnHScroll (the window side maps the toolkit's events to them).
+enum TextHScrollCode : unsigned {
+    kHScrollLineUp = 0,
+    kHScrollLineDown = 1,
+    kHScrollPageUp = 2,
+    kHScrollPageDown = 3,
+    kHScrollCoupled = 5,  // a position already set: only the coupling runs
+    kHScrollTop = 6,
+    kHScrollBottom = 7,
+    kHScrollEnd = 8,      // the coupling runs, the lists are not repainted
+    kHScrollTenRight = 9,
+    kHScrollTenLeft = 10,
+    kHScrollThumbTrack = 11,
+    kHScrollThumbRelease = 12,
+};
+
+class CTextModes {
+public:
+    CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate);
+    virtual ~CTextModes();
+    CTextModes(const CTextModes&) = delete;
+    CTextModes& operator=(const CTextModes&) = delete;
+
+    // ---- life cycle and set-up ----
+    void InitVariables();
+    int CreateControls(bool bNoGUI);
+    void OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButtons, bool bOnStartup);
+    void OnInitialUpdateLite(bool bNoGUI);
+    int InitialLoading(unsigned char FrameNum);
+
+    // ---- queries ----
+    int AllIsHere(int bResWrapper);
+    int IsOneClosed(unsigned char btViewMode);
+    bool IsValidParents() const;
+    bool IsDocExists(unsigned char ucFrameNum) const;
+    CResult* GetResult() const;
+    unsigned long GetTextFileSize(unsigned char nFileNum);
+    void ResetBPanes() { m_bPane1 = m_bPane2 = m_bPane3 = 0; }
+    int EnterPress() { return 1; }
+    bool Is3Way() const { return m_bIs3ModeOnCreate != 0; }
+    CMainTextWrapper* GetMTW() const { return m_pMTW.get(); }
+    CResult* GetResult12() const { return m_pResult12.get(); }
+    CResult* GetResult23() const { return m_pResult23.get(); }
+    CTextFile* GetDocument(int pane) const;
+    CMerge3Mode* GetMerge3Mode(int viewMode) const;
+    CUndoRedo* GetUndoRedo() const { return m_pUndoRedo.get(); }
+
+    // ---- loading ----
+    unsigned LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo, bool bReopen,
+                          bool bCompare, bool bResetPage, bool bStartUp, bool bOnMSave, bool bDisableAutoCompare);
+    int LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFilePath, int bFTP);
+    void OnButtonOpen(unsigned char btn_num);
+    vd::TextPaneFrameView* GetFileCombo(unsigned char btFrameNum);
+    void SetWindowTextC(unsigned char btFrameNum, const std::wstring& text);
+    void GetWindowTextC(unsigned char btFrameNum, std::wstring& rString);
+    int InsertStringC(unsigned char btFrameNum, int nIndex, const std::wstring& text);
+    int SetEditSelC(unsigned char btFrameNum, int nStartChar, int nEndChar);
+    void ResetContentC(unsigned char btFrameNum);
+    void SetComboFocus(int iFrame);
+    void LoadCBFilePath();
+    // Shows the code page of a pane's file on its code-page button.
+    void SetCodeIcon(int pane);
+
+    // ---- compare and the views after it ----
+    void Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompareOnLoad, int iCompareMode, long lFrom, long lTo,
+                 unsigned char ucFileToUpdate, unsigned uiResNumToUpdateFrom, bool bAddGitLines, bool bUpdateGitFileA,
+                 bool bSetSetNeedScrollData);
+    // The usual full compare.
+    void CompareAll() { Compare(0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true); }
+    void reload(int bCompare, int bUpdateControls, int iCompareMode, long lFrom, long lTo, unsigned char ucFileToUpdate);
+    void OnRefreshTMS();
+    void InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMode* pSelectionMode, bool bInitOnly,
+                 int iCompareMode, bool bOutputMode, bool bGitMergeUpdate, bool bUpdateControlsFromThread);
+    void InitAllLite();
+    unsigned char init_Lite();
+    void CountBlocks3Mode(int iNoCompareOnLoad);
+    int CountBlocks3Mode_Lite(CResult* pResult);
+    void Calculate_m_bSame12_etc();
+    void Calculate_m_bSame23_etc();
+    // The statistics line of the last compare, handed out once.
+    std::wstring GetStatusStatistics();
+    // Creates the results and the text data's tables for a compare (the compare worker's first step).
+    int PrepareCompareData(bool bLargeFile);
+
+    // ---- layout ----
+    int GetLinesCountForShows(int& nLine1, int& nLine2, int& nLine3, int bJustFromFile, int* piCount2_23);
+    void SetControlsItemCount(int nLine1, int nLine2, int nLine3);
+    void UpdateLinesBlock(int bCallFromThread, int bUpdateControls, int bSetColumnWidth, bool bCompareAfterGitEditMerge);
+    void OnShowAll() { ChangeShowFilter(0); }
+    void OnShowDiff() { ChangeShowFilter(1); }
+    void OnShowMatch() { ChangeShowFilter(2); }
+    int GetVirtLineByRealOnShow(unsigned char btFile, unsigned char btFrame, int nLine, unsigned nPrevShow);
+    void ResetLinesOnShow(unsigned nPrevShow);
+    int GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile, int bTestPrinter);
+    void SetColumnWidthForAll();
+    void CalcColsWidthInChars(int bJustForBottom);
+    void ResetColsWidthInChars() { m_stColsWidthInChars = stTmsColumnsWidthInChars(); }
+    const stTmsColumnsWidthInChars& ColsWidthInChars() const { return m_stColsWidthInChars; }
+    void OnViewShowAdditionalFrames();
+    void OnFontChanged(bool bApplyToViews);
+    int GetDiffMapWidth(int nFrame);
+    void UpdateControls(int bShowList_Left, int bShowList_Right, int bAddOnly, int bHideBottom, bool bResetCount);
+    void UpdateListControls(int bErase);
+    void UpdateBottomListControls(int bErase);
+    void UpdateMaps(int bErase);
+    void InvalidateControls();
+
+    // ---- scrolling ----
+    void OnSync(int bCenter, int iForceSyncToLine);
+    void OnHScroll(unsigned nSBCode, unsigned nPos, vd::TextScrollBarView* pScrollBar, int bFromThis, bool bUseThumbPos);
+    void EnsureVisibleCursor(unsigned char btFileNum, int nLinePos, int nCursorPos, bool bScrollLine);
+    vd::TextScrollBarView* get_scroll3Mode(unsigned char n);
+    void GetScrollOffset(unsigned char btFileNum, int& nOffsetInChars, int& nOffsetInPixels, int bJustControlScrollPos,
+                         int* pAddedTabSpaces, void* pnUTF8Offset);
+    void ResetScrollBars();
+    void SetNeedScrollData(bool bResetData, bool bCompareAfterGitEditMerge);
+    bool GetNeedScrollData();
+    void SetIgnoreNeedScrollData(bool bSet, bool bResetData);
+    bool GetIgnoreNeedScrollData() const { return m_bIgnoreSetScrollData; }
+    void UpdateRelPanes(int bErase);
+
+    // ---- current lines, bottom line views and maps ----
+    void SetBottomLine(unsigned char btFrame, int nBottomLine, int bConvert, int bSetBottomOnNavigation,
+                       int bSetGoNextGoPrev, int bSelectActiveLine, bool bThirdGitFrame = false);
+    int GetBottomLine(unsigned char btFrame, int& nBottomLine, bool* pbAnyLineFaked) const;
+    void SetBottomAnyLine(unsigned char ucFrame, int iBottomLine);
+    int GetBottomAnyLine(unsigned char ucFrame) const;
+    void Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bounds, tagRECTVDX* old_bounds_L);
+    void Redraw_list3_page_bounds3Mode(int nView, int bRedraw);
+    void UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
+    void UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
+    void UpdateLeftScalableMap(bool showIn);
+    void UpdateRightScalableMap(bool showIn);
+    void SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMapLineIn);
+    void GetDiffMapsActiveLines(int& leftMapLineOut, int& rightMapLineOut);
+
+    // ---- active pane, pair and lines ----
+    // Makes a pane active, choosing its pair (the least of the pane-pair switch a load and set-up need).
+    void SwitchPanes(int nPane);
+    void SetActiveLine(int nLine, int nViewMode);
+    int GetSelectedLine(int pane);
+
+    // ---- fields (names as the views and frame handlers use them) ----
+    kortaThemes::Font lastFont_;
+    int m_bEnableBottoms = 0;
+    int m_nSelected3 = -1, m_nSelected2 = -1, m_nSelected1 = -1;
+    long RelationPane12_Width = 0, RelationPane23_Width = 0;
+    long RelationPane12_Height = 0, RelationPane23_Height = 0;
+    int m_nCurrentCode = 0;
+    int m_nActiveLine23 = -1, m_nActiveLine12 = -1;
+    int m_nActiveLine1_12 = -1, m_nActiveLine2_12 = -1, m_nActiveLine2_23 = -1, m_nActiveLine3_23 = -1;
+    int m_bInitialUpdateProcess = 0;
+    int m_bResetBottomLines = 1;
+    int m_bSetBottomOnNavigation = 0;
+    int m_nBottomDiff1 = 0, m_nBottomDiff2 = 0, m_nBottomDiff3 = 0;
+    int m_nBottomLine1 = 1, m_nBottomLine2 = 1, m_nBottomLine3 = 1;
+    int m_iBottomAnyLine1 = 0, m_iBottomAnyLine2 = 0, m_iBottomAnyLine3 = 0;
+    int m_bIs3ModeOnCreate = 0;
+    int m_bIsGitModeOnCreate = 0;
+    int m_bConvertorEnabled = 1;
+    bool m_bSame12 = true, m_bSame23 = true;
+    int m_LineCnt1 = 0, m_LineCnt2 = 0, m_LineCnt3 = 0;
+    bool m_bCompareNothing12 = true, m_bCompareNothing23 = true;
+    bool m_bCannotOpen12 = false, m_bCannotOpen23 = false;
+    int m_bSaveAndValidate = 0;
+    int m_bEditUndo1 = 0, m_bEditUndo2 = 0;
+    int m_bFirstLoaded = 0, m_bSecondLoaded = 0, m_bThirdLoaded = 0;
+    int m_bShowList_Left = 0, m_bShowList_Right = 0;
+    unsigned SCROLL_H = 0;
+    int m_bThird = 0, m_bSecond = 0, m_bFirst = 0;
+    unsigned char m_btFileToRestore = 0;
+    int m_nLineToRestore = -1;
+    int m_bClick23 = 0, m_bClick12 = 0;
+    int m_nViewMode = 1;
+    int m_nActiveView = 1;
+    int m_bJustReFill = 0;
+    int m_nLR_Undo23 = 0, m_nRL_Undo23 = 0, m_nLR_Undo12 = 0, m_nRL_Undo12 = 0;
+    int m_nLR_Undo = 0, m_nRL_Undo = 0;
+    int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
+    int m_iNoCompareOnLoad = -1;
+    int m_bInited = 0;
+    int m_nPrevLeft = 0;
+    int m_nRestoreOnRelModeChange = -1;
+    bool m_bForbidSwitchFrames = false;
+    unsigned char m_btFileToRestoreOnRelModeChange = 0;
+    stMergeRestoreData m_stMergeRestoreData;
+    stNeedScrollData m_stNeedScroll;
+    stUpdateNavigateData m_stUpdateNavigate;
+    korta_util::CWordSelection m_stRestoreSel1, m_stRestoreSel2, m_stRestoreSel3;
+
+protected:
+    enum { kWorkerRunning = 0, kWorkerNotCreated = 1, kWorkerNotRun = 2 };
+    // Creates and runs a worker thread: which step failed, or kWorkerRunning.
+    virtual int StartWorker(vdxThread& thread);
+
+private:
+    vdSessionDetails* Details() const;
+    vd::stTextFrameState* State() const;
+    vd::TextListView* List(vd::TextList which) const;
+    vd::TextListView* PaneList(int pane) const;
+    bool ThreeWayOrGit() const;
+    bool IsGit() const;
+    bool FileSet(int slot) const;
+    int ShowFilter() const;
+    bool RelationLines() const;
+    bool WrapLongLines() const;
+    // The side index a pane's file has in the active pair (pane 2: 1 in pair 1-2, 2 in pair 2-3).
+    unsigned char SideOfPane(int pane) const;
+    std::unique_ptr<CTextFile>& FileOfPane(int pane);
+    void CloseFiles();
+    // Opens a pane's file with the session's large-file flag; the other files follow into large-file mode.
+    int OpenWithLargeFlag(int pane, int& largeFlag);
+    void ClearWrapperSides(int pane, bool bOnMSave);
+    void AfterPaneChange(int pane, bool bCompare);
+    void ResetAlignedAndActiveLines();
+    void StartBlameWorker();
+    void ChangeShowFilter(int filter);
+    void CalculateSame(bool bPair12);
+    void ShowAlignedLines();
+    void SelectAtEnd(const stSelectionMode& mode);
+    void SetMerge3Mode();
+    void InitUndoRedo();
+    int SaveMerging(int pane);
+    void SyncThirdPane(int bCenter, int nPane2Line);
+    void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;
+
+    std::unique_ptr<CMainTextWrapper> m_pMTW;
+    stTmsColumnsWidthInChars m_stColsWidthInChars;
+    std::unique_ptr<CResult> m_pResult12, m_pResult23;
+    std::unique_ptr<CTextFile> m_pF1, m_pF2, m_pF3, m_pGitBaseDocument;
+    std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
+    std::unique_ptr<CUndoRedo> m_pUndoRedo;
+    vdTextSessionFrame* m_pParentSession = nullptr;
+    bool m_bIgnoreSetScrollData = false;
+    std::wstring m_sStatusStatistics;
+    // Set while a coupled horizontal step runs, so that it does not pass itself on again.
+    bool m_bCoupledHScroll = false;
+};

@@ -1,0 +1,345 @@
+// CTextModes: the panes' current lines, the page frames the difference maps draw, and the maps moving the
+// panes.
+#include "text/TextModes.h"
+
+#include <algorithm>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/LineHelpers.h"
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+
+void CTextModes::SetBottomLine(unsigned char btFrame, int nBottomLine, int bConvert, int bSetBottomOnNavigation,
+                               int bSetGoNextGoPrev, int bSelectActiveLine, bool bThirdGitFrame)
+{
+    (void)bSetGoNextGoPrev; // navigation keeps its own go-next/previous state
+    (void)bThirdGitFrame;
+    vdSessionDetails* d = Details();
+    if (!d)
+        return;
+    const int n = btFrame;
+    if (n == 1)
+        m_iBottomAnyLine1 = nBottomLine;
+    else if (n == 2)
+        m_iBottomAnyLine2 = nBottomLine;
+    else if (n == 3)
+        m_iBottomAnyLine3 = nBottomLine;
+    if (nBottomLine < 0 && bSetBottomOnNavigation)
+        return;
+    const unsigned char side = n >= 1 && n <= 3 ? SideOfPane(n) : 0;
+    int row = nBottomLine;
+    int kind = 0;
+    const int filter = d->GetTextShowMode();
+    if (bConvert) {
+        if (d->m_bWrapLongLines) {
+            if (filter == 1 || filter == 2) {
+                const int all = filter == 1 ? m_pParentSession->GetWrappedVirtLineNumByDiffAndFakeNum(btFrame, row, 1, 1)
+                                            : m_pParentSession->GetWrappedVirtLineNumByMatchNum(btFrame, row, 1, 1);
+                if (all >= 0)
+                    row = all;
+            } else {
+                vd::stWrappedBlock block;
+                const int line = m_pParentSession->GetWrappedBlockBorder(row, btFrame, 0, &block);
+                if (line >= 0) {
+                    row = line;
+                    kind = block.iDiffNew;
+                }
+            }
+        } else if (filter == 1 || filter == 2) {
+            const int v = filter == 1 ? static_cast<int>(m_pMTW->GetVirtLineNumByDiffAndFakeNum(side, row + 1))
+                                      : static_cast<int>(m_pMTW->GetVirtLineNumByMatchNum(side, row + 1));
+            if (v - 1 >= 0)
+                row = v - 1;
+        }
+    }
+    const int real = m_pMTW->GetRealLineNum(side, row + 1, false, true);
+    bool isReal = false;
+    if (real < 0) {
+        unsigned char k1 = 0, k2 = 0, k3 = 0;
+        korta_util::GetDiffFromNegative(real, k1, k2, k3);
+        kind = k1;
+    } else if (d->m_bRelationLinesMode) {
+        isReal = true;
+    } else {
+        const int k = m_pMTW->GetDiff(side, row + 1, 0, 0);
+        if (kind == 0)
+            kind = k;
+        isReal = k == 0 || k == 1;
+    }
+    m_bSetBottomOnNavigation = bSetBottomOnNavigation;
+    if (isReal && real != 0) {
+        if (n == 1)
+            m_nBottomLine1 = real;
+        else if (n == 2)
+            m_nBottomLine2 = real;
+        else if (n == 3)
+            m_nBottomLine3 = real;
+    }
+    if (n == 1) {
+        m_nSelected1 = row;
+        m_nBottomDiff1 = kind;
+    } else if (n == 2) {
+        m_nSelected2 = row;
+        m_nBottomDiff2 = kind;
+    } else if (n == 3) {
+        m_nSelected3 = row;
+        m_nBottomDiff3 = kind;
+    }
+    if (bSelectActiveLine)
+        if (vd::TextListView* list = PaneList(n))
+            list->Invalidate(1);
+    for (vd::TextList which : {vd::TextList::BottomTop, vd::TextList::BottomBottom})
+        if (vd::TextListView* bottom = List(which))
+            bottom->Invalidate(1);
+}
+
+int CTextModes::GetBottomLine(unsigned char btFrame, int& nBottomLine, bool* pbAnyLineFaked) const
+{
+    switch (btFrame) {
+    case 1:
+        nBottomLine = m_nBottomLine1;
+        if (pbAnyLineFaked)
+            *pbAnyLineFaked = m_iBottomAnyLine1 < 0;
+        break;
+    case 2:
+        nBottomLine = m_nBottomLine2;
+        if (pbAnyLineFaked)
+            *pbAnyLineFaked = m_iBottomAnyLine2 < 0;
+        break;
+    case 3:
+        nBottomLine = m_nBottomLine3;
+        if (pbAnyLineFaked)
+            *pbAnyLineFaked = m_iBottomAnyLine3 < 0;
+        break;
+    default: break;
+    }
+    return m_bSetBottomOnNavigation;
+}
+
+void CTextModes::SetBottomAnyLine(unsigned char ucFrame, int iBottomLine)
+{
+    if (ucFrame == 1)
+        m_iBottomAnyLine1 = iBottomLine;
+    else if (ucFrame == 2)
+        m_iBottomAnyLine2 = iBottomLine;
+    else if (ucFrame == 3)
+        m_iBottomAnyLine3 = iBottomLine;
+}
+
+int CTextModes::GetBottomAnyLine(unsigned char ucFrame) const
+{
+    switch (ucFrame) {
+    case 1: return m_iBottomAnyLine1;
+    case 2: return m_iBottomAnyLine2;
+    case 3: return m_iBottomAnyLine3;
+    default: return 0;
+    }
+}
+
+void CTextModes::PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right,
+                                  tagRECTVDX& rect) const
+{
+    const int h = m_pParentSession->TextState().m_iDiffMapRowHeight;
+    const int mapTop = map->GetTopIndex();
+    const int top = list ? list->GetTopIndex() : 0;
+    const int page = list ? list->GetCountPerPage() : 0;
+    rect.left = left;
+    rect.right = right;
+    rect.top = static_cast<std::int64_t>(top - mapTop) * h;
+    rect.bottom = static_cast<std::int64_t>(top + page - mapTop) * h;
+}
+
+void CTextModes::Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bounds, tagRECTVDX* old_bounds_L)
+{
+    vdSessionDetails* d = Details();
+    if (!d)
+        return;
+    const bool leftMap = nViewMode == 1;
+    vd::TextListView* map = nullptr;
+    if (leftMap) {
+        map = List(vd::TextList::MapLeft);
+        if (!map || !d->IsFileNameSet(1) || !d->IsFileNameSet(2) || m_bCompareNothing12)
+            return;
+    } else if (nViewMode == 2) {
+        map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
+        if (!map || !d->IsFileNameSet(3) || !d->IsFileNameSet(2) || m_bCompareNothing23)
+            return;
+    } else {
+        return;
+    }
+    vd::stTextFrameState& state = m_pParentSession->TextState();
+    tagRECTVDX& frame = leftMap ? state.list3_page_bounds_rect3ModeLeft : state.list3_page_bounds_rect3ModeRight;
+    tagRECTVDX& frameL = leftMap ? state.list3_page_bounds_rect3ModeLeft_L : state.list3_page_bounds_rect3ModeRight_L;
+    const int w = map->GetColumnWidth(0);
+    if (old_bounds)
+        *old_bounds = frame;
+    if (!d->m_bRelationLinesMode) {
+        const int listPane = m_nActiveView == 2 ? 2 : leftMap ? 1 : 3;
+        PageBoundsOfList(PaneList(listPane), map, 1, w - 1, frame);
+        return;
+    }
+    if (old_bounds_L)
+        *old_bounds_L = frameL;
+    PageBoundsOfList(PaneList(leftMap ? 1 : 2), map, 1, w / 2 - 1, frame);
+    PageBoundsOfList(PaneList(leftMap ? 2 : 3), map, static_cast<int>(frame.right) + 1, w - 1, frameL);
+}
+
+void CTextModes::Redraw_list3_page_bounds3Mode(int nView, int bRedraw)
+{
+    vdSessionDetails* d = Details();
+    if (!d || (nView != 1 && nView != 2))
+        return;
+    tagRECTVDX old, oldL;
+    Set_list3_page_bounds3Mode(nView, &old, &oldL);
+    const bool leftMap = nView == 1;
+    vd::TextScaleMapView* scale = m_pParentSession->GetScaleMap(leftMap);
+    if (scale && d->m_bShowScaledMap) {
+        scale->RecalcViewRegion();
+        return;
+    }
+    vd::TextListView* map = List(leftMap ? vd::TextList::MapLeft : vd::TextList::MapRight);
+    if (!bRedraw || !map)
+        return;
+    const int h = m_pParentSession->TextState().m_iDiffMapRowHeight;
+    auto repaint = [&](tagRECTVDX r) {
+        r.top -= h;
+        map->RefreshRect(r, false);
+    };
+    repaint(old);
+    if (d->m_bRelationLinesMode)
+        repaint(oldL);
+}
+
+void CTextModes::UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)
+{
+    vd::TextListView* map = List(vd::TextList::MapLeft);
+    if (!map)
+        return;
+    if (resetCountIn) {
+        map->SetItemCountEx(0, 0, false, 1, 0);
+        map->EnsureVisible(0, 0, 0);
+        map->Show(showIn);
+    } else if (!showIn) {
+        map->Show(false);
+    } else {
+        map->SetMinWidth(GetDiffMapWidth(1));
+        map->Show(true);
+    }
+    if (!showIn) {
+        map->Invalidate(1);
+        return;
+    }
+    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(1))
+        frame->ShowMapList();
+    map->SelectSingleLine(selectLineIn, 0, true, false);
+    map->EnsureVisible(static_cast<int>(selectLineIn), 1, 0);
+    map->Invalidate(1);
+}
+
+void CTextModes::UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)
+{
+    vd::TextListView* map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
+    if (!map)
+        return;
+    if (resetCountIn) {
+        map->SetItemCountEx(0, 0, false, 1, 0);
+        map->EnsureVisible(0, 0, 0);
+        map->Show(showIn);
+    } else if (!showIn) {
+        map->Show(false);
+    } else {
+        map->SetMinWidth(GetDiffMapWidth(3));
+        map->Show(true);
+    }
+    if (!showIn) {
+        map->Invalidate(1);
+        return;
+    }
+    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(3))
+        frame->ShowMapList();
+    map->SelectSingleLine(selectLineIn, 0, true, false);
+    map->EnsureVisible(static_cast<int>(selectLineIn), 1, 0);
+    map->Invalidate(1);
+}
+
+void CTextModes::UpdateLeftScalableMap(bool showIn)
+{
+    if (vd::TextScaleMapView* scale = m_pParentSession ? m_pParentSession->GetScaleMap(true) : nullptr) {
+        scale->Show(showIn);
+        if (showIn) {
+            scale->Refresh(true);
+            scale->Update();
+        }
+    }
+}
+
+void CTextModes::UpdateRightScalableMap(bool showIn)
+{
+    if (!m_bIs3ModeOnCreate)
+        return;
+    if (vd::TextScaleMapView* scale = m_pParentSession ? m_pParentSession->GetScaleMap(false) : nullptr) {
+        scale->Show(showIn);
+        if (showIn) {
+            scale->Refresh(true);
+            scale->Update();
+        }
+    }
+}
+
+void CTextModes::SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMapLineIn)
+{
+    vdSessionDetails* d = Details();
+    if (!d || !korta_util::IsTSModes(m_pParentSession->GetCompareMode(), 0))
+        return;
+    const int left = static_cast<int>(leftMapLineIn), right = static_cast<int>(rightMapLineIn);
+    vd::TextListView* list1 = List(vd::TextList::Pane1);
+    vd::TextListView* list2 = List(vd::TextList::Pane2);
+    vd::TextListView* list3 = List(vd::TextList::Pane3);
+    if (m_nViewMode != 2) {
+        if (!d->m_bShowScaledMap && List(vd::TextList::MapLeft)) {
+            UpdateLeftScrollableMap(true, false, leftMapLineIn);
+            List(vd::TextList::MapLeft)->Refresh(true);
+        }
+        if (list1 && list2) {
+            if (m_nActiveView == 2) {
+                list1->UpdateTXTControlOnScaleScroll(left, false);
+                list2->UpdateTXTControlOnScaleScroll(right, true);
+            } else {
+                list2->UpdateTXTControlOnScaleScroll(right, false);
+                list1->UpdateTXTControlOnScaleScroll(left, true);
+            }
+        }
+        Redraw_list3_page_bounds3Mode(1, 1);
+        return;
+    }
+    if (m_pParentSession->GetCompareMode() != VD_MODE_TEXT_3WAY)
+        return;
+    if (!d->m_bShowScaledMap && List(vd::TextList::MapRight)) {
+        UpdateRightScrollableMap(true, false, rightMapLineIn);
+        List(vd::TextList::MapRight)->Refresh(true);
+    }
+    if (list2 && list3) {
+        if (m_nActiveView == 2) {
+            list3->UpdateTXTControlOnScaleScroll(right, false);
+            list2->UpdateTXTControlOnScaleScroll(left, true);
+        } else {
+            list2->UpdateTXTControlOnScaleScroll(left, false);
+            list3->UpdateTXTControlOnScaleScroll(right, true);
+        }
+    }
+    Redraw_list3_page_bounds3Mode(2, 1);
+}
+
+void CTextModes::GetDiffMapsActiveLines(int& leftMapLineOut, int& rightMapLineOut)
+{
+    const bool pair12 = m_nViewMode != 2;
+    const int leftPane = pair12 ? 1 : 2, rightPane = pair12 ? 2 : 3;
+    const int selLeft = pair12 ? m_nSelected1 : m_nSelected2;
+    const int selRight = pair12 ? m_nSelected2 : m_nSelected3;
+    leftMapLineOut = selLeft >= 0 ? selLeft : GetSelectedLine(leftPane);
+    rightMapLineOut = selRight >= 0 ? selRight : GetSelectedLine(rightPane);
+    if (!RelationLines()) {
+        const int value = m_nActiveView == rightPane ? rightMapLineOut : leftMapLineOut;
+        leftMapLineOut = rightMapLineOut = value;
+    }
+}

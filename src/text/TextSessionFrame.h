@@ -1,0 +1,159 @@
+// What the text controller needs of its session frame: the session record, the frame's text state, its
+// windows and the few operations that belong to the frame. The session frame implements it; tests use
+// a plain one.
+#pragma once
+
+#include <string>
+
+#include "foundation/display/RectVdx.h"
+#include "model/LineHelpers.h"
+#include "text/TextViews.h"
+
+class vdSessionDetails;
+struct stSendMessageParams;
+namespace vd {
+class TextSessionContext;
+}
+
+namespace vd {
+
+// Windows of a text session, by the frame ids of the lists.
+enum class TextList { Pane1, Pane2, Pane3, BottomTop, BottomBottom, MapLeft, MapRight };
+
+// A wrapped block of a line as the frame's wrapped data gives it.
+struct stWrappedBlock {
+    int nItem = 0;
+    unsigned nLineNum = 0;
+    int nStartPos = 0, nEndPos = 0;
+    bool bFaked = false;
+    int iDiffNew = 0;
+    int iGitFlags = 0;
+    bool bFirstItem = false, bLastItem = false, bSoft = false;
+};
+
+// The frame's state that the text controller reads and writes. The frame owns one.
+struct stTextFrameState {
+    int m_nFrameToLoad = -1;           // pane of a load-before-compare, -1 none
+    bool m_bOnPaste = false;
+    int m_bNavigateAfterStartOnCompare = 0;
+    int m_bNavigateAfterMergeOnCompare = 0;
+    int m_bFirstAlignedCompareCall = 0;
+    int m_nTextAlignedLeft = -1, m_nTextAlignedCentral = -1, m_nTextAlignedRight = -1;
+    std::wstring m_sStatistics;
+    int m_nActiveLine = -1;
+    int m_bGoToNext = 0, m_bGoToPrevious = 0;
+    bool m_bGoToNextConflict = false, m_bGoToPreviousConflict = false;
+    bool m_b1stURLLoaded = false, m_b2ndURLLoaded = false, m_b3rdURLLoaded = false;
+    bool m_bCompareAborted = false;
+    bool m_bPrintTexResOnPrinter = false;
+    long m_lRelPaneWidth = 0;
+    int m_iDiffMapRowHeight = 2;       // pixels of one map row
+    tagRECTVDX m_List_BT_rect, m_List_BB_rect;
+    // Page frames of the maps; the _L frames only in relation-lines mode.
+    tagRECTVDX list3_page_bounds_rect3ModeLeft, list3_page_bounds_rect3ModeLeft_L;
+    tagRECTVDX list3_page_bounds_rect3ModeRight, list3_page_bounds_rect3ModeRight_L;
+    korta_util::CWordSelection m_stWordSelection;
+
+    void SetActiveLine(int nLine) { m_nActiveLine = nLine; }
+    int GetActiveLine() const { return m_nActiveLine; }
+    // Switching a go-to command off also switches off its conflict variant.
+    void enableGotoNext(int enable)
+    {
+        m_bGoToNext = enable;
+        if (!enable)
+            m_bGoToNextConflict = false;
+    }
+    void enableGotoPrev(int enable)
+    {
+        m_bGoToPrevious = enable;
+        if (!enable)
+            m_bGoToPreviousConflict = false;
+    }
+};
+
+} // namespace vd
+
+class vdTextSessionFrame {
+public:
+    virtual ~vdTextSessionFrame() = default;
+
+    // ---- the session ----
+    virtual vdSessionDetails* GetSessionDetails() = 0;
+    // The session as the text data front and the compared files see it.
+    virtual vd::TextSessionContext* GetTextContext() = 0;
+    virtual vd::stTextFrameState& TextState() = 0;
+    virtual int GetSessionId() const = 0;
+    // Compare mode 1..9, -1 without a record.
+    virtual int GetCompareMode() const = 0;
+    virtual bool IsGitMode(int bNotInDiffMode) const = 0;
+    virtual bool IsInProgress() const = 0;
+    virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose) = 0;
+    // The main frame is closing: nothing new is started.
+    virtual bool IsClosing() const { return false; }
+
+    // ---- windows (null when the frame has not made them) ----
+    virtual vd::TextListView* GetList(vd::TextList which) = 0;
+    // 1..3 the pane bars, 4 the bar under the bottom line views.
+    virtual vd::TextScrollBarView* GetScrollBar(int bar) = 0;
+    virtual vd::TextScaleMapView* GetScaleMap(bool bLeft) = 0;
+    // 1 the pane 1-2 links, 2 the pane 2-3 links, 3 the Git links.
+    virtual vd::TextRelPaneView* GetRelPane(int which) = 0;
+    virtual vd::TextPaneFrameView* GetPaneFrame(int pane) = 0;
+
+    // ---- frame operations ----
+    virtual void SetGoBtnState(int state) = 0;
+    // Makes pane 1..3 the focused pane of the frame.
+    virtual void SwitchFrames(unsigned char pane) = 0;
+    virtual void UpdateTabCaption() = 0;
+    virtual void UnloadDropHere(int pane) = 0;
+    // The pane shows its text list (not a web page).
+    virtual void ShowTextInPane(int pane) = 0;
+    virtual void ResetMergedBlocks() {}
+    // Collects the files' paths before a compare; 0 when it cannot.
+    virtual int GetFilePahts() = 0;
+    virtual void ResetWrapLongLinesData() {}
+    virtual void UpdateTxtScrollBars(bool) {}
+    // Lays the frame's windows out now; with bForce the inner window is resized to force one pass.
+    virtual void LayoutFrame(bool bForce) = 0;
+    virtual void PostInvalidateFrame(int flags) = 0;
+    virtual void RememberFocus() {}
+    virtual void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bRight) = 0;
+    // Removes a trailing "/" from the names of the slots in the bit mask that carry the wildcard marker.
+    virtual void TestNamesOnInitialUpdate(int) {}
+    // The average character width of the text lists' font in pixels (7 when no list can measure).
+    virtual double GetControlCharWidth() = 0;
+    // The glyph width cache of the application is emptied after a font change.
+    virtual void ClearGlyphWidthCache() {}
+
+    // Path histories: the entry goes to the top of the pane's list (or its tail); the histories are read
+    // and written; a path that names nothing is offered for removal (true when removed).
+    virtual int InsertString(int pane, int index, const std::wstring& text) = 0;
+    virtual void InsertStringTail(int, const std::wstring&) {}
+    virtual void ResetHistory(int pane) = 0;
+    virtual void ReadHistory() {}
+    virtual void WriteHistory() {}
+    virtual bool ClearHistory(int pane, const std::wstring& path) = 0;
+    // The file error dialog for a path that cannot be opened.
+    virtual void ShowFileError(const std::wstring& path) = 0;
+    // The open-file dialog of a pane starting in folder: true with the chosen path.
+    virtual bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) = 0;
+
+    // The worker's view set-up: runs the controller's InitAll on the main thread and returns when it ran.
+    virtual void SendInitAll(stSendMessageParams& params) = 0;
+
+    // Pair flags decided from files that are not in use, empty or not openable; true when it decided.
+    virtual bool same_eval(int bMapped1, int bMapped2, int bInUse1, int bInUse2, long len1, long len2, bool* pbSame,
+                           bool* pbNothing, bool* pbCannotOpen) = 0;
+
+    // ---- wrapped long lines (no wrapped data: -1 and 0 answers) ----
+    virtual int GetWrappedAllCount(unsigned char) { return 0; }
+    virtual int GetWrappedDiffAndFakeCount(unsigned char) { return 0; }
+    virtual int GetWrappedMatchCount(unsigned char) { return 0; }
+    virtual int GetWrappedItemByLine(int, unsigned char) { return -1; }
+    virtual int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char, int, int, int) { return -1; }
+    virtual int GetWrappedVirtLineNumByMatchNum(unsigned char, int, int, int) { return -1; }
+    virtual int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char, int) { return -1; }
+    virtual int GetWrappedMatchNumByVirtLineNum(unsigned char, int) { return -1; }
+    virtual int GetWrappedBlockBorder(int, unsigned char, int, vd::stWrappedBlock*) { return -1; }
+    virtual void SplitOnWrappedBlocks(int, int, int) {}
+};

@@ -1,0 +1,51 @@
+// The compare worker body of the controller's tests.
+#include "TextFrameFixture.h"
+
+#include "foundation/files/TextFile.h"
+#include "foundation/threads/Thread.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+
+namespace vdtest {
+namespace {
+
+int CompareBody(void* p)
+{
+    std::unique_ptr<stCompareParams> params(static_cast<stCompareParams*>(p));
+    auto* frame = dynamic_cast<FakeTextFrame*>(params->pSession);
+    CTextModes& tm = *frame->controller;
+    int ok = tm.PrepareCompareData(false);
+    CMainTextWrapper& mtw = *tm.GetMTW();
+    CTextFile* files[3] = {params->pF1, params->pF2, params->pF3};
+    const bool threeWay = tm.Is3Way();
+    const unsigned char tables[3] = {0, 1, 3};
+    for (int i = 0; i < (threeWay ? 3 : 2) && ok; ++i) {
+        CTextFile* file = files[i];
+        if (!file)
+            continue;
+        unsigned char table = tables[i];
+        file->m_btFileNum = table;
+        auto* w = static_cast<CText3ModeResultWrapper*>(mtw.GetTextData(table, false, false));
+        ok = w && w->UTF8_Convertor(tables[i], file, false, false, false, false, false, nullptr, false) == 0;
+        if (ok && threeWay && i == 1) // the middle file serves both pairs
+            ok = w->UTF8_Convertor(2, file, false, false, false, false, false, nullptr, false) == 0;
+    }
+    int error = 0;
+    if (ok) {
+        mtw.Compare(0, 1, tm.GetResult12(), &error, 0, nullptr, false, 0);
+        if (threeWay)
+            mtw.Compare(2, 3, tm.GetResult23(), &error, 0, nullptr, false, 0);
+        mtw.Init(tm.GetResult12(), tm.GetResult23(), files[0], files[1], files[2], false, false);
+        tm.InitAll(true, params->bNoCompareOnLoad != 0, nullptr, false, params->iCompareMode, false, false, false);
+    }
+    frame->MarkCompared();
+    return ok ? 1 : 0;
+}
+
+vd::SessionContext* SessionOf(void* p) { return static_cast<stCompareParams*>(p)->pSession; }
+
+} // namespace
+
+void InstallTestCompareBody() { vd::SetThreadBody(1, CompareBody, SessionOf); }
+
+} // namespace vdtest
