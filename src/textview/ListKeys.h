@@ -1,0 +1,16 @@
+// Key classes of the owner-drawn lists and the keypad translation to main-keyboard codes.
+#pragma once
+
+#include "textview/ListRecords.h"
+
+namespace vd {
+
+// Return, Delete, Backspace, End, Home, the arrows and the page keys.
+bool IsNavigationKey(int iKeyCode);
+// 1 for the page keys, End to Down, Shift and Control; 0 otherwise.
+int IsValidChar(int cToSkip);
+// Keypad digits and operators become their characters (raw code only); the keypad's moving keys, Enter,
+// Tab, Space, F1 to F4, Insert, Delete and the separator become the main keys (both codes).
+void ConvertKeyPadLinux(ProcessKeyData& key);
+
+} // namespace vd

@@ -1,0 +1,134 @@
+// Reading a text pane row from the compare data and the gutter texts.
+#include "textview/TextRow.h"
+
+#include <cwchar>
+
+#include "model/HighlightResult.h"
+#include "model/LineTableItem.h"
+#include "model/MainTextWrapper.h"
+
+namespace vd {
+
+int PaneTable(const stTextPaneState& s, int pane)
+{
+    switch (pane) {
+    case 1:
+        return s.file1 ? 0 : -1;
+    case 2:
+        if (!s.file2)
+            return -1;
+        if (s.viewMode == 2)
+            return s.threeWay ? 2 : -1;
+        return s.threeWay && !s.file1 && s.file3 ? 2 : 1;
+    case 3:
+        return s.file3 ? 3 : -1;
+    default:
+        return -1;
+    }
+}
+
+namespace {
+
+int StateIn(CMainTextWrapper& mtw, unsigned char table, int index)
+{
+    return mtw.GetDiff(table, index, 0, 1);
+}
+
+} // namespace
+
+bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out)
+{
+    out = stTextRowData{};
+    out.table = PaneTable(s, pane);
+    out.line = row;
+    if (!s.mtw || !s.mtw->GetInited() || out.table < 0 || row < 0)
+        return false;
+    CMainTextWrapper& mtw = *s.mtw;
+    const int index = row + 1;
+    if (s.file1 && s.file2) {
+        out.nDiff11 = StateIn(mtw, 0, index);
+        out.nDiff21 = StateIn(mtw, 1, index);
+    }
+    if (s.threeWay && s.file2 && s.file3) {
+        out.nDiff23 = StateIn(mtw, 2, index);
+        out.nDiff33 = StateIn(mtw, 3, index);
+    }
+    unsigned real = 0;
+    LineTableItem* item = mtw.GetLineData(static_cast<unsigned char>(out.table), index, 0, 0, nullptr, &real, nullptr,
+                                          false, 1, nullptr);
+    if (!item)
+        return false;
+    out.hasRecord = true;
+    out.realLine = item->psLine ? real : 0;
+    out.inserted = (item->btLineDataNew & kLineInsertedByEdit) != 0;
+    out.endLineType = korta_util::IsCROnly(item->btLineDataNew) ? 1 : 0;
+    int length = 0, edited = 0;
+    out.text = korta_util::GetERLineFromItem(item, false, &length, &edited, false);
+    out.length = out.text ? length : 0;
+    out.edited = edited != 0;
+    return true;
+}
+
+int OwnState(const stTextRowData& r)
+{
+    switch (r.table) {
+    case 0: return r.nDiff11;
+    case 1: return r.nDiff21;
+    case 2: return r.nDiff23;
+    case 3: return r.nDiff33;
+    default: return 0;
+    }
+}
+
+bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r)
+{
+    if (!s.charHighlighting || !r.text)
+        return false;
+    const bool pair12 = s.file1 && s.file2 && r.nDiff11 == 1 && r.nDiff21 == 1;
+    const bool pair23 = s.file2 && s.file3 && r.nDiff23 == 1 && r.nDiff33 == 1;
+    switch (r.table) {
+    case 0: case 1: return pair12;
+    case 2: case 3: return pair23;
+    default: return false;
+    }
+}
+
+unsigned LoadRowRanges(const stTextPaneState& s, const stTextRowData& r, CHighlightResult& result)
+{
+    if (!s.mtw || r.table < 0 || r.realLine == 0 || s.mtw->GetHLSize(static_cast<unsigned char>(r.table)) < 1)
+        return 0;
+    unsigned counter = 0;
+    int partner = 0;
+    if (!s.mtw->GetResultForLines(static_cast<unsigned char>(r.table), &result, static_cast<int>(r.realLine), &counter,
+                                  1, &partner))
+        return 0;
+    return counter;
+}
+
+const wchar_t* DiffIndicatorText(int left, int right)
+{
+    const bool oneSidedL = left >= 2 && left <= 4, oneSidedR = right >= 2 && right <= 4;
+    if (left == 1 && right == 1)
+        return L"*";
+    if (left == 1 && oneSidedR)
+        return L"<!";
+    if (oneSidedL && right == 1)
+        return L"!>";
+    if (oneSidedL && oneSidedR)
+        return L"!!";
+    return L"";
+}
+
+const wchar_t* LineNumberText(int state, unsigned realLine, bool wrapped, int startPos, bool faked, wchar_t* buffer)
+{
+    buffer[0] = 0;
+    if ((state != 0 && state != 1) || realLine == 0)
+        return buffer;
+    if (wrapped && (startPos > 0 || faked))
+        std::swprintf(buffer, 12, L".");
+    else
+        std::swprintf(buffer, 12, L"%u", realLine);
+    return buffer;
+}
+
+} // namespace vd

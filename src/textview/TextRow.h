@@ -1,0 +1,67 @@
+// One row of a text pane read from the session's compare data: its line, the line's states in the tables of
+// the loaded pairs, its intra-line ranges, and the gutter texts that follow from them.
+#pragma once
+
+#include "textview/DisplayLine.h"
+
+class CMainTextWrapper;
+class CHighlightResult;
+
+namespace vd {
+
+// What painting a pane needs of its session, read once per paint.
+struct stTextPaneState {
+    CMainTextWrapper* mtw = nullptr;
+    bool threeWay = false;  // compare mode 4
+    bool file1 = false, file2 = false, file3 = false; // loaded inputs
+    int viewMode = 1;       // active pair: 1 pair 1-2, 2 pair 2-3
+    int showFilter = 0;     // 0 all lines (rows are lines), 1 differences only, 2 matches only
+    bool charHighlighting = true; // the session's highlighting mode is not "line"
+    bool showLineNumbers = true;
+    bool diffIndicator = true;
+    bool emptyLines = true; // placeholder rows hatched
+    bool relationLines = false;
+    bool diffBackground = true; // segment backgrounds filled
+    stDisplayOptions display;
+    // 1-based rows of the current difference (-1 none): pair 1-2 in panes 1 and 2, pair 2-3 in panes 2 and 3.
+    int diffPos1_12 = -1, diffPos2_12 = -1, diffPos1_23 = -1, diffPos2_23 = -1;
+};
+
+// The line table a pane shows: 0 file 1 of pair 1-2, 1 file 2 of pair 1-2, 2 file 2 of pair 2-3, 3 file 3;
+// -1 when the pane's file is not loaded or the pane does not exist in that view.
+int PaneTable(const stTextPaneState& s, int pane);
+
+struct stTextRowData {
+    int table = -1;
+    int line = 0;            // 0-based line index of the row
+    bool hasRecord = false;  // a line record exists (a filler row has one without text)
+    const char* text = nullptr;
+    int length = 0;          // bytes, terminator included
+    bool edited = false;
+    bool inserted = false;   // inserted by editing
+    unsigned realLine = 0;   // 1-based line of the file, 0 for a filler
+    int endLineType = 0;     // 1: a lone carriage return ends the line
+    int nDiff11 = 0, nDiff21 = 0, nDiff23 = 0, nDiff33 = 0; // the row's states in tables 0 to 3
+};
+
+// Reads row `row` of the pane; false when the pane shows nothing or the row has no line record.
+bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out);
+
+// The row's own state in its table.
+int OwnState(const stTextRowData& r);
+
+// Whether the row gets intra-line marks: its pair's line differs on both sides.
+bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r);
+
+// Loads the row's intra-line ranges into `result` (a view of the compare's chain); the number of ranges, 0
+// when the line has none.
+unsigned LoadRowRanges(const stTextPaneState& s, const stTextRowData& r, CHighlightResult& result);
+
+// The indicator of a pair's two states: "*", "<!", "!>", "!!" or empty.
+const wchar_t* DiffIndicatorText(int left, int right);
+
+// The line number a gutter shows: the real line for states 0 and 1, "." for a continuation of a wrapped line
+// or a faked piece, else nothing. Writes into buffer (at least 12 characters) and returns it.
+const wchar_t* LineNumberText(int state, unsigned realLine, bool wrapped, int startPos, bool faked, wchar_t* buffer);
+
+} // namespace vd

@@ -1,0 +1,538 @@
+// The owner-drawn virtual list: scroll emulation over the toolkit bar, geometry, row states, fonts, measuring.
+#include "textview/ui/ListCtrlWnd.h"
+
+#include <cmath>
+
+#include <wx/utils.h>
+
+#include "config/Config.h"
+#include "foundation/display/UiScale.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "textview/CharPositions.h"
+#include "textview/CharsWidths.h"
+
+namespace {
+
+// While the main window is being closed the lists answer nothing about their scrolling.
+bool MainFrameClosing()
+{
+    vd::AppServices* services = vd::GetAppServices();
+    return services && services->m_bWinCloseClicked;
+}
+
+// Whether the application draws at 150 % or more.
+bool LargeScale() { return korta_util::GetScale() >= 150; }
+
+} // namespace
+
+CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+    : wxControl(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+      ThemableControl(theme_index), m_nControlID(id)
+{
+    m_DC = new wxClientDC(this);
+    m_nDirIconHeight = LargeScale() ? 32 : 16;
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &CListCtrlWnd::OnInvalidateItemEvent, this);
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+        if (e.GetEventObject() == this)
+            NotifyDestroy();
+        e.Skip();
+    });
+    ZeroVariables();
+}
+
+CListCtrlWnd::~CListCtrlWnd() { delete m_DC; }
+
+bool CListCtrlWnd::Show(bool show)
+{
+    // The maps and bottom line views sit alone in a panel of their own.
+    if (m_nControlID >= kBottomViewTopId && m_nControlID <= kRightMapId && GetParent())
+        GetParent()->Show(show);
+    return wxControl::Show(show);
+}
+
+// ---- placeholders ----
+
+int CListCtrlWnd::DrawItemNew(vdxtagDRAWITEMSTRUCT*)
+{
+    korta_util::ShowNIMessage(wxT("DrawItemNew"));
+    return 0;
+}
+void CListCtrlWnd::InvalidateItem(int) { korta_util::ShowNIMessage(wxT("InvalidateItem")); }
+bool CListCtrlWnd::IsActiveLineWritable()
+{
+    korta_util::ShowNIMessage(wxT("IsActiveLineWritable"));
+    return false;
+}
+void CListCtrlWnd::RedrawOnVScroll(int, int, unsigned char) { korta_util::ShowNIMessage(wxT("RedrawOnVScroll")); }
+void CListCtrlWnd::OnDelBookmark() { korta_util::ShowNIMessage(wxT("OnDelBookmark")); }
+void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmark")); }
+void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
+void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
+void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
+bool CListCtrlWnd::ProcessKeyEvent(ProcessKeyData&)
+{
+    korta_util::ShowNIMessage(wxT("ProcessKeyEvent"));
+    return false;
+}
+bool CListCtrlWnd::ProcessKey(ProcessKeyData&)
+{
+    korta_util::ShowNIMessage(wxT("ProcessKey"));
+    return false;
+}
+
+// ---- reset and page ----
+
+void CListCtrlWnd::ZeroVariables()
+{
+    m_bPressed = m_bCaptured = m_bMoving = m_bRedraw = 0;
+    m_bClientWidthSel = 1;
+    m_cxClient = m_cxStateImageOffset = 0;
+    m_nPrevTop = 0;
+    m_nItemHeight = m_nCountPerPage = 0;
+    m_nSelectedLine = -1;
+    m_nColWidth0 = m_nColWidth1 = m_nColWidth2 = 0;
+    m_bDoPaint = false;
+    m_bItemsRemoved = 1;
+    m_iDiffMapRowHeight = static_cast<int>(vd::VDScale(2));
+    m_i64TotalCount = 0;
+    m_scrollInfo = tagSCROLLINFO{0, 0, 0, 0, 0, 0, 0};
+    m_rowStates.Clear();
+    m_CurrCursorPos = wxPoint(0, 0);
+    HORZ_SCROLLBAR_HEIGHT = HORZ_SCROLLBAR_OFFSET = static_cast<int>(vd::VDScale(15));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_bWasScrollvisible = m_bDisableCaptureMouse = false;
+}
+
+vd::stListGeometry CListCtrlWnd::Geometry() const
+{
+    vd::stListGeometry g;
+    g.itemHeight = m_nItemHeight;
+    g.countPerPage = m_nCountPerPage;
+    g.rulerHeight = GetRulerHeight();
+    g.oneRowList = OneRowList();
+    return g;
+}
+
+void CListCtrlWnd::UpdateCountPerPage()
+{
+    m_nCountPerPage = vd::CountPerPage(Geometry(), GetClientSize().GetHeight());
+    if (m_i64TotalCount > 0)
+        SetItemCountEx(0, static_cast<int>(m_i64TotalCount), true, 1, 0);
+}
+
+int CListCtrlWnd::SetItemCountEx(int bReset, int iCount, bool bAddRuler, unsigned long, int)
+{
+    m_bItemsRemoved = bReset ? 1 : 0;
+    tagSCROLLINFO info{28, SIF_ALL, 0, 0, 0, 0, 0};
+    if (!MainFrameClosing())
+        RefreshScrollRecord(wxVERTICAL, info);
+    vd::stListGeometry g = Geometry();
+    g.rulerHeight = RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0;
+    vd::ItemCountRange(g, iCount, bAddRuler, info);
+    m_i64TotalCount = iCount;
+    if (m_nItemHeight > 0) {
+        int thumb = GetSize().GetHeight() / m_nItemHeight;
+        SetScrollbar(wxVERTICAL, info.nPos, thumb, info.nMax, true);
+    }
+    m_scrollInfo = info;
+    Refresh();
+    return 1;
+}
+
+int CListCtrlWnd::GetItemCount(bool bAddRuler)
+{
+    if (MainFrameClosing())
+        return 0;
+    vd::stListGeometry g = Geometry();
+    g.rulerHeight = RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0;
+    return vd::ItemCountFromRange(g, m_scrollInfo, m_i64TotalCount, bAddRuler);
+}
+
+void CListCtrlWnd::SetWasScrollVisible(bool bAddRuler, int iSet)
+{
+    m_bWasScrollvisible = iSet < 0 ? GetItemCount(bAddRuler) >= m_nCountPerPage : iSet > 0;
+}
+
+// ---- scroll emulation ----
+
+void CListCtrlWnd::RefreshScrollRecord(int nBar, tagSCROLLINFO& info)
+{
+    if (m_i64TotalCount > 0 || nBar == wxHORIZONTAL) {
+        m_scrollInfo.nPos = GetScrollPos(nBar);
+        m_scrollInfo.nMax = GetScrollRange(nBar);
+    } else {
+        m_scrollInfo.nPos = m_scrollInfo.nMax = 0;
+    }
+    m_scrollInfo.nPage = static_cast<unsigned>(std::max(GetScrollThumb(nBar), 0));
+    info = m_scrollInfo;
+}
+
+int CListCtrlWnd::GetScrollInfo(int nBar, tagSCROLLINFO* lpScrollInfo, unsigned)
+{
+    if (!lpScrollInfo || MainFrameClosing())
+        return 0;
+    RefreshScrollRecord(nBar, *lpScrollInfo);
+    return 1;
+}
+
+int CListCtrlWnd::SetScrollInfo(int nBar, tagSCROLLINFO* lpScrollInfo)
+{
+    if (!lpScrollInfo)
+        return 0;
+    m_scrollInfo = *lpScrollInfo;
+    if (nBar != wxVERTICAL)
+        SetScrollbar(nBar, lpScrollInfo->nPos, static_cast<int>(lpScrollInfo->nPage), lpScrollInfo->nMax, true);
+    else if (m_nItemHeight >= 1)
+        SetScrollbar(wxVERTICAL, lpScrollInfo->nPos, GetSize().GetHeight() / m_nItemHeight, lpScrollInfo->nMax, true);
+    return 1;
+}
+
+int CListCtrlWnd::GetScrollPosNew(unsigned nScrollID, long long& nScrollPos)
+{
+    if (MainFrameClosing())
+        return 0;
+    tagSCROLLINFO info;
+    RefreshScrollRecord(static_cast<int>(nScrollID), info);
+    nScrollPos = info.nPos;
+    return 1;
+}
+
+int CListCtrlWnd::GetTopIndex()
+{
+    long long pos = 0;
+    return GetScrollPosNew(wxVERTICAL, pos) ? static_cast<int>(pos) : 0;
+}
+
+int CListCtrlWnd::Scroll(int nBar, wxSize target)
+{
+    if (MainFrameClosing())
+        return 1;
+    tagSCROLLINFO info;
+    RefreshScrollRecord(nBar, info);
+    info.nPos = info.nTrackPos = target.GetHeight();
+    SetScrollPos(wxVERTICAL, info.nPos, true);
+    m_scrollInfo = info;
+    Refresh();
+    return 1;
+}
+
+int CListCtrlWnd::EnsureVisible(int nItem, int bCenter, int iCenterFlag)
+{
+    if (nItem < 0 || m_nItemHeight == 0 || MainFrameClosing())
+        return 0;
+    tagSCROLLINFO info{28, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    RefreshScrollRecord(wxVERTICAL, info);
+    // The live bar position is the top row; the record's track position can lag behind a thumb drag.
+    int top = info.nPos;
+    int newTop = vd::EnsureVisibleTop(Geometry(), info, top, nItem, bCenter, iCenterFlag);
+    if (newTop < 0)
+        return 1;
+    info.nTrackPos = info.nPos = newTop;
+    SetScrollPos(wxVERTICAL, newTop, true);
+    m_scrollInfo = info;
+    Refresh();
+    return 1;
+}
+
+void CListCtrlWnd::EnsureVisibleCursor(int nLinePos, int)
+{
+    int row = nLinePos;
+    if (!IsItemVisible(row) && nLinePos >= 0 && m_nItemHeight > 0)
+        EnsureVisible(nLinePos, 1, 0);
+}
+
+int CListCtrlWnd::IsItemVisible(int& nItem)
+{
+    long long top = 0;
+    GetScrollPosNew(wxVERTICAL, top);
+    if (!vd::IsRowVisible(Geometry(), static_cast<int>(top), nItem))
+        return 0;
+    nItem -= static_cast<int>(top);
+    return 1;
+}
+
+// ---- geometry ----
+
+void CListCtrlWnd::vdGetClientRect(tagRECTVDX& rect)
+{
+    wxPoint origin = GetClientAreaOrigin();
+    wxSize size = GetClientSize();
+    rect.left = origin.x;
+    rect.top = origin.y;
+    rect.right = rect.left + size.GetWidth() - 1;
+    rect.bottom = rect.top + size.GetHeight() - 1;
+}
+
+int CListCtrlWnd::GetRulerHeight() const { return m_btFrameID <= 2 && RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0; }
+
+int CListCtrlWnd::GetItemRect(int nItem, tagRECTVDX* rect, unsigned)
+{
+    if (nItem < 0 || m_nItemHeight < 0 || !rect)
+        return 0;
+    int onScreen = nItem;
+    IsItemVisible(onScreen);
+    rect->left = 0;
+    rect->right = GetClientSize().GetWidth();
+    rect->top = static_cast<std::int64_t>(m_nItemHeight) * onScreen + GetRulerHeight();
+    rect->bottom = rect->top + m_nItemHeight;
+    return 1;
+}
+
+int CListCtrlWnd::GetItemRect(int nItem, wxRect* rect, unsigned nCode)
+{
+    tagRECTVDX r;
+    if (!rect || !GetItemRect(nItem, &r, nCode))
+        return 0;
+    *rect = wxRect(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left),
+                   static_cast<int>(r.bottom - r.top));
+    return 1;
+}
+
+int CListCtrlWnd::SubItemHitTest(vdxtagLVHITTESTINFO* info)
+{
+    if (!info || m_nItemHeight == 0)
+        return 0;
+    int row = vd::HitTestRow(Geometry(), info->pt.y, GetTopIndex(), m_i64TotalCount);
+    info->iItem = row;
+    info->flags = row == m_nSelectedLine ? 3 : 0;
+    info->iSubItem = 0;
+    return row;
+}
+
+int CListCtrlWnd::GetColumnWidth(int nCol) const
+{
+    switch (nCol) {
+    case 0: return m_nColWidth0;
+    case 1: return m_nColWidth1;
+    case 2: return m_nColWidth2;
+    case -1: return m_nColWidth0 + m_nColWidth1 + m_nColWidth2;
+    default: return 0;
+    }
+}
+
+int CListCtrlWnd::SetColumnWidth(int nCol, int cx)
+{
+    cx = std::max(cx, 0);
+    switch (nCol) {
+    case 0: m_nColWidth0 = cx; return 1;
+    case 1: m_nColWidth1 = cx; return 1;
+    case 2: m_nColWidth2 = cx; return 1;
+    default: return 0;
+    }
+}
+
+int CListCtrlWnd::GetColumn(int nCol, vdxtagLVCOLUMNW* col) const
+{
+    if (!col || nCol < 0 || nCol > 2)
+        return 0;
+    col->cx = GetColumnWidth(nCol);
+    return 1;
+}
+
+// ---- repainting and capture ----
+
+bool CListCtrlWnd::RedrawWindow(const wxRect* lprcUpdate, void*, unsigned flags)
+{
+    bool erase = (flags & 0x200) == 0x200;
+    if (lprcUpdate)
+        RefreshRect(*lprcUpdate, erase);
+    else
+        Refresh(erase);
+    return true;
+}
+
+void CListCtrlWnd::RedrawItems(int nFrom, int nTo)
+{
+    if (nTo < nFrom || nFrom < 0 || m_nItemHeight <= 0)
+        return;
+    for (int row = nFrom; row <= nTo; ++row)
+        InvalidateItem(row);
+}
+
+void CListCtrlWnd::OnInvalidateItem(wxCommandEvent& event)
+{
+    auto* params = static_cast<stPostMessageParams*>(event.GetClientData());
+    if (!params)
+        return;
+    const std::uint64_t flags = params->wParam;
+    delete params;
+    event.SetClientData(nullptr);
+    if (flags & 16) {
+        Show(false);
+    } else {
+        if (flags & 8)
+            Show(true);
+        if (!(flags & 1))
+            Layout();
+        if (!(flags & 4))
+            Refresh(true);
+        if (!(flags & 2))
+            Update();
+    }
+    if (flags & 32)
+        DrawItems();
+}
+
+void CListCtrlWnd::ListSetCapture()
+{
+    if (!HasCapture())
+        CaptureMouse();
+    m_bCaptured = 1;
+}
+
+void CListCtrlWnd::ListReleaseCapture()
+{
+    if (HasCapture())
+        ReleaseMouse();
+    m_bCaptured = 0;
+}
+
+// ---- row states ----
+
+int CListCtrlWnd::SetItemState(int nItem, unsigned nState, unsigned, int bRedraw)
+{
+    int row = 0;
+    int done = m_rowStates.SetItemState(nItem, nState, m_i64TotalCount, &row);
+    if (done && bRedraw)
+        InvalidateItem(row);
+    return done;
+}
+
+int CListCtrlWnd::GetItem(vdxtagLVITEMW* item) const
+{
+    if (!item)
+        return 0;
+    item->state = m_rowStates.GetItemState(item->iItem);
+    return 1;
+}
+
+void CListCtrlWnd::focus_and_deselect()
+{
+    SetFocus();
+    m_rowStates.RemoveSelected();
+}
+
+void CListCtrlWnd::TestSelection(wxPoint pt, int bRedraw, int nItem)
+{
+    bool control = wxGetKeyState(WXK_CONTROL);
+    bool shift = wxGetKeyState(WXK_SHIFT);
+    int row = nItem;
+    if (row < 0) {
+        vdxtagLVHITTESTINFO hit;
+        hit.pt = wxPoint(0, pt.y);
+        row = m_nItemHeight > 0 ? SubItemHitTest(&hit) : -1;
+    }
+    ApplyClick(row, control, shift, bRedraw);
+}
+
+void CListCtrlWnd::ApplyClick(int row, bool bControl, bool bShift, int bRedraw)
+{
+    if (row < 0)
+        return;
+    stRowSpan span = m_rowStates.Click(row, bControl, bShift, m_i64TotalCount);
+    if (bRedraw && !span.Empty())
+        RedrawItems(span.from, span.to);
+}
+
+int CListCtrlWnd::CalculateNewSelectedLine(int operation, int& lineNumberOut)
+{
+    bool had = !m_rowStates.Empty();
+    int result = m_rowStates.CalculateNewSelectedLine(operation, lineNumberOut, m_i64TotalCount, m_nCountPerPage);
+    if (had)
+        Refresh();
+    return result;
+}
+
+// ---- fonts, measuring and drawing ----
+
+void CListCtrlWnd::SetFontNew(const wxFont& lfFont, int)
+{
+    if (!m_DC || !m_DC->IsOk())
+        return;
+    if (m_btFrameID == 3 || m_btFrameID == 4) {
+        m_nItemHeight = m_iDiffMapRowHeight;
+    } else {
+        SetFont(lfFont);
+        int w = 0, h = 0;
+        GetTextExtent(wxT("A"), &w, &h);
+        m_nItemHeight = std::max(h, m_nControlID == kGitPaneListId ? 22 : 18);
+        SetMinSize(wxSize(-1, h + 4));
+    }
+    m_nItemHeight = std::abs(m_nItemHeight);
+    SetFont(lfFont);
+    m_fontNew = lfFont;
+    // Widths measured in another font are another font's: the cache keeps each font apart.
+    m_fontKey = lfFont.GetNativeFontInfoDesc().ToStdString();
+    UpdateCountPerPage();
+    m_dbSymbolWidth = 0;
+    m_dbSymbolWidth = GetStringWidthW(vd::kAverageWidthSample, vd::kAverageWidthSampleLength) /
+                      static_cast<double>(vd::kAverageWidthSampleLength);
+    if (m_btFrameID <= 2) {
+        m_ColumnRulerDrawData.iRulerHeight = static_cast<int>(lfFont.GetPixelSize().GetHeight() * 0.85);
+        wxFont ruler = lfFont;
+        ruler.SetWeight(wxFONTWEIGHT_BOLD);
+        ruler.SetPointSize(std::max(1, static_cast<int>(lfFont.GetPointSize() * 0.75)));
+        m_ColumnRulerDrawData.lfRulerFont = ruler;
+        m_ColumnRulerDrawData.bDisplayColumnRuler = vdConfig::Instance()->DisplayColumnRuler();
+    }
+}
+
+void CListCtrlWnd::DrawItems()
+{
+    m_bDoPaint = true;
+    delete m_DC;
+    m_DC = new wxClientDC(this);
+    m_DC->SetPen(*wxTRANSPARENT_PEN);
+    m_DC->SetFont(GetFont());
+    m_DC->GetTextExtent(wxT("A"), &m_FontWidth, &m_FontHeight);
+    Refresh();
+}
+
+int CListCtrlWnd::GetStringWidth(const wchar_t* text)
+{
+    if (!text)
+        return 0;
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    return dc.GetTextExtent(wxString(text)).GetWidth();
+}
+
+int CListCtrlWnd::GetStringWidthW(const wchar_t* pwStr, size_t nLength)
+{
+    if (!pwStr || nLength == 0)
+        return 0;
+    std::size_t length = std::wcslen(pwStr);
+    wxString text(pwStr, std::min(length, nLength));
+    int width = GetTextExtent(text).GetWidth();
+    if (width <= 0)
+        width = static_cast<int>(nLength * std::ceil(m_dbSymbolWidth));
+    return width;
+}
+
+int CListCtrlWnd::GetCharWidthW(const wxString& text)
+{
+    int width = GetTextExtent(text).GetWidth();
+    return width > 0 ? width : static_cast<int>(std::ceil(m_dbSymbolWidth));
+}
+
+double CListCtrlWnd::GetGlyphWidth(wchar_t ch, int tabLength)
+{
+    unsigned code = static_cast<unsigned>(ch);
+    double width = TextCharsWidths().GetCodePointWidth(m_fontKey, tabLength, code);
+    if (width > 0)
+        return width;
+    // A tab is measured as tab length + 1 blanks.
+    wxString sample = code == CCharsWidths::kTab ? wxString(' ', static_cast<size_t>(std::max(tabLength, 0) + 1)) : wxString(ch);
+    width = GetCharWidthW(sample);
+    TextCharsWidths().SetCharWidth(m_fontKey, tabLength, width, code);
+    return width;
+}
+
+void CListCtrlWnd::DrawText(wxRect rect, const wxString& text)
+{
+    if (m_DC)
+        m_DC->DrawText(text, rect.GetTopLeft());
+}

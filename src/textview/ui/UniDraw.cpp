@@ -1,0 +1,386 @@
+// Painting one text row: colour decision, gutter, ruler, intra-line segments, selection and caret.
+#include "textview/ui/UniDraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "foundation/display/UiScale.h"
+#include "foundation/ui/RectDrawing.h"
+#include "model/HighlightResult.h"
+#include "textview/ui/ListCtrlWnd.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+using kortaThemes::wxCol;
+
+namespace {
+
+// Without a theme the active line is light yellow and aligned gutters light blue.
+const wxColour kActiveLineFallback(255, 255, 170);
+
+const kortaThemes::Theme* CurrentTheme()
+{
+    const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
+    return library ? library->GetCurrent(false) : nullptr;
+}
+
+void Fill(wxDC& dc, const tagRECTVDX& r, const wxColour& colour, wxBrushStyle style = wxBRUSHSTYLE_SOLID)
+{
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour, style));
+    dc.DrawRectangle(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left + 1),
+                     static_cast<int>(r.bottom - r.top + 1));
+}
+
+void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxColour& colour)
+{
+    int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
+    if (right <= left)
+        return;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(left, static_cast<int>(row.top), right - left, static_cast<int>(row.bottom - row.top + 1));
+}
+
+} // namespace
+
+wxColour RowBackground(const kortaThemes::Compare& c, vd::RowColourId id)
+{
+    const auto& t = c.textCompare;
+    switch (id) {
+    case vd::ROWCLR_DIFF: return wxCol(t.differenceText.bg_);
+    case vd::ROWCLR_NAV12: return wxCol(t.mergeBlockHeader12.bg_);
+    case vd::ROWCLR_NAV23: return wxCol(t.mergeBlockHeader23.bg_);
+    case vd::ROWCLR_MERGED: return wxCol(t.mergedBlockBackground);
+    case vd::ROWCLR_MATCH:
+    default: return wxCol(t.matchText.bg_);
+    }
+}
+
+wxColour RowForeground(const kortaThemes::Compare& c, vd::RowColourId id)
+{
+    const auto& t = c.textCompare;
+    switch (id) {
+    case vd::ROWCLR_DIFF: return wxCol(t.differenceText.fg_);
+    case vd::ROWCLR_NAV12: return wxCol(t.mergeBlockHeader12.fg_);
+    case vd::ROWCLR_NAV23: return wxCol(t.mergeBlockHeader23.fg_);
+    case vd::ROWCLR_MERGED:
+    case vd::ROWCLR_MATCH:
+    default: return wxCol(t.matchText.fg_);
+    }
+}
+
+void CVDUniDraw::GetAddVariables(CListCtrlWnd* pListCtrl)
+{
+    m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+    if (!pListCtrl || !m_state)
+        return;
+    switch (pListCtrl->GetFrameID()) {
+    case 0: m_b_Frame1 = true; break;
+    case 1: m_b_Frame2 = true; break;
+    case 2: m_b_Frame3 = m_state->threeWay; break;
+    default: break;
+    }
+}
+
+double CVDUniDraw::TextX(int sourceIndex) const { return m_originX + m_buf.positions.PixelOfSource(m_buf.line, sourceIndex); }
+
+void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
+                                         const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev,
+                                         bool& bIsNavigation)
+{
+    vd::stRowColourInput in;
+    in.pane = Pane();
+    in.showFilter = m_state->showFilter;
+    in.viewMode = m_state->viewMode;
+    in.gradientMode = m_state->threeWay && m_state->file1 && m_state->file2 && m_state->file3;
+    in.emptyLines = m_state->emptyLines;
+    in.relationLines = m_state->relationLines;
+    in.compareNothing12 = !(m_state->file1 && m_state->file2);
+    in.compareNothing23 = !(m_state->threeWay && m_state->file2 && m_state->file3);
+    in.nDiff11 = row.nDiff11;
+    in.nDiff12 = row.nDiff21;
+    in.nDiff23 = row.nDiff23;
+    in.nDiff33 = row.nDiff33;
+    in.item = nItem;
+    in.diffPos1_12 = m_state->diffPos1_12;
+    in.diffPos2_12 = m_state->diffPos2_12;
+    in.diffPos1_23 = m_state->diffPos1_23;
+    in.diffPos2_23 = m_state->diffPos2_23;
+    vd::stRowFill fill = vd::ChooseTextRowColours(in);
+    if (fill.style == vd::ROWFILL_NONE)
+        return;
+    if (fill.style == vd::ROWFILL_GRADIENT) {
+        wxRect r(static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left + 1),
+                 static_cast<int>(rect.bottom - rect.top));
+        dc.GradientFillLinear(r, RowBackground(c, fill.background), RowBackground(c, fill.gradientTo), wxRIGHT);
+    } else if (fill.style == vd::ROWFILL_HATCH) {
+        // The hatch lines over the row colour.
+        Fill(dc, rect, RowBackground(c, vd::ROWCLR_MATCH));
+        Fill(dc, rect, RowBackground(c, fill.background), wxBRUSHSTYLE_VERTICAL_HATCH);
+    } else {
+        Fill(dc, rect, RowBackground(c, fill.background));
+    }
+    clrTextPrev = RowForeground(c, fill.text);
+    if (fill.navigation)
+        bIsNavigation = true;
+}
+
+bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth)
+{
+    if (!m_state->showLineNumbers)
+        return false;
+    wchar_t number[12];
+    vd::LineNumberText(vd::OwnState(row), row.realLine, false, 0, false, number);
+    rcLabel.left += 2;
+    rcLabel.right += 2;
+    if (number[0])
+        dc.DrawText(wxString(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+    rcLabel.left += nNumWidth;
+    rcLabel.right += nNumWidth;
+    return true;
+}
+
+bool CVDUniDraw::drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
+                                        const vd::stTextRowData& row, int nDiffWidth)
+{
+    if (!m_state->diffIndicator)
+        return false;
+    dc.SetTextForeground(wxCol(c.textCompare.matchText.fg_));
+    const bool firstPair = row.table < 2;
+    const wchar_t* text = firstPair ? vd::DiffIndicatorText(row.nDiff11, row.nDiff21)
+                                    : vd::DiffIndicatorText(row.nDiff23, row.nDiff33);
+    // The middle pane draws no indicator text, yet keeps the column.
+    if (m_state->showFilter != 2 && text[0] && !m_b_Frame2)
+        dc.DrawText(wxString(text), static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
+    rcLabel.left += nDiffWidth;
+    rcLabel.right += nDiffWidth;
+    return true;
+}
+
+void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns)
+{
+    const int height = pListCtrl ? pListCtrl->GetRulerHeight() : 0;
+    if (height <= 0)
+        return;
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(CurrentTheme());
+    const wxColour bg = wxCol(c.textCompare.lineNumberPair.bg_), fg = wxCol(c.textCompare.lineNumberPair.fg_);
+    const int width = pListCtrl->GetClientSize().GetWidth();
+    tagRECTVDX r{0, 0, width - 1, height - 1};
+    pListCtrl->GetRulerDrawData().rctRuler = r;
+    Fill(dc, r, bg);
+    dc.SetPen(wxPen(fg, static_cast<int>(vd::VDScale(1))));
+    dc.DrawLine(1, height - 1, width, height - 1);
+    dc.SetFont(pListCtrl->GetRulerDrawData().lfRulerFont);
+    dc.SetTextForeground(fg);
+    const double step = std::max(1.0, std::floor(pListCtrl->GetCtrlCharWidth()));
+    const int bottom = height - 1;
+    const int t = static_cast<int>(bottom - bottom / 2.5), m = bottom - bottom / 2;
+    int x0 = gutterWidth + (gutterWidth > 0 ? 7 : 0) + 1;
+    int column = scrollColumns;
+    for (double x = x0; x < width; x += step, ++column) {
+        int xi = static_cast<int>(x);
+        if (column % 10 == 0) {
+            wxString label = wxString::Format(wxT("%d"), column);
+            wxSize size = dc.GetTextExtent(label);
+            dc.DrawText(label, xi - size.GetWidth() / 2, m - static_cast<int>(size.GetHeight() / 1.5));
+            dc.DrawLine(xi, bottom - t / 2, xi, bottom);
+        } else {
+            dc.DrawLine(xi, column % 5 == 0 ? m : t, xi, bottom);
+        }
+    }
+    dc.SetFont(pListCtrl->GetFont());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+}
+
+void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
+{
+    const std::wstring& text = m_buf.line.Text();
+    from = std::clamp(from, 0, static_cast<int>(text.size()));
+    to = std::clamp(to, from, static_cast<int>(text.size()));
+    if (to <= from)
+        return;
+    m_buf.run.assign(text.data() + from, static_cast<std::size_t>(to - from));
+    dc.DrawText(m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
+}
+
+void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
+                          bool selectedRow, const wxColour& textColour, const stSelDrawParams* pSel, int scrollColumns)
+{
+    const vd::CDisplayLine& line = m_buf.line;
+    const int y = static_cast<int>(cell.top);
+    const int firstShown = std::max(scrollColumns, 0);
+    m_originX = static_cast<double>(cell.left) - m_buf.positions.PixelOfDisplay(firstShown);
+    const int total = line.SourceCount();
+
+    bool marks = vd::RowQualifiesForCharHighlighting(*m_state, row);
+    CHighlightResult ranges(m_state->threeWay ? 4 : 3, 0);
+    change_info_hl* chain = nullptr;
+    if (marks && vd::LoadRowRanges(*m_state, row, ranges) > 0)
+        chain = ranges.GetList();
+    const bool side0 = row.table == 0 || row.table == 2;
+    if (marks)
+        vd::CutRowSegments(chain, side0, total, vd::OwnState(row) == 1 && !chain, m_buf.segments);
+    else
+        m_buf.segments.assign(1, {0, total, vd::SEGMENT_MATCH});
+
+    const auto& t = c.textCompare;
+    const wxColour common = wxCol(m_state->threeWay ? t.commonText123 : t.commonText12);
+    for (std::size_t i = 0; i < m_buf.segments.size(); ++i) {
+        const vd::stRowSegment& s = m_buf.segments[i];
+        const int from = std::max(line.DisplayStart(s.from), firstShown), to = line.DisplayStart(s.to);
+        if (to <= from)
+            continue;
+        wxColour fg = textColour;
+        if (marks) {
+            const bool diff = s.kind == vd::SEGMENT_DIFF;
+            fg = diff ? wxCol(t.differenceText.fg_) : common;
+            if (m_state->diffBackground && !selectedRow) {
+                double x0 = m_originX + m_buf.positions.PixelOfDisplay(from);
+                double x1 = i + 1 == m_buf.segments.size() ? static_cast<double>(cell.right + 1)
+                                                           : m_originX + m_buf.positions.PixelOfDisplay(to);
+                FillSpan(dc, x0, x1, cell, wxCol(diff ? t.differenceText.bg_ : t.matchText.bg_));
+            }
+        }
+        dc.SetTextForeground(fg);
+        DrawRun(dc, from, to, m_originX, y);
+    }
+
+    // The selection is painted over the text in the system highlight colours.
+    if (pSel && pSel->nStartPos >= 0 && pSel->nEndPos >= pSel->nStartPos) {
+        int selEnd = std::min(pSel->nEndPos, total);
+        // A selection that ends on the shown terminator mark stops before it.
+        if (m_state->display.showLT && selEnd == total && total > 0) {
+            wchar_t last = line.Text().empty() ? 0 : line.Text().back();
+            if (last == vd::kCrLfMark || last == vd::kCrOnlyMark || last == vd::kLfOnlyMark)
+                --selEnd;
+        }
+        const int from = std::max(line.DisplayStart(pSel->nStartPos), firstShown), to = line.DisplayStart(selEnd);
+        if (to > from) {
+            FillSpan(dc, m_originX + m_buf.positions.PixelOfDisplay(from), m_originX + m_buf.positions.PixelOfDisplay(to),
+                     cell, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+            DrawRun(dc, from, to, m_originX, y);
+        }
+        if (pSel->btDrawCursorState && pSel->bDrawCursor) {
+            double x = pSel->btDrawCursorState == 1 ? TextX(pSel->nStartPos)
+                       : pSel->btDrawCursorState == 2 ? TextX(selEnd)
+                                                      : static_cast<double>(pSel->nCursorPos);
+            int xi = static_cast<int>(std::lround(x));
+            FillSpan(dc, xi - 1, xi + 1, cell, pSel->clrCursor);
+        }
+    }
+    dc.SetTextForeground(textColour);
+}
+
+bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
+                                const stSelDrawParams* pSel, int scrollColumns)
+{
+    if (!m_state || !m_state->mtw || !dis || !dis->hDC || !pListCtrl)
+        return false;
+    GetAddVariables(pListCtrl);
+    const int pane = Pane();
+    if (pane == 0)
+        return false;
+    const kortaThemes::Theme* theme = CurrentTheme();
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(theme);
+    const wxColour activeLine = theme ? wxCol(c.textCompare.activeLine.bg_) : kActiveLineFallback;
+    wxDC& dc = *dis->hDC;
+    const int nItem = static_cast<int>(dis->itemID);
+    const tagRECTVDX rcItem = dis->rcItem;
+
+    vd::stTextRowData row;
+    if (!vd::ReadTextRow(*m_state, pane, nItem, row) && row.table < 0)
+        return false;
+
+    const bool onScreen = btMode == 0;
+    vdxtagLVITEMW item;
+    item.iItem = nItem;
+    pListCtrl->GetItem(&item);
+    const bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
+    const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
+    const int diffWidth = m_state->diffIndicator ? pListCtrl->GetColumnWidth(1) : 0;
+
+    wxColour clrTextPrev = RowForeground(c, vd::ROWCLR_MATCH);
+    bool navigation = false;
+    tagRECTVDX gutter = rcItem;
+    gutter.right = gutter.left + numWidth + diffWidth - 1;
+    if (selectedRow) {
+        // The selected row is the active line, or the current difference when it is one.
+        const bool current = m_state->viewMode == 1
+                                 ? (nItem == m_state->diffPos1_12 - 1 || nItem + 1 == m_state->diffPos2_12)
+                                 : (nItem == m_state->diffPos2_23 - 1 || nItem == m_state->diffPos1_23);
+        navigation = current;
+        Fill(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
+                                 : activeLine);
+    } else {
+        drawitem_SetLineBkColor(c, dc, rcItem, row, nItem, clrTextPrev, navigation);
+        if (row.edited || row.inserted)
+            Fill(dc, rcItem, wxCol(c.textCompare.editedBlockBackground));
+    }
+    if (numWidth > 0) {
+        tagRECTVDX numbers = rcItem;
+        numbers.right = numbers.left + numWidth - 1;
+        Fill(dc, numbers, wxCol(c.textCompare.lineNumberPair.bg_));
+    }
+    if (diffWidth > 0) {
+        tagRECTVDX marks = rcItem;
+        marks.left += numWidth;
+        marks.right = marks.left + diffWidth - 1;
+        Fill(dc, marks, selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
+                                    : wxCol(c.textCompare.lineNumberPair.bg_));
+    }
+
+    tagRECTVDX label = rcItem;
+    dc.SetFont(pListCtrl->GetFont());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(wxCol(c.textCompare.lineNumberPair.fg_));
+    label.right = label.left;
+    bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth);
+    if (drewNumber)
+        label.left -= 2; // the number's own indent is not part of the columns
+    bool drewMark = drawitem_diffIndicator(c, dc, label, row, diffWidth);
+
+    tagRECTVDX cell = rcItem;
+    cell.left = numWidth + diffWidth + ((drewNumber || drewMark) ? 5 : 0);
+    if (pListCtrl->GetColumnWidth(2) > 0)
+        cell.right = std::min<std::int64_t>(cell.right, cell.left + pListCtrl->GetColumnWidth(2));
+
+    wxColour textColour = clrTextPrev;
+    if (selectedRow) {
+        const bool differs = m_state->viewMode == 1 ? (row.nDiff11 || row.nDiff21) : (row.nDiff23 || row.nDiff33);
+        textColour = RowForeground(c, differs ? vd::ROWCLR_DIFF : vd::ROWCLR_MATCH);
+    }
+
+    // Only the shown part of the line is formatted: the scrolled-out columns, the pane's width in characters
+    // and room for tabs widening what follows.
+    const double average = std::max(pListCtrl->GetCtrlCharWidth(), 1.0);
+    const int paneChars = static_cast<int>((cell.right - cell.left + 1) / average) + 1;
+    const int tabRoom = std::max(m_state->display.tabLength, 1);
+    vd::stDisplayOptions options = m_state->display;
+    options.endLineType = row.endLineType;
+    m_buf.line.Format(row.text, row.length, options, std::max(scrollColumns, 0) + paneChars * 2 + tabRoom);
+    const int tabLength = m_state->display.tabLength;
+    m_buf.positions.Measure(m_buf.line, [pListCtrl, tabLength](wchar_t ch) { return pListCtrl->GetGlyphWidth(ch, tabLength); });
+    if (row.text) {
+        wxDCClipper clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
+                                    static_cast<int>(cell.right - cell.left + 1), static_cast<int>(cell.bottom - cell.top + 1)));
+        DrawText(c, dc, cell, row, selectedRow, textColour, onScreen ? pSel : nullptr, scrollColumns);
+    } else {
+        m_originX = static_cast<double>(cell.left);
+    }
+
+    if (onScreen && (item.state & LVIS_FOCUSED) && wxWindow::FindFocus() == pListCtrl) {
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(clrTextPrev));
+        dc.DrawRectangle(static_cast<int>(rcItem.left), static_cast<int>(rcItem.top),
+                         static_cast<int>(rcItem.right - rcItem.left + 1), static_cast<int>(rcItem.bottom - rcItem.top));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+    }
+    (void)navigation;
+    return true;
+}

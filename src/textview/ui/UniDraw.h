@@ -1,0 +1,89 @@
+// The row painter of the text panes: background and text colours by line state, the gutter with line numbers
+// and difference indicators, the column ruler, intra-line marks, the selection and the caret.
+#pragma once
+
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/string.h>
+
+#include "textview/CharPositions.h"
+#include "textview/DisplayLine.h"
+#include "textview/RowColours.h"
+#include "textview/RowSegments.h"
+#include "textview/TextRow.h"
+#include "textview/ui/ListCtrlRecords.h"
+
+class CListCtrlWnd;
+
+namespace kortaThemes {
+class Compare;
+}
+
+// The selection and caret of one row (source characters of the line, end exclusive).
+struct stSelDrawParams {
+    int nStartPos = -1;
+    int nEndPos = -1;
+    int iActiveCell = -1;
+    unsigned char btDrawCursorState = 0; // 0 none, 1 at the start, 2 at the end, 3 at nCursorPos pixels
+    wxColour clrCursor = *wxBLACK;
+    int nCursorPos = 0;
+    unsigned char btDrawn = 0;
+    int nAddedTabSpaces = 0;
+    bool bDrawCursor = false;
+    bool bDrawRuler = false;
+};
+
+// Buffers a list keeps for its painters, so that painting a page allocates nothing per row once lines
+// stop growing.
+struct stRowPaintBuffers {
+    vd::CDisplayLine line;
+    vd::CCharPositions positions;
+    std::vector<vd::stRowSegment> segments;
+    wxString run;
+};
+
+// The theme colours of a row colour id: background and foreground (the merged block has no foreground of its own).
+wxColour RowBackground(const kortaThemes::Compare& c, vd::RowColourId id);
+wxColour RowForeground(const kortaThemes::Compare& c, vd::RowColourId id);
+
+class CVDUniDraw {
+public:
+    CVDUniDraw(const vd::stTextPaneState* state, stRowPaintBuffers& buffers) : m_state(state), m_buf(buffers) {}
+    virtual ~CVDUniDraw() = default;
+
+    // Role flags from the list's frame number.
+    void GetAddVariables(CListCtrlWnd* pListCtrl);
+
+    // Paints one text row into dis->rcItem; scrollColumns shown columns are scrolled out on the left. Returns
+    // false when nothing was painted (no data, no such pane).
+    bool drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
+                        const stSelDrawParams* pSel, int scrollColumns);
+    // The column ruler in the list's ruler band, its columns counted from the first shown one.
+    void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
+
+    // The colour decision: fills the rectangle and gives the text colour.
+    void drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
+                                 const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev, bool& bIsNavigation);
+    // The line number at the label's left; moves the label past the number column. True when numbers are shown.
+    bool drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth);
+    // The pair's indicator ("*", "<!", "!>", "!!"); moves the label past the indicator column.
+    bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
+                                const vd::stTextRowData& row, int nDiffWidth);
+
+    // The x of a source character of the row last painted, relative to the text cell's left edge.
+    double TextX(int sourceIndex) const;
+
+    bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
+
+private:
+    int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
+    // Draws the shown characters [from, to) at their measured places.
+    void DrawRun(wxDC& dc, int from, int to, double originX, int y);
+    void DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
+                  bool selectedRow, const wxColour& textColour, const stSelDrawParams* pSel, int scrollColumns);
+
+    const vd::stTextPaneState* m_state;
+    stRowPaintBuffers& m_buf;
+    double m_originX = 0; // left of the text cell minus the scrolled-out width
+};

@@ -1,0 +1,58 @@
+// Key classes of the lists and the keypad translation.
+#include <gtest/gtest.h>
+
+#include <wx/defs.h>
+
+#include "textview/ListKeys.h"
+
+TEST(ListKeys, NavigationAndValidKeys)
+{
+    struct Case {
+        int key;
+        bool navigation;
+        int valid;
+    } cases[] = {
+        {WXK_RETURN, true, 0}, {WXK_DELETE, true, 0},  {WXK_BACK, true, 0},     {WXK_END, true, 1},
+        {WXK_HOME, true, 1},   {WXK_LEFT, true, 1},    {WXK_UP, true, 1},       {WXK_RIGHT, true, 1},
+        {WXK_DOWN, true, 1},   {WXK_PAGEUP, true, 1},  {WXK_PAGEDOWN, true, 1}, {WXK_SHIFT, false, 1},
+        {WXK_CONTROL, false, 1}, {WXK_TAB, false, 0},  {'a', false, 0},        {WXK_INSERT, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vd::IsNavigationKey(c.key), c.navigation) << c.key;
+        EXPECT_EQ(vd::IsValidChar(c.key), c.valid) << c.key;
+    }
+}
+
+TEST(ListKeys, KeypadBecomesMainKeys)
+{
+    struct Case {
+        int key;
+        int keyAfter, rawAfter;
+    } cases[] = {
+        {WXK_NUMPAD5, WXK_NUMPAD5, '5'},          // digits change the raw code only
+        {WXK_NUMPAD0, WXK_NUMPAD0, '0'},
+        {WXK_NUMPAD_ENTER, WXK_RETURN, WXK_RETURN},
+        {WXK_NUMPAD_SPACE, ' ', ' '},
+        {WXK_NUMPAD_TAB, '\t', '\t'},
+        {WXK_NUMPAD_F3, WXK_F3, WXK_F3},
+        {WXK_NUMPAD_HOME, WXK_HOME, WXK_HOME},
+        {WXK_NUMPAD_PAGEDOWN, WXK_PAGEDOWN, WXK_PAGEDOWN},
+        {WXK_NUMPAD_END, WXK_END, WXK_END},
+        {WXK_NUMPAD_INSERT, WXK_INSERT, WXK_INSERT},
+        {WXK_NUMPAD_DELETE, WXK_DELETE, WXK_DELETE},
+        {WXK_NUMPAD_SEPARATOR, WXK_SEPARATOR, WXK_SEPARATOR},
+        {WXK_NUMPAD_ADD, WXK_NUMPAD_ADD, '+'},
+        {WXK_NUMPAD_DIVIDE, WXK_NUMPAD_DIVIDE, '/'},
+        {WXK_NUMPAD_DECIMAL, WXK_NUMPAD_DECIMAL, '.'},
+        {WXK_NUMPAD_BEGIN, WXK_NUMPAD_BEGIN, 999}, // left alone
+        {'x', 'x', 999},
+    };
+    for (const Case& c : cases) {
+        ProcessKeyData key;
+        key.m_keyCode = c.key;
+        key.m_rawKeyCode = 999;
+        vd::ConvertKeyPadLinux(key);
+        EXPECT_EQ(key.m_keyCode, c.keyAfter) << c.key;
+        EXPECT_EQ(key.m_rawKeyCode, c.rawAfter) << c.key;
+    }
+}

@@ -1,0 +1,117 @@
+// Rows of a real two-way compare as the panes read them: lines, states, intra-line ranges and gutter texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/HighlightResult.h"
+#include "support/ComparedTextPair.h"
+#include "textview/RowSegments.h"
+#include "textview/TextRow.h"
+
+using namespace vd;
+
+namespace {
+
+stTextPaneState TwoWay(ComparedTextPair& pair)
+{
+    stTextPaneState s;
+    s.mtw = &pair.session.front;
+    s.file1 = s.file2 = true;
+    return s;
+}
+
+} // namespace
+
+TEST(TextRow, ReadsRowsOfARealCompare)
+{
+    ComparedTextPair pair("alpha\nbravo charlie\ndelta\n", "alpha\nbravo CHARLIE\ndelta\necho\n");
+    ASSERT_TRUE(pair.compared);
+    stTextPaneState s = TwoWay(pair);
+
+    struct Case {
+        int pane, row;
+        bool read;
+        std::string text;
+        unsigned realLine;
+        int d11, d21;
+        const wchar_t* indicator;
+        const wchar_t* number;
+        bool marks;
+    } cases[] = {
+        {1, 0, true, "alpha\n", 1, 0, 0, L"", L"1", false},
+        {1, 1, true, "bravo charlie\n", 2, 1, 1, L"*", L"2", true},
+        {2, 1, true, "bravo CHARLIE\n", 2, 1, 1, L"*", L"2", true},
+        {2, 3, true, "echo\n", 4, 2, 1, L"!>", L"4", false},
+        {1, 3, false, "", 0, 2, 1, L"!>", L"", false}, // the filler opposite the added line: no record, states only
+    };
+    for (const Case& c : cases) {
+        stTextRowData r;
+        EXPECT_EQ(ReadTextRow(s, c.pane, c.row, r), c.read) << c.pane << ":" << c.row;
+        EXPECT_EQ(std::string(r.text ? r.text : "", r.length), c.text) << c.pane << ":" << c.row;
+        EXPECT_EQ(r.realLine, c.realLine) << c.pane << ":" << c.row;
+        EXPECT_EQ(r.nDiff11, c.d11) << c.pane << ":" << c.row;
+        EXPECT_EQ(r.nDiff21, c.d21) << c.pane << ":" << c.row;
+        EXPECT_STREQ(DiffIndicatorText(r.nDiff11, r.nDiff21), c.indicator) << c.pane << ":" << c.row;
+        wchar_t number[12];
+        EXPECT_STREQ(LineNumberText(OwnState(r), r.realLine, false, 0, false, number), c.number) << c.pane << ":" << c.row;
+        EXPECT_EQ(RowQualifiesForCharHighlighting(s, r), c.marks) << c.pane << ":" << c.row;
+    }
+
+    stTextRowData none;
+    EXPECT_FALSE(ReadTextRow(s, 3, 0, none)) << "no third file";
+    EXPECT_EQ(none.table, -1);
+    stTextPaneState empty;
+    EXPECT_FALSE(ReadTextRow(empty, 1, 0, none)) << "no compare data";
+}
+
+// The changed word of the changed line is the difference, on both sides, and nothing else is.
+TEST(TextRow, IntraLineRangesOfAChangedLine)
+{
+    ComparedTextPair pair("x = compute(a, b);\n", "x = compute(a, c);\n");
+    ASSERT_TRUE(pair.compared);
+    stTextPaneState s = TwoWay(pair);
+    for (int pane : {1, 2}) {
+        stTextRowData r;
+        ASSERT_TRUE(ReadTextRow(s, pane, 0, r));
+        CHighlightResult ranges(3, 0);
+        ASSERT_GT(LoadRowRanges(s, r, ranges), 0u) << pane;
+        std::vector<stRowSegment> segments;
+        CutRowSegments(ranges.GetList(), pane == 1, 18, false, segments);
+        std::string diff;
+        for (const stRowSegment& seg : segments)
+            if (seg.kind == SEGMENT_DIFF)
+                diff += std::string(r.text + seg.from, r.text + seg.to) + "|";
+        EXPECT_EQ(diff, pane == 1 ? "b|" : "c|") << pane;
+    }
+    s.charHighlighting = false;
+    stTextRowData r;
+    ASSERT_TRUE(ReadTextRow(s, 1, 0, r));
+    EXPECT_FALSE(RowQualifiesForCharHighlighting(s, r)) << "line highlighting mode";
+}
+
+TEST(TextRow, PaneTables)
+{
+    struct Case {
+        bool threeWay, f1, f2, f3;
+        int viewMode;
+        int pane1, pane2, pane3;
+    } cases[] = {
+        {false, true, true, false, 1, 0, 1, -1},
+        {true, true, true, true, 1, 0, 1, 3},
+        {true, true, true, true, 2, 0, 2, 3},
+        {true, false, true, true, 1, -1, 2, 3}, // no file 1: the middle pane shows the 2-3 table
+        {false, true, true, false, 2, 0, -1, -1},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.threeWay = c.threeWay;
+        s.file1 = c.f1;
+        s.file2 = c.f2;
+        s.file3 = c.f3;
+        s.viewMode = c.viewMode;
+        EXPECT_EQ(PaneTable(s, 1), c.pane1);
+        EXPECT_EQ(PaneTable(s, 2), c.pane2);
+        EXPECT_EQ(PaneTable(s, 3), c.pane3);
+    }
+}
