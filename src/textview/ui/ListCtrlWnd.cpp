@@ -390,6 +390,30 @@ void CListCtrlWnd::ListReleaseCapture()
     m_bCaptured = 0;
 }
 
+int CListCtrlWnd::PaintRows(wxDC& dc)
+{
+    if (m_nItemHeight < 1 || m_i64TotalCount <= 0)
+        return 0;
+    const wxSize client = GetClientSize();
+    const int top = GetTopIndex();
+    const int last = static_cast<int>(std::min<long long>(m_i64TotalCount, static_cast<long long>(top) + m_nCountPerPage + 1));
+    vdxtagDRAWITEMSTRUCT dis;
+    dis.CtlType = 2;
+    dis.CtlID = static_cast<unsigned>(m_nControlID);
+    dis.itemAction = 1;
+    dis.hwndItem = this;
+    dis.hDC = &dc;
+    int drawn = 0;
+    int y = GetRulerHeight();
+    for (int row = top; row < last && y < client.GetHeight(); ++row, y += m_nItemHeight) {
+        dis.itemID = static_cast<unsigned>(row);
+        dis.rcItem = tagRECTVDX{0, y, client.GetWidth() - 1, y + m_nItemHeight - 1};
+        DrawItemNew(&dis);
+        ++drawn;
+    }
+    return drawn;
+}
+
 // ---- row states ----
 
 int CListCtrlWnd::SetItemState(int nItem, unsigned nState, unsigned, int bRedraw)

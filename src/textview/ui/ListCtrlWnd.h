@@ -88,6 +88,10 @@ public:
     void ListSetCapture();
     void ListReleaseCapture();
 
+    // Draws the rows on the page from the top row through DrawItemNew, each in its rectangle below the ruler
+    // band; only visible rows are visited. Returns the rows drawn.
+    int PaintRows(wxDC& dc);
+
     // ---- row states ----
     void AddItemToSelectedList(const stEditSelectedItems& item) { m_rowStates.AddItemToSelectedList(item, m_i64TotalCount); }
     int SetItemState(int nItem, unsigned nState, unsigned nMask, int bRedraw);

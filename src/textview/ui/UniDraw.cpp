@@ -21,6 +21,8 @@ namespace {
 
 // Without a theme the active line is light yellow and aligned gutters light blue.
 const wxColour kActiveLineFallback(255, 255, 170);
+// Distance between the lines of a hatched placeholder row.
+constexpr int kHatchStep = 4;
 
 const kortaThemes::Theme* CurrentTheme()
 {
@@ -28,10 +30,10 @@ const kortaThemes::Theme* CurrentTheme()
     return library ? library->GetCurrent(false) : nullptr;
 }
 
-void Fill(wxDC& dc, const tagRECTVDX& r, const wxColour& colour, wxBrushStyle style = wxBRUSHSTYLE_SOLID)
+void Fill(wxDC& dc, const tagRECTVDX& r, const wxColour& colour)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colour, style));
+    dc.SetBrush(wxBrush(colour));
     dc.DrawRectangle(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left + 1),
                      static_cast<int>(r.bottom - r.top + 1));
 }
@@ -119,9 +121,11 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
                  static_cast<int>(rect.bottom - rect.top));
         dc.GradientFillLinear(r, RowBackground(c, fill.background), RowBackground(c, fill.gradientTo), wxRIGHT);
     } else if (fill.style == vd::ROWFILL_HATCH) {
-        // The hatch lines over the row colour.
+        // Vertical hatch lines over the match colour, drawn as one-pixel bars so they stay crisp.
         Fill(dc, rect, RowBackground(c, vd::ROWCLR_MATCH));
-        Fill(dc, rect, RowBackground(c, fill.background), wxBRUSHSTYLE_VERTICAL_HATCH);
+        const wxColour line = RowBackground(c, fill.background);
+        for (std::int64_t x = rect.left; x <= rect.right; x += kHatchStep)
+            Fill(dc, tagRECTVDX{x, rect.top, x, rect.bottom}, line);
     } else {
         Fill(dc, rect, RowBackground(c, fill.background));
     }
