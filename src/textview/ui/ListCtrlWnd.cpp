@@ -23,6 +23,9 @@ bool MainFrameClosing()
     return services && services->m_bWinCloseClicked;
 }
 
+// Copies of a character measured together for its width.
+constexpr std::size_t kGlyphSampleRun = 8;
+
 // Whether the application draws at 150 % or more.
 bool LargeScale() { return korta_util::GetScale() >= 150; }
 
@@ -548,9 +551,15 @@ double CListCtrlWnd::GetGlyphWidth(wchar_t ch, int tabLength)
     double width = TextCharsWidths().GetCodePointWidth(m_fontKey, tabLength, code);
     if (width > 0)
         return width;
-    // A tab is measured as tab length + 1 blanks.
-    wxString sample = code == CCharsWidths::kTab ? wxString(' ', static_cast<size_t>(std::max(tabLength, 0) + 1)) : wxString(ch);
-    width = GetCharWidthW(sample);
+    if (code == CCharsWidths::kTab) {
+        // A tab is measured as tab length + 1 blanks.
+        width = GetCharWidthW(wxString(' ', static_cast<size_t>(std::max(tabLength, 0) + 1)));
+    } else {
+        // A run of copies gives the fractional advance that drawing a run of text uses.
+        width = GetTextExtent(wxString(ch, kGlyphSampleRun)).GetWidth() / static_cast<double>(kGlyphSampleRun);
+        if (width <= 0)
+            width = std::ceil(m_dbSymbolWidth);
+    }
     TextCharsWidths().SetCharWidth(m_fontKey, tabLength, width, code);
     return width;
 }

@@ -30,10 +30,11 @@ const kortaThemes::Theme* CurrentTheme()
     return library ? library->GetCurrent(false) : nullptr;
 }
 
+// Brushes come from the toolkit's list, so filling rows allocates nothing once each colour was used.
 void Fill(wxDC& dc, const tagRECTVDX& r, const wxColour& colour)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colour));
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour));
     dc.DrawRectangle(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left + 1),
                      static_cast<int>(r.bottom - r.top + 1));
 }
@@ -44,7 +45,7 @@ void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxCol
     if (right <= left)
         return;
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(colour));
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour));
     dc.DrawRectangle(left, static_cast<int>(row.top), right - left, static_cast<int>(row.bottom - row.top + 1));
 }
 
@@ -142,8 +143,10 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     vd::LineNumberText(vd::OwnState(row), row.realLine, false, 0, false, number);
     rcLabel.left += 2;
     rcLabel.right += 2;
-    if (number[0])
-        dc.DrawText(wxString(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+    if (number[0]) {
+        m_buf.run.assign(number);
+        dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+    }
     rcLabel.left += nNumWidth;
     rcLabel.right += nNumWidth;
     return true;
@@ -159,8 +162,10 @@ bool CVDUniDraw::drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc,
     const wchar_t* text = firstPair ? vd::DiffIndicatorText(row.nDiff11, row.nDiff21)
                                     : vd::DiffIndicatorText(row.nDiff23, row.nDiff33);
     // The middle pane draws no indicator text, yet keeps the column.
-    if (m_state->showFilter != 2 && text[0] && !m_b_Frame2)
-        dc.DrawText(wxString(text), static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
+    if (m_state->showFilter != 2 && text[0] && !m_b_Frame2) {
+        m_buf.run.assign(text);
+        dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
+    }
     rcLabel.left += nDiffWidth;
     rcLabel.right += nDiffWidth;
     return true;
@@ -380,7 +385,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
 
     if (onScreen && (item.state & LVIS_FOCUSED) && wxWindow::FindFocus() == pListCtrl) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.SetPen(wxPen(clrTextPrev));
+        dc.SetPen(*wxThePenList->FindOrCreatePen(clrTextPrev));
         dc.DrawRectangle(static_cast<int>(rcItem.left), static_cast<int>(rcItem.top),
                          static_cast<int>(rcItem.right - rcItem.left + 1), static_cast<int>(rcItem.bottom - rcItem.top));
         dc.SetPen(*wxTRANSPARENT_PEN);

@@ -1,0 +1,212 @@
+// The text pane list: painting the visible rows, vertical scroll steps and the panes that follow them.
+#include "textview/ui/ListCtrlText3Ex.h"
+
+#include <wx/dcbuffer.h>
+
+#include "textview/VScrollStep.h"
+#include "textview/ui/TextPaneSession.h"
+
+namespace {
+
+int ScrollCode(wxEventType type)
+{
+    if (type == wxEVT_SCROLLWIN_TOP)
+        return vd::VSCROLL_TOP;
+    if (type == wxEVT_SCROLLWIN_BOTTOM)
+        return vd::VSCROLL_BOTTOM;
+    if (type == wxEVT_SCROLLWIN_LINEUP)
+        return vd::VSCROLL_LINE_UP;
+    if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        return vd::VSCROLL_LINE_DOWN;
+    if (type == wxEVT_SCROLLWIN_PAGEUP)
+        return vd::VSCROLL_PAGE_UP;
+    if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        return vd::VSCROLL_PAGE_DOWN;
+    if (type == wxEVT_SCROLLWIN_THUMBTRACK)
+        return vd::VSCROLL_THUMB_TRACK;
+    if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
+        return vd::VSCROLL_THUMB_RELEASE;
+    return vd::VSCROLL_OTHER;
+}
+
+} // namespace
+
+CListCtrlText3Ex::CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                   const wxSize& size, long style)
+    : CListCtrlWnd(2, parent, id, pos, size, style), m_pParentSession(pParentSession)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnResize, this);
+    Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
+    for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                             wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                             wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(wxEventTypeTag<wxScrollWinEvent>(type), &CListCtrlText3Ex::OnVScroll, this);
+    ZeroVariables();
+}
+
+void CListCtrlText3Ex::ZeroVariables()
+{
+    CListCtrlWnd::ZeroVariables();
+    m_nViewMode = m_nActiveView = 1;
+    m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+}
+
+void CListCtrlText3Ex::GetAddVariables()
+{
+    m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+    m_nViewMode = m_nActiveView = 1;
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state)
+        return;
+    m_b_Frame1 = m_btFrameID == 0;
+    m_b_Frame2 = m_btFrameID == 1;
+    m_b_Frame3 = m_btFrameID == 2 && state->threeWay;
+    m_nViewMode = state->viewMode;
+}
+
+int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || !dis)
+        return 0;
+    GetAddVariables();
+    const int pane = Pane();
+    if (pane == 0)
+        return 1;
+    CVDUniDraw painter(state, m_paintBuffers);
+    painter.drawitem_Frame(0, dis, this, m_pParentSession->GetRowSelection(pane, static_cast<int>(dis->itemID)),
+                           m_pParentSession->GetScrollColumns(pane));
+    return 1;
+}
+
+void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetFont(GetFont());
+    m_bDoPaint = false;
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || m_nItemHeight < 1)
+        return;
+    GetAddVariables();
+    if (GetRulerHeight() > 0) {
+        CVDUniDraw painter(state, m_paintBuffers);
+        const int gutter = (state->showLineNumbers ? GetColumnWidth(0) : 0) + (state->diffIndicator ? GetColumnWidth(1) : 0);
+        painter.drawitem_Ruler(dc, this, gutter, Pane() ? m_pParentSession->GetScrollColumns(Pane()) : 0);
+    }
+    PaintRows(dc);
+}
+
+void CListCtrlText3Ex::InvalidateItem(int nItem)
+{
+    int onScreen = nItem;
+    if (nItem < 0 || !m_pParentSession || m_nItemHeight < 1 || !IsItemVisible(onScreen))
+        return;
+    // The toolkit paints only inside paint events: the row's rectangle is refreshed.
+    RefreshRect(wxRect(0, onScreen * m_nItemHeight + GetRulerHeight(), GetClientSize().GetWidth(), m_nItemHeight), false);
+}
+
+void CListCtrlText3Ex::OnResize(wxSizeEvent& event)
+{
+    if (m_nItemHeight > 0)
+        UpdateCountPerPage();
+    event.Skip();
+}
+
+void CListCtrlText3Ex::OnVScroll(wxScrollWinEvent& event)
+{
+    if (event.GetOrientation() != wxVERTICAL)
+        return;
+    OnVScrollAux(static_cast<unsigned>(ScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
+                 nullptr, 0);
+}
+
+void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0)
+        return;
+    const int steps = event.GetWheelRotation() / event.GetWheelDelta();
+    const int lines = std::abs(steps) * std::max(event.GetLinesPerAction(), 1);
+    if (lines > 0)
+        OnVScrollAux(steps < 0 ? vd::VSCROLL_STEP_DOWN : vd::VSCROLL_STEP_UP, static_cast<unsigned>(lines), nullptr, 1);
+}
+
+void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
+{
+    SetFocus();
+    TestSelection(event.GetPosition(), 1, -1);
+    event.Skip();
+}
+
+void CListCtrlText3Ex::OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar*, unsigned char btSpecialMode)
+{
+    if (!m_pParentSession)
+        return;
+    tagSCROLLINFO info;
+    if (!GetScrollInfo(wxVERTICAL, &info, SIF_ALL))
+        return;
+    const int oldTop = m_nPrevTop;
+    vd::stVScrollInput in;
+    in.code = static_cast<int>(nSBCode);
+    in.nPos = static_cast<int>(nPos);
+    in.special = btSpecialMode;
+    in.min = info.nMin;
+    in.max = info.nMax;
+    in.page = static_cast<int>(info.nPage);
+    in.pos = info.nPos;
+    in.countPerPage = m_nCountPerPage;
+    const int p = vd::NewVScrollPosition(in);
+    if (p < 0)
+        return;
+    SetScrollPos(wxVERTICAL, p, true);
+    const int newTop = GetTopIndex();
+    m_nPrevTop = newTop;
+    m_scrollInfo.nTrackPos = newTop;
+    Refresh(false);
+    if (newTop == oldTop && btSpecialMode != 2)
+        return;
+    GetAddVariables();
+    if (Pane())
+        m_pParentSession->SetActivePane(Pane());
+    RedrawOnVScroll(newTop - oldTop, newTop, btSpecialMode);
+}
+
+void CListCtrlText3Ex::FollowTo(CListCtrlText3Ex* other, int top)
+{
+    if (!other || other == this)
+        return;
+    other->Scroll(wxVERTICAL, wxSize(0, top));
+    other->m_nPrevTop = other->GetTopIndex();
+}
+
+void CListCtrlText3Ex::RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode)
+{
+    if (!m_pParentSession || (nUp == 0 && btSpecialMode != 2))
+        return;
+    if (flag3) {
+        flag3 = false;
+        return;
+    }
+    GetAddVariables();
+    if (!Pane() || !m_pParentSession->SyncVerticalScroll())
+        return;
+    flag3 = true;
+    m_bRedraw = 1;
+    // In aligned mode every pane shows the same rows: the others take the same top row.
+    for (int pane = 1; pane <= 3; ++pane)
+        if (pane != Pane())
+            FollowTo(m_pParentSession->GetPaneList(pane), nNewTopItem);
+    flag3 = false;
+}
+
+void CListCtrlText3Ex::SelectSingleLine(unsigned nLine, unsigned, bool, bool)
+{
+    deselect_and_unfocus_all_items();
+    SetItemState(static_cast<int>(nLine), LVIS_FOCUSED | LVIS_SELECTED, 3, 1);
+}

@@ -1,0 +1,48 @@
+// The list window of a text pane: paints its visible rows with the text row painter, scrolls vertically with the
+// clamps of a scroll step and makes the other panes follow in aligned mode.
+#pragma once
+
+#include "textview/ui/ListCtrlWnd.h"
+#include "textview/ui/UniDraw.h"
+
+class TextPaneSession;
+
+// Window ids of the pane lists; frame ids 0 to 2.
+constexpr int kPaneList1Id = 11023;
+constexpr int kPaneList2Id = 11024;
+constexpr int kPaneList3Id = 11025;
+
+class CListCtrlText3Ex : public CListCtrlWnd {
+public:
+    CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* parent, wxWindowID id,
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+
+    void SetVDSession(TextPaneSession* session) { m_pParentSession = session; }
+    void ZeroVariables() override;
+    // The view's role from its frame id and the session's view mode.
+    void GetAddVariables();
+    // The pane (1 to 3) this view shows, 0 for another view.
+    int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
+
+    int DrawItemNew(vdxtagDRAWITEMSTRUCT* dis) override;
+    void InvalidateItem(int nItem) override;
+    void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
+    void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode) override;
+    void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
+
+    int m_nViewMode = 1;
+    int m_nActiveView = 1;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnResize(wxSizeEvent& event);
+    void OnVScroll(wxScrollWinEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    // Scrolls another pane list so that its top row is `top`, without it scrolling the others again.
+    void FollowTo(CListCtrlText3Ex* other, int top);
+
+    TextPaneSession* m_pParentSession = nullptr;
+    bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
+    stRowPaintBuffers m_paintBuffers;
+};

@@ -1,0 +1,25 @@
+// What a text pane list needs of its compare session: the painting state, the horizontal offsets, the other
+// views that follow a scroll and the active pane. The session frame implements it; the lists never reach into it.
+#pragma once
+
+#include "textview/TextRow.h"
+
+class CListCtrlText3Ex;
+struct stSelDrawParams;
+
+class TextPaneSession {
+public:
+    virtual ~TextPaneSession() = default;
+    // The state the panes paint from; null while the session is busy, has no compare data or no loaded file.
+    virtual const vd::stTextPaneState* GetPaneState() = 0;
+    // Shown columns scrolled out on the left of a pane (1 to 3), the thumb position of its scroll bar.
+    virtual int GetScrollColumns(int pane) = 0;
+    // The selection and caret of a pane's row, null when the row has none.
+    virtual const stSelDrawParams* GetRowSelection(int pane, int row) = 0;
+    // The list of a pane (1 to 3), null when the session has none.
+    virtual CListCtrlText3Ex* GetPaneList(int pane) = 0;
+    // Whether the panes scroll together vertically.
+    virtual bool SyncVerticalScroll() = 0;
+    // The pane the user works in now.
+    virtual void SetActivePane(int pane) = 0;
+};
