@@ -1,0 +1,262 @@
+// Disk-backed arrays: slots in a temporary file, reached through a small cache of blocks.
+#include "engines/MemoryToDisk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/paths/NativePath.h"
+#include "foundation/services/SessionContext.h"
+
+namespace {
+
+constexpr std::uint64_t kSlotBytes = 4;
+// Cached blocks: large enough that a pass over an array is a few hundred transfers per hundred
+// megabytes, few enough that an array costs well under a megabyte of memory.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kCachedBlocks = 4;
+// ResetToZero writes its zeros in chunks of this size.
+constexpr std::size_t kZeroChunk = 1024 * 1024;
+
+std::uint32_t ReadLE(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+void WriteLE(unsigned char* p, std::uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+bool PWriteAll(int fd, const unsigned char* data, std::size_t n, std::uint64_t offset)
+{
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(offset));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        data += w;
+        n -= static_cast<std::size_t>(w);
+        offset += static_cast<std::uint64_t>(w);
+    }
+    return true;
+}
+
+// Reads up to n bytes; the count read, or -1 on an error.
+long long PReadUpTo(int fd, unsigned char* data, std::size_t n, std::uint64_t offset)
+{
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, data + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    return static_cast<long long>(got);
+}
+
+} // namespace
+
+CMemoryToDisk::CMemoryToDisk(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+{
+    Create();
+}
+
+CMemoryToDisk::~CMemoryToDisk() { Delete(); }
+
+void CMemoryToDisk::Create()
+{
+    if (!m_pParentSession)
+        return;
+    Delete();
+    std::wstring name;
+    if (!m_pParentSession->CreateEmptyTempFile(name, 0))
+        return;
+    m_fd = ::open(korta_util::PathToNative(name).c_str(), O_RDWR | O_CLOEXEC);
+    if (m_fd < 0) {
+        ::unlink(korta_util::PathToNative(name).c_str());
+        return;
+    }
+    m_sFileName = name;
+    m_blocks.resize(kCachedBlocks);
+}
+
+void CMemoryToDisk::Delete()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_sFileName.empty())
+        ::unlink(korta_util::PathToNative(m_sFileName).c_str());
+    m_sFileName.clear();
+    m_blocks.clear();
+    m_ui64DiskLength = 0;
+}
+
+bool CMemoryToDisk::WriteBlock(Block& b)
+{
+    if (!b.dirty)
+        return true;
+    b.dirty = false;
+    const std::uint64_t start = b.index * kBlockBytes;
+    // Only the array's extent is written, so the file never looks longer than the array.
+    const std::uint64_t end = std::max(m_ui64FileSize, m_ui64DiskLength);
+    if (end <= start)
+        return true;
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, end - start));
+    if (!PWriteAll(m_fd, b.bytes.data(), n, start)) {
+        m_bFailed = true;
+        return false;
+    }
+    m_ui64DiskLength = std::max(m_ui64DiskLength, start + n);
+    return true;
+}
+
+CMemoryToDisk::Block* CMemoryToDisk::BlockOf(std::uint64_t ui64Byte)
+{
+    const std::uint64_t index = ui64Byte / kBlockBytes;
+    Block* victim = &m_blocks[0];
+    for (Block& b : m_blocks) {
+        if (b.index == index) {
+            b.lastUse = ++m_useClock;
+            return &b;
+        }
+        if (b.lastUse < victim->lastUse)
+            victim = &b;
+    }
+    WriteBlock(*victim);
+    victim->bytes.assign(kBlockBytes, 0);
+    victim->index = index;
+    victim->lastUse = ++m_useClock;
+    const std::uint64_t start = index * kBlockBytes;
+    if (start < m_ui64DiskLength) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, m_ui64DiskLength - start));
+        if (PReadUpTo(m_fd, victim->bytes.data(), n, start) != static_cast<long long>(n)) {
+            m_bFailed = true;
+            victim->index = ~std::uint64_t{0};
+            return nullptr;
+        }
+    }
+    return victim;
+}
+
+bool CMemoryToDisk::Flush()
+{
+    for (Block& b : m_blocks)
+        WriteBlock(b);
+    return !Failed();
+}
+
+void CMemoryToDisk::ResetToZero(std::uint64_t nSizeInBytes)
+{
+    if (m_fd < 0)
+        return;
+    Flush();
+    for (Block& b : m_blocks)
+        b = Block();
+    // What the file already holds is overwritten; beyond that, extending the file gives the zeros.
+    const std::uint64_t overwrite = std::min(nSizeInBytes, m_ui64DiskLength);
+    const std::vector<unsigned char> zeros(static_cast<std::size_t>(std::min<std::uint64_t>(kZeroChunk, overwrite)));
+    for (std::uint64_t at = 0; at < overwrite; at += kZeroChunk) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kZeroChunk, overwrite - at));
+        if (!PWriteAll(m_fd, zeros.data(), n, at)) {
+            m_bFailed = true;
+            return;
+        }
+    }
+    if (nSizeInBytes > m_ui64DiskLength) {
+        if (::ftruncate(m_fd, static_cast<off_t>(nSizeInBytes)) != 0) {
+            m_bFailed = true;
+            return;
+        }
+        m_ui64DiskLength = nSizeInBytes;
+    }
+}
+
+bool CMemoryToDisk::GetSlot(std::uint64_t ui64Pos, std::uint32_t& value, bool bBoundByLength)
+{
+    value = 0;
+    if (m_fd < 0 || ui64Pos > ~std::uint64_t{0} / kSlotBytes - 1)
+        return false;
+    const std::uint64_t byte = ui64Pos * kSlotBytes;
+    const std::uint64_t end = bBoundByLength ? m_ui64FileSize : std::max(m_ui64FileSize, m_ui64DiskLength);
+    if (byte + kSlotBytes > end)
+        return false;
+    Block* b = BlockOf(byte);
+    if (!b)
+        return false;
+    value = ReadLE(b->bytes.data() + byte % kBlockBytes);
+    return true;
+}
+
+void CMemoryToDisk::PutSlot(std::uint32_t value, std::uint64_t ui64Pos)
+{
+    if (m_fd < 0 || ui64Pos > ~std::uint64_t{0} / kSlotBytes - 1)
+        return;
+    const std::uint64_t byte = ui64Pos * kSlotBytes;
+    // In place or exactly at the end: an array grows only by appending in order.
+    if (byte > m_ui64FileSize)
+        return;
+    Block* b = BlockOf(byte);
+    if (!b)
+        return;
+    WriteLE(b->bytes.data() + byte % kBlockBytes, value);
+    b->dirty = true;
+    m_ui64FileSize = std::max({m_ui64FileSize, byte + kSlotBytes, m_ui64DiskLength});
+}
+
+CMemoryToDiskINT::CMemoryToDiskINT(vd::SessionContext* pParentSession) : CMemoryToDisk(pParentSession) {}
+
+int CMemoryToDiskINT::Get(std::uint64_t ui64Pos, int* pData)
+{
+    if (!pData)
+        return 0;
+    std::uint32_t v = 0;
+    const bool ok = GetSlot(ui64Pos, v, true);
+    *pData = static_cast<int>(v);
+    return ok ? 1 : 0;
+}
+
+void CMemoryToDiskINT::Put(const int* pData, std::uint64_t ui64Pos)
+{
+    if (pData)
+        PutSlot(static_cast<std::uint32_t>(*pData), ui64Pos);
+}
+
+CMemoryToDiskCHAR::CMemoryToDiskCHAR(vd::SessionContext* pParentSession) : CMemoryToDisk(pParentSession)
+{
+    const char zero = 0;
+    Put(&zero, 0);
+}
+
+int CMemoryToDiskCHAR::Get(std::uint64_t ui64Pos, char* pData)
+{
+    if (!pData)
+        return 0;
+    *pData = 0;
+    if (ui64Pos == 0)
+        return 1;
+    std::uint32_t v = 0;
+    if (!GetSlot(ui64Pos, v, false))
+        return 0;
+    *pData = static_cast<char>(v & 0xFF);
+    return 1;
+}
+
+void CMemoryToDiskCHAR::Put(const char* pData, std::uint64_t ui64Pos)
+{
+    if (pData)
+        PutSlot(static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(*pData))), ui64Pos);
+}
