@@ -129,6 +129,15 @@ public:
         m_start = m_pos = m_end = nullptr;
         m_nextSize = kFirstBlock;
     }
+    // Between texts, when none is kept: the next text starts at the front of the newest block again.
+    void Recycle()
+    {
+        if (m_blocks.empty())
+            return;
+        if (m_blocks.size() > 1)
+            m_blocks.erase(m_blocks.begin(), m_blocks.end() - 1);
+        m_start = m_pos = m_blocks.back().data.get();
+    }
 
 private:
     struct Block {

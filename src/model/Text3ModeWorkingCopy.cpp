@@ -13,6 +13,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -23,6 +24,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/encoding/UnicodeConverter.h"
 #include "foundation/threads/ProgressData.h"
+#include "model/LineSplitter.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextSessionContext.h"
 
@@ -31,315 +33,6 @@ namespace {
 constexpr int kConvUtf8 = 2;
 constexpr int kConvUtf16LE = 3;
 constexpr int kConvUtf16BE = 4;
-constexpr int kLTTypeCR = 2;
-
-// Turns source code units into lines: terminators decide where a line ends, every kept unit is
-// appended in UTF-8 to the line being built.
-class LineSplitter {
-public:
-    LineSplitter(TextArena& arena, LineItemPool& pool, int ltType, bool removeFormFeeds)
-        : m_arena(arena), m_pool(pool), m_ltType(ltType), m_removeFF(removeFormFeeds)
-    {
-        m_arena.Begin();
-    }
-
-    // One code unit: `control` is its value when it may be a control character, else -1.
-    void Unit(int control, const char* utf8, int n)
-    {
-        if (control == '\n') {
-            if (m_pending == 2 && m_ltType == kLTTypeCR)
-                SplitPendingCR();
-            m_arena.Push('\n');
-            EndLine(m_pending ? kLineTermCRLF : kLineTermLF);
-            m_pending = 0;
-            return;
-        }
-        if (control == '\r') {
-            if (m_pending == 0) {
-                m_arena.Push('\r');
-                m_pending = 1;
-            } else if (m_pending == 1) {
-                if (m_ltType == kLTTypeCR) {
-                    EndLine(kLineTermCR);
-                    m_arena.Push('\r');
-                } else {
-                    m_arena.Push('\r');
-                    m_pending = 2;
-                }
-            } else {
-                SplitPendingCR();
-                m_arena.Push('\r');
-                m_pending = 2;
-            }
-            return;
-        }
-        ResolvePending();
-        if (control == '\t')
-            ++m_tabs;
-        else if (control == 0x0C && m_removeFF)
-            return;
-        if (n == 1)
-            m_arena.Push(utf8[0]);
-        else
-            m_arena.Append(utf8, static_cast<std::size_t>(n));
-        if (n > 0)
-            ++m_chars;
-    }
-
-    // Ordinary UTF-8 bytes (no control character among them) appended in one go.
-    void Run(const char* bytes, std::size_t n)
-    {
-        ResolvePending();
-        m_arena.Append(bytes, n);
-    }
-
-    void Tab() { ++m_tabs; }
-
-    // End of input: a pending CR ends its line; a last line without terminator is kept; after a
-    // terminator one more empty line follows.
-    void Finish()
-    {
-        ResolvePending();
-        if (m_arena.Size() > 0)
-            EndLine(0);
-        else if (m_lines > 0 || m_sawInput)
-            EndLine(0);
-    }
-
-    void SawInput() { m_sawInput = true; }
-    LineTableItem* First() const { return m_first; }
-    std::uint64_t Lines() const { return m_lines; }
-    const stLineEndCounts& Counts() const { return m_counts; }
-    std::uint64_t MaxLength() const { return m_maxLength; }
-    const char* LongestLine() const { return m_longest; }
-
-private:
-    // A CR followed by something other than LF ends its line.
-    void ResolvePending()
-    {
-        if (m_pending == 1) {
-            EndLine(kLineTermCR);
-        } else if (m_pending == 2) {
-            SplitPendingCR();
-            EndLine(kLineTermCR);
-        }
-        m_pending = 0;
-    }
-
-    // Text ending in CR CR: the first CR ends its own line, the second starts the next.
-    void SplitPendingCR()
-    {
-        m_arena.Drop(1);
-        EndLine(kLineTermCR);
-        m_arena.Push('\r');
-        m_pending = 1;
-    }
-
-    void EndLine(unsigned char bits)
-    {
-        const std::size_t size = m_arena.Size();
-        LineTableItem* item = m_pool.New();
-        item->psLine = m_arena.End();
-        item->dwLineLength = size;
-        item->dwTabCount = m_tabs;
-        item->btLineDataNew = bits;
-        if (m_last)
-            m_last->pNext = item;
-        else
-            m_first = item;
-        m_last = item;
-        ++m_lines;
-        if (bits == kLineTermCRLF) ++m_counts.crlf;
-        else if (bits == kLineTermCR) ++m_counts.cr;
-        else if (bits == kLineTermLF) ++m_counts.lf;
-        if (size > m_maxLength) {
-            m_maxLength = size;
-            m_longest = item->psLine;
-        }
-        m_tabs = 0;
-        m_arena.Begin();
-    }
-
-    TextArena& m_arena;
-    LineItemPool& m_pool;
-    int m_ltType;
-    bool m_removeFF;
-    int m_pending = 0;
-    bool m_sawInput = false;
-    std::uint64_t m_tabs = 0;
-    std::uint64_t m_chars = 0;
-    std::uint64_t m_lines = 0;
-    std::uint64_t m_maxLength = 0;
-    const char* m_longest = nullptr;
-    LineTableItem* m_first = nullptr;
-    LineTableItem* m_last = nullptr;
-    stLineEndCounts m_counts;
-};
-
-const unsigned char kMarkBytes[3] = {0xEF, 0xBB, 0xBF};
-
-bool IsControlByte(unsigned char b) { return b == '\n' || b == '\r' || b == '\t' || b == 0x0C; }
-
-// UTF-8 input is copied: runs of ordinary bytes in one go, control bytes one by one.
-void FeedUtf8(LineSplitter& splitter, const unsigned char* data, std::size_t n)
-{
-    std::size_t i = 0;
-    while (i < n) {
-        std::size_t j = i;
-        while (j < n && !IsControlByte(data[j]))
-            ++j;
-        if (j > i)
-            splitter.Run(reinterpret_cast<const char*>(data + i), j - i);
-        if (j < n) {
-            const char c = static_cast<char>(data[j]);
-            splitter.Unit(data[j], &c, 1);
-        }
-        i = j + 1;
-    }
-}
-
-// UTF-16 input: code units; a surrogate pair makes one character.
-class Utf16Feeder {
-public:
-    explicit Utf16Feeder(bool bigEndian) : m_big(bigEndian) {}
-    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i) {
-            m_bytes[m_have++] = data[i];
-            if (m_have < 2)
-                continue;
-            m_have = 0;
-            const UChar unit = m_big ? static_cast<UChar>((m_bytes[0] << 8) | m_bytes[1])
-                                     : static_cast<UChar>((m_bytes[1] << 8) | m_bytes[0]);
-            Unit(splitter, unit);
-        }
-    }
-
-private:
-    void Unit(LineSplitter& splitter, UChar unit)
-    {
-        if (U16_IS_LEAD(unit)) {
-            m_lead = unit;
-            return;
-        }
-        UChar32 cp = unit;
-        if (U16_IS_TRAIL(unit) && m_lead) {
-            cp = U16_GET_SUPPLEMENTARY(m_lead, unit);
-        }
-        m_lead = 0;
-        if (cp == 0xFEFF)
-            return; // byte-order marks are not text
-        char out[4];
-        int32_t o = 0;
-        UBool err = false;
-        U8_APPEND(reinterpret_cast<uint8_t*>(out), o, 4, cp, err);
-        if (err)
-            return;
-        splitter.Unit(cp < 0x100 ? static_cast<int>(cp) : -1, out, o);
-    }
-
-    bool m_big;
-    unsigned char m_bytes[2] = {};
-    int m_have = 0;
-    UChar m_lead = 0;
-};
-
-// Code-page input: decoded piece by piece through one converter kept for the whole file, so a character
-// cut between blocks and the shift state of a stateful code page (ISO-2022, mixed EBCDIC) carry over; the
-// characters go on as UTF-8, which decides the control characters, so a trail byte never ends a line.
-class CodePageFeeder {
-public:
-    bool Open(unsigned codePage)
-    {
-        m_codePage = codePage;
-        // Room for the replacement character Finish may give before any piece came.
-        m_wide.resize(kMinWide);
-        m_utf8.resize(4 * kMinWide);
-        if (!m_conv.Open(codePage))
-            return false;
-        UErrorCode err = U_ZERO_ERROR;
-        ucnv_setToUCallBack(m_conv.get(), &CodePageFeeder::NoteSubstitution, &m_substituted, nullptr, nullptr, &err);
-        return U_SUCCESS(err);
-    }
-
-    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
-    {
-        while (n > 0) {
-            const std::size_t piece = std::min(n, kPiece);
-            // Sized by the piece, not the largest one: a small file does not clear megabytes first.
-            // A byte gives at most two characters; a character at most four UTF-8 bytes.
-            if (m_wide.size() < 2 * piece + kMinWide) {
-                m_wide.resize(2 * piece + kMinWide);
-                m_utf8.resize(4 * m_wide.size());
-            }
-            const int count = korta_util::vdMultiByteToWideChar(m_codePage, 0, reinterpret_cast<const char*>(data),
-                                                                static_cast<int>(piece), m_wide.data(),
-                                                                static_cast<int>(m_wide.size()), &m_conv);
-            Emit(splitter, count);
-            data += piece;
-            n -= piece;
-        }
-    }
-
-    // The converter gives up what it still holds: a character held back to see what follows (ISCII),
-    // or one cut by the end of the file, shown as the replacement character rather than dropped.
-    void Finish(LineSplitter& splitter)
-    {
-        const int count = vdUnicodeConverter::FlushToWideChar(&m_conv, m_wide.data(), static_cast<int>(m_wide.size()));
-        if (count < 0) {
-            m_wide[0] = 0xFFFD;
-            m_substituted = true;
-            Emit(splitter, 1);
-            return;
-        }
-        Emit(splitter, count);
-    }
-
-    // Whether some bytes had no character in the code page (and were shown as replacement characters).
-    bool Substituted() const { return m_substituted; }
-
-private:
-    // Byte-order marks are not text; a value that is no Unicode scalar (which UTF-8 cannot hold) is shown
-    // as the replacement character rather than failing the whole piece.
-    void Emit(LineSplitter& splitter, int count)
-    {
-        int kept = 0;
-        for (int i = 0; i < count; ++i) {
-            const auto c = static_cast<std::uint32_t>(m_wide[static_cast<std::size_t>(i)]);
-            if (c == 0xFEFF)
-                continue;
-            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-            m_wide[static_cast<std::size_t>(kept++)] = scalar ? static_cast<wchar_t>(c) : wchar_t{0xFFFD};
-        }
-        if (kept == 0)
-            return;
-        const int bytes = korta_util::vdWideCharToMultiByte(ENC_UTF8, 0, m_wide.data(), kept, m_utf8.data(),
-                                                            static_cast<int>(m_utf8.size()));
-        FeedUtf8(splitter, reinterpret_cast<const unsigned char*>(m_utf8.data()), static_cast<std::size_t>(bytes));
-    }
-
-    // Bytes without a character become the replacement character (never the page's own substitute, which
-    // may be a control character), and the loss is noted: such a text would not save back to the file's bytes.
-    static void NoteSubstitution(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
-                                 UConverterCallbackReason reason, UErrorCode* err)
-    {
-        if (reason > UCNV_IRREGULAR)
-            return;
-        *static_cast<bool*>(const_cast<void*>(context)) = true;
-        static const UChar kReplacement = 0xFFFD;
-        *err = U_ZERO_ERROR;
-        ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
-    }
-
-    static constexpr std::size_t kPiece = 65536;
-    // Characters a flushed partial character may add to a piece's.
-    static constexpr std::size_t kMinWide = 16;
-    bool m_substituted = false;
-    unsigned m_codePage = 0;
-    korta_util::ScopedConverter m_conv;
-    std::vector<wchar_t> m_wide;
-    std::vector<char> m_utf8;
-};
 
 std::uint64_t Utf8CharCount(const char* s, std::uint64_t n)
 {
@@ -359,59 +52,34 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         *pBytesLost = false;
     if (table > 3)
         return -1;
-    const int type = enc.iConversionType;
-    const bool isCodePage = type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE;
-    CodePageFeeder codePage;
-    if (isCodePage && !codePage.Open(enc.codePage))
-        return -1;
-
-    const unsigned char* data = nullptr;
-    std::size_t length = 0;
-    if (!source.Next(data, length))
-        return source.Failed() ? -1 : 0; // an empty file leaves the table as it was
-
-    ResetMaps(table, 1, 1);
-    m_btUTF8StartByte[table] = 0;
-    LineSplitter splitter(m_arenas[table], m_pools[table], enc.iLTType, bRemoveFormFeeds);
-    Utf16Feeder utf16(type == kConvUtf16BE);
-    std::uint64_t total = 0;
-    bool markDecided = false;
-    int markMatched = 0;
-    do {
-        total += length;
-        splitter.SawInput();
-        if (type == kConvUtf8) {
-            // The byte-order mark may arrive split over blocks: match it byte by byte first.
-            while (!markDecided && length > 0) {
-                if (*data != kMarkBytes[markMatched]) {
-                    markDecided = true;
-                    FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
-                    break;
-                }
-                ++data;
-                --length;
-                if (++markMatched == 3) {
-                    markDecided = true;
-                    m_btUTF8StartByte[table] = 1;
-                }
+    // The table is reset only once the source proved to have bytes: an empty file leaves it as it was.
+    struct Source : ByteSource {
+        ByteSource& inner;
+        std::function<void()> first;
+        explicit Source(ByteSource& s) : inner(s) {}
+        bool Next(const unsigned char*& d, std::size_t& n) override
+        {
+            const bool more = inner.Next(d, n);
+            if (more && first) {
+                first();
+                first = nullptr;
             }
-            FeedUtf8(splitter, data, length);
-        } else if (type == kConvUtf16LE || type == kConvUtf16BE) {
-            utf16.Feed(splitter, data, length);
-        } else {
-            codePage.Feed(splitter, data, length);
+            return more;
         }
-    } while (source.Next(data, length));
-    if (source.Failed())
-        return -1;
-    if (type == kConvUtf8 && !markDecided)
-        FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
-    if (isCodePage)
-        codePage.Finish(splitter);
-    // UTF-16 comes in pairs of bytes; an odd length is not such a file.
-    if ((type == kConvUtf16LE || type == kConvUtf16BE) && (total % 2) != 0)
-        return -1;
-    splitter.Finish();
+        bool Failed() const override { return inner.Failed(); }
+    } guarded(source);
+    guarded.first = [&] {
+        ResetMaps(table, 1, 1);
+        m_btUTF8StartByte[table] = 0;
+    };
+    LineSplitter splitter(m_arenas[table], m_pools[table], enc.iLTType, bRemoveFormFeeds);
+    stSplitOutcome outcome;
+    const int split = SplitSource(guarded, enc, splitter, outcome);
+    if (split != 0)
+        return split < 0 ? -1 : 0;
+    const std::uint64_t total = outcome.total;
+    if (outcome.markFound)
+        m_btUTF8StartByte[table] = 1;
 
     LineTableItem* head = NewItem(table);
     head->pNext = splitter.First();
@@ -425,7 +93,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
     if (pCounts)
         *pCounts = splitter.Counts();
     if (pBytesLost)
-        *pBytesLost = isCodePage && codePage.Substituted();
+        *pBytesLost = outcome.bytesLost;
     ResetAuxTable(table, false);
     return 0;
 }

@@ -1,0 +1,242 @@
+// Splitting source bytes into UTF-8 lines: UTF-8, UTF-16 and code-page input.
+#include "model/LineSplitter.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/UnicodeConverter.h"
+
+namespace {
+
+constexpr int kConvUtf8 = 2;
+constexpr int kConvUtf16LE = 3;
+constexpr int kConvUtf16BE = 4;
+
+const unsigned char kMarkBytes[3] = {0xEF, 0xBB, 0xBF};
+
+bool IsControlByte(unsigned char b) { return b == '\n' || b == '\r' || b == '\t' || b == 0x0C; }
+
+// UTF-8 input is copied: runs of ordinary bytes in one go, control bytes one by one.
+void FeedUtf8(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+{
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        while (j < n && !IsControlByte(data[j]))
+            ++j;
+        if (j > i)
+            splitter.Run(reinterpret_cast<const char*>(data + i), j - i);
+        if (j < n) {
+            const char c = static_cast<char>(data[j]);
+            splitter.Unit(data[j], &c, 1);
+        }
+        i = j + 1;
+    }
+}
+
+// UTF-16 input: code units; a surrogate pair makes one character.
+class Utf16Feeder {
+public:
+    explicit Utf16Feeder(bool bigEndian) : m_big(bigEndian) {}
+    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            m_bytes[m_have++] = data[i];
+            if (m_have < 2)
+                continue;
+            m_have = 0;
+            const UChar unit = m_big ? static_cast<UChar>((m_bytes[0] << 8) | m_bytes[1])
+                                     : static_cast<UChar>((m_bytes[1] << 8) | m_bytes[0]);
+            Unit(splitter, unit);
+        }
+    }
+
+private:
+    void Unit(LineSplitter& splitter, UChar unit)
+    {
+        if (U16_IS_LEAD(unit)) {
+            m_lead = unit;
+            return;
+        }
+        UChar32 cp = unit;
+        if (U16_IS_TRAIL(unit) && m_lead) {
+            cp = U16_GET_SUPPLEMENTARY(m_lead, unit);
+        }
+        m_lead = 0;
+        if (cp == 0xFEFF)
+            return; // byte-order marks are not text
+        char out[4];
+        int32_t o = 0;
+        UBool err = false;
+        U8_APPEND(reinterpret_cast<uint8_t*>(out), o, 4, cp, err);
+        if (err)
+            return;
+        splitter.Unit(cp < 0x100 ? static_cast<int>(cp) : -1, out, o);
+    }
+
+    bool m_big;
+    unsigned char m_bytes[2] = {};
+    int m_have = 0;
+    UChar m_lead = 0;
+};
+
+// Code-page input: decoded piece by piece through one converter kept for the whole file, so a character
+// cut between blocks and the shift state of a stateful code page (ISO-2022, mixed EBCDIC) carry over; the
+// characters go on as UTF-8, which decides the control characters, so a trail byte never ends a line.
+class CodePageFeeder {
+public:
+    bool Open(unsigned codePage)
+    {
+        m_codePage = codePage;
+        // Room for the replacement character Finish may give before any piece came.
+        m_wide.resize(kMinWide);
+        m_utf8.resize(4 * kMinWide);
+        if (!m_conv.Open(codePage))
+            return false;
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_setToUCallBack(m_conv.get(), &CodePageFeeder::NoteSubstitution, &m_substituted, nullptr, nullptr, &err);
+        return U_SUCCESS(err);
+    }
+
+    void Feed(LineSplitter& splitter, const unsigned char* data, std::size_t n)
+    {
+        while (n > 0) {
+            const std::size_t piece = std::min(n, kPiece);
+            // Sized by the piece, not the largest one: a small file does not clear megabytes first.
+            // A byte gives at most two characters; a character at most four UTF-8 bytes.
+            if (m_wide.size() < 2 * piece + kMinWide) {
+                m_wide.resize(2 * piece + kMinWide);
+                m_utf8.resize(4 * m_wide.size());
+            }
+            const int count = korta_util::vdMultiByteToWideChar(m_codePage, 0, reinterpret_cast<const char*>(data),
+                                                                static_cast<int>(piece), m_wide.data(),
+                                                                static_cast<int>(m_wide.size()), &m_conv);
+            Emit(splitter, count);
+            data += piece;
+            n -= piece;
+        }
+    }
+
+    // The converter gives up what it still holds: a character held back to see what follows (ISCII),
+    // or one cut by the end of the file, shown as the replacement character rather than dropped.
+    void Finish(LineSplitter& splitter)
+    {
+        const int count = vdUnicodeConverter::FlushToWideChar(&m_conv, m_wide.data(), static_cast<int>(m_wide.size()));
+        if (count < 0) {
+            m_wide[0] = 0xFFFD;
+            m_substituted = true;
+            Emit(splitter, 1);
+            return;
+        }
+        Emit(splitter, count);
+    }
+
+    // Whether some bytes had no character in the code page (and were shown as replacement characters).
+    bool Substituted() const { return m_substituted; }
+
+private:
+    // Byte-order marks are not text; a value that is no Unicode scalar (which UTF-8 cannot hold) is shown
+    // as the replacement character rather than failing the whole piece.
+    void Emit(LineSplitter& splitter, int count)
+    {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto c = static_cast<std::uint32_t>(m_wide[static_cast<std::size_t>(i)]);
+            if (c == 0xFEFF)
+                continue;
+            const bool scalar = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+            m_wide[static_cast<std::size_t>(kept++)] = scalar ? static_cast<wchar_t>(c) : wchar_t{0xFFFD};
+        }
+        if (kept == 0)
+            return;
+        const int bytes = korta_util::vdWideCharToMultiByte(ENC_UTF8, 0, m_wide.data(), kept, m_utf8.data(),
+                                                            static_cast<int>(m_utf8.size()));
+        FeedUtf8(splitter, reinterpret_cast<const unsigned char*>(m_utf8.data()), static_cast<std::size_t>(bytes));
+    }
+
+    // Bytes without a character become the replacement character (never the page's own substitute, which
+    // may be a control character), and the loss is noted: such a text would not save back to the file's bytes.
+    static void NoteSubstitution(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
+                                 UConverterCallbackReason reason, UErrorCode* err)
+    {
+        if (reason > UCNV_IRREGULAR)
+            return;
+        *static_cast<bool*>(const_cast<void*>(context)) = true;
+        static const UChar kReplacement = 0xFFFD;
+        *err = U_ZERO_ERROR;
+        ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
+    }
+
+    static constexpr std::size_t kPiece = 65536;
+    // Characters a flushed partial character may add to a piece's.
+    static constexpr std::size_t kMinWide = 16;
+    bool m_substituted = false;
+    unsigned m_codePage = 0;
+    korta_util::ScopedConverter m_conv;
+    std::vector<wchar_t> m_wide;
+    std::vector<char> m_utf8;
+};
+
+} // namespace
+
+int SplitSource(ByteSource& source, const stSourceEncoding& enc, LineSplitter& splitter, stSplitOutcome& out)
+{
+    out = stSplitOutcome();
+    const int type = enc.iConversionType;
+    const bool isCodePage = type != kConvUtf8 && type != kConvUtf16LE && type != kConvUtf16BE;
+    CodePageFeeder codePage;
+    if (isCodePage && !codePage.Open(enc.codePage))
+        return -1;
+
+    const unsigned char* data = nullptr;
+    std::size_t length = 0;
+    if (!source.Next(data, length))
+        return source.Failed() ? -1 : 1;
+
+    Utf16Feeder utf16(type == kConvUtf16BE);
+    bool markDecided = false;
+    int markMatched = 0;
+    do {
+        out.total += length;
+        splitter.SawInput();
+        if (type == kConvUtf8) {
+            // The byte-order mark may arrive split over blocks: match it byte by byte first.
+            while (!markDecided && length > 0) {
+                if (*data != kMarkBytes[markMatched]) {
+                    markDecided = true;
+                    FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
+                    break;
+                }
+                ++data;
+                --length;
+                if (++markMatched == 3) {
+                    markDecided = true;
+                    out.markFound = true;
+                }
+            }
+            FeedUtf8(splitter, data, length);
+        } else if (type == kConvUtf16LE || type == kConvUtf16BE) {
+            utf16.Feed(splitter, data, length);
+        } else {
+            codePage.Feed(splitter, data, length);
+        }
+    } while (source.Next(data, length));
+    if (source.Failed())
+        return -1;
+    if (type == kConvUtf8 && !markDecided)
+        FeedUtf8(splitter, kMarkBytes, static_cast<std::size_t>(markMatched));
+    if (isCodePage)
+        codePage.Finish(splitter);
+    // UTF-16 comes in pairs of bytes; an odd length is not such a file.
+    if ((type == kConvUtf16LE || type == kConvUtf16BE) && (out.total % 2) != 0)
+        return -1;
+    splitter.Finish();
+    out.bytesLost = isCodePage && codePage.Substituted();
+    return 0;
+}
