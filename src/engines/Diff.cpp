@@ -184,7 +184,26 @@ void CDiff::ReleaseEqvTables()
     ClearEqsVector();
     std::string().swap(mpDataArena);
     std::vector<std::pair<long long, int>>().swap(mpData);
+    m_keptBlocks.clear();
+    m_keptUsed = m_keptSize = 0;
     m_HashTableElements = 0;
+}
+
+const char* CDiff::KeepText(const char* text, int len)
+{
+    // Blocks of this size hold many short lines; a longer line gets a block of its own.
+    constexpr std::size_t kKeptBlock = 1 << 20;
+    const std::size_t need = static_cast<std::size_t>(len) + 1;
+    if (m_keptBlocks.empty() || m_keptSize - m_keptUsed < need) {
+        m_keptSize = std::max(kKeptBlock, need);
+        m_keptBlocks.push_back(std::make_unique<char[]>(m_keptSize));
+        m_keptUsed = 0;
+    }
+    char* copy = m_keptBlocks.back().get() + m_keptUsed;
+    std::memcpy(copy, text, static_cast<std::size_t>(len));
+    copy[len] = 0;
+    m_keptUsed += need;
+    return copy;
 }
 
 void CDiff::ReleaseChanges()
@@ -408,7 +427,7 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
     }
 
     const int n = options->m_nIgnoreFromBegin;
-    LineTableItem* start[2] = {aFiledata[0].m_pLineTable, aFiledata[1].m_pLineTable};
+    LineTableItem* start[2] = {FirstLine(aFiledata[0]), FirstLine(aFiledata[1])};
     int prefix = 0;
     if (start[0] && start[1] && !bIgnoreBetween) {
         for (int d = 0; start[0] && start[1]; ++d) {
@@ -416,13 +435,13 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
                 int len0 = 0, len1 = 0;
                 const char* t0 = ItemText(start[0], len0);
                 const char* t1 = ItemText(start[1], len1);
-                if (len0 != len1 || (len0 > 0 && std::memcmp(t0, t1, len0) != 0))
+                if (len0 != len1 || (len0 > 0 && (!t0 || !t1 || std::memcmp(t0, t1, len0) != 0)))
                     break;
                 if (n == 0 && marks && d >= prefixLimit)
                     break;
             }
-            start[0] = start[0]->pNext;
-            start[1] = start[1]->pNext;
+            start[0] = NextLine(aFiledata[0], start[0]);
+            start[1] = NextLine(aFiledata[1], start[1]);
             ++prefix;
         }
     }
@@ -431,7 +450,7 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
         const int markOfSide[2] = {mark0, mark1};
         for (int s = 0; s < 2; ++s) {
             while (skip[s] < markOfSide[s] && start[s]) {
-                start[s] = start[s]->pNext;
+                start[s] = NextLine(aFiledata[s], start[s]);
                 ++skip[s];
             }
         }
@@ -671,7 +690,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
         EqvStructArrayTxt.push_back(e);
-        vsEqs.push_back(line.text);
+        vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
             if (mpData.empty())
                 mpData.emplace_back(-1, 0); // class 0
@@ -701,6 +720,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     toHash = std::clamp<long long>(toHash, 0, allocated);
     const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
+    const bool runAhead = plain && LinesStayPut();
     const unsigned buckets = m_HashTableElements;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
@@ -708,9 +728,9 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                           static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)));
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
-    HashAhead ahead(*this, plain ? item : nullptr, toHash);
+    HashAhead ahead(*this, runAhead ? item : nullptr, toHash);
     int hashed = 0;
-    for (; hashed < toHash && item; ++hashed, item = item->pNext) {
+    for (; hashed < toHash && item; ++hashed, item = NextLine(*side, item)) {
         if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
             progress.SetAborted();
             return kStopped;
@@ -720,8 +740,11 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         if (!line.text)
             break;
         line.n = ComparedLength(item, line.text, line.len);
-        if (plain) {
+        if (runAhead) {
             line.h = ahead.HashOf(hashed);
+            line.k = line.n;
+        } else if (plain) {
+            line.h = PlainHash(line.text, line.n);
             line.k = line.n;
         } else {
             FilterAndHash(line, filter, filtered);

@@ -161,6 +161,13 @@ public:
     CResult* m_pResultCol = nullptr;
 
 protected:
+    // The lines of a side as the common-prefix scan and the hashing walk them, front to back. The in-memory
+    // tables follow pNext. Where lines come in windows (LinesStayPut false), an item is valid only until the
+    // next window of its side is loaded: nothing runs ahead of the hashing, and class texts are copied.
+    virtual LineTableItem* FirstLine(const stFileData& f) { return f.m_pLineTable; }
+    virtual LineTableItem* NextLine(const stFileData&, LineTableItem* item) { return item->pNext; }
+    virtual bool LinesStayPut() const { return true; }
+
     vd::SessionContext* m_pParentSession = nullptr;
     bool m_bTableMode = false;
     stFinalData _final;
@@ -205,6 +212,10 @@ protected:
     // a (start, length) pair per class; a start of -1 means none.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
+    // Copies of class texts, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> m_keptBlocks;
+    std::size_t m_keptUsed = 0;
+    std::size_t m_keptSize = 0;
 
 private:
     struct LineFilter;
@@ -222,6 +233,8 @@ private:
                   stChange*& last);
     void ReleaseChanges();
     void ReleaseEqvTables();
+    // A stable copy of a class's first line, where lines do not stay put.
+    const char* KeepText(const char* text, int len);
 
     // Changes are carved from fixed blocks so that a script of many changes costs few allocations.
     std::vector<std::unique_ptr<stChange[]>> m_changeBlocks;

@@ -2,6 +2,7 @@
 #include "engines/LineCompareEngines.h"
 
 #include "engines/Diff.h"
+#include "engines/DiffNew.h"
 #include "model/TextSessionContext.h"
 
 namespace vd {
@@ -11,9 +12,16 @@ class LineCompareEngines : public TextCompareEngines {
 public:
     int CompareTables(const stLineCompareJob& job) override
     {
-        // The windowed large-file engines are not part of this build: such a compare is a failed step.
-        if (job.bLargeFile)
-            return -1;
+        if (job.bLargeFile) {
+            // The file-backed engine is not part of this build: a compare that needs it is a failed step.
+            if (job.bNoMemoryForLarge)
+                return -1;
+            CDiffNew diff(job.session);
+            diff.SetGitCompareMode(job.iGitBaseCompare);
+            diff.SetAddDefaultGitData(job.bAddDefaultGitData);
+            diff.m_pResultRow = job.pResultRow;
+            return diff.TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
+        }
         CDiff diff(job.session);
         diff.SetGitCompareMode(job.iGitBaseCompare);
         diff.SetAddDefaultGitData(job.bAddDefaultGitData);

@@ -6,6 +6,7 @@
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
 
 namespace {
@@ -71,10 +72,14 @@ int CMainTextWrapper::CreateWrapper(int b3Mode, int bLargeFile)
     m_bLargeFile = bLargeFile;
     m_ucGitBaseFileConvertToUTF8 = 1;
     if (bLargeFile) {
-        // The windowed large-file tables are not part of this build: large-file mode has no wrapper.
         m_bNewInited = 0;
-        m_pTextWrapperLarge.reset();
-        return 0;
+        auto large = std::make_unique<CTextResultWrapperNew>(m_pParentSession, b3Mode);
+        if (!large->CreateWrapper(b3Mode, bLargeFile)) {
+            m_pTextWrapperLarge.reset();
+            return 0;
+        }
+        m_pTextWrapperLarge = std::move(large);
+        return 1;
     }
     m_bTMInited = 0;
     m_pTextWrapper = std::make_unique<CText3ModeResultWrapper>(m_pParentSession, b3Mode);

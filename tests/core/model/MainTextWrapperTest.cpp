@@ -65,12 +65,14 @@ TEST(MainTextWrapper, WrapperChoiceByFileNumber)
         EXPECT_EQ(w, c.served ? memory : nullptr) << int(c.file);
     }
 
-    // Large-file mode keeps the in-memory tables for the Git base file only.
-    s.front.CreateWrapper(0, 1);
+    // Large-file mode serves the tables from the large-file wrapper and the Git base file from memory.
+    ASSERT_EQ(s.front.CreateWrapper(0, 1), 1);
     unsigned char base = 255, first = 0;
     EXPECT_EQ(s.front.GetTextData(base, false, true), memory);
-    EXPECT_EQ(s.front.GetTextData(first, false, true), nullptr);
-    EXPECT_FALSE(s.front.IsWrapperExist());
+    CTextResultWrapper* large = s.front.GetTextData(first, false, true);
+    EXPECT_NE(large, nullptr);
+    EXPECT_NE(large, memory);
+    EXPECT_TRUE(s.front.IsWrapperExist());
     s.front.DeleteWrapper();
     base = 255;
     EXPECT_EQ(s.front.GetTextData(base, false, true), nullptr);

@@ -1,0 +1,81 @@
+// Large-file line diff: line access through the windows of the large-file tables.
+#include "engines/DiffNew.h"
+
+#include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
+#include "model/TextSessionContext.h"
+
+namespace {
+
+constexpr int kFailed = -1;
+// Difference state of a placeholder row, which a line cursor steps over.
+constexpr unsigned char kPlaceholderState = 2;
+
+} // namespace
+
+CDiffNew::CDiffNew(vd::SessionContext* pParentSession) : CDiff(pParentSession) {}
+
+LineTableItem* CDiffNew::FirstLineOf(unsigned char btFile)
+{
+    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    LineTableItem* head = w ? w->GetLineTableNew(btFile, 0) : nullptr;
+    return head ? head->pNext : nullptr;
+}
+
+LineTableItem* CDiffNew::NextLineOf(unsigned char btFile, LineTableItem* item)
+{
+    if (item->pNext)
+        return item->pNext;
+    // The next window's first item is the next line.
+    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    return w ? w->GetLineTableNew(btFile, 1) : nullptr;
+}
+
+LineTableItem* CDiffNew::FirstLine(const stFileData& f) { return FirstLineOf(f.m_btFileNum); }
+
+LineTableItem* CDiffNew::NextLine(const stFileData& f, LineTableItem* item) { return NextLineOf(f.m_btFileNum, item); }
+
+bool CDiffNew::WindowsFailed(unsigned char btFile) const
+{
+    const auto* w = dynamic_cast<CTextResultWrapperNew*>(vd::TextResultWrapperOf(m_pParentSession));
+    return !w || w->IOFailed(btFile);
+}
+
+int CDiffNew::HashLines(unsigned char btFileNum, stFileData* side)
+{
+    const int r = CDiff::HashLines(btFileNum, side);
+    if (r == 0 && WindowsFailed(side->m_btFileNum))
+        return kFailed;
+    return r;
+}
+
+void CDiffNew::InitLineTables(unsigned char btFile0, unsigned char btFile1)
+{
+    m_pItemCurrentL = FirstLineOf(btFile0);
+    m_pItemCurrentR = FirstLineOf(btFile1);
+    m_iItemCurrentL = m_iItemCurrentR = 1;
+}
+
+LineTableItem* CDiffNew::GetLineTable(int nLineNum, bool bRight, unsigned char btFile0, unsigned char btFile1)
+{
+    LineTableItem*& item = bRight ? m_pItemCurrentR : m_pItemCurrentL;
+    int& num = bRight ? m_iItemCurrentR : m_iItemCurrentL;
+    const unsigned char file = bRight ? btFile1 : btFile0;
+    // Forward only: a line before the cursor walks off the end of the file.
+    while (item && num != nLineNum) {
+        item = NextLineOf(file, item);
+        ++num;
+    }
+    return item;
+}
+
+LineTableItem* CDiffNew::ReturnToPrevItem(unsigned char btFile, int iLineNumberRight, LineTableItem* pItemCurrentR)
+{
+    CTextResultWrapper* w = vd::TextResultWrapperOf(m_pParentSession);
+    LineTableItem* item =
+        w && iLineNumberRight >= 0 ? w->GetLineDataUsingIndex(btFile, static_cast<unsigned long>(iLineNumberRight), 0)
+                                   : nullptr;
+    if (item && iLineNumberRight == 1 && item->GetDiff() == kPlaceholderState)
+        return pItemCurrentR ? pItemCurrentR->pNext : nullptr;
+    return item;
+}

@@ -1,0 +1,27 @@
+// The line diff engine of large-file mode: the in-memory engine's compare over lines read window by window.
+#pragma once
+
+#include "engines/Diff.h"
+
+// Reaches the lines of the large-file tables through their windows of 512 items; all that works on class
+// numbers is the base engine's, so both engines give the same blocks for the same lines.
+class CDiffNew : public CDiff {
+public:
+    explicit CDiffNew(vd::SessionContext* pParentSession);
+
+    void InitLineTables(unsigned char btFile0, unsigned char btFile1) override;
+    LineTableItem* GetLineTable(int nLineNum, bool bRight, unsigned char btFile0, unsigned char btFile1) override;
+    LineTableItem* ReturnToPrevItem(unsigned char btFile, int iLineNumberRight, LineTableItem* pItemCurrentR) override;
+    // Hashes as the base does; a window whose swap or text could not be read ends the compare with -1.
+    int HashLines(unsigned char btFileNum, stFileData* side) override;
+
+protected:
+    LineTableItem* FirstLine(const stFileData& f) override;
+    LineTableItem* NextLine(const stFileData& f, LineTableItem* item) override;
+    bool LinesStayPut() const override { return false; }
+
+private:
+    LineTableItem* FirstLineOf(unsigned char btFile);
+    LineTableItem* NextLineOf(unsigned char btFile, LineTableItem* item);
+    bool WindowsFailed(unsigned char btFile) const;
+};

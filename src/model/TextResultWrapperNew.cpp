@@ -1,0 +1,527 @@
+// Large-file line tables: building the swap files from the working copies, and loading windows of lines.
+#include "model/TextResultWrapperNew.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/files/FdWrite.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/services/SessionContext.h"
+#include "model/LineSplitter.h"
+
+namespace {
+
+// Window-item bit: loaded in the window and not yet written back (never stored in the swap file).
+constexpr unsigned char kInWindow = 0x20;
+constexpr unsigned char kDummyLineState = 2;
+constexpr std::size_t kBlockBytes =
+    static_cast<std::size_t>(CTextResultWrapperNew::kWindowLines) * CTextResultWrapperNew::kRecordBytes;
+// The working copy is written through a buffer of this size.
+constexpr std::size_t kCopyBuffer = 1 << 20;
+
+void Put32(unsigned char* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void Put64(unsigned char* p, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+std::uint32_t Get32(const unsigned char* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | p[i];
+    return v;
+}
+std::uint64_t Get64(const unsigned char* p)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+void EncodeRecord(const LineTableItem& item, unsigned char* r)
+{
+    std::memset(r, 0, CTextResultWrapperNew::kRecordBytes);
+    r[0] = item.btDiffNew;
+    r[1] = static_cast<unsigned char>(item.cSymb);
+    r[2] = static_cast<unsigned char>(item.btLineDataNew & ~kInWindow);
+    r[3] = item.ucGitFlags;
+    Put32(r + 4, static_cast<std::uint32_t>(item.dwTabCount));
+    Put64(r + 8, item.dwLineLength);
+    Put32(r + 16, static_cast<std::uint32_t>(item.dwResultNumber));
+    Put64(r + 24, item.dwVirtualLineNum); // the line's start offset in the working copy
+}
+
+void DecodeRecord(const unsigned char* r, LineTableItem& item)
+{
+    item = LineTableItem();
+    item.btDiffNew = r[0];
+    item.cSymb = static_cast<char>(r[1]);
+    item.btLineDataNew = static_cast<unsigned char>(r[2] | kInWindow);
+    item.ucGitFlags = r[3];
+    item.dwTabCount = Get32(r + 4);
+    item.dwLineLength = Get64(r + 8);
+    item.dwResultNumber = Get32(r + 16);
+    item.dwVirtualLineNum = Get64(r + 24);
+}
+
+bool PWriteAll(int fd, const void* data, std::size_t n, std::uint64_t offset)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        offset += static_cast<std::uint64_t>(w);
+    }
+    return true;
+}
+
+std::size_t PReadUpTo(int fd, void* data, std::size_t n, std::uint64_t offset)
+{
+    auto* p = static_cast<char*>(data);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, p + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+std::uint64_t Utf8Chars(const char* s, std::uint64_t n)
+{
+    std::uint64_t count = 0;
+    for (std::uint64_t i = 0; i < n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+CTextResultWrapperNew::CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode)
+    : CTextResultWrapper(pParentSession, b3Mode, true)
+{
+    for (auto& w : m_pWindowBlock)
+        w = std::make_unique<LineTableItem[]>(kWindowLines);
+}
+
+CTextResultWrapperNew::~CTextResultWrapperNew() { DeleteWrapper(); }
+
+bool CTextResultWrapperNew::MakeTempFile(std::wstring& name, int& fd)
+{
+    if (!m_pParentSession || !m_pParentSession->CreateEmptyTempFile(name, 0))
+        return false;
+    fd = ::open(korta_util::PathToNative(name).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0)
+        return true;
+    ::unlink(korta_util::PathToNative(name).c_str());
+    name.clear();
+    return false;
+}
+
+void CTextResultWrapperNew::CloseAndRemove(int& fd, std::wstring& name)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+    if (!name.empty())
+        ::unlink(korta_util::PathToNative(name).c_str());
+    name.clear();
+}
+
+int CTextResultWrapperNew::CreateWrapper(int b3Mode, int)
+{
+    if (!m_pParentSession)
+        return 0;
+    DeleteWrapper();
+    m_b3Mode = b3Mode;
+    for (SwapFile& s : m_swap)
+        if (!MakeTempFile(s.name, s.fd))
+            return 0;
+    return 1;
+}
+
+void CTextResultWrapperNew::DeleteWrapper()
+{
+    m_bInited = 0;
+    for (unsigned char t = 0; t < 4; ++t) {
+        ClearLineTable(t, 0);
+        std::fill_n(m_pWindowBlock[t].get(), kWindowLines, LineTableItem());
+        m_WndBlockData[t] = stWindowBlockData();
+        m_bIOFailed[t] = false;
+    }
+    for (unsigned char p = 0; p < 3; ++p) {
+        CloseAndRemove(m_text[p].fd, m_text[p].name);
+        m_aRealLineCount[p] = 0;
+        m_aConvertToUTF8[p] = 1;
+    }
+}
+
+void CTextResultWrapperNew::ClearLineTable(unsigned char table, int bCreate)
+{
+    if (table > 3)
+        return;
+    SwapFile& s = m_swap[table];
+    s.length = 0;
+    if (bCreate) {
+        if (s.fd >= 0 && ::ftruncate(s.fd, 0) != 0)
+            m_bIOFailed[table] = true;
+        return;
+    }
+    CloseAndRemove(s.fd, s.name);
+}
+
+void CTextResultWrapperNew::CloseFileData(unsigned char table, bool)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return;
+    const unsigned char pane = Pane(table);
+    ClearLineTable(table, 1);
+    m_aRealLineCount[pane] = 0;
+    m_aVirtualLineCount[pane] = 0;
+    m_aConvertToUTF8[pane] = 1;
+    CloseAndRemove(m_text[pane].fd, m_text[pane].name);
+    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    m_WndBlockData[table] = stWindowBlockData();
+    m_bIOFailed[table] = false;
+}
+
+int CTextResultWrapperNew::CreateMainTable(unsigned char table, unsigned int lines)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return 0;
+    ClearLineTable(table, 1);
+    m_aRealLineCount[Pane(table)] = lines;
+    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    m_WndBlockData[table].iCounter = 0;
+    return m_swap[table].fd >= 0 ? 1 : 0;
+}
+
+int CTextResultWrapperNew::CreateConvertedFile(unsigned char table, const wxString& path)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return 0;
+    WorkingCopy& copy = m_text[Pane(table)];
+    if (copy.fd >= 0)
+        ::close(copy.fd);
+    copy.name = path.ToStdWstring();
+    copy.fd = ::open(korta_util::PathToNative(path).c_str(), O_RDWR | O_CLOEXEC);
+    m_sTextFilePath[Pane(table)] = path;
+    return copy.fd >= 0 ? 1 : 0;
+}
+
+bool CTextResultWrapperNew::WriteBlock(unsigned char table, const LineTableItem* items, unsigned count,
+                                       std::uint64_t block)
+{
+    unsigned char bytes[kBlockBytes] = {};
+    for (unsigned s = 0; s < count; ++s)
+        EncodeRecord(items[s], bytes + s * kRecordBytes);
+    SwapFile& swap = m_swap[table];
+    const std::uint64_t at = block * kBlockBytes;
+    if (!PWriteAll(swap.fd, bytes, kBlockBytes, at)) {
+        m_bIOFailed[table] = true;
+        return false;
+    }
+    swap.length = std::max(swap.length, at + kBlockBytes);
+    return true;
+}
+
+void CTextResultWrapperNew::AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int& nLine,
+                                                  unsigned int& nTotalLines)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return;
+    LineTableItem* window = m_pWindowBlock[table].get();
+    if (nLine >= kWindowLines) {
+        FlushWindowBlock(table, 0, 1, 1);
+        nLine = 0;
+    }
+    if (nTotalLines == 0) {
+        window[nLine] = LineTableItem();
+        window[nLine].btDiffNew = kDummyLineState;
+        window[nLine].btLineDataNew = kInWindow;
+        ++nLine;
+        ++nTotalLines;
+    }
+    window[nLine] = item;
+    window[nLine].btLineDataNew |= kInWindow;
+    ++nLine;
+    ++nTotalLines;
+}
+
+void CTextResultWrapperNew::FlushWindowBlock(unsigned char table, int bResetCounter, int bTestFilled, int)
+{
+    if (table > 3 || !IsValidParent(false, true) || m_swap[table].fd < 0)
+        return;
+    stWindowBlockData& w = m_WndBlockData[table];
+    LineTableItem* window = m_pWindowBlock[table].get();
+    unsigned count = 0;
+    while (count < kWindowLines && (!bTestFilled || (window[count].btLineDataNew & kInWindow))) {
+        window[count].btLineDataNew &= static_cast<unsigned char>(~kInWindow);
+        ++count;
+    }
+    if (count > 0 && !WriteBlock(table, window, count, static_cast<std::uint64_t>(w.iCounter)))
+        return;
+    if (bResetCounter) {
+        w.iCounter = 0;
+        w.iLastLineGet = w.iLastLineFlush = 0;
+    } else {
+        ++w.iCounter;
+    }
+}
+
+bool CTextResultWrapperNew::ReadWorkingCopy(unsigned char pane, std::uint64_t offset, char* out, std::size_t n)
+{
+    if (pane > 2 || m_text[pane].fd < 0)
+        return false;
+    return PReadUpTo(m_text[pane].fd, out, n, offset) == n;
+}
+
+void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled)
+{
+    LineTableItem* window = m_pWindowBlock[table].get();
+    std::vector<char>& buffer = m_WndBlockData[table].buffer;
+    int last = -1;
+    for (unsigned s = 0; s < filled; ++s)
+        if (window[s].dwLineLength != 0)
+            last = static_cast<int>(s);
+    const std::uint64_t base = window[0].dwVirtualLineNum;
+    std::uint64_t range = 0;
+    if (last >= 0)
+        range = window[last].dwVirtualLineNum + window[last].dwLineLength - base;
+    // Two zero bytes after the texts: the last line's end, and an empty text for empty lines past it.
+    buffer.assign(static_cast<std::size_t>(range) + 2, 0);
+    if (range > 0 && !ReadWorkingCopy(Pane(table), base, buffer.data(), static_cast<std::size_t>(range))) {
+        m_bIOFailed[table] = true;
+        return;
+    }
+    for (unsigned s = 0; s < filled; ++s) {
+        const std::uint64_t at = window[s].dwVirtualLineNum - base;
+        if (window[s].dwLineLength == 0)
+            window[s].psLine = buffer.data() + range; // empty text
+        else if (at + window[s].dwLineLength <= range)
+            window[s].psLine = buffer.data() + at;
+    }
+}
+
+bool CTextResultWrapperNew::LoadBlock(unsigned char table)
+{
+    const SwapFile& swap = m_swap[table];
+    const std::uint64_t block = static_cast<std::uint64_t>(m_WndBlockData[table].iCounter);
+    const std::uint64_t at = block * kBlockBytes;
+    if (swap.fd < 0 || swap.length <= at)
+        return false;
+    unsigned char bytes[kBlockBytes];
+    const std::size_t got = PReadUpTo(swap.fd, bytes, kBlockBytes, at);
+    if (got < kBlockBytes) {
+        m_bIOFailed[table] = true;
+        return false;
+    }
+    const std::uint64_t realCount = m_aRealLineCount[Pane(table)];
+    const std::uint64_t first = block * kWindowLines;
+    LineTableItem* window = m_pWindowBlock[table].get();
+    unsigned filled = 0;
+    for (; filled < kWindowLines && first + filled <= realCount; ++filled) {
+        DecodeRecord(bytes + filled * kRecordBytes, window[filled]);
+        if (filled > 0)
+            window[filled - 1].pNext = &window[filled];
+    }
+    if (filled > 0)
+        ReadWindowTexts(table, filled);
+    return filled > 0;
+}
+
+int CTextResultWrapperNew::GetWindowBlock(unsigned char table, unsigned char btGetNext)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return 0;
+    stWindowBlockData& w = m_WndBlockData[table];
+    if (btGetNext & 1) {
+        ++w.iCounter;
+        w.iLastLineGet = std::abs(w.iLastLineGet);
+    } else if (btGetNext & 2) {
+        if (w.iCounter > 0)
+            --w.iCounter;
+        w.iLastLineGet = -std::abs(w.iLastLineGet);
+    } else if (btGetNext == 0) {
+        w.iCounter = 0;
+        w.iLastLineGet = 0;
+    }
+    if (w.iCounter == 0)
+        w.iLastLineGet = 0;
+    std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
+    return LoadBlock(table) ? 1 : 0;
+}
+
+LineTableItem* CTextResultWrapperNew::GetLineTableNew(unsigned char table, unsigned char btGetNext)
+{
+    return GetWindowBlock(table, btGetNext) ? m_pWindowBlock[table].get() : nullptr;
+}
+
+LineTableItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char table, unsigned long index, int bSaveData)
+{
+    if (table > 3 || !IsValidParent(false, true) || index > m_aRealLineCount[Pane(table)])
+        return nullptr;
+    stWindowBlockData& w = m_WndBlockData[table];
+    const auto block = static_cast<int>(index / kWindowLines);
+    LineTableItem* window = m_pWindowBlock[table].get();
+    const unsigned slot = static_cast<unsigned>(index % kWindowLines);
+    if (block != w.iCounter || !(window[slot].btLineDataNew & kInWindow)) {
+        if (bSaveData)
+            FlushWindowBlock(table, 0, 0, 0);
+        w.iLastLineGet = block > w.iCounter ? std::abs(w.iLastLineGet) : -std::abs(w.iLastLineGet);
+        w.iCounter = block;
+        if (!GetWindowBlock(table, 4))
+            return nullptr;
+    }
+    return (window[slot].btLineDataNew & kInWindow) ? &window[slot] : nullptr;
+}
+
+LineTableItem* CTextResultWrapperNew::GetNextItemNew(unsigned char table, LineTableItem*, unsigned int& nLine,
+                                                     unsigned int& nTotalLines, int bSaveWindowData)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return nullptr;
+    LineTableItem* window = m_pWindowBlock[table].get();
+    ++nLine;
+    if (nLine >= kWindowLines) {
+        nLine = 0;
+        if (bSaveWindowData) {
+            FlushWindowBlock(table, 0, 0, 0);
+            if (!GetWindowBlock(table, 4))
+                return nullptr;
+        } else if (!GetWindowBlock(table, 1)) {
+            return nullptr;
+        }
+    }
+    if (!(window[nLine].btLineDataNew & kInWindow))
+        return nullptr;
+    ++nTotalLines;
+    return &window[nLine];
+}
+
+namespace {
+
+// Writes the lines of a conversion into the working copy and their records into the table.
+class LargeTableSink : public LineSink {
+public:
+    LargeTableSink(CTextResultWrapperNew& w, unsigned char table, int fd) : m_w(w), m_table(table), m_fd(fd)
+    {
+        m_out.reserve(kCopyBuffer);
+    }
+
+    void Line(const LineTableItem& line) override
+    {
+        LineTableItem item = line;
+        item.psLine = nullptr;
+        item.pNext = nullptr;
+        item.dwVirtualLineNum = m_offset;
+        m_w.AddItemToLineTableNew(m_table, item, m_nLine, m_nTotal);
+        Write(line.psLine, static_cast<std::size_t>(line.dwLineLength));
+        if (line.dwLineLength > m_maxLength || m_lines == 0) {
+            m_maxLength = line.dwLineLength;
+            m_maxChars = Utf8Chars(line.psLine, line.dwLineLength);
+        }
+        m_offset += line.dwLineLength;
+        ++m_lines;
+    }
+
+    bool Finish() { return Flush() && !m_failed; }
+    std::uint64_t Lines() const { return m_lines; }
+    std::uint64_t MaxLength() const { return m_maxLength; }
+    std::uint64_t MaxChars() const { return m_maxChars; }
+
+private:
+    void Write(const char* p, std::size_t n)
+    {
+        if (m_out.size() + n > kCopyBuffer && !Flush())
+            return;
+        if (n > kCopyBuffer) {
+            m_failed = m_failed || !korta_util::WriteAllToFd(m_fd, p, n);
+            return;
+        }
+        m_out.insert(m_out.end(), p, p + n);
+    }
+    bool Flush()
+    {
+        if (!m_out.empty() && !korta_util::WriteAllToFd(m_fd, m_out.data(), m_out.size()))
+            m_failed = true;
+        m_out.clear();
+        return !m_failed;
+    }
+
+    CTextResultWrapperNew& m_w;
+    unsigned char m_table;
+    int m_fd;
+    std::vector<char> m_out;
+    std::uint64_t m_offset = 0;
+    std::uint64_t m_lines = 0;
+    std::uint64_t m_maxLength = 0;
+    std::uint64_t m_maxChars = 0;
+    unsigned int m_nLine = 0;
+    unsigned int m_nTotal = 0;
+    bool m_failed = false;
+};
+
+} // namespace
+
+int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
+                                           bool bRemoveFormFeeds, stLineEndCounts* pCounts)
+{
+    // Table 2 reads the working copy of pane 1, which table 1 converts.
+    if (table > 3 || table == 2 || !IsValidParent(false, true))
+        return -1;
+    const unsigned char pane = Pane(table);
+    std::wstring name;
+    int fd = -1;
+    if (!MakeTempFile(name, fd))
+        return -1;
+    CloseAndRemove(m_text[pane].fd, m_text[pane].name);
+    m_text[pane].fd = fd;
+    m_text[pane].name = name;
+    m_sTextFilePath[pane] = name;
+    m_bIOFailed[table] = false;
+    if (!CreateMainTable(table, 0))
+        return -1;
+
+    TextArena arena;
+    LineItemPool pool;
+    LineSplitter splitter(arena, pool, encoding.iLTType, bRemoveFormFeeds);
+    LargeTableSink sink(*this, table, fd);
+    splitter.SetSink(&sink);
+    stSplitOutcome outcome;
+    const int split = SplitSource(source, encoding, splitter, outcome);
+    if (split < 0)
+        return -1;
+    const bool written = sink.Finish();
+    FlushWindowBlock(table, 1, 1, 1);
+    if (!written || m_bIOFailed[table])
+        return -1;
+    m_aRealLineCount[pane] = static_cast<unsigned int>(sink.Lines());
+    m_aTotalLength[pane] = outcome.total;
+    m_aConvertToUTF8[pane] = 0;
+    m_btUTF8StartByte[pane] = outcome.markFound ? 1 : 0;
+    m_aMaxLineLength[pane] = sink.MaxLength();
+    m_aMaxLineLengthFromUNICODE[pane] = sink.MaxChars();
+    if (pCounts)
+        *pCounts = splitter.Counts();
+    return 0;
+}

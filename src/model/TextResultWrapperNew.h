@@ -1,0 +1,133 @@
+// The large-file text line tables: a fixed record per line in a swap file, a window of 512 line items per
+// table in memory, the texts read from the UTF-8 working copy of each pane.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/TextResultWrapper.h"
+#include "model/Utf8WorkingCopy.h"
+
+// One window of a table: 512 consecutive line items, block k holding real lines k x 512 to k x 512 + 511.
+struct stWindowBlockData {
+    int iCounter = 0;
+    int iLastLineGet = 0;
+    int iLastLineFlush = 0;
+    std::vector<char> buffer; // the texts of the window's lines, read in one go
+};
+
+class CTextResultWrapperNew : public CTextResultWrapper {
+public:
+    // Line items per window.
+    static constexpr unsigned kWindowLines = 512;
+    // Bytes per swap record: flags, tab count, result number and 64-bit length and start offset, so
+    // working copies of 4 GiB and more keep their lines.
+    static constexpr unsigned kRecordBytes = 32;
+
+    CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode);
+    ~CTextResultWrapperNew() override;
+
+    // Deletes what the wrapper holds and makes an empty swap file per table; 1 done, 0 without a session
+    // or when a temporary file cannot be made.
+    int CreateWrapper(int b3Mode, int bLargeFile);
+    void DeleteWrapper();
+
+    // Converts a compared file into a new UTF-8 working copy of the table's pane, one swap record per line
+    // (as the in-memory tables split lines); 0 done, -1 when the source cannot be read or a temporary file
+    // cannot be made or written (disk full). Tables 0, 1 and 3.
+    int LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
+                        bool bRemoveFormFeeds, stLineEndCounts* pCounts);
+    // A swap or working-copy transfer of the table failed since it was built.
+    bool IOFailed(unsigned char table) const { return table < 4 && m_bIOFailed[table]; }
+    // Reads n bytes of the pane's working copy at an offset; false when they cannot all be read.
+    bool ReadWorkingCopy(unsigned char pane, std::uint64_t offset, char* out, std::size_t n);
+
+    // ---- building and windows ----
+    int CreateMainTable(unsigned char table, unsigned int lines) override;
+    int CreateConvertedFile(unsigned char table, const wxString& path) override;
+    void AddItemToLineTableNew(unsigned char table, LineTableItem& item, unsigned int& nLine,
+                               unsigned int& nTotalLines) override;
+    void FlushWindowBlock(unsigned char table, int bResetCounter, int bTestFilled, int bIgnoreTop) override;
+    LineTableItem* GetLineTableNew(unsigned char table, unsigned char btGetNext) override;
+    // Loads the window as GetLineTableNew does; 1 loaded, 0 failed.
+    int GetWindowBlock(unsigned char table, unsigned char btGetNext);
+    LineTableItem* GetLineDataUsingIndex(unsigned char table, unsigned long index, int bSaveData) override;
+    LineTableItem* GetNextItemNew(unsigned char table, LineTableItem* item, unsigned int& nLine,
+                                  unsigned int& nTotalLines, int bSaveWindowData) override;
+    void CloseFileData(unsigned char table, bool bCleanLineTable) override;
+    void ClearLineTable(unsigned char table, int bCreate);
+
+    // ---- row tables, maps and edits: not held by the large-file tables yet ----
+    void ClearMaps(unsigned char, int) override {}
+    unsigned int GetMatchNumByVirtLineNum(unsigned char, int) override { return 0; }
+    unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char, int) override { return 0; }
+    unsigned int GetVirtLineNumByMatchNum(unsigned char, int) override { return 0; }
+    unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char, int) override { return 0; }
+    void ResetAuxTable(unsigned char, bool) override {}
+    LineTableItem* GetLineDataOnly(unsigned char, int, int, int, unsigned char*, unsigned char*, unsigned char*,
+                                   unsigned int*, int*) override
+    {
+        return nullptr;
+    }
+    LineTableItem* GetLineDataNew(unsigned char, int, int, int, unsigned char*, unsigned int*, int*, int,
+                                  int*) override
+    {
+        return nullptr;
+    }
+    bool GetLineData(unsigned char, int, int, LineTableItem&, unsigned int*) override { return false; }
+    int GetRealLineNum(unsigned char, int) override { return 0; }
+    void SetEditedLine(unsigned char, int, int, unsigned char, char*, int) override {}
+    int IsEditedLine(unsigned char, int, int, const char*&, int*) override { return 0; }
+    void CountLineData(unsigned char, std::uint64_t&) override {}
+    LineTableItem* InsertItemToLineTable(unsigned char, LineTableItem*, LineTableItem*, LineTableItem*&, bool) override
+    {
+        return nullptr;
+    }
+    LineTableItem* DeleteItemFromTable(unsigned char, unsigned int, LineTableItem*, bool) override { return nullptr; }
+    // The aligned rows are not built for large-file tables yet: 0, not initialised.
+    int Init(CResult*, CResult*, CTextFile*, CTextFile*, CTextFile*, bool, bool) override { return 0; }
+    void AddItemToLineTable(unsigned char, LineTableItem*, LineTableItem*&) override {}
+    int SaveAndValidateChanges(unsigned char) override { return -1; }
+    void CloneData(unsigned char, unsigned char, int, std::vector<std::string>&) override {}
+    void UpdateRealLineCount(unsigned char) override {}
+    void ResetVirtualCounters(int) override {}
+    void DeleteLineTable(unsigned char, int, LineTableItem*) override {}
+    int CreateMapsNew(unsigned char, int, int, unsigned char**, int, int) override { return -1; }
+    int CreateMaps(unsigned char, int, int) override { return -1; }
+    void SetVTRArrayItem(unsigned char, unsigned int&, unsigned int, unsigned char, unsigned char, unsigned char,
+                         unsigned char, unsigned char*, unsigned int) override
+    {
+    }
+    const char* GetLine(unsigned char, int, int, unsigned int& length) override
+    {
+        length = 0;
+        return nullptr;
+    }
+    int CreateVirtToRealTable(unsigned char, unsigned char**, int) override { return -1; }
+    void UpdateMaps(unsigned int) override {}
+
+private:
+    struct SwapFile {
+        int fd = -1;
+        std::wstring name;
+        std::uint64_t length = 0; // highest length reached by block writes
+    };
+    struct WorkingCopy {
+        int fd = -1;
+        std::wstring name;
+    };
+
+    bool MakeTempFile(std::wstring& name, int& fd);
+    static void CloseAndRemove(int& fd, std::wstring& name);
+    bool LoadBlock(unsigned char table);
+    void ReadWindowTexts(unsigned char table, unsigned filled);
+    bool WriteBlock(unsigned char table, const LineTableItem* items, unsigned count, std::uint64_t block);
+
+    SwapFile m_swap[4];
+    WorkingCopy m_text[3];
+    std::unique_ptr<LineTableItem[]> m_pWindowBlock[4];
+    stWindowBlockData m_WndBlockData[4];
+    bool m_bIOFailed[4] = {};
+};

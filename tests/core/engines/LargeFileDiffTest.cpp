@@ -1,0 +1,238 @@
+// Large-file mode against the in-memory compare: the same blocks and line texts for generated pairs around
+// the window size, failures that end the compare without blocks, and no temporary file left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/DiffNotation.h"
+#include "engines/LineCompareEngines.h"
+#include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+#include "support/TempFolderSession.h"
+
+namespace {
+
+// A two-way text session in memory or in large-file mode, its temporary files in a test folder.
+class FrontSession : public TempFolderSession {
+public:
+    FrontSession(const std::filesystem::path& folder, bool large)
+        : TempFolderSession(folder), m_large(large), front(this, vd::MakeTextCompareEngines())
+    {
+        created = 0;
+        front.CreateWrapper(0, large ? 1 : 0);
+        front.SetFST(1, 1, 0);
+    }
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
+    CTextResultWrapper* GetTextResultWrapper() const override
+    {
+        unsigned char table = 0;
+        return front.GetTextData(table, false, false);
+    }
+
+    int Load(unsigned char table, const std::string& bytes, int blockSize = 0)
+    {
+        MemoryByteSource source(bytes.data(), bytes.size(), static_cast<std::size_t>(blockSize));
+        stSourceEncoding utf8;
+        if (m_large)
+            return Large().LoadWorkingCopy(table, source, utf8, false, nullptr);
+        return static_cast<CText3ModeResultWrapper*>(GetTextResultWrapper())
+            ->LoadWorkingCopy(table, source, utf8, false, nullptr);
+    }
+    CTextResultWrapperNew& Large() { return *static_cast<CTextResultWrapperNew*>(GetTextResultWrapper()); }
+
+    // The blocks of a compare in normal notation, or "error <code>".
+    std::string Compare()
+    {
+        CResult result(this);
+        int error = 0;
+        const int ok = front.Compare(0, 1, &result, &error, 0, nullptr, false, 0);
+        std::string out;
+        for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+            const std::string n = FormatNormalBlock(p);
+            out += (out.empty() ? "" : " ") +
+                   (!n.empty() ? n : std::string(1, p->Chr()) + ":" + std::to_string(p->From0()) + "," +
+                                         std::to_string(p->From1()));
+        }
+        if (!ok)
+            out = "error " + std::to_string(error) + (out.empty() ? "" : " with blocks " + out);
+        return out;
+    }
+
+    // The text of real line r of a table as the tables hand it out.
+    std::string LineText(unsigned char table, unsigned r)
+    {
+        CTextResultWrapper* w = GetTextResultWrapper();
+        LineTableItem* item = m_large ? w->GetLineDataUsingIndex(table, r, 0)
+                                      : w->GetLineDataOnly(table, static_cast<int>(r), 1, 0, nullptr, nullptr,
+                                                           nullptr, nullptr, nullptr);
+        if (!item)
+            return "<none>";
+        if (!item->psLine)
+            return "<no text>";
+        return std::string(item->psLine, item->dwLineLength);
+    }
+
+    stTMSIgnoreOptions options;
+
+private:
+    bool m_large;
+
+public:
+    CMainTextWrapper front;
+};
+
+// Lines drawn from a small vocabulary repeat (classes with many lines); the rest are unique.
+std::vector<std::string> MakeLines(std::mt19937& rng, int count, int repeatPercent)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<int>(rng() % 100) < repeatPercent)
+            lines.push_back(rng() % 5 == 0 ? "\n" : "  Same " + std::to_string(rng() % 7) + "\n");
+        else
+            lines.push_back("line " + std::to_string(i) + " " + std::to_string(rng() % 100000) + "\n");
+    }
+    return lines;
+}
+
+// Scattered inserts, deletes and changes.
+std::vector<std::string> Edit(std::mt19937& rng, std::vector<std::string> lines, int edits)
+{
+    for (int e = 0; e < edits && !lines.empty(); ++e) {
+        const std::size_t at = rng() % lines.size();
+        switch (rng() % 4) {
+        case 0: lines.insert(lines.begin() + static_cast<long>(at), "inserted " + std::to_string(e) + "\n"); break;
+        case 1: lines.erase(lines.begin() + static_cast<long>(at)); break;
+        case 2: lines[at] = "CHANGED " + lines[at]; break;
+        default: lines[at] = "\tSame " + std::to_string(rng() % 7) + "  \r\n"; break;
+        }
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, bool dropLastTerminator)
+{
+    std::string text;
+    for (const std::string& l : lines)
+        text += l;
+    if (dropLastTerminator && !text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+TEST(LargeFileDiff, SameBlocksAndTextsAsInMemory)
+{
+    struct Options {
+        const char* name;
+        int ignoreCase, ignoreSpace, ignoreBlank;
+    };
+    const Options optionSets[] = {{"plain", 0, 0, 0}, {"case and space", 1, 1, 0}, {"blank lines", 0, 0, 1}};
+    vdtest::TempDir dir;
+    int pairs = 0;
+    for (int lines : {511, 512, 513, 1025}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            std::mt19937 rng(seed * 1000 + static_cast<unsigned>(lines));
+            const std::vector<std::string> a = MakeLines(rng, lines, seed == 1 ? 0 : 40);
+            const std::string textA = Join(a, seed == 3);
+            const std::string textB = Join(Edit(rng, a, 1 + static_cast<int>(rng() % 12)), false);
+            for (const Options& o : optionSets) {
+                const std::string name = std::to_string(lines) + " lines, seed " + std::to_string(seed) + ", " + o.name;
+                FrontSession memory(dir.path(), false), large(dir.path(), true);
+                for (FrontSession* s : {&memory, &large}) {
+                    s->options.m_bIgnoreCase = o.ignoreCase;
+                    s->options.m_bIgnoreWSpace = o.ignoreSpace;
+                    s->options.m_bIgnoreBlankLines = o.ignoreBlank;
+                    ASSERT_EQ(s->Load(0, textA, 97), 0) << name;
+                    ASSERT_EQ(s->Load(1, textB, 97), 0) << name;
+                }
+                const std::string expected = memory.Compare();
+                ASSERT_EQ(large.Compare(), expected) << name;
+                EXPECT_FALSE(expected.empty() && textA != textB) << name;
+                for (unsigned char t = 0; t < 2; ++t) {
+                    const unsigned count = memory.front.GetRealCount(t, false);
+                    ASSERT_EQ(static_cast<unsigned>(large.front.GetRealCount(t, false)), count) << name;
+                    for (unsigned r = 1; r <= count; ++r)
+                        ASSERT_EQ(large.LineText(t, r), memory.LineText(t, r)) << name << ", table " << int(t)
+                                                                               << ", line " << r;
+                }
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 36);
+}
+
+TEST(LargeFileDiff, WindowsFollowTheLinesAcrossBlocks)
+{
+    vdtest::TempDir dir;
+    FrontSession large(dir.path(), true);
+    std::string text;
+    for (int i = 1; i <= 1100; ++i)
+        text += "L" + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+    ASSERT_EQ(large.Load(0, text), 0);
+    CTextResultWrapperNew& w = large.Large();
+    ASSERT_EQ(w.GetRealCount(0), 1101u) << "a final terminator is followed by one empty line";
+    // Real line 511 closes block 0, 512 opens block 1; the walk by index jumps back and forth.
+    for (unsigned r : {511u, 512u, 1u, 1100u, 1024u, 513u}) {
+        LineTableItem* item = w.GetLineDataUsingIndex(0, r, 0);
+        ASSERT_NE(item, nullptr) << r;
+        const std::string expected = "L" + std::to_string(r) + (r % 3 ? "\n" : "\r\n");
+        EXPECT_EQ(std::string(item->psLine, item->dwLineLength), expected) << r;
+    }
+    EXPECT_EQ(w.GetLineDataUsingIndex(0, 1102, 0), nullptr);
+    // Walking window after window meets every line once.
+    LineTableItem* head = w.GetLineTableNew(0, 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetDiff(), 2) << "the dummy line 0";
+    unsigned seen = 0;
+    for (LineTableItem* item = head->pNext; item; item = item->pNext ? item->pNext : w.GetLineTableNew(0, 1))
+        ++seen;
+    EXPECT_EQ(seen, 1101u);
+}
+
+TEST(LargeFileDiff, FailuresEndTheCompareWithoutBlocksAndLeaveNoFiles)
+{
+    vdtest::TempDir dir;
+    std::string a, b;
+    for (int i = 0; i < 3000; ++i) {
+        a += "row " + std::to_string(i) + "\n";
+        b += "row " + std::to_string(i % 700 == 5 ? -i : i) + "\n";
+    }
+    {
+        FrontSession large(dir.path(), true);
+        ASSERT_EQ(large.Load(0, a), 0);
+        ASSERT_EQ(large.Load(1, b), 0);
+        EXPECT_EQ(large.Compare(), "6c6 706c706 1406c1406 2106c2106 2806c2806");
+        EXPECT_GT(large.created, 0);
+    }
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after success";
+
+    {
+        // The working copy cannot be written: the load fails and keeps nothing.
+        FrontSession large(dir.path(), true);
+        vdtest::FileSizeLimit limit(4096);
+        EXPECT_EQ(large.Load(0, a), -1);
+    }
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after a full disk";
+
+    {
+        // A working copy that lost its bytes after loading: its windows have no texts to compare.
+        FrontSession large(dir.path(), true);
+        ASSERT_EQ(large.Load(0, a), 0);
+        ASSERT_EQ(large.Load(1, b), 0);
+        for (const std::string& f : vdtest::Tree(dir.path()))
+            if (std::filesystem::file_size(dir / f) == b.size())
+                std::filesystem::resize_file(dir / f, 100);
+        EXPECT_EQ(large.Compare(), "error -1");
+    }
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after failure";
+}
