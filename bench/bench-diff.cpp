@@ -1,5 +1,7 @@
-// bench-diff FILE1 FILE2 [-w] [-B] [-i] [--strip-trailing-cr]: a headless two-file text compare; the
-// difference blocks go to standard output in normal notation, time and peak memory to standard error.
+// bench-diff FILE1 FILE2 [-w] [-B] [-i] [--strip-trailing-cr] [--large | --file-backed]: a headless two-file
+// text compare; the difference blocks go to standard output in normal notation, time and peak memory to
+// standard error. --large and --file-backed run the session's large-file decision with an available-memory
+// figure that makes it choose the large-file engine or the file-backed one.
 // bench-diff --merge-all FILE1 FILE2 OUT: accepts all of file 1 into file 2 through the merge engine and
 // saves the result in file 2's encoding to OUT.
 #include <sys/resource.h>
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <wx/init.h>
@@ -16,7 +19,11 @@
 #include "foundation/encoding/CPData.h"
 #include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
+#include "engines/LineCompareEngines.h"
+#include "foundation/services/LargeModeDecision.h"
+#include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
+#include "model/TextResultWrapperNew.h"
 #include "model/UndoRedo.h"
 #include "engines/DiffNotation.h"
 #include "foundation/compare/CompareMode.h"
@@ -73,9 +80,64 @@ stSourceEncoding EncodingByMark(const char* path)
     return encoding;
 }
 
+// A text session in large-file mode: its line tables belong to a text data front, as a controller's do.
+class LargeBenchSession : public vd::TextSessionContext {
+public:
+    LargeBenchSession() : front(this, vd::MakeTextCompareEngines()) {}
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
+    int GetSessionId() const override { return 1; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+    int DisProgressForLTMS() const override { return 1; }
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
+    CTextResultWrapper* GetTextResultWrapper() const override
+    {
+        unsigned char table = 0;
+        return front.GetTextData(table, false, false);
+    }
+    stTMSIgnoreOptions options;
+    CMainTextWrapper front;
+};
+
+enum class Engine { InMemory, Large, FileBacked };
+
+// The available-memory figure for which the session's decision picks the wanted engine, and the decision
+// taken with it; the files' lines are counted once (the files keep their counts).
+bool DecideEngine(vd::SessionContext& session, const char* const files[2], Engine wanted, int& noMemory)
+{
+    std::wstring wide[2];
+    std::unique_ptr<CTextFile> f[2];
+    for (int i = 0; i < 2; ++i) {
+        wide[i] = wxString(files[i], wxConvFile).ToStdWstring();
+        f[i] = std::make_unique<CTextFile>(&session, static_cast<unsigned char>(i), static_cast<unsigned char>(i + 1),
+                                           wide[i].c_str(), 1);
+        if (f[i]->Open(nullptr, false) != 0)
+            return false;
+    }
+    int aborted = 0;
+    // Memory figures rise by a quarter until the decision gives the engine asked for.
+    constexpr std::uint64_t kFirstFigure = 1 << 20;
+    constexpr std::uint64_t kLastFigure = std::uint64_t{1} << 44;
+    for (std::uint64_t m = kFirstFigure; m < kLastFigure; m += m / 4) {
+        noMemory = 0;
+        const int large = vd::UseLargeMode(0, 1, 1, 0, 0, f[0].get(), f[1].get(), nullptr, noMemory, aborted, &session,
+                                           0, m);
+        if (aborted)
+            return false;
+        const Engine chosen = !large ? Engine::InMemory : noMemory ? Engine::FileBacked : Engine::Large;
+        if (chosen == wanted) {
+            std::fprintf(stderr, "bench-diff: large-file decision with %llu bytes available\n",
+                         static_cast<unsigned long long>(m));
+            return true;
+        }
+    }
+    return false;
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] FILE1 FILE2\n"
+    std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] [--large | --file-backed] FILE1 FILE2\n"
                          "       bench-diff --merge-all FILE1 FILE2 OUT\n");
     return 2;
 }
@@ -143,6 +205,68 @@ int MergeAll(const char* first, const char* second, const char* out)
     return 0;
 }
 
+// Writes the blocks to standard output and the times and peak memory to standard error; 1 when the files
+// differ, 0 when they do not.
+int Report(CResult& result, std::chrono::steady_clock::time_point start, double loaded, double compared)
+{
+    std::string out;
+    long long blocks = 0;
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        const std::string line = FormatNormalBlock(p);
+        if (line.empty())
+            continue;
+        out += line;
+        out += '\n';
+        ++blocks;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "bench-diff: %lld blocks; load %.3f s, compare %.3f s, total %.3f s; peak RSS %ld KiB\n",
+                 blocks, loaded, compared - loaded, Seconds(start), usage.ru_maxrss);
+    return blocks ? 1 : 0;
+}
+
+// The compare through a text data front in large-file mode, after the session's decision chose it.
+int CompareLarge(const char* const files[2], Engine engine, const stTMSIgnoreOptions& options)
+{
+    wxInitializer init;
+    const auto start = std::chrono::steady_clock::now();
+    LargeBenchSession session;
+    session.options = options;
+    int noMemory = 0;
+    if (!DecideEngine(session, files, engine, noMemory)) {
+        std::fprintf(stderr, "bench-diff: no memory figure gives the engine asked for\n");
+        return 2;
+    }
+    if (session.front.CreateWrapper(0, 1) != 1) {
+        std::fprintf(stderr, "bench-diff: cannot make the large-file tables\n");
+        return 2;
+    }
+    session.front.SetFST(1, 1, 0);
+    auto& tables = *static_cast<CTextResultWrapperNew*>(session.GetTextResultWrapper());
+    for (unsigned char t = 0; t < 2; ++t) {
+        FileByteSource source(files[t]);
+        const stSourceEncoding encoding = EncodingByMark(files[t]);
+        if (!source.IsOpen() || tables.LoadWorkingCopy(t, source, encoding, false, nullptr) != 0) {
+            std::fprintf(stderr, "bench-diff: cannot convert %s\n", files[t]);
+            return 2;
+        }
+    }
+    const double loaded = Seconds(start);
+    CResult result(&session);
+    int error = 0;
+    const int ok = session.front.Compare(0, 1, &result, &error, noMemory, nullptr, false, 0);
+    const double compared = Seconds(start);
+    if (!ok) {
+        std::fprintf(stderr, "bench-diff: compare failed with code %d\n", error);
+        return 2;
+    }
+    return Report(result, start, loaded, compared);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +276,7 @@ int main(int argc, char** argv)
     BenchSession session;
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;
+    Engine engine = Engine::InMemory;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "-w"))
             session.options.m_bIgnoreWSpace = 1;
@@ -161,6 +286,10 @@ int main(int argc, char** argv)
             session.options.m_bIgnoreCase = 1;
         else if (!std::strcmp(argv[i], "--strip-trailing-cr"))
             session.options.m_bIgnoreLineTermDiffs = 1;
+        else if (!std::strcmp(argv[i], "--large"))
+            engine = Engine::Large;
+        else if (!std::strcmp(argv[i], "--file-backed"))
+            engine = Engine::FileBacked;
         else if (argv[i][0] == '-' && argv[i][1] != 0)
             return Usage();
         else if (nfiles < 2)
@@ -170,6 +299,8 @@ int main(int argc, char** argv)
     }
     if (nfiles != 2)
         return Usage();
+    if (engine != Engine::InMemory)
+        return CompareLarge(files, engine, session.options);
 
     const auto start = std::chrono::steady_clock::now();
     CText3ModeResultWrapper& w = session.Wrapper();
@@ -200,22 +331,5 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    std::string out;
-    long long blocks = 0;
-    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
-        const std::string line = FormatNormalBlock(p);
-        if (line.empty())
-            continue;
-        out += line;
-        out += '\n';
-        ++blocks;
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "bench-diff: %lld blocks; load %.3f s, compare %.3f s, total %.3f s; peak RSS %ld KiB\n",
-                 blocks, loaded, compared - loaded, Seconds(start), usage.ru_maxrss);
-    return blocks ? 1 : 0;
+    return Report(result, start, loaded, compared);
 }
