@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "engines/CompareDovrelText.h"
 #include "engines/DiffProgress.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
@@ -162,6 +163,7 @@ CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSessi
 
 CDiff::~CDiff()
 {
+    delete m_pLCSTextComparator;
     freememory_final();
     ResetIgnoredLists();
     ReleaseEqvTables();
@@ -281,6 +283,11 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
 
 int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
 {
+    return RunCompare(aFiledata, changes, pResult, false);
+}
+
+int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, bool bLines)
+{
     changes = 0;
     m_pWorkFiles = aFiledata;
     struct ForgetWork {
@@ -302,7 +309,7 @@ int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
     aFiledata[0].ChangedFlagArray = m_pChangedFlags + 1;
     aFiledata[1].ChangedFlagArray = m_pChangedFlags + b0 + 3;
 
-    if (int r = ConfusingLinesDiscarding(aFiledata, false); r != 0) {
+    if (int r = ConfusingLinesDiscarding(aFiledata, bLines); r != 0) {
         freememory_final();
         return r == kStopped ? kStopped : kOutOfMemory;
     }
@@ -330,7 +337,7 @@ int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
     FilesData[0] = aFiledata[0];
     FilesData[1] = aFiledata[1];
 
-    const bool show = !m_pParentSession || !m_pParentSession->DisProgressForLTMS();
+    const bool show = !bLines && (!m_pParentSession || !m_pParentSession->DisProgressForLTMS());
     DiffProgress progress(m_pParentSession, show, _("Comparing files, please wait..."),
                           static_cast<std::uint64_t>(std::max(n0, n1)));
     if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
@@ -343,11 +350,11 @@ int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
     std::vector<int>().swap(m_diagonals);
     FDiagonal = BDiagonal = nullptr;
 
-    if (!BoundsCorrection(aFiledata, false)) {
+    if (!BoundsCorrection(aFiledata, bLines)) {
         freememory_final();
         return kStopped;
     }
-    stChange* script = BuildResult(aFiledata, false);
+    stChange* script = BuildResult(aFiledata, bLines);
     if (m_bStoppedInBuild) {
         freememory_final();
         return kStopped;
@@ -362,8 +369,12 @@ int CDiff::Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult)
     _final.bMemoryAllocated = true;
 
     InitLineTables(aFiledata[0].m_btFileNum, aFiledata[1].m_btFileNum);
+    if (bLines) {
+        m_iTotalCountL = static_cast<int>(aFiledata[0].m_nTotalCount);
+        m_iTotalCountR = static_cast<int>(aFiledata[1].m_nTotalCount);
+    }
     int outcome = 0;
-    if (!FillResultEx(script, pResult, 0) && pResult && pResult->m_bNotEnoughMemory)
+    if (!FillResultEx(script, pResult, bLines ? 3 : 0) && pResult && pResult->m_bNotEnoughMemory)
         outcome = kOutOfMemory;
     freememory_final();
     return outcome;
@@ -405,6 +416,18 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
     const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
     if (!options)
         return;
+    if (m_bWordMode) {
+        // The items of two lines are compared whole: no common ends are cut and no line rule applies.
+        for (int s = 0; s < 2; ++s) {
+            stFileData& f = aFiledata[s];
+            f.m_pLineTableStart = f.m_pLineTable;
+            f.m_NumLinesInPrefix = 0;
+            f.m_NumAllocatedLines = static_cast<int>(f.m_nTotalCount);
+            f.m_LinBufBaseIndex = 0;
+            f.m_NumLinesInSuffix = 0;
+        }
+        return;
+    }
 
     // Lines aligned by hand: everything before the marks stays out of the compare.
     auto markOf = [this](unsigned char file) {
@@ -514,7 +537,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
 
 int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
 {
-    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() || !vd::TextResultWrapperOf(m_pParentSession))
+    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() ||
+        (!m_bWordMode && !vd::TextResultWrapperOf(m_pParentSession)))
         return kNoTextFront;
     const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
     LineFilter filter;
@@ -522,10 +546,11 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     filter.ignoreCase = options->m_bIgnoreCase != 0;
     filter.ignoreSpace = options->m_bIgnoreWSpace != 0;
     filter.ignoreLineTerm = options->m_bIgnoreLineTermDiffs != 0;
-    filter.blankLines = options->m_bIgnoreBlankLines != 0;
-    filter.columns = m_pParentSession->IsTextCompareIgnore() != 0;
-    filter.anyRule = !options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
-                     !options->m_vsIgnoreEndsWith.empty();
+    // Word items know nothing of blank lines, line rules or column ranges.
+    filter.blankLines = !m_bWordMode && options->m_bIgnoreBlankLines != 0;
+    filter.columns = !m_bWordMode && m_pParentSession->IsTextCompareIgnore() != 0;
+    filter.anyRule = !m_bWordMode && (!options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
+                                      !options->m_vsIgnoreEndsWith.empty());
     m_bHasIgnoreCodes = filter.blankLines || filter.anyRule;
     // btFileNum here is the side's position in the pair: 0 the left side, 1 the right side.
     return HashOneSide(btFileNum, side, filter);
@@ -718,7 +743,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
 
     long long toHash = static_cast<long long>(side->m_nTotalCount) - side->m_NumLinesInPrefix - side->m_NumLinesInSuffix;
     toHash = std::clamp<long long>(toHash, 0, allocated);
-    const bool lastLineApart = !filter.columns && !filter.ignoreLineTerm;
+    const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
     const bool runAhead = plain && LinesStayPut();
     const unsigned buckets = m_HashTableElements;

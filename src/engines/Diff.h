@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class SessionContext;
 }
 class CResult;
 class DiffProgress;
+class CCompareDovrelText;
+struct stHLWords;
+struct stHLPreparedLine;
 
 // A partial re-compare request.
 struct stUpdateTextResult {
@@ -110,6 +114,36 @@ public:
     // The text compare entry point: 0 done, -1 stopped, 88 out of memory.
     int TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpdateTextResult* pUpdateTetxtResultData);
     int Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult);
+
+    // The single-line compare: the word items of two lines (their UTF-8 texts and item lists) into blocks
+    // over item numbers. 0 done, 88 out of memory, -1 for a missing argument or a failed step.
+    int TestLines(const char* pcsHLLine0, const char* pcsHLLine1, int iLineLengthL, int iLineLengthR,
+                  unsigned char ucLineDataNew0, unsigned char ucLineDataNew1, unsigned char ucFileNum0,
+                  unsigned char ucFileNum1, stHLWords* pWordPosL, stHLWords* pWordPosR, CResult* pResultLines);
+    int Compare2Lines(stFileData* aFiledata, int& changes, CResult* pResult);
+
+    // Line pairing inside a changed block: true when the block went to the result with its lists of
+    // unpaired items; false when the caller adds the block whole.
+    bool BlockByLCS(stChangeInfoTemp& Node, DiffProgress* pProgress, unsigned char btFile0, unsigned char btFile1,
+                    CResult* pResult, int iTableMode, mpIgnoreRulesBetween& ignoreRulesBetweenL,
+                    mpIgnoreRulesBetween& ignoreRulesBetweenR);
+    using mapLineLCSLength = std::map<int, int>;
+    using mapMatchLineData = std::map<int, mapLineLCSLength>;
+    using mapPairs = std::map<int, int>;
+    bool FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, DiffProgress* pProgress,
+                         const mpIgnoreRulesBetween& ignoreRulesBetweenL,
+                         const mpIgnoreRulesBetween& ignoreRulesBetweenR);
+    bool FillBlockResultLines(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult);
+    // The best pair of the matrix (ties to the smallest left, then right item): its right item, the left
+    // one in iBestRow; -1 and -1 when the matrix is empty.
+    static int GetBestLcsRowCol(const mapMatchLineData& mpTestArray, int& iBestRow);
+    // Takes a chosen pair out of the matrix with every entry that would cross it.
+    static void RemoveRowColFromLCSArray(mapMatchLineData& mpTestArray, int iRow, int iCol, int& iColCount);
+    void SetDiffBlockSizes(int iInFile, int iInLine)
+    {
+        m_iDiffBlockSizeInFile = iInFile;
+        m_iDiffBlockSizeInLine = iInLine;
+    }
 
     virtual void InitLineTables(unsigned char btFile0, unsigned char btFile1);
     virtual void FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween);
@@ -218,6 +252,14 @@ protected:
     std::size_t m_keptSize = 0;
 
 private:
+    int RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, bool bLines);
+    // Picks the order-keeping best pairs out of a filled matrix.
+    static void SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapResult);
+    // The similarity of two prepared texts, summed over parts of m_iDiffBlockSizeInLine units.
+    long Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int lenL, int lenR);
+    long ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB);
+    long ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB);
+
     struct LineFilter;
     struct HashedLine;
     class HashAhead;
@@ -245,4 +287,8 @@ private:
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;
     stFileData* m_pWorkFiles = nullptr; // the side records of the compare running
+    bool m_bWordMode = false;           // the sides are the word items of two lines
+    std::vector<LineTableItem> m_wordItems[2];
+    // The line comparer the pairing measures with, made on first use and kept for the engine's life.
+    CCompareDovrelText* m_pLCSTextComparator = nullptr;
 };

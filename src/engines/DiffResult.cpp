@@ -11,6 +11,14 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 
+namespace {
+
+// Changed blocks are paired line by line only while no change of the pass is larger than this on a side:
+// the pairing measures every left line of a block against a window of right lines.
+constexpr int kMaxPairedBlock = 999;
+
+} // namespace
+
 void CDiff::AnalizeBlock(stChange* p, int* first0, int* last0, int* first1, int* last1, int* deletes, int* inserts)
 {
     *first0 = p->line0;
@@ -66,7 +74,7 @@ char CDiff::GetLineLetter(int inserts, int deletes, unsigned char btFakedEqualLe
 }
 
 bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,
-                          mpIgnoreRulesBetween&, mpIgnoreRulesBetween&)
+                          mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR)
 {
     if (!change || !pResult)
         return true;
@@ -89,7 +97,14 @@ bool CDiff::BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pR
         --node.From1;
         --node.To1;
     }
-    // Changed blocks stay whole: lines inside them are not paired here.
+    if (node.chr == VD_KIND_CHANGED && m_nMaxBlockSize <= kMaxPairedBlock &&
+        (node.To0 > node.From0 || node.To1 > node.From1) &&
+        BlockByLCS(node, pProgress, FilesData[0].m_btFileNum, FilesData[1].m_btFileNum, pResult, iTableMode,
+                   ignoreRulesBetweenL, ignoreRulesBetweenR)) {
+        if (m_bAddGitDefaultData)
+            pResult->SetAddedRealGitLines();
+        return true;
+    }
     if (!pResult->AddNodeToCurrent(node, nullptr))
         return false;
     if (m_bAddGitDefaultData)

@@ -1,12 +1,48 @@
 // Runs the line diff engine for the text data front.
 #include "engines/LineCompareEngines.h"
 
+#include "engines/BinaryComparator.h"
+#include "engines/CompareDovrelText.h"
 #include "engines/Diff.h"
 #include "engines/DiffNew.h"
+#include "model/HighlightResult.h"
 #include "model/TextSessionContext.h"
 
 namespace vd {
 namespace {
+
+class LineIntraLineCompare : public IntraLineCompare {
+public:
+    explicit LineIntraLineCompare(TextSessionContext* session) : m_diff(session), m_binary(session, false) {}
+    ~LineIntraLineCompare() override { delete m_pText; }
+
+    int CompareWords(const std::string& utf8L, const std::string& utf8R, unsigned char ucFileNumL,
+                     unsigned char ucFileNumR, stHLWords& wordsL, stHLWords& wordsR, CResult& result) override
+    {
+        return m_diff.TestLines(utf8L.c_str(), utf8R.c_str(), static_cast<int>(utf8L.size()),
+                                static_cast<int>(utf8R.size()), 0, 0, ucFileNumL, ucFileNumR, &wordsL, &wordsR,
+                                &result);
+    }
+    bool CompareCharsA(const char* l, int lenL, const char* r, int lenR, CHighlightResult& result,
+                       bool bUseBallast) override
+    {
+        return m_binary.CompareLinesA(reinterpret_cast<const unsigned char*>(l), static_cast<std::uint64_t>(lenL),
+                                      reinterpret_cast<const unsigned char*>(r), static_cast<std::uint64_t>(lenR),
+                                      &result, 0, m_pText, m_pTextNew, bUseBallast);
+    }
+    bool CompareCharsW(const wchar_t* l, int lenL, const wchar_t* r, int lenR, CHighlightResult& result,
+                       bool bUseBallast) override
+    {
+        return m_binary.CompareLinesW2(l, static_cast<std::uint64_t>(lenL), r, static_cast<std::uint64_t>(lenR),
+                                       &result, 0, m_pText, m_pTextNew, bUseBallast);
+    }
+
+private:
+    CDiff m_diff;
+    CBinaryComparator m_binary;
+    CCompareDovrelText* m_pText = nullptr;
+    CCompareDovrelTextNew* m_pTextNew = nullptr;
+};
 
 class LineCompareEngines : public TextCompareEngines {
 public:
@@ -29,6 +65,10 @@ public:
         diff.m_pLineTable0 = job.pFirstLineLeft;
         diff.m_pLineTable1 = job.pFirstLineRight;
         return diff.TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
+    }
+    std::unique_ptr<IntraLineCompare> StartIntraLine(TextSessionContext* session) override
+    {
+        return std::make_unique<LineIntraLineCompare>(session);
     }
 };
 

@@ -129,3 +129,29 @@ void GetNextDrawBorders(change_info_hl*& pHLInfo, unsigned char btFile, int iSta
 }
 
 } // namespace korta_util
+
+namespace korta_util {
+
+std::vector<std::pair<int, int>> MarkedStretches(const change_info_hl* pChain, bool bLeft)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const change_info_hl* p = pChain; p; p = p->next) {
+        const char kind = static_cast<char>(p->chrResNumber & 0xFF);
+        const bool shown = bLeft ? (kind == 'c' || kind == 'd') : (kind == 'a' || kind == 'c');
+        const int from = bLeft ? p->From0 : p->From1;
+        const int to = bLeft ? p->To0 : p->To1;
+        if (shown && from > 0 && to >= from)
+            spans.emplace_back(from - 1, to);
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& s : spans) {
+        if (!merged.empty() && s.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, s.second);
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
+} // namespace korta_util

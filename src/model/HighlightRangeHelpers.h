@@ -2,6 +2,9 @@
 // one row's text into matching and differing stretches for painting.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "model/HLData.h"
 
 namespace korta_util {
@@ -17,5 +20,13 @@ void UpdateHL_LT(change_info_hl* pRslt, bool bUnicode, const char* psLineLA, con
 void GetNextDrawBorders(change_info_hl*& pHLInfo, unsigned char btFile, int iStartOffset, int iReadOffset,
                         int iTotalLength, bool bGet0, unsigned char& btDiffType, int& iMatchFrom, int& iMatchTo,
                         int& iDiffFrom, int& iDiffTo, int iCell);
+
+} // namespace korta_util
+
+namespace korta_util {
+
+// The characters one side of a pair has marked, as merged stretches [start, end) counted from 0: the left
+// side shows its 'c' and 'd' ranges, the right side its 'a' and 'c' ranges.
+std::vector<std::pair<int, int>> MarkedStretches(const change_info_hl* pChain, bool bLeft);
 
 } // namespace korta_util

@@ -5,13 +5,17 @@
 #include <memory>
 
 #include "model/HLData.h"
+#include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
+#include "model/WordHLArray.h"
 #include "model/TextCompareEngines.h"
 
 class CResult;
 class CHighlightResult;
 class CTextFile;
 class CTextResultWrapper;
+struct stHLPreparedLine;
+struct stHLPairWork;
 class CText3ModeResultWrapper;
 struct stUpdateTextResult;
 using VD_UPDATE_TEXT_RESULT = stUpdateTextResult;
@@ -134,7 +138,34 @@ public:
     // Entries of the highlight table that serves a file; 0 for numbers above 3.
     int GetHLSize(unsigned char btFileNum);
 
+    // ---- building the highlight tables (on the compare worker) ----
+    // Builds the table of pair 12 or 23 from the compare result: 1 built (or highlighting is off), 0 not
+    // built. bAbortOnNoMemory: memory ran out and the user chose to abort the compare.
+    int InitHL(unsigned char file_pair, CResult* pTextResult, bool& bAbortOnNoMemory);
+    int FillHLTable(int bUniCode, CResult* pTextResult, bool& bAbortOnNoMemory);
+    // After an edit: the views' maps are rebuilt and, for a changed line (no lines added), its entry.
+    void UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdateHL, int iHLUpdateFile);
+    // Rebuilds the entry of real line iLine of table iFile; false when the line has none.
+    bool UpdateHLTableResult(bool bUniCode, int iFile, int iLine);
+    // Prepares the text of a line record for intra-line comparing.
+    bool GetStingForLCS(bool bUnicode, PVD_TMS_LINE_TABLE pItem, int iRealLineNum,
+                        const mpIgnoreRulesBetween& ignoreBetween, stHLPreparedLine& out, bool bForHighLighting);
+
+    // ---- whole-word highlighting ----
+    static bool CreateWordHLArray(bool bUnicode, const wchar_t* pwcsStringData, const char* pcsStringData,
+                                  int iStrDataLength, stWordHLArray& wordHLArray);
+    // Marks the characters of every range and spreads the marks over whole words.
+    static bool UpdateWordHLArrays(stWordHLArray& wordHLArrayL, stWordHLArray& wordHLArrayR, CHighlightResult& cRes);
+    // Rewrites the ranges from the marked runs.
+    static bool GetWordHLArrays(stWordHLArray& wordHLArrayL, stWordHLArray& wordHLArrayR, CHighlightResult& cRes);
+
 private:
+    // The ranges of one changed line pair into cRes; false when the pair gets no entry.
+    bool HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pItemL, PVD_TMS_LINE_TABLE pItemR, int iLineL,
+                       int iLineR, bool bWholeWordPass, CHighlightResult& cRes);
+    // The table that serves a pair's left table and its side (1 left) for a table number.
+    int CreateHLMode() const;
+
     // The frame exists with its record and is not closing.
     bool Usable() const { return IsValidParent(true, true); }
     // The record of a line or filler row, with its type, or null.

@@ -9,6 +9,8 @@ namespace vd {
 class SessionContext;
 }
 
+struct stHLWords;
+
 class CResult {
 public:
     explicit CResult(vd::SessionContext* pParentSession);
@@ -62,6 +64,14 @@ public:
     int GetNextRealLineFromGitLine(int iLine, unsigned char ucFrameNum) const;
     void GetGitResultsToUpdate(int iRealLine, int& iResNumFrom, int& iResNumTo) const;
     int GetLastResNumForLine(int iLine, bool bLeft, int& iNewLineTo) const;
+
+    // Single-line results over word items (the blocks count items of the lists).
+    // A result over a partial list (words only or separators only) comes to positions of the full list.
+    void UpdateHLPositions(const stHLWords& hlWordL, const stHLWords& hlWordR);
+    // Fills this empty result with one-item blocks from a word result and a separator result over the
+    // full lists, marking the items they cover; both inputs are cleared.
+    void CombineHLResults(CResult& resultWords, CResult& resultNonWords, stHLWords& hlWordsL, stHLWords& hlWordsR,
+                          const char* psLeftLine, const char* psRightLine);
 
     // Releasing.
     void Clear(bool bShowProgress, bool bForbidProgress);

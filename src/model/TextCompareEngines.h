@@ -2,9 +2,15 @@
 // of two line tables. The text controller hands the front the engines' implementation.
 #pragma once
 
+#include <string>
+
+#include <memory>
+
 class CResult;
+class CHighlightResult;
 struct stUpdateTextResult;
 struct LineTableItem;
+struct stHLWords;
 
 namespace vd {
 
@@ -25,11 +31,29 @@ struct stLineCompareJob {
     LineTableItem* pFirstLineRight = nullptr;
 };
 
+// The compares of one intra-line highlight fill; one object serves every line pair of the fill and keeps
+// its comparers until it goes.
+class IntraLineCompare {
+public:
+    virtual ~IntraLineCompare() = default;
+    // The word-level diff of two lines' items (their UTF-8 texts and item lists) into blocks over item
+    // numbers: 0 done, 88 out of memory, -1 failed.
+    virtual int CompareWords(const std::string& utf8L, const std::string& utf8R, unsigned char ucFileNumL,
+                             unsigned char ucFileNumR, stHLWords& wordsL, stHLWords& wordsR, CResult& result) = 0;
+    // Character ranges of two narrow (plain ASCII) or two wide strings; false when the compare failed.
+    virtual bool CompareCharsA(const char* l, int lenL, const char* r, int lenR, CHighlightResult& result,
+                               bool bUseBallast) = 0;
+    virtual bool CompareCharsW(const wchar_t* l, int lenL, const wchar_t* r, int lenR, CHighlightResult& result,
+                               bool bUseBallast) = 0;
+};
+
 class TextCompareEngines {
 public:
     virtual ~TextCompareEngines() = default;
     // Runs the line diff of the job; 0 done, otherwise the engine's error code (88 out of memory, -1 stopped or failed).
     virtual int CompareTables(const stLineCompareJob& job) = 0;
+    // The intra-line compares for one highlight fill of the session; null when there are none.
+    virtual std::unique_ptr<IntraLineCompare> StartIntraLine(TextSessionContext* /*session*/) { return nullptr; }
 };
 
 } // namespace vd

@@ -61,6 +61,10 @@ public:
     // Makes the backup of a file about to be overwritten, as the backup settings say: 1 done or not
     // wanted, 0 failed. Savers go on either way.
     virtual int CreateBackUp(const wchar_t* /*path*/) { return 1; }
+    // Intra-line highlighting: 0 characters, 1 whole words, 2 none.
+    virtual int GetHighlightingMode() const { return 1; }
+    // Changed lines are compared character by character at once instead of word by word first.
+    virtual bool UseByteToByteForHighlighting() const { return false; }
     // A Git conflict marker line: 1 remote, 2 local, 3 divider; empty for other kinds.
     virtual std::string GetGitMarker(int /*kind*/) const { return {}; }
 };

@@ -23,6 +23,9 @@ public:
     int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == 4 ? 3 : 2); }
     bool InCriticalSection() const override { return closing; }
     int FrameToLoad() const override { return frameToLoad; }
+    int GetHighlightingMode() const override { return highlightingMode; }
+    int GetDiffBlockSizeInFile() const override { return diffBlockSizeInFile; }
+    bool UseByteToByteForHighlighting() const override { return byteToByte; }
     CTextResultWrapper* GetTextResultWrapper() const override
     {
         unsigned char table = 0;
@@ -46,6 +49,9 @@ public:
     stTMSIgnoreOptions options;
     bool closing = false;
     int frameToLoad = -1;
+    int highlightingMode = 1;
+    int diffBlockSizeInFile = -1;
+    bool byteToByte = false;
 
 private:
     int m_mode;
