@@ -4,6 +4,9 @@
 // figure that makes it choose the large-file engine or the file-backed one.
 // bench-diff --merge-all FILE1 FILE2 OUT: accepts all of file 1 into file 2 through the merge engine and
 // saves the result in file 2's encoding to OUT.
+// bench-diff --highlight FILE1 FILE2: after the blocks, one line per pair of changed lines that face each
+// other, "= line1 line2 | marks of line1 | marks of line2", each mark "start-end" in characters (from 0,
+// end excluded) as the views mark them with the default highlighting options.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -21,6 +24,8 @@
 #include "foundation/files/TextFile.h"
 #include "engines/LineCompareEngines.h"
 #include "foundation/services/LargeModeDecision.h"
+#include "model/HighlightRangeHelpers.h"
+#include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "model/TextResultWrapperNew.h"
@@ -138,7 +143,8 @@ bool DecideEngine(vd::SessionContext& session, const char* const files[2], Engin
 int Usage()
 {
     std::fprintf(stderr, "usage: bench-diff [-w] [-B] [-i] [--strip-trailing-cr] [--large | --file-backed] FILE1 FILE2\n"
-                         "       bench-diff --merge-all FILE1 FILE2 OUT\n");
+                         "       bench-diff --merge-all FILE1 FILE2 OUT\n"
+                         "       bench-diff --highlight FILE1 FILE2\n");
     return 2;
 }
 
@@ -157,6 +163,103 @@ bool DetectEncoding(BenchSession& session, const char* path, stSourceEncoding& e
     encoding.codePage = cp.uiCodePage_;
     encoding.iLTType = cp.iLTType_;
     return true;
+}
+
+// A text session whose tables belong to a text data front, as a text controller's do.
+class FrontSession : public vd::TextSessionContext {
+public:
+    FrontSession() : front(this, vd::MakeTextCompareEngines()) {}
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
+    int GetSessionId() const override { return 1; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+    int DisProgressForLTMS() const override { return 1; }
+    bool ForbidAnyProgresses() const override { return true; }
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
+    CTextResultWrapper* GetTextResultWrapper() const override
+    {
+        unsigned char table = 0;
+        return front.GetTextData(table, false, false);
+    }
+    stTMSIgnoreOptions options;
+    CMainTextWrapper front;
+};
+
+std::string Marks(const change_info_hl* chain, bool left)
+{
+    std::string out;
+    for (const auto& [from, to] : korta_util::MarkedStretches(chain, left)) {
+        if (!out.empty())
+            out += ' ';
+        out += std::to_string(from) + "-" + std::to_string(to);
+    }
+    return out;
+}
+
+int Highlight(const char* first, const char* second)
+{
+    const auto start = std::chrono::steady_clock::now();
+    FrontSession session;
+    session.front.CreateWrapper(0, 0);
+    session.front.SetFST(1, 1, 0);
+    unsigned char table = 0;
+    auto* w = static_cast<CText3ModeResultWrapper*>(session.front.GetTextData(table, false, false));
+    const char* files[2] = {first, second};
+    for (unsigned char t = 0; t < 2; ++t) {
+        FileByteSource source(files[t]);
+        if (!w || !source.IsOpen() || w->LoadWorkingCopy(t, source, EncodingByMark(files[t]), false, nullptr) != 0) {
+            std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
+            return 2;
+        }
+    }
+    const double loaded = Seconds(start);
+    CResult result(&session);
+    int error = 0;
+    if (session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0 ||
+        session.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1) {
+        std::fprintf(stderr, "bench-diff: compare failed with code %d\n", error);
+        return 2;
+    }
+    const double compared = Seconds(start);
+    bool abort = false;
+    if (session.front.InitHL(12, &result, abort) != 1) {
+        std::fprintf(stderr, "bench-diff: highlighting failed\n");
+        return 2;
+    }
+    const double highlighted = Seconds(start);
+    std::string out;
+    long long blocks = 0;
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        const std::string line = FormatNormalBlock(p);
+        if (line.empty())
+            continue;
+        out += line;
+        out += '\n';
+        ++blocks;
+    }
+    long long pairs = 0;
+    const int lines = session.front.GetRealCount(0, false);
+    for (int line = 1; line <= lines; ++line) {
+        CHighlightResult r(VD_MODE_TEXT, 0);
+        unsigned int counter = 0;
+        int partner = 0;
+        if (!session.front.GetResultForLines(0, &r, line, &counter, 1, &partner))
+            continue;
+        out += "= " + std::to_string(line) + " " + std::to_string(partner) + " | " + Marks(r.GetList(), true) + " | " +
+               Marks(r.GetList(), false) + "\n";
+        r.ForgetList();
+        ++pairs;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr,
+                 "bench-diff: %lld blocks, %lld highlighted pairs; load %.3f s, compare %.3f s, highlight %.3f s, "
+                 "total %.3f s; peak RSS %ld KiB\n",
+                 blocks, pairs, loaded, compared - loaded, highlighted - compared, Seconds(start), usage.ru_maxrss);
+    return blocks ? 1 : 0;
 }
 
 int MergeAll(const char* first, const char* second, const char* out)
@@ -273,6 +376,10 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && !std::strcmp(argv[1], "--merge-all"))
         return MergeAll(argv[2], argv[3], argv[4]);
+    if (argc == 4 && !std::strcmp(argv[1], "--highlight")) {
+        wxInitializer init;
+        return Highlight(argv[2], argv[3]);
+    }
     BenchSession session;
     const char* files[2] = {nullptr, nullptr};
     int nfiles = 0;
