@@ -1,0 +1,314 @@
+// The compare job: entry checks, the text path (load, compare, exchange, view set-up) and the common end.
+#include "session/CompareJob.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+#include <utility>
+
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/Thread.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "session/CompareSession.h"
+#include "session/SessionHost.h"
+#include "session/TextCompareData.h"
+
+namespace {
+
+// Run flags of the parameter block.
+constexpr int kNoUserInterface = 2;
+constexpr int kOutputModeKept = 4;
+constexpr int kFolderDriven = 8;
+// The engine's code for running out of memory.
+constexpr int kEngineOutOfMemory = 88;
+constexpr int kEngineStopped = -1;
+
+// One run of the job: the block, who frees it, and the session it works for.
+struct JobRun {
+    stCompareParams* params;
+    bool deleteParams;
+    vdCompareSession& session;
+    bool interactive;
+
+    // Ends a run before the compare proper began.
+    int FailAtStart()
+    {
+        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 0, 0);
+        return VD_COMPARE_DONE;
+    }
+    // Ends a run that failed or was stopped after it began.
+    int EndFailed(int result = VD_COMPARE_FAILED)
+    {
+        const bool stopped = session.IsStopRequested();
+        if (stopped && session.m_sCompareError.empty())
+            session.m_sCompareError = _("Comparison interrupted").ToStdWstring();
+        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 1, stopped ? 1 : 0);
+        return result;
+    }
+};
+
+void SetCannotLoad(vdCompareSession& s)
+{
+    s.GetSessionDetails()->m_bCannotOpen = true;
+    s.m_sCompareError = _("Cannot load the file for comparison. It might be locked or unavailable.").ToStdWstring();
+    s.enable_but(1, true);
+    s.m_bEnToolbarOnComp = 1;
+}
+
+int CountBlocks(const CResult* result)
+{
+    int n = 0;
+    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next())
+        ++n;
+    return n;
+}
+
+// The 2-3 list is computed with input 3 on the left; the views read it with input 2 on the left.
+void MirrorResult(CResult& result)
+{
+    result.Reset();
+    for (ChangeInfoInterface* p = result.GetCurrentResult(); p; p = result.MoveToNext()) {
+        const wxInt64 from0 = p->From0(), to0 = p->To0();
+        p->SetFrom0(p->From1());
+        p->SetTo0(p->To1());
+        p->SetFrom1(from0);
+        p->SetTo1(to0);
+        switch (p->Chr()) {
+        case 'a': p->SetChr('d'); break;
+        case 'd': p->SetChr('a'); break;
+        case 'f': p->SetChr('g'); break;
+        case 'g': p->SetChr('f'); break;
+        default: break;
+        }
+    }
+}
+
+// Loads one input into its table as the UTF-8 working copy; false when it cannot be read.
+bool ConvertInput(vdTextCompareData& data, unsigned char table, CTextFile* file, bool bOutputMode, bool bRemoveFormFeeds,
+                  bool bFolder)
+{
+    unsigned char t = table;
+    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(data.Wrapper().GetTextData(t, false, false));
+    if (!wrapper || !file)
+        return false;
+    return wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
+}
+
+// Runs one engine compare; false ends the run (the caller reads the error code).
+enum class EngineOutcome { Compared, NoDifferencesAssumed, Ended };
+
+EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error)
+{
+    error = 0;
+    if (s.GetTextData()->Wrapper().Compare(left, right, &result, &error, 0, nullptr, false, -1) == 1 &&
+        !s.IsStopRequested())
+        return EngineOutcome::Compared;
+    result.Clear(true, false);
+    if (error == kEngineOutOfMemory || error == kEngineStopped || s.IsStopRequested())
+        return EngineOutcome::Ended;
+    stChangeInfoTemp zero;
+    result.AddNodeToCurrent(zero, nullptr);
+    return EngineOutcome::NoDifferencesAssumed;
+}
+
+// The text path for two- and three-way text sessions; VD_COMPARE_DONE lets the common end follow.
+int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
+{
+    vdCompareSession& s = run.session;
+    vdSessionDetails& d = *s.GetSessionDetails();
+    vdTextCompareData& data = *s.GetTextData();
+    const int mode = d.GetCompareMode();
+    const bool three = mode == VD_MODE_TEXT_3WAY;
+    if (bOutputMode)
+        s.m_bForbidAnyProgresses = true;
+    if (s.m_nTextAlignedRight < 0 && s.m_nTextAlignedLeft < 0 && s.m_nTextAlignedCentral >= 0)
+        s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
+
+    const int inputs = three ? 3 : 2;
+    for (int n = 1; n <= 3; ++n)
+        data.SetFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+
+    CMainTextWrapper& wrapper = data.Wrapper();
+    wrapper.SetFMSMode(bFolder);
+    if (!wrapper.IsWrapperExist())
+        wrapper.CreateWrapper(three ? 1 : 0, 0);
+    wrapper.SetFST(d.IsFileNameSet(1), d.IsFileNameSet(2), three && d.IsFileNameSet(3));
+
+    // Input 2 fills table 2 when it stands in for input 1 of a 2-3 compare.
+    const unsigned char tables[3] = {0, static_cast<unsigned char>(!d.IsFileNameSet(1) && d.IsFileNameSet(3) ? 2 : 1), 3};
+    // Input 2 is compared twice in a three-way session: with input 1 from table 1, with input 3 from table 2.
+    struct Load {
+        int input;
+        unsigned char table;
+    };
+    std::vector<Load> loads;
+    for (int n = 1; n <= inputs; ++n)
+        if (data.File(n))
+            loads.push_back({n, tables[n - 1]});
+    if (three && data.File(2) && data.File(3) && tables[1] != 2)
+        loads.push_back({2, 2});
+    s.m_bForbidStatusUpdate = true;
+    for (const Load& load : loads) {
+        const int n = load.input;
+        CTextFile* file = data.File(n);
+        if (!ConvertInput(data, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
+            s.m_bForbidStatusUpdate = false;
+            wrapper.CloseAllFileData();
+            if (s.IsStopRequested())
+                return run.EndFailed();
+            SetCannotLoad(s);
+            return run.EndFailed();
+        }
+        if (s.IsStopRequested()) {
+            s.m_bForbidStatusUpdate = false;
+            wrapper.CloseAllFileData();
+            return run.EndFailed();
+        }
+    }
+    s.m_bForbidStatusUpdate = false;
+
+    auto r12 = std::make_unique<CResult>(&s);
+    auto r23 = std::make_unique<CResult>(&s);
+    const bool loadOnly = run.params->bNoCompareOnLoad != 0;
+    int error = 0;
+    if (data.File(1) && data.File(2) && !loadOnly) {
+        if (RunEngine(s, 0, 1, *r12, error) == EngineOutcome::Ended) {
+            wrapper.CloseAllFileData();
+            return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
+        }
+    }
+    if (three && data.File(3) && data.File(2) && !loadOnly) {
+        if (RunEngine(s, 3, 2, *r23, error) == EngineOutcome::Ended) {
+            wrapper.CloseAllFileData();
+            return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
+        }
+        MirrorResult(*r23);
+    }
+    r12->Reset();
+    r12->UpdateAuxTable();
+    r23->Reset();
+    r23->UpdateAuxTable();
+    d.m_nNumBlocks = CountBlocks(r12.get()) + CountBlocks(r23.get());
+
+    // The views read the lists only while this is clear.
+    s.m_bCriticalSection = 1;
+    data.ExchangeResults(r12, r23);
+    s.m_bCriticalSection = 0;
+    if (s.IsStopRequested()) {
+        wrapper.CloseAllFileData();
+        return run.EndFailed();
+    }
+
+    if (!data.File(1) || !data.File(2) || (three && !data.File(3))) {
+        SetCannotLoad(s);
+        return run.EndFailed();
+    }
+    if (wrapper.Init(data.Result12(), three ? data.Result23() : nullptr, data.File(1), data.File(2), data.File(3),
+                     false, false) != 1) {
+        SetCannotLoad(s);
+        return run.EndFailed();
+    }
+    d.m_bCompareNothing = loadOnly;
+    d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
+    d.m_i64NumBytes1 = static_cast<std::int64_t>(data.File(1)->GetFileSize());
+    d.m_i64NumBytes2 = static_cast<std::int64_t>(data.File(2)->GetFileSize());
+
+    if (!bFolder && !s.PostAndWait(vdxEVT_INIT_ALL))
+        return run.EndFailed();
+    if (s.IsStopRequested())
+        return run.EndFailed();
+    return VD_COMPARE_DONE;
+}
+
+int CommonEnd(JobRun& run, bool bFolder)
+{
+    vdCompareSession& s = run.session;
+    vdSessionDetails& d = *s.GetSessionDetails();
+    s.SetInProgress(false, false, true);
+    if (run.interactive) {
+        s.PostAndWait(vdxEVT_ENABLE_BUT);
+        s.m_bEventProcessed = false;
+        s.SendCursorStateEvt(0);
+    }
+    if (!(bFolder && korta_util::IsTSModes(d.GetCompareMode(), 0)))
+        s.PostAndWait(vdxEVT_TEXT_REFRESH);
+    s.SetInProgress(false, false, false);
+    s.m_bFirstCompareDone = true;
+    if (run.interactive)
+        s.SendSetGoStateMessage(VD_GO_REFRESH, false, false);
+    s.m_bCompareOnClose = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
+    if (run.deleteParams) {
+        delete run.params;
+        run.params = nullptr;
+    }
+    if (vdSessionHost* host = GetSessionHost())
+        host->ResetLoaingSession();
+    return VD_COMPARE_DONE;
+}
+
+} // namespace
+
+int compare(void* pParams, bool bDeleteParams)
+{
+    auto* params = static_cast<stCompareParams*>(pParams);
+    vdSessionHost* host = GetSessionHost();
+    if (!params) {
+        if (host)
+            host->ResetLoaingSession();
+        return VD_COMPARE_DONE;
+    }
+    const bool interactive = !(params->iFlags & kNoUserInterface);
+    if (!params->pSession) {
+        if (host)
+            host->ResetLoaingSession();
+        if (bDeleteParams)
+            delete params;
+        return VD_COMPARE_DONE;
+    }
+    JobRun run{params, bDeleteParams, *params->pSession, interactive};
+    vdCompareSession& s = run.session;
+    if (s.m_bSessionClosed || !s.GetSessionDetails() || !s.GetTextData())
+        return run.FailAtStart();
+    vdSessionDetails& d = *s.GetSessionDetails();
+    s.m_bLoadOnly = params->bNoCompareOnLoad != 0;
+    if (interactive) {
+        s.m_bEventProcessed = false;
+        s.SendCursorStateEvt(1);
+    }
+    if (!s.in_progress) {
+        s.CompleteFailedComparison(interactive, bDeleteParams, &run.params, 0, 1, 0, 0);
+        return VD_COMPARE_NOT_IN_PROGRESS;
+    }
+    if (d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3))
+        s.m_bFirstCompareDone = true;
+    if (interactive && !params->bNoCompareOnLoad)
+        s.SendSetGoStateMessage(VD_GO_ABORT, false, false);
+    d.m_bSame = true;
+    d.m_bCompareNothing = true;
+    d.m_bCannotOpen = false;
+    const bool outputMode = s.m_iOutput && !(params->iFlags & kOutputModeKept);
+    const bool folder = (params->iFlags & kFolderDriven) != 0;
+    if (korta_util::IsTSModes(d.GetCompareMode(), 0)) {
+        const int result = TextPath(run, outputMode, folder);
+        if (!run.params && bDeleteParams)
+            return result; // the failure path has freed the block
+        if (result != VD_COMPARE_DONE)
+            return result;
+    }
+    return CommonEnd(run, folder);
+}
+
+void RegisterCompareJob()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        vd::SetThreadBody(
+            1, [](void* p) { return compare(p, true); },
+            [](void* p) -> vd::SessionContext* { return static_cast<stCompareParams*>(p)->pSession; });
+    });
+}

@@ -1,0 +1,439 @@
+// vdCompareSession: mode predicates, the session seam, requests to the window side and the compare worker's life.
+#include "session/CompareSession.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/Thread.h"
+#include "session/CompareJob.h"
+#include "session/SessionHost.h"
+#include "session/TextCompareData.h"
+
+namespace {
+
+// How often a worker looks whether its event has been handled.
+constexpr auto kHandshakePoll = std::chrono::milliseconds(5);
+
+void PostSessionState(wxEvtHandler* handler, wxEventType type, stKORTASendMessageParams* params)
+{
+    vd::PostToHandler(handler, type, -1, vd::PostedRecord::Data(params));
+}
+
+} // namespace
+
+vdCompareSession::vdCompareSession() = default;
+
+vdCompareSession::~vdCompareSession()
+{
+    // Normally the window side has done this already; a worker must never outlive the data it reads.
+    m_bSessionClosed = 1;
+    StopCompare();
+    JoinCompareThread();
+    DeleteSessionData();
+}
+
+void vdCompareSession::InitModes()
+{
+    if (!m_pSessionDetails)
+        return;
+    if (!m_pTextData && (korta_util::IsTSModes(GetCompareMode(), 0) || korta_util::IsGitMode(GetCompareMode())))
+        m_pTextData = std::make_unique<vdTextCompareData>(this);
+}
+
+void vdCompareSession::DeleteSessionData()
+{
+    m_pTextData.reset();
+    if (m_pSessionDetails) {
+        if (vd::AppServices* app = vd::GetAppServices())
+            app->RemoveProgressBySession(m_pSessionDetails->GetSessionID());
+        m_pSessionDetails.reset();
+    }
+    DeleteTempFiles();
+}
+
+int vdCompareSession::GetCompareMode() const { return m_pSessionDetails ? m_pSessionDetails->GetCompareMode() : -1; }
+
+void vdCompareSession::SetCompareMode(int iMode)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetCompareMode(iMode);
+}
+
+bool vdCompareSession::Is3WayOrGitMode() const
+{
+    const int mode = GetCompareMode();
+    return mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
+}
+
+bool vdCompareSession::IsTSModes(int iKind) const
+{
+    return m_pTextData && korta_util::IsTSModes(GetCompareMode(), iKind);
+}
+
+bool vdCompareSession::IsGitMode(int bReturnFalseIfGitDiffMode) const
+{
+    if (!m_pTextData || GetCompareMode() != VD_MODE_GIT)
+        return false;
+    return !(bReturnFalseIfGitDiffMode && m_pSessionDetails->GetGitDiffMode(false));
+}
+
+bool vdCompareSession::IsTSOrGitMode(int iKind) const { return IsTSModes(iKind) || IsGitMode(false); }
+
+bool vdCompareSession::IsGitReviewMode() const
+{
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitReviewMode();
+}
+
+bool vdCompareSession::IsGitDiffMode() const
+{
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitDiffMode(false);
+}
+
+bool vdCompareSession::IsGitVersionMode() const
+{
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitVersionMode();
+}
+
+bool vdCompareSession::IsGitConflictMode() const
+{
+    return GetCompareMode() == VD_MODE_GIT && !IsGitReviewMode() && !IsGitDiffMode() && !IsGitVersionMode() &&
+           m_pTextData;
+}
+
+bool vdCompareSession::IsSingleFileGitMode() const
+{
+    return GetCompareMode() == VD_MODE_GIT && m_pTextData && m_pSessionDetails->GetGitSingleFileMode();
+}
+
+int vdCompareSession::GetGitCaptionFlags() const
+{
+    if (!m_pSessionDetails || (!IsGitMode(false) && !m_pSessionDetails->GetGitReviewMode()))
+        return 0;
+    int flags = 0;
+    if (m_pSessionDetails->GetGitSingleFileMode())
+        flags |= 8;
+    if (m_pSessionDetails->GetGitVersionMode())
+        flags |= 32;
+    if (m_pSessionDetails->GetGitDiffMode(false))
+        flags |= 16;
+    if (m_pSessionDetails->GetGitReviewMode())
+        flags |= 0x100;
+    return flags;
+}
+
+int vdCompareSession::GetSessionId() const { return m_pSessionDetails ? m_pSessionDetails->GetSessionID() : 0; }
+
+void vdCompareSession::RegisterTempFile(const std::wstring& path)
+{
+    if (!path.empty())
+        m_lstTempFiles.push_back(path);
+}
+
+bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
+{
+    if (m_sPrivateTempDir.empty()) {
+        std::string pattern((wxFileName::GetTempDir() + "/VDX-XXXXXX").fn_str().data());
+        if (!::mkdtemp(pattern.data()))
+            return false;
+        m_sPrivateTempDir = wxString(pattern.c_str(), wxConvFile).ToStdWstring();
+    }
+    std::string name((wxString(m_sPrivateTempDir) + "/VDX-XXXXXX").fn_str().data());
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    fileName = wxString(name.c_str(), wxConvFile).ToStdWstring();
+    if (bStoreName)
+        RegisterTempFile(fileName);
+    return true;
+}
+
+void vdCompareSession::DeleteTempFiles()
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        for (const std::wstring& name : app->TakeFilesToDelete(GetSessionId()))
+            RegisterTempFile(name);
+    // Only the names recorded when the files were made, never names derived from them.
+    for (const std::wstring& name : m_lstTempFiles)
+        std::remove(wxString(name).fn_str());
+    m_lstTempFiles.clear();
+    if (!m_sPrivateTempDir.empty()) {
+        ::rmdir(wxString(m_sPrivateTempDir).fn_str());
+        m_sPrivateTempDir.clear();
+    }
+}
+
+void vdCompareSession::SendCursorStateEvt(int iState)
+{
+    auto* params = new stKORTASendMessageParams;
+    params->iAux1 = iState;
+    PostSessionState(m_pEventHandler, vdxEVT_CURSOR_STATE, params);
+}
+
+const stTMSIgnoreOptions* vdCompareSession::GetTMSIgnoreOptions() const
+{
+    return m_pSessionDetails ? &m_pSessionDetails->m_stTMSIgnoreOptions : nullptr;
+}
+
+int vdCompareSession::GetTextAligned(int pane) const
+{
+    return pane == 0 ? m_nTextAlignedLeft.load() : pane == 1 ? m_nTextAlignedCentral.load() : m_nTextAlignedRight.load();
+}
+
+int vdCompareSession::GetDiffBlockSizeInFile() const
+{
+    return m_pSessionDetails ? m_pSessionDetails->m_iDiffBlockSizeInFile : -1;
+}
+
+bool vdCompareSession::RelationLinesMode() const { return m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode; }
+
+int vdCompareSession::IsFileNameSet(int file) const
+{
+    return m_pSessionDetails && m_pSessionDetails->IsFileNameSet(file) ? 1 : 0;
+}
+
+CTextResultWrapper* vdCompareSession::GetTextResultWrapper() const
+{
+    if (!m_pTextData)
+        return nullptr;
+    unsigned char table = 0;
+    return m_pTextData->Wrapper().GetTextData(table, false, false);
+}
+
+std::wstring vdCompareSession::GetFileName(int file) const
+{
+    return m_pSessionDetails ? m_pSessionDetails->GetFileName(file) : std::wstring();
+}
+
+CTextFile* vdCompareSession::GetTextDocument(unsigned char frame) const
+{
+    return m_pTextData ? m_pTextData->File(frame + 1) : nullptr;
+}
+
+bool vdCompareSession::WrapLongLines() const { return m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines; }
+
+korta_util::CVD_CPData* vdCompareSession::GetCPData(int file)
+{
+    return m_pSessionDetails && file >= 1 && file <= 3 ? &m_pSessionDetails->m_cpData[file - 1] : nullptr;
+}
+
+bool vdCompareSession::IsSnippetsTempFile(int file) const
+{
+    return m_pSessionDetails && file >= 1 && file <= 3 && m_pSessionDetails->m_bSnippetsTempFile[file - 1];
+}
+
+std::string vdCompareSession::GetGitMarker(int kind) const
+{
+    std::string marker;
+    if (m_pSessionDetails)
+        m_pSessionDetails->GetGitMarker(kind, marker);
+    return marker;
+}
+
+void vdCompareSession::SetObjectFile(int slot, const std::wstring& text)
+{
+    (slot == 1 ? m_strFile1 : slot == 2 ? m_strFile2 : m_strFile3) = text;
+}
+
+void vdCompareSession::SetColumnsData(int slot, const std::wstring& text)
+{
+    (slot == 1 ? m_sColumnsData1 : slot == 2 ? m_sColumnsData2 : m_sColumnsData3) = text;
+}
+
+void vdCompareSession::ResetPaneOrder()
+{
+    m_nFirst = 1;
+    m_nSecond = 2;
+    m_nThird = 3;
+}
+
+bool vdCompareSession::GetPlayGoImageAndToolTip(int& iImageId, int* piState, std::wstring* psTipId)
+{
+    int state = piState ? *piState : VD_GO_READY;
+    // Only a state being set forgets the last compare; the tool's update check asks without one and must
+    // not turn Refresh back into Go.
+    if (piState && (state == VD_GO_NOT_USABLE || state == VD_GO_READY))
+        m_bFirstCompareDone = false;
+    if (m_nFMSThreadsCounter > 0)
+        state = VD_GO_ABORT;
+    const int stored = m_iGoButtonState;
+    bool enabled = false;
+    if ((stored & VD_GO_ABORT) || m_btDownloadingState) {
+        enabled = !m_bDisableAbortOperation;
+        state = VD_GO_ABORT;
+    } else if (stored & VD_GO_READY) {
+        state = VD_GO_READY;
+        enabled = true;
+    } else if (stored & VD_GO_REFRESH) {
+        state = VD_GO_REFRESH;
+        enabled = true;
+    } else if (stored & VD_GO_NOT_USABLE) {
+        m_bFirstCompareDone = false;
+    }
+    if (piState)
+        *piState = state;
+    const char* tip;
+    if (state == VD_GO_ABORT) {
+        iImageId = kGoImageStop;
+        tip = "Abort";
+    } else if (m_bFirstCompareDone) {
+        iImageId = kGoImageRefresh;
+        tip = "Refresh";
+    } else {
+        iImageId = kGoImageGo;
+        tip = "Go";
+    }
+    if (psTipId)
+        *psTipId = wxGetTranslation(tip).ToStdWstring();
+    return enabled;
+}
+
+void vdCompareSession::SetGoStateOnClose()
+{
+    if (!m_pSessionDetails || m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2) ||
+        m_pSessionDetails->IsFileNameSet(3))
+        return;
+    m_bFirstCompareDone = false;
+    SetGoBtnState(VD_GO_NOT_USABLE, false);
+}
+
+void vdCompareSession::SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage)
+{
+    auto* params = new stKORTASendMessageParams;
+    params->iAux1 = iState;
+    params->bAux1 = bIgnoreSync;
+    if (!bAsSendMessage) {
+        PostSessionState(m_pEventHandler, vdxEVT_ENABLE_GO_BUTTON, params);
+        return;
+    }
+    PostAndWait(vdxEVT_ENABLE_GO_BUTTON, params, [](void* p) { delete static_cast<stKORTASendMessageParams*>(p); });
+}
+
+int vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose)
+{
+    auto* params = new stKORTASendMessageParams;
+    params->bAux1 = bCheckOnClose;
+    params->bAux2 = bDisableGo;
+    params->bAux3 = bSet;
+    PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
+    in_progress = bSet;
+    return 0;
+}
+
+bool vdCompareSession::IsStopRequested() const
+{
+    if (m_bSessionClosed.load() || m_bSessionAbortState.load())
+        return true;
+    vd::AppServices* app = vd::GetAppServices();
+    if (!app || !m_pSessionDetails)
+        return false;
+    int stopped = 0;
+    app->GetStoppedCounterData(m_pSessionDetails->GetSessionID(), &stopped, nullptr, nullptr);
+    return stopped != 0;
+}
+
+bool vdCompareSession::PostAndWait(wxEventType type, void* pRecord, void (*deleter)(void*))
+{
+    m_bEventProcessed = false;
+    vd::PostedRecord record = pRecord ? vd::PostedRecord::Data(pRecord, deleter) : vd::PostedRecord();
+    if (!vd::PostToHandler(m_pEventHandler, type, -1, std::move(record)))
+        return false;
+    // The handler sets the flag on every path; a stop or close ends the wait too, so a closing window
+    // never leaves its worker waiting for an event it will not handle.
+    while (!m_bEventProcessed.load()) {
+        if (m_bSessionClosed.load() || IsStopRequested())
+            return false;
+        std::this_thread::sleep_for(kHandshakePoll);
+    }
+    return true;
+}
+
+int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams,
+                                               int bCloseSession, int /*bComUnInit*/, int /*bExtended*/, int bStopped)
+{
+    if (m_pSessionDetails) {
+        m_bForbidStatusUpdate = false;
+        m_nTextAlignedLeft = m_nTextAlignedCentral = m_nTextAlignedRight = -1;
+        const bool third = m_pSessionDetails->IsFileNameSet(3);
+        SetInProgress(false, false, false);
+        m_bCompareAborted = true;
+        m_bCompareOnClose = m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2) || third;
+    }
+    vd::AppServices* app = vd::GetAppServices();
+    if (!bStopped) {
+        enable_but(1, true);
+        if (!(app && app->m_bWinCloseClicked)) {
+            SendSetGoStateMessage(VD_GO_READY, false, false);
+            bGUI = false;
+        }
+    }
+    if (bCloseSession)
+        m_bEnToolbarOnComp = 1;
+    if (bGUI)
+        SendSetGoStateMessage(VD_GO_READY, false, false);
+    if (bDeleteParams && ppThreadParams && *ppThreadParams) {
+        delete *ppThreadParams;
+        *ppThreadParams = nullptr;
+    }
+    if (vdSessionHost* host = GetSessionHost())
+        host->ResetLoaingSession();
+    return 0;
+}
+
+bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
+{
+    if (!m_pSessionDetails || !m_pTextData || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
+        return false;
+    RegisterCompareJob();
+    m_bSessionAbortState = 0;
+    m_pSessionDetails->m_bSessionProgressAborted = false;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(m_pSessionDetails->GetSessionID(), 0);
+    m_sCompareError.clear();
+    m_bCompareAborted = false;
+    SetInProgress(true, false, false);
+    auto* params = new stCompareParams;
+    params->pSession = this;
+    params->bNoCompareOnLoad = bNoCompareOnLoad;
+    auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);
+    thread->SetMDIChildIndex(this);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        m_sCompareError = L"Unable to Run thread";
+        CompleteFailedComparison(true, true, &params, 0, 1, 0, 0);
+        return false;
+    }
+    m_pCompareThread = std::move(thread);
+    return true;
+}
+
+void vdCompareSession::StopCompare()
+{
+    m_bSessionAbortState = 1;
+    if (!m_pSessionDetails)
+        return;
+    m_pSessionDetails->m_bSessionProgressAborted = true;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(m_pSessionDetails->GetSessionID(), 1);
+}
+
+void vdCompareSession::JoinCompareThread()
+{
+    if (!m_pCompareThread)
+        return;
+    m_pCompareThread->Wait();
+    m_pCompareThread.reset();
+}
+
+bool vdCompareSession::IsCompareRunning() const { return m_pCompareThread != nullptr || in_progress.load(); }

@@ -1,0 +1,178 @@
+// vdCompareSession: the display-free half of a compare session frame: its record, text data, compare state,
+// the predicates of its mode and the requests its compare worker makes of the window side.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/event.h>
+
+#include "model/TextSessionContext.h"
+#include "session/SessionDetails.h"
+#include "session/SessionFrameLink.h"
+
+class vdTextCompareData;
+class vdxThread;
+struct stCompareParams;
+
+// Go-button states.
+enum GoButtonState : int {
+    VD_GO_NOT_USABLE = 1,
+    VD_GO_READY = 2,
+    VD_GO_REFRESH = 4,
+    VD_GO_ABORT = 8,
+};
+// Commands whose images the go tool shows: start, refresh, stop.
+inline constexpr int kGoImageGo = 30046;
+inline constexpr int kGoImageRefresh = 30045;
+inline constexpr int kGoImageStop = 30183;
+
+class vdCompareSession : public vd::TextSessionContext, public vdSessionFrameLink {
+public:
+    vdCompareSession();
+    ~vdCompareSession() override;
+    vdCompareSession(const vdCompareSession&) = delete;
+    vdCompareSession& operator=(const vdCompareSession&) = delete;
+
+    // Record and data. The record is created by the frame's constructors; these free it, once.
+    vdSessionDetails* GetSessionDetails() override { return m_pSessionDetails.get(); }
+    const vdSessionDetails* Details() const { return m_pSessionDetails.get(); }
+    vdTextCompareData* GetTextData() const { return m_pTextData.get(); }
+    // Takes a new session's defaults from the configuration store into its record.
+    void CommonInit1();
+    // A read-only merge: the first file is copied to the record's m_sFileNameRO, which the session then
+    // works on (the first file's name is kept there). False, with a message, when that cannot be done.
+    bool SetUpReadOnlyMerge();
+    // Creates the text data of a text or Git session (once); with no record nothing.
+    void InitModes();
+    // Frees what the session holds: its text data, its record, its temporary files (each only once).
+    void DeleteSessionData();
+
+    // Mode predicates; without a record they answer false, null or -1.
+    int GetCompareMode() const override;
+    void SetCompareMode(int iMode);
+    bool Is3WayOrGitMode() const;
+    bool IsTSModes(int iKind) const;
+    bool IsGitMode(int bReturnFalseIfGitDiffMode) const override;
+    bool IsTSOrGitMode(int iKind) const;
+    bool IsGitReviewMode() const;
+    bool IsGitDiffMode() const;
+    bool IsGitVersionMode() const override;
+    bool IsGitConflictMode() const override;
+    bool IsSingleFileGitMode() const override;
+    int GetGitCaptionFlags() const;
+
+    // The session seam of the engine code.
+    int GetSessionId() const override;
+    bool HasSessionDetails() const override { return m_pSessionDetails != nullptr; }
+    int SessionAbortState() const override { return m_bSessionAbortState.load(); }
+    bool ForbidAnyProgresses() const override { return m_bForbidAnyProgresses.load(); }
+    void SetProgressTemp(int i) override { m_bProgressTemp = i; }
+    void RegisterTempFile(const std::wstring& path) override;
+    // Temporary files are made only in the session's own private folder.
+    bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override;
+    wxEvtHandler* SessionEventHandler() const override { return m_pEventHandler.load(); }
+    void SendCursorStateEvt(int iState) override;
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override;
+    int GetTextAligned(int pane) const override;
+    int GetDiffBlockSizeInFile() const override;
+    bool RelationLinesMode() const override;
+    int IsFileNameSet(int file) const override;
+    bool InCriticalSection() const override { return m_bCriticalSection.load() != 0; }
+    CTextResultWrapper* GetTextResultWrapper() const override;
+    std::wstring GetFileName(int file) const override;
+    int FrameToLoad() const override { return m_nFrameToLoad; }
+    CTextFile* GetTextDocument(unsigned char frame) const override;
+    bool WrapLongLines() const override;
+    korta_util::CVD_CPData* GetCPData(int file) override;
+    bool IsSnippetsTempFile(int file) const override;
+    std::string GetGitMarker(int kind) const override;
+
+    // The record's side of the frame.
+    vd::SessionContext* GetSessionContext() override { return this; }
+    void SetObjectFile(int slot, const std::wstring& text) override;
+    void SetColumnsData(int slot, const std::wstring& text) override;
+    bool IsInProgress() const override { return in_progress.load(); }
+    bool IsToolbarEnabledOnCompare() const override { return m_bEnToolbarOnComp != 0; }
+    void ResetPaneOrder() override;
+
+    // The go tool's image (a command id) and tooltip for a state (2 when none is given), and whether the tool
+    // is usable; with piState the state as shown is written back.
+    bool GetPlayGoImageAndToolTip(int& iImageId, int* piState, std::wstring* psTipId);
+    // A session left without inputs shows a go tool that cannot be used.
+    void SetGoStateOnClose();
+
+    // Requests to the window side, from any thread: they only queue events.
+    void SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage);
+    int SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
+    // Queues an event of the type and waits until its handler sets m_bEventProcessed. The wait ends early,
+    // with false, when the session is stopped or closed meanwhile.
+    bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
+    // Ends a compare that failed or was stopped: busy state off, buttons back, the parameter block freed.
+    int CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams, int bCloseSession,
+                                 int bComUnInit, int bExtended, int bStopped);
+    // Stores the go state and shows it on the session's go tools (the window side draws it).
+    virtual void SetGoBtnState(int iState, bool /*bIgnoreForSync*/) { m_iGoButtonState = iState; }
+    // The mode controller enables its buttons; nothing until a controller is there.
+    virtual void enable_but(int /*arg*/, bool /*bSetNames*/) {}
+    // Whether the session has been asked to stop (by the user or by closing).
+    bool IsStopRequested() const;
+
+    // The compare run: starts the compare job on a worker of type 1 (text, three-way text and Git sessions).
+    bool StartCompare(int bNoCompareOnLoad = 0);
+    // Asks the running compare to stop.
+    void StopCompare();
+    // Waits for the compare worker to end and frees it; called when its result arrives and when the session closes.
+    void JoinCompareThread();
+    bool IsCompareRunning() const;
+
+    // State shared with the compare worker.
+    std::atomic<bool> in_progress{false};
+    std::atomic<bool> m_bEventProcessed{false};
+    std::atomic<int> m_bSessionClosed{0};
+    std::atomic<int> m_bSessionAbortState{0};
+    std::atomic<bool> m_bCompareAborted{false};
+    std::atomic<bool> m_bFirstCompareDone{true};
+    std::atomic<bool> m_bForbidAnyProgresses{false};
+    std::atomic<bool> m_bForbidStatusUpdate{false};
+    std::atomic<int> m_bCriticalSection{0};
+    std::atomic<int> m_bCompareOnClose{0};
+    std::atomic<bool> m_bLoadOnly{false};
+    std::atomic<int> m_bEnToolbarOnComp{1};
+    std::atomic<int> m_iOutput{0};
+    std::atomic<int> m_bProgressTemp{0};
+    std::atomic<int> m_nTextAlignedLeft{-1}, m_nTextAlignedCentral{-1}, m_nTextAlignedRight{-1};
+    // The last error a compare met, shown in place of a result; empty after a compare that ran.
+    std::wstring m_sCompareError;
+
+    // Window-side state the predicates and the go button read.
+    int m_iGoButtonState = VD_GO_NOT_USABLE;
+    bool m_bDisableAbortOperation = false;
+    int m_nFMSThreadsCounter = 0;
+    unsigned char m_btDownloadingState = 0;
+    int m_nFrameToLoad = -1;
+    int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
+    int m_bUpdateTabCaption = 1;
+    bool m_bDisplayColumnRuler = false;
+    std::wstring m_strUUID;
+    std::wstring m_strFile1, m_strFile2, m_strFile3;
+    std::wstring m_sColumnsData1, m_sColumnsData2, m_sColumnsData3;
+    std::wstring m_sStatistics;
+
+protected:
+    // The handler the session's events go to; the window sets it to itself.
+    void SetSessionEventHandler(wxEvtHandler* handler) { m_pEventHandler = handler; }
+    // Removes the recorded temporary files and the private folder, if empty.
+    void DeleteTempFiles();
+
+    std::unique_ptr<vdSessionDetails> m_pSessionDetails;
+
+private:
+    std::unique_ptr<vdTextCompareData> m_pTextData;
+    std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
+    std::unique_ptr<vdxThread> m_pCompareThread;
+    std::vector<std::wstring> m_lstTempFiles;
+    std::wstring m_sPrivateTempDir;
+};

@@ -1,0 +1,83 @@
+// The result information text: names section and the text summary of each compared pair.
+#include "session/DiffInfo.h"
+
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/Result.h"
+#include "session/CompareSession.h"
+#include "session/TextCompareData.h"
+
+namespace {
+
+std::wstring T(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+
+std::wstring NamesSection(const vdSessionDetails& d)
+{
+    const bool folder = d.IsDSModes();
+    const char* labels[3] = {folder ? "First folder name: " : "First file name: ",
+                             folder ? "Second folder name: " : "Second file name: ",
+                             folder ? "Third folder name: " : "Third file name: "};
+    std::wstring out;
+    for (int n = 1; n <= 3; ++n)
+        if (d.IsFileNameSet(n))
+            out += T(labels[n - 1]) + d.SelectFileName(static_cast<unsigned char>(n), 0) + L"\n";
+    return out;
+}
+
+// Lines of each side that lie in difference blocks.
+void DiffLines(const CResult* result, long long& side1, long long& side2)
+{
+    side1 = side2 = 0;
+    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next()) {
+        if (p->Chr() != 'a')
+            side1 += p->To0() - p->From0() + 1;
+        if (p->Chr() != 'd')
+            side2 += p->To1() - p->From1() + 1;
+    }
+}
+
+int Blocks(const CResult* result)
+{
+    int n = 0;
+    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next())
+        ++n;
+    return n;
+}
+
+std::wstring PairSummary(const vdCompareSession& s, const char* heading, const CResult* result, unsigned char matchTable)
+{
+    vdTextCompareData& data = *s.GetTextData();
+    const int blocks = Blocks(result);
+    std::wstring out = T(heading) + L"\n";
+    if (blocks == 0)
+        out += T("The files are identical\n");
+    long long diff1 = 0, diff2 = 0;
+    DiffLines(result, diff1, diff2);
+    out += std::to_wstring(data.Wrapper().GetMatchCount(matchTable)) + T(" Line(s) match   ");
+    out += std::to_wstring(blocks) + T(" Block(s) diff   ");
+    out += std::to_wstring(diff1) + L" : " + std::to_wstring(diff2) + T(" Line(s) diff");
+    return out + L"\n\n";
+}
+
+} // namespace
+
+std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
+{
+    const vdSessionDetails* d = s.Details();
+    if (!d)
+        return {};
+    std::wstring out = bAddNames ? NamesSection(*d) : std::wstring();
+    if (d->m_bCannotOpen)
+        return out + T("Cannot Open File(s)");
+    out += L"\n";
+    const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
+    if (!s.GetTextData() || !s.GetTextData()->Wrapper().GetInited() || interrupted || d->m_bCompareNothing)
+        return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
+    const bool three = d->GetCompareMode() == VD_MODE_TEXT_3WAY && d->IsFileNameSet(3);
+    if (d->IsFileNameSet(1) && d->IsFileNameSet(2))
+        out += PairSummary(s, three ? "Summary for 1 <--> 2:" : "Summary:", s.GetTextData()->Result12(), 0);
+    if (three && d->IsFileNameSet(2))
+        out += PairSummary(s, "Summary for 2 <--> 3:", s.GetTextData()->Result23(), 3);
+    return out;
+}

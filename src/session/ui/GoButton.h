@@ -1,0 +1,15 @@
+// The go tool of a session (start, refresh or abort a compare) on its small toolbars.
+#pragma once
+
+#include <wx/string.h>
+
+class wxAuiToolBar;
+class wxWindow;
+
+// The go tool's id on every toolbar that carries it.
+inline constexpr int kGoToolId = 11304;
+
+// A toolbar holding the go tool.
+wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight = -1);
+// Shows the image of a command on the go tool with its tooltip, enabled or not.
+void ApplyGoImage(wxAuiToolBar* bar, int iImageId, const wxString& sTip, bool bEnabled);

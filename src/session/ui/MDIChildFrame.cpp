@@ -1,0 +1,591 @@
+// vdMDIChildFrame: construction, the set-up chain, go tool and cursor, the compare run's events and the result.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/bookctrl.h>
+#include <wx/combobox.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/tokenzr.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/DiffInfo.h"
+#include "session/ModeCommands.h"
+#include "session/SessionHost.h"
+#include "session/TabCaption.h"
+#include "session/TextCompareData.h"
+#include "session/ui/GoButton.h"
+#include "session/ui/TextCompareFrm.h"
+
+namespace {
+
+// Git creation flag bits and the record member each sets.
+constexpr unsigned kGitDiff = 1;
+constexpr unsigned kGitVersions = 2;
+constexpr unsigned kGitFromPane = 4;
+constexpr unsigned kGitReview = 8;
+constexpr unsigned kGitConflicts = 16;
+constexpr unsigned kGitLoadedFromKorta = 32;
+// Show-filter command of the command line's differences-only switch.
+constexpr int kShowDifferencesCommand = 30033;
+
+// The records of session-state events belong to their handler.
+stKORTASendMessageParams* TakeParams(wxCommandEvent& event)
+{
+    return static_cast<stKORTASendMessageParams*>(event.GetClientData());
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
+    EVT_MENU(kGoToolId, vdMDIChildFrame::OnGoClicked)
+    EVT_UPDATE_UI(kGoToolId, vdMDIChildFrame::OnUpdatePGGo)
+    EVT_COMMAND(wxID_ANY, vdxEVT_THREAD_COMPLETED_EVENT, vdMDIChildFrame::DisplayResult)
+    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_BUT, vdMDIChildFrame::OnEvtEnableBut)
+    EVT_COMMAND(wxID_ANY, vdxEVT_WRITE_TO_OUTPUT, vdMDIChildFrame::OnEvtWriteToOutput)
+    EVT_COMMAND(wxID_ANY, vdxEVT_CURSOR_STATE, vdMDIChildFrame::OnEvtCursorState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_INIT_ALL, vdMDIChildFrame::OnEvtInitAll)
+    EVT_COMMAND(wxID_ANY, vdxEVT_TEXT_REFRESH, vdMDIChildFrame::OnEvtTextRefresh)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdMDIChildFrame::OnEvtSetWindowText)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdMDIChildFrame::OnEvtSetCodeIcon)
+    EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdMDIChildFrame::OnSetGoButtonState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdMDIChildFrame::OnRunCmdSilentClose)
+    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdMDIChildFrame::OnUpdateFrame)
+    EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME_STARTUP, vdMDIChildFrame::OnUpdateFrameStartup)
+    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_ON, vdMDIChildFrame::OnSetProgressMarqueeOn)
+    EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
+wxEND_EVENT_TABLE()
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 int eCompareMode, unsigned int uiGitCreationFlags, int iStatusIcon, bool bNoGUI,
+                                 bool bOnStartup)
+{
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(eCompareMode, this);
+    m_pSessionDetails->SetSessionName(title.ToStdWstring());
+    m_nIndex = index;
+    if (iStatusIcon >= 0)
+        m_iGitStatusIcon = iStatusIcon;
+    CommonInit1();
+    CreateEx(parent, title, bNoGUI);
+    CommonInit2(true, uiGitCreationFlags, bNoGUI, bOnStartup);
+}
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 int eCompareMode, unsigned int uiGitCreationFlags, bool bForceToCompare,
+                                 wxString strFile1, wxString strFile2, wxString strFile3, bool launchedInternally,
+                                 bool bNoGUI, bool bOnStartup)
+{
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(eCompareMode, this);
+    m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
+    m_nIndex = index;
+    m_strFile1 = strFile1.ToStdWstring();
+    m_strFile2 = strFile2.ToStdWstring();
+    m_strFile3 = strFile3.ToStdWstring();
+    CommonInit1();
+    CreateEx(parent, title, bNoGUI);
+    CommonInit2(bForceToCompare, uiGitCreationFlags, bNoGUI, bOnStartup);
+    if (launchedInternally) {
+        const std::wstring f1 = m_strFile1, f2 = m_strFile2, f3 = m_strFile3;
+        m_pSessionDetails->SetFirstObject(f1);
+        m_pSessionDetails->SetSecondObject(f2);
+        m_pSessionDetails->SetThirdObject(f3);
+    }
+    if (korta_util::IsBSModes(eCompareMode))
+        m_pSessionDetails->m_bDecimalOffset = strFile3.IsSameAs(wxS("true"), false);
+}
+
+vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
+                                 bool bForceToCompare, wxString strProp, bool launchedInternally, bool bNoGUI,
+                                 bool bOnStartup)
+{
+    const wxArrayString fields = wxStringTokenize(strProp, wxS(";"), wxTOKEN_RET_EMPTY_ALL);
+    const auto field = [&fields](std::size_t i) { return i < fields.size() ? fields[i] : wxString(); };
+    long mode = 0;
+    if (!field(2).ToLong(&mode))
+        mode = 0;
+    m_strUUID = field(0).ToStdWstring();
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(static_cast<int>(mode), this);
+    m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
+    m_pSessionDetails->SetSessionName(field(1).ToStdWstring());
+    m_nIndex = index;
+    CommonInit1();
+    CreateEx(parent, title, bNoGUI);
+    CommonInit2(bForceToCompare, m_pSessionDetails->GetGitCreationFlags(), bNoGUI, bOnStartup);
+}
+
+vdMDIChildFrame::~vdMDIChildFrame()
+{
+    // The worker must be gone before the window it posts to.
+    CloseSession();
+}
+
+void vdMDIChildFrame::CloseSession()
+{
+    m_bSessionClosed = 1;
+    StopCompare();
+    JoinCompareThread();
+    DeleteSessionData();
+}
+
+void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI)
+{
+    m_bNoGUI = bNoGUI;
+    auto* book = dynamic_cast<wxBookCtrlBase*>(parent);
+    m_bNoParentOnCreate = book == nullptr;
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "frame");
+    SetSessionEventHandler(this);
+    if (book)
+        book->AddPage(this, title, !bNoGUI);
+    else
+        Show(!bNoGUI);
+}
+
+void vdMDIChildFrame::CommonInit2(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup)
+{
+    Init(bForceToCompare, uiGitCreationFlags, bNoGUI, bOnStartup);
+    if (!bNoGUI)
+        Update();
+}
+
+void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
+{
+    if (flags == 0)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.SetGitCreationFlags(flags);
+    d.SetGitDiffMode((flags & kGitDiff) != 0);
+    d.SetGitVersionMode((flags & kGitVersions) != 0);
+    d.SetGitStartedFromPane((flags & kGitFromPane) != 0);
+    d.SetGitReviewMode((flags & kGitReview) != 0);
+    d.SetLoadedFromKorta((flags & kGitLoadedFromKorta) != 0);
+}
+
+void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup)
+{
+    if (!m_pSessionDetails)
+        return;
+    m_bFirstCompareDone = false;
+    m_bDisableAbortOperation = false;
+    m_iGoButtonState = VD_GO_NOT_USABLE;
+    StoreGitCreationFlags(uiGitCreationFlags);
+    const int mode = GetCompareMode();
+    if (mode >= 1 && mode <= 9)
+        m_pSessionDetails->SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
+    m_pSessionDetails->SetSessionUUID(m_strUUID);
+    InitModes();
+    if (IsTSModes(0) || IsGitMode(0)) {
+        CreateTextCompareFrm(mode, false, -1, bNoGUI);
+        Init_VDSession_Instance();
+        for (int n = 0; n < 3; ++n)
+            m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
+    }
+    if (!bNoGUI) {
+        wxCommandEvent update(bOnStartup ? vdxEVT_UPDATE_FRAME_STARTUP : vdxEVT_UPDATE_FRAME, -1);
+        GetEventHandler()->ProcessEvent(update);
+    }
+    m_bComparisonCompleted = false;
+}
+
+int vdMDIChildFrame::InitInstance(unsigned char btPart, int /*bIgnoreFileSearch*/, int bForceCompare,
+                                  int /*bReadSessionIni*/, bool bOnStartup, bool /*bNonGitReviewDiffMode*/)
+{
+    if (!m_pSessionDetails)
+        return 0;
+    switch (btPart) {
+    case 0:
+        ResetPaneOrder();
+        break;
+    case 1:
+        SetUpReadOnlyMerge();
+        break;
+    case 2:
+        DateFilesOnRefresh(m_pSessionDetails->IsDSModes(), 1, 1, 0);
+        break;
+    case 6:
+        FillInputs(bOnStartup);
+        break;
+    case 7: {
+        if (bForceCompare) {
+            Compare(0);
+            break;
+        }
+        const vdSessionDetails& d = *m_pSessionDetails;
+        const bool anyName = !d.GetFileName(1).empty() || !d.GetFileName(2).empty() || !d.GetFileName(3).empty();
+        SetGoBtnState(bOnStartup ? VD_GO_NOT_USABLE : anyName ? VD_GO_READY : VD_GO_REFRESH, false);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+int vdMDIChildFrame::Init_VDSession_Instance()
+{
+    for (unsigned char part = 0; part <= 5; ++part)
+        InitInstance(part, 0, 1, 1, false, false);
+    return 1;
+}
+
+void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    // The names the frame was created for become the slots' names.
+    const std::wstring given[3] = {m_strFile1, m_strFile2, m_strFile3};
+    // A two-way session never takes a third name, even when one was given.
+    const int inputs = korta_util::Is3WayMode(GetCompareMode()) || GetCompareMode() == VD_MODE_GIT ? 3 : 2;
+    for (int n = 1; n <= inputs; ++n)
+        if (!given[n - 1].empty() && !d.IsFileNameSet(n))
+            d.SetFileName(n, given[n - 1]);
+    for (int n = 1; n <= 3; ++n) {
+        vdxTextCompareFrm* pane = TextPane(n);
+        if (pane && pane->GetFileCombo() && d.IsFileNameSet(n)) {
+            pane->GetFileCombo()->SetValue(d.SelectFileName(static_cast<unsigned char>(n), 0));
+            m_btComboFocus = n;
+        }
+    }
+    UpdateTabCaption(false);
+}
+
+void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
+{
+    InitInstance(6, 0, 1, 1, bOnStartup, false);
+    InitInstance(7, 0, 0, 1, false, false);
+}
+
+void vdMDIChildFrame::OnUpdateFrame(wxCommandEvent&) { UpdateFrame(false); }
+
+void vdMDIChildFrame::OnUpdateFrameStartup(wxCommandEvent&) { UpdateFrame(true); }
+
+vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
+{
+    return pane == 1 ? m_pTxtCompareFrm1 : pane == 2 ? m_pTxtCompareFrm2 : pane == 3 ? m_pTxtCompareFrm3 : nullptr;
+}
+
+void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
+{
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
+        if (bar)
+            f(bar);
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetPaneTools())
+            f(pane->GetPaneTools());
+}
+
+void vdMDIChildFrame::SetGoBtnState(int iState, bool /*bIgnoreForSync*/)
+{
+    m_iGoButtonState = iState;
+    int image = 0;
+    std::wstring tip;
+    const bool enabled = GetPlayGoImageAndToolTip(image, &m_iGoButtonState, &tip);
+    const int mode = GetCompareMode();
+    if (mode < 1 || mode > 9)
+        return;
+    ForEachGoToolBar([&](wxAuiToolBar* bar) { ApplyGoImage(bar, image, tip, enabled); });
+}
+
+void vdMDIChildFrame::OnUpdatePGGo(wxUpdateUIEvent& event)
+{
+    int image = 0;
+    event.Enable(GetPlayGoImageAndToolTip(image, nullptr, nullptr));
+}
+
+void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
+{
+    if ((m_iGoButtonState & VD_GO_ABORT) && !(m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))) {
+        StopCompare();
+        return;
+    }
+    if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
+        Compare(0);
+}
+
+void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
+{
+    if (!m_pSessionDetails)
+        return;
+    // Names typed into the path boxes are the inputs.
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetFileCombo() && pane->IsShown()) {
+            const std::wstring typed = pane->GetFileCombo()->GetValue().ToStdWstring();
+            if (typed != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
+                m_pSessionDetails->SetFileName(n, typed);
+        }
+    ShowNotice(wxString());
+    if (StartCompare(bNoCompareOnLoad)) {
+        for (int n = 1; n <= 3; ++n)
+            if (vdxTextCompareFrm* pane = TextPane(n))
+                pane->SetAddressBarState(false);
+        UpdateTabCaption(false);
+    } else if (!m_sCompareError.empty()) {
+        ShowNotice(m_sCompareError);
+    }
+}
+
+void vdMDIChildFrame::SetCursorState(int iState)
+{
+    if (!m_pSessionDetails)
+        return;
+    const bool busy = (iState & 1) != 0;
+    const wxCursor control(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW);
+    const wxCursor pane(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS);
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* p = TextPane(n))
+            p->GetListSlot()->SetCursor(control);
+    for (wxPanel* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
+        if (rel)
+            rel->SetCursor(pane);
+}
+
+void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)
+{
+    if (!m_pSessionDetails || m_bSessionClosed)
+        return;
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->SetAddressBarState(true);
+}
+
+void vdMDIChildFrame::OnEvtEnableBut(wxCommandEvent&)
+{
+    enable_but(1, true);
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnEvtCursorState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params)
+        SetCursorState(params->iAux1);
+}
+
+void vdMDIChildFrame::OnSetGoButtonState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params)
+        SetGoBtnState(params->iAux1, params->bAux1);
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (!params)
+        return;
+    if (params->bAux2)
+        SetGoBtnState(VD_GO_READY, false);
+    else
+        SetGoBtnState(params->bAux3 ? VD_GO_ABORT : VD_GO_REFRESH, false);
+    if (params->bAux1)
+        SetGoStateOnClose();
+}
+
+void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
+{
+    // The text lists read the new tables through the session; the frame only lays itself out again.
+    if (m_pTMSViewSizerMain)
+        m_pTMSViewSizerMain->Layout();
+    Layout();
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->Refresh(true);
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    if (params && params->pwsAux1) {
+        if (vdSessionHost* host = GetSessionHost())
+            host->WriteToOutput(params->pwsAux1);
+        delete[] params->pwsAux1;
+        params->pwsAux1 = nullptr;
+    }
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
+{
+    const int* selector = static_cast<const int*>(event.GetClientData());
+    if (m_pSessionDetails && selector && *selector >= 1 && *selector <= 3)
+        if (vdxTextCompareFrm* pane = TextPane(*selector); pane && pane->GetFileCombo())
+            pane->GetFileCombo()->SetValue(m_pSessionDetails->GetFileName(*selector));
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnEvtSetCodeIcon(wxCommandEvent&)
+{
+    // The panes show no code-page box yet; the waiting worker is released all the same.
+    m_bEventProcessed = true;
+}
+
+void vdMDIChildFrame::OnSetProgressMarqueeOn(wxCommandEvent&) {}
+
+void vdMDIChildFrame::OnSetProgressMarqueeOff(wxCommandEvent&) {}
+
+void vdMDIChildFrame::OnRunCmdSilentClose(wxCommandEvent&) { CloseSession(); }
+
+void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    JoinCompareThread();
+    vdSessionHost* host = GetSessionHost();
+    if (!m_pSessionDetails) {
+        if (host)
+            host->ResetLoaingSession();
+        return;
+    }
+    const int mode = GetCompareMode();
+    if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int named = (d.IsFileNameSet(1) ? 1 : 0) + (d.IsFileNameSet(2) ? 1 : 0) + (d.IsFileNameSet(3) ? 1 : 0);
+    const bool writeSummary = mode == VD_MODE_TEXT_3WAY ? named >= 2 : d.IsFileNameSet(1) && d.IsFileNameSet(2);
+    if (writeSummary && host)
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+    SetCursorState(0);
+    m_bComparisonCompleted = true;
+    for (int n = 1; n <= 3; ++n)
+        if (vdxTextCompareFrm* pane = TextPane(n))
+            pane->SetAddressBarState(true);
+    ShowNotice(GetErrorNotice());
+    Layout();
+    Refresh(true);
+}
+
+wxString vdMDIChildFrame::GetErrorNotice() const { return m_bCompareAborted ? wxString(m_sCompareError) : wxString(); }
+
+void vdMDIChildFrame::ShowNotice(const wxString& text)
+{
+    if (!m_pErrorNotice)
+        return;
+    m_pErrorNotice->SetLabel(text);
+    m_pErrorNotice->Show(!text.empty());
+    Layout();
+}
+
+void vdMDIChildFrame::UpdateTabCaption(bool bUseSessionName)
+{
+    if (!m_bUpdateTabCaption || !m_pSessionDetails)
+        return;
+    if (bUseSessionName) {
+        SetSessionTitle(m_pSessionDetails->GetSessionName(), false);
+        return;
+    }
+    SetSessionTitle(BuildTabCaption(*this), false);
+}
+
+void vdMDIChildFrame::SetSessionTitle(const wxString& strTitle, bool /*bSetAsSessionName*/)
+{
+    if (!m_bNoParentOnCreate)
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+            if (const int page = book->FindPage(this); page != wxNOT_FOUND)
+                book->SetPageText(static_cast<size_t>(page), strTitle);
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetSessionName(strTitle.ToStdWstring());
+}
+
+int vdMDIChildFrame::GetShowMode() const { return m_pSessionDetails ? m_pSessionDetails->GetTextShowMode() : 0; }
+
+void vdMDIChildFrame::ProcessFrameCommand(int iCommandId, bool bQueued)
+{
+    if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued) {
+        ChangeMode(mode);
+        return;
+    }
+    if (iCommandId == kShowDifferencesCommand) {
+        SetShowMode(1);
+        return;
+    }
+    // Other commands are the main frame's to handle for this session.
+    wxCommandEvent command(wxEVT_MENU, iCommandId);
+    if (wxWindow* top = wxGetTopLevelParent(this))
+        bQueued ? top->GetEventHandler()->AddPendingEvent(command) : (void)top->GetEventHandler()->ProcessEvent(command);
+}
+
+void vdMDIChildFrame::ChangeMode(int iMode)
+{
+    const int previous = GetCompareMode();
+    SetCompareMode(iMode);
+    InitModes();
+    if (IsTSModes(0) || IsGitMode(0))
+        CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
+    UpdateTabCaption(false);
+}
+
+void vdMDIChildFrame::ResetTMSIgnoreOptions()
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->m_stTMSIgnoreOptions = stTMSIgnoreOptions();
+}
+
+void vdMDIChildFrame::ChangeViewMode(bool bHorizontal)
+{
+    const bool b3 = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    ChangeTMSViewMode(false, !bHorizontal, b3, false, false, 1, 1, 1, -1);
+}
+
+void vdMDIChildFrame::SetFMSCompareMode(int iMethod)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetFMSCompareMethod(iMethod);
+}
+
+void vdMDIChildFrame::SetRecursy(bool bRecursive)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetRecursy(bRecursive ? 1 : 0, -1);
+}
+
+void vdMDIChildFrame::SetShowMode(int iMode)
+{
+    if (m_pSessionDetails)
+        m_pSessionDetails->SetTextShowMode(iMode);
+}
+
+void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
+{
+    if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
+        pane->GetFileCombo()->SetValue(wsText);
+}
+
+void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath)
+{
+    ShowNotice(wxString(wsPath) + wxS("\n\n") + _("is not a valid path."));
+}
+
+void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bool /*bNoGUI*/, bool bGitDiffMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    m_pSessionDetails->SetGitFilePath(4, wsPath);
+    m_pSessionDetails->SetGitFilePath(6, wsPath);
+    m_pSessionDetails->SetGitSingleFileMode(true);
+    if (bGitDiffMode)
+        m_pSessionDetails->SetGitDiffMode(true);
+    if (GetCompareMode() == VD_MODE_GIT)
+        ChangeMode(VD_MODE_GIT);
+    else
+        m_pSessionDetails->SwitchToGitMode(false, 0);
+}
+
+void vdMDIChildFrame::InitReadOnlyMerge()
+{
+    if (SetUpReadOnlyMerge())
+        FillInputs(false);
+}
+
+void vdMDIChildFrame::OpenGitMode(unsigned int uiGitCreationFlags)
+{
+    StoreGitCreationFlags(uiGitCreationFlags);
+    ChangeMode(VD_MODE_GIT);
+}

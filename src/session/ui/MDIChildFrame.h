@@ -1,0 +1,140 @@
+// vdMDIChildFrame: the window of one compare session, a page of the main frame's session notebook.
+#pragma once
+
+#include <functional>
+
+#include <wx/panel.h>
+#include <wx/string.h>
+
+#include "session/CompareSession.h"
+#include "session/SessionSetup.h"
+
+class wxAuiToolBar;
+class wxBoxSizer;
+class wxCommandEvent;
+class wxGridBagSizer;
+class wxStaticText;
+class wxUpdateUIEvent;
+class vdxTextCompareFrm;
+
+class vdMDIChildFrame : public wxPanel, public vdCompareSession, public vdSessionSetup {
+public:
+    // A new session of a compare mode, without inputs.
+    vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
+                    unsigned int uiGitCreationFlags, int iStatusIcon, bool bNoGUI, bool bOnStartup);
+    // A session on given inputs.
+    vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
+                    unsigned int uiGitCreationFlags, bool bForceToCompare, wxString strFile1, wxString strFile2,
+                    wxString strFile3, bool launchedInternally, bool bNoGUI, bool bOnStartup);
+    // A session rebuilt from the first fields of its session settings string (UUID; name; compare mode).
+    vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, bool bForceToCompare,
+                    wxString strProp, bool launchedInternally, bool bNoGUI, bool bOnStartup);
+    ~vdMDIChildFrame() override;
+
+    // Set-up chain.
+    void Init(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);
+    void CommonInit2(bool bForceToCompare, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup);
+    int InitInstance(unsigned char btPart, int bIgnoreFileSearch, int bForceCompare, int bReadSessionIni,
+                     bool bOnStartup, bool bNonGitReviewDiffMode);
+    int Init_VDSession_Instance();
+    void UpdateFrame(bool bOnStartup);
+
+    // Text layout: the panes, their address bars, the relation panes and the go tools.
+    void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);
+    void ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
+                           bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical);
+    void UpdateTMSCompareMode(bool b3Mode, bool bVertical);
+    // Panes side by side (true) or one above the other; kept per kind of mode in the record.
+    bool GetVerticalMode() const;
+    void SetVerticalMode(bool bVertical);
+
+    // Go tool, busy state and cursor.
+    void SetGoBtnState(int iState, bool bIgnoreForSync) override;
+    void SetCursorState(int iState);
+    void enable_but(int arg, bool bSetNames) override;
+
+    // The compare run and its result.
+    void Compare(int bNoCompareOnLoad);
+    // Stops a running compare, waits for its worker and frees the session's data; the window stays.
+    void CloseSession();
+
+    // Tab caption and title.
+    void UpdateTabCaption(bool bUseSessionName);
+    void SetSessionTitle(const wxString& strTitle, bool bSetAsSessionName);
+    // The last compare's error, shown in the session in place of a result; empty when there is none.
+    wxString GetErrorNotice() const;
+
+    // The command line's requests (vdSessionSetup).
+    vdSessionDetails* GetSessionDetails() override { return vdCompareSession::GetSessionDetails(); }
+    int GetCompareMode() const override { return vdCompareSession::GetCompareMode(); }
+    int GetShowMode() const override;
+    int GetSessionId() const override { return vdCompareSession::GetSessionId(); }
+    void ProcessFrameCommand(int iCommandId, bool bQueued) override;
+    void ChangeMode(int iMode) override;
+    void ResetTMSIgnoreOptions() override;
+    void ChangeViewMode(bool bHorizontal) override;
+    void SetFMSCompareMode(int iMethod) override;
+    void SetRecursy(bool bRecursive) override;
+    void SetShowMode(int iMode) override;
+    void SetAddressText(int iPane, const std::wstring& wsText) override;
+    void ShowFileError(const std::wstring& wsPath) override;
+    void UpdateTabCaption() override { UpdateTabCaption(false); }
+    void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
+    void InitReadOnlyMerge() override;
+    // The record's request to serve as a Git session.
+    void OpenGitMode(unsigned int uiGitCreationFlags) override;
+
+    // Windows of the text layout; null until built.
+    vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
+    vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
+    vdxTextCompareFrm* m_pTxtCompareFrm3 = nullptr;
+    wxPanel* m_pRelPane12 = nullptr;
+    wxPanel* m_pRelPane23 = nullptr;
+    wxPanel* m_pRelPaneGit = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
+    wxPanel* m_pAddressBarReviewTMS = nullptr;
+    wxBoxSizer* m_pTMSSizer = nullptr;
+    wxGridBagSizer* m_pTMSViewSizerMain = nullptr;
+    wxGridBagSizer* m_pTMSViewAddressBarsSizer = nullptr;
+    wxGridBagSizer* m_pTMSViewTextControlsSizer = nullptr;
+    // The line under the panes that tells what went wrong with the last compare.
+    wxStaticText* m_pErrorNotice = nullptr;
+
+    bool m_bNoParentOnCreate = false;
+    bool m_bComparisonCompleted = false;
+    bool m_bNoGUI = false;
+    int m_nIndex = 0;
+    int m_iGitStatusIcon = -1;
+    int m_btComboFocus = 0;
+
+private:
+    void ConstructCommon(const wxString& title, bool bNoGUI);
+    // Places the frame: a page of its parent when that is a notebook, else a plain child.
+    void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
+    void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
+    void FillInputs(bool bOnStartup);
+    vdxTextCompareFrm* TextPane(int pane) const;
+    void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;
+    void ShowNotice(const wxString& text);
+
+    void OnGoClicked(wxCommandEvent& event);
+    void OnUpdatePGGo(wxUpdateUIEvent& event);
+    void DisplayResult(wxCommandEvent& event);
+    void OnEvtEnableBut(wxCommandEvent& event);
+    void OnEvtCursorState(wxCommandEvent& event);
+    void OnEvtInitAll(wxCommandEvent& event);
+    void OnEvtTextRefresh(wxCommandEvent& event);
+    void OnSetGoButtonState(wxCommandEvent& event);
+    void OnSetGoBtnState(wxCommandEvent& event);
+    void OnUpdateFrame(wxCommandEvent& event);
+    void OnUpdateFrameStartup(wxCommandEvent& event);
+    void OnEvtWriteToOutput(wxCommandEvent& event);
+    void OnEvtSetWindowText(wxCommandEvent& event);
+    void OnEvtSetCodeIcon(wxCommandEvent& event);
+    void OnSetProgressMarqueeOn(wxCommandEvent& event);
+    void OnSetProgressMarqueeOff(wxCommandEvent& event);
+    void OnRunCmdSilentClose(wxCommandEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

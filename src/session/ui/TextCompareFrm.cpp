@@ -1,0 +1,54 @@
+// vdxTextCompareFrm: the address bar (path box and go tool) and the list slot of a text pane.
+#include "session/ui/TextCompareFrm.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+
+#include "session/ui/GoButton.h"
+
+vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "TextFrame"), m_iFrameNum(iFrameNum)
+{
+    m_pListSlot = new wxPanel(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pListSlot, 1, wxEXPAND);
+    SetSizer(sizer);
+    if (bNoGUI)
+        return;
+    m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
+    m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY);
+    m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
+    m_pAddressBarCtrl->SetSizer(bar);
+    m_pPaneTools->Hide();
+}
+
+void vdxTextCompareFrm::ShowPaneTools(bool bShow)
+{
+    if (!m_pPaneTools)
+        return;
+    m_pPaneTools->Show(bShow);
+    m_pAddressBarCtrl->Layout();
+}
+
+void vdxTextCompareFrm::SetList(wxWindow* pList)
+{
+    wxSizer* sizer = m_pListSlot->GetSizer();
+    if (!sizer) {
+        sizer = new wxBoxSizer(wxVERTICAL);
+        m_pListSlot->SetSizer(sizer);
+    }
+    sizer->Clear(true);
+    if (pList)
+        sizer->Add(pList, 1, wxEXPAND);
+    m_pListSlot->Layout();
+}
+
+void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
+{
+    if (m_pAddressBarCtrl)
+        m_pAddressBarCtrl->Enable(bEnable);
+}

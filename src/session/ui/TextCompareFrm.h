@@ -1,0 +1,32 @@
+// vdxTextCompareFrm: one text pane of a session: its address bar with the path box, and the slot its list fills.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxAuiToolBar;
+class wxComboBox;
+
+class vdxTextCompareFrm : public wxPanel {
+public:
+    // Frame number 1..3. The address bar is made as a child of the session frame, which lays it out in its
+    // address grid; the pane holds the list slot.
+    vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI);
+
+    int GetFrameNum() const { return m_iFrameNum; }
+    wxPanel* GetAddressBar() const { return m_pAddressBarCtrl; }
+    wxComboBox* GetFileCombo() const { return m_pFileCombo; }
+    // The go tool beside the path box, shown when the panes lie one above the other.
+    wxAuiToolBar* GetPaneTools() const { return m_pPaneTools; }
+    void ShowPaneTools(bool bShow);
+    // Where the text list is placed; a list made with the slot as its parent fills it.
+    wxPanel* GetListSlot() const { return m_pListSlot; }
+    void SetList(wxWindow* pList);
+    void SetAddressBarState(bool bEnable);
+
+private:
+    int m_iFrameNum;
+    wxPanel* m_pAddressBarCtrl = nullptr;
+    wxComboBox* m_pFileCombo = nullptr;
+    wxAuiToolBar* m_pPaneTools = nullptr;
+    wxPanel* m_pListSlot = nullptr;
+};

@@ -1,0 +1,263 @@
+// The compare job on real files and the real engines: results, failures, stop and close while it waits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "model/Result.h"
+#include "session/CompareJob.h"
+#include "session/CompareSession.h"
+#include "session/TextCompareData.h"
+#include "support/ConfigHome.h"
+
+namespace {
+
+// A session whose window is this test: the headless sink hands each event of the session to Deliver.
+class HeadlessSession : public vdCompareSession {
+public:
+    explicit HeadlessSession(int mode)
+    {
+        m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
+        SetSessionEventHandler(&handler_);
+        InitModes();
+    }
+    ~HeadlessSession() override
+    {
+        m_bSessionClosed = 1;
+        StopCompare();
+        JoinCompareThread();
+    }
+
+    // What the window does with an event; by default it handles it at once.
+    void Deliver(vd::PostedMessage& m)
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        events.push_back(m.type);
+        auto* params = static_cast<stKORTASendMessageParams*>(m.record.GetData());
+        if (m.type == vdxEVT_ENABLE_GO_BUTTON && params)
+            goStates.push_back(params->iAux1);
+        if (m.type == vdxEVT_INIT_ALL && onInitAll) {
+            onInitAll(*this);
+            return;
+        }
+        if (m.type == vdxEVT_INIT_ALL || m.type == vdxEVT_ENABLE_BUT || m.type == vdxEVT_TEXT_REFRESH)
+            m_bEventProcessed = true;
+        if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
+            completed = true;
+    }
+    bool Saw(wxEventType type)
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return std::find(events.begin(), events.end(), type) != events.end();
+    }
+    std::vector<int> GoStates()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return goStates;
+    }
+
+    void (*onInitAll)(HeadlessSession&) = nullptr;
+    std::atomic<bool> completed{false};
+
+private:
+    wxEvtHandler handler_;
+    std::mutex lock_;
+    std::vector<wxEventType> events;
+    std::vector<int> goStates;
+};
+
+class CompareJob : public vdtest::ConfigHome {
+protected:
+    CompareJob()
+    {
+        vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
+            if (session_)
+                session_->Deliver(m);
+        });
+    }
+    ~CompareJob() override { vd::SetHeadlessReceiver(nullptr); }
+
+    HeadlessSession& Session(int mode)
+    {
+        session_ = std::make_unique<HeadlessSession>(mode);
+        return *session_;
+    }
+    std::wstring File(const char* name, const std::string& text) { return home_.write(name, text).wstring(); }
+
+    // Runs the job on this thread as the worker would, with the session marked busy.
+    int Run(HeadlessSession& s, int flags = 0)
+    {
+        s.in_progress = true;
+        auto* params = new stCompareParams;
+        params->pSession = &s;
+        params->iFlags = flags;
+        return compare(params, true);
+    }
+
+    std::unique_ptr<HeadlessSession> session_;
+};
+
+TEST_F(CompareJob, TwoWayCompareFillsTheResultAndTheSummary)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "one\ntwo\nthree\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "one\n2\nthree\nfour\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    const vdSessionDetails& d = *s.Details();
+    EXPECT_FALSE(d.m_bSame);
+    EXPECT_FALSE(d.m_bCompareNothing);
+    EXPECT_EQ(d.m_nNumBlocks, 2);
+    EXPECT_EQ(d.m_i64NumBytes1, 14);
+    EXPECT_EQ(d.m_i64NumBytes2, 17);
+    EXPECT_TRUE(s.m_sCompareError.empty());
+    EXPECT_FALSE(s.in_progress);
+    EXPECT_FALSE(s.m_bCompareAborted);
+    ASSERT_NE(s.GetTextData()->Result12(), nullptr);
+    EXPECT_NE(s.GetTextData()->Result12()->GetList(), nullptr);
+    EXPECT_TRUE(s.Saw(vdxEVT_INIT_ALL));
+    EXPECT_TRUE(s.Saw(vdxEVT_TEXT_REFRESH));
+    EXPECT_EQ(s.GoStates(), (std::vector<int>{VD_GO_ABORT, VD_GO_REFRESH}));
+}
+
+TEST_F(CompareJob, IdenticalFilesAreTheSame)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "same\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "same\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_TRUE(s.Details()->m_bSame);
+    EXPECT_EQ(s.Details()->m_nNumBlocks, 0);
+}
+
+TEST_F(CompareJob, AnInputThatCannotBeReadIsAnErrorNeverIdentical)
+{
+    struct Case {
+        const char* name;
+        bool folder; // a folder where a file should be; otherwise a file that is not there
+    };
+    for (const Case& c : {Case{"missing", false}, Case{"folder", true}}) {
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        s.GetSessionDetails()->SetFileName(1, File("a.txt", "text\n"));
+        const auto second = home_.path() / (c.folder ? "dir" : "gone.txt");
+        if (c.folder)
+            std::filesystem::create_directory(second);
+        s.GetSessionDetails()->SetFileName(2, second.wstring());
+        EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << c.name;
+        EXPECT_EQ(s.m_sCompareError, L"Cannot load the file for comparison. It might be locked or unavailable.")
+            << c.name;
+        EXPECT_TRUE(s.m_bCompareAborted) << c.name;
+        EXPECT_TRUE(s.Details()->m_bCannotOpen) << c.name;
+        EXPECT_TRUE(s.Details()->m_bCompareNothing) << c.name;
+        EXPECT_FALSE(s.in_progress) << c.name;
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
+        const std::vector<int> states = s.GoStates();
+        ASSERT_FALSE(states.empty()) << c.name;
+        EXPECT_EQ(states.back(), VD_GO_READY) << c.name;
+    }
+}
+
+TEST_F(CompareJob, ThreeWayListOfInputsTwoAndThreeReadsInputTwoOnTheLeft)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT_3WAY);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetFileName(1, File("1.txt", "a\nb\n"));
+    d.SetFileName(2, File("2.txt", "a\nb\n"));
+    d.SetFileName(3, File("3.txt", "a\nb\nc\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_EQ(s.GetTextData()->Result12()->GetList(), nullptr);
+    const ChangeInfoInterface* block = s.GetTextData()->Result23()->GetList();
+    ASSERT_NE(block, nullptr);
+    // Input 3 adds a line; seen from input 2 it is a line input 2 lacks: the engine's 'd' becomes 'a'.
+    EXPECT_EQ(block->Chr(), 'a');
+    EXPECT_EQ(block->From1(), 3);
+    EXPECT_EQ(block->Next(), nullptr);
+}
+
+TEST_F(CompareJob, EntryChecks)
+{
+    EXPECT_EQ(compare(nullptr, true), VD_COMPARE_DONE);
+    EXPECT_EQ(compare(new stCompareParams, true), VD_COMPARE_DONE); // no session: the block is freed
+
+    HeadlessSession& idle = Session(VD_MODE_TEXT);
+    auto* params = new stCompareParams;
+    params->pSession = &idle;
+    EXPECT_EQ(compare(params, true), VD_COMPARE_NOT_IN_PROGRESS);
+
+    HeadlessSession& closed = Session(VD_MODE_TEXT);
+    closed.m_bSessionClosed = 1;
+    EXPECT_EQ(Run(closed), VD_COMPARE_DONE);
+    EXPECT_TRUE(closed.m_bCompareAborted);
+}
+
+TEST_F(CompareJob, WithoutUserInterfaceNoBusyStateIsPosted)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "x\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "y\n"));
+    ASSERT_EQ(Run(s, 2), VD_COMPARE_DONE);
+    EXPECT_FALSE(s.Saw(vdxEVT_CURSOR_STATE));
+    EXPECT_FALSE(s.Saw(vdxEVT_ENABLE_BUT));
+    EXPECT_TRUE(s.GoStates().empty());
+}
+
+TEST_F(CompareJob, StopOrCloseWhileTheJobWaitsForTheWindowEndsIt)
+{
+    struct Case {
+        const char* name;
+        void (*onInitAll)(HeadlessSession&);
+    };
+    const Case cases[] = {
+        {"stop", [](HeadlessSession& s) { s.StopCompare(); }},
+        {"close", [](HeadlessSession& s) { s.m_bSessionClosed = 1; }},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        s.GetSessionDetails()->SetFileName(1, File("a.txt", "x\n"));
+        s.GetSessionDetails()->SetFileName(2, File("b.txt", "y\n"));
+        s.onInitAll = c.onInitAll; // the window never answers; it stops or closes the session instead
+        EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << c.name;
+        EXPECT_EQ(s.m_sCompareError, L"Comparison interrupted") << c.name;
+        EXPECT_FALSE(s.in_progress) << c.name;
+    }
+}
+
+TEST_F(CompareJob, WorkerRunsTheJobAndReportsItsEnd)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "x\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "y\n"));
+    ASSERT_TRUE(s.StartCompare());
+    EXPECT_FALSE(s.StartCompare()); // one compare at a time
+    s.JoinCompareThread();
+    EXPECT_TRUE(s.completed);
+    EXPECT_FALSE(s.Details()->m_bSame);
+    EXPECT_FALSE(s.IsCompareRunning());
+}
+
+TEST_F(CompareJob, ClosingDuringACompareEndsTheWorker)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    s.GetSessionDetails()->SetFileName(1, File("a.txt", "x\n"));
+    s.GetSessionDetails()->SetFileName(2, File("b.txt", "y\n"));
+    s.onInitAll = [](HeadlessSession&) {}; // the window is gone and never answers
+    ASSERT_TRUE(s.StartCompare());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // What the window does when it closes: mark the session, stop it, wait for its worker.
+    s.m_bSessionClosed = 1;
+    s.StopCompare();
+    s.JoinCompareThread();
+    EXPECT_FALSE(s.IsCompareRunning());
+    EXPECT_TRUE(s.completed); // the worker ended and reported
+    EXPECT_TRUE(s.m_bCompareAborted);
+    session_.reset();
+}
+
+} // namespace

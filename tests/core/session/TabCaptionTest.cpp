@@ -1,0 +1,101 @@
+// Tab captions: names of the inputs, Git pairs, mode titles, and shortening to a column.
+#include <gtest/gtest.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/CompareModes.h"
+#include "session/CompareSession.h"
+#include "session/TabCaption.h"
+#include "support/ConfigHome.h"
+
+namespace {
+
+class CaptionSession : public vdCompareSession {
+public:
+    explicit CaptionSession(int mode)
+    {
+        m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
+        InitModes();
+    }
+};
+
+using TabCaption = vdtest::ConfigHome;
+
+TEST_F(TabCaption, CaptionFromTheGivenInputs)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        const wchar_t* files[3];
+        bool loadedFromKorta;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"two-way", VD_MODE_TEXT, {L"/d/left.txt", L"/d/right.txt", L""}, false, L"left.txt | right.txt"},
+        {"three-way", VD_MODE_TEXT_3WAY, {L"/a.txt", L"/b.txt", L"/c.txt"}, false, L"a.txt | b.txt | c.txt"},
+        {"second only", VD_MODE_TEXT, {L"", L"/d/right.txt", L""}, false, L"right.txt"},
+        {"bars trimmed", VD_MODE_TEXT, {L"/d/|odd.txt", L"", L""}, false, L"odd.txt"},
+        {"folders", VD_MODE_FOLDER, {L"/src/one/", L"/src/two/", L""}, false, L"one | two"},
+        {"Git merge pair", VD_MODE_GIT, {L"/t/conf_REMOTE_4711.ini", L"/t/conf_LOCAL_4711.ini", L"/t/conf.ini"}, false,
+         L"conf.ini"},
+        {"Git without suffix", VD_MODE_GIT, {L"/t/alpha.c", L"/t/alpine.c", L""}, false, L"alp.c"},
+        {"Git from the command line", VD_MODE_GIT, {L"/t/a.c", L"/t/b.c", L""}, true, L"a.c | b.c"},
+    };
+    for (const Case& c : cases) {
+        CaptionSession s(c.mode);
+        for (int n = 1; n <= 3; ++n)
+            s.GetSessionDetails()->SetFileName(n, c.files[n - 1]);
+        s.GetSessionDetails()->SetLoadedFromKorta(c.loadedFromKorta);
+        EXPECT_EQ(BuildTabCaption(s), c.expected) << c.name;
+    }
+}
+
+TEST_F(TabCaption, ModeTitleWithoutInputsAndForReviews)
+{
+    CaptionSession empty(VD_MODE_TEXT);
+    EXPECT_EQ(BuildTabCaption(empty), korta_util::GetActiveModeTitle(VD_MODE_TEXT, nullptr, 0).ToStdWstring());
+
+    CaptionSession review(VD_MODE_GIT);
+    review.GetSessionDetails()->SetGitReviewMode(true);
+    review.GetSessionDetails()->SetFileName(1, L"/t/a.c");
+    review.GetSessionDetails()->SetGitFilePath(11, L"/repo/src/reviewed.c");
+    EXPECT_EQ(BuildTabCaption(review),
+              korta_util::GetActiveModeTitle(VD_MODE_GIT, nullptr, review.GetGitCaptionFlags()).ToStdWstring() +
+                  L" | reviewed.c");
+}
+
+TEST_F(TabCaption, TabNameOfPaths)
+{
+    EXPECT_EQ(GetTabName(L"/home/u/file.txt"), L"file.txt");
+    EXPECT_EQ(GetTabName(L"/home/u/folder/"), L"folder");
+    EXPECT_EQ(GetTabName(L"/"), L"/");
+    EXPECT_EQ(GetTabName(L""), L"");
+}
+
+TEST_F(TabCaption, ShortenedTextFitsItsColumnWithTheEllipsis)
+{
+    const auto width = [](const std::wstring& s) { return static_cast<int>(s.size()) * 10; }; // 10 pixels a character
+    struct Case {
+        const wchar_t* text;
+        int column;
+        int offset;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"abcdef", 60, 0, L"abcdef"},    // fits as it is
+        {L"abcdef", 59, 0, L"ab..."},     // "ab..." is 50 pixels, "abc..." would be 60
+        {L"abcdef", 70, 20, L"ab..."},    // the indent counts
+        {L"a", 5, 0, L"a"},               // one character is never cut
+        {L"abcdef", 10, 0, L"a..."},      // at least one character stays
+    };
+    for (const Case& c : cases) {
+        const std::wstring shortened = MakeShortString(c.text, 64, c.column, c.offset, width);
+        EXPECT_EQ(shortened, c.expected) << c.text << " in " << c.column;
+        if (shortened != c.text && shortened.size() > 4) {
+            EXPECT_LE(width(shortened) + c.offset, c.column) << c.text;
+        }
+    }
+    // The caller's buffer is never overrun.
+    EXPECT_LE(MakeShortString(std::wstring(100, L'x'), 8, 20, 0, width).size(), 7u);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The session frame in a notebook: text and three-way layouts both ways, the compare on its worker with the
+// go tool, caption and Output summary, an unreadable input, and stop or close while a compare runs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/ui/WindowMessageSink.h"
+#include "session/SessionHost.h"
+#include "session/ui/GoButton.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/TempDir.h"
+#include "support/TempHome.h"
+
+namespace {
+
+class RecordingHost : public vdSessionHost {
+public:
+    void WriteToOutput(const std::wstring& text) override { lines.push_back(text); }
+    std::vector<std::wstring> lines;
+};
+
+class SessionFrame : public testing::Test {
+protected:
+    SessionFrame()
+    {
+        vdConfig::SetupPaths("", "");
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        InstallSessionHost(&host_);
+        top_ = new wxFrame(nullptr, wxID_ANY, "sessions", wxDefaultPosition, wxSize(1000, 700));
+        book_ = new wxNotebook(top_, wxID_ANY);
+        top_->Show();
+    }
+    ~SessionFrame() override
+    {
+        top_->Destroy();
+        Pump(std::chrono::milliseconds(50));
+        InstallSessionHost(nullptr);
+        vd::InstallMessageSink(nullptr);
+        vdConfig::Cleanup();
+    }
+
+    static void Pump(std::chrono::milliseconds forAtLeast = std::chrono::milliseconds(0))
+    {
+        const auto end = std::chrono::steady_clock::now() + forAtLeast;
+        do {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessIdle();
+        } while (std::chrono::steady_clock::now() < end);
+    }
+    // Runs the event loop until the session's compare has ended and been shown.
+    static bool WaitForResult(vdMDIChildFrame& f)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limit) {
+            Pump();
+            if (f.m_bComparisonCompleted && !f.IsCompareRunning())
+                return true;
+            wxMilliSleep(5);
+        }
+        return false;
+    }
+    // A screenshot for a person to look at, when VD_SCREENSHOT_DIR names a folder.
+    static void Screenshot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("VD_SCREENSHOT_DIR")) {
+            Pump(std::chrono::milliseconds(200));
+            const std::string command = "import -window root '" + std::string(dir) + "/" + name + ".png'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
+    }
+
+    vdMDIChildFrame* Open(int mode, const std::vector<std::wstring>& files)
+    {
+        int index = 0;
+        auto* f = new vdMDIChildFrame(0, book_, "session", index, mode, 0, false, files[0], files[1],
+                                      files.size() > 2 ? files[2] : std::wstring(), false, false, false);
+        top_->Layout();
+        book_->Layout();
+        Pump(std::chrono::milliseconds(50));
+        return f;
+    }
+    std::wstring File(const char* name, const std::string& text) { return dir_.write(name, text).wstring(); }
+
+    vdtest::TempHome home_;
+    vdtest::TempDir dir_;
+    RecordingHost host_;
+    wxFrame* top_ = nullptr;
+    wxNotebook* book_ = nullptr;
+};
+
+wxRect ScreenRect(wxWindow* w) { return w->GetScreenRect(); }
+
+TEST_F(SessionFrame, TextSessionComparesOnItsWorkerAndShowsItsSummary)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", "one\ntwo\n"), File("right.txt", "one\n2\n")});
+    ASSERT_EQ(book_->GetPageCount(), 1u);
+    EXPECT_EQ(book_->GetPageText(0), "left.txt | right.txt");
+    EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetValue(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+
+    f->Compare(0);
+    EXPECT_TRUE(f->IsCompareRunning());
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+    EXPECT_TRUE(f->m_bFirstCompareDone);
+    EXPECT_FALSE(f->m_bCompareAborted);
+    EXPECT_TRUE(f->GetErrorNotice().empty());
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
+    EXPECT_NE(host_.lines[0].find(L"1 Block(s) diff"), std::wstring::npos);
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
+    EXPECT_TRUE(f->m_pTxtCompareFrm1->GetAddressBar()->IsEnabled());
+}
+
+TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int panes;
+    };
+    for (const Case& c : {Case{"text", VD_MODE_TEXT, 2}, Case{"three-way", VD_MODE_TEXT_3WAY, 3}}) {
+        std::vector<std::wstring> files = {File("a.txt", "a\n"), File("b.txt", "b\n"), File("c.txt", "c\n")};
+        vdMDIChildFrame* f = Open(c.mode, files);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        vdxTextCompareFrm* panes[3] = {f->m_pTxtCompareFrm1, f->m_pTxtCompareFrm2, f->m_pTxtCompareFrm3};
+        EXPECT_EQ(panes[2]->IsShown(), c.panes == 3) << c.name;
+        EXPECT_EQ(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))),
+                  c.panes == 3 ? "a.txt | b.txt | c.txt" : "a.txt | b.txt")
+            << c.name;
+        EXPECT_EQ(f->m_pRelPane23->IsShown(), c.panes == 3) << c.name;
+
+        ASSERT_TRUE(f->GetVerticalMode()) << c.name; // side by side by default
+        Pump(std::chrono::milliseconds(50));
+        Screenshot(std::string(c.name) + "-vertical");
+        for (int p = 1; p < c.panes; ++p) {
+            EXPECT_GT(ScreenRect(panes[p]).GetLeft(), ScreenRect(panes[p - 1]).GetRight()) << c.name << p;
+            EXPECT_EQ(ScreenRect(panes[p]).GetTop(), ScreenRect(panes[0]).GetTop()) << c.name << p;
+        }
+        EXPECT_TRUE(f->m_toolbarGoButtonTMS1->IsShown()) << c.name;
+        EXPECT_EQ(f->m_toolbarGoButtonTMS2->IsShown(), c.panes == 3) << c.name;
+
+        f->ChangeViewMode(true);
+        Pump(std::chrono::milliseconds(50));
+        Screenshot(std::string(c.name) + "-horizontal");
+        EXPECT_FALSE(f->GetVerticalMode()) << c.name;
+        for (int p = 1; p < c.panes; ++p) {
+            EXPECT_GT(ScreenRect(panes[p]).GetTop(), ScreenRect(panes[p - 1]).GetBottom()) << c.name << p;
+            EXPECT_EQ(ScreenRect(panes[p]).GetLeft(), ScreenRect(panes[0]).GetLeft()) << c.name << p;
+        }
+        EXPECT_FALSE(f->m_toolbarGoButtonTMS1->IsShown()) << c.name;
+        EXPECT_TRUE(panes[0]->GetPaneTools()->IsShown()) << c.name;
+
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f)) << c.name;
+        EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH) << c.name;
+    }
+}
+
+TEST_F(SessionFrame, UnreadableInputShowsAnErrorNotIdentical)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "same\n"), (dir_.path() / "gone.txt").wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(f->m_bCompareAborted);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    EXPECT_EQ(f->GetErrorNotice(), "Cannot load the file for comparison. It might be locked or unavailable.");
+    EXPECT_TRUE(f->m_pErrorNotice->IsShown());
+    Screenshot("unreadable");
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(L"Cannot Open File(s)"), std::wstring::npos);
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
+}
+
+TEST_F(SessionFrame, StopDuringACompareEndsTheWorker)
+{
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "line " + std::to_string(i % 977) + "\n";
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", big), File("b.txt", big + "tail\n")});
+    f->Compare(0);
+    f->StopCompare();
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_FALSE(f->in_progress);
+    EXPECT_EQ(f->m_iGoButtonState & VD_GO_ABORT, 0);
+}
+
+TEST_F(SessionFrame, ClosingDuringACompareEndsTheWorkerFirst)
+{
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "row " + std::to_string(i % 313) + "\n";
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", big), File("b.txt", "x\n" + big)});
+    f->Compare(0);
+    ASSERT_TRUE(f->IsCompareRunning());
+    book_->DeletePage(static_cast<size_t>(book_->FindPage(f))); // destroys the frame at once
+    Pump(std::chrono::milliseconds(100));
+    EXPECT_EQ(book_->GetPageCount(), 0u);
+}
+
+TEST_F(SessionFrame, NewSessionWithoutInputsWaitsForThem)
+{
+    int index = 0;
+    auto* f = new vdMDIChildFrame(0, book_, "new", index, VD_MODE_TEXT_3WAY, 0, -1, false, false);
+    Pump();
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH); // nothing named yet: state 4, as a new session starts
+    EXPECT_FALSE(f->IsCompareRunning());
+    EXPECT_TRUE(f->m_pTxtCompareFrm3->IsShown());
+}
+
+} // namespace
