@@ -263,14 +263,15 @@ int compare(void* pParams, bool bDeleteParams)
         return VD_COMPARE_DONE;
     }
     const bool interactive = !(params->iFlags & kNoUserInterface);
-    if (!params->pSession) {
+    auto* session = dynamic_cast<vdCompareSession*>(params->pSession);
+    if (!session) {
         if (host)
             host->ResetLoaingSession();
         if (bDeleteParams)
             delete params;
         return VD_COMPARE_DONE;
     }
-    JobRun run{params, bDeleteParams, *params->pSession, interactive};
+    JobRun run{params, bDeleteParams, *session, interactive};
     vdCompareSession& s = run.session;
     if (s.m_bSessionClosed || !s.GetSessionDetails() || !s.GetTextData())
         return run.FailAtStart();
@@ -309,6 +310,6 @@ void RegisterCompareJob()
     std::call_once(once, [] {
         vd::SetThreadBody(
             1, [](void* p) { return compare(p, true); },
-            [](void* p) -> vd::SessionContext* { return static_cast<stCompareParams*>(p)->pSession; });
+            [](void* p) { return static_cast<stCompareParams*>(p)->pSession; });
     });
 }
