@@ -11,6 +11,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/DiffInfo.h"
 #include "session/ModeCommands.h"
@@ -345,6 +346,11 @@ void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)
 {
     if (!m_pSessionDetails || m_bSessionClosed)
         return;
+    // A failing compare asks from its worker; windows are touched on the main thread only.
+    if (!wxIsMainThread()) {
+        vd::PostToHandler(this, vdxEVT_ENABLE_BUT, -1, vd::PostedRecord());
+        return;
+    }
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n))
             pane->SetAddressBarState(true);
