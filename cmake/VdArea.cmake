@@ -1,10 +1,12 @@
 # vd_area(): one static library per source area (vd_<area>, and vd_<area>_ui for its ui/ folder).
 #
-#   vd_area(<area> [USES <areas...>] [LIBS <libraries...>] [UI_LIBS <libraries...>])
+#   vd_area(<area> [USES <areas...>] [UI_USES <areas...>] [LIBS <libraries...>] [UI_LIBS <libraries...>])
 #
 # Called from src/<area>/CMakeLists.txt. Sources are every .cpp below src/<area> outside its ui/ folder
 # (core) and every .cpp below src/<area>/ui (windows). USES names exactly the areas whose headers the
-# area includes: scripts/check-layering holds the sources to that list. Core targets build with
+# area includes: scripts/check-layering holds the sources to that list. UI_USES names areas that only the
+# ui/ folder includes: a window that joins areas which themselves build on this one (the session frame
+# holding the text controller) without making the display-free libraries depend on each other in a circle. Core targets build with
 # wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
 # include leaves its types undefined and the build fails.
 
@@ -15,7 +17,7 @@ set_property(GLOBAL PROPERTY VD_CORE_AREAS "")
 set_property(GLOBAL PROPERTY VD_UI_AREAS "")
 
 function(vd_area area)
-  cmake_parse_arguments(A "" "" "USES;LIBS;UI_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "USES;UI_USES;LIBS;UI_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")
@@ -54,6 +56,10 @@ function(vd_area area)
       if(TARGET vd_${u}_ui)
         list(APPEND ui_deps vd_${u}_ui)
       endif()
+    endforeach()
+    # These areas may be added after this one, so their ui library is looked up when the build is generated.
+    foreach(u ${A_UI_USES})
+      list(APPEND ui_deps vd_${u} $<TARGET_NAME_IF_EXISTS:vd_${u}_ui>)
     endforeach()
     target_link_libraries(${ui_target} PUBLIC ${ui_deps} ${A_UI_LIBS})
     target_precompile_headers(${ui_target} PRIVATE <wx/wx.h>)
