@@ -10,6 +10,8 @@
 
 // Sessions the channel and start-up open stop at this many open sessions.
 inline constexpr int kMaxHandedOverSessions = 10;
+// No more session tabs than this are open at once.
+inline constexpr int kMaxSessionTabs = 50;
 
 class SessionOpener {
 public:

@@ -5,30 +5,37 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
 #include <wx/thread.h>
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
-#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
-#include "foundation/services/SessionContext.h"
+#include "session/OpenSession.h"
 #include "foundation/services/StatusInfo.h"
 
 namespace {
 
+// Bit 0 of a report's flags: the gauge does not fit beside its text.
 constexpr std::uint32_t kTextOnly = 1;
+// Less room than this beside the text shows no gauge.
 constexpr int kMinGaugeWidth = 50;
-
-void SizeFieldsFor(wxStatusBar* bar, int compareMode)
-{
-    // Folder compares carry counts in field 0, so it gets more room there.
-    const int widths[2] = {-1, korta_util::IsDSModes(compareMode) ? -2 : -3};
-    bar->SetStatusWidths(2, widths);
-}
+// Room the gauge may take after the text.
+constexpr int kGaugeRoom = 200;
 
 bool ShowProgressOption() { return vdConfig::Instance()->ShowProgress(); }
+
+// Width of a progress text as the status bar measures it: a small modern font, plus a margin.
+int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
+{
+    if (text.empty())
+        return 0;
+    wxClientDC dc(bar);
+    dc.SetFont(wxFont(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    return dc.GetTextExtent(text).GetWidth() + 15;
+}
 
 } // namespace
 
@@ -40,59 +47,74 @@ void VeldaneXFrame::HideProgressGauge()
 
 void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
 {
-    std::unique_ptr<STATUSINFO> info(static_cast<STATUSINFO*>(event.GetClientObject()));
+    std::unique_ptr<STATUSINFO> info(dynamic_cast<STATUSINFO*>(event.GetClientObject()));
     event.SetClientObject(nullptr);
-    wxStatusBar* bar = GetStatusBar();
-    vd::AppServices* app = vd::GetAppServices();
-    if (!info || !bar || !app)
+    vdOpenSession* session = GetActiveSession();
+    if (!info || !m_pStatusBar || !session)
         return;
-    int compareMode = -1;
-    app->WithActiveSession([&](vd::SessionContext* session) {
-        if (session && session->HasSessionDetails())
-            compareMode = session->GetCompareMode();
-    });
-    if (compareMode == -1)
-        return;
-
-    if (info->bForceToHide || (info->text_.empty() && info->bHideOnReqursive)) {
-        HideProgressGauge();
-        return;
-    }
-    if (info->text_.empty())
-        return;
-
-    bar->SetStatusText(info->wsAdditionalMessage_, 0);
-    bar->SetStatusText(wxString(info->text_), 1);
-    SizeFieldsFor(bar, compareMode);
-
-    if (info->nFlags_ & kTextOnly) {
-        HideProgressGauge();
-        return;
-    }
-    const bool wanted = ShowProgressOption();
-    if (info->bHideOnReqursive) {
-        if (!wanted)
+    if (info->text_.empty() || info->bForceToHide) {
+        if (info->bForceToHide || info->bHideOnReqursive)
             HideProgressGauge();
         return;
     }
-    if (!wanted)
-        return;
-    // The gauge takes the right third of the text field.
-    const wxRect field = [&] {
-        wxRect r;
-        bar->GetFieldRect(1, r);
-        return r;
-    }();
-    const int width = field.width / 3;
-    if (width < kMinGaugeWidth) {
-        info->nFlags_ |= kTextOnly;
-        HideProgressGauge();
-        return;
+    vd::AppServices* app = vd::GetAppServices();
+    const bool gaugeAllowed = (!app || app->ShowProgressCtrl() == 1) && !info->bHideOnReqursive;
+    const wxString text(info->text_);
+    const int textWidth = ProgressTextWidth(m_pStatusBar, text);
+    const int oldWidth = ProgressTextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(1));
+    int paneWidth = textWidth;
+    if (gaugeAllowed)
+        paneWidth = std::min(textWidth + kGaugeRoom, (m_pStatusBar->GetSize().x - 1) * 3 / 4);
+
+    SetStatusWidthOnMode(session->GetCompareMode(), true);
+    m_pStatusBar->SetStatusText(info->wsAdditionalMessage_, 0);
+    m_pStatusBar->SetStatusText(text, 1);
+    m_pStatusBar->SetStatusText(" ", 2);
+    m_pStatusBar->SetStatusText(" ", 3);
+    m_pStatusBar->SetStatusText(_("Progress"), 4);
+
+    wxRect field;
+    m_pStatusBar->GetFieldRect(1, field);
+    const RECT_VDX rect{field.x, field.y, field.GetRight(), field.GetBottom()};
+    bool due = (m_rctPreviousPaneRect.left == 0 && m_rctPreviousPaneRect.top == 0 && m_rctPreviousPaneRect.right == 0 &&
+                m_rctPreviousPaneRect.bottom == 0) ||
+               m_pPreviousSessionOnRect != session;
+    m_pPreviousSessionOnRect = session;
+    due = due || rect.left != m_rctPreviousPaneRect.left || rect.top != m_rctPreviousPaneRect.top ||
+          rect.right != m_rctPreviousPaneRect.right || rect.bottom != m_rctPreviousPaneRect.bottom ||
+          !wndProgressCtrl_ || wndProgressCtrl_->GetSize().y == 0 || paneWidth != m_prevPaneWidth1 ||
+          textWidth != oldWidth;
+    if (gaugeAllowed && due) {
+        m_rctPreviousPaneRect = rect;
+        m_prevPaneWidth1 = paneWidth;
+        const int room = paneWidth - (textWidth + 10);
+        if (room < kMinGaugeWidth) {
+            info->nFlags_ |= kTextOnly;
+        } else if (!(info->nFlags_ & kTextOnly)) {
+            if (!wndProgressCtrl_)
+                wndProgressCtrl_ = new wxGauge(m_pStatusBar, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+                                               wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
+            wndProgressCtrl_->Hide();
+            const wxSize size(room + 1, field.height - 3);
+            wndProgressCtrl_->SetMinSize(size);
+            wndProgressCtrl_->SetMaxSize(size);
+            wndProgressCtrl_->SetSize(field.GetRight() - 5 - room, field.y + 2, size.x, size.y);
+        }
     }
     if (!wndProgressCtrl_)
-        wndProgressCtrl_ = new wxGauge(bar, wxID_ANY, 100);
-    wndProgressCtrl_->SetSize(field.GetRight() - width, field.y, width, field.height);
-    wndProgressCtrl_->Show();
+        return;
+    const bool wanted = ShowProgressOption();
+    if ((info->nFlags_ & kTextOnly) || info->bHideOnReqursive) {
+        if (!wanted || (wndProgressCtrl_->IsShown() && !info->bHideOnReqursive))
+            wndProgressCtrl_->Hide();
+        return;
+    }
+    if (!wanted) {
+        wndProgressCtrl_->Hide();
+        return;
+    }
+    if (!wndProgressCtrl_->IsShown())
+        wndProgressCtrl_->Show();
     if (info->iMarquee == 1)
         wndProgressCtrl_->Pulse();
     else

@@ -48,7 +48,7 @@ bool VeldaneXApp::OnInit()
     vd::InstallPrompt(&m_prompt);
     m_main = VeldaneXFrame::GetInstance();
     m_services->m_bHasMainWindow = true;
-    if (InitStartupSession(m_cmdProcessor, m_sessions, true))
+    if (InitStartupSession(m_cmdProcessor, *m_main, true))
         m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
     if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
         vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
@@ -58,7 +58,22 @@ bool VeldaneXApp::OnInit()
         m_main->Show();
     if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))
         BringToFront();
+    m_main->SetAppStarted();
+    m_main->CheckNewSessionOption();
     return true;
+}
+
+void VeldaneXApp::OnCloseMainWindow(bool exitNow)
+{
+    if (m_main && !m_main->IsMaximized() && !m_main->IsIconized())
+        vdConfig::Instance()->SetwinRc(m_main->GetScreenRect());
+    vdConfig::Instance()->Flush();
+    if (m_main)
+        m_main->Hide();
+    m_main = nullptr;
+    m_services->m_bHasMainWindow = false;
+    if (exitNow)
+        ExitMainLoop();
 }
 
 bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)
@@ -92,7 +107,7 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
     std::future<void> handled = done->get_future();
     CallAfter([this, request, done] {
         if (m_main) {
-            HandleInstanceRequest(request, m_cmdProcessor, m_sessions, m_nLastOpenedSession);
+            HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
             if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
                 BringToFront();
         }

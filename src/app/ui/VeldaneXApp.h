@@ -4,6 +4,7 @@
 #include <wx/app.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
@@ -11,6 +12,7 @@
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "foundation/ui/MessageBox.h"
 
 class VeldaneXFrame;
@@ -25,6 +27,17 @@ public:
     // The main frame, null while it does not exist.
     VeldaneXFrame* GetMainWindow() const { return m_main; }
     vd::AppServices& Services() { return *m_services; }
+
+    // The product message box: shown while bit 0 of the saved value is set, else the stored answer (the value
+    // shifted right by one) is returned at once; the answer and the do-not-show-again choice are saved back.
+    // Returns Yes 2, OK 4, No 8, Cancel 16, Yes to All 12, No to All 13, Abort 14.
+    static int VDxMessageBoxEx(const wchar_t* text, unsigned uiMessageID, unsigned& uiSavedValue, unsigned uiMessageType,
+                               unsigned uiIconType, const wchar_t* ptcszPartToReplace, const wchar_t* ptszValueToInsert,
+                               int bAbortBtn, const std::vector<stMessageBoxBtnData>* pvBtnData,
+                               const wchar_t* uiAuxCheckStringId, bool* pbAuxChecked);
+
+    // The main frame has stored what it keeps and is going; with exitNow the main loop ends as well.
+    void OnCloseMainWindow(bool exitNow);
 
     // True when this run handed its request to a running instance and ended without windows.
     static bool HandedOver() { return s_handedOver; }
@@ -44,8 +57,6 @@ private:
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
-    // Sessions asked for are kept as records until the session frame shows them.
-    RecordedSessions m_sessions;
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;

@@ -1,32 +1,305 @@
-// The main frame's construction and its single instance.
+// The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
 #include "app/ui/VeldaneXFrame.h"
 
+#include <wx/display.h>
+#include <wx/statbmp.h>
+#include <wx/statusbr.h>
+
+#include "app/WindowPlacement.h"
+#include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/OutputPane.h"
+#include "commands/CommandIds.h"
+#include "commands/ui/MainMenus.h"
+#include "config/Config.h"
+#include "folders/ui/PlacesPanel.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "git/ui/GitPanes.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
+#include "session/OpenSession.h"
+#include "session/SessionProp.h"
+#include "session/ui/SessionTreeCtrl.h"
+#include "widgets/ui/BmpProvider.h"
 
-VeldaneXFrame* VeldaneXFrame::s_instance = nullptr;
+namespace {
+
+constexpr int kMainFrameId = 6000;
+constexpr int kWorkspaceNotebookId = 6002;
+constexpr int kClientWindowId = 7000;
+constexpr int kSessionTreeId = 8000;
+constexpr int kCaretTimerId = 3;
+constexpr int kGitRepositoriesId = 26119;
+constexpr int kGitBranchBrowserId = 26120;
+constexpr int kGitConflictsId = 26121;
+// The frame and the side panes' default sizes.
+const wxSize kFrameSize(1000, 700);
+const wxSize kSidePaneSize(240, 450);
+// Tabs on top, split, moved, scrolled and each with its close button.
+constexpr long kSessionNotebookStyle =
+    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+// More output lists than this are not kept.
+constexpr int kMaxOutWindows = 3;
+
+VeldaneXFrame::SessionMaker& Maker()
+{
+    static VeldaneXFrame::SessionMaker maker;
+    return maker;
+}
+
+wxAuiPaneInfo SidePane(const wxString& name)
+{
+    return wxAuiPaneInfo().Name(name).Caption(name).PinButton(true).Resizable(true).FloatingSize(kSidePaneSize)
+        .BestSize(kSidePaneSize);
+}
+
+std::vector<DisplayArea> Displays()
+{
+    std::vector<DisplayArea> out;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        wxDisplay d(i);
+        out.push_back(DisplayArea{d.GetClientArea(), d.IsPrimary()});
+    }
+    return out;
+}
+
+} // namespace
+
+VeldaneXFrame* VeldaneXFrame::pInstance = nullptr;
 
 VeldaneXFrame* VeldaneXFrame::GetInstance()
 {
-    if (!s_instance)
-        s_instance = new VeldaneXFrame();
-    return s_instance;
+    if (!pInstance)
+        new VeldaneXFrame(_("Veldane"), kMainFrameId);
+    return pInstance;
 }
 
-VeldaneXFrame* VeldaneXFrame::Existing() { return s_instance; }
+VeldaneXFrame* VeldaneXFrame::Existing() { return pInstance; }
 
-VeldaneXFrame::VeldaneXFrame() : wxFrame(nullptr, wxID_ANY, "Veldane", wxDefaultPosition, wxSize(1000, 700))
+void VeldaneXFrame::SetSessionMaker(SessionMaker maker) { Maker() = std::move(maker); }
+
+VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(this, kCaretTimerId)
 {
-    CreateStatusBar(2);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_WM_STATUS_BAR_WRITE), &VeldaneXFrame::OnWriteToStatusBar, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SYNC_PRGRS_UPDATE), &VeldaneXFrame::OnDMSSFProgressUpdate, this);
-    vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
+    // Calls made while the contents are built find the partly built frame.
+    pInstance = this;
+    m_closeWaits = std::make_unique<CloseWaits>(this);
+    Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
+           "frame");
+    vdConfig* config = vdConfig::Instance();
+    m_openChildMDIFrameArray = config->OpenFiles();
+    Init();
+    if (config->KeyMapMode() == -1)
+        config->SetKeyMapMode(0);
+    SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
+    m_auiManager->AddPane(CreateMainToolBar(this), wxAuiPaneInfo()
+                                                        .Name("Main Toolbar")
+                                                        .Caption(_("Main Toolbar"))
+                                                        .ToolbarPane()
+                                                        .Top()
+                                                        .Row(0));
+    CreateStartPage();
+    PlaceWindow();
+    m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |
+                           wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE);
+    LoadWorkspaceWindow();
+    GetClientWindow()->SetId(kClientWindowId);
+    m_auiManager->AddPane(GetClientWindow(), wxAuiPaneInfo().Name("Sessions").CenterPane().PaneBorder(false));
+    if (config->OutWindows() > kMaxOutWindows)
+        config->SetOutWindows(kMaxOutWindows);
+    CreateOutputPane();
+    CreateSidePanes();
+    m_auiManager->Update();
+    ReopenLastSessions();
+    if (!config->framesPerNew().empty())
+        m_auiManager->LoadPerspective(config->framesPerNew(), true);
+    SetMinSize(kFrameSize);
+    CreateMainStatusBar();
+    m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
+    BindHandlers();
+    m_bAppStartsFirstTime = false;
 }
 
 VeldaneXFrame::~VeldaneXFrame()
 {
     // Posts from now on are freed; those already queued go with the frame's event queue.
     vd::TheWindowMessageSink().SetMainHandler(nullptr);
-    if (s_instance == this)
-        s_instance = nullptr;
+    m_CursorTimer.Stop();
+    m_closeWaits->Stop();
+    // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
+    // before the pages that still refer to it.
+    if (wxAuiNotebook* sessions = GetNotebook()) {
+        while (sessions->GetPageCount() > 0) {
+            wxWindow* page = sessions->GetPage(sessions->GetPageCount() - 1);
+            sessions->RemovePage(sessions->GetPageCount() - 1);
+            wxPendingDelete.DeleteObject(page);
+            delete page;
+        }
+    }
+    if (m_auiManager) {
+        m_auiManager->UnInit();
+        delete m_auiManager;
+        m_auiManager = nullptr;
+    }
+    if (pInstance == this)
+        pInstance = nullptr;
+}
+
+void VeldaneXFrame::Init()
+{
+    m_auiManager = new wxAuiManager(this);
+    m_auiManager->SetDockSizeConstraint(0.75, 0.75);
+    m_noteBook = new wxAuiNotebook(this, kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
+                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);
+    m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
+    m_pPlacesView->SetPath(vdConfig::Instance()->ExpPath());
+    m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
+    m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
+    m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
+    m_nLastActivePage = -1;
+}
+
+void VeldaneXFrame::LoadWorkspaceWindow()
+{
+    m_auiManager->AddPane(m_noteBook, SidePane(_("Places & Sessions")).Left().Row(0).Show());
+    m_auiManager->Update();
+    const int page = vdConfig::Instance()->ActiveWorkPanel();
+    if (page >= 0 && static_cast<size_t>(page) < m_noteBook->GetPageCount())
+        m_noteBook->ChangeSelection(page);
+}
+
+void VeldaneXFrame::CreateOutputPane()
+{
+    m_pOutputPane = new vdxOutputPane(this);
+    m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
+                                             .Name(_("Output Window"))
+                                             .Caption(_("Output Window"))
+                                             .Bottom()
+                                             .PinButton(true)
+                                             .Resizable(true)
+                                             .BestSize(600, 110)
+                                             .FloatingSize(600, 110));
+}
+
+void VeldaneXFrame::CreateSidePanes()
+{
+    m_pFilePreviewFrameNB = new FilePreviewNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
+                                              wxAUI_NB_TOP | wxBORDER_NONE);
+    m_auiManager->AddPane(m_pFilePreviewFrameNB, SidePane(_("File Preview")).Right());
+    m_pLegendAndFiltersNB = new LegendAndFiltersNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
+                                                   wxAUI_NB_TOP | wxBORDER_NONE);
+    m_auiManager->AddPane(m_pLegendAndFiltersNB, SidePane(_("Legend & Filters")).Right());
+    m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
+    m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
+    m_pGitConflictsPane = new CVD_WS_GitConflictsPane(this, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
+    m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
+    m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
+    m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
+}
+
+void VeldaneXFrame::CreateMainStatusBar()
+{
+    m_pStatusBar = CreateStatusBar(5, wxSTB_SIZEGRIP, 29990);
+    const int styles[5] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
+    m_pStatusBar->SetStatusStyles(5, styles);
+    m_statbmp = new wxStaticBitmap(m_pStatusBar, 29989, vdBmpProvider::GetCompareStatusBmp(4));
+    SetStatusWidthOnMode(-1, false);
+    MoveStatusBarIcon();
+}
+
+void VeldaneXFrame::PlaceWindow()
+{
+    vdConfig* config = vdConfig::Instance();
+    const wxRect stored = config->winRc();
+    if (stored.width <= 0 || stored.height <= 0)
+        return; // nothing stored yet: the default size stays
+    const wxRect placed = GetProperMainWindowPlacement(stored, Displays());
+    config->SetwinRc(placed);
+    SetSize(placed);
+}
+
+int VeldaneXFrame::PageIndexOf(const wxWindow* page) const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    if (!nb || !page)
+        return wxNOT_FOUND;
+    return nb->GetPageIndex(const_cast<wxWindow*>(page));
+}
+
+wxAuiMDIChildFrame* VeldaneXFrame::MakeSession(const stNewSessionRequest& request)
+{
+    if (!Maker())
+        return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+    return Maker()(this, request);
+}
+
+void VeldaneXFrame::ReopenLastSessions()
+{
+    vdConfig* config = vdConfig::Instance();
+    if (!config->ReloadPreviouslySession()) {
+        if (!config->IsVDXRunningVeryFirstTime() && !m_openChildMDIFrameArray.empty())
+            NewSessionMode(config->LastActiveSessionMode() > 0 ? config->LastActiveSessionMode() : 3, -1, 0, nullptr,
+                           -1);
+        return;
+    }
+    for (const wxString& entry : m_openChildMDIFrameArray) {
+        // Reopening stops at the tab limit like any other way of opening sessions.
+        if (GetSessionsCount() >= kMaxSessionTabs)
+            break;
+        stNewSessionRequest request;
+        request.sTitle = SessionStringField(entry, 2);
+        long mode = 0;
+        SessionStringField(entry, 3).ToLong(&mode);
+        request.iMode = mode == 0 ? 3 : static_cast<int>(mode);
+        request.sSessionString = entry;
+        request.bOnStartup = true;
+        if (MakeSession(request))
+            GetNotebook()->SetWindowStyleFlag(kSessionNotebookStyle);
+    }
+}
+
+void VeldaneXFrame::BindHandlers()
+{
+    static const int newSessionIds[] = {
+        ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
+        ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,
+        ID_SESSION_NEW_SESSION_FOLDER,      ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY,
+        ID_SESSION_NEW_SESSION_FOLDER_SYNC, ID_SESSION_NEW_SESSION_TABLE,
+        KORTA_NEW_GITMODE_C,                KORTA_NEW_GITMODE_V,
+    };
+    for (int id : newSessionIds) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnNewSessionCommand, this, id);
+        // Available also with no session open: the tab limit is checked when the command runs.
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
+    }
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnRenameSession, this, ID_SESSION_RENAME_SESSION);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveActiveSession, this, ID_SESSION_SAVE_ACTIVE_SESSION);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnGroupAndSaveAll, this, ID_SESSION_GROUP_AND_SAVE_ALL);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnExit, this, ID_FILE_EXIT);
+    Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_CLOSE_SESSION_EVENT), &VeldaneXFrame::OnCloseSession, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_CLOSE_ON_GIT_ACCEPT), &VeldaneXFrame::OnCloseOnGitAccept, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_STATUS_BAR), &VeldaneXFrame::OnWMUpdateStatusBar, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_WM_STATUS_BAR_WRITE), &VeldaneXFrame::OnWriteToStatusBar, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SYNC_PRGRS_UPDATE), &VeldaneXFrame::OnDMSSFProgressUpdate, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_MESSAGE_BOX_THREAD), &VeldaneXFrame::OnMessageBoxThread, this);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateStatusBarUI, this, 29990);
+    Bind(wxEVT_SIZE, &VeldaneXFrame::OnFrameSize, this);
+    wxAuiNotebook* sessions = GetNotebook();
+    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VeldaneXFrame::OnNotebookPageChanged, this);
+    sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &VeldaneXFrame::OnNotebookPageClose, this);
+    vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
+}
+
+void VeldaneXFrame::OnFrameSize(wxSizeEvent& event)
+{
+    event.Skip();
+    MoveStatusBarIcon();
+    if (m_bShowNewSessionOption)
+        ShowNewSessionOption(true, true);
 }

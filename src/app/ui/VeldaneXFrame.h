@@ -1,31 +1,255 @@
-// The main frame: the parent window of every compare session.
+// The main frame: the notebook of compare sessions, the docked panes, the start page and the status bar.
 #pragma once
 
-#include <wx/frame.h>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
 
-class wxCommandEvent;
+#include <wx/aui/aui.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/timer.h>
+
+#include "app/SessionOpener.h"
+#include "foundation/display/RectVdx.h"
+#include "foundation/services/MessageParams.h"
+
 class wxGauge;
+class wxStaticBitmap;
+class wxStatusBar;
+class wxWebView;
+class wxWebViewEvent;
+class vdOpenSession;
+class vdxOutputPane;
+class vdPlacesPanel;
+class vdxSessionTreeCtrl;
+class FilePreviewNB;
+class LegendAndFiltersNB;
+class CVD_GitPane;
+struct _STATUSINFO_;
 
-class VeldaneXFrame : public wxFrame {
+// One open session as handed to the saved-sessions tree.
+struct stSessionProp_Instances;
+
+// What a new session tab is made from: its mode and title, or the stored form of a session reopened.
+struct stNewSessionRequest {
+    int iMode = 3;
+    wxString sTitle;
+    unsigned uiGitCreationFlags = 0;
+    int iStatusIcon = -1;
+    int iSpecialTitleId = -1;
+    wxString sSessionString; // not empty: the session is rebuilt from its stored form
+    bool bOnStartup = false;
+};
+
+class VeldaneXFrame : public wxAuiMDIParentFrame, public SessionOpener {
 public:
-    // The one main frame; the first call creates it.
+    // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
+    using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
+
+    // The one main frame; the first call creates it (title "Veldane", window id 6000).
     static VeldaneXFrame* GetInstance();
     // The frame if it exists, without creating it.
     static VeldaneXFrame* Existing();
+    // Who builds session windows; set before the frame reopens the last sessions.
+    static void SetSessionMaker(SessionMaker maker);
 
     ~VeldaneXFrame() override;
 
-    // Status-bar progress of the session on top (the event's record is deleted here).
-    void OnWriteToStatusBar(wxCommandEvent& event);
-    // Folder-sync progress; dropped until a folder view exists to show it (record deleted here).
-    void OnDMSSFProgressUpdate(wxCommandEvent& event);
-    // Hides the progress gauge when it exists; main thread only.
-    void HideProgressGauge();
+    // ---- sessions and notebook
+    // A new empty session of the mode as the last tab; 0 when refused at the tab limit, else 1 (0 when it
+    // could not be built). The new session goes to *ppSession when asked.
+    int NewSessionMode(int iNewMode, int iSpeccialTitleId, unsigned uiGitCreationFlags, vdOpenSession** ppSession,
+                       int iStatusIcon);
+    vdOpenSession* GetActiveSession() const;
+    // The session shown at notebook position iPage, null for another kind of page or none.
+    vdOpenSession* GetSessionAt(int iPage) const;
+    wxAuiMDIChildFrame* GetSessionWindow(const vdOpenSession* session) const;
+    // Safe from any thread: the lookup is guarded against tabs opening and closing.
+    vdOpenSession* GetSessionById(int iSessionId) const;
+    int GetSessionsCount() const;
+    void GetOpenSessionList(std::list<vdOpenSession*>& sessionListOut) const;
+    std::list<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
+    std::list<wxString> GetAllOpenSessionsSettings() const;
+    // Opens a new session of the mode as the start page's links and the menus do; nothing from 10 open tabs.
+    void SendOpenSessionEvent(int nMode, int iSpecialCompareMode);
 
+    // SessionOpener: the command line and other invocations open real sessions here.
+    vdSessionSetup* NewSessionMode(int iMode) override;
+    int OpenSessionCount() const override { return GetSessionsCount(); }
+    bool LoadSessionsByName(const wxString& sName) override;
+
+    // ---- start page
+    void ShowNewSessionOption(bool bVal, bool bOnSize);
+    void CheckNewSessionOption();
+    bool IsNewSessionOptionShown() const { return m_bShowNewSessionOption; }
+    // Whether a navigation of the start page to this address may go on; a known link opens its session.
+    bool OnStartPageNavigation(const wxString& sUrl);
+
+    // ---- status bar
+    void UpdateStatusBar(int bForceToUpdate, bool bOnClosing);
+    void SetStatusWidthOnMode(int iMode, bool bProgress);
+    void ClearStatusBar();
+    void MoveStatusBarIcon();
+    int StatusIconIndex() const { return m_nPrevStatusIndex; }
+    void OnWriteToStatusBar(wxCommandEvent& event);
+    void OnDMSSFProgressUpdate(wxCommandEvent& event);
+    void HideProgressGauge();
     // The status-bar gauge (range 100), created the first time one is shown; null before.
     wxGauge* wndProgressCtrl_ = nullptr;
 
+    // ---- output pane
+    vdxOutputPane* GetOutputPane() const { return m_pOutputPane; }
+    void ClearOutputWindow(bool bAll);
+
+    // ---- requests from worker threads
+    // Runs the numbered request on the main thread and waits for it; the low 32 bits of its iRet, 0 for an
+    // unknown number or no record.
+    int VDX_SendMessage(unsigned long long iMessageID, stSendMessageParams* pMessageData);
+    // Shows the product message box from any thread and returns its answer.
+    static int StartVDxMessageBoxExThread(const wchar_t* ptszMessageText, unsigned uiMessageID,
+                                          unsigned* puiSavedValue, unsigned uiMessageType, unsigned uiIconType,
+                                          const wchar_t* ptcszPartToReplace, const wchar_t* ptszValueToInsert,
+                                          int bAbortBtn, const wchar_t* uiAuxCheckStringId, bool bDoNowShowAgain);
+    // Body of the threaded message box worker: hands a ready record to the main thread and waits.
+    static int VDxMessageBoxExThreadNew(void* pThreadParams);
+    static void OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData);
+
+    // ---- closing
+    bool TryToCloseApplication(bool bFromOnCloseWnd);
+    bool OnClose(bool bFromOnCloseWnd) { return TryToCloseApplication(bFromOnCloseWnd); }
+    void CloseSessionByNum(int iNum, int* pnResult, bool bActivateSession);
+    void CompleteSessionClosing(vdOpenSession* pSessionToClose);
+    static bool IsVDxClosed();
+
+    // ---- panes
+    wxAuiManager* GetAuiManager() const { return m_auiManager; }
+    wxAuiNotebook* GetWorkspaceNotebook() const { return m_noteBook; }
+    vdxSessionTreeCtrl* GetSessionTree() const { return m_pSessionTree; }
+    wxWebView* GetStartPage() const { return m_pNewSessionOptionBrowser; }
+    const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
+
+    // Start-up has finished; the start page shows only from then on.
+    void SetAppStarted() { m_bAppStarted = true; }
+
+    bool m_bCmdCallOneInstance = false;
+    wxTimer m_CursorTimer;
+    wxArrayString m_openChildMDIFrameArray;
+
 private:
-    VeldaneXFrame();
-    static VeldaneXFrame* s_instance;
+    VeldaneXFrame(const wxString& title, int winid);
+    void Init();
+    void LoadWorkspaceWindow();
+    void CreateOutputPane();
+    void CreateSidePanes();
+    void CreateStartPage();
+    void CreateMainStatusBar();
+    void BindHandlers();
+    void ReopenLastSessions();
+    void PlaceWindow();
+    wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
+    int PageIndexOf(const wxWindow* page) const;
+    // Hands the session on top to the application services (null for none or a closed one).
+    void SyncActiveSession();
+
+    // Commands and events.
+    void OnNewSessionCommand(wxCommandEvent& event);
+    void OnDefineSessionCommand(wxCommandEvent& event);
+    void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
+    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    void OnRenameSession(wxCommandEvent& event);
+    void OnSaveActiveSession(wxCommandEvent& event);
+    void OnGroupAndSaveAll(wxCommandEvent& event);
+    void OnCloseActiveSession(wxCommandEvent& event);
+    void OnCloseAllSessions(wxCommandEvent& event);
+    void OnCloseAllExceptThis(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnCloseSession(wxCommandEvent& event);
+    void OnCloseOnGitAccept(wxCommandEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnWMUpdateStatusBar(wxCommandEvent& event);
+    void OnUpdateStatusBarUI(wxUpdateUIEvent& event);
+    void OnFrameSize(wxSizeEvent& event);
+    void OnNewSessionWebviewClick(wxWebViewEvent& event);
+    void OnMessageBoxThread(wxCommandEvent& event);
+
+    // Closing one session: its save prompt (when asked), history, files; false when the user refused.
+    bool CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables);
+    // Frees the session and its window, once its worker (if one runs) has stopped.
+    void ReleaseSession(vdOpenSession* session);
+    // Closes the sessions from the last tab to the first (keeping the active one when asked); false at the
+    // first that refused.
+    bool CloseSessionsFromLast(bool bKeepActive, bool bAskTables);
+    // The sessions' part of the application close: every prompt first, then the sessions to reopen are
+    // recorded and the sessions close. False when one refused or work still runs (bBusy).
+    bool CloseSessionsForExit(bool& bBusy, bool bRecordForReopen);
+    void StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
+                           const std::map<vdOpenSession*, wxString>& recorded);
+    void ResumeAfterCancelledClose();
+    void StoreLayoutAndSettings();
+    void ShowEmptyFrame();
+    bool AnySessionBusy() const;
+    bool GitPanesScanning() const;
+    void OnCloseWaitTick();
+    // Status bar helpers.
+    wxString StatusTextForSession(vdOpenSession* session, int& iIcon);
+    void SetPaneIconFromIndex(int iIndex);
+
+    static VeldaneXFrame* pInstance;
+
+    wxAuiManager* m_auiManager = nullptr;
+    wxAuiNotebook* m_noteBook = nullptr;
+    vdPlacesPanel* m_pPlacesView = nullptr;
+    vdxSessionTreeCtrl* m_pSessionTree = nullptr;
+    vdxOutputPane* m_pOutputPane = nullptr;
+    FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
+    LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
+    CVD_GitPane* m_pGitRepositoriesPane = nullptr;
+    CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
+    CVD_GitPane* m_pGitConflictsPane = nullptr;
+    bool m_bAutoShowPreview = false;
+
+    // Start page.
+    bool m_bShowNewSessionOption = false;
+    wxWebView* m_pNewSessionOptionBrowser = nullptr;
+    wxString m_sNewSessionOptionPage;
+    wxRect m_rctNewSessionPrev;
+
+    // Status bar.
+    wxStatusBar* m_pStatusBar = nullptr;
+    wxStaticBitmap* m_statbmp = nullptr;
+    int m_piPrevStatusWidths[5] = {0, 0, 0, 0, 0};
+    int m_bFirstStatusUpdate = 1;
+    const vdOpenSession* m_pPreviousSessionOnUpdate = nullptr;
+    int m_nPrevStatusIndex = -1;
+    wxString m_sScanningPath;
+    RECT_VDX m_rctPreviousPaneRect{};
+    const vdOpenSession* m_pPreviousSessionOnRect = nullptr;
+    int m_prevPaneWidth1 = 0;
+
+    // Sessions.
+    int m_nLastActivePage = -1;
+    bool m_bAppStartsFirstTime = true;
+    // Guards the page list against a lookup by id from a worker while tabs open and close.
+    mutable std::recursive_mutex m_pagesLock;
+
+    // Closing.
+    bool delayedClose_ = false;
+    bool exitNow_ = false;
+    bool m_bCloseByButton = false;
+    bool m_bWinCloseClicked = false;
+    bool m_bClosingVDx = false;
+    bool m_bCompleteExit = false;
+    bool m_bGitClosingStarted = false;
+
+    bool m_bAppStarted = false;
+    class CloseWaits;
+    std::unique_ptr<CloseWaits> m_closeWaits;
+
+    // RAR extractions handed to the main thread run one at a time.
+    std::mutex m_rarExtractLock;
+
 };

@@ -9,49 +9,22 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-#include "app/ui/StatusBarProgress.h"
-#include "app/ui/VeldaneXFrame.h"
-#include "config/Config.h"
+#include "MainFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/services/MessageSink.h"
-#include "foundation/services/SessionContext.h"
 #include "foundation/services/StatusInfo.h"
-#include "foundation/ui/WindowMessageSink.h"
-#include "support/TempHome.h"
 
 namespace {
 
-class TextSession : public vd::SessionContext {
-public:
-    int GetCompareMode() const override { return VD_MODE_TEXT; }
-    int GetSessionId() const override { return 42; }
-    int SessionAbortState() const override { return 0; }
-    void RegisterTempFile(const std::wstring&) override {}
-};
-
-class StatusBarProgressTest : public testing::Test {
+class StatusBarProgressTest : public vdtest::MainFrameTest {
 protected:
     StatusBarProgressTest()
     {
-        // The show-progress option comes from a fresh configuration in a private home.
-        vdConfig::SetupPaths("", "");
-        vd::InstallAppServices(&services_);
-        vd::InstallMessageSink(&vd::TheWindowMessageSink());
-        frame_ = VeldaneXFrame::GetInstance();
-        frame_->Show();
-        wxTheApp->Yield(true);
+        StartFrame();
         bar_ = frame_->GetStatusBar();
     }
-    ~StatusBarProgressTest() override
-    {
-        services_.SetActiveSession(nullptr);
-        frame_->Destroy();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-        vd::InstallMessageSink(nullptr);
-        vd::InstallAppServices(nullptr);
-        vdConfig::Cleanup();
-    }
+
+    // Puts a text session on top, as reports need one.
+    void SessionOnTop() { session_ = Open(VD_MODE_TEXT); }
 
     // Posts the record the way producers do and lets the frame handle it.
     void Post(const STATUSINFO& info)
@@ -70,16 +43,13 @@ protected:
     }
     bool GaugeShown() const { return frame_->wndProgressCtrl_ && frame_->wndProgressCtrl_->IsShown(); }
 
-    vdtest::TempHome home_;
-    MainFrameServices services_;
-    TextSession session_;
-    VeldaneXFrame* frame_ = nullptr;
+    vdtest::TestSessionFrame* session_ = nullptr;
     wxStatusBar* bar_ = nullptr;
 };
 
 TEST_F(StatusBarProgressTest, RecordWritesBothFieldsAndShowsGaugeAtItsPosition)
 {
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     EXPECT_EQ(frame_->wndProgressCtrl_, nullptr); // no gauge before the first one is wanted
     Post(Record(L"Reading left file", 37));
     EXPECT_EQ(bar_->GetStatusText(0), "Comparing");
@@ -104,7 +74,7 @@ TEST_F(StatusBarProgressTest, RecordWritesBothFieldsAndShowsGaugeAtItsPosition)
 
 TEST_F(StatusBarProgressTest, HidingRecordsHideAVisibleGauge)
 {
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     struct Case {
         const char* name;
         const wchar_t* text;
@@ -134,7 +104,7 @@ TEST_F(StatusBarProgressTest, HidingRecordsHideAVisibleGauge)
 
 TEST_F(StatusBarProgressTest, EmptyTextWithoutFlagsChangesNothing)
 {
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     Post(Record(L"Shown", 64));
     STATUSINFO empty = Record(L"", 5);
     empty.wsAdditionalMessage_ = "Other";
@@ -145,30 +115,26 @@ TEST_F(StatusBarProgressTest, EmptyTextWithoutFlagsChangesNothing)
     EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 64);
 }
 
-TEST_F(StatusBarProgressTest, TooNarrowAFieldShowsTextWithoutGauge)
+TEST_F(StatusBarProgressTest, TextFillingTheFieldShowsWithoutGauge)
 {
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     Post(Record(L"Wide", 40));
     ASSERT_TRUE(GaugeShown());
-    frame_->SetSize(160, 300); // field 1 gets about three quarters: its third is under 50 pixels
-    for (int i = 0; i < 250 && bar_->GetSize().x > 200; ++i) { // the window system resizes in its own time
-        wxMilliSleep(20);
-        wxTheApp->Yield(true);
-    }
-    wxRect field;
-    ASSERT_TRUE(bar_->GetFieldRect(1, field));
-    ASSERT_LT(field.width / 3, 50);
-    Post(Record(L"Narrow", 60));
-    EXPECT_EQ(bar_->GetStatusText(1), "Narrow");
+    // Field 1 takes at most three quarters of the bar: a text that long leaves under 50 pixels of room.
+    const std::wstring longText(400, L'W');
+    STATUSINFO info = Record(longText.c_str(), 60);
+    vdxPostPrgrsMessage(info, false);
+    wxTheApp->Yield(true);
+    EXPECT_EQ(bar_->GetStatusText(1), wxString(longText));
     EXPECT_FALSE(GaugeShown());
 }
 
 TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
 {
     // Posted while a session is on top, handled after it has gone.
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     vdxPostPrgrsMessage(Record(L"Late", 20), false);
-    services_.SetActiveSession(nullptr);
+    frame_->CompleteSessionClosing(session_);
     wxTheApp->Yield(true);
     EXPECT_EQ(bar_->GetStatusText(1), "");
     EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);
@@ -176,7 +142,7 @@ TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
 
 TEST_F(StatusBarProgressTest, WorkerHideRequestRunsOnTheMainThread)
 {
-    services_.SetActiveSession(&session_);
+    SessionOnTop();
     services_.HideProgressGauge(); // nothing to hide yet
     EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);
     Post(Record(L"Shown", 30));

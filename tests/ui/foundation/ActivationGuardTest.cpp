@@ -6,7 +6,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
-#include "ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowAppServices.h"

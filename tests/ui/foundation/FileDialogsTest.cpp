@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "ModalAnswers.h"
+#include "support/ModalAnswers.h"
 #include "foundation/display/FileDialogPlan.h"
 #include "foundation/ui/FileDialogs.h"
 #include "foundation/ui/WindowAppServices.h"

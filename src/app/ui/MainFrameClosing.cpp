@@ -1,0 +1,404 @@
+// Closing sessions from the menus and the tabs, and the application's exit sequence.
+#include <map>
+#include <vector>
+
+#include "app/ui/VeldaneXApp.h"
+#include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "folders/ui/PlacesPanel.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/ui/MessageBox.h"
+#include "git/ui/GitPanes.h"
+#include "session/OpenSession.h"
+#include "session/SessionProp.h"
+#include "session/ui/SessionTreeCtrl.h"
+
+namespace {
+
+bool IsTextMode(int mode) { return korta_util::IsTSModes(mode, 0); }
+
+} // namespace
+
+bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_bClosingVDx; }
+
+bool VeldaneXFrame::CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables)
+{
+    const int mode = session->GetCompareMode();
+    if ((bAskText && IsTextMode(mode)) || (bAskGit && korta_util::IsGitMode(mode)))
+        if (!session->TryToSaveFiles(false))
+            return false;
+    if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables())
+        return false;
+    session->WriteHistory(korta_util::IsDSModes(mode));
+    return session->CloseSessionAndFiles();
+}
+
+void VeldaneXFrame::ReleaseSession(vdOpenSession* session)
+{
+    wxAuiMDIChildFrame* window = GetSessionWindow(session);
+    session->m_bSessionClosed = 1;
+    SyncActiveSession();
+    if (!window)
+        return;
+    // A worker still running reports to its session: the session goes only once the worker has stopped.
+    if (session->IsCompareRunning(true, false)) {
+        window->Hide();
+        m_closeWaits->releases.push_back(CloseWaits::PendingRelease{session, window});
+        m_closeWaits->Arm();
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+    session->DeleteSessionData();
+    window->Destroy();
+}
+
+void VeldaneXFrame::OnCloseWaitTick()
+{
+    auto& releases = m_closeWaits->releases;
+    for (auto it = releases.begin(); it != releases.end();) {
+        if (!it->window) {
+            it = releases.erase(it);
+            continue;
+        }
+        if (it->session->IsCompareRunning(false, false)) {
+            ++it;
+            continue;
+        }
+        std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+        it->session->DeleteSessionData();
+        it->window->Destroy();
+        it = releases.erase(it);
+    }
+    if (m_bGitClosingStarted && !GitPanesScanning())
+        m_bGitClosingStarted = false;
+    const bool waitingForApp = m_closeWaits->closeAppWhenIdle && (AnySessionBusy() || m_bGitClosingStarted);
+    if (releases.empty() && !waitingForApp)
+        m_closeWaits->Stop();
+    if (m_closeWaits->closeAppWhenIdle && !waitingForApp) {
+        m_closeWaits->closeAppWhenIdle = false;
+        Close(false);
+    }
+}
+
+bool VeldaneXFrame::AnySessionBusy() const
+{
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (vdOpenSession* s = GetSessionAt(i); s && s->IsCompareRunning(false, false))
+            return true;
+    return false;
+}
+
+bool VeldaneXFrame::GitPanesScanning() const
+{
+    return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
+           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning());
+}
+
+void VeldaneXFrame::ShowEmptyFrame()
+{
+    ClearOutputWindow(false);
+    ClearStatusBar();
+    ShowNewSessionOption(true, false);
+}
+
+void VeldaneXFrame::CompleteSessionClosing(vdOpenSession* pSessionToClose)
+{
+    if (!pSessionToClose)
+        return;
+    pSessionToClose->m_bSessionClosed = 1;
+    if (GetSessionsCount() == 1)
+        ShowEmptyFrame();
+    ReleaseSession(pSessionToClose);
+}
+
+void VeldaneXFrame::OnCloseActiveSession(wxCommandEvent& event)
+{
+    vdOpenSession* session = GetActiveSession();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    if (!CloseOneSession(session, true, true, false))
+        return;
+    CompleteSessionClosing(session);
+    event.Skip();
+}
+
+bool VeldaneXFrame::CloseSessionsFromLast(bool bKeepActive, bool bAskTables)
+{
+    // The list is taken before the first session goes.
+    std::vector<vdOpenSession*> sessions;
+    vdOpenSession* active = GetActiveSession();
+    for (int i = GetSessionsCount() - 1; i >= 0; --i)
+        if (vdOpenSession* s = GetSessionAt(i); s && !(bKeepActive && s == active))
+            sessions.push_back(s);
+    for (vdOpenSession* s : sessions) {
+        if (!CloseOneSession(s, true, false, bAskTables))
+            return false;
+        ReleaseSession(s);
+    }
+    return true;
+}
+
+void VeldaneXFrame::OnCloseAllSessions(wxCommandEvent& event)
+{
+    if (!CloseSessionsFromLast(false, true))
+        return;
+    ShowEmptyFrame();
+    event.Skip();
+}
+
+void VeldaneXFrame::OnCloseAllExceptThis(wxCommandEvent& event)
+{
+    if (CloseSessionsFromLast(true, false))
+        event.Skip();
+}
+
+void VeldaneXFrame::CloseSessionByNum(int iNum, int*, bool)
+{
+    vdOpenSession* session = GetSessionAt(iNum);
+    if (!session || !CloseOneSession(session, true, false, false))
+        return;
+    if (GetSessionsCount() == 1)
+        ShowEmptyFrame();
+    ReleaseSession(session);
+}
+
+void VeldaneXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
+{
+    // A tab's close button closes its session the way the menu does, with its prompts; the notebook
+    // itself never drops the page.
+    event.Veto();
+    const int page = event.GetSelection();
+    CallAfter([this, page] { CloseSessionByNum(page, nullptr, true); });
+}
+
+void VeldaneXFrame::OnExit(wxCommandEvent&)
+{
+    m_bClosingVDx = true;
+    exitNow_ = true;
+    Close(false);
+}
+
+bool VeldaneXFrame::TryToCloseApplication(bool bFromOnCloseWnd)
+{
+    m_bWinCloseClicked = true;
+    if (!bFromOnCloseWnd) {
+        Close(false);
+        return true;
+    }
+    // The sessions close and the main window stays (a Git merge result was accepted).
+    bool vetoed = false;
+    const bool closed = CloseSessionsForExit(vetoed, false);
+    if (!closed)
+        ResumeAfterCancelledClose();
+    else
+        ShowEmptyFrame();
+    m_bCloseByButton = closed;
+    return closed;
+}
+
+void VeldaneXFrame::OnCloseSession(wxCommandEvent&) { TryToCloseApplication(false); }
+
+void VeldaneXFrame::OnCloseOnGitAccept(wxCommandEvent& event)
+{
+    std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (params && params->wParam != 0)
+        CloseSessionByNum(static_cast<int>(params->lParam), nullptr, true);
+    else
+        TryToCloseApplication(true);
+}
+
+void VeldaneXFrame::ResumeAfterCancelledClose()
+{
+    // Nothing went: the program goes on as before the close was asked for.
+    m_bClosingVDx = false;
+    m_bWinCloseClicked = false;
+    exitNow_ = false;
+    delayedClose_ = false;
+    m_bCompleteExit = false;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bWinCloseClicked = false;
+}
+
+bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
+{
+    bBusy = false;
+    std::vector<vdOpenSession*> sessions;
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (vdOpenSession* s = GetSessionAt(i))
+            sessions.push_back(s);
+    // Busy sessions are asked to stop; the close comes back once they have.
+    for (vdOpenSession* s : sessions)
+        if (s->IsCompareRunning(true, true))
+            bBusy = true;
+    if (bBusy)
+        return false;
+    // Every prompt is answered before anything goes, so that a cancel leaves every session in place.
+    for (vdOpenSession* s : sessions) {
+        const int mode = s->GetCompareMode();
+        if ((IsTextMode(mode) || korta_util::IsGitMode(mode)) && !s->TryToSaveFiles(true))
+            return false;
+        if (korta_util::IsTableMode(mode) && !s->TryToSaveTables())
+            return false;
+    }
+    // The sessions to reopen: those with an input, or the last one when none had any.
+    wxArrayString reopen;
+    std::map<vdOpenSession*, wxString> recorded;
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        vdOpenSession* s = sessions[i];
+        if (!s->IsReopenable())
+            continue;
+        if (s->HasInputPaths() || (i + 1 == sessions.size() && reopen.empty())) {
+            const wxString stored = s->GetSettings(true);
+            if (!stored.empty()) {
+                reopen.Add(stored);
+                recorded[s] = stored;
+            }
+        }
+    }
+    for (vdOpenSession* s : sessions) {
+        s->WriteHistory(korta_util::IsDSModes(s->GetCompareMode()));
+        if (!s->CloseSessionAndFiles())
+            return false;
+    }
+    if (bRecordForReopen) {
+        StoreLastSessions(sessions, recorded);
+        if (!vdConfig::Instance()->ReloadPreviouslySession())
+            if (vdOpenSession* active = GetActiveSession())
+                vdConfig::Instance()->SetLastActiveSessionMode(active->GetCompareMode());
+    }
+    for (vdOpenSession* s : sessions) {
+        s->m_bSessionClosed = 1;
+        ReleaseSession(s);
+    }
+    if (bRecordForReopen) {
+        m_openChildMDIFrameArray = reopen;
+        vdConfig::Instance()->SetOpenFiles(reopen);
+    }
+    return true;
+}
+
+void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& sessions,
+                                      const std::map<vdOpenSession*, wxString>& recorded)
+{
+    if (!m_pSessionTree)
+        return;
+    const wxString title = _("Last Sessions");
+    m_pSessionTree->DeleteNode(m_pSessionTree->GetLastGroupNamed(title));
+    wxTreeItemId group;
+    int refused = 0;
+    for (vdOpenSession* s : sessions) {
+        const auto it = recorded.find(s);
+        if (it == recorded.end() || s->IsSnippetsSession())
+            continue;
+        const wxString& stored = it->second;
+        const int type = [&] {
+            long t = 0;
+            SessionStringField(stored, 3).ToLong(&t);
+            return static_cast<int>(t);
+        }();
+        const bool hasPath = !SessionStringField(stored, 4).empty() || !SessionStringField(stored, 5).empty() ||
+                             ((type == 2 || type == 4) && !SessionStringField(stored, 6).empty());
+        if (!hasPath)
+            continue;
+        if (!group.IsOk())
+            group = m_pSessionTree->AddGroup(title);
+        stSessionProp_Instances prop{stored, wxString(), wxString()};
+        wxString newGuid;
+        // The group's limit is told once, not once per session left out.
+        if (!m_pSessionTree->AddActiveSessionToExistingGroup(group, prop, s->GetSessionUUID().wc_str(),
+                                                             s->GetSessionName().wc_str(), &newGuid, true)) {
+            ++refused;
+            continue;
+        }
+        if (!newGuid.empty())
+            s->UpdateSessionGUID(newGuid);
+    }
+    if (refused > 0)
+        korta_util::VDxMessageBox(_("You have reached the maximum session count in Group - ") + title, _("Veldane"),
+                                  wxOK | wxCENTRE);
+}
+
+void VeldaneXFrame::StoreLayoutAndSettings()
+{
+    vdConfig* config = vdConfig::Instance();
+    if (m_noteBook)
+        config->SetActiveWorkPanel(m_noteBook->GetSelection());
+    if (m_auiManager)
+        config->SetframesPerNew(m_auiManager->SavePerspective());
+    if (!IsMaximized() && !IsIconized())
+        config->SetwinRc(GetRect());
+    if (m_pPlacesView) {
+        config->SetExpFilter(m_pPlacesView->GetFilter());
+        config->SetDefExpFilter(m_pPlacesView->GetFilterIndex());
+        config->SetExpPath(m_pPlacesView->GetPath());
+    }
+    config->SetSessionProperty(m_pSessionTree ? m_pSessionTree->GetSessionListStringArray() : wxArrayString());
+    config->Flush();
+}
+
+void VeldaneXFrame::OnCloseWindow(wxCloseEvent& event)
+{
+    m_bClosingVDx = true;
+    m_bWinCloseClicked = true;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bWinCloseClicked = true;
+    if (!delayedClose_) {
+        bool busy = false;
+        if (!CloseSessionsForExit(busy, true)) {
+            if (busy && event.CanVeto()) {
+                // Asked to stop; the close comes back by itself once the work has stopped.
+                event.Veto();
+                m_closeWaits->closeAppWhenIdle = true;
+                m_closeWaits->Arm();
+                return;
+            }
+            if (event.CanVeto()) {
+                event.Veto();
+                ResumeAfterCancelledClose();
+                return;
+            }
+        }
+    }
+    // Git scans are stopped and waited for without blocking the main thread.
+    if (m_bGitClosingStarted && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    if (GitPanesScanning() && event.CanVeto()) {
+        m_bGitClosingStarted = true;
+        m_pGitRepositoriesPane->AbortScanning();
+        m_pGitConflictsPane->AbortScanning();
+        m_closeWaits->closeAppWhenIdle = true;
+        m_closeWaits->Arm();
+        delayedClose_ = true;
+        event.Veto();
+        return;
+    }
+    if (!event.CanVeto()) {
+        // A forced close still keeps what the user set up.
+        exitNow_ = false;
+        StoreLayoutAndSettings();
+        event.Skip();
+        return;
+    }
+    if (!m_bCompleteExit) {
+        // A second pass lets events queued by the closed sessions run before the frame goes.
+        delayedClose_ = true;
+        m_bCompleteExit = true;
+        event.Veto();
+        CallAfter([this] { Close(false); });
+        return;
+    }
+    m_closeWaits->Stop();
+    StoreLayoutAndSettings();
+    if (m_pSessionTree)
+        m_pSessionTree->DeleteAllItemsOnClose();
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp))
+        app->OnCloseMainWindow(exitNow_);
+    event.Skip();
+}

@@ -1,0 +1,285 @@
+// The main frame's session notebook: new sessions, tab changes, renaming, saving and the open-session lists.
+#include <wx/textdlg.h>
+
+#include "app/ui/OutputPane.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/SessionContext.h"
+#include "foundation/text/HexCodec.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/WindowMessages.h"
+#include "model/CompareModes.h"
+#include "session/OpenSession.h"
+#include "session/SessionProp.h"
+#include "session/SessionSetup.h"
+#include "session/ui/SessionTreeCtrl.h"
+
+namespace {
+
+// What each new-session command opens: mode, and for the Git commands a fixed special title and flags.
+struct NewSessionCommand {
+    int id;
+    int mode;
+    bool fixedSpecial; // else the command event's integer selects the title
+    int special;
+    unsigned gitFlags;
+};
+
+constexpr NewSessionCommand kNewSessionCommands[] = {
+    {ID_SESSION_NEW_SESSION_TEXT_MODE, 3, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 4, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_BINARY_FAST, 5, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_BINARY_SMART, 6, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_FOLDER, 1, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, 2, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_FOLDER_SYNC, 7, false, 0, 0},
+    {ID_SESSION_NEW_SESSION_TABLE, 8, false, 0, 0},
+    {KORTA_NEW_GITMODE_C, 9, true, 8, 48},
+    {KORTA_NEW_GITMODE_V, 9, true, 32, 35},
+};
+
+const NewSessionCommand* FindNewSessionCommand(int id)
+{
+    for (const auto& c : kNewSessionCommands)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+// The new-session command a mode is asked for with, and the integer it carries.
+std::pair<int, int> OpenSessionCommandFor(int nMode, int iSpecial)
+{
+    switch (nMode) {
+    case 1: return {ID_SESSION_NEW_SESSION_FOLDER, iSpecial};
+    case 2: return {ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, 0};
+    case 4: return {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 0};
+    case 5: return {ID_SESSION_NEW_SESSION_BINARY_FAST, 0};
+    case 6: return {ID_SESSION_NEW_SESSION_BINARY_SMART, 0};
+    case 7: return {ID_SESSION_NEW_SESSION_FOLDER_SYNC, 0};
+    case 8: return {ID_SESSION_NEW_SESSION_TABLE, 0};
+    case 9: return {iSpecial == 8 ? KORTA_NEW_GITMODE_C : KORTA_NEW_GITMODE_V, 0};
+    default: return {ID_SESSION_NEW_SESSION_TEXT_MODE, iSpecial};
+    }
+}
+
+bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
+
+} // namespace
+
+vdOpenSession* VeldaneXFrame::GetSessionAt(int iPage) const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    if (!nb || iPage < 0 || static_cast<size_t>(iPage) >= nb->GetPageCount())
+        return nullptr;
+    return dynamic_cast<vdOpenSession*>(nb->GetPage(iPage));
+}
+
+vdOpenSession* VeldaneXFrame::GetActiveSession() const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    return nb ? GetSessionAt(nb->GetSelection()) : nullptr;
+}
+
+wxAuiMDIChildFrame* VeldaneXFrame::GetSessionWindow(const vdOpenSession* session) const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    for (size_t i = 0; nb && i < nb->GetPageCount(); ++i)
+        if (dynamic_cast<vdOpenSession*>(nb->GetPage(i)) == session)
+            return dynamic_cast<wxAuiMDIChildFrame*>(nb->GetPage(i));
+    return nullptr;
+}
+
+int VeldaneXFrame::GetSessionsCount() const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    return nb ? static_cast<int>(nb->GetPageCount()) : 0;
+}
+
+vdOpenSession* VeldaneXFrame::GetSessionById(int iSessionId) const
+{
+    // Workers look sessions up too; the page list does not change while the lock is held.
+    std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
+    for (int i = 0; i < GetSessionsCount(); ++i) {
+        vdOpenSession* s = GetSessionAt(i);
+        if (s && s->HasSessionDetails() && s->GetSessionId() == iSessionId)
+            return s;
+    }
+    return nullptr;
+}
+
+void VeldaneXFrame::GetOpenSessionList(std::list<vdOpenSession*>& sessionListOut) const
+{
+    sessionListOut.clear();
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (vdOpenSession* s = GetSessionAt(i); s && !s->m_bSessionProcessed)
+            sessionListOut.push_back(s);
+}
+
+std::list<stSessionProp_Instances> VeldaneXFrame::GetAllOpenSessionsProp_Instance()
+{
+    std::list<stSessionProp_Instances> out;
+    for (int i = 0; i < GetSessionsCount(); ++i) {
+        vdOpenSession* s = GetSessionAt(i);
+        if (!s || !s->HasSessionDetails())
+            continue;
+        // Each entry is taken after the session got its new UUID, so the stored form and the UUID agree.
+        s->UpdateSessionGUID(korta::GenerateUUID());
+        out.push_back(stSessionProp_Instances{s->GetSettings(false), s->GetSessionUUID(), s->GetSessionName()});
+    }
+    return out;
+}
+
+std::list<wxString> VeldaneXFrame::GetAllOpenSessionsSettings() const
+{
+    std::list<wxString> out;
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (vdOpenSession* s = GetSessionAt(i))
+            out.push_back(s->GetSettings(false));
+    return out;
+}
+
+int VeldaneXFrame::NewSessionMode(int iNewMode, int iSpeccialTitleId, unsigned uiGitCreationFlags,
+                                  vdOpenSession** ppSession, int iStatusIcon)
+{
+    if (ppSession)
+        *ppSession = nullptr;
+    if (GetSessionsCount() >= kMaxSessionTabs) {
+        korta_util::VDxMessageBox(_("You have reached the maximum session count."), _("Veldane"), wxOK | wxCENTRE);
+        return 0;
+    }
+    stNewSessionRequest request;
+    request.iMode = iNewMode;
+    int image = 0;
+    request.sTitle = korta_util::GetSessionModeTitleAndBitmap(iNewMode, &image);
+    if (iSpeccialTitleId >= 0)
+        request.sTitle = korta_util::GetActiveModeTitle(iNewMode, nullptr, iSpeccialTitleId);
+    request.uiGitCreationFlags = uiGitCreationFlags;
+    request.iStatusIcon = iStatusIcon;
+    request.iSpecialTitleId = iSpeccialTitleId;
+    wxAuiMDIChildFrame* page = MakeSession(request);
+    if (!page)
+        return 0;
+    if (ppSession)
+        *ppSession = dynamic_cast<vdOpenSession*>(page);
+    SyncActiveSession();
+    if (IsFolderMode(iNewMode) && iSpeccialTitleId >= 0) {
+        // A folder session lays its panes out only on a size change of the frame.
+        const wxSize size = GetSize();
+        SetSize(size + wxSize(1, 1));
+        SetSize(size);
+    }
+    if (IsNewSessionOptionShown())
+        ShowNewSessionOption(false, false);
+    ClearOutputWindow(false);
+    return 1;
+}
+
+vdSessionSetup* VeldaneXFrame::NewSessionMode(int iMode)
+{
+    vdOpenSession* session = nullptr;
+    NewSessionMode(iMode, -1, 0, &session, -1);
+    return dynamic_cast<vdSessionSetup*>(session);
+}
+
+bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
+{
+    // Saved sessions open from the tree once the tree loads them; a name nobody saved opens nothing.
+    (void)sName;
+    return false;
+}
+
+void VeldaneXFrame::SendOpenSessionEvent(int nMode, int iSpecialCompareMode)
+{
+    if (GetSessionsCount() >= kMaxHandedOverSessions)
+        return;
+    const auto [id, carried] = OpenSessionCommandFor(nMode, iSpecialCompareMode);
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetInt(carried);
+    command.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(command);
+}
+
+void VeldaneXFrame::OnNewSessionCommand(wxCommandEvent& event)
+{
+    const NewSessionCommand* c = FindNewSessionCommand(event.GetId());
+    if (!c) {
+        event.Skip();
+        return;
+    }
+    NewSessionMode(c->mode, c->fixedSpecial ? c->special : event.GetInt(), c->gitFlags, nullptr, -1);
+}
+
+void VeldaneXFrame::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event) { event.Enable(true); }
+
+void VeldaneXFrame::SyncActiveSession()
+{
+    vd::AppServices* app = vd::GetAppServices();
+    if (!app)
+        return;
+    wxAuiNotebook* nb = GetNotebook();
+    wxWindow* page = nb && nb->GetSelection() != wxNOT_FOUND ? nb->GetPage(nb->GetSelection()) : nullptr;
+    auto* open = dynamic_cast<vdOpenSession*>(page);
+    // Workers reach the session on top through the services; a closed session is never handed out.
+    app->SetActiveSession(open && !open->m_bSessionClosed ? dynamic_cast<vd::SessionContext*>(page) : nullptr);
+}
+
+void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    SyncActiveSession();
+    vdOpenSession* session = GetActiveSession();
+    if (!session)
+        return;
+    ClearOutputWindow(false);
+    UpdateStatusBar(0, false);
+    SetStatusWidthOnMode(session->GetCompareMode(), false);
+    // The session checks the dates of its files once the tab change is done.
+    wxCommandEvent detect(vdxEVT_DETECT_FILE_CHANGE, -1);
+    detect.SetClientData(session);
+    GetEventHandler()->AddPendingEvent(detect);
+    korta_util::PostMessage(this, vdxWM_UPDATE_STATUS_BAR, static_cast<unsigned long long>(session->GetSessionId()),
+                            0);
+}
+
+void VeldaneXFrame::OnRenameSession(wxCommandEvent& event)
+{
+    event.Skip();
+    vdOpenSession* session = GetActiveSession();
+    if (!session)
+        return;
+    wxTextEntryDialog dialog(this, _("Enter new name for session:"), _("Rename Session"), session->GetSessionTitle(),
+                             wxOK | wxCANCEL);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    session->SetSessionTitle(dialog.GetValue(), false);
+    if (m_pSessionTree)
+        m_pSessionTree->UpdateTreeItemText(session->GetSettings(false));
+}
+
+void VeldaneXFrame::OnSaveActiveSession(wxCommandEvent& event)
+{
+    vdOpenSession* session = GetActiveSession();
+    if (!session || !m_pSessionTree) {
+        event.Skip();
+        return;
+    }
+    wxString uuid;
+    m_pSessionTree->SaveActiveSession(session->GetSettings(false), &uuid);
+    if (!uuid.empty())
+        session->UpdateSessionGUID(uuid);
+}
+
+void VeldaneXFrame::OnGroupAndSaveAll(wxCommandEvent& event)
+{
+    event.Skip();
+    if (GetSessionsCount() > 0 && m_pSessionTree)
+        m_pSessionTree->AddAllSessionsToNewGroup(GetAllOpenSessionsProp_Instance());
+}
+
+void VeldaneXFrame::ClearOutputWindow(bool bAll)
+{
+    if (m_pOutputPane)
+        m_pOutputPane->Clear(bAll);
+}

@@ -1,0 +1,116 @@
+// The start page shown in place of the session notebook while no session is open, and its links.
+#include <wx/uri.h>
+#include <wx/webview.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+
+namespace {
+
+constexpr int kStartPageId = 1414;
+
+// A link code of the start page and the session it opens.
+struct StartPageLink {
+    const char* code;
+    int mode;
+    int special;
+};
+
+constexpr StartPageLink kStartPageLinks[] = {
+    {"1", 3, 0}, {"2", 4, 0}, {"3", 3, 2}, {"4", 3, 1},  {"5", 8, 0},   {"6", 1, 0},
+    {"7", 2, 0}, {"8", 1, 4}, {"9", 6, 0}, {"10", 5, 0}, {"11", 9, 8}, {"12", 9, 16},
+};
+
+// One form for the addresses WebKit reports and the one the page was loaded from: lower case, escapes
+// undone, and "file:", "file://" or "file:///" before the path all reading the same.
+wxString NormalisedAddress(const wxString& sUrl)
+{
+    wxString s = wxURI::Unescape(sUrl).Lower();
+    if (s.StartsWith("file:", &s)) {
+        if (s.StartsWith("//localhost/"))
+            s = s.Mid(11);
+        while (s.StartsWith("//"))
+            s = s.Mid(1);
+        s = "file:" + s;
+    }
+    return s;
+}
+
+} // namespace
+
+void VeldaneXFrame::CreateStartPage()
+{
+    const wxString share = vdConfig::Instance()->SharePath(true);
+    m_sNewSessionOptionPage = "file:" + share + "welcome/vd_welcome.html" + "?ln=en";
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        return;
+    m_pNewSessionOptionBrowser = wxWebView::New(this, kStartPageId, m_sNewSessionOptionPage, wxDefaultPosition,
+                                                wxDefaultSize, wxWebViewBackendDefault);
+    if (!m_pNewSessionOptionBrowser)
+        return;
+    // The page is the program's own: no menu of the engine, no developer tools.
+    m_pNewSessionOptionBrowser->EnableContextMenu(false);
+    m_pNewSessionOptionBrowser->EnableAccessToDevTools(false);
+    m_pNewSessionOptionBrowser->Bind(wxEVT_WEBVIEW_NAVIGATING, &VeldaneXFrame::OnNewSessionWebviewClick, this);
+    m_auiManager->AddPane(m_pNewSessionOptionBrowser,
+                          wxAuiPaneInfo().Name("Start Page").CenterPane().PaneBorder(false).Hide());
+}
+
+void VeldaneXFrame::OnNewSessionWebviewClick(wxWebViewEvent& event)
+{
+    if (!OnStartPageNavigation(event.GetURL()))
+        event.Veto();
+}
+
+bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
+{
+    if (!m_bShowNewSessionOption || sUrl.empty())
+        return true;
+    const wxString address = NormalisedAddress(sUrl);
+    const wxString page = NormalisedAddress(m_sNewSessionOptionPage);
+    const wxString target = address.BeforeFirst('#');
+    // The page may load itself; any other address stays out of it.
+    if (target != page && target != page.BeforeFirst('?'))
+        return false;
+    if (!address.Contains("#"))
+        return true;
+    const wxString code = address.AfterFirst('#');
+    if (code.empty())
+        return true;
+    for (const StartPageLink& link : kStartPageLinks)
+        if (code == link.code) {
+            // The session opens after the page has handled its click.
+            CallAfter([this, link] { SendOpenSessionEvent(link.mode, link.special); });
+            return true;
+        }
+    return false;
+}
+
+void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
+{
+    if (IsVDxClosed() || !m_bAppStarted || !m_pNewSessionOptionBrowser)
+        return;
+    wxAuiPaneInfo& sessions = m_auiManager->GetPane(GetClientWindow());
+    wxAuiPaneInfo& start = m_auiManager->GetPane(m_pNewSessionOptionBrowser);
+    if (bVal) {
+        const wxRect area = GetClientWindow()->GetRect();
+        if (bOnSize && m_bShowNewSessionOption && area == m_rctNewSessionPrev)
+            return;
+        sessions.Hide();
+        start.Show();
+        m_pNewSessionOptionBrowser->Enable();
+        m_auiManager->Update();
+        GetClientWindow()->Hide();
+        m_rctNewSessionPrev = m_pNewSessionOptionBrowser->GetRect();
+    } else {
+        start.Hide();
+        sessions.Show();
+        m_pNewSessionOptionBrowser->Disable();
+        GetClientWindow()->Show();
+        m_auiManager->Update();
+        m_rctNewSessionPrev = wxRect();
+    }
+    m_bShowNewSessionOption = bVal;
+}
+
+void VeldaneXFrame::CheckNewSessionOption() { ShowNewSessionOption(GetSessionsCount() == 0, false); }

@@ -1,0 +1,189 @@
+// The status bar: the active session's caret, view state, statistics and compare state with its icon.
+#include <wx/dcclient.h>
+#include <wx/statbmp.h>
+#include <wx/statusbr.h>
+
+#include "app/CompareStateText.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/OpenSession.h"
+#include "widgets/ui/BmpProvider.h"
+
+namespace {
+
+constexpr int kFields = 5;
+// Room the status icon takes beside the compare-state text.
+constexpr int kIconRoom = 48;
+constexpr int kFieldPadding = 10;
+
+int TextWidth(wxStatusBar* bar, const wxString& text)
+{
+    if (text.empty())
+        return 0;
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    return dc.GetTextExtent(text).GetWidth();
+}
+
+bool IsTextOrTableMode(int mode)
+{
+    return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || korta_util::IsTableMode(mode);
+}
+
+} // namespace
+
+void VeldaneXFrame::SetPaneIconFromIndex(int iIndex)
+{
+    if (m_statbmp) {
+        m_statbmp->SetBitmap(vdBmpProvider::GetCompareStatusBmp(iIndex));
+        MoveStatusBarIcon();
+    }
+}
+
+void VeldaneXFrame::MoveStatusBarIcon()
+{
+    if (!m_pStatusBar || !m_statbmp)
+        return;
+    wxSize icon = m_statbmp->GetSize();
+    if (icon.x <= 0 || icon.y <= 0)
+        icon = wxSize(24, 16);
+    const wxSize bar = m_pStatusBar->GetSize();
+    m_statbmp->SetSize(bar.x - icon.x, bar.y / 6, icon.x, icon.y);
+    m_statbmp->Refresh();
+}
+
+void VeldaneXFrame::ClearStatusBar()
+{
+    if (!m_pStatusBar)
+        return;
+    for (int i = 0; i < kFields; ++i)
+        m_pStatusBar->SetStatusText(wxEmptyString, i);
+    SetPaneIconFromIndex(0);
+    m_nPrevStatusIndex = 0;
+    m_pPreviousSessionOnUpdate = nullptr;
+}
+
+wxString VeldaneXFrame::StatusTextForSession(vdOpenSession* session, int& iIcon)
+{
+    const int mode = session->GetCompareMode();
+    wxString text;
+    if (IsTextOrTableMode(mode)) {
+        unsigned set = 0;
+        const bool allHere = session->GetStatusBarSet(set);
+        iIcon = CompareStateFromSet(mode, set, allHere, session->IsProgressAborted(), text);
+    } else {
+        stCompareOutcome outcome;
+        session->GetCompareOutcome(outcome.bCannotOpen, outcome.bCompareNothing, outcome.bSame);
+        outcome.bAborted = session->IsProgressAborted();
+        iIcon = CompareStateFromOutcome(outcome, text);
+    }
+    return text;
+}
+
+void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
+{
+    if (!m_pStatusBar)
+        return;
+    vdOpenSession* session = GetActiveSession();
+    if (!session || bOnClosing) {
+        m_pStatusBar->SetStatusText(m_sScanningPath, 0);
+        for (int i = 1; i < 4; ++i)
+            m_pStatusBar->SetStatusText(wxEmptyString, i);
+        m_pStatusBar->SetStatusText(_("Nothing to compare"), 4);
+        return;
+    }
+    if (!session->HasSessionDetails())
+        return;
+    wxString fields[kFields];
+    const bool sameSession = !m_bFirstStatusUpdate && m_pPreviousSessionOnUpdate == session;
+    if (sameSession) {
+        for (int i : {1, 2, 4})
+            fields[i] = m_pStatusBar->GetStatusText(i);
+        fields[3] = session->GetStatistics();
+    } else {
+        m_pPreviousSessionOnUpdate = session;
+        m_bFirstStatusUpdate = 0;
+    }
+    int icon = -1;
+    const int mode = session->GetCompareMode();
+    if (session->IsInProgress()) {
+        icon = mode == VD_MODE_TEXT_3WAY ? 23 : 5;
+        fields[4] = korta_util::IsDSModes(mode) ? _("Sub folders scanning") : _("Progress");
+        fields[3].clear();
+        if (mode == VD_MODE_FOLDER_SYNC)
+            fields[1].clear();
+    } else {
+        long line = 0;
+        long column = 0;
+        if (IsTextOrTableMode(mode) && session->GetCaretPosition(line, column))
+            fields[1] = wxString::Format("%s %ld, %s %ld", _("Ln"), line, _("Col"), column);
+        fields[2] = session->GetViewStateText();
+        fields[3] = session->GetStatistics();
+        fields[4] = StatusTextForSession(session, icon);
+    }
+    if (session->m_bSessionClosed)
+        m_pStatusBar->SetStatusText(_("Please wait while VD closes the session."), 0);
+    for (int i = 2; i < kFields; ++i)
+        if (m_pStatusBar->GetStatusText(i) != fields[i])
+            m_pStatusBar->SetStatusText(fields[i], i);
+    if (icon >= 0 && icon != m_nPrevStatusIndex) {
+        SetPaneIconFromIndex(icon);
+        m_nPrevStatusIndex = icon;
+    }
+    m_pStatusBar->SetStatusText(fields[1], 1);
+}
+
+void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
+{
+    if (!m_pStatusBar)
+        return;
+    const int w4 = TextWidth(m_pStatusBar, bProgress ? _("Progress") : _("Nothing to compare")) + kIconRoom;
+    auto current = [&](int field, int extra) {
+        return TextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(field)) + extra;
+    };
+    int widths[kFields] = {0, 0, 0, 0, 0};
+    if (iMode < 0) {
+        const int w[kFields] = {-1, 2, 2, 2, w4};
+        std::copy(w, w + kFields, widths);
+    } else if (korta_util::IsDSModes(iMode)) {
+        const int f = 2 * (TextWidth(m_pStatusBar, _("Directories Comparison")) + TextWidth(m_pStatusBar, _(" 100% ")) +
+                           TextWidth(m_pStatusBar, _(" Completed"))) +
+                      100;
+        const int w[kFields] = {-1, f, bProgress ? 2 : current(2, kFieldPadding),
+                                bProgress ? 2 : current(3, kFieldPadding), bProgress ? w4 : current(4, kIconRoom)};
+        std::copy(w, w + kFields, widths);
+    } else if (iMode >= 3 && iMode <= 9) {
+        if (bProgress) {
+            const int w[kFields] = {2, -15, 2, 2, w4};
+            std::copy(w, w + kFields, widths);
+        } else {
+            const int w[kFields] = {-1, current(1, kFieldPadding), current(2, kFieldPadding),
+                                    current(3, kFieldPadding), current(4, kIconRoom)};
+            std::copy(w, w + kFields, widths);
+        }
+    }
+    if (std::equal(widths, widths + kFields, m_piPrevStatusWidths))
+        return;
+    std::copy(widths, widths + kFields, m_piPrevStatusWidths);
+    m_pStatusBar->SetStatusWidths(kFields, widths);
+    MoveStatusBarIcon();
+}
+
+void VeldaneXFrame::OnWMUpdateStatusBar(wxCommandEvent& event)
+{
+    std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!m_pStatusBar || IsVDxClosed())
+        return;
+    const long long id = params ? static_cast<long long>(params->wParam) : -1;
+    vdOpenSession* session = id < 0 ? GetActiveSession() : GetSessionById(static_cast<int>(id));
+    UpdateStatusBar(0, false);
+    SetStatusWidthOnMode(session ? session->GetCompareMode() : -1, false);
+}
+
+void VeldaneXFrame::OnUpdateStatusBarUI(wxUpdateUIEvent& event)
+{
+    UpdateStatusBar(0, false);
+    event.Skip();
+}

@@ -1,0 +1,35 @@
+// The file preview pane: a read-only text view of the start of one file.
+#include "panes/ui/FilePreviewNB.h"
+
+#include <wx/ffile.h>
+#include <wx/textctrl.h>
+
+namespace {
+// A preview shows the beginning of a file only; large files are not read whole for it.
+constexpr size_t kPreviewBytes = 64 * 1024;
+} // namespace
+
+FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+    : wxAuiNotebook(parent, id, pos, size, style)
+{
+    m_pText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
+    AddPage(m_pText, _("Preview"), true);
+}
+
+void FilePreviewNB::SetPreviewFileText(const wchar_t* path)
+{
+    m_pText->Clear();
+    if (!path || !*path)
+        return;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return;
+    std::string bytes(kPreviewBytes, '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    // Shown as text only when it reads as UTF-8; other bytes are not guessed at here.
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    m_pText->ChangeValue(text);
+}
+
+wxString FilePreviewNB::GetPreviewText() const { return m_pText->GetValue(); }

@@ -1,0 +1,23 @@
+// The file preview pane: the text of the file picked in the places panel, shown read-only.
+#pragma once
+
+#include <wx/aui/auibook.h>
+
+class wxTextCtrl;
+
+class FilePreviewNB : public wxAuiNotebook {
+public:
+    FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = 0);
+
+    // Whether the pane hides into its side bar when it loses the focus.
+    void SetAutoHideState(bool bAutoHide) { m_bAutoHide = bAutoHide; }
+    bool GetAutoHideState() const { return m_bAutoHide; }
+    // Shows the start of the file's text; null clears the pane.
+    void SetPreviewFileText(const wchar_t* path);
+    wxString GetPreviewText() const;
+
+private:
+    wxTextCtrl* m_pText = nullptr;
+    bool m_bAutoHide = false;
+};

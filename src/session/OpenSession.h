@@ -1,0 +1,65 @@
+// What the main frame asks of an open compare session, whatever window shows it.
+#pragma once
+
+#include <wx/string.h>
+
+// The session frame implements this beside its window; the main frame finds it on each notebook page.
+class vdOpenSession {
+public:
+    virtual ~vdOpenSession() = default;
+
+    virtual int GetCompareMode() const = 0;
+    virtual int GetSessionId() const = 0;
+    // False while the session record is not set up; such a session is passed over by most commands.
+    virtual bool HasSessionDetails() const = 0;
+
+    virtual wxString GetSessionTitle() const = 0;
+    virtual void SetSessionTitle(const wxString& sTitle, bool bFromProperties) = 0;
+    // The stored form of the session (fields joined by ";": UUID, name, type, paths...).
+    virtual wxString GetSettings(bool bTestSnippets) = 0;
+    virtual wxString GetSessionUUID() const = 0;
+    virtual wxString GetSessionName() const = 0;
+    virtual void UpdateSessionGUID(const wxString& sUUID) = 0;
+
+    // Whether one of the panes' inputs names a path.
+    virtual bool HasInputPaths() const = 0;
+    // Archive sessions, review sessions outside Git and most Git sessions are not reopened at the next start.
+    virtual bool IsReopenable() const = 0;
+    // Pasted-text sessions are left out of the "Last Sessions" group.
+    virtual bool IsSnippetsSession() const = 0;
+
+    // The save prompts of the text (or Git) controller and of the table controller; false when the user
+    // cancelled. Sessions without such a controller answer true.
+    virtual bool TryToSaveFiles(bool bOnAppClosing) = 0;
+    virtual bool TryToSaveTables() = 0;
+    // Whether work still runs for the session; with bStop it is asked to stop, and with bCloseAppAfter
+    // to close the application once it has stopped.
+    virtual bool IsCompareRunning(bool bStop, bool bCloseAppAfter) = 0;
+    // Stores the paths of the panes in the history.
+    virtual void WriteHistory(bool bDir) = 0;
+    // Closes the session's files (with their prompts); false when the user refused.
+    virtual bool CloseSessionAndFiles() = 0;
+    // Frees the session data; may run more than once.
+    virtual void DeleteSessionData() = 0;
+
+    // Status bar: whether a compare, load or scan runs, and the statistics text.
+    virtual bool IsInProgress() const = 0;
+    virtual wxString GetStatistics() const = 0;
+    // The caret's line and column (from 1) while a word selection is active in a text or table pane.
+    virtual bool GetCaretPosition(long& nLine, long& nColumn) const = 0;
+    // How the panes are shown: map kind and line terminators, offsets of the current difference, filters.
+    virtual wxString GetViewStateText() const = 0;
+    // Text, Git and table sessions: the result state bits of the controller; false while its data is not
+    // all there.
+    virtual bool GetStatusBarSet(unsigned& btSet) const = 0;
+    // Binary and folder sessions: the result flags.
+    virtual void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const = 0;
+    virtual bool IsProgressAborted() const = 0;
+
+    // Set once the session is closed; other code stops touching it.
+    int m_bSessionClosed = 0;
+    // Sessions already handled by an application close are not asked again.
+    bool m_bSessionProcessed = false;
+    // The session has nothing to show in the output pane.
+    bool m_bIsOutputWndClear = true;
+};

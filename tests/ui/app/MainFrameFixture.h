@@ -1,0 +1,103 @@
+// A real main frame in a private home, with test sessions, for the main-frame tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "app/ui/StatusBarProgress.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/ui/WindowMessageSink.h"
+#include "support/TempHome.h"
+#include "TestSessionFrame.h"
+
+namespace vdtest {
+
+class MainFrameTest : public testing::Test {
+protected:
+    MainFrameTest()
+    {
+        vdConfig::SetupPaths("", "");
+        vd::InstallAppServices(&services_);
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        UseTestSessions();
+    }
+    ~MainFrameTest() override
+    {
+        DestroyFrame();
+        vd::InstallMessageSink(nullptr);
+        vd::InstallAppServices(nullptr);
+        VeldaneXFrame::SetSessionMaker({});
+        vdConfig::Cleanup();
+    }
+
+    // Builds the frame as start-up does and shows it.
+    VeldaneXFrame* StartFrame()
+    {
+        frame_ = VeldaneXFrame::GetInstance();
+        frame_->Show();
+        frame_->SetAppStarted();
+        frame_->CheckNewSessionOption();
+        Pump();
+        return frame_;
+    }
+    void DestroyFrame()
+    {
+        if (VeldaneXFrame* f = VeldaneXFrame::Existing())
+            f->Destroy();
+        Pump();
+        frame_ = nullptr;
+    }
+    static void Pump()
+    {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+        wxTheApp->Yield(true);
+    }
+    // Runs the event loop until the condition holds or about five seconds passed.
+    static bool PumpUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (done())
+                return true;
+            wxMilliSleep(10);
+            Pump();
+        }
+        return done();
+    }
+    void Command(int id, int integer = 0)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(integer);
+        frame_->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    }
+    TestSessionFrame* Session(int page) const
+    {
+        return dynamic_cast<TestSessionFrame*>(frame_->GetNotebook()->GetPage(page));
+    }
+    TestSessionFrame* Open(int mode, const wxString& file1 = {}, const wxString& file2 = {})
+    {
+        vdOpenSession* opened = nullptr;
+        frame_->NewSessionMode(mode, -1, 0, &opened, -1);
+        auto* session = dynamic_cast<TestSessionFrame*>(opened);
+        if (session) {
+            session->m_files[0] = file1;
+            session->m_files[1] = file2;
+        }
+        Pump();
+        return session;
+    }
+
+    TempHome home_;
+    MainFrameServices services_;
+    VeldaneXFrame* frame_ = nullptr;
+};
+
+} // namespace vdtest

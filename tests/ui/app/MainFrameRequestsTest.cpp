@@ -1,0 +1,142 @@
+// Requests and message boxes of worker threads run on the main thread, and the worker gets the answer.
+#include <atomic>
+#include <thread>
+
+#include <wx/checkbox.h>
+
+#include "MainFrameFixture.h"
+#include "foundation/services/MessageBoxButtons.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/MessageEvent.h"
+#include "support/ModalAnswers.h"
+
+namespace vdtest {
+namespace {
+
+class MainFrameRequestsTest : public MainFrameTest {
+protected:
+    MainFrameRequestsTest() { StartFrame(); }
+
+    // Runs body on a worker while the main thread keeps handling events, until the worker is done.
+    void OnWorker(const std::function<void()>& body)
+    {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            body();
+            done = true;
+        });
+        PumpUntil([&] { return done.load(); });
+        worker.join();
+    }
+};
+
+TEST_F(MainFrameRequestsTest, RequestRunsOnTheMainThreadAndAnswersTheWorker)
+{
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id handledOn;
+    frame_->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GET_PASSWORD), [&](wxCommandEvent& e) {
+        handledOn = std::this_thread::get_id();
+        auto* record = static_cast<stSendMessageParams*>(e.GetClientData());
+        record->sMessageData = "secret";
+        record->iDlgRet = 4;
+        record->iRet = 0x100000007ull; // only the low 32 bits come back
+    });
+    int answer = 0;
+    stSendMessageParams request;
+    request.sMessageData = "old";
+    OnWorker([&] { answer = frame_->VDX_SendMessage(60003, &request); });
+    EXPECT_EQ(handledOn, mainThread);
+    EXPECT_EQ(answer, 7);
+    EXPECT_EQ(request.sMessageData, "secret");
+    EXPECT_EQ(request.pMsgMutex, nullptr); // the sender's pair is gone with the call
+
+    // Unknown numbers and missing records are refused without posting.
+    stSendMessageParams unknown;
+    EXPECT_EQ(frame_->VDX_SendMessage(60001, &unknown), 0);
+    EXPECT_EQ(frame_->VDX_SendMessage(60003, nullptr), 0);
+}
+
+TEST_F(MainFrameRequestsTest, RequestWithoutAHandlerStillReleasesTheWorker)
+{
+    stSendMessageParams request;
+    int answer = -1;
+    OnWorker([&] { answer = frame_->VDX_SendMessage(60006, &request); });
+    EXPECT_EQ(answer, 0);
+}
+
+TEST_F(MainFrameRequestsTest, RarExtractionsAreHandedOverOneAtATime)
+{
+    frame_->Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_USE_RAR_ARCHIVE), [](wxCommandEvent& e) {
+        static_cast<stSendMessageParams*>(e.GetClientData())->iRet = 1;
+    });
+    auto sendTwo = [&](int operation) {
+        stSendMessageParams first;
+        stSendMessageParams second;
+        first.iAux1 = second.iAux1 = operation;
+        std::thread a([&] { frame_->VDX_SendMessage(60008, &first); });
+        std::thread b([&] { frame_->VDX_SendMessage(60008, &second); });
+        // Nothing handled yet: extractions queue one request, listings both.
+        for (int i = 0; i < 100 && vd::PendingSendCount() < 2; ++i)
+            wxMilliSleep(5);
+        const std::size_t waiting = vd::PendingSendCount();
+        PumpUntil([] { return vd::PendingSendCount() == 0; });
+        a.join();
+        b.join();
+        EXPECT_EQ(first.iRet, 1u);
+        EXPECT_EQ(second.iRet, 1u);
+        return waiting;
+    };
+    EXPECT_EQ(sendTwo(2), 1u);
+    EXPECT_EQ(sendTwo(1), 2u);
+}
+
+TEST_F(MainFrameRequestsTest, WorkerMessageBoxShowsOnTheMainThread)
+{
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id shownOn;
+    ModalAnswers answers(wxID_NO, [&](wxDialog*) { shownOn = std::this_thread::get_id(); });
+    int answer = 0;
+    OnWorker([&] {
+        answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Replace it?", 0, nullptr, wxYES_NO, wxICON_QUESTION,
+                                                           nullptr, nullptr, 0, nullptr, false);
+    });
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(shownOn, mainThread);
+    EXPECT_EQ(answer, wxNO);
+}
+
+TEST_F(MainFrameRequestsTest, ProductMessageBoxKeepsItsAnswerAndHidesDoNotShowAgainWhenAsked)
+{
+    for (bool offerDoNotShow : {false, true}) {
+        SCOPED_TRACE(offerDoNotShow);
+        bool checkShown = !offerDoNotShow;
+        ModalAnswers answers(kMsgResultNo, [&](wxDialog* d) {
+            if (wxWindow* check = d->FindWindow(kMsgIdDoNotShowAgain))
+                checkShown = check->IsShown();
+        });
+        unsigned saved = 1; // shown, no answer yet
+        int answer = 0;
+        OnWorker([&] {
+            answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Overwrite %s?", 7, &saved, kMsgTypeYesNo, 0, L"%s",
+                                                               L"b.txt", 0, nullptr, offerDoNotShow);
+        });
+        EXPECT_EQ(answers.shown, 1);
+        EXPECT_EQ(answer, kMsgResultNo);
+        EXPECT_EQ(saved, (unsigned(kMsgResultNo) << 1) | 1u);
+        EXPECT_EQ(checkShown, offerDoNotShow);
+    }
+}
+
+TEST_F(MainFrameRequestsTest, MessageBoxAskedOnTheMainThreadShowsDirectly)
+{
+    ModalAnswers answers(wxID_OK);
+    const std::size_t before = vd::PendingSendCount();
+    const int answer = VeldaneXFrame::StartVDxMessageBoxExThread(L"Done.", 0, nullptr, wxOK, 0, nullptr, nullptr, 0,
+                                                                 nullptr, false);
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_EQ(answer, wxOK);
+    EXPECT_EQ(vd::PendingSendCount(), before);
+}
+
+} // namespace
+} // namespace vdtest
