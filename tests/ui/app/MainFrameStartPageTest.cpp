@@ -1,0 +1,65 @@
+// The start page follows only its own "#" links, in whatever form the engine reports them.
+#include "MainFrameFixture.h"
+
+namespace vdtest {
+namespace {
+
+class StartPageTest : public MainFrameTest {
+protected:
+    StartPageTest() { StartFrame(); }
+
+    // The page's address as the engine may report it: "file:///..." with escapes.
+    wxString EngineForm(const wxString& fragment) const
+    {
+        wxString address = frame_->GetStartPageAddress();
+        address.Replace("file:", "file://");
+        address.Replace(" ", "%20");
+        return address + fragment;
+    }
+};
+
+TEST_F(StartPageTest, OwnLinksOpenTheirSessions)
+{
+    ASSERT_TRUE(frame_->IsNewSessionOptionShown());
+    struct Case {
+        const char* code;
+        int mode;
+        const char* title;
+    };
+    const Case cases[] = {{"8", 1, "Zip/Rar/Jar Compare"}, {"4", 3, "PDF Compare"}, {"3", 3, "Doc Compare"},
+                          {"11", 9, "Git resolve conflicts"}, {"10", 5, nullptr}};
+    int pages = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        // Clicks count only while the page is shown.
+        frame_->ShowNewSessionOption(true, false);
+        EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm(wxString("#") + c.code)));
+        Pump();
+        ASSERT_EQ(frame_->GetSessionsCount(), ++pages);
+        EXPECT_EQ(Session(pages - 1)->GetCompareMode(), c.mode);
+        if (c.title)
+            EXPECT_EQ(Session(pages - 1)->GetTitle(), c.title);
+    }
+}
+
+TEST_F(StartPageTest, OtherAddressesAndUnknownCodesAreRefused)
+{
+    EXPECT_TRUE(frame_->OnStartPageNavigation(frame_->GetStartPageAddress())); // the page loading itself
+    EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm("")));
+    EXPECT_FALSE(frame_->OnStartPageNavigation(EngineForm("#13")));
+    EXPECT_FALSE(frame_->OnStartPageNavigation(EngineForm("/../../../etc/passwd")));
+    EXPECT_FALSE(frame_->OnStartPageNavigation("file:///etc/passwd"));
+    EXPECT_FALSE(frame_->OnStartPageNavigation("https://example.com/#1"));
+    Pump();
+    EXPECT_EQ(frame_->GetSessionsCount(), 0);
+
+    // While the page is hidden its clicks are ignored.
+    Open(3);
+    ASSERT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm("#6")));
+    Pump();
+    EXPECT_EQ(frame_->GetSessionsCount(), 1);
+}
+
+} // namespace
+} // namespace vdtest
