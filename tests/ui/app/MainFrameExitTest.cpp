@@ -147,11 +147,16 @@ TEST_F(MainFrameExitTest, SessionClosedWhileItsWorkerRunsGoesAfterTheWorkerRepor
     StartFrame();
     TestSessionFrame* busy = Open(VD_MODE_TEXT);
     wxWeakRef<wxWindow> window(busy);
+    busy->m_holdReport = true;
     busy->StartWorker();
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    wxMilliSleep(100);
+    Pump();
     // Asked to stop, but still there while its worker runs.
-    EXPECT_TRUE(window);
+    ASSERT_TRUE(window);
     EXPECT_TRUE(busy->m_stop.load());
+    EXPECT_FALSE(busy->m_dataDeleted);
+    busy->m_holdReport = false;
     ASSERT_TRUE(PumpUntil([&] { return !window; }));
     EXPECT_EQ(frame_->GetSessionsCount(), 0);
 }

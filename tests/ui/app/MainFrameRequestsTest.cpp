@@ -73,13 +73,20 @@ TEST_F(MainFrameRequestsTest, RarExtractionsAreHandedOverOneAtATime)
         stSendMessageParams first;
         stSendMessageParams second;
         first.iAux1 = second.iAux1 = operation;
-        std::thread a([&] { frame_->VDX_SendMessage(60008, &first); });
-        std::thread b([&] { frame_->VDX_SendMessage(60008, &second); });
+        std::atomic<int> done{0};
+        std::thread a([&] {
+            frame_->VDX_SendMessage(60008, &first);
+            ++done;
+        });
+        std::thread b([&] {
+            frame_->VDX_SendMessage(60008, &second);
+            ++done;
+        });
         // Nothing handled yet: extractions queue one request, listings both.
         for (int i = 0; i < 100 && vd::PendingSendCount() < 2; ++i)
             wxMilliSleep(5);
         const std::size_t waiting = vd::PendingSendCount();
-        PumpUntil([] { return vd::PendingSendCount() == 0; });
+        PumpUntil([&] { return done.load() == 2; });
         a.join();
         b.join();
         EXPECT_EQ(first.iRet, 1u);

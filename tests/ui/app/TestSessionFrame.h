@@ -125,7 +125,9 @@ public:
                 ++m_workerSteps; // touches the session: a freed session shows under the address sanitizer
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // The test decides when the worker reports, so that it can look at the session meanwhile.
+            while (m_holdReport.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++m_workerSteps;
             m_running = false;
         });
@@ -133,6 +135,7 @@ public:
     void StopWorker()
     {
         m_stop = true;
+        m_holdReport = false;
         if (m_worker.joinable())
             m_worker.join();
     }
@@ -155,6 +158,7 @@ public:
     wxString m_viewState;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_holdReport{false};
     std::atomic<long> m_workerSteps{0};
 
 private:
