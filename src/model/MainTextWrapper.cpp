@@ -397,8 +397,12 @@ bool CMainTextWrapper::IsGitMerged(unsigned char ucFileNum, int index, int in_or
 
 int CMainTextWrapper::GetVirtualLineNum(unsigned char ucFileNum, int real_line_num, int* pnLastFoundItem, int)
 {
-    if (m_bLargeFile)
-        return 0; // the windowed tables answer this themselves; none exist in this build
+    if (m_bLargeFile) {
+        // Window items hold their working-copy offset, not their row: the large-file tables know the row.
+        unsigned char table = ucFileNum;
+        auto* large = Usable() ? dynamic_cast<CTextResultWrapperNew*>(GetTextData(table, false, true)) : nullptr;
+        return large && real_line_num > 0 ? static_cast<int>(large->GetVirtualLineNum(table, real_line_num)) : 0;
+    }
     LineTableItem* item = Record(ucFileNum, real_line_num, 1, nullptr, pnLastFoundItem);
     return item ? static_cast<int>(item->dwVirtualLineNum) : 0;
 }

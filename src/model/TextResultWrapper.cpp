@@ -81,7 +81,8 @@ unsigned int CTextResultWrapper::GetVirtCount(unsigned char t) const
 {
     if (!IsValidParent(false, true) || t > 3)
         return 0;
-    return m_aVirtualLineCount[m_bTWNMode ? Pane(t) : t];
+    // Row counts are per table: the two pairs of a three-way compare align the middle file differently.
+    return m_aVirtualLineCount[t];
 }
 
 unsigned int CTextResultWrapper::GetRealCount(unsigned char t) const
@@ -417,12 +418,13 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     LineTableItem* item[4] = {};
     unsigned int real[4] = {1, 1, 1, 1};
     unsigned int rows[4] = {};
+    // Window slot and lines walked per table: the large-file tables step through their windows by these.
+    unsigned int slot[4] = {}, walked[4] = {};
     for (unsigned char t = 0; t < 4; ++t) {
         if (!takes[t])
             continue;
-        unsigned int line = 0, total = 0;
         LineTableItem* head = GetLineTableNew(t, 0);
-        item[t] = head ? GetNextItemNew(t, head, line, total, 0) : nullptr;
+        item[t] = head ? GetNextItemNew(t, head, slot[t], walked[t], 0) : nullptr;
         if (!item[t])
             takes[t] = false;
     }
@@ -459,8 +461,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                 SetCounters(t, type[t], kind[t], RL);
                 if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= m_aRealLineCount[t]) {
                     ++real[t];
-                    unsigned int line = 0, total = 0;
-                    item[t] = GetNextItemNew(t, item[t], line, total, 1);
+                    item[t] = GetNextItemNew(t, item[t], slot[t], walked[t], 1);
                 }
             }
             if (walk12 && MoveResultToNext(block12, static_cast<int>(real[0]), static_cast<int>(real[1])))

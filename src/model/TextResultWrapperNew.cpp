@@ -153,9 +153,13 @@ int CTextResultWrapperNew::CreateWrapper(int b3Mode, int)
         return 0;
     DeleteWrapper();
     m_b3Mode = b3Mode;
-    for (SwapFile& s : m_swap)
-        if (!MakeTempFile(s.name, s.fd))
+    for (unsigned char t = 0; t < 4; ++t) {
+        if (!MakeTempFile(m_swap[t].name, m_swap[t].fd))
             return 0;
+        for (MapFile& m : m_maps[t])
+            if (!MakeTempFile(m.name, m.fd))
+                return 0;
+    }
     return 1;
 }
 
@@ -163,6 +167,8 @@ void CTextResultWrapperNew::DeleteWrapper()
 {
     m_bInited = 0;
     for (unsigned char t = 0; t < 4; ++t) {
+        ClearMaps(t, 0);
+        ClearVirtToReal(t);
         ClearLineTable(t, 0);
         std::fill_n(m_pWindowBlock[t].get(), kWindowLines, LineTableItem());
         m_WndBlockData[t] = stWindowBlockData();
@@ -194,9 +200,11 @@ void CTextResultWrapperNew::CloseFileData(unsigned char table, bool)
     if (table > 3 || !IsValidParent(false, true))
         return;
     const unsigned char pane = Pane(table);
+    ClearMaps(table, 1);
     ClearLineTable(table, 1);
+    ClearVirtToReal(table);
     m_aRealLineCount[pane] = 0;
-    m_aVirtualLineCount[pane] = 0;
+    m_aVirtualLineCount[table] = 0;
     m_aConvertToUTF8[pane] = 1;
     CloseAndRemove(m_text[pane].fd, m_text[pane].name);
     std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());

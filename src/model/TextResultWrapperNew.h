@@ -10,6 +10,12 @@
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 
+// One row of the aligned view: its real line (0 for a placeholder or gap) and the swap record it was built from.
+struct stNewVirtToRealMapNew {
+    std::uint64_t ullLine = 0;
+    std::uint64_t ullItem = 0;
+};
+
 // One window of a table: 512 consecutive line items, block k holding real lines k x 512 to k x 512 + 511.
 struct stWindowBlockData {
     int iCounter = 0;
@@ -59,25 +65,40 @@ public:
     void CloseFileData(unsigned char table, bool bCleanLineTable) override;
     void ClearLineTable(unsigned char table, int bCreate);
 
-    // ---- row tables, maps and edits: not held by the large-file tables yet ----
-    void ClearMaps(unsigned char, int) override {}
-    unsigned int GetMatchNumByVirtLineNum(unsigned char, int) override { return 0; }
-    unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char, int) override { return 0; }
-    unsigned int GetVirtLineNumByMatchNum(unsigned char, int) override { return 0; }
-    unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char, int) override { return 0; }
+    // ---- rows and maps ----
+    // Fills the rows of every taking part table from the blocks; 1 done, 0 failed (a swap or map file that
+    // cannot be written included).
+    int Init(CResult* pResult12, CResult* pResult23, CTextFile* pFile1, CTextFile* pFile2, CTextFile* pFile3,
+             bool bGitMode, bool bGitMergeUpdate) override;
+    int CreateVirtToRealTable(unsigned char table, unsigned char** ppbtTypes, int nSize) override;
+    void SetVTRArrayItem(unsigned char table, unsigned int& nVirtLineNum, unsigned int nRealLineNum,
+                         unsigned char btVirtualLineType, unsigned char ucGitFlags, unsigned char ucLineDataFlags,
+                         unsigned char btPrevEdited, unsigned char* pbtTypes, unsigned int nSize) override;
+    int CreateMapsNew(unsigned char table, int nVirtualLineNum, int iTotalVirtCount, unsigned char** ppbtTypes,
+                      int iVirtNumAdded, int iShowProgress) override;
+    int CreateMaps(unsigned char table, int nVirtualLineNum, int iShowProgress) override;
+    void ClearMaps(unsigned char table, int bCreate) override;
+    void ClearVirtToReal(unsigned char table);
+    unsigned int GetMatchNumByVirtLineNum(unsigned char table, int v) override;
+    unsigned int GetDiffAndFakeNumByVirtLineNum(unsigned char table, int v) override;
+    unsigned int GetVirtLineNumByMatchNum(unsigned char table, int n) override;
+    unsigned int GetVirtLineNumByDiffAndFakeNum(unsigned char table, int n) override;
+    LineTableItem* GetLineDataNew(unsigned char table, int index, int in_original, int bSaveData,
+                                  unsigned char* pbtType, unsigned int* pnRealLine, int* pnLastFoundItem,
+                                  int bUseDrawData, int* pbLastLine) override;
+    int GetRealLineNum(unsigned char table, int virt) override;
+    // The row of a real line; 0 for line 0 or a line without row; the line itself before the rows exist.
+    unsigned int GetVirtualLineNum(unsigned char table, unsigned int real);
+    const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
+
+    // ---- edits: not held by the large-file tables yet ----
     void ResetAuxTable(unsigned char, bool) override {}
     LineTableItem* GetLineDataOnly(unsigned char, int, int, int, unsigned char*, unsigned char*, unsigned char*,
                                    unsigned int*, int*) override
     {
         return nullptr;
     }
-    LineTableItem* GetLineDataNew(unsigned char, int, int, int, unsigned char*, unsigned int*, int*, int,
-                                  int*) override
-    {
-        return nullptr;
-    }
     bool GetLineData(unsigned char, int, int, LineTableItem&, unsigned int*) override { return false; }
-    int GetRealLineNum(unsigned char, int) override { return 0; }
     void SetEditedLine(unsigned char, int, int, unsigned char, char*, int) override {}
     int IsEditedLine(unsigned char, int, int, const char*&, int*) override { return 0; }
     void CountLineData(unsigned char, std::uint64_t&) override {}
@@ -86,26 +107,13 @@ public:
         return nullptr;
     }
     LineTableItem* DeleteItemFromTable(unsigned char, unsigned int, LineTableItem*, bool) override { return nullptr; }
-    // The aligned rows are not built for large-file tables yet: 0, not initialised.
-    int Init(CResult*, CResult*, CTextFile*, CTextFile*, CTextFile*, bool, bool) override { return 0; }
     void AddItemToLineTable(unsigned char, LineTableItem*, LineTableItem*&) override {}
+    // Writing edits back is not offered yet: -1, the working copy is left as it is.
     int SaveAndValidateChanges(unsigned char) override { return -1; }
     void CloneData(unsigned char, unsigned char, int, std::vector<std::string>&) override {}
     void UpdateRealLineCount(unsigned char) override {}
     void ResetVirtualCounters(int) override {}
     void DeleteLineTable(unsigned char, int, LineTableItem*) override {}
-    int CreateMapsNew(unsigned char, int, int, unsigned char**, int, int) override { return -1; }
-    int CreateMaps(unsigned char, int, int) override { return -1; }
-    void SetVTRArrayItem(unsigned char, unsigned int&, unsigned int, unsigned char, unsigned char, unsigned char,
-                         unsigned char, unsigned char*, unsigned int) override
-    {
-    }
-    const char* GetLine(unsigned char, int, int, unsigned int& length) override
-    {
-        length = 0;
-        return nullptr;
-    }
-    int CreateVirtToRealTable(unsigned char, unsigned char**, int) override { return -1; }
     void UpdateMaps(unsigned int) override {}
 
 private:
@@ -118,6 +126,17 @@ private:
         int fd = -1;
         std::wstring name;
     };
+    // A map file of a table: 32-bit values, value n at byte 4 x n.
+    struct MapFile {
+        int fd = -1;
+        std::wstring name;
+        std::uint64_t length = 0;
+    };
+    enum MapKind { kDiffToVirt, kVirtToDiff, kMatchToVirt, kVirtToMatch, kMapKinds };
+    class MapWriter;
+
+    bool CreateAuxTable(unsigned char table, unsigned rows);
+    unsigned int ReadMapValue(unsigned char table, int map, std::uint64_t index);
 
     bool MakeTempFile(std::wstring& name, int& fd);
     static void CloseAndRemove(int& fd, std::wstring& name);
@@ -130,4 +149,8 @@ private:
     std::unique_ptr<LineTableItem[]> m_pWindowBlock[4];
     stWindowBlockData m_WndBlockData[4];
     bool m_bIOFailed[4] = {};
+    std::vector<unsigned char> m_aTypesMap[4];               // a type byte per row, row 0 first
+    std::vector<stNewVirtToRealMapNew> m_aAuxLineTable[4];   // a real line per row
+    std::vector<std::uint32_t> m_realToVirt[4];               // the row of each real line
+    MapFile m_maps[4][kMapKinds];
 };

@@ -2,6 +2,7 @@
 // the window size, failures that end the compare without blocks, and no temporary file left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -63,6 +64,42 @@ public:
         }
         if (!ok)
             out = "error " + std::to_string(error) + (out.empty() ? "" : " with blocks " + out);
+        return out;
+    }
+
+    // The aligned rows of both tables after a compare, with their types, real lines, texts and map answers,
+    // one text per row; "init failed" when the rows cannot be built.
+    std::string Rows()
+    {
+        CResult result(this);
+        int error = 0;
+        if (!front.Compare(0, 1, &result, &error, 0, nullptr, false, 0))
+            return "compare failed";
+        if (front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1)
+            return "init failed";
+        std::string out;
+        for (unsigned char t = 0; t < 2; ++t) {
+            const int rows = static_cast<int>(front.GetVirtCount(t));
+            out += "table " + std::to_string(t) + ": " + std::to_string(rows) + " rows, " +
+                   std::to_string(front.GetDiffCount(t)) + " diff, " + std::to_string(front.GetMatchCount(t)) +
+                   " match\n";
+            // Rows count from 1; row 0 is no row of the view, and the two kinds of table mark it differently.
+            for (int v = 1; v <= rows + 1; ++v) {
+                unsigned length = 0;
+                const char* text = front.GetLine(t, v, 0, &length);
+                // A placeholder's packed row data exists only in the in-memory tables.
+                const int real = std::max(front.GetRealLineNum(t, v, false, false), 0);
+                out += std::to_string(v) + " type " + std::to_string(front.GetDiff(t, v, 0, 0)) + " '" +
+                       std::string(1, front.GetSymb(t, v, 0) ? front.GetSymb(t, v, 0) : '-') + "' real " +
+                       std::to_string(real) + " back " +
+                       std::to_string(real ? front.GetVirtualLineNum(t, real, nullptr, 0) : 0) + " diff# " +
+                       std::to_string(front.GetDiffAndFakeNumByVirtLineNum(t, v)) + " match# " +
+                       std::to_string(front.GetMatchNumByVirtLineNum(t, v)) + " byDiff " +
+                       std::to_string(front.GetVirtLineNumByDiffAndFakeNum(t, v)) + " byMatch " +
+                       std::to_string(front.GetVirtLineNumByMatchNum(t, v)) + " [" +
+                       (text ? std::string(text, length) : "none") + "]\n";
+            }
+        }
         return out;
     }
 
@@ -156,6 +193,7 @@ TEST(LargeFileDiff, SameBlocksAndTextsAsInMemory)
                 }
                 const std::string expected = memory.Compare();
                 ASSERT_EQ(large.Compare(), expected) << name;
+                ASSERT_EQ(large.Rows(), memory.Rows()) << name;
                 EXPECT_FALSE(expected.empty() && textA != textB) << name;
                 for (unsigned char t = 0; t < 2; ++t) {
                     const unsigned count = memory.front.GetRealCount(t, false);
