@@ -3,11 +3,15 @@
 
 #include <wx/string.h>
 
+class vdSessionSetup;
+
 // The session frame implements this beside its window; the main frame finds it on each notebook page.
 class vdOpenSession {
 public:
     virtual ~vdOpenSession() = default;
 
+    // The face through which a command line sets the session up; null for a session that has none.
+    virtual vdSessionSetup* GetSessionSetup() = 0;
     virtual int GetCompareMode() const = 0;
     virtual int GetSessionId() const = 0;
     // False while the session record is not set up; such a session is passed over by most commands.
@@ -35,6 +39,8 @@ public:
     // Whether work still runs for the session; with bStop it is asked to stop, and with bCloseAppAfter
     // to close the application once it has stopped.
     virtual bool IsCompareRunning(bool bStop, bool bCloseAppAfter) = 0;
+    // Loads the inputs again and compares them.
+    virtual void OnRefresh() = 0;
     // Stores the paths of the panes in the history.
     virtual void WriteHistory(bool bDir) = 0;
     // Closes the session's files (with their prompts); false when the user refused.

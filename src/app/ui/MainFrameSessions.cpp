@@ -14,6 +14,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionProp.h"
 #include "session/SessionSetup.h"
+#include "session/ui/SessionPage.h"
 #include "session/ui/SessionTreeCtrl.h"
 
 namespace {
@@ -176,11 +177,17 @@ int VeldaneXFrame::NewSessionMode(int iNewMode, int iSpeccialTitleId, unsigned u
     return 1;
 }
 
+wxAuiMDIChildFrame* VeldaneXFrame::MakeSessionPage(VeldaneXFrame* frame, const stNewSessionRequest& request)
+{
+    return new vdSessionPage(frame, request.iMode, request.sTitle, request.uiGitCreationFlags, request.iStatusIcon,
+                             request.sSessionString, request.bOnStartup);
+}
+
 vdSessionSetup* VeldaneXFrame::NewSessionMode(int iMode)
 {
     vdOpenSession* session = nullptr;
     NewSessionMode(iMode, -1, 0, &session, -1);
-    return dynamic_cast<vdSessionSetup*>(session);
+    return session ? session->GetSessionSetup() : nullptr;
 }
 
 bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)

@@ -11,8 +11,10 @@
 #include "app/StartupSession.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "session/OpenSession.h"
 
 bool VeldaneXApp::s_handedOver = false;
 
@@ -43,13 +45,18 @@ bool VeldaneXApp::OnInit()
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
+    // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
+    m_services->m_szAppDir = (wxGetCwd() + "/").ToStdWstring();
     vd::InstallAppServices(m_services.get());
+    VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     vd::InstallPrompt(&m_prompt);
     m_main = VeldaneXFrame::GetInstance();
     m_services->m_bHasMainWindow = true;
-    if (InitStartupSession(m_cmdProcessor, *m_main, true))
+    if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
         m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
+        StartStartupSession(m_main);
+    }
     if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
         vdConfig::Instance()->SetFolderCompareRecursiveMode(m_cmdState.m_FolderCompareRecursiveMode != 0);
     if (m_cmdState.m_ForceLoadFilesinTextMode >= 0)
@@ -61,6 +68,18 @@ bool VeldaneXApp::OnInit()
     m_main->SetAppStarted();
     m_main->CheckNewSessionOption();
     return true;
+}
+
+void VeldaneXApp::StartStartupSession(VeldaneXFrame* main)
+{
+    vdOpenSession* session = main ? main->GetActiveSession() : nullptr;
+    if (!session)
+        return;
+    vdConfig* config = vdConfig::Instance();
+    const bool manual = korta_util::IsDSModes(session->GetCompareMode()) ? config->ManualFolderCompare()
+                                                                          : config->ManualFileCompare();
+    if (!manual)
+        session->OnRefresh();
 }
 
 void VeldaneXApp::OnCloseMainWindow(bool exitNow)

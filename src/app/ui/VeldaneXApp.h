@@ -36,6 +36,10 @@ public:
                                int bAbortBtn, const std::vector<stMessageBoxBtnData>* pvBtnData,
                                const wchar_t* uiAuxCheckStringId, bool* pbAuxChecked);
 
+    // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
+    // that kind of session.
+    static void StartStartupSession(VeldaneXFrame* main);
+
     // The main frame has stored what it keeps and is going; with exitNow the main loop ends as well.
     void OnCloseMainWindow(bool exitNow);
 

@@ -7,6 +7,7 @@
 
 #include "app/WindowPlacement.h"
 #include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
@@ -125,6 +126,7 @@ VeldaneXFrame::~VeldaneXFrame()
     vd::TheWindowMessageSink().SetMainHandler(nullptr);
     m_CursorTimer.Stop();
     m_closeWaits->Stop();
+    m_sessionHost.reset();
     // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
     // before the pages that still refer to it.
     if (wxAuiNotebook* sessions = GetNotebook()) {
@@ -170,6 +172,7 @@ void VeldaneXFrame::LoadWorkspaceWindow()
 void VeldaneXFrame::CreateOutputPane()
 {
     m_pOutputPane = new vdxOutputPane(this);
+    m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))

@@ -23,6 +23,7 @@ class wxWebView;
 class wxWebViewEvent;
 class vdOpenSession;
 class vdxOutputPane;
+class MainFrameSessionHost;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
 class FilePreviewNB;
@@ -55,6 +56,8 @@ public:
     static VeldaneXFrame* Existing();
     // Who builds session windows; set before the frame reopens the last sessions.
     static void SetSessionMaker(SessionMaker maker);
+    // The session window the program uses: a notebook page holding a session frame.
+    static wxAuiMDIChildFrame* MakeSessionPage(VeldaneXFrame* frame, const stNewSessionRequest& request);
 
     ~VeldaneXFrame() override;
 
@@ -205,6 +208,7 @@ private:
     vdPlacesPanel* m_pPlacesView = nullptr;
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
+    std::unique_ptr<MainFrameSessionHost> m_sessionHost;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
     LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;

@@ -2,6 +2,7 @@
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/combobox.h>
 #include <wx/gbsizer.h>
@@ -492,10 +493,14 @@ void vdMDIChildFrame::UpdateTabCaption(bool bUseSessionName)
 
 void vdMDIChildFrame::SetSessionTitle(const wxString& strTitle, bool /*bSetAsSessionName*/)
 {
-    if (!m_bNoParentOnCreate)
+    if (!m_bNoParentOnCreate) {
         if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
             if (const int page = book->FindPage(this); page != wxNOT_FOUND)
                 book->SetPageText(static_cast<size_t>(page), strTitle);
+    } else if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(GetParent())) {
+        // A page of the main frame's notebook carries the caption on its tab.
+        page->SetTitle(strTitle);
+    }
     if (m_pSessionDetails)
         m_pSessionDetails->SetSessionName(strTitle.ToStdWstring());
 }

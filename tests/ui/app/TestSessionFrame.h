@@ -50,6 +50,8 @@ public:
     }
 
     // vdOpenSession
+    vdSessionSetup* GetSessionSetup() override { return this; }
+    void OnRefresh() override { ++m_refreshes; }
     int GetCompareMode() const override { return RecordingSession::GetCompareMode(); }
     int GetSessionId() const override { return RecordingSession::GetSessionId(); }
     bool HasSessionDetails() const override { return !m_dataDeleted; }
@@ -157,6 +159,7 @@ public:
     wxString m_statistics;
     wxString m_viewState;
     std::atomic<bool> m_running{false};
+    int m_refreshes = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_holdReport{false};
     std::atomic<long> m_workerSteps{0};

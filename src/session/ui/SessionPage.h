@@ -1,0 +1,51 @@
+// vdSessionPage: a session as a page of the main frame's session notebook. It holds one session frame, fills
+// itself with it, and answers what the main frame asks of an open session from that frame.
+#pragma once
+
+#include <wx/aui/tabmdi.h>
+
+#include "session/OpenSession.h"
+
+class vdMDIChildFrame;
+
+class vdSessionPage : public wxAuiMDIChildFrame, public vdOpenSession {
+public:
+    // A new session of the compare mode; sSessionString, when not empty, is the stored form it is rebuilt from.
+    vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle, unsigned uiGitCreationFlags,
+                  int iStatusIcon, const wxString& sSessionString, bool bOnStartup);
+    ~vdSessionPage() override;
+
+    vdMDIChildFrame* GetSessionFrame() const { return m_pSession; }
+
+    // vdOpenSession
+    vdSessionSetup* GetSessionSetup() override;
+    int GetCompareMode() const override;
+    int GetSessionId() const override;
+    bool HasSessionDetails() const override;
+    wxString GetSessionTitle() const override { return GetTitle(); }
+    void SetSessionTitle(const wxString& sTitle, bool bFromProperties) override;
+    wxString GetSettings(bool bTestSnippets) override;
+    wxString GetSessionUUID() const override;
+    wxString GetSessionName() const override;
+    void UpdateSessionGUID(const wxString& sUUID) override;
+    bool HasInputPaths() const override;
+    bool IsReopenable() const override;
+    bool IsSnippetsSession() const override;
+    bool TryToSaveFiles(bool bOnAppClosing) override;
+    bool TryToSaveTables() override { return true; }
+    bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
+    void OnRefresh() override;
+    void WriteHistory(bool bDir) override;
+    bool CloseSessionAndFiles() override;
+    void DeleteSessionData() override;
+    bool IsInProgress() const override;
+    wxString GetStatistics() const override;
+    bool GetCaretPosition(long& nLine, long& nColumn) const override;
+    wxString GetViewStateText() const override { return wxString(); }
+    bool GetStatusBarSet(unsigned& btSet) const override;
+    void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const override;
+    bool IsProgressAborted() const override;
+
+private:
+    vdMDIChildFrame* m_pSession = nullptr;
+};
