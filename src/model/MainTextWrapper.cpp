@@ -586,11 +586,61 @@ PVD_TMS_LINE_TABLE CMainTextWrapper::DeleteItemFromTable(unsigned char ucFileNum
     return next;
 }
 
+CTextResultWrapperNew* CMainTextWrapper::LargeTables(unsigned char ucFileNum)
+{
+    if (!m_bLargeFile || !Usable())
+        return nullptr;
+    return dynamic_cast<CTextResultWrapperNew*>(GetTextData(ucFileNum, false, true));
+}
+
+int CMainTextWrapper::InsertItemToLineTableNew(unsigned char ucFileNum, PVD_TMS_LINE_TABLE pItemData,
+                                               int nInsertAfter, unsigned int nInsertedCount, int bUpdateWindow,
+                                               int bHLUpdate, bool bStickCursor)
+{
+    CTextResultWrapperNew* large = LargeTables(ucFileNum);
+    if (!large)
+        return 0;
+    const int done = large->E_InsertItemToLineTable(ucFileNum, pItemData, nInsertAfter, nInsertedCount, bStickCursor);
+    if (bUpdateWindow)
+        large->GetWindowBlock(ucFileNum, 4);
+    if (done && bHLUpdate)
+        UpdateHLLines(ucFileNum, static_cast<unsigned int>(nInsertAfter) + 1, nInsertedCount, true);
+    return done;
+}
+
+int CMainTextWrapper::DeleteItemFromTableNew(unsigned char ucFileNum, unsigned int nRealFrom, unsigned int nRealTo,
+                                             std::vector<std::string>* plstLines, int bUpdateWindow, int bHLUpdate,
+                                             bool bStickCursor)
+{
+    CTextResultWrapperNew* large = LargeTables(ucFileNum);
+    if (!large)
+        return 0;
+    const int done = large->E_DeleteItemFromTable(ucFileNum, nRealFrom, nRealTo, plstLines, bStickCursor);
+    if (bUpdateWindow)
+        large->GetWindowBlock(ucFileNum, 4);
+    if (done && bHLUpdate && nRealTo >= nRealFrom + 2)
+        UpdateHLLines(ucFileNum, nRealFrom + 1, nRealTo - nRealFrom - 1, false);
+    return done;
+}
+
+void CMainTextWrapper::GetLineFromFile(unsigned char ucFileNum, char* psLine, std::uint64_t dwStartPos,
+                                       unsigned long dwLineLength, unsigned char btInsEdited)
+{
+    if (CTextResultWrapperNew* large = LargeTables(ucFileNum))
+        large->GetLineFromFile(static_cast<unsigned char>(korta_util::GetFrameFromNum(ucFileNum, true, false)),
+                               psLine, dwStartPos, dwLineLength, btInsEdited);
+}
+
 void CMainTextWrapper::SetEditedLine(unsigned char ucFileNum, int index, int in_original, unsigned char btEdited,
                                      char* psEditedLine, int nLineLength)
 {
-    if (index == 0 || m_bLargeFile || !Usable())
+    if (index == 0 || !Usable())
         return;
+    if (m_bLargeFile) {
+        if (CTextResultWrapperNew* large = LargeTables(ucFileNum))
+            large->E_SetEditedLine(ucFileNum, index, in_original, btEdited, psEditedLine, nLineLength);
+        return;
+    }
     if (CTextResultWrapper* w = GetTextData(ucFileNum, false, true))
         w->SetEditedLine(ucFileNum, index, in_original, btEdited, psEditedLine, nLineLength);
 }
@@ -598,16 +648,20 @@ void CMainTextWrapper::SetEditedLine(unsigned char ucFileNum, int index, int in_
 bool CMainTextWrapper::IsEditedLine(unsigned char ucFileNum, int index, int in_original, const char*& psEditedLine,
                                     int* pnLineLength)
 {
-    if (index == 0 || m_bLargeFile || !Usable())
+    if (index == 0 || !Usable())
         return false;
+    if (m_bLargeFile) {
+        CTextResultWrapperNew* large = LargeTables(ucFileNum);
+        return large && large->E_IsEditedLine(ucFileNum, index, in_original, psEditedLine, pnLineLength);
+    }
     CTextResultWrapper* w = GetTextData(ucFileNum, false, true);
     return w && w->IsEditedLine(ucFileNum, index, in_original, psEditedLine, pnLineLength) != 0;
 }
 
-void CMainTextWrapper::SaveAndValidateChanges(unsigned char ucFileNum)
+int CMainTextWrapper::SaveAndValidateChanges(unsigned char ucFileNum)
 {
-    if (CTextResultWrapper* w = Usable() ? GetTextData(ucFileNum, false, true) : nullptr)
-        w->SaveAndValidateChanges(ucFileNum);
+    CTextResultWrapper* w = Usable() ? GetTextData(ucFileNum, false, true) : nullptr;
+    return w ? w->SaveAndValidateChanges(ucFileNum) : -1;
 }
 
 void CMainTextWrapper::UpdateRealLineCount(unsigned char ucFileNum)
@@ -625,8 +679,12 @@ void CMainTextWrapper::ResetAuxTable(unsigned char ucFileNum, bool bUpdateRealLi
 }
 
 void CMainTextWrapper::CloneData(unsigned char btSrcFile, unsigned char btDstFile, int bAcceptAll,
-                                 std::vector<std::string>& lstBuffer, int)
+                                 std::vector<std::string>& lstBuffer, int bJustCentral)
 {
+    if (CTextResultWrapperNew* large = bJustCentral ? LargeTables(btSrcFile) : nullptr) {
+        large->CloneCentralData();
+        return;
+    }
     if (CTextResultWrapper* w = Usable() ? GetTextData(btSrcFile, false, true) : nullptr)
         w->CloneData(btSrcFile, btDstFile, bAcceptAll, lstBuffer);
 }

@@ -17,6 +17,7 @@ class CTextResultWrapper;
 struct stHLPreparedLine;
 struct stHLPairWork;
 class CText3ModeResultWrapper;
+class CTextResultWrapperNew;
 struct stUpdateTextResult;
 using VD_UPDATE_TEXT_RESULT = stUpdateTextResult;
 
@@ -112,11 +113,22 @@ public:
                                              unsigned int* pnRealLine, bool bStickCursor);
     PVD_TMS_LINE_TABLE DeleteItemFromTable(unsigned char ucFileNum, unsigned int nRealLineNum,
                                            PVD_TMS_LINE_TABLE pItemDeleteAfter, int bHLUpdate, bool bStickCursor);
+    // Large-file tables: nInsertedCount lines (an array of items) after real line nInsertAfter, or the
+    // lines strictly between nRealFrom and nRealTo removed; 1 done, 0 otherwise or in memory.
+    int InsertItemToLineTableNew(unsigned char ucFileNum, PVD_TMS_LINE_TABLE pItemData, int nInsertAfter,
+                                 unsigned int nInsertedCount, int bUpdateWindow, int bHLUpdate, bool bStickCursor);
+    int DeleteItemFromTableNew(unsigned char ucFileNum, unsigned int nRealFrom, unsigned int nRealTo,
+                               std::vector<std::string>* plstLines, int bUpdateWindow, int bHLUpdate,
+                               bool bStickCursor);
+    // Large-file tables: bytes of a pane's working copy, or the text of an edited line.
+    void GetLineFromFile(unsigned char ucFileNum, char* psLine, std::uint64_t dwStartPos, unsigned long dwLineLength,
+                         unsigned char btInsEdited);
     void SetEditedLine(unsigned char ucFileNum, int index, int in_original, unsigned char btEdited,
                        char* psEditedLine, int nLineLength);
     bool IsEditedLine(unsigned char ucFileNum, int index, int in_original, const char*& psEditedLine,
                       int* pnLineLength);
-    void SaveAndValidateChanges(unsigned char ucFileNum);
+    // 0 when the table's current lines are in its working copy, -1 when they could not be written.
+    int SaveAndValidateChanges(unsigned char ucFileNum);
     void UpdateRealLineCount(unsigned char ucFileNum);
     void ResetAuxTable(unsigned char ucFileNum, bool bUpdateRealLineCount);
     void CloneData(unsigned char btSrcFile, unsigned char btDstFile, int bAcceptAll,
@@ -160,6 +172,8 @@ public:
     static bool GetWordHLArrays(stWordHLArray& wordHLArrayL, stWordHLArray& wordHLArrayR, CHighlightResult& cRes);
 
 private:
+    // The large-file tables of a file in large-file mode, else null.
+    CTextResultWrapperNew* LargeTables(unsigned char ucFileNum);
     // The ranges of one changed line pair into cRes; false when the pair gets no entry.
     bool HighlightPair(stHLPairWork& work, PVD_TMS_LINE_TABLE pItemL, PVD_TMS_LINE_TABLE pItemR, int iLineL,
                        int iLineR, bool bWholeWordPass, CHighlightResult& cRes);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/files/FdAt.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
@@ -17,6 +18,12 @@ namespace {
 
 // Window-item bit: loaded in the window and not yet written back (never stored in the swap file).
 constexpr unsigned char kInWindow = 0x20;
+// Window-item bit: the item was taken from the edited list.
+constexpr unsigned char kFromEditedList = 0x08;
+// Bits a window item taken from the edited list gets: in the window, from the list, and edited text or
+// an inserted line.
+constexpr unsigned char kEditedInWindow = 0x38;
+constexpr unsigned char kInsertedInWindow = 0x2C;
 constexpr unsigned char kDummyLineState = 2;
 constexpr std::size_t kBlockBytes =
     static_cast<std::size_t>(CTextResultWrapperNew::kWindowLines) * CTextResultWrapperNew::kRecordBytes;
@@ -48,7 +55,9 @@ std::uint64_t Get64(const unsigned char* p)
     return v;
 }
 
-void EncodeRecord(const LineTableItem& item, unsigned char* r)
+} // namespace
+
+void CTextResultWrapperNew::EncodeRecord(const LineTableItem& item, unsigned char* r)
 {
     std::memset(r, 0, CTextResultWrapperNew::kRecordBytes);
     r[0] = item.btDiffNew;
@@ -61,7 +70,7 @@ void EncodeRecord(const LineTableItem& item, unsigned char* r)
     Put64(r + 24, item.dwVirtualLineNum); // the line's start offset in the working copy
 }
 
-void DecodeRecord(const unsigned char* r, LineTableItem& item)
+void CTextResultWrapperNew::DecodeRecord(const unsigned char* r, LineTableItem& item)
 {
     item = LineTableItem();
     item.btDiffNew = r[0];
@@ -74,38 +83,8 @@ void DecodeRecord(const unsigned char* r, LineTableItem& item)
     item.dwVirtualLineNum = Get64(r + 24);
 }
 
-bool PWriteAll(int fd, const void* data, std::size_t n, std::uint64_t offset)
-{
-    const auto* p = static_cast<const char*>(data);
-    while (n > 0) {
-        const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        offset += static_cast<std::uint64_t>(w);
-    }
-    return true;
-}
 
-std::size_t PReadUpTo(int fd, void* data, std::size_t n, std::uint64_t offset)
-{
-    auto* p = static_cast<char*>(data);
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, p + got, n - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got += static_cast<std::size_t>(r);
-    }
-    return got;
-}
-
-std::uint64_t Utf8Chars(const char* s, std::uint64_t n)
+std::uint64_t CTextResultWrapperNew::Utf8Chars(const char* s, std::uint64_t n)
 {
     std::uint64_t count = 0;
     for (std::uint64_t i = 0; i < n; ++i)
@@ -114,7 +93,6 @@ std::uint64_t Utf8Chars(const char* s, std::uint64_t n)
     return count;
 }
 
-} // namespace
 
 CTextResultWrapperNew::CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode)
     : CTextResultWrapper(pParentSession, b3Mode, true)
@@ -173,8 +151,10 @@ void CTextResultWrapperNew::DeleteWrapper()
         std::fill_n(m_pWindowBlock[t].get(), kWindowLines, LineTableItem());
         m_WndBlockData[t] = stWindowBlockData();
         m_bIOFailed[t] = false;
+        m_bLinesEdited[t] = false;
     }
     for (unsigned char p = 0; p < 3; ++p) {
+        m_lstEdited[p].Clear();
         CloseAndRemove(m_text[p].fd, m_text[p].name);
         m_aRealLineCount[p] = 0;
         m_aConvertToUTF8[p] = 1;
@@ -210,6 +190,8 @@ void CTextResultWrapperNew::CloseFileData(unsigned char table, bool)
     std::fill_n(m_pWindowBlock[table].get(), kWindowLines, LineTableItem());
     m_WndBlockData[table] = stWindowBlockData();
     m_bIOFailed[table] = false;
+    m_bLinesEdited[table] = false;
+    m_lstEdited[pane].Clear();
 }
 
 int CTextResultWrapperNew::CreateMainTable(unsigned char table, unsigned int lines)
@@ -244,7 +226,7 @@ bool CTextResultWrapperNew::WriteBlock(unsigned char table, const LineTableItem*
         EncodeRecord(items[s], bytes + s * kRecordBytes);
     SwapFile& swap = m_swap[table];
     const std::uint64_t at = block * kBlockBytes;
-    if (!PWriteAll(swap.fd, bytes, kBlockBytes, at)) {
+    if (!korta_util::WriteAllAt(swap.fd, bytes, kBlockBytes, at)) {
         m_bIOFailed[table] = true;
         return false;
     }
@@ -286,8 +268,38 @@ void CTextResultWrapperNew::FlushWindowBlock(unsigned char table, int bResetCoun
         window[count].btLineDataNew &= static_cast<unsigned char>(~kInWindow);
         ++count;
     }
-    if (count > 0 && !WriteBlock(table, window, count, static_cast<std::uint64_t>(w.iCounter)))
-        return;
+    const std::uint64_t first = static_cast<std::uint64_t>(w.iCounter) * kWindowLines;
+    if (count > 0 && !m_bLinesEdited[table]) {
+        if (!WriteBlock(table, window, count, static_cast<std::uint64_t>(w.iCounter)))
+            return;
+    } else if (count > 0) {
+        // Edited lines go back to their list entries (text kept), the others to the records they came from.
+        const std::uint64_t realCount = m_aRealLineCount[Pane(table)];
+        unsigned s = 0;
+        while (s < count && first + s <= realCount) {
+            const LineSource src = SourceOf(table, first + s);
+            if (src.edited) {
+                if (CLargeEditedLines::Entry* e = m_lstEdited[Pane(table)].Find(first + s)) {
+                    e->item.btDiffNew = window[s].btDiffNew;
+                    e->item.cSymb = window[s].cSymb;
+                    e->item.ucGitFlags = window[s].ucGitFlags;
+                    e->item.dwResultNumber = window[s].dwResultNumber;
+                }
+                ++s;
+                continue;
+            }
+            unsigned run = 1;
+            while (s + run < count && first + s + run <= realCount) {
+                const LineSource next = SourceOf(table, first + s + run);
+                if (next.edited || next.record != src.record + run)
+                    break;
+                ++run;
+            }
+            if (!WriteRecords(table, src.record, run, window + s))
+                return;
+            s += run;
+        }
+    }
     if (bResetCounter) {
         w.iCounter = 0;
         w.iLastLineGet = w.iLastLineFlush = 0;
@@ -300,61 +312,163 @@ bool CTextResultWrapperNew::ReadWorkingCopy(unsigned char pane, std::uint64_t of
 {
     if (pane > 2 || m_text[pane].fd < 0)
         return false;
-    return PReadUpTo(m_text[pane].fd, out, n, offset) == n;
+    return korta_util::ReadUpToAt(m_text[pane].fd, out, n, offset) == n;
 }
 
 void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled)
 {
+    // Lines from the swap file take their texts from the working copy, one read per run of lines that
+    // lie back to back there; edited lines already point at their own texts.
     LineTableItem* window = m_pWindowBlock[table].get();
     std::vector<char>& buffer = m_WndBlockData[table].buffer;
-    int last = -1;
+    auto fromFile = [&](unsigned s) { return !(window[s].btLineDataNew & kFromEditedList); };
+    std::uint64_t total = 0;
     for (unsigned s = 0; s < filled; ++s)
-        if (window[s].dwLineLength != 0)
-            last = static_cast<int>(s);
-    const std::uint64_t base = window[0].dwVirtualLineNum;
-    std::uint64_t range = 0;
-    if (last >= 0)
-        range = window[last].dwVirtualLineNum + window[last].dwLineLength - base;
-    // Two zero bytes after the texts: the last line's end, and an empty text for empty lines past it.
-    buffer.assign(static_cast<std::size_t>(range) + 2, 0);
-    if (range > 0 && !ReadWorkingCopy(Pane(table), base, buffer.data(), static_cast<std::size_t>(range))) {
+        if (fromFile(s))
+            total += window[s].dwLineLength;
+    // Two zero bytes after the texts: the last line's end, and an empty text for empty lines.
+    buffer.assign(static_cast<std::size_t>(total) + 2, 0);
+    char* const empty = buffer.data() + total;
+    std::uint64_t at = 0;
+    unsigned s = 0;
+    while (s < filled) {
+        if (!fromFile(s)) {
+            ++s;
+            continue;
+        }
+        if (window[s].dwLineLength == 0) {
+            window[s].psLine = empty;
+            ++s;
+            continue;
+        }
+        const std::uint64_t start = window[s].dwVirtualLineNum;
+        std::uint64_t length = 0;
+        unsigned end = s;
+        while (end < filled && fromFile(end) && window[end].dwLineLength != 0 &&
+               window[end].dwVirtualLineNum == start + length) {
+            length += window[end].dwLineLength;
+            ++end;
+        }
+        if (!ReadWorkingCopy(Pane(table), start, buffer.data() + at, static_cast<std::size_t>(length))) {
+            m_bIOFailed[table] = true;
+            for (unsigned k = 0; k < filled; ++k)
+                if (fromFile(k))
+                    window[k].psLine = nullptr;
+            return;
+        }
+        for (; s < end; ++s)
+            window[s].psLine = buffer.data() + at + (window[s].dwVirtualLineNum - start);
+        at += length;
+    }
+}
+
+bool CTextResultWrapperNew::ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out)
+{
+    const SwapFile& swap = m_swap[table];
+    const std::uint64_t at = first * kRecordBytes;
+    const std::size_t bytes = static_cast<std::size_t>(count) * kRecordBytes;
+    if (swap.fd < 0 || at + bytes > swap.length)
+        return false;
+    std::vector<unsigned char> buffer(bytes);
+    if (korta_util::ReadUpToAt(swap.fd, buffer.data(), bytes, at) < bytes) {
         m_bIOFailed[table] = true;
-        return;
+        return false;
     }
-    for (unsigned s = 0; s < filled; ++s) {
-        const std::uint64_t at = window[s].dwVirtualLineNum - base;
-        if (window[s].dwLineLength == 0)
-            window[s].psLine = buffer.data() + range; // empty text
-        else if (at + window[s].dwLineLength <= range)
-            window[s].psLine = buffer.data() + at;
+    for (unsigned i = 0; i < count; ++i)
+        DecodeRecord(buffer.data() + static_cast<std::size_t>(i) * kRecordBytes, out[i]);
+    return true;
+}
+
+bool CTextResultWrapperNew::WriteRecords(unsigned char table, std::uint64_t first, unsigned count,
+                                         const LineTableItem* items)
+{
+    SwapFile& swap = m_swap[table];
+    const std::uint64_t at = first * kRecordBytes;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * kRecordBytes);
+    for (unsigned i = 0; i < count; ++i)
+        EncodeRecord(items[i], bytes.data() + static_cast<std::size_t>(i) * kRecordBytes);
+    if (swap.fd < 0 || at > swap.length || !korta_util::WriteAllAt(swap.fd, bytes.data(), bytes.size(), at)) {
+        m_bIOFailed[table] = true;
+        return false;
     }
+    swap.length = std::max(swap.length, at + bytes.size());
+    return true;
+}
+
+void CTextResultWrapperNew::FillFromEntry(LineTableItem& slot, CLargeEditedLines::Entry& entry, std::uint64_t real,
+                                          bool inserted)
+{
+    slot = entry.item;
+    slot.psLine = entry.text.data();
+    slot.dwLineLength = entry.text.size();
+    slot.dwVirtualLineNum = real;
+    slot.pNext = nullptr;
+    slot.btLineDataNew |= inserted ? kInsertedInWindow : kEditedInWindow;
+}
+
+CTextResultWrapperNew::LineSource CTextResultWrapperNew::SourceOf(unsigned char table, std::uint64_t real) const
+{
+    LineSource src;
+    src.record = real;
+    if (!m_bLinesEdited[table] || real == 0 || real >= m_realToVirt[table].size())
+        return src;
+    const std::uint32_t v = m_realToVirt[table][real];
+    if (v == 0 || v >= m_aTypesMap[table].size() || v >= m_aAuxLineTable[table].size())
+        return src;
+    const unsigned char type = m_aTypesMap[table][v];
+    src.edited = (type & (kRowEdited | kRowInserted)) != 0;
+    src.record = m_aAuxLineTable[table][v].ullItem;
+    return src;
 }
 
 bool CTextResultWrapperNew::LoadBlock(unsigned char table)
 {
     const SwapFile& swap = m_swap[table];
     const std::uint64_t block = static_cast<std::uint64_t>(m_WndBlockData[table].iCounter);
-    const std::uint64_t at = block * kBlockBytes;
-    if (swap.fd < 0 || swap.length <= at)
-        return false;
-    unsigned char bytes[kBlockBytes];
-    const std::size_t got = PReadUpTo(swap.fd, bytes, kBlockBytes, at);
-    if (got < kBlockBytes) {
-        m_bIOFailed[table] = true;
-        return false;
-    }
-    const std::uint64_t realCount = m_aRealLineCount[Pane(table)];
     const std::uint64_t first = block * kWindowLines;
+    const std::uint64_t realCount = m_aRealLineCount[Pane(table)];
+    if (swap.fd < 0 || first > realCount)
+        return false;
+    const unsigned filled = static_cast<unsigned>(std::min<std::uint64_t>(kWindowLines, realCount - first + 1));
     LineTableItem* window = m_pWindowBlock[table].get();
-    unsigned filled = 0;
-    for (; filled < kWindowLines && first + filled <= realCount; ++filled) {
-        DecodeRecord(bytes + filled * kRecordBytes, window[filled]);
-        if (filled > 0)
-            window[filled - 1].pNext = &window[filled];
+    if (!m_bLinesEdited[table]) {
+        // As built: the block's records lie back to back.
+        if (swap.length <= first * kRecordBytes || !ReadRecords(table, first, kWindowLines, window)) {
+            m_bIOFailed[table] = m_bIOFailed[table] || swap.length > first * kRecordBytes;
+            std::fill_n(window, kWindowLines, LineTableItem());
+            return false;
+        }
+        std::fill(window + filled, window + kWindowLines, LineTableItem());
+    } else {
+        CLargeEditedLines& list = m_lstEdited[Pane(table)];
+        unsigned s = 0;
+        while (s < filled) {
+            const LineSource src = SourceOf(table, first + s);
+            if (src.edited) {
+                CLargeEditedLines::Entry* e = list.Find(first + s);
+                if (!e)
+                    return false;
+                const unsigned char type = m_aTypesMap[table][m_realToVirt[table][first + s]];
+                FillFromEntry(window[s], *e, first + s, (type & kRowInserted) != 0);
+                ++s;
+                continue;
+            }
+            unsigned run = 1;
+            while (s + run < filled) {
+                const LineSource next = SourceOf(table, first + s + run);
+                if (next.edited || next.record != src.record + run)
+                    break;
+                ++run;
+            }
+            if (!ReadRecords(table, src.record, run, window + s))
+                return false;
+            s += run;
+        }
     }
-    if (filled > 0)
-        ReadWindowTexts(table, filled);
-    return filled > 0;
+    for (unsigned s = 1; s < filled; ++s)
+        window[s - 1].pNext = &window[s];
+    ReadWindowTexts(table, filled);
+    return true;
 }
 
 int CTextResultWrapperNew::GetWindowBlock(unsigned char table, unsigned char btGetNext)
@@ -446,7 +560,7 @@ public:
         Write(line.psLine, static_cast<std::size_t>(line.dwLineLength));
         if (line.dwLineLength > m_maxLength || m_lines == 0) {
             m_maxLength = line.dwLineLength;
-            m_maxChars = Utf8Chars(line.psLine, line.dwLineLength);
+            m_maxChars = CTextResultWrapperNew::Utf8Chars(line.psLine, line.dwLineLength);
         }
         m_offset += line.dwLineLength;
         ++m_lines;
@@ -507,6 +621,10 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
     m_text[pane].name = name;
     m_sTextFilePath[pane] = name;
     m_bIOFailed[table] = false;
+    m_lstEdited[pane].Clear();
+    for (unsigned char t = 0; t < 4; ++t)
+        if (Pane(t) == pane)
+            m_bLinesEdited[t] = false;
     if (!CreateMainTable(table, 0))
         return -1;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/LargeEditedLines.h"
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 
@@ -31,6 +32,9 @@ public:
     // Bytes per swap record: flags, tab count, result number and 64-bit length and start offset, so
     // working copies of 4 GiB and more keep their lines.
     static constexpr unsigned kRecordBytes = 32;
+    // Type-byte bits of a row beyond its line type: its line is edited, or inserted (both in the edited list).
+    static constexpr unsigned char kRowEdited = 0x08;
+    static constexpr unsigned char kRowInserted = 0x10;
 
     CTextResultWrapperNew(vd::SessionContext* pParentSession, int b3Mode);
     ~CTextResultWrapperNew() override;
@@ -47,6 +51,10 @@ public:
                         bool bRemoveFormFeeds, stLineEndCounts* pCounts);
     // A swap or working-copy transfer of the table failed since it was built.
     bool IOFailed(unsigned char table) const { return table < 4 && m_bIOFailed[table]; }
+    // The path of a pane's working copy; empty when it has none.
+    std::wstring WorkingCopyPath(unsigned char pane) const { return pane < 3 ? m_text[pane].name : std::wstring(); }
+    // UTF-8 characters in n bytes.
+    static std::uint64_t Utf8Chars(const char* s, std::uint64_t n);
     // Reads n bytes of the pane's working copy at an offset; false when they cannot all be read.
     bool ReadWorkingCopy(unsigned char pane, std::uint64_t offset, char* out, std::size_t n);
 
@@ -91,7 +99,33 @@ public:
     unsigned int GetVirtualLineNum(unsigned char table, unsigned int real);
     const char* GetLine(unsigned char table, int index, int in_original, unsigned int& length) override;
 
-    // ---- edits: not held by the large-file tables yet ----
+    // ---- edits: edited and inserted lines live in a list per pane, found by their real line ----
+    // Gives a line new text; it keeps its row, type and letter.
+    void E_SetEditedLine(unsigned char table, int index, int in_original, unsigned char btEdited,
+                         char* psEditedLine, int nLineLength);
+    // True when the line carries edited text; then its text and length.
+    bool E_IsEditedLine(unsigned char table, int index, int in_original, const char*& psEditedLine,
+                        int* pnLineLength);
+    // Inserts n lines (an array of n items with their texts) after real line nInsertAfter (0: at the top);
+    // 1 done, 0 for a point outside the table.
+    int E_InsertItemToLineTable(unsigned char table, LineTableItem* pItemData, int nInsertAfter,
+                                unsigned int nInsertedCount, bool bStickCursor);
+    // Removes the real lines nRealFrom + 1 to nRealTo - 1, their texts appended to plstLines when given;
+    // 1 done, 0 when there is nothing between the bounds.
+    int E_DeleteItemFromTable(unsigned char table, unsigned int nRealFrom, unsigned int nRealTo,
+                              std::vector<std::string>* plstLines, bool bStickCursor);
+    // Writes the table's current lines over its pane's working copy and makes them the table's lines;
+    // 0 done, -1 failed with the working copy and the edits as they were.
+    int SaveAndValidateChanges(unsigned char table) override;
+    void CloneData(unsigned char btSrcFile, unsigned char btDstFile, int bAcceptAll,
+                   std::vector<std::string>& lstBuffer) override;
+    // Rebuilds table 2 from table 1 in a three-way session.
+    void CloneCentralData();
+    // Bytes of a pane's working copy, or with btInsEdited the text of the edited line foStartPos; 1 read.
+    int GetLineFromFile(unsigned char pane, char* psLine, std::uint64_t foStartPos, unsigned long dwLineLength,
+                        unsigned char btInsEdited);
+
+    // The base's in-memory edit forms do nothing here: edits go through the E_ operations.
     void ResetAuxTable(unsigned char, bool) override {}
     LineTableItem* GetLineDataOnly(unsigned char, int, int, int, unsigned char*, unsigned char*, unsigned char*,
                                    unsigned int*, int*) override
@@ -108,9 +142,6 @@ public:
     }
     LineTableItem* DeleteItemFromTable(unsigned char, unsigned int, LineTableItem*, bool) override { return nullptr; }
     void AddItemToLineTable(unsigned char, LineTableItem*, LineTableItem*&) override {}
-    // Writing edits back is not offered yet: -1, the working copy is left as it is.
-    int SaveAndValidateChanges(unsigned char) override { return -1; }
-    void CloneData(unsigned char, unsigned char, int, std::vector<std::string>&) override {}
     void UpdateRealLineCount(unsigned char) override {}
     void ResetVirtualCounters(int) override {}
     void DeleteLineTable(unsigned char, int, LineTableItem*) override {}
@@ -135,6 +166,41 @@ private:
     enum MapKind { kDiffToVirt, kVirtToDiff, kMatchToVirt, kVirtToMatch, kMapKinds };
     class MapWriter;
 
+    // Where the text and fields of a real line come from: its edited-list entry, or a swap record.
+    struct LineSource {
+        bool edited = false;
+        std::uint64_t record = 0;
+    };
+    LineSource SourceOf(unsigned char table, std::uint64_t real) const;
+    bool ReadRecords(unsigned char table, std::uint64_t first, unsigned count, LineTableItem* out);
+    bool WriteRecords(unsigned char table, std::uint64_t first, unsigned count, const LineTableItem* items);
+    void FillFromEntry(LineTableItem& slot, CLargeEditedLines::Entry& entry, std::uint64_t real,
+                       bool inserted);
+    // The middle table that mirrors the table's row edits in a three-way compare, or 4 for none.
+    unsigned char MirrorTable(unsigned char table) const;
+    void RebuildRealToVirt(unsigned char table);
+    // A line's text with its terminator set to destType (UpdateLineEndings); bits follow the text.
+    std::string EditedText(const char* text, std::uint64_t length, unsigned char& bits, int destType,
+                           bool forceTerminator);
+    // Row edits of one table: rows for new lines after real line `after`, or the rows of the real lines
+    // from + 1 to last removed; later real lines renumbered.
+    void InsertRows(unsigned char table, std::uint64_t after, unsigned count);
+    void RemoveRows(unsigned char table, std::uint64_t from, std::uint64_t last);
+    // Writes the table's current lines in order: their records, with offsets running as in a working copy
+    // of just these lines, into a new swap file and, with a text file, their texts; row fields (type,
+    // letter, block, Git marks) only when asked. The longest line's record when asked. False when a read
+    // or write fails.
+    bool WriteTableCopy(unsigned char table, int textFd, bool keepRowFields, SwapFile& newSwap,
+                        std::uint64_t& textBytes, LineTableItem* pLongest);
+    // Makes a table copy's swap file the table's own; every line is its own record again.
+    void InstallTableCopy(unsigned char table, SwapFile& newSwap);
+    // Moves a written text file into the place of the pane's working copy and reopens it.
+    bool ReplaceWorkingCopy(unsigned char pane, std::wstring& newText);
+    // Writes the table's current lines over its pane's working copy and rebuilds its records (and those of
+    // the mirror table) to match; 0 done, -1 failed with everything as it was.
+    int CommitEdits(unsigned char table, bool withMirror);
+    static void EncodeRecord(const LineTableItem& item, unsigned char* record);
+    static void DecodeRecord(const unsigned char* record, LineTableItem& item);
     bool CreateAuxTable(unsigned char table, unsigned rows);
     unsigned int ReadMapValue(unsigned char table, int map, std::uint64_t index);
 
@@ -153,4 +219,7 @@ private:
     std::vector<stNewVirtToRealMapNew> m_aAuxLineTable[4];   // a real line per row
     std::vector<std::uint32_t> m_realToVirt[4];               // the row of each real line
     MapFile m_maps[4][kMapKinds];
+    CLargeEditedLines m_lstEdited[3];
+    // Lines were edited, inserted or deleted since the table was built: records are found through the rows.
+    bool m_bLinesEdited[4] = {};
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "foundation/files/FdAt.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
@@ -28,22 +29,6 @@ constexpr unsigned kStopCheckRows = 4096;
 
 bool IsRealRow(unsigned char type) { return (type & kTypeMask) <= 1; }
 bool IsDiffClass(unsigned char type) { return type >= 1 && type <= 4; }
-
-bool PWriteAll(int fd, const void* data, std::size_t n, std::uint64_t offset)
-{
-    const auto* p = static_cast<const char*>(data);
-    while (n > 0) {
-        const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        offset += static_cast<std::uint64_t>(w);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -74,7 +59,7 @@ public:
             for (std::size_t i = 0; i < m_values.size(); ++i)
                 for (int b = 0; b < 4; ++b)
                     bytes[i * 4 + b] = static_cast<unsigned char>(m_values[i] >> (8 * b));
-            if (PWriteAll(m_file.fd, bytes.data(), bytes.size(), at))
+            if (korta_util::WriteAllAt(m_file.fd, bytes.data(), bytes.size(), at))
                 m_file.length = std::max(m_file.length, at + bytes.size());
             else
                 m_ok = false;
@@ -342,7 +327,7 @@ LineTableItem* CTextResultWrapperNew::GetLineDataNew(unsigned char table, int in
     if (pbtType)
         *pbtType = type;
     // Placeholders and gaps have no line.
-    if (type > 1)
+    if ((type & kTypeMask) > 1)
         return nullptr;
     const std::uint64_t r = m_aAuxLineTable[table][v].ullLine;
     if (r == 0 || r > m_aRealLineCount[pane])
@@ -370,6 +355,10 @@ int CTextResultWrapperNew::Init(CResult* pResult12, CResult* pResult23, CTextFil
     if (!IsValidParent(true, false))
         return 0;
     m_bInited = 0;
+    // A new fill starts from lines that are their own records: edits go into the working copies first.
+    for (unsigned char t = 0; t < 4; ++t)
+        if (m_bLinesEdited[t] && CommitEdits(t, true) != 0)
+            return 0;
     int empty = 1;
     if (FillLineTableNew(pResult12, pResult23, empty) != 0)
         return 0;

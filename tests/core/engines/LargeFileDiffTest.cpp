@@ -8,123 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engines/DiffNotation.h"
-#include "engines/LineCompareEngines.h"
-#include "model/MainTextWrapper.h"
-#include "model/Result.h"
-#include "model/Text3ModeResultWrapper.h"
+#include "FrontSession.h"
 #include "model/TextResultWrapperNew.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
-#include "support/TempFolderSession.h"
 
 namespace {
 
-// A two-way text session in memory or in large-file mode, its temporary files in a test folder.
-class FrontSession : public TempFolderSession {
-public:
-    FrontSession(const std::filesystem::path& folder, bool large)
-        : TempFolderSession(folder), m_large(large), front(this, vd::MakeTextCompareEngines())
-    {
-        created = 0;
-        front.CreateWrapper(0, large ? 1 : 0);
-        front.SetFST(1, 1, 0);
-    }
-    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
-    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
-    CTextResultWrapper* GetTextResultWrapper() const override
-    {
-        unsigned char table = 0;
-        return front.GetTextData(table, false, false);
-    }
-
-    int Load(unsigned char table, const std::string& bytes, int blockSize = 0)
-    {
-        MemoryByteSource source(bytes.data(), bytes.size(), static_cast<std::size_t>(blockSize));
-        stSourceEncoding utf8;
-        if (m_large)
-            return Large().LoadWorkingCopy(table, source, utf8, false, nullptr);
-        return static_cast<CText3ModeResultWrapper*>(GetTextResultWrapper())
-            ->LoadWorkingCopy(table, source, utf8, false, nullptr);
-    }
-    CTextResultWrapperNew& Large() { return *static_cast<CTextResultWrapperNew*>(GetTextResultWrapper()); }
-
-    // The blocks of a compare in normal notation, or "error <code>".
-    std::string Compare()
-    {
-        CResult result(this);
-        int error = 0;
-        const int ok = front.Compare(0, 1, &result, &error, 0, nullptr, false, 0);
-        std::string out;
-        for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
-            const std::string n = FormatNormalBlock(p);
-            out += (out.empty() ? "" : " ") +
-                   (!n.empty() ? n : std::string(1, p->Chr()) + ":" + std::to_string(p->From0()) + "," +
-                                         std::to_string(p->From1()));
-        }
-        if (!ok)
-            out = "error " + std::to_string(error) + (out.empty() ? "" : " with blocks " + out);
-        return out;
-    }
-
-    // The aligned rows of both tables after a compare, with their types, real lines, texts and map answers,
-    // one text per row; "init failed" when the rows cannot be built.
-    std::string Rows()
-    {
-        CResult result(this);
-        int error = 0;
-        if (!front.Compare(0, 1, &result, &error, 0, nullptr, false, 0))
-            return "compare failed";
-        if (front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1)
-            return "init failed";
-        std::string out;
-        for (unsigned char t = 0; t < 2; ++t) {
-            const int rows = static_cast<int>(front.GetVirtCount(t));
-            out += "table " + std::to_string(t) + ": " + std::to_string(rows) + " rows, " +
-                   std::to_string(front.GetDiffCount(t)) + " diff, " + std::to_string(front.GetMatchCount(t)) +
-                   " match\n";
-            // Rows count from 1; row 0 is no row of the view, and the two kinds of table mark it differently.
-            for (int v = 1; v <= rows + 1; ++v) {
-                unsigned length = 0;
-                const char* text = front.GetLine(t, v, 0, &length);
-                // A placeholder's packed row data exists only in the in-memory tables.
-                const int real = std::max(front.GetRealLineNum(t, v, false, false), 0);
-                out += std::to_string(v) + " type " + std::to_string(front.GetDiff(t, v, 0, 0)) + " '" +
-                       std::string(1, front.GetSymb(t, v, 0) ? front.GetSymb(t, v, 0) : '-') + "' real " +
-                       std::to_string(real) + " back " +
-                       std::to_string(real ? front.GetVirtualLineNum(t, real, nullptr, 0) : 0) + " diff# " +
-                       std::to_string(front.GetDiffAndFakeNumByVirtLineNum(t, v)) + " match# " +
-                       std::to_string(front.GetMatchNumByVirtLineNum(t, v)) + " byDiff " +
-                       std::to_string(front.GetVirtLineNumByDiffAndFakeNum(t, v)) + " byMatch " +
-                       std::to_string(front.GetVirtLineNumByMatchNum(t, v)) + " [" +
-                       (text ? std::string(text, length) : "none") + "]\n";
-            }
-        }
-        return out;
-    }
-
-    // The text of real line r of a table as the tables hand it out.
-    std::string LineText(unsigned char table, unsigned r)
-    {
-        CTextResultWrapper* w = GetTextResultWrapper();
-        LineTableItem* item = m_large ? w->GetLineDataUsingIndex(table, r, 0)
-                                      : w->GetLineDataOnly(table, static_cast<int>(r), 1, 0, nullptr, nullptr,
-                                                           nullptr, nullptr, nullptr);
-        if (!item)
-            return "<none>";
-        if (!item->psLine)
-            return "<no text>";
-        return std::string(item->psLine, item->dwLineLength);
-    }
-
-    stTMSIgnoreOptions options;
-
-private:
-    bool m_large;
-
-public:
-    CMainTextWrapper front;
-};
+using vdtest::FrontSession;
 
 // Lines drawn from a small vocabulary repeat (classes with many lines); the rest are unique.
 std::vector<std::string> MakeLines(std::mt19937& rng, int count, int repeatPercent)

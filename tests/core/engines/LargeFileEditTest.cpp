@@ -1,0 +1,227 @@
+// Edits of the large-file tables against the same edits in memory: line texts after every step, the file
+// a save writes, editing on after a save, and a save the disk refuses.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FrontSession.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using vdtest::FrontSession;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A line item with a copy of the text, for an insertion.
+LineTableItem Item(const std::string& text)
+{
+    LineTableItem item;
+    item.psLine = const_cast<char*>(text.data());
+    item.dwLineLength = text.size();
+    return item;
+}
+
+// The same session twice, in memory and in large-file mode, compared and filled, edited step by step.
+class EditPair {
+public:
+    EditPair(const std::filesystem::path& folder, const std::string& left, const std::string& right)
+        : memory(folder, false), large(folder, true)
+    {
+        for (FrontSession* s : {&memory, &large}) {
+            EXPECT_EQ(s->Load(0, left), 0);
+            EXPECT_EQ(s->Load(1, right), 0);
+            CResult result(s);
+            int error = 0;
+            EXPECT_TRUE(s->front.Compare(0, 1, &result, &error, 0, nullptr, false, 0));
+            EXPECT_EQ(s->front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
+        }
+    }
+
+    CText3ModeResultWrapper& Memory()
+    {
+        return *static_cast<CText3ModeResultWrapper*>(memory.GetTextResultWrapper());
+    }
+
+    void SetLine(unsigned char t, unsigned r, const std::string& text)
+    {
+        char* owned = new char[text.size() + 1]();
+        std::memcpy(owned, text.data(), text.size());
+        Memory().SetEditedLine(t, static_cast<int>(r), 1, 0, owned, static_cast<int>(text.size()));
+        std::string copy = text;
+        large.front.SetEditedLine(t, static_cast<int>(r), 1, 0, copy.data(), static_cast<int>(copy.size()));
+    }
+
+    void Insert(unsigned char t, unsigned after, const std::vector<std::string>& lines)
+    {
+        LineTableItem* anchor =
+            after ? Memory().GetLineDataOnly(t, static_cast<int>(after), 1, 0, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr)
+                  : Memory().GetLineTableNew(t, 0);
+        ASSERT_NE(anchor, nullptr);
+        std::vector<LineTableItem> items;
+        for (const std::string& l : lines) {
+            LineTableItem item = Item(l);
+            LineTableItem* pair = nullptr;
+            anchor = Memory().InsertItemToLineTable(t, &item, anchor, pair, false);
+            ASSERT_NE(anchor, nullptr);
+            items.push_back(Item(l));
+        }
+        Memory().ResetAuxTable(t, true);
+        memory.front.UpdateMaps(0, -1, -1);
+        EXPECT_EQ(large.front.InsertItemToLineTableNew(t, items.data(), static_cast<int>(after),
+                                                       static_cast<unsigned>(items.size()), 1, 0, false),
+                  1);
+    }
+
+    // Removes the lines strictly between from and to; their texts as both tables hand them over.
+    void Delete(unsigned char t, unsigned from, unsigned to)
+    {
+        std::vector<std::string> memoryTexts, largeTexts;
+        for (unsigned r = from + 1; r < to; ++r) {
+            memoryTexts.push_back(memory.LineText(t, from + 1));
+            ASSERT_NE(Memory().DeleteItemFromTable(t, from, nullptr, false), nullptr);
+            Memory().ResetAuxTable(t, true);
+            memory.front.UpdateMaps(0, -1, -1);
+        }
+        // Nothing lies between neighbours: nothing to do.
+        EXPECT_EQ(large.front.DeleteItemFromTableNew(t, from, to, &largeTexts, 1, 0, false), to > from + 1 ? 1 : 0);
+        EXPECT_EQ(largeTexts, memoryTexts);
+    }
+
+    // Every line of both tables as the two kinds of table hand it out.
+    void ExpectSameLines(const std::string& step)
+    {
+        for (unsigned char t = 0; t < 2; ++t) {
+            const int count = memory.front.GetRealCount(t, false);
+            ASSERT_EQ(large.front.GetRealCount(t, false), count) << step << ", table " << int(t);
+            for (int r = 1; r <= count; ++r) {
+                unsigned length = 0;
+                const char* text = large.front.GetLine(t, r, 1, &length);
+                const std::string expected = memory.LineText(t, static_cast<unsigned>(r));
+                ASSERT_EQ(text ? std::string(text, length) : "<none>", expected)
+                    << step << ", table " << int(t) << ", line " << r;
+            }
+        }
+    }
+
+    // The file a save of the table writes in memory, and the large-file working copy after its save.
+    std::string MemorySaved(unsigned char t, const std::filesystem::path& to)
+    {
+        stSourceEncoding utf8;
+        EXPECT_TRUE(Memory().SaveWorkingCopy(t, to.string(), utf8, -1, true, 0));
+        return ReadFile(to);
+    }
+    std::string LargeWorkingCopy(unsigned char t)
+    {
+        return ReadFile(std::filesystem::path(large.Large().WorkingCopyPath(t)));
+    }
+
+    FrontSession memory, large;
+};
+
+std::string Numbered(int count, const char* prefix, bool lastTerminated)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + std::to_string(i) + (i % 5 ? "\n" : "\r\n");
+    if (!lastTerminated)
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+TEST(LargeFileEdit, EditsGiveTheSameLinesAndSavedFileAsInMemory)
+{
+    vdtest::TempDir dir;
+    for (int lines : {511, 512, 513, 1025}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            const std::string name = std::to_string(lines) + " lines, seed " + std::to_string(seed);
+            std::string left = Numbered(lines, "left ", true);
+            std::string right = Numbered(lines, "left ", seed != 2);
+            right.replace(right.find("left 7\n"), 7, "right 7\n");
+            EditPair pair(dir.path(), left, right);
+            pair.ExpectSameLines(name + ", built");
+            std::mt19937 rng(seed * 77 + static_cast<unsigned>(lines));
+            for (int step = 0; step < 12; ++step) {
+                const unsigned char t = static_cast<unsigned char>(rng() % 2);
+                const unsigned count = static_cast<unsigned>(pair.memory.front.GetRealCount(t, false));
+                const unsigned at = static_cast<unsigned>(rng() % (count + 1));
+                std::ostringstream what;
+                switch (rng() % 3) {
+                case 0:
+                    if (at == 0)
+                        continue;
+                    pair.SetLine(t, at, "edited " + std::to_string(step) + (step % 2 ? "\n" : "\tx\r\n"));
+                    what << "edit " << at;
+                    break;
+                case 1: {
+                    std::vector<std::string> added;
+                    for (unsigned k = 0; k <= rng() % 600; ++k)
+                        added.push_back("new " + std::to_string(step) + "." + std::to_string(k) + "\n");
+                    pair.Insert(t, at, added);
+                    what << "insert " << added.size() << " after " << at;
+                    break;
+                }
+                default: {
+                    const unsigned to = std::min(count + 1, at + 2 + static_cast<unsigned>(rng() % 700));
+                    pair.Delete(t, at, to);
+                    what << "delete between " << at << " and " << to;
+                    break;
+                }
+                }
+                pair.ExpectSameLines(name + ", step " + std::to_string(step) + ": " + what.str());
+                if (step == 5 || step == 11) {
+                    // Saving makes the edits the working copy's text; the lines stay what they were.
+                    for (unsigned char s = 0; s < 2; ++s) {
+                        ASSERT_EQ(pair.large.front.SaveAndValidateChanges(s), 0) << name;
+                        EXPECT_EQ(pair.LargeWorkingCopy(s), pair.MemorySaved(s, dir / "memory.txt"))
+                            << name << ", step " << step << ", table " << int(s);
+                    }
+                    pair.ExpectSameLines(name + ", saved at step " + std::to_string(step));
+                }
+            }
+        }
+    }
+}
+
+TEST(LargeFileEdit, InsertingAfterALastLineWithoutTerminatorEndsItFirst)
+{
+    vdtest::TempDir dir;
+    EditPair pair(dir.path(), "a\r\nb\r\nc", "a\r\nb\r\nc");
+    pair.Insert(0, 3, {"d"});
+    pair.ExpectSameLines("after the insert");
+    ASSERT_EQ(pair.large.front.SaveAndValidateChanges(0), 0);
+    EXPECT_EQ(pair.LargeWorkingCopy(0), "a\r\nb\r\nc\r\nd");
+}
+
+TEST(LargeFileEdit, ASaveTheDiskRefusesKeepsTheEditsAndTheWorkingCopy)
+{
+    vdtest::TempDir dir;
+    const std::string text = Numbered(3000, "row ", true);
+    EditPair pair(dir.path(), text, text);
+    pair.SetLine(0, 2000, "changed\n");
+    const std::string before = pair.LargeWorkingCopy(0);
+    {
+        vdtest::FileSizeLimit limit(4096);
+        EXPECT_EQ(pair.large.front.SaveAndValidateChanges(0), -1);
+    }
+    EXPECT_EQ(pair.LargeWorkingCopy(0), before);
+    pair.ExpectSameLines("after the refused save");
+    const auto files = vdtest::Tree(dir.path()).size();
+    ASSERT_EQ(pair.large.front.SaveAndValidateChanges(0), 0);
+    EXPECT_EQ(vdtest::Tree(dir.path()).size(), files) << "the save leaves no file behind";
+    EXPECT_EQ(pair.LargeWorkingCopy(0), pair.MemorySaved(0, dir / "memory.txt"));
+}
