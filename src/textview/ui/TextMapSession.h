@@ -1,0 +1,33 @@
+// What the difference maps beside the panes need of their compare session: the compare data, the pane lists
+// they follow, and the controller steps a click on a map takes. The session frame implements it over its
+// text controller; the maps never reach into either.
+#pragma once
+
+class CListCtrlText3Ex;
+
+namespace vd {
+struct stTextPaneState;
+}
+
+class TextMapSession {
+public:
+    virtual ~TextMapSession() = default;
+    // The state the maps paint from; null while the session is busy or has no compare data.
+    virtual const vd::stTextPaneState* GetPaneState() = 0;
+    // The list of a pane (1 to 3), null when the session has none.
+    virtual CListCtrlText3Ex* GetPaneList(int pane) = 0;
+    // Whether the panes scroll together vertically.
+    virtual bool SyncVerticalScroll() = 0;
+    // The pane that has the focus (1 to 3).
+    virtual int GetActiveView() = 0;
+    // Makes `pane` the active pane of `pair` (1 pair 1-2, 2 pair 2-3), switching pairs when needed.
+    virtual void SwitchPanes(int pane, int pair) = 0;
+    // Makes row `row` the current line of a pane and of the lines shown under the panes.
+    virtual void SetBottomLine(int pane, int row) = 0;
+    // Repaints the relation panes between the panes.
+    virtual void UpdateRelPanes() = 0;
+    // Whether real line `realLine` of a pair's pane lies in a block merged in this session.
+    virtual bool IsMergedLine(int /*pair*/, int /*pane*/, int /*realLine*/) { return false; }
+    // Replaces the maps by the other kind (scaled or scrollable) and remembers the choice.
+    virtual void ToggleScaledMap() = 0;
+};

@@ -1,0 +1,54 @@
+// A compare session as the pane lists and the maps see it: a real compare's data, the lists it made, and a
+// record of the controller steps the windows asked for.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "support/ComparedTextPair.h"
+#include "textview/TextRow.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/TextMapSession.h"
+#include "textview/ui/TextPaneSession.h"
+
+class TestTextViewSession : public TextPaneSession, public TextMapSession {
+public:
+    explicit TestTextViewSession(ComparedTextPair& pair)
+    {
+        state.mtw = &pair.session.front;
+        state.file1 = state.file2 = true;
+    }
+    const vd::stTextPaneState* GetPaneState() override { return busy ? nullptr : &state; }
+    int GetScrollColumns(int) override { return 0; }
+    const stSelDrawParams* GetRowSelection(int, int) override { return nullptr; }
+    CListCtrlText3Ex* GetPaneList(int pane) override { return pane >= 1 && pane <= 3 ? lists[pane - 1] : nullptr; }
+    bool SyncVerticalScroll() override { return sync; }
+    void SetActivePane(int pane) override { activeView = pane; }
+    int GetActiveView() override { return activeView; }
+    void SwitchPanes(int pane, int pair) override
+    {
+        switches.emplace_back(pane, pair);
+        activeView = pane;
+        state.viewMode = pair;
+    }
+    void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
+    void UpdateRelPanes() override { ++relPaneUpdates; }
+    bool IsMergedLine(int, int, int realLine) override
+    {
+        for (int line : mergedLines)
+            if (line == realLine)
+                return true;
+        return false;
+    }
+    void ToggleScaledMap() override { ++toggles; }
+
+    vd::stTextPaneState state;
+    CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
+    bool busy = false;
+    bool sync = true;
+    int activeView = 1;
+    std::vector<std::pair<int, int>> switches, bottomLines;
+    std::vector<int> mergedLines;
+    int relPaneUpdates = 0;
+    int toggles = 0;
+};
