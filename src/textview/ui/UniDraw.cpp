@@ -9,8 +9,10 @@
 
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/RectDrawing.h"
+#include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"
 #include "textview/ui/ListCtrlWnd.h"
+#include "textview/ui/RowFill.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -21,23 +23,7 @@ namespace {
 
 // Without a theme the active line is light yellow and aligned gutters light blue.
 const wxColour kActiveLineFallback(255, 255, 170);
-// Distance between the lines of a hatched placeholder row.
-constexpr int kHatchStep = 4;
-
-const kortaThemes::Theme* CurrentTheme()
-{
-    const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
-    return library ? library->GetCurrent(false) : nullptr;
-}
-
-// Brushes come from the toolkit's list, so filling rows allocates nothing once each colour was used.
-void Fill(wxDC& dc, const tagRECTVDX& r, const wxColour& colour)
-{
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour));
-    dc.DrawRectangle(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right - r.left + 1),
-                     static_cast<int>(r.bottom - r.top + 1));
-}
+using vd::CurrentPaintTheme;
 
 void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxColour& colour)
 {
@@ -59,6 +45,7 @@ wxColour RowBackground(const kortaThemes::Compare& c, vd::RowColourId id)
     case vd::ROWCLR_NAV12: return wxCol(t.mergeBlockHeader12.bg_);
     case vd::ROWCLR_NAV23: return wxCol(t.mergeBlockHeader23.bg_);
     case vd::ROWCLR_MERGED: return wxCol(t.mergedBlockBackground);
+    case vd::ROWCLR_DIFF_DARK: return korta_util::GetDarkerColor(wxCol(t.differenceText.bg_));
     case vd::ROWCLR_MATCH:
     default: return wxCol(t.matchText.bg_);
     }
@@ -68,7 +55,8 @@ wxColour RowForeground(const kortaThemes::Compare& c, vd::RowColourId id)
 {
     const auto& t = c.textCompare;
     switch (id) {
-    case vd::ROWCLR_DIFF: return wxCol(t.differenceText.fg_);
+    case vd::ROWCLR_DIFF:
+    case vd::ROWCLR_DIFF_DARK: return wxCol(t.differenceText.fg_);
     case vd::ROWCLR_NAV12: return wxCol(t.mergeBlockHeader12.fg_);
     case vd::ROWCLR_NAV23: return wxCol(t.mergeBlockHeader23.fg_);
     case vd::ROWCLR_MERGED:
@@ -79,13 +67,15 @@ wxColour RowForeground(const kortaThemes::Compare& c, vd::RowColourId id)
 
 void CVDUniDraw::GetAddVariables(CListCtrlWnd* pListCtrl)
 {
-    m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+    m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = m_b_this_L = m_b_this_R = false;
     if (!pListCtrl || !m_state)
         return;
     switch (pListCtrl->GetFrameID()) {
     case 0: m_b_Frame1 = true; break;
     case 1: m_b_Frame2 = true; break;
     case 2: m_b_Frame3 = m_state->threeWay; break;
+    case 3: m_b_this_L = true; break;
+    case 4: m_b_this_R = m_state->threeWay; break;
     default: break;
     }
 }
@@ -122,13 +112,9 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
                  static_cast<int>(rect.bottom - rect.top));
         dc.GradientFillLinear(r, RowBackground(c, fill.background), RowBackground(c, fill.gradientTo), wxRIGHT);
     } else if (fill.style == vd::ROWFILL_HATCH) {
-        // Vertical hatch lines over the match colour, drawn as one-pixel bars so they stay crisp.
-        Fill(dc, rect, RowBackground(c, vd::ROWCLR_MATCH));
-        const wxColour line = RowBackground(c, fill.background);
-        for (std::int64_t x = rect.left; x <= rect.right; x += kHatchStep)
-            Fill(dc, tagRECTVDX{x, rect.top, x, rect.bottom}, line);
+        vd::FillRowHatched(dc, rect, RowBackground(c, vd::ROWCLR_MATCH), RowBackground(c, fill.background));
     } else {
-        Fill(dc, rect, RowBackground(c, fill.background));
+        vd::FillRow(dc, rect, RowBackground(c, fill.background));
     }
     clrTextPrev = RowForeground(c, fill.text);
     if (fill.navigation)
@@ -176,12 +162,12 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     const int height = pListCtrl ? pListCtrl->GetRulerHeight() : 0;
     if (height <= 0)
         return;
-    const kortaThemes::Compare& c = kortaThemes::GetCompare(CurrentTheme());
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(CurrentPaintTheme());
     const wxColour bg = wxCol(c.textCompare.lineNumberPair.bg_), fg = wxCol(c.textCompare.lineNumberPair.fg_);
     const int width = pListCtrl->GetClientSize().GetWidth();
     tagRECTVDX r{0, 0, width - 1, height - 1};
     pListCtrl->GetRulerDrawData().rctRuler = r;
-    Fill(dc, r, bg);
+    vd::FillRow(dc, r, bg);
     dc.SetPen(wxPen(fg, static_cast<int>(vd::VDScale(1))));
     dc.DrawLine(1, height - 1, width, height - 1);
     dc.SetFont(pListCtrl->GetRulerDrawData().lfRulerFont);
@@ -295,7 +281,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     const int pane = Pane();
     if (pane == 0)
         return false;
-    const kortaThemes::Theme* theme = CurrentTheme();
+    const kortaThemes::Theme* theme = CurrentPaintTheme();
     const kortaThemes::Compare& c = kortaThemes::GetCompare(theme);
     const wxColour activeLine = theme ? wxCol(c.textCompare.activeLine.bg_) : kActiveLineFallback;
     wxDC& dc = *dis->hDC;
@@ -324,23 +310,23 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
                                  ? (nItem == m_state->diffPos1_12 - 1 || nItem + 1 == m_state->diffPos2_12)
                                  : (nItem == m_state->diffPos2_23 - 1 || nItem == m_state->diffPos1_23);
         navigation = current;
-        Fill(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
+        vd::FillRow(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
                                  : activeLine);
     } else {
         drawitem_SetLineBkColor(c, dc, rcItem, row, nItem, clrTextPrev, navigation);
         if (row.edited || row.inserted)
-            Fill(dc, rcItem, wxCol(c.textCompare.editedBlockBackground));
+            vd::FillRow(dc, rcItem, wxCol(c.textCompare.editedBlockBackground));
     }
     if (numWidth > 0) {
         tagRECTVDX numbers = rcItem;
         numbers.right = numbers.left + numWidth - 1;
-        Fill(dc, numbers, wxCol(c.textCompare.lineNumberPair.bg_));
+        vd::FillRow(dc, numbers, wxCol(c.textCompare.lineNumberPair.bg_));
     }
     if (diffWidth > 0) {
         tagRECTVDX marks = rcItem;
         marks.left += numWidth;
         marks.right = marks.left + diffWidth - 1;
-        Fill(dc, marks, selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
+        vd::FillRow(dc, marks, selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
                                     : wxCol(c.textCompare.lineNumberPair.bg_));
     }
 

@@ -15,6 +15,7 @@
 #include "textview/ui/ListCtrlRecords.h"
 
 class CListCtrlWnd;
+class TextMapSession;
 
 namespace kortaThemes {
 class Compare;
@@ -59,6 +60,10 @@ public:
     // false when nothing was painted (no data, no such pane).
     bool drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
                         const stSelDrawParams* pSel, int scrollColumns);
+    // One row of a scrollable difference map: both sides of the map's pair side by side, the list's active
+    // and marked rows. The session answers the merged-block test and the active pane.
+    void drawitem_Maps(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
+                       TextMapSession* session);
     // The column ruler in the list's ruler band, its columns counted from the first shown one.
     void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
 
@@ -75,6 +80,7 @@ public:
     double TextX(int sourceIndex) const;
 
     bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
+    bool m_b_this_L = false, m_b_this_R = false; // the left map (pair 1-2), the right map (pair 2-3)
 
 private:
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
