@@ -56,6 +56,20 @@ public:
     void SetSessionName(const std::wstring& s) { m_strSessionName = s; }
     vdSessionFrameLink* GetParentSession() const { return m_pParentSession; }
 
+    // The stored form of a session (its settings string). StringToSession reads it with the layout of the
+    // session type iMode (negative: the record's own mode); the type of a string is its third field (3 for
+    // the empty string, -1 above 9).
+    void StringToSession(const std::wstring& str, int iMode);
+    void StringToSessionTXT(const std::wstring& str);
+    static int GetSessionType(const std::wstring& str, std::wstring* psSessionName);
+    void SetCompareMode(const std::wstring& str) { m_CompareMode = GetSessionType(str, nullptr); }
+    // The column-range text of the compare ranges (bCompare) or the ignore ranges: four "from-to:" entries,
+    // "#-#:" for a range not set.
+    std::wstring GetCompareIgnoreString(int bCompare) const;
+    // Parses a column-range text into the compare (bCompare) or ignore ranges and their position list; 1 when
+    // accepted (an empty text too), 0 when a range starts at 0 but ends elsewhere (the side is left cleared).
+    int SetStructurDataFromTextCompIgnor(const std::wstring& sEditIn, int bCompare, int save, bool bShowMessage);
+
     // Compare objects (the inputs named when the session was opened) and their slots.
     const std::wstring& GetFirstObject() const { return m_strObject[0]; }
     const std::wstring& GetSecondObject() const { return m_strObject[1]; }

@@ -1,17 +1,11 @@
 // Reading the fields of a stored session.
 #include "session/SessionProp.h"
 
+#include "session/SessionString.h"
+
 wxString SessionStringField(const wxString& sSession, int n)
 {
-    if (n < 1)
-        return wxString();
-    size_t start = 0;
-    for (int field = 1; field < n; ++field) {
-        const size_t sep = sSession.find(';', start);
-        if (sep == wxString::npos)
-            return wxString();
-        start = sep + 1;
-    }
-    const size_t end = sSession.find(';', start);
-    return sSession.substr(start, end == wxString::npos ? wxString::npos : end - start);
+    const std::vector<std::wstring> fields = vd::session_string::Split(sSession.ToStdWstring());
+    return n >= 1 && static_cast<std::size_t>(n) <= fields.size() ? wxString(fields[static_cast<std::size_t>(n - 1)])
+                                                                   : wxString();
 }

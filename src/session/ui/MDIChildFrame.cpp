@@ -8,7 +8,6 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/tokenzr.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
@@ -104,15 +103,12 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
                                  bool bForceToCompare, wxString strProp, bool launchedInternally, bool bNoGUI,
                                  bool bOnStartup)
 {
-    const wxArrayString fields = wxStringTokenize(strProp, wxS(";"), wxTOKEN_RET_EMPTY_ALL);
-    const auto field = [&fields](std::size_t i) { return i < fields.size() ? fields[i] : wxString(); };
-    long mode = 0;
-    if (!field(2).ToLong(&mode))
-        mode = 0;
-    m_strUUID = field(0).ToStdWstring();
-    m_pSessionDetails = std::make_unique<vdSessionDetails>(static_cast<int>(mode), this);
+    const std::wstring stored = strProp.ToStdWstring();
+    const int mode = vdSessionDetails::GetSessionType(stored, nullptr);
+    m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
     m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
-    m_pSessionDetails->SetSessionName(field(1).ToStdWstring());
+    m_pSessionDetails->StringToSession(stored, -1);
+    m_strUUID = m_pSessionDetails->GetSessionUUID();
     m_nIndex = index;
     CommonInit1();
     CreateEx(parent, title, bNoGUI);

@@ -84,6 +84,34 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
     EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
 }
 
+TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity)
+{
+    const std::string a = Write("a;1.txt", "alpha\n");
+    const std::string b = Write("b^2.txt", "beta\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    const wxString stored = page->GetSettings(true);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_FALSE(page->GetSessionUUID().empty());
+
+    stNewSessionRequest request;
+    request.iMode = 3;
+    request.sTitle = "reopened";
+    request.sSessionString = stored;
+    auto* again = dynamic_cast<vdSessionPage*>(VeldaneXFrame::MakeSessionPage(frame_, request));
+    ASSERT_NE(again, nullptr);
+    Pump();
+    EXPECT_EQ(again->GetCompareMode(), 3);
+    EXPECT_EQ(again->GetSessionUUID(), page->GetSessionUUID());
+    const vdSessionDetails* d = again->GetSessionFrame()->GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+    // Its panes show the same files, so it stores the same string again.
+    EXPECT_EQ(again->GetSettings(true), stored);
+}
+
 TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
 {
     StartFrame();

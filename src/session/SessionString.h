@@ -1,0 +1,43 @@
+// The stored form of a session: fields joined by ";" and read back by position.
+//
+// Strings this program writes start with a version field and carry every field
+// escaped ("%" ";" "^" "|" as
+// "%25" "%3B" "%5E" "%7C"), so a file name or rule text holding a separator
+// cannot shift or add fields. Strings without the version field are read as
+// they stand: split at every ";", no escapes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vd::session_string {
+
+// The first field of an escaped string. A session UUID is never this text.
+inline constexpr const wchar_t *kVersionField = L"VDS2";
+
+// The fields of a stored string, unescaped, without the version field; an empty
+// string has no fields.
+std::vector<std::wstring> Split(const std::wstring &text);
+// The escaped form of the fields, version field first.
+std::wstring Join(const std::vector<std::wstring> &fields);
+
+// Reads fields one after another; a field past the end reads as empty.
+class FieldReader {
+public:
+  explicit FieldReader(const std::wstring &text) : m_fields(Split(text)) {}
+  bool Empty() const { return m_fields.empty(); }
+  std::wstring Text();
+  // The leading decimal integer of the field; 0 for an empty or non-numeric
+  // field.
+  long long Integer();
+  // "true" in any case gives true, anything else false.
+  bool TrueTest();
+  // "false" in any case gives false, anything else (an empty field too) true.
+  bool FalseTest();
+
+private:
+  std::vector<std::wstring> m_fields;
+  std::size_t m_next = 0;
+};
+
+} // namespace vd::session_string
