@@ -5,75 +5,71 @@
 
 #include "app/CmdLineOptions.h"
 
-bool InitStartupSession(CCmdLineProcessor &processor, SessionOpener &opener,
-                        bool bOnStartUp) {
-  if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
-    return false;
-  const vdCmdLineOptions &o = processor.m_cmdLineOptions;
-  if (processor.m_nCompareMode < 1)
-    processor.SwitchlessCompare();
-  if (processor.m_nCompareMode < 1) {
-    // A profile named on its own is run at once.
-    if (bOnStartUp && o.bRunProfile && !o.sProfileName.empty())
-      return opener.LoadSessionsByName(o.sProfileName);
-    return false;
-  }
-  vdSessionSetup *session = opener.NewSessionMode(processor.m_nCompareMode);
-  if (!session)
-    return false;
-  processor.m_pParentSession = session;
-  processor.ProcessParameter();
-  return true;
+bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
+{
+    if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
+        return false;
+    const vdCmdLineOptions& o = processor.m_cmdLineOptions;
+    if (processor.m_nCompareMode < 1)
+        processor.SwitchlessCompare();
+    if (processor.m_nCompareMode < 1) {
+        // A profile named on its own is run at once.
+        if (bOnStartUp && o.bRunProfile && !o.sProfileName.empty())
+            return opener.LoadSessionsByName(o.sProfileName);
+        return false;
+    }
+    vdSessionSetup* session = opener.NewSessionMode(processor.m_nCompareMode);
+    if (!session)
+        return false;
+    processor.m_pParentSession = session;
+    processor.ProcessParameter();
+    return true;
 }
 
-void HandleInstanceRequest(const InstanceRequest &request,
-                           CCmdLineProcessor &processor, SessionOpener &opener,
-                           int &nLastOpenedSession) {
-  if (request.sKind == kIPCAddSession) {
-    if (opener.OpenSessionCount() < kMaxHandedOverSessions)
-      opener.NewSessionMode(nLastOpenedSession);
-    return;
-  }
-  if (request.sKind != kIPCCopyData)
-    return;
-  processor.ResetCmdLineOptions();
-  // The arguments arrive as the sender had them: nothing is split or unquoted
-  // again. A bad command line from another invocation opens nothing and prints
-  // nothing here.
-  if (ParseCommandLine(processor, request.args, request.sWorkingFolder) != 0)
-    return;
-  InitStartupSession(processor, opener, false);
-  nLastOpenedSession = processor.m_nCompareMode > 0 ? processor.m_nCompareMode
-                                                    : nLastOpenedSession;
+void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& processor, SessionOpener& opener,
+                           int& nLastOpenedSession)
+{
+    if (request.sKind == kIPCAddSession) {
+        if (opener.OpenSessionCount() < kMaxHandedOverSessions)
+            opener.NewSessionMode(nLastOpenedSession);
+        return;
+    }
+    if (request.sKind != kIPCCopyData)
+        return;
+    processor.ResetCmdLineOptions();
+    // The arguments arrive as the sender had them: nothing is split or unquoted again. A bad command line
+    // from another invocation opens nothing and prints nothing here.
+    if (ParseCommandLine(processor, request.args, request.sWorkingFolder) != 0)
+        return;
+    InitStartupSession(processor, opener, false);
+    nLastOpenedSession = processor.m_nCompareMode > 0 ? processor.m_nCompareMode : nLastOpenedSession;
 }
 
-int ParseCommandLine(CCmdLineProcessor &processor,
-                     const std::vector<wxString> &args,
-                     const wxString &sWorkingFolder) {
-  std::vector<wxString> copies{"vdx"};
-  copies.insert(copies.end(), args.begin(), args.end());
-  std::vector<wxChar *> argv;
-  for (wxString &a : copies)
-    argv.push_back(const_cast<wxChar *>(a.wc_str()));
-  argv.push_back(nullptr);
-  wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(copies.size()),
-                         argv.data());
-  const int result = ParseQuietly(parser);
-  if (result == 0)
-    processor.ParseToken(parser, sWorkingFolder);
-  return result;
+int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder)
+{
+    std::vector<wxString> copies{"vdx"};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<wxChar*> argv;
+    for (wxString& a : copies)
+        argv.push_back(const_cast<wxChar*>(a.wc_str()));
+    argv.push_back(nullptr);
+    wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(copies.size()), argv.data());
+    const int result = ParseQuietly(parser);
+    if (result == 0)
+        processor.ParseToken(parser, sWorkingFolder);
+    return result;
 }
 
-InstanceRequest
-BuildInstanceRequest(const std::vector<wxString> &argsWithoutProgram,
-                     bool bIsUnknown, const wxString &sWorkingFolder) {
-  InstanceRequest request;
-  request.sWorkingFolder = sWorkingFolder;
-  if (bIsUnknown) {
-    request.sKind = kIPCAddSession;
+InstanceRequest BuildInstanceRequest(const std::vector<wxString>& argsWithoutProgram, bool bIsUnknown,
+                                     const wxString& sWorkingFolder)
+{
+    InstanceRequest request;
+    request.sWorkingFolder = sWorkingFolder;
+    if (bIsUnknown) {
+        request.sKind = kIPCAddSession;
+        return request;
+    }
+    request.sKind = kIPCCopyData;
+    request.args = argsWithoutProgram;
     return request;
-  }
-  request.sKind = kIPCCopyData;
-  request.args = argsWithoutProgram;
-  return request;
 }

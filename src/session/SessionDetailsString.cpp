@@ -15,202 +15,191 @@
 
 using vd::session_string::FieldReader;
 
-int vdSessionDetails::GetSessionType(const std::wstring &str,
-                                     std::wstring *psSessionName) {
-  FieldReader r(str);
-  if (r.Empty())
-    return 3;
-  r.Text();
-  const std::wstring name = r.Text();
-  if (psSessionName)
-    *psSessionName = name;
-  const long long type = r.Integer();
-  return type > 9 ? -1 : static_cast<int>(type);
-}
-
-void vdSessionDetails::StringToSession(const std::wstring &str, int iMode) {
-  switch (iMode < 0 ? m_CompareMode : iMode) {
-  case 3:
-  case 4:
-  case 9:
-    StringToSessionTXT(str);
-    break;
-  case 1:
-  case 2:
-  case 5:
-  case 6:
-  case 7:
-  case 8: {
-    // Only the head of the folder, binary and table layouts is read so far.
+int vdSessionDetails::GetSessionType(const std::wstring& str, std::wstring* psSessionName)
+{
     FieldReader r(str);
     if (r.Empty())
-      return;
+        return 3;
+    r.Text();
+    const std::wstring name = r.Text();
+    if (psSessionName)
+        *psSessionName = name;
+    const long long type = r.Integer();
+    return type > 9 ? -1 : static_cast<int>(type);
+}
+
+void vdSessionDetails::StringToSession(const std::wstring& str, int iMode)
+{
+    switch (iMode < 0 ? m_CompareMode : iMode) {
+    case 3:
+    case 4:
+    case 9: StringToSessionTXT(str); break;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
+        // Only the head of the folder, binary and table layouts is read so far.
+        FieldReader r(str);
+        if (r.Empty())
+            return;
+        m_strUUID = r.Text();
+        m_strSessionName = r.Text();
+        break;
+    }
+    default: break;
+    }
+}
+
+void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
+{
+    FieldReader r(str);
+    if (r.Empty())
+        return;
     m_strUUID = r.Text();
     m_strSessionName = r.Text();
-    break;
-  }
-  default:
-    break;
-  }
+    const int type = static_cast<int>(r.Integer());
+    if (m_pParentSession)
+        m_CompareMode = type;
+    SetFirstObject(r.Text());
+    SetSecondObject(r.Text());
+    if (type == 4 || type == 9)
+        SetThirdObject(r.Text());
+
+    const long long text = r.Integer();
+    m_bRelationLinesMode = text & 1;
+    m_bWrapLongLines = (text & 2) != 0;
+    m_bMergeLineMode = (text & 4) != 0;
+    m_bUseByteToByteForHighlighting = (text & 8) != 0;
+    m_iConvertMergedLineEndings = (text & 16) ? 1 : 0;
+    stTMSIgnoreOptions& o = m_stTMSIgnoreOptions;
+    const long long ignore = r.Integer();
+    o.m_bIgnoreBlankLines = (ignore & 1) ? 1 : 0;
+    o.m_bIgnoreWSpace = (ignore & 2) ? 1 : 0;
+    o.m_bIgnoreCase = (ignore & 4) ? 1 : 0;
+    o.m_bIgnoreLineTermDiffs = (ignore & 8) ? 1 : 0;
+    for (int kind = 0; kind < 4; ++kind)
+        SetIgnoreRulesString(kind, r.Text().c_str());
+    o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
+    o.m_nIgnoreTillEnd = static_cast<int>(r.Integer());
+    m_CompareIgnoreData.nSwitchTextCompareIgnore = static_cast<int>(r.Integer());
+    m_sCompareRange = r.Text();
+    m_sIgnoreRange = r.Text();
+    const long long misc = r.Integer();
+    m_bShowEmptyLines = (misc & 1) != 0;
+    m_bShowScaledMap = (misc & 2) != 0;
+    m_bShowTabs = (misc & 4) ? 1 : 0;
+    m_bShowLT = (misc & 16) ? 1 : 0;
+    m_nTabLength = static_cast<int>(r.Integer());
+    m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
+    m_iTextShowFilter = static_cast<int>(r.Integer());
+    for (korta_util::CVD_CPData& cp : m_cpData)
+        cp.GetFromString(r.Text().c_str());
+    const bool sideBySide = r.Integer() == 1;
+    (m_CompareMode == 3 || m_CompareMode == 9 ? m_bVertical : m_bVertical3Mode) = sideBySide;
+    m_iHighlightingMode = static_cast<int>(r.Integer());
+    m_iDiffBlockSizeInFile = static_cast<int>(r.Integer());
+    m_wsVCRepositoryPath = r.Text();
+    m_wsVCFileName = r.Text();
+    m_wsVCBranch1 = r.Text();
+    m_wsVCCommit1 = r.Text();
+    m_wsVCBranch2 = r.Text();
+    m_wsVCCommit2 = r.Text();
+    SetGitFilePath(6, r.Text());
+    m_bSingleFileGitMode = r.Integer() != 0;
+    m_bGitDiffMode = r.Integer() != 0;
+    m_bGitVersionMode = r.Integer() != 0;
+    m_uiGitCreationFlags = static_cast<unsigned>(r.Integer());
+    m_bLoadedFromKorta = r.Integer() != 0;
 }
 
-void vdSessionDetails::StringToSessionTXT(const std::wstring &str) {
-  FieldReader r(str);
-  if (r.Empty())
-    return;
-  m_strUUID = r.Text();
-  m_strSessionName = r.Text();
-  const int type = static_cast<int>(r.Integer());
-  if (m_pParentSession)
-    m_CompareMode = type;
-  SetFirstObject(r.Text());
-  SetSecondObject(r.Text());
-  if (type == 4 || type == 9)
-    SetThirdObject(r.Text());
-
-  const long long text = r.Integer();
-  m_bRelationLinesMode = text & 1;
-  m_bWrapLongLines = (text & 2) != 0;
-  m_bMergeLineMode = (text & 4) != 0;
-  m_bUseByteToByteForHighlighting = (text & 8) != 0;
-  m_iConvertMergedLineEndings = (text & 16) ? 1 : 0;
-  stTMSIgnoreOptions &o = m_stTMSIgnoreOptions;
-  const long long ignore = r.Integer();
-  o.m_bIgnoreBlankLines = (ignore & 1) ? 1 : 0;
-  o.m_bIgnoreWSpace = (ignore & 2) ? 1 : 0;
-  o.m_bIgnoreCase = (ignore & 4) ? 1 : 0;
-  o.m_bIgnoreLineTermDiffs = (ignore & 8) ? 1 : 0;
-  for (int kind = 0; kind < 4; ++kind)
-    SetIgnoreRulesString(kind, r.Text().c_str());
-  o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
-  o.m_nIgnoreTillEnd = static_cast<int>(r.Integer());
-  m_CompareIgnoreData.nSwitchTextCompareIgnore = static_cast<int>(r.Integer());
-  m_sCompareRange = r.Text();
-  m_sIgnoreRange = r.Text();
-  const long long misc = r.Integer();
-  m_bShowEmptyLines = (misc & 1) != 0;
-  m_bShowScaledMap = (misc & 2) != 0;
-  m_bShowTabs = (misc & 4) ? 1 : 0;
-  m_bShowLT = (misc & 16) ? 1 : 0;
-  m_nTabLength = static_cast<int>(r.Integer());
-  m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
-  m_iTextShowFilter = static_cast<int>(r.Integer());
-  for (korta_util::CVD_CPData &cp : m_cpData)
-    cp.GetFromString(r.Text().c_str());
-  const bool sideBySide = r.Integer() == 1;
-  (m_CompareMode == 3 || m_CompareMode == 9 ? m_bVertical : m_bVertical3Mode) =
-      sideBySide;
-  m_iHighlightingMode = static_cast<int>(r.Integer());
-  m_iDiffBlockSizeInFile = static_cast<int>(r.Integer());
-  m_wsVCRepositoryPath = r.Text();
-  m_wsVCFileName = r.Text();
-  m_wsVCBranch1 = r.Text();
-  m_wsVCCommit1 = r.Text();
-  m_wsVCBranch2 = r.Text();
-  m_wsVCCommit2 = r.Text();
-  SetGitFilePath(6, r.Text());
-  m_bSingleFileGitMode = r.Integer() != 0;
-  m_bGitDiffMode = r.Integer() != 0;
-  m_bGitVersionMode = r.Integer() != 0;
-  m_uiGitCreationFlags = static_cast<unsigned>(r.Integer());
-  m_bLoadedFromKorta = r.Integer() != 0;
-}
-
-std::wstring vdSessionDetails::GetCompareIgnoreString(int bCompare) const {
-  const stCompareIgnoreRanges &c = m_CompareIgnoreData;
-  const int compare[4][2] = {{c.nC_From1, c.nC_To1},
-                             {c.nC_From2, c.nC_To2},
-                             {c.nC_From3, c.nC_To3},
-                             {c.nC_From4, c.nC_To4}};
-  const int ignore[4][2] = {{c.nI_From1, c.nI_To1},
-                            {c.nI_From2, c.nI_To2},
-                            {c.nI_From3, c.nI_To3},
-                            {c.nI_From4, c.nI_To4}};
-  std::wstring text;
-  for (const auto &range : bCompare ? compare : ignore)
-    text += range[0] && range[1] ? std::to_wstring(range[0]) + L"-" +
-                                       std::to_wstring(range[1]) + L":"
-                                 : L"#-#:";
-  return text;
+std::wstring vdSessionDetails::GetCompareIgnoreString(int bCompare) const
+{
+    const stCompareIgnoreRanges& c = m_CompareIgnoreData;
+    const int compare[4][2] = {
+        {c.nC_From1, c.nC_To1}, {c.nC_From2, c.nC_To2}, {c.nC_From3, c.nC_To3}, {c.nC_From4, c.nC_To4}};
+    const int ignore[4][2] = {
+        {c.nI_From1, c.nI_To1}, {c.nI_From2, c.nI_To2}, {c.nI_From3, c.nI_To3}, {c.nI_From4, c.nI_To4}};
+    std::wstring text;
+    for (const auto& range : bCompare ? compare : ignore)
+        text += range[0] && range[1] ? std::to_wstring(range[0]) + L"-" + std::to_wstring(range[1]) + L":" : L"#-#:";
+    return text;
 }
 
 namespace {
 
 // One entry of a column-range text: its first two numbers; one number n is the
 // range n to n.
-void RangeOfPiece(const std::wstring &piece, int &from, int &to) {
-  int numbers[2] = {0, 0};
-  int found = 0;
-  for (std::size_t i = 0; i < piece.size() && found < 2;) {
-    if (piece[i] < L'0' || piece[i] > L'9') {
-      ++i;
-      continue;
+void RangeOfPiece(const std::wstring& piece, int& from, int& to)
+{
+    int numbers[2] = {0, 0};
+    int found = 0;
+    for (std::size_t i = 0; i < piece.size() && found < 2;) {
+        if (piece[i] < L'0' || piece[i] > L'9') {
+            ++i;
+            continue;
+        }
+        long long v = 0;
+        for (; i < piece.size() && piece[i] >= L'0' && piece[i] <= L'9'; ++i)
+            v = std::min<long long>(v * 10 + (piece[i] - L'0'), INT_MAX);
+        numbers[found++] = static_cast<int>(v);
     }
-    long long v = 0;
-    for (; i < piece.size() && piece[i] >= L'0' && piece[i] <= L'9'; ++i)
-      v = std::min<long long>(v * 10 + (piece[i] - L'0'), INT_MAX);
-    numbers[found++] = static_cast<int>(v);
-  }
-  from = numbers[0];
-  to = from != 0 && numbers[1] == 0 ? from : numbers[1];
+    from = numbers[0];
+    to = from != 0 && numbers[1] == 0 ? from : numbers[1];
 }
 
 } // namespace
 
-int vdSessionDetails::SetStructurDataFromTextCompIgnor(
-    const std::wstring &sEditIn, int bCompare, int /*save*/,
-    bool bShowMessage) {
-  ClearTextCompIgnor(bCompare ? 1 : 2, 1);
-  if (sEditIn.empty())
-    return 1;
-  // Digits and the first three colons count; everything else separates numbers.
-  std::wstring text;
-  int colons = 0;
-  for (wchar_t c : sEditIn)
-    text += (c >= L'0' && c <= L'9') || (c == L':' && ++colons <= 3) ? c : L' ';
-  std::vector<std::wstring> pieces;
-  for (std::size_t start = 0; start <= text.size() && pieces.size() < 4;) {
-    const std::size_t colon = text.find(L':', start);
-    const std::size_t end = colon == std::wstring::npos ? text.size() : colon;
-    if (end > start)
-      pieces.push_back(text.substr(start, end - start));
-    if (colon == std::wstring::npos)
-      break;
-    start = colon + 1;
-  }
-  int pairs[8] = {};
-  for (std::size_t k = 0; k < pieces.size(); ++k)
-    RangeOfPiece(pieces[k], pairs[2 * k], pairs[2 * k + 1]);
-  for (int k = 0; k < 8; k += 2)
-    if ((pairs[k] == 0) != (pairs[k + 1] == 0)) {
-      if (bShowMessage)
-        vd::GetPrompt().MessageBox(
-            wxGetTranslation(wxS("0 - inadmissible value. Please enter a "
-                                 "different value for the range"))
-                .ToStdWstring(),
-            wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
-      return 0;
+int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEditIn, int bCompare, int /*save*/,
+                                                       bool bShowMessage)
+{
+    ClearTextCompIgnor(bCompare ? 1 : 2, 1);
+    if (sEditIn.empty())
+        return 1;
+    // Digits and the first three colons count; everything else separates numbers.
+    std::wstring text;
+    int colons = 0;
+    for (wchar_t c : sEditIn)
+        text += (c >= L'0' && c <= L'9') || (c == L':' && ++colons <= 3) ? c : L' ';
+    std::vector<std::wstring> pieces;
+    for (std::size_t start = 0; start <= text.size() && pieces.size() < 4;) {
+        const std::size_t colon = text.find(L':', start);
+        const std::size_t end = colon == std::wstring::npos ? text.size() : colon;
+        if (end > start)
+            pieces.push_back(text.substr(start, end - start));
+        if (colon == std::wstring::npos)
+            break;
+        start = colon + 1;
     }
-  for (int k = 0; k < 8; k += 2)
-    if (pairs[k] > pairs[k + 1])
-      std::swap(pairs[k], pairs[k + 1]);
-  stCompareIgnoreRanges &d = m_CompareIgnoreData;
-  stTextCompIgnor &list = bCompare ? d.TC_Compare : d.TC_Ignore;
-  BuildPositionList(list, pairs);
-  if (!list.pbtPositionsList &&
-      *std::max_element(std::begin(pairs), std::end(pairs)) > 0) {
-    vd::GetPrompt().MessageBox(
-        wxGetTranslation(wxS("You have entered an incorrect value"))
-            .ToStdWstring(),
-        wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
-    return 0;
-  }
-  int *const ranges[8] = {
-      bCompare ? &d.nC_From1 : &d.nI_From1, bCompare ? &d.nC_To1 : &d.nI_To1,
-      bCompare ? &d.nC_From2 : &d.nI_From2, bCompare ? &d.nC_To2 : &d.nI_To2,
-      bCompare ? &d.nC_From3 : &d.nI_From3, bCompare ? &d.nC_To3 : &d.nI_To3,
-      bCompare ? &d.nC_From4 : &d.nI_From4, bCompare ? &d.nC_To4 : &d.nI_To4};
-  for (int k = 0; k < 8; ++k)
-    *ranges[k] = pairs[k];
-  return 1;
+    int pairs[8] = {};
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        RangeOfPiece(pieces[k], pairs[2 * k], pairs[2 * k + 1]);
+    for (int k = 0; k < 8; k += 2)
+        if ((pairs[k] == 0) != (pairs[k + 1] == 0)) {
+            if (bShowMessage)
+                vd::GetPrompt().MessageBox(wxGetTranslation(wxS("0 - inadmissible value. Please enter a "
+                                                                "different value for the range"))
+                                               .ToStdWstring(),
+                                           wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
+            return 0;
+        }
+    for (int k = 0; k < 8; k += 2)
+        if (pairs[k] > pairs[k + 1])
+            std::swap(pairs[k], pairs[k + 1]);
+    stCompareIgnoreRanges& d = m_CompareIgnoreData;
+    stTextCompIgnor& list = bCompare ? d.TC_Compare : d.TC_Ignore;
+    BuildPositionList(list, pairs);
+    if (!list.pbtPositionsList && *std::max_element(std::begin(pairs), std::end(pairs)) > 0) {
+        vd::GetPrompt().MessageBox(wxGetTranslation(wxS("You have entered an incorrect value")).ToStdWstring(),
+                                   wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
+        return 0;
+    }
+    int* const ranges[8] = {bCompare ? &d.nC_From1 : &d.nI_From1, bCompare ? &d.nC_To1 : &d.nI_To1,
+                            bCompare ? &d.nC_From2 : &d.nI_From2, bCompare ? &d.nC_To2 : &d.nI_To2,
+                            bCompare ? &d.nC_From3 : &d.nI_From3, bCompare ? &d.nC_To3 : &d.nI_To3,
+                            bCompare ? &d.nC_From4 : &d.nI_From4, bCompare ? &d.nC_To4 : &d.nI_To4};
+    for (int k = 0; k < 8; ++k)
+        *ranges[k] = pairs[k];
+    return 1;
 }

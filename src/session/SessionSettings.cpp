@@ -12,153 +12,151 @@
 
 namespace {
 
-const wchar_t *DefaultName(int type) {
-  switch (type) {
-  case 1:
-    return L"Folder Compare";
-  case 2:
-    return L"Folder(3) Compare";
-  case 3:
-    return L"Text Compare";
-  case 4:
-    return L"Text(3) Compare";
-  case 5:
-    return L"Binary Fast Compare";
-  case 6:
-    return L"Binary Smart Compare";
-  case 7:
-    return L"Folder Compare";
-  case 8:
-    return L"Table Compare";
-  default:
-    return L"Git Compare";
-  }
+const wchar_t* DefaultName(int type)
+{
+    switch (type) {
+    case 1: return L"Folder Compare";
+    case 2: return L"Folder(3) Compare";
+    case 3: return L"Text Compare";
+    case 4: return L"Text(3) Compare";
+    case 5: return L"Binary Fast Compare";
+    case 6: return L"Binary Smart Compare";
+    case 7: return L"Folder Compare";
+    case 8: return L"Table Compare";
+    default: return L"Git Compare";
+    }
 }
 
-void RemoveAll(std::wstring &text, const std::wstring &part) {
-  if (part.empty())
-    return;
-  for (std::size_t at = text.find(part); at != std::wstring::npos;
-       at = text.find(part, at))
-    text.erase(at, part.size());
+void RemoveAll(std::wstring& text, const std::wstring& part)
+{
+    if (part.empty())
+        return;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at))
+        text.erase(at, part.size());
 }
 
 // The session name without the aliases it was built from.
-std::wstring NameWithoutAliases(const vdSessionDetails &d) {
-  std::wstring name = d.GetSessionName();
-  if (d.IsAliasSet(1))
-    RemoveAll(name, d.GetAlias(1));
-  for (int slot = 2; slot <= 3; ++slot) {
-    if (!d.IsAliasSet(slot))
-      continue;
-    if (const std::size_t bar = name.find(L'|');
-        bar != std::wstring::npos && bar > 0)
-      name.erase(bar, 1);
-    RemoveAll(name, d.GetAlias(slot));
-    const std::size_t first = name.find_first_not_of(L" \t\r\n");
-    name.erase(0, first == std::wstring::npos ? name.size() : first);
-  }
-  return name;
+std::wstring NameWithoutAliases(const vdSessionDetails& d)
+{
+    std::wstring name = d.GetSessionName();
+    if (d.IsAliasSet(1))
+        RemoveAll(name, d.GetAlias(1));
+    for (int slot = 2; slot <= 3; ++slot) {
+        if (!d.IsAliasSet(slot))
+            continue;
+        if (const std::size_t bar = name.find(L'|'); bar != std::wstring::npos && bar > 0)
+            name.erase(bar, 1);
+        RemoveAll(name, d.GetAlias(slot));
+        const std::size_t first = name.find_first_not_of(L" \t\r\n");
+        name.erase(0, first == std::wstring::npos ? name.size() : first);
+    }
+    return name;
 }
 
-std::wstring Int(long long v) { return std::to_wstring(v); }
+std::wstring Int(long long v)
+{
+    return std::to_wstring(v);
+}
 
-std::wstring Bool(bool b) { return b ? L"true" : L"false"; }
+std::wstring Bool(bool b)
+{
+    return b ? L"true" : L"false";
+}
 
-void AppendTextLayout(std::vector<std::wstring> &f, vdSessionDetails &d,
-                      const stSessionSettingsSource &src, int type) {
-  const bool git = type == 9;
-  auto path = [&](int slot) -> std::wstring {
-    if (d.IsAliasSet(slot))
-      return {};
-    if (git && slot == 3 && src.bGitConflictOrDiffMode)
-      return d.GetGitFilePath(4);
-    if (git)
-      return d.SelectFileName(static_cast<unsigned char>(slot), 0);
-    return src.paneFiles[static_cast<std::size_t>(slot - 1)];
-  };
-  f.push_back(path(1));
-  f.push_back(path(2));
-  if (type == 4 || git)
-    f.push_back(path(3));
-  const stTMSIgnoreOptions &o = d.m_stTMSIgnoreOptions;
-  f.push_back(Int(GetTextCompareOptionValue(d)));
-  f.push_back(Int(GetIgnoreOptionValue(d)));
-  for (int kind = 0; kind < 4; ++kind)
-    f.push_back(d.GetIgnoreRulesString(kind));
-  f.push_back(Int(o.m_nIgnoreFromBegin));
-  f.push_back(Int(o.m_nIgnoreTillEnd));
-  f.push_back(Int(d.m_CompareIgnoreData.nSwitchTextCompareIgnore));
-  f.push_back(d.GetCompareIgnoreString(1));
-  f.push_back(d.GetCompareIgnoreString(0));
-  f.push_back(Int(GetMiscellaneousValue(d)));
-  f.push_back(Int(d.m_nTabLength));
-  f.push_back(Bool(d.m_bShowLineNumTXT != 0));
-  f.push_back(Int(src.iShowMode));
-  for (int slot = 0; slot < 3; ++slot)
-    f.push_back(d.m_cpData[static_cast<std::size_t>(slot)].GetAsString());
-  f.push_back(Int(type == 4 ? d.m_bVertical3Mode : d.m_bVertical));
-  f.push_back(Int(d.m_iHighlightingMode));
-  f.push_back(Int(d.m_iDiffBlockSizeInFile));
-  f.push_back(d.GetVCRepositoryPath());
-  f.push_back(d.GetVCFileName());
-  f.push_back(d.GetVCBranch(1));
-  f.push_back(d.GetVCCommit(1));
-  f.push_back(d.GetVCBranch(2));
-  f.push_back(d.GetVCCommit(2));
-  f.push_back(d.GetGitFilePath(6));
-  f.push_back(Int(d.GetGitSingleFileMode()));
-  f.push_back(Int(d.GetGitDiffMode(true)));
-  f.push_back(Int(d.GetGitVersionMode()));
-  f.push_back(Int(d.GetGitCreationFlags()));
-  f.push_back(Int(d.GetLoadedFromKorta()));
+void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const stSessionSettingsSource& src, int type)
+{
+    const bool git = type == 9;
+    auto path = [&](int slot) -> std::wstring {
+        if (d.IsAliasSet(slot))
+            return {};
+        if (git && slot == 3 && src.bGitConflictOrDiffMode)
+            return d.GetGitFilePath(4);
+        if (git)
+            return d.SelectFileName(static_cast<unsigned char>(slot), 0);
+        return src.paneFiles[static_cast<std::size_t>(slot - 1)];
+    };
+    f.push_back(path(1));
+    f.push_back(path(2));
+    if (type == 4 || git)
+        f.push_back(path(3));
+    const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
+    f.push_back(Int(GetTextCompareOptionValue(d)));
+    f.push_back(Int(GetIgnoreOptionValue(d)));
+    for (int kind = 0; kind < 4; ++kind)
+        f.push_back(d.GetIgnoreRulesString(kind));
+    f.push_back(Int(o.m_nIgnoreFromBegin));
+    f.push_back(Int(o.m_nIgnoreTillEnd));
+    f.push_back(Int(d.m_CompareIgnoreData.nSwitchTextCompareIgnore));
+    f.push_back(d.GetCompareIgnoreString(1));
+    f.push_back(d.GetCompareIgnoreString(0));
+    f.push_back(Int(GetMiscellaneousValue(d)));
+    f.push_back(Int(d.m_nTabLength));
+    f.push_back(Bool(d.m_bShowLineNumTXT != 0));
+    f.push_back(Int(src.iShowMode));
+    for (int slot = 0; slot < 3; ++slot)
+        f.push_back(d.m_cpData[static_cast<std::size_t>(slot)].GetAsString());
+    f.push_back(Int(type == 4 ? d.m_bVertical3Mode : d.m_bVertical));
+    f.push_back(Int(d.m_iHighlightingMode));
+    f.push_back(Int(d.m_iDiffBlockSizeInFile));
+    f.push_back(d.GetVCRepositoryPath());
+    f.push_back(d.GetVCFileName());
+    f.push_back(d.GetVCBranch(1));
+    f.push_back(d.GetVCCommit(1));
+    f.push_back(d.GetVCBranch(2));
+    f.push_back(d.GetVCCommit(2));
+    f.push_back(d.GetGitFilePath(6));
+    f.push_back(Int(d.GetGitSingleFileMode()));
+    f.push_back(Int(d.GetGitDiffMode(true)));
+    f.push_back(Int(d.GetGitVersionMode()));
+    f.push_back(Int(d.GetGitCreationFlags()));
+    f.push_back(Int(d.GetLoadedFromKorta()));
 }
 
 } // namespace
 
-int GetTextCompareOptionValue(const vdSessionDetails &d) {
-  return (d.m_bRelationLinesMode ? 1 : 0) | (d.m_bWrapLongLines ? 2 : 0) |
-         (d.m_bMergeLineMode ? 4 : 0) |
-         (d.m_bUseByteToByteForHighlighting ? 8 : 0) |
-         (d.m_iConvertMergedLineEndings == 1 ? 16 : 0);
+int GetTextCompareOptionValue(const vdSessionDetails& d)
+{
+    return (d.m_bRelationLinesMode ? 1 : 0) | (d.m_bWrapLongLines ? 2 : 0) | (d.m_bMergeLineMode ? 4 : 0) |
+           (d.m_bUseByteToByteForHighlighting ? 8 : 0) | (d.m_iConvertMergedLineEndings == 1 ? 16 : 0);
 }
 
-int GetIgnoreOptionValue(const vdSessionDetails &d) {
-  const stTMSIgnoreOptions &o = d.m_stTMSIgnoreOptions;
-  return (o.m_bIgnoreBlankLines ? 1 : 0) | (o.m_bIgnoreWSpace ? 2 : 0) |
-         (o.m_bIgnoreCase ? 4 : 0) | (o.m_bIgnoreLineTermDiffs ? 8 : 0);
+int GetIgnoreOptionValue(const vdSessionDetails& d)
+{
+    const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
+    return (o.m_bIgnoreBlankLines ? 1 : 0) | (o.m_bIgnoreWSpace ? 2 : 0) | (o.m_bIgnoreCase ? 4 : 0) |
+           (o.m_bIgnoreLineTermDiffs ? 8 : 0);
 }
 
-int GetMiscellaneousValue(const vdSessionDetails &d) {
-  // Line terminators are bit 4; bit 3 is never written.
-  return (d.m_bShowEmptyLines ? 1 : 0) | (d.m_bShowScaledMap ? 2 : 0) |
-         (d.m_bShowTabs == 1 ? 4 : 0) | (d.m_bShowLT == 1 ? 16 : 0);
+int GetMiscellaneousValue(const vdSessionDetails& d)
+{
+    // Line terminators are bit 4; bit 3 is never written.
+    return (d.m_bShowEmptyLines ? 1 : 0) | (d.m_bShowScaledMap ? 2 : 0) | (d.m_bShowTabs == 1 ? 4 : 0) |
+           (d.m_bShowLT == 1 ? 16 : 0);
 }
 
-std::wstring GetSessionSettings(vdSessionDetails *pDetails,
-                                const stSessionSettingsSource &source) {
-  if (!pDetails || source.bSnippets)
-    return {};
-  vdSessionDetails &d = *pDetails;
-  std::wstring uuid =
-      source.pFrameUUID ? *source.pFrameUUID : d.GetSessionUUID();
-  if (uuid.empty())
-    uuid = korta::GenerateUUID();
-  if (source.pFrameUUID)
-    *source.pFrameUUID = uuid;
-  d.SetSessionUUID(uuid);
-  std::vector<std::wstring> fields{uuid};
-  const int type = d.GetCompareMode();
-  if (type < 1 || type > 9)
-    return vd::session_string::Join(fields) + L";";
-  // Only the text layouts are written so far; other kinds are not stored.
-  if (type != 3 && type != 4 && type != 9)
-    return {};
-  std::wstring name = NameWithoutAliases(d);
-  if (name.empty())
-    name = wxGetTranslation(DefaultName(type)).ToStdWstring();
-  fields.push_back(name);
-  fields.push_back(Int(type));
-  AppendTextLayout(fields, d, source, type);
-  return vd::session_string::Join(fields);
+std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSettingsSource& source)
+{
+    if (!pDetails || source.bSnippets)
+        return {};
+    vdSessionDetails& d = *pDetails;
+    std::wstring uuid = source.pFrameUUID ? *source.pFrameUUID : d.GetSessionUUID();
+    if (uuid.empty())
+        uuid = korta::GenerateUUID();
+    if (source.pFrameUUID)
+        *source.pFrameUUID = uuid;
+    d.SetSessionUUID(uuid);
+    std::vector<std::wstring> fields{uuid};
+    const int type = d.GetCompareMode();
+    if (type < 1 || type > 9)
+        return vd::session_string::Join(fields) + L";";
+    // Only the text layouts are written so far; other kinds are not stored.
+    if (type != 3 && type != 4 && type != 9)
+        return {};
+    std::wstring name = NameWithoutAliases(d);
+    if (name.empty())
+        name = wxGetTranslation(DefaultName(type)).ToStdWstring();
+    fields.push_back(name);
+    fields.push_back(Int(type));
+    AppendTextLayout(fields, d, source, type);
+    return vd::session_string::Join(fields);
 }

@@ -13,31 +13,31 @@
 namespace vd::session_string {
 
 // The first field of an escaped string. A session UUID is never this text.
-inline constexpr const wchar_t *kVersionField = L"VDS2";
+inline constexpr const wchar_t* kVersionField = L"VDS2";
 
 // The fields of a stored string, unescaped, without the version field; an empty
 // string has no fields.
-std::vector<std::wstring> Split(const std::wstring &text);
+std::vector<std::wstring> Split(const std::wstring& text);
 // The escaped form of the fields, version field first.
-std::wstring Join(const std::vector<std::wstring> &fields);
+std::wstring Join(const std::vector<std::wstring>& fields);
 
 // Reads fields one after another; a field past the end reads as empty.
 class FieldReader {
 public:
-  explicit FieldReader(const std::wstring &text) : m_fields(Split(text)) {}
-  bool Empty() const { return m_fields.empty(); }
-  std::wstring Text();
-  // The leading decimal integer of the field; 0 for an empty or non-numeric
-  // field.
-  long long Integer();
-  // "true" in any case gives true, anything else false.
-  bool TrueTest();
-  // "false" in any case gives false, anything else (an empty field too) true.
-  bool FalseTest();
+    explicit FieldReader(const std::wstring& text) : m_fields(Split(text)) {}
+    bool Empty() const { return m_fields.empty(); }
+    std::wstring Text();
+    // The leading decimal integer of the field; 0 for an empty or non-numeric
+    // field.
+    long long Integer();
+    // "true" in any case gives true, anything else false.
+    bool TrueTest();
+    // "false" in any case gives false, anything else (an empty field too) true.
+    bool FalseTest();
 
 private:
-  std::vector<std::wstring> m_fields;
-  std::size_t m_next = 0;
+    std::vector<std::wstring> m_fields;
+    std::size_t m_next = 0;
 };
 
 } // namespace vd::session_string

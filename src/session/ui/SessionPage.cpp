@@ -9,142 +9,171 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 
-vdSessionPage::vdSessionPage(wxAuiMDIParentFrame *parent, int iMode,
-                             const wxString &sTitle,
-                             unsigned uiGitCreationFlags, int iStatusIcon,
-                             const wxString &sSessionString, bool bOnStartup)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, sTitle) {
-  int index = 0;
-  if (sSessionString.empty())
-    m_pSession =
-        new vdMDIChildFrame(0, this, sTitle, index, iMode, uiGitCreationFlags,
-                            iStatusIcon, false, bOnStartup);
-  else
-    m_pSession = new vdMDIChildFrame(0, this, sTitle, index, false,
-                                     sSessionString, false, false, bOnStartup);
-  auto *sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_pSession, 1, wxEXPAND);
-  SetSizer(sizer);
-  Layout();
+vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
+                             unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
+                             bool bOnStartup)
+    : wxAuiMDIChildFrame(parent, wxID_ANY, sTitle)
+{
+    int index = 0;
+    if (sSessionString.empty())
+        m_pSession =
+            new vdMDIChildFrame(0, this, sTitle, index, iMode, uiGitCreationFlags, iStatusIcon, false, bOnStartup);
+    else
+        m_pSession = new vdMDIChildFrame(0, this, sTitle, index, false, sSessionString, false, false, bOnStartup);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pSession, 1, wxEXPAND);
+    SetSizer(sizer);
+    Layout();
 }
 
-vdSessionPage::~vdSessionPage() {
-  // The session's worker must stop before the windows it reports to go.
-  m_pSession->CloseSession();
+vdSessionPage::~vdSessionPage()
+{
+    // The session's worker must stop before the windows it reports to go.
+    m_pSession->CloseSession();
 }
 
-vdSessionSetup *vdSessionPage::GetSessionSetup() { return m_pSession; }
-
-int vdSessionPage::GetCompareMode() const {
-  return m_pSession->GetCompareMode();
+vdSessionSetup* vdSessionPage::GetSessionSetup()
+{
+    return m_pSession;
 }
 
-int vdSessionPage::GetSessionId() const { return m_pSession->GetSessionId(); }
-
-bool vdSessionPage::HasSessionDetails() const {
-  return m_pSession->HasSessionDetails();
+int vdSessionPage::GetCompareMode() const
+{
+    return m_pSession->GetCompareMode();
 }
 
-void vdSessionPage::SetSessionTitle(const wxString &sTitle,
-                                    bool bFromProperties) {
-  m_pSession->SetSessionTitle(sTitle, bFromProperties);
+int vdSessionPage::GetSessionId() const
+{
+    return m_pSession->GetSessionId();
 }
 
-wxString vdSessionPage::GetSettings(bool) {
-  vdMDIChildFrame &f = *m_pSession;
-  stSessionSettingsSource source;
-  source.pFrameUUID = &f.m_strUUID;
-  source.bSnippets = IsSnippetsSession();
-  for (int pane = 1; pane <= 3; ++pane) {
-    vdxTextCompareFrm *frm = pane == 1   ? f.m_pTxtCompareFrm1
-                             : pane == 2 ? f.m_pTxtCompareFrm2
-                                         : f.m_pTxtCompareFrm3;
-    if (frm && frm->GetFileCombo())
-      source.paneFiles[static_cast<std::size_t>(pane - 1)] =
-          frm->GetFileCombo()->GetValue().ToStdWstring();
-  }
-  source.iShowMode = f.GetShowMode();
-  source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();
-  return GetSessionSettings(f.GetSessionDetails(), source);
+bool vdSessionPage::HasSessionDetails() const
+{
+    return m_pSession->HasSessionDetails();
 }
 
-wxString vdSessionPage::GetSessionUUID() const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  return d ? wxString(d->GetSessionUUID()) : wxString();
+void vdSessionPage::SetSessionTitle(const wxString& sTitle, bool bFromProperties)
+{
+    m_pSession->SetSessionTitle(sTitle, bFromProperties);
 }
 
-wxString vdSessionPage::GetSessionName() const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  return d ? wxString(d->GetSessionName()) : GetTitle();
+wxString vdSessionPage::GetSettings(bool)
+{
+    vdMDIChildFrame& f = *m_pSession;
+    stSessionSettingsSource source;
+    source.pFrameUUID = &f.m_strUUID;
+    source.bSnippets = IsSnippetsSession();
+    for (int pane = 1; pane <= 3; ++pane) {
+        vdxTextCompareFrm* frm = pane == 1   ? f.m_pTxtCompareFrm1
+                                 : pane == 2 ? f.m_pTxtCompareFrm2
+                                             : f.m_pTxtCompareFrm3;
+        if (frm && frm->GetFileCombo())
+            source.paneFiles[static_cast<std::size_t>(pane - 1)] = frm->GetFileCombo()->GetValue().ToStdWstring();
+    }
+    source.iShowMode = f.GetShowMode();
+    source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();
+    return GetSessionSettings(f.GetSessionDetails(), source);
 }
 
-void vdSessionPage::UpdateSessionGUID(const wxString &sUUID) {
-  if (vdSessionDetails *d = m_pSession->GetSessionDetails())
-    d->SetSessionUUID(sUUID.ToStdWstring());
+wxString vdSessionPage::GetSessionUUID() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d ? wxString(d->GetSessionUUID()) : wxString();
 }
 
-bool vdSessionPage::HasInputPaths() const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  return d &&
-         (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
+wxString vdSessionPage::GetSessionName() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d ? wxString(d->GetSessionName()) : GetTitle();
 }
 
-bool vdSessionPage::IsReopenable() const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  return d && !d->IsArchiveOpened() && !m_pSession->IsGitMode(0);
+void vdSessionPage::UpdateSessionGUID(const wxString& sUUID)
+{
+    if (vdSessionDetails* d = m_pSession->GetSessionDetails())
+        d->SetSessionUUID(sUUID.ToStdWstring());
 }
 
-bool vdSessionPage::IsSnippetsSession() const {
-  return m_pSession->IsSnippetsTempFile(1) ||
-         m_pSession->IsSnippetsTempFile(2) || m_pSession->IsSnippetsTempFile(3);
+bool vdSessionPage::HasInputPaths() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d && (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
 }
 
-bool vdSessionPage::TryToSaveFiles(bool) {
-  // The panes hold no edits yet that a close could lose.
-  return true;
+bool vdSessionPage::IsReopenable() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d && !d->IsArchiveOpened() && !m_pSession->IsGitMode(0);
 }
 
-bool vdSessionPage::IsCompareRunning(bool bStop, bool) {
-  const bool running = m_pSession->IsCompareRunning();
-  if (running && bStop)
-    m_pSession->StopCompare();
-  return running;
+bool vdSessionPage::IsSnippetsSession() const
+{
+    return m_pSession->IsSnippetsTempFile(1) || m_pSession->IsSnippetsTempFile(2) || m_pSession->IsSnippetsTempFile(3);
 }
 
-void vdSessionPage::OnRefresh() {
-  if (!m_pSession->IsCompareRunning())
-    m_pSession->Compare(0);
+bool vdSessionPage::TryToSaveFiles(bool)
+{
+    // The panes hold no edits yet that a close could lose.
+    return true;
+}
+
+bool vdSessionPage::IsCompareRunning(bool bStop, bool)
+{
+    const bool running = m_pSession->IsCompareRunning();
+    if (running && bStop)
+        m_pSession->StopCompare();
+    return running;
+}
+
+void vdSessionPage::OnRefresh()
+{
+    if (!m_pSession->IsCompareRunning())
+        m_pSession->Compare(0);
 }
 
 void vdSessionPage::WriteHistory(bool) {}
 
-bool vdSessionPage::CloseSessionAndFiles() {
-  m_pSession->CloseSession();
-  return true;
+bool vdSessionPage::CloseSessionAndFiles()
+{
+    m_pSession->CloseSession();
+    return true;
 }
 
-void vdSessionPage::DeleteSessionData() { m_pSession->CloseSession(); }
-
-bool vdSessionPage::IsInProgress() const { return m_pSession->IsInProgress(); }
-
-wxString vdSessionPage::GetStatistics() const { return wxString(); }
-
-bool vdSessionPage::GetCaretPosition(long &, long &) const { return false; }
-
-bool vdSessionPage::GetStatusBarSet(unsigned &btSet) const {
-  btSet = 0;
-  return false;
+void vdSessionPage::DeleteSessionData()
+{
+    m_pSession->CloseSession();
 }
 
-void vdSessionPage::GetCompareOutcome(bool &bCannotOpen, bool &bCompareNothing,
-                                      bool &bSame) const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  bCannotOpen = d && d->m_bCannotOpen;
-  bCompareNothing = !d || d->m_bCompareNothing;
-  bSame = d && d->m_bSame;
+bool vdSessionPage::IsInProgress() const
+{
+    return m_pSession->IsInProgress();
 }
 
-bool vdSessionPage::IsProgressAborted() const {
-  const vdSessionDetails *d = m_pSession->GetSessionDetails();
-  return d && d->m_bSessionProgressAborted;
+wxString vdSessionPage::GetStatistics() const
+{
+    return wxString();
+}
+
+bool vdSessionPage::GetCaretPosition(long&, long&) const
+{
+    return false;
+}
+
+bool vdSessionPage::GetStatusBarSet(unsigned& btSet) const
+{
+    btSet = 0;
+    return false;
+}
+
+void vdSessionPage::GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    bCannotOpen = d && d->m_bCannotOpen;
+    bCompareNothing = !d || d->m_bCompareNothing;
+    bSame = d && d->m_bSame;
+}
+
+bool vdSessionPage::IsProgressAborted() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    return d && d->m_bSessionProgressAborted;
 }

@@ -7,28 +7,27 @@
 
 namespace vdtest {
 
-CmdLineTree::CmdLineTree() {
-  dir_.write("text.txt", "one\ntwo\n");
-  dir_.write("text2.txt", "one\nthree\n");
-  dir_.write("text3.txt", "base\n");
-  dir_.write("binary.bin", std::string("\x7f"
-                                       "ELF\0\0\0\x01\0\0",
-                                       10));
-  dir_.write("binary2.bin", std::string("\0\0\0\x02", 4));
-  dir_.write("notes.xyz", "plain words\n");
-  dir_.write("pack.zip", "PK\x03\x04");
-  dir_.write("pack2.zip", "PK\x03\x04");
-  dir_.write("bundle.tar", std::string(512, '\0'));
-  for (const char *f : {"folder", "folder2", "folder3"})
-    std::filesystem::create_directory(dir_ / f);
+CmdLineTree::CmdLineTree()
+{
+    dir_.write("text.txt", "one\ntwo\n");
+    dir_.write("text2.txt", "one\nthree\n");
+    dir_.write("text3.txt", "base\n");
+    dir_.write("binary.bin", std::string("\x7f" "ELF\0\0\0\x01\0\0", 10));
+    dir_.write("binary2.bin", std::string("\0\0\0\x02", 4));
+    dir_.write("notes.xyz", "plain words\n");
+    dir_.write("pack.zip", "PK\x03\x04");
+    dir_.write("pack2.zip", "PK\x03\x04");
+    dir_.write("bundle.tar", std::string(512, '\0'));
+    for (const char* f : {"folder", "folder2", "folder3"})
+        std::filesystem::create_directory(dir_ / f);
 }
 
-int ParseArgs(CCmdLineProcessor &processor,
-              const std::vector<std::string> &args, const std::string &cwd) {
-  std::vector<wxString> wide;
-  for (const std::string &a : args)
-    wide.push_back(wxString::FromUTF8(a));
-  return ParseCommandLine(processor, wide, wxString::FromUTF8(cwd));
+int ParseArgs(CCmdLineProcessor& processor, const std::vector<std::string>& args, const std::string& cwd)
+{
+    std::vector<wxString> wide;
+    for (const std::string& a : args)
+        wide.push_back(wxString::FromUTF8(a));
+    return ParseCommandLine(processor, wide, wxString::FromUTF8(cwd));
 }
 
 } // namespace vdtest

@@ -14,298 +14,276 @@ namespace {
 using SessionString = vdtest::ConfigHome;
 namespace ss = vd::session_string;
 
-TEST(SessionStringFields, EscapedFieldsComeBackWhole) {
-  const std::vector<std::wstring> fields = {
-      L"a;b", L"^x^", L"|p|q", L"100%",
-      L"%3B", L"",    L"% ;",  L"\u00e9t\u00e9 \u6587"};
-  const std::wstring joined = ss::Join(fields);
-  EXPECT_EQ(joined.find(L"a;b"), std::wstring::npos);
-  EXPECT_EQ(ss::Split(joined), fields);
-  // The unescaped form splits at every ";" and keeps escapes as text.
-  EXPECT_EQ(ss::Split(L"u;n%3B;3;;"),
-            (std::vector<std::wstring>{L"u", L"n%3B", L"3", L"", L""}));
-  EXPECT_TRUE(ss::Split(L"").empty());
+TEST(SessionStringFields, EscapedFieldsComeBackWhole)
+{
+    const std::vector<std::wstring> fields = {L"a;b", L"^x^", L"|p|q", L"100%",
+                                              L"%3B", L"",    L"% ;",  L"\u00e9t\u00e9 \u6587"};
+    const std::wstring joined = ss::Join(fields);
+    EXPECT_EQ(joined.find(L"a;b"), std::wstring::npos);
+    EXPECT_EQ(ss::Split(joined), fields);
+    // The unescaped form splits at every ";" and keeps escapes as text.
+    EXPECT_EQ(ss::Split(L"u;n%3B;3;;"), (std::vector<std::wstring>{L"u", L"n%3B", L"3", L"", L""}));
+    EXPECT_TRUE(ss::Split(L"").empty());
 }
 
 // Fills every field of a text-session layout with a value other than its
 // default.
-void FillEverything(vdSessionDetails &d, int mode) {
-  d.SetSessionName(L"name; with ^ and | \u00fcml");
-  d.m_bRelationLinesMode = true;
-  d.m_bWrapLongLines = true;
-  d.m_bMergeLineMode = true;
-  d.m_bUseByteToByteForHighlighting = true;
-  d.m_iConvertMergedLineEndings = 1;
-  d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
-  d.m_stTMSIgnoreOptions.m_bIgnoreCase = 1;
-  d.m_stTMSIgnoreOptions.m_nIgnoreFromBegin = 3;
-  d.m_stTMSIgnoreOptions.m_nIgnoreTillEnd = 4;
-  d.m_CompareIgnoreData.nSwitchTextCompareIgnore = 3;
-  d.m_CompareIgnoreData.nC_From1 = 3;
-  d.m_CompareIgnoreData.nC_To1 = 10;
-  d.m_bShowEmptyLines = true;
-  d.m_bShowLT = 1;
-  d.m_nTabLength = 7;
-  d.m_bShowLineNumTXT = 0;
-  d.SetTextShowMode(2);
-  d.m_bVertical = false;
-  d.m_bVertical3Mode = false;
-  d.m_iHighlightingMode = 2;
-  d.m_iDiffBlockSizeInFile = 77;
-  d.SetVCRepositoryPath(L"/repo;s");
-  d.SetVCFileName(L"f^ile");
-  d.SetVCBranch(1, L"main");
-  d.SetVCCommit(1, L"abc");
-  d.SetVCBranch(2, L"feature|x");
-  d.SetVCCommit(2, L"def");
-  d.SetGitFilePath(6, L"/tmp/cmd;path");
-  d.SetGitVersionMode(true);
-  d.SetGitCreationFlags(4096);
-  d.SetLoadedFromKorta(mode == VD_MODE_GIT);
+void FillEverything(vdSessionDetails& d, int mode)
+{
+    d.SetSessionName(L"name; with ^ and | \u00fcml");
+    d.m_bRelationLinesMode = true;
+    d.m_bWrapLongLines = true;
+    d.m_bMergeLineMode = true;
+    d.m_bUseByteToByteForHighlighting = true;
+    d.m_iConvertMergedLineEndings = 1;
+    d.m_stTMSIgnoreOptions.m_bIgnoreBlankLines = 1;
+    d.m_stTMSIgnoreOptions.m_bIgnoreCase = 1;
+    d.m_stTMSIgnoreOptions.m_nIgnoreFromBegin = 3;
+    d.m_stTMSIgnoreOptions.m_nIgnoreTillEnd = 4;
+    d.m_CompareIgnoreData.nSwitchTextCompareIgnore = 3;
+    d.m_CompareIgnoreData.nC_From1 = 3;
+    d.m_CompareIgnoreData.nC_To1 = 10;
+    d.m_bShowEmptyLines = true;
+    d.m_bShowLT = 1;
+    d.m_nTabLength = 7;
+    d.m_bShowLineNumTXT = 0;
+    d.SetTextShowMode(2);
+    d.m_bVertical = false;
+    d.m_bVertical3Mode = false;
+    d.m_iHighlightingMode = 2;
+    d.m_iDiffBlockSizeInFile = 77;
+    d.SetVCRepositoryPath(L"/repo;s");
+    d.SetVCFileName(L"f^ile");
+    d.SetVCBranch(1, L"main");
+    d.SetVCCommit(1, L"abc");
+    d.SetVCBranch(2, L"feature|x");
+    d.SetVCCommit(2, L"def");
+    d.SetGitFilePath(6, L"/tmp/cmd;path");
+    d.SetGitVersionMode(true);
+    d.SetGitCreationFlags(4096);
+    d.SetLoadedFromKorta(mode == VD_MODE_GIT);
 }
 
-stSessionSettingsSource Source(std::wstring *uuid, int mode) {
-  stSessionSettingsSource src;
-  src.pFrameUUID = uuid;
-  src.paneFiles = {L"/a;b/left \u00e9.txt", L"/c/right^.txt",
-                   mode == 4 ? L"/d/third|.txt" : L""};
-  src.iShowMode = 2;
-  return src;
+stSessionSettingsSource Source(std::wstring* uuid, int mode)
+{
+    stSessionSettingsSource src;
+    src.pFrameUUID = uuid;
+    src.paneFiles = {L"/a;b/left \u00e9.txt", L"/c/right^.txt", mode == 4 ? L"/d/third|.txt" : L""};
+    src.iShowMode = 2;
+    return src;
 }
 
-TEST_F(SessionString, EveryTextSessionFieldSurvivesARoundTrip) {
-  for (int mode : {3, 4, 9}) {
-    SCOPED_TRACE(mode);
-    FakeFrameLink frame;
-    vdSessionDetails original(mode, &frame);
-    FillEverything(original, mode);
-    if (mode == VD_MODE_GIT) {
-      original.SetFirstObject(L"/g;1");
-      original.SetSecondObject(L"/g 2");
-      original.SetThirdObject(L"/g^3");
-    }
-    std::wstring uuid;
-    const std::wstring stored =
-        GetSessionSettings(&original, Source(&uuid, mode));
-    ASSERT_FALSE(stored.empty());
-    EXPECT_EQ(uuid.size(), 36u);
+TEST_F(SessionString, EveryTextSessionFieldSurvivesARoundTrip)
+{
+    for (int mode : {3, 4, 9}) {
+        SCOPED_TRACE(mode);
+        FakeFrameLink frame;
+        vdSessionDetails original(mode, &frame);
+        FillEverything(original, mode);
+        if (mode == VD_MODE_GIT) {
+            original.SetFirstObject(L"/g;1");
+            original.SetSecondObject(L"/g 2");
+            original.SetThirdObject(L"/g^3");
+        }
+        std::wstring uuid;
+        const std::wstring stored = GetSessionSettings(&original, Source(&uuid, mode));
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(uuid.size(), 36u);
 
-    FakeFrameLink otherFrame;
-    vdSessionDetails read(3, &otherFrame);
-    read.StringToSession(stored, mode);
-    // The ranges come back as text; the frame rebuilds the numbers from it when
-    // it sets the session up.
-    ASSERT_EQ(read.SetStructurDataFromTextCompIgnor(read.m_sCompareRange, 1, 1,
-                                                    false),
-              1);
-    ASSERT_EQ(
-        read.SetStructurDataFromTextCompIgnor(read.m_sIgnoreRange, 0, 1, false),
-        1);
-    EXPECT_EQ(read.GetCompareMode(), mode);
-    EXPECT_EQ(read.GetSessionUUID(), uuid);
-    EXPECT_EQ(read.GetSessionName(), L"name; with ^ and | \u00fcml");
-    if (mode == VD_MODE_GIT) {
-      EXPECT_EQ(read.GetFirstObject(), L"/g;1");
-      EXPECT_EQ(read.GetThirdObject(), L"/g^3");
-    } else {
-      EXPECT_EQ(read.GetFirstObject(), L"/a;b/left \u00e9.txt");
-      EXPECT_EQ(read.GetSecondObject(), L"/c/right^.txt");
-      EXPECT_EQ(read.GetThirdObject(), mode == 4 ? L"/d/third|.txt" : L"");
+        FakeFrameLink otherFrame;
+        vdSessionDetails read(3, &otherFrame);
+        read.StringToSession(stored, mode);
+        // The ranges come back as text; the frame rebuilds the numbers from it when
+        // it sets the session up.
+        ASSERT_EQ(read.SetStructurDataFromTextCompIgnor(read.m_sCompareRange, 1, 1, false), 1);
+        ASSERT_EQ(read.SetStructurDataFromTextCompIgnor(read.m_sIgnoreRange, 0, 1, false), 1);
+        EXPECT_EQ(read.GetCompareMode(), mode);
+        EXPECT_EQ(read.GetSessionUUID(), uuid);
+        EXPECT_EQ(read.GetSessionName(), L"name; with ^ and | \u00fcml");
+        if (mode == VD_MODE_GIT) {
+            EXPECT_EQ(read.GetFirstObject(), L"/g;1");
+            EXPECT_EQ(read.GetThirdObject(), L"/g^3");
+        } else {
+            EXPECT_EQ(read.GetFirstObject(), L"/a;b/left \u00e9.txt");
+            EXPECT_EQ(read.GetSecondObject(), L"/c/right^.txt");
+            EXPECT_EQ(read.GetThirdObject(), mode == 4 ? L"/d/third|.txt" : L"");
+        }
+        EXPECT_TRUE(read.m_bRelationLinesMode && read.m_bWrapLongLines && read.m_bMergeLineMode);
+        EXPECT_EQ(read.m_stTMSIgnoreOptions.m_nIgnoreTillEnd, 4);
+        EXPECT_EQ(read.m_sCompareRange, L"3-10:#-#:#-#:#-#:");
+        EXPECT_EQ(read.m_bShowLineNumTXT, 0);
+        EXPECT_EQ(read.GetTextShowMode(), 2);
+        EXPECT_FALSE(mode == 4 ? read.m_bVertical3Mode : read.m_bVertical);
+        EXPECT_EQ(read.GetVCBranch(2), L"feature|x");
+        EXPECT_EQ(read.GetGitFilePath(6), L"/tmp/cmd;path");
+        EXPECT_EQ(read.GetGitCreationFlags(), 4096u);
+        EXPECT_EQ(read.GetLoadedFromKorta(), mode == VD_MODE_GIT);
+        // Writing what was read gives the same string: no field was lost or moved.
+        std::wstring again = uuid;
+        stSessionSettingsSource src = Source(&again, mode);
+        src.paneFiles = {read.GetFirstObject(), read.GetSecondObject(), read.GetThirdObject()};
+        EXPECT_EQ(GetSessionSettings(&read, src), stored);
     }
-    EXPECT_TRUE(read.m_bRelationLinesMode && read.m_bWrapLongLines &&
-                read.m_bMergeLineMode);
-    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_nIgnoreTillEnd, 4);
-    EXPECT_EQ(read.m_sCompareRange, L"3-10:#-#:#-#:#-#:");
-    EXPECT_EQ(read.m_bShowLineNumTXT, 0);
-    EXPECT_EQ(read.GetTextShowMode(), 2);
-    EXPECT_FALSE(mode == 4 ? read.m_bVertical3Mode : read.m_bVertical);
-    EXPECT_EQ(read.GetVCBranch(2), L"feature|x");
-    EXPECT_EQ(read.GetGitFilePath(6), L"/tmp/cmd;path");
-    EXPECT_EQ(read.GetGitCreationFlags(), 4096u);
-    EXPECT_EQ(read.GetLoadedFromKorta(), mode == VD_MODE_GIT);
-    // Writing what was read gives the same string: no field was lost or moved.
-    std::wstring again = uuid;
-    stSessionSettingsSource src = Source(&again, mode);
-    src.paneFiles = {read.GetFirstObject(), read.GetSecondObject(),
-                     read.GetThirdObject()};
-    EXPECT_EQ(GetSessionSettings(&read, src), stored);
-  }
 }
 
 // Strings in the unescaped form, as stored before escaping: fields by position
 // only.
-TEST_F(SessionString, UnescapedStringsReadByPosition) {
-  FakeFrameLink frame;
-  // A type 3 string of 38 fields: paths, options 16+1 (convert line ends,
-  // relation lines), ignore 2, ...
-  const std::wstring type3 =
-      L"U-1;Old;3;/l.txt;/"
-      L"r.txt;17;2;;;;;1;2;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;4;False;"
-      L"1;0|0|1|0;0|0|1|0;0|0|1|0;1;0;5;;;;;;;;0;0;0;0;0";
-  ASSERT_EQ(ss::Split(type3).size(), 38u);
-  vdSessionDetails d(3, &frame);
-  d.StringToSession(type3, -1);
-  EXPECT_EQ(d.GetSessionUUID(), L"U-1");
-  EXPECT_EQ(d.GetSecondObject(), L"/r.txt");
-  EXPECT_TRUE(d.m_bRelationLinesMode);
-  EXPECT_EQ(d.m_iConvertMergedLineEndings, 1);
-  EXPECT_EQ(d.m_stTMSIgnoreOptions.m_bIgnoreWSpace, 1);
-  EXPECT_EQ(d.m_stTMSIgnoreOptions.m_nIgnoreFromBegin, 1);
-  EXPECT_EQ(d.m_bShowLT, 1);
-  EXPECT_EQ(d.m_nTabLength, 4);
-  EXPECT_EQ(d.m_bShowLineNumTXT, 0)
-      << "\"False\" in any case turns line numbers off";
-  EXPECT_TRUE(d.m_bVertical);
-  EXPECT_EQ(d.m_iDiffBlockSizeInFile, 5);
+TEST_F(SessionString, UnescapedStringsReadByPosition)
+{
+    FakeFrameLink frame;
+    // A type 3 string of 38 fields: paths, options 16+1 (convert line ends,
+    // relation lines), ignore 2, ...
+    const std::wstring type3 = L"U-1;Old;3;/l.txt;/"
+                               L"r.txt;17;2;;;;;1;2;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;16;4;False;"
+                               L"1;0|0|1|0;0|0|1|0;0|0|1|0;1;0;5;;;;;;;;0;0;0;0;0";
+    ASSERT_EQ(ss::Split(type3).size(), 38u);
+    vdSessionDetails d(3, &frame);
+    d.StringToSession(type3, -1);
+    EXPECT_EQ(d.GetSessionUUID(), L"U-1");
+    EXPECT_EQ(d.GetSecondObject(), L"/r.txt");
+    EXPECT_TRUE(d.m_bRelationLinesMode);
+    EXPECT_EQ(d.m_iConvertMergedLineEndings, 1);
+    EXPECT_EQ(d.m_stTMSIgnoreOptions.m_bIgnoreWSpace, 1);
+    EXPECT_EQ(d.m_stTMSIgnoreOptions.m_nIgnoreFromBegin, 1);
+    EXPECT_EQ(d.m_bShowLT, 1);
+    EXPECT_EQ(d.m_nTabLength, 4);
+    EXPECT_EQ(d.m_bShowLineNumTXT, 0) << "\"False\" in any case turns line numbers off";
+    EXPECT_TRUE(d.m_bVertical);
+    EXPECT_EQ(d.m_iDiffBlockSizeInFile, 5);
 
-  // A string that ends after its type: numbers 0, bit sets off, line numbers
-  // on, side by side off.
-  vdSessionDetails shortOne(3, &frame);
-  shortOne.m_nTabLength = 9;
-  shortOne.m_bShowLineNumTXT = 0;
-  shortOne.StringToSession(L"U-2;Short;3", -1);
-  EXPECT_EQ(shortOne.m_nTabLength, 0);
-  EXPECT_EQ(shortOne.m_bShowLineNumTXT, 1);
-  EXPECT_FALSE(shortOne.m_bVertical);
-  EXPECT_EQ(shortOne.m_iConvertMergedLineEndings, 0);
+    // A string that ends after its type: numbers 0, bit sets off, line numbers
+    // on, side by side off.
+    vdSessionDetails shortOne(3, &frame);
+    shortOne.m_nTabLength = 9;
+    shortOne.m_bShowLineNumTXT = 0;
+    shortOne.StringToSession(L"U-2;Short;3", -1);
+    EXPECT_EQ(shortOne.m_nTabLength, 0);
+    EXPECT_EQ(shortOne.m_bShowLineNumTXT, 1);
+    EXPECT_FALSE(shortOne.m_bVertical);
+    EXPECT_EQ(shortOne.m_iConvertMergedLineEndings, 0);
 
-  // The empty string changes nothing; a record of mode 0 reads nothing with a
-  // negative type.
-  vdSessionDetails untouched(3, &frame);
-  untouched.SetSessionName(L"kept");
-  untouched.StringToSession(L"", -1);
-  EXPECT_EQ(untouched.GetSessionName(), L"kept");
-  vdSessionDetails none(0, &frame);
-  none.StringToSession(type3, -1);
-  EXPECT_TRUE(none.GetSessionName().empty());
+    // The empty string changes nothing; a record of mode 0 reads nothing with a
+    // negative type.
+    vdSessionDetails untouched(3, &frame);
+    untouched.SetSessionName(L"kept");
+    untouched.StringToSession(L"", -1);
+    EXPECT_EQ(untouched.GetSessionName(), L"kept");
+    vdSessionDetails none(0, &frame);
+    none.StringToSession(type3, -1);
+    EXPECT_TRUE(none.GetSessionName().empty());
 
-  // Without a frame the record keeps its mode but follows field 3 for the third
-  // path.
-  vdSessionDetails frameless(3, nullptr);
-  frameless.StringToSession(L"U;N;4;/1;/2;/3;16", -1);
-  EXPECT_EQ(frameless.GetCompareMode(), 3);
-  EXPECT_EQ(frameless.GetThirdObject(), L"/3");
-  EXPECT_EQ(frameless.m_iConvertMergedLineEndings, 1);
+    // Without a frame the record keeps its mode but follows field 3 for the third
+    // path.
+    vdSessionDetails frameless(3, nullptr);
+    frameless.StringToSession(L"U;N;4;/1;/2;/3;16", -1);
+    EXPECT_EQ(frameless.GetCompareMode(), 3);
+    EXPECT_EQ(frameless.GetThirdObject(), L"/3");
+    EXPECT_EQ(frameless.m_iConvertMergedLineEndings, 1);
 }
 
-TEST(SessionStringType, TypeAndNameOfAString) {
-  struct Case {
-    std::wstring text;
-    int type;
-    std::wstring name;
-  };
-  const Case cases[] = {
-      {L"", 3, L"untouched"},
-      {L"lonely", 0, L""},
-      {L"U;Git;9;/a", 9, L"Git"},
-      {L"U;Big;12", -1, L"Big"},
-      {L"U;Neg;-2", -2, L"Neg"},
-      {ss::Join({L"U", L"semi;colon", L"4"}), 4, L"semi;colon"},
-  };
-  for (const Case &c : cases) {
-    std::wstring name = L"untouched";
-    EXPECT_EQ(vdSessionDetails::GetSessionType(c.text, &name), c.type)
-        << c.text;
-    EXPECT_EQ(name, c.name) << c.text;
-  }
+TEST(SessionStringType, TypeAndNameOfAString)
+{
+    struct Case {
+        std::wstring text;
+        int type;
+        std::wstring name;
+    };
+    const Case cases[] = {
+        {L"", 3, L"untouched"},    {L"lonely", 0, L""},       {L"U;Git;9;/a", 9, L"Git"},
+        {L"U;Big;12", -1, L"Big"}, {L"U;Neg;-2", -2, L"Neg"}, {ss::Join({L"U", L"semi;colon", L"4"}), 4, L"semi;colon"},
+    };
+    for (const Case& c : cases) {
+        std::wstring name = L"untouched";
+        EXPECT_EQ(vdSessionDetails::GetSessionType(c.text, &name), c.type) << c.text;
+        EXPECT_EQ(name, c.name) << c.text;
+    }
 }
 
-TEST_F(SessionString, WriterKeepsItsUUIDAndLeavesOutWhatIsNotStored) {
-  FakeFrameLink frame;
-  EXPECT_TRUE(GetSessionSettings(nullptr, {}).empty());
+TEST_F(SessionString, WriterKeepsItsUUIDAndLeavesOutWhatIsNotStored)
+{
+    FakeFrameLink frame;
+    EXPECT_TRUE(GetSessionSettings(nullptr, {}).empty());
 
-  vdSessionDetails pasted(3, &frame);
-  std::wstring uuid;
-  stSessionSettingsSource snippets;
-  snippets.pFrameUUID = &uuid;
-  snippets.bSnippets = true;
-  EXPECT_TRUE(GetSessionSettings(&pasted, snippets).empty());
-  EXPECT_TRUE(uuid.empty()) << "a pasted-text session gets no UUID";
+    vdSessionDetails pasted(3, &frame);
+    std::wstring uuid;
+    stSessionSettingsSource snippets;
+    snippets.pFrameUUID = &uuid;
+    snippets.bSnippets = true;
+    EXPECT_TRUE(GetSessionSettings(&pasted, snippets).empty());
+    EXPECT_TRUE(uuid.empty()) << "a pasted-text session gets no UUID";
 
-  vdSessionDetails text(3, &frame);
-  const std::wstring first = GetSessionSettings(&text, Source(&uuid, 3));
-  const std::wstring kept = uuid;
-  EXPECT_EQ(GetSessionSettings(&text, Source(&uuid, 3)), first);
-  EXPECT_EQ(uuid, kept);
-  EXPECT_EQ(text.GetSessionUUID(), kept);
-  EXPECT_EQ(ss::Split(first).size(), 38u);
-  EXPECT_EQ(ss::Split(GetSessionSettings(&text, Source(&uuid, 3))).at(1),
-            L"Text Compare");
+    vdSessionDetails text(3, &frame);
+    const std::wstring first = GetSessionSettings(&text, Source(&uuid, 3));
+    const std::wstring kept = uuid;
+    EXPECT_EQ(GetSessionSettings(&text, Source(&uuid, 3)), first);
+    EXPECT_EQ(uuid, kept);
+    EXPECT_EQ(text.GetSessionUUID(), kept);
+    EXPECT_EQ(ss::Split(first).size(), 38u);
+    EXPECT_EQ(ss::Split(GetSessionSettings(&text, Source(&uuid, 3))).at(1), L"Text Compare");
 
-  vdSessionDetails modeless(0, &frame);
-  std::wstring fixed = L"F-1";
-  EXPECT_EQ(ss::Split(GetSessionSettings(&modeless, Source(&fixed, 0))),
-            (std::vector<std::wstring>{L"F-1", L""}));
+    vdSessionDetails modeless(0, &frame);
+    std::wstring fixed = L"F-1";
+    EXPECT_EQ(ss::Split(GetSessionSettings(&modeless, Source(&fixed, 0))), (std::vector<std::wstring>{L"F-1", L""}));
 
-  // A name made of both aliases comes out empty and is written as the default;
-  // aliased paths are empty.
-  vdSessionDetails aliased(3, &frame);
-  aliased.SetAlias(1, L"Mine");
-  aliased.SetAlias(2, L"Theirs");
-  aliased.SetSessionName(L"Mine | Theirs");
-  const std::vector<std::wstring> f =
-      ss::Split(GetSessionSettings(&aliased, Source(&fixed, 3)));
-  EXPECT_EQ(f.at(1), L"Text Compare");
-  EXPECT_EQ(f.at(3), L"");
-  EXPECT_EQ(f.at(4), L"");
-  // Compare ranges 3-10 and 20-20; a range with a zero end is not set.
-  aliased.m_CompareIgnoreData.nC_From1 = 3;
-  aliased.m_CompareIgnoreData.nC_To1 = 10;
-  aliased.m_CompareIgnoreData.nC_From3 = 20;
-  aliased.m_CompareIgnoreData.nC_To3 = 20;
-  aliased.m_CompareIgnoreData.nI_From2 = 5;
-  EXPECT_EQ(aliased.GetCompareIgnoreString(1), L"3-10:#-#:20-20:#-#:");
-  EXPECT_EQ(aliased.GetCompareIgnoreString(0), L"#-#:#-#:#-#:#-#:");
+    // A name made of both aliases comes out empty and is written as the default;
+    // aliased paths are empty.
+    vdSessionDetails aliased(3, &frame);
+    aliased.SetAlias(1, L"Mine");
+    aliased.SetAlias(2, L"Theirs");
+    aliased.SetSessionName(L"Mine | Theirs");
+    const std::vector<std::wstring> f = ss::Split(GetSessionSettings(&aliased, Source(&fixed, 3)));
+    EXPECT_EQ(f.at(1), L"Text Compare");
+    EXPECT_EQ(f.at(3), L"");
+    EXPECT_EQ(f.at(4), L"");
+    // Compare ranges 3-10 and 20-20; a range with a zero end is not set.
+    aliased.m_CompareIgnoreData.nC_From1 = 3;
+    aliased.m_CompareIgnoreData.nC_To1 = 10;
+    aliased.m_CompareIgnoreData.nC_From3 = 20;
+    aliased.m_CompareIgnoreData.nC_To3 = 20;
+    aliased.m_CompareIgnoreData.nI_From2 = 5;
+    EXPECT_EQ(aliased.GetCompareIgnoreString(1), L"3-10:#-#:20-20:#-#:");
+    EXPECT_EQ(aliased.GetCompareIgnoreString(0), L"#-#:#-#:#-#:#-#:");
 }
 
-std::vector<int> Marked(const stTextCompIgnor &list) {
-  std::vector<int> columns;
-  for (std::uint64_t c = 0;
-       list.pbtPositionsList && c <= list.dwPositionsListSize; ++c)
-    if (list.pbtPositionsList[c])
-      columns.push_back(static_cast<int>(c) + 1);
-  return columns;
-}
-
-TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem) {
-  struct Case {
-    const wchar_t *text;
-    int accepted;
-    std::vector<int> ranges; // from1, to1, ..., from4, to4
+std::vector<int> Marked(const stTextCompIgnor& list)
+{
     std::vector<int> columns;
-  };
-  const Case cases[] = {
-      {L"#-#:#-#:#-#:#-#:", 1, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
-      {L"", 1, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
-      {L"10-3:#-#:#-#:#-#:",
-       1,
-       {3, 10, 0, 0, 0, 0, 0, 0},
-       {3, 4, 5, 6, 7, 8, 9, 10}},
-      {L"5:", 1, {5, 5, 0, 0, 0, 0, 0, 0}, {5}},
-      {L"1-2::5-6:", 1, {1, 2, 5, 6, 0, 0, 0, 0}, {1, 2, 5, 6}},
-      {L"1-2:3-4:5-6:7-8:9-10:",
-       1,
-       {1, 2, 3, 4, 5, 6, 7, 8},
-       {1, 2, 3, 4, 5, 6, 7, 8}},
-      {L"2-4:3-6:", 1, {2, 4, 3, 6, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
-      {L"0-5:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
-  };
-  for (const Case &c : cases) {
-    vdSessionDetails d(3, nullptr);
-    d.m_CompareIgnoreData.nC_From4 = d.m_CompareIgnoreData.nC_To4 =
-        99; // cleared by every parse
-    EXPECT_EQ(d.SetStructurDataFromTextCompIgnor(c.text, 1, 1, false),
-              c.accepted)
-        << c.text;
-    const stCompareIgnoreRanges &r = d.m_CompareIgnoreData;
-    EXPECT_EQ((std::vector<int>{r.nC_From1, r.nC_To1, r.nC_From2, r.nC_To2,
-                                r.nC_From3, r.nC_To3, r.nC_From4, r.nC_To4}),
-              c.ranges)
-        << c.text;
-    EXPECT_EQ(Marked(r.TC_Compare), c.columns) << c.text;
-    EXPECT_EQ(r.TC_Ignore.pbtPositionsList, nullptr)
-        << "the other side is untouched";
-  }
+    for (std::uint64_t c = 0; list.pbtPositionsList && c <= list.dwPositionsListSize; ++c)
+        if (list.pbtPositionsList[c])
+            columns.push_back(static_cast<int>(c) + 1);
+    return columns;
+}
+
+TEST_F(SessionString, ColumnRangeTextsParseAsTheDialogShowsThem)
+{
+    struct Case {
+        const wchar_t* text;
+        int accepted;
+        std::vector<int> ranges; // from1, to1, ..., from4, to4
+        std::vector<int> columns;
+    };
+    const Case cases[] = {
+        {L"#-#:#-#:#-#:#-#:", 1, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {L"", 1, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {L"10-3:#-#:#-#:#-#:", 1, {3, 10, 0, 0, 0, 0, 0, 0}, {3, 4, 5, 6, 7, 8, 9, 10}},
+        {L"5:", 1, {5, 5, 0, 0, 0, 0, 0, 0}, {5}},
+        {L"1-2::5-6:", 1, {1, 2, 5, 6, 0, 0, 0, 0}, {1, 2, 5, 6}},
+        {L"1-2:3-4:5-6:7-8:9-10:", 1, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {L"2-4:3-6:", 1, {2, 4, 3, 6, 0, 0, 0, 0}, {2, 3, 4, 5, 6}},
+        {L"0-5:", 0, {0, 0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        vdSessionDetails d(3, nullptr);
+        d.m_CompareIgnoreData.nC_From4 = d.m_CompareIgnoreData.nC_To4 = 99; // cleared by every parse
+        EXPECT_EQ(d.SetStructurDataFromTextCompIgnor(c.text, 1, 1, false), c.accepted) << c.text;
+        const stCompareIgnoreRanges& r = d.m_CompareIgnoreData;
+        EXPECT_EQ(
+            (std::vector<int>{r.nC_From1, r.nC_To1, r.nC_From2, r.nC_To2, r.nC_From3, r.nC_To3, r.nC_From4, r.nC_To4}),
+            c.ranges)
+            << c.text;
+        EXPECT_EQ(Marked(r.TC_Compare), c.columns) << c.text;
+        EXPECT_EQ(r.TC_Ignore.pbtPositionsList, nullptr) << "the other side is untouched";
+    }
 }
 
 } // namespace

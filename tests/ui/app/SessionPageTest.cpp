@@ -22,153 +22,147 @@ namespace {
 
 class SessionPageTest : public MainFrameTest {
 protected:
-  SessionPageTest() {
-    VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
-  }
+    SessionPageTest() { VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage); }
 
-  std::string Write(const std::string &name, const std::string &text) {
-    const std::string path = (dir_.path() / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
-  // Opens what the command line asks for, as start-up does.
-  bool RunCommandLine(const std::vector<std::string> &args) {
-    std::vector<wxString> wide;
-    for (const std::string &a : args)
-      wide.push_back(wxString::FromUTF8(a));
-    if (ParseCommandLine(processor_, wide,
-                         wxString::FromUTF8(dir_.path().string())) != 0)
-      return false;
-    return InitStartupSession(processor_, *frame_, true);
-  }
-  vdSessionPage *Page(int i) const {
-    return dynamic_cast<vdSessionPage *>(frame_->GetNotebook()->GetPage(i));
-  }
-  bool WaitForCompare(vdSessionPage *page) {
-    return PumpUntil([page] {
-      const vdSessionDetails *d = page->GetSessionFrame()->GetSessionDetails();
-      return !page->IsInProgress() && !page->IsCompareRunning(false, false) &&
-             d && !d->m_bCompareNothing;
-    });
-  }
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = (dir_.path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Opens what the command line asks for, as start-up does.
+    bool RunCommandLine(const std::vector<std::string>& args)
+    {
+        std::vector<wxString> wide;
+        for (const std::string& a : args)
+            wide.push_back(wxString::FromUTF8(a));
+        if (ParseCommandLine(processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
+            return false;
+        return InitStartupSession(processor_, *frame_, true);
+    }
+    vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
+    bool WaitForCompare(vdSessionPage* page)
+    {
+        return PumpUntil([page] {
+            const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+            return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing;
+        });
+    }
 
-  TempDir dir_;
-  vdCmdLineAppState app_;
-  CCmdLineProcessor processor_{&app_};
+    TempDir dir_;
+    vdCmdLineAppState app_;
+    CCmdLineProcessor processor_{&app_};
 };
 
-TEST_F(SessionPageTest,
-       CommandLineOpensAComparedTextSessionCaptionedWithItsFiles) {
-  const std::string a = Write("a.txt", "alpha\nbeta\ngamma\n");
-  const std::string b = Write("b.txt", "alpha\nBETA\ngamma\ndelta\n");
-  StartFrame();
-  ASSERT_TRUE(RunCommandLine({a, b}));
-  VeldaneXApp::StartStartupSession(frame_);
-  ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
-  vdSessionPage *page = Page(0);
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(frame_->GetSessionAt(0), static_cast<vdOpenSession *>(page));
-  ASSERT_TRUE(WaitForCompare(page));
-  bool cannotOpen = true, nothing = true, same = true;
-  page->GetCompareOutcome(cannotOpen, nothing, same);
-  EXPECT_FALSE(cannotOpen);
-  EXPECT_FALSE(nothing);
-  EXPECT_FALSE(same);
-  EXPECT_TRUE(page->HasInputPaths());
-  EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "a.txt | b.txt");
-  EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2),
-            wxString::FromUTF8(b).ToStdWstring());
+TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFiles)
+{
+    const std::string a = Write("a.txt", "alpha\nbeta\ngamma\n");
+    const std::string b = Write("b.txt", "alpha\nBETA\ngamma\ndelta\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(frame_->GetSessionAt(0), static_cast<vdOpenSession*>(page));
+    ASSERT_TRUE(WaitForCompare(page));
+    bool cannotOpen = true, nothing = true, same = true;
+    page->GetCompareOutcome(cannotOpen, nothing, same);
+    EXPECT_FALSE(cannotOpen);
+    EXPECT_FALSE(nothing);
+    EXPECT_FALSE(same);
+    EXPECT_TRUE(page->HasInputPaths());
+    EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "a.txt | b.txt");
+    EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
 }
 
-TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity) {
-  const std::string a = Write("a;1.txt", "alpha\n");
-  const std::string b = Write("b^2.txt", "beta\n");
-  StartFrame();
-  ASSERT_TRUE(RunCommandLine({a, b}));
-  vdSessionPage *page = Page(0);
-  ASSERT_NE(page, nullptr);
-  const wxString stored = page->GetSettings(true);
-  ASSERT_FALSE(stored.empty());
-  EXPECT_FALSE(page->GetSessionUUID().empty());
+TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity)
+{
+    const std::string a = Write("a;1.txt", "alpha\n");
+    const std::string b = Write("b^2.txt", "beta\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    const wxString stored = page->GetSettings(true);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_FALSE(page->GetSessionUUID().empty());
 
-  stNewSessionRequest request;
-  request.iMode = 3;
-  request.sTitle = "reopened";
-  request.sSessionString = stored;
-  auto *again = dynamic_cast<vdSessionPage *>(
-      VeldaneXFrame::MakeSessionPage(frame_, request));
-  ASSERT_NE(again, nullptr);
-  Pump();
-  EXPECT_EQ(again->GetCompareMode(), 3);
-  EXPECT_EQ(again->GetSessionUUID(), page->GetSessionUUID());
-  const vdSessionDetails *d = again->GetSessionFrame()->GetSessionDetails();
-  EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
-  EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
-  // Its panes show the same files, so it stores the same string again.
-  EXPECT_EQ(again->GetSettings(true), stored);
+    stNewSessionRequest request;
+    request.iMode = 3;
+    request.sTitle = "reopened";
+    request.sSessionString = stored;
+    auto* again = dynamic_cast<vdSessionPage*>(VeldaneXFrame::MakeSessionPage(frame_, request));
+    ASSERT_NE(again, nullptr);
+    Pump();
+    EXPECT_EQ(again->GetCompareMode(), 3);
+    EXPECT_EQ(again->GetSessionUUID(), page->GetSessionUUID());
+    const vdSessionDetails* d = again->GetSessionFrame()->GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+    // Its panes show the same files, so it stores the same string again.
+    EXPECT_EQ(again->GetSettings(true), stored);
 }
 
-TEST_F(SessionPageTest,
-       OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread) {
-  StartFrame();
-  vdSessionHost *host = GetSessionHost();
-  ASSERT_NE(host, nullptr);
-  std::thread worker(
-      [host] { host->WriteToOutput(L"from the worker\nsecond line"); });
-  worker.join();
-  host->WriteToOutput(L"from the window thread");
-  vdxListBox *list = frame_->GetOutputPane()->GetOutputList();
-  ASSERT_TRUE(PumpUntil([list] { return list->GetItemCount() == 3; }));
-  EXPECT_EQ(list->GetLine(0), "from the window thread");
-  EXPECT_EQ(list->GetLine(1), "from the worker");
-  EXPECT_EQ(list->GetLine(2), "second line");
-  DestroyFrame();
-  EXPECT_EQ(GetSessionHost(), nullptr);
+TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
+{
+    StartFrame();
+    vdSessionHost* host = GetSessionHost();
+    ASSERT_NE(host, nullptr);
+    std::thread worker([host] { host->WriteToOutput(L"from the worker\nsecond line"); });
+    worker.join();
+    host->WriteToOutput(L"from the window thread");
+    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    ASSERT_TRUE(PumpUntil([list] { return list->GetItemCount() == 3; }));
+    EXPECT_EQ(list->GetLine(0), "from the window thread");
+    EXPECT_EQ(list->GetLine(1), "from the worker");
+    EXPECT_EQ(list->GetLine(2), "second line");
+    DestroyFrame();
+    EXPECT_EQ(GetSessionHost(), nullptr);
 }
 
-TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst) {
-  std::string big;
-  for (int i = 0; i < 200000; ++i)
-    big += "line " + std::to_string(i % 977) + "\n";
-  const std::string a = Write("a.txt", big);
-  const std::string b = Write("b.txt", "start\n" + big + "end\n");
-  StartFrame();
-  ASSERT_TRUE(RunCommandLine({a, b}));
-  VeldaneXApp::StartStartupSession(frame_);
-  ASSERT_NE(Page(0), nullptr);
-  ASSERT_TRUE(Page(0)->IsCompareRunning(false, false));
-  DestroyFrame(); // a worker left running would touch freed windows under the
-                  // address checker
-  EXPECT_EQ(VeldaneXFrame::Existing(), nullptr);
+TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)
+{
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "line " + std::to_string(i % 977) + "\n";
+    const std::string a = Write("a.txt", big);
+    const std::string b = Write("b.txt", "start\n" + big + "end\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_NE(Page(0), nullptr);
+    ASSERT_TRUE(Page(0)->IsCompareRunning(false, false));
+    DestroyFrame(); // a worker left running would touch freed windows under the
+                    // address checker
+    EXPECT_EQ(VeldaneXFrame::Existing(), nullptr);
 }
 
 // Start-up compares the active session unless the settings ask for manual
 // compares of its kind.
-TEST_F(MainFrameTest, StartUpComparesTheActiveSessionUnlessManualCompareIsSet) {
-  struct Case {
-    const char *name;
-    int mode;
-    bool manualFiles, manualFolders;
-    int refreshes;
-  };
-  const Case cases[] = {
-      {"text, automatic", 3, false, false, 1},
-      {"text, manual files", 3, true, false, 0},
-      {"text, manual folders only", 3, false, true, 1},
-      {"folder, manual folders", 1, false, true, 0},
-      {"folder, manual files only", 1, true, false, 1},
-  };
-  StartFrame();
-  for (const Case &c : cases) {
-    vdConfig::Instance()->SetManualFileCompare(c.manualFiles);
-    vdConfig::Instance()->SetManualFolderCompare(c.manualFolders);
-    TestSessionFrame *session = Open(c.mode);
-    ASSERT_NE(session, nullptr) << c.name;
-    VeldaneXApp::StartStartupSession(frame_);
-    EXPECT_EQ(session->m_refreshes, c.refreshes) << c.name;
-  }
-  VeldaneXApp::StartStartupSession(
-      nullptr); // no main frame: nothing to compare
+TEST_F(MainFrameTest, StartUpComparesTheActiveSessionUnlessManualCompareIsSet)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool manualFiles, manualFolders;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {"text, automatic", 3, false, false, 1},          {"text, manual files", 3, true, false, 0},
+        {"text, manual folders only", 3, false, true, 1}, {"folder, manual folders", 1, false, true, 0},
+        {"folder, manual files only", 1, true, false, 1},
+    };
+    StartFrame();
+    for (const Case& c : cases) {
+        vdConfig::Instance()->SetManualFileCompare(c.manualFiles);
+        vdConfig::Instance()->SetManualFolderCompare(c.manualFolders);
+        TestSessionFrame* session = Open(c.mode);
+        ASSERT_NE(session, nullptr) << c.name;
+        VeldaneXApp::StartStartupSession(frame_);
+        EXPECT_EQ(session->m_refreshes, c.refreshes) << c.name;
+    }
+    VeldaneXApp::StartStartupSession(nullptr); // no main frame: nothing to compare
 }
 
 } // namespace
