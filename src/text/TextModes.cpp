@@ -12,6 +12,7 @@
 #include "model/Result.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
+#include "text/Navigation.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 
@@ -36,6 +37,7 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
 {
     vd::TextSessionContext* context = pParentSession ? pParentSession->GetTextContext() : nullptr;
     m_pMTW = std::make_unique<CMainTextWrapper>(context, vd::MakeTextCompareEngines());
+    m_pNavigator = std::make_unique<CNavigation>(pParentSession, this);
     m_bIs3ModeOnCreate = bIs3ModeOnCreate;
     if (pParentSession) {
         if (korta_util::IsTSModes(pParentSession->GetCompareMode(), 2))
@@ -381,9 +383,6 @@ void CTextModes::SwitchPanes(int nPane)
     else if (nPane == 3 && ThreeWayOrGit())
         m_nViewMode = 2;
     m_nActiveView = nPane;
-    for (CMerge3Mode* merge : {m_pMerge3Mode12.get(), m_pMerge3Mode23.get()})
-        if (merge)
-            merge->SetViewMode(m_nViewMode);
     if (m_pParentSession)
         m_pParentSession->SwitchFrames(static_cast<unsigned char>(nPane));
 }
@@ -404,10 +403,13 @@ int CTextModes::GetSelectedLine(int pane)
 
 void CTextModes::SetMerge3Mode()
 {
+    // Each pair's engine is made once and kept: its flags say whether the pair holds merges.
     vd::TextSessionContext* context = m_pParentSession ? m_pParentSession->GetTextContext() : nullptr;
-    m_pMerge3Mode12 = std::make_unique<CMerge3Mode>(context);
-    m_pMerge3Mode12->SetViewMode(1);
-    if (ThreeWayOrGit()) {
+    if (!m_pMerge3Mode12) {
+        m_pMerge3Mode12 = std::make_unique<CMerge3Mode>(context);
+        m_pMerge3Mode12->SetViewMode(1);
+    }
+    if (ThreeWayOrGit() && !m_pMerge3Mode23) {
         m_pMerge3Mode23 = std::make_unique<CMerge3Mode>(context);
         m_pMerge3Mode23->SetViewMode(2);
     }

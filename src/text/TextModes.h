@@ -13,6 +13,7 @@
 #include "text/TextSessionFrame.h"
 
 class CMainTextWrapper;
+class CNavigation;
 class CResult;
 class CTextFile;
 class CMerge3Mode;
@@ -202,6 +203,24 @@ public:
     void SetActiveLine(int nLine, int nViewMode);
     int GetSelectedLine(int pane);
 
+    // ---- difference navigation ----
+    void OnGoNext(bool bConflict, bool bDelayed, bool bAfterMerge);
+    void OnGoPrev(bool bConflict);
+    void SetNavigator(int nCompareMode, int nViewMode);
+    CNavigation* GetNavigator() const { return m_pNavigator.get(); }
+    void OnUpdateGoNP(bool bFromInit);
+    void SetGoNextGoPrev(int nView, int nFrame, int nLine, bool bFromInit, bool bThirdGitFrame);
+    void SetGoNextGoPrevConflict(int nView, int nFrame, int nLine, bool bFromInit, bool bThirdGitFrame);
+    void TryToSetGoNextPrev(int iViewNum, int iFrameNum, int iFileNum, int iActiveLine, bool bFromInit);
+    bool TestNextPrevDIFF(unsigned char btFileNum, unsigned char btTestNext, int nLineNum);
+    bool GetNextPrevEnabledDIFF(unsigned char btNext) const;
+    void ResetTxtNavigationVars();
+    void OnCenterDiff();
+    bool GetBottomDiff(unsigned char btFrame, int& nBottomDiff) const;
+    void TestDiff(unsigned char btFileNum, int iRealLine, int nResultNum, int& nDiffL, int& nDiffR);
+    void SetUpdateNavigateData(bool bResetData) { m_stUpdateNavigate.bNeedUpdate = !bResetData; }
+    bool GetUpdateNavigateData(bool bResetData);
+
     // ---- fields (names as the views and frame handlers use them) ----
     kortaThemes::Font lastFont_;
     int m_bEnableBottoms = 0;
@@ -249,6 +268,22 @@ public:
     stNeedScrollData m_stNeedScroll;
     stUpdateNavigateData m_stUpdateNavigate;
     korta_util::CWordSelection m_stRestoreSel1, m_stRestoreSel2, m_stRestoreSel3;
+    // Merge commands enabled for the current block of each pair, as the navigator carries them.
+    bool m_bMergeLeftToRight12_Enabled = false, m_bMergeLeftToRight23_Enabled = false;
+    bool m_bMergeRightToLeft12_Enabled = false, m_bMergeRightToLeft23_Enabled = false;
+    bool m_bMergeLeftToRightBefore12_Enabled = false, m_bMergeLeftToRightBefore23_Enabled = false;
+    bool m_bMergeLeftToRightAfter12_Enabled = false, m_bMergeLeftToRightAfter23_Enabled = false;
+    bool m_bMergeRightToLeftBefore12_Enabled = false, m_bMergeRightToLeftBefore23_Enabled = false;
+    bool m_bMergeRightToLeftAfter12_Enabled = false, m_bMergeRightToLeftAfter23_Enabled = false;
+    // No further difference after / before the current line, per pair (true: none).
+    bool m_bClickAfterLast12 = false, m_bClickBeforeFirst12 = false;
+    bool m_bClickAfterLast23 = false, m_bClickBeforeFirst23 = false;
+    bool m_bClickAfterLastConflict12 = false, m_bClickBeforeFirstConflict12 = false;
+    // No further changed characters after / before the cursor, per pane and pair (true: none).
+    bool m_bClickBeforeFirstDIFF1_12 = false, m_bClickAfterLastDIFF1_12 = false;
+    bool m_bClickBeforeFirstDIFF2_12 = false, m_bClickAfterLastDIFF2_12 = false;
+    bool m_bClickBeforeFirstDIFF2_23 = false, m_bClickAfterLastDIFF2_23 = false;
+    bool m_bClickBeforeFirstDIFF3_23 = false, m_bClickAfterLastDIFF3_23 = false;
 
 protected:
     enum { kWorkerRunning = 0, kWorkerNotCreated = 1, kWorkerNotRun = 2 };
@@ -292,6 +327,7 @@ private:
     std::unique_ptr<CTextFile> m_pF1, m_pF2, m_pF3, m_pGitBaseDocument;
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
+    std::unique_ptr<CNavigation> m_pNavigator;
     vdTextSessionFrame* m_pParentSession = nullptr;
     bool m_bIgnoreSetScrollData = false;
     std::wstring m_sStatusStatistics;

@@ -12,8 +12,6 @@
 void CTextModes::SetBottomLine(unsigned char btFrame, int nBottomLine, int bConvert, int bSetBottomOnNavigation,
                                int bSetGoNextGoPrev, int bSelectActiveLine, bool bThirdGitFrame)
 {
-    (void)bSetGoNextGoPrev; // navigation keeps its own go-next/previous state
-    (void)bThirdGitFrame;
     vdSessionDetails* d = Details();
     if (!d)
         return;
@@ -91,6 +89,10 @@ void CTextModes::SetBottomLine(unsigned char btFrame, int nBottomLine, int bConv
     for (vd::TextList which : {vd::TextList::BottomTop, vd::TextList::BottomBottom})
         if (vd::TextListView* bottom = List(which))
             bottom->Invalidate(1);
+    if (bSetGoNextGoPrev && n >= 1 && n <= 3) {
+        const int line = n == 1 ? m_nBottomLine1 : n == 2 ? m_nBottomLine2 : m_nBottomLine3;
+        SetGoNextGoPrev(m_nViewMode, n, line, false, bThirdGitFrame);
+    }
 }
 
 int CTextModes::GetBottomLine(unsigned char btFrame, int& nBottomLine, bool* pbAnyLineFaked) const

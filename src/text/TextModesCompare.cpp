@@ -277,9 +277,12 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         state.m_stWordSelection.dbSymbolWidth = m_pParentSession->GetControlCharWidth();
     if (!partialGit)
         m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
+    if (iCompareMode == kCompareFull)
+        SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
     Redraw_list3_page_bounds3Mode(1, 1);
     if (m_bIs3ModeOnCreate)
         Redraw_list3_page_bounds3Mode(2, 1);
+    OnUpdateGoNP(true);
     if (pSelectionMode && pSelectionMode->btSelectionMode == 1)
         SelectAtEnd(*pSelectionMode);
     StartBlameWorker();

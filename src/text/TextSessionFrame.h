@@ -37,6 +37,11 @@ struct stTextFrameState {
     bool m_bOnPaste = false;
     int m_bNavigateAfterStartOnCompare = 0;
     int m_bNavigateAfterMergeOnCompare = 0;
+    bool m_bAfterMerge = false;        // the next navigation finds its block again after a merge
+    int m_bSaveFileSecond = 0;         // pane 2 was saved by a save command
+    bool m_bEditing = false;           // a line is being edited in place
+    bool m_bEditingOrMerging = false;
+    int m_bEnToolbarOnComp = 1;        // the compare commands are enabled for the session
     int m_bFirstAlignedCompareCall = 0;
     int m_nTextAlignedLeft = -1, m_nTextAlignedCentral = -1, m_nTextAlignedRight = -1;
     std::wstring m_sStatistics;

@@ -26,9 +26,14 @@ int CompareBody(void* p)
         unsigned char table = tables[i];
         file->m_btFileNum = table;
         auto* w = static_cast<CText3ModeResultWrapper*>(mtw.GetTextData(table, false, false));
-        ok = w && w->UTF8_Convertor(tables[i], file, false, false, false, false, false, nullptr, false) == 0;
+        // A table already holding its file (merged or edited since) is compared as it stands.
+        auto convert = [&](unsigned char t) {
+            return mtw.GetConvertToUTF8(t, false) == 0 ||
+                   w->UTF8_Convertor(t, file, false, false, false, false, false, nullptr, false) == 0;
+        };
+        ok = w && convert(tables[i]);
         if (ok && threeWay && i == 1) // the middle file serves both pairs
-            ok = w->UTF8_Convertor(2, file, false, false, false, false, false, nullptr, false) == 0;
+            ok = convert(2);
     }
     int error = 0;
     if (ok) {

@@ -1,0 +1,176 @@
+// Difference navigation of a compared session: walking the blocks both ways, the end messages, starting
+// from a clicked row, and which of the next and previous commands the current line allows.
+#include <gtest/gtest.h>
+
+#include "TextSessionFixture.h"
+#include "support/ConfigHome.h"
+#include "text/Navigation.h"
+
+class TextModesNavigate : public vdtest::ConfigHome {};
+
+namespace {
+
+// Three blocks: line 2 changed, line 6 changed into two lines, a line added at the end.
+const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
+const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
+
+struct Position {
+    int pos1, pos2;
+};
+
+Position Current(const CTextModes& tm)
+{
+    return {tm.GetNavigator()->GetDiffPos1(1), tm.GetNavigator()->GetDiffPos2(1)};
+}
+
+} // namespace
+
+TEST_F(TextModesNavigate, NextWalksEveryBlockThenSaysThereIsNoMore)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    vdtest::RecordingPrompt prompt;
+    struct Step {
+        const char* name;
+        Position at;
+        int selectedRow; // pane 1 is active: its list selects the block's first row
+    };
+    const Step steps[] = {
+        {"changed line 2", {2, 2}, 1},
+        {"line 6 into two lines", {6, 6}, 5},
+        {"added at the end: only the right side is marked", {-1, 10}, -1},
+    };
+    for (const Step& step : steps) {
+        s.tm.OnGoNext(false, false, false);
+        EXPECT_EQ(Current(s.tm).pos1, step.at.pos1) << step.name;
+        EXPECT_EQ(Current(s.tm).pos2, step.at.pos2) << step.name;
+        if (step.selectedRow >= 0) {
+            EXPECT_EQ(s.L(1).GetFirstSelectedItem(), step.selectedRow) << step.name;
+        }
+        EXPECT_EQ(prompt.asked, 0) << step.name;
+    }
+    EXPECT_EQ(s.L(2).lastEnsured, 9) << "the right pane scrolled to the added line";
+    s.tm.OnGoNext(false, false, false);
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, L"No next difference");
+    EXPECT_EQ(Current(s.tm).pos2, 10) << "positions stay on the last block";
+    EXPECT_EQ(s.frame.state.m_bGoToNext, 0) << "the next command is disabled";
+
+    // After a merge the end is reached without a message.
+    s.tm.OnGoNext(false, false, true);
+    EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(TextModesNavigate, PreviousStartsAtTheLastBlockAndWrapsFromTheFirst)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    vdtest::RecordingPrompt prompt;
+    s.L(1).selected = {4};
+    s.L(2).selected = {4};
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(Current(s.tm).pos2, 10) << "the first previous command takes the last block";
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(Current(s.tm).pos1, 6);
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(Current(s.tm).pos1, 2);
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(Current(s.tm).pos2, 10) << "before the first block the walk wraps to the last";
+    EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(TextModesNavigate, AClickedRowIsWhereTheNextSearchStarts)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    vdtest::RecordingPrompt prompt;
+    s.tm.OnGoNext(false, false, false); // block 1
+    // The user clicks the first row of block 2: the next command goes to that block, not past it.
+    s.L(1).selected = {5};
+    s.tm.m_bClick12 = 1;
+    s.tm.OnGoNext(false, false, false);
+    EXPECT_EQ(Current(s.tm).pos1, 6);
+    EXPECT_EQ(s.tm.m_bClick12, 0) << "each navigation clears the click";
+    // A click on row 3, between blocks 1 and 2, and the previous command goes to block 1.
+    s.L(1).selected = {3};
+    s.tm.m_bClick12 = 1;
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(Current(s.tm).pos1, 2);
+}
+
+TEST_F(TextModesNavigate, PreviousOnAnEmptyListSaysSoAndDisablesIt)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("same\n", "same\n"));
+    vdtest::RecordingPrompt prompt;
+    s.frame.state.m_bGoToPrevious = 1;
+    s.tm.OnGoPrev(false);
+    EXPECT_EQ(prompt.message, L"No previous difference");
+    EXPECT_EQ(s.frame.state.m_bGoToPrevious, 0);
+}
+
+TEST_F(TextModesNavigate, TheCurrentLineDecidesWhichDirectionsAreOpen)
+{
+    struct Case {
+        const char* name;
+        int pane;
+        int line; // real line of the pane
+        bool next, prev;
+    };
+    const Case cases[] = {
+        {"above every block", 1, 1, true, false},
+        {"inside the first block", 1, 2, true, false},
+        {"between blocks", 1, 4, true, true},
+        {"inside the last block on its own side", 2, 10, false, true},
+        {"past the last block", 2, 11, false, true},
+    };
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    for (const Case& c : cases) {
+        s.tm.SetGoNextGoPrev(1, c.pane, c.line, false, false);
+        EXPECT_EQ(s.frame.state.m_bGoToNext != 0, c.next) << c.name;
+        EXPECT_EQ(s.frame.state.m_bGoToPrevious != 0, c.prev) << c.name;
+    }
+
+    // Without any block both directions are closed in every pane.
+    vdtest::TextSession same;
+    ASSERT_TRUE(same.Open("a\nb\n", "a\nb\n"));
+    for (int pane : {1, 2}) {
+        same.frame.state.m_bGoToNext = same.frame.state.m_bGoToPrevious = 1;
+        same.tm.SetGoNextGoPrev(1, pane, 1, false, false);
+        EXPECT_EQ(same.frame.state.m_bGoToNext, 0) << pane;
+        EXPECT_EQ(same.frame.state.m_bGoToPrevious, 0) << pane;
+    }
+
+    // A pane without a file closes both rather than keep an old answer.
+    s.frame.record.SetFileName(2, L"");
+    s.frame.state.m_bGoToNext = 1;
+    s.tm.SetGoNextGoPrev(1, 2, 4, false, false);
+    EXPECT_EQ(s.frame.state.m_bGoToNext, 0);
+}
+
+TEST_F(TextModesNavigate, AfterACompareTheCommandsFollowTheFirstRow)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    // The set-up after the compare decided from the top: next open, previous closed.
+    EXPECT_EQ(s.frame.state.m_bGoToNext, 1);
+    EXPECT_EQ(s.frame.state.m_bGoToPrevious, 0);
+}
+
+TEST_F(TextModesNavigate, ThreeWayPairTwoThreeWalksItsOwnBlocks)
+{
+    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+    ASSERT_TRUE(s.Open("a\nb\nc\nd\n", "a\nb\nc\nd\n", "a\nB\nc\nD\n"));
+    vdtest::RecordingPrompt prompt;
+    s.tm.SwitchPanes(3);
+    ASSERT_EQ(s.tm.m_nViewMode, 2);
+    s.tm.OnGoNext(false, false, false);
+    EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos1(2), 2);
+    EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos2(2), 2);
+    EXPECT_EQ(s.L(3).GetFirstSelectedItem(), 1) << "pane 3 is active and selects the block";
+    s.tm.OnGoNext(false, false, false);
+    EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos2(2), 4);
+    EXPECT_EQ(s.tm.GetNavigator()->GetDiffPos1(1), -1) << "pair 1-2 has no block and was not walked";
+    EXPECT_EQ(prompt.asked, 0);
+}
