@@ -12,11 +12,11 @@
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
+#include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "session/CompareSession.h"
 #include "session/SessionHost.h"
-#include "session/TextCompareData.h"
 
 namespace {
 
@@ -89,11 +89,11 @@ void MirrorResult(CResult& result)
 }
 
 // Loads one input into its table as the UTF-8 working copy; false when it cannot be read.
-bool ConvertInput(vdTextCompareData& data, unsigned char table, CTextFile* file, bool bOutputMode, bool bRemoveFormFeeds,
+bool ConvertInput(CMainTextWrapper& mtw, unsigned char table, CTextFile* file, bool bOutputMode, bool bRemoveFormFeeds,
                   bool bFolder)
 {
     unsigned char t = table;
-    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(data.Wrapper().GetTextData(t, false, false));
+    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(mtw.GetTextData(t, false, false));
     if (!wrapper || !file)
         return false;
     return wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
@@ -105,7 +105,7 @@ enum class EngineOutcome { Compared, NoDifferencesAssumed, Ended };
 EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error)
 {
     error = 0;
-    if (s.GetTextData()->Wrapper().Compare(left, right, &result, &error, 0, nullptr, false, -1) == 1 &&
+    if (s.GetTextMode()->GetMTW()->Compare(left, right, &result, &error, 0, nullptr, false, -1) == 1 &&
         !s.IsStopRequested())
         return EngineOutcome::Compared;
     result.Clear(true, false);
@@ -121,7 +121,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 {
     vdCompareSession& s = run.session;
     vdSessionDetails& d = *s.GetSessionDetails();
-    vdTextCompareData& data = *s.GetTextData();
+    vdTextCompareTarget& data = *s.GetTextMode();
     const int mode = d.GetCompareMode();
     const bool three = mode == VD_MODE_TEXT_3WAY;
     if (bOutputMode)
@@ -131,9 +131,9 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 
     const int inputs = three ? 3 : 2;
     for (int n = 1; n <= 3; ++n)
-        data.SetFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+        data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
 
-    CMainTextWrapper& wrapper = data.Wrapper();
+    CMainTextWrapper& wrapper = *data.GetMTW();
     wrapper.SetFMSMode(bFolder);
     if (!wrapper.IsWrapperExist())
         wrapper.CreateWrapper(three ? 1 : 0, 0);
@@ -148,15 +148,15 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     };
     std::vector<Load> loads;
     for (int n = 1; n <= inputs; ++n)
-        if (data.File(n))
+        if (data.GetDocument(n))
             loads.push_back({n, tables[n - 1]});
-    if (three && data.File(2) && data.File(3) && tables[1] != 2)
+    if (three && data.GetDocument(2) && data.GetDocument(3) && tables[1] != 2)
         loads.push_back({2, 2});
     s.m_bForbidStatusUpdate = true;
     for (const Load& load : loads) {
         const int n = load.input;
-        CTextFile* file = data.File(n);
-        if (!ConvertInput(data, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
+        CTextFile* file = data.GetDocument(n);
+        if (!ConvertInput(wrapper, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
             s.m_bForbidStatusUpdate = false;
             wrapper.CloseAllFileData();
             if (s.IsStopRequested())
@@ -176,13 +176,13 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     auto r23 = std::make_unique<CResult>(&s);
     const bool loadOnly = run.params->bNoCompareOnLoad != 0;
     int error = 0;
-    if (data.File(1) && data.File(2) && !loadOnly) {
+    if (data.GetDocument(1) && data.GetDocument(2) && !loadOnly) {
         if (RunEngine(s, 0, 1, *r12, error) == EngineOutcome::Ended) {
             wrapper.CloseAllFileData();
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }
     }
-    if (three && data.File(3) && data.File(2) && !loadOnly) {
+    if (three && data.GetDocument(3) && data.GetDocument(2) && !loadOnly) {
         if (RunEngine(s, 3, 2, *r23, error) == EngineOutcome::Ended) {
             wrapper.CloseAllFileData();
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
@@ -204,19 +204,30 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         return run.EndFailed();
     }
 
-    if (!data.File(1) || !data.File(2) || (three && !data.File(3))) {
+    if (!data.GetDocument(1) || !data.GetDocument(2) || (three && !data.GetDocument(3))) {
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    if (wrapper.Init(data.Result12(), three ? data.Result23() : nullptr, data.File(1), data.File(2), data.File(3),
-                     false, false) != 1) {
+    if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, data.GetDocument(1), data.GetDocument(2),
+                     data.GetDocument(3), false, false) != 1) {
         SetCannotLoad(s);
         return run.EndFailed();
+    }
+    // The changed characters of each facing pair of changed lines, which the panes mark.
+    if (!bFolder && !loadOnly) {
+        bool abortOnNoMemory = false;
+        wrapper.InitHL(12, data.GetResult12(), abortOnNoMemory);
+        if (three && !abortOnNoMemory && !s.IsStopRequested() && d.IsFileNameSet(2) && d.IsFileNameSet(3))
+            wrapper.InitHL(23, data.GetResult23(), abortOnNoMemory);
+        if (abortOnNoMemory || s.IsStopRequested()) {
+            wrapper.CloseAllFileData();
+            return run.EndFailed();
+        }
     }
     d.m_bCompareNothing = loadOnly;
     d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
-    d.m_i64NumBytes1 = static_cast<std::int64_t>(data.File(1)->GetFileSize());
-    d.m_i64NumBytes2 = static_cast<std::int64_t>(data.File(2)->GetFileSize());
+    d.m_i64NumBytes1 = static_cast<std::int64_t>(data.GetDocument(1)->GetFileSize());
+    d.m_i64NumBytes2 = static_cast<std::int64_t>(data.GetDocument(2)->GetFileSize());
 
     if (!bFolder && !s.PostAndWait(vdxEVT_INIT_ALL))
         return run.EndFailed();
@@ -273,7 +284,7 @@ int compare(void* pParams, bool bDeleteParams)
     }
     JobRun run{params, bDeleteParams, *session, interactive};
     vdCompareSession& s = run.session;
-    if (s.m_bSessionClosed || !s.GetSessionDetails() || !s.GetTextData())
+    if (s.m_bSessionClosed || !s.GetSessionDetails() || !s.GetTextMode())
         return run.FailAtStart();
     vdSessionDetails& d = *s.GetSessionDetails();
     s.m_bLoadOnly = params->bNoCompareOnLoad != 0;

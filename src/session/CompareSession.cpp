@@ -17,9 +17,9 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
+#include "model/MainTextWrapper.h"
 #include "session/CompareJob.h"
 #include "session/SessionHost.h"
-#include "session/TextCompareData.h"
 
 namespace {
 
@@ -48,13 +48,13 @@ void vdCompareSession::InitModes()
 {
     if (!m_pSessionDetails)
         return;
-    if (!m_pTextData && (korta_util::IsTSModes(GetCompareMode(), 0) || korta_util::IsGitMode(GetCompareMode())))
-        m_pTextData = std::make_unique<vdTextCompareData>(this);
+    if (!m_pTextMode && (korta_util::IsTSModes(GetCompareMode(), 0) || korta_util::IsGitMode(GetCompareMode())))
+        m_pTextMode = CreateTextMode();
 }
 
 void vdCompareSession::DeleteSessionData()
 {
-    m_pTextData.reset();
+    m_pTextMode.reset();
     if (m_pSessionDetails) {
         if (vd::AppServices* app = vd::GetAppServices())
             app->RemoveProgressBySession(m_pSessionDetails->GetSessionID());
@@ -79,12 +79,12 @@ bool vdCompareSession::Is3WayOrGitMode() const
 
 bool vdCompareSession::IsTSModes(int iKind) const
 {
-    return m_pTextData && korta_util::IsTSModes(GetCompareMode(), iKind);
+    return m_pTextMode && korta_util::IsTSModes(GetCompareMode(), iKind);
 }
 
 bool vdCompareSession::IsGitMode(int bReturnFalseIfGitDiffMode) const
 {
-    if (!m_pTextData || GetCompareMode() != VD_MODE_GIT)
+    if (!m_pTextMode || GetCompareMode() != VD_MODE_GIT)
         return false;
     return !(bReturnFalseIfGitDiffMode && m_pSessionDetails->GetGitDiffMode(false));
 }
@@ -109,12 +109,12 @@ bool vdCompareSession::IsGitVersionMode() const
 bool vdCompareSession::IsGitConflictMode() const
 {
     return GetCompareMode() == VD_MODE_GIT && !IsGitReviewMode() && !IsGitDiffMode() && !IsGitVersionMode() &&
-           m_pTextData;
+           m_pTextMode;
 }
 
 bool vdCompareSession::IsSingleFileGitMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && m_pTextData && m_pSessionDetails->GetGitSingleFileMode();
+    return GetCompareMode() == VD_MODE_GIT && m_pTextMode && m_pSessionDetails->GetGitSingleFileMode();
 }
 
 int vdCompareSession::GetGitCaptionFlags() const
@@ -206,10 +206,30 @@ int vdCompareSession::IsFileNameSet(int file) const
 
 CTextResultWrapper* vdCompareSession::GetTextResultWrapper() const
 {
-    if (!m_pTextData)
+    if (!m_pTextMode || !m_pTextMode->GetMTW())
         return nullptr;
+    // The controller's current tables: in memory or, for large files, on disk.
     unsigned char table = 0;
-    return m_pTextData->Wrapper().GetTextData(table, false, false);
+    return m_pTextMode->GetMTW()->GetTextData(table, false, false);
+}
+
+CResult* vdCompareSession::GetPairResult(bool secondPair) const
+{
+    if (!m_pTextMode)
+        return nullptr;
+    return secondPair ? m_pTextMode->GetResult23() : m_pTextMode->GetResult12();
+}
+
+CUndoRedo* vdCompareSession::GetMergeUndoStore() const { return m_pTextMode ? m_pTextMode->GetUndoRedo() : nullptr; }
+
+int vdCompareSession::GetHighlightingMode() const
+{
+    return m_pSessionDetails ? m_pSessionDetails->m_iHighlightingMode : 1;
+}
+
+bool vdCompareSession::UseByteToByteForHighlighting() const
+{
+    return m_pSessionDetails && m_pSessionDetails->m_bUseByteToByteForHighlighting;
 }
 
 std::wstring vdCompareSession::GetFileName(int file) const
@@ -219,7 +239,7 @@ std::wstring vdCompareSession::GetFileName(int file) const
 
 CTextFile* vdCompareSession::GetTextDocument(unsigned char frame) const
 {
-    return m_pTextData ? m_pTextData->File(frame + 1) : nullptr;
+    return m_pTextMode ? m_pTextMode->GetDocument(frame + 1) : nullptr;
 }
 
 bool vdCompareSession::WrapLongLines() const { return m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines; }
@@ -321,7 +341,7 @@ void vdCompareSession::SendSetGoStateMessage(int iState, bool bIgnoreSync, bool 
     PostAndWait(vdxEVT_ENABLE_GO_BUTTON, params, [](void* p) { delete static_cast<stKORTASendMessageParams*>(p); });
 }
 
-int vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose)
+void vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose)
 {
     auto* params = new stKORTASendMessageParams;
     params->bAux1 = bCheckOnClose;
@@ -329,7 +349,6 @@ int vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClo
     params->bAux3 = bSet;
     PostSessionState(m_pEventHandler, vdxEVT_SET_GO_BTN_STATE, params);
     in_progress = bSet;
-    return 0;
 }
 
 bool vdCompareSession::IsStopRequested() const
@@ -394,7 +413,7 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
 
 bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 {
-    if (!m_pSessionDetails || !m_pTextData || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
+    if (!m_pSessionDetails || !m_pTextMode || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
         return false;
     RegisterCompareJob();
     m_bSessionAbortState = 0;

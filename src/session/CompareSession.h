@@ -1,5 +1,5 @@
-// vdCompareSession: the display-free half of a compare session frame: its record, text data, compare state,
-// the predicates of its mode and the requests its compare worker makes of the window side.
+// vdCompareSession: the display-free half of a compare session frame: its record, text controller, compare
+// state, the predicates of its mode and the requests its compare worker makes of the window side.
 #pragma once
 
 #include <atomic>
@@ -12,8 +12,8 @@
 #include "model/TextSessionContext.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
+#include "session/TextCompareTarget.h"
 
-class vdTextCompareData;
 class vdxThread;
 struct stCompareParams;
 
@@ -39,15 +39,16 @@ public:
     // Record and data. The record is created by the frame's constructors; these free it, once.
     vdSessionDetails* GetSessionDetails() override { return m_pSessionDetails.get(); }
     const vdSessionDetails* Details() const { return m_pSessionDetails.get(); }
-    vdTextCompareData* GetTextData() const { return m_pTextData.get(); }
+    // The text controller of a text or Git session, null in other modes.
+    vdTextCompareTarget* GetTextMode() const { return m_pTextMode.get(); }
     // Takes a new session's defaults from the configuration store into its record.
     void CommonInit1();
     // A read-only merge: the first file is copied to the record's m_sFileNameRO, which the session then
     // works on (the first file's name is kept there). False, with a message, when that cannot be done.
     bool SetUpReadOnlyMerge();
-    // Creates the text data of a text or Git session (once); with no record nothing.
+    // Creates the text controller of a text or Git session (once); with no record nothing.
     void InitModes();
-    // Frees what the session holds: its text data, its record, its temporary files (each only once).
+    // Frees what the session holds: its text controller, its record, its temporary files (each only once).
     void DeleteSessionData();
 
     // Mode predicates; without a record they answer false, null or -1.
@@ -82,6 +83,10 @@ public:
     int IsFileNameSet(int file) const override;
     bool InCriticalSection() const override { return m_bCriticalSection.load() != 0; }
     CTextResultWrapper* GetTextResultWrapper() const override;
+    CResult* GetPairResult(bool secondPair) const override;
+    CUndoRedo* GetMergeUndoStore() const override;
+    int GetHighlightingMode() const override;
+    bool UseByteToByteForHighlighting() const override;
     std::wstring GetFileName(int file) const override;
     int FrameToLoad() const override { return m_nFrameToLoad; }
     CTextFile* GetTextDocument(unsigned char frame) const override;
@@ -106,7 +111,7 @@ public:
 
     // Requests to the window side, from any thread: they only queue events.
     void SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage);
-    int SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
+    virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
     // Queues an event of the type and waits until its handler sets m_bEventProcessed. The wait ends early,
     // with false, when the session is stopped or closed meanwhile.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
@@ -162,6 +167,8 @@ public:
     std::wstring m_sStatistics;
 
 protected:
+    // Makes the text controller of a text or Git session; a session without one has no text data.
+    virtual std::unique_ptr<vdTextCompareTarget> CreateTextMode() { return nullptr; }
     // The handler the session's events go to; the window sets it to itself.
     void SetSessionEventHandler(wxEvtHandler* handler) { m_pEventHandler = handler; }
     // Removes the recorded temporary files and the private folder, if empty.
@@ -170,7 +177,7 @@ protected:
     std::unique_ptr<vdSessionDetails> m_pSessionDetails;
 
 private:
-    std::unique_ptr<vdTextCompareData> m_pTextData;
+    std::unique_ptr<vdTextCompareTarget> m_pTextMode;
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
     std::vector<std::wstring> m_lstTempFiles;

@@ -4,9 +4,9 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
-#include "session/TextCompareData.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ int Blocks(const CResult* result)
 
 std::wstring PairSummary(const vdCompareSession& s, const char* heading, const CResult* result, unsigned char matchTable)
 {
-    vdTextCompareData& data = *s.GetTextData();
+    CMainTextWrapper& tables = *s.GetTextMode()->GetMTW();
     const int blocks = Blocks(result);
     std::wstring out = T(heading) + L"\n";
     if (blocks == 0)
         out += T("The files are identical\n");
     long long diff1 = 0, diff2 = 0;
     DiffLines(result, diff1, diff2);
-    out += std::to_wstring(data.Wrapper().GetMatchCount(matchTable)) + T(" Line(s) match   ");
+    out += std::to_wstring(tables.GetMatchCount(matchTable)) + T(" Line(s) match   ");
     out += std::to_wstring(blocks) + T(" Block(s) diff   ");
     out += std::to_wstring(diff1) + L" : " + std::to_wstring(diff2) + T(" Line(s) diff");
     return out + L"\n\n";
@@ -72,12 +72,13 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
         return out + T("Cannot Open File(s)");
     out += L"\n";
     const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
-    if (!s.GetTextData() || !s.GetTextData()->Wrapper().GetInited() || interrupted || d->m_bCompareNothing)
+    const vdTextCompareTarget* text = s.GetTextMode();
+    if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)
         return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
     const bool three = d->GetCompareMode() == VD_MODE_TEXT_3WAY && d->IsFileNameSet(3);
     if (d->IsFileNameSet(1) && d->IsFileNameSet(2))
-        out += PairSummary(s, three ? "Summary for 1 <--> 2:" : "Summary:", s.GetTextData()->Result12(), 0);
+        out += PairSummary(s, three ? "Summary for 1 <--> 2:" : "Summary:", text->GetResult12(), 0);
     if (three && d->IsFileNameSet(2))
-        out += PairSummary(s, "Summary for 2 <--> 3:", s.GetTextData()->Result23(), 3);
+        out += PairSummary(s, "Summary for 2 <--> 3:", text->GetResult23(), 3);
     return out;
 }

@@ -34,7 +34,7 @@ std::size_t GitSuffix(const std::wstring& name)
 // A Git session captioned by its pair name rather than by its inputs.
 bool IsGitCaptioned(const vdCompareSession& s)
 {
-    return s.GetCompareMode() == VD_MODE_GIT && s.GetTextData() && !s.Details()->GetLoadedFromKorta();
+    return s.GetCompareMode() == VD_MODE_GIT && s.GetTextMode() && !s.Details()->GetLoadedFromKorta();
 }
 
 std::wstring TrimBars(std::wstring part)
@@ -52,7 +52,7 @@ std::wstring CaptionForFrame(const vdCompareSession& s, int n, bool bAddAnd)
     const vdSessionDetails& d = *s.Details();
     const bool gitCaptioned = IsGitCaptioned(s);
     std::wstring path = d.SelectFileName(static_cast<unsigned char>(n), gitCaptioned ? 2 : 0);
-    if (s.GetCompareMode() == VD_MODE_GIT && s.GetTextData()) {
+    if (s.GetCompareMode() == VD_MODE_GIT && s.GetTextMode()) {
         if (d.GetGitVersionMode()) {
             if (n != 1)
                 return {};

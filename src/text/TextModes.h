@@ -9,6 +9,7 @@
 #include "foundation/threads/CompareParams.h"
 #include "model/LineHelpers.h"
 #include "model/TextSessionContext.h"
+#include "session/TextCompareTarget.h"
 #include "themes/Font.h"
 #include "text/TextSessionFrame.h"
 
@@ -77,10 +78,10 @@ enum TextHScrollCode : unsigned {
     kHScrollThumbRelease = 12,
 };
 
-class CTextModes {
+class CTextModes : public vdTextCompareTarget {
 public:
     CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate);
-    virtual ~CTextModes();
+    ~CTextModes() override;
     CTextModes(const CTextModes&) = delete;
     CTextModes& operator=(const CTextModes&) = delete;
 
@@ -101,12 +102,16 @@ public:
     void ResetBPanes() { m_bPane1 = m_bPane2 = m_bPane3 = 0; }
     int EnterPress() { return 1; }
     bool Is3Way() const { return m_bIs3ModeOnCreate != 0; }
-    CMainTextWrapper* GetMTW() const { return m_pMTW.get(); }
-    CResult* GetResult12() const { return m_pResult12.get(); }
-    CResult* GetResult23() const { return m_pResult23.get(); }
-    CTextFile* GetDocument(int pane) const;
+    CMainTextWrapper* GetMTW() const override { return m_pMTW.get(); }
+    CResult* GetResult12() const override { return m_pResult12.get(); }
+    CResult* GetResult23() const override { return m_pResult23.get(); }
+    CTextFile* GetDocument(int pane) const override;
     CMerge3Mode* GetMerge3Mode(int viewMode) const;
-    CUndoRedo* GetUndoRedo() const { return m_pUndoRedo.get(); }
+    CUndoRedo* GetUndoRedo() const override { return m_pUndoRedo.get(); }
+
+    // ---- the session's compare job ----
+    void SetInputFile(int input, const std::wstring& path) override;
+    void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) override;
 
     // ---- loading ----
     unsigned LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo, bool bReopen,

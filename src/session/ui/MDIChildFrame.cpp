@@ -17,7 +17,6 @@
 #include "session/ModeCommands.h"
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
-#include "session/TextCompareData.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
 

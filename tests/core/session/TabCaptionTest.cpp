@@ -9,6 +9,18 @@
 
 namespace {
 
+// The text controller lives in an area above the session; captions only ask whether a session has one.
+class NoTextLoaded : public vdTextCompareTarget {
+public:
+    CMainTextWrapper* GetMTW() const override { return nullptr; }
+    CTextFile* GetDocument(int) const override { return nullptr; }
+    CResult* GetResult12() const override { return nullptr; }
+    CResult* GetResult23() const override { return nullptr; }
+    CUndoRedo* GetUndoRedo() const override { return nullptr; }
+    void SetInputFile(int, const std::wstring&) override {}
+    void ExchangeResults(std::unique_ptr<CResult>&, std::unique_ptr<CResult>&) override {}
+};
+
 class CaptionSession : public vdCompareSession {
 public:
     explicit CaptionSession(int mode)
@@ -16,6 +28,9 @@ public:
         m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
         InitModes();
     }
+
+protected:
+    std::unique_ptr<vdTextCompareTarget> CreateTextMode() override { return std::make_unique<NoTextLoaded>(); }
 };
 
 using TabCaption = vdtest::ConfigHome;

@@ -1,4 +1,5 @@
-// The compare job on real files and the real engines: results, failures, stop and close while it waits.
+// The compare job of a session and its text controller, on real files and the real engines: results and
+// intra-line tables in the controller, failures, stop and close while it waits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,19 +10,21 @@
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/TextFile.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "session/CompareJob.h"
-#include "session/CompareSession.h"
-#include "session/TextCompareData.h"
 #include "support/ConfigHome.h"
+#include "text/TextCompareSession.h"
+#include "text/TextModes.h"
 
 namespace {
 
 // A session whose window is this test: the headless sink hands each event of the session to Deliver.
-class HeadlessSession : public vdCompareSession {
+class HeadlessSession : public vdTextCompareSession {
 public:
     explicit HeadlessSession(int mode)
     {
@@ -29,12 +32,7 @@ public:
         SetSessionEventHandler(&handler_);
         InitModes();
     }
-    ~HeadlessSession() override
-    {
-        m_bSessionClosed = 1;
-        StopCompare();
-        JoinCompareThread();
-    }
+    ~HeadlessSession() override { CloseTextSession(); }
 
     // What the window does with an event; by default it handles it at once.
     void Deliver(vd::PostedMessage& m)
@@ -48,6 +46,8 @@ public:
             onInitAll(*this);
             return;
         }
+        if (m.type == vdxEVT_INIT_ALL)
+            InitAllAfterCompare();
         if (m.type == vdxEVT_INIT_ALL || m.type == vdxEVT_ENABLE_BUT || m.type == vdxEVT_TEXT_REFRESH)
             m_bEventProcessed = true;
         if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
@@ -120,8 +120,18 @@ TEST_F(CompareJob, TwoWayCompareFillsTheResultAndTheSummary)
     EXPECT_TRUE(s.m_sCompareError.empty());
     EXPECT_FALSE(s.in_progress);
     EXPECT_FALSE(s.m_bCompareAborted);
-    ASSERT_NE(s.GetTextData()->Result12(), nullptr);
-    EXPECT_NE(s.GetTextData()->Result12()->GetList(), nullptr);
+    // The lists and tables are the controller's, and its view set-up ran on them.
+    CTextModes& tm = *s.GetTextModes();
+    ASSERT_NE(tm.GetResult12(), nullptr);
+    EXPECT_NE(tm.GetResult12()->GetList(), nullptr);
+    EXPECT_EQ(tm.GetDocument(1)->GetFilePath(), d.GetFileName(1));
+    unsigned char table = 0;
+    EXPECT_EQ(s.GetTextResultWrapper(), tm.GetMTW()->GetTextData(table, false, false));
+    EXPECT_EQ(s.GetPairResult(false), tm.GetResult12());
+    EXPECT_EQ(tm.m_LineCnt1, 4) << "3 lines and the empty one after the last terminator";
+    EXPECT_FALSE(tm.m_bSame12);
+    // The changed pair "two" / "2" got its intra-line ranges.
+    EXPECT_EQ(tm.GetMTW()->HLTable(0).GetSize(), 1u);
     EXPECT_TRUE(s.Saw(vdxEVT_INIT_ALL));
     EXPECT_TRUE(s.Saw(vdxEVT_TEXT_REFRESH));
     EXPECT_EQ(s.GoStates(), (std::vector<int>{VD_GO_ABORT, VD_GO_REFRESH}));
@@ -172,8 +182,8 @@ TEST_F(CompareJob, ThreeWayListOfInputsTwoAndThreeReadsInputTwoOnTheLeft)
     d.SetFileName(2, File("2.txt", "a\nb\n"));
     d.SetFileName(3, File("3.txt", "a\nb\nc\n"));
     ASSERT_EQ(Run(s), VD_COMPARE_DONE);
-    EXPECT_EQ(s.GetTextData()->Result12()->GetList(), nullptr);
-    const ChangeInfoInterface* block = s.GetTextData()->Result23()->GetList();
+    EXPECT_EQ(s.GetTextModes()->GetResult12()->GetList(), nullptr);
+    const ChangeInfoInterface* block = s.GetTextModes()->GetResult23()->GetList();
     ASSERT_NE(block, nullptr);
     // Input 3 adds a line; seen from input 2 it is a line input 2 lacks: the engine's 'd' becomes 'a'.
     EXPECT_EQ(block->Chr(), 'a');

@@ -1,0 +1,92 @@
+// vdTextCompareSession: the text controller's life in its session and the session's window-free answers to it.
+#include "text/TextCompareSession.h"
+
+#include <wx/thread.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The average character width a session without lists measures with.
+constexpr double kDefaultCharWidth = 7.0;
+// A file length that says the file could not be read.
+constexpr long kUnreadableLength = -1;
+
+} // namespace
+
+vdTextCompareSession::vdTextCompareSession() = default;
+
+vdTextCompareSession::~vdTextCompareSession() { CloseTextSession(); }
+
+void vdTextCompareSession::CloseTextSession()
+{
+    // The controller calls back into this session while it goes, so it goes before this session's parts.
+    m_bSessionClosed = 1;
+    StopCompare();
+    JoinCompareThread();
+    DeleteSessionData();
+}
+
+std::unique_ptr<vdTextCompareTarget> vdTextCompareSession::CreateTextMode()
+{
+    return std::make_unique<CTextModes>(this, GetCompareMode() == VD_MODE_TEXT_3WAY ? 1 : 0);
+}
+
+CTextModes* vdTextCompareSession::GetTextModes() const { return dynamic_cast<CTextModes*>(GetTextMode()); }
+
+void vdTextCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose)
+{
+    vdCompareSession::SetInProgress(bSet, bDisableGo, bCheckOnClose);
+}
+
+void vdTextCompareSession::InitAllAfterCompare()
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->InitAll(false, false, nullptr, false, kCompareFull, false, false, true);
+}
+
+void vdTextCompareSession::RunInitAll(stSendMessageParams& params)
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->InitAll(false, params.bAux1, static_cast<stSelectionMode*>(params.pAux1), params.bAux2, params.iAux1,
+                    params.bAux3, params.bAux4, true);
+    params.bProcessed_ = true;
+}
+
+void vdTextCompareSession::SendInitAll(stSendMessageParams& params)
+{
+    if (wxIsMainThread()) {
+        RunInitAll(params);
+        return;
+    }
+    // The window thread works on its own copy: a wait ended by a stop or close leaves nothing it could
+    // still read on this thread's stack.
+    if (PostAndWait(vdxWM_TMS_INIT_ALL, new stSendMessageParams(params),
+                    [](void* p) { delete static_cast<stSendMessageParams*>(p); }))
+        params.bProcessed_ = true;
+}
+
+bool vdTextCompareSession::same_eval(int bMapped1, int bMapped2, int bInUse1, int bInUse2, long len1, long len2,
+                                     bool* pbSame, bool* pbNothing, bool* pbCannotOpen)
+{
+    if (len1 == kUnreadableLength || len2 == kUnreadableLength) {
+        const bool unreadable = bInUse1 && !bMapped1 ? true : bInUse2 && !bMapped2;
+        if (unreadable && pbCannotOpen)
+            *pbCannotOpen = true;
+    }
+    if (bInUse1 && bInUse2 && len1 != 0 && len2 != 0) {
+        if (pbNothing)
+            *pbNothing = false;
+        return false;
+    }
+    if (pbSame)
+        *pbSame = true;
+    if (pbNothing)
+        *pbNothing = true;
+    return true;
+}
+
+double vdTextCompareSession::GetControlCharWidth() { return kDefaultCharWidth; }

@@ -1,0 +1,74 @@
+// vdTextCompareSession: a compare session joined with its text controller: the session owns a CTextModes and
+// is that controller's frame for everything that needs no window. The session frame adds the windows; headless
+// sessions (tests, tools) use it as it stands, with no views.
+#pragma once
+
+#include <memory>
+
+#include "session/CompareSession.h"
+#include "text/TextSessionFrame.h"
+
+class CTextModes;
+struct stSendMessageParams;
+
+class vdTextCompareSession : public vdCompareSession, public vdTextSessionFrame {
+public:
+    vdTextCompareSession();
+    ~vdTextCompareSession() override;
+
+    // The session's text controller, null outside text and Git sessions.
+    CTextModes* GetTextModes() const;
+    // The view set-up after a compare ran: the controller's InitAll on the window thread.
+    void InitAllAfterCompare();
+    // Runs a set-up that the controller asked for from a worker; marks the record processed.
+    void RunInitAll(stSendMessageParams& params);
+
+    // ---- vdTextSessionFrame: the session ----
+    vdSessionDetails* GetSessionDetails() override { return vdCompareSession::GetSessionDetails(); }
+    vd::TextSessionContext* GetTextContext() override { return this; }
+    vd::stTextFrameState& TextState() override { return m_textState; }
+    int GetSessionId() const override { return vdCompareSession::GetSessionId(); }
+    int GetCompareMode() const override { return vdCompareSession::GetCompareMode(); }
+    bool IsGitMode(int bNotInDiffMode) const override { return vdCompareSession::IsGitMode(bNotInDiffMode); }
+    bool IsInProgress() const override { return vdCompareSession::IsInProgress(); }
+    void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose) override;
+    int FrameToLoad() const override { return m_textState.m_nFrameToLoad; }
+
+    // ---- vdTextSessionFrame: windows; a session without views has none ----
+    vd::TextListView* GetList(vd::TextList) override { return nullptr; }
+    vd::TextScrollBarView* GetScrollBar(int) override { return nullptr; }
+    vd::TextScaleMapView* GetScaleMap(bool) override { return nullptr; }
+    vd::TextRelPaneView* GetRelPane(int) override { return nullptr; }
+    vd::TextPaneFrameView* GetPaneFrame(int) override { return nullptr; }
+
+    // ---- vdTextSessionFrame: frame operations, which do nothing without windows ----
+    using vdCompareSession::SetGoBtnState;
+    void SetGoBtnState(int state) override { SetGoBtnState(state, false); }
+    void SwitchFrames(unsigned char) override {}
+    void UpdateTabCaption() override {}
+    void UnloadDropHere(int) override {}
+    void ShowTextInPane(int) override {}
+    int GetFilePahts() override { return 1; }
+    void LayoutFrame(bool) override {}
+    void PostInvalidateFrame(int) override {}
+    void EnableSplitButtons(bool, bool, bool) override {}
+    double GetControlCharWidth() override;
+    int InsertString(int, int, const std::wstring&) override { return 0; }
+    void ResetHistory(int) override {}
+    bool ClearHistory(int, const std::wstring&) override { return false; }
+    void ShowFileError(const std::wstring&) override {}
+    bool ChooseFile(int, std::wstring&, std::wstring&) override { return false; }
+    // From a worker: the set-up runs on the window thread and this returns when it ran, or when the session
+    // is stopped or closed meanwhile.
+    void SendInitAll(stSendMessageParams& params) override;
+    bool same_eval(int bMapped1, int bMapped2, int bInUse1, int bInUse2, long len1, long len2, bool* pbSame,
+                   bool* pbNothing, bool* pbCannotOpen) override;
+
+protected:
+    std::unique_ptr<vdTextCompareTarget> CreateTextMode() override;
+    // Frees the controller while this session can still answer it.
+    void CloseTextSession();
+
+private:
+    vd::stTextFrameState m_textState;
+};
