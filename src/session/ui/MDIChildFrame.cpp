@@ -19,6 +19,8 @@
 #include "session/TabCaption.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "session/ui/TextViewWindows.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
     EVT_COMMAND(wxID_ANY, vdxEVT_WRITE_TO_OUTPUT, vdMDIChildFrame::OnEvtWriteToOutput)
     EVT_COMMAND(wxID_ANY, vdxEVT_CURSOR_STATE, vdMDIChildFrame::OnEvtCursorState)
     EVT_COMMAND(wxID_ANY, vdxEVT_INIT_ALL, vdMDIChildFrame::OnEvtInitAll)
+    EVT_COMMAND(wxID_ANY, vdxWM_TMS_INIT_ALL, vdMDIChildFrame::OnWMTMSInitAll)
     EVT_COMMAND(wxID_ANY, vdxEVT_TEXT_REFRESH, vdMDIChildFrame::OnEvtTextRefresh)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdMDIChildFrame::OnEvtSetWindowText)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdMDIChildFrame::OnEvtSetCodeIcon)
@@ -116,8 +119,11 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
 
 vdMDIChildFrame::~vdMDIChildFrame()
 {
-    // The worker must be gone before the window it posts to.
+    // The worker must be gone before the window it posts to, the controller before the views it drives.
     CloseSession();
+    for (CListCtrlText3Ex* list : {m_pList1, m_pList2, m_pList3})
+        if (list)
+            list->SetVDSession(nullptr);
 }
 
 void vdMDIChildFrame::CloseSession()
@@ -176,6 +182,8 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     InitModes();
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
+        if (!bNoGUI)
+            CreatePaneViews();
         Init_VDSession_Instance();
         for (int n = 0; n < 3; ++n)
             m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
@@ -388,10 +396,16 @@ void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
 {
-    // The text lists read the new tables through the session; the frame only lays itself out again.
-    if (m_pTMSViewSizerMain)
-        m_pTMSViewSizerMain->Layout();
-    Layout();
+    // The worker waits for this on every path; a closing session only releases it.
+    if (m_pSessionDetails && !m_bSessionClosed) {
+        InitAllAfterCompare();
+        for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
+                               static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
+                               static_cast<wxSizer*>(m_pTMSViewSizerMain)})
+            if (sizer)
+                sizer->Layout();
+        Layout();
+    }
     m_bEventProcessed = true;
 }
 
@@ -400,6 +414,7 @@ void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n))
             pane->Refresh(true);
+    RefreshPaneLists(true);
     m_bEventProcessed = true;
 }
 

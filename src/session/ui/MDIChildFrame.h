@@ -1,23 +1,36 @@
 // vdMDIChildFrame: the window of one compare session, a page of the main frame's session notebook.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 
 #include <wx/panel.h>
 #include <wx/string.h>
 
-#include "session/CompareSession.h"
 #include "session/SessionSetup.h"
+#include "text/TextCompareSession.h"
+#include "textview/TextRow.h"
+#include "textview/ui/TextPaneSession.h"
 
 class wxAuiToolBar;
 class wxBoxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
 class wxStaticText;
+class wxScrollEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
+class vdTextListWindow;
+class vdTextScrollBarWindow;
+class vdTextPaneFrameWindow;
+class CListCtrlText3Ex;
+class VDScrollBar;
 
-class vdMDIChildFrame : public wxPanel, public vdCompareSession, public vdSessionSetup {
+class vdMDIChildFrame : public wxPanel,
+                        public vdTextCompareSession,
+                        public vdSessionSetup,
+                        public TextPaneSession {
 public:
     // A new session of a compare mode, without inputs.
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
@@ -49,6 +62,7 @@ public:
     void SetVerticalMode(bool bVertical);
 
     // Go tool, busy state and cursor.
+    using vdTextCompareSession::SetGoBtnState;
     void SetGoBtnState(int iState, bool bIgnoreForSync) override;
     void SetCursorState(int iState);
     void enable_but(int arg, bool bSetNames) override;
@@ -84,6 +98,25 @@ public:
     // The record's request to serve as a Git session.
     void OpenGitMode(unsigned int uiGitCreationFlags) override;
 
+    // The text controller's windows (vdTextSessionFrame): the pane lists, their scroll bars and the panes.
+    vd::TextListView* GetList(vd::TextList which) override;
+    vd::TextScrollBarView* GetScrollBar(int bar) override;
+    vd::TextPaneFrameView* GetPaneFrame(int pane) override;
+    void SwitchFrames(unsigned char pane) override;
+    void LayoutFrame(bool bForce) override;
+    void PostInvalidateFrame(int flags) override;
+    double GetControlCharWidth() override;
+    // The code page found while an input was read, shown on its pane (from any thread).
+    void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
+
+    // What the pane lists paint from and how they scroll (TextPaneSession).
+    const vd::stTextPaneState* GetPaneState() override;
+    int GetScrollColumns(int pane) override;
+    const stSelDrawParams* GetRowSelection(int pane, int row) override;
+    CListCtrlText3Ex* GetPaneList(int pane) override;
+    bool SyncVerticalScroll() override;
+    void SetActivePane(int pane) override;
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
@@ -100,6 +133,13 @@ public:
     wxGridBagSizer* m_pTMSViewTextControlsSizer = nullptr;
     // The line under the panes that tells what went wrong with the last compare.
     wxStaticText* m_pErrorNotice = nullptr;
+    // The pane lists and their horizontal scroll bars, null until the text layout is built.
+    CListCtrlText3Ex* m_pList1 = nullptr;
+    CListCtrlText3Ex* m_pList2 = nullptr;
+    CListCtrlText3Ex* m_pList3 = nullptr;
+    VDScrollBar* m_pScroll1 = nullptr;
+    VDScrollBar* m_pScroll2 = nullptr;
+    VDScrollBar* m_pScroll3 = nullptr;
 
     bool m_bNoParentOnCreate = false;
     bool m_bComparisonCompleted = false;
@@ -117,6 +157,11 @@ private:
     vdxTextCompareFrm* TextPane(int pane) const;
     void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;
     void ShowNotice(const wxString& text);
+    // Makes the list and scroll bar of each pane and hands them to the text controller.
+    void CreatePaneViews();
+    void RefreshPaneLists(bool bErase);
+    void OnPaneHScroll(wxScrollEvent& event);
+    void OnWMTMSInitAll(wxCommandEvent& event);
 
     void OnGoClicked(wxCommandEvent& event);
     void OnUpdatePGGo(wxUpdateUIEvent& event);
@@ -135,6 +180,12 @@ private:
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);
     void OnRunCmdSilentClose(wxCommandEvent& event);
+
+    // The controller's views of the windows above, one per pane.
+    std::array<std::unique_ptr<vdTextListWindow>, 3> m_listViews;
+    std::array<std::unique_ptr<vdTextScrollBarWindow>, 3> m_barViews;
+    std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
+    vd::stTextPaneState m_paneState;
 
     wxDECLARE_EVENT_TABLE();
 };

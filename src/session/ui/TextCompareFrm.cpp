@@ -1,9 +1,10 @@
-// vdxTextCompareFrm: the address bar (path box and go tool) and the list slot of a text pane.
+// vdxTextCompareFrm: the address bar (path box, code page and go tool) and the list slot of a text pane.
 #include "session/ui/TextCompareFrm.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "session/ui/GoButton.h"
 
@@ -19,8 +20,12 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
     m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
+    m_pCodePage = new wxStaticText(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
+    m_pCodePage->Disable();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
+    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
     bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pAddressBarCtrl->SetSizer(bar);
     m_pPaneTools->Hide();
@@ -34,7 +39,7 @@ void vdxTextCompareFrm::ShowPaneTools(bool bShow)
     m_pAddressBarCtrl->Layout();
 }
 
-void vdxTextCompareFrm::SetList(wxWindow* pList)
+void vdxTextCompareFrm::SetList(wxWindow* pList, wxWindow* pScrollBar)
 {
     wxSizer* sizer = m_pListSlot->GetSizer();
     if (!sizer) {
@@ -44,6 +49,8 @@ void vdxTextCompareFrm::SetList(wxWindow* pList)
     sizer->Clear(true);
     if (pList)
         sizer->Add(pList, 1, wxEXPAND);
+    if (pScrollBar)
+        sizer->Add(pScrollBar, 0, wxEXPAND);
     m_pListSlot->Layout();
 }
 
@@ -51,4 +58,24 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
 {
     if (m_pAddressBarCtrl)
         m_pAddressBarCtrl->Enable(bEnable);
+}
+
+void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
+{
+    if (!m_pCodePage)
+        return;
+    m_pCodePage->SetLabel(name);
+    m_pCodePage->SetMinSize(wxSize(m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : wxString(name)).x + 8, -1));
+    m_pAddressBarCtrl->Layout();
+}
+
+std::wstring vdxTextCompareFrm::GetCodePage() const
+{
+    return m_pCodePage ? m_pCodePage->GetLabel().ToStdWstring() : std::wstring();
+}
+
+void vdxTextCompareFrm::EnableCodePage(bool bEnable)
+{
+    if (m_pCodePage)
+        m_pCodePage->Enable(bEnable);
 }

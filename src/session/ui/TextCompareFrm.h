@@ -1,10 +1,14 @@
-// vdxTextCompareFrm: one text pane of a session: its address bar with the path box, and the slot its list fills.
+// vdxTextCompareFrm: one text pane of a session: its address bar with the path box and code page, and the slot
+// its list and horizontal scroll bar fill.
 #pragma once
+
+#include <string>
 
 #include <wx/panel.h>
 
 class wxAuiToolBar;
 class wxComboBox;
+class wxStaticText;
 
 class vdxTextCompareFrm : public wxPanel {
 public:
@@ -18,15 +22,21 @@ public:
     // The go tool beside the path box, shown when the panes lie one above the other.
     wxAuiToolBar* GetPaneTools() const { return m_pPaneTools; }
     void ShowPaneTools(bool bShow);
-    // Where the text list is placed; a list made with the slot as its parent fills it.
+    // Where the text list is placed; a list made with the slot as its parent fills it, its horizontal scroll
+    // bar (when given) runs under it.
     wxPanel* GetListSlot() const { return m_pListSlot; }
-    void SetList(wxWindow* pList);
+    void SetList(wxWindow* pList, wxWindow* pScrollBar = nullptr);
     void SetAddressBarState(bool bEnable);
+    // The code page of the pane's file, shown beside its path.
+    void ShowCodePage(const std::wstring& name);
+    std::wstring GetCodePage() const;
+    void EnableCodePage(bool bEnable);
 
 private:
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;
     wxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
+    wxStaticText* m_pCodePage = nullptr;
     wxPanel* m_pListSlot = nullptr;
 };

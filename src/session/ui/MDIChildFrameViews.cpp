@@ -1,0 +1,230 @@
+// vdMDIChildFrame: the text controller's windows: a pane list and scroll bar in each pane's slot, what they
+// paint from, how they scroll together, and the controller's requests to lay out, repaint and show code pages.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/gbsizer.h>
+#include <wx/scrolbar.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/CPData.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "model/MainTextWrapper.h"
+#include "session/ui/TextCompareFrm.h"
+#include "session/ui/TextViewWindows.h"
+#include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/VDScrollBar.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+// Window ids of the panes' horizontal scroll bars.
+constexpr int kPaneScrollIds[3] = {11030, 11031, 11032};
+constexpr int kPaneListIds[3] = {kPaneList1Id, kPaneList2Id, kPaneList3Id};
+// The pane lists' font when the theme names none the toolkit can make.
+constexpr int kFallbackFontPoints = 10;
+// Horizontal steps of the pane bars, as the controller numbers them.
+int HScrollCode(wxEventType type)
+{
+    if (type == wxEVT_SCROLL_LINEUP)
+        return kHScrollLineUp;
+    if (type == wxEVT_SCROLL_LINEDOWN)
+        return kHScrollLineDown;
+    if (type == wxEVT_SCROLL_PAGEUP)
+        return kHScrollPageUp;
+    if (type == wxEVT_SCROLL_PAGEDOWN)
+        return kHScrollPageDown;
+    if (type == wxEVT_SCROLL_TOP)
+        return kHScrollTop;
+    if (type == wxEVT_SCROLL_BOTTOM)
+        return kHScrollBottom;
+    if (type == wxEVT_SCROLL_THUMBTRACK)
+        return kHScrollThumbTrack;
+    if (type == wxEVT_SCROLL_THUMBRELEASE)
+        return kHScrollThumbRelease;
+    return kHScrollEnd;
+}
+
+} // namespace
+
+void vdMDIChildFrame::CreatePaneViews()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || m_pList1)
+        return;
+    wxFont font = kortaThemes::GetWxFont(tm->lastFont_);
+    if (!font.IsOk())
+        font = wxFont(wxFontInfo(kFallbackFontPoints).Family(wxFONTFAMILY_TELETYPE));
+    for (int n = 1; n <= 3; ++n) {
+        vdxTextCompareFrm* pane = TextPane(n);
+        if (!pane)
+            continue;
+        wxPanel* slot = pane->GetListSlot();
+        auto* list = new CListCtrlText3Ex(this, slot, kPaneListIds[n - 1]);
+        list->SetFrameID(static_cast<unsigned char>(n - 1));
+        list->SetFontNew(font, 0);
+        list->SetDisplayColumnRuler(m_bDisplayColumnRuler);
+        auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
+        for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+                                 wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
+                                 wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE})
+            bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdMDIChildFrame::OnPaneHScroll, this);
+        pane->SetList(list, bar);
+        (n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3) = list;
+        (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
+        m_listViews[n - 1] = std::make_unique<vdTextListWindow>(list);
+        m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
+        m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
+    }
+    tm->OnInitialUpdateTM(false, false, false, true);
+}
+
+CListCtrlText3Ex* vdMDIChildFrame::GetPaneList(int pane)
+{
+    switch (pane) {
+    case 1: return m_pList1;
+    case 2: return m_pList2;
+    case 3: return GetCompareMode() == VD_MODE_TEXT_3WAY || GetCompareMode() == VD_MODE_GIT ? m_pList3 : nullptr;
+    default: return nullptr;
+    }
+}
+
+vd::TextListView* vdMDIChildFrame::GetList(vd::TextList which)
+{
+    const int pane = which == vd::TextList::Pane1 ? 1 : which == vd::TextList::Pane2 ? 2 : which == vd::TextList::Pane3 ? 3 : 0;
+    // The bottom line views and the maps are not built yet: the controller does without them.
+    if (pane == 0 || !GetPaneList(pane))
+        return nullptr;
+    return m_listViews[pane - 1].get();
+}
+
+vd::TextScrollBarView* vdMDIChildFrame::GetScrollBar(int bar)
+{
+    return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
+}
+
+vd::TextPaneFrameView* vdMDIChildFrame::GetPaneFrame(int pane)
+{
+    return pane >= 1 && pane <= 3 ? m_paneViews[pane - 1].get() : nullptr;
+}
+
+void vdMDIChildFrame::SwitchFrames(unsigned char pane)
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->m_nActiveView = pane;
+}
+
+void vdMDIChildFrame::LayoutFrame(bool bForce)
+{
+    if (bForce && m_pTMSViewSizerMain)
+        m_pTMSViewSizerMain->Layout();
+    Layout();
+}
+
+void vdMDIChildFrame::PostInvalidateFrame(int flags)
+{
+    CallAfter([this, flags] {
+        if (!(flags & vd::kInvalidateNoLayout))
+            Layout();
+        if (!(flags & vd::kInvalidateNoRepaint))
+            RefreshPaneLists(false);
+    });
+}
+
+void vdMDIChildFrame::RefreshPaneLists(bool bErase)
+{
+    for (CListCtrlText3Ex* list : {m_pList1, m_pList2, m_pList3})
+        if (list)
+            list->Refresh(bErase);
+}
+
+double vdMDIChildFrame::GetControlCharWidth()
+{
+    if (m_pList1 && m_pList1->GetCtrlCharWidth() > 0)
+        return m_pList1->GetCtrlCharWidth();
+    return vdTextCompareSession::GetControlCharWidth();
+}
+
+void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
+{
+    if (!m_pSessionDetails || !IsTSOrGitMode(0) || !TextPane(pane))
+        return;
+    // Inputs are read on the compare worker; the pane shows the code page on the window thread.
+    const std::wstring name = cpData.wsCodePageName_;
+    auto show = [this, pane, name] {
+        if (vdxTextCompareFrm* p = TextPane(pane))
+            p->ShowCodePage(name);
+    };
+    if (wxIsMainThread())
+        show();
+    else
+        CallAfter(show);
+}
+
+const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
+{
+    CTextModes* tm = GetTextModes();
+    // Nothing is painted while a compare may change the tables.
+    if (!tm || !m_pSessionDetails || IsInProgress() || InCriticalSection() || !tm->GetMTW() ||
+        !tm->GetMTW()->GetInited())
+        return nullptr;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    vd::stTextPaneState& s = m_paneState;
+    s = vd::stTextPaneState();
+    s.mtw = tm->GetMTW();
+    s.threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    s.file1 = tm->GetDocument(1) != nullptr;
+    s.file2 = tm->GetDocument(2) != nullptr;
+    s.file3 = s.threeWay && tm->GetDocument(3) != nullptr;
+    s.viewMode = tm->m_nViewMode;
+    s.showFilter = d.GetTextShowMode();
+    s.charHighlighting = d.m_iHighlightingMode != 2;
+    s.showLineNumbers = d.m_bShowLineNumTXT != 0;
+    s.diffIndicator = vd::TextViewSettings().m_bDiffIndicator;
+    s.relationLines = d.m_bRelationLinesMode;
+    s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
+    s.display.showTabs = d.m_bShowTabs != 0;
+    s.display.showLT = d.m_bShowLT != 0;
+    return &s;
+}
+
+int vdMDIChildFrame::GetScrollColumns(int pane)
+{
+    VDScrollBar* bar = pane == 1 ? m_pScroll1 : pane == 2 ? m_pScroll2 : pane == 3 ? m_pScroll3 : nullptr;
+    return bar && !bar->WrapLongLines() ? std::max(bar->GetThumbPosition(), 0) : 0;
+}
+
+const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int, int) { return nullptr; }
+
+bool vdMDIChildFrame::SyncVerticalScroll() { return !(m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode); }
+
+void vdMDIChildFrame::SetActivePane(int pane)
+{
+    if (CTextModes* tm = GetTextModes(); tm && pane >= 1 && pane <= 3)
+        tm->SwitchPanes(pane);
+}
+
+void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
+{
+    CTextModes* tm = GetTextModes();
+    const int id = event.GetId();
+    const int pane = id == kPaneScrollIds[0] ? 1 : id == kPaneScrollIds[1] ? 2 : id == kPaneScrollIds[2] ? 3 : 0;
+    if (!tm || pane == 0 || !GetPaneState())
+        return;
+    tm->OnHScroll(static_cast<unsigned>(HScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
+                  m_barViews[pane - 1].get(), 1, true);
+    RefreshPaneLists(false);
+}
+
+void vdMDIChildFrame::OnWMTMSInitAll(wxCommandEvent& event)
+{
+    event.Skip();
+    std::unique_ptr<stSendMessageParams> params(static_cast<stSendMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    // A closing session releases the waiting worker without touching its controller.
+    if (params && m_pSessionDetails && !m_bSessionClosed)
+        RunInitAll(*params);
+    m_bEventProcessed = true;
+}

@@ -1,0 +1,214 @@
+// The text controller's views over the pane lists, pane scroll bars and text panes of the session frame.
+#include "session/ui/TextViewWindows.h"
+
+#include <algorithm>
+
+#include <wx/combobox.h>
+
+#include "session/ui/TextCompareFrm.h"
+#include "textview/ui/ListCtrlWnd.h"
+#include "textview/ui/VDScrollBar.h"
+#include "themes/Font.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+// Applies the show, hide and repaint bits of an invalidate request to a window, later on the main loop; a
+// window destroyed meanwhile drops the request with its other pending events.
+void PostWindowInvalidate(wxWindow* window, int flags)
+{
+    window->CallAfter([window, flags] {
+        if (flags & vd::kInvalidateHide) {
+            window->Hide();
+            return;
+        }
+        if (flags & vd::kInvalidateShow)
+            window->Show();
+        if (!(flags & vd::kInvalidateNoLayout) && window->GetParent())
+            window->GetParent()->Layout();
+        if (!(flags & vd::kInvalidateNoRepaint))
+            window->Refresh(false);
+        if (!(flags & vd::kInvalidateNoUpdate))
+            window->Update();
+    });
+}
+
+} // namespace
+
+// ---- vdTextListWindow ----
+
+int vdTextListWindow::SetItemCountEx(int bReset, int iCount, bool bAddRuler, unsigned long dwFlags,
+                                     int bGetPreviousValue)
+{
+    return m_pList->SetItemCountEx(bReset, iCount, bAddRuler, dwFlags, bGetPreviousValue);
+}
+
+int vdTextListWindow::GetItemCount(bool bAddRuler) { return m_pList->GetItemCount(bAddRuler); }
+
+int vdTextListWindow::GetColumnWidth(int col) { return m_pList->GetColumnWidth(col); }
+
+void vdTextListWindow::SetColumnWidth(int col, int width) { m_pList->SetColumnWidth(col, width); }
+
+int vdTextListWindow::GetStringWidth(const std::wstring& text) { return m_pList->GetStringWidth(text.c_str()); }
+
+tagRECTVDX vdTextListWindow::GetClientRect()
+{
+    tagRECTVDX rect;
+    m_pList->vdGetClientRect(rect);
+    return rect;
+}
+
+int vdTextListWindow::GetTopIndex() { return m_pList->GetTopIndex(); }
+
+int vdTextListWindow::GetCountPerPage() { return m_pList->GetCountPerPage(); }
+
+void vdTextListWindow::ScrollTo(long long top)
+{
+    m_pList->Scroll(wxVERTICAL, wxSize(0, static_cast<int>(std::max(top, 0LL))));
+}
+
+void vdTextListWindow::EnsureVisible(int row, int bCenter, int iCenterFlag)
+{
+    m_pList->EnsureVisible(row, bCenter, iCenterFlag);
+}
+
+void vdTextListWindow::UpdateTXTControlOnScaleScroll(int row, bool) { m_pList->EnsureVisible(row, 1, 0); }
+
+void vdTextListWindow::SetItemState(int row, unsigned state, unsigned mask, int bRedraw)
+{
+    m_pList->SetItemState(row, state, mask, bRedraw);
+}
+
+void vdTextListWindow::DeselectAll()
+{
+    m_pList->deselect_and_unfocus_all_items();
+    m_pList->Refresh(false);
+}
+
+long long vdTextListWindow::GetFirstSelectedItem() { return m_pList->GetFirstSelectedItem(); }
+
+void vdTextListWindow::TestSelection(int row) { m_pList->ApplyClick(row, false, false, 1); }
+
+void vdTextListWindow::SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep)
+{
+    m_pList->SelectSingleLine(line, column, bCalcSelection, bKeep);
+}
+
+bool vdTextListWindow::ItemsRemoved() { return m_pList->IsItemsRemoved() != 0; }
+
+void vdTextListWindow::Show(bool bShow) { m_pList->Show(bShow); }
+
+void vdTextListWindow::SetMinWidth(int width) { m_pList->SetMinSize(wxSize(width, -1)); }
+
+void vdTextListWindow::SetFont(const kortaThemes::Font& font)
+{
+    const wxFont wx = kortaThemes::GetWxFont(font);
+    if (wx.IsOk())
+        m_pList->SetFontNew(wx, 1);
+}
+
+void vdTextListWindow::Refresh(bool bErase) { m_pList->Refresh(bErase); }
+
+void vdTextListWindow::RefreshRect(const tagRECTVDX& rect, bool bErase)
+{
+    m_pList->RefreshRect(wxRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                                static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)),
+                         bErase);
+}
+
+void vdTextListWindow::Update() { m_pList->Update(); }
+
+void vdTextListWindow::RedrawItems(int from, int to) { m_pList->RedrawItems(from, to); }
+
+void vdTextListWindow::PostInvalidate(int flags) { PostWindowInvalidate(m_pList, flags); }
+
+// ---- vdTextScrollBarWindow ----
+
+bool vdTextScrollBarWindow::GetScrollInfo(vd::stTextScrollInfo& info)
+{
+    tagSCROLLINFO si;
+    if (!m_pBar->GetScrollInfo(&si, SIF_ALL))
+        return false;
+    info.nPos = si.nPos;
+    info.nMax = si.nMax;
+    info.nPage = static_cast<int>(si.nPage);
+    return true;
+}
+
+void vdTextScrollBarWindow::SetScrollInfo(const vd::stTextScrollInfo& info, bool bWrapLongLines)
+{
+    tagSCROLLINFO si;
+    si.fMask = SIF_ALL;
+    si.nPos = info.nPos;
+    si.nMax = info.nMax;
+    si.nPage = static_cast<unsigned>(std::max(info.nPage, 0));
+    if (m_pBar->SetScrollInfo(&si, bWrapLongLines) && m_pBar->GetParent())
+        m_pBar->GetParent()->Layout();
+}
+
+void vdTextScrollBarWindow::SetScrollPosNew(int nPos, int, int)
+{
+    const int last = std::max(m_pBar->GetRange() - m_pBar->GetPageSize(), 0);
+    m_pBar->SetScrollPosForLine(std::clamp(nPos, 0, last), 0, nullptr, 0, 0, false, nullptr);
+}
+
+int vdTextScrollBarWindow::GetRange() { return m_pBar->GetRange(); }
+
+void vdTextScrollBarWindow::GetOffset(int& nOffsetInChars, int& nOffsetInPixels, int bJustControlScrollPos,
+                                      int* pAddedTabSpaces, void* pUTF8Offset)
+{
+    m_pBar->GetOffset(nOffsetInChars, nOffsetInPixels, bJustControlScrollPos, pAddedTabSpaces,
+                      static_cast<vd::stUTF8OffsetData*>(pUTF8Offset));
+}
+
+void vdTextScrollBarWindow::PostInvalidate(int flags) { PostWindowInvalidate(m_pBar, flags); }
+
+// ---- vdTextPaneFrameWindow ----
+
+void vdTextPaneFrameWindow::EnableCodeBtn(bool bEnable) { m_pPane->EnableCodePage(bEnable); }
+
+void vdTextPaneFrameWindow::SetCodePage(const std::wstring& name) { m_pPane->ShowCodePage(name); }
+
+void vdTextPaneFrameWindow::SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue)
+{
+    if (wxComboBox* combo = m_pPane->GetFileCombo())
+        combo->ChangeValue(bShowValue ? value : shown);
+}
+
+std::wstring vdTextPaneFrameWindow::GetPathText()
+{
+    wxComboBox* combo = m_pPane->GetFileCombo();
+    return combo ? combo->GetValue().ToStdWstring() : std::wstring();
+}
+
+std::wstring vdTextPaneFrameWindow::GetHistoryText(int index)
+{
+    wxComboBox* combo = m_pPane->GetFileCombo();
+    if (!combo || index < 0 || static_cast<unsigned>(index) >= combo->GetCount())
+        return {};
+    return combo->GetString(static_cast<unsigned>(index)).ToStdWstring();
+}
+
+int vdTextPaneFrameWindow::GetCurSel()
+{
+    wxComboBox* combo = m_pPane->GetFileCombo();
+    return combo ? combo->GetSelection() : -1;
+}
+
+void vdTextPaneFrameWindow::SetCurSel(int index)
+{
+    if (wxComboBox* combo = m_pPane->GetFileCombo(); combo && index >= 0 && static_cast<unsigned>(index) < combo->GetCount())
+        combo->SetSelection(index);
+}
+
+void vdTextPaneFrameWindow::SetEditSel(int from, int to)
+{
+    if (wxComboBox* combo = m_pPane->GetFileCombo())
+        combo->SetSelection(from, to);
+}
+
+void vdTextPaneFrameWindow::SetPathFocus()
+{
+    if (wxComboBox* combo = m_pPane->GetFileCombo())
+        combo->SetFocus();
+}

@@ -1,0 +1,104 @@
+// A notebook in a window with a private home, a recording Output pane and the window message sink, in which
+// tests open real session frames on files they write, pump the event loop and take screenshots.
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include "config/Config.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/ui/WindowMessageSink.h"
+#include "session/SessionHost.h"
+#include "session/ui/MDIChildFrame.h"
+#include "support/TempDir.h"
+#include "support/TempHome.h"
+#include "themes/ThemeLibrary.h"
+
+class RecordingHost : public vdSessionHost {
+public:
+    void WriteToOutput(const std::wstring& text) override { lines.push_back(text); }
+    std::vector<std::wstring> lines;
+};
+
+class SessionFrame : public testing::Test {
+protected:
+    SessionFrame()
+    {
+        vdConfig::SetupPaths("", "");
+        // The program's default theme, as at start-up.
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        InstallSessionHost(&host_);
+        top_ = new wxFrame(nullptr, wxID_ANY, "sessions", wxDefaultPosition, wxSize(1000, 700));
+        book_ = new wxNotebook(top_, wxID_ANY);
+        top_->Show();
+    }
+    ~SessionFrame() override
+    {
+        top_->Destroy();
+        Pump(std::chrono::milliseconds(50));
+        InstallSessionHost(nullptr);
+        vd::InstallMessageSink(nullptr);
+        kortaThemes::ThemeLibrary::Done();
+        vdConfig::Cleanup();
+    }
+
+    static void Pump(std::chrono::milliseconds forAtLeast = std::chrono::milliseconds(0))
+    {
+        const auto end = std::chrono::steady_clock::now() + forAtLeast;
+        do {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessIdle();
+        } while (std::chrono::steady_clock::now() < end);
+    }
+    // Runs the event loop until the session's compare has ended and been shown.
+    static bool WaitForResult(vdMDIChildFrame& f)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limit) {
+            Pump();
+            if (f.m_bComparisonCompleted && !f.IsCompareRunning())
+                return true;
+            wxMilliSleep(5);
+        }
+        return false;
+    }
+    // A screenshot for a person to look at, when VD_SCREENSHOT_DIR names a folder.
+    static void Screenshot(const std::string& name)
+    {
+        if (const char* dir = std::getenv("VD_SCREENSHOT_DIR")) {
+            Pump(std::chrono::milliseconds(200));
+            const std::string command = "import -window root '" + std::string(dir) + "/" + name + ".png'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+        }
+    }
+
+    vdMDIChildFrame* Open(int mode, const std::vector<std::wstring>& files)
+    {
+        int index = 0;
+        auto* f = new vdMDIChildFrame(0, book_, "session", index, mode, 0, false, files[0], files[1],
+                                      files.size() > 2 ? files[2] : std::wstring(), false, false, false);
+        top_->Layout();
+        book_->Layout();
+        Pump(std::chrono::milliseconds(50));
+        return f;
+    }
+    std::wstring File(const char* name, const std::string& text) { return dir_.write(name, text).wstring(); }
+
+    vdtest::TempHome home_;
+    vdtest::TempDir dir_;
+    RecordingHost host_;
+    wxFrame* top_ = nullptr;
+    wxNotebook* book_ = nullptr;
+};
+
