@@ -15,6 +15,7 @@
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/OpenSession.h"
+#include "themes/ThemeLibrary.h"
 
 bool VeldaneXApp::s_handedOver = false;
 
@@ -51,6 +52,7 @@ bool VeldaneXApp::OnInit()
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
     vd::InstallPrompt(&m_prompt);
+    InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_services->m_bHasMainWindow = true;
     if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
@@ -158,6 +160,7 @@ int VeldaneXApp::OnExit()
     m_services->m_bHasMainWindow = false;
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
+    kortaThemes::ThemeLibrary::Done();
     // Only this instance's own temporary folder goes; other instances' files stay for them.
     const wxString ownTemp = vdConfig::Instance()->TempPath(false);
     if (!ownTemp.empty() && wxDirExists(ownTemp))

@@ -36,6 +36,11 @@ public:
                                int bAbortBtn, const std::vector<stMessageBoxBtnData>* pvBtnData,
                                const wchar_t* uiAuxCheckStringId, bool* pbAuxChecked);
 
+    // Creates the theme folders of the configuration, starts the theme library with the built-in themes,
+    // the user's overrides and custom themes, and makes the configured theme current ("Midnight" when it
+    // names none). Returns the messages about skipped theme files.
+    static std::vector<wxString> InitThemes();
+
     // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
     // that kind of session.
     static void StartStartupSession(VeldaneXFrame* main);

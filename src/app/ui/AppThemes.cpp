@@ -1,0 +1,33 @@
+// The application's themes at start-up.
+#include "app/ui/VeldaneXApp.h"
+
+#include <wx/filename.h>
+
+#include "config/Config.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ThemeLoader.h"
+
+using kortaThemes::ThemeLibrary;
+
+std::vector<wxString> VeldaneXApp::InitThemes()
+{
+    vdConfig* config = vdConfig::Instance();
+    const wxString defaultFolder = config->ConfigPath(true) + "DefaultThemeFiles";
+    const wxString customFolder = config->ConfigPath(true) + "CustomThemeFiles";
+    for (const wxString& folder : {defaultFolder, customFolder})
+        if (!wxFileName::DirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+    kortaThemes::ThemeLoader::LoadDefaultThemeOverrides(defaultFolder);
+    ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
+    // Overrides apply again now that the built-in themes they replace are there.
+    kortaThemes::ThemeLoader::LoadDefaultThemeOverrides(defaultFolder);
+    std::vector<wxString> skipped = kortaThemes::ThemeLoader::LoadCustomThemes(customFolder);
+    const wxString selected = config->SelectedTheme();
+    if (!selected.empty()) {
+        const wxScopedCharBuffer name = selected.utf8_str();
+        // A name no theme carries leaves "Midnight" current.
+        ThemeLibrary::Get().SetCurrent(name.data());
+    }
+    return skipped;
+}
