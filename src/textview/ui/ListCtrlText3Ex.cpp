@@ -4,7 +4,9 @@
 #include <wx/dcbuffer.h>
 
 #include "textview/VScrollStep.h"
+#include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
+#include "themes/CompareColours.h"
 
 namespace {
 
@@ -86,7 +88,10 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    // Below the last row the pane keeps the theme's background, not the toolkit's.
+    const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
+    dc.SetBackground(
+        wxBrush(theme ? RowBackground(kortaThemes::GetCompare(theme), vd::ROWCLR_MATCH) : GetBackgroundColour()));
     dc.Clear();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetFont(GetFont());
