@@ -20,6 +20,7 @@
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
+#include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
@@ -399,6 +400,10 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
     // The worker waits for this on every path; a closing session only releases it.
     if (m_pSessionDetails && !m_bSessionClosed) {
         InitAllAfterCompare();
+        // The panes show the code pages their files were read in.
+        if (CTextModes* tm = GetTextModes())
+            for (int pane = 1; pane <= 3; ++pane)
+                tm->SetCodeIcon(pane);
         for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
                                static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
                                static_cast<wxSizer*>(m_pTMSViewSizerMain)})

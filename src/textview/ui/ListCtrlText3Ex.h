@@ -38,6 +38,8 @@ private:
     void OnResize(wxSizeEvent& event);
     void OnVScroll(wxScrollWinEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    // The moving keys scroll the pane (and in aligned mode the others with it).
+    void OnKeyDown(wxKeyEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
     // Scrolls another pane list so that its top row is `top`, without it scrolling the others again.
     void FollowTo(CListCtrlText3Ex* other, int top);

@@ -1,0 +1,274 @@
+// A real text session shows its files: rows of the panes aligned with filler rows opposite inserted lines,
+// changed characters in the theme's difference colour, panes that scroll together, files of every detected
+// encoding, and three aligned panes in a three-way session.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/dcmemory.h>
+#include <wx/file.h>
+
+#include "SessionFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/ui/TextCompareFrm.h"
+#include "textview/CharPositions.h"
+#include "textview/DisplayLine.h"
+#include "textview/TextRow.h"
+#include "textview/VScrollStep.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+// Colours print as text in failure messages.
+void PrintTo(const wxColour& colour, std::ostream* os) { *os << colour.GetAsString(wxC2S_HTML_SYNTAX); }
+
+namespace {
+
+// The text cell starts this far right of the gutter columns.
+constexpr int kTextMargin = 5;
+
+std::string Lines(int count, int changedEvery, const char* tag)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? tag : "") + "\n";
+    return text;
+}
+
+class TextSessionView : public SessionFrame {
+protected:
+    // The application's services, as the program installs them: code page names among them.
+    TextSessionView() { vd::InstallAppServices(&services_); }
+    ~TextSessionView() override { vd::InstallAppServices(nullptr); }
+
+    // Opens an aligned session on the texts, as a command line names them, and runs its compare to the end.
+    vdMDIChildFrame* Compared(int mode, const std::vector<std::string>& texts)
+    {
+        std::vector<std::wstring> files;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            files.push_back(File(("input" + std::to_string(i + 1) + ".txt").c_str(), texts[i]));
+        vdMDIChildFrame* f = Open(mode, files);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        return f;
+    }
+    // The text a pane shows in a row, "<filler>" for a row that stands opposite a line of the other side.
+    static std::string RowText(vdMDIChildFrame& f, int pane, int row)
+    {
+        const vd::stTextPaneState* state = f.GetPaneState();
+        if (!state || row >= f.GetPaneList(pane)->GetItemCount(false))
+            return "<none>";
+        vd::stTextRowData data;
+        if (!vd::ReadTextRow(*state, pane, row, data) || data.realLine == 0)
+            return "<filler>";
+        std::string text(data.text ? data.text : "", data.text ? static_cast<std::size_t>(data.length) : 0u);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
+    }
+    // The list's page as its paint handler draws it.
+    static wxImage Paint(CListCtrlText3Ex* list)
+    {
+        wxBitmap bitmap(list->GetClientSize());
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
+        dc.Clear();
+        dc.SetFont(list->GetFont());
+        list->PaintRows(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+    // The middle of each source character of a line in the list's text cell.
+    static std::vector<int> Middles(CListCtrlText3Ex* list, const std::string& text)
+    {
+        vd::CDisplayLine line;
+        line.Format(text.data(), static_cast<int>(text.size()), {});
+        vd::CCharPositions positions;
+        positions.Measure(line, [list](wchar_t c) { return list->GetGlyphWidth(c, 2); });
+        const int left = list->GetColumnWidth(0) + list->GetColumnWidth(1) + kTextMargin;
+        std::vector<int> x;
+        for (int s = 0; s < line.SourceCount(); ++s)
+            x.push_back(left + static_cast<int>((positions.PixelOfSource(line, s) + positions.PixelOfSource(line, s + 1)) / 2));
+        return x;
+    }
+    static wxColour Pixel(const wxImage& image, int x, int y)
+    {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    static const kortaThemes::Compare& Colours()
+    {
+        return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+    }
+    vd::AppServices services_;
+
+    static void ExpectTops(vdMDIChildFrame& f, int panes, int top, const char* step)
+    {
+        for (int pane = 1; pane <= panes; ++pane)
+            EXPECT_EQ(f.GetPaneList(pane)->GetTopIndex(), top) << step << ", pane " << pane;
+    }
+};
+
+TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
+{
+    const std::string changedLeft = "total = price * count;", changedRight = "total = price * xyz;";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\n" + changedLeft + "\nend\n",
+                                                 "alpha\nbeta\ninserted line\ngamma\n" + changedRight + "\nend\n"});
+    Screenshot("view-two-way");
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(f->GetPaneList(3), nullptr);
+    EXPECT_EQ(left->GetItemCount(false), right->GetItemCount(false));
+
+    struct Row {
+        const char* left;
+        const char* right;
+    };
+    const std::string changedL = changedLeft, changedR = changedRight;
+    const Row rows[] = {{"alpha", "alpha"}, {"beta", "beta"}, {"<filler>", "inserted line"}, {"gamma", "gamma"},
+                        {changedL.c_str(), changedR.c_str()}, {"end", "end"}};
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(RowText(*f, 1, row), rows[row].left) << "row " << row;
+        EXPECT_EQ(RowText(*f, 2, row), rows[row].right) << "row " << row;
+    }
+
+    // On the screen: the changed word of each side in the difference colour, the rest of the line not.
+    const kortaThemes::Compare& c = Colours();
+    const wxColour diff = kortaThemes::wxCol(c.textCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(c.textCompare.matchText.bg_);
+    ASSERT_NE(diff, match);
+    struct Side {
+        CListCtrlText3Ex* list;
+        std::string text;
+        std::size_t changedFrom, changedTo;
+    } sides[] = {{left, changedLeft, 16, 21}, {right, changedRight, 16, 19}};
+    for (const Side& side : sides) {
+        const wxImage image = Paint(side.list);
+        const int y = 4 * side.list->GetItemHeight() + side.list->GetRulerHeight() + 1;
+        const std::vector<int> x = Middles(side.list, side.text);
+        ASSERT_EQ(x.size(), side.text.size());
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const bool changed = i >= side.changedFrom && i < side.changedTo;
+            EXPECT_EQ(Pixel(image, x[i], y), changed ? diff : match)
+                << "pane " << side.list->Pane() << ", character " << i << " '" << side.text[i] << "'";
+        }
+    }
+}
+
+TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {Lines(400, 9, ""), Lines(400, 9, " changed")});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    const int page = left->GetCountPerPage();
+    ASSERT_GT(page, 5);
+
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -2 * 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    left->GetEventHandler()->ProcessEvent(wheel);
+    ExpectTops(*f, 2, 6, "wheel two notches down on the left");
+
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    right->GetEventHandler()->ProcessEvent(pageDown);
+    ExpectTops(*f, 2, 6 + page, "page down key on the right");
+
+    wxKeyEvent lineUp(wxEVT_KEY_DOWN);
+    lineUp.m_keyCode = WXK_UP;
+    left->GetEventHandler()->ProcessEvent(lineUp);
+    ExpectTops(*f, 2, 5 + page, "line up key on the left");
+
+    wxScrollWinEvent track(wxEVT_SCROLLWIN_THUMBTRACK, 200, wxVERTICAL);
+    right->GetEventHandler()->ProcessEvent(track);
+    ExpectTops(*f, 2, 200, "thumb dragged on the right");
+    wxScrollWinEvent release(wxEVT_SCROLLWIN_THUMBRELEASE, 200, wxVERTICAL);
+    right->GetEventHandler()->ProcessEvent(release);
+    ExpectTops(*f, 2, 200, "thumb released where it was dragged");
+
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    home.SetControlDown(true);
+    left->GetEventHandler()->ProcessEvent(home);
+    ExpectTops(*f, 2, 0, "control and Home on the left");
+}
+
+TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
+{
+    const std::string western = "naïve café façade";
+    const std::string japanese = "日本語のテキストです。ファイルの比較";
+    const std::string chinese = "这是一个简体中文的文本文件。我们比较两个文件的内容。";
+    const std::string korean = "이것은 한국어 텍스트 파일입니다. 두 파일의 내용을 비교합니다.";
+    const std::string traditional = "這是一個繁體中文的文字檔案。我們比較兩個檔案的內容。";
+    struct Case {
+        const char* name;
+        const char* iconvName; // null: the text's own UTF-8 bytes
+        std::string prefix;    // a byte-order mark
+        std::string text;
+        int lines;             // the text repeated, as detection of East Asian text needs a sample
+    };
+    const Case cases[] = {
+        {"ASCII", nullptr, "", "plain text", 1},
+        {"UTF-8", nullptr, "", western, 1},
+        {"UTF-8 with mark", nullptr, "\xEF\xBB\xBF", western, 1},
+        {"UTF-16LE with mark", "UTF-16LE", "\xFF\xFE", western, 1},
+        {"UTF-16BE with mark", "UTF-16BE", "\xFE\xFF", western, 1},
+        {"UTF-16LE", "UTF-16LE", "", western, 1},
+        {"UTF-16BE", "UTF-16BE", "", western, 3},
+        {"Shift-JIS", "SHIFT_JIS", "", japanese, 60},
+        {"EUC-JP", "EUC-JP", "", japanese, 60},
+        {"GBK", "GBK", "", chinese, 60},
+        {"GB18030", "GB18030", "", chinese, 60},
+        {"Big5", "BIG5", "", traditional, 60},
+        {"EUC-KR", "EUC-KR", "", korean, 60},
+    };
+    for (const Case& c : cases) {
+        std::string utf8;
+        for (int i = 0; i < c.lines; ++i)
+            utf8 += c.text + "\n";
+        std::string bytes = utf8;
+        if (c.iconvName) {
+            const std::wstring in = File("utf8-source.txt", utf8);
+            const std::wstring out = File("converted.txt", "");
+            const std::string command = std::string("iconv -f UTF-8 -t ") + c.iconvName + " '" +
+                                        wxString(in).ToStdString() + "' > '" + wxString(out).ToStdString() + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0) << c.name;
+            wxFile file(out);
+            wxString read;
+            bytes.assign(static_cast<std::size_t>(file.Length()), '\0');
+            ASSERT_EQ(file.Read(bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())) << c.name;
+        }
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.prefix + bytes, "another line\n"});
+        EXPECT_EQ(RowText(*f, 1, 0), c.text) << c.name;
+        EXPECT_FALSE(f->m_pTxtCompareFrm1->GetCodePage().empty()) << c.name << ": its code page is shown";
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump();
+    }
+}
+
+TEST_F(TextSessionView, ThreeWaySessionAlignsThreePanes)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"one\ntwo\nthree\n", "one\n2\nthree\nfour\n", "one\ntwo\nthree\n"});
+    Screenshot("view-three-way");
+    for (int pane = 1; pane <= 3; ++pane)
+        ASSERT_NE(f->GetPaneList(pane), nullptr) << pane;
+    const int rows = f->GetPaneList(2)->GetItemCount(false);
+    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), rows);
+    EXPECT_EQ(f->GetPaneList(3)->GetItemCount(false), rows);
+    const char* expected[3][4] = {{"one", "two", "three", "<filler>"},
+                                  {"one", "2", "three", "four"},
+                                  {"one", "two", "three", "<filler>"}};
+    for (int pane = 1; pane <= 3; ++pane)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(RowText(*f, pane, row), expected[pane - 1][row]) << "pane " << pane << ", row " << row;
+}
+
+} // namespace
