@@ -174,6 +174,26 @@ TEST_F(CompareJob, AnInputThatCannotBeReadIsAnErrorNeverIdentical)
     }
 }
 
+TEST_F(CompareJob, ARenamedInputIsReadAgainAndAMissingOneNeverComparesTheOldFile)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetFileName(1, File("a.txt", "same\n"));
+    d.SetFileName(2, File("b.txt", "same\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_TRUE(d.m_bSame);
+
+    d.SetFileName(2, File("c.txt", "other\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_EQ(s.GetTextModes()->GetDocument(2)->GetFilePath(), d.GetFileName(2));
+    EXPECT_FALSE(d.m_bSame);
+
+    d.SetFileName(2, (home_.path() / "gone.txt").wstring());
+    EXPECT_EQ(Run(s), VD_COMPARE_FAILED);
+    EXPECT_EQ(s.GetTextModes()->GetDocument(2), nullptr);
+    EXPECT_TRUE(d.m_bCannotOpen);
+}
+
 TEST_F(CompareJob, ThreeWayListOfInputsTwoAndThreeReadsInputTwoOnTheLeft)
 {
     HeadlessSession& s = Session(VD_MODE_TEXT_3WAY);

@@ -1,0 +1,63 @@
+// The session's window-free answers to its text controller: the nothing-to-compare decision of a pair.
+#include <gtest/gtest.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "support/ConfigHome.h"
+#include "text/TextCompareSession.h"
+#include "text/TextModes.h"
+
+namespace {
+
+class PlainSession : public vdTextCompareSession {
+public:
+    PlainSession() { m_pSessionDetails = std::make_unique<vdSessionDetails>(VD_MODE_TEXT, this); }
+    ~PlainSession() override { CloseTextSession(); }
+};
+
+using TextCompareSession = vdtest::ConfigHome;
+
+TEST_F(TextCompareSession, PairsWithoutTwoFilesOfLinesAreDecidedAsNothingToCompare)
+{
+    struct Case {
+        const char* name;
+        int mapped1, mapped2, inUse1, inUse2;
+        long len1, len2;
+        bool decided, same, nothing, cannotOpen;
+    };
+    const Case cases[] = {
+        {"two files with lines", 1, 1, 1, 1, 3, 4, false, false, false, false},
+        {"first side not named", 1, 1, 0, 1, 0, 4, true, true, true, false},
+        {"second side empty", 1, 1, 1, 1, 3, 0, true, true, true, false},
+        {"both empty", 1, 1, 1, 1, 0, 0, true, true, true, false},
+        {"first file unreadable", 0, 1, 1, 1, -1, 4, false, false, false, true},
+        {"second file unreadable", 1, 0, 1, 1, 3, -1, false, false, false, true},
+        {"unreadable but not named", 0, 0, 0, 0, -1, -1, true, true, true, false},
+    };
+    PlainSession s;
+    for (const Case& c : cases) {
+        bool same = false, nothing = false, cannotOpen = false;
+        EXPECT_EQ(s.same_eval(c.mapped1, c.mapped2, c.inUse1, c.inUse2, c.len1, c.len2, &same, &nothing, &cannotOpen),
+                  c.decided)
+            << c.name;
+        EXPECT_EQ(same, c.same) << c.name;
+        EXPECT_EQ(nothing, c.nothing) << c.name;
+        EXPECT_EQ(cannotOpen, c.cannotOpen) << c.name;
+    }
+}
+
+TEST_F(TextCompareSession, TheSessionOwnsItsControllerAndAnswersForItsViews)
+{
+    PlainSession s;
+    s.InitModes();
+    ASSERT_NE(s.GetTextModes(), nullptr);
+    EXPECT_EQ(s.GetTextMode(), static_cast<vdTextCompareTarget*>(s.GetTextModes()))
+        << "one controller, seen by the session and its compare job";
+    EXPECT_EQ(s.GetList(vd::TextList::Pane1), nullptr);
+    EXPECT_EQ(s.GetHighlightingMode(), s.Details()->m_iHighlightingMode);
+    s.GetSessionDetails()->m_iHighlightingMode = 2;
+    EXPECT_EQ(s.GetHighlightingMode(), 2);
+    s.DeleteSessionData();
+    EXPECT_EQ(s.GetTextModes(), nullptr);
+}
+
+} // namespace
