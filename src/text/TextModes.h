@@ -147,6 +147,9 @@ public:
     void Calculate_m_bSame23_etc();
     // The statistics line of the last compare, handed out once.
     std::wstring GetStatusStatistics();
+    // The outcome bits the status bar shows: 1 and 2 a file of pair 1-2 or 2-3 failed to open, 16 and 32 the
+    // pair had nothing to compare, else 4 and 8 the pair compared equal (pair 2-3 only in three-way sessions).
+    unsigned char GetStatusBarSet() const;
     // Creates the results and the text data's tables for a compare (the compare worker's first step).
     int PrepareCompareData(bool bLargeFile);
 

@@ -8,6 +8,7 @@
 #include "session/SessionSettings.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
@@ -148,10 +149,7 @@ bool vdSessionPage::IsInProgress() const
     return m_pSession->IsInProgress();
 }
 
-wxString vdSessionPage::GetStatistics() const
-{
-    return wxString();
-}
+wxString vdSessionPage::GetStatistics() const { return wxString(m_pSession->TextState().m_sStatistics); }
 
 bool vdSessionPage::GetCaretPosition(long&, long&) const
 {
@@ -161,7 +159,11 @@ bool vdSessionPage::GetCaretPosition(long&, long&) const
 bool vdSessionPage::GetStatusBarSet(unsigned& btSet) const
 {
     btSet = 0;
-    return false;
+    CTextModes* tm = m_pSession->GetTextModes();
+    if (!tm || !tm->AllIsHere(1))
+        return false;
+    btSet = tm->GetStatusBarSet();
+    return true;
 }
 
 void vdSessionPage::GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const

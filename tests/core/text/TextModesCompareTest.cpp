@@ -174,3 +174,24 @@ TEST_F(TextModesCompare, ThreeWayMapsNeedBothFilesOfTheirPair)
     EXPECT_EQ(tm.m_bShowList_Left, 0);
     EXPECT_EQ(tm.m_bShowList_Right, 0);
 }
+
+TEST_F(TextModesCompare, TheStatusBarSetFollowsTheOutcome)
+{
+    struct Case {
+        const char* name;
+        const char* a;
+        const char* b;
+        unsigned char set;
+    };
+    const Case cases[] = {
+        {"different", "a\nb\n", "a\nc\n", 0},
+        {"equal", "a\nb\n", "a\nb\n", 4},
+    };
+    for (const Case& c : cases) {
+        CompareSession s;
+        EXPECT_EQ(s.tm.GetStatusBarSet(), 16) << "nothing compared yet";
+        s.Load(c.a, c.b);
+        ASSERT_TRUE(s.CompareAndWait()) << c.name;
+        EXPECT_EQ(s.tm.GetStatusBarSet(), c.set) << c.name;
+    }
+}
