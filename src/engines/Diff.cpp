@@ -186,6 +186,7 @@ void CDiff::ReleaseEqvTables()
     ClearEqsVector();
     std::string().swap(mpDataArena);
     std::vector<std::pair<long long, int>>().swap(mpData);
+    std::vector<std::uint64_t>().swap(m_classPlaces);
     m_keptBlocks.clear();
     m_keptUsed = m_keptSize = 0;
     m_HashTableElements = 0;
@@ -506,6 +507,8 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         m_HashTableElements = BucketCount(capacity);
         HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
         vsEqs.clear();
+        m_classPlaces.clear();
+        m_bPlacedTexts = !LinesStayPut() && TextsArePlaced();
         mpData.clear();
         mpDataArena.clear();
     } catch (const std::bad_alloc&) {
@@ -683,9 +686,11 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
 }
 
 // The class of a line: the first class of its bucket whose comparable text equals the line's, else a
-// new class whose first line it is. -1 when memory runs out. Inlined into the line loop like the pipeline.
+// new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
+// Inlined into the line loop like the pipeline.
 [[gnu::always_inline]] inline int CDiff::FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain,
-                                                       const std::string& filtered, unsigned char btLineData)
+                                                       const std::string& filtered, unsigned char btLineData,
+                                                       std::uint64_t place)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
@@ -699,7 +704,9 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
             ctext = mpDataArena.data() + mpData[c].first;
             clen = mpData[c].second;
         } else {
-            ctext = vsEqs[e.uiLineNum];
+            ctext = m_bPlacedTexts ? PlacedText(m_classPlaces[e.uiLineNum], e.uiLength) : vsEqs[e.uiLineNum];
+            if (!ctext)
+                return -2;
             clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
         }
         if (clen == cmpLen && std::memcmp(ctext, cmp, cmpLen) == 0)
@@ -711,11 +718,14 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         stEqvClassTxt e;
         e.pNext = HashTableArray[bucket];
         e.uiHash = line.h;
-        e.uiLineNum = static_cast<unsigned>(vsEqs.size());
+        e.uiLineNum = static_cast<unsigned>(m_bPlacedTexts ? m_classPlaces.size() : vsEqs.size());
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
         EqvStructArrayTxt.push_back(e);
-        vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
+        if (m_bPlacedTexts)
+            m_classPlaces.push_back(place);
+        else
+            vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
             if (mpData.empty())
                 mpData.emplace_back(-1, 0); // class 0
@@ -747,6 +757,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool plain = filter.Plain();
     const bool runAhead = plain && LinesStayPut();
     const unsigned buckets = m_HashTableElements;
+    const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
                           sideIndex == 0 ? _("Build hash table for left file.") : _("Build hash table for right file."),
@@ -777,7 +788,12 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const bool isLast = hashed + 1 == toHash;
         const bool apart = lastLineApart && isLast && (line.len == 0 || line.text[line.len - 1] != '\n');
         const std::size_t bucket = apart ? 0 : 1 + (line.h % buckets);
-        const int cls = FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew);
+        const int cls = FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew,
+                                       placeTag | item->dwVirtualLineNum);
+        if (cls == -2) {
+            progress.SetAborted();
+            return kStopped;
+        }
         if (cls < 0)
             return kOutOfMemory;
         side->EqvStructArray[hashed] = cls;

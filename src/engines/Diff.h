@@ -201,6 +201,12 @@ protected:
     virtual LineTableItem* FirstLine(const stFileData& f) { return f.m_pLineTable; }
     virtual LineTableItem* NextLine(const stFileData&, LineTableItem* item) { return item->pNext; }
     virtual bool LinesStayPut() const { return true; }
+    // Where lines do not stay put and their bytes lie in working copies: a class keeps the place of its
+    // first line (PlaceTag of its side | the line's offset) and reads the text back, instead of a copy.
+    virtual bool TextsArePlaced() const { return false; }
+    virtual std::uint64_t PlaceTag(const stFileData&) const { return 0; }
+    // The bytes of a class's first line from its place; null when they cannot be read.
+    virtual const char* PlacedText(std::uint64_t, unsigned) { return nullptr; }
 
     vd::SessionContext* m_pParentSession = nullptr;
     bool m_bTableMode = false;
@@ -242,6 +248,9 @@ protected:
     int m_iLastRow = 200;
     // First line of every class (pointers into the line tables, which outlive the hashing).
     std::vector<const char*> vsEqs;
+    // Or, where texts are placed, the place of each class's first line.
+    std::vector<std::uint64_t> m_classPlaces;
+    bool m_bPlacedTexts = false;
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
     // a (start, length) pair per class; a start of -1 means none.
     std::string mpDataArena;
@@ -267,7 +276,7 @@ private:
     void FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const;
     static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
-                       unsigned char btLineData);
+                       unsigned char btLineData, std::uint64_t place);
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
     void PruneDiscardRuns(char* marks, int end);
     stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);

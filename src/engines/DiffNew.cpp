@@ -4,16 +4,47 @@
 #include "model/TextResultWrapper.h"
 #include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
+#include "model/CompareModes.h"
 
 namespace {
 
 constexpr int kFailed = -1;
+// A place is the line's offset in its working copy with the pane in the top two bits.
+constexpr int kPaneShift = 62;
+constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kPaneShift) - 1;
 // Difference state of a placeholder row, which a line cursor steps over.
 constexpr unsigned char kPlaceholderState = 2;
 
 } // namespace
 
-CDiffNew::CDiffNew(vd::SessionContext* pParentSession) : CDiff(pParentSession) {}
+CDiffNew::CDiffNew(vd::SessionContext* pParentSession) : CDiff(pParentSession), m_reader(Tables()) {}
+
+CTextResultWrapperNew* CDiffNew::Tables() const
+{
+    return dynamic_cast<CTextResultWrapperNew*>(vd::TextResultWrapperOf(m_pParentSession));
+}
+
+bool CDiffNew::TextsArePlaced() const
+{
+    const CTextResultWrapperNew* w = Tables();
+    if (!w)
+        return false;
+    for (unsigned char t = 0; t < 4; ++t)
+        if (w->LinesEdited(t))
+            return false;
+    return true;
+}
+
+std::uint64_t CDiffNew::PlaceTag(const stFileData& f) const
+{
+    const auto pane = static_cast<std::uint64_t>(korta_util::GetFrameFromNum(f.m_btFileNum, true, false));
+    return pane << kPaneShift;
+}
+
+const char* CDiffNew::PlacedText(std::uint64_t place, unsigned length)
+{
+    return m_reader.Read(static_cast<unsigned char>(place >> kPaneShift), place & kOffsetMask, length);
+}
 
 LineTableItem* CDiffNew::FirstLineOf(unsigned char btFile)
 {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engines/Diff.h"
+#include "engines/WorkingCopyReader.h"
+
+class CTextResultWrapperNew;
 
 // Reaches the lines of the large-file tables through their windows of 512 items; all that works on class
 // numbers is the base engine's, so both engines give the same blocks for the same lines.
@@ -19,9 +22,17 @@ protected:
     LineTableItem* FirstLine(const stFileData& f) override;
     LineTableItem* NextLine(const stFileData& f, LineTableItem* item) override;
     bool LinesStayPut() const override { return false; }
+    // A class's first line is read back from its working copy rather than copied, unless the tables
+    // hold edits that are not in the working copies yet.
+    bool TextsArePlaced() const override;
+    std::uint64_t PlaceTag(const stFileData& f) const override;
+    const char* PlacedText(std::uint64_t place, unsigned length) override;
 
 private:
     LineTableItem* FirstLineOf(unsigned char btFile);
     LineTableItem* NextLineOf(unsigned char btFile, LineTableItem* item);
     bool WindowsFailed(unsigned char btFile) const;
+    CTextResultWrapperNew* Tables() const;
+
+    CWorkingCopyReader m_reader{nullptr};
 };

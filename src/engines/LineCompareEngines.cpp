@@ -49,9 +49,8 @@ public:
     int CompareTables(const stLineCompareJob& job) override
     {
         if (job.bLargeFile) {
-            // The file-backed engine is not part of this build: a compare that needs it is a failed step.
-            if (job.bNoMemoryForLarge)
-                return -1;
+            // Where even the large-file tables were judged too big, the windowed engine still runs: its
+            // class texts stay in the working copies, so its memory is the class table and per-line numbers.
             CDiffNew diff(job.session);
             diff.SetGitCompareMode(job.iGitBaseCompare);
             diff.SetAddDefaultGitData(job.bAddDefaultGitData);

@@ -315,6 +315,14 @@ bool CTextResultWrapperNew::ReadWorkingCopy(unsigned char pane, std::uint64_t of
     return korta_util::ReadUpToAt(m_text[pane].fd, out, n, offset) == n;
 }
 
+std::size_t CTextResultWrapperNew::ReadWorkingCopyUpTo(unsigned char pane, std::uint64_t offset, char* out,
+                                                       std::size_t n)
+{
+    if (pane > 2 || m_text[pane].fd < 0)
+        return 0;
+    return korta_util::ReadUpToAt(m_text[pane].fd, out, n, offset);
+}
+
 void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled)
 {
     // Lines from the swap file take their texts from the working copy, one read per run of lines that

@@ -57,6 +57,10 @@ public:
     static std::uint64_t Utf8Chars(const char* s, std::uint64_t n);
     // Reads n bytes of the pane's working copy at an offset; false when they cannot all be read.
     bool ReadWorkingCopy(unsigned char pane, std::uint64_t offset, char* out, std::size_t n);
+    // Reads up to n bytes of the pane's working copy at an offset; the count read.
+    std::size_t ReadWorkingCopyUpTo(unsigned char pane, std::uint64_t offset, char* out, std::size_t n);
+    // Lines of the table were edited, inserted or deleted since it was built or saved.
+    bool LinesEdited(unsigned char table) const { return table < 4 && m_bLinesEdited[table]; }
 
     // ---- building and windows ----
     int CreateMainTable(unsigned char table, unsigned int lines) override;

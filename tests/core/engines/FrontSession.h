@@ -50,7 +50,7 @@ public:
     {
         CResult result(this);
         int error = 0;
-        const int ok = front.Compare(0, 1, &result, &error, 0, nullptr, false, 0);
+        const int ok = front.Compare(0, 1, &result, &error, noMemoryForLarge, nullptr, false, 0);
         std::string out;
         for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
             const std::string n = FormatNormalBlock(p);
@@ -69,7 +69,7 @@ public:
     {
         CResult result(this);
         int error = 0;
-        if (!front.Compare(0, 1, &result, &error, 0, nullptr, false, 0))
+        if (!front.Compare(0, 1, &result, &error, noMemoryForLarge, nullptr, false, 0))
             return "compare failed";
         if (front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false) != 1)
             return "init failed";
@@ -114,6 +114,8 @@ public:
     }
 
     stTMSIgnoreOptions options;
+    // The compare is told that even the large-file tables do not fit: the file-backed choice.
+    int noMemoryForLarge = 0;
 
 private:
     bool m_large;

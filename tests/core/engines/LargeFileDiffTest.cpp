@@ -1,5 +1,6 @@
-// Large-file mode against the in-memory compare: the same blocks and line texts for generated pairs around
-// the window size, failures that end the compare without blocks, and no temporary file left behind.
+// Large-file mode and the file-backed choice against the in-memory compare: the same blocks and line texts
+// for generated pairs around the window size, failures that end the compare without blocks, and no
+// temporary file left behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,8 +75,9 @@ TEST(LargeFileDiff, SameBlocksAndTextsAsInMemory)
             const std::string textB = Join(Edit(rng, a, 1 + static_cast<int>(rng() % 12)), false);
             for (const Options& o : optionSets) {
                 const std::string name = std::to_string(lines) + " lines, seed " + std::to_string(seed) + ", " + o.name;
-                FrontSession memory(dir.path(), false), large(dir.path(), true);
-                for (FrontSession* s : {&memory, &large}) {
+                FrontSession memory(dir.path(), false), large(dir.path(), true), fileBacked(dir.path(), true);
+                fileBacked.noMemoryForLarge = 1;
+                for (FrontSession* s : {&memory, &large, &fileBacked}) {
                     s->options.m_bIgnoreCase = o.ignoreCase;
                     s->options.m_bIgnoreWSpace = o.ignoreSpace;
                     s->options.m_bIgnoreBlankLines = o.ignoreBlank;
@@ -84,6 +86,7 @@ TEST(LargeFileDiff, SameBlocksAndTextsAsInMemory)
                 }
                 const std::string expected = memory.Compare();
                 ASSERT_EQ(large.Compare(), expected) << name;
+                ASSERT_EQ(fileBacked.Compare(), expected) << name << ", file-backed";
                 ASSERT_EQ(large.Rows(), memory.Rows()) << name;
                 EXPECT_FALSE(expected.empty() && textA != textB) << name;
                 for (unsigned char t = 0; t < 2; ++t) {
