@@ -156,15 +156,16 @@ TEST(LargeFileDiff, FailuresEndTheCompareWithoutBlocksAndLeaveNoFiles)
     }
     EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after a full disk";
 
-    {
+    for (int fileBacked : {0, 1}) {
         // A working copy that lost its bytes after loading: its windows have no texts to compare.
         FrontSession large(dir.path(), true);
+        large.noMemoryForLarge = fileBacked;
         ASSERT_EQ(large.Load(0, a), 0);
         ASSERT_EQ(large.Load(1, b), 0);
         for (const std::string& f : vdtest::Tree(dir.path()))
             if (std::filesystem::file_size(dir / f) == b.size())
                 std::filesystem::resize_file(dir / f, 100);
-        EXPECT_EQ(large.Compare(), "error -1");
+        EXPECT_EQ(large.Compare(), "error -1") << "file-backed " << fileBacked;
     }
     EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after failure";
 }

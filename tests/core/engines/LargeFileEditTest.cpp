@@ -225,3 +225,27 @@ TEST(LargeFileEdit, ASaveTheDiskRefusesKeepsTheEditsAndTheWorkingCopy)
     EXPECT_EQ(vdtest::Tree(dir.path()).size(), files) << "the save leaves no file behind";
     EXPECT_EQ(pair.LargeWorkingCopy(0), pair.MemorySaved(0, dir / "memory.txt"));
 }
+
+TEST(LargeFileEdit, AcceptAllCopiesTheOtherSideAndHandsBackTheOldText)
+{
+    vdtest::TempDir dir;
+    const std::string left = Numbered(1100, "left ", false);
+    const std::string right = Numbered(700, "right ", true);
+    EditPair pair(dir.path(), left, right);
+    pair.SetLine(1, 600, "edited right\n");
+    std::vector<std::string> memoryOld, largeOld;
+    pair.Memory().CloneData(0, 1, 1, memoryOld);
+    pair.large.front.CloneData(0, 1, 1, largeOld, 0);
+    EXPECT_EQ(largeOld, memoryOld);
+    ASSERT_EQ(largeOld.size(), 1u);
+    EXPECT_NE(largeOld[0].find("edited right\n"), std::string::npos) << "the old text as edited";
+    EXPECT_EQ(pair.LargeWorkingCopy(1), left);
+    const unsigned count = static_cast<unsigned>(pair.memory.front.GetRealCount(1, false));
+    ASSERT_EQ(static_cast<unsigned>(pair.large.front.GetRealCount(1, false)), count);
+    for (unsigned r = 1; r <= count; ++r)
+        ASSERT_EQ(pair.large.LineText(1, r), pair.memory.LineText(1, r)) << "line " << r;
+    // Pairs of the same file are not copied onto each other.
+    std::vector<std::string> none;
+    pair.large.front.CloneData(1, 1, 1, none, 0);
+    EXPECT_TRUE(none.empty());
+}
