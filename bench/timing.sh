@@ -13,7 +13,8 @@ bench_once() {
     local out=$1 timefile=$2
     shift 2
     /usr/bin/time -f '%e %U %S %M' -o "$timefile" "$@" >"$out"
-    read -r wall user sys kb <"$timefile"
+    # A command that exits non-zero (cmp and -qc on different files) gets a status line first.
+    read -r wall user sys kb < <(tail -n 1 "$timefile")
     echo "$wall $(python3 -c "print(f'{$user + $sys:.2f}')") $kb"
 }
 
