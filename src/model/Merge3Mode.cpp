@@ -386,12 +386,16 @@ bool CMerge3Mode::MergeFiles(unsigned char)
     // items above it are written, and undoing the records newest first restores each in turn.
     std::vector<const merge_item*> kept;
     int upper = 1;
+    // Bounds are exclusive: deletes of neighbouring lines (m..n and m+1..n+1) touch no common line.
+    bool lastDeletes = false;
     for (const merge_item& i : m_items) {
         const auto [m, n] = destRange(i);
-        if (!kept.empty() && m < upper)
+        const bool deletes = i.btMergeType == VD_MERGE_DELETE;
+        if (!kept.empty() && m < upper - (deletes && lastDeletes ? 1 : 0))
             continue;
         kept.push_back(&i);
         upper = n;
+        lastDeletes = deletes;
     }
     bool ok = true;
     for (auto it = kept.rbegin(); it != kept.rend() && ok; ++it) {
