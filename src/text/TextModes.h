@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/threads/CompareParams.h"
 #include "model/LineHelpers.h"
@@ -19,6 +20,7 @@ class CResult;
 class CTextFile;
 class CMerge3Mode;
 class CUndoRedo;
+struct stUndoRedoData;
 class vdSessionDetails;
 class vdxThread;
 
@@ -229,6 +231,50 @@ public:
     void SetUpdateNavigateData(bool bResetData) { m_stUpdateNavigate.bNeedUpdate = !bResetData; }
     bool GetUpdateNavigateData(bool bResetData);
 
+    // ---- merging blocks and lines ----
+    bool GetUpdateMergeEnabled(bool bLeftToRight);
+    // The enabling answers of the merge commands; each keeps its answer for the current pair.
+    bool UpdateMergeLeftToRight();
+    bool UpdateMergeRightToLeft();
+    bool UpdateMergeLeftToRightBefore();
+    bool UpdateMergeLeftToRightAfter();
+    bool UpdateMergeRightToLeftBefore();
+    bool UpdateMergeRightToLeftAfter();
+    int IsPairDifferent(int bLineMergeMode, unsigned char btFileA, unsigned char btFileB, unsigned char btFrameA,
+                        unsigned char btFrameB, int nLineA, int nLineB, int bFileNameASet, int bFileNameBSet,
+                        int bLeftToRight);
+    void MergeLeftToRight(int merge_mode, int bFromEdit, const std::string& sFromEdit,
+                          unsigned nInsertedLinesCount, int bAll, int bExternLines);
+    void MergeRightToLeft(int merge_mode, int bFromEdit, const std::string& sFromEdit,
+                          unsigned nInsertedLinesCount, int bAll, int bExternLines);
+    void MergeLeftToRight_LineMode(int merge_mode) { MergeLineMode(true, merge_mode); }
+    void MergeRightToLeft_LineMode(int merge_mode) { MergeLineMode(false, merge_mode); }
+    int FillLineMergeList(int bLeftToRight, CMerge3Mode* pMerge3Mode, unsigned char btMergeType);
+    int GetLineNumMergeFrom(int nControlsLine, unsigned char btFileNum, unsigned char btWrappedFile, int& nLineNumber);
+    int GetLineNumMergeInto(bool& bFakedDst, int nControlsLine, unsigned char btFileNum, unsigned char btWrappedFile,
+                            int& nLineNumber);
+    // ---- editing support ----
+    void EditDeleteSelectedLine();
+    int CanDeleteLine();
+    int GetPasteEnabled(int bContextMenu);
+    // True when the read-only file is not to be written; *pbNo 1 when the user declined.
+    int SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo);
+
+    // ---- merge undo ----
+    int GetMergeUndoNextBlockID();
+    int SetUndoRedo(stUndoRedoData& stUndoData, std::vector<std::string>& lstLines, int iSpecialBlockID);
+    int GetUndoRedo(stUndoRedoData& UndoData);
+    int ReadFromUndoRedoFile(unsigned long long dwBlockBegin, unsigned long dwBlockLength, unsigned char* lpbtBuffer);
+    unsigned char GetUndoRedoFrame() const;
+    void SetLRUndo(int nLR_Undo, int nViewMode);
+    void SetRLUndo(int nRL_Undo, int nViewMode);
+    int GetLRUndo(int nViewMode) const;
+    int GetRLUndo(int nViewMode) const;
+    int TestUndoEnable() const { return m_nViewMode == 1 ? m_bEditUndo1 : m_bEditUndo2; }
+    void EditMergeUndoRedo(unsigned char ucFrame, bool bUndo, bool bRemove);
+    // Undo of all merges of the active pair after a confirmation.
+    void ToOriginal();
+
     // ---- fields (names as the views and frame handlers use them) ----
     kortaThemes::Font lastFont_;
     int m_bEnableBottoms = 0;
@@ -325,6 +371,15 @@ private:
     void SelectAtEnd(const stSelectionMode& mode);
     void SetMerge3Mode();
     void InitUndoRedo();
+    // The shared body of the two block-merge directions.
+    void MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, const std::string& sFromEdit,
+                    unsigned nInsertedLinesCount, int bExternLines);
+    void MergeLineMode(bool bLeftToRight, int merge_mode);
+    // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
+    void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);
+    // Counts the store's records from index `from` on into the per-pair undo counters.
+    void CountUndoRecords(std::size_t from);
+    int& UndoCounter(unsigned char code);
     int SaveMerging(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
     void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;

@@ -170,7 +170,10 @@ int CTextModes::PrepareCompareData(bool bLargeFile)
         m_pResult12 = std::make_unique<CResult>(context);
     if (m_bIs3ModeOnCreate && !m_pResult23)
         m_pResult23 = std::make_unique<CResult>(context);
-    if (!m_pMTW->IsWrapperExist() || m_pMTW->GetForceToRefill(true))
+    // The refill request is used up by this compare even when the tables are made anew anyway; left
+    // standing it would throw away the next compare's merged tables.
+    const bool refill = m_pMTW->GetForceToRefill(true);
+    if (!m_pMTW->IsWrapperExist() || refill)
         if (!m_pMTW->CreateWrapper(m_bIs3ModeOnCreate, bLargeFile ? 1 : 0))
             return 0;
     m_pMTW->SetFST(1, 1, m_bIs3ModeOnCreate);

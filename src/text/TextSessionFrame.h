@@ -143,6 +143,17 @@ public:
     // The open-file dialog of a pane starting in folder: true with the chosen path.
     virtual bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) = 0;
 
+    // The product message box with its "do not show again" box: the toolkit's answer (wxID_YES...), and
+    // whether the user ticked the box. Without a window the headless prompt answers and nothing is ticked.
+    virtual int MessageBoxEx(const std::wstring& text, long style, bool& bDoNotShowAgain);
+
+    // In-place edits: takes the newest edit back (true when there was one); which files hold edits (bit
+    // 1 << file); forgets a file's edits; the merged-block marks of a pair are shortened after an undo.
+    virtual bool UndoItemFromList() { return false; }
+    virtual unsigned char GetUndoFrames() { return 0; }
+    virtual void RemoveUndoLines(unsigned char /*file*/) {}
+    virtual void ChopMergedBlock(int /*viewMode*/) {}
+
     // The worker's view set-up: runs the controller's InitAll on the main thread and returns when it ran.
     virtual void SendInitAll(stSendMessageParams& params) = 0;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/display/RectVdx.h"
 
@@ -51,6 +52,12 @@ public:
     virtual void DeselectAll() = 0;
     // The first selected row, -1 when none.
     virtual long long GetFirstSelectedItem() = 0;
+    // The selected rows in ascending order.
+    virtual std::vector<int> GetSelectedRows()
+    {
+        const long long first = GetFirstSelectedItem();
+        return first < 0 ? std::vector<int>{} : std::vector<int>{static_cast<int>(first)};
+    }
     virtual void TestSelection(int row) = 0;
     virtual void SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep) = 0;
     // Set while the file of the list's pane was closed.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/defs.h>
+
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "model/MainTextWrapper.h"
@@ -48,11 +50,14 @@ public:
             top = bCenter ? std::max(row - perPage / 2, 0) : row;
     }
     void UpdateTXTControlOnScaleScroll(int row, bool calc) override { scaleMoves.push_back({row, calc}); }
-    void SetItemState(int row, unsigned state, unsigned, int) override
+    void SetItemState(int row, unsigned state, unsigned mask, int) override
     {
         if (state & 2)
             selected.insert(row);
+        else if (mask & 2)
+            selected.erase(row);
     }
+    std::vector<int> GetSelectedRows() override { return {selected.begin(), selected.end()}; }
     void DeselectAll() override { selected.clear(); }
     long long GetFirstSelectedItem() override { return selected.empty() ? -1 : *selected.begin(); }
     void TestSelection(int row) override { selected = {row}; }
@@ -252,6 +257,26 @@ public:
         m_wake.wait(lock, [&] { return params.bProcessed_; });
     }
 
+    // The product message box: answers exAnswer and ticks "do not show again" when told to.
+    int MessageBoxEx(const std::wstring& text, long, bool& bDoNotShowAgain) override
+    {
+        ++exAsked;
+        exMessage = text;
+        bDoNotShowAgain = tickDoNotShow;
+        return exAnswer;
+    }
+    bool UndoItemFromList() override
+    {
+        if (!pendingEdits)
+            return false;
+        --pendingEdits;
+        return true;
+    }
+    bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override
+    {
+        return !failTempFiles && vd::SessionContext::CreateEmptyTempFile(fileName, bStoreName);
+    }
+
     // ---- vd::TextSessionContext ----
     int SessionAbortState() const override { return 0; }
     void RegisterTempFile(const std::wstring& path) override { tempFiles.push_back(path); }
@@ -320,6 +345,9 @@ public:
     std::vector<std::wstring> fileErrors, tempFiles;
     std::vector<int> goStates, framePosts;
     std::wstring chosenFile;
+    int exAnswer = wxID_YES, exAsked = 0, pendingEdits = 0;
+    bool tickDoNotShow = false, failTempFiles = false;
+    std::wstring exMessage;
     unsigned char focusedPane = 0;
     int captions = 0, layouts = 0;
     bool inProgress = false;

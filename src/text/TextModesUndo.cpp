@@ -1,0 +1,245 @@
+// CTextModes: the merge undo store's side of the controller (records, per-pair counters, the undo command)
+// and the undo of all merges of the active pair.
+#include "text/TextModes.h"
+
+#include <algorithm>
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
+#include "model/Result.h"
+#include "model/UndoRedo.h"
+#include "session/SessionDetails.h"
+#include "text/Navigation.h"
+
+namespace {
+
+// Target codes of the undo records: the table a merge wrote into.
+enum : unsigned char { kIntoPane1 = 0, kIntoPane2Of12 = 1, kIntoPane2Of23 = 2, kIntoPane3 = 3, kNoRecord = 7 };
+
+} // namespace
+
+int& CTextModes::UndoCounter(unsigned char code)
+{
+    static int none = 0;
+    switch (code) {
+    case kIntoPane1: return m_nRL_Undo12;
+    case kIntoPane2Of12: return m_nLR_Undo12;
+    case kIntoPane2Of23: return m_nRL_Undo23;
+    case kIntoPane3: return m_nLR_Undo23;
+    default: none = 0; return none;
+    }
+}
+
+void CTextModes::CountUndoRecords(std::size_t from)
+{
+    if (!m_pUndoRedo)
+        return;
+    const std::vector<stUndoRedoData>& records = m_pUndoRedo->Records();
+    for (std::size_t i = from; i < records.size(); ++i)
+        ++UndoCounter(records[i].st_btFrame);
+}
+
+int CTextModes::GetMergeUndoNextBlockID()
+{
+    if (!AllIsHere(0))
+        return 0;
+    if (!m_pUndoRedo)
+        InitUndoRedo();
+    return static_cast<int>(m_pUndoRedo->GetMergeUndoNextBlockID());
+}
+
+int CTextModes::SetUndoRedo(stUndoRedoData& stUndoData, std::vector<std::string>& lstLines, int iSpecialBlockID)
+{
+    if (!AllIsHere(0))
+        return 0;
+    if (!m_pUndoRedo)
+        InitUndoRedo();
+    const bool recorded = m_pUndoRedo->AddElement(stUndoData, lstLines, iSpecialBlockID, true);
+    // Only a recorded step can be undone, so only a recorded step counts.
+    if (recorded)
+        ++UndoCounter(stUndoData.st_btFrame);
+    return recorded ? 1 : 0;
+}
+
+int CTextModes::GetUndoRedo(stUndoRedoData& UndoData)
+{
+    if (!AllIsHere(0))
+        return 0;
+    if (!m_pUndoRedo)
+        InitUndoRedo();
+    return m_pUndoRedo->ExtractLastElement(UndoData) ? 1 : 0;
+}
+
+int CTextModes::ReadFromUndoRedoFile(unsigned long long dwBlockBegin, unsigned long dwBlockLength,
+                                     unsigned char* lpbtBuffer)
+{
+    if (!m_pUndoRedo)
+        return 0;
+    const long begin = static_cast<long>(dwBlockBegin);
+    return m_pUndoRedo->ReadFromUndoFile(begin, dwBlockLength, lpbtBuffer) ? 1 : 0;
+}
+
+unsigned char CTextModes::GetUndoRedoFrame() const
+{
+    return m_pUndoRedo ? m_pUndoRedo->GetFrame() : static_cast<unsigned char>(kNoRecord);
+}
+
+void CTextModes::SetLRUndo(int nLR_Undo, int nViewMode)
+{
+    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
+    if (vm == 1)
+        m_nLR_Undo12 = nLR_Undo;
+    else if (vm == 2)
+        m_nLR_Undo23 = nLR_Undo;
+}
+
+void CTextModes::SetRLUndo(int nRL_Undo, int nViewMode)
+{
+    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
+    if (vm == 1)
+        m_nRL_Undo12 = nRL_Undo;
+    else if (vm == 2)
+        m_nRL_Undo23 = nRL_Undo;
+}
+
+int CTextModes::GetLRUndo(int nViewMode) const
+{
+    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
+    return vm == 1 ? m_nLR_Undo12 : vm == 2 ? m_nLR_Undo23 : 0;
+}
+
+int CTextModes::GetRLUndo(int nViewMode) const
+{
+    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
+    return vm == 1 ? m_nRL_Undo12 : vm == 2 ? m_nRL_Undo23 : 0;
+}
+
+void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
+{
+    vdSessionDetails* d = Details();
+    if (!d)
+        return;
+    // An in-place edit is taken back before any merge.
+    if (m_pParentSession->UndoItemFromList())
+        return;
+    if (!m_pUndoRedo)
+        return;
+    const unsigned char code = m_pUndoRedo->GetFrame();
+    if (code == kIntoPane1 || code == kIntoPane2Of12) {
+        m_nViewMode = 1;
+    } else if ((code == kIntoPane2Of23 || code == kIntoPane3) && m_bIs3ModeOnCreate) {
+        m_nViewMode = 2;
+        if (code == kIntoPane2Of23)
+            m_pParentSession->TextState().m_bSaveFileSecond = 0;
+    } else {
+        return;
+    }
+    const bool pair12 = m_nViewMode == 1;
+    SetMerge3Mode();
+    CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode);
+    bool acceptAll = false;
+    const int steps = m_pUndoRedo->GetLastBlockIDCount();
+    for (int i = 0; i < steps; ++i) {
+        m_pParentSession->ChopMergedBlock(m_nViewMode);
+        const unsigned char target = m_pUndoRedo->GetFrame();
+        merge->m_pDestFile = GetDocument(target == kIntoPane1 ? 1 : target == kIntoPane3 ? 3 : 2);
+        int lineLeft = 0, lineRight = 0;
+        unsigned char taken = kNoRecord, operation = 0;
+        if (!merge->MakeUndoRedo(lineLeft, lineRight, taken, operation, wxS("vd_"), wxS("bak")))
+            return;
+        if (operation == VD_UNDO_ACCEPT_ALL) {
+            acceptAll = true;
+            // Accept-all replaced whole tables: they are read again from their files.
+            switch (taken) {
+            case kIntoPane1: m_pMTW->ResetConvertToUTF8(0); break;
+            case kIntoPane2Of12:
+                m_pMTW->ResetConvertToUTF8(1);
+                if (m_bIs3ModeOnCreate)
+                    m_pMTW->ResetConvertToUTF8(2);
+                break;
+            case kIntoPane2Of23:
+                m_pMTW->ResetConvertToUTF8(2);
+                if (m_bIs3ModeOnCreate)
+                    m_pMTW->ResetConvertToUTF8(1);
+                break;
+            case kIntoPane3: m_pMTW->ResetConvertToUTF8(3); break;
+            default: break;
+            }
+        }
+        int& counter = UndoCounter(taken);
+        counter = std::max(counter - 1, 0);
+        if (GetLRUndo(m_nViewMode) < 1 && GetRLUndo(m_nViewMode) < 1)
+            merge->SetToOrigin(false);
+        SetNeedScrollData(false, false);
+        if (CResult* chain = pair12 ? m_pResult12.get() : m_pResult23.get())
+            chain->Reset();
+        const bool second = taken == kIntoPane2Of23 || taken == kIntoPane3;
+        m_stMergeRestoreData.iFrameLeft = second ? 2 : 0;
+        m_stMergeRestoreData.iFrameRight = second ? 3 : 1;
+        m_stMergeRestoreData.iRealLineLeft = lineLeft;
+        m_stMergeRestoreData.iRealLineRight = lineRight;
+        m_stMergeRestoreData.bNeedRestore = true;
+        m_stMergeRestoreData.bLeftActive = taken == kIntoPane2Of12 || taken == kIntoPane3;
+        m_btFileToRestore = taken;
+        (pair12 ? m_bEditUndo1 : m_bEditUndo2) = m_pUndoRedo->IsMerged(pair12 ? 1 : 2) ? 1 : 0;
+    }
+    m_bConvertorEnabled = acceptAll ? 1 : 0;
+    reload(1, 0, kCompareFull, -1, -1, 255);
+}
+
+void CTextModes::ToOriginal()
+{
+    vdSessionDetails* d = Details();
+    const bool pair12 = m_nViewMode == 1 || IsGit();
+    CMerge3Mode* merge = pair12 ? m_pMerge3Mode12.get() : m_pMerge3Mode23.get();
+    if (!d || !merge)
+        return;
+    const int answer = vd::GetPrompt().MessageBox(wxGetTranslation("Do you really want to undo all merges?").ToStdWstring(),
+                                                  wxGetTranslation("Confirm").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
+    if (answer != wxID_YES)
+        return;
+    if (m_pNavigator)
+        m_pNavigator->ResetLast();
+    m_pParentSession->ResetMergedBlocks();
+    if (m_pUndoRedo)
+        m_pUndoRedo->DeleteUndoRedo();
+    SetNeedScrollData(false, false);
+    const bool filter0 = ShowFilter() == 0;
+    for (vd::TextList which : {vd::TextList::Pane1, vd::TextList::Pane2, vd::TextList::BottomTop,
+                               vd::TextList::BottomBottom, vd::TextList::MapLeft, vd::TextList::MapRight})
+        if (vd::TextListView* list = List(which))
+            list->SetItemCountEx(1, 0, filter0, 0, 0);
+    // The pair's tables are read again from the files on disk, which merges never touched.
+    if (m_nViewMode == 1) {
+        m_pMTW->CloseFileData(0, false);
+        m_pMTW->CloseFileData(1, false);
+        if (m_bIs3ModeOnCreate)
+            m_pMTW->CloseFileData(2, false);
+        m_bEditUndo1 = 0;
+    } else {
+        m_pMTW->CloseFileData(2, false);
+        m_pMTW->CloseFileData(3, false);
+        if (m_bIs3ModeOnCreate)
+            m_pMTW->CloseFileData(1, false);
+        m_bEditUndo2 = 0;
+    }
+    reload(1, 0, kCompareFull, -1, -1, 255);
+    merge->SetUndoDone(true);
+    merge->SetToOrigin(false);
+    if (m_nViewMode == 1) {
+        m_nLR_Undo12 = m_nRL_Undo12 = 0;
+        if (CResult* chain = m_pResult12 ? m_pResult12.get() : m_pResult23.get())
+            chain->Reset();
+    } else {
+        m_nLR_Undo23 = m_nRL_Undo23 = 0;
+        if (m_pResult23)
+            m_pResult23->Reset();
+    }
+    if (m_pNavigator)
+        SetNavigator(m_pNavigator->GetComparemMode(), m_pNavigator->GetViewMode());
+}

@@ -1,0 +1,245 @@
+// Merging blocks between the panes of a compared session, the merge question and its kept answer, the
+// enabling of the merge commands, deleting selected lines, and merge undo restoring the tables exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TextSessionFixture.h"
+#include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
+#include "support/ConfigHome.h"
+
+class TextModesMerge : public vdtest::ConfigHome {};
+
+namespace {
+
+const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
+const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
+
+// The text a line table holds now, line by line with the lines' own terminators.
+std::string Table(CTextModes& tm, unsigned char file)
+{
+    std::string text;
+    CMainTextWrapper& mtw = *tm.GetMTW();
+    for (int line = 1; line <= mtw.GetRealCount(file, false); ++line) {
+        unsigned length = 0;
+        const char* p = mtw.GetLine(file, line, 1, &length);
+        if (p)
+            text.append(p, length);
+    }
+    return text;
+}
+
+// Moves to the next block with pane `pane` active, as the user does before merging.
+void GoToNextBlock(vdtest::TextSession& s, int pane)
+{
+    s.tm.SwitchPanes(pane);
+    s.tm.OnGoNext(false, false, false);
+}
+
+} // namespace
+
+TEST_F(TextModesMerge, BothDirectionsThenUndoRestoresTheTablesExactly)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    const std::string left0 = Table(s.tm, 0), right0 = Table(s.tm, 1);
+    ASSERT_EQ(left0, kLeft);
+    ASSERT_EQ(right0, kRight);
+
+    GoToNextBlock(s, 1);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared()) << "a merge compares again";
+    const std::string rightMerged = "1\n2\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
+    EXPECT_EQ(Table(s.tm, 1), rightMerged);
+    EXPECT_EQ(Table(s.tm, 0), left0) << "the source stays as it was";
+    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
+    EXPECT_EQ(s.tm.TestUndoEnable(), 1);
+    EXPECT_TRUE(s.tm.GetMerge3Mode(1)->GetToOrigin());
+    EXPECT_EQ(s.frame.exAsked, 1) << "the merge question was asked";
+
+    // Right to left from pane 2: the block after the merged one is found again and copied into pane 1.
+    GoToNextBlock(s, 2);
+    s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 0), "1\n2\n3\n4\n5\nY\nZ\n7\n8\n");
+    EXPECT_EQ(s.tm.GetRLUndo(1), 1);
+
+    // Undo takes the newest step back first, then the older one.
+    s.tm.EditMergeUndoRedo(0, true, false);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 0), left0);
+    EXPECT_EQ(Table(s.tm, 1), rightMerged);
+    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
+    s.tm.EditMergeUndoRedo(0, true, false);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 0), left0);
+    EXPECT_EQ(Table(s.tm, 1), right0);
+    EXPECT_EQ(s.tm.GetLRUndo(1), 0);
+    EXPECT_EQ(s.tm.TestUndoEnable(), 0) << "no merge of the pair is left";
+    EXPECT_FALSE(s.tm.GetMerge3Mode(1)->GetToOrigin());
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7) << "the store is empty";
+
+    // Doing the first merge again, from a click on the block, gives the same table as before.
+    s.tm.SwitchPanes(1);
+    s.L(1).selected = {1};
+    s.tm.m_bClick12 = 1;
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 1), rightMerged);
+}
+
+TEST_F(TextModesMerge, InsertBeforeAndAfterKeepTheTargetBlock)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"before", VD_MERGE_INSERT_BEFORE, "1\n2\nX\n3\n"},
+        {"after", VD_MERGE_INSERT_AFTER, "1\nX\n2\n3\n"},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n3\n", "1\nX\n3\n"));
+        GoToNextBlock(s, 1);
+        s.tm.MergeLeftToRight(c.type, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(s.frame.RunUntilCompared()) << c.name;
+        EXPECT_EQ(Table(s.tm, 1), c.right) << c.name;
+    }
+}
+
+TEST_F(TextModesMerge, TheMergeQuestionKeepsTheAnswerGivenWhenToldSo)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool tick;
+        bool merged;
+        int stored;        // "Prompt on merge" afterwards
+        bool askedAgain;   // the next merge shows the box
+        bool nextMerged;
+    };
+    const Case cases[] = {
+        {"yes", wxID_YES, false, true, 1, true, true},
+        {"no", wxID_NO, false, false, 1, true, false},
+        {"yes, do not ask again", wxID_YES, true, true, 4, false, true},
+        {"no, do not ask again: No is kept", wxID_NO, true, false, 16, false, false},
+    };
+    for (const Case& c : cases) {
+        Config().SetPromptOnMerge(1);
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n3\n4\n", "1\nX\n3\nY\n"));
+        s.frame.exAnswer = c.answer;
+        s.frame.tickDoNotShow = c.tick;
+        GoToNextBlock(s, 1);
+        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        EXPECT_EQ(s.frame.RunUntilCompared(300), c.merged) << c.name << ": a refused merge does not recompare";
+        EXPECT_EQ(Table(s.tm, 1), c.merged ? "1\n2\n3\nY\n" : "1\nX\n3\nY\n") << c.name;
+        EXPECT_EQ(Config().PromptOnMerge(), c.stored) << c.name;
+
+        s.frame.tickDoNotShow = false;
+        const int asked = s.frame.exAsked;
+        s.tm.SwitchPanes(1);
+        s.tm.SetActiveLine(3, 1); // the second block, row 3
+        s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        EXPECT_EQ(s.frame.exAsked > asked, c.askedAgain) << c.name;
+        EXPECT_EQ(s.frame.RunUntilCompared(300), c.nextMerged) << c.name;
+        EXPECT_EQ(Table(s.tm, 1).substr(6), c.nextMerged ? "4\n" : "Y\n") << c.name;
+    }
+}
+
+TEST_F(TextModesMerge, WhenTheCommandsAreEnabled)
+{
+    struct Case {
+        const char* name;
+        int showFilter;
+        int readOnlyPane;
+        int row;
+        bool leftToRight, rightToLeft;
+    };
+    const Case cases[] = {
+        {"on a changed line", 0, 0, 1, true, true},
+        {"on an equal line", 0, 0, 2, false, false},
+        {"differences only shown", 1, 0, 1, false, false},
+        {"pane 2 must not be written", 0, 2, 1, false, true},
+        {"pane 1 must not be written", 0, 1, 1, true, false},
+        {"past the last row", 0, 0, 40, false, false},
+    };
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    for (const Case& c : cases) {
+        s.frame.record.SetTextShowMode(c.showFilter);
+        s.frame.record.m_btReadOnlyMerge = static_cast<unsigned char>(c.readOnlyPane);
+        s.tm.SwitchPanes(1);
+        s.tm.SetActiveLine(c.row, 1);
+        EXPECT_EQ(s.tm.UpdateMergeLeftToRight(), c.leftToRight) << c.name;
+        EXPECT_EQ(s.tm.m_bMergeLeftToRight12_Enabled, c.leftToRight) << c.name;
+        EXPECT_EQ(s.tm.UpdateMergeRightToLeft(), c.rightToLeft) << c.name;
+    }
+    s.frame.record.SetTextShowMode(0);
+    s.frame.record.m_btReadOnlyMerge = 0;
+    s.frame.state.m_bEditing = true;
+    EXPECT_FALSE(s.tm.GetUpdateMergeEnabled(true)) << "while a line is edited";
+}
+
+TEST_F(TextModesMerge, DeletingSelectedLinesSkipsFillerRowsAndKeepsTheLastSelected)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    s.tm.SwitchPanes(1);
+    s.tm.SetActiveLine(2, 1);
+    // Rows 2 and 3 are lines 3 and 4; row 9 is the filler opposite the added line.
+    s.L(1).selected = {2, 3, 9};
+    s.frame.record.m_bMergeLineMode = true;
+    s.tm.EditDeleteSelectedLine();
+    EXPECT_TRUE(s.frame.record.m_bMergeLineMode) << "line-merge mode is on again afterwards";
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 0), "1\n2\n5\n6\n7\n8\n");
+    EXPECT_EQ(s.frame.exAsked, 0) << "deleting asks no merge question";
+    EXPECT_EQ(s.tm.GetRLUndo(1), 2) << "one record per deleted line";
+    s.tm.EditMergeUndoRedo(0, true, false);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 0), kLeft) << "one undo takes the whole step back";
+}
+
+TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    GoToNextBlock(s, 1);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    s.frame.pendingEdits = 1;
+    s.tm.EditMergeUndoRedo(0, true, false);
+    EXPECT_FALSE(s.frame.RunUntilCompared(300));
+    EXPECT_EQ(s.frame.pendingEdits, 0);
+    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
+}
+
+TEST_F(TextModesMerge, AStepTheStoreCouldNotRecordIsNotCounted)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open(kLeft, kRight));
+    s.frame.failTempFiles = true; // the undo file cannot be made
+    GoToNextBlock(s, 1);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    EXPECT_EQ(s.tm.GetLRUndo(1), 0);
+    EXPECT_EQ(s.tm.TestUndoEnable(), 0);
+}
+
+TEST_F(TextModesMerge, ThreeWayMergesIntoTheMiddleFromPaneThree)
+{
+    vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+    ASSERT_TRUE(s.Open("a\nb\nc\n", "a\nb\nc\n", "a\nB\nc\n"));
+    GoToNextBlock(s, 3);
+    ASSERT_EQ(s.tm.m_nViewMode, 2);
+    s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    EXPECT_EQ(Table(s.tm, 2), "a\nB\nc\n");
+    EXPECT_EQ(Table(s.tm, 1), "a\nB\nc\n") << "pane 2 is one file in both pairs";
+    EXPECT_EQ(s.tm.GetRLUndo(2), 1);
+    EXPECT_FALSE(s.tm.m_bSame12) << "pair 1-2 now differs";
+}
