@@ -260,6 +260,15 @@ public:
     // True when the read-only file is not to be written; *pbNo 1 when the user declined.
     int SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo);
 
+    // ---- saving ----
+    // Writes pane btFrameNum under sTarget in the pane's own encoding and line ends; sName takes the name
+    // written. Nonzero only when the write succeeded; a failure answers 16 (Cancel) in both results and
+    // leaves merges, undo and the file on disk as they were.
+    int SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum, int& iMsgBoxRet,
+                   int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
+    int OnUpdateMSave();
+    int OnUpdateSavers();
+
     // ---- merge undo ----
     int GetMergeUndoNextBlockID();
     int SetUndoRedo(stUndoRedoData& stUndoData, std::vector<std::string>& lstLines, int iSpecialBlockID);
@@ -380,6 +389,11 @@ private:
     // Counts the store's records from index `from` on into the per-pair undo counters.
     void CountUndoRecords(std::size_t from);
     int& UndoCounter(unsigned char code);
+    // A read-only file the user agreed to overwrite gets only its owner's write bit for the write; its
+    // mode is put back afterwards.
+    std::string m_sReadOnlyWidened;
+    unsigned m_uiReadOnlyMode = 0;
+    void RestoreReadOnlyMode();
     int SaveMerging(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
     void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;

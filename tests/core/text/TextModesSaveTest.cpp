@@ -1,0 +1,170 @@
+// Saving a merged pane: the bytes written in the file's own encoding and line ends, a pane merged down to
+// no lines, failures that keep the merges and leave the file alone, and overwriting a read-only file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TextSessionFixture.h"
+#include "model/Merge3Mode.h"
+#include "support/ConfigHome.h"
+
+class TextModesSave : public vdtest::ConfigHome {};
+
+namespace {
+
+std::string Bytes(const std::wstring& path)
+{
+    std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Compares, merges the first block left to right and leaves the session ready to save pane 2.
+void MergeFirstBlock(vdtest::TextSession& s)
+{
+    s.tm.SwitchPanes(1);
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+}
+
+std::string Utf16LE(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii)
+        out += c, out += '\0';
+    return out;
+}
+
+} // namespace
+
+TEST_F(TextModesSave, AMergedPaneIsWrittenInItsOwnEncodingAndLineEnds)
+{
+    struct Case {
+        const char* name;
+        std::string left, right; // the right file differs from the left in one line
+    };
+    const Case cases[] = {
+        {"UTF-8", "caf\xC3\xA9\nna\xC3\xAFve\nend\n", "caf\xC3\xA9\nnaive\nend\n"},
+        {"UTF-8 with BOM", "\xEF\xBB\xBFone\ntwo\n", "\xEF\xBB\xBFone\n2\n"},
+        {"UTF-16 with BOM", Utf16LE("one\r\ntwo\r\nthree\r\n"), Utf16LE("one\r\nTWO\r\nthree\r\n")},
+        {"CP1252", "price \x80 5\nna\xEFve caf\xE9 \x93quoted\x94\n", "price \x80 6\nna\xEFve caf\xE9 \x93quoted\x94\n"},
+        {"CR LF", "a\r\nb\r\nc\r\n", "a\r\nB\r\nc\r\n"},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open(c.left, c.right)) << c.name;
+        MergeFirstBlock(s);
+        EXPECT_EQ(s.tm.OnUpdateMSave(), 1) << c.name << ": a merged pane can be saved";
+        std::wstring name = s.paths[1];
+        int answer = 0, result = 0;
+        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
+        EXPECT_EQ(Bytes(s.paths[1]), c.left) << c.name << ": byte for byte the left file";
+        EXPECT_EQ(s.tm.GetLRUndo(1), 0) << c.name << ": a saved pane holds no merges";
+        EXPECT_EQ(s.tm.OnUpdateMSave(), 0) << c.name;
+    }
+}
+
+TEST_F(TextModesSave, APaneMergedDownToNoLinesIsSavedEmpty)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("other\n", "only\n"));
+    s.tm.SwitchPanes(2);
+    s.tm.SetActiveLine(0, 1);
+    s.L(2).selected = {0};
+    s.tm.EditDeleteSelectedLine();
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    std::wstring name = s.paths[1];
+    int answer = 0, result = 0;
+    ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+    EXPECT_EQ(Bytes(s.paths[1]), "") << "not the old content";
+}
+
+TEST_F(TextModesSave, AFailedWriteKeepsTheMergesAndTheFile)
+{
+    vdtest::TextSession s;
+    const std::string right = "1\nX\n3\n" + std::string(4000, 'z') + "\n";
+    ASSERT_TRUE(s.Open("1\n2\n3\n" + std::string(4000, 'z') + "\n", right));
+    MergeFirstBlock(s);
+    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+
+    // A folder that cannot be made: the target's parent is a file.
+    std::wstring name = s.paths[1];
+    const std::wstring blocked = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
+    int answer = 0, result = 0;
+    EXPECT_EQ(s.tm.SaveFileAs(name, blocked, 2, answer, &result, true, false, false), 0);
+    EXPECT_EQ(answer, 16);
+    EXPECT_EQ(result, 16);
+    EXPECT_EQ(name, s.paths[1]) << "the pane keeps its name";
+    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
+    EXPECT_EQ(s.tm.OnUpdateMSave(), 1);
+
+    // A full disk: the file-size limit stops the write in a child; the file on disk keeps every byte.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::wstring n = s.paths[1];
+        int a = 0, r = 0;
+        const int saved = s.tm.SaveFileAs(n, n, 2, a, &r, true, false, false);
+        _exit((saved ? 1 : 0) | (r == 16 ? 2 : 0) | (s.tm.GetLRUndo(1) == 1 ? 4 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2 | 4) << "not saved, reported as Cancel, merge kept";
+    EXPECT_EQ(Bytes(s.paths[1]), right) << "the file is untouched";
+}
+
+TEST_F(TextModesSave, AReadOnlyFileIsOverwrittenOnlyWhenAgreedAndKeepsItsMode)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        int skip, no;
+    };
+    const Case cases[] = {
+        {"yes", wxID_YES, 0, 0},
+        {"no", wxID_NO, 1, 1},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+        MergeFirstBlock(s);
+        const std::string native(s.paths[1].begin(), s.paths[1].end());
+        ASSERT_EQ(chmod(native.c_str(), 0444), 0);
+        vdtest::RecordingPrompt prompt(c.answer);
+        int no = -1;
+        EXPECT_EQ(s.tm.SkipReadOnly3Mode(s.paths[1].c_str(), &no), c.skip) << c.name;
+        EXPECT_EQ(no, c.no) << c.name;
+        EXPECT_EQ(prompt.message, L"Overwrite the file:\n" + s.paths[1]) << c.name;
+        if (c.skip)
+            continue;
+        std::wstring name = s.paths[1];
+        int answer = 0, result = 0;
+        ASSERT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1) << c.name;
+        EXPECT_EQ(Bytes(s.paths[1]), "1\n2\n") << c.name;
+        struct stat st {};
+        ASSERT_EQ(stat(native.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << c.name << ": the mode is put back, never widened to everyone";
+    }
+
+    // A file writable only by others is not read-only: nothing is asked.
+    vdtest::TempDir dir;
+    const std::wstring path = dir.write("others.txt", "x").wstring();
+    chmod(std::string(path.begin(), path.end()).c_str(), 0442);
+    vdtest::RecordingPrompt prompt;
+    vdtest::FakeTextFrame frame;
+    CTextModes tm(&frame, 0);
+    EXPECT_EQ(tm.SkipReadOnly3Mode(path.c_str(), nullptr), 0);
+    EXPECT_EQ(prompt.asked, 0);
+}
