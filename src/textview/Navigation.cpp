@@ -1,0 +1,695 @@
+// The difference navigator: its state, and the next and previous difference of a text session.
+#include "textview/Navigation.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+#include "foundation/services/Prompt.h"
+#include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
+#include "textview/NavigationHost.h"
+
+namespace {
+
+// The message box of the end of the list: an OK button and the information icon.
+constexpr long kEndOfListStyle = 0x804;
+
+bool IsGap(char chr) { return chr == VD_KIND_GAP_LEFT || chr == VD_KIND_GAP_RIGHT; }
+
+// An alignment block counts as a faked match: 'g' on the left, 'f' on the right.
+void RaiseFaked(char chr, bool& fakedLeft, bool& fakedRight)
+{
+    if (chr == VD_KIND_GAP_RIGHT)
+        fakedLeft = true;
+    else if (chr == VD_KIND_GAP_LEFT)
+        fakedRight = true;
+}
+
+void Tell(const char* text)
+{
+    vd::GetPrompt().MessageBox(wxGetTranslation(text).ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                               kEndOfListStyle);
+}
+
+} // namespace
+
+struct CNavigation::stPairContext {
+    int vm = 1;
+    CResult* result = nullptr;
+    int leftPane = 1, rightPane = 2, addPane = 3, activePane = 1;
+    unsigned char leftTable = 0, rightTable = 1, activeTable = 0;
+    bool* click = nullptr;
+    bool* first = nullptr;
+    bool relation = false, wrap = false, git = false;
+    bool ActiveIsLeft() const { return activeTable == leftTable; }
+    // The controller's frame of the active side's current line.
+    int ActiveFrame() const { return activeTable == 0 ? 1 : activeTable == 3 ? 3 : 2; }
+};
+
+CNavigation::CNavigation(NavigationHost* pParentSession) : m_pParentSession(pParentSession) {}
+
+void CNavigation::ResetLast() { ci_From0_last = ci_From1_last = -1; }
+
+// ---- positions ----
+
+namespace {
+
+int* Field(int nViewMode, int& f12, int& f23, int& f13)
+{
+    switch (nViewMode) {
+    case 1: return &f12;
+    case 2: return &f23;
+    case 3: return &f13;
+    default: return nullptr;
+    }
+}
+
+int Read(int nViewMode, int f12, int f23, int f13)
+{
+    switch (nViewMode) {
+    case 1: return f12;
+    case 2: return f23;
+    case 3: return f13;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void CNavigation::SetDiffPos1(int nPos, int vm)
+{
+    if (int* f = Field(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13))
+        *f = nPos;
+}
+void CNavigation::SetDiffPos2(int nPos, int vm)
+{
+    if (int* f = Field(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13))
+        *f = nPos;
+}
+void CNavigation::SetDiffEnd1(int nPos, int vm)
+{
+    if (int* f = Field(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13))
+        *f = nPos;
+}
+void CNavigation::SetDiffEnd2(int nPos, int vm)
+{
+    if (int* f = Field(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13))
+        *f = nPos;
+}
+int CNavigation::GetDiffPos1(int vm) const { return Read(vm, m_nDiffPos1_12, m_nDiffPos1_23, m_nDiffPos1_13); }
+int CNavigation::GetDiffPos2(int vm) const { return Read(vm, m_nDiffPos2_12, m_nDiffPos2_23, m_nDiffPos2_13); }
+int CNavigation::GetDiffEnd1(int vm) const { return Read(vm, m_nDiffEnd1_12, m_nDiffEnd1_23, m_nDiffEnd1_13); }
+int CNavigation::GetDiffEnd2(int vm) const { return Read(vm, m_nDiffEnd2_12, m_nDiffEnd2_23, m_nDiffEnd2_13); }
+
+// ---- search start and context ----
+
+void CNavigation::SetFirstNext3Mode(bool bFirst12, bool bFirst23, int nAll)
+{
+    if (nAll != 2)
+        m_bFirst_next12 = bFirst12;
+    if (nAll != 1)
+        m_bFirst_next23 = bFirst23;
+}
+
+void CNavigation::SetClick3Mode(bool bClick)
+{
+    if (m_nViewMode == 1)
+        m_bClick12 = bClick;
+    else if (m_nViewMode == 2)
+        m_bClick23 = bClick;
+}
+
+bool CNavigation::GetClick3Mode() const
+{
+    return m_nViewMode == 1 ? m_bClick12 : m_nViewMode == 2 ? m_bClick23 : false;
+}
+
+void CNavigation::SetActiveView(int nNumber)
+{
+    if (m_pParentSession && m_pParentSession->IsGitMode(0)) {
+        m_nActiveViewGit = nNumber;
+        if (nNumber <= 2)
+            m_nActiveView = nNumber;
+        return;
+    }
+    m_nActiveView = nNumber;
+}
+
+void CNavigation::SetResults(CResult* res1, CResult* res2)
+{
+    if (res1)
+        m_Result12 = res1;
+    if (res2)
+        m_Result23 = res2;
+}
+
+// ---- merge flags ----
+
+void CNavigation::SetMergeLeftRight(bool b12, bool b23)
+{
+    m_bMergeLeftToRight12_Enabled = b12;
+    m_bMergeLeftToRight23_Enabled = b23;
+}
+void CNavigation::SetMergeRightLeft(bool b12, bool b23)
+{
+    m_bMergeRightToLeft12_Enabled = b12;
+    m_bMergeRightToLeft23_Enabled = b23;
+}
+void CNavigation::SetMergeLeftRightBeforeAfter(bool before12, bool before23, bool after12, bool after23)
+{
+    m_bMergeLeftToRightBefore12_Enabled = before12;
+    m_bMergeLeftToRightBefore23_Enabled = before23;
+    m_bMergeLeftToRightAfter12_Enabled = after12;
+    m_bMergeLeftToRightAfter23_Enabled = after23;
+}
+void CNavigation::SetMergeRightLeftBeforeAfter(bool before12, bool before23, bool after12, bool after23)
+{
+    m_bMergeRightToLeftBefore12_Enabled = before12;
+    m_bMergeRightToLeftBefore23_Enabled = before23;
+    m_bMergeRightToLeftAfter12_Enabled = after12;
+    m_bMergeRightToLeftAfter23_Enabled = after23;
+}
+
+namespace {
+
+void Put(bool* out, bool value)
+{
+    if (out)
+        *out = value;
+}
+
+} // namespace
+
+void CNavigation::GetMergeLeftRight(bool* b12, bool* b23) const
+{
+    Put(b12, m_bMergeLeftToRight12_Enabled);
+    Put(b23, m_bMergeLeftToRight23_Enabled);
+}
+void CNavigation::GetMergeRightLeft(bool* b12, bool* b23) const
+{
+    Put(b12, m_bMergeRightToLeft12_Enabled);
+    Put(b23, m_bMergeRightToLeft23_Enabled);
+}
+void CNavigation::GetMergeLeftRightBeforeAfter(bool* before12, bool* before23, bool* after12, bool* after23) const
+{
+    Put(before12, m_bMergeLeftToRightBefore12_Enabled);
+    Put(before23, m_bMergeLeftToRightBefore23_Enabled);
+    Put(after12, m_bMergeLeftToRightAfter12_Enabled);
+    Put(after23, m_bMergeLeftToRightAfter23_Enabled);
+}
+void CNavigation::GetMergeRightLeftBeforeAfter(bool* before12, bool* before23, bool* after12, bool* after23) const
+{
+    Put(before12, m_bMergeRightToLeftBefore12_Enabled);
+    Put(before23, m_bMergeRightToLeftBefore23_Enabled);
+    Put(after12, m_bMergeRightToLeftAfter12_Enabled);
+    Put(after23, m_bMergeRightToLeftAfter23_Enabled);
+}
+
+void CNavigation::EnableGotoNext(bool bEnable)
+{
+    m_bGotoNext = bEnable;
+    if (m_pParentSession)
+        m_pParentSession->enableGotoNext(bEnable);
+}
+
+void CNavigation::EnableGotoPrev(bool bEnable)
+{
+    m_bGotoPrev = bEnable;
+    if (m_pParentSession)
+        m_pParentSession->enableGotoPrev(bEnable);
+}
+
+// ---- virtual lines ----
+
+int CNavigation::GetValidVirtualLineText(unsigned char btFile, int nFrom, bool& bTriple, int* pnLastFoundItem)
+{
+    CMainTextWrapper* mtw = m_pParentSession && m_pParentSession->HasSessionRecord() ? m_pParentSession->GetTextData()
+                                                                                      : nullptr;
+    if (!mtw)
+        return 0;
+    int v = mtw->GetVirtualLineNum(btFile, nFrom, pnLastFoundItem, 0);
+    bTriple = false;
+    const int count = static_cast<int>(mtw->GetVirtCount(btFile));
+    if (v >= count)
+        return v;
+    int next = mtw->GetDiff(btFile, v + 1, 0, 0);
+    if (next > 4) {
+        // A run of alignment gap lines is stepped over, never beyond the table's last line.
+        while (v < count && mtw->GetDiff(btFile, v + 1, 0, 0) > 4)
+            ++v;
+        next = v < count ? mtw->GetDiff(btFile, v + 1, 0, 0) : 0;
+    }
+    bTriple = mtw->GetDiff(btFile, v, 0, 0) == 0 && next >= 2 && next <= 4;
+    return v;
+}
+
+// ---- navigation ----
+
+bool CNavigation::PairContext(stPairContext& p)
+{
+    NavigationHost* host = m_pParentSession;
+    if (!host || !host->HasSessionRecord())
+        return false;
+    p.relation = host->RelationLinesMode();
+    p.wrap = host->WrapLongLines();
+    p.git = host->IsGitMode(0);
+    if (!host->GetTextData() || !host->HasPane(2))
+        return false;
+    p.vm = m_nViewMode;
+    if (p.vm == 1) {
+        if (!m_Result12 || !host->HasPane(1))
+            return false;
+        p.result = m_Result12;
+        p.leftPane = 1, p.rightPane = 2, p.addPane = 3;
+        p.leftTable = 0, p.rightTable = 1;
+        if (m_nActiveView == 1)
+            p.activeTable = 0;
+        else if (m_nActiveView == 2)
+            p.activeTable = 1;
+        else
+            return false;
+        p.click = &m_bClick12;
+        p.first = &m_bFirst_next12;
+    } else if (p.vm == 2) {
+        if (m_nCompareMode != 4 || !host->HasPane(3) || !m_Result23)
+            return false;
+        p.result = m_Result23;
+        p.leftPane = 2, p.rightPane = 3, p.addPane = 1;
+        p.leftTable = 2, p.rightTable = 3;
+        if (m_nActiveView == 2)
+            p.activeTable = 2;
+        else if (m_nActiveView == 3)
+            p.activeTable = 3;
+        else
+            return false;
+        p.click = &m_bClick23;
+        p.first = &m_bFirst_next23;
+    } else {
+        return false;
+    }
+    p.activePane = m_nActiveView;
+    return true;
+}
+
+int CNavigation::BlockPlace(const stPairContext& p, const stChangeInfoTemp& chi)
+{
+    const bool rightSide = p.activeTable == 1 || p.activeTable == 3;
+    const int from = static_cast<int>(rightSide ? chi.From1 : chi.From0);
+    int place = m_pParentSession->GetTextData()->GetVirtualLineNum(p.activeTable, from, nullptr, 0);
+    if (p.wrap)
+        place = m_pParentSession->GetWrappedBlockBorder(place - 1, p.activePane, 1);
+    return place;
+}
+
+void CNavigation::SidePositions(unsigned char table, long long from, long long to, int& pos, int& end)
+{
+    bool triple = false;
+    int lastValid = 0;
+    pos = GetValidVirtualLineText(table, static_cast<int>(from), triple, &lastValid);
+    lastValid = 0;
+    end = GetValidVirtualLineText(table, static_cast<int>(to), triple, &lastValid);
+    // A block after a matching line that is followed by placeholders starts on the placeholder row.
+    if (triple) {
+        ++pos;
+        ++end;
+    }
+}
+
+void CNavigation::EndOfList(CResult* result, bool bNext, bool bShowMessage, bool bDisable)
+{
+    if (bNext)
+        result->ResetToEnd();
+    else
+        result->Reset();
+    if (bShowMessage)
+        Tell(bNext ? "No next difference" : "No previous difference");
+    if (bDisable) {
+        if (bNext)
+            EnableGotoNext(false);
+        else
+            EnableGotoPrev(false);
+    }
+}
+
+void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi, int show1, int show2, int old1,
+                            int old2)
+{
+    NavigationHost* host = m_pParentSession;
+    auto toRow = [&](int value, int pane) {
+        int row = value - 1;
+        if (p.wrap)
+            row = host->GetWrappedBlockBorder(row, pane, 1) - 1;
+        return row;
+    };
+    const int leftRow = toRow(show1, p.leftPane);
+    if (leftRow >= 0) {
+        if (p.ActiveIsLeft())
+            host->SelectSingleLine(p.leftPane, leftRow);
+        host->EnsureVisible(p.leftPane, leftRow);
+    }
+    host->RedrawRow(p.leftPane, old1 - 1);
+    host->RedrawPane(p.leftPane);
+    host->RedrawPageBounds(p.vm);
+
+    const int rightShow = (show1 == show2 || p.relation) ? show2 : show1;
+    if (rightShow > 0) {
+        const int rightRow = toRow(rightShow, p.rightPane);
+        if (!p.ActiveIsLeft())
+            host->SelectSingleLine(p.rightPane, rightRow);
+        host->EnsureVisible(p.rightPane, rightRow);
+    }
+    host->RedrawRow(p.rightPane, old2 - 1);
+    host->RedrawPane(p.rightPane);
+    host->RedrawPageBounds(p.vm);
+
+    if (!p.relation && chi.chr == VD_KIND_ADDED)
+        m_nActiveLine = show2 - 1;
+    else if (!p.relation && chi.chr == VD_KIND_DELETED)
+        m_nActiveLine = show1 - 1;
+    else
+        m_nActiveLine = (p.ActiveIsLeft() ? show1 : show2) - 1;
+
+    host->RedrawBottomLines();
+    if (host->IsGitMode(1))
+        host->EnsureVisible(3, static_cast<int>(std::min(chi.gitChange.uiRealLineOffsetA_, chi.gitChange.uiRealLineOffsetB_)));
+    if (p.vm == 1 || m_nCompareMode == 4)
+        host->MapsFollowPane(p.vm, p.leftPane);
+
+    const int pos1 = GetDiffPos1(p.vm), pos2 = GetDiffPos2(p.vm);
+    host->SetBottomLine(p.leftPane, pos1 - 1, p.ActiveIsLeft());
+    host->SetBottomLine(p.rightPane, pos2 - 1, !p.ActiveIsLeft());
+
+    if (host->UseVSyncScroll() && host->HasPane(p.addPane) && !p.git) {
+        if (p.vm == 1)
+            host->ScrollPaneTo(p.addPane, host->GetTopIndex(p.leftPane));
+        else
+            host->EnsureVisible(p.addPane, toRow(pos2, p.rightPane));
+        host->RedrawPageBounds(p.vm == 1 && m_nCompareMode == 4 ? 2 : 1);
+    }
+}
+
+void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
+{
+    NavigationHost* host = m_pParentSession;
+    if (!host || !host->HasSessionRecord())
+        return;
+    if (host->ShiftDown() && host->IsGitMode(1))
+        bConflict = true;
+    stPairContext p;
+    if (!PairContext(p))
+        return;
+    CMainTextWrapper& mtw = *host->GetTextData();
+    CResult& result = *p.result;
+    const int old1 = GetDiffPos1(p.vm), old2 = GetDiffPos2(p.vm);
+    const int oldEnd1 = GetDiffEnd1(p.vm), oldEnd2 = GetDiffEnd2(p.vm);
+    bool fakedLeft = false, fakedRight = false;
+    auto next = [&] { return result.MoveToNext(true, &fakedLeft, &fakedRight, bConflict); };
+
+    // The landing block.
+    ChangeInfoInterface* block = nullptr;
+    if (!*p.click && !*p.first) {
+        block = next();
+    } else {
+        result.Reset();
+        block = result.GetCurrent();
+        if (block && *p.first)
+            *p.first = false;
+    }
+    if (!block) {
+        EndOfList(&result, true, !bAfterMerge, true);
+        return;
+    }
+    stChangeInfoTemp chi;
+    result.GetCurrentResult(chi);
+    if (IsGap(chi.chr)) {
+        RaiseFaked(chi.chr, fakedLeft, fakedRight);
+        if (!next()) {
+            EndOfList(&result, true, !bAfterMerge, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+    }
+
+    if (*p.click) {
+        // The search restarts at the top and takes the first block at or after the user's place.
+        long long selected = host->GetFirstSelectedItem(p.activePane);
+        if (p.git && m_nActiveViewGit == 3 && p.vm == 1) {
+            const long long gitRow = host->GetLastSelectedItem(3);
+            selected = -1;
+            if (gitRow >= 0) {
+                const int real = result.GetNextRealLineFromGitLine(static_cast<int>(gitRow) + 1,
+                                                                    static_cast<unsigned char>(m_nActiveView));
+                const int v = mtw.GetVirtualLineNum(p.activeTable, real, nullptr, 0);
+                selected = v < 0 ? -1 : v;
+            }
+        }
+        result.Reset();
+        block = result.GetCurrent();
+        if (block && IsGap(block->Chr()))
+            block = next();
+        if (selected >= 0) {
+            int row = static_cast<int>(selected);
+            if (p.wrap)
+                row = host->GetWrappedBlockBorder(host->GetWrappedBlockBorder(row, p.activePane, 0), p.activePane, 1);
+            if (block)
+                result.GetCurrentResult(chi);
+            const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
+            if (!bDelayed || row != firstStart) {
+                while (block) {
+                    result.GetCurrentResult(chi);
+                    if (row < BlockPlace(p, chi))
+                        break;
+                    block = next();
+                }
+            }
+        } else {
+            const int bottom = std::max(host->GetBottomLine(p.ActiveFrame()), 0);
+            while (block) {
+                result.GetCurrentResult(chi);
+                if ((p.ActiveIsLeft() ? chi.From0 : chi.From1) > bottom)
+                    break;
+                block = next();
+            }
+        }
+        if (!block) {
+            EndOfList(&result, true, !bAfterMerge, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+    } else if (host->AfterMergePending()) {
+        // The merge rebuilt the list: the block is found again by its line number.
+        result.Reset();
+        block = result.GetCurrent();
+        const bool side2 = m_nActiveView == 2;
+        while (block) {
+            result.GetCurrentResult(chi);
+            if ((side2 ? chi.From1 : chi.From0) > (side2 ? ci_From1_last : ci_From0_last))
+                break;
+            block = next();
+        }
+        if (block && IsGap(block->Chr()))
+            block = next();
+        if (!block) {
+            EndOfList(&result, true, !bAfterMerge, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+        host->ClearAfterMerge();
+    }
+
+    // Positions of the block on both sides.
+    int pos1 = 1, end1 = 1, pos2 = 1, end2 = 1;
+    if (old1 != -1 || chi.From0 != 0) {
+        SidePositions(p.leftTable, chi.From0, chi.To0, pos1, end1);
+        ci_From0_last = static_cast<int>(chi.From0);
+    }
+    if (old2 != -1 || chi.From1 != 0) {
+        SidePositions(p.rightTable, chi.From1, chi.To1, pos2, end2);
+        ci_From1_last = static_cast<int>(chi.From1);
+    }
+
+    // The sides keep in step.
+    const bool adv1 = pos1 > old1, adv2 = pos2 > old2;
+    if ((adv1 && adv2) || *p.click) {
+    } else if (adv1) {
+        if (p.relation) {
+            pos2 = end2 = -1;
+        } else {
+            pos2 = pos1 - old1 + old2;
+            end2 = end1 - oldEnd1 + oldEnd2;
+        }
+    } else if (adv2) {
+        if (p.relation) {
+            pos1 = end1 = -1;
+        } else {
+            pos1 = old1 + pos2 - old2;
+            end1 = oldEnd1 + end2 - oldEnd2;
+        }
+    } else if (p.relation) {
+        pos1 = end1 = pos2 = end2 = -1;
+    }
+    int show1 = pos1, show2 = pos2;
+    // Only the side that has lines is marked.
+    if (!p.relation && chi.chr == VD_KIND_ADDED)
+        pos1 = end1 = -1;
+    if (!p.relation && chi.chr == VD_KIND_DELETED)
+        pos2 = end2 = -1;
+    if (fakedLeft && !fakedRight)
+        show1 = show2;
+    if (fakedRight && !fakedLeft)
+        show2 = show1;
+    *p.click = false;
+    SetDiffPos1(pos1, p.vm);
+    SetDiffEnd1(end1, p.vm);
+    SetDiffPos2(pos2, p.vm);
+    SetDiffEnd2(end2, p.vm);
+    m_ChiTemp = chi;
+    ShowBlock(p, chi, show1, show2, old1, old2);
+}
+
+void CNavigation::GoPrevText(bool bConflict)
+{
+    NavigationHost* host = m_pParentSession;
+    if (!host || !host->HasSessionRecord())
+        return;
+    if (host->ShiftDown() && host->IsGitMode(1))
+        bConflict = true;
+    stPairContext p;
+    if (!PairContext(p))
+        return;
+    CMainTextWrapper& mtw = *host->GetTextData();
+    CResult& result = *p.result;
+    const int old1 = GetDiffPos1(p.vm), old2 = GetDiffPos2(p.vm);
+    bool fakedLeft = false, fakedRight = false;
+    auto prev = [&] { return result.MoveToPrev(true, &fakedLeft, &fakedRight, bConflict); };
+    stChangeInfoTemp& chi = m_ChiTemp;
+
+    // The landing block: the one before the cursor, wrapping to the last; the last one at first.
+    const bool mergePending = !*p.click && host->AfterMergePending();
+    ChangeInfoInterface* block = nullptr;
+    if (mergePending || !*p.first) {
+        if (*p.click || *p.first) {
+            result.ResetToEnd();
+            block = result.GetCurrent();
+        } else if (!(block = prev())) {
+            result.ResetToEnd();
+            block = result.GetCurrent();
+        }
+    } else {
+        if (host->GetFirstSelectedItem(p.leftPane) == 0 && host->GetFirstSelectedItem(p.rightPane) == 0) {
+            Tell("No previous difference");
+            return;
+        }
+        result.ResetToEnd();
+        block = result.GetCurrent();
+    }
+    if (!block) {
+        EndOfList(&result, false, true, true);
+        return;
+    }
+    if (*p.first)
+        *p.first = false;
+    result.GetCurrentResult(chi);
+    if (IsGap(chi.chr)) {
+        RaiseFaked(chi.chr, fakedLeft, fakedRight);
+        if (!prev()) {
+            EndOfList(&result, false, true, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+    }
+
+    if (*p.click) {
+        // The search restarts at the end and takes the last block whose first row lies above the user's place.
+        long long selected = host->GetLastSelectedItem(p.activePane);
+        if (p.git && m_nActiveViewGit == 3 && p.vm == 1) {
+            const long long gitRow = host->GetLastSelectedItem(3);
+            selected = -1;
+            if (gitRow >= 0) {
+                const int real = result.GetPrevRealLineFromGitLine(static_cast<int>(gitRow) + 1,
+                                                                    static_cast<unsigned char>(m_nActiveView));
+                const int v = mtw.GetVirtualLineNum(p.activeTable, real, nullptr, 0);
+                selected = v < 0 ? -1 : v;
+            }
+        }
+        result.ResetToEnd();
+        block = result.GetCurrent();
+        if (block && IsGap(block->Chr()))
+            block = prev();
+        if (selected >= 0) {
+            int row = static_cast<int>(selected);
+            if (p.wrap)
+                row = host->GetWrappedBlockBorder(host->GetWrappedBlockBorder(row, p.activePane, 0), p.activePane, 1);
+            while (block && row >= 0) {
+                result.GetCurrentResult(chi);
+                if (row >= BlockPlace(p, chi))
+                    break;
+                block = prev();
+            }
+        } else {
+            const int bottom = host->GetBottomLine(p.ActiveFrame());
+            while (block && bottom >= 0) {
+                result.GetCurrentResult(chi);
+                if (bottom >= (p.ActiveIsLeft() ? chi.From0 : chi.From1))
+                    break;
+                block = prev();
+            }
+        }
+        if (!block) {
+            EndOfList(&result, false, true, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+    } else if (mergePending) {
+        result.ResetToEnd();
+        block = result.GetCurrent();
+        const bool side2 = m_nActiveView == 2;
+        const long long find = side2 ? ci_From1_last - 1 : ci_From0_last;
+        while (block && find >= 0) {
+            result.GetCurrentResult(chi);
+            if ((side2 ? chi.From1 : chi.From0) <= find)
+                break;
+            block = prev();
+        }
+        if (block && !side2 && IsGap(block->Chr()))
+            block = prev();
+        if (!block) {
+            EndOfList(&result, false, true, false);
+            return;
+        }
+        result.GetCurrentResult(chi);
+        host->ClearAfterMerge();
+    }
+
+    int pos1 = 0, end1 = 0, pos2 = 0, end2 = 0;
+    SidePositions(p.leftTable, chi.From0, chi.To0, pos1, end1);
+    ci_From0_last = static_cast<int>(chi.From0);
+    SidePositions(p.rightTable, chi.From1, chi.To1, pos2, end2);
+    ci_From1_last = static_cast<int>(chi.From1);
+
+    // A side that did not move is not marked.
+    if (!*p.click) {
+        if (pos1 == old1)
+            pos1 = end1 = -1;
+        if (pos2 == old2)
+            pos2 = end2 = -1;
+    }
+    int show1 = pos1, show2 = pos2;
+    if (!p.relation && chi.chr == VD_KIND_ADDED)
+        pos1 = end1 = -1;
+    if (!p.relation && chi.chr == VD_KIND_DELETED)
+        pos2 = end2 = -1;
+    if (fakedLeft && !fakedRight)
+        show1 = show2;
+    if (fakedRight && !fakedLeft)
+        show2 = show1;
+    *p.click = false;
+    SetDiffPos1(pos1, p.vm);
+    SetDiffEnd1(end1, p.vm);
+    SetDiffPos2(pos2, p.vm);
+    SetDiffEnd2(end2, p.vm);
+    const stChangeInfoTemp shown = chi;
+    ShowBlock(p, shown, show1, show2, old1, old2);
+}

@@ -1,0 +1,125 @@
+// CNavigation: the difference navigator of one compare session. It keeps where the current difference block
+// lies on each side of each file pair, where the next search starts and which pane and line are active, and
+// moves a text session to the next or previous block.
+#pragma once
+
+#include "model/ChangeInfo.h"
+
+class CResult;
+class NavigationHost;
+
+class CNavigation {
+public:
+    explicit CNavigation(NavigationHost* pParentSession);
+    virtual ~CNavigation() = default;
+
+    // After a save, a merge restore or a load the next search does not resume at the old block.
+    void ResetLast();
+
+    // ---- positions of a pair (view mode 1 pair 1-2, 2 pair 2-3, 3 pair 1-3; others store nothing, read -1) ----
+    void SetDiffPos1(int nPos, int nViewMode);
+    void SetDiffPos2(int nPos, int nViewMode);
+    void SetDiffEnd1(int nPos, int nViewMode);
+    void SetDiffEnd2(int nPos, int nViewMode);
+    int GetDiffPos1(int nViewMode) const;
+    int GetDiffPos2(int nViewMode) const;
+    int GetDiffEnd1(int nViewMode) const;
+    int GetDiffEnd2(int nViewMode) const;
+
+    // ---- where the next search starts ----
+    void SetFirstNext(bool bEnable) { m_bFirst_next = bEnable; }
+    // nAll 1 sets only the pair 1-2 flag, 2 only the pair 2-3 flag, anything else both.
+    void SetFirstNext3Mode(bool bFirst12, bool bFirst23, int nAll);
+    bool GetFirstNext3Mode(int nViewMode) const { return nViewMode == 2 ? m_bFirst_next23 : m_bFirst_next12; }
+    void SetClick(bool bEnable) { m_bClick = bEnable; }
+    bool GetClick() const { return m_bClick; }
+    void SetClick3Mode(bool bClick);
+    bool GetClick3Mode() const;
+
+    // ---- session context ----
+    void SetViewMode(int nViewMode) { m_nViewMode = nViewMode; }
+    int GetViewMode() const { return m_nViewMode; }
+    void SetCompareMode(int nMode) { m_nCompareMode = nMode; }
+    int GetComparemMode() const { return m_nCompareMode; }
+    // In a Git session pane 3 is the Git view's own; the active view stays 1 or 2.
+    void SetActiveView(int nNumber);
+    int GetActiveView() const { return m_nActiveView; }
+    int GetActiveViewGit() const { return m_nActiveViewGit; }
+    void SetActiveLine(int nNumber) { m_nActiveLine = nNumber; }
+    int GetActiveLine() const { return m_nActiveLine; }
+    // A null list keeps the stored one.
+    void SetResults(CResult* res1, CResult* res2);
+
+    // ---- merge flags the navigator carries for its controller ----
+    void SetMergeLeftRight(bool bLeftRight12, bool bLeftRight23);
+    void SetMergeRightLeft(bool bRightLeft12, bool bRightLeft23);
+    void SetMergeLeftRightBeforeAfter(bool bBefore12, bool bBefore23, bool bAfter12, bool bAfter23);
+    void SetMergeRightLeftBeforeAfter(bool bBefore12, bool bBefore23, bool bAfter12, bool bAfter23);
+    // The pair 1-2 pointers are always written; a null pair 2-3 pointer is skipped.
+    void GetMergeLeftRight(bool* bLeftRight12, bool* bLeftRight23) const;
+    void GetMergeRightLeft(bool* bRightLeft12, bool* bRightLeft23) const;
+    void GetMergeLeftRightBeforeAfter(bool* bBefore12, bool* bBefore23, bool* bAfter12, bool* bAfter23) const;
+    void GetMergeRightLeftBeforeAfter(bool* bBefore12, bool* bBefore23, bool* bAfter12, bool* bAfter23) const;
+
+    // ---- availability of the commands, passed on to the session ----
+    void EnableGotoNext(bool bEnable);
+    void EnableGotoPrev(bool bEnable);
+    bool GetGotoNext() const { return m_bGotoNext; }
+    bool GetGotoPrev() const { return m_bGotoPrev; }
+
+    // The virtual line at which a text block starting at real line nFrom of table btFile is shown; bTriple
+    // when that line matches and the next one is a placeholder. 0 without text data.
+    int GetValidVirtualLineText(unsigned char btFile, int nFrom, bool& bTriple, int* pnLastFoundItem);
+
+    // Moves a text session to the next or previous difference block of the current pair.
+    void GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge);
+    void GoPrevText(bool bConflict);
+
+private:
+    // The pair being navigated and its panes and tables, from the view mode and the active view.
+    struct stPairContext;
+    bool PairContext(stPairContext& p);
+    // The virtual line (1-based) of the current block's start on the active side, wrap-converted.
+    int BlockPlace(const stPairContext& p, const stChangeInfoTemp& chi);
+    // Positions of the block on one side: false when the side is left at 1 (next, first block at line 0).
+    void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
+    // Scrolls and selects the block in the panes and moves the views that follow.
+    void ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi, int show1, int show2, int old1, int old2);
+    void EndOfList(CResult* result, bool bNext, bool bShowMessage, bool bDisable);
+
+    NavigationHost* m_pParentSession;
+    bool m_bMergeRightToLeftAfter23_Enabled = false;
+    bool m_bMergeRightToLeftAfter12_Enabled = false;
+    bool m_bMergeLeftToRightAfter23_Enabled = false;
+    bool m_bMergeLeftToRightAfter12_Enabled = false;
+    bool m_bMergeRightToLeftBefore23_Enabled = false;
+    bool m_bMergeRightToLeftBefore12_Enabled = false;
+    bool m_bMergeLeftToRightBefore23_Enabled = false;
+    bool m_bMergeLeftToRightBefore12_Enabled = false;
+    bool m_bMergeRightToLeft23_Enabled = false;
+    bool m_bMergeRightToLeft12_Enabled = false;
+    bool m_bMergeLeftToRight23_Enabled = false;
+    bool m_bMergeLeftToRight12_Enabled = false;
+    CResult* m_Result23 = nullptr;
+    CResult* m_Result12 = nullptr;
+    int m_nCompareMode = 1;
+    int m_nViewMode = 1;
+    bool m_bClick = false;
+    bool m_bClick12 = false;
+    bool m_bClick23 = false;
+    int m_nDiffPos2_12 = -1, m_nDiffPos2_13 = -1, m_nDiffPos2_23 = -1;
+    int m_nDiffPos1_12 = -1, m_nDiffPos1_13 = -1, m_nDiffPos1_23 = -1;
+    int m_nDiffEnd2_12 = -1, m_nDiffEnd2_13 = -1, m_nDiffEnd2_23 = -1;
+    int m_nDiffEnd1_12 = -1, m_nDiffEnd1_13 = -1, m_nDiffEnd1_23 = -1;
+    bool m_bGotoNext = false;
+    bool m_bGotoPrev = false;
+    bool m_bFirst_next = true;
+    bool m_bFirst_next12 = true;
+    bool m_bFirst_next23 = true;
+    int m_nActiveView = 1;
+    int m_nActiveViewGit = 1;
+    int m_nActiveLine = -1;
+    int ci_From0_last = -1;
+    int ci_From1_last = -1;
+    stChangeInfoTemp m_ChiTemp;
+};
