@@ -6,12 +6,15 @@
 
 class CMainTextWrapper;
 class CHighlightResult;
+class CResult;
 
 namespace vd {
 
 // What painting a pane needs of its session, read once per paint.
 struct stTextPaneState {
     CMainTextWrapper* mtw = nullptr;
+    CResult* result12 = nullptr; // the difference blocks of pair 1-2 and pair 2-3
+    CResult* result23 = nullptr;
     bool threeWay = false;  // compare mode 4
     bool file1 = false, file2 = false, file3 = false; // loaded inputs
     int viewMode = 1;       // active pair: 1 pair 1-2, 2 pair 2-3

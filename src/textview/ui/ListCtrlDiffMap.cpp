@@ -3,9 +3,9 @@
 
 #include <wx/dcbuffer.h>
 
-#include "textview/ui/TextMapSession.h"
+#include "textview/ui/TextSideViewSession.h"
 
-CListCtrlDiffMap::CListCtrlDiffMap(TextMapSession* session, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+CListCtrlDiffMap::CListCtrlDiffMap(TextSideViewSession* session, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size)
     : CListCtrlWnd(2, parent, id, pos, size, 0), m_pSession(session)
 {

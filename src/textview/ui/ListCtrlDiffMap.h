@@ -5,12 +5,12 @@
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/UniDraw.h"
 
-class TextMapSession;
+class TextSideViewSession;
 
 class CListCtrlDiffMap : public CListCtrlWnd {
 public:
     // `id` is kLeftMapId (pair 1-2, frame id 3) or kRightMapId (pair 2-3, frame id 4).
-    CListCtrlDiffMap(TextMapSession* session, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    CListCtrlDiffMap(TextSideViewSession* session, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize);
 
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* dis) override;
@@ -20,6 +20,6 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnResize(wxSizeEvent& event);
 
-    TextMapSession* m_pSession = nullptr;
+    TextSideViewSession* m_pSession = nullptr;
     stRowPaintBuffers m_paintBuffers;
 };

@@ -83,7 +83,37 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     CVDUniDraw painter(state, m_paintBuffers);
     painter.drawitem_Frame(0, dis, this, m_pParentSession->GetRowSelection(pane, static_cast<int>(dis->itemID)),
                            m_pParentSession->GetScrollColumns(pane));
+    DrawBorders(painter, *state, dis);
     return 1;
+}
+
+void CListCtrlText3Ex::DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis)
+{
+    if (!state.relationLines || state.showFilter != 0 || !dis->hDC)
+        return;
+    const int nIndex = static_cast<int>(dis->itemID) + 1;
+    auto draw = [&](int table) {
+        const bool pair12 = table < 2;
+        if (pair12 ? !(state.file1 && state.file2) : !(state.threeWay && state.file2 && state.file3))
+            return;
+        CListCtrlText3Ex* left = m_pParentSession->GetPaneList(pair12 ? 1 : 2);
+        CListCtrlText3Ex* right = m_pParentSession->GetPaneList(pair12 ? 2 : 3);
+        if (!left || !right)
+            return;
+        painter.DrawBlockBorders(*dis->hDC, dis->rcItem, table, nIndex, left->GetTopIndex(), right->GetTopIndex(),
+                                 GetItemHeight(), GetRulerHeight());
+    };
+    const int table = vd::PaneTable(state, Pane());
+    if (table < 0)
+        return;
+    draw(table);
+    // The middle pane of a three-way compare also shows the other pair's borders.
+    if (Pane() == 2 && state.threeWay) {
+        if (state.viewMode == 1 && state.file3)
+            draw(2);
+        else if (state.viewMode == 2 && state.file1)
+            draw(1);
+    }
 }
 
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)

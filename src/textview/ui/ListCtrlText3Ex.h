@@ -41,6 +41,8 @@ private:
     // The moving keys scroll the pane (and in aligned mode the others with it).
     void OnKeyDown(wxKeyEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
+    // In relation-lines mode, the borders of the blocks the row's line belongs to.
+    void DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis);
     // Scrolls another pane list so that its top row is `top`, without it scrolling the others again.
     void FollowTo(CListCtrlText3Ex* other, int top);
 

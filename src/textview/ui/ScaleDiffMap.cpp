@@ -17,7 +17,7 @@
 #include "textview/ScaleMap.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
-#include "textview/ui/TextMapSession.h"
+#include "textview/ui/TextSideViewSession.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -42,7 +42,7 @@ const wxPen& SolidPen(const wxColour& colour) { return *wxThePenList->FindOrCrea
 
 } // namespace
 
-CScaleDiffMap::CScaleDiffMap(TextMapSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+CScaleDiffMap::CScaleDiffMap(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style)
     : wxWindow(parent, id, pos, size, style, wxT("panel")), m_pParentSession(pParentSession)
 {
@@ -110,7 +110,7 @@ int CScaleDiffMap::GetDiffInfo(double start, double end, int frameNumber, int& n
         return 1;
     const int pair = vd::ScaleMapPair(frameNumber);
     const double count = vd::ScaleMapLineCount(*s, pair);
-    TextMapSession* session = m_pParentSession;
+    TextSideViewSession* session = m_pParentSession;
     const int rowClass = vd::ScaleMapRowClass(start, end, count, [&](int line) {
         return vd::ScaleMapLineClass(*s, frameNumber, line,
                                      [&](int realLine) { return session->IsMergedLine(pair, frameNumber, realLine); });

@@ -6,7 +6,7 @@
 
 #include "foundation/display/RectVdx.h"
 
-class TextMapSession;
+class TextSideViewSession;
 class wxDC;
 
 // Window ids of the left and right maps.
@@ -15,7 +15,7 @@ constexpr int kRightScaleMapId = 10030;
 
 class CScaleDiffMap : public wxWindow {
 public:
-    CScaleDiffMap(TextMapSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+    CScaleDiffMap(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
 
     int Create(const wxRect& rect);
@@ -67,7 +67,7 @@ private:
     void OnResize(wxSizeEvent& event);
     void OnInvalidateItem(wxCommandEvent& event);
 
-    TextMapSession* m_pParentSession = nullptr;
+    TextSideViewSession* m_pParentSession = nullptr;
     bool m_IsLeftScalableMap = false;
     bool m_IsRightScalableMap = false;
 };

@@ -15,7 +15,7 @@
 #include "textview/ui/ListCtrlRecords.h"
 
 class CListCtrlWnd;
-class TextMapSession;
+class TextSideViewSession;
 
 namespace kortaThemes {
 class Compare;
@@ -63,7 +63,12 @@ public:
     // One row of a scrollable difference map: both sides of the map's pair side by side, the list's active
     // and marked rows. The session answers the merged-block test and the active pane.
     void drawitem_Maps(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
-                       TextMapSession* session);
+                       TextSideViewSession* session);
+    // In relation-lines mode: the border lines of the block that line `nIndex` (1-based) of highlight side `side`
+    // belongs to, where they cross the row. The pair's panes show rows from topLeft and topRight, rowHeight
+    // pixels each, below a ruler of rulerHeight pixels. True when the block's extent was found.
+    bool DrawBlockBorders(wxDC& dc, const tagRECTVDX& rcItem, int side, int nIndex, int topLeft, int topRight,
+                          int rowHeight, int rulerHeight);
     // The column ruler in the list's ruler band, its columns counted from the first shown one.
     void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
 

@@ -5,7 +5,7 @@
 #include "textview/MapRow.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
-#include "textview/ui/TextMapSession.h"
+#include "textview/ui/TextSideViewSession.h"
 #include "textview/ui/UniDraw.h"
 #include "themes/CompareColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -31,7 +31,7 @@ void FillPart(wxDC& dc, const kortaThemes::Compare& c, const tagRECTVDX& r, cons
 } // namespace
 
 void CVDUniDraw::drawitem_Maps(unsigned char, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
-                               TextMapSession* session)
+                               TextSideViewSession* session)
 {
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
     if (!m_state || !dis || !dis->hDC || !pListCtrl || !theme)

@@ -8,15 +8,16 @@
 #include "support/ComparedTextPair.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
-#include "textview/ui/TextMapSession.h"
+#include "textview/ui/TextSideViewSession.h"
 #include "textview/ui/TextPaneSession.h"
 
-class TestTextViewSession : public TextPaneSession, public TextMapSession {
+class TestTextViewSession : public TextPaneSession, public TextSideViewSession {
 public:
     explicit TestTextViewSession(ComparedTextPair& pair)
     {
         state.mtw = &pair.session.front;
         state.file1 = state.file2 = true;
+        state.result12 = &pair.result;
     }
     const vd::stTextPaneState* GetPaneState() override { return busy ? nullptr : &state; }
     int GetScrollColumns(int) override { return 0; }
@@ -41,6 +42,10 @@ public:
         return false;
     }
     void ToggleScaledMap() override { ++toggles; }
+    bool HasSessionRecord() override { return true; }
+    bool GetVerticalMode() override { return vertical; }
+    int GetHScrollBarHeight() override { return 15; }
+    void MoveRelPane(CRelPane*, bool) override { ++relPaneMoves; }
 
     vd::stTextPaneState state;
     CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
@@ -51,4 +56,6 @@ public:
     std::vector<int> mergedLines;
     int relPaneUpdates = 0;
     int toggles = 0;
+    bool vertical = true;
+    int relPaneMoves = 0;
 };

@@ -1,17 +1,18 @@
-// What the difference maps beside the panes need of their compare session: the compare data, the pane lists
-// they follow, and the controller steps a click on a map takes. The session frame implements it over its
-// text controller; the maps never reach into either.
+// What the views beside the text panes (the difference maps and the relation panes between the panes) need of
+// their compare session: the compare data, the pane lists they follow, and the controller steps a click on them
+// takes. The session frame implements it over its text controller; the views never reach into either.
 #pragma once
 
 class CListCtrlText3Ex;
+class CRelPane;
 
 namespace vd {
 struct stTextPaneState;
 }
 
-class TextMapSession {
+class TextSideViewSession {
 public:
-    virtual ~TextMapSession() = default;
+    virtual ~TextSideViewSession() = default;
     // The state the maps paint from; null while the session is busy or has no compare data.
     virtual const vd::stTextPaneState* GetPaneState() = 0;
     // The list of a pane (1 to 3), null when the session has none.
@@ -30,4 +31,14 @@ public:
     virtual bool IsMergedLine(int /*pair*/, int /*pane*/, int /*realLine*/) { return false; }
     // Replaces the maps by the other kind (scaled or scrollable) and remembers the choice.
     virtual void ToggleScaledMap() = 0;
+
+    // ---- the relation panes ----
+    // The session has its record (the relation panes paint their background only then).
+    virtual bool HasSessionRecord() = 0;
+    // The panes lie side by side (true) or one above the other.
+    virtual bool GetVerticalMode() = 0;
+    // The height of a pane's horizontal scroll bar; 0 while long lines are wrapped.
+    virtual int GetHScrollBarHeight() = 0;
+    // Moves the split so that the relation pane's centre comes to the mouse.
+    virtual void MoveRelPane(CRelPane* pane, bool bGitPane) = 0;
 };

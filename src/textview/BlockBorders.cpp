@@ -1,0 +1,134 @@
+// Block extents in relation-lines mode and the linking figure between the panes.
+#include "textview/BlockBorders.h"
+
+#include <algorithm>
+
+#include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
+
+namespace vd {
+
+namespace {
+
+// The first and last block numbers above 0 on rows [top, top + count) of a table.
+void BlocksOnRows(CMainTextWrapper& mtw, unsigned char table, stPaneRows rows, int& first, int& last)
+{
+    first = last = -1;
+    const int count = static_cast<int>(mtw.GetVirtCount(table));
+    const int end = std::min(rows.top + rows.count, count);
+    for (int row = std::max(rows.top, 0); row < end; ++row) {
+        const int number = mtw.GetResultNumber(table, row + 1, 0, nullptr);
+        if (number <= 0)
+            continue;
+        if (first < 0)
+            first = number;
+        last = number;
+    }
+}
+
+} // namespace
+
+bool GetVisibleResultsRP(const stTextPaneState& s, int pair, stPaneRows left, stPaneRows right, int& nFirst,
+                         int& nLast)
+{
+    nFirst = nLast = -1;
+    if (!s.relationLines || !s.mtw || !s.mtw->GetInited())
+        return false;
+    if (pair == 2 && !s.threeWay)
+        return true;
+    const bool loaded = pair == 1 ? s.file1 && s.file2 : s.file2 && s.file3;
+    if (!loaded)
+        return false;
+    const unsigned char tableL = pair == 1 ? 0 : 2, tableR = pair == 1 ? 1 : 3;
+    int firstL = -1, lastL = -1, firstR = -1, lastR = -1;
+    BlocksOnRows(*s.mtw, tableL, left, firstL, lastL);
+    BlocksOnRows(*s.mtw, tableR, right, firstR, lastR);
+    if (firstL > 0 && firstR > 0)
+        nFirst = std::min(firstL, firstR);
+    else
+        nFirst = std::max(firstL, firstR);
+    nLast = std::max(lastL, lastR);
+    return true;
+}
+
+bool GetBlocksBorders(const stTextPaneState& s, CResult* result, int side, int& nResultNumber, stChangeInfoTemp& ci,
+                      int topLeft, int topRight, int rowHeight)
+{
+    if (!s.mtw || !s.mtw->GetInited() || !result) {
+        nResultNumber = -1;
+        return false;
+    }
+    const bool pair23 = side >= 2;
+    if (pair23 && !s.threeWay)
+        return false;
+    ChangeInfoInterface* block = result->GetResultByNum(nResultNumber);
+    if (!block) {
+        nResultNumber = -1;
+        return false;
+    }
+    block->SetDataToChi(ci);
+    if (ci.chr == VD_KIND_NONE) {
+        nResultNumber = -1;
+        return false;
+    }
+    if (ci.chr == VD_KIND_GAP_LEFT || ci.chr == VD_KIND_GAP_RIGHT)
+        return false;
+
+    CMainTextWrapper& mtw = *s.mtw;
+    const unsigned char L = pair23 ? 2 : 0, R = pair23 ? 3 : 1;
+    // A start on a matching line is the insertion point of an added or deleted side: the block starts after it.
+    auto startAfterMatch = [&](unsigned char table, wxInt64& from) {
+        if (mtw.GetDiff(table, static_cast<int>(from), 0, 0) == 0)
+            ++from;
+    };
+    if (s.relationLines) {
+        ci.From0 = mtw.GetVirtualLineNum(L, static_cast<int>(ci.From0), nullptr, 0);
+        ci.To0 = mtw.GetVirtualLineNum(L, static_cast<int>(ci.To0), nullptr, 0);
+        ci.From1 = mtw.GetVirtualLineNum(R, static_cast<int>(ci.From1), nullptr, 0);
+        ci.To1 = mtw.GetVirtualLineNum(R, static_cast<int>(ci.To1), nullptr, 0);
+    }
+    startAfterMatch(L, ci.From0);
+    startAfterMatch(R, ci.From1);
+    if (ci.chr == VD_KIND_ADDED)
+        ci.From0 = ci.To0 + 1;
+    if (ci.chr == VD_KIND_DELETED)
+        ci.From1 = ci.To1 + 1;
+
+    const long long h = rowHeight;
+    ci.From0 = (ci.From0 - 1 - topLeft) * h;
+    ci.To0 = (ci.To0 - topLeft) * h - 1;
+    ci.From1 = (ci.From1 - 1 - topRight) * h;
+    ci.To1 = (ci.To1 - topRight) * h - 1;
+    return true;
+}
+
+stRowBorders RowBorderLines(long long rowTop, long long rowBottom, long long T, long long B, int ruler)
+{
+    stRowBorders b;
+    b.top = rowTop == T + ruler || rowTop == T + ruler + 2;
+    b.bottom = rowTop == T + ruler || rowBottom == B + ruler || rowBottom == B + ruler + 1;
+    return b;
+}
+
+int LinkingFigure(int x, int width, int fromTop, int fromBottom, int toTop, int toBottom, stFigureLine lines[7])
+{
+    const int L = x, R = x + width - 1, d = (width - 1) / 5;
+    const int a = fromTop - 1, b = fromBottom - 1, e = toTop - 1, f = toBottom - 1;
+    const int hl = (fromBottom - fromTop) / 2, hr = (toBottom - toTop) / 2;
+    int n = 0;
+    if (hl != 0) {
+        lines[n++] = {L, a, L + d, a};
+        lines[n++] = {L + d, a, L + d, b};
+        lines[n++] = {L + d, b, L, b};
+    }
+    lines[n++] = {hl != 0 ? L + d : L, hl != 0 ? a + hl : a, hr != 0 ? R - d : R, hr != 0 ? e + hr : e};
+    if (hr != 0) {
+        lines[n++] = {R, e, R - d, e};
+        lines[n++] = {R - d, e, R - d, f};
+        lines[n++] = {R - d, f, R, f};
+    }
+    return n;
+}
+
+} // namespace vd

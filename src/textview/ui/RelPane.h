@@ -1,0 +1,43 @@
+// CRelPane: the narrow strip between two compared panes. It shows whether its pair is the active one, links each
+// difference block in view from one pane to the other in relation-lines mode, and a press on it activates its
+// pair; releasing the button moves the split to the mouse.
+#pragma once
+
+#include <wx/window.h>
+
+class TextSideViewSession;
+
+// Window ids of the relation panes.
+constexpr int kRelPane12Id = 12010;
+constexpr int kRelPane23Id = 12011;
+constexpr int kRelPaneGitId = 12012;
+
+class CRelPane : public wxWindow {
+public:
+    CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+             const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);
+
+    void SetSwitchOn(int bSwitchOn) { m_bSwitchOn = bSwitchOn; }
+    int GetSwitchOn() const { return m_bSwitchOn; }
+    void SetDisableCaptureMouse(bool b) { m_bDisableCaptureMouse = b; }
+    void ResetCapture();
+    // One linking figure over `area`: the block's top and bottom rows on the left and on the right side.
+    int DrawLinkingLine(wxDC* pDC, const wxRect& area, int nFromTop, int nFromBottom, int nToTop, int nToBottom);
+    // The whole paint: background, the active pair's band and the linking figures.
+    void PaintPane(wxDC& dc);
+
+private:
+    // The figures of the blocks in view of the pane's pair.
+    void DrawFigures(wxDC& dc, const wxRect& area);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
+
+    TextSideViewSession* m_pParentSession = nullptr;
+    int m_bCaptured = 0;
+    int m_bSwitchOn = 0;
+    int m_iControlId = 0;
+    bool m_bDisableCaptureMouse = false;
+};
