@@ -55,10 +55,7 @@ TEST(SharedHelpers, ScrollPositions)
 
 TEST(SharedHelpers, MemoryCalls)
 {
-    long long available = 12345;
-    EXPECT_TRUE(IsEnoughMemory(1, 1, 1LL << 40, &available, true));
-    EXPECT_EQ(available, 12345); // nothing is written back
-
+    // The memory check itself is tested against memory reports in MemoryChecksTest.
     unsigned char* p = ReallocMem(nullptr, 0);
     ASSERT_NE(p, nullptr);
     p[0] = 0x5A; // one usable byte
