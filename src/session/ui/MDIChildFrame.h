@@ -12,6 +12,7 @@
 #include "text/TextCompareSession.h"
 #include "textview/TextRow.h"
 #include "textview/ui/TextPaneSession.h"
+#include "textview/ui/TextSideViewSession.h"
 
 class wxAuiToolBar;
 class wxBoxSizer;
@@ -25,12 +26,15 @@ class vdTextListWindow;
 class vdTextScrollBarWindow;
 class vdTextPaneFrameWindow;
 class CListCtrlText3Ex;
+class CScaleDiffMap;
+class vdTextScaleMapWindow;
 class VDScrollBar;
 
 class vdMDIChildFrame : public wxPanel,
                         public vdTextCompareSession,
                         public vdSessionSetup,
-                        public TextPaneSession {
+                        public TextPaneSession,
+                        public TextSideViewSession {
 public:
     // A new session of a compare mode, without inputs.
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
@@ -117,6 +121,18 @@ public:
     bool SyncVerticalScroll() override;
     void SetActivePane(int pane) override;
 
+    // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
+    vd::TextScaleMapView* GetScaleMap(bool bLeft) override;
+    int GetActiveView() override;
+    void SwitchPanes(int pane, int pair) override;
+    void SetBottomLine(int pane, int row) override;
+    void UpdateRelPanes() override;
+    void ToggleScaledMap() override;
+    bool HasSessionRecord() override { return m_pSessionDetails != nullptr; }
+    bool PanesSideBySide() override { return GetVerticalMode(); }
+    int GetHScrollBarHeight() override;
+    void MoveRelPane(CRelPane* pane, bool bGitPane) override;
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
@@ -140,6 +156,9 @@ public:
     VDScrollBar* m_pScroll1 = nullptr;
     VDScrollBar* m_pScroll2 = nullptr;
     VDScrollBar* m_pScroll3 = nullptr;
+    // The scaled difference maps: beside pane 1 for pair 1-2, beside pane 3 for pair 2-3 (three-way only).
+    CScaleDiffMap* m_pScaleMap_Left = nullptr;
+    CScaleDiffMap* m_pScaleMap_Right = nullptr;
 
     bool m_bNoParentOnCreate = false;
     bool m_bComparisonCompleted = false;
@@ -185,6 +204,7 @@ private:
     std::array<std::unique_ptr<vdTextListWindow>, 3> m_listViews;
     std::array<std::unique_ptr<vdTextScrollBarWindow>, 3> m_barViews;
     std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
+    std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
     vd::stTextPaneState m_paneState;
 
     wxDECLARE_EVENT_TABLE();

@@ -14,7 +14,9 @@
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
+#include "foundation/display/UiScale.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/ScaleDiffMap.h"
 #include "textview/ui/VDScrollBar.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -23,6 +25,8 @@ namespace {
 // Window ids of the panes' horizontal scroll bars.
 constexpr int kPaneScrollIds[3] = {11030, 11031, 11032};
 constexpr int kPaneListIds[3] = {kPaneList1Id, kPaneList2Id, kPaneList3Id};
+// Width of a scaled difference map beside its pane.
+constexpr int kScaleMapWidth = 16;
 // The pane lists' font when the theme names none the toolkit can make.
 constexpr int kFallbackFontPoints = 10;
 // Horizontal steps of the pane bars, as the controller numbers them.
@@ -77,6 +81,17 @@ void vdMDIChildFrame::CreatePaneViews()
         m_listViews[n - 1] = std::make_unique<vdTextListWindow>(list);
         m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
         m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
+        // The left map follows pair 1-2 beside pane 1; the right map pair 2-3 beside pane 3.
+        if (n == 1 || (n == 3 && GetCompareMode() == VD_MODE_TEXT_3WAY)) {
+            const bool left = n == 1;
+            auto* map = new CScaleDiffMap(this, slot, left ? kLeftScaleMapId : kRightScaleMapId, wxDefaultPosition,
+                                          wxSize(static_cast<int>(vd::VDScale(kScaleMapWidth)), -1));
+            map->SetIsLeftMap(left);
+            map->SetIsRightMap(!left);
+            pane->SetMap(map, left);
+            (left ? m_pScaleMap_Left : m_pScaleMap_Right) = map;
+            m_scaleMapViews[left ? 0 : 1] = std::make_unique<vdTextScaleMapWindow>(map);
+        }
     }
     tm->OnInitialUpdateTM(false, false, false, true);
 }
@@ -103,6 +118,11 @@ vd::TextListView* vdMDIChildFrame::GetList(vd::TextList which)
 vd::TextScrollBarView* vdMDIChildFrame::GetScrollBar(int bar)
 {
     return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
+}
+
+vd::TextScaleMapView* vdMDIChildFrame::GetScaleMap(bool bLeft)
+{
+    return m_scaleMapViews[bLeft ? 0 : 1].get();
 }
 
 vd::TextPaneFrameView* vdMDIChildFrame::GetPaneFrame(int pane)
@@ -174,6 +194,8 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     vd::stTextPaneState& s = m_paneState;
     s = vd::stTextPaneState();
     s.mtw = tm->GetMTW();
+    s.result12 = tm->GetResult12();
+    s.result23 = tm->GetResult23();
     s.threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
     s.file1 = tm->GetDocument(1) != nullptr;
     s.file2 = tm->GetDocument(2) != nullptr;
@@ -205,6 +227,49 @@ void vdMDIChildFrame::SetActivePane(int pane)
     if (CTextModes* tm = GetTextModes(); tm && pane >= 1 && pane <= 3)
         tm->SwitchPanes(pane);
 }
+
+int vdMDIChildFrame::GetActiveView()
+{
+    CTextModes* tm = GetTextModes();
+    return tm ? tm->m_nActiveView : 1;
+}
+
+void vdMDIChildFrame::SwitchPanes(int pane, int pair)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || pane < 1 || pane > 3)
+        return;
+    tm->m_nViewMode = pair;
+    tm->m_nActiveView = pane;
+    tm->SwitchPanes(pane);
+}
+
+void vdMDIChildFrame::SetBottomLine(int pane, int row)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || pane < 1 || pane > 3)
+        return;
+    tm->SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+}
+
+void vdMDIChildFrame::UpdateRelPanes()
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->UpdateRelPanes(1);
+}
+
+// The frame holds only the scaled kind of map so far: there is no other kind to switch to.
+void vdMDIChildFrame::ToggleScaledMap() {}
+
+int vdMDIChildFrame::GetHScrollBarHeight()
+{
+    if (!m_pScroll1 || (m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines))
+        return 0;
+    return m_pScroll1->GetSize().GetHeight();
+}
+
+// The relation panes of this frame are plain panels so far, which do not ask to move the split.
+void vdMDIChildFrame::MoveRelPane(CRelPane*, bool) {}
 
 void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
 {

@@ -54,6 +54,24 @@ void vdxTextCompareFrm::SetList(wxWindow* pList, wxWindow* pScrollBar)
     m_pListSlot->Layout();
 }
 
+void vdxTextCompareFrm::SetMap(wxWindow* pMap, bool bLeft)
+{
+    wxSizer* sizer = m_pListSlot->GetSizer();
+    wxSizerItem* first = sizer && pMap ? sizer->GetItem(static_cast<size_t>(0)) : nullptr;
+    wxWindow* list = first ? first->GetWindow() : nullptr;
+    if (!list)
+        return;
+    sizer->Detach(list);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    if (bLeft)
+        row->Add(pMap, 0, wxEXPAND);
+    row->Add(list, 1, wxEXPAND);
+    if (!bLeft)
+        row->Add(pMap, 0, wxEXPAND);
+    sizer->Insert(0, row, 1, wxEXPAND);
+    m_pListSlot->Layout();
+}
+
 void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
 {
     if (m_pAddressBarCtrl)

@@ -26,6 +26,8 @@ public:
     // bar (when given) runs under it.
     wxPanel* GetListSlot() const { return m_pListSlot; }
     void SetList(wxWindow* pList, wxWindow* pScrollBar = nullptr);
+    // Places a difference map (made with the list slot as its parent) beside the list, on its left or right.
+    void SetMap(wxWindow* pMap, bool bLeft);
     void SetAddressBarState(bool bEnable);
     // The code page of the pane's file, shown beside its path.
     void ShowCodePage(const std::wstring& name);

@@ -7,6 +7,7 @@
 
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlWnd.h"
+#include "textview/ui/ScaleDiffMap.h"
 #include "textview/ui/VDScrollBar.h"
 #include "themes/Font.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -212,3 +213,11 @@ void vdTextPaneFrameWindow::SetPathFocus()
     if (wxComboBox* combo = m_pPane->GetFileCombo())
         combo->SetFocus();
 }
+
+// ---- the scaled map ----
+
+void vdTextScaleMapWindow::Show(bool bShow) { m_pMap->Show(bShow); }
+void vdTextScaleMapWindow::Refresh(bool bErase) { m_pMap->Refresh(bErase); }
+void vdTextScaleMapWindow::Update() { m_pMap->Update(); }
+void vdTextScaleMapWindow::PostInvalidate(int flags) { m_pMap->PostInvalidate(flags); }
+void vdTextScaleMapWindow::RecalcViewRegion() { m_pMap->RecalcViewRegion(); }

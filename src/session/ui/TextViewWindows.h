@@ -5,6 +5,7 @@
 #include "text/TextViews.h"
 
 class CListCtrlWnd;
+class CScaleDiffMap;
 class VDScrollBar;
 class vdxTextCompareFrm;
 
@@ -82,4 +83,18 @@ public:
 
 private:
     vdxTextCompareFrm* m_pPane;
+};
+
+class vdTextScaleMapWindow : public vd::TextScaleMapView {
+public:
+    explicit vdTextScaleMapWindow(CScaleDiffMap* map) : m_pMap(map) {}
+
+    void Show(bool bShow) override;
+    void Refresh(bool bErase) override;
+    void Update() override;
+    void PostInvalidate(int flags) override;
+    void RecalcViewRegion() override;
+
+private:
+    CScaleDiffMap* m_pMap;
 };

@@ -52,7 +52,7 @@ void CRelPane::DrawFigures(wxDC& dc, const wxRect& area)
 {
     TextSideViewSession& session = *m_pParentSession;
     const vd::stTextPaneState* s = session.GetPaneState();
-    if (m_iControlId == kRelPaneGitId || !s || !s->relationLines || s->showFilter != 0 || !session.GetVerticalMode())
+    if (m_iControlId == kRelPaneGitId || !s || !s->relationLines || s->showFilter != 0 || !session.PanesSideBySide())
         return;
     int pair = 1, side = 0;
     CListCtrlText3Ex* ruler = nullptr;

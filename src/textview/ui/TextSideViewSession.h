@@ -36,7 +36,7 @@ public:
     // The session has its record (the relation panes paint their background only then).
     virtual bool HasSessionRecord() = 0;
     // The panes lie side by side (true) or one above the other.
-    virtual bool GetVerticalMode() = 0;
+    virtual bool PanesSideBySide() = 0;
     // The height of a pane's horizontal scroll bar; 0 while long lines are wrapped.
     virtual int GetHScrollBarHeight() = 0;
     // Moves the split so that the relation pane's centre comes to the mouse.

@@ -43,7 +43,7 @@ public:
     }
     void ToggleScaledMap() override { ++toggles; }
     bool HasSessionRecord() override { return true; }
-    bool GetVerticalMode() override { return vertical; }
+    bool PanesSideBySide() override { return vertical; }
     int GetHScrollBarHeight() override { return 15; }
     void MoveRelPane(CRelPane*, bool) override { ++relPaneMoves; }
 
