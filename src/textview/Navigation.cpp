@@ -11,6 +11,8 @@
 #include "model/RowKinds.h"
 #include "textview/NavigationHost.h"
 
+namespace vd {
+
 namespace {
 
 // The message box of the end of the list: an OK button and the information icon.
@@ -693,3 +695,5 @@ void CNavigation::GoPrevText(bool bConflict)
     const stChangeInfoTemp shown = chi;
     ShowBlock(p, shown, show1, show2, old1, old2);
 }
+
+} // namespace vd

@@ -8,6 +8,9 @@
 class CResult;
 class NavigationHost;
 
+// In namespace vd: the text controller has a navigator of the same name until the two become one.
+namespace vd {
+
 class CNavigation {
 public:
     explicit CNavigation(NavigationHost* pParentSession);
@@ -123,3 +126,5 @@ private:
     int ci_From1_last = -1;
     stChangeInfoTemp m_ChiTemp;
 };
+
+} // namespace vd

@@ -17,6 +17,8 @@
 
 namespace {
 
+using vd::CNavigation;
+
 // The session as the navigator sees it: the compare's data, panes that remember their selection and the row
 // they were scrolled to, the current lines it was given.
 class RecordingHost : public NavigationHost {
