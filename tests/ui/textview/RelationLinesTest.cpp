@@ -13,6 +13,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -22,22 +23,9 @@ namespace {
 
 constexpr int kPaneWidth = 40;
 
-class RelationLines : public testing::Test {
+class RelationLines : public vdtest::ThemedFrameTest {
 protected:
-    void SetUp() override
-    {
-        vdConfig::SetupPaths("", "");
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-        frame_ = new wxFrame(nullptr, wxID_ANY, "relation lines", wxDefaultPosition, wxSize(900, 400));
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
+    RelationLines() : ThemedFrameTest("relation lines", wxSize(900, 400)) {}
     void MakeViews(TestTextViewSession& session, int rows)
     {
         for (int pane = 1; pane <= 2; ++pane) {
@@ -72,10 +60,8 @@ protected:
     {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
-    const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(ThemeLibrary::Get().GetCurrent(false)); }
     wxColour LineColour() { return kortaThemes::wxCol(Colours().textCompare.relationalLines); }
 
-    wxFrame* frame_ = nullptr;
     CRelPane* pane_ = nullptr;
 };
 

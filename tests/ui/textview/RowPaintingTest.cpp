@@ -17,6 +17,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -45,23 +46,9 @@ private:
 
 constexpr int kNumbers = 40, kMarks = 20;
 
-class RowPainting : public testing::Test {
+class RowPainting : public vdtest::ThemedFrameTest {
 protected:
-    void SetUp() override
-    {
-        vdConfig::SetupPaths("", "");
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-        frame_ = new wxFrame(nullptr, wxID_ANY, "rows", wxDefaultPosition, wxSize(700, 400));
-        frame_->Show();
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
+    RowPainting() : ThemedFrameTest("rows", wxSize(700, 400), true) {}
     PaneList* MakePane(const vd::stTextPaneState& state, unsigned char frameId)
     {
         auto* list = new PaneList(frame_, &state);
@@ -103,9 +90,7 @@ protected:
     {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
-    const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(ThemeLibrary::Get().GetCurrent(false)); }
 
-    wxFrame* frame_ = nullptr;
 };
 
 vd::stTextPaneState TwoWay(ComparedTextPair& pair)

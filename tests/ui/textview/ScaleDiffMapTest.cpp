@@ -15,6 +15,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -38,22 +39,9 @@ std::string Doc(int count, std::initializer_list<int> changed = {})
 constexpr int kMapHeight = 101; // 100 pixel rows drawn, the last stays background
 constexpr int kMapWidth = 16;
 
-class ScaleMap : public testing::Test {
+class ScaleMap : public vdtest::ThemedFrameTest {
 protected:
-    void SetUp() override
-    {
-        vdConfig::SetupPaths("", "");
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-        frame_ = new wxFrame(nullptr, wxID_ANY, "map", wxDefaultPosition, wxSize(900, 500));
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
+    ScaleMap() : ThemedFrameTest("map", wxSize(900, 500)) {}
     // Panes 1 and 2 of `rows` rows, 10 rows a page, and the left map beside pane 1.
     CScaleDiffMap* MakeViews(TestTextViewSession& session, int rows)
     {
@@ -94,11 +82,9 @@ protected:
     {
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
-    const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(ThemeLibrary::Get().GetCurrent(false)); }
     wxColour Match() { return kortaThemes::wxCol(Colours().textCompare.matchText.bg_); }
     wxColour Difference() { return korta_util::GetDarkerColor(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
 
-    wxFrame* frame_ = nullptr;
 };
 
 } // namespace

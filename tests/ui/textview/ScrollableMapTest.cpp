@@ -14,6 +14,7 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -23,23 +24,9 @@ namespace {
 
 constexpr int kWidth = 20;
 
-class ScrollableMap : public testing::Test {
+class ScrollableMap : public vdtest::ThemedFrameTest {
 protected:
-    void SetUp() override
-    {
-        vdConfig::SetupPaths("", "");
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-        frame_ = new wxFrame(nullptr, wxID_ANY, "map", wxDefaultPosition, wxSize(300, 300));
-        frame_->Show();
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
+    ScrollableMap() : ThemedFrameTest("map", wxSize(300, 300), true) {}
     CListCtrlDiffMap* MakeMap(TestTextViewSession& session, int rows)
     {
         auto* map = new CListCtrlDiffMap(&session, frame_, kLeftMapId, wxPoint(0, 0), wxSize(kWidth, 200));
@@ -65,11 +52,9 @@ protected:
         auto at = [&](int x) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
         return {at(2), at(kWidth - 3)};
     }
-    const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(ThemeLibrary::Get().GetCurrent(false)); }
     wxColour Match() { return kortaThemes::wxCol(Colours().textCompare.matchText.bg_); }
     wxColour Dark() { return korta_util::GetDarkerColor(kortaThemes::wxCol(Colours().textCompare.differenceText.bg_)); }
 
-    wxFrame* frame_ = nullptr;
 };
 
 } // namespace

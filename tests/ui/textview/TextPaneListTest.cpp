@@ -14,6 +14,7 @@
 #include "textview/ui/TextPaneSession.h"
 #include "textview/VScrollStep.h"
 #include "themes/ThemeLibrary.h"
+#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
@@ -49,22 +50,9 @@ public:
     int active = 0;
 };
 
-class TextPanes : public testing::Test {
+class TextPanes : public vdtest::ThemedFrameTest {
 protected:
-    void SetUp() override
-    {
-        vdConfig::SetupPaths("", "");
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-        frame_ = new wxFrame(nullptr, wxID_ANY, "panes", wxDefaultPosition, wxSize(900, 500));
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
+    TextPanes() : ThemedFrameTest("panes", wxSize(900, 500)) {}
     void MakePanes(TwoPaneSession& session, int rows)
     {
         session.left = new CListCtrlText3Ex(&session, frame_, kPaneList1Id, wxPoint(0, 0), wxSize(440, 460));
@@ -83,7 +71,6 @@ protected:
         frame_->Show();
         wxTheApp->ProcessIdle();
     }
-    wxFrame* frame_ = nullptr;
 };
 
 } // namespace
