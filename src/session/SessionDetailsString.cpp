@@ -3,7 +3,9 @@
 #include "session/SessionDetails.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include <wx/intl.h>
@@ -14,6 +16,19 @@
 #include "session/SessionString.h"
 
 using vd::session_string::FieldReader;
+
+namespace {
+
+// The four compare or ignore ranges of a text session, as from1, to1, ..., from4, to4.
+template <class Ranges> // stCompareIgnoreRanges, const or not
+std::array<decltype(&std::declval<Ranges&>().nC_From1), 8> RangeFields(Ranges& c, bool bCompare)
+{
+    if (bCompare)
+        return {&c.nC_From1, &c.nC_To1, &c.nC_From2, &c.nC_To2, &c.nC_From3, &c.nC_To3, &c.nC_From4, &c.nC_To4};
+    return {&c.nI_From1, &c.nI_To1, &c.nI_From2, &c.nI_To2, &c.nI_From3, &c.nI_To3, &c.nI_From4, &c.nI_To4};
+}
+
+} // namespace
 
 int vdSessionDetails::GetSessionType(const std::wstring& str, std::wstring* psSessionName)
 {
@@ -116,14 +131,10 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
 
 std::wstring vdSessionDetails::GetCompareIgnoreString(int bCompare) const
 {
-    const stCompareIgnoreRanges& c = m_CompareIgnoreData;
-    const int compare[4][2] = {
-        {c.nC_From1, c.nC_To1}, {c.nC_From2, c.nC_To2}, {c.nC_From3, c.nC_To3}, {c.nC_From4, c.nC_To4}};
-    const int ignore[4][2] = {
-        {c.nI_From1, c.nI_To1}, {c.nI_From2, c.nI_To2}, {c.nI_From3, c.nI_To3}, {c.nI_From4, c.nI_To4}};
+    const auto r = RangeFields(m_CompareIgnoreData, bCompare != 0);
     std::wstring text;
-    for (const auto& range : bCompare ? compare : ignore)
-        text += range[0] && range[1] ? std::to_wstring(range[0]) + L"-" + std::to_wstring(range[1]) + L":" : L"#-#:";
+    for (std::size_t k = 0; k < r.size(); k += 2)
+        text += *r[k] && *r[k + 1] ? std::to_wstring(*r[k]) + L"-" + std::to_wstring(*r[k + 1]) + L":" : L"#-#:";
     return text;
 }
 
@@ -195,11 +206,8 @@ int vdSessionDetails::SetStructurDataFromTextCompIgnor(const std::wstring& sEdit
                                    wxGetTranslation(wxS("Veldane")).ToStdWstring(), 5);
         return 0;
     }
-    int* const ranges[8] = {bCompare ? &d.nC_From1 : &d.nI_From1, bCompare ? &d.nC_To1 : &d.nI_To1,
-                            bCompare ? &d.nC_From2 : &d.nI_From2, bCompare ? &d.nC_To2 : &d.nI_To2,
-                            bCompare ? &d.nC_From3 : &d.nI_From3, bCompare ? &d.nC_To3 : &d.nI_To3,
-                            bCompare ? &d.nC_From4 : &d.nI_From4, bCompare ? &d.nC_To4 : &d.nI_To4};
-    for (int k = 0; k < 8; ++k)
+    const auto ranges = RangeFields(d, bCompare != 0);
+    for (std::size_t k = 0; k < ranges.size(); ++k)
         *ranges[k] = pairs[k];
     return 1;
 }
