@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/encoding/UnicodeConverter.h"
@@ -260,14 +261,16 @@ int CreateSideFile(const std::string& destination, std::string& path)
     return fd;
 }
 
-// Copies the side file's bytes over the destination; false on any read or write failure.
+// Puts the side file's bytes in the destination's place: they go to a new file beside it, which one rename
+// makes the destination, so a write that fails half way (a full disk) leaves the old file whole. The
+// destination keeps its mode; a link to it is followed, so the file it names is the one replaced.
 bool CopyOver(const std::string& from, const std::string& to)
 {
     FdGuard in{::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};
     if (in.fd < 0)
         return false;
-    FdGuard out{::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (out.fd < 0)
+    korta_util::AtomicFile out(wxString::FromUTF8(to), true);
+    if (!out.Open())
         return false;
     std::vector<char> buffer(1 << 20);
     for (;;) {
@@ -279,10 +282,10 @@ bool CopyOver(const std::string& from, const std::string& to)
         }
         if (r == 0)
             break;
-        if (!korta_util::WriteAllToFd(out.fd, buffer.data(), static_cast<std::size_t>(r)))
+        if (!out.Write(buffer.data(), static_cast<std::size_t>(r)))
             return false;
     }
-    return ::close(out.Release()) == 0;
+    return out.Commit(-1, false);
 }
 
 // Writes the collected output to the side file and empties it; false on a write failure.

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/TestTextSession.h"
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/LineTerminators.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -270,6 +273,52 @@ TEST(WorkingCopy, FailedCopyIsReportedAndKeepsTheSavedText)
     EXPECT_FALSE(s.Wrapper().SaveWorkingCopy(0, dest.string(), stSourceEncoding(), -1, true, 0));
     EXPECT_EQ(vdtest::readBytes(dest.string() + ".SBK"), "merged text\n");
     EXPECT_EQ(TableLines(s.Wrapper(), 0).front().text, "merged text\n");
+}
+
+TEST(WorkingCopy, ADiskFillingDuringTheSaveLeavesTheOldFileWholeWithItsMode)
+{
+    // The disk fills once the side file is written: from the backup step on, no file may grow past 100 bytes.
+    struct FillingDisk : TestTextSession {
+        int CreateBackUp(const wchar_t*) override
+        {
+            limit = std::make_unique<vdtest::FileSizeLimit>(100);
+            return 1;
+        }
+        std::unique_ptr<vdtest::FileSizeLimit> limit;
+    };
+    vdtest::TempDir dir;
+    const std::string old(300, 'o');
+    const std::string dest = dir.write("doc.txt", old).string();
+    ASSERT_EQ(::chmod(dest.c_str(), 0640), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FillingDisk s;
+        const bool loaded = s.Load(0, std::string(400, 'n')) == 0;
+        stSaveExtras extras;
+        extras.session = &s;
+        const bool saved = s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0, extras);
+        ::_exit(loaded && !saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reports its failure";
+    EXPECT_EQ(vdtest::readBytes(dest), old) << "every byte of the old file is still there";
+    struct stat st {};
+    ASSERT_EQ(::stat(dest.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(entry.path().filename() == "doc.txt" || entry.path().filename() == "doc.txt.SBK")
+            << "no half-written file left: " << entry.path();
+
+    // With room on the disk the new text replaces the old and the file keeps its mode.
+    TestTextSession s;
+    ASSERT_EQ(s.Load(0, "new\n"), 0);
+    ASSERT_TRUE(s.Wrapper().SaveWorkingCopy(0, dest, stSourceEncoding(), -1, true, 0));
+    EXPECT_EQ(vdtest::readBytes(dest), "new\n");
+    ASSERT_EQ(::stat(dest.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(WorkingCopy, Utf16TerminatorsEndOneLineEach)
