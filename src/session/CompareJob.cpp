@@ -88,10 +88,14 @@ void MirrorResult(CResult& result)
     }
 }
 
-// Loads one input into its table as the UTF-8 working copy; false when it cannot be read.
+// Loads one input into its table as the UTF-8 working copy; false when it cannot be read. A table that
+// already holds its file is compared as it stands: it carries the merges and edits made since it was read,
+// and a refresh, a new file or a new code page empties it first.
 bool ConvertInput(CMainTextWrapper& mtw, unsigned char table, CTextFile* file, bool bOutputMode, bool bRemoveFormFeeds,
                   bool bFolder)
 {
+    if (file && mtw.GetConvertToUTF8(table, false) == 0)
+        return true;
     unsigned char t = table;
     auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(mtw.GetTextData(t, false, false));
     if (!wrapper || !file)
@@ -135,7 +139,9 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 
     CMainTextWrapper& wrapper = *data.GetMTW();
     wrapper.SetFMSMode(bFolder);
-    if (!wrapper.IsWrapperExist())
+    // A refresh asks for the files as they are on disk: new tables, read again.
+    const bool refill = wrapper.GetForceToRefill(true);
+    if (!wrapper.IsWrapperExist() || refill)
         wrapper.CreateWrapper(three ? 1 : 0, 0);
     wrapper.SetFST(d.IsFileNameSet(1), d.IsFileNameSet(2), three && d.IsFileNameSet(3));
 

@@ -13,6 +13,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "model/MainTextWrapper.h"
 #include "session/DiffInfo.h"
 #include "session/ModeCommands.h"
 #include "session/SessionHost.h"
@@ -306,8 +307,12 @@ void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
         StopCompare();
         return;
     }
-    if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
-        Compare(0);
+    if (!(m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH)))
+        return;
+    // The go tool refreshes: the files are read again from disk, not compared as the panes hold them.
+    if (CTextModes* tm = GetTextModes(); tm && tm->GetMTW())
+        tm->GetMTW()->SetForceToRefill(true);
+    Compare(0);
 }
 
 void vdMDIChildFrame::Compare(int bNoCompareOnLoad)

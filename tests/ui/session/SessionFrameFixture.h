@@ -20,6 +20,8 @@
 #include "session/ui/MDIChildFrame.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
+#include "textview/TextRow.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/ThemeLibrary.h"
 
 class RecordingHost : public vdSessionHost {
@@ -94,6 +96,34 @@ protected:
         return f;
     }
     std::wstring File(const char* name, const std::string& text) { return dir_.write(name, text).wstring(); }
+    // Opens an aligned session on the texts, as a command line names them, and runs its compare to the end.
+    vdMDIChildFrame* Compared(int mode, const std::vector<std::string>& texts)
+    {
+        std::vector<std::wstring> files;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            files.push_back(File(("input" + std::to_string(i + 1) + ".txt").c_str(), texts[i]));
+        vdMDIChildFrame* f = Open(mode, files);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        return f;
+    }
+    // The text a pane shows in a row, "<filler>" for a row that stands opposite a line of the other side.
+    static std::string RowText(vdMDIChildFrame& f, int pane, int row)
+    {
+        const vd::stTextPaneState* state = f.GetPaneState();
+        if (!state || row >= f.GetPaneList(pane)->GetItemCount(false))
+            return "<none>";
+        vd::stTextRowData data;
+        if (!vd::ReadTextRow(*state, pane, row, data) || data.realLine == 0)
+            return "<filler>";
+        std::string text(data.text ? data.text : "", data.text ? static_cast<std::size_t>(data.length) : 0u);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
+    }
 
     vdtest::TempHome home_;
     vdtest::TempDir dir_;
