@@ -12,7 +12,8 @@
 #include "model/Result.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
-#include "text/Navigation.h"
+#include "text/TextNavigationHost.h"
+#include "textview/Navigation.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 
@@ -37,7 +38,8 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
 {
     vd::TextSessionContext* context = pParentSession ? pParentSession->GetTextContext() : nullptr;
     m_pMTW = std::make_unique<CMainTextWrapper>(context, vd::MakeTextCompareEngines());
-    m_pNavigator = std::make_unique<CNavigation>(pParentSession, this);
+    m_pNavigationHost = std::make_unique<vdTextNavigationHost>(pParentSession, this);
+    m_pNavigator = std::make_unique<vd::CNavigation>(m_pNavigationHost.get());
     m_bIs3ModeOnCreate = bIs3ModeOnCreate;
     if (pParentSession) {
         if (korta_util::IsTSModes(pParentSession->GetCompareMode(), 2))

@@ -15,7 +15,10 @@
 #include "text/TextSessionFrame.h"
 
 class CMainTextWrapper;
+namespace vd {
 class CNavigation;
+}
+class vdTextNavigationHost;
 class CResult;
 class CTextFile;
 class CMerge3Mode;
@@ -217,7 +220,7 @@ public:
     void OnGoNext(bool bConflict, bool bDelayed, bool bAfterMerge);
     void OnGoPrev(bool bConflict);
     void SetNavigator(int nCompareMode, int nViewMode);
-    CNavigation* GetNavigator() const { return m_pNavigator.get(); }
+    vd::CNavigation* GetNavigator() const { return m_pNavigator.get(); }
     void OnUpdateGoNP(bool bFromInit);
     void SetGoNextGoPrev(int nView, int nFrame, int nLine, bool bFromInit, bool bThirdGitFrame);
     void SetGoNextGoPrevConflict(int nView, int nFrame, int nLine, bool bFromInit, bool bThirdGitFrame);
@@ -404,7 +407,8 @@ private:
     std::unique_ptr<CTextFile> m_pF1, m_pF2, m_pF3, m_pGitBaseDocument;
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
-    std::unique_ptr<CNavigation> m_pNavigator;
+    std::unique_ptr<vdTextNavigationHost> m_pNavigationHost;
+    std::unique_ptr<vd::CNavigation> m_pNavigator;
     vdTextSessionFrame* m_pParentSession = nullptr;
     bool m_bIgnoreSetScrollData = false;
     std::wstring m_sStatusStatistics;

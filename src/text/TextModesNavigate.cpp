@@ -10,7 +10,7 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "session/SessionDetails.h"
-#include "text/Navigation.h"
+#include "textview/Navigation.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void CTextModes::OnGoNext(bool bConflict, bool bDelayed, bool bAfterMerge)
 {
     if (!m_pNavigator)
         return;
-    CNavigation& nav = *m_pNavigator;
+    vd::CNavigation& nav = *m_pNavigator;
     nav.SetViewMode(m_nViewMode);
     nav.SetActiveView(m_nActiveView);
     nav.SetResults(m_pResult12.get(), m_pResult23.get());
@@ -54,7 +54,7 @@ void CTextModes::OnGoPrev(bool bConflict)
 {
     if (!m_pNavigator)
         return;
-    CNavigation& nav = *m_pNavigator;
+    vd::CNavigation& nav = *m_pNavigator;
     const bool pair12 = m_nViewMode == 1;
     nav.SetViewMode(m_nViewMode);
     nav.SetActiveView(m_nActiveView);

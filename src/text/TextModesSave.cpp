@@ -16,7 +16,7 @@
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
-#include "text/Navigation.h"
+#include "textview/Navigation.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/Result.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
-#include "text/Navigation.h"
+#include "textview/Navigation.h"
 
 namespace {
 

@@ -95,6 +95,8 @@ public:
     virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose) = 0;
     // The main frame is closing: nothing new is started.
     virtual bool IsClosing() const { return false; }
+    // The Shift key is held now (a Git merge session then navigates its conflicts only).
+    virtual bool ShiftDown() const { return false; }
 
     // ---- windows (null when the frame has not made them) ----
     virtual vd::TextListView* GetList(vd::TextList which) = 0;

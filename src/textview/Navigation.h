@@ -8,7 +8,6 @@
 class CResult;
 class NavigationHost;
 
-// In namespace vd: the text controller has a navigator of the same name until the two become one.
 namespace vd {
 
 class CNavigation {

@@ -26,6 +26,7 @@ struct stTextViewSettings {
     bool m_bShowAdditionalFrame = true; // the bottom line views under the panes
     bool m_bDiffIndicator = true;       // the difference-indicator column of the text lists
     bool m_bUseHSyncScroll = true;      // the pane bars scroll together
+    bool m_bUseVSyncScroll = true;      // the panes scroll together vertically
     bool m_bUseBSyncScroll = true;      // the bottom bar scrolls with the pane bars
     bool m_bManualFileCompare = false;  // no compare starts by itself after a load
     bool m_bRescanOnRefresh = false;

@@ -4,7 +4,7 @@
 
 #include "TextSessionFixture.h"
 #include "support/ConfigHome.h"
-#include "text/Navigation.h"
+#include "textview/Navigation.h"
 
 class TextModesNavigate : public vdtest::ConfigHome {};
 
