@@ -1,0 +1,114 @@
+// The one-line edit control's text, caret, selection, scrolling within the line and its own typing undo,
+// kept apart from the window so that every edit and caret rule runs without a display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/LineHelpers.h"
+
+namespace vd {
+
+// What the control's window tells its text model: the pixel width of a shown character, the control's
+// width and the average character width of its font.
+class EditCtrlMetrics {
+public:
+    virtual ~EditCtrlMetrics() = default;
+    // Width in pixels of one character as drawn (after the whitespace display rules).
+    virtual int SymbolWidth(wchar_t c) = 0;
+    // Inner width of the control in pixels.
+    virtual int ClientWidth() = 0;
+    // Average character width of the font; 0 or less when it cannot be measured.
+    virtual double AverageCharWidth() = 0;
+    // Width of the scroll arrows, kept free at the right edge so the caret never hides under them.
+    virtual int ScrollArrowWidth() { return 0; }
+    // The bound session shows spaces, NULs and tabs as visible marks.
+    virtual bool ShowWhitespace() { return false; }
+};
+
+// One undo step: the whole text before the change and the caret to put back (-1 keeps the positions).
+struct stEditCtrlUndo {
+    int nCursorPos = -1;
+    std::wstring wsUndoText;
+};
+
+// What a key asks of the window beyond the text model: the clipboard lives with the window.
+enum class EditKeyAction { None, PassOn, Copy, Cut, Paste, Enter };
+
+class EditCtrlText {
+public:
+    explicit EditCtrlText(EditCtrlMetrics* metrics);
+
+    // ---- text (no undo record, selection untouched) ----
+    void SetWindowText(const std::wstring& text) { m_wsText = text; }
+    const std::wstring& GetEditWindowText() const { return m_wsText; }
+    int GetEditWindowTextLength() const { return static_cast<int>(m_wsText.size()); }
+
+    // ---- selection ----
+    // The selection once one has been started; false (outputs untouched) before.
+    bool GetSel(int& start, int& end) const;
+    // (0, -1) selects everything, (n, n) places the caret at n, (-1, -1) leaves no selection and no caret.
+    void SetSel(int nStartChar, int nEndChar);
+    bool HasSelection() const;
+    // btSelMode 0 moves the caret (stretching from the anchor with bUpdateSelBorders), 1 starts a new
+    // selection at x, 2 only answers the index at x. x is a pixel from the first visible character when
+    // bByPixel is set, else a character index.
+    int CalcSelection(bool bByPixel, int nPointX, bool bUpdateSelBorders, bool bForceScrolling, bool bResetScrolling,
+                      int btSelMode);
+    // Caret moves without Shift: 0 left, 1 right, 6 start, 7 end; the selection collapses.
+    void CalcSetSameBoth(int nCode);
+    void CalcSelShiftLeft();
+    void CalcSelShiftRight();
+    void CalcSelShiftHome();
+    void CalcSelShiftEnd();
+
+    // ---- editing ----
+    // Types one character at the caret, replacing the selection; NUL and CR type nothing.
+    void InsertCharToText(wchar_t ch);
+    // Inserts text at the selection (line breaks and tabs unchanged); nothing for an empty text.
+    void PasteFunc(const std::wstring& text, bool bAddToUndo = true);
+    // Deletes the selection (Backspace when bBackSpace).
+    void DeleteFunc(bool bBackSpace);
+    // Backspace (bBack) or Delete: with nothing selected, btType 1 first takes one character to the left
+    // or right; btType 2 deletes only a selection.
+    void RemoveFromText(bool bBack, int btType);
+    // The selected characters, empty when nothing is selected.
+    std::wstring CopyFunc();
+    // Takes the newest change back; false when there was none.
+    bool UndoFunc();
+    bool CanUndo() const { return !m_lstUndo.empty(); }
+    std::size_t UndoCount() const { return m_lstUndo.size(); }
+
+    // ---- keys ----
+    // A key down with its key code (WXK_ codes or the letter), the character it types (0 for none) and
+    // the modifiers. Answers what the window must still do.
+    EditKeyAction HandleKey(int keyCode, wchar_t typed, bool ctrl, bool shift);
+
+    // ---- pixels and scrolling ----
+    // Index under a pixel counted from the first visible character, and the caret pixel there.
+    bool GetNearestPosition(int nPixel, int& nIndex, int& nCaretPixel);
+    // The caret index reachable for a character index, and its pixel from the first visible character.
+    bool GetNearestPixel(int nIndex, int& nReachable, int& nPixel);
+    // Keeps the caret inside the visible part of the line.
+    void CheckScroll();
+    // Width of the first n characters as shown.
+    int WidthOf(int nFirst, int nCount);
+    // Width of one character as shown (line breaks take none, a tab shows as one space).
+    int ShownWidth(wchar_t c);
+
+    korta_util::CWordSelection m_stWordSelection;
+    int m_nScrollPos = 0;  // first visible character
+    int m_nScrollPix = 0;  // pixel width of the characters before it
+    bool m_bCaretShown = false; // set by every change: the window shows the caret and restarts its blink
+
+private:
+    void ChangeWindowText(std::wstring newText, int btEditType, int nPastedLength, bool bAddToUndo);
+    void MeasureSymbolWidth();
+    void CollapseTo(int index);
+
+    EditCtrlMetrics* m_pMetrics;
+    std::wstring m_wsText;
+    std::vector<stEditCtrlUndo> m_lstUndo;
+};
+
+} // namespace vd
