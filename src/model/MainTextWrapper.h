@@ -36,6 +36,8 @@ public:
 
     // ---- lifecycle and mode ----
     int CreateWrapper(int b3Mode, int bLargeFile);
+    // The tables live on disk (large-file mode) rather than in memory.
+    bool IsLargeFile() const { return m_bLargeFile != 0; }
     void DeleteWrapper();
     bool IsWrapperExist() const;
     int Init(CResult* pResult12, CResult* pResult23, CTextFile* pFile1, CTextFile* pFile2, CTextFile* pFile3,

@@ -262,6 +262,16 @@ public:
     int GetPasteEnabled(int bContextMenu);
     // True when the read-only file is not to be written; *pbNo 1 when the user declined.
     int SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo);
+    // ---- in-place editing (file numbers 0 to 3 as the line tables count them) ----
+    // The line-table file a pane's edits go to in the current pair; 255 for no pane.
+    unsigned char EditFileOfPane(int pane) const;
+    // Whether the lines of a file may be edited: it is loaded and not the pane kept read-only for merges.
+    bool IsEditAllowed(unsigned char btFile);
+    // The stored text (terminator included) and real line of a row of a file; false for a filler row.
+    bool GetEditLineData(unsigned char btFile, int row, int& nRealLine, std::string& sStoredLine);
+    // Writes an edited row of a file into its table as a merge step, which merge undo takes back, and
+    // compares again; false when nothing was written.
+    bool WriteEditedLine(unsigned char btFile, int row, const std::string& sStoredLine);
 
     // ---- saving ----
     // Writes pane btFrameNum under sTarget in the pane's own encoding and line ends; sName takes the name

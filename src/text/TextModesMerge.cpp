@@ -194,7 +194,9 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     if (!d)
         return;
     const auto type = static_cast<unsigned char>(merge_mode);
-    if (!GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
+    // An edit writes into its own pane whether or not its line differs; only a pane closed to edits refuses it.
+    const unsigned char editTarget = bLeftToRight ? (m_nViewMode == 1 ? 1 : 3) : (m_nViewMode == 1 ? 0 : 2);
+    if (bFromEdit ? !IsEditAllowed(editTarget) : !GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
     const int mode = d->GetCompareMode();

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/panel.h>
 #include <wx/string.h>
@@ -11,6 +12,7 @@
 #include "session/SessionSetup.h"
 #include "text/TextCompareSession.h"
 #include "textview/TextRow.h"
+#include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/TextPaneSession.h"
 #include "textview/ui/TextSideViewSession.h"
 
@@ -34,7 +36,8 @@ class vdMDIChildFrame : public wxPanel,
                         public vdTextCompareSession,
                         public vdSessionSetup,
                         public TextPaneSession,
-                        public TextSideViewSession {
+                        public TextSideViewSession,
+                        public InPlaceEditSession {
 public:
     // A new session of a compare mode, without inputs.
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
@@ -133,6 +136,30 @@ public:
     int GetHScrollBarHeight() override;
     void MoveRelPane(CRelPane* pane, bool bGitPane) override;
 
+    // ---- in-place line editing (MDIChildFrameEdit.cpp) ----
+    // Opens the editor on the active row of the active pane; 0 when that line cannot be edited now.
+    int OnEditString(int bFromList) override;
+    // Replaces the frame's editor by a new one over the edit record's row and shows it.
+    void ShowInPlaceEdit(stEditLine* pEditData, unsigned char btFrame, int bForTabControl, unsigned int nTabSessionID,
+                         const wxFont& font);
+    CInPlaceEdit* GetInPlaceEdit() const { return m_pInPlaceEdit; }
+    // The undo command's enabling: merges of the pair or edits in the edit-undo list.
+    bool IsEditUndoEnabled();
+    bool UndoItemFromList() override;
+    unsigned char GetUndoFrames() override;
+    void RemoveUndoLines(unsigned char file) override;
+    // The stored form (UTF-8, original tabs and terminator) of the edited text of the line being edited.
+    std::string FormatEditStringW(const std::wstring& text) const;
+    int GetPositionCursorInEditControl(const std::wstring& line) override;
+    stEditLine& EditLineRecord() override { return m_stEditLine; }
+    bool MarkedCharacterDifference(int& start, int& end) override;
+    void WriteBackEdit(const std::wstring& text) override;
+    void InPlaceEditClosed() override;
+    bool ShowWhitespace() override;
+    double SessionSymbolWidth() override { return GetControlCharWidth(); }
+    stEditLine m_stEditLine;
+    std::vector<stEditUndoItem> m_lstUndoLines;
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
@@ -206,6 +233,7 @@ private:
     std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
     std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
     vd::stTextPaneState m_paneState;
+    CInPlaceEdit* m_pInPlaceEdit = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -22,4 +22,6 @@ public:
     virtual bool SyncVerticalScroll() = 0;
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
+    // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
+    virtual int OnEditString(int /*bFromList*/) { return 0; }
 };

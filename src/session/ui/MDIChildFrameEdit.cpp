@@ -1,0 +1,210 @@
+// vdMDIChildFrame: editing a line of a text pane in place: opening the editor over the active row, writing
+// what the user typed back into the compared file, and the frame's edit-undo list.
+#include "session/ui/MDIChildFrame.h"
+
+#include <cstring>
+
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+#include "textview/EditedLine.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+// Room between the gutter columns and the text, as the row painter leaves it.
+constexpr int kTextIndent = 5;
+
+int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->m_nTabLength : 4; }
+
+// Puts an edited text into a line table: tables in memory take the buffer over, large-file tables copy it.
+void StoreEditedText(CMainTextWrapper& mtw, unsigned char file, int line, unsigned char edited, const std::string& text)
+{
+    const int length = static_cast<int>(text.size());
+    if (mtw.IsLargeFile()) {
+        std::string copy = text;
+        mtw.SetEditedLine(file, line, 1, edited, copy.data(), length);
+        return;
+    }
+    char* owned = new char[text.size() + 1];
+    std::memcpy(owned, text.data(), text.size());
+    owned[text.size()] = 0;
+    mtw.SetEditedLine(file, line, 1, edited, owned, length);
+}
+
+} // namespace
+
+int vdMDIChildFrame::OnEditString(int)
+{
+    CTextModes* tm = GetTextModes();
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
+        d->m_bWrapLongLines)
+        return 0;
+    const int pane = tm->m_nActiveView;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    if (!list)
+        return 0;
+    int row = static_cast<int>(list->GetFirstSelectedItem());
+    if (row < 0)
+        row = tm->m_nViewMode == 2 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
+    const unsigned char file = tm->EditFileOfPane(pane);
+    int realLine = 0;
+    std::string stored;
+    if (row < 0 || file > 3 || !tm->GetEditLineData(file, row, realLine, stored))
+        return 0;
+    // Refused before anything is typed, so that no typing is lost.
+    if (!tm->IsEditAllowed(file)) {
+        vd::GetPrompt().MessageBox(
+            wxGetTranslation("The file of this pane is kept read-only for merging: its lines cannot be edited.")
+                .ToStdWstring(),
+            wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+        return 0;
+    }
+    list->EnsureVisible(row, 0, 0);
+
+    stEditLine& e = m_stEditLine;
+    e = stEditLine();
+    e.btFile = file;
+    e.nActiveLine = row;
+    e.pParent = list;
+    e.sRealLine = stored;
+    e.pwsFormattedLine = vd::EditableLine(stored, TabLength(d));
+    const char* edited = nullptr;
+    int editedLength = 0;
+    if (tm->GetMTW()->IsEditedLine(file, realLine, 1, edited, &editedLength) && edited) {
+        e.btEditedLine = 1;
+        e.sUndoLine.assign(edited, static_cast<std::size_t>(editedLength));
+        e.nUndoRealLine = realLine;
+    }
+    // Over the row's text cell: right of the line numbers and difference marks, as the painter lays it out.
+    const vd::stTextPaneState* state = GetPaneState();
+    const int gutter = (state && state->showLineNumbers ? list->GetColumnWidth(0) : 0) +
+                       (state && state->diffIndicator ? list->GetColumnWidth(1) : 0);
+    wxRect rowRect;
+    list->GetItemRect(row, &rowRect, 0);
+    const int left = gutter + (gutter > 0 ? kTextIndent : 0);
+    e.rect = wxRect(left, rowRect.y, std::max(rowRect.width - left, 1), rowRect.height);
+
+    TextState().m_bEditing = true;
+    ShowInPlaceEdit(&e, static_cast<unsigned char>(pane), 0, 0, list->GetFont());
+    if (!m_pInPlaceEdit || !m_pInPlaceEdit->IsShown()) {
+        TextState().m_bEditing = false;
+        return 0;
+    }
+    // The editor starts scrolled as the row is, so its characters stand over the row's.
+    vd::EditCtrlText& model = m_pInPlaceEdit->TextModel();
+    model.m_nScrollPos = std::min(GetScrollColumns(pane), model.GetEditWindowTextLength());
+    model.m_nScrollPix = model.WidthOf(0, model.m_nScrollPos);
+    m_pInPlaceEdit->Refresh(false);
+    return 1;
+}
+
+void vdMDIChildFrame::ShowInPlaceEdit(stEditLine* pEditData, unsigned char, int bForTabControl,
+                                      unsigned int nTabSessionID, const wxFont& font)
+{
+    if (m_pInPlaceEdit) {
+        m_pInPlaceEdit->Destroy();
+        m_pInPlaceEdit = nullptr;
+    }
+    m_pInPlaceEdit = new CInPlaceEdit(this);
+    m_pInPlaceEdit->ShowEditCtrl(kInPlaceEditStyle, pEditData, m_stEditLine.pParent, kInPlaceEditId, bForTabControl,
+                                 nTabSessionID, font);
+}
+
+std::string vdMDIChildFrame::FormatEditStringW(const std::wstring& text) const
+{
+    return vd::StoredEditedLine(m_stEditLine.sRealLine, text, TabLength(m_pSessionDetails.get()));
+}
+
+int vdMDIChildFrame::GetPositionCursorInEditControl(const std::wstring& line)
+{
+    // The caret of the pane's own text cursor when it stands on the edited row, else none.
+    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    if (!s.bStarted || s.nCursorPos < 0 || s.nControlLine != m_stEditLine.nActiveLine)
+        return -1;
+    return std::min(s.nCursorPos, static_cast<int>(line.size())) + 1;
+}
+
+bool vdMDIChildFrame::MarkedCharacterDifference(int& start, int& end)
+{
+    const korta_util::CWordSelection& s = TextState().m_stWordSelection;
+    if (!s.bOnActDeffChar || s.nControlLine != m_stEditLine.nActiveLine)
+        return false;
+    start = s.nStartPos;
+    end = s.nEndPos;
+    return true;
+}
+
+bool vdMDIChildFrame::ShowWhitespace() { return m_pSessionDetails && m_pSessionDetails->m_bShowTabs; }
+
+void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
+{
+    CTextModes* tm = GetTextModes();
+    TextState().m_bEditing = false;
+    if (!tm || !m_pSessionDetails)
+        return;
+    const std::string stored = FormatEditStringW(text);
+    stEditLine& e = m_stEditLine;
+    if (!e.btEditedLine) {
+        tm->WriteEditedLine(e.btFile, e.nActiveLine, stored);
+        return;
+    }
+    // The line already holds an edited text beside its file: the new text replaces it, and the edit-undo
+    // list keeps the old one.
+    stEditUndoItem undo;
+    undo.nLineNumber = e.nUndoRealLine;
+    undo.btFrameNumber = e.btFile;
+    undo.btUndoType = 1;
+    undo.psLineToRestore = e.sUndoLine;
+    undo.btRestoreEdited = 1;
+    undo.nBlockID = tm->GetMergeUndoNextBlockID();
+    StoreEditedText(*tm->GetMTW(), e.btFile, e.nUndoRealLine, 1, stored);
+    m_lstUndoLines.push_back(std::move(undo));
+    e.btEditedLine = 0;
+    e.sUndoLine.clear();
+    e.nUndoRealLine = 0;
+    tm->reload(1, 0, kCompareMergedLines, -1, -1, 255);
+}
+
+void vdMDIChildFrame::InPlaceEditClosed()
+{
+    TextState().m_bEditing = false;
+    RefreshPaneLists(false);
+}
+
+bool vdMDIChildFrame::UndoItemFromList()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || m_lstUndoLines.empty())
+        return false;
+    stEditUndoItem undo = std::move(m_lstUndoLines.back());
+    m_lstUndoLines.pop_back();
+    StoreEditedText(*tm->GetMTW(), undo.btFrameNumber, undo.nLineNumber, undo.btRestoreEdited, undo.psLineToRestore);
+    tm->reload(1, 0, kCompareMergedLines, -1, -1, 255);
+    return true;
+}
+
+bool vdMDIChildFrame::IsEditUndoEnabled()
+{
+    CTextModes* tm = GetTextModes();
+    return tm && (tm->TestUndoEnable() || !m_lstUndoLines.empty());
+}
+
+unsigned char vdMDIChildFrame::GetUndoFrames()
+{
+    unsigned char frames = 0;
+    for (const stEditUndoItem& undo : m_lstUndoLines)
+        if (undo.btUndoType && undo.btFrameNumber < 4)
+            frames |= static_cast<unsigned char>(1u << undo.btFrameNumber);
+    return frames;
+}
+
+void vdMDIChildFrame::RemoveUndoLines(unsigned char file)
+{
+    std::erase_if(m_lstUndoLines, [file](const stEditUndoItem& undo) { return undo.btFrameNumber == file; });
+}

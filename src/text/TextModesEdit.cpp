@@ -1,0 +1,70 @@
+// CTextModes: the controller's side of editing a line in place: which file a pane's edits go to, whether
+// it may be edited, the line the editor opens with, and the write of the edited line into its table.
+#include "text/TextModes.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
+#include "model/UndoRedo.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+// The pane that shows a line-table file; the view mode of its pair.
+int PaneOfFile(unsigned char file) { return file == 0 ? 1 : file == 3 ? 3 : 2; }
+int ViewModeOfFile(unsigned char file) { return file < 2 ? 1 : 2; }
+bool IsFirstOfPair(unsigned char file) { return file == 0 || file == 2; }
+
+} // namespace
+
+unsigned char CTextModes::EditFileOfPane(int pane) const
+{
+    switch (pane) {
+    case 1: return 0;
+    case 2: return m_nViewMode == 2 && Is3Way() ? 2 : 1;
+    case 3: return Is3Way() ? 3 : 255;
+    default: return 255;
+    }
+}
+
+bool CTextModes::IsEditAllowed(unsigned char btFile)
+{
+    vdSessionDetails* d = Details();
+    if (!d || btFile > 3 || !m_pMTW || !m_pMTW->GetInited() || !korta_util::IsTSModes(d->GetCompareMode(), 0))
+        return false;
+    const int pane = PaneOfFile(btFile);
+    // The pane kept read-only for merges takes no edits either.
+    return FileSet(pane) && d->m_btReadOnlyMerge != pane;
+}
+
+bool CTextModes::GetEditLineData(unsigned char btFile, int row, int& nRealLine, std::string& sStoredLine)
+{
+    if (!Details() || !m_pMTW || !m_pMTW->GetInited() || btFile > 3 || row < 0)
+        return false;
+    nRealLine = m_pMTW->GetRealLineNum(btFile, row + 1, false, true);
+    if (nRealLine <= 0)
+        return false;
+    unsigned length = 0;
+    const char* text = m_pMTW->GetLine(btFile, nRealLine, 1, &length);
+    sStoredLine.assign(text ? text : "", text ? length : 0u);
+    return true;
+}
+
+bool CTextModes::WriteEditedLine(unsigned char btFile, int row, const std::string& sStoredLine)
+{
+    if (!IsEditAllowed(btFile) || row < 0 || m_pParentSession->IsInProgress())
+        return false;
+    vd::stTextFrameState& state = m_pParentSession->TextState();
+    state.m_bEditing = false;
+    m_nViewMode = ViewModeOfFile(btFile);
+    m_nActiveView = PaneOfFile(btFile);
+    SetActiveLine(row, m_nViewMode);
+    state.m_stWordSelection.nControlLine = row;
+    const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
+    // An edit goes in as a merge from edit into its own pane: the pane's first file takes it from the right.
+    if (IsFirstOfPair(btFile))
+        MergeRightToLeft(VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, 0);
+    else
+        MergeLeftToRight(VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, 0);
+    return m_pUndoRedo && m_pUndoRedo->Records().size() > before;
+}

@@ -1,0 +1,203 @@
+// Editing a line in place on a real session of two files: the editor opens over the active row, Enter writes
+// what was typed into the pane's table (changed or unchanged line, emptied line), Escape drops it, undo takes
+// an edit back, and a save writes the edited line in the file's own encoding.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SessionFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "model/MainTextWrapper.h"
+#include "text/TextModes.h"
+#include "textview/ui/InPlaceEdit.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+std::string Bytes(const std::wstring& path)
+{
+    std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class InPlaceEditing : public SessionFrame {
+protected:
+    InPlaceEditing() { vd::InstallAppServices(&services_); }
+    ~InPlaceEditing() override { vd::InstallAppServices(nullptr); }
+
+    vdMDIChildFrame* Compared(const std::string& left, const std::string& right)
+    {
+        paths_ = {File("left.txt", left), File("right.txt", right)};
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, paths_);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        return f;
+    }
+    // Makes a row of a pane the active line and opens the editor on it, as the list's F2 does.
+    CInPlaceEdit* OpenEditor(vdMDIChildFrame& f, int pane, int row)
+    {
+        CListCtrlText3Ex* list = f.GetPaneList(pane);
+        f.SetActivePane(pane);
+        list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
+        if (!f.OnEditString(1))
+            return nullptr;
+        Pump(std::chrono::milliseconds(50));
+        return f.GetInPlaceEdit();
+    }
+    static void Key(CInPlaceEdit* edit, int code, bool ctrl = false)
+    {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = code;
+        down.SetControlDown(ctrl);
+        edit->GetEventHandler()->ProcessEvent(down);
+    }
+    static void Type(CInPlaceEdit* edit, const std::wstring& text)
+    {
+        for (wchar_t c : text) {
+            wxKeyEvent ch(wxEVT_CHAR);
+            ch.m_keyCode = static_cast<int>(c);
+            ch.m_uniChar = c;
+            edit->GetEventHandler()->ProcessEvent(ch);
+        }
+    }
+    // Ends the edit with a key and waits for the compare it starts.
+    void Finish(vdMDIChildFrame& f, CInPlaceEdit* edit, int key)
+    {
+        Key(edit, key);
+        EXPECT_TRUE(WaitForCompareAgain(f));
+    }
+    // Runs the event loop until the compare that a write may start has ended.
+    static bool WaitForCompareAgain(vdMDIChildFrame& f)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        do
+            Pump(std::chrono::milliseconds(50));
+        while (f.IsCompareRunning() && std::chrono::steady_clock::now() < limit);
+        return !f.IsCompareRunning();
+    }
+    // The line a file's table holds now, terminator included.
+    static std::string TableLine(vdMDIChildFrame& f, unsigned char file, int line)
+    {
+        unsigned length = 0;
+        const char* p = f.GetTextModes()->GetMTW()->GetLine(file, line, 1, &length);
+        return p ? std::string(p, length) : "<none>";
+    }
+    vd::AppServices services_;
+    std::vector<std::wstring> paths_;
+};
+
+const char* kLeft = "alpha\nbeta\ngamma\n";
+const char* kRight = "alpha\nBETA\ngamma\n";
+
+} // namespace
+
+TEST_F(InPlaceEditing, EditorOverTheRowWritesTypedTextOnEnter)
+{
+    vdMDIChildFrame* f = Compared(kLeft, kRight);
+    CInPlaceEdit* edit = OpenEditor(*f, 1, 1);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->IsShown());
+    EXPECT_EQ(edit->GetEditWindowText(), L"beta");
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    wxRect row;
+    list->GetItemRect(1, &row, 0);
+    EXPECT_EQ(edit->GetPosition().y, row.y) << "the editor lies over the row";
+    EXPECT_GE(edit->GetSize().GetHeight(), row.height);
+    int start = -1, end = -1;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 4) << "the caret waits at the end of the line";
+    EXPECT_TRUE(edit->CaretShown());
+
+    Type(edit, L" two");
+    Screenshot("in-place-editor");
+    Finish(*f, edit, WXK_RETURN);
+    EXPECT_FALSE(edit->IsShown());
+    EXPECT_EQ(TableLine(*f, 0, 2), "beta two\n");
+    EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n") << "the other pane keeps its line";
+}
+
+TEST_F(InPlaceEditing, UnchangedAndEmptiedLinesAreWrittenToo)
+{
+    struct Case {
+        const char* name;
+        int pane, row;
+        bool selectAllAndDelete;
+        std::wstring typed;
+        unsigned char file;
+        std::string expected;
+    } cases[] = {
+        {"unchanged line of pane 2", 2, 0, false, L"!", 1, "alpha!\n"},
+        {"unchanged line of pane 1", 1, 2, false, L"s", 0, "gammas\n"},
+        {"emptied line", 2, 1, true, L"", 1, "\n"},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(kLeft, kRight);
+        const int lines = f->GetTextModes()->GetMTW()->GetRealCount(c.file, false);
+        CInPlaceEdit* edit = OpenEditor(*f, c.pane, c.row);
+        ASSERT_TRUE(edit) << c.name;
+        if (c.selectAllAndDelete) {
+            Key(edit, 'A', true);
+            Key(edit, WXK_DELETE);
+        }
+        Type(edit, c.typed);
+        Finish(*f, edit, WXK_RETURN);
+        EXPECT_EQ(TableLine(*f, c.file, c.row + 1), c.expected) << c.name;
+        EXPECT_EQ(f->GetTextModes()->GetMTW()->GetRealCount(c.file, false), lines) << c.name << ": no line lost";
+        EXPECT_TRUE(f->IsEditUndoEnabled()) << c.name;
+    }
+}
+
+TEST_F(InPlaceEditing, EscapeLeavesTheLineAndUndoTakesAnEditBack)
+{
+    vdMDIChildFrame* f = Compared(kLeft, kRight);
+    CInPlaceEdit* edit = OpenEditor(*f, 2, 1);
+    ASSERT_TRUE(edit);
+    Type(edit, L"xyz");
+    Key(edit, WXK_ESCAPE);
+    Pump(std::chrono::milliseconds(100));
+    EXPECT_FALSE(edit->IsShown());
+    EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n");
+    EXPECT_FALSE(f->IsEditUndoEnabled()) << "nothing was written";
+
+    edit = OpenEditor(*f, 2, 1);
+    ASSERT_TRUE(edit);
+    Type(edit, L"!");
+    Finish(*f, edit, WXK_RETURN);
+    ASSERT_EQ(TableLine(*f, 1, 2), "BETA!\n");
+    f->GetTextModes()->EditMergeUndoRedo(0, true, false);
+    EXPECT_TRUE(WaitForCompareAgain(*f));
+    EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n");
+}
+
+TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        std::wstring typed;
+        std::string expected; // pane 1's file after the save
+    } cases[] = {
+        {"UTF-8", "caf\xC3\xA9\nna\xC3\xAFve\nend\n", "caf\xC3\xA9\nnaive\nend\n", L" \u20AC",
+         "caf\xC3\xA9\nna\xC3\xAFve \xE2\x82\xAC\nend\n"},
+        {"CP1252", "\x93quoted\x94 caf\xE9\nna\xEFve\nend\n", "\x93quoted\x94 caf\xE9\nnaive\nend\n", L" \u20AC",
+         "\x93quoted\x94 caf\xE9\nna\xEFve \x80\nend\n"},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(c.left, c.right);
+        CInPlaceEdit* edit = OpenEditor(*f, 1, 1);
+        ASSERT_TRUE(edit) << c.name;
+        Type(edit, c.typed);
+        Finish(*f, edit, WXK_RETURN);
+        std::wstring name = paths_[0];
+        int answer = 0, result = 0;
+        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
+        EXPECT_EQ(Bytes(paths_[0]), c.expected) << c.name;
+    }
+}
