@@ -90,3 +90,11 @@ bool vdTextCompareSession::same_eval(int bMapped1, int bMapped2, int bInUse1, in
 }
 
 double vdTextCompareSession::GetControlCharWidth() { return kDefaultCharWidth; }
+
+void vdTextCompareSession::SetAlignmentPoints(int left, int central, int right)
+{
+    vdTextSessionFrame::SetAlignmentPoints(left, central, right);
+    m_nTextAlignedLeft = left;
+    m_nTextAlignedCentral = central;
+    m_nTextAlignedRight = right;
+}

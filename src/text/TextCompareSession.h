@@ -61,6 +61,8 @@ public:
     // From a worker: the set-up runs on the window thread and this returns when it ran, or when the session
     // is stopped or closed meanwhile.
     void SendInitAll(stSendMessageParams& params) override;
+    // The compare reads the points from the session, the views from the frame's record: both take them.
+    void SetAlignmentPoints(int left, int central, int right) override;
     bool same_eval(int bMapped1, int bMapped2, int bInUse1, int bInUse2, long len1, long len2, bool* pbSame,
                    bool* pbNothing, bool* pbCannotOpen) override;
 

@@ -262,6 +262,16 @@ public:
     int GetPasteEnabled(int bContextMenu);
     // True when the read-only file is not to be written; *pbNo 1 when the user declined.
     int SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo);
+    // Manual alignment: the cursor line of the active pane becomes that pane's alignment point, and once the
+    // points are complete the session compares again with them; the reset drops them all.
+    void AlignManually();
+    void ResetAlignment();
+    // Switches the intra-line highlighting (0 character, 1 word, 2 line) and fills the views again.
+    void ChangeHLM(int iNewHighlightingMode);
+    // Keeps the cursor line so that the compare after a relation-lines switch shows it again.
+    void SetRelModeChangeData();
+    // Whether a line of a file may be copied under the current show filter.
+    int IsLineValidToCopy(unsigned char btFileNum, int nLineNum);
     // ---- in-place editing (file numbers 0 to 3 as the line tables count them) ----
     // The line-table file a pane's edits go to in the current pair; 255 for no pane.
     unsigned char EditFileOfPane(int pane) const;

@@ -156,6 +156,15 @@ public:
     virtual void RemoveUndoLines(unsigned char /*file*/) {}
     virtual void ChopMergedBlock(int /*viewMode*/) {}
 
+    // Manual alignment points of panes 1 to 3 (real lines, -1 none), for the views and for the compare.
+    virtual void SetAlignmentPoints(int left, int central, int right)
+    {
+        vd::stTextFrameState& s = TextState();
+        s.m_nTextAlignedLeft = left;
+        s.m_nTextAlignedCentral = central;
+        s.m_nTextAlignedRight = right;
+    }
+
     // The worker's view set-up: runs the controller's InitAll on the main thread and returns when it ran.
     virtual void SendInitAll(stSendMessageParams& params) = 0;
 

@@ -216,6 +216,11 @@ public:
     void PostInvalidateFrame(int flags) override { framePosts.push_back(flags); }
     void EnableSplitButtons(bool, bool, bool) override {}
     double GetControlCharWidth() override { return 7.0; }
+    // The compare reads the manual alignment points from the frame's record, as a real session's from its own.
+    int GetTextAligned(int pane) const override
+    {
+        return pane == 0 ? state.m_nTextAlignedLeft : pane == 1 ? state.m_nTextAlignedCentral : state.m_nTextAlignedRight;
+    }
     int InsertString(int pane, int, const std::wstring& text) override
     {
         history[pane].insert(history[pane].begin(), text);
