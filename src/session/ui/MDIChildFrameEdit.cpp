@@ -151,7 +151,10 @@ void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
     const std::string stored = FormatEditStringW(text);
     stEditLine& e = m_stEditLine;
     if (!e.btEditedLine) {
-        tm->WriteEditedLine(e.btFile, e.nActiveLine, stored);
+        // The compare the write asks for waits for views this frame may not have; then the panes are
+        // compared here, so that the rows show the tables again.
+        if (tm->WriteEditedLine(e.btFile, e.nActiveLine, stored) && !IsCompareRunning())
+            tm->CompareAll();
         return;
     }
     // The line already holds an edited text beside its file: the new text replaces it, and the edit-undo

@@ -31,14 +31,7 @@ protected:
 
     vdMDIChildFrame* Compared(const std::string& left, const std::string& right)
     {
-        paths_ = {File("left.txt", left), File("right.txt", right)};
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT, paths_);
-        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->GetSessionDetails()->m_bRelationLinesMode = false;
-        f->Compare(0);
-        EXPECT_TRUE(WaitForResult(*f));
-        Pump(std::chrono::milliseconds(100));
-        return f;
+        return SessionFrame::Compared(VD_MODE_TEXT, {left, right});
     }
     // Makes a row of a pane the active line and opens the editor on it, as the list's F2 does.
     CInPlaceEdit* OpenEditor(vdMDIChildFrame& f, int pane, int row)
@@ -67,20 +60,13 @@ protected:
             edit->GetEventHandler()->ProcessEvent(ch);
         }
     }
-    // Ends the edit with a key and waits for the compare it starts.
+    // Ends the edit with a key and waits for the compare the write starts.
     void Finish(vdMDIChildFrame& f, CInPlaceEdit* edit, int key)
     {
         Key(edit, key);
-        EXPECT_TRUE(WaitForCompareAgain(f));
-    }
-    // Runs the event loop until the compare that a write may start has ended.
-    static bool WaitForCompareAgain(vdMDIChildFrame& f)
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        do
-            Pump(std::chrono::milliseconds(50));
-        while (f.IsCompareRunning() && std::chrono::steady_clock::now() < limit);
-        return !f.IsCompareRunning();
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_TRUE(WaitForResult(f));
+        Pump(std::chrono::milliseconds(50));
     }
     // The line a file's table holds now, terminator included.
     static std::string TableLine(vdMDIChildFrame& f, unsigned char file, int line)
@@ -90,7 +76,6 @@ protected:
         return p ? std::string(p, length) : "<none>";
     }
     vd::AppServices services_;
-    std::vector<std::wstring> paths_;
 };
 
 const char* kLeft = "alpha\nbeta\ngamma\n";
@@ -120,6 +105,8 @@ TEST_F(InPlaceEditing, EditorOverTheRowWritesTypedTextOnEnter)
     Finish(*f, edit, WXK_RETURN);
     EXPECT_FALSE(edit->IsShown());
     EXPECT_EQ(TableLine(*f, 0, 2), "beta two\n");
+    EXPECT_EQ(RowText(*f, 1, 1), "beta two") << "the pane shows the edited line";
+    Screenshot("in-place-edit-written");
     EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n") << "the other pane keeps its line";
 }
 
@@ -149,6 +136,9 @@ TEST_F(InPlaceEditing, UnchangedAndEmptiedLinesAreWrittenToo)
         Type(edit, c.typed);
         Finish(*f, edit, WXK_RETURN);
         EXPECT_EQ(TableLine(*f, c.file, c.row + 1), c.expected) << c.name;
+        std::string shown = c.expected;
+        shown.pop_back();
+        EXPECT_EQ(RowText(*f, c.pane, c.row), shown) << c.name;
         EXPECT_EQ(f->GetTextModes()->GetMTW()->GetRealCount(c.file, false), lines) << c.name << ": no line lost";
         EXPECT_TRUE(f->IsEditUndoEnabled()) << c.name;
     }
@@ -172,8 +162,11 @@ TEST_F(InPlaceEditing, EscapeLeavesTheLineAndUndoTakesAnEditBack)
     Finish(*f, edit, WXK_RETURN);
     ASSERT_EQ(TableLine(*f, 1, 2), "BETA!\n");
     f->GetTextModes()->EditMergeUndoRedo(0, true, false);
-    EXPECT_TRUE(WaitForCompareAgain(*f));
+    f->GetTextModes()->CompareAll(); // as the undo command ends
+    EXPECT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n");
+    EXPECT_EQ(RowText(*f, 2, 1), "BETA");
 }
 
 TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)
@@ -195,9 +188,9 @@ TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)
         ASSERT_TRUE(edit) << c.name;
         Type(edit, c.typed);
         Finish(*f, edit, WXK_RETURN);
-        std::wstring name = paths_[0];
+        std::wstring name = (dir_ / "input1.txt").wstring();
         int answer = 0, result = 0;
         ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
-        EXPECT_EQ(Bytes(paths_[0]), c.expected) << c.name;
+        EXPECT_EQ(Bytes(name), c.expected) << c.name;
     }
 }
