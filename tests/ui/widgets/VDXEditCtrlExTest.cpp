@@ -1,0 +1,113 @@
+// The one-line edit field as a window: clicks place the caret before the character under the pointer, Shift
+// and drags stretch the selection, the clipboard keys cut and paste, and a field without a session takes no input.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/frame.h>
+
+#include "widgets/ui/VDXEditCtrlEx.h"
+
+namespace {
+
+class PlainSession : public EditCtrlSession {
+public:
+    bool ShowWhitespace() override { return false; }
+    double SessionSymbolWidth() override { return 7.0; }
+};
+
+class EditField : public testing::Test {
+protected:
+    EditField()
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "edit", wxDefaultPosition, wxSize(400, 100));
+        frame_->Show();
+    }
+    ~EditField() override { frame_->Destroy(); }
+
+    CVDXEditCtrlEx* Field(EditCtrlSession* session, const std::wstring& text)
+    {
+        auto* field = new CVDXEditCtrlEx();
+        field->SetParentSession(session);
+        EXPECT_EQ(field->CreateEdit(wxBORDER_NONE, wxRect(10, 10, 300, 20), frame_, 1281, kEditCtrlLineEditor, 0), 1);
+        field->SetFontNew(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE), true);
+        field->SetWindowText(text);
+        return field;
+    }
+    // The pixel a third of the way into a character, counted from the field's left edge.
+    static int IntoCharacter(CVDXEditCtrlEx* field, int index)
+    {
+        vd::EditCtrlText& text = field->TextModel();
+        return text.WidthOf(0, index) + text.ShownWidth(text.GetEditWindowText()[static_cast<std::size_t>(index)]) * 2 / 3;
+    }
+    static void Mouse(CVDXEditCtrlEx* field, wxEventType type, int x, bool shift = false, bool leftDown = false)
+    {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = 5;
+        event.m_shiftDown = shift;
+        event.m_leftDown = leftDown;
+        field->GetEventHandler()->ProcessEvent(event);
+    }
+    static void Key(CVDXEditCtrlEx* field, int code, bool ctrl)
+    {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = code;
+        down.SetControlDown(ctrl);
+        field->GetEventHandler()->ProcessEvent(down);
+    }
+    static std::pair<int, int> Sel(CVDXEditCtrlEx* field)
+    {
+        int s = -1, e = -1;
+        field->GetSel(s, e);
+        return {s, e};
+    }
+
+    PlainSession session_;
+    wxFrame* frame_ = nullptr;
+};
+
+TEST_F(EditField, ClicksPlaceTheCaretAndShiftOrDragStretchTheSelection)
+{
+    CVDXEditCtrlEx* field = Field(&session_, L"hello world");
+    Mouse(field, wxEVT_LEFT_DOWN, IntoCharacter(field, 3));
+    Mouse(field, wxEVT_LEFT_UP, IntoCharacter(field, 3));
+    EXPECT_EQ(Sel(field), std::make_pair(3, 3)) << "the right part of a character puts the caret before it";
+
+    Mouse(field, wxEVT_LEFT_DOWN, 290, true);
+    Mouse(field, wxEVT_LEFT_UP, 290);
+    EXPECT_EQ(Sel(field), std::make_pair(3, 11)) << "Shift stretches from the caret to past the end";
+
+    Mouse(field, wxEVT_LEFT_DOWN, 0);
+    Mouse(field, wxEVT_MOTION, IntoCharacter(field, 5), false, true);
+    Mouse(field, wxEVT_LEFT_UP, IntoCharacter(field, 5));
+    EXPECT_EQ(Sel(field), std::make_pair(0, 5)) << "a drag selects what it passed";
+    EXPECT_EQ(field->TextModel().CopyFunc(), L"hello");
+}
+
+TEST_F(EditField, CutAndPasteGoThroughTheClipboard)
+{
+    CVDXEditCtrlEx* field = Field(&session_, L"hello world");
+    field->SetSel(0, 6);
+    Key(field, 'X', true);
+    EXPECT_EQ(field->GetEditWindowText(), L"world");
+    field->SetSel(5, 5);
+    Key(field, 'V', true);
+    EXPECT_EQ(field->GetEditWindowText(), L"worldhello ");
+    Key(field, 'Z', true);
+    EXPECT_EQ(field->GetEditWindowText(), L"world") << "a paste is one undo step";
+}
+
+TEST_F(EditField, WithoutASessionInputPassesBy)
+{
+    CVDXEditCtrlEx* field = Field(nullptr, L"abc");
+    field->SetSel(3, 3);
+    wxKeyEvent ch(wxEVT_CHAR);
+    ch.m_keyCode = 'x';
+    ch.m_uniChar = L'x';
+    field->GetEventHandler()->ProcessEvent(ch);
+    Key(field, WXK_BACK, false);
+    EXPECT_EQ(field->GetEditWindowText(), L"abc");
+}
+
+} // namespace
