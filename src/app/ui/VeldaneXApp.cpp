@@ -48,6 +48,7 @@ bool VeldaneXApp::OnInit()
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
     m_services->m_szAppDir = (wxGetCwd() + "/").ToStdWstring();
+    m_services->m_textView.m_bShowAdditionalFrame = vdConfig::Instance()->ShowActiveLineWindow();
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());

@@ -27,6 +27,7 @@ class vdxTextCompareFrm;
 class vdTextListWindow;
 class vdTextScrollBarWindow;
 class vdTextPaneFrameWindow;
+class CListCtrlDiffMap;
 class CListCtrlText3Ex;
 class CScaleDiffMap;
 class vdTextScaleMapWindow;
@@ -186,6 +187,15 @@ public:
     // The scaled difference maps: beside pane 1 for pair 1-2, beside pane 3 for pair 2-3 (three-way only).
     CScaleDiffMap* m_pScaleMap_Left = nullptr;
     CScaleDiffMap* m_pScaleMap_Right = nullptr;
+    // The scrollable difference maps on the outer sides of the panes: pair 1-2 left, pair 2-3 right (three-way).
+    CListCtrlDiffMap* m_pList_Left = nullptr;
+    CListCtrlDiffMap* m_pList_Right = nullptr;
+    // The line-detail pane under the panes: the current line of each file of the active pair, one above the
+    // other, with their own horizontal scroll bar.
+    wxPanel* m_pTxtALFrm = nullptr;
+    CListCtrlText3Ex* m_pList_BT = nullptr;
+    CListCtrlText3Ex* m_pList_BB = nullptr;
+    VDScrollBar* m_pScrollB = nullptr;
 
     bool m_bNoParentOnCreate = false;
     bool m_bComparisonCompleted = false;
@@ -205,6 +215,15 @@ private:
     void ShowNotice(const wxString& text);
     // Makes the list and scroll bar of each pane and hands them to the text controller.
     void CreatePaneViews();
+    // Makes the scrollable maps and the lines of the line-detail pane.
+    void CreateSideViews(const wxFont& font);
+    // Window id of the line-detail pane's horizontal scroll bar.
+    static constexpr int kLineDetailScrollId = 11033;
+    // Sets the lists' column widths again once the pending size changes are through.
+    void ScheduleColumnWidths();
+    bool m_bColumnWidthsPending = false;
+    // Sends the scroll events of a horizontal bar to the controller.
+    void BindHScroll(VDScrollBar* bar);
     void RefreshPaneLists(bool bErase);
     void OnPaneHScroll(wxScrollEvent& event);
     void OnWMTMSInitAll(wxCommandEvent& event);
@@ -227,9 +246,10 @@ private:
     void OnSetProgressMarqueeOff(wxCommandEvent& event);
     void OnRunCmdSilentClose(wxCommandEvent& event);
 
-    // The controller's views of the windows above, one per pane.
-    std::array<std::unique_ptr<vdTextListWindow>, 3> m_listViews;
-    std::array<std::unique_ptr<vdTextScrollBarWindow>, 3> m_barViews;
+    // The controller's views of the windows above: lists by vd::TextList, bars 1-3 of the panes and 4 of the
+    // line-detail pane.
+    std::array<std::unique_ptr<vdTextListWindow>, 7> m_listViews;
+    std::array<std::unique_ptr<vdTextScrollBarWindow>, 4> m_barViews;
     std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
     std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
     vd::stTextPaneState m_paneState;

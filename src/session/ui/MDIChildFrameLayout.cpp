@@ -131,8 +131,12 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_pErrorNotice->SetForegroundColour(*wxRED);
     m_pErrorNotice->Hide();
 
+    m_pTxtALFrm = new wxPanel(this, wxID_ANY);
+    m_pTxtALFrm->SetSizer(new wxBoxSizer(wxVERTICAL));
+
     ChangeTMSViewMode(true, wanted, iNewMode == VD_MODE_TEXT_3WAY, false, false, 1, 1, 1, -1);
     column->Add(m_pTMSViewSizerMain, 1, wxEXPAND);
+    column->Add(m_pTxtALFrm, 0, wxEXPAND);
     column->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, 2);
     SetSizer(m_pTMSSizer, false);
     Layout();

@@ -53,6 +53,27 @@ int HScrollCode(wxEventType type)
 
 } // namespace
 
+void vdMDIChildFrame::BindHScroll(VDScrollBar* bar)
+{
+    for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+                             wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK,
+                             wxEVT_SCROLL_THUMBRELEASE})
+        bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdMDIChildFrame::OnPaneHScroll, this);
+}
+
+void vdMDIChildFrame::ScheduleColumnWidths()
+{
+    if (m_bColumnWidthsPending)
+        return;
+    m_bColumnWidthsPending = true;
+    CallAfter([this] {
+        m_bColumnWidthsPending = false;
+        CTextModes* tm = GetTextModes();
+        if (tm && GetPaneState())
+            tm->SetColumnWidthForAll();
+    });
+}
+
 void vdMDIChildFrame::CreatePaneViews()
 {
     CTextModes* tm = GetTextModes();
@@ -71,10 +92,12 @@ void vdMDIChildFrame::CreatePaneViews()
         list->SetFontNew(font, 0);
         list->SetDisplayColumnRuler(m_bDisplayColumnRuler);
         auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
-        for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                                 wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM,
-                                 wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE})
-            bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdMDIChildFrame::OnPaneHScroll, this);
+        BindHScroll(bar);
+        // The text column fills what the gutter leaves, so its width follows the pane's.
+        list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            ScheduleColumnWidths();
+        });
         pane->SetList(list, bar);
         (n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3) = list;
         (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
@@ -93,6 +116,7 @@ void vdMDIChildFrame::CreatePaneViews()
             m_scaleMapViews[left ? 0 : 1] = std::make_unique<vdTextScaleMapWindow>(map);
         }
     }
+    CreateSideViews(font);
     tm->OnInitialUpdateTM(false, false, false, true);
 }
 
@@ -109,14 +133,18 @@ CListCtrlText3Ex* vdMDIChildFrame::GetPaneList(int pane)
 vd::TextListView* vdMDIChildFrame::GetList(vd::TextList which)
 {
     const int pane = which == vd::TextList::Pane1 ? 1 : which == vd::TextList::Pane2 ? 2 : which == vd::TextList::Pane3 ? 3 : 0;
-    // The bottom line views and the maps are not built yet: the controller does without them.
-    if (pane == 0 || !GetPaneList(pane))
+    if (pane != 0 && !GetPaneList(pane))
         return nullptr;
-    return m_listViews[pane - 1].get();
+    // The right map belongs to the pair 2-3, which only a three-way session has.
+    if (which == vd::TextList::MapRight && GetCompareMode() != VD_MODE_TEXT_3WAY)
+        return nullptr;
+    return m_listViews[static_cast<size_t>(which)].get();
 }
 
 vd::TextScrollBarView* vdMDIChildFrame::GetScrollBar(int bar)
 {
+    if (bar == 4)
+        return m_barViews[3].get();
     return bar >= 1 && bar <= 3 && GetPaneList(bar) ? m_barViews[bar - 1].get() : nullptr;
 }
 
@@ -275,8 +303,12 @@ void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
 {
     CTextModes* tm = GetTextModes();
     const int id = event.GetId();
-    const int pane = id == kPaneScrollIds[0] ? 1 : id == kPaneScrollIds[1] ? 2 : id == kPaneScrollIds[2] ? 3 : 0;
-    if (!tm || pane == 0 || !GetPaneState())
+    const int pane = id == kPaneScrollIds[0]   ? 1
+                   : id == kPaneScrollIds[1]   ? 2
+                   : id == kPaneScrollIds[2]   ? 3
+                   : id == kLineDetailScrollId ? 4
+                                               : 0;
+    if (!tm || pane == 0 || !GetPaneState() || !m_barViews[pane - 1])
         return;
     tm->OnHScroll(static_cast<unsigned>(HScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
                   m_barViews[pane - 1].get(), 1, true);

@@ -16,15 +16,28 @@ namespace {
 
 // Applies the show, hide and repaint bits of an invalidate request to a window, later on the main loop; a
 // window destroyed meanwhile drops the request with its other pending events.
+// A window shown or hidden changes the room its containers need: each container up to the first window that
+// no sizer holds is measured and laid out again.
+void RelayoutContainers(wxWindow* window)
+{
+    for (wxWindow* p = window->GetParent(); p && !p->IsTopLevel(); p = p->GetParent()) {
+        p->InvalidateBestSize();
+        p->Layout();
+        if (!p->GetContainingSizer())
+            break;
+    }
+}
+
 void PostWindowInvalidate(wxWindow* window, int flags)
 {
     window->CallAfter([window, flags] {
         if (flags & vd::kInvalidateHide) {
-            window->Hide();
+            if (window->Hide())
+                RelayoutContainers(window);
             return;
         }
-        if (flags & vd::kInvalidateShow)
-            window->Show();
+        if ((flags & vd::kInvalidateShow) && window->Show())
+            RelayoutContainers(window);
         if (!(flags & vd::kInvalidateNoLayout) && window->GetParent())
             window->GetParent()->Layout();
         if (!(flags & vd::kInvalidateNoRepaint))
