@@ -16,6 +16,8 @@ CASES = [
     ("high", "", "low/Low.h", False),           # ordinary USES
     ("high", "", "low/ui/LowWnd.h", True),      # display-free code never includes a window header
     ("high", "ui", "other/Other.h", True),      # undeclared in both lists
+    ("bench", "", "low/ui/LowWnd.h", True),     # benchmark tools are display-free...
+    ("bench", "ui", "low/ui/LowWnd.h", False),  # ... but for those that run the program's windows
 ]
 
 
@@ -25,7 +27,9 @@ def tree(root, area_file, include):
         os.makedirs(os.path.join(root, "src", area, "ui"), exist_ok=True)
         open(os.path.join(root, "src", area, "CMakeLists.txt"), "w").write(call + "\n")
     area, folder = area_file
-    path = os.path.join(root, "src", area, folder, "File.cpp")
+    base = os.path.join(root, "bench") if area == "bench" else os.path.join(root, "src", area)
+    os.makedirs(os.path.join(base, folder), exist_ok=True)
+    path = os.path.join(base, folder, "File.cpp")
     open(path, "w").write(f'#include "{include}"\n')
 
 

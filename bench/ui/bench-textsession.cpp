@@ -1,0 +1,120 @@
+// bench-textsession FILE1 FILE2: starts the program on two files, as `vdx FILE1 FILE2` does, and prints
+//   first_paint_epoch_s repaint_median_ms scroll_median_ms peak_rss_kb rows
+// first_paint_epoch_s is the wall clock (seconds since the epoch) when the first pane had painted the compared
+// rows; the script that started the tool subtracts its own start time. Then one page of the first pane is
+// repainted, and the pane scrolled by a page, SAMPLES times each (median), and the program ends.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "textview/VScrollStep.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+constexpr int kSamples = 50;
+
+double EpochSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+double MedianMs(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
+}
+
+class BenchApp : public VeldaneXApp {
+public:
+    bool OnInit() override
+    {
+        if (!VeldaneXApp::OnInit())
+            return false;
+        Bind(wxEVT_IDLE, &BenchApp::OnIdle, this);
+        return true;
+    }
+
+private:
+    vdMDIChildFrame* Session() const
+    {
+        VeldaneXFrame* main = GetMainWindow();
+        vdOpenSession* open = main ? main->GetActiveSession() : nullptr;
+        auto* page = open ? dynamic_cast<vdSessionPage*>(main->GetSessionWindow(open)) : nullptr;
+        return page ? page->GetSessionFrame() : nullptr;
+    }
+
+    // Waits for the first pane list, then for its first paint of compared rows.
+    void OnIdle(wxIdleEvent& event)
+    {
+        event.RequestMore();
+        vdMDIChildFrame* session = Session();
+        CListCtrlText3Ex* list = session ? session->GetPaneList(1) : nullptr;
+        if (!list || m_list)
+            return;
+        m_list = list;
+        m_list->Bind(wxEVT_PAINT, [this, session](wxPaintEvent& paint) {
+            paint.Skip();
+            if (m_firstPaint > 0 || m_list->GetItemCount(false) == 0 || !session->GetPaneState())
+                return;
+            // The list paints after this handler; the time is taken once its paint is through.
+            CallAfter([this] {
+                if (m_firstPaint == 0) {
+                    m_firstPaint = EpochSeconds();
+                    CallAfter([this] { Measure(); });
+                }
+            });
+        });
+    }
+
+    void Measure()
+    {
+        std::vector<double> repaint, scroll;
+        for (int i = 0; i < kSamples; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            m_list->Refresh(false);
+            m_list->Update();
+            repaint.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        for (int i = 0; i < kSamples; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            m_list->OnVScrollAux(i % 2 ? vd::VSCROLL_PAGE_UP : vd::VSCROLL_PAGE_DOWN, 0, nullptr, 0);
+            m_list->Update();
+            scroll.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll), usage.ru_maxrss,
+                    m_list->GetItemCount(false));
+        std::fflush(stdout);
+        // The figures are out: tearing the windows down is not part of the measure.
+        std::_Exit(0);
+    }
+
+    CListCtrlText3Ex* m_list = nullptr;
+    double m_firstPaint = 0;
+};
+
+} // namespace
+
+// The program's libraries reach the application object through wxGetApp, which the bench's app stands in for.
+VeldaneXApp& wxGetApp()
+{
+    return *static_cast<VeldaneXApp*>(wxApp::GetInstance());
+}
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new BenchApp());
+    return wxEntry(argc, argv);
+}
