@@ -234,6 +234,16 @@ public:
     void SetUpdateNavigateData(bool bResetData) { m_stUpdateNavigate.bNeedUpdate = !bResetData; }
     bool GetUpdateNavigateData(bool bResetData);
 
+    // ---- find and go to (TextModesFind.cpp) ----
+    // Finds `text` in the active pane from its selected row on (after the selection down, before it up) and
+    // selects it: 1 when found, 0 otherwise. There is no wrap-around.
+    int FindNext(const std::wstring& text, int i_case, int whole_word, int down);
+    // Puts the cursor of the active pane on real line nLine (at most the last) and 1-based column nCol, and
+    // with bEnableScrolling shows and selects its row in every pane. 1, or 0 without session.
+    int SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, int iVirtualLine);
+    // The real line of the active row of a pane (iFrameNum -1: the active pane) for its bookmarks; 0 none.
+    int GetBookmarkRealLine(int iViewMode, int iFrameNum);
+
     // ---- merging blocks and lines ----
     bool GetUpdateMergeEnabled(bool bLeftToRight);
     // The enabling answers of the merge commands; each keeps its answer for the current pair.
@@ -419,6 +429,9 @@ private:
     void RestoreReadOnlyMode();
     int SaveMerging(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
+    // Selects and centres `row` in a pane (and in the aligned others), records it as the pair's active row
+    // and the pane's current line, and brings the panes in step.
+    void ShowRowInPane(int pane, int row);
     void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;
 
     std::unique_ptr<CMainTextWrapper> m_pMTW;

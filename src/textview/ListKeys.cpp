@@ -57,4 +57,49 @@ void ConvertKeyPadLinux(ProcessKeyData& key)
     }
 }
 
+bool ClassifyPaneKey(ProcessKeyData& key)
+{
+    if (key.m_altPressed || key.m_keyCode == WXK_SHIFT || key.m_keyCode == WXK_CONTROL)
+        return false;
+    auto horizontal = [&key](int code) {
+        key.m_horizontal = true;
+        key.m_scrollBarCode = code;
+    };
+    auto vertical = [&key](int code) {
+        key.m_vertical = true;
+        key.m_scrollBarCode = code;
+        key.m_updateLine = true;
+    };
+    switch (key.m_keyCode) {
+    case WXK_BACK:
+        horizontal(0);
+        key.m_backSpacePressed = true;
+        return true;
+    case WXK_DELETE:
+        horizontal(1);
+        key.m_deletePressed = true;
+        return true;
+    case WXK_ESCAPE: case WXK_ALT: case WXK_MENU: case WXK_PAUSE: case WXK_CAPITAL: case WXK_INSERT:
+    case WXK_NUMLOCK: case WXK_SCROLL:
+        return true;
+    case WXK_END:
+        key.m_ctrlPressed ? vertical(7) : horizontal(7);
+        return true;
+    case WXK_HOME:
+        key.m_ctrlPressed ? vertical(6) : horizontal(6);
+        return true;
+    case WXK_LEFT: horizontal(0); return true;
+    case WXK_RIGHT: horizontal(1); return true;
+    case WXK_UP: vertical(0); return true;
+    case WXK_DOWN: vertical(1); return true;
+    case WXK_PAGEUP: vertical(2); return true;
+    case WXK_PAGEDOWN: vertical(3); return true;
+    default:
+        // Function keys and Control+Y are taken without effect.
+        if (key.m_keyCode >= WXK_F1 && key.m_keyCode <= WXK_F12)
+            return true;
+        return key.m_keyCode == 'Y' && key.m_ctrlPressed;
+    }
+}
+
 } // namespace vd

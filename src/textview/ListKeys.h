@@ -13,4 +13,10 @@ int IsValidChar(int cToSkip);
 // Tab, Space, F1 to F4, Insert, Delete and the separator become the main keys (both codes).
 void ConvertKeyPadLinux(ProcessKeyData& key);
 
+// What a key does in a text pane, as flags on the record: the moving keys set their direction and step, and
+// the vertical ones (and Control+Home/End) move the selected row. True for the keys the pane takes without
+// typing; false with Alt, for Shift and Control themselves, and for the keys that would type into the line
+// (Enter and characters), which belong to the line editor.
+bool ClassifyPaneKey(ProcessKeyData& key);
+
 } // namespace vd

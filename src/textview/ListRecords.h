@@ -64,10 +64,19 @@ struct vdxtagLVCOLUMNW {
     int iSubItem = 0;
 };
 
-// A key as the list's key handling sees it: the toolkit key code and the raw (character) code.
+// A key as the list's key handling sees it: the toolkit key code, the raw (character) code, the modifiers,
+// and what the key does once classified.
 struct ProcessKeyData {
     int m_keyCode = 0;
     int m_rawKeyCode = 0;
-    bool m_bShift = false;
-    bool m_bControl = false;
+    bool m_ctrlPressed = false;
+    bool m_cmdPressed = false;   // same as m_ctrlPressed
+    bool m_altPressed = false;
+    bool m_shiftPressed = false;
+    bool m_vertical = false;     // moves the cursor up or down
+    bool m_horizontal = false;   // moves the cursor left or right
+    int m_scrollBarCode = -1;    // 0 up/left, 1 down/right, 2 page up, 3 page down, 6 top/home, 7 bottom/end
+    bool m_updateLine = false;   // moves the selected row
+    bool m_deletePressed = false;
+    bool m_backSpacePressed = false;
 };

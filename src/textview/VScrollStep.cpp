@@ -1,6 +1,9 @@
 // The new top row of a vertical scroll step.
 #include "textview/VScrollStep.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vd {
 
 int NewVScrollPosition(const stVScrollInput& in)
@@ -32,6 +35,18 @@ int NewVScrollPosition(const stVScrollInput& in)
     if (p - (in.max - in.page + 1) > 2)
         return -1;
     return p;
+}
+
+int WheelLines(int rotation, int delta, int linesPerAction, int countPerPage, float& carry)
+{
+    if (rotation == 0 || delta == 0)
+        return 0;
+    int perNotch = linesPerAction == -1 ? countPerPage : std::min(linesPerAction, countPerPage - 1);
+    perNotch = std::max(perNotch, 1);
+    const float x = static_cast<float>(rotation) / static_cast<float>(delta) * static_cast<float>(perNotch) + carry;
+    const int k = static_cast<int>(std::lround(x));
+    carry = x - static_cast<float>(k);
+    return k;
 }
 
 } // namespace vd

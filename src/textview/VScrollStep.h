@@ -33,4 +33,9 @@ struct stVScrollInput {
 // Releasing the thumb keeps the position the thumb was dragged to.
 int NewVScrollPosition(const stVScrollInput& in);
 
+// Lines one wheel event scrolls (positive up): rotation / delta notches of n lines each, n being the page for
+// linesPerAction -1, else linesPerAction but less than a page, at least 1. Parts of a line carry over in
+// `carry` to the next event, so slow notches add up instead of being lost.
+int WheelLines(int rotation, int delta, int linesPerAction, int countPerPage, float& carry);
+
 } // namespace vd

@@ -56,3 +56,48 @@ TEST(ListKeys, KeypadBecomesMainKeys)
         EXPECT_EQ(key.m_rawKeyCode, c.rawAfter) << c.key;
     }
 }
+
+TEST(ListKeys, PaneKeysMoveRowsOrTheCursor)
+{
+    struct Case {
+        const char* name;
+        int key;
+        bool control, alt;
+        bool taken, vertical, horizontal, updateLine;
+        int code;
+    } cases[] = {
+        {"up", WXK_UP, false, false, true, true, false, true, 0},
+        {"down", WXK_DOWN, false, false, true, true, false, true, 1},
+        {"page up", WXK_PAGEUP, false, false, true, true, false, true, 2},
+        {"page down", WXK_PAGEDOWN, false, false, true, true, false, true, 3},
+        {"control+home", WXK_HOME, true, false, true, true, false, true, 6},
+        {"control+end", WXK_END, true, false, true, true, false, true, 7},
+        {"home", WXK_HOME, false, false, true, false, true, false, 6},
+        {"end", WXK_END, false, false, true, false, true, false, 7},
+        {"left", WXK_LEFT, false, false, true, false, true, false, 0},
+        {"right", WXK_RIGHT, false, false, true, false, true, false, 1},
+        {"escape", WXK_ESCAPE, false, false, true, false, false, false, -1},
+        {"F5", WXK_F5, false, false, true, false, false, false, -1},
+        {"control+Y", 'Y', true, false, true, false, false, false, -1},
+        {"alt+down", WXK_DOWN, false, true, false, false, false, false, -1},
+        {"control itself", WXK_CONTROL, true, false, false, false, false, false, -1},
+        {"a typed character", 'A', false, false, false, false, false, false, -1},
+        {"enter", WXK_RETURN, false, false, false, false, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        ProcessKeyData key;
+        key.m_keyCode = c.key;
+        key.m_ctrlPressed = c.control;
+        key.m_altPressed = c.alt;
+        EXPECT_EQ(vd::ClassifyPaneKey(key), c.taken) << c.name;
+        EXPECT_EQ(key.m_vertical, c.vertical) << c.name;
+        EXPECT_EQ(key.m_horizontal, c.horizontal) << c.name;
+        EXPECT_EQ(key.m_updateLine, c.updateLine) << c.name;
+        EXPECT_EQ(key.m_scrollBarCode, c.code) << c.name;
+    }
+    ProcessKeyData backspace, del;
+    backspace.m_keyCode = WXK_BACK;
+    del.m_keyCode = WXK_DELETE;
+    EXPECT_TRUE(vd::ClassifyPaneKey(backspace) && backspace.m_backSpacePressed && backspace.m_scrollBarCode == 0);
+    EXPECT_TRUE(vd::ClassifyPaneKey(del) && del.m_deletePressed && del.m_scrollBarCode == 1);
+}

@@ -1,5 +1,8 @@
-// Vertical scroll steps of a text pane: every code with its clamps, and a released thumb that stays put.
+// Vertical scroll steps of a text pane: every code with its clamps, a released thumb that stays put, and the
+// lines of a wheel event.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "textview/VScrollStep.h"
 
@@ -42,4 +45,34 @@ TEST(VScrollStep, NewTopRows)
         in.countPerPage = 20;
         EXPECT_EQ(NewVScrollPosition(in), c.expected) << c.name;
     }
+}
+
+TEST(VScrollStep, WheelLinesCarryPartsOfALine)
+{
+    struct Event {
+        int rotation, linesPerAction;
+        int lines;
+        float carryAfter;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+    } cases[] = {
+        {"a notch down of three lines", {{-120, 3, -3, 0.f}}},
+        {"a page per notch", {{120, -1, 20, 0.f}}},
+        {"lines per action below a page", {{120, 40, 19, 0.f}}},
+        {"no lines counts as one", {{120, 0, 1, 0.f}}},
+        {"quarter lines add up to half a line, which scrolls one",
+         {{-10, 3, 0, -0.25f}, {-10, 3, -1, 0.5f}, {120, 3, 4, -0.5f}}},
+    };
+    for (const Case& c : cases) {
+        float carry = 0;
+        for (const Event& e : c.events) {
+            EXPECT_EQ(vd::WheelLines(e.rotation, 120, e.linesPerAction, 20, carry), e.lines) << c.name;
+            EXPECT_FLOAT_EQ(carry, e.carryAfter) << c.name;
+        }
+    }
+    float carry = 0.25f;
+    EXPECT_EQ(vd::WheelLines(0, 120, 3, 20, carry), 0) << "no rotation";
+    EXPECT_FLOAT_EQ(carry, 0.25f);
 }

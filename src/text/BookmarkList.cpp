@@ -1,0 +1,81 @@
+// CBookmarkList: adding, finding, removing and renumbering the bookmarks of a session.
+#include "text/BookmarkList.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
+
+void CBookmarkList::add(wxString _title, wxString _filename, long _linenum, wxString _bol, int nPaneNum, int nPane,
+                        int nViewMode)
+{
+    list_item item;
+    if (_title.empty())
+        _title = wxGetTranslation("Bookmark ") + wxString::Format("%lld", m_counter++);
+    item.title = _title;
+    item.filename = _filename;
+    item.linenum = _linenum;
+    item.begin_of_line = _bol;
+    item.nPaneNum = nPaneNum;
+    item.nPane = nPane;
+    item.nViewMode = nViewMode;
+    m_items.push_back(item);
+}
+
+int CBookmarkList::is_there(wxString _filename, long _linenum, int nPane, int) const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [&](const list_item& e) {
+        return e.linenum == _linenum && e.filename == _filename && (nPane == -1 || e.nPane == nPane) && e.nPaneNum != 0;
+    });
+}
+
+int CBookmarkList::remove(wxString _filename, long _linenum)
+{
+    auto it = std::find_if(m_items.begin(), m_items.end(),
+                           [&](const list_item& e) { return e.linenum == _linenum && e.filename == _filename; });
+    if (it != m_items.end())
+        m_items.erase(it);
+    return 1;
+}
+
+int CBookmarkList::SetPaneNum(int p, int nDir, int nFirst, int nSecond, int nThird)
+{
+    switch (nDir) {
+    case 1: return p == nSecond ? nFirst : p == nFirst ? nSecond : nThird;
+    case 2: return p == nThird ? nSecond : p == nSecond ? nThird : nFirst;
+    case 3: return p == nThird ? nFirst : p == nFirst ? nThird : nSecond;
+    default: return -1;
+    }
+}
+
+int CBookmarkList::update_location(int nFirst, int nSecond, int nThird, int nDir)
+{
+    for (list_item& e : m_items) {
+        const int p = SetPaneNum(e.nPaneNum, nDir, nFirst, nSecond, nThird);
+        // A rule that names no pane leaves the bookmark where it was.
+        if (p > 0)
+            e.nPaneNum = p;
+    }
+    return 0;
+}
+
+long CBookmarkList::NextLine(const wxString& filename, long line, bool bForward) const
+{
+    long nearest = -1, wrapped = -1;
+    for (const list_item& e : m_items) {
+        if (e.filename != filename || e.linenum < 1)
+            continue;
+        const long l = e.linenum;
+        if (bForward) {
+            if (l > line && (nearest < 0 || l < nearest))
+                nearest = l;
+            if (wrapped < 0 || l < wrapped)
+                wrapped = l;
+        } else {
+            if (l < line && (nearest < 0 || l > nearest))
+                nearest = l;
+            if (wrapped < 0 || l > wrapped)
+                wrapped = l;
+        }
+    }
+    return nearest >= 0 ? nearest : wrapped;
+}

@@ -1,0 +1,157 @@
+// CTextModes: finding text in the active pane, going to a line and column, and the real line of the active
+// row that bookmarks are set on.
+#include "text/TextModes.h"
+
+#include <algorithm>
+
+#include <wx/string.h>
+
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+#include "text/TextFind.h"
+
+namespace {
+
+// Filler and alignment rows (states above 1) hold no text of the file.
+constexpr int kLastTextState = 1;
+
+std::wstring WideLine(const char* utf8, unsigned length)
+{
+    while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
+        --length;
+    // Text that is not valid UTF-8 converts to nothing, and the line is passed over.
+    return wxString::FromUTF8(utf8, length).ToStdWstring();
+}
+
+} // namespace
+
+int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, int down)
+{
+    vd::stTextFrameState* st = State();
+    if (!Details() || !st || !m_pMTW->GetInited() || !PaneList(1) || !PaneList(2) || (ThreeWayOrGit() && !PaneList(3)))
+        return 0;
+    const int pane = m_nActiveView;
+    if (pane < 1 || pane > 3 || (pane == 3 && !ThreeWayOrGit()))
+        return 0;
+    vd::TextListView* list = PaneList(pane);
+    const unsigned char side = SideOfPane(pane);
+    const int count = list->GetItemCount(ShowFilter() == 0);
+    const int startRow = static_cast<int>(std::clamp<long long>(list->GetFirstSelectedItem(), 0, count));
+    korta_util::CWordSelection& ws = st->m_stWordSelection;
+    // The search goes on from the previous selection when it lies on the start row of this pane, else from
+    // the start of that row: down the whole row is searched, up none of it.
+    const bool fromSelection = ws.bStarted && ws.btCursorFrame == pane && ws.nStartLine == startRow;
+    const int startCol = fromSelection ? (down ? ws.nEndPos : ws.nStartPos) : (down ? -1 : 0);
+    korta_util::ResetWordSelection(ws, 1);
+    for (int row = startRow; down ? row < count : row >= 0; row += down ? 1 : -1) {
+        const int line = GetTextModeLineByControlItem(side, row, pane, 0);
+        if (line < 0 || m_pMTW->GetDiff(side, line + 1, 0, 0) > kLastTextState)
+            continue;
+        unsigned length = 0;
+        const char* utf8 = m_pMTW->GetLine(side, line + 1, 0, &length);
+        if (!utf8)
+            continue;
+        vd::stFindMatch match;
+        if (!vd::FindInLine(WideLine(utf8, length), text, i_case != 0, whole_word != 0, down != 0,
+                            row == startRow ? startCol : -1, match))
+            continue;
+        ws.bStarted = true;
+        ws.nStartLine = ws.nEndLine = ws.nCursorLine = ws.nControlLine = row;
+        ws.nStartPos = match.first;
+        ws.nEndPos = ws.nCursorPos = match.last + 1;
+        ws.btCursorFrame = static_cast<unsigned char>(pane);
+        ws.btCursorFile = ws.btFileNum = side;
+        ws.nVirtLineNum = line + 1;
+        ShowRowInPane(pane, row);
+        return 1;
+    }
+    return 0;
+}
+
+int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, int iVirtualLine)
+{
+    vd::stTextFrameState* st = State();
+    if (!Details() || !st)
+        return 0;
+    const int pane = m_nActiveView;
+    if (pane == 3 && !ThreeWayOrGit())
+        return 0;
+    const unsigned char side = SideOfPane(pane);
+    const int last = m_pMTW->GetInited() ? m_pMTW->GetRealCount(side, false) : 0;
+    const int line = static_cast<int>(std::min<unsigned>(nLine, static_cast<unsigned>(std::max(last, 0))));
+    // The row the line has under the current show filter.
+    int row = line != 0 || iVirtualLine <= 0 ? GetVirtLineByRealOnShow(side, static_cast<unsigned char>(pane), line, 0) - 1
+                                             : iVirtualLine;
+    row = std::max(row, 0);
+    korta_util::CWordSelection& ws = st->m_stWordSelection;
+    korta_util::ResetWordSelection(ws, 1);
+    ws.nCursorLine = ws.nControlLine = ws.nStartLine = ws.nEndLine = row;
+    ws.nCursorPos = ws.nStartPos = ws.nEndPos = std::max(nCol - 1, 0);
+    ws.btCursorFrame = static_cast<unsigned char>(pane);
+    ws.btCursorFile = ws.btFileNum = side;
+    if (pane < 1 || pane > 3)
+        return 1;
+    if (!bEnableScrolling) {
+        SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
+        return 1;
+    }
+    ShowRowInPane(pane, row);
+    return 1;
+}
+
+void CTextModes::ShowRowInPane(int pane, int row)
+{
+    vd::TextListView* list = PaneList(pane);
+    if (!list)
+        return;
+    const bool aligned = !RelationLines();
+    for (int p = 1; p <= 3; ++p) {
+        vd::TextListView* other = PaneList(p);
+        if (!other || (p != pane && !aligned))
+            continue;
+        other->DeselectAll();
+        other->SetItemState(row, 3, 3, 1);
+    }
+    list->EnsureVisible(row, 1, 0);
+    SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
+    SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
+    if (aligned)
+        OnSync(1, -1);
+    UpdateRelPanes(0);
+    list->Refresh(false);
+}
+
+int CTextModes::GetBookmarkRealLine(int iViewMode, int iFrameNum)
+{
+    if (!Details() || !m_pMTW->GetInited())
+        return 0;
+    const int viewMode = iViewMode < 0 ? m_nViewMode : iViewMode;
+    const int pane = iFrameNum < 0 ? m_nActiveView : iFrameNum;
+    unsigned char file = 0;
+    int row = -1;
+    if (viewMode == 1) {
+        row = m_nActiveLine12;
+        if (pane == 1 && FileSet(1))
+            file = 0;
+        else if (FileSet(2))
+            file = 1;
+        else
+            return 0;
+    } else if (viewMode == 2) {
+        row = m_nActiveLine23;
+        if (pane == 3 && FileSet(3))
+            file = 3;
+        else if (FileSet(2))
+            file = 2;
+        else
+            return 0;
+    } else {
+        return 0;
+    }
+    if (row < 0)
+        return 0;
+    const int shownPane = file == 0 ? 1 : file == 3 ? 3 : 2;
+    const int line = GetTextModeLineByControlItem(file, row, shownPane, 0);
+    const int real = line >= 0 ? m_pMTW->GetRealLineNum(file, line + 1, false, true) : 0;
+    return std::max(real, 0);
+}

@@ -1,0 +1,84 @@
+// Finding a text in a line: case, whole words (every occurrence is tried), and the start column of a
+// repeated search in either direction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/TextFind.h"
+
+TEST(TextFind, MatchesInALine)
+{
+    struct Case {
+        const char* name;
+        const wchar_t* line;
+        const wchar_t* text;
+        bool matchCase, wholeWord, down;
+        int startCol;
+        int first; // -1: not found
+    } cases[] = {
+        {"plain", L"alpha beta gamma", L"beta", true, false, true, -1, 6},
+        {"case differs", L"alpha Beta", L"beta", true, false, true, -1, -1},
+        {"ignoring case, upper-case search text", L"alpha beta", L"BETA", false, false, true, -1, 6},
+        {"whole word at the end", L"int count", L"count", true, true, true, -1, 4},
+        {"whole word at the start", L"count = 1", L"count", true, true, true, -1, 0},
+        {"whole line", L"count", L"count", true, true, true, -1, 0},
+        {"beginning of a longer word", L"counter", L"count", true, true, true, -1, -1},
+        {"end of a longer word", L"recount", L"count", true, true, true, -1, -1},
+        {"first occurrence inside a word, later one whole", L"counter = count;", L"count", true, true, true, -1, 10},
+        {"up: last occurrence inside a word, earlier one whole", L"count = counter", L"count", true, true, false, -1, 0},
+        {"underscore is punctuation", L"my_count count", L"count", true, true, true, -1, 3},
+        {"digits are word characters", L"count2 count", L"count", true, true, true, -1, 7},
+        {"punctuation parts words", L"(count)", L"count", true, true, true, -1, 1},
+        {"down from a column", L"ab ab ab", L"ab", true, false, true, 1, 3},
+        {"down from the column of a match", L"ab ab ab", L"ab", true, false, true, 3, 3},
+        {"down past the last match", L"ab ab ab", L"ab", true, false, true, 7, -1},
+        {"down from the end of the line", L"ab ab", L"ab", true, false, true, 5, -1},
+        {"up before a column", L"ab ab ab", L"ab", true, false, false, 6, 3},
+        {"up keeps only what lies before", L"ab ab ab", L"ab", true, false, false, 4, 0},
+        {"up before the first", L"ab ab ab", L"ab", true, false, false, 1, -1},
+        {"up over the whole line", L"ab ab ab", L"ab", true, false, false, -1, 6},
+        {"longer than the line", L"ab", L"abc", true, false, true, -1, -1},
+        {"empty search text", L"ab", L"", true, false, true, -1, -1},
+    };
+    for (const Case& c : cases) {
+        vd::stFindMatch m;
+        const bool found = vd::FindInLine(c.line, c.text, c.matchCase, c.wholeWord, c.down, c.startCol, m);
+        EXPECT_EQ(found, c.first >= 0) << c.name;
+        if (found && c.first >= 0) {
+            EXPECT_EQ(m.first, c.first) << c.name;
+            EXPECT_EQ(m.last, c.first + static_cast<int>(std::wstring(c.text).size()) - 1) << c.name;
+        }
+    }
+}
+
+TEST(TextFind, RepeatedSearchStepsThroughEveryWholeWordOfALine)
+{
+    const std::wstring line = L"x = max(x, xmax) + x;";
+    std::vector<int> found;
+    for (int col = -1;;) {
+        vd::stFindMatch m;
+        if (!vd::FindInLine(line, L"x", true, true, true, col, m))
+            break;
+        found.push_back(m.first);
+        col = m.last + 1;
+    }
+    EXPECT_EQ(found, (std::vector<int>{0, 8, 19}));
+    std::vector<int> back;
+    for (int col = -1;;) {
+        vd::stFindMatch m;
+        if (!vd::FindInLine(line, L"x", true, true, false, col, m))
+            break;
+        back.push_back(m.first);
+        col = m.first;
+    }
+    EXPECT_EQ(back, (std::vector<int>{19, 8, 0}));
+}
+
+TEST(TextFind, WordCharacters)
+{
+    for (int c : {int{'a'}, int{'Z'}, int{'0'}, int{'9'}, int{'_'}, 0xE9 /* e acute */, 0x416 /* Cyrillic Zhe */})
+        EXPECT_EQ(vd::isalnum_2(c), c == '_' ? 0 : 1) << c;
+    for (int c : {int{' '}, int{'\t'}, int{'.'}, int{'('}, int{'-'}, 0})
+        EXPECT_EQ(vd::isalnum_2(c), 0) << c;
+}
