@@ -143,6 +143,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     m_bNoParentOnCreate = book == nullptr;
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "frame");
     SetSessionEventHandler(this);
+    BindPaneListCommands();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else

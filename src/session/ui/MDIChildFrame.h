@@ -10,10 +10,12 @@
 #include <wx/string.h>
 
 #include "session/SessionSetup.h"
+#include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
 #include "textview/TextRow.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/TextPaneSession.h"
+#include "textview/ui/UniDraw.h"
 #include "textview/ui/TextSideViewSession.h"
 
 class wxAuiToolBar;
@@ -32,6 +34,7 @@ class CListCtrlText3Ex;
 class CScaleDiffMap;
 class vdTextScaleMapWindow;
 class VDScrollBar;
+class vdxFindDlg;
 
 class vdMDIChildFrame : public wxPanel,
                         public vdTextCompareSession,
@@ -160,6 +163,23 @@ public:
     double SessionSymbolWidth() override { return GetControlCharWidth(); }
     stEditLine m_stEditLine;
     std::vector<stEditUndoItem> m_lstUndoLines;
+    // ---- the pane lists' rows, selection, bookmarks, find and go-to (MDIChildFrameRows.cpp,
+    // MDIChildFrameBookmarks.cpp, MDIChildFrameFind.cpp) ----
+    void SetActiveLine(int row, int pair) override;
+    void WheelScrollPane(int pane, bool bRight, int lines) override;
+    void AddBookmark(int pane) override;
+    void DeleteBookmark(int pane) override;
+    // Goes to the next (or previous) bookmarked line of the active pane's file.
+    void GoToBookmark(bool bNext);
+    // Shows, selects and focuses the row of a line (1-based) and column of the active pane's file.
+    bool GoToLine(unsigned nLine, int nCol);
+    // The session's find dialog, made on the first find.
+    vdxFindDlg* m_pFindDlg = nullptr;
+    // The text of the selection of the active pane (the selected rows' lines, or the found text).
+    wxString GetSelectedText();
+    CBookmarkList m_BookmarksList;
+    // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
+    int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
 
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
@@ -227,6 +247,12 @@ private:
     void RefreshPaneLists(bool bErase);
     void OnPaneHScroll(wxScrollEvent& event);
     void OnWMTMSInitAll(wxCommandEvent& event);
+    // Binds the commands of the pane lists: bookmarks, find, go to and copy.
+    void BindPaneListCommands();
+    void OnFindCommand(wxCommandEvent& event);
+    void OnGoToLineCommand(wxCommandEvent& event);
+    void OnCopyCommand(wxCommandEvent& event);
+    stSelDrawParams m_rowSelection;
 
     void OnGoClicked(wxCommandEvent& event);
     void OnUpdatePGGo(wxUpdateUIEvent& event);

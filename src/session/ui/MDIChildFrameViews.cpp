@@ -246,8 +246,6 @@ int vdMDIChildFrame::GetScrollColumns(int pane)
     return bar && !bar->WrapLongLines() ? std::max(bar->GetThumbPosition(), 0) : 0;
 }
 
-const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int, int) { return nullptr; }
-
 bool vdMDIChildFrame::SyncVerticalScroll() { return !(m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode); }
 
 void vdMDIChildFrame::SetActivePane(int pane)

@@ -41,9 +41,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* pa
     Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnResize, this);
-    Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
-    Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
-    Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
+    BindInput();
     for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
                              wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
                              wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -161,48 +159,6 @@ void CListCtrlText3Ex::OnVScroll(wxScrollWinEvent& event)
         return;
     OnVScrollAux(static_cast<unsigned>(ScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
                  nullptr, 0);
-}
-
-void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
-{
-    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0)
-        return;
-    const int steps = event.GetWheelRotation() / event.GetWheelDelta();
-    const int lines = std::abs(steps) * std::max(event.GetLinesPerAction(), 1);
-    if (lines > 0)
-        OnVScrollAux(steps < 0 ? vd::VSCROLL_STEP_DOWN : vd::VSCROLL_STEP_UP, static_cast<unsigned>(lines), nullptr, 1);
-}
-
-void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
-{
-    int code = vd::VSCROLL_OTHER;
-    switch (event.GetKeyCode()) {
-    case WXK_UP:
-    case WXK_NUMPAD_UP: code = vd::VSCROLL_LINE_UP; break;
-    case WXK_DOWN:
-    case WXK_NUMPAD_DOWN: code = vd::VSCROLL_LINE_DOWN; break;
-    case WXK_PAGEUP:
-    case WXK_NUMPAD_PAGEUP: code = vd::VSCROLL_PAGE_UP; break;
-    case WXK_PAGEDOWN:
-    case WXK_NUMPAD_PAGEDOWN: code = vd::VSCROLL_PAGE_DOWN; break;
-    case WXK_HOME:
-    case WXK_NUMPAD_HOME: code = event.ControlDown() ? vd::VSCROLL_TOP : vd::VSCROLL_OTHER; break;
-    case WXK_END:
-    case WXK_NUMPAD_END: code = event.ControlDown() ? vd::VSCROLL_BOTTOM : vd::VSCROLL_OTHER; break;
-    default: break;
-    }
-    if (code == vd::VSCROLL_OTHER) {
-        event.Skip();
-        return;
-    }
-    OnVScrollAux(static_cast<unsigned>(code), 0, nullptr, 0);
-}
-
-void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
-{
-    SetFocus();
-    TestSelection(event.GetPosition(), 1, -1);
-    event.Skip();
 }
 
 void CListCtrlText3Ex::OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar*, unsigned char btSpecialMode)

@@ -29,6 +29,14 @@ public:
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
     void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode) override;
     void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
+    void OnAddBookmark() override;
+    void OnDelBookmark() override;
+    bool ProcessKeyEvent(ProcessKeyData& key) override;
+    bool ProcessKey(ProcessKeyData& key) override;
+    // This pane selects row nLine alone and centres it; with synchronised scrolling the other panes follow.
+    void SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos);
+    // Panes other1, then other2 (1 to 3, 0 none) each select nLine alone and centre it.
+    void SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2);
 
     int m_nViewMode = 1;
     int m_nActiveView = 1;
@@ -37,10 +45,17 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnResize(wxSizeEvent& event);
     void OnVScroll(wxScrollWinEvent& event);
+    // ---- input (ListCtrlText3ExInput.cpp) ----
+    void BindInput();
     void OnMouseWheel(wxMouseEvent& event);
-    // The moving keys scroll the pane (and in aligned mode the others with it).
     void OnKeyDown(wxKeyEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
+    // The pair the pane belongs to: 1 for panes 1-2, 2 for panes 2-3.
+    int PanePair(const vd::stTextPaneState& state) const;
+    // Tells the session that the user now works on `row` of this pane.
+    void RowChosen(int row);
+    // In aligned mode the other panes show the same focused and selected rows as this one.
+    void OthersTakeRowStates();
     // In relation-lines mode, the borders of the blocks the row's line belongs to.
     void DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis);
     // Scrolls another pane list so that its top row is `top`, without it scrolling the others again.
@@ -49,4 +64,6 @@ private:
     TextPaneSession* m_pParentSession = nullptr;
     bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
     stRowPaintBuffers m_paintBuffers;
+    // Wheel lines short of a whole line, kept for the next wheel event.
+    float m_mouseWheelScrollLines = 0;
 };

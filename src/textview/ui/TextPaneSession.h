@@ -24,4 +24,15 @@ public:
     virtual void SetActivePane(int pane) = 0;
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
+
+    // ---- what a click or a key on a row tells the session ----
+    // Records the row the user works on in a pair (1 panes 1-2, 2 panes 2-3).
+    virtual void SetActiveLine(int row, int pair) = 0;
+    // Makes row `row` the current line of a pane and of the lines shown under the panes.
+    virtual void SetBottomLine(int pane, int row) = 0;
+    // The horizontal wheel over a pane: a step to the right or to the left.
+    virtual void WheelScrollPane(int pane, bool bRight, int lines) = 0;
+    // Adds a bookmark on the active row of a pane, or removes the one there.
+    virtual void AddBookmark(int /*pane*/) {}
+    virtual void DeleteBookmark(int /*pane*/) {}
 };

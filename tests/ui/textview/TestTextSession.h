@@ -33,6 +33,8 @@ public:
         state.viewMode = pair;
     }
     void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
+    void SetActiveLine(int row, int pair) override { activeLines.emplace_back(row, pair); }
+    void WheelScrollPane(int pane, bool bRight, int lines) override { wheelSteps.push_back({pane, bRight, lines}); }
     void UpdateRelPanes() override { ++relPaneUpdates; }
     bool IsMergedLine(int, int, int realLine) override
     {
@@ -52,7 +54,13 @@ public:
     bool busy = false;
     bool sync = true;
     int activeView = 1;
-    std::vector<std::pair<int, int>> switches, bottomLines;
+    std::vector<std::pair<int, int>> switches, bottomLines, activeLines;
+    struct WheelStep {
+        int pane;
+        bool right;
+        int lines;
+    };
+    std::vector<WheelStep> wheelSteps;
     std::vector<int> mergedLines;
     int relPaneUpdates = 0;
     int toggles = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -42,12 +44,17 @@ public:
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane == 1 ? left : pane == 2 ? right : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
     void SetActivePane(int pane) override { active = pane; }
+    void SetActiveLine(int row, int pair) override { activeLines.emplace_back(row, pair); }
+    void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
+    void WheelScrollPane(int pane, bool bRight, int) override { wheelSteps.emplace_back(pane, bRight); }
 
     vd::stTextPaneState state;
     CListCtrlText3Ex* left = nullptr;
     CListCtrlText3Ex* right = nullptr;
     bool sync = true;
     int active = 0;
+    std::vector<std::pair<int, int>> activeLines, bottomLines;
+    std::vector<std::pair<int, bool>> wheelSteps;
 };
 
 class TextPanes : public vdtest::ThemedFrameTest {
@@ -140,4 +147,165 @@ TEST_F(TextPanes, PaintsTheSessionRowsAndSelectsLines)
     session.left->SelectSingleLine(6, 0, false, false);
     EXPECT_EQ(session.left->GetItemState(4, 3), 0u);
     EXPECT_EQ(session.left->GetLastSelectedItem(), 6);
+}
+
+namespace {
+
+void PressKey(CListCtrlText3Ex* list, int code, bool control = false, bool shift = false)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = code;
+    key.m_controlDown = control;
+    key.m_shiftDown = shift;
+    key.SetEventObject(list);
+    list->ProcessWindowEvent(key);
+}
+
+void ClickRow(CListCtrlText3Ex* list, int row, bool shift = false, bool control = false)
+{
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.m_x = 200;
+    press.m_y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + list->GetItemHeight() / 2;
+    press.m_shiftDown = shift;
+    press.m_controlDown = control;
+    press.SetEventObject(list);
+    list->ProcessWindowEvent(press);
+}
+
+std::vector<unsigned> Selected(CListCtrlText3Ex* list)
+{
+    std::vector<unsigned> rows;
+    list->GetSelectedRows(rows);
+    return rows;
+}
+
+} // namespace
+
+TEST_F(TextPanes, KeysMoveTheFocusedRowAndTheOtherPaneFollows)
+{
+    ComparedTextPair pair(Lines(300, 7, ""), Lines(300, 7, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 300);
+    CListCtrlText3Ex* left = session.left;
+    CListCtrlText3Ex* right = session.right;
+    const int page = left->GetCountPerPage();
+    ClickRow(left, 3);
+    ASSERT_EQ(Selected(left), std::vector<unsigned>{3});
+
+    struct Step {
+        const char* name;
+        CListCtrlText3Ex* pane;
+        int key;
+        bool control;
+        int row;
+    } steps[] = {
+        {"down", left, WXK_DOWN, false, 4},
+        {"down on the keypad", left, WXK_NUMPAD_DOWN, false, 5},
+        {"page down", left, WXK_PAGEDOWN, false, 5 + page},
+        {"up in the other pane", right, WXK_UP, false, 4 + page},
+        {"page up", right, WXK_PAGEUP, false, 4},
+        {"control+end", left, WXK_END, true, 299},
+        {"down on the last row stays", left, WXK_DOWN, false, 299},
+        {"control+home", right, WXK_HOME, true, 0},
+        {"up on the first row stays", right, WXK_UP, false, 0},
+    };
+    for (const Step& s : steps) {
+        session.activeLines.clear();
+        PressKey(s.pane, s.key, s.control);
+        for (CListCtrlText3Ex* list : {left, right}) {
+            EXPECT_EQ(Selected(list), std::vector<unsigned>{static_cast<unsigned>(s.row)}) << s.name;
+            EXPECT_EQ(list->GetItemState(s.row, 3), LVIS_FOCUSED | LVIS_SELECTED) << s.name;
+            int onScreen = s.row;
+            EXPECT_TRUE(list->IsItemVisible(onScreen)) << s.name;
+        }
+        ASSERT_FALSE(session.activeLines.empty()) << s.name;
+        EXPECT_EQ(session.activeLines.back(), std::make_pair(s.row, 1)) << s.name;
+        EXPECT_EQ(session.bottomLines.back(), std::make_pair(s.pane == left ? 1 : 2, s.row)) << s.name;
+        EXPECT_EQ(session.active, s.pane == left ? 1 : 2) << s.name;
+    }
+
+    // Keys that move the text cursor or type leave the rows alone.
+    for (int key : {int{WXK_LEFT}, int{WXK_HOME}, int{'a'}})
+        PressKey(left, key);
+    EXPECT_EQ(Selected(left), std::vector<unsigned>{0});
+
+    // In relation-lines mode each pane keeps its own rows.
+    session.sync = false;
+    PressKey(left, WXK_DOWN);
+    EXPECT_EQ(Selected(left), std::vector<unsigned>{1});
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{0});
+}
+
+TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
+{
+    ComparedTextPair pair(Lines(40, 5, ""), Lines(40, 5, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 40);
+    CListCtrlText3Ex* left = session.left;
+    CListCtrlText3Ex* right = session.right;
+
+    ClickRow(right, 3);
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{3});
+    EXPECT_EQ(session.active, 2);
+    EXPECT_EQ(session.activeLines.back(), std::make_pair(3, 1));
+    EXPECT_EQ(session.bottomLines.back(), std::make_pair(2, 3));
+
+    // Shift extends from the anchor in either direction; only the clicked row has the focus.
+    ClickRow(right, 7, true);
+    const std::vector<unsigned> range{3, 4, 5, 6, 7};
+    EXPECT_EQ(Selected(right), range);
+    EXPECT_EQ(Selected(left), range) << "the other pane shows the same rows";
+    EXPECT_EQ(right->GetItemState(7, 3), LVIS_FOCUSED | LVIS_SELECTED);
+    EXPECT_EQ(right->GetItemState(5, 3), LVIS_SELECTED);
+    ClickRow(right, 1, true);
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 3, 4, 5, 6, 7}), Selected(right));
+
+    // Control adds one row; a plain click starts again.
+    ClickRow(left, 12, false, true);
+    EXPECT_EQ(left->GetItemState(12, 3), LVIS_FOCUSED | LVIS_SELECTED);
+    EXPECT_EQ(Selected(left).size(), 8u);
+    ClickRow(left, 9);
+    EXPECT_EQ(Selected(left), std::vector<unsigned>{9});
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{9});
+    // The keys go on from the chosen row.
+    PressKey(left, WXK_DOWN);
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{10});
+
+}
+
+TEST_F(TextPanes, WheelScrollsAndCarriesPartsOfALine)
+{
+    ComparedTextPair pair(Lines(300, 7, ""), Lines(300, 7, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 300);
+    CListCtrlText3Ex* left = session.left;
+
+    auto wheel = [&](int rotation, wxMouseWheelAxis axis, int linesPerAction) {
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.m_wheelRotation = rotation;
+        event.m_wheelDelta = 120;
+        event.m_linesPerAction = linesPerAction;
+        event.m_wheelAxis = axis;
+        event.SetEventObject(left);
+        left->ProcessWindowEvent(event);
+    };
+    wheel(-120, wxMOUSE_WHEEL_VERTICAL, 3);
+    EXPECT_EQ(left->GetTopIndex(), 3);
+    EXPECT_EQ(session.right->GetTopIndex(), 3);
+    // A fine wheel's small notches add up: a sixth of a notch is half a line.
+    wheel(-10, wxMOUSE_WHEEL_VERTICAL, 3);
+    EXPECT_EQ(left->GetTopIndex(), 3) << "a quarter of a line";
+    wheel(-10, wxMOUSE_WHEEL_VERTICAL, 3);
+    EXPECT_EQ(left->GetTopIndex(), 4) << "half a line makes one";
+    wheel(120, wxMOUSE_WHEEL_VERTICAL, 3);
+    EXPECT_EQ(left->GetTopIndex(), 0) << "three lines and the half line carried over";
+
+    wheel(120, wxMOUSE_WHEEL_HORIZONTAL, 3);
+    wheel(-120, wxMOUSE_WHEEL_HORIZONTAL, 3);
+    const std::vector<std::pair<int, bool>> steps{{1, true}, {1, false}};
+    EXPECT_EQ(session.wheelSteps, steps);
+    EXPECT_EQ(left->GetTopIndex(), 0) << "the horizontal wheel does not scroll vertically";
 }

@@ -1,0 +1,86 @@
+// vdMDIChildFrame: bookmarks on the panes' lines: adding and removing the one of the active row, and going
+// to the next or previous bookmark of the active pane's file.
+#include "session/ui/MDIChildFrame.h"
+
+#include <algorithm>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+// The bookmark keeps the start of its line: this many bytes at most.
+constexpr unsigned kBookmarkTextBytes = 51;
+
+// The start of a stored line, cut at a character boundary and without its line end.
+wxString LineStart(const char* text, unsigned length)
+{
+    unsigned n = std::min(length, kBookmarkTextBytes);
+    while (n > 0 && n < length && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r'))
+        --n;
+    return wxString::FromUTF8(text, n);
+}
+
+} // namespace
+
+void vdMDIChildFrame::AddBookmark(int pane)
+{
+    CTextModes* tm = GetTextModes();
+    CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
+    if (!m_pSessionDetails || !mtw || !mtw->GetInited())
+        return;
+    const bool threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    int line = 0, paneNum = 0;
+    unsigned char side = 0;
+    if (pane == 1) {
+        line = tm->GetBookmarkRealLine(1, 1);
+        paneNum = m_nFirst;
+    } else if (pane == 3 && threeWay) {
+        line = tm->GetBookmarkRealLine(2, 3);
+        side = 3;
+        paneNum = m_nThird;
+    } else if (pane == 2) {
+        line = tm->GetBookmarkRealLine(tm->m_nViewMode, 2);
+        side = tm->m_nViewMode == 2 ? 2 : 1;
+        paneNum = m_nSecond;
+    } else {
+        return;
+    }
+    unsigned length = 0;
+    const char* text = line > 0 ? mtw->GetLine(side, line, 1, &length) : nullptr;
+    if (!text)
+        return;
+    m_BookmarksList.add("", m_pSessionDetails->GetFileName(pane), line, LineStart(text, length), paneNum, pane,
+                        tm->m_nViewMode);
+    RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::DeleteBookmark(int pane)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || pane < 1 || pane > 3)
+        return;
+    m_BookmarksList.remove(m_pSessionDetails->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane));
+    RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::GoToBookmark(bool bNext)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm)
+        return;
+    const int pane = tm->m_nActiveView;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    if (!list)
+        return;
+    const long line = m_BookmarksList.NextLine(m_pSessionDetails->GetFileName(pane), tm->GetBookmarkRealLine(-1, pane), bNext);
+    if (line < 1)
+        return;
+    tm->SetPosLineCol(static_cast<unsigned>(line), 1, 1, 0);
+    list->SetFocus();
+}

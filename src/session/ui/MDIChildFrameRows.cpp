@@ -1,0 +1,93 @@
+// vdMDIChildFrame: what the pane lists tell the session of the rows the user chooses, the selection they
+// paint, the horizontal wheel, and the copy command over the selection.
+#include "session/ui/MDIChildFrame.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <wx/clipbrd.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "text/TextModes.h"
+#include "textview/TextRow.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+void vdMDIChildFrame::SetActiveLine(int row, int pair)
+{
+    if (CTextModes* tm = GetTextModes(); tm && row >= 0)
+        tm->SetActiveLine(row, pair);
+}
+
+void vdMDIChildFrame::WheelScrollPane(int pane, bool bRight, int lines)
+{
+    CTextModes* tm = GetTextModes();
+    // Every pane scrolls with its own bar, pane 3 of a three-way compare included.
+    vd::TextScrollBarView* bar = GetScrollBar(pane);
+    if (!tm || !bar || !GetPaneState())
+        return;
+    tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0, false);
+    RefreshPaneLists(false);
+}
+
+const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)
+{
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (!ws.bStarted || ws.btCursorFrame != pane || row < ws.nStartLine || row > ws.nEndLine)
+        return nullptr;
+    m_rowSelection = stSelDrawParams();
+    m_rowSelection.nStartPos = row == ws.nStartLine ? ws.nStartPos : 0;
+    m_rowSelection.nEndPos = row == ws.nEndLine ? ws.nEndPos : INT_MAX;
+    return &m_rowSelection;
+}
+
+namespace {
+
+wxString RowText(const vd::stTextRowData& data)
+{
+    int length = data.length;
+    while (length > 0 && (data.text[length - 1] == '\n' || data.text[length - 1] == '\r' || data.text[length - 1] == '\0'))
+        --length;
+    return wxString::FromUTF8(data.text, static_cast<size_t>(length));
+}
+
+} // namespace
+
+wxString vdMDIChildFrame::GetSelectedText()
+{
+    CTextModes* tm = GetTextModes();
+    const vd::stTextPaneState* state = GetPaneState();
+    const int pane = tm ? tm->m_nActiveView : 0;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    if (!state || !list)
+        return wxString();
+    // A selection within one line (a found text) copies just that part.
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    vd::stTextRowData data;
+    if (ws.bStarted && ws.btCursorFrame == pane && ws.nStartLine == ws.nEndLine && ws.nEndPos > ws.nStartPos) {
+        if (!vd::ReadTextRow(*state, pane, ws.nStartLine, data) || !data.text || data.realLine == 0)
+            return wxString();
+        return RowText(data).Mid(static_cast<size_t>(ws.nStartPos), static_cast<size_t>(ws.nEndPos - ws.nStartPos));
+    }
+    // Otherwise the selected rows' lines; filler rows stand for no line of the file.
+    std::vector<unsigned> rows;
+    list->GetSelectedRows(rows);
+    wxString text;
+    for (unsigned row : rows) {
+        if (!vd::ReadTextRow(*state, pane, static_cast<int>(row), data) || !data.text || data.realLine == 0)
+            continue;
+        text << RowText(data) << "\n";
+    }
+    return text;
+}
+
+void vdMDIChildFrame::OnCopyCommand(wxCommandEvent& event)
+{
+    const wxString text = GetSelectedText();
+    if (text.empty() || !wxTheClipboard->Open()) {
+        event.Skip();
+        return;
+    }
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}

@@ -1,0 +1,197 @@
+// The text pane list's input: clicks and keys move the focused and selected rows (the other panes follow in
+// aligned mode) and the wheel scrolls the pane.
+#include <wx/event.h>
+
+#include "textview/ListKeys.h"
+#include "textview/VScrollStep.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/TextPaneSession.h"
+
+namespace {
+
+// Left-button presses hit-test here, so that every column of a row hits the row.
+constexpr int kClickHitX = 15;
+
+} // namespace
+
+void CListCtrlText3Ex::BindInput()
+{
+    Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
+    Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
+}
+
+int CListCtrlText3Ex::PanePair(const vd::stTextPaneState& state) const
+{
+    if (m_b_Frame1)
+        return 1;
+    if (m_b_Frame3)
+        return 2;
+    return state.threeWay && state.viewMode == 2 ? 2 : 1;
+}
+
+void CListCtrlText3Ex::RowChosen(int row)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || row < 0 || !Pane())
+        return;
+    const int pair = PanePair(*state);
+    m_pParentSession->SetActivePane(Pane());
+    m_pParentSession->SetActiveLine(row, pair);
+    m_pParentSession->SetBottomLine(Pane(), row);
+}
+
+void CListCtrlText3Ex::OthersTakeRowStates()
+{
+    if (!m_pParentSession || !m_pParentSession->SyncVerticalScroll())
+        return;
+    for (int pane = 1; pane <= 3; ++pane) {
+        CListCtrlText3Ex* other = m_pParentSession->GetPaneList(pane);
+        if (!other || other == this)
+            continue;
+        other->m_rowStates = m_rowStates;
+        other->Refresh(false);
+    }
+}
+
+void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
+{
+    event.Skip();
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state)
+        return;
+    GetAddVariables();
+    SetFocus();
+    if (!Pane() || m_nItemHeight < 1)
+        return;
+    vdxtagLVHITTESTINFO hit;
+    hit.pt = wxPoint(kClickHitX, event.GetY());
+    const int row = SubItemHitTest(&hit);
+    if (row < 0)
+        return;
+    // The modifiers come with the press: the keyboard's state may already have changed when it is handled.
+    ApplyClick(row, event.ControlDown(), event.ShiftDown(), 1);
+    OthersTakeRowStates();
+    RowChosen(row);
+}
+
+void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    m_bPressed = 0;
+    GetAddVariables();
+    const int pane = Pane();
+    const bool fileSet = pane == 1 ? state->file1 : pane == 2 ? state->file2 : pane == 3 && state->file3;
+    if (!fileSet) {
+        event.Skip();
+        return;
+    }
+    const int rotation = event.GetWheelRotation();
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) {
+        if (rotation != 0)
+            m_pParentSession->WheelScrollPane(pane, rotation > 0, event.GetLinesPerAction());
+        return;
+    }
+    const int lines =
+        vd::WheelLines(rotation, event.GetWheelDelta(), event.GetLinesPerAction(), m_nCountPerPage, m_mouseWheelScrollLines);
+    if (lines != 0)
+        OnVScrollAux(lines > 0 ? vd::VSCROLL_STEP_UP : vd::VSCROLL_STEP_DOWN, static_cast<unsigned>(std::abs(lines)),
+                     nullptr, 1);
+}
+
+void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
+{
+    ProcessKeyData key;
+    key.m_keyCode = event.GetKeyCode();
+    key.m_rawKeyCode = event.GetUnicodeKey() != WXK_NONE ? static_cast<int>(event.GetUnicodeKey()) : key.m_keyCode;
+    key.m_ctrlPressed = key.m_cmdPressed = event.ControlDown();
+    key.m_altPressed = event.AltDown();
+    key.m_shiftPressed = event.ShiftDown();
+    vd::ConvertKeyPadLinux(key);
+    if (!ProcessKeyEvent(key))
+        event.Skip();
+}
+
+bool CListCtrlText3Ex::ProcessKey(ProcessKeyData& key) { return vd::ClassifyPaneKey(key); }
+
+bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || key.m_keyCode == WXK_SHIFT)
+        return false;
+    GetAddVariables();
+    m_bPressed = 0;
+    if (!Pane() || !ProcessKey(key))
+        return false;
+    SetFocus();
+    // Shift with a moving key extends the text selection and the horizontal keys move the text cursor: both
+    // belong to the session's cursor, not to the row states.
+    if (!key.m_updateLine || key.m_shiftPressed)
+        return false;
+    // With no row chosen yet, the keys start from the top row on the screen.
+    if (GetLastSelectedItem() < 0 && GetTotalCount() > 0)
+        SetItemState(GetTopIndex(), LVIS_FOCUSED | LVIS_SELECTED, 3, 0);
+    int row = -1;
+    if (!CalculateNewSelectedLine(key.m_scrollBarCode, row) || row < 0)
+        return false;
+    SyncCompareFrameSelectLine_External(static_cast<unsigned>(row), true);
+    RowChosen(row);
+    return true;
+}
+
+void CListCtrlText3Ex::SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state)
+        return;
+    GetAddVariables();
+    const int pane = Pane();
+    if (!pane)
+        return;
+    SelectSingleLine(nLine, 0, true, bKeepColumnPos);
+    EnsureVisible(static_cast<int>(nLine), 1, 0);
+    Refresh(false);
+    if (!m_pParentSession->SyncVerticalScroll())
+        return;
+    const bool threeWay = state->threeWay;
+    if (pane == 1)
+        SetOtherFrames_SelectedLine_External(nLine, 2, threeWay ? 3 : 0);
+    else if (pane == 2)
+        SetOtherFrames_SelectedLine_External(nLine, 1, threeWay ? 3 : 0);
+    else if (threeWay)
+        SetOtherFrames_SelectedLine_External(nLine, 1, 2);
+}
+
+void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2)
+{
+    if (!m_pParentSession)
+        return;
+    for (int pane : {other1, other2}) {
+        if (pane == 0)
+            continue;
+        CListCtrlText3Ex* other = m_pParentSession->GetPaneList(pane);
+        if (!other)
+            return;
+        other->SelectSingleLine(nLine, 0, true, false);
+        other->EnsureVisible(static_cast<int>(nLine), 1, 0);
+        other->Refresh(false);
+    }
+}
+
+void CListCtrlText3Ex::OnAddBookmark()
+{
+    GetAddVariables();
+    if (m_pParentSession && Pane())
+        m_pParentSession->AddBookmark(Pane());
+}
+
+void CListCtrlText3Ex::OnDelBookmark()
+{
+    GetAddVariables();
+    if (m_pParentSession && Pane())
+        m_pParentSession->DeleteBookmark(Pane());
+}

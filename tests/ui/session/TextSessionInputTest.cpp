@@ -1,0 +1,279 @@
+// The user's hands on a real text session: keys and clicks choose rows in every pane at once and tell the
+// controller, the horizontal wheel scrolls the pane under it (the third pane included), find, go to a line
+// and bookmarks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SessionFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "text/TextModes.h"
+#include "text/ui/FindDlg.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/VDScrollBar.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+
+namespace {
+
+std::string Lines(int count, const char* tag)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + (i % 9 == 0 ? tag : "") +
+                " with enough words to reach past the right edge of a pane in this window\n";
+    return text;
+}
+
+std::vector<unsigned> Selected(CListCtrlText3Ex* list)
+{
+    std::vector<unsigned> rows;
+    list->GetSelectedRows(rows);
+    return rows;
+}
+
+class TextSessionInput : public SessionFrame {
+protected:
+    static void Key(CListCtrlText3Ex* list, int code, bool control = false)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.m_controlDown = control;
+        key.SetEventObject(list);
+        list->ProcessWindowEvent(key);
+        Pump();
+    }
+    static void Click(CListCtrlText3Ex* list, int row, bool shift = false)
+    {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.m_x = 120;
+        press.m_y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+        press.m_shiftDown = shift;
+        press.SetEventObject(list);
+        list->ProcessWindowEvent(press);
+        Pump();
+    }
+};
+
+} // namespace
+
+TEST_F(TextSessionInput, KeysMoveTheFocusedRowAndEveryPaneFollows)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {Lines(200, ""), Lines(200, " changed")});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_TRUE(left && right);
+    CTextModes* tm = f->GetTextModes();
+    ASSERT_NE(tm, nullptr);
+
+    Click(right, 5);
+    EXPECT_EQ(tm->m_nActiveView, 2);
+    EXPECT_EQ(tm->m_nActiveLine12, 5);
+    Key(right, WXK_DOWN);
+    Key(right, WXK_DOWN);
+    for (CListCtrlText3Ex* list : {left, right}) {
+        EXPECT_EQ(Selected(list), std::vector<unsigned>{7});
+        EXPECT_EQ(list->GetItemState(7, 3), LVIS_FOCUSED | LVIS_SELECTED);
+    }
+    EXPECT_EQ(tm->m_nActiveLine12, 7);
+    EXPECT_EQ(tm->m_nBottomLine2, 8) << "the current line is the row's line";
+
+    Key(left, WXK_PAGEDOWN);
+    const int row = 7 + left->GetCountPerPage();
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{static_cast<unsigned>(row)});
+    EXPECT_EQ(tm->m_nActiveView, 1);
+    EXPECT_EQ(left->GetTopIndex(), right->GetTopIndex()) << "the panes stay aligned";
+    int onScreen = row;
+    EXPECT_TRUE(right->IsItemVisible(onScreen));
+    Key(left, WXK_END, true);
+    EXPECT_EQ(Selected(right), std::vector<unsigned>{static_cast<unsigned>(left->GetTotalCount() - 1)});
+    EXPECT_EQ(left->GetTopIndex(), right->GetTopIndex());
+    Screenshot("keys-moved-row");
+
+    // Shift-click selects the rows in between, in both panes.
+    Click(left, left->GetTopIndex() + 2);
+    Click(left, left->GetTopIndex() + 6, true);
+    const unsigned top = static_cast<unsigned>(left->GetTopIndex());
+    const std::vector<unsigned> range{top + 2, top + 3, top + 4, top + 5, top + 6};
+    EXPECT_EQ(Selected(left), range);
+    EXPECT_EQ(Selected(right), range);
+}
+
+TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
+{
+    vdMDIChildFrame* f =
+        Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
+    for (int pane = 1; pane <= 3; ++pane) {
+        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        ASSERT_NE(list, nullptr) << pane;
+        // The pane shows 20 of 200 columns.
+        VDScrollBar* bar = pane == 1 ? f->m_pScroll1 : pane == 2 ? f->m_pScroll2 : f->m_pScroll3;
+        tagSCROLLINFO columns;
+        columns.nMax = 200;
+        columns.nPage = 20;
+        bar->SetScrollInfo(&columns, false);
+        const int before = f->GetScrollColumns(pane);
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_HORIZONTAL;
+        wheel.m_wheelRotation = 120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.SetEventObject(list);
+        list->ProcessWindowEvent(wheel);
+        Pump();
+        EXPECT_EQ(f->GetScrollColumns(pane), before + 10) << "pane " << pane;
+        wheel.m_wheelRotation = -120;
+        list->ProcessWindowEvent(wheel);
+        Pump();
+        EXPECT_EQ(f->GetScrollColumns(pane), before) << "pane " << pane << " back";
+    }
+}
+
+namespace {
+
+// Answers every message box and keeps its text.
+class RecordingPrompt : public vd::Prompt {
+public:
+    RecordingPrompt() { vd::InstallPrompt(this); }
+    ~RecordingPrompt() override { vd::InstallPrompt(nullptr); }
+    int MessageBox(const std::wstring& message, const std::wstring& caption, long) override
+    {
+        messages.push_back(message);
+        captions.push_back(caption);
+        return wxID_OK;
+    }
+    std::vector<std::wstring> messages, captions;
+};
+
+} // namespace
+
+TEST_F(TextSessionInput, FindWholeWordsAndCaseThroughTheDialog)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
+                                                 "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
+    CTextModes* tm = f->GetTextModes();
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_TRUE(tm && left);
+    Click(left, 0);
+    RecordingPrompt prompt;
+    wxCommandEvent find(wxEVT_MENU, 30021);
+    f->ProcessWindowEvent(find);
+    ASSERT_NE(f->m_pFindDlg, nullptr);
+    vdxFindDlg& dlg = *f->m_pFindDlg;
+    dlg.m_pFindText->SetValue("count");
+    dlg.m_chkWholeWord->SetValue(true);
+    dlg.m_chkMatchCase->SetValue(true);
+
+    // Every whole word in turn: both in the second line (not the one inside "counter"), then the last line;
+    // "Count" differs in case.
+    struct Hit {
+        int row, first, last;
+    } hits[] = {{1, 10, 15}, {1, 18, 23}, {4, 0, 5}};
+    const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+    for (const Hit& h : hits) {
+        ASSERT_TRUE(dlg.OnFindNextClick()) << h.row << ":" << h.first;
+        EXPECT_EQ(ws.nStartLine, h.row);
+        EXPECT_EQ(ws.nStartPos, h.first);
+        EXPECT_EQ(ws.nEndPos, h.last);
+        EXPECT_EQ(Selected(left), std::vector<unsigned>{static_cast<unsigned>(h.row)});
+        EXPECT_EQ(tm->m_nActiveLine12, h.row);
+        if (h.first == 18)
+            Screenshot("found-word");
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+    // Past the last one: no wrap-around, and the user is told.
+    EXPECT_FALSE(dlg.OnFindNextClick());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0], L"Cannot find string 'count'");
+    EXPECT_EQ(prompt.captions[0], L"Veldane");
+
+    // Up, ignoring case, from the last line: "Count" on row 3 is found.
+    Click(left, 4);
+    dlg.m_chkMatchCase->SetValue(false);
+    dlg.m_chkSearchDown->SetValue(false);
+    ASSERT_TRUE(dlg.OnFindNextClick());
+    EXPECT_EQ(ws.nStartLine, 3);
+    EXPECT_EQ(dlg.m_pFindText->GetString(0), "count") << "the text went into the history";
+}
+
+TEST_F(TextSessionInput, GoToLineShowsAndFocusesItsRow)
+{
+    std::string left, right;
+    for (int i = 1; i <= 300; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        if (i == 10)
+            right += "inserted\n";
+        right += "line " + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+    CTextModes* tm = f->GetTextModes();
+    CListCtrlText3Ex* list1 = f->GetPaneList(1);
+    CListCtrlText3Ex* list2 = f->GetPaneList(2);
+    ASSERT_TRUE(tm && list1 && list2);
+    struct Case {
+        int pane;
+        unsigned line;
+        int row;
+    } cases[] = {
+        {1, 250, 250},  // after the filler row opposite the inserted line
+        {2, 250, 249},
+        {1, 5, 4},
+        {1, 100000, 301}, // beyond the end: the last line, the empty one after the last line end
+    };
+    for (const Case& c : cases) {
+        Click(c.pane == 1 ? list1 : list2, 0);
+        ASSERT_TRUE(f->GoToLine(c.line, 1)) << c.line;
+        for (CListCtrlText3Ex* list : {list1, list2}) {
+            EXPECT_EQ(Selected(list), std::vector<unsigned>{static_cast<unsigned>(c.row)}) << c.line;
+            int onScreen = c.row;
+            EXPECT_TRUE(list->IsItemVisible(onScreen)) << c.line;
+        }
+        CListCtrlText3Ex* active = c.pane == 1 ? list1 : list2;
+        EXPECT_EQ(active->GetItemState(c.row, 3), LVIS_FOCUSED | LVIS_SELECTED);
+        EXPECT_EQ(tm->m_nActiveLine12, c.row);
+    }
+}
+
+TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
+{
+    std::string text;
+    for (int i = 1; i <= 120; ++i)
+        text += "entry " + std::to_string(i) + "\n";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {text, text});
+    CListCtrlText3Ex* list = f->GetPaneList(2);
+    ASSERT_NE(list, nullptr);
+    const std::wstring file = f->GetSessionDetails()->GetFileName(2);
+    auto command = [f](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        f->ProcessWindowEvent(event);
+        Pump();
+    };
+    Click(list, 0);
+    for (int line : {90, 20, 60}) {
+        ASSERT_TRUE(f->GoToLine(static_cast<unsigned>(line), 1));
+        list->OnAddBookmark();
+    }
+    ASSERT_EQ(f->m_BookmarksList.count(), 3);
+    EXPECT_EQ(f->m_BookmarksList.items()[0].begin_of_line, "entry 90");
+    EXPECT_EQ(f->m_BookmarksList.items()[0].nPane, 2);
+    EXPECT_TRUE(f->m_BookmarksList.is_there(file, 60, -1, -1));
+
+    // Next from line 1 walks 20, 60, 90 and round again; previous goes back.
+    ASSERT_TRUE(f->GoToLine(1, 1));
+    for (int expected : {20, 60, 90, 20}) {
+        command(30810);
+        EXPECT_EQ(Selected(list), std::vector<unsigned>{static_cast<unsigned>(expected - 1)});
+    }
+    command(30811);
+    EXPECT_EQ(Selected(list), std::vector<unsigned>{89});
+
+    // The delete command removes the bookmark of the current line only.
+    command(30030);
+    EXPECT_FALSE(f->m_BookmarksList.is_there(file, 90, -1, -1));
+    EXPECT_EQ(f->m_BookmarksList.count(), 2);
+    command(30810);
+    EXPECT_EQ(Selected(list), std::vector<unsigned>{19}) << "the next one is now 20";
+}
