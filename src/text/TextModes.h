@@ -243,6 +243,8 @@ public:
     int SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, int iVirtualLine);
     // The real line of the active row of a pane (iFrameNum -1: the active pane) for its bookmarks; 0 none.
     int GetBookmarkRealLine(int iViewMode, int iFrameNum);
+    // The tool tip of row nItem (1-based) of the pane of side index ucFileNum (TextModesToolTip.cpp).
+    std::wstring GetToolTiptext(int nItem, unsigned char ucFileNum);
 
     // ---- merging blocks and lines ----
     bool GetUpdateMergeEnabled(bool bLeftToRight);

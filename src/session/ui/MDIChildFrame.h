@@ -35,6 +35,10 @@ class CScaleDiffMap;
 class vdTextScaleMapWindow;
 class VDScrollBar;
 class vdxFindDlg;
+class wxMenu;
+namespace vd {
+struct stTextMenuState;
+}
 
 class vdMDIChildFrame : public wxPanel,
                         public vdTextCompareSession,
@@ -173,6 +177,10 @@ public:
     void GoToBookmark(bool bNext);
     // Shows, selects and focuses the row of a line (1-based) and column of the active pane's file.
     bool GoToLine(unsigned nLine, int nCol);
+    void ShowContextMenu(int pane, CListCtrlText3Ex* list, const wxPoint& screenPoint) override;
+    wxString GetRowToolTip(int row, int side) override;
+    // The context menu of a pane, null when the session takes no commands now.
+    std::unique_ptr<wxMenu> MakeContextMenu(int pane);
     // The session's find dialog, made on the first find.
     vdxFindDlg* m_pFindDlg = nullptr;
     // The text of the selection of the active pane (the selected rows' lines, or the found text).
@@ -252,6 +260,7 @@ private:
     void OnFindCommand(wxCommandEvent& event);
     void OnGoToLineCommand(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);
+    vd::stTextMenuState ContextMenuState(int pane);
     stSelDrawParams m_rowSelection;
 
     void OnGoClicked(wxCommandEvent& event);

@@ -1,5 +1,5 @@
 // vdMDIChildFrame: what the pane lists tell the session of the rows the user chooses, the selection they
-// paint, the horizontal wheel, and the copy command over the selection.
+// paint, the rows' tool tips, the horizontal wheel, and the copy command over the selection.
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -28,6 +28,13 @@ void vdMDIChildFrame::WheelScrollPane(int pane, bool bRight, int lines)
         return;
     tm->OnHScroll(bRight ? kHScrollTenRight : kHScrollTenLeft, static_cast<unsigned>(std::max(lines, 0)), bar, 0, false);
     RefreshPaneLists(false);
+}
+
+wxString vdMDIChildFrame::GetRowToolTip(int row, int side)
+{
+    CTextModes* tm = GetTextModes();
+    return tm && row >= 0 && side >= 0 ? wxString(tm->GetToolTiptext(row + 1, static_cast<unsigned char>(side)))
+                                       : wxString();
 }
 
 const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)

@@ -29,6 +29,8 @@ public:
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
     void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode) override;
     void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
+    // The tool tip of the line-number area under the last pointer position kept there.
+    wxString GetToolTipText();
     void OnAddBookmark() override;
     void OnDelBookmark() override;
     bool ProcessKeyEvent(ProcessKeyData& key) override;
@@ -50,6 +52,10 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnLButtonDown(wxMouseEvent& event);
+    // Chooses the row under the pointer (a selection it lies in stays) and shows the session's context menu.
+    void OnRMouseDown(wxMouseEvent& event);
+    // Over the line-number area a pane shows the row's tool tip.
+    void OnMouseMove(wxMouseEvent& event);
     // The pair the pane belongs to: 1 for panes 1-2, 2 for panes 2-3.
     int PanePair(const vd::stTextPaneState& state) const;
     // Tells the session that the user now works on `row` of this pane.

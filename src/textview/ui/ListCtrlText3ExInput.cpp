@@ -1,6 +1,7 @@
 // The text pane list's input: clicks and keys move the focused and selected rows (the other panes follow in
 // aligned mode) and the wheel scrolls the pane.
 #include <wx/event.h>
+#include <wx/tooltip.h>
 
 #include "textview/ListKeys.h"
 #include "textview/VScrollStep.h"
@@ -11,6 +12,8 @@ namespace {
 
 // Left-button presses hit-test here, so that every column of a row hits the row.
 constexpr int kClickHitX = 15;
+// Milliseconds before a row's tool tip shows.
+constexpr long kToolTipDelay = 100;
 
 } // namespace
 
@@ -19,6 +22,8 @@ void CListCtrlText3Ex::BindInput()
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CListCtrlText3Ex::OnRMouseDown, this);
+    Bind(wxEVT_MOTION, &CListCtrlText3Ex::OnMouseMove, this);
 }
 
 int CListCtrlText3Ex::PanePair(const vd::stTextPaneState& state) const
@@ -71,8 +76,38 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
         return;
     // The modifiers come with the press: the keyboard's state may already have changed when it is handled.
     ApplyClick(row, event.ControlDown(), event.ShiftDown(), 1);
+    // Rows that lost their focus or selection are repainted as well.
+    Refresh(false);
     OthersTakeRowStates();
     RowChosen(row);
+}
+
+void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    GetAddVariables();
+    ListReleaseCapture();
+    m_bPressed = 0;
+    if (!Pane() || m_nItemHeight < 1)
+        return;
+    SetFocus();
+    vdxtagLVHITTESTINFO hit;
+    hit.pt = event.GetPosition();
+    const int row = SubItemHitTest(&hit);
+    if (row >= 0) {
+        // A right click within the selected rows keeps them for the menu's commands.
+        if (!IsPressedOnSelectedItem(row) || !(GetItemState(row, 3) & LVIS_SELECTED)) {
+            ApplyClick(row, false, false, 1);
+            Refresh(false);
+            OthersTakeRowStates();
+        }
+        RowChosen(row);
+    }
+    m_pParentSession->ShowContextMenu(Pane(), this, ClientToScreen(event.GetPosition()));
 }
 
 void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
@@ -194,4 +229,54 @@ void CListCtrlText3Ex::OnDelBookmark()
     GetAddVariables();
     if (m_pParentSession && Pane())
         m_pParentSession->DeleteBookmark(Pane());
+}
+
+wxString CListCtrlText3Ex::GetToolTipText()
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || m_nItemHeight < 1)
+        return wxString();
+    vdxtagLVHITTESTINFO hit;
+    hit.pt = wxPoint(0, m_CurrCursorPos.y);
+    const int row = SubItemHitTest(&hit);
+    if (row < 0)
+        return wxString();
+    // Pane 2 answers for the side it shows in the current pair.
+    int side = -1;
+    switch (GetId()) {
+    case kPaneList1Id: side = 0; break;
+    case kPaneList2Id: side = state->threeWay && state->viewMode == 2 ? 2 : 1; break;
+    case kPaneList3Id: side = 3; break;
+    default: return wxString();
+    }
+    return m_pParentSession->GetRowToolTip(row, side);
+}
+
+void CListCtrlText3Ex::OnMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || m_nItemHeight < 1)
+        return;
+    GetAddVariables();
+    if (!event.LeftIsDown())
+        m_bPressed = 0;
+    const wxPoint pt = event.GetPosition();
+    vdxtagLVHITTESTINFO hit;
+    hit.pt = pt;
+    const int row = Pane() ? SubItemHitTest(&hit) : -1;
+    if (row >= 0 && pt.x >= 0 && pt.x <= GetColumnWidth(0) + GetColumnWidth(1)) {
+        m_CurrCursorPos = pt;
+        const wxString text = GetToolTipText();
+        if (text != m_wsPrevTooltipText || row != m_iPrevTooltipItem) {
+            m_wsPrevTooltipText = text;
+            m_iPrevTooltipItem = row;
+            wxToolTip::SetDelay(kToolTipDelay);
+            SetToolTip(text);
+        }
+        return;
+    }
+    UnsetToolTip();
+    m_wsPrevTooltipText.clear();
+    m_iPrevTooltipItem = -1;
 }

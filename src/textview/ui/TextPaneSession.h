@@ -2,6 +2,9 @@
 // views that follow a scroll and the active pane. The session frame implements it; the lists never reach into it.
 #pragma once
 
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
 #include "textview/TextRow.h"
 
 class CListCtrlText3Ex;
@@ -35,4 +38,8 @@ public:
     // Adds a bookmark on the active row of a pane, or removes the one there.
     virtual void AddBookmark(int /*pane*/) {}
     virtual void DeleteBookmark(int /*pane*/) {}
+    // The tool tip of a row of the line-number area of the pane of side index `side`.
+    virtual wxString GetRowToolTip(int /*row*/, int /*side*/) { return wxString(); }
+    // Shows the session's context menu for a pane at a screen point, popped up over `list`.
+    virtual void ShowContextMenu(int /*pane*/, CListCtrlText3Ex* /*list*/, const wxPoint& /*screenPoint*/) {}
 };

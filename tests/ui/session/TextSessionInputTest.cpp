@@ -1,8 +1,9 @@
 // The user's hands on a real text session: keys and clicks choose rows in every pane at once and tell the
-// controller, the horizontal wheel scrolls the pane under it (the third pane included), find, go to a line
-// and bookmarks.
+// controller, the horizontal wheel scrolls the pane under it (the third pane included), the context menu,
+// find, go to a line and bookmarks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -276,4 +281,106 @@ TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
     EXPECT_EQ(f->m_BookmarksList.count(), 2);
     command(30810);
     EXPECT_EQ(Selected(list), std::vector<unsigned>{19}) << "the next one is now 20";
+}
+
+namespace {
+
+// The enabled state of a menu's item, searched through its submenus; -1 when the menu has no such item.
+int ItemState(wxMenu& menu, int id)
+{
+    wxMenuItem* item = menu.FindItem(id);
+    return item ? item->IsEnabled() : -1;
+}
+
+} // namespace
+
+TEST_F(TextSessionInput, ContextMenuOffersMergeCopyAndBookmarkCommands)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\n", "alpha\nBETA\ngamma\n"});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_NE(left, nullptr);
+    wxWindow* top = wxGetTopLevelParent(f);
+    std::vector<int> reachedTop;
+    top->Bind(wxEVT_MENU, [&reachedTop](wxCommandEvent& e) { reachedTop.push_back(e.GetId()); });
+
+    // On the changed line both merges are offered, and the line may get a bookmark.
+    Click(left, 1);
+    std::unique_ptr<wxMenu> menu = f->MakeContextMenu(1);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(ItemState(*menu, 30111), 1) << "Merge First To Second";
+    EXPECT_EQ(ItemState(*menu, 30112), 1) << "Merge Second to First";
+    EXPECT_EQ(ItemState(*menu, 30029), 1) << "Add line to bookmarks";
+    EXPECT_EQ(ItemState(*menu, 30030), -1);
+    EXPECT_EQ(ItemState(*menu, 30024), 1) << "Copy";
+
+    // The entries send their commands from the pane: merges go on to the main frame, the pane's own are
+    // handled by the session.
+    auto choose = [left](int id) {
+        wxCommandEvent chosen(wxEVT_MENU, id);
+        chosen.SetEventObject(left);
+        left->GetEventHandler()->ProcessEvent(chosen);
+        Pump();
+    };
+    choose(30111);
+    EXPECT_EQ(reachedTop, std::vector<int>{30111});
+    choose(30029);
+    EXPECT_TRUE(f->m_BookmarksList.is_there(f->GetSessionDetails()->GetFileName(1), 2, -1, -1));
+    menu = f->MakeContextMenu(1);
+    EXPECT_EQ(ItemState(*menu, 30030), 1) << "Delete Bookmark once the line has one";
+    EXPECT_EQ(ItemState(*menu, 30029), -1);
+    choose(30024);
+    EXPECT_EQ(f->GetSelectedText(), "beta\n");
+    EXPECT_EQ(reachedTop, std::vector<int>{30111}) << "bookmark and copy stayed in the session";
+
+    // On an equal line there is nothing to merge.
+    Click(left, 0);
+    menu = f->MakeContextMenu(1);
+    EXPECT_EQ(ItemState(*menu, 30111), 0);
+
+    // The menu itself, popped up by a right click, and closed again.
+    wxUIActionSimulator keys;
+    wxTimer close;
+    close.Bind(wxEVT_TIMER, [&keys](wxTimerEvent&) {
+        Screenshot("context-menu");
+        keys.Char(WXK_ESCAPE);
+    });
+    close.StartOnce(400);
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    right.m_x = 150;
+    right.m_y = left->GetRulerHeight() + left->GetItemHeight() + 2;
+    right.SetEventObject(left);
+    left->ProcessWindowEvent(right);
+    EXPECT_EQ(Selected(left), std::vector<unsigned>{1}) << "the right click chose the row under it";
+}
+
+TEST_F(TextSessionInput, LineNumberToolTipsInEveryPane)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\ndelta\n", "alpha\nbeta\nnew\ngamma\ndelta changed\n"});
+    struct Case {
+        int pane, row;
+        const char* tip;
+    } cases[] = {
+        {1, 0, "First - Identical, Second - Identical"},
+        {1, 4, "First - Different, Second - Different"},
+        {2, 4, "First - Different, Second - Different"},
+        {2, 2, "First - Absent, Second - Present"},
+        {1, 2, "First - Absent, Second - Present"},
+    };
+    for (const Case& c : cases) {
+        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        wxMouseEvent move(wxEVT_MOTION);
+        move.m_x = 2;
+        move.m_y = list->GetRulerHeight() + (c.row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+        move.SetEventObject(list);
+        list->ProcessWindowEvent(move);
+        ASSERT_NE(list->GetToolTip(), nullptr) << c.pane << ":" << c.row;
+        EXPECT_EQ(list->GetToolTip()->GetTip().ToStdString(), c.tip) << c.pane << ":" << c.row;
+    }
+    // Over the text itself there is no tip.
+    CListCtrlText3Ex* list = f->GetPaneList(2);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.m_x = list->GetColumnWidth(0) + list->GetColumnWidth(1) + 40;
+    move.m_y = list->GetRulerHeight() + 2;
+    list->ProcessWindowEvent(move);
+    EXPECT_EQ(list->GetToolTip(), nullptr);
 }
