@@ -149,15 +149,19 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
     left->GetEventHandler()->ProcessEvent(wheel);
     ExpectTops(*f, 2, 6, "wheel two notches down on the left");
 
+    // The keys move the focused row (from the top row on the screen), and the panes keep it in sight together.
     wxKeyEvent pageDown(wxEVT_KEY_DOWN);
     pageDown.m_keyCode = WXK_PAGEDOWN;
     right->GetEventHandler()->ProcessEvent(pageDown);
-    ExpectTops(*f, 2, 6 + page, "page down key on the right");
+    EXPECT_EQ(right->GetLastSelectedItem(), 6 + page);
+    ExpectTops(*f, 2, right->GetTopIndex(), "page down key on the right");
+    EXPECT_GT(right->GetTopIndex(), 6) << "the row came into sight";
 
     wxKeyEvent lineUp(wxEVT_KEY_DOWN);
     lineUp.m_keyCode = WXK_UP;
     left->GetEventHandler()->ProcessEvent(lineUp);
-    ExpectTops(*f, 2, 5 + page, "line up key on the left");
+    EXPECT_EQ(left->GetLastSelectedItem(), 5 + page);
+    ExpectTops(*f, 2, left->GetTopIndex(), "line up key on the left");
 
     wxScrollWinEvent track(wxEVT_SCROLLWIN_THUMBTRACK, 200, wxVERTICAL);
     right->GetEventHandler()->ProcessEvent(track);
