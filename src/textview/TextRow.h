@@ -2,6 +2,8 @@
 // the loaded pairs, its intra-line ranges, and the gutter texts that follow from them.
 #pragma once
 
+#include <functional>
+
 #include "textview/DisplayLine.h"
 
 class CMainTextWrapper;
@@ -28,6 +30,8 @@ struct stTextPaneState {
     stDisplayOptions display;
     // 1-based rows of the current difference (-1 none): pair 1-2 in panes 1 and 2, pair 2-3 in panes 2 and 3.
     int diffPos1_12 = -1, diffPos2_12 = -1, diffPos1_23 = -1, diffPos2_23 = -1;
+    // Whether a real line (1-based) of a pane's file carries a bookmark; empty when the session keeps none.
+    std::function<bool(int pane, unsigned realLine)> isBookmarked;
 };
 
 // The line table a pane shows: 0 file 1 of pair 1-2, 1 file 2 of pair 1-2, 2 file 2 of pair 2-3, 3 file 3;

@@ -237,6 +237,10 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
+    s.isBookmarked = [this](int pane, unsigned realLine) {
+        return m_BookmarksList.count() > 0 &&
+               m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);
+    };
     return &s;
 }
 

@@ -131,7 +131,18 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     rcLabel.right += 2;
     if (number[0]) {
         m_buf.run.assign(number);
-        dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+        // A bookmarked line shows its number in red on a light label.
+        const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
+        if (row.realLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, row.realLine)) {
+            const wxColour previous = dc.GetTextForeground();
+            vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
+                        wxColour(255, 255, 188));
+            dc.SetTextForeground(wxColour(255, 0, 0));
+            dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+            dc.SetTextForeground(previous);
+        } else {
+            dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+        }
     }
     rcLabel.left += nNumWidth;
     rcLabel.right += nNumWidth;

@@ -16,6 +16,7 @@
 #include "textview/ui/VDScrollBar.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
@@ -265,6 +266,27 @@ TEST_F(TextSessionInput, BookmarksAddNextAndRemove)
     EXPECT_EQ(f->m_BookmarksList.items()[0].begin_of_line, "entry 90");
     EXPECT_EQ(f->m_BookmarksList.items()[0].nPane, 2);
     EXPECT_TRUE(f->m_BookmarksList.is_there(file, 60, -1, -1));
+
+    // The bookmarked lines show their numbers on a light label, in their own pane only.
+    const vd::stTextPaneState* state = f->GetPaneState();
+    ASSERT_TRUE(state && state->isBookmarked);
+    EXPECT_TRUE(state->isBookmarked(2, 60));
+    EXPECT_FALSE(state->isBookmarked(2, 61));
+    EXPECT_FALSE(state->isBookmarked(1, 60));
+    ASSERT_TRUE(f->GoToLine(60, 1));
+    wxBitmap bitmap(list->GetClientSize());
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(list->GetFont());
+    list->PaintRows(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    auto labelled = [&](int row) {
+        const int h = list->GetItemHeight();
+        const int y = list->GetRulerHeight() + (row - list->GetTopIndex()) * h + h / 2;
+        return image.GetRed(1, y) == 255 && image.GetGreen(1, y) == 255 && image.GetBlue(1, y) == 188;
+    };
+    EXPECT_TRUE(labelled(59)) << "line 60";
+    EXPECT_FALSE(labelled(60)) << "line 61";
 
     // Next from line 1 walks 20, 60, 90 and round again; previous goes back.
     ASSERT_TRUE(f->GoToLine(1, 1));
