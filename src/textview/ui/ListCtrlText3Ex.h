@@ -54,6 +54,8 @@ private:
     void OnLButtonDown(wxMouseEvent& event);
     // Chooses the row under the pointer (a selection it lies in stays) and shows the session's context menu.
     void OnRMouseDown(wxMouseEvent& event);
+    // Chooses the row and opens the session's line editor on it.
+    void OnLButtonDblClk(wxMouseEvent& event);
     // Over the line-number area a pane shows the row's tool tip.
     void OnMouseMove(wxMouseEvent& event);
     // The pair the pane belongs to: 1 for panes 1-2, 2 for panes 2-3.

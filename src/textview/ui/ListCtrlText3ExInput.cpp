@@ -23,6 +23,7 @@ void CListCtrlText3Ex::BindInput()
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
     Bind(wxEVT_RIGHT_DOWN, &CListCtrlText3Ex::OnRMouseDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CListCtrlText3Ex::OnLButtonDblClk, this);
     Bind(wxEVT_MOTION, &CListCtrlText3Ex::OnMouseMove, this);
 }
 
@@ -110,6 +111,29 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
     m_pParentSession->ShowContextMenu(Pane(), this, ClientToScreen(event.GetPosition()));
 }
 
+void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    GetAddVariables();
+    m_bPressed = 0;
+    if (!Pane() || m_nItemHeight < 1)
+        return;
+    vdxtagLVHITTESTINFO hit;
+    hit.pt = wxPoint(kClickHitX, event.GetY());
+    const int row = SubItemHitTest(&hit);
+    if (row < 0)
+        return;
+    ApplyClick(row, false, false, 1);
+    Refresh(false);
+    OthersTakeRowStates();
+    RowChosen(row);
+    m_pParentSession->OnEditString(1);
+}
+
 void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
 {
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
@@ -160,9 +184,15 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
         return false;
     GetAddVariables();
     m_bPressed = 0;
-    if (!Pane() || !ProcessKey(key))
+    if (!Pane())
+        return false;
+    const bool edit = key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2;
+    if (!ProcessKey(key) && !edit)
         return false;
     SetFocus();
+    // Enter and F2 open the line editor on the chosen row.
+    if (edit && !key.m_shiftPressed && GetLastSelectedItem() >= 0)
+        return m_pParentSession->OnEditString(1) != 0;
     // Shift with a moving key extends the text selection and the horizontal keys move the text cursor: both
     // belong to the session's cursor, not to the row states.
     if (!key.m_updateLine || key.m_shiftPressed)

@@ -47,6 +47,11 @@ public:
     void SetActiveLine(int row, int pair) override { activeLines.emplace_back(row, pair); }
     void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
     void WheelScrollPane(int pane, bool bRight, int) override { wheelSteps.emplace_back(pane, bRight); }
+    int OnEditString(int) override
+    {
+        ++edits;
+        return 1;
+    }
 
     vd::stTextPaneState state;
     CListCtrlText3Ex* left = nullptr;
@@ -55,6 +60,7 @@ public:
     int active = 0;
     std::vector<std::pair<int, int>> activeLines, bottomLines;
     std::vector<std::pair<int, bool>> wheelSteps;
+    int edits = 0;
 };
 
 class TextPanes : public vdtest::ThemedFrameTest {
@@ -272,6 +278,19 @@ TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
     // The keys go on from the chosen row.
     PressKey(left, WXK_DOWN);
     EXPECT_EQ(Selected(right), std::vector<unsigned>{10});
+
+    // A double click chooses the row and opens the line editor, as Enter and F2 do on the chosen row.
+    wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+    twice.m_y = left->GetRulerHeight() + (14 - left->GetTopIndex()) * left->GetItemHeight() + 2;
+    left->ProcessWindowEvent(twice);
+    EXPECT_EQ(Selected(left), std::vector<unsigned>{14});
+    EXPECT_EQ(session.activeLines.back(), std::make_pair(14, 1));
+    EXPECT_EQ(session.edits, 1);
+    PressKey(right, WXK_RETURN);
+    PressKey(right, WXK_F2);
+    EXPECT_EQ(session.edits, 3);
+    PressKey(right, WXK_RETURN, false, true);
+    EXPECT_EQ(session.edits, 3) << "Shift+Enter opens nothing";
 
 }
 
