@@ -22,6 +22,7 @@ class wxStatusBar;
 class wxWebView;
 class wxWebViewEvent;
 class vdOpenSession;
+class vdMDIChildFrame;
 class vdxOutputPane;
 class MainFrameSessionHost;
 class vdPlacesPanel;
@@ -134,6 +135,33 @@ public:
     wxWebView* GetStartPage() const { return m_pNewSessionOptionBrowser; }
     const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
 
+    // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
+    // The session frame of the notebook's selected page; null without one.
+    vdMDIChildFrame* GetActiveSessionFrame() const;
+    // Stops the active session's compare; true when a compare other than a binary one was asked to stop.
+    bool ForceToStopCompare(bool bClearBuffer);
+    void OnStop(vdMDIChildFrame* pSession);
+    void MergeLeftToRight();
+    void MergeRightToLeft();
+    void MergeLeftToRightBefore();
+    void MergeLeftToRightAfter();
+    void MergeRightToLeftBefore();
+    void MergeRightToLeftAfter();
+    void OnNextDifference(wxCommandEvent& event);
+    void OnPreviousDifference(wxCommandEvent& event);
+    void OnFirstToSecond(wxCommandEvent& event);
+    void OnSecondToFirst(wxCommandEvent& event);
+    void OnFirstToSecondBefore(wxCommandEvent& event);
+    void OnFirstToSecondAfter(wxCommandEvent& event);
+    void OnSecondFirstToBefore(wxCommandEvent& event);
+    void OnSecondFirstToAfter(wxCommandEvent& event);
+    void OnLineModeMerge(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnUndoAllChanges(wxCommandEvent& event);
+    void OnStopCompare(wxCommandEvent& event);
+    // The enabled and checked states of the commands above; any other id is passed on.
+    void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
 
@@ -150,6 +178,7 @@ private:
     void CreateStartPage();
     void CreateMainStatusBar();
     void BindHandlers();
+    void BindEditCommands();
     void ReopenLastSessions();
     void PlaceWindow();
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);

@@ -26,11 +26,62 @@ const int kNewSessionCommands[] = {
     KORTA_NEW_GITMODE_C,                KORTA_NEW_GITMODE_V,
 };
 
+// The commands of the Edit menu: difference navigation.
+const int kEditCommands[] = {
+    ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, 0,
+    ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
+};
+// The commands of the Merge menu; 0 stands for a separator.
+const int kMergeCommands[] = {
+    ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,
+    ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_FIRST_TO_SECOND_AFTER,  ID_MERGE_SECOND_FIRST_TO_BEFORE,
+    ID_MERGE_SECOND_FIRST_TO_AFTER,  0,                               ID_MERGE_LINE_MODE_MERGE,
+    0,                               ID_MERGE_UNDO,                   ID_MERGE_UNDO_ALL_CHANGES,
+};
+// The tools after the new-session tools: navigation, merging, undo; 0 stands for a separator.
+const int kSessionTools[] = {
+    0, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE, 0, ID_MERGE_FIRST_TO_SECOND_TB,
+    ID_MERGE_SECOND_TO_FIRST_TB, ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB,
+};
+
+const Commands* Row(int id)
+{
+    const auto& rows = CommandRows();
+    const auto it = rows.find(id);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
 void Append(wxMenu* menu, int id, int scheme)
 {
     const wxString label = CommandMenuLabel(id, scheme);
-    if (!label.empty())
-        menu->Append(id, label);
+    if (label.empty())
+        return;
+    const Commands* row = Row(id);
+    const bool check = row && row->strType && wxString(row->strType) == "Check";
+    menu->Append(id, label, wxString(), check ? wxITEM_CHECK : wxITEM_NORMAL);
+}
+
+template <std::size_t N>
+wxMenu* MenuOf(const int (&ids)[N], int scheme)
+{
+    auto* menu = new wxMenu;
+    for (int id : ids) {
+        if (id == 0)
+            menu->AppendSeparator();
+        else
+            Append(menu, id, scheme);
+    }
+    return menu;
+}
+
+void AddTool(wxAuiToolBar* bar, int id)
+{
+    if (id == 0) {
+        bar->AddSeparator();
+        return;
+    }
+    if (const Commands* row = Row(id))
+        bar->AddTool(id, row->strCmdNameDisplayString, wxNullBitmap, row->strDesc ? row->strDesc : L"");
 }
 
 } // namespace
@@ -52,6 +103,9 @@ wxString CommandMenuLabel(int iCommandId, int iKeyScheme)
 wxMenuBar* CreateMainMenuBar(int iKeyScheme)
 {
     auto* file = new wxMenu;
+    Append(file, ID_FILE_SAVE_CHANGES, iKeyScheme);
+    Append(file, ID_FILE_SAVE_AS, iKeyScheme);
+    file->AppendSeparator();
     Append(file, ID_FILE_CLOSE_ACTIVE_FILE, iKeyScheme);
     Append(file, ID_FILE_CLOSE_ALL_FILES, iKeyScheme);
     file->AppendSeparator();
@@ -73,6 +127,8 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
 
     auto* bar = new wxMenuBar;
     bar->Append(file, _("&File"));
+    bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
+    bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
     bar->Append(session, _("&Session"));
     return bar;
 }
@@ -81,14 +137,10 @@ wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
 {
     auto* bar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
-    const auto& rows = CommandRows();
-    for (int id : kNewSessionCommands) {
-        const auto it = rows.find(id);
-        if (it == rows.end())
-            continue;
-        const Commands& row = it->second;
-        bar->AddTool(id, row.strCmdNameDisplayString, wxNullBitmap, row.strDesc ? row.strDesc : L"");
-    }
+    for (int id : kNewSessionCommands)
+        AddTool(bar, id);
+    for (int id : kSessionTools)
+        AddTool(bar, id);
     bar->Realize();
     return bar;
 }

@@ -4,10 +4,10 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
-// The menu bar of the main frame: File and Session menus with the command table's labels and shortcuts
-// in the key scheme (KeyMapMode).
+// The menu bar of the main frame: File, Edit, Merge and Session menus with the command table's labels and
+// shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
-// The toolbar of the new-session commands, labelled from the command table.
+// The toolbar of the new-session, navigation, merge, undo and save commands, labelled from the command table.
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
 // The label of a command with its shortcut after a tab, as menus show it; empty for an unknown id.
 wxString CommandMenuLabel(int iCommandId, int iKeyScheme);

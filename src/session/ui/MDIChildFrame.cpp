@@ -144,6 +144,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "frame");
     SetSessionEventHandler(this);
     BindPaneListCommands();
+    BindNavigationCommands();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -488,6 +489,7 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     ShowNotice(GetErrorNotice());
     Layout();
     Refresh(true);
+    TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
 }
 
 wxString vdMDIChildFrame::GetErrorNotice() const { return m_bCompareAborted ? wxString(m_sCompareError) : wxString(); }

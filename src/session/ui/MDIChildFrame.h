@@ -151,7 +151,8 @@ public:
     void ShowInPlaceEdit(stEditLine* pEditData, unsigned char btFrame, int bForTabControl, unsigned int nTabSessionID,
                          const wxFont& font);
     CInPlaceEdit* GetInPlaceEdit() const { return m_pInPlaceEdit; }
-    // The undo command's enabling: merges of the pair or edits in the edit-undo list.
+    // The undo command's enabling: merges of the pair or edits to take back, in a compared text session whose
+    // panes show every line.
     bool IsEditUndoEnabled();
     bool UndoItemFromList() override;
     unsigned char GetUndoFrames() override;
@@ -188,6 +189,26 @@ public:
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
+
+    // ---- difference navigation and merging reached from the commands (MDIChildFrameNavigate.cpp,
+    // MDIChildFrameMerge.cpp) ----
+    void OnPGGoNext(wxCommandEvent& event);
+    void OnPGGoPrev(wxCommandEvent& event);
+    void OnGoNext(bool bAfterMerge);
+    void OnGoPrev();
+    bool GetGoNextEnabled();
+    bool GetGoPrevEnabled();
+    // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
+    void TestOnNavigate(int bOnStart, int bAfterMerge);
+    bool ShiftDown() const override;
+    void InvokeMergeLeftToRight(int nPair);
+    void InvokeMergeRightToLeft(int nPair);
+    // A text merge of the active pair: the block itself (position 0), or placed before (1) or after (2) the
+    // opposite block; lines instead of blocks in line-merge mode.
+    void MergeText(bool bLeftToRight, int nPosition);
+    bool IsMergeEnabled(bool bLeftToRight, int nPosition);
+    void EditMergeUndo();
+    void UndoAllMerges();
 
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
@@ -233,6 +254,8 @@ public:
     int m_btComboFocus = 0;
 
 private:
+    // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
+    void BindNavigationCommands();
     void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);

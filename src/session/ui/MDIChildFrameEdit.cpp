@@ -195,7 +195,11 @@ bool vdMDIChildFrame::UndoItemFromList()
 bool vdMDIChildFrame::IsEditUndoEnabled()
 {
     CTextModes* tm = GetTextModes();
-    return tm && (tm->TestUndoEnable() || !m_lstUndoLines.empty());
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return false;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    return (tm->TestUndoEnable() || !m_lstUndoLines.empty()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+           TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
 }
 
 unsigned char vdMDIChildFrame::GetUndoFrames()

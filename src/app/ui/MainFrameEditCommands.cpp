@@ -1,0 +1,182 @@
+// VeldaneXFrame: the navigation, merge, undo and stop commands, handed to the session of the selected tab,
+// and their enabled states. With no session open they do nothing.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+
+vdMDIChildFrame* VeldaneXFrame::GetActiveSessionFrame() const
+{
+    auto* page = dynamic_cast<vdSessionPage*>(GetActiveSession());
+    return page ? page->GetSessionFrame() : nullptr;
+}
+
+void VeldaneXFrame::BindEditCommands()
+{
+    struct Route {
+        int id;
+        void (VeldaneXFrame::*handler)(wxCommandEvent&);
+    };
+    static const Route routes[] = {
+        {ID_EDIT_NEXT_DIFFERENCE, &VeldaneXFrame::OnNextDifference},
+        {ID_EDIT_PREVIOUS_DIFFERENCE, &VeldaneXFrame::OnPreviousDifference},
+        {ID_MERGE_FIRST_TO_SECOND, &VeldaneXFrame::OnFirstToSecond},
+        {ID_MERGE_FIRST_TO_SECOND_TB, &VeldaneXFrame::OnFirstToSecond},
+        {ID_MERGE_SECOND_TO_FIRST, &VeldaneXFrame::OnSecondToFirst},
+        {ID_MERGE_SECOND_TO_FIRST_TB, &VeldaneXFrame::OnSecondToFirst},
+        {ID_MERGE_FIRST_TO_SECOND_BEFORE, &VeldaneXFrame::OnFirstToSecondBefore},
+        {ID_MERGE_FIRST_TO_SECOND_AFTER, &VeldaneXFrame::OnFirstToSecondAfter},
+        {ID_MERGE_SECOND_FIRST_TO_BEFORE, &VeldaneXFrame::OnSecondFirstToBefore},
+        {ID_MERGE_SECOND_FIRST_TO_AFTER, &VeldaneXFrame::OnSecondFirstToAfter},
+        {ID_MERGE_LINE_MODE_MERGE, &VeldaneXFrame::OnLineModeMerge},
+        {ID_MERGE_UNDO, &VeldaneXFrame::OnUndo},
+        {ID_MERGE_UNDO_TB, &VeldaneXFrame::OnUndo},
+        {ID_MERGE_UNDO_ALL_CHANGES, &VeldaneXFrame::OnUndoAllChanges},
+        {ID_MERGE_UNDO_ALL_CHANGES_TB, &VeldaneXFrame::OnUndoAllChanges},
+        {ID_NOGRP_STOP_COMPARE, &VeldaneXFrame::OnStopCompare},
+    };
+    for (const Route& r : routes)
+        Bind(wxEVT_MENU, r.handler, this, r.id);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateDefaultCommand, this);
+}
+
+void VeldaneXFrame::OnNextDifference(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->OnPGGoNext(event);
+    else
+        event.Skip();
+}
+
+void VeldaneXFrame::OnPreviousDifference(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->OnPGGoPrev(event);
+    else
+        event.Skip();
+}
+
+void VeldaneXFrame::MergeLeftToRight()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->InvokeMergeLeftToRight(1);
+}
+
+void VeldaneXFrame::MergeRightToLeft()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->InvokeMergeRightToLeft(1);
+}
+
+void VeldaneXFrame::MergeLeftToRightBefore()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->MergeText(true, 1);
+}
+
+void VeldaneXFrame::MergeLeftToRightAfter()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->MergeText(true, 2);
+}
+
+void VeldaneXFrame::MergeRightToLeftBefore()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->MergeText(false, 1);
+}
+
+void VeldaneXFrame::MergeRightToLeftAfter()
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->MergeText(false, 2);
+}
+
+void VeldaneXFrame::OnFirstToSecond(wxCommandEvent&) { MergeLeftToRight(); }
+void VeldaneXFrame::OnSecondToFirst(wxCommandEvent&) { MergeRightToLeft(); }
+void VeldaneXFrame::OnFirstToSecondBefore(wxCommandEvent&) { MergeLeftToRightBefore(); }
+void VeldaneXFrame::OnFirstToSecondAfter(wxCommandEvent&) { MergeLeftToRightAfter(); }
+void VeldaneXFrame::OnSecondFirstToBefore(wxCommandEvent&) { MergeRightToLeftBefore(); }
+void VeldaneXFrame::OnSecondFirstToAfter(wxCommandEvent&) { MergeRightToLeftAfter(); }
+
+void VeldaneXFrame::OnLineModeMerge(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
+    if (d && korta_util::IsTSModes(session->GetCompareMode(), 0))
+        d->m_bMergeLineMode = !d->m_bMergeLineMode;
+}
+
+void VeldaneXFrame::OnUndo(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->EditMergeUndo();
+}
+
+void VeldaneXFrame::OnUndoAllChanges(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->UndoAllMerges();
+}
+
+void VeldaneXFrame::OnStop(vdMDIChildFrame* pSession)
+{
+    if (pSession)
+        pSession->StopCompare();
+}
+
+bool VeldaneXFrame::ForceToStopCompare(bool /*bClearBuffer*/)
+{
+    // The frame holds no memory reserve to give back, so bClearBuffer has nothing to free.
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return false;
+    OnStop(session);
+    return !korta_util::IsBSModes(session->GetCompareMode());
+}
+
+void VeldaneXFrame::OnStopCompare(wxCommandEvent& event)
+{
+    if (!ForceToStopCompare(false))
+        event.Skip();
+}
+
+void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    switch (event.GetId()) {
+    case ID_EDIT_NEXT_DIFFERENCE: event.Enable(s && s->GetGoNextEnabled()); break;
+    case ID_EDIT_PREVIOUS_DIFFERENCE: event.Enable(s && s->GetGoPrevEnabled()); break;
+    case ID_EDIT_NEXT_DIFFERENCE_CHARACTERS:
+    case ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS: event.Enable(false); break;
+    case ID_MERGE_FIRST_TO_SECOND:
+    case ID_MERGE_FIRST_TO_SECOND_TB: event.Enable(s && s->IsMergeEnabled(true, 0)); break;
+    case ID_MERGE_SECOND_TO_FIRST:
+    case ID_MERGE_SECOND_TO_FIRST_TB: event.Enable(s && s->IsMergeEnabled(false, 0)); break;
+    case ID_MERGE_FIRST_TO_SECOND_BEFORE: event.Enable(s && s->IsMergeEnabled(true, 1)); break;
+    case ID_MERGE_FIRST_TO_SECOND_AFTER: event.Enable(s && s->IsMergeEnabled(true, 2)); break;
+    case ID_MERGE_SECOND_FIRST_TO_BEFORE: event.Enable(s && s->IsMergeEnabled(false, 1)); break;
+    case ID_MERGE_SECOND_FIRST_TO_AFTER: event.Enable(s && s->IsMergeEnabled(false, 2)); break;
+    case ID_MERGE_LINE_MODE_MERGE: {
+        const bool text = d && korta_util::IsTSModes(s->GetCompareMode(), 0);
+        const bool ready = text && s->TextState().m_bEnToolbarOnComp;
+        event.Check(ready && d->m_bMergeLineMode);
+        event.Enable(ready && !s->m_bSessionClosed && !s->IsInProgress());
+        break;
+    }
+    case ID_MERGE_UNDO:
+    case ID_MERGE_UNDO_TB:
+    case ID_MERGE_UNDO_ALL_CHANGES:
+    case ID_MERGE_UNDO_ALL_CHANGES_TB: event.Enable(s && s->IsEditUndoEnabled()); break;
+    case ID_NOGRP_STOP_COMPARE: event.Enable(s && s->IsCompareRunning()); break;
+    // Saving is offered once the save command itself is reachable from this frame.
+    case ID_FILE_SAVE_CHANGES:
+    case ID_FILE_SAVE_CHANGES_TB:
+    case ID_FILE_SAVE_AS: event.Enable(false); break;
+    default: event.Skip(); break;
+    }
+}

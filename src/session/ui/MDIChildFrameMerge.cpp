@@ -1,0 +1,64 @@
+// vdMDIChildFrame: merging the current difference of a text session from the commands, the merge and undo
+// commands' availability, and taking merges back.
+#include "session/ui/MDIChildFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The merge commands act on two- and three-way text sessions; Git sessions merge through their own panes.
+bool IsPlainText(int mode) { return korta_util::IsTSModes(mode, 0); }
+
+} // namespace
+
+void vdMDIChildFrame::InvokeMergeLeftToRight(int /*nPair*/)
+{
+    // Folder and table sessions pass the pair to their own controllers; a text session merges its active pair.
+    MergeText(true, 0);
+}
+
+void vdMDIChildFrame::InvokeMergeRightToLeft(int /*nPair*/) { MergeText(false, 0); }
+
+void vdMDIChildFrame::MergeText(bool bLeftToRight, int nPosition)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
+        return;
+    if (m_pSessionDetails->m_bMergeLineMode) {
+        if (bLeftToRight)
+            tm->MergeLeftToRight_LineMode(nPosition);
+        else
+            tm->MergeRightToLeft_LineMode(nPosition);
+        return;
+    }
+    if (bLeftToRight)
+        tm->MergeLeftToRight(nPosition, 0, std::string(), 0, 0, 0);
+    else
+        tm->MergeRightToLeft(nPosition, 0, std::string(), 0, 0, 0);
+}
+
+bool vdMDIChildFrame::IsMergeEnabled(bool bLeftToRight, int nPosition)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || m_bSessionClosed || !IsPlainText(GetCompareMode()))
+        return false;
+    switch (nPosition) {
+    case 1: return bLeftToRight ? tm->UpdateMergeLeftToRightBefore() : tm->UpdateMergeRightToLeftBefore();
+    case 2: return bLeftToRight ? tm->UpdateMergeLeftToRightAfter() : tm->UpdateMergeRightToLeftAfter();
+    default: return bLeftToRight ? tm->UpdateMergeLeftToRight() : tm->UpdateMergeRightToLeft();
+    }
+}
+
+void vdMDIChildFrame::EditMergeUndo()
+{
+    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
+        tm->EditMergeUndoRedo(0, true, false);
+}
+
+void vdMDIChildFrame::UndoAllMerges()
+{
+    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
+        tm->ToOriginal();
+}

@@ -1,0 +1,120 @@
+// vdMDIChildFrame: the next and previous difference commands of a session and when they are offered, and the
+// move to a difference after a compare is shown.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/utils.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "model/ChangeInfo.h"
+#include "model/Result.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The address-bar tools of the panes that step through the differences.
+constexpr int kToolGoNext = 11303;
+constexpr int kToolGoPrev = 11305;
+
+bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
+
+// A missing list counts as empty, and so does a list whose first node carries no block.
+bool HoldsBlocks(const CResult* result)
+{
+    const ChangeInfoInterface* first = result ? result->GetList(true, false) : nullptr;
+    return first && first->Chr() != 0;
+}
+
+} // namespace
+
+void vdMDIChildFrame::BindNavigationCommands()
+{
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNext, this, kToolGoNext);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrev);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNext);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrev);
+}
+
+bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
+
+void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        OnGoNext(false);
+    event.Skip();
+}
+
+void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        OnGoPrev();
+    event.Skip();
+}
+
+void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
+{
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoNext(false, false, bAfterMerge);
+}
+
+void vdMDIChildFrame::OnGoPrev()
+{
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoPrev(false);
+}
+
+// Text and Git sessions offer a direction while it is open, every line is shown and the compare found
+// something to compare; the other modes have no navigation of their own here.
+bool vdMDIChildFrame::GetGoNextEnabled()
+{
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
+        return false;
+    const vd::stTextFrameState& state = TextState();
+    return state.m_bGoToNext && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+}
+
+bool vdMDIChildFrame::GetGoPrevEnabled()
+{
+    if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
+        return false;
+    const vd::stTextFrameState& state = TextState();
+    return state.m_bGoToPrevious && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+}
+
+void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)
+{
+    if (!m_pSessionDetails)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    CTextModes* tm = GetTextModes();
+    if (!IsTextOrGit(mode) || !tm || !d.IsFileNameSet(2) || !(d.IsFileNameSet(1) || d.IsFileNameSet(3)))
+        return;
+    if (mode == VD_MODE_TEXT) {
+        if (!tm->GetResult12() || (!HoldsBlocks(tm->GetResult12()) && d.IsFileNameSet(1)))
+            return;
+    } else {
+        if (!tm->GetResult12() && !tm->GetResult23())
+            return;
+        if (!HoldsBlocks(tm->GetResult12()) && d.IsFileNameSet(1) && !HoldsBlocks(tm->GetResult23()) &&
+            d.IsFileNameSet(3))
+            return;
+    }
+    vd::stTextFrameState& state = TextState();
+    state.m_bNavigateAfterStartOnCompare = 0;
+    state.m_bNavigateAfterMergeOnCompare = 0;
+    const vdConfig* config = vdConfig::Instance();
+    if (bOnStart && config->MoveToFirstDiffAfterCompare() && GetGoNextEnabled()) {
+        OnGoNext(bAfterMerge != 0);
+        return;
+    }
+    if (bAfterMerge && config->MoveToNextDiffAfterMerge() && !state.m_stWordSelection.bOnActDeffChar &&
+        !state.m_stWordSelection.bForbidNavigation)
+        OnGoNext(true);
+    state.m_stWordSelection.bForbidNavigation = false;
+}

@@ -1,0 +1,204 @@
+// Commands sent to the main frame reach the session of the selected tab: next and previous difference (menu
+// events and their shortcut keys), merging the current block both ways, undo, their enabled states with no
+// session and at the ends of the block list, and a three-way session merging into the middle pane.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "SessionPageFixture.h"
+#include "app/ui/VeldaneXApp.h"
+#include "commands/CommandIds.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+#include "textview/Navigation.h"
+#include "textview/TextRow.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace vdtest {
+namespace {
+
+// Three blocks: line 2 changed, line 6 changed into two lines, a line added at the end.
+const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
+const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
+
+class MainFrameEditCommands : public SessionPageTest {
+protected:
+    // Opens a compared session of the files and returns its frame; null when it did not compare.
+    vdMDIChildFrame* Open(const std::vector<std::string>& texts)
+    {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            paths.push_back(Write("input" + std::to_string(i + 1) + ".txt", texts[i]));
+        StartFrame();
+        if (!RunCommandLine(paths))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = Page(0);
+        if (!page || !WaitForCompare(page))
+            return nullptr;
+        Pump();
+        return page->GetSessionFrame();
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetEnabled() && update.GetEnabled();
+    }
+    // A command that changes the panes ends with a compare: wait until it has been shown. That compare
+    // starts only once the frame has all its views (the bottom line views and the map list among them);
+    // while it has not, the test starts the compare itself, as a refresh would.
+    bool CommandAndRecompare(vdMDIChildFrame* s, int id)
+    {
+        s->m_bComparisonCompleted = false;
+        Command(id);
+        if (!s->m_bComparisonCompleted && !s->IsCompareRunning())
+            s->GetTextModes()->CompareAll();
+        return PumpUntil([s] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); });
+    }
+    // The text a pane holds in a row, merged or read from its file.
+    static std::string Held(vdMDIChildFrame* s, int pane, int row)
+    {
+        vd::stTextRowData data;
+        if (!s->GetPaneState() || !vd::ReadTextRow(*s->GetPaneState(), pane, row, data) || !data.text)
+            return "<none>";
+        std::string text(data.text, static_cast<std::size_t>(data.length));
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
+    }
+    static int Block(vdMDIChildFrame* s, int side)
+    {
+        const vd::CNavigation* nav = s->GetTextModes()->GetNavigator();
+        return side == 1 ? nav->GetDiffPos1(nav->GetViewMode()) : nav->GetDiffPos2(nav->GetViewMode());
+    }
+
+    RecordingPrompt yes_{wxID_YES}; // merges are confirmed; end-of-list notices are recorded
+};
+
+const int kSessionCommands[] = {
+    ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST,
+    ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_SECOND_FIRST_TO_AFTER, ID_MERGE_UNDO, ID_MERGE_UNDO_TB,
+    ID_MERGE_UNDO_ALL_CHANGES, ID_NOGRP_STOP_COMPARE,
+};
+
+TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
+{
+    StartFrame();
+    for (int id : kSessionCommands) {
+        EXPECT_FALSE(Enabled(id)) << id;
+        Command(id);
+    }
+    EXPECT_EQ(yes_.asked, 0);
+    ASSERT_NE(frame_->GetMenuBar()->FindMenu("Edit"), wxNOT_FOUND);
+    ASSERT_NE(frame_->GetMenuBar()->FindMenu("Merge"), wxNOT_FOUND);
+    wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetItemLabel(), "Next Diff\tF3");
+    wxMenuItem* merge = frame_->GetMenuBar()->FindItem(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->GetItemLabel(), "Merge First To Second\tAlt+Right");
+}
+
+TEST_F(MainFrameEditCommands, NextAndPreviousWalkTheBlocksAndStopAtTheEnds)
+{
+    vdMDIChildFrame* s = Open({kLeft, kRight});
+    ASSERT_NE(s, nullptr);
+    struct Step {
+        int command;
+        int left, right; // the current block's first row on each side, -1 where the side has no lines
+        bool nextOn, prevOn;
+    };
+    const Step steps[] = {
+        {ID_EDIT_NEXT_DIFFERENCE, 2, 2, true, false},
+        {ID_EDIT_NEXT_DIFFERENCE, 6, 6, true, true},
+        {ID_EDIT_NEXT_DIFFERENCE, -1, 10, true, true},
+        {ID_EDIT_PREVIOUS_DIFFERENCE, 6, 6, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "command " << step.command << " to " << step.left << "/" << step.right);
+        Command(step.command);
+        EXPECT_EQ(Block(s, 1), step.left);
+        EXPECT_EQ(Block(s, 2), step.right);
+        if (step.left > 0) {
+            EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), step.left - 1) << "pane 1 selects the block's first row";
+        }
+        EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE), step.nextOn);
+        EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE), step.prevOn);
+    }
+    EXPECT_EQ(yes_.asked, 0);
+
+    // Past the last block the next command says so and is switched off.
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    EXPECT_EQ(yes_.message, L"No next difference");
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+    EXPECT_EQ(Block(s, 2), 10) << "the last block stays current";
+
+    // The shortcut keys reach the same commands through the menu bar's accelerators.
+    s->m_pList1->SetFocus();
+    Pump();
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F4);
+    ASSERT_TRUE(PumpUntil([s] { return Block(s, 1) == 6; })) << "F4 goes to the previous difference";
+    keys.Char(WXK_F3);
+    ASSERT_TRUE(PumpUntil([s] { return Block(s, 2) == 10; })) << "F3 goes to the next difference";
+}
+
+TEST_F(MainFrameEditCommands, MergesTheCurrentBlockBothWaysAndUndoesIt)
+{
+    vdMDIChildFrame* s = Open({kLeft, kRight});
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO)) << "nothing merged yet";
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_EQ(Block(s, 1), 2);
+    EXPECT_TRUE(Enabled(ID_MERGE_FIRST_TO_SECOND));
+    EXPECT_TRUE(Enabled(ID_MERGE_SECOND_TO_FIRST_TB));
+
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_FIRST_TO_SECOND));
+    EXPECT_EQ(Held(s, 2, 1), "2") << "pane 2 took the left line";
+    EXPECT_EQ(Held(s, 1, 1), "2");
+    EXPECT_TRUE(Enabled(ID_MERGE_UNDO));
+
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_UNDO_TB));
+    EXPECT_EQ(Held(s, 2, 1), "X") << "undo gives pane 2 its line back";
+    EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
+
+    // The walk resumes from the block last visited.
+    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
+    ASSERT_EQ(Block(s, 1), 2);
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
+    EXPECT_EQ(Held(s, 1, 1), "X") << "pane 1 took the right line";
+    EXPECT_EQ(Held(s, 2, 1), "X");
+}
+
+TEST_F(MainFrameEditCommands, AThreeWaySessionMergesIntoTheMiddlePane)
+{
+    vdMDIChildFrame* s = Open({"a\nleft\nc\n", "a\nmiddle\nc\n", "a\nright\nc\n"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetCompareMode(), 4);
+    CTextModes& tm = *s->GetTextModes();
+
+    // Pair 1-2: the left pane's block merges left to right, into pane 2.
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_EQ(tm.m_nViewMode, 1);
+    ASSERT_EQ(Block(s, 1), 2);
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_FIRST_TO_SECOND));
+    EXPECT_EQ(Held(s, 2, 1), "left");
+    EXPECT_EQ(Held(s, 3, 1), "right");
+
+    // Pair 2-3: the user clicks the first row of the right pane; its block merges right to left, into pane 2.
+    tm.SwitchPanes(3);
+    s->m_pList3->SelectSingleLine(0, 0, true, false);
+    tm.m_bClick23 = 1;
+    Command(ID_EDIT_NEXT_DIFFERENCE);
+    ASSERT_EQ(tm.m_nViewMode, 2);
+    ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
+    EXPECT_EQ(Held(s, 2, 1), "right");
+    EXPECT_EQ(Held(s, 3, 1), "right");
+    EXPECT_EQ(Held(s, 1, 1), "left") << "pane 1 is outside the pair";
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,52 @@
+// Real sessions in the main frame, opened from a command line on files the test writes.
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MainFrameFixture.h"
+#include "app/CmdLineProcessor.h"
+#include "app/StartupSession.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+
+class SessionPageTest : public MainFrameTest {
+protected:
+    SessionPageTest() { VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage); }
+
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = (dir_.path() / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    // Opens what the command line asks for, as start-up does.
+    bool RunCommandLine(const std::vector<std::string>& args)
+    {
+        std::vector<wxString> wide;
+        for (const std::string& a : args)
+            wide.push_back(wxString::FromUTF8(a));
+        if (ParseCommandLine(processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
+            return false;
+        return InitStartupSession(processor_, *frame_, true);
+    }
+    vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
+    bool WaitForCompare(vdSessionPage* page)
+    {
+        return PumpUntil([page] {
+            const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+            return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing;
+        });
+    }
+
+    TempDir dir_;
+    vdCmdLineAppState app_;
+    CCmdLineProcessor processor_{&app_};
+};
+
+} // namespace vdtest
