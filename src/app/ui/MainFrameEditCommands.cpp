@@ -2,6 +2,8 @@
 // and their enabled states. With no session open they do nothing.
 #include "app/ui/VeldaneXFrame.h"
 
+#include <wx/menu.h>
+
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -37,6 +39,9 @@ void VeldaneXFrame::BindEditCommands()
         {ID_MERGE_UNDO_ALL_CHANGES, &VeldaneXFrame::OnUndoAllChanges},
         {ID_MERGE_UNDO_ALL_CHANGES_TB, &VeldaneXFrame::OnUndoAllChanges},
         {ID_NOGRP_STOP_COMPARE, &VeldaneXFrame::OnStopCompare},
+        {ID_VIEW_ALL, &VeldaneXFrame::OnAll},
+        {ID_VIEW_DIFFERENCES, &VeldaneXFrame::OnDifferences},
+        {ID_VIEW_MATCHING, &VeldaneXFrame::OnMatching},
     };
     for (const Route& r : routes)
         Bind(wxEVT_MENU, r.handler, this, r.id);
@@ -144,6 +149,44 @@ void VeldaneXFrame::OnStopCompare(wxCommandEvent& event)
         event.Skip();
 }
 
+void VeldaneXFrame::UpdateViewModePage(const int& index)
+{
+    static const int items[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING};
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar || index < 1 || index > 3)
+        return;
+    for (int i = 0; i < 3; ++i)
+        if (wxMenuItem* item = bar->FindItem(items[i]); item && item->IsCheckable())
+            item->Check(i == index - 1);
+}
+
+void VeldaneXFrame::OnAll(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !session->GetSessionDetails())
+        return;
+    UpdateViewModePage(1);
+    session->ShowTextLines(0);
+}
+
+void VeldaneXFrame::OnDifferences(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || session->IsInProgress())
+        return;
+    UpdateViewModePage(2);
+    session->ShowTextLines(1);
+}
+
+void VeldaneXFrame::OnMatching(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || session->IsInProgress())
+        return;
+    UpdateViewModePage(3);
+    session->ShowTextLines(2);
+}
+
 void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
@@ -173,6 +216,14 @@ void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
     case ID_MERGE_UNDO_ALL_CHANGES:
     case ID_MERGE_UNDO_ALL_CHANGES_TB: event.Enable(s && s->IsEditUndoEnabled()); break;
     case ID_NOGRP_STOP_COMPARE: event.Enable(s && s->IsCompareRunning()); break;
+    case ID_VIEW_ALL:
+    case ID_VIEW_DIFFERENCES:
+    case ID_VIEW_MATCHING: {
+        const bool can = s && s->CanChangeShowMode();
+        event.Enable(can);
+        event.Check(can && s->GetShowMode() == event.GetId() - ID_VIEW_ALL);
+        break;
+    }
     // Saving is offered once the save command itself is reachable from this frame.
     case ID_FILE_SAVE_CHANGES:
     case ID_FILE_SAVE_CHANGES_TB:

@@ -159,6 +159,11 @@ public:
     void OnUndo(wxCommandEvent& event);
     void OnUndoAllChanges(wxCommandEvent& event);
     void OnStopCompare(wxCommandEvent& event);
+    void OnAll(wxCommandEvent& event);
+    void OnDifferences(wxCommandEvent& event);
+    void OnMatching(wxCommandEvent& event);
+    // Checks the view-mode item of index 1 (All), 2 (Differences) or 3 (Matching) and unchecks the others.
+    void UpdateViewModePage(const int& index);
     // The enabled and checked states of the commands above; any other id is passed on.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
 

@@ -31,6 +31,8 @@ const int kEditCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, 0,
     ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
 };
+// The commands of the View menu: which lines the panes show.
+const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING};
 // The commands of the Merge menu; 0 stands for a separator.
 const int kMergeCommands[] = {
     ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,
@@ -128,6 +130,7 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     auto* bar = new wxMenuBar;
     bar->Append(file, _("&File"));
     bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
+    bar->Append(MenuOf(kViewCommands, iKeyScheme), _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
     bar->Append(session, _("&Session"));
     return bar;

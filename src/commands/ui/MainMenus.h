@@ -4,7 +4,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
-// The menu bar of the main frame: File, Edit, Merge and Session menus with the command table's labels and
+// The menu bar of the main frame: File, Edit, View, Merge and Session menus with the command table's labels and
 // shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
 // The toolbar of the new-session, navigation, merge, undo and save commands, labelled from the command table.

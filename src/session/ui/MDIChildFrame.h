@@ -209,6 +209,10 @@ public:
     bool IsMergeEnabled(bool bLeftToRight, int nPosition);
     void EditMergeUndo();
     void UndoAllMerges();
+    // Which lines a text session shows: 0 all, 1 differences only, 2 matching only (MDIChildFrameViewModes.cpp).
+    void ShowTextLines(int iShowMode);
+    // The view-mode commands can act: a text session whose inputs are present and whose compare is shown.
+    bool CanChangeShowMode();
 
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;

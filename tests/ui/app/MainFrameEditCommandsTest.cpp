@@ -1,7 +1,9 @@
 // Commands sent to the main frame reach the session of the selected tab: next and previous difference (menu
-// events and their shortcut keys), merging the current block both ways, undo, their enabled states with no
-// session and at the ends of the block list, and a three-way session merging into the middle pane.
+// events and their shortcut keys), merging the current block both ways, undo, the view modes, their enabled
+// states with no session and at the ends of the block list, and a three-way session merging into the middle.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <wx/uiaction.h>
 
@@ -171,6 +173,34 @@ TEST_F(MainFrameEditCommands, MergesTheCurrentBlockBothWaysAndUndoesIt)
     ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
     EXPECT_EQ(Held(s, 1, 1), "X") << "pane 1 took the right line";
     EXPECT_EQ(Held(s, 2, 1), "X");
+}
+
+TEST_F(MainFrameEditCommands, ViewModesShowAllDifferencesOrMatchingLines)
+{
+    vdMDIChildFrame* s = Open({kLeft, kRight});
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        int command;
+        int showMode;
+    };
+    const Case cases[] = {{ID_VIEW_DIFFERENCES, 1}, {ID_VIEW_MATCHING, 2}, {ID_VIEW_ALL, 0}};
+    std::map<int, int> rows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(Enabled(c.command));
+        Command(c.command);
+        EXPECT_EQ(s->GetShowMode(), c.showMode);
+        rows[c.showMode] = s->m_pList2->GetItemCount(false);
+        for (int id : {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING})
+            EXPECT_EQ(frame_->GetMenuBar()->FindItem(id)->IsChecked(), id == c.command) << id;
+        // Stepping through differences is for the unfiltered view only.
+        if (c.showMode != 0) {
+            EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE));
+        }
+    }
+    EXPECT_EQ(rows[1], 4) << "the four changed rows of pane 2";
+    EXPECT_LT(rows[2], rows[0]) << "matching lines are fewer than all lines";
+    EXPECT_GT(rows[2], rows[1]);
 }
 
 TEST_F(MainFrameEditCommands, AThreeWaySessionMergesIntoTheMiddlePane)
