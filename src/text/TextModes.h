@@ -303,6 +303,16 @@ public:
                    int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
     int OnUpdateMSave();
     int OnUpdateSavers();
+    // The save command: the "Save files" dialog, then each pane ticked there written under its name, and
+    // a compare of what was saved.
+    void OnMSave(int bSaveAsFTP);
+
+    // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
+    // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.
+    int SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
+                    int iGitSpecialCompareMode, bool bOnClose, bool bOnAppClosing);
+    // Asks about every changed pane in turn: 1 when the caller may go on, 0 when the user cancelled.
+    int TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool bOnClose, int iCloseMode, bool bOnAppClosing);
 
     // ---- merge undo ----
     int GetMergeUndoNextBlockID();
@@ -429,7 +439,11 @@ private:
     std::string m_sReadOnlyWidened;
     unsigned m_uiReadOnlyMode = 0;
     void RestoreReadOnlyMode();
-    int SaveMerging(int pane);
+    // Writes pane `pane` from line table `table` under target; true when written.
+    bool WritePane(int pane, unsigned char table, const std::wstring& target);
+    // The restore question for a pane whose file was deleted from disk: 0 declined, 1 not asked, 2
+    // restored, 16 the restoring save failed.
+    int AskToRestoreDeleted(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
     // Selects and centres `row` in a pane (and in the aligned others), records it as the pair's active row
     // and the pane's current line, and brings the panes in step.

@@ -102,8 +102,6 @@ int CTextModes::OpenWithLargeFlag(int pane, int& largeFlag)
     return 0;
 }
 
-int CTextModes::SaveMerging(int) { return 0; }
-
 void CTextModes::AfterPaneChange(int pane, bool bCompare)
 {
     if (!bCompare) {
@@ -172,7 +170,9 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     }
     m_pParentSession->SwitchFrames(FrameNum);
     m_pParentSession->ResetMergedBlocks();
-    if (SaveMerging(pane) == 16) {
+    int answer = 0;
+    SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0, 0, false, false);
+    if (answer == 16) {
         m_pParentSession->SetGoBtnState(kGoIdle);
         return 0;
     }

@@ -1,5 +1,6 @@
-// CTextModes: writing a pane back to disk in its own encoding and line ends, the enabling of the save
-// commands, and the question before a read-only file is overwritten.
+// CTextModes: writing a pane back to disk in its own encoding and line ends, the save command with its
+// "Save files" dialog, the enabling of the save commands, and the question before a read-only file is
+// overwritten.
 #include "text/TextModes.h"
 
 #include <sys/stat.h>
@@ -10,19 +11,31 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
+#include "text/SaveFilesChoice.h"
 #include "textview/Navigation.h"
 
 namespace {
 
 constexpr int kCancelAnswer = 16;
+// The undo-frames bits of the in-place edits of line-table files 0 to 3.
+constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
 std::wstring Caption() { return wxGetTranslation("Veldane").ToStdWstring(); }
+
+std::wstring ConvertedDocumentQuestion()
+{
+    return wxGetTranslation("Due to the complex nature of Microsoft Word and Rich Text Documents, only the text "
+                            "information can be saved. All previous formatting will be lost. Renaming the file is "
+                            "advised. Continue saving the file?")
+        .ToStdWstring();
+}
 
 } // namespace
 
@@ -61,29 +74,42 @@ void CTextModes::RestoreReadOnlyMode()
     m_sReadOnlyWidened.clear();
 }
 
-int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum,
-                           int& iMsgBoxRet, int* pnResult, bool bResetMerging, bool, bool)
+bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& target)
 {
     vdSessionDetails* d = Details();
-    if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult)
-        return 0;
-    CTextFile* file = GetDocument(btFrameNum);
-    if (!file)
-        return 0;
-    const unsigned char table = btFrameNum == 1 ? 0 : btFrameNum == 3 ? 3 : (m_nViewMode == 2 ? 2 : 1);
+    CTextFile* file = GetDocument(pane);
+    if (!d || !file || target.empty())
+        return false;
     file->m_btFileNum = table;
-    const std::wstring target = sTarget.empty() ? sName : sTarget;
     const std::string native = korta_util::PathToNative(target);
     struct stat st {};
     const mode_t attributes = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     unsigned char t = table;
     auto* tables = m_pMTW->GetInited() ? dynamic_cast<CText3ModeResultWrapper*>(m_pMTW->GetTextData(t, false, false))
                                        : nullptr;
+    // The detector of changed files stays quiet while the session writes its own file.
+    vd::AppServices* app = vd::GetAppServices();
+    const int forbidDetect = app ? app->m_bForbidDetectFileOnChage : 0;
+    if (app)
+        app->m_bForbidDetectFileOnChage = 1;
     // A pane merged down to no lines is written as the empty file it now is.
-    const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[btFrameNum - 1], -1,
-                                                              nullptr, false, nullptr, attributes);
+    const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[pane - 1], -1, nullptr,
+                                                              false, nullptr, attributes);
+    if (app)
+        app->m_bForbidDetectFileOnChage = forbidDetect;
     RestoreReadOnlyMode();
-    if (!written) {
+    return written;
+}
+
+int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum,
+                           int& iMsgBoxRet, int* pnResult, bool bResetMerging, bool, bool)
+{
+    vdSessionDetails* d = Details();
+    if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult || !GetDocument(btFrameNum))
+        return 0;
+    const unsigned char table = btFrameNum == 1 ? 0 : btFrameNum == 3 ? 3 : (m_nViewMode == 2 ? 2 : 1);
+    const std::wstring target = sTarget.empty() ? sName : sTarget;
+    if (!WritePane(btFrameNum, table, target)) {
         // Nothing counts as saved: the merges and their undo stay.
         iMsgBoxRet = kCancelAnswer;
         *pnResult = kCancelAnswer;
@@ -105,9 +131,165 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
             merge->SetToOrigin(false);
         }
     }
+    d->m_bSnippetsTempFile[btFrameNum - 1] = false;
+    d->m_sSnipppetsFileName[btFrameNum - 1].clear();
+    d->m_sPagePath[btFrameNum - 1].clear();
+    d->m_bPagePath[btFrameNum - 1] = 0;
     if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(btFrameNum))
         frame->SetPathText(sName, sName, true);
     return 1;
+}
+
+void CTextModes::OnMSave(int bSaveAsFTP)
+{
+    vdSessionDetails* d = Details();
+    // What a save needs is the compared text, whichever of the session's views are built.
+    if (!d || !m_pMTW->GetInited() || !m_pF1 || !m_pF2 || (m_bIs3ModeOnCreate && !m_pF3))
+        return;
+    const bool three = m_bIs3ModeOnCreate != 0;
+    vd::stSaveFilesChoice choice;
+    choice.bSaveAsFTP = bSaveAsFTP != 0;
+    choice.b3Way = three;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int pane = slot + 1;
+        choice.ftp[slot] = d->m_bFTPFile[slot] != 0;
+        choice.nonTxt[slot] = d->m_wNonTXT[slot];
+        choice.page[slot] = d->m_bPagePath[slot] != 0;
+        choice.alias[slot] = d->IsAliasSet(pane);
+        choice.names[slot] = d->m_wNonTXT[slot] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
+        if (choice.ftp[slot])
+            choice.ftpNames[slot] = d->m_stFTPData[slot]._sRemoteFTPFile;
+        else if (choice.page[slot])
+            choice.pageNames[slot] = d->m_sPagePath[slot];
+        else if (choice.alias[slot])
+            choice.aliasNames[slot] = d->GetAlias(pane);
+    }
+    // The boxes start ticked for the panes with merges or edits not yet saved.
+    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    vd::stTextFrameState& state = m_pParentSession->TextState();
+    choice.save[0] = m_nRL_Undo12 > 0 || (undo & kEditedFile0);
+    bool secondLR = false, secondRL = false;
+    if (!state.m_bSaveFileSecond || (undo & (kEditedFile1 | kEditedFile2))) {
+        secondLR = m_nLR_Undo12 > 0 || (undo & kEditedFile1);
+        secondRL = three && (m_nRL_Undo23 > 0 || (undo & kEditedFile2));
+        choice.save[1] = secondLR || secondRL;
+    }
+    choice.save[2] = three && (m_nLR_Undo23 > 0 || (undo & kEditedFile3));
+
+    if ((d->m_wNonTXT[0] || d->m_wNonTXT[1] || d->m_wNonTXT[2]) &&
+        vd::GetPrompt().MessageBox(ConvertedDocumentQuestion(), Caption(), wxYES_NO | wxICON_WARNING) != wxID_YES)
+        return;
+    if (!m_bIsGitModeOnCreate && !m_pParentSession->ChooseFilesToSave(choice))
+        return;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (choice.ftp[slot])
+            d->m_stFTPData[slot]._sRemoteFTPFile = choice.ftpNames[slot];
+        if (choice.page[slot])
+            d->m_sPagePath[slot] = choice.pageNames[slot];
+        if (choice.alias[slot])
+            d->SetAlias(slot + 1, choice.aliasNames[slot]);
+    }
+
+    // The read-only check of a pane: false ends the command; a user who declined the overwrite gets the
+    // Save As command for that pane.
+    auto mayWrite = [&](int pane) {
+        int declined = 0;
+        if (!SkipReadOnly3Mode(choice.names[pane - 1].c_str(), &declined))
+            return true;
+        m_pParentSession->SetInProgress(false, false, false);
+        if (declined) {
+            m_nActiveView = pane;
+            m_pParentSession->OnFileSaveAs();
+        }
+        InvalidateControls();
+        return false;
+    };
+    // A pane counts as saved only when its write succeeded: a failed one keeps its merges and undo.
+    bool saved[3] = {};
+    bool anyFailed = false;
+    auto write = [&](int pane, unsigned char table) {
+        // The text of a converted document goes to its working text file.
+        const std::wstring target = d->m_wNonTXT[pane - 1] ? d->GetFileName(pane) : choice.names[pane - 1];
+        saved[pane - 1] = WritePane(pane, table, target);
+        anyFailed = anyFailed || !saved[pane - 1];
+        return saved[pane - 1];
+    };
+    if (choice.save[0]) {
+        if (!mayWrite(1))
+            return;
+        if (write(1, 0)) {
+            m_nRL_Undo12 = 0;
+            m_pUndoRedo->DeleteUndoRedoPair(1);
+            m_pParentSession->RemoveUndoLines(0);
+        }
+    }
+    if (choice.save[2] && three) {
+        if (!mayWrite(3))
+            return;
+        if (write(3, 3)) {
+            m_nLR_Undo23 = 0;
+            m_pUndoRedo->DeleteUndoRedoPair(2);
+            m_pParentSession->RemoveUndoLines(3);
+        }
+    }
+    if (choice.save[1]) {
+        if (!mayWrite(2))
+            return;
+        if (write(2, three ? 2 : 1)) {
+            if (secondLR)
+                m_nLR_Undo12 = m_nRL_Undo12 = 0;
+            if (secondRL)
+                m_nLR_Undo23 = m_nRL_Undo23 = 0;
+            m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_nViewMode));
+            if (secondLR)
+                m_pParentSession->RemoveUndoLines(1);
+            if (secondRL)
+                m_pParentSession->RemoveUndoLines(2);
+        }
+    }
+    if (!saved[0] && !saved[1] && !saved[2]) {
+        m_pParentSession->SetInProgress(false, false, false);
+        return;
+    }
+
+    // What was saved is what the files now hold: its merge state goes, and the session compares again.
+    if (!anyFailed)
+        m_bEditUndo1 = m_bEditUndo2 = 0;
+    m_pParentSession->ResetMergedBlocks();
+    for (CMerge3Mode* merge : {m_pMerge3Mode12.get(), three && !IsGit() ? m_pMerge3Mode23.get() : nullptr}) {
+        if (!merge)
+            continue;
+        merge->SetLeftMode(true);
+        merge->SetRightMode(true);
+    }
+    auto settle = [](CMerge3Mode* merge) {
+        if (merge) {
+            merge->SetUndoDone(true);
+            merge->SetToOrigin(false);
+        }
+    };
+    if ((saved[0] || saved[1]) && m_nLR_Undo12 == 0 && m_nRL_Undo12 == 0)
+        settle(m_pMerge3Mode12.get());
+    if (three && (saved[1] || saved[2]) && m_nLR_Undo23 == 0 && m_nRL_Undo23 == 0)
+        settle(m_pMerge3Mode23.get());
+    if (m_pNavigator)
+        m_pNavigator->ResetLast();
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!saved[slot])
+            continue;
+        d->m_bSnippetsTempFile[slot] = false;
+        d->m_sSnipppetsFileName[slot].clear();
+        if (!d->m_wNonTXT[slot])
+            d->SetFileName(slot + 1, choice.names[slot]);
+        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(slot + 1))
+            frame->SetPathText(d->GetFileName(slot + 1), d->GetFileName(slot + 1), true);
+    }
+    m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
+    if (saved[1])
+        state.m_bSaveFileSecond = 1;
+    SetNeedScrollData(false, false);
+    m_pParentSession->SetInProgress(false, false, false);
+    CompareAll();
 }
 
 int CTextModes::OnUpdateMSave()

@@ -13,6 +13,7 @@ class vdSessionDetails;
 struct stSendMessageParams;
 namespace vd {
 class TextSessionContext;
+struct stSaveFilesChoice;
 }
 
 namespace vd {
@@ -148,6 +149,13 @@ public:
     // The product message box with its "do not show again" box: the toolkit's answer (wxID_YES...), and
     // whether the user ticked the box. Without a window the headless prompt answers and nothing is ticked.
     virtual int MessageBoxEx(const std::wstring& text, long style, bool& bDoNotShowAgain);
+
+    // Saving: the "Save files" dialog (true on OK, with the choice filled in), the save-as name of a pane
+    // (true with the chosen path) and the Save As command of the active pane. Without a window nothing is
+    // chosen, which callers take as Cancel.
+    virtual bool ChooseFilesToSave(vd::stSaveFilesChoice& /*choice*/) { return false; }
+    virtual bool ChooseSaveName(int /*pane*/, std::wstring& /*path*/) { return false; }
+    virtual void OnFileSaveAs() {}
 
     // In-place edits: takes the newest edit back (true when there was one); which files hold edits (bit
     // 1 << file); forgets a file's edits; the merged-block marks of a pair are shortened after an undo.

@@ -224,9 +224,7 @@ void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
         event.Check(can && s->GetShowMode() == event.GetId() - ID_VIEW_ALL);
         break;
     }
-    // Saving is offered once the save command itself is reachable from this frame.
-    case ID_FILE_SAVE_CHANGES:
-    case ID_FILE_SAVE_CHANGES_TB:
+    // Save As waits for its main-frame handler; the save command has its own update (MainFrameSave.cpp).
     case ID_FILE_SAVE_AS: event.Enable(false); break;
     default: event.Skip(); break;
     }

@@ -200,6 +200,10 @@ private:
     void OnRenameSession(wxCommandEvent& event);
     void OnSaveActiveSession(wxCommandEvent& event);
     void OnGroupAndSaveAll(wxCommandEvent& event);
+    // Saving the active text session's changes (MainFrameSave.cpp).
+    void BindSaveHandlers();
+    void OnSaveChanges(wxCommandEvent& event);
+    void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     void OnCloseActiveSession(wxCommandEvent& event);
     void OnCloseAllSessions(wxCommandEvent& event);
     void OnCloseAllExceptThis(wxCommandEvent& event);

@@ -214,6 +214,15 @@ public:
     // The view-mode commands can act: a text session whose inputs are present and whose compare is shown.
     bool CanChangeShowMode();
 
+    // Saving: the save command, Save As of the active pane, and the dialogs they show (the text
+    // controller asks for these through vdTextSessionFrame).
+    void MSave(int bSaveAsFTP);
+    // The save command is enabled: a compared session with merges or edits not yet saved.
+    bool CanSaveChanges();
+    void OnFileSaveAs() override;
+    bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override;
+    bool ChooseSaveName(int pane, std::wstring& path) override;
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;

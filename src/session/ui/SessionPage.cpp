@@ -111,10 +111,10 @@ bool vdSessionPage::IsSnippetsSession() const
     return m_pSession->IsSnippetsTempFile(1) || m_pSession->IsSnippetsTempFile(2) || m_pSession->IsSnippetsTempFile(3);
 }
 
-bool vdSessionPage::TryToSaveFiles(bool)
+bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
 {
-    // The panes hold no edits yet that a close could lose.
-    return true;
+    CTextModes* tm = m_pSession->GetTextModes();
+    return !tm || tm->TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
 }
 
 bool vdSessionPage::IsCompareRunning(bool bStop, bool)

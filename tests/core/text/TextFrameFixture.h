@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "model/TextSessionContext.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
+#include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "text/TextSessionFrame.h"
 
@@ -240,6 +242,25 @@ public:
         path = chosenFile;
         return true;
     }
+    // The "Save files" dialog: OK after answerSaveFiles filled in the choice, Cancel without it.
+    bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override
+    {
+        ++saveDialogs;
+        shownChoice = choice;
+        if (!answerSaveFiles)
+            return false;
+        answerSaveFiles(choice);
+        return true;
+    }
+    // The save-as dialog: saveAsName when set, else Cancel.
+    bool ChooseSaveName(int, std::wstring& path) override
+    {
+        if (saveAsName.empty())
+            return false;
+        path = saveAsName;
+        return true;
+    }
+    void OnFileSaveAs() override { ++saveAsCommands; }
     bool same_eval(int, int, int bInUse1, int bInUse2, long len1, long len2, bool* pbSame, bool* pbNothing,
                    bool* pbCannotOpen) override
     {
@@ -350,6 +371,11 @@ public:
     std::vector<std::wstring> fileErrors, tempFiles;
     std::vector<int> goStates, framePosts;
     std::wstring chosenFile;
+    std::function<void(vd::stSaveFilesChoice&)> answerSaveFiles;
+    vd::stSaveFilesChoice shownChoice;
+    int saveDialogs = 0;
+    std::wstring saveAsName;
+    int saveAsCommands = 0;
     int exAnswer = wxID_YES, exAsked = 0, pendingEdits = 0;
     bool tickDoNotShow = false, failTempFiles = false;
     std::wstring exMessage;

@@ -168,3 +168,52 @@ TEST_F(TextModesSave, AReadOnlyFileIsOverwrittenOnlyWhenAgreedAndKeepsItsMode)
     EXPECT_EQ(tm.SkipReadOnly3Mode(path.c_str(), nullptr), 0);
     EXPECT_EQ(prompt.asked, 0);
 }
+
+TEST_F(TextModesSave, TheSaveCommandWritesThePanesTickedInTheDialog)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("1\n2\n3\n", "1\nX\n3\nY\n"));
+    s.tm.SwitchPanes(1);
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    ASSERT_EQ(s.tm.GetRLUndo(1), 1);
+
+    // Cancel writes nothing and keeps the merge.
+    s.tm.OnMSave(0);
+    EXPECT_EQ(s.frame.saveDialogs, 1);
+    EXPECT_TRUE(s.frame.shownChoice.save[0]) << "the merged pane starts ticked";
+    EXPECT_FALSE(s.frame.shownChoice.save[1]);
+    EXPECT_EQ(s.frame.shownChoice.names[0], s.paths[0]);
+    EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n");
+    EXPECT_EQ(s.tm.GetRLUndo(1), 1);
+
+    // OK with the left pane saved under a new name: that file gets the merged text, the pane takes the name.
+    const std::wstring copy = s.dir.path().wstring() + L"/left-merged.txt";
+    s.frame.answerSaveFiles = [&](vd::stSaveFilesChoice& c) { c.names[0] = copy; };
+    s.tm.OnMSave(0);
+    ASSERT_TRUE(s.frame.RunUntilCompared()) << "the session compares what was saved";
+    EXPECT_EQ(Bytes(copy), "1\nX\n3\n");
+    EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n3\n") << "the file under the old name is untouched";
+    EXPECT_EQ(s.frame.record.GetFileName(1), copy);
+    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
+    EXPECT_EQ(s.tm.OnUpdateMSave(), 0) << "nothing left to save";
+}
+
+TEST_F(TextModesSave, TheSaveCommandKeepsTheMergesWhenAWriteFails)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+    MergeFirstBlock(s);
+    const std::string right = Bytes(s.paths[1]);
+    s.frame.answerSaveFiles = [&](vd::stSaveFilesChoice& c) {
+        c.names[1] = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
+    };
+    vdtest::RecordingPrompt prompt;
+    s.tm.OnMSave(0);
+    EXPECT_EQ(prompt.asked, 1) << "the error is shown";
+    EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
+    EXPECT_EQ(s.tm.OnUpdateMSave(), 1);
+    EXPECT_EQ(s.frame.record.GetFileName(2), s.paths[1]);
+    EXPECT_FALSE(s.frame.inProgress);
+}

@@ -1,7 +1,9 @@
-// Real sessions in the main frame, opened from a command line on files the test writes.
+// The program's own session pages in a real main frame: files written to a temporary folder, a command
+// line that opens them as start-up does, and waits for their compare.
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,12 @@ protected:
         std::vector<wxString> wide;
         for (const std::string& a : args)
             wide.push_back(wxString::FromUTF8(a));
-        if (ParseCommandLine(processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
+        // Each command line is read afresh, as each start of the program reads its own.
+        app_ = std::make_unique<vdCmdLineAppState>();
+        processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
+        if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
             return false;
-        return InitStartupSession(processor_, *frame_, true);
+        return InitStartupSession(*processor_, *frame_, true);
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
     bool WaitForCompare(vdSessionPage* page)
@@ -45,8 +50,8 @@ protected:
     }
 
     TempDir dir_;
-    vdCmdLineAppState app_;
-    CCmdLineProcessor processor_{&app_};
+    std::unique_ptr<vdCmdLineAppState> app_;
+    std::unique_ptr<CCmdLineProcessor> processor_;
 };
 
 } // namespace vdtest

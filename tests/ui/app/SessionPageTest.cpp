@@ -11,6 +11,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
 
 namespace vdtest {
 namespace {

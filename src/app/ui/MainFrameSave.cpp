@@ -1,0 +1,42 @@
+// VeldaneXFrame: the save command of the active text session, and when it is enabled.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+
+namespace {
+
+// The active session's frame when it is a text or Git session that may be worked on.
+vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
+{
+    auto* page = dynamic_cast<vdSessionPage*>(frame.GetActiveSession());
+    vdMDIChildFrame* session = page ? page->GetSessionFrame() : nullptr;
+    if (!session || session->m_bSessionClosed)
+        return nullptr;
+    const int mode = session->GetCompareMode();
+    return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) ? session : nullptr;
+}
+
+} // namespace
+
+void VeldaneXFrame::BindSaveHandlers()
+{
+    for (int id : {ID_FILE_SAVE_CHANGES, ID_FILE_SAVE_CHANGES_TB}) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveChanges, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateSaveChanges, this, id);
+    }
+}
+
+void VeldaneXFrame::OnSaveChanges(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = ActiveTextFrame(*this))
+        session->MSave(0);
+}
+
+void VeldaneXFrame::OnUpdateSaveChanges(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = ActiveTextFrame(*this);
+    event.Enable(session && session->CanSaveChanges());
+}

@@ -1,0 +1,72 @@
+// vdMDIChildFrame: the save command of a text session, Save As of the active pane, and the "Save files" and
+// save-as dialogs that the text controller asks for.
+#include "session/ui/MDIChildFrame.h"
+
+#include <vector>
+
+#include <wx/filename.h>
+
+#include "foundation/ui/FileDialogs.h"
+#include "text/SaveFilesChoice.h"
+#include "text/TextModes.h"
+#include "text/ui/SaveMerge.h"
+
+namespace {
+
+// The size of the name buffer of the save dialog.
+constexpr std::size_t kNameBuffer = 4096;
+
+} // namespace
+
+void vdMDIChildFrame::MSave(int bSaveAsFTP)
+{
+    if (CTextModes* tm = GetTextModes(); tm && !m_bSessionClosed)
+        tm->OnMSave(bSaveAsFTP);
+}
+
+bool vdMDIChildFrame::CanSaveChanges()
+{
+    CTextModes* tm = GetTextModes();
+    return tm && !m_bSessionClosed && IsToolbarEnabledOnCompare() && tm->OnUpdateMSave() != 0;
+}
+
+void vdMDIChildFrame::OnFileSaveAs()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
+        return;
+    const int pane = tm->m_nActiveView;
+    if (pane < 1 || pane > 3 || !tm->GetDocument(pane))
+        return;
+    std::wstring target = m_pSessionDetails->GetFileName(pane);
+    if (!ChooseSaveName(pane, target))
+        return;
+    std::wstring written = m_pSessionDetails->GetFileName(pane);
+    int answer = 0, result = 0;
+    if (!tm->SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
+        return;
+    m_pSessionDetails->SetFileName(pane, written);
+    UpdateTabCaption(false);
+    tm->CompareAll();
+}
+
+bool vdMDIChildFrame::ChooseFilesToSave(vd::stSaveFilesChoice& choice)
+{
+    CSaveMerge dialog(this, choice);
+    return dialog.ShowModal() == wxID_OK;
+}
+
+bool vdMDIChildFrame::ChooseSaveName(int pane, std::wstring& path)
+{
+    std::vector<wxChar> buffer(kNameBuffer, 0);
+    path.copy(buffer.data(), std::min(path.size(), kNameBuffer - 1));
+    wxString remembered(path);
+    if (!korta_util::KORTA_GetSaveFileNameW(static_cast<unsigned char>(pane), remembered, buffer.data()))
+        return false;
+    // Only a full path names the file meant; anything else would land wherever the program runs.
+    const wxFileName chosen(buffer.data());
+    if (!chosen.IsAbsolute() || !chosen.HasName())
+        return false;
+    path = chosen.GetFullPath().ToStdWstring();
+    return true;
+}

@@ -1,0 +1,171 @@
+// CTextModes: the questions before changes that are not on disk yet could be lost (closing a pane, the
+// session or the program): per pane, Yes saves, No drops the pane's merges, Cancel stops the caller.
+#include "text/TextModes.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "foundation/files/FileTests.h"
+#include "foundation/services/Prompt.h"
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+#include "textview/Navigation.h"
+
+namespace {
+
+// Answers of the save questions.
+constexpr int kAnswerYes = 2;
+constexpr int kAnswerNo = 8;
+constexpr int kAnswerCancel = 16;
+// Outcomes of the restore question besides a failed save (Cancel).
+constexpr int kRestoreDeclined = 0, kRestoreNotAsked = 1, kRestored = 2;
+// The undo-frames bits of the in-place edits of line-table files 0 to 3.
+constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
+
+std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+
+int AnswerOf(int toolkitAnswer)
+{
+    switch (toolkitAnswer) {
+    case wxID_YES: return kAnswerYes;
+    case wxID_NO: return kAnswerNo;
+    default: return kAnswerCancel;
+    }
+}
+
+} // namespace
+
+int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
+                            int, bool, bool)
+{
+    vdSessionDetails* d = Details();
+    if (!nResult || !d || ucFrameNum < 1 || ucFrameNum > 3)
+        return 0;
+    *nResult = kAnswerNo;
+    const int pane = ucFrameNum;
+    if (!m_pParentSession->GetPaneFrame(pane))
+        return 0;
+    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    bool merged = false, edited = false;
+    switch (pane) {
+    case 1:
+        merged = m_nRL_Undo12 > 0;
+        edited = (undo & kEditedFile0) != 0;
+        break;
+    case 2:
+        merged = m_nLR_Undo12 > 0 || m_nRL_Undo23 > 0;
+        edited = (undo & (kEditedFile1 | kEditedFile2)) != 0;
+        break;
+    default:
+        merged = m_nLR_Undo23 > 0;
+        edited = (undo & kEditedFile3) != 0;
+        break;
+    }
+    if (!merged && edited)
+        bEditToFile = 1;
+    if (!((!bEditOnly && merged) || edited))
+        return 0;
+
+    const std::wstring name = d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
+    const std::wstring question =
+        bEditToFile ? Tr("You have unsaved edit changes in file '") + name + Tr("'.\nDo you want to save these changes?")
+                    : Tr("File '") + name + Tr("' has been changed. Do you want to save these changes?");
+    const long buttons = bExit ? wxYES_NO | wxCANCEL : wxYES_NO;
+    int answer = AnswerOf(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
+    *nResult = answer;
+    if (answer == kAnswerCancel)
+        return 1;
+    if (answer == kAnswerYes) {
+        std::wstring target = d->GetFileName(pane);
+        // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
+        // stops the caller as Cancel would: nothing may be lost.
+        int declined = 0;
+        const bool named = bEditOnly || bEditToFile || m_pParentSession->ChooseSaveName(pane, target);
+        if (!named || SkipReadOnly3Mode(target.c_str(), &declined)) {
+            *nResult = kAnswerCancel;
+            return 1;
+        }
+        std::wstring written = d->GetFileName(pane);
+        if (!SaveFileAs(written, target, ucFrameNum, answer, nResult, true, false, false))
+            return 1;
+        if (!d->m_wNonTXT[pane - 1])
+            d->SetFileName(pane, written);
+    }
+    // Saved, or not wanted: the pane's merge state goes.
+    m_pParentSession->ResetMergedBlocks();
+    if (m_pNavigator)
+        m_pNavigator->ResetLast();
+    switch (pane) {
+    case 1:
+        m_nRL_Undo12 = 0;
+        m_pParentSession->RemoveUndoLines(0);
+        break;
+    case 2:
+        m_nLR_Undo12 = m_nRL_Undo23 = 0;
+        m_pParentSession->RemoveUndoLines(1);
+        m_pParentSession->RemoveUndoLines(2);
+        break;
+    default:
+        m_nLR_Undo23 = 0;
+        m_pParentSession->RemoveUndoLines(3);
+        break;
+    }
+    return 1;
+}
+
+int CTextModes::AskToRestoreDeleted(int pane)
+{
+    vdSessionDetails* d = Details();
+    const std::wstring name = d ? d->GetFileName(pane) : std::wstring();
+    if (name.empty() || !d->IsFileNameSet(pane) || korta_util::IsFileExistW(name.c_str(), true))
+        return kRestoreNotAsked;
+    std::wstring question = Tr("Original file: %filename% was deleted. Do you wish to restore it?");
+    const std::wstring shown = d->SelectFileName(static_cast<unsigned char>(pane), 0);
+    question.replace(question.find(L"%filename%"), 10, shown);
+    if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_QUESTION) != wxID_YES)
+        return kRestoreDeclined;
+    std::wstring written = name;
+    int answer = 0, result = 0;
+    return SaveFileAs(written, name, static_cast<unsigned char>(pane), answer, &result, true, false, false)
+               ? kRestored
+               : kAnswerCancel;
+}
+
+int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
+{
+    if (!m_pParentSession || !Details())
+        return 0;
+    if (m_pParentSession->IsGitMode(0) &&
+        (m_pParentSession->GetTextContext()->IsGitVersionMode() || !m_pParentSession->IsGitMode(1)))
+        return 1;
+    const int viewMode = m_nViewMode;
+    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    bool handled = false;
+    auto end = [&](int result) {
+        if (!result)
+            m_nViewMode = viewMode;
+        if (handled && bCompareAfterSave)
+            CompareAll();
+        return result;
+    };
+    const bool changed[3] = {
+        (undo & kEditedFile0) || m_nRL_Undo12 > 0,
+        (undo & (kEditedFile1 | kEditedFile2)) || m_nLR_Undo12 > 0 || m_nRL_Undo23 > 0,
+        (undo & kEditedFile3) || m_nLR_Undo23 > 0,
+    };
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (changed[pane - 1]) {
+            int answer = kAnswerNo;
+            handled = SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0, 0, false, bOnAppClosing) != 0 ||
+                      handled;
+            if (answer == kAnswerCancel)
+                return end(0);
+        } else if (bTestAbsent) {
+            const int restored = AskToRestoreDeleted(pane);
+            if (restored == kRestoreDeclined || restored == kAnswerCancel)
+                return end(0);
+            handled = handled || restored == kRestored;
+        }
+    }
+    return end(1);
+}

@@ -1,0 +1,119 @@
+// The questions before changes not yet on disk could be lost: Yes saves, No drops the pane's merges,
+// Cancel keeps everything and stops the caller; a save that cannot be made counts as Cancel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "TextSessionFixture.h"
+#include "model/Merge3Mode.h"
+#include "support/ConfigHome.h"
+
+class TextModesSavePrompt : public vdtest::ConfigHome {};
+
+namespace {
+
+std::string Bytes(const std::wstring& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A session whose right pane took the left's second line.
+void Merged(vdtest::TextSession& s)
+{
+    ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+    s.tm.SwitchPanes(1);
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+}
+
+} // namespace
+
+TEST_F(TextModesSavePrompt, EachAnswerOfTheCloseQuestion)
+{
+    struct Case {
+        const char* name;
+        int answer;       // the user's answer to the question
+        bool nameChosen;  // the save-as dialog gives a name
+        bool readOnly;    // the file is read-only and its overwrite is declined
+        int goOn;         // TryToSaveFiles
+        const char* onDisk;
+        int mergesLeft;
+    };
+    const Case cases[] = {
+        {"yes", wxID_YES, true, false, 1, "1\n2\n", 0},
+        {"no", wxID_NO, true, false, 1, "1\nX\n", 0},
+        {"cancel", wxID_CANCEL, true, false, 0, "1\nX\n", 1},
+        {"yes, save-as dialog cancelled", wxID_YES, false, false, 0, "1\nX\n", 1},
+        {"yes, read-only overwrite declined", wxID_YES, true, true, 0, "1\nX\n", 1},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        Merged(s);
+        if (c.nameChosen)
+            s.frame.saveAsName = s.paths[1];
+        if (c.readOnly)
+            chmod(std::filesystem::path(s.paths[1]).c_str(), 0444);
+        struct Answers : vdtest::RecordingPrompt {
+            int first;
+            explicit Answers(int a) : first(a) {}
+            int MessageBox(const std::wstring& m, const std::wstring& cap, long style) override
+            {
+                vdtest::RecordingPrompt::MessageBox(m, cap, style);
+                if (asked == 1)
+                    question = m, questionStyle = style;
+                return asked == 1 ? first : wxID_NO; // a read-only question after it is declined
+            }
+            std::wstring question;
+            long questionStyle = 0;
+        } prompt(c.answer);
+        EXPECT_EQ(s.tm.TryToSaveFiles(false, false, true, 0, false), c.goOn) << c.name;
+        EXPECT_EQ(prompt.question,
+                  L"File '" + s.paths[1] + L"' has been changed. Do you want to save these changes?")
+            << c.name;
+        EXPECT_EQ(prompt.questionStyle & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL) << c.name;
+        EXPECT_EQ(Bytes(s.paths[1]), c.onDisk) << c.name;
+        EXPECT_EQ(s.tm.GetLRUndo(1), c.mergesLeft) << c.name;
+        // A second close asks only while something is left to save.
+        vdtest::RecordingPrompt again(wxID_NO);
+        EXPECT_EQ(s.tm.TryToSaveFiles(false, false, true, 0, false), 1) << c.name;
+        EXPECT_EQ(again.asked, c.mergesLeft) << c.name;
+    }
+}
+
+TEST_F(TextModesSavePrompt, NothingChangedAsksNothingUnlessAFileWasDeleted)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+    vdtest::RecordingPrompt prompt(wxID_NO);
+    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 1);
+    EXPECT_EQ(prompt.asked, 0);
+
+    // The left file went from disk: declining to restore it stops the caller, agreeing writes it back.
+    std::filesystem::remove(s.paths[0]);
+    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 0);
+    EXPECT_EQ(prompt.message, L"Original file: " + s.paths[0] + L" was deleted. Do you wish to restore it?");
+    prompt.answer = wxID_YES;
+    EXPECT_EQ(s.tm.TryToSaveFiles(true, false, true, 0, false), 1);
+    EXPECT_EQ(Bytes(s.paths[0]), "1\n2\n");
+}
+
+TEST_F(TextModesSavePrompt, AFailedSaveAnswersCancelAndKeepsTheMerges)
+{
+    vdtest::TextSession s;
+    Merged(s);
+    s.frame.saveAsName = s.dir.write("plain", "x").wstring() + L"/sub/right.txt";
+    vdtest::RecordingPrompt prompt(wxID_YES);
+    int answer = 0;
+    EXPECT_EQ(s.tm.SaveMerging(2, 1, &answer, 0, 0, 0, false, false), 1);
+    EXPECT_EQ(answer, 16);
+    EXPECT_EQ(s.tm.GetLRUndo(1), 1);
+    EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n");
+}

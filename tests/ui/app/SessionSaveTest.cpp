@@ -1,0 +1,235 @@
+// Saving a text session from the main frame: merged panes written byte for byte in their own encoding,
+// failures that show their error and lose nothing, and the question before a changed session closes.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+
+#include "SessionPageFixture.h"
+#include "app/ui/VeldaneXApp.h"
+#include "commands/CommandIds.h"
+#include "model/Merge3Mode.h"
+#include "support/FileSizeLimit.h"
+#include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+
+namespace vdtest {
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Utf16LE(const std::string& ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : ascii)
+        out += c, out += '\0';
+    return out;
+}
+
+// Makes a folder one in which no file can be made or replaced, also for root (who passes any mode bits).
+bool ReadOnly(const std::filesystem::path& folder, bool on)
+{
+    if (::geteuid() != 0)
+        return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
+    const std::string command = std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+class SessionSave : public SessionPageTest {
+protected:
+    // Opens the files from a command line and waits for their compare; the session's text controller.
+    CTextModes* Opened(const std::vector<std::string>& files)
+    {
+        if (!frame_)
+            StartFrame();
+        if (!RunCommandLine(files))
+            return nullptr;
+        // The new session is the one whose first pane shows the first file.
+        page_ = nullptr;
+        const std::wstring first = wxString::FromUTF8(files[0]).ToStdWstring();
+        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount() && !page_; ++i)
+            if (Page(static_cast<int>(i))->GetSessionFrame()->GetSessionDetails()->GetFileName(1) == first) {
+                page_ = Page(static_cast<int>(i));
+                frame_->GetNotebook()->SetSelection(i);
+            }
+        if (!page_)
+            return nullptr;
+        Pump();
+        // Aligned panes, in which a difference is merged as one block.
+        CTextModes* tm = page_->GetSessionFrame()->GetTextModes();
+        page_->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
+        page_->OnRefresh();
+        return WaitForCompare(page_) ? tm : nullptr;
+    }
+    // Merges the first difference of the pair from its left pane into its right one (or back).
+    static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm.SwitchPanes(pane);
+        tm.OnGoNext(false, false, false);
+        if (leftToRight)
+            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    }
+    // The save command of the main frame, its "Save files" dialog answered OK as it was filled in.
+    void SaveFromTheWindow()
+    {
+        ModalAnswers ok(wxID_OK);
+        wxUpdateUIEvent enabled(ID_FILE_SAVE_CHANGES);
+        frame_->GetEventHandler()->ProcessEvent(enabled);
+        EXPECT_TRUE(enabled.GetEnabled()) << "the save command is enabled for a merged session";
+        Command(ID_FILE_SAVE_CHANGES);
+        EXPECT_EQ(ok.shown, 1) << "the Save files dialog was shown";
+        EXPECT_TRUE(WaitForCompare(page_));
+    }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionSave, MergedPanesAreWrittenInTheirOwnEncodingAndLineEnds)
+{
+    struct Case {
+        const char* name;
+        std::string left, right; // the right file differs from the left in one line
+    };
+    const Case cases[] = {
+        {"UTF-8", "caf\xC3\xA9\nna\xC3\xAFve\nend\n", "caf\xC3\xA9\nnaive\nend\n"},
+        {"UTF-16 with BOM", Utf16LE("one\r\ntwo\r\nthree\r\n"), Utf16LE("one\r\nTWO\r\nthree\r\n")},
+        {"CP1252", "price \x80 5\nna\xEFve caf\xE9 \x93quoted\x94\n", "price \x80 6\nna\xEFve caf\xE9 \x93quoted\x94\n"},
+        {"CR LF", "a\r\nb\r\nc\r\n", "a\r\nB\r\nc\r\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const std::string left = Write("left" + std::to_string(n) + ".txt", c.left);
+        const std::string right = Write("right" + std::to_string(n) + ".txt", c.right);
+        CTextModes* tm = Opened({left, right});
+        ASSERT_NE(tm, nullptr) << c.name;
+        MergeFirst(*tm, 1, true);
+        ASSERT_EQ(tm->GetLRUndo(1), 1) << c.name;
+        SaveFromTheWindow();
+        EXPECT_EQ(Bytes(right), c.left) << c.name << ": byte for byte the left file";
+        EXPECT_EQ(Bytes(left), c.left) << c.name;
+        EXPECT_EQ(tm->GetLRUndo(1), 0) << c.name;
+    }
+}
+
+TEST_F(SessionSave, AFailedSaveShowsItsErrorKeepsTheMergesAndTheFile)
+{
+    struct Case {
+        const char* name;
+        bool readOnlyFolder; // else the disk fills during the write
+    };
+    for (const Case& c : {Case{"read-only folder", true}, Case{"full disk", false}}) {
+        const std::filesystem::path folder = dir_.path() / (c.readOnlyFolder ? "ro" : "full");
+        std::filesystem::create_directories(folder);
+        const std::string tail(8000, 'z');
+        const std::string right = Write((c.readOnlyFolder ? "ro" : "full") + std::string("/right.txt"),
+                                        "1\nX\n3\n" + tail + "\n");
+        const std::string left = Write("left-" + std::string(c.readOnlyFolder ? "ro" : "full") + ".txt",
+                                       "1\n2\n3\n" + tail + "\n");
+        CTextModes* tm = Opened({left, right});
+        ASSERT_NE(tm, nullptr) << c.name;
+        MergeFirst(*tm, 1, true);
+        ASSERT_EQ(tm->GetLRUndo(1), 1) << c.name;
+
+        RecordingPrompt error(wxID_OK);
+        {
+            ModalAnswers ok(wxID_OK);
+            std::unique_ptr<FileSizeLimit> full;
+            if (c.readOnlyFolder) {
+                ASSERT_TRUE(ReadOnly(folder, true));
+            } else {
+                full = std::make_unique<FileSizeLimit>(4096);
+            }
+            Command(ID_FILE_SAVE_CHANGES);
+            full.reset();
+            if (c.readOnlyFolder) {
+                ASSERT_TRUE(ReadOnly(folder, false));
+            }
+        }
+        EXPECT_GE(error.asked, 1) << c.name << ": the error is shown";
+        EXPECT_NE(error.message.find(L"Cannot write"), std::wstring::npos) << c.name << ": " << error.message;
+        EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
+        EXPECT_EQ(Bytes(right), "1\nX\n3\n" + tail + "\n") << c.name << ": the file is untouched";
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename(), "right.txt") << c.name << ": nothing left beside it";
+    }
+}
+
+TEST_F(SessionSave, ClosingAChangedSessionAsks)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool closed;
+        const char* onDisk;
+    };
+    const Case cases[] = {
+        {"cancel", wxID_CANCEL, false, "1\nX\n"},
+        {"no", wxID_NO, true, "1\nX\n"},
+        // Yes opens the save-as dialog; answered here without a name, nothing is written and nothing closes.
+        {"yes, no name given", wxID_YES, false, "1\nX\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const std::string left = Write("l" + std::to_string(n) + ".txt", "1\n2\n");
+        const std::string right = Write("r" + std::to_string(n) + ".txt", "1\nX\n");
+        CTextModes* tm = Opened({left, right});
+        ASSERT_NE(tm, nullptr) << c.name;
+        MergeFirst(*tm, 1, true);
+        // The merge compares the panes again; a close waits for a running compare.
+        ASSERT_TRUE(WaitForCompare(page_)) << c.name;
+        const size_t pages = frame_->GetNotebook()->GetPageCount();
+        RecordingPrompt prompt(c.answer);
+        {
+            ModalAnswers ok(wxID_OK); // the save-as dialog after Yes
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        }
+        Pump();
+        EXPECT_EQ(prompt.asked, 1) << c.name;
+        EXPECT_EQ(prompt.message,
+                  L"File '" + wxString::FromUTF8(right).ToStdWstring() +
+                      L"' has been changed. Do you want to save these changes?")
+            << c.name;
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), c.closed ? pages - 1 : pages) << c.name;
+        EXPECT_EQ(Bytes(right), c.onDisk) << c.name;
+        if (!c.closed) {
+            EXPECT_EQ(tm->GetLRUndo(1), 1) << c.name << ": the merge is kept";
+            RecordingPrompt no(wxID_NO);
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            Pump();
+        }
+    }
+}
+
+TEST_F(SessionSave, AThreeWaySessionMergesIntoTheMiddleAndSavesIt)
+{
+    const std::string first = Write("first.txt", "a\nb\nc\n");
+    const std::string middle = Write("middle.txt", "a\nB\nc\n");
+    const std::string third = Write("third.txt", "a\nB\nC\n");
+    CTextModes* tm = Opened({first, middle, third});
+    ASSERT_NE(tm, nullptr);
+    ASSERT_TRUE(tm->Is3Way());
+    MergeFirst(*tm, 3, false); // pair 2-3: the third file's line into the middle
+    EXPECT_EQ(tm->m_nViewMode, 2);
+    ASSERT_EQ(tm->GetRLUndo(2), 1);
+    SaveFromTheWindow();
+    EXPECT_EQ(Bytes(middle), "a\nB\nC\n");
+    EXPECT_EQ(Bytes(first), "a\nb\nc\n");
+    EXPECT_EQ(Bytes(third), "a\nB\nC\n");
+}
+
+} // namespace
+} // namespace vdtest
