@@ -395,4 +395,17 @@ private:
 // files' working copies in their detected encodings, the line compare, then the view set-up.
 void InstallTestCompareBody();
 
+// The text a line table holds now, line by line with the lines' own terminators.
+inline std::string Table(CTextModes& tm, unsigned char file)
+{
+    std::string text;
+    CMainTextWrapper& mtw = *tm.GetMTW();
+    for (int line = 1; line <= mtw.GetRealCount(file, false); ++line) {
+        unsigned length = 0;
+        if (const char* p = mtw.GetLine(file, line, 1, &length))
+            text.append(p, length);
+    }
+    return text;
+}
+
 } // namespace vdtest

@@ -15,20 +15,10 @@ class TextModesEdit : public vdtest::ConfigHome {};
 
 namespace {
 
+using vdtest::Table;
+
 const char* kLeft = "1\n2\n3\n4\n";
 const char* kRight = "1\nX\n3\n4\n";
-
-std::string Table(CTextModes& tm, unsigned char file)
-{
-    std::string text;
-    CMainTextWrapper& mtw = *tm.GetMTW();
-    for (int line = 1; line <= mtw.GetRealCount(file, false); ++line) {
-        unsigned length = 0;
-        if (const char* p = mtw.GetLine(file, line, 1, &length))
-            text.append(p, length);
-    }
-    return text;
-}
 
 std::string Bytes(const std::wstring& path)
 {

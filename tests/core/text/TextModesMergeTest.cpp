@@ -13,22 +13,10 @@ class TextModesMerge : public vdtest::ConfigHome {};
 
 namespace {
 
+using vdtest::Table;
+
 const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
 const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
-
-// The text a line table holds now, line by line with the lines' own terminators.
-std::string Table(CTextModes& tm, unsigned char file)
-{
-    std::string text;
-    CMainTextWrapper& mtw = *tm.GetMTW();
-    for (int line = 1; line <= mtw.GetRealCount(file, false); ++line) {
-        unsigned length = 0;
-        const char* p = mtw.GetLine(file, line, 1, &length);
-        if (p)
-            text.append(p, length);
-    }
-    return text;
-}
 
 // Moves to the next block with pane `pane` active, as the user does before merging.
 void GoToNextBlock(vdtest::TextSession& s, int pane)
