@@ -124,6 +124,11 @@ public:
     // The code page found while an input was read, shown on its pane (from any thread).
     void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
 
+    // ---- horizontal scroll ranges of the panes (MDIChildFrameHScroll.cpp) ----
+    // Sets every bar's range from the longest lines of pair 1-2 and pair 2-3; true when a bar changed.
+    bool SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23);
+    void UpdateTxtScrollBars(bool bOnSize) override;
+
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
     int GetScrollColumns(int pane) override;

@@ -69,8 +69,10 @@ void vdMDIChildFrame::ScheduleColumnWidths()
     CallAfter([this] {
         m_bColumnWidthsPending = false;
         CTextModes* tm = GetTextModes();
-        if (tm && GetPaneState())
+        if (tm && GetPaneState()) {
             tm->SetColumnWidthForAll();
+            UpdateTxtScrollBars(true);
+        }
     });
 }
 

@@ -19,6 +19,7 @@
 #include "textview/TextRow.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/VDScrollBar.h"
 #include "themes/CompareColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -175,6 +176,64 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
     home.SetControlDown(true);
     left->GetEventHandler()->ProcessEvent(home);
     ExpectTops(*f, 2, 0, "control and Home on the left");
+}
+
+TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
+{
+    // Row 0: thin dots, then wide letters from column 60 on; the same on both sides.
+    const std::string longLine = std::string(60, '.') + std::string(240, 'M') + "\n";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {longLine + "short\n", longLine + "other\n"});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_TRUE(left && right && f->m_pScroll1 && f->m_pScroll2);
+    for (VDScrollBar* bar : {f->m_pScroll1, f->m_pScroll2}) {
+        EXPECT_TRUE(bar->IsShown());
+        EXPECT_EQ(bar->GetRange(), 301) << "the longest line with its terminator";
+        EXPECT_GT(bar->GetPageSize(), 10);
+        EXPECT_LT(bar->GetPageSize(), bar->GetRange()) << "a page of the pane is narrower than the line";
+    }
+
+    // Ink of the first ten character cells of row 0: dots leave little, the wide letters much.
+    const wxColour match = kortaThemes::wxCol(Colours().textCompare.matchText.bg_);
+    auto ink = [&](CListCtrlText3Ex* list) {
+        const wxImage image = Paint(list);
+        const int x0 = list->GetColumnWidth(0) + list->GetColumnWidth(1) + kTextMargin;
+        const int x1 = x0 + static_cast<int>(10 * list->GetCtrlCharWidth());
+        const int y0 = list->GetRulerHeight(), y1 = y0 + list->GetItemHeight();
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                count += Pixel(image, x, y) != match ? 1 : 0;
+        return count;
+    };
+    const int dotsLeft = ink(left), dotsRight = ink(right);
+
+    // Dragging pane 2's thumb to column 60 brings the letters to the left edge of both panes.
+    wxScrollEvent track(wxEVT_SCROLL_THUMBTRACK, f->m_pScroll2->GetId(), 60, wxHORIZONTAL);
+    track.SetEventObject(f->m_pScroll2);
+    f->m_pScroll2->GetEventHandler()->ProcessEvent(track);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(f->m_pScroll1->GetThumbPosition(), 60);
+    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 60);
+    EXPECT_EQ(f->GetScrollColumns(1), 60);
+    EXPECT_GT(ink(left), 2 * dotsLeft + 10) << "pane 1 shows the letters after pane 2 scrolled";
+    EXPECT_GT(ink(right), 2 * dotsRight + 10) << "pane 2 shows the letters";
+
+    // The horizontal wheel over pane 1 steps ten columns and pane 2 follows.
+    f->WheelScrollPane(1, true, 1);
+    EXPECT_EQ(f->m_pScroll1->GetThumbPosition(), 70);
+    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 70);
+    f->WheelScrollPane(2, false, 1);
+    EXPECT_EQ(f->GetScrollColumns(1), 60);
+    EXPECT_EQ(f->GetScrollColumns(2), 60);
+
+    // A narrower window holds fewer columns per page; the position stays.
+    const int widePage = f->m_pScroll1->GetPageSize();
+    top_->SetSize(wxSize(600, 500));
+    top_->Layout();
+    Pump(std::chrono::milliseconds(150));
+    EXPECT_LT(f->m_pScroll1->GetPageSize(), widePage);
+    EXPECT_EQ(f->GetScrollColumns(1), 60);
 }
 
 TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
