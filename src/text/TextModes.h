@@ -234,6 +234,13 @@ public:
     void SetUpdateNavigateData(bool bResetData) { m_stUpdateNavigate.bNeedUpdate = !bResetData; }
     bool GetUpdateNavigateData(bool bResetData);
 
+    // ---- changed characters (TextModesDiffChars.cpp) ----
+    // Marks the next (previous) run of changed characters of the active pane as its selection: first in
+    // the current row, then in the following (preceding) changed lines. True when a run was marked; at the
+    // end of the file the user is told and the selection stays.
+    bool SetNextMarkDifferenceChars();
+    bool SetPrevMarkDifferenceChars();
+
     // ---- find and go to (TextModesFind.cpp) ----
     // Finds `text` in the active pane from its selected row on (after the selection down, before it up) and
     // selects it: 1 when found, 0 otherwise. There is no wrap-around.
@@ -448,6 +455,11 @@ private:
     // Selects and centres `row` in a pane (and in the aligned others), records it as the pair's active row
     // and the pane's current line, and brings the panes in step.
     void ShowRowInPane(int pane, int row);
+    // The walk of the changed-character commands, the marking of the run found, and the horizontal scroll
+    // that brings a run of a pane into sight (TextModesDiffChars.cpp).
+    bool MarkDifferenceChars(bool bNext);
+    void MarkCharRun(int pane, unsigned char file, int row, int start, int end);
+    void ShowColumnsOfPane(int pane, int start, int end);
     void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;
 
     std::unique_ptr<CMainTextWrapper> m_pMTW;

@@ -254,8 +254,13 @@ bool CTextModes::TestNextPrevDIFF(unsigned char btFileNum, unsigned char btTestN
     if (nLineNum <= 0 || !d)
         return true;
     const korta_util::CWordSelection& sel = m_pParentSession->TextState().m_stWordSelection;
-    if (nLineNum != sel.nRealLineNum)
-        return true;
+    if (nLineNum != sel.nRealLineNum || sel.btFileNum != btFileNum) {
+        // Without a cursor in the line every changed character of it still lies ahead, either way.
+        CHighlightResult lineRanges(m_pParentSession->GetCompareMode(), 0);
+        const bool any = m_pMTW->GetResultForLines(btFileNum, &lineRanges, nLineNum, nullptr, 1, nullptr);
+        lineRanges.ForgetList();
+        return !any;
+    }
     CHighlightResult ranges(m_pParentSession->GetCompareMode(), 0);
     if (!m_pMTW->GetResultForLines(btFileNum, &ranges, sel.nVirtLineNum, nullptr, 0, nullptr))
         return true;

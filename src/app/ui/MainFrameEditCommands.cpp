@@ -25,6 +25,8 @@ void VeldaneXFrame::BindEditCommands()
     static const Route routes[] = {
         {ID_EDIT_NEXT_DIFFERENCE, &VeldaneXFrame::OnNextDifference},
         {ID_EDIT_PREVIOUS_DIFFERENCE, &VeldaneXFrame::OnPreviousDifference},
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, &VeldaneXFrame::OnNextDifferenceCharacters},
+        {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, &VeldaneXFrame::OnPreviousDifferenceCharacters},
         {ID_MERGE_FIRST_TO_SECOND, &VeldaneXFrame::OnFirstToSecond},
         {ID_MERGE_FIRST_TO_SECOND_TB, &VeldaneXFrame::OnFirstToSecond},
         {ID_MERGE_SECOND_TO_FIRST, &VeldaneXFrame::OnSecondToFirst},
@@ -62,6 +64,20 @@ void VeldaneXFrame::OnPreviousDifference(wxCommandEvent& event)
         session->OnPGGoPrev(event);
     else
         event.Skip();
+}
+
+void VeldaneXFrame::OnNextDifferenceCharacters(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->OnPGGoNextChar(event);
+    event.Skip();
+}
+
+void VeldaneXFrame::OnPreviousDifferenceCharacters(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->OnPGGoPrevChar(event);
+    event.Skip();
 }
 
 void VeldaneXFrame::MergeLeftToRight()
@@ -194,8 +210,8 @@ void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
     switch (event.GetId()) {
     case ID_EDIT_NEXT_DIFFERENCE: event.Enable(s && s->GetGoNextEnabled()); break;
     case ID_EDIT_PREVIOUS_DIFFERENCE: event.Enable(s && s->GetGoPrevEnabled()); break;
-    case ID_EDIT_NEXT_DIFFERENCE_CHARACTERS:
-    case ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS: event.Enable(false); break;
+    case ID_EDIT_NEXT_DIFFERENCE_CHARACTERS: event.Enable(s && s->GetGoNextCharEnabled()); break;
+    case ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS: event.Enable(s && s->GetGoPrevCharEnabled()); break;
     case ID_MERGE_FIRST_TO_SECOND:
     case ID_MERGE_FIRST_TO_SECOND_TB: event.Enable(s && s->IsMergeEnabled(true, 0)); break;
     case ID_MERGE_SECOND_TO_FIRST:

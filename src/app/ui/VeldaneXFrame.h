@@ -149,6 +149,8 @@ public:
     void MergeRightToLeftAfter();
     void OnNextDifference(wxCommandEvent& event);
     void OnPreviousDifference(wxCommandEvent& event);
+    void OnNextDifferenceCharacters(wxCommandEvent& event);
+    void OnPreviousDifferenceCharacters(wxCommandEvent& event);
     void OnFirstToSecond(wxCommandEvent& event);
     void OnSecondToFirst(wxCommandEvent& event);
     void OnFirstToSecondBefore(wxCommandEvent& event);

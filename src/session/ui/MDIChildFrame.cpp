@@ -145,6 +145,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     SetSessionEventHandler(this);
     BindPaneListCommands();
     BindNavigationCommands();
+    BindDiffCharCommands();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else

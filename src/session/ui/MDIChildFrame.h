@@ -206,6 +206,13 @@ public:
     // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
     void TestOnNavigate(int bOnStart, int bAfterMerge);
     bool ShiftDown() const override;
+    // ---- changed characters (MDIChildFrameDiffChars.cpp) ----
+    void OnPGGoNextChar(wxCommandEvent& event);
+    void OnPGGoPrevChar(wxCommandEvent& event);
+    // Marks the next (bNext) or previous run of changed characters of the active pane; 1 when one was marked.
+    int MarkDiffChar(int bNext);
+    bool GetGoNextCharEnabled();
+    bool GetGoPrevCharEnabled();
     void InvokeMergeLeftToRight(int nPair);
     void InvokeMergeRightToLeft(int nPair);
     // A text merge of the active pair: the block itself (position 0), or placed before (1) or after (2) the
@@ -274,6 +281,10 @@ public:
 private:
     // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
     void BindNavigationCommands();
+    // Binds the changed-character tools, and opens the line editor over a marked run (MDIChildFrameDiffChars.cpp).
+    void BindDiffCharCommands();
+    void ShowMarkInEditor();
+    bool CharCommandEnabled(unsigned char btNext);
     void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);

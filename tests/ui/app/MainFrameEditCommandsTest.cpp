@@ -1,5 +1,5 @@
-// Commands sent to the main frame reach the session of the selected tab: next and previous difference (menu
-// events and their shortcut keys), merging the current block both ways, undo, the view modes, their enabled
+// Commands sent to the main frame reach the session of the selected tab: next and previous difference and
+// changed characters (menu events and their shortcut keys), merging the current block both ways, undo, the view modes, their enabled
 // states with no session and at the ends of the block list, and a three-way session merging into the middle.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
@@ -80,7 +81,8 @@ protected:
 };
 
 const int kSessionCommands[] = {
-    ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST,
+    ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
+    ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST,
     ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_SECOND_FIRST_TO_AFTER, ID_MERGE_UNDO, ID_MERGE_UNDO_TB,
     ID_MERGE_UNDO_ALL_CHANGES, ID_NOGRP_STOP_COMPARE,
 };
@@ -228,6 +230,75 @@ TEST_F(MainFrameEditCommands, AThreeWaySessionMergesIntoTheMiddlePane)
     EXPECT_EQ(Held(s, 2, 1), "right");
     EXPECT_EQ(Held(s, 3, 1), "right");
     EXPECT_EQ(Held(s, 1, 1), "left") << "pane 1 is outside the pair";
+}
+
+TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFrame)
+{
+    // Words of nine columns: the long line's words 10 and 500 differ, the second past column 4096.
+    auto words = [](bool changed) {
+        std::string line;
+        for (int i = 0; i < 600; ++i)
+            line += (changed && (i == 10 || i == 500) ? "WORD" : "word") + std::to_string(1000 + i) + " ";
+        return line;
+    };
+    vdMDIChildFrame* s = Open({"abc def ghi\nsame\n" + words(false) + "\nhello world\nend\n",
+                               "abX def gYi\nsame\n" + words(true) + "\nhello brave world\nend\n"});
+    ASSERT_NE(s, nullptr);
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+    struct Step {
+        int command;
+        int row, start, end; // the marked run: its row and columns [start, end)
+        bool nextOn, prevOn;
+    };
+    const Step steps[] = {
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 0, 0, 3, true, false},
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 0, 8, 11, true, true},
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 2, 90, 98, true, true},
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 2, 4500, 4508, true, true},
+        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 3, 6, 6, false, true}, // the insertion on the right: a caret
+        {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 2, 4500, 4508, true, true},
+        {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 2, 90, 98, true, true},
+    };
+    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "command " << step.command << " to " << step.row << ":" << step.start);
+        Command(step.command);
+        EXPECT_TRUE(ws.bOnActDeffChar);
+        EXPECT_EQ(ws.btCursorFrame, 1);
+        EXPECT_EQ(ws.nStartLine, step.row);
+        EXPECT_EQ(ws.nStartPos, step.start);
+        EXPECT_EQ(ws.nEndPos, step.end);
+        EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), step.row);
+        EXPECT_EQ(s->m_pList2->GetFirstSelectedItem(), step.row) << "the aligned pane follows";
+        EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS), step.nextOn);
+        EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS), step.prevOn);
+    }
+    EXPECT_EQ(yes_.asked, 0);
+    Pump();
+    TakeScreenshot("changed-characters-marked");
+
+    // The shortcut keys reach the same commands through the menu bar's accelerators.
+    wxUIActionSimulator keys;
+    keys.Char(WXK_F8, wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 0 && ws.nStartPos == 8; })) << "Shift+F8 goes back";
+    keys.Char(WXK_F7);
+    ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 2 && ws.nStartPos == 90; })) << "F7 goes on";
+    wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetItemLabel(), "Next Diff Char\tF7");
+}
+
+TEST_F(MainFrameEditCommands, ChangedCharactersAreOffWithoutCharacterMarks)
+{
+    vdMDIChildFrame* s = Open({"abc def\n", "abX def\n"});
+    ASSERT_NE(s, nullptr);
+    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    EXPECT_TRUE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
+    s->GetSessionDetails()->m_iHighlightingMode = 2; // whole lines only
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
+    Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    EXPECT_FALSE(s->TextState().m_stWordSelection.bOnActDeffChar);
+    EXPECT_EQ(yes_.asked, 0);
 }
 
 } // namespace

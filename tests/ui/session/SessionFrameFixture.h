@@ -18,6 +18,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TempHome.h"
 #include "textview/TextRow.h"
@@ -78,11 +79,9 @@ protected:
     // A screenshot for a person to look at, when VD_SCREENSHOT_DIR names a folder.
     static void Screenshot(const std::string& name)
     {
-        if (const char* dir = std::getenv("VD_SCREENSHOT_DIR")) {
+        if (std::getenv("VD_SCREENSHOT_DIR"))
             Pump(std::chrono::milliseconds(200));
-            const std::string command = "import -window root '" + std::string(dir) + "/" + name + ".png'";
-            EXPECT_EQ(std::system(command.c_str()), 0);
-        }
+        vdtest::TakeScreenshot(name);
     }
 
     vdMDIChildFrame* Open(int mode, const std::vector<std::wstring>& files)

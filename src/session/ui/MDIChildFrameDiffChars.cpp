@@ -1,0 +1,91 @@
+// vdMDIChildFrame: the next and previous changed-characters commands of a session, when they are offered,
+// and the line editor that opens over a marked run.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/event.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+// The address-bar tools of the panes that step through the changed characters.
+constexpr int kToolGoPrevChar = 11306;
+constexpr int kToolGoNextChar = 11307;
+// Highlighting mode without marks inside lines.
+constexpr int kLineHighlighting = 2;
+
+bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
+
+} // namespace
+
+void vdMDIChildFrame::BindDiffCharCommands()
+{
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNextChar, this, kToolGoNextChar);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrevChar, this, kToolGoPrevChar);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextCharEnabled()); }, kToolGoNextChar);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevCharEnabled()); }, kToolGoPrevChar);
+}
+
+void vdMDIChildFrame::OnPGGoNextChar(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        MarkDiffChar(1);
+    event.Skip();
+}
+
+void vdMDIChildFrame::OnPGGoPrevChar(wxCommandEvent& event)
+{
+    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+        MarkDiffChar(0);
+    event.Skip();
+}
+
+int vdMDIChildFrame::MarkDiffChar(int bNext)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) ||
+        m_pSessionDetails->m_iHighlightingMode == kLineHighlighting)
+        return 0;
+    const bool marked = bNext ? tm->SetNextMarkDifferenceChars() : tm->SetPrevMarkDifferenceChars();
+    if (!marked)
+        return 0;
+    ShowMarkInEditor();
+    return 1;
+}
+
+void vdMDIChildFrame::ShowMarkInEditor()
+{
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    const bool open = m_pInPlaceEdit && m_pInPlaceEdit->IsShown() && TextState().m_bEditing;
+    if (open && m_stEditLine.nActiveLine == ws.nControlLine && m_stEditLine.pParent == GetPaneList(ws.btFrameNum)) {
+        m_pInPlaceEdit->SetSel(ws.nStartPos, ws.nEndPos);
+        m_pInPlaceEdit->Refresh(false);
+        return;
+    }
+    // An editor left on another line ends there (keeping what was typed) before the marked line opens.
+    if (open)
+        m_pInPlaceEdit->EndEdit();
+    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0)
+        OnEditString(1);
+}
+
+// Text and Git sessions offer a direction while every line is shown, the compare found something, the
+// line has changed characters left in that direction and the highlighting marks characters at all.
+bool vdMDIChildFrame::CharCommandEnabled(unsigned char btNext)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
+        return false;
+    if (!tm->GetNextPrevEnabledDIFF(btNext) || m_pSessionDetails->m_bCompareNothing)
+        return false;
+    const bool highlightingOff = tm->GetMTW() && m_pSessionDetails->m_iHighlightingMode == kLineHighlighting;
+    return TextState().m_bEnToolbarOnComp && !highlightingOff;
+}
+
+bool vdMDIChildFrame::GetGoNextCharEnabled() { return CharCommandEnabled(1); }
+
+bool vdMDIChildFrame::GetGoPrevCharEnabled() { return CharCommandEnabled(0); }
