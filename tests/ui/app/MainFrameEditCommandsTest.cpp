@@ -272,6 +272,8 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
         EXPECT_EQ(s->m_pList2->GetFirstSelectedItem(), step.row) << "the aligned pane follows";
         EXPECT_EQ(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS), step.nextOn);
         EXPECT_EQ(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS), step.prevOn);
+        const int shown = s->GetScrollColumns(1);
+        EXPECT_TRUE(step.start >= shown && step.start < shown + 200) << "the pane shows the run from column " << shown;
     }
     EXPECT_EQ(yes_.asked, 0);
     Pump();
