@@ -8,8 +8,13 @@ set(VD_WX_BASE_INCLUDES ${wxWidgets_INCLUDE_DIRS})
 set(VD_WX_BASE_DEFS ${wxWidgets_DEFINITIONS})
 set(VD_WX_BASE_FLAGS ${wxWidgets_CXX_FLAGS})
 unset(wxWidgets_LIBRARIES)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui html adv xml core net base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui html adv xml core net base)
 set(VD_WX_GUI_LIBS ${wxWidgets_LIBRARIES})
+# The browser view is linked by the browser module alone: the engine's libraries would double the program's
+# start-up.
+unset(wxWidgets_LIBRARIES)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui html adv xml core net base)
+set(VD_WX_WEBVIEW_LIBS ${wxWidgets_LIBRARIES})
 
 add_library(vd_wx_base INTERFACE)
 target_include_directories(vd_wx_base SYSTEM INTERFACE ${VD_WX_BASE_INCLUDES})
@@ -22,6 +27,9 @@ target_include_directories(vd_wx_gui SYSTEM INTERFACE ${VD_WX_BASE_INCLUDES})
 target_compile_definitions(vd_wx_gui INTERFACE ${VD_WX_BASE_DEFS})
 target_compile_options(vd_wx_gui INTERFACE ${VD_WX_BASE_FLAGS})
 target_link_libraries(vd_wx_gui INTERFACE ${VD_WX_GUI_LIBS})
+
+add_library(vd_wx_webview INTERFACE)
+target_link_libraries(vd_wx_webview INTERFACE vd_wx_gui ${VD_WX_WEBVIEW_LIBS})
 
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 find_package(LibXml2 REQUIRED)

@@ -22,6 +22,8 @@ function(vd_area area)
   file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")
   file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+  # ui/module/ holds modules loaded at run time, each built by its area's own CMakeLists.txt.
+  list(FILTER ui_sources EXCLUDE REGEX "^${dir}/ui/module/")
 
   set(core_target vd_${area})
   if(core_sources)

@@ -1,9 +1,9 @@
 // The start page shown in place of the session notebook while no session is open, and its links.
 #include <wx/uri.h>
-#include <wx/webview.h>
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/ui/WebPage.h"
 
 namespace {
 
@@ -38,28 +38,27 @@ wxString NormalisedAddress(const wxString& sUrl)
 
 } // namespace
 
-void VeldaneXFrame::CreateStartPage()
+void VeldaneXFrame::SetStartPageAddress()
 {
     const wxString share = vdConfig::Instance()->SharePath(true);
     m_sNewSessionOptionPage = "file:" + share + "welcome/vd_welcome.html" + "?ln=en";
-    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
-        return;
-    m_pNewSessionOptionBrowser = wxWebView::New(this, kStartPageId, m_sNewSessionOptionPage, wxDefaultPosition,
-                                                wxDefaultSize, wxWebViewBackendDefault);
-    if (!m_pNewSessionOptionBrowser)
-        return;
-    // The page is the program's own: no menu of the engine, no developer tools.
-    m_pNewSessionOptionBrowser->EnableContextMenu(false);
-    m_pNewSessionOptionBrowser->EnableAccessToDevTools(false);
-    m_pNewSessionOptionBrowser->Bind(wxEVT_WEBVIEW_NAVIGATING, &VeldaneXFrame::OnNewSessionWebviewClick, this);
-    m_auiManager->AddPane(m_pNewSessionOptionBrowser,
-                          wxAuiPaneInfo().Name("Start Page").CenterPane().PaneBorder(false).Hide());
 }
 
-void VeldaneXFrame::OnNewSessionWebviewClick(wxWebViewEvent& event)
+// The browser starts helper processes and takes most of a second: it is made when the page is first shown, so a
+// program started on files shows their compare without waiting for it.
+void VeldaneXFrame::CreateStartPage()
 {
-    if (!OnStartPageNavigation(event.GetURL()))
-        event.Veto();
+    if (m_bStartPageTried)
+        return;
+    m_bStartPageTried = true;
+    vd::WebPageOptions options;
+    options.ownPage = true;
+    options.navigating = [this](const wxString& url) { return OnStartPageNavigation(url); };
+    m_pNewSessionOptionBrowser = vd::CreateWebPage(this, kStartPageId, m_sNewSessionOptionPage, options);
+    if (!m_pNewSessionOptionBrowser)
+        return;
+    m_auiManager->AddPane(m_pNewSessionOptionBrowser,
+                          wxAuiPaneInfo().Name("Start Page").CenterPane().PaneBorder(false).Hide());
 }
 
 bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
@@ -88,7 +87,11 @@ bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
 
 void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
 {
-    if (IsVDxClosed() || !m_bAppStarted || !m_pNewSessionOptionBrowser)
+    if (IsVDxClosed() || !m_bAppStarted)
+        return;
+    if (bVal)
+        CreateStartPage();
+    if (!m_pNewSessionOptionBrowser)
         return;
     wxAuiPaneInfo& sessions = m_auiManager->GetPane(GetClientWindow());
     wxAuiPaneInfo& start = m_auiManager->GetPane(m_pNewSessionOptionBrowser);

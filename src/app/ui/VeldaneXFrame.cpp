@@ -98,7 +98,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
                                                         .ToolbarPane()
                                                         .Top()
                                                         .Row(0));
-    CreateStartPage();
+    SetStartPageAddress();
     PlaceWindow();
     m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |
                            wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE);

@@ -19,8 +19,6 @@
 class wxGauge;
 class wxStaticBitmap;
 class wxStatusBar;
-class wxWebView;
-class wxWebViewEvent;
 class vdOpenSession;
 class vdMDIChildFrame;
 class vdxOutputPane;
@@ -132,7 +130,7 @@ public:
     wxAuiManager* GetAuiManager() const { return m_auiManager; }
     wxAuiNotebook* GetWorkspaceNotebook() const { return m_noteBook; }
     vdxSessionTreeCtrl* GetSessionTree() const { return m_pSessionTree; }
-    wxWebView* GetStartPage() const { return m_pNewSessionOptionBrowser; }
+    wxWindow* GetStartPage() const { return m_pNewSessionOptionBrowser; }
     const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
@@ -182,6 +180,7 @@ private:
     void LoadWorkspaceWindow();
     void CreateOutputPane();
     void CreateSidePanes();
+    void SetStartPageAddress();
     void CreateStartPage();
     void CreateMainStatusBar();
     void BindHandlers();
@@ -216,7 +215,6 @@ private:
     void OnWMUpdateStatusBar(wxCommandEvent& event);
     void OnUpdateStatusBarUI(wxUpdateUIEvent& event);
     void OnFrameSize(wxSizeEvent& event);
-    void OnNewSessionWebviewClick(wxWebViewEvent& event);
     void OnMessageBoxThread(wxCommandEvent& event);
 
     // Closing one session: its save prompt (when asked), history, files; false when the user refused.
@@ -258,7 +256,8 @@ private:
 
     // Start page.
     bool m_bShowNewSessionOption = false;
-    wxWebView* m_pNewSessionOptionBrowser = nullptr;
+    wxWindow* m_pNewSessionOptionBrowser = nullptr;
+    bool m_bStartPageTried = false;
     wxString m_sNewSessionOptionPage;
     wxRect m_rctNewSessionPrev;
 

@@ -3,7 +3,8 @@
 
 #include <wx/sizer.h>
 #include <wx/utils.h>
-#include <wx/webview.h>
+
+#include "foundation/ui/WebPage.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaHtmlMessageDialog, wxDialog);
 
@@ -30,25 +31,19 @@ bool kortaHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxStr
                                     const wxSize& size, long style, const wxString& name)
 {
     const bool created = wxDialog::Create(parent, id, title, pos, size, style, name);
-    m_browser = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                               wxASCII_STR(wxWebViewBackendDefault), 0, wxASCII_STR(wxWebViewNameStr));
+    vd::WebPageOptions options;
+    // Links the page opens in a new window go to the desktop's browser; the view opens none.
+    options.newWindow = [](const wxString& url) { wxLaunchDefaultBrowser(url, 0); };
+    m_browser = vd::CreateWebPage(this, wxID_ANY, wxString(), options);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    if (m_browser)
-        Bind(wxEVT_WEBVIEW_NEWWINDOW, &kortaHtmlMessageDialog::OnNewWindow, this, m_browser->GetId());
     return created;
 }
 
-void kortaHtmlMessageDialog::SetPage(const wxString& url)
-{
-    if (m_browser)
-        m_browser->LoadURL(url);
-}
+void kortaHtmlMessageDialog::SetPage(const wxString& url) { vd::LoadWebPage(m_browser, url); }
 
 void kortaHtmlMessageDialog::OnInitDialog(wxInitDialogEvent& event) { event.Skip(); }
 void kortaHtmlMessageDialog::OnCreate(wxWindowCreateEvent& event) { event.Skip(); }
 void kortaHtmlMessageDialog::OnShowWindow(wxShowEvent& event) { event.Skip(); }
 void kortaHtmlMessageDialog::OnSize(wxSizeEvent& event) { event.Skip(); }
-
-void kortaHtmlMessageDialog::OnNewWindow(wxWebViewEvent& event) { wxLaunchDefaultBrowser(event.GetURL(), 0); }

@@ -3,9 +3,6 @@
 
 #include <wx/dialog.h>
 
-class wxWebView;
-class wxWebViewEvent;
-
 class kortaHtmlMessageDialog : public wxDialog {
 public:
     kortaHtmlMessageDialog() { Init(); }
@@ -21,15 +18,13 @@ public:
     // Loads the URL into the view; nothing before Create.
     void SetPage(const wxString& url);
 
-    wxWebView* m_browser = nullptr;
+    wxWindow* m_browser = nullptr;
 
 protected:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCreate(wxWindowCreateEvent& event);
     void OnShowWindow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
-    // Links the page opens in a new window go to the desktop's browser; the view opens none.
-    void OnNewWindow(wxWebViewEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(kortaHtmlMessageDialog);
     wxDECLARE_EVENT_TABLE();

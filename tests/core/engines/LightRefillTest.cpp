@@ -87,8 +87,9 @@ TEST(LightRefill, WithoutEditsGivesTheRowsOfTheCompare)
         // Rows and counters gone, as if an edit had left them stale: the refill alone must bring them back.
         w.ResetMaps(-1, 0, 0);
         w.ResetVirtualCounters(-1);
-        if (*c.a || *c.b)
+        if (*c.a || *c.b) {
             ASSERT_NE(Rows(w), filled) << c.name;
+        }
         w.UpdateMaps(0);
         EXPECT_EQ(Rows(w), filled) << c.name;
         w.UpdateMaps(0);

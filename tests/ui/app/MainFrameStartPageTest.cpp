@@ -37,8 +37,9 @@ TEST_F(StartPageTest, OwnLinksOpenTheirSessions)
         Pump();
         ASSERT_EQ(frame_->GetSessionsCount(), ++pages);
         EXPECT_EQ(Session(pages - 1)->GetCompareMode(), c.mode);
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(Session(pages - 1)->GetTitle(), c.title);
+        }
     }
 }
 

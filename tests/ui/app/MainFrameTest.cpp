@@ -3,7 +3,6 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
-#include <wx/webview.h>
 
 #include "MainFrameFixture.h"
 #include "commands/CommandIds.h"

@@ -1,0 +1,60 @@
+#include "foundation/ui/WebPage.h"
+
+#include <wx/dynlib.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+namespace vd {
+
+namespace {
+
+// Loaded once and kept to the end: its windows and its engine's threads outlive any one caller.
+const WebPageModuleApi* ModuleApi()
+{
+    static const WebPageModuleApi* api = [] () -> const WebPageModuleApi* {
+        const wxString path = WebPageModulePath();
+        if (!wxFileName::FileExists(path))
+            return nullptr;
+        wxLogNull quiet; // a missing engine library is answered by going without pages
+        wxDynamicLibrary module(path, wxDL_NOW | wxDL_GLOBAL);
+        if (!module.IsLoaded())
+            return nullptr;
+        using Entry = const WebPageModuleApi* (*)();
+        auto entry = reinterpret_cast<Entry>(module.GetSymbol(kWebPageModuleEntry));
+        const WebPageModuleApi* found = entry ? entry() : nullptr;
+        if (!found || found->version != kWebPageModuleVersion)
+            return nullptr;
+        module.Detach();
+        return found;
+    }();
+    return api;
+}
+
+} // namespace
+
+wxString WebPageModulePath()
+{
+    wxFileName path(wxStandardPaths::Get().GetExecutablePath());
+    path.RemoveLastDir();
+    path.AppendDir("lib");
+    path.AppendDir("vdx");
+    path.SetFullName("libvd_webpage.so");
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return path.GetFullPath();
+}
+
+wxWindow* CreateWebPage(wxWindow* parent, int id, const wxString& url, const WebPageOptions& options)
+{
+    const WebPageModuleApi* api = ModuleApi();
+    return api ? api->create(parent, id, url, options) : nullptr;
+}
+
+void LoadWebPage(wxWindow* page, const wxString& url)
+{
+    const WebPageModuleApi* api = ModuleApi();
+    if (api && page)
+        api->load(page, url);
+}
+
+} // namespace vd
