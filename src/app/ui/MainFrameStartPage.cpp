@@ -93,8 +93,10 @@ void VeldaneXFrame::ShowNewSessionOption(bool bVal, bool bOnSize)
         CreateStartPage();
     if (!m_pNewSessionOptionBrowser)
         return;
-    wxAuiPaneInfo& sessions = m_auiManager->GetPane(GetClientWindow());
-    wxAuiPaneInfo& start = m_auiManager->GetPane(m_pNewSessionOptionBrowser);
+    // By name: the client window's own lookup answered a pane other than the notebook's, which then kept half
+    // of the centre beside the page.
+    wxAuiPaneInfo& sessions = m_auiManager->GetPane("Sessions");
+    wxAuiPaneInfo& start = m_auiManager->GetPane("Start Page");
     if (bVal) {
         const wxRect area = GetClientWindow()->GetRect();
         if (bOnSize && m_bShowNewSessionOption && area == m_rctNewSessionPrev)

@@ -2,6 +2,7 @@
 #include "app/ui/VeldaneXApp.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 
 #include <wx/filename.h>
@@ -29,6 +30,20 @@ bool VeldaneXApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     m_cmdProcessor.ParseToken(parser);
     return true;
+}
+
+bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
+{
+    // The windows draw without OpenGL, yet the toolkit probes for it when it opens the display, which loads the
+    // GL driver and takes a good part of start-up. A choice made in the environment is kept, and the programs
+    // started later do not inherit ours.
+    const bool ownChoice = std::getenv("GDK_GL") == nullptr;
+    if (ownChoice)
+        setenv("GDK_GL", "disable", 1);
+    const bool initialized = wxApp::Initialize(argc, argv);
+    if (ownChoice)
+        unsetenv("GDK_GL");
+    return initialized;
 }
 
 bool VeldaneXApp::OnInit()

@@ -19,6 +19,7 @@ class VeldaneXFrame;
 
 class VeldaneXApp : public wxApp {
 public:
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;

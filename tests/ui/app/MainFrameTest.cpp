@@ -1,5 +1,6 @@
 // The main frame starts with its panes, toolbar, notebooks, start page and status bar, and opens, switches,
 // renames and closes sessions of every mode from its commands.
+#include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textdlg.h>
@@ -45,6 +46,8 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     EXPECT_TRUE(frame_->IsNewSessionOptionShown());
     ASSERT_NE(frame_->GetStartPage(), nullptr);
     EXPECT_TRUE(frame_->GetStartPage()->IsShown());
+    // The page has the centre to itself: the notebook's pane is hidden, not only its window.
+    EXPECT_FALSE(wxAuiManager::GetManager(frame_)->GetPane("Sessions").IsShown());
     EXPECT_FALSE(frame_->GetClientWindow()->IsShown());
     wxStatusBar* bar = frame_->GetStatusBar();
     ASSERT_NE(bar, nullptr);
