@@ -43,7 +43,6 @@ int CompareBody(void* p)
         mtw.Init(tm.GetResult12(), tm.GetResult23(), files[0], files[1], files[2], false, false);
         tm.InitAll(true, params->bNoCompareOnLoad != 0, nullptr, false, params->iCompareMode, false, false, false);
     }
-    frame->MarkCompared();
     return ok ? 1 : 0;
 }
 

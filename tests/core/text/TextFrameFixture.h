@@ -322,6 +322,13 @@ public:
     CUndoRedo* GetMergeUndoStore() const override { return controller ? controller->GetUndoRedo() : nullptr; }
     bool RelationLinesMode() const override { return record.m_bRelationLinesMode; }
 
+    // The worker's last touch of its session is this call, as it reports its end: the compare counts as done
+    // only then, so no test ends and frees the frame while the worker still reaches for it.
+    wxEvtHandler* SessionEventHandler() const override
+    {
+        const_cast<FakeTextFrame*>(this)->MarkCompared();
+        return nullptr;
+    }
     // Runs the hand-overs of running workers until the compare finished (or a second passed).
     bool RunUntilCompared(int timeoutMs = 20000)
     {
