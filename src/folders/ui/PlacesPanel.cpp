@@ -8,21 +8,36 @@
 vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style)
 {
-    m_pDirCtrl = new wxGenericDirCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                      wxDIRCTRL_3D_INTERNAL | wxBORDER_NONE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pDirCtrl, 1, wxEXPAND);
-    SetSizer(sizer);
+    SetSizer(new wxBoxSizer(wxVERTICAL));
+    // Filling the tree looks up an icon for every file type it lists, a tenth of a second at start-up: it is
+    // made once the events queued at start-up are handled (shown or not: a hidden tab gets no idle time), so the
+    // first compare is shown without waiting for it.
+    CallAfter([this] { EnsureTree(); });
 }
+
+void vdPlacesPanel::EnsureTree()
+{
+    if (m_pDirCtrl)
+        return;
+    m_pDirCtrl = new wxGenericDirCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      static_cast<long>(wxDIRCTRL_3D_INTERNAL) | wxBORDER_NONE);
+    GetSizer()->Add(m_pDirCtrl, 1, wxEXPAND);
+    Layout();
+    SetPath(m_sPath);
+}
+
+bool vdPlacesPanel::HasTree() const { return m_pDirCtrl != nullptr; }
 
 void vdPlacesPanel::SetPath(const wxString& sPath)
 {
     const bool exists = !sPath.empty() && (wxFileName::DirExists(sPath) || wxFileName::FileExists(sPath));
-    m_pDirCtrl->SetPath(exists ? sPath : wxFileName::GetHomeDir());
+    m_sPath = exists ? sPath : wxFileName::GetHomeDir();
+    if (m_pDirCtrl)
+        m_pDirCtrl->SetPath(m_sPath);
 }
 
-wxString vdPlacesPanel::GetPath() const { return m_pDirCtrl->GetPath(); }
+wxString vdPlacesPanel::GetPath() const { return m_pDirCtrl ? m_pDirCtrl->GetPath() : m_sPath; }
 
-wxString vdPlacesPanel::GetFilter() const { return m_pDirCtrl->GetFilter(); }
+wxString vdPlacesPanel::GetFilter() const { return m_pDirCtrl ? m_pDirCtrl->GetFilter() : wxString(); }
 
-int vdPlacesPanel::GetFilterIndex() const { return m_pDirCtrl->GetFilterIndex(); }
+int vdPlacesPanel::GetFilterIndex() const { return m_pDirCtrl ? m_pDirCtrl->GetFilterIndex() : 0; }

@@ -15,7 +15,11 @@ public:
     wxString GetPath() const;
     wxString GetFilter() const;
     int GetFilterIndex() const;
+    // The tree is made once start-up's queued events are handled, or now.
+    void EnsureTree();
+    bool HasTree() const;
 
 private:
     wxGenericDirCtrl* m_pDirCtrl = nullptr;
+    wxString m_sPath;
 };
