@@ -165,11 +165,13 @@ TEST_F(MainFrameExitTest, ExitWaitsForARunningCompareAndThenCloses)
 {
     StartFrame();
     TestSessionFrame* busy = Open(VD_MODE_TEXT, "/tmp/w1", "/tmp/w2");
+    busy->m_holdReport = true; // the worker reports only when the test has looked
     busy->StartWorker();
     frame_->Close(false);
     Pump();
     ASSERT_EQ(VeldaneXFrame::Existing(), frame_); // vetoed while the compare runs
     EXPECT_TRUE(busy->m_stop.load());
+    busy->m_holdReport = false;
     EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
     frame_ = nullptr;
     EXPECT_EQ(Stored().size(), 1u);
