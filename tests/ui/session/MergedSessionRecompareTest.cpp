@@ -2,6 +2,7 @@
 // a refresh reads the files again.
 #include <gtest/gtest.h>
 
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/Merge3Mode.h"
@@ -70,6 +71,63 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
     ASSERT_TRUE(Recompared(*f));
     EXPECT_EQ(Held(*f, 1, 1), "changed on disk");
     EXPECT_EQ(Held(*f, 2, 1), "right two");
+}
+
+TEST_F(MergedSessionRecompare, MergedRowsArePaintedWithTheirText)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        bool leftToRight;
+        int mode;
+        std::vector<std::string> rowsLeft, rowsRight;
+    } cases[] = {
+        {"an added block copied into the left", "one\nthree\n", "one\nx\ny\nthree\n", false, VD_MERGE_REPLACE,
+         {"one", "x", "y", "three"}, {"one", "x", "y", "three"}},
+        {"a changed line replaced on the right", "one\nleft two\nthree\n", "one\nright two\nthree\n", true,
+         VD_MERGE_REPLACE, {"one", "left two", "three"}, {"one", "left two", "three"}},
+        {"a deleted block copied into the right", "one\nx\ny\nthree\n", "one\nthree\n", true, VD_MERGE_REPLACE,
+         {"one", "x", "y", "three"}, {"one", "x", "y", "three"}},
+        {"an added block at the end of a file without a last terminator", "one", "one\nx\ny", false,
+         VD_MERGE_REPLACE, {"one", "x", "y"}, {"one", "x", "y"}},
+        {"a changed line put before the right one", "one\nleft two\nthree\n", "one\nright two\nthree\n", true,
+         VD_MERGE_INSERT_BEFORE, {"one", "left two", "<filler>", "three"}, {"one", "left two", "right two", "three"}},
+        {"a changed line put after the left one", "one\nleft two\nthree\n", "one\nright two\nthree\n", false,
+         VD_MERGE_INSERT_AFTER, {"one", "left two", "right two", "three"}, {"one", "<filler>", "right two", "three"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.left, c.right});
+        CTextModes& tm = *f->GetTextModes();
+        tm.SwitchPanes(c.leftToRight ? 1 : 2);
+        tm.OnGoNext(false, false, false);
+        if (c.leftToRight)
+            tm.MergeLeftToRight(c.mode, 0, {}, 0, 0, 0);
+        else
+            tm.MergeRightToLeft(c.mode, 0, {}, 0, 0, 0);
+        // Until the compare that follows the merge has set the rows up again, the panes paint no row at all.
+        EXPECT_EQ(f->GetPaneState(), nullptr) << "rows painted while the merge is being compared";
+        ASSERT_TRUE(Recompared(*f));
+        Screenshot(std::string("merged-") + std::to_string(&c - cases));
+        for (int pane = 1; pane <= 2; ++pane) {
+            const std::vector<std::string>& rows = pane == 1 ? c.rowsLeft : c.rowsRight;
+            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            const wxImage image = painted::Paint(list);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                EXPECT_EQ(RowText(*f, pane, static_cast<int>(row)), rows[row]) << "pane " << pane << ", row " << row;
+                if (rows[row] == "<filler>")
+                    continue;
+                // A row with text is not painted as a filler: its text is drawn on the row's own colour.
+                const int top = list->GetRulerHeight() + static_cast<int>(row) * list->GetItemHeight();
+                const wxRect cell(painted::TextLeft(list), top, static_cast<int>(rows[row].size() * list->GetCtrlCharWidth()),
+                                  list->GetItemHeight());
+                const wxColour ground = painted::Pixel(image, image.GetWidth() - 2, top + 1);
+                EXPECT_GT(painted::Ink(image, cell, ground), 0) << "pane " << pane << ", row " << row;
+            }
+        }
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
 }
 
 } // namespace

@@ -7,29 +7,23 @@
 #include <string>
 #include <vector>
 
-#include <wx/dcmemory.h>
 #include <wx/file.h>
 
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/ui/TextCompareFrm.h"
-#include "textview/CharPositions.h"
-#include "textview/DisplayLine.h"
 #include "textview/TextRow.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
-#include "themes/CompareColours.h"
-#include "themes/ui/ToolkitThemeValues.h"
-
-// Colours print as text in failure messages.
-void PrintTo(const wxColour& colour, std::ostream* os) { *os << colour.GetAsString(wxC2S_HTML_SYNTAX); }
 
 namespace {
 
-// The text cell starts this far right of the gutter columns.
-constexpr int kTextMargin = 5;
+using painted::Colours;
+using painted::Paint;
+using painted::Pixel;
 
 std::string Lines(int count, int changedEvery, const char* tag)
 {
@@ -45,39 +39,6 @@ protected:
     TextSessionView() { vd::InstallAppServices(&services_); }
     ~TextSessionView() override { vd::InstallAppServices(nullptr); }
 
-    // The list's page as its paint handler draws it.
-    static wxImage Paint(CListCtrlText3Ex* list)
-    {
-        wxBitmap bitmap(list->GetClientSize());
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(wxColour(255, 0, 255)));
-        dc.Clear();
-        dc.SetFont(list->GetFont());
-        list->PaintRows(dc);
-        dc.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
-    }
-    // The middle of each source character of a line in the list's text cell.
-    static std::vector<int> Middles(CListCtrlText3Ex* list, const std::string& text)
-    {
-        vd::CDisplayLine line;
-        line.Format(text.data(), static_cast<int>(text.size()), {});
-        vd::CCharPositions positions;
-        positions.Measure(line, [list](wchar_t c) { return list->GetGlyphWidth(c, 2); });
-        const int left = list->GetColumnWidth(0) + list->GetColumnWidth(1) + kTextMargin;
-        std::vector<int> x;
-        for (int s = 0; s < line.SourceCount(); ++s)
-            x.push_back(left + static_cast<int>((positions.PixelOfSource(line, s) + positions.PixelOfSource(line, s + 1)) / 2));
-        return x;
-    }
-    static wxColour Pixel(const wxImage& image, int x, int y)
-    {
-        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-    }
-    static const kortaThemes::Compare& Colours()
-    {
-        return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
-    }
     vd::AppServices services_;
 
     static void ExpectTops(vdMDIChildFrame& f, int panes, int top, const char* step)
@@ -124,7 +85,7 @@ TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
     for (const Side& side : sides) {
         const wxImage image = Paint(side.list);
         const int y = 4 * side.list->GetItemHeight() + side.list->GetRulerHeight() + 1;
-        const std::vector<int> x = Middles(side.list, side.text);
+        const std::vector<int> x = painted::Middles(side.list, side.text, painted::TextLeft(side.list));
         ASSERT_EQ(x.size(), side.text.size());
         for (std::size_t i = 0; i < x.size(); ++i) {
             const bool changed = i >= side.changedFrom && i < side.changedTo;
@@ -196,15 +157,11 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
     // Ink of the first ten character cells of row 0: dots leave little, the wide letters much.
     const wxColour match = kortaThemes::wxCol(Colours().textCompare.matchText.bg_);
     auto ink = [&](CListCtrlText3Ex* list) {
-        const wxImage image = Paint(list);
-        const int x0 = list->GetColumnWidth(0) + list->GetColumnWidth(1) + kTextMargin;
-        const int x1 = x0 + static_cast<int>(10 * list->GetCtrlCharWidth());
-        const int y0 = list->GetRulerHeight(), y1 = y0 + list->GetItemHeight();
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                count += Pixel(image, x, y) != match ? 1 : 0;
-        return count;
+        const int x0 = painted::TextLeft(list);
+        return painted::Ink(Paint(list),
+                            wxRect(x0, list->GetRulerHeight(), static_cast<int>(10 * list->GetCtrlCharWidth()),
+                                   list->GetItemHeight()),
+                            match);
     };
     const int dotsLeft = ink(left), dotsRight = ink(right);
 
