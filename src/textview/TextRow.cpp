@@ -1,11 +1,13 @@
 // Reading a text pane row from the compare data and the gutter texts.
 #include "textview/TextRow.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "model/HighlightResult.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
+#include "model/RowKinds.h"
 
 namespace vd {
 
@@ -66,6 +68,45 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
     out.text = korta_util::GetERLineFromItem(item, false, &length, &edited, false);
     out.length = out.text ? length : 0;
     out.edited = edited != 0;
+    return true;
+}
+
+bool ReadLineDetailRow(const stTextPaneState& s, const stLineDetail& detail, stTextRowData& out)
+{
+    out = stTextRowData{};
+    out.table = detail.side;
+    if (!s.mtw || !s.mtw->GetInited() || detail.side < 0 || detail.side > 3 || detail.line <= 0)
+        return false;
+    const auto table = static_cast<unsigned char>(detail.side);
+    unsigned real = 0;
+    LineTableItem* item = s.mtw->GetLineData(table, detail.line, 1, 0, nullptr, &real, nullptr, false, 1, nullptr);
+    if (!item)
+        return true;
+    // In relation-lines mode the line's own state counts; the side opposite a block reached by navigation
+    // shows nothing, as a filler would.
+    int state = detail.diff;
+    if (s.relationLines) {
+        state = item->GetDiff();
+        const char k = item->cSymb;
+        if (detail.followsNavigation && (k == VD_KIND_ADDED_OPPOSITE || k == VD_KIND_DELETED_OPPOSITE ||
+                                         k == VD_KIND_GAP_LEFT || k == VD_KIND_GAP_RIGHT))
+            state = std::max(state, static_cast<int>(VD_ROW_PLACEHOLDER_LEFT));
+    }
+    if (state >= VD_ROW_PLACEHOLDER_LEFT || detail.faked)
+        return true;
+    out.hasRecord = true;
+    out.line = detail.line - 1;
+    out.realLine = static_cast<unsigned>(detail.line);
+    out.endLineType = korta_util::IsCROnly(item->btLineDataNew) ? 1 : 0;
+    int length = 0, edited = 0;
+    out.text = korta_util::GetERLineFromItem(item, false, &length, &edited, false);
+    out.length = out.text ? length : 0;
+    out.edited = edited != 0;
+    // Only a line of a changed block is marked character by character; any other line shows plain text.
+    const int own = item->GetDiff();
+    const int pairState = own >= VD_ROW_DIFF && own <= VD_ROW_LAST_DIFF_FAKED && item->cSymb == VD_KIND_CHANGED ? 1 : 0;
+    (detail.side < 2 ? out.nDiff11 : out.nDiff23) = pairState;
+    (detail.side < 2 ? out.nDiff21 : out.nDiff33) = pairState;
     return true;
 }
 

@@ -54,6 +54,22 @@ struct stTextRowData {
 // Reads row `row` of the pane; false when the pane shows nothing or the row has no line record.
 bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out);
 
+// What a row of the line-detail pane shows: the current line of one file of the active pair.
+struct stLineDetail {
+    int side = -1;                  // the file's line table: 0 or 1 of pair 1-2, 2 or 3 of pair 2-3
+    int line = 0;                   // the current line, 1-based in the file; 0 none
+    bool faked = false;             // the current row stands opposite a line of the other file
+    int diff = 0;                   // the state of the current row
+    bool followsNavigation = false; // the current line was set by moving to a difference
+    bool oneClosed = false;         // a file of the pair was closed
+    int scrollColumns = 0;          // shown columns scrolled out on the left by the pane's own bar
+};
+
+// Reads the line a row of the line-detail pane shows. For no line, a missing record or a row that stands
+// opposite another file's line only the table is set: no number and no text. A line of a changed block gets
+// its pair's states set to changed, so that its characters are marked as in the panes. False without a line.
+bool ReadLineDetailRow(const stTextPaneState& s, const stLineDetail& detail, stTextRowData& out);
+
 // The row's own state in its table.
 int OwnState(const stTextRowData& r);
 

@@ -144,6 +144,8 @@ public:
     void SetBottomLine(int pane, int row) override;
     void UpdateRelPanes() override;
     void ToggleScaledMap() override;
+    // The line a row of the line-detail pane shows (MDIChildFrameSideViews.cpp).
+    bool GetLineDetail(bool bTop, vd::stLineDetail& detail) override;
     bool HasSessionRecord() override { return m_pSessionDetails != nullptr; }
     bool PanesSideBySide() override { return GetVerticalMode(); }
     int GetHScrollBarHeight() override;

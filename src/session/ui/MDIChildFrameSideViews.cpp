@@ -1,10 +1,16 @@
 // vdMDIChildFrame: the views around the text panes that follow them: the scrollable difference maps on the outer
-// sides and the line-detail pane under them. The controller shows, hides and fills them.
+// sides and the line-detail pane under them. The controller shows, hides and fills them; the frame tells the
+// line-detail rows which line they show.
 #include "session/ui/MDIChildFrame.h"
+
+#include <algorithm>
 
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "text/TextModes.h"
 #include "session/ui/TextViewWindows.h"
 #include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -55,4 +61,32 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
     lines->Add(m_pScrollB, 0, wxEXPAND);
     m_barViews[3] = std::make_unique<vdTextScrollBarWindow>(m_pScrollB);
     m_pTMSSizer->Layout();
+}
+
+bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
+{
+    CTextModes* tm = GetTextModes();
+    const vd::stTextPaneState* s = GetPaneState();
+    if (!tm || !s || !vd::TextViewSettings().m_bShowAdditionalFrame)
+        return false;
+    // Pair 1-2: file 1 above file 2; pair 2-3: file 3 above file 2.
+    const int viewMode = tm->m_nViewMode;
+    int pane = 0;
+    if (viewMode == 1 && (bTop ? s->file1 : s->file2)) {
+        pane = bTop ? 1 : 2;
+        detail.side = bTop ? 0 : 1;
+    } else if (viewMode == 2 && s->file3 && (bTop || s->file2)) {
+        pane = bTop ? 3 : 2;
+        detail.side = bTop ? 3 : 2;
+    } else {
+        return false;
+    }
+    int line = 0, diff = 0;
+    detail.followsNavigation = tm->GetBottomLine(static_cast<unsigned char>(pane), line, &detail.faked) != 0;
+    tm->GetBottomDiff(static_cast<unsigned char>(pane), diff);
+    detail.line = line;
+    detail.diff = diff;
+    detail.oneClosed = tm->IsOneClosed(static_cast<unsigned char>(viewMode)) != 0;
+    detail.scrollColumns = m_pScrollB && !m_pScrollB->WrapLongLines() ? std::max(m_pScrollB->GetThumbPosition(), 0) : 0;
+    return true;
 }

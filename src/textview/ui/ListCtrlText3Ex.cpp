@@ -74,6 +74,12 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || !dis)
         return 0;
+    if (OneRowList()) {
+        vd::stLineDetail detail;
+        if (m_pParentSession->GetLineDetail(m_nControlID == kBottomViewTopId, detail))
+            CVDUniDraw(state, m_paintBuffers).drawitem_Bottom(dis, this, detail);
+        return 1;
+    }
     GetAddVariables();
     const int pane = Pane();
     if (pane == 0)

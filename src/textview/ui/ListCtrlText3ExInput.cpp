@@ -44,6 +44,13 @@ void CListCtrlText3Ex::RowChosen(int row)
     const int pair = PanePair(*state);
     m_pParentSession->SetActivePane(Pane());
     m_pParentSession->SetActiveLine(row, pair);
+    // Aligned rows hold the same place in every file: the pair's other pane takes the row as its current line
+    // too, so that the line-detail pane shows two lines that stand opposite each other.
+    if (!state->relationLines) {
+        const int partner = Pane() != 2 ? 2 : pair == 2 ? 3 : 1;
+        if (m_pParentSession->GetPaneList(partner))
+            m_pParentSession->SetBottomLine(partner, row);
+    }
     m_pParentSession->SetBottomLine(Pane(), row);
 }
 

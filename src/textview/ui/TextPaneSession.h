@@ -40,6 +40,8 @@ public:
     virtual void DeleteBookmark(int /*pane*/) {}
     // The tool tip of a row of the line-number area of the pane of side index `side`.
     virtual wxString GetRowToolTip(int /*row*/, int /*side*/) { return wxString(); }
+    // What a row of the line-detail pane shows (the upper row or the lower); false when it shows nothing now.
+    virtual bool GetLineDetail(bool /*bTop*/, vd::stLineDetail& /*detail*/) { return false; }
     // Shows the session's context menu for a pane at a screen point, popped up over `list`.
     virtual void ShowContextMenu(int /*pane*/, CListCtrlText3Ex* /*list*/, const wxPoint& /*screenPoint*/) {}
 };

@@ -283,6 +283,21 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
     dc.SetTextForeground(textColour);
 }
 
+void CVDUniDraw::FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,
+                                 int scrollColumns)
+{
+    // Only the shown part of the line is formatted: the scrolled-out columns, the cell's width in characters
+    // and room for tabs widening what follows.
+    const double average = std::max(pListCtrl->GetCtrlCharWidth(), 1.0);
+    const int cellChars = static_cast<int>((cell.right - cell.left + 1) / average) + 1;
+    const int tabRoom = std::max(m_state->display.tabLength, 1);
+    vd::stDisplayOptions options = m_state->display;
+    options.endLineType = row.endLineType;
+    m_buf.line.Format(row.text, row.length, options, std::max(scrollColumns, 0) + cellChars * 2 + tabRoom);
+    const int tabLength = m_state->display.tabLength;
+    m_buf.positions.Measure(m_buf.line, [pListCtrl, tabLength](wchar_t ch) { return pListCtrl->GetGlyphWidth(ch, tabLength); });
+}
+
 bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
                                 const stSelDrawParams* pSel, int scrollColumns)
 {
@@ -362,16 +377,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
         textColour = RowForeground(c, differs ? vd::ROWCLR_DIFF : vd::ROWCLR_MATCH);
     }
 
-    // Only the shown part of the line is formatted: the scrolled-out columns, the pane's width in characters
-    // and room for tabs widening what follows.
-    const double average = std::max(pListCtrl->GetCtrlCharWidth(), 1.0);
-    const int paneChars = static_cast<int>((cell.right - cell.left + 1) / average) + 1;
-    const int tabRoom = std::max(m_state->display.tabLength, 1);
-    vd::stDisplayOptions options = m_state->display;
-    options.endLineType = row.endLineType;
-    m_buf.line.Format(row.text, row.length, options, std::max(scrollColumns, 0) + paneChars * 2 + tabRoom);
-    const int tabLength = m_state->display.tabLength;
-    m_buf.positions.Measure(m_buf.line, [pListCtrl, tabLength](wchar_t ch) { return pListCtrl->GetGlyphWidth(ch, tabLength); });
+    FormatShownPart(pListCtrl, row, cell, scrollColumns);
     if (row.text) {
         wxDCClipper clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
                                     static_cast<int>(cell.right - cell.left + 1), static_cast<int>(cell.bottom - cell.top + 1)));

@@ -60,6 +60,9 @@ public:
     // false when nothing was painted (no data, no such pane).
     bool drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
                         const stSelDrawParams* pSel, int scrollColumns);
+    // One row of the line-detail pane under the panes: the current line of one file of the active pair, its
+    // number and its changed characters, scrolled by the pane's own bar.
+    void drawitem_Bottom(vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl, const vd::stLineDetail& detail);
     // One row of a scrollable difference map: both sides of the map's pair side by side, the list's active
     // and marked rows. The session answers the merged-block test and the active pane.
     void drawitem_Maps(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
@@ -89,6 +92,10 @@ public:
 
 private:
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
+    // Formats and measures the part of the row's line that a cell shows: the scrolled-out columns, the cell's
+    // width in characters and room for tabs widening what follows.
+    void FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,
+                         int scrollColumns);
     // Draws the shown characters [from, to) at their measured places.
     void DrawRun(wxDC& dc, int from, int to, double originX, int y);
     void DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -22,10 +23,15 @@ protected:
 
     vdMDIChildFrame* Compared(int mode, int files)
     {
-        std::vector<std::wstring> paths;
         const char* texts[] = {"a\nb\nc\n", "a\nB\nc\nd\n", "a\nb\nC\n"};
+        return Compared(mode, std::vector<std::string>(texts, texts + files));
+    }
+    vdMDIChildFrame* Compared(int mode, const std::vector<std::string>& texts)
+    {
+        std::vector<std::wstring> paths;
+        const int files = static_cast<int>(texts.size());
         for (int i = 0; i < files; ++i)
-            paths.push_back(File(("in" + std::to_string(i + 1) + ".txt").c_str(), texts[i]));
+            paths.push_back(File(("in" + std::to_string(i + 1) + ".txt").c_str(), texts[static_cast<size_t>(i)]));
         vdMDIChildFrame* f = Open(mode, paths);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->GetSessionDetails()->m_bRelationLinesMode = false;
@@ -108,6 +114,85 @@ TEST_F(LineDetailPane, TextColumnFollowsThePaneWidth)
         EXPECT_TRUE(textColumnFills()) << "frame " << size.x << " wide: text column " << list->GetColumnWidth(2)
                                        << " of a " << list->GetClientSize().GetWidth() << "-pixel list, gutter " << list->GetColumnWidth(0) << "+" << list->GetColumnWidth(1);
     }
+}
+
+TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMarked)
+{
+    services_.m_textView.m_bShowAdditionalFrame = true;
+    const std::string left = "total = price * count;", right = "total = price * xyz;";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\n" + left + "\nend\n", "alpha\n" + right + "\nend\n"});
+    CTextModes* tm = f->GetTextModes();
+    ASSERT_NE(tm, nullptr);
+    // Moving to the difference makes its line the current one of both files.
+    tm->OnGoNext(false, false, false);
+    Pump(std::chrono::milliseconds(50));
+    Screenshot("line-detail");
+
+    const kortaThemes::Compare& c = painted::Colours();
+    const wxColour diff = kortaThemes::wxCol(c.textCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(c.textCompare.matchText.bg_);
+    ASSERT_NE(diff, match);
+    struct Row {
+        CListCtrlText3Ex* list;
+        std::string text;
+        std::size_t changedFrom, changedTo;
+    } rows[] = {{f->m_pList_BT, left, 16, 21}, {f->m_pList_BB, right, 16, 19}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const wxImage image = painted::Paint(row.list);
+        const int left = row.list->GetColumnWidth(0) + 3;
+        const std::vector<int> x = painted::Middles(row.list, row.text, left);
+        const int y = 1; // above the glyphs
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const bool changed = i >= row.changedFrom && i < row.changedTo;
+            EXPECT_EQ(painted::Pixel(image, x[i], y), changed ? diff : match) << "character " << i << " '" << row.text[i] << "'";
+        }
+        // The number column shows the line's number: ink on the number band.
+        const wxColour band = kortaThemes::wxCol(c.textCompare.lineNumberPair.bg_);
+        EXPECT_GT(painted::Ink(image, wxRect(0, 0, row.list->GetColumnWidth(0), row.list->GetItemHeight()), band), 0);
+    }
+
+    // A click on a row of either pane makes that row the current line of both files.
+    for (CListCtrlText3Ex* list : {f->m_pList2, f->m_pList1}) {
+        const int row = list == f->m_pList2 ? 0 : 2;
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(40, list->GetRulerHeight() + row * list->GetItemHeight() + 2));
+        list->GetEventHandler()->ProcessEvent(click);
+        for (bool top : {true, false}) {
+            vd::stLineDetail detail;
+            ASSERT_TRUE(f->GetLineDetail(top, detail));
+            EXPECT_EQ(detail.line, row + 1) << (top ? "upper" : "lower") << " line after a click on pane " << list->Pane();
+        }
+    }
+
+    // The pane's own bar scrolls both rows: on a long line, the first character shown is the one scrolled to.
+    ASSERT_NE(f->m_pScrollB, nullptr);
+    const std::string prefix(200, 'p');
+    vdMDIChildFrame* g = Compared(VD_MODE_TEXT, {prefix + " count\n", prefix + " xyz\n"});
+    g->GetTextModes()->OnGoNext(false, false, false);
+    Pump(std::chrono::milliseconds(50));
+    ASSERT_GT(g->m_pScrollB->GetRange(), 200);
+    // Scrolled 150 columns on, the changed word stands 51 columns from the left edge; unscrolled, a 'p' does.
+    const std::string line = prefix + " count";
+    for (int column : {0, 150}) {
+        g->m_pScrollB->SetThumbPosition(column);
+        ASSERT_EQ(g->m_pScrollB->GetThumbPosition(), column);
+        for (CListCtrlText3Ex* list : {g->m_pList_BT, g->m_pList_BB}) {
+            const wxImage image = painted::Paint(list);
+            const std::vector<int> x = painted::Middles(list, line.substr(static_cast<size_t>(column), 60),
+                                                        list->GetColumnWidth(0) + 3);
+            EXPECT_EQ(painted::Pixel(image, x[51], 1), column == 0 ? match : diff) << "scrolled to column " << column;
+            EXPECT_EQ(painted::Pixel(image, x[10], 1), match) << "scrolled to column " << column;
+        }
+    }
+
+    // With the setting off the rows paint nothing of the line.
+    services_.m_textView.m_bShowAdditionalFrame = false;
+    f->m_pScrollB->SetThumbPosition(0);
+    const wxImage off = painted::Paint(f->m_pList_BT);
+    EXPECT_EQ(painted::Pixel(off, painted::Middles(f->m_pList_BT, left, f->m_pList_BT->GetColumnWidth(0) + 3)[16],
+                             f->m_pList_BT->GetItemHeight() / 2),
+              wxColour(255, 0, 255));
 }
 
 } // namespace
