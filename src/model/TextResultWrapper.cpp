@@ -453,7 +453,9 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird)
                 ReconcileMiddleRows(type, kind);
             for (unsigned char t = 0; t < 4; ++t) {
-                if (!takes[t])
+                // A side that keeps its line opposite the other side's block shows that line once, when the
+                // walk moves on past the block, not once for every line of the block.
+                if (!takes[t] || stay[t])
                     continue;
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
                 AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, false, 0,

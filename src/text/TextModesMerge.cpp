@@ -241,6 +241,12 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         to = static_cast<int>(block->To0()) + block->MissingLeftLine();
         begin = static_cast<int>(block->From1());
         end = static_cast<int>(block->To1()) + block->MissingRightLine();
+        // An added block has no lines on the left and a deleted one none on the right: that side's range is the
+        // empty one after the line the block stands at, so the merge inserts there and keeps that line.
+        if (block->Chr() == VD_KIND_ADDED)
+            from = to + 1;
+        else if (block->Chr() == VD_KIND_DELETED)
+            begin = end + 1;
     } else if (!bFromEdit && type != VD_MERGE_DELETE) {
         // The whole run of difference rows around the current row, in each file of the pair.
         auto grow = [&](unsigned char file, int& lo, int& hi) {

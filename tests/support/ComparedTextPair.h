@@ -14,9 +14,11 @@
 
 class ComparedTextPair {
 public:
-    ComparedTextPair(const std::string& left, const std::string& right)
+    // With relationLines each side's rows are its own lines only, as the relation-lines view shows them.
+    ComparedTextPair(const std::string& left, const std::string& right, bool relationLines = false)
         : session(vd::MakeTextCompareEngines()), result(&session)
     {
+        session.relationLines = relationLines;
         loaded = session.Load(0, left) == 0 && session.Load(1, right) == 0;
         int error = 0;
         compared = loaded && session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) == 1 && error == 0 &&

@@ -26,6 +26,7 @@ public:
     int GetHighlightingMode() const override { return highlightingMode; }
     int GetDiffBlockSizeInFile() const override { return diffBlockSizeInFile; }
     bool UseByteToByteForHighlighting() const override { return byteToByte; }
+    bool RelationLinesMode() const override { return relationLines; }
     CTextResultWrapper* GetTextResultWrapper() const override
     {
         unsigned char table = 0;
@@ -52,6 +53,7 @@ public:
     int highlightingMode = 1;
     int diffBlockSizeInFile = -1;
     bool byteToByte = false;
+    bool relationLines = false;
 
 private:
     int m_mode;

@@ -14,6 +14,7 @@
 #include "text/TextCompareSession.h"
 #include "textview/TextRow.h"
 #include "textview/ui/InPlaceEdit.h"
+#include "textview/ui/RelPane.h"
 #include "textview/ui/TextPaneSession.h"
 #include "textview/ui/UniDraw.h"
 #include "textview/ui/TextSideViewSession.h"
@@ -31,6 +32,7 @@ class vdTextScrollBarWindow;
 class vdTextPaneFrameWindow;
 class CListCtrlDiffMap;
 class CListCtrlText3Ex;
+class vdTextRelPaneWindow;
 class CScaleDiffMap;
 class vdTextScaleMapWindow;
 class VDScrollBar;
@@ -117,6 +119,8 @@ public:
     vd::TextListView* GetList(vd::TextList which) override;
     vd::TextScrollBarView* GetScrollBar(int bar) override;
     vd::TextPaneFrameView* GetPaneFrame(int pane) override;
+    // 1 the relation pane of panes 1-2, 2 of panes 2-3, 3 the Git pane.
+    vd::TextRelPaneView* GetRelPane(int which) override;
     void SwitchFrames(unsigned char pane) override;
     void LayoutFrame(bool bForce) override;
     void PostInvalidateFrame(int flags) override;
@@ -241,9 +245,9 @@ public:
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm3 = nullptr;
-    wxPanel* m_pRelPane12 = nullptr;
-    wxPanel* m_pRelPane23 = nullptr;
-    wxPanel* m_pRelPaneGit = nullptr;
+    CRelPane* m_pRelPane12 = nullptr;
+    CRelPane* m_pRelPane23 = nullptr;
+    CRelPane* m_pRelPaneGit = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
     wxPanel* m_pAddressBarReviewTMS = nullptr;
@@ -341,6 +345,7 @@ private:
     std::array<std::unique_ptr<vdTextScrollBarWindow>, 4> m_barViews;
     std::array<std::unique_ptr<vdTextPaneFrameWindow>, 3> m_paneViews;
     std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
+    std::array<std::unique_ptr<vdTextRelPaneWindow>, 3> m_relPaneViews;
     vd::stTextPaneState m_paneState;
     CInPlaceEdit* m_pInPlaceEdit = nullptr;
 

@@ -12,13 +12,11 @@
 #include "foundation/display/UiScale.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "session/ui/TextViewWindows.h"
+#include "textview/ui/RelPane.h"
 
 namespace {
 
-// Window ids of the relation panes: between panes 1 and 2, 2 and 3, and the Git pane above the result.
-constexpr int kRelPane12Id = 12010;
-constexpr int kRelPane23Id = 12011;
-constexpr int kRelPaneGitId = 12012;
 // Thickness of a relation pane before scaling.
 constexpr unsigned kRelPaneWidth = 13;
 // Git creation flags that change the layout.
@@ -31,9 +29,9 @@ constexpr double kMinShareTwo = 0.01;
 constexpr double kMinShareThree = 0.05;
 constexpr double kMaxShare = 0.9;
 
-wxPanel* MakeRelPane(wxWindow* parent, int id)
+CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
-    auto* pane = new wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxNO_BORDER);
+    auto* pane = new CRelPane(frame, frame, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     pane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     return pane;
 }
@@ -126,6 +124,9 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     m_pTxtCompareFrm2 = new vdxTextCompareFrm(this, 2, false);
     m_pRelPane23 = MakeRelPane(this, kRelPane23Id);
     m_pRelPaneGit = MakeRelPane(this, kRelPaneGitId);
+    m_relPaneViews[0] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane12);
+    m_relPaneViews[1] = std::make_unique<vdTextRelPaneWindow>(m_pRelPane23);
+    m_relPaneViews[2] = std::make_unique<vdTextRelPaneWindow>(m_pRelPaneGit);
     m_pTxtCompareFrm3 = new vdxTextCompareFrm(this, 3, false);
     m_pErrorNotice = new wxStaticText(this, wxID_ANY, wxString());
     m_pErrorNotice->SetForegroundColour(*wxRED);

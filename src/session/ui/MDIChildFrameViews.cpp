@@ -155,6 +155,11 @@ vd::TextScaleMapView* vdMDIChildFrame::GetScaleMap(bool bLeft)
     return m_scaleMapViews[bLeft ? 0 : 1].get();
 }
 
+vd::TextRelPaneView* vdMDIChildFrame::GetRelPane(int which)
+{
+    return which >= 1 && which <= 3 ? m_relPaneViews[which - 1].get() : nullptr;
+}
+
 vd::TextPaneFrameView* vdMDIChildFrame::GetPaneFrame(int pane)
 {
     return pane >= 1 && pane <= 3 ? m_paneViews[pane - 1].get() : nullptr;
@@ -300,7 +305,7 @@ int vdMDIChildFrame::GetHScrollBarHeight()
     return m_pScroll1->GetSize().GetHeight();
 }
 
-// The relation panes of this frame are plain panels so far, which do not ask to move the split.
+// The split between the panes moves with the sash of the panes, not by dragging a relation pane.
 void vdMDIChildFrame::MoveRelPane(CRelPane*, bool) {}
 
 void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)

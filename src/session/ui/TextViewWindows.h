@@ -98,3 +98,13 @@ public:
 private:
     CScaleDiffMap* m_pMap;
 };
+
+// A relation pane between two text panes: the controller only asks it to repaint.
+class vdTextRelPaneWindow : public vd::TextRelPaneView {
+public:
+    explicit vdTextRelPaneWindow(wxWindow* pane) : m_pPane(pane) {}
+    void Refresh(bool bErase) override { m_pPane->Refresh(bErase); }
+
+private:
+    wxWindow* m_pPane;
+};

@@ -3,6 +3,7 @@
 
 #include <wx/dcbuffer.h>
 
+#include "textview/PartnerScroll.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
@@ -217,8 +218,16 @@ void CListCtrlText3Ex::RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char b
         return;
     }
     GetAddVariables();
-    if (!Pane() || !m_pParentSession->SyncVerticalScroll())
+    if (!Pane())
         return;
+    if (!m_pParentSession->SyncVerticalScroll()) {
+        if (const vd::stTextPaneState* state = m_pParentSession->GetPaneState()) {
+            flag3 = true;
+            FollowInRelationLines(*state, nUp, nNewTopItem);
+            flag3 = false;
+        }
+        return;
+    }
     flag3 = true;
     m_bRedraw = 1;
     // In aligned mode every pane shows the same rows: the others take the same top row.
@@ -226,6 +235,55 @@ void CListCtrlText3Ex::RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char b
         if (pane != Pane())
             FollowTo(m_pParentSession->GetPaneList(pane), nNewTopItem);
     flag3 = false;
+}
+
+void CListCtrlText3Ex::FollowInRelationLines(const vd::stTextPaneState& state, int nUp, int nNewTopItem)
+{
+    if (!state.relationLines || state.showFilter != 0)
+        return;
+    const bool pair12 = state.file1 && state.file2;
+    const bool pair23 = state.threeWay && state.file2 && state.file3;
+    // Moves `partner` after the pane `scrolled` (at top `top`) of the pair whose table of the scrolled side is
+    // `table`; returns the rows the partner moved.
+    auto follow = [&](int partnerPane, int table, int top, int up) {
+        CListCtrlText3Ex* partner = m_pParentSession->GetPaneList(partnerPane);
+        if (!partner || up == 0)
+            return 0;
+        const int partnerTop = partner->GetTopIndex();
+        const bool leftRole = table == 0 || table == 2;
+        int shift = 0;
+        const bool known = vd::ScrollFrames(state, table, leftRole ? top : partnerTop, leftRole ? partnerTop : top,
+                                            GetCountPerPage(), up, shift);
+        FollowTo(partner, known ? partnerTop + shift : top);
+        return partner->GetTopIndex() - partnerTop;
+    };
+    auto topOf = [this](int pane) {
+        CListCtrlText3Ex* list = m_pParentSession->GetPaneList(pane);
+        return list ? list->GetTopIndex() : 0;
+    };
+    switch (Pane()) {
+    case 1:
+        if (pair12) {
+            const int moved = follow(2, 0, nNewTopItem, nUp);
+            if (pair23)
+                follow(3, 2, topOf(2), moved);
+        }
+        break;
+    case 2:
+        if (pair12)
+            follow(1, 1, nNewTopItem, nUp);
+        if (pair23)
+            follow(3, 2, nNewTopItem, nUp);
+        break;
+    case 3:
+        if (pair23) {
+            const int moved = follow(2, 3, nNewTopItem, nUp);
+            if (pair12)
+                follow(1, 1, topOf(2), moved);
+        }
+        break;
+    default: break;
+    }
 }
 
 void CListCtrlText3Ex::SelectSingleLine(unsigned nLine, unsigned, bool, bool)

@@ -68,6 +68,8 @@ private:
     void DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis);
     // Scrolls another pane list so that its top row is `top`, without it scrolling the others again.
     void FollowTo(CListCtrlText3Ex* other, int top);
+    // In relation-lines mode the partner panes move by what keeps the block in view linked.
+    void FollowInRelationLines(const vd::stTextPaneState& state, int nUp, int nNewTopItem);
 
     TextPaneSession* m_pParentSession = nullptr;
     bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;

@@ -18,7 +18,7 @@ const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(vd::Curre
 
 CRelPane::CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                    const wxSize& size, long style)
-    : wxWindow(parent, id, pos, size, style), m_pParentSession(pParentSession), m_iControlId(id)
+    : wxPanel(parent, id, pos, size, style), m_pParentSession(pParentSession), m_iControlId(id)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CRelPane::OnPaint, this);

@@ -3,7 +3,7 @@
 // pair; releasing the button moves the split to the mouse.
 #pragma once
 
-#include <wx/window.h>
+#include <wx/panel.h>
 
 class TextSideViewSession;
 
@@ -12,7 +12,7 @@ constexpr int kRelPane12Id = 12010;
 constexpr int kRelPane23Id = 12011;
 constexpr int kRelPaneGitId = 12012;
 
-class CRelPane : public wxWindow {
+class CRelPane : public wxPanel {
 public:
     CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize, long style = wxBORDER_NONE);

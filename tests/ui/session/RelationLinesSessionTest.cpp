@@ -1,0 +1,147 @@
+// A real text session in relation-lines mode: each pane lists its own lines once, the relation pane between
+// them links the blocks in view, scrolling one pane moves the other by what keeps the block linked, and a merge
+// leaves both panes listing their lines once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/dcmemory.h>
+
+#include "PaintedRows.h"
+#include "SessionFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "model/Merge3Mode.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+#include "textview/VScrollStep.h"
+#include "textview/ui/RelPane.h"
+
+namespace {
+
+std::string Lines(const char* prefix, int from, int to)
+{
+    std::string text;
+    for (int i = from; i <= to; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+class RelationLinesSession : public SessionFrame {
+protected:
+    RelationLinesSession() { vd::InstallAppServices(&services_); }
+    ~RelationLinesSession() override { vd::InstallAppServices(nullptr); }
+
+    vdMDIChildFrame* RelationCompared(const std::string& left, const std::string& right)
+    {
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", left), File("right.txt", right)});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = true;
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        return f;
+    }
+    std::vector<std::string> PaneRows(vdMDIChildFrame& f, int pane)
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+            rows.push_back(RowText(f, pane, row));
+        return rows;
+    }
+    vd::AppServices services_;
+    vdtest::RecordingPrompt yes_{wxID_YES}; // merges are confirmed
+};
+
+using Rows = std::vector<std::string>;
+
+TEST_F(RelationLinesSession, PanesListTheirOwnLinesAndThePaneLinksTheBlocks)
+{
+    vdMDIChildFrame* f = RelationCompared("one\ntwo\nthree\nfour\n", "one\nnew a\nnew b\nnew c\ntwo\nthree\nFOUR\n");
+    Screenshot("relation-lines");
+    EXPECT_EQ(PaneRows(*f, 1), (Rows{"one", "two", "three", "four", ""}));
+    EXPECT_EQ(PaneRows(*f, 2), (Rows{"one", "new a", "new b", "new c", "two", "three", "FOUR", ""}));
+
+    // The relation pane draws a linking figure for each block in view in the theme's relational-lines colour.
+    CRelPane* rel = f->m_pRelPane12;
+    ASSERT_NE(rel, nullptr);
+    ASSERT_TRUE(rel->IsShown());
+    wxBitmap bitmap(rel->GetClientSize());
+    wxMemoryDC dc(bitmap);
+    rel->PaintPane(dc);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    const wxColour line = kortaThemes::wxCol(painted::Colours().textCompare.relationalLines);
+    const int drawn = image.GetWidth() * image.GetHeight() -
+                      painted::Ink(image, wxRect(0, 0, image.GetWidth(), image.GetHeight()), line);
+    EXPECT_GT(drawn, 2 * image.GetWidth()) << "two figures, each with a connector across the pane";
+}
+
+TEST_F(RelationLinesSession, ScrollingAPaneMovesTheOtherToKeepTheBlockLinked)
+{
+    // The left has 30 lines where the right has 2; around them the files are equal.
+    vdMDIChildFrame* f = RelationCompared(Lines("c", 1, 40) + Lines("left ", 1, 30) + Lines("d", 1, 80),
+                                          Lines("c", 1, 40) + Lines("right ", 1, 2) + Lines("d", 1, 80));
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_EQ(left->GetItemCount(false), right->GetItemCount(false) + 28);
+
+    // Above the block both panes move together.
+    left->OnVScrollAux(vd::VSCROLL_LINE_DOWN, 0, nullptr, 0);
+    EXPECT_EQ(left->GetTopIndex(), 1);
+    EXPECT_EQ(right->GetTopIndex(), 1);
+
+    // Walking pane 1 down line by line through the block: pane 2 never moves up, waits while pane 1's long
+    // block passes, and once past it the rows after the block stand level.
+    int waited = 0;
+    for (int step = 0; step < 90; ++step) {
+        const int before = right->GetTopIndex();
+        left->OnVScrollAux(vd::VSCROLL_LINE_DOWN, 0, nullptr, 0);
+        ASSERT_GE(right->GetTopIndex(), before) << "step " << step;
+        waited += right->GetTopIndex() == before ? 1 : 0;
+    }
+    EXPECT_GE(waited, 25) << "pane 2 waits while the 30 lines of pane 1's block pass";
+    EXPECT_EQ(left->GetTopIndex(), 91);
+    EXPECT_EQ(left->GetTopIndex() - right->GetTopIndex(), 28) << "the rows after the block stand level";
+
+    // Scrolling pane 2 back up brings pane 1 along without moving it down.
+    const int leftBefore = left->GetTopIndex();
+    right->OnVScrollAux(vd::VSCROLL_LINE_UP, 0, nullptr, 0);
+    EXPECT_LE(left->GetTopIndex(), leftBefore);
+}
+
+TEST_F(RelationLinesSession, MergingABlockLeavesEachLineOnce)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        bool leftToRight;
+        Rows rows;
+    } cases[] = {
+        {"added lines copied to the left", "one\ntwo\n", "one\nnew a\nnew b\ntwo\n", false,
+         {"one", "new a", "new b", "two", ""}},
+        {"deleted lines copied to the right", "one\nold a\nold b\ntwo\n", "one\ntwo\n", true,
+         {"one", "old a", "old b", "two", ""}},
+        {"a changed block replaced", "one\nl1\nl2\nl3\ntwo\n", "one\nr1\ntwo\n", true, {"one", "l1", "l2", "l3", "two", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = RelationCompared(c.left, c.right);
+        CTextModes& tm = *f->GetTextModes();
+        tm.SwitchPanes(c.leftToRight ? 1 : 2);
+        tm.OnGoNext(false, false, false);
+        if (c.leftToRight)
+            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_EQ(PaneRows(*f, 1), c.rows);
+        EXPECT_EQ(PaneRows(*f, 2), c.rows);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+}
+
+} // namespace
