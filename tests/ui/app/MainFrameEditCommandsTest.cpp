@@ -9,6 +9,7 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/VeldaneXApp.h"
+#include "config/Config.h"
 #include "commands/CommandIds.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -33,6 +34,8 @@ protected:
         for (std::size_t i = 0; i < texts.size(); ++i)
             paths.push_back(Write("input" + std::to_string(i + 1) + ".txt", texts[i]));
         StartFrame();
+        // The rows these tests count are those of the aligned view, where both panes have a row for every line.
+        vdConfig::Instance()->SetRelationLinesMode(false);
         if (!RunCommandLine(paths))
             return nullptr;
         VeldaneXApp::StartStartupSession(frame_);
