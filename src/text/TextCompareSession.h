@@ -48,6 +48,7 @@ public:
     void UpdateTabCaption() override {}
     void UnloadDropHere(int) override {}
     void ShowTextInPane(int) override {}
+    void SetGoStateOnClose() override { vdCompareSession::SetGoStateOnClose(); }
     int GetFilePahts() override { return 1; }
     void LayoutFrame(bool) override {}
     void PostInvalidateFrame(int) override {}

@@ -336,6 +336,16 @@ public:
     // Undo of all merges of the active pair after a confirmation.
     void ToOriginal();
 
+    // ---- closing files (TextModesClose.cpp) ----
+    // Closes the file of pane bFileNum: 1 closed, 16 the save question was cancelled, 8 with bSave and
+    // bExit when the pane was emptied after No (or nothing to ask), 0 nothing done.
+    int CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int bResetNames);
+    // Closes the file of every pane after one round of save questions; a Cancel there closes nothing.
+    // False when cancelled or nothing was done.
+    bool CloseFiles(int bFullClear, int bChangeModes, int bHideControls, int bResetNames, bool bClearFlags);
+    // Turns the relation panes over to the active pair after a pane was loaded or closed.
+    void SwitchOnLoadClose();
+
     // ---- fields (names as the views and frame handlers use them) ----
     kortaThemes::Font lastFont_;
     int m_bEnableBottoms = 0;
@@ -419,7 +429,10 @@ private:
     // The side index a pane's file has in the active pair (pane 2: 1 in pair 1-2, 2 in pair 2-3).
     unsigned char SideOfPane(int pane) const;
     std::unique_ptr<CTextFile>& FileOfPane(int pane);
-    void CloseFiles();
+    // Closes the handles of the compared files; the file objects stay.
+    void CloseFileHandles();
+    // The active pane keeps the focus with nothing selected.
+    void DeselectActivePane();
     // Opens a pane's file with the session's large-file flag; the other files follow into large-file mode.
     int OpenWithLargeFlag(int pane, int& largeFlag);
     void ClearWrapperSides(int pane, bool bOnMSave);
@@ -446,6 +459,12 @@ private:
     std::string m_sReadOnlyWidened;
     unsigned m_uiReadOnlyMode = 0;
     void RestoreReadOnlyMode();
+    // Whether pane `pane` holds merges or edits to ask about (edits alone make bEditToFile 1).
+    bool PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile);
+    // The save question of a pane: 2 Yes, 8 No, 16 Cancel (offered with bExit).
+    int AskSaveQuestion(int pane, int bExit, int bEditToFile);
+    // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
+    int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
     // Writes pane `pane` from line table `table` under target; true when written.
     bool WritePane(int pane, unsigned char table, const std::wstring& target);
     // The restore question for a pane whose file was deleted from disk: 0 declined, 1 not asked, 2

@@ -48,7 +48,7 @@ stPathKind ClassifyPath(const std::wstring& given)
 
 } // namespace
 
-void CTextModes::CloseFiles()
+void CTextModes::CloseFileHandles()
 {
     for (auto* file : {&m_pF1, &m_pF2, &m_pF3})
         if (*file)
@@ -210,7 +210,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
             // An address, a remote path or a file named on start-up that is not there yet: the slot keeps it.
             m_nActiveView = pane;
             d->SetFileName(pane, kind.path);
-            CloseFiles();
+            CloseFileHandles();
             ResetAlignedAndActiveLines();
             SetWindowTextC(FrameNum, kind.path);
             if (kind.ftp)
@@ -242,7 +242,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     }
     d->SetFileNameSet(pane, true);
     m_pParentSession->UpdateTabCaption();
-    CloseFiles();
+    CloseFileHandles();
     std::unique_ptr<CTextFile>& file = FileOfPane(pane);
     file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, FrameNum, name.c_str(), 1);
     int& largeFlag = m_bIs3ModeOnCreate ? d->m_bT3MLargeFile : d->m_bTMLargeFile;
@@ -258,7 +258,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     }
     CTextFormatDetector detector;
     detector.Detect(file.get(), true, d->m_cpData[slot], true);
-    CloseFiles();
+    CloseFileHandles();
     vd::RemoveRecordedUndoCopy(m_pParentSession->GetSessionId(), name);
     SetCodeIcon(pane);
     if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
@@ -303,7 +303,7 @@ int CTextModes::LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFileP
         d->m_stFTPData[slot]._sRemoteFTPFile.clear();
         d->m_bFTPFile[slot] = 0;
     }
-    CloseFiles();
+    CloseFileHandles();
     std::unique_ptr<CTextFile>& file = FileOfPane(pane);
     file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, FrameNum, sFilePath.c_str(), 1);
     int& largeFlag = m_bIs3ModeOnCreate ? d->m_bT3MLargeFile : d->m_bTMLargeFile;
@@ -311,7 +311,7 @@ int CTextModes::LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFileP
         return 0;
     CTextFormatDetector detector;
     detector.Detect(file.get(), true, d->m_cpData[slot], true);
-    CloseFiles();
+    CloseFileHandles();
     vd::RemoveRecordedUndoCopy(m_pParentSession->GetSessionId(), sFilePath);
     ClearWrapperSides(pane, false);
     return 1;

@@ -35,16 +35,8 @@ int AnswerOf(int toolkitAnswer)
 
 } // namespace
 
-int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
-                            int, bool, bool)
+bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile)
 {
-    vdSessionDetails* d = Details();
-    if (!nResult || !d || ucFrameNum < 1 || ucFrameNum > 3)
-        return 0;
-    *nResult = kAnswerNo;
-    const int pane = ucFrameNum;
-    if (!m_pParentSession->GetPaneFrame(pane))
-        return 0;
     const unsigned char undo = m_pParentSession->GetUndoFrames();
     bool merged = false, edited = false;
     switch (pane) {
@@ -63,31 +55,37 @@ int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, i
     }
     if (!merged && edited)
         bEditToFile = 1;
-    if (!((!bEditOnly && merged) || edited))
-        return 0;
+    return (!bEditOnly && merged) || edited;
+}
 
+int CTextModes::AskSaveQuestion(int pane, int bExit, int bEditToFile)
+{
+    vdSessionDetails* d = Details();
     const std::wstring name = d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
     const std::wstring question =
         bEditToFile ? Tr("You have unsaved edit changes in file '") + name + Tr("'.\nDo you want to save these changes?")
                     : Tr("File '") + name + Tr("' has been changed. Do you want to save these changes?");
     const long buttons = bExit ? wxYES_NO | wxCANCEL : wxYES_NO;
-    int answer = AnswerOf(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
-    *nResult = answer;
+    return AnswerOf(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
+}
+
+int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile)
+{
+    vdSessionDetails* d = Details();
     if (answer == kAnswerCancel)
-        return 1;
+        return kAnswerCancel;
     if (answer == kAnswerYes) {
         std::wstring target = d->GetFileName(pane);
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
         // stops the caller as Cancel would: nothing may be lost.
         int declined = 0;
         const bool named = bEditOnly || bEditToFile || m_pParentSession->ChooseSaveName(pane, target);
-        if (!named || SkipReadOnly3Mode(target.c_str(), &declined)) {
-            *nResult = kAnswerCancel;
-            return 1;
-        }
+        if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
+            return kAnswerCancel;
         std::wstring written = d->GetFileName(pane);
-        if (!SaveFileAs(written, target, ucFrameNum, answer, nResult, true, false, false))
-            return 1;
+        int result = answer;
+        if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
+            return kAnswerCancel;
         if (!d->m_wNonTXT[pane - 1])
             d->SetFileName(pane, written);
     }
@@ -110,6 +108,21 @@ int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, i
         m_pParentSession->RemoveUndoLines(3);
         break;
     }
+    return answer;
+}
+
+int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
+                            int, bool, bool)
+{
+    vdSessionDetails* d = Details();
+    if (!nResult || !d || ucFrameNum < 1 || ucFrameNum > 3)
+        return 0;
+    *nResult = kAnswerNo;
+    const int pane = ucFrameNum;
+    if (!m_pParentSession->GetPaneFrame(pane) || !PaneNeedsSaveQuestion(pane, bEditOnly, bEditToFile))
+        return 0;
+    const int answer = AskSaveQuestion(pane, bExit, bEditToFile);
+    *nResult = ActOnSaveAnswer(pane, answer, bEditOnly, bEditToFile);
     return 1;
 }
 
@@ -131,7 +144,7 @@ int CTextModes::AskToRestoreDeleted(int pane)
                : kAnswerCancel;
 }
 
-int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
+int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool)
 {
     if (!m_pParentSession || !Details())
         return 0;
@@ -139,7 +152,6 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
         (m_pParentSession->GetTextContext()->IsGitVersionMode() || !m_pParentSession->IsGitMode(1)))
         return 1;
     const int viewMode = m_nViewMode;
-    const unsigned char undo = m_pParentSession->GetUndoFrames();
     bool handled = false;
     auto end = [&](int result) {
         if (!result)
@@ -148,17 +160,14 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
             CompareAll();
         return result;
     };
-    const bool changed[3] = {
-        (undo & kEditedFile0) || m_nRL_Undo12 > 0,
-        (undo & (kEditedFile1 | kEditedFile2)) || m_nLR_Undo12 > 0 || m_nRL_Undo23 > 0,
-        (undo & kEditedFile3) || m_nLR_Undo23 > 0,
-    };
+    // Every question is answered before anything is saved or dropped, so that a Cancel on a later pane
+    // leaves the earlier ones exactly as they were.
+    int answers[3] = {0, 0, 0};
+    int editToFile[3] = {0, 0, 0};
     for (int pane = 1; pane <= 3; ++pane) {
-        if (changed[pane - 1]) {
-            int answer = kAnswerNo;
-            handled = SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0, 0, false, bOnAppClosing) != 0 ||
-                      handled;
-            if (answer == kAnswerCancel)
+        if (m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile[pane - 1])) {
+            answers[pane - 1] = AskSaveQuestion(pane, 1, editToFile[pane - 1]);
+            if (answers[pane - 1] == kAnswerCancel)
                 return end(0);
         } else if (bTestAbsent) {
             const int restored = AskToRestoreDeleted(pane);
@@ -167,5 +176,14 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
             handled = handled || restored == kRestored;
         }
     }
+    // The saves first: one that fails stops here, before any pane's merges are dropped.
+    for (int wanted : {kAnswerYes, kAnswerNo})
+        for (int pane = 1; pane <= 3; ++pane) {
+            if (answers[pane - 1] != wanted)
+                continue;
+            handled = true;
+            if (ActOnSaveAnswer(pane, wanted, 0, editToFile[pane - 1]) == kAnswerCancel)
+                return end(0);
+        }
     return end(1);
 }

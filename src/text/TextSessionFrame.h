@@ -117,6 +117,9 @@ public:
     // The pane shows its text list (not a web page).
     virtual void ShowTextInPane(int pane) = 0;
     virtual void ResetMergedBlocks() {}
+    // ---- closing a pane's file (TextModesClose.cpp) ----
+    // The go button follows a close: with no input left the session cannot compare.
+    virtual void SetGoStateOnClose() {}
     // Collects the files' paths before a compare; 0 when it cannot.
     virtual int GetFilePahts() = 0;
     virtual void ResetWrapLongLinesData() {}

@@ -117,6 +117,8 @@ class TextRelPaneView {
 public:
     virtual ~TextRelPaneView() = default;
     virtual void Refresh(bool bErase) = 0;
+    // Marks the pane's pair as the active one (or not).
+    virtual void SetSwitchOn(bool) {}
 };
 
 // The frame around one text pane: its address bar with the path box and the code-page button.

@@ -1,7 +1,10 @@
-// A prompt for tests: installs itself, keeps the last message box asked for and gives a chosen answer.
+// A prompt for tests: installs itself, keeps the message boxes asked for and gives a chosen answer (the
+// queued answers first, in turn, then the standing one).
 #pragma once
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include <wx/defs.h>
 
@@ -12,6 +15,10 @@ namespace vdtest {
 class RecordingPrompt : public vd::Prompt {
 public:
     explicit RecordingPrompt(int answer = wxID_OK) : answer(answer) { vd::InstallPrompt(this); }
+    RecordingPrompt(std::deque<int> queued, int answer) : answer(answer), queued(std::move(queued))
+    {
+        vd::InstallPrompt(this);
+    }
     ~RecordingPrompt() override { vd::InstallPrompt(nullptr); }
 
     int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override
@@ -20,11 +27,18 @@ public:
         this->message = message;
         this->caption = caption;
         this->style = style;
-        return answer;
+        messages.push_back(message);
+        if (queued.empty())
+            return answer;
+        const int next = queued.front();
+        queued.pop_front();
+        return next;
     }
 
     int answer;
+    std::deque<int> queued;
     int asked = 0;
+    std::vector<std::wstring> messages;
     std::wstring message, caption;
     long style = 0;
 };

@@ -283,6 +283,7 @@ void VeldaneXFrame::BindHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnGroupAndSaveAll, this, ID_SESSION_GROUP_AND_SAVE_ALL);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindSaveHandlers();
+    BindCloseFileHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnExit, this, ID_FILE_EXIT);

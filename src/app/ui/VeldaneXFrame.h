@@ -205,6 +205,11 @@ private:
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
+    // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
+    void BindCloseFileHandlers();
+    void OnFileClose(wxCommandEvent& event);
+    void OnCloseAllFiles(wxCommandEvent& event);
+    void OnUpdateCloseFiles(wxUpdateUIEvent& event);
     void OnCloseActiveSession(wxCommandEvent& event);
     void OnCloseAllSessions(wxCommandEvent& event);
     void OnCloseAllExceptThis(wxCommandEvent& event);

@@ -241,6 +241,14 @@ public:
     bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override;
     bool ChooseSaveName(int pane, std::wstring& path) override;
 
+    // ---- closing files of a text session (MDIChildFrameClose.cpp) ----
+    // A text session with a file to close and no work running.
+    bool CanCloseFiles();
+    // Closes the file of the focused pane, asking first when it changed.
+    void CloseActiveFile();
+    // Closes every file after one round of questions; false when cancelled (then nothing is closed).
+    bool CloseAllFiles();
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;

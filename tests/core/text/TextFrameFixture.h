@@ -126,7 +126,9 @@ public:
 class FakeRelPane : public vd::TextRelPaneView {
 public:
     void Refresh(bool) override { ++repaints; }
+    void SetSwitchOn(bool on) override { switchedOn = on ? 1 : 0; }
     int repaints = 0;
+    int switchedOn = -1; // -1 never told
 };
 
 class FakePaneFrame : public vd::TextPaneFrameView {

@@ -13,7 +13,10 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "model/Merge3Mode.h"
+#include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
+#include "text/TextModes.h"
 
 namespace vdtest {
 
@@ -47,6 +50,41 @@ protected:
             const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
             return !page->IsInProgress() && !page->IsCompareRunning(false, false) && d && !d->m_bCompareNothing;
         });
+    }
+
+    // Opens the files from a command line, selects their session and waits for a compare of aligned panes
+    // (in which a difference merges as one block); the session's text controller, null when it failed.
+    CTextModes* OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page)
+    {
+        if (!frame_)
+            StartFrame();
+        page = nullptr;
+        if (!RunCommandLine(files))
+            return nullptr;
+        const std::wstring first = wxString::FromUTF8(files[0]).ToStdWstring();
+        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount() && !page; ++i)
+            if (Page(static_cast<int>(i))->GetSessionFrame()->GetSessionDetails()->GetFileName(1) == first) {
+                page = Page(static_cast<int>(i));
+                frame_->GetNotebook()->SetSelection(i);
+            }
+        if (!page)
+            return nullptr;
+        Pump();
+        CTextModes* tm = page->GetSessionFrame()->GetTextModes();
+        page->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
+        page->OnRefresh();
+        return WaitForCompare(page) ? tm : nullptr;
+    }
+    // Merges the first difference of the pair of `pane` from its left pane into its right one (or back).
+    static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm.SwitchPanes(pane);
+        tm.OnGoNext(false, false, false);
+        if (leftToRight)
+            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        else
+            tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     }
 
     TempDir dir_;

@@ -46,41 +46,7 @@ bool ReadOnly(const std::filesystem::path& folder, bool on)
 
 class SessionSave : public SessionPageTest {
 protected:
-    // Opens the files from a command line and waits for their compare; the session's text controller.
-    CTextModes* Opened(const std::vector<std::string>& files)
-    {
-        if (!frame_)
-            StartFrame();
-        if (!RunCommandLine(files))
-            return nullptr;
-        // The new session is the one whose first pane shows the first file.
-        page_ = nullptr;
-        const std::wstring first = wxString::FromUTF8(files[0]).ToStdWstring();
-        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount() && !page_; ++i)
-            if (Page(static_cast<int>(i))->GetSessionFrame()->GetSessionDetails()->GetFileName(1) == first) {
-                page_ = Page(static_cast<int>(i));
-                frame_->GetNotebook()->SetSelection(i);
-            }
-        if (!page_)
-            return nullptr;
-        Pump();
-        // Aligned panes, in which a difference is merged as one block.
-        CTextModes* tm = page_->GetSessionFrame()->GetTextModes();
-        page_->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
-        page_->OnRefresh();
-        return WaitForCompare(page_) ? tm : nullptr;
-    }
-    // Merges the first difference of the pair from its left pane into its right one (or back).
-    static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
-    {
-        RecordingPrompt yes(wxID_YES);
-        tm.SwitchPanes(pane);
-        tm.OnGoNext(false, false, false);
-        if (leftToRight)
-            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-        else
-            tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-    }
+    CTextModes* Opened(const std::vector<std::string>& files) { return OpenCompared(files, page_); }
     // The save command of the main frame, its "Save files" dialog answered OK as it was filled in.
     void SaveFromTheWindow()
     {

@@ -1,0 +1,40 @@
+// VeldaneXFrame: the Close and Close All Files commands, which empty the active text session of the file of its
+// focused pane or of all its files.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "session/ui/MDIChildFrame.h"
+
+void VeldaneXFrame::BindCloseFileHandlers()
+{
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnFileClose, this, ID_FILE_CLOSE_ACTIVE_FILE);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllFiles, this, ID_FILE_CLOSE_ALL_FILES);
+    for (int id : {ID_FILE_CLOSE_ACTIVE_FILE, ID_FILE_CLOSE_ALL_FILES})
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateCloseFiles, this, id);
+}
+
+void VeldaneXFrame::OnFileClose(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    session->CloseActiveFile();
+}
+
+void VeldaneXFrame::OnCloseAllFiles(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    session->CloseAllFiles();
+}
+
+void VeldaneXFrame::OnUpdateCloseFiles(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    event.Enable(session && session->CanCloseFiles());
+}

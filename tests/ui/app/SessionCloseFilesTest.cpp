@@ -1,0 +1,128 @@
+// Closing files of a text session from the main frame's File menu: a changed pane is asked about first (Yes
+// saves, No discards, Cancel keeps everything), and the session stays open with empty panes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <wx/combobox.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/ModalAnswers.h"
+
+namespace vdtest {
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SessionCloseFiles : public SessionPageTest {
+protected:
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetEnabled();
+    }
+    const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionCloseFiles, CloseAsksAboutTheChangedPaneAndClosesOnlyIt)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool closed;
+        const char* onDisk; // the right file afterwards
+    };
+    const Case cases[] = {
+        {"cancel", wxID_CANCEL, false, "1\nX\n"},
+        {"no", wxID_NO, true, "1\nX\n"},
+        // Yes opens the save-as dialog, answered here without a name: nothing is written, nothing closes.
+        {"yes, no name given", wxID_YES, false, "1\nX\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const std::string left = Write("l" + std::to_string(n) + ".txt", "1\n2\n");
+        const std::string right = Write("r" + std::to_string(n) + ".txt", "1\nX\n");
+        CTextModes* tm = OpenCompared({left, right}, page_);
+        ASSERT_NE(tm, nullptr) << c.name;
+        MergeFirst(*tm, 1, true);
+        ASSERT_TRUE(WaitForCompare(page_)) << c.name;
+        tm->SwitchPanes(2);
+        const size_t pages = frame_->GetNotebook()->GetPageCount();
+        EXPECT_TRUE(Enabled(ID_FILE_CLOSE_ACTIVE_FILE)) << c.name;
+
+        RecordingPrompt prompt(c.answer);
+        {
+            ModalAnswers dialog(wxID_OK);
+            Command(ID_FILE_CLOSE_ACTIVE_FILE);
+        }
+        EXPECT_EQ(prompt.asked, 1) << c.name;
+        EXPECT_EQ(prompt.message, L"File '" + wxString::FromUTF8(right).ToStdWstring() +
+                                      L"' has been changed. Do you want to save these changes?")
+            << c.name;
+        EXPECT_EQ(Record().GetFileName(2).empty(), c.closed) << c.name;
+        EXPECT_EQ(Record().GetFileName(1), wxString::FromUTF8(left).ToStdWstring()) << c.name << ": pane 1 stays";
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << c.name << ": the session stays open";
+        EXPECT_EQ(Bytes(right), c.onDisk) << c.name;
+        EXPECT_EQ(tm->GetLRUndo(1), c.closed ? 0 : 1) << c.name;
+        auto* combo = page_->GetSessionFrame()->m_pTxtCompareFrm2->GetFileCombo();
+        EXPECT_EQ(combo->GetValue().empty(), c.closed) << c.name << ": the path box follows";
+    }
+}
+
+TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
+{
+    const std::string left = Write("left.txt", "1\n2\n3\n4\n5\n");
+    const std::string right = Write("right.txt", "1\nX\n3\nY\n5\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    // The first difference goes right, the second comes left: both panes are changed.
+    MergeFirst(*tm, 1, true);
+    ASSERT_TRUE(WaitForCompare(page_));
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm->OnGoNext(false, false, false);
+        tm->MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    }
+    ASSERT_TRUE(WaitForCompare(page_));
+    ASSERT_EQ(tm->GetLRUndo(1), 1);
+    ASSERT_EQ(tm->GetRLUndo(1), 1);
+
+    // No for the left file, then Cancel for the right one: nothing closes and nothing is dropped.
+    {
+        RecordingPrompt prompt({wxID_NO, wxID_CANCEL}, wxID_CANCEL);
+        Command(ID_FILE_CLOSE_ALL_FILES);
+        EXPECT_EQ(prompt.asked, 2);
+    }
+    EXPECT_EQ(Record().GetFileName(1), wxString::FromUTF8(left).ToStdWstring());
+    EXPECT_EQ(Record().GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
+    EXPECT_EQ(tm->GetRLUndo(1), 1);
+    EXPECT_EQ(tm->GetLRUndo(1), 1);
+
+    // No for both discards the merges; both close, nothing is written, the session stays.
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    {
+        RecordingPrompt prompt(wxID_NO);
+        Command(ID_FILE_CLOSE_ALL_FILES);
+        EXPECT_EQ(prompt.asked, 2);
+    }
+    EXPECT_EQ(Bytes(left), "1\n2\n3\n4\n5\n");
+    EXPECT_EQ(Bytes(right), "1\nX\n3\nY\n5\n");
+    EXPECT_TRUE(Record().GetFileName(1).empty());
+    EXPECT_TRUE(Record().GetFileName(2).empty());
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    EXPECT_FALSE(Enabled(ID_FILE_CLOSE_ALL_FILES)) << "nothing is left to close";
+}
+
+} // namespace
+} // namespace vdtest
