@@ -96,6 +96,25 @@ public:
     bool IsAliasSet(int slot) const;
     void ResetAliasData(int slot);
     void ResetNamesData(unsigned char slot);
+    // What describes the input of a slot besides its name, file date and encoding (which belong to the
+    // loaded file): set flag, start folders, folder and archive, converted document, web page, title and
+    // remote data. Two slots exchange it when the user flips their panes.
+    struct stSlotInput {
+        int bFileNameSet = 0;
+        std::wstring sInitDir, sInitDirF;
+        int bDir = 0, iArcType = 0;
+        std::wstring sArcPath, sUnArcPath;
+        unsigned short wNonTXT = 0;
+        std::wstring sNonTXTPath;
+        int bPagePath = 0;
+        std::wstring sPagePath;
+        int bAliasPath = 0;
+        std::wstring sAliasPath;
+        int bFTPFile = 0;
+        stVDFTPData stFTPData;
+    };
+    stSlotInput GetSlotInput(int slot) const;
+    void SetSlotInput(int slot, const stSlotInput& input);
     // The encoding of the slot a number names, read through the frame's current record.
     korta_util::CVD_CPData& GetCPUsingNum(unsigned char num, bool bNumIsPane);
     // The name to show or store for a slot.

@@ -376,19 +376,6 @@ unsigned long CTextModes::GetTextFileSize(unsigned char nFileNum)
 
 // ---- active pane and pair ----
 
-void CTextModes::SwitchPanes(int nPane)
-{
-    if (nPane < 1 || nPane > 3 || m_bForbidSwitchFrames)
-        return;
-    if (nPane == 1)
-        m_nViewMode = 1;
-    else if (nPane == 3 && ThreeWayOrGit())
-        m_nViewMode = 2;
-    m_nActiveView = nPane;
-    if (m_pParentSession)
-        m_pParentSession->SwitchFrames(static_cast<unsigned char>(nPane));
-}
-
 void CTextModes::SetActiveLine(int nLine, int nViewMode)
 {
     if (nViewMode == 2)

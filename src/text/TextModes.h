@@ -14,6 +14,9 @@
 #include "themes/Font.h"
 #include "text/TextSessionFrame.h"
 
+namespace korta_util {
+class CVD_CPData;
+}
 class CMainTextWrapper;
 namespace vd {
 class CNavigation;
@@ -211,8 +214,20 @@ public:
     void GetDiffMapsActiveLines(int& leftMapLineOut, int& rightMapLineOut);
 
     // ---- active pane, pair and lines ----
-    // Makes a pane active, choosing its pair (the least of the pane-pair switch a load and set-up need).
-    void SwitchPanes(int nPane);
+    // ---- active pane, pair and flipping (TextModesPairs.cpp) ----
+    // Makes pane nFrame active with its pair, when it holds a file: bList from a click in a list, bMaps from
+    // a map, bResetShows brings the pair's current line into view; iOldViewModeOnClick (> 0) is the pair
+    // before the click that started the switch. A change of pair turns the relation panes over and
+    // counts the new pair's blocks.
+    void SwitchPanes(int nFrame, int bList = 0, int nActiveLineBefore = 0, int bMaps = 0, int bResetShows = 0,
+                     bool bRestoreSelection = false, int iOldViewModeOnClick = 0);
+    // The switch-panes command: the other pane of the active pair (iMode the session's compare mode).
+    void ChangeActivePane(int iMode);
+    // Exchanges the files of two panes (1-2, 2-3 or 1-3) with all that describes them, after the save
+    // questions, and compares again: 1 when done, 0 when refused.
+    int FlipFrames(int nLeftFrame, int nRightFrame);
+    // The maximise command of a pane: enabled for an existing pane, checked while it is maximised.
+    void GetMaximizeUpdateState(unsigned char btFrameNum, int& bEnabled, int& bChecked);
     void SetActiveLine(int nLine, int nViewMode);
     int GetSelectedLine(int pane);
 
@@ -336,6 +351,12 @@ public:
     // Undo of all merges of the active pair after a confirmation.
     void ToOriginal();
 
+    // ---- code-page change (TextModesRefresh.cpp) ----
+    // Reads pane nButton's file again in the encoding cpDataNew and compares again; pending merges of the
+    // pair are offered for saving first (Cancel stops, No gives them up). With bResWrapper an unchanged
+    // encoding reads nothing again.
+    void ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper);
+
     // ---- closing files (TextModesClose.cpp) ----
     // Closes the file of pane bFileNum: 1 closed, 16 the save question was cancelled, 8 with bSave and
     // bExit when the pane was emptied after No (or nothing to ask), 0 nothing done.
@@ -379,6 +400,8 @@ public:
     int m_bClick23 = 0, m_bClick12 = 0;
     int m_nViewMode = 1;
     int m_nActiveView = 1;
+    // The pane that was active before the active one (0 none yet): with it a three-way flip knows its pair.
+    int m_nPrevSelectedTextFrame = 0;
     int m_bJustReFill = 0;
     int m_nLR_Undo23 = 0, m_nRL_Undo23 = 0, m_nLR_Undo12 = 0, m_nRL_Undo12 = 0;
     int m_nLR_Undo = 0, m_nRL_Undo = 0;
@@ -431,6 +454,13 @@ private:
     std::unique_ptr<CTextFile>& FileOfPane(int pane);
     // Closes the handles of the compared files; the file objects stay.
     void CloseFileHandles();
+    // Brings the active pair's current line, or the middle pane's page, into view in its panes.
+    void BringPairInView(bool bFromMap);
+    // Names typed into the path boxes and not yet accepted become the panes' names.
+    void FlipTypeNames();
+    // Exchanges what describes the inputs of two panes and leaves both closed; nDir 1, 3 or 2 for the
+    // pairs 1-2, 1-3 and 2-3, unchanged for any other.
+    void FlipNames(unsigned char btLeft, unsigned char btRight, unsigned char& nDir);
     // The active pane keeps the focus with nothing selected.
     void DeselectActivePane();
     // Opens a pane's file with the session's large-file flag; the other files follow into large-file mode.
@@ -459,6 +489,9 @@ private:
     std::string m_sReadOnlyWidened;
     unsigned m_uiReadOnlyMode = 0;
     void RestoreReadOnlyMode();
+    // Before the active pair's files are read again: its merges are saved (Yes) or given up and read again
+    // from disk (No); false when the user cancelled or a save was not made.
+    bool SaveOrDropPairMerges();
     // Whether pane `pane` holds merges or edits to ask about (edits alone make bEditToFile 1).
     bool PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile);
     // The save question of a pane: 2 Yes, 8 No, 16 Cancel (offered with bExit).

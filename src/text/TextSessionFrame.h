@@ -120,6 +120,9 @@ public:
     // ---- closing a pane's file (TextModesClose.cpp) ----
     // The go button follows a close: with no input left the session cannot compare.
     virtual void SetGoStateOnClose() {}
+    // Two panes exchanged their files (nDir 1 panes 1-2, 3 panes 1-3, 2 panes 2-3): the frame's own
+    // per-pane state, such as bookmarks, follows.
+    virtual void FlipPaneOrder(unsigned char /*btLeft*/, unsigned char /*btRight*/, unsigned char /*nDir*/) {}
     // Collects the files' paths before a compare; 0 when it cannot.
     virtual int GetFilePahts() = 0;
     virtual void ResetWrapLongLinesData() {}

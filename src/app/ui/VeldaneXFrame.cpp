@@ -284,6 +284,7 @@ void VeldaneXFrame::BindHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindSaveHandlers();
     BindCloseFileHandlers();
+    BindFlipHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnExit, this, ID_FILE_EXIT);

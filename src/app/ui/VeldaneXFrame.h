@@ -205,6 +205,11 @@ private:
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
+    // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
+    void BindFlipHandlers();
+    void OnFlipFrames(wxCommandEvent& event);
+    void OnUpdateFlipFrames(wxUpdateUIEvent& event);
+    void OnSwitchPanes(wxCommandEvent& event);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
     void BindCloseFileHandlers();
     void OnFileClose(wxCommandEvent& event);

@@ -1,6 +1,7 @@
 // The application's per-session progress list and shared state, usable with or without windows.
 #include "foundation/services/AppServices.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "foundation/encoding/CPData.h"
@@ -139,6 +140,42 @@ bool AppServices::GetCodePageName(korta_util::CVD_CPData& cpData)
         return true;
     }
     return false;
+}
+
+std::vector<stEncodingData> AppServices::GetEncodings()
+{
+    GetAvailableEncodings();
+    std::lock_guard<std::mutex> lock(encodingsLock_);
+    return m_vEncodings;
+}
+
+bool AppServices::EncodingOfCommand(unsigned uiCmd, korta_util::CVD_CPData& cpData)
+{
+    const std::vector<stEncodingData> encodings = GetEncodings();
+    const auto entry = std::find_if(encodings.begin(), encodings.end(),
+                                    [uiCmd](const stEncodingData& e) { return e.uiCmdId_ == uiCmd; });
+    if (entry == encodings.end())
+        return false;
+    cpData.iAutodetectEnabled_ = 1;
+    cpData.SetCodePage(static_cast<unsigned>(entry->uiCodePage_), true);
+    switch (entry->uiCodePage_) {
+    case ENC_UTF8: cpData.iConversionType_ = korta_util::kCTUtf8; break;
+    case ENC_UTF16LE:
+    case ENC_UTF32LE: cpData.iConversionType_ = korta_util::kCTUtf16LE; break;
+    case ENC_UTF16BE:
+    case ENC_UTF32BE: cpData.iConversionType_ = korta_util::kCTUtf16BE; break;
+    default: {
+        const std::wstring& label = entry->wsEncoding_;
+        const auto has = [&label](const wchar_t* word) { return label.find(word) != std::wstring::npos; };
+        cpData.iConversionType_ = has(L" EBCDIC ") || has(L" EBDIC ") ? korta_util::kCTEbcdic
+                                  : has(L" OEM ")                     ? korta_util::kCTOem
+                                                                      : korta_util::kCTAnsi;
+        break;
+    }
+    }
+    cpData.iAutodetectEnabled_ = 0;
+    cpData.uiCommandId_ = uiCmd;
+    return true;
 }
 
 void AppServices::SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID)

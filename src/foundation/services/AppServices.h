@@ -71,6 +71,12 @@ public:
     // Copies label, group and command id of the descriptor's code page from the list into it;
     // false when the code page is not in the list.
     bool GetCodePageName(korta_util::CVD_CPData& cpData);
+    // A copy of the encodings list, for menus.
+    std::vector<stEncodingData> GetEncodings();
+    // The encoding the user chose by the menu command uiCmd: its code page and conversion type, with
+    // detection off so that the file is read as chosen. The line terminators stay those found in the file.
+    // False (and cpData unchanged) for a command not in the list.
+    bool EncodingOfCommand(unsigned uiCmd, korta_util::CVD_CPData& cpData);
 
     // The session on top in the main frame, null when none. The window side sets it on the main
     // thread and clears it before that session closes; workers use it only inside

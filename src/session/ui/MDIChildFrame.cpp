@@ -146,6 +146,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindPaneListCommands();
     BindNavigationCommands();
     BindDiffCharCommands();
+    BindCodePageButtons();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else

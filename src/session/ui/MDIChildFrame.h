@@ -249,6 +249,19 @@ public:
     // Closes every file after one round of questions; false when cancelled (then nothing is closed).
     bool CloseAllFiles();
 
+    // ---- switching and flipping panes (MDIChildFrameFlip.cpp) ----
+    // The switch-panes command: the other pane of the active pair becomes active.
+    void SwitchActivePane();
+    // The flip command: panes 1 and 2 of a two-way session; in a three-way session the pair of the pane
+    // active before and the active one. False when nothing was flipped.
+    bool FlipFrames();
+    bool CanFlipFrames();
+    void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;
+
+    // ---- the panes' code-page buttons (MDIChildFrameCodePage.cpp) ----
+    // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
+    bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
@@ -299,6 +312,10 @@ private:
     void BindDiffCharCommands();
     void ShowMarkInEditor();
     bool CharCommandEnabled(unsigned char btNext);
+    // The code-page buttons offer the encodings menu (MDIChildFrameCodePage.cpp).
+    void BindCodePageButtons();
+    void OnCodePageButton(wxCommandEvent& event);
+    int PaneOfCodePageButton(const wxObject* button) const;
     void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);

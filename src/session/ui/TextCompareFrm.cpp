@@ -2,9 +2,9 @@
 #include "session/ui/TextCompareFrm.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "session/ui/GoButton.h"
 
@@ -20,8 +20,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
     m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
-    m_pCodePage = new wxStaticText(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                   wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
+    m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxBU_EXACTFIT | wxBORDER_NONE);
     m_pCodePage->Disable();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);

@@ -7,8 +7,8 @@
 #include <wx/panel.h>
 
 class wxAuiToolBar;
+class wxButton;
 class wxComboBox;
-class wxStaticText;
 
 class vdxTextCompareFrm : public wxPanel {
 public:
@@ -29,16 +29,17 @@ public:
     // Places a difference map (made with the list slot as its parent) beside the list, on its left or right.
     void SetMap(wxWindow* pMap, bool bLeft);
     void SetAddressBarState(bool bEnable);
-    // The code page of the pane's file, shown beside its path.
+    // The code page of the pane's file, shown beside its path on a button that offers the other encodings.
     void ShowCodePage(const std::wstring& name);
     std::wstring GetCodePage() const;
     void EnableCodePage(bool bEnable);
+    wxButton* GetCodePageButton() const { return m_pCodePage; }
 
 private:
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;
     wxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
-    wxStaticText* m_pCodePage = nullptr;
+    wxButton* m_pCodePage = nullptr;
     wxPanel* m_pListSlot = nullptr;
 };

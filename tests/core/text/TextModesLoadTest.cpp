@@ -106,8 +106,9 @@ TEST_F(TextModesLoad, LoadingPaneOneOfATwoWaySessionMakesItActive)
 {
     LoadSession s(VD_MODE_TEXT_3WAY);
     vdtest::TempDir dir;
-    s.tm.SwitchPanes(3);
-    ASSERT_EQ(s.tm.m_nViewMode, 2);
+    // The pair 2-3 is active (a switch to pane 3 needs a file there, which this session has not).
+    s.tm.m_nViewMode = 2;
+    s.tm.m_nActiveView = 3;
     ASSERT_EQ(s.Load(1, dir.write("a.txt", "a\n").wstring()), 1u);
     EXPECT_EQ(s.tm.m_nActiveView, 1);
     EXPECT_EQ(s.tm.m_nViewMode, 1);

@@ -1,9 +1,11 @@
 // The application's per-session progress list: stop requests and running-operation counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
+#include "foundation/encoding/CPData.h"
 #include "foundation/services/AppServices.h"
 
 using vd::AppServices;
@@ -56,4 +58,36 @@ TEST(AppServices, CountersAreSafeAcrossThreads)
     std::int64_t counter = 0;
     s.GetStoppedCounterData(1, nullptr, &counter, nullptr);
     EXPECT_EQ(counter, 8000);
+}
+
+TEST(AppServices, AnEncodingChosenFromTheMenuIsReadAsChosen)
+{
+    vd::AppServices services;
+    struct Case {
+        vdFileEncoding encoding;
+        int conversionType;
+    };
+    const Case cases[] = {
+        {ENC_UTF8, korta_util::kCTUtf8},       {ENC_UTF16LE, korta_util::kCTUtf16LE},
+        {ENC_UTF32BE, korta_util::kCTUtf16BE}, {ENC_WIN_1252, korta_util::kCTAnsi},
+        {ENC_CP37, korta_util::kCTEbcdic},     {ENC_CP950, korta_util::kCTOem},
+    };
+    const std::vector<stEncodingData> menu = services.GetEncodings();
+    for (const Case& c : cases) {
+        const auto entry = std::find_if(menu.begin(), menu.end(),
+                                        [&c](const stEncodingData& e) { return e.uiCodePage_ == c.encoding; });
+        ASSERT_NE(entry, menu.end()) << c.encoding;
+        korta_util::CVD_CPData cp(false, ENC_ASCII, korta_util::kCTAnsi, 1);
+        cp.iLTType_ = korta_util::kLTMac;
+        ASSERT_TRUE(services.EncodingOfCommand(entry->uiCmdId_, cp)) << c.encoding;
+        EXPECT_EQ(cp.uiCodePage_, static_cast<unsigned>(c.encoding));
+        EXPECT_EQ(cp.iConversionType_, c.conversionType) << c.encoding;
+        EXPECT_EQ(cp.iAutodetectEnabled_, 0) << "the file is read as chosen, not detected again";
+        EXPECT_EQ(cp.uiCommandId_, entry->uiCmdId_) << "the menu checks the chosen entry";
+        EXPECT_EQ(cp.iLTType_, korta_util::kLTMac) << "the file's own line ends stay";
+    }
+    korta_util::CVD_CPData untouched(false, ENC_UTF8, korta_util::kCTUtf8, 1);
+    EXPECT_FALSE(services.EncodingOfCommand(1, untouched));
+    EXPECT_EQ(untouched.uiCodePage_, static_cast<unsigned>(ENC_UTF8));
+    EXPECT_EQ(untouched.iAutodetectEnabled_, 1);
 }

@@ -1,0 +1,70 @@
+// vdMDIChildFrame: the code-page button of a text pane, which offers the encodings and reads the pane's file
+// again in the one chosen.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/ui/EncodingMenus.h"
+#include "session/SessionDetails.h"
+#include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
+
+void vdMDIChildFrame::BindCodePageButtons()
+{
+    // The buttons sit in the panes' address bars, whose clicks come up to this frame.
+    Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnCodePageButton, this);
+}
+
+int vdMDIChildFrame::PaneOfCodePageButton(const wxObject* button) const
+{
+    for (int pane = 1; pane <= 3; ++pane)
+        if (vdxTextCompareFrm* frm = TextPane(pane); frm && button && frm->GetCodePageButton() == button)
+            return pane;
+    return 0;
+}
+
+void vdMDIChildFrame::OnCodePageButton(wxCommandEvent& event)
+{
+    const int pane = PaneOfCodePageButton(event.GetEventObject());
+    if (pane == 0 || !m_pSessionDetails || !GetTextModes()) {
+        event.Skip();
+        return;
+    }
+    vd::AppServices fallback;
+    vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
+    std::vector<stEncodingData> encodings = app->GetEncodings();
+    if (encodings.empty())
+        return;
+    wxMenu menu;
+    CreateEncodingsMenu(&menu, encodings);
+    korta_util::CVD_CPData current = m_pSessionDetails->m_cpData[pane - 1];
+    if (current.uiCommandId_ == 0)
+        app->GetCodePageName(current);
+    if (wxMenuItem* item = current.uiCommandId_ ? menu.FindItem(static_cast<int>(current.uiCommandId_)) : nullptr)
+        item->Check(true);
+    const wxWindow* button = TextPane(pane)->GetCodePageButton();
+    const wxPoint below = ScreenToClient(button->ClientToScreen(wxPoint(0, button->GetSize().GetHeight())));
+    const int chosen = GetPopupMenuSelectionFromUser(menu, below);
+    if (chosen != wxID_NONE)
+        ChangeCodePage(pane, static_cast<unsigned>(chosen));
+}
+
+bool vdMDIChildFrame::ChangeCodePage(int pane, unsigned uiEncodingCommand)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || m_bSessionClosed || pane < 1 || pane > 3)
+        return false;
+    const int mode = GetCompareMode();
+    if (!korta_util::IsTSModes(mode, 0) && !korta_util::IsGitMode(mode))
+        return false;
+    vd::AppServices fallback;
+    vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
+    korta_util::CVD_CPData chosen = m_pSessionDetails->m_cpData[pane - 1];
+    if (!app->EncodingOfCommand(uiEncodingCommand, chosen))
+        return false;
+    tm->ChangeCodePage(pane, chosen, 0);
+    return true;
+}

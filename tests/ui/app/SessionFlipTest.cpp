@@ -1,0 +1,113 @@
+// Switching the active pane and flipping panes of a text session from the main frame's commands: the files
+// change places with their path boxes and are compared again; a three-way session goes through its pairs.
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+
+namespace vdtest {
+namespace {
+
+// The stored text of a row of a line table, without its terminator.
+std::string Row(CTextModes& tm, unsigned char file, int row)
+{
+    int real = 0;
+    std::string line;
+    if (!tm.GetEditLineData(file, row, real, line))
+        return "<none>";
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+class SessionFlip : public SessionPageTest {
+protected:
+    std::wstring Name(int pane) const
+    {
+        return page_->GetSessionFrame()->GetSessionDetails()->GetFileName(pane);
+    }
+    std::wstring PathBox(int pane) const
+    {
+        vdMDIChildFrame* f = page_->GetSessionFrame();
+        vdxTextCompareFrm* frm = pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2
+                                                                              : f->m_pTxtCompareFrm3;
+        return frm->GetFileCombo()->GetValue().ToStdWstring();
+    }
+    static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionFlip, FlipSwapsThePathsAndTheCompare)
+{
+    const std::string left = Write("left.txt", "alpha\nshared\nonly left\n");
+    const std::string right = Write("right.txt", "beta\nshared\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    ASSERT_EQ(Row(*tm, 0, 0), "alpha");
+
+    Command(ID_WINDOW_FLIP_FRAMES);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Name(1), W(right));
+    EXPECT_EQ(Name(2), W(left));
+    EXPECT_EQ(PathBox(1), W(right));
+    EXPECT_EQ(PathBox(2), W(left));
+    EXPECT_EQ(Row(*tm, 0, 0), "beta");
+    EXPECT_EQ(Row(*tm, 1, 0), "alpha");
+    // The line only the left file had is now on the right, facing a filler row.
+    EXPECT_EQ(Row(*tm, 1, 2), "only left");
+    EXPECT_EQ(Row(*tm, 0, 2), "<none>");
+
+    // Flipping again puts everything back.
+    Command(ID_WINDOW_FLIP_FRAMES);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Name(1), W(left));
+    EXPECT_EQ(Row(*tm, 0, 0), "alpha");
+}
+
+TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
+{
+    const std::string first = Write("first.txt", "a\nb\nc\n");
+    const std::string middle = Write("middle.txt", "a\nB\nc\n");
+    const std::string third = Write("third.txt", "a\nB\nC\n");
+    CTextModes* tm = OpenCompared({first, middle, third}, page_);
+    ASSERT_NE(tm, nullptr);
+    tm->SwitchPanes(1);
+
+    // The switch command stays within the active pair.
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(tm->m_nActiveView, 2);
+    EXPECT_EQ(tm->m_nViewMode, 1);
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(tm->m_nActiveView, 1);
+
+    // A click in pane 3 makes the pair 2-3 active; the switch then goes to the middle pane.
+    page_->GetSessionFrame()->SetActivePane(3);
+    EXPECT_EQ(tm->m_nViewMode, 2);
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(tm->m_nActiveView, 2);
+    EXPECT_EQ(tm->m_nViewMode, 2);
+
+    // The flip takes the pair gone through last: panes 3 and 2.
+    Command(ID_WINDOW_FLIP_FRAMES);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Name(1), W(first));
+    EXPECT_EQ(Name(2), W(third));
+    EXPECT_EQ(Name(3), W(middle));
+    EXPECT_EQ(PathBox(2), W(third));
+    EXPECT_EQ(PathBox(3), W(middle));
+
+    // Pane 3's line goes into the middle pane.
+    page_->GetSessionFrame()->SetActivePane(3);
+    ASSERT_EQ(tm->m_nViewMode, 2);
+    MergeFirst(*tm, 3, false);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(tm->GetRLUndo(2), 1);
+    EXPECT_EQ(Row(*tm, 2, 2), "c") << "the middle pane took pane 3's line";
+}
+
+} // namespace
+} // namespace vdtest
