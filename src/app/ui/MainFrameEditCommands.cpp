@@ -240,8 +240,6 @@ void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
         event.Check(can && s->GetShowMode() == event.GetId() - ID_VIEW_ALL);
         break;
     }
-    // Save As waits for its main-frame handler; the save command has its own update (MainFrameSave.cpp).
-    case ID_FILE_SAVE_AS: event.Enable(false); break;
     default: event.Skip(); break;
     }
 }

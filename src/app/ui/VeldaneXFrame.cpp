@@ -266,6 +266,7 @@ void VeldaneXFrame::ReopenLastSessions()
 void VeldaneXFrame::BindHandlers()
 {
     BindEditCommands();
+    BindPaneCommands();
     static const int newSessionIds[] = {
         ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
         ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,

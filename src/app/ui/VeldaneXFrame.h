@@ -167,6 +167,10 @@ public:
     // The enabled and checked states of the commands above; any other id is passed on.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
 
+    // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
+    void OnPaneCommand(wxCommandEvent& event);
+    void OnUpdatePaneCommand(wxUpdateUIEvent& event);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
 
@@ -185,6 +189,9 @@ private:
     void CreateMainStatusBar();
     void BindHandlers();
     void BindEditCommands();
+    void BindPaneCommands();
+    // The active session when it can take the pane commands now; null otherwise.
+    vdMDIChildFrame* PaneCommandSession() const;
     void ReopenLastSessions();
     void PlaceWindow();
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);

@@ -26,10 +26,12 @@ const int kNewSessionCommands[] = {
     KORTA_NEW_GITMODE_C,                KORTA_NEW_GITMODE_V,
 };
 
-// The commands of the Edit menu: difference navigation.
+// The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks; 0 stands for a
+// separator.
 const int kEditCommands[] = {
-    ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, 0,
-    ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
+    ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
+    ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, 0,
+    ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK,
 };
 // The commands of the View menu: which lines the panes show.
 const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING};

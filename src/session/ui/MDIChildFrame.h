@@ -197,6 +197,12 @@ public:
     vdxFindDlg* m_pFindDlg = nullptr;
     // The text of the selection of the active pane (the selected rows' lines, or the found text).
     wxString GetSelectedText();
+    // The commands of the pane lists as the main frame hands them on: each false when the session cannot
+    // take it now. The find and go-to dialogs; the selection copied to the clipboard.
+    bool CanUsePaneCommands();
+    bool ShowFindDialog();
+    bool ShowGoToLineDialog();
+    bool CopySelectedText();
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;

@@ -1,51 +1,49 @@
 // vdMDIChildFrame: the commands of the pane lists: find, go to a line, copy and the bookmark commands.
 #include "session/ui/MDIChildFrame.h"
 
+#include "commands/CommandIds.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
 #include "text/ui/FindDlg.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-namespace {
-
-// Edit commands, as the command table numbers them.
-constexpr int kFindCommand = 30021;           // ID_EDIT_FIND
-constexpr int kGoToLineCommand = 30022;       // ID_EDIT_GO_TO_LINE_COLUMN
-constexpr int kCopyCommand = 30024;           // ID_EDIT_COPY
-constexpr int kAddBookmarkCommand = 30029;    // ID_EDIT_ADD_BOOKMARK
-constexpr int kDeleteBookmarkCommand = 30030; // ID_EDIT_DELETE_BOOKMARK
-constexpr int kNextBookmarkCommand = 30810;   // ID_NEXT_BOOKMARK
-constexpr int kPrevBookmarkCommand = 30811;   // ID_PREV_BOOKMARK
-
-} // namespace
-
 void vdMDIChildFrame::BindPaneListCommands()
 {
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnFindCommand, this, kFindCommand);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, kGoToLineCommand);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnCopyCommand, this, kCopyCommand);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnFindCommand, this, ID_EDIT_FIND);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, ID_EDIT_GO_TO_LINE_COLUMN);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnCopyCommand, this, ID_EDIT_COPY);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) AddBookmark(tm->m_nActiveView); },
-         kAddBookmarkCommand);
+         ID_EDIT_ADD_BOOKMARK);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) DeleteBookmark(tm->m_nActiveView); },
-         kDeleteBookmarkCommand);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(true); }, kNextBookmarkCommand);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(false); }, kPrevBookmarkCommand);
+         ID_EDIT_DELETE_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(true); }, ID_NEXT_BOOKMARK);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(false); }, ID_PREV_BOOKMARK);
 }
 
 void vdMDIChildFrame::OnFindCommand(wxCommandEvent& event)
 {
-    CTextModes* tm = GetTextModes();
-    if (!tm || !GetPaneState()) {
+    if (!ShowFindDialog())
         event.Skip();
-        return;
-    }
+}
+
+bool vdMDIChildFrame::CanUsePaneCommands()
+{
+    return GetTextModes() && GetPaneState() && !m_bSessionClosed && !IsInProgress();
+}
+
+bool vdMDIChildFrame::ShowFindDialog()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !GetPaneState())
+        return false;
     // One find dialog per session stays open between searches.
     if (!m_pFindDlg)
         m_pFindDlg = new vdxFindDlg(this, tm);
     m_pFindDlg->SetController(tm);
     m_pFindDlg->Show();
     m_pFindDlg->Raise();
+    return true;
 }
 
 bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
@@ -60,15 +58,20 @@ bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
 
 void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
 {
+    if (!ShowGoToLineDialog())
+        event.Skip();
+}
+
+bool vdMDIChildFrame::ShowGoToLineDialog()
+{
     CTextModes* tm = GetTextModes();
     CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
     const int pane = tm ? tm->m_nActiveView : 0;
-    if (!mtw || !GetPaneState() || !GetPaneList(pane)) {
-        event.Skip();
-        return;
-    }
+    if (!mtw || !GetPaneState() || !GetPaneList(pane))
+        return false;
     const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == 2 ? 2 : 1;
     vdxGoToLineDlg dlg(this, tm->GetBookmarkRealLine(-1, pane), mtw->GetRealCount(side, false));
     if (dlg.ShowModal() == wxID_OK)
         GoToLine(dlg.GetLine(), dlg.GetColumn());
+    return true;
 }

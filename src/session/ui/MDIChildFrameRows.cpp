@@ -90,11 +90,16 @@ wxString vdMDIChildFrame::GetSelectedText()
 
 void vdMDIChildFrame::OnCopyCommand(wxCommandEvent& event)
 {
-    const wxString text = GetSelectedText();
-    if (text.empty() || !wxTheClipboard->Open()) {
+    if (!CopySelectedText())
         event.Skip();
-        return;
-    }
+}
+
+bool vdMDIChildFrame::CopySelectedText()
+{
+    const wxString text = GetSelectedText();
+    if (text.empty() || !wxTheClipboard->Open())
+        return false;
     wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();
+    return true;
 }

@@ -5,15 +5,23 @@
 
 #include <map>
 
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
 #include "commands/CommandIds.h"
+#include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "text/TextModes.h"
+#include "text/ui/FindDlg.h"
+#include "text/ui/GoToLineDlg.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -89,15 +97,24 @@ const int kSessionCommands[] = {
     ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_SECOND_FIRST_TO_AFTER, ID_MERGE_UNDO, ID_MERGE_UNDO_TB,
     ID_MERGE_UNDO_ALL_CHANGES, ID_NOGRP_STOP_COMPARE,
 };
+// Commands of the pane lists, and Save As.
+const int kPaneCommands[] = {
+    ID_EDIT_FIND,         ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,     ID_EDIT_ADD_BOOKMARK,
+    ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK,       ID_PREV_BOOKMARK, ID_FILE_SAVE_AS,
+};
 
 TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
 {
     StartFrame();
-    for (int id : kSessionCommands) {
+    ModalAnswers dialogs(wxID_OK);
+    std::vector<int> ids(std::begin(kSessionCommands), std::end(kSessionCommands));
+    ids.insert(ids.end(), std::begin(kPaneCommands), std::end(kPaneCommands));
+    for (int id : ids) {
         EXPECT_FALSE(Enabled(id)) << id;
         Command(id);
     }
     EXPECT_EQ(yes_.asked, 0);
+    EXPECT_EQ(dialogs.shown, 0);
     ASSERT_NE(frame_->GetMenuBar()->FindMenu("Edit"), wxNOT_FOUND);
     ASSERT_NE(frame_->GetMenuBar()->FindMenu("Merge"), wxNOT_FOUND);
     wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
@@ -303,6 +320,83 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreOffWithoutCharacterMarks)
     EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
     Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
     EXPECT_FALSE(s->TextState().m_stWordSelection.bOnActDeffChar);
+    EXPECT_EQ(yes_.asked, 0);
+}
+
+TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
+{
+    std::string left, right;
+    for (int i = 1; i <= 60; ++i) {
+        left += "entry " + std::to_string(i) + "\n";
+        right += (i == 30 ? "changed " : "entry ") + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* s = Open({left, right});
+    ASSERT_NE(s, nullptr);
+    s->m_pList1->SetFocus();
+    s->m_pList1->SelectSingleLine(4, 0, false, false);
+    s->GetTextModes()->SetActiveLine(4, 1);
+    Pump();
+    for (int id : kPaneCommands)
+        if (id != ID_EDIT_COPY)
+            EXPECT_TRUE(Enabled(id)) << id;
+
+    // Ctrl+F opens the session's find dialog, which finds in the active pane.
+    wxUIActionSimulator keys;
+    keys.Char('F', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([s] { return s->m_pFindDlg && s->m_pFindDlg->IsShown(); })) << "Ctrl+F shows the find dialog";
+    s->m_pFindDlg->m_pFindText->SetValue("entry 42");
+    EXPECT_TRUE(s->m_pFindDlg->OnFindNextClick());
+    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 41);
+    s->m_pFindDlg->Hide();
+
+    // Copy puts the found text on the clipboard.
+    ASSERT_TRUE(Enabled(ID_EDIT_COPY));
+    Command(ID_EDIT_COPY);
+    wxString copied;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            copied = data.GetText();
+        wxTheClipboard->Close();
+    }
+    EXPECT_EQ(copied, "entry 42");
+
+    // Ctrl+G asks for a line; the answer shows and selects its row.
+    s->m_pList1->SetFocus();
+    Pump();
+    {
+        ModalAnswers goTo(wxID_OK, [](wxDialog* d) {
+            auto* dlg = dynamic_cast<vdxGoToLineDlg*>(d);
+            ASSERT_NE(dlg, nullptr);
+            dlg->m_pLine->SetValue(20);
+        });
+        keys.Char('G', wxMOD_CONTROL);
+        ASSERT_TRUE(PumpUntil([&goTo] { return goTo.shown == 1; })) << "Ctrl+G shows the go-to dialog";
+        Pump();
+    }
+    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 19);
+
+    // A bookmark on line 20 is reached again from line 5, and removed.
+    Command(ID_EDIT_ADD_BOOKMARK);
+    EXPECT_EQ(s->m_BookmarksList.count(), 1);
+    ASSERT_TRUE(s->GoToLine(5, 1));
+    Command(ID_NEXT_BOOKMARK);
+    EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 19);
+    Command(ID_EDIT_DELETE_BOOKMARK);
+    EXPECT_EQ(s->m_BookmarksList.count(), 0);
+
+    // Save As offers the active pane's file under its name; cancelled, nothing is written.
+    const std::wstring name = wxFileName(s->GetSessionDetails()->GetFileName(1)).GetFullName().ToStdWstring();
+    std::wstring offered;
+    {
+        ModalAnswers saveAs(wxID_CANCEL, [&offered](wxDialog* d) {
+            if (auto* files = wxDynamicCast(d, wxFileDialog))
+                offered = files->GetFilename().ToStdWstring();
+        });
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(saveAs.shown, 1);
+    }
+    EXPECT_EQ(offered, name);
     EXPECT_EQ(yes_.asked, 0);
 }
 

@@ -1,0 +1,74 @@
+// VeldaneXFrame: find, go to a line, copy, bookmarks and Save As, handed to the session of the selected tab,
+// and their enabled states. With no session that can take them they are off and do nothing.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <wx/textentry.h>
+
+#include "commands/CommandIds.h"
+#include "session/ui/MDIChildFrame.h"
+#include "widgets/ui/VDXEditCtrlEx.h"
+
+namespace {
+
+// The commands of this file: the pane-list commands and Save As.
+const int kPaneCommands[] = {
+    ID_EDIT_FIND,     ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,    ID_EDIT_ADD_BOOKMARK,
+    ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK,   ID_PREV_BOOKMARK, ID_FILE_SAVE_AS,
+};
+
+} // namespace
+
+void VeldaneXFrame::BindPaneCommands()
+{
+    for (int id : kPaneCommands) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnPaneCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePaneCommand, this, id);
+    }
+}
+
+vdMDIChildFrame* VeldaneXFrame::PaneCommandSession() const
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    return session && session->CanUsePaneCommands() ? session : nullptr;
+}
+
+void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
+{
+    // The copy shortcut belongs to the text field that has the focus, when one has it.
+    if (event.GetId() == ID_EDIT_COPY) {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (auto* entry = dynamic_cast<wxTextEntry*>(focus)) {
+            entry->Copy();
+            return;
+        }
+        if (auto* edit = dynamic_cast<CVDXEditCtrlEx*>(focus)) {
+            edit->Copy();
+            return;
+        }
+    }
+    vdMDIChildFrame* session = PaneCommandSession();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetId()) {
+    case ID_EDIT_FIND: session->ShowFindDialog(); break;
+    case ID_EDIT_GO_TO_LINE_COLUMN: session->ShowGoToLineDialog(); break;
+    case ID_EDIT_COPY: session->CopySelectedText(); break;
+    case ID_EDIT_ADD_BOOKMARK: session->AddBookmark(session->GetActiveView()); break;
+    case ID_EDIT_DELETE_BOOKMARK: session->DeleteBookmark(session->GetActiveView()); break;
+    case ID_NEXT_BOOKMARK: session->GoToBookmark(true); break;
+    case ID_PREV_BOOKMARK: session->GoToBookmark(false); break;
+    case ID_FILE_SAVE_AS: session->OnFileSaveAs(); break;
+    default: event.Skip(); break;
+    }
+}
+
+void VeldaneXFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = PaneCommandSession();
+    if (session && event.GetId() == ID_EDIT_COPY)
+        event.Enable(!session->GetSelectedText().empty());
+    else
+        event.Enable(session != nullptr);
+}
