@@ -42,10 +42,12 @@ const int kMergeCommands[] = {
     ID_MERGE_SECOND_FIRST_TO_AFTER,  0,                               ID_MERGE_LINE_MODE_MERGE,
     0,                               ID_MERGE_UNDO,                   ID_MERGE_UNDO_ALL_CHANGES,
 };
-// The tools after the new-session tools: navigation, merging, undo; 0 stands for a separator.
+// The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
+// stands for a separator.
 const int kSessionTools[] = {
-    0, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE, 0, ID_MERGE_FIRST_TO_SECOND_TB,
-    ID_MERGE_SECOND_TO_FIRST_TB, ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB,
+    0, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
+    ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 0, ID_MERGE_FIRST_TO_SECOND_TB, ID_MERGE_SECOND_TO_FIRST_TB,
+    ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB,
 };
 
 const Commands* Row(int id)
