@@ -133,6 +133,27 @@ public:
     void JoinCompareThread();
     bool IsCompareRunning() const;
 
+    // ---- files changed on disk (ChangeDetect.cpp) ----
+    // Records (bOpen, or bDirModes) or checks the modification times of the inputs; a changed file is offered
+    // for reload, and with bRefresh the session compares again after a reload. False without a record.
+    int DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh, int bForceToUpdate) override;
+    // The check run when the session comes to the front: only while detection is switched on, not held
+    // off, and the session is idle.
+    bool CheckActiveSessionDates();
+    // The file whose time is watched for side 1..3: a converted document's own file, else the input
+    // without a trailing '/'; empty when the side holds no input.
+    std::wstring GetWatchedPath(int side) const;
+    // Stores the current time of every existing input.
+    void StoreWatchedTimes();
+    // The changed-file prompt's answers and what each leaves in the session: Yes and No clear m_bAll, All and
+    // None set it and store every input's current time. The result ends the prompt: wxID_OK reloads.
+    enum class ChangedFileAnswer { Yes, No, All, None };
+    int AnswerChangedFilePrompt(ChangedFileAnswer answer);
+    // Set while the session closes its files: it is then never asked about changes on disk.
+    bool m_bSkipDateFilesOnRefresh = false;
+    // The prompt's last answer covered every input (All or None).
+    int m_bAll = 0;
+
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};
     std::atomic<bool> m_bEventProcessed{false};
@@ -173,6 +194,11 @@ protected:
     void SetSessionEventHandler(wxEvtHandler* handler) { m_pEventHandler = handler; }
     // Removes the recorded temporary files and the private folder, if empty.
     void DeleteTempFiles();
+    // Asks whether to reload a side whose file changed on disk: wxID_OK reloads, wxID_CANCEL keeps the view
+    // (and sets m_bAll for All and None). Without a window nothing is reloaded.
+    virtual int AskToReloadChangedFile(int side, const std::wstring& path);
+    // Compares again after a reload; the window side runs its compare.
+    virtual void RefreshAfterReload() {}
 
     std::unique_ptr<vdSessionDetails> m_pSessionDetails;
 
@@ -181,5 +207,9 @@ private:
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
     std::vector<std::wstring> m_lstTempFiles;
+    // Marks a side's working copies stale and lets go of its file, so that the next compare reads it anew.
+    void ReloadChangedSide(int side);
+    // Whether Git sessions (and binary ones opened for Git) keep their times without asking.
+    bool IsGitLikeForChanges() const;
     std::wstring m_sPrivateTempDir;
 };

@@ -45,6 +45,10 @@ public:
     virtual void WriteHistory(bool bDir) = 0;
     // Closes the session's files (with their prompts); false when the user refused.
     virtual bool CloseSessionAndFiles() = 0;
+    // Files changed on disk: the session checks the times of its inputs and offers changed ones for reload.
+    // While held (as it closes) the session is not asked; the other sessions still are.
+    virtual bool CheckActiveSessionDates() { return false; }
+    virtual void HoldChangeDetection(bool /*bHold*/) {}
     // Frees the session data; may run more than once.
     virtual void DeleteSessionData() = 0;
 
@@ -68,4 +72,16 @@ public:
     bool m_bSessionProcessed = false;
     // The session has nothing to show in the output pane.
     bool m_bIsOutputWndClear = true;
+};
+
+// Holds a session's change detection for a scope: while it is asked to save and closes its files.
+class vdChangeDetectionHold {
+public:
+    explicit vdChangeDetectionHold(vdOpenSession& session) : session_(session) { session_.HoldChangeDetection(true); }
+    ~vdChangeDetectionHold() { session_.HoldChangeDetection(false); }
+    vdChangeDetectionHold(const vdChangeDetectionHold&) = delete;
+    vdChangeDetectionHold& operator=(const vdChangeDetectionHold&) = delete;
+
+private:
+    vdOpenSession& session_;
 };

@@ -25,6 +25,8 @@ bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_bClosingVD
 
 bool VeldaneXFrame::CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables)
 {
+    // Only the session being closed stops asking about its files; a refused close asks again.
+    vdChangeDetectionHold hold(*session);
     const int mode = session->GetCompareMode();
     if ((bAskText && IsTextMode(mode)) || (bAskGit && korta_util::IsGitMode(mode)))
         if (!session->TryToSaveFiles(false))

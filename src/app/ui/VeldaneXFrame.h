@@ -208,6 +208,11 @@ private:
     void OnRenameSession(wxCommandEvent& event);
     void OnSaveActiveSession(wxCommandEvent& event);
     void OnGroupAndSaveAll(wxCommandEvent& event);
+    // Files changed on disk: the active session checks its files when the frame comes to the front or its
+    // tab is chosen (MainFrameFileChanges.cpp).
+    void BindFileChangeHandlers();
+    void OnActivate(wxActivateEvent& event);
+    void OnChangeFileDetection(wxCommandEvent& event);
     // Saving the active text session's changes (MainFrameSave.cpp).
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);

@@ -268,6 +268,12 @@ public:
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
+    // ---- files changed on disk (MDIChildFrameChanges.cpp) ----
+    // The changed-file question, asked with the main window as its parent.
+    int AskToReloadChangedFile(int side, const std::wstring& path) override;
+    // Compares the session again, reading the reloaded files.
+    void RefreshAfterReload() override;
+
     // Windows of the text layout; null until built.
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;

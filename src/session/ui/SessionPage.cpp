@@ -139,6 +139,10 @@ bool vdSessionPage::CloseSessionAndFiles()
     return true;
 }
 
+bool vdSessionPage::CheckActiveSessionDates() { return m_pSession->CheckActiveSessionDates(); }
+
+void vdSessionPage::HoldChangeDetection(bool bHold) { m_pSession->m_bSkipDateFilesOnRefresh = bHold; }
+
 void vdSessionPage::DeleteSessionData()
 {
     m_pSession->CloseSession();

@@ -37,6 +37,8 @@ public:
     void OnRefresh() override;
     void WriteHistory(bool bDir) override;
     bool CloseSessionAndFiles() override;
+    bool CheckActiveSessionDates() override;
+    void HoldChangeDetection(bool bHold) override;
     void DeleteSessionData() override;
     bool IsInProgress() const override;
     wxString GetStatistics() const override;

@@ -1,0 +1,192 @@
+// Files changed on disk: the times a session keeps of its inputs, the check that offers a changed file for
+// reload, and the reload itself.
+#include <memory>
+
+#include <wx/defs.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/services/AppServices.h"
+#include "model/MainTextWrapper.h"
+#include "session/ChangeDetect.h"
+#include "session/CompareSession.h"
+
+namespace {
+
+// The modification time of a file or folder, 0 when it cannot be read.
+std::time_t ModificationTime(const std::wstring& path)
+{
+    const wxDateTime t = wxFileName(path).GetModificationTime();
+    return t.IsValid() ? t.GetTicks() : 0;
+}
+
+bool InputExists(const std::wstring& path, bool bFolder)
+{
+    return bFolder ? wxDirExists(path) : wxFileExists(path);
+}
+
+// Keeps the application's other checks from starting while this one may show its question (activation
+// events arrive while a modal dialog is up); the previous value comes back however the check ends.
+class ForbidOtherChecks {
+public:
+    ForbidOtherChecks() : app_(vd::GetAppServices())
+    {
+        if (app_) {
+            previous_ = app_->m_bForbidDetectFileOnChage;
+            app_->m_bForbidDetectFileOnChage = 1;
+        }
+    }
+    ~ForbidOtherChecks()
+    {
+        if (app_)
+            app_->m_bForbidDetectFileOnChage = previous_;
+    }
+    ForbidOtherChecks(const ForbidOtherChecks&) = delete;
+    ForbidOtherChecks& operator=(const ForbidOtherChecks&) = delete;
+
+private:
+    vd::AppServices* app_;
+    int previous_ = 0;
+};
+
+} // namespace
+
+std::wstring vd::ChangedFileMessage(const std::wstring& path)
+{
+    std::wstring message;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        message += path[i];
+        if ((i + 1) % kChangedFileLineChars == 0 && i + 1 < path.size())
+            message += L'\n';
+    }
+    return message + L"\n\n" +
+           _("has been changed by another application.\n\nDo you want to reload it?").ToStdWstring();
+}
+
+std::wstring vdCompareSession::GetWatchedPath(int side) const
+{
+    if (!m_pSessionDetails || side < 1 || side > 3)
+        return {};
+    const vdSessionDetails& d = *m_pSessionDetails;
+    if (!d.IsFileNameSet(side) || d.GetFileName(side).empty())
+        return {};
+    if (d.m_wNonTXT[static_cast<std::size_t>(side - 1)] != 0 && !d.GetNonTXTName(side).empty())
+        return d.GetNonTXTName(side);
+    return korta_util::AddRemoveSlashes(wxString(d.GetFileName(side)), 0, 0).ToStdWstring();
+}
+
+void vdCompareSession::StoreWatchedTimes()
+{
+    if (!m_pSessionDetails)
+        return;
+    for (int side = 1; side <= 3; ++side) {
+        const std::wstring path = GetWatchedPath(side);
+        if (!path.empty() && (wxFileExists(path) || wxDirExists(path)))
+            m_pSessionDetails->m_tFileDate[static_cast<std::size_t>(side - 1)] = ModificationTime(path);
+    }
+}
+
+int vdCompareSession::AnswerChangedFilePrompt(ChangedFileAnswer answer)
+{
+    const bool every = answer == ChangedFileAnswer::All || answer == ChangedFileAnswer::None;
+    if (every)
+        StoreWatchedTimes();
+    m_bAll = every ? 1 : 0;
+    return answer == ChangedFileAnswer::Yes || answer == ChangedFileAnswer::All ? wxID_OK : wxID_CANCEL;
+}
+
+bool vdCompareSession::IsGitLikeForChanges() const
+{
+    if (IsGitMode(0) || IsGitReviewMode() || IsGitConflictMode() || IsGitDiffMode() || IsGitVersionMode())
+        return true;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    return d.IsBSModes() && (d.GetGitReviewMode() || d.GetGitDiffMode(false) || d.GetGitVersionMode());
+}
+
+int vdCompareSession::AskToReloadChangedFile(int, const std::wstring&)
+{
+    return AnswerChangedFilePrompt(ChangedFileAnswer::No);
+}
+
+void vdCompareSession::ReloadChangedSide(int side)
+{
+    vdTextCompareTarget* text = GetTextMode();
+    CMainTextWrapper* mtw = text ? text->GetMTW() : nullptr;
+    if (!mtw)
+        return;
+    // Input 2 of a three-way session is held twice: opposite input 1 and opposite input 3.
+    const bool three = GetCompareMode() == VD_MODE_TEXT_3WAY;
+    if (side == 1)
+        mtw->ResetConvertToUTF8(0);
+    if (side == 2) {
+        mtw->ResetConvertToUTF8(1);
+        if (three)
+            mtw->ResetConvertToUTF8(2);
+    }
+    if (side == 3)
+        mtw->ResetConvertToUTF8(3);
+    // The loaded file still maps what was on disk before; the next compare opens the file anew.
+    text->SetInputFile(side, std::wstring());
+}
+
+int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh, int /*bForceToUpdate*/)
+{
+    if (m_bSkipDateFilesOnRefresh)
+        return 1;
+    if (!m_pSessionDetails)
+        return 0;
+    vdSessionDetails& d = *m_pSessionDetails;
+    // Recording only runs on the compare worker as files are opened and never asks, so it leaves the
+    // application's state alone.
+    const bool mayAsk = !bDirModes && !bOpen && !IsGitLikeForChanges();
+    std::unique_ptr<ForbidOtherChecks> hold;
+    if (mayAsk)
+        hold = std::make_unique<ForbidOtherChecks>();
+    bool reloaded = false;
+    for (int side = 1; side <= 3; ++side) {
+        const std::wstring path = GetWatchedPath(side);
+        if (path.empty() || !InputExists(path, bDirModes != 0))
+            continue;
+        std::time_t& stored = d.m_tFileDate[static_cast<std::size_t>(side - 1)];
+        const std::time_t now = ModificationTime(path);
+        // A side never recorded is only recorded.
+        if (!mayAsk || now == stored || stored == 0) {
+            stored = now;
+            continue;
+        }
+        if (AskToReloadChangedFile(side, path) == wxID_OK) {
+            if (m_bAll) {
+                for (int other = 1; other <= 3; ++other)
+                    if (d.IsFileNameSet(other))
+                        ReloadChangedSide(other);
+                RefreshAfterReload();
+                return 1;
+            }
+            ReloadChangedSide(side);
+            reloaded = true;
+        }
+        // The time read now is the one asked about: the same change is not asked about again.
+        stored = now;
+    }
+    if (!bDirModes && bRefresh && reloaded)
+        RefreshAfterReload();
+    return 1;
+}
+
+bool vdCompareSession::CheckActiveSessionDates()
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    if (!app || app->m_bForbidDetectFileOnChage || !m_pSessionDetails)
+        return false;
+    const vdConfig* config = vdConfig::Instance();
+    if (!config || !config->FileChangeDetection())
+        return false;
+    // A running compare reads the files and records their times itself; a closed session asks nothing.
+    if (in_progress || IsCompareRunning() || m_bSessionClosed)
+        return false;
+    return DateFilesOnRefresh(m_pSessionDetails->IsDSModes(), 0, 1, 0) != 0;
+}

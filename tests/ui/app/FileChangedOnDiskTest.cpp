@@ -1,0 +1,185 @@
+// Files changed on disk by another program: a session brought to the front asks whether to reload the file it
+// names, Yes compares the new content, No keeps the view and is not asked again for the same change, and
+// closing one session leaves the others (and a session whose close was refused) asking.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include <wx/stattext.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "model/Merge3Mode.h"
+#include "session/ui/DetectFilesOnChage.h"
+#include "support/ModalClicks.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+#include "textview/TextRow.h"
+
+namespace vdtest {
+namespace {
+
+class FileChangedOnDisk : public SessionPageTest {
+protected:
+    FileChangedOnDisk() { vdConfig::Instance()->SetFileChangeDetection(true); }
+
+    // Opens the two files from a command line, as start-up does, and waits for their compare.
+    vdSessionPage* Opened(const std::string& left, const std::string& right)
+    {
+        if (!frame_)
+            StartFrame();
+        if (!RunCommandLine({left, right}))
+            return nullptr;
+        vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+        frame_->GetNotebook()->SetSelection(frame_->GetNotebook()->GetPageCount() - 1);
+        page->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
+        page->OnRefresh();
+        return WaitForCompare(page) ? page : nullptr;
+    }
+    // Another program replaces the file, as editors save: a new file renamed over the old one. Its time moves on
+    // by a minute, as a later write's would.
+    void Rewrite(const std::string& path, const std::string& text)
+    {
+        const auto before = std::filesystem::last_write_time(path);
+        const std::string replacement = path + ".new";
+        std::ofstream(replacement, std::ios::binary | std::ios::trunc) << text;
+        std::filesystem::rename(replacement, path);
+        std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
+    }
+    // The program comes back to the front.
+    void Activate()
+    {
+        wxActivateEvent active(wxEVT_ACTIVATE, true);
+        frame_->GetEventHandler()->ProcessEvent(active);
+        Pump();
+    }
+    // The text of a row of a pane, as the pane shows it.
+    static std::string Row(vdSessionPage* page, int pane, int row)
+    {
+        vdMDIChildFrame& f = *page->GetSessionFrame();
+        vd::stTextRowData data;
+        if (!f.GetPaneState() || !vd::ReadTextRow(*f.GetPaneState(), pane, row, data) || !data.text)
+            return "<none>";
+        std::string text(data.text, static_cast<std::size_t>(data.length));
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
+    }
+    // Clicks a button of the changed-file question and keeps the message it showed.
+    ModalClicks Answer(int button)
+    {
+        return ModalClicks(button, [this](wxDialog* d) {
+            if (auto* q = dynamic_cast<CCDetectFilesOnChage*>(d))
+                message_ = q->m_lblMessage->GetLabel().ToStdWstring();
+        });
+    }
+
+    std::wstring message_;
+};
+
+TEST_F(FileChangedOnDisk, YesReloadsTheChangedFileAndComparesItsNewContent)
+{
+    const std::string left = Write("left.txt", "one\ntwo\n"), right = Write("right.txt", "one\ntwo\n");
+    vdSessionPage* page = Opened(left, right);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Row(page, 2, 1), "two");
+
+    Rewrite(right, "one\nTWO changed\n");
+    {
+        ModalClicks yes = Answer(wxID_OK);
+        Activate();
+        ASSERT_TRUE(PumpUntil([&] { return yes.shown == 1; }));
+    }
+    EXPECT_NE(message_.find(wxString::FromUTF8(right).ToStdWstring()), std::wstring::npos) << "names the file";
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(PumpUntil([&] { return Row(page, 2, 1) == "TWO changed"; })) << Row(page, 2, 1);
+    EXPECT_EQ(Row(page, 1, 1), "two");
+    const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+    EXPECT_EQ(d->m_tFileDate[1], std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(
+                                     std::filesystem::last_write_time(right))));
+
+    // The change is answered: coming back again asks nothing.
+    ModalClicks none = Answer(wxID_OK);
+    Activate();
+    Pump();
+    EXPECT_EQ(none.shown, 0);
+}
+
+TEST_F(FileChangedOnDisk, NoKeepsTheViewAndIsNotAskedAgainForTheSameChange)
+{
+    const std::string left = Write("left.txt", "a\nb\n"), right = Write("right.txt", "a\nb\n");
+    vdSessionPage* page = Opened(left, right);
+    ASSERT_NE(page, nullptr);
+    Rewrite(left, "a\nB on disk\n");
+    {
+        ModalClicks no = Answer(wxID_NO);
+        Activate();
+        ASSERT_TRUE(PumpUntil([&] { return no.shown == 1; }));
+    }
+    EXPECT_NE(message_.find(wxString::FromUTF8(left).ToStdWstring()), std::wstring::npos);
+    Pump();
+    EXPECT_FALSE(page->IsCompareRunning(false, false));
+    EXPECT_EQ(Row(page, 1, 1), "b");
+    ModalClicks again = Answer(wxID_NO);
+    Activate();
+    Pump();
+    EXPECT_EQ(again.shown, 0);
+
+    // A later change is a new one.
+    Rewrite(left, "a\nB again\n");
+    Activate();
+    EXPECT_TRUE(PumpUntil([&] { return again.shown == 1; }));
+}
+
+TEST_F(FileChangedOnDisk, ClosingOneSessionLeavesTheOthersAskingAndARefusedCloseAsksAgain)
+{
+    const std::string a1 = Write("a1.txt", "1\n2\n"), a2 = Write("a2.txt", "1\nX\n");
+    const std::string b1 = Write("b1.txt", "p\nq\n"), b2 = Write("b2.txt", "p\nq\n");
+    vdSessionPage* kept = Opened(b1, b2);
+    vdSessionPage* closing = Opened(a1, a2);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(closing, nullptr);
+
+    // The session with an unsaved merge refuses to close: its question is cancelled.
+    CTextModes* tm = closing->GetSessionFrame()->GetTextModes();
+    {
+        RecordingPrompt yes(wxID_YES);
+        tm->SwitchPanes(1);
+        tm->OnGoNext(false, false, false);
+        tm->MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    }
+    ASSERT_TRUE(WaitForCompare(closing));
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    {
+        RecordingPrompt cancel(wxID_CANCEL);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+        EXPECT_EQ(cancel.asked, 1);
+    }
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
+    Rewrite(a1, "1\n2 changed\n");
+    {
+        ModalClicks no = Answer(wxID_NO);
+        Activate();
+        EXPECT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "the refused close left detection on";
+    }
+
+    // Now it closes; the other session still asks about its files.
+    {
+        RecordingPrompt dontSave(wxID_NO);
+        Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    }
+    Pump();
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages - 1);
+    frame_->GetNotebook()->SetSelection(static_cast<size_t>(frame_->GetNotebook()->GetPageIndex(kept)));
+    Pump();
+    Rewrite(b2, "p\nq changed\n");
+    ModalClicks no = Answer(wxID_NO);
+    Activate();
+    EXPECT_TRUE(PumpUntil([&] { return no.shown == 1; })) << "closing one session left the other asking";
+    EXPECT_NE(message_.find(wxString::FromUTF8(b2).ToStdWstring()), std::wstring::npos);
+}
+
+} // namespace
+} // namespace vdtest
