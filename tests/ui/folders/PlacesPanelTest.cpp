@@ -2,14 +2,12 @@
 // stored when the program closes before it was ever made.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "folders/ui/PlacesPanel.h"
+#include "support/PumpUntil.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,13 +29,7 @@ TEST(PlacesPanel, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
     EXPECT_EQ(panel->GetFilterIndex(), 0);
 
     frame->Show();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!panel->HasTree() && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(panel->HasTree());
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return panel->HasTree(); }));
     EXPECT_EQ(panel->GetPath(), folder);
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();

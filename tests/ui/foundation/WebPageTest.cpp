@@ -12,25 +12,12 @@
 #include <wx/frame.h>
 
 #include "foundation/ui/WebPage.h"
+#include "support/PumpUntil.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// Only a guard against hanging: the test waits for the engine's events, never for a time.
-constexpr auto kHangGuard = std::chrono::seconds(60);
-
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using vdtest::PumpUntil;
 
 TEST(WebPage, TheModuleIsWhereTheProgramLooks)
 {

@@ -14,24 +14,14 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessages.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
 // Only a guard against hanging: the tests wait for events, never for a time.
 constexpr auto kHangGuard = std::chrono::seconds(30);
 
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+bool PumpUntil(const std::function<bool()>& done) { return vdtest::PumpUntil(done, kHangGuard); }
 
 template <class T>
 bool Ready(std::future<T>& f)

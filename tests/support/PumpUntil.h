@@ -1,0 +1,26 @@
+// Runs the window events until a condition holds. Tests wait for events, never for a time: the deadline only
+// guards against hanging.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <wx/app.h>
+
+namespace vdtest {
+
+inline bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds guard = std::chrono::seconds(60))
+{
+    const auto deadline = std::chrono::steady_clock::now() + guard;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace vdtest
