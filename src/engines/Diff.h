@@ -240,6 +240,9 @@ protected:
     int m_iTotalCountR = 0;
     int m_nDiffBlockCount = 0;
     int m_nProgressCounter = 0;
+    // Changed blocks are paired line by line only while no change of the pass is larger than this on a
+    // side: the pairing measures every left line of a block against a window of right lines.
+    static constexpr int kMaxPairedBlock = 999;
     int m_nMaxBlockSize = 0;
     int m_iDiffBlockSizeInFile = 20;
     int m_iOffsetValueForLCS = 2;

@@ -21,11 +21,18 @@ void CDiff::InitLineTablesGit(unsigned char btFile0, unsigned char btFile1, int 
     m_iItemCurrentL = m_iItemCurrentR = 1;
 }
 
-bool CDiff::BlockToResultGIT(stChangeInfoTemp& Node, DiffProgress*, CResult* pResult, mpIgnoreRulesBetween&,
-                             mpIgnoreRulesBetween&)
+bool CDiff::BlockToResultGIT(stChangeInfoTemp& Node, DiffProgress* pProgress, CResult* pResult,
+                             mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR)
 {
-    // Conflict blocks are kept whole: pairing the lines inside a changed block is not part of this engine.
-    return pResult && pResult->AddNodeToCurrent(Node, nullptr);
+    if (!pResult)
+        return false;
+    // A conflict of more than one line on a side gets its lines paired, so the rows show which lines
+    // stand opposite; the block itself stays whole. Without line tables there is nothing to pair.
+    if (Node.chr == 'c' && m_nMaxBlockSize <= kMaxPairedBlock && (Node.To0 > Node.From0 || Node.To1 > Node.From1) &&
+        m_pLineTable0 && m_pLineTable1 &&
+        BlockByLCS(Node, pProgress, 0, 1, pResult, 0, ignoreRulesBetweenL, ignoreRulesBetweenR))
+        return true;
+    return pResult->AddNodeToCurrent(Node, nullptr);
 }
 
 void CDiff::AddMissingLinesToNode(stChangeInfoTemp& Node, std::vector<int> vecMissingLeftLines,

@@ -11,13 +11,6 @@
 #include "model/Result.h"
 #include "model/RowKinds.h"
 
-namespace {
-
-// Changed blocks are paired line by line only while no change of the pass is larger than this on a side:
-// the pairing measures every left line of a block against a window of right lines.
-constexpr int kMaxPairedBlock = 999;
-
-} // namespace
 
 void CDiff::AnalizeBlock(stChange* p, int* first0, int* last0, int* first1, int* last1, int* deletes, int* inserts)
 {

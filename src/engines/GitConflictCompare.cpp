@@ -7,11 +7,10 @@
 
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
-#include "foundation/files/AtomicFile.h"
+#include "engines/GitWorkingFiles.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextSessionContext.h"
-#include "model/Utf8WorkingCopy.h"
 
 namespace {
 
@@ -42,12 +41,6 @@ private:
     unsigned long long m_last = 0;
 };
 
-bool WriteWhole(const std::string& path, const std::string& bytes)
-{
-    korta_util::AtomicFile file(wxString::FromUTF8(path.c_str()), true);
-    return file.Open() && file.Write(bytes.data(), bytes.size()) && file.Commit(-1, false);
-}
-
 } // namespace
 
 int GitMarkerKind(const char* line, std::size_t length)
@@ -61,13 +54,11 @@ int GitMarkerKind(const char* line, std::size_t length)
     return 0;
 }
 
-void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
-                       stGitConflictSplit& out)
+void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out)
 {
     out = stGitConflictSplit();
     const unsigned int total = w.GetRealCount(3);
     DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxString(), total);
-    CDiff pairing(session);
     BlockStamps stamps;
     int headCount = 0, remoteCount = 0;
     int addedLinesGit = 1; // the merged-file line the next common line gets
@@ -113,14 +104,11 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, C
             git.ullTimeId_ = stamps.Next();
             git.uiRealLineOffsetA_ = git.uiRealLineOffsetB_ = git.uiRealLineOffset_ = static_cast<unsigned>(addedLinesGit);
             git.uiFlags_ = kGitBlockFlags;
-            mpIgnoreRulesBetween none;
-            if (block.chr != 'c' || !pairing.BlockToResultGIT(block, nullptr, &resultGit, none, none))
-                resultGit.AddNodeToCurrent(block, nullptr);
+            out.blocks.push_back(block);
         }
         fromHead = toHead = fromRemote = toRemote = startPairRemote = startPairHead = -1;
     };
 
-    pairing.InitLineTablesGit(0, 1, 0, 0, nullptr, nullptr);
     for (unsigned int i = 1; i <= total; ++i) {
         unsigned int length = 0;
         const char* text = w.GetLine(3, static_cast<int>(i), 1, length);
@@ -176,6 +164,24 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, C
         progress.SetAborted();
     else
         progress.SetComplete();
+}
+
+void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
+                          std::vector<stChangeInfoTemp>& blocks)
+{
+    // The ignore-between regions are those of the versions the lines are paired in.
+    mpIgnoreRulesBetween between[2];
+    if (const stTMSIgnoreOptions* options = session ? session->GetTMSIgnoreOptions() : nullptr) {
+        for (unsigned char t = 0; t < 2; ++t)
+            w.WrapperCheckIgnoreRulesBetween(t, options->m_vsIgnoreBetween, between[t]);
+    }
+    auto lines = [&w](unsigned char t) { return w.GetRealCount(t) > 0 ? static_cast<int>(w.GetRealCount(t)) - 1 : 0; };
+    CDiff pairing(session);
+    pairing.InitLineTablesGit(0, 1, lines(0), lines(1), w.GetLineTableNew(0, 0), w.GetLineTableNew(1, 0));
+    for (stChangeInfoTemp& block : blocks) {
+        if (!pairing.BlockToResultGIT(block, nullptr, &resultGit, between[0], between[1]))
+            resultGit.AddNodeToCurrent(block, nullptr);
+    }
     resultGit.Reset();
 }
 
@@ -188,25 +194,17 @@ int CompareGit(vd::TextSessionContext* session, CResult* pResultGit, const std::
     if (w->GetRealCount(3) == 0)
         return 0;
     stGitConflictSplit split;
-    SplitGitConflicts(session, *w, *pResultGit, split);
+    SplitGitConflicts(session, *w, split);
     if (split.stopped)
         return -1;
     // Every file is written before any table changes, so a failed write leaves the session as it was.
-    if (!WriteWhole(headPath, split.head) || !WriteWhole(remotePath, split.remote) ||
-        !WriteWhole(resultPath, split.common)) {
-        pResultGit->Clear(false, true);
+    if (!vd::git_files::WriteWhole(headPath, split.head) || !vd::git_files::WriteWhole(remotePath, split.remote) ||
+        !vd::git_files::WriteWhole(resultPath, split.common))
         return -1;
-    }
-    const std::string* versions[3] = {&split.head, &split.remote, &split.common};
-    const unsigned char tables[3] = {0, 1, 3};
-    for (int k = 0; k < 3; ++k) {
-        // A version may be empty: the table is emptied first, as loading nothing would keep it.
-        w->ResetMaps(tables[k], 1, 1);
-        w->UpdateRealLineCount(tables[k]);
-        MemoryByteSource source(versions[k]->data(), versions[k]->size());
-        if (w->LoadWorkingCopy(tables[k], source, stSourceEncoding(), false, nullptr) != 0)
-            return -1;
-    }
+    if (vd::git_files::ReloadTable(*w, 0, split.head) != 0 || vd::git_files::ReloadTable(*w, 1, split.remote) != 0 ||
+        vd::git_files::ReloadTable(*w, 3, split.common) != 0)
+        return -1;
+    AddGitConflictBlocks(session, *w, *pResultGit, split.blocks);
     if (pSplit)
         *pSplit = std::move(split);
     return 0;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "model/ChangeInfo.h"
 
 namespace vd {
 class TextSessionContext;
@@ -22,16 +25,21 @@ struct stGitConflictSplit {
     std::string remote;     // the second part of every conflict and every line outside them
     std::string common;     // the lines outside the conflicts: the merged file before any side is taken
     std::string markers[4]; // the first marker line of each kind, terminator included; empty when none
+    std::vector<stChangeInfoTemp> blocks; // one per conflict, in file order
     bool stopped = false;
 };
 
 // The marker kind a line starts with, 0 for none.
 int GitMarkerKind(const char* line, std::size_t length);
 
-// Splits table 3 (the conflicted file) and adds one block per conflict to resultGit, each with its Git
+// Splits table 3 (the conflicted file) into its versions and one block per conflict, each with its Git
 // record saying where the block's lines go in the merged file. Nothing of the session is changed.
-void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
-                       stGitConflictSplit& out);
+void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, stGitConflictSplit& out);
+
+// Adds the blocks of a split to resultGit once tables 0 and 1 hold the two versions: the lines of a
+// conflict with more than one line on a side are paired, the block itself stays whole.
+void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w, CResult& resultGit,
+                          std::vector<stChangeInfoTemp>& blocks);
 
 // The whole Git conflict compare: splits table 3, writes the two versions and the merged file to the
 // given paths, and only once all three are written refills tables 0 and 1 with the versions and table 3

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/GitConflictCompare.h"
+#include "engines/GitResultFile.h"
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
 #include "support/TempDir.h"
@@ -218,4 +219,140 @@ TEST(GitConflict, FailedWriteLeavesTheTables)
     EXPECT_EQ(s.Wrapper().GetRealCount(0), before);
     EXPECT_EQ(TableText(s.Wrapper(), 3), "<<<<<<< H\nx\n=======\ny\n>>>>>>> T\n");
     EXPECT_EQ(result.GetList(), nullptr);
+}
+
+TEST(GitConflict, TheLinesOfALongConflictArePairedInOneBlock)
+{
+    vdtest::TempDir work;
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(3, "x\n<<<<<<< H\nkeep one\nonly head\nkeep two\n=======\nkeep one!\nkeep two!\n>>>>>>> T\ny\n"), 0);
+    CResult result(&s);
+    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+    EXPECT_EQ(Blocks(result), "c2-4/2-3@2 ");
+    stChangeInfoTemp b;
+    result.Reset();
+    ASSERT_TRUE(result.GetNextResult(b, nullptr));
+    // The head's middle line has nothing opposite; the others stand opposite their edited twins.
+    ASSERT_EQ(b.iMissingRightLine, 1);
+    EXPECT_EQ(b.pciMissingRightLine[0], 3);
+    EXPECT_EQ(b.iMissingLeftLine, 0);
+}
+
+namespace {
+
+stChangeInfoTemp GitBlock(char chr, wxInt64 from0, wxInt64 to0, wxInt64 from1, wxInt64 to1, unsigned flags)
+{
+    stChangeInfoTemp b;
+    b.chr = chr;
+    b.From0 = from0;
+    b.To0 = to0;
+    b.From1 = from1;
+    b.To1 = to1;
+    b.gitChange.bInited_ = true;
+    b.gitChange.uiFlags_ = flags;
+    return b;
+}
+
+} // namespace
+
+TEST(GitResultFile, TwoWayWritesOnlyTheLinesOutsideTheBlocks)
+{
+    struct Case {
+        const char* name;
+        std::string t0, t1;
+        std::vector<stChangeInfoTemp> blocks;
+        std::string merged;
+    };
+    const Case cases[] = {
+        {"a changed block; the tail stops at the longer table's last line", "1\n2\n3\n4\n5\n6\n",
+         "1\n2\nA\nB\nC\n5\n6\n", {GitBlock('c', 3, 4, 3, 5, 64)}, "1\n2\n5\n6\n"},
+        {"a first insertion takes the lines before it from table 1", "1\n2\n3\n9\n", "1\n2\n3\nx\ny\n9\n",
+         {GitBlock('a', 3, 3, 4, 5, 64)}, "1\n2\n3\n9\n"},
+        {"no block: table 0 whole", "1\n2\n", "1\n2\n", {}, "1\n2\n"},
+    };
+    for (const Case& c : cases) {
+        vdtest::TempDir work;
+        TestTextSession s(9);
+        ASSERT_EQ(s.Load(0, c.t0), 0);
+        ASSERT_EQ(s.Load(1, c.t1), 0);
+        CResult result(&s);
+        for (stChangeInfoTemp b : c.blocks)
+            result.AddNodeToCurrent(b, nullptr);
+        ASSERT_EQ(CreateGitResultFile(&s, &result, (work / "m").string()), 0) << c.name;
+        EXPECT_EQ(vdtest::readBytes(work / "m"), c.merged) << c.name;
+        EXPECT_EQ(TableText(s.Wrapper(), 3), c.merged) << c.name;
+    }
+
+    // Straight after the conflict compare, nothing is taken yet: the merged file is the common lines.
+    vdtest::TempDir repo, work;
+    const Conflicted f = MakeConflict(repo, "1\n2\n3\n4\n5\n6\n7\n8\n", "A\n2\n3\n4\n5\n6\n7\nH\n",
+                                      "B\nB'\n2\n3\n4\n5\n6\n7\n");
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(3, f.file), 0);
+    CResult result(&s);
+    stGitConflictSplit split;
+    ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "c").string(), &split), 0);
+    ASSERT_EQ(CreateGitResultFile(&s, &result, (work / "m").string()), 0);
+    EXPECT_EQ(vdtest::readBytes(work / "m"), split.common);
+}
+
+// Local and remote change a base apart; the combined list names each change by the side it comes from.
+// What the writer makes from it must be what git merges from the same three files.
+TEST(GitResultFile, WithBaseGivesWhatGitMerges)
+{
+    const std::string base = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n";
+    // Local: lines added after 2, 6 deleted, 11 changed. Remote: 4 deleted, a line added after 8, 11 changed.
+    const std::string local = "1\n2\nL1\nL2\n3\n4\n5\n7\n8\n9\n10\nL11\n12\n";
+    const std::string remote = "1\n2\n3\n5\n6\n7\n8\nR\n9\n10\nR11\n12\n";
+    vdtest::TempDir dir;
+    dir.write("base", base);
+    dir.write("local", local);
+    dir.write("remote", remote);
+    for (bool ours : {true, false}) {
+        // Side A numbers local lines, side B remote lines.
+        const std::vector<stChangeInfoTemp> blocks = {
+            GitBlock('d', 3, 4, 2, 2, VD_GIT_TAKEN_A), // local addition
+            GitBlock('d', 6, 6, 3, 3, 32),             // remote deletion of 4
+            GitBlock('a', 7, 7, 5, 5, 16),             // local deletion of 6
+            GitBlock('a', 9, 9, 8, 8, VD_GIT_TAKEN_B), // remote addition
+            GitBlock('c', 12, 12, 11, 11, 64u | (ours ? VD_GIT_TAKEN_A : VD_GIT_TAKEN_B)), // the conflict
+        };
+        vdtest::TempDir work;
+        TestTextSession s(9);
+        ASSERT_EQ(s.Load(0, local), 0);
+        ASSERT_EQ(s.Load(1, remote), 0);
+        CResult result(&s);
+        for (stChangeInfoTemp b : blocks)
+            result.AddNodeToCurrent(b, nullptr);
+        work.write("merged", "the user's file\n");
+        ASSERT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string(), (work / "merged").string()), 0);
+
+        const std::string out = (work / "git").string();
+        const std::string merge = "cd '" + dir.path().string() + "' && git merge-file -p " +
+                                  (ours ? "--ours" : "--theirs") + " local base remote > '" + out + "'";
+        ASSERT_EQ(std::system(merge.c_str()), 0);
+        EXPECT_EQ(vdtest::readBytes(work / "m"), vdtest::readBytes(out)) << (ours ? "ours" : "theirs");
+        EXPECT_EQ(vdtest::readBytes(work / "merged"), vdtest::readBytes(out));
+        EXPECT_EQ(TableText(s.Wrapper(), 3), vdtest::readBytes(out));
+    }
+}
+
+TEST(GitResultFile, AFailedWriteLeavesTheFilesAndTheTable)
+{
+    vdtest::TempDir work;
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(0, "a\nb\n"), 0);
+    ASSERT_EQ(s.Load(1, "a\nc\n"), 0);
+    ASSERT_EQ(s.Load(3, "before\n"), 0);
+    CResult result(&s);
+    stChangeInfoTemp b = GitBlock('c', 2, 2, 2, 2, VD_GIT_TAKEN_B);
+    result.AddNodeToCurrent(b, nullptr);
+    EXPECT_EQ(CreateGitResultFile(&s, &result, (work / "no/such/folder/m").string()), -1);
+    EXPECT_EQ(TableText(s.Wrapper(), 3), "before\n");
+    // The merged file cannot be copied over the user's: the user's stays, the working copy is written.
+    work.write("m", "old\n");
+    EXPECT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string(), (work / "no/such/folder/u").string()), -1);
+    EXPECT_EQ(vdtest::readBytes(work / "m"), "a\nc\n");
+    EXPECT_EQ(CreateGitResultFile(nullptr, &result, (work / "m").string()), -1);
+    EXPECT_EQ(CreateGitResultFile(&s, nullptr, (work / "m").string()), -1);
 }
