@@ -7,13 +7,16 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
+#include "model/GitBorderMarks.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
 #include "model/RowStepping.h"
 
 namespace {
 
+using vd::GitBorderWalk;
 using vd::MovesOn;
+using vd::stGitRowMarks;
 using vd::ReconcileMiddleRows;
 
 constexpr int kNoSession = -39;
@@ -433,6 +436,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     vd::AppServices* app = vd::GetAppServices();
     const int appAbort = app ? app->m_bAppAbortState.load() : 0;
     const int sessionAbort = s->SessionAbortState();
+    GitBorderWalk borders(s->IsSingleFileGitMode());
     unsigned int row = 0;
     if (anyLines) {
         for (;;) {
@@ -452,6 +456,10 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             const bool stay[4] = {pair12.stayL, pair12.stayR, pair23.stayL, pair23.stayR};
             if (walk12 && walk23 && m_bFirst && m_bSecond && m_bThird)
                 ReconcileMiddleRows(type, kind);
+            stGitRowMarks git;
+            if (walk12 && m_bFirst && m_bSecond)
+                git = borders.Row(block12, pResult12->GetCurrent() == nullptr, pair12, static_cast<int>(real[0]),
+                                  static_cast<int>(real[1]), RL);
             for (unsigned char t = 0; t < 4; ++t) {
                 // A side that keeps its line opposite the other side's block shows that line once, when the
                 // walk moves on past the block, not once for every line of the block.
@@ -459,15 +467,20 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                     continue;
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
                 AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, false, 0,
-                                      faked[t], RL, threeWay, 0, 0, 0);
+                                      faked[t], RL, threeWay, t < 2 ? git.gitFlags[t] : 0,
+                                      t < 2 ? git.lineData[t] : 0, 0);
                 SetCounters(t, type[t], kind[t], RL);
                 if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= m_aRealLineCount[t]) {
                     ++real[t];
                     item[t] = GetNextItemNew(t, item[t], slot[t], walked[t], 1);
                 }
             }
-            if (walk12 && MoveResultToNext(block12, static_cast<int>(real[0]), static_cast<int>(real[1])))
+            if (walk12)
+                borders.LinesMoved(block12, static_cast<int>(real[0]), static_cast<int>(real[1]));
+            if (walk12 && MoveResultToNext(block12, static_cast<int>(real[0]), static_cast<int>(real[1]))) {
                 pResult12->GetNextResult(block12, nullptr);
+                borders.NextBlock();
+            }
             if (walk23 && MoveResultToNext(block23, static_cast<int>(real[2]), static_cast<int>(real[3])))
                 pResult23->GetNextResult(block23, nullptr);
             ++row;

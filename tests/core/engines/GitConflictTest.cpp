@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -355,4 +356,63 @@ TEST(GitResultFile, AFailedWriteLeavesTheFilesAndTheTable)
     EXPECT_EQ(vdtest::readBytes(work / "m"), "a\nc\n");
     EXPECT_EQ(CreateGitResultFile(nullptr, &result, (work / "m").string()), -1);
     EXPECT_EQ(CreateGitResultFile(&s, nullptr, (work / "m").string()), -1);
+}
+
+namespace {
+
+// Each line of a table with its border bits and its conflict mark: "text:flags[c]".
+std::string BorderMarks(CText3ModeResultWrapper& w, unsigned char table)
+{
+    std::string s;
+    const LineTableItem* item = w.GetLineTableNew(table, 0);
+    for (item = item ? item->pNext : nullptr; item; item = item->pNext) {
+        if (!item->psLine || item->dwLineLength == 0)
+            continue;
+        char flags[8];
+        std::snprintf(flags, sizeof flags, "%02x", item->ucGitFlags);
+        std::string text(item->psLine, item->dwLineLength);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        s += text + ":" + flags + (item->GetConflict() ? "c" : "") + " ";
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(GitConflict, RowsCarryTheBlockBordersAndConflictMarks)
+{
+    struct Case {
+        const char* name;
+        std::string file, head, remote;
+    };
+    const Case cases[] = {
+        // Two conflicts one right after the other stay two framed blocks, not one.
+        {"blocks at the first lines", "<<<<<<< H\nA\n=======\nB\n>>>>>>> T\n<<<<<<< H\nC\n=======\nD\n>>>>>>> T\nz\n",
+         "A:03c C:03c z:00 ", "B:0cc D:0cc z:00 "},
+        // The shorter side's frame closes on its placeholder row, which holds no line.
+        {"blocks between common lines", "x\n<<<<<<< H\nA\n=======\nB\nB2\n>>>>>>> T\ny\n<<<<<<< H\nC\n=======\nD\n>>>>>>> T\n",
+         "x:00 A:01c y:00 C:03c ", "x:00 B:04c B2:08c y:00 D:0cc "},
+    };
+    for (const Case& c : cases) {
+        vdtest::TempDir work;
+        TestTextSession s(9);
+        ASSERT_EQ(s.Load(3, c.file), 0);
+        CResult result(&s);
+        ASSERT_EQ(CompareGit(&s, &result, (work / "h").string(), (work / "r").string(), (work / "m").string()), 0);
+        s.Wrapper().Init(&result, nullptr, nullptr, nullptr, nullptr, false, false);
+        EXPECT_EQ(BorderMarks(s.Wrapper(), 0), c.head) << c.name;
+        EXPECT_EQ(BorderMarks(s.Wrapper(), 1), c.remote) << c.name;
+    }
+
+    // Blocks of an ordinary compare are framed but carry no conflict mark.
+    TestTextSession s(9);
+    ASSERT_EQ(s.Load(0, "A\nz\n"), 0);
+    ASSERT_EQ(s.Load(1, "B\nz\n"), 0);
+    CResult result(&s);
+    stChangeInfoTemp b = GitBlock('c', 1, 1, 1, 1, 64);
+    b.gitChange.bInited_ = false;
+    result.AddNodeToCurrent(b, nullptr);
+    s.Wrapper().Init(&result, nullptr, nullptr, nullptr, nullptr, false, false);
+    EXPECT_EQ(BorderMarks(s.Wrapper(), 0), "A:03 z:00 ");
 }
