@@ -113,18 +113,17 @@ void WriteWithBase(MergedText& out, const std::vector<stChangeInfoTemp>& blocks,
     out.Copy(0, prev ? after(*prev) : 1, total);
 }
 
-int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath,
-                const std::string* loadPath)
+int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath, bool withBase)
 {
     auto* w = dynamic_cast<CText3ModeResultWrapper*>(vd::TextResultWrapperOf(session));
-    if (!w || !pResultGit || outputPath.empty() || (loadPath && loadPath->empty()))
+    if (!w || !pResultGit || outputPath.empty())
         return -1;
     const wxInt64 total = std::max(w->GetRealCount(0), w->GetRealCount(1));
     DiffProgress progress(session, !session->DisProgressForLTMS(), _("Compare Git files"),
                           static_cast<std::uint64_t>(total));
     MergedText out(*w, progress);
     const std::vector<stChangeInfoTemp> blocks = Blocks(*pResultGit);
-    if (loadPath)
+    if (withBase)
         WriteWithBase(out, blocks, total);
     else
         WriteTwoWay(out, blocks, total);
@@ -136,8 +135,6 @@ int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std:
     progress.SetComplete();
     if (!vd::git_files::WriteWhole(outputPath, out.Text()) || vd::git_files::ReloadTable(*w, 3, out.Text()) != 0)
         return -1;
-    if (loadPath && !vd::git_files::WriteWhole(*loadPath, out.Text()))
-        return -1;
     return 0;
 }
 
@@ -145,11 +142,10 @@ int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std:
 
 int CreateGitResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath)
 {
-    return WriteResult(session, pResultGit, outputPath, nullptr);
+    return WriteResult(session, pResultGit, outputPath, false);
 }
 
-int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath,
-                            const std::string& loadPath)
+int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath)
 {
-    return WriteResult(session, pResultGit, outputPath, &loadPath);
+    return WriteResult(session, pResultGit, outputPath, true);
 }

@@ -23,7 +23,6 @@ enum : unsigned int {
 int CreateGitResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath);
 
 // The same after the compare against the base version, also writing the lines of every block resolved
-// to one side; the merged file is then copied over loadPath, the file the user merges into. A failed
-// copy answers -1 and leaves loadPath as it was.
-int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath,
-                            const std::string& loadPath);
+// to one side. Only the working copy is written: the file the user merges into changes when the user
+// saves, so conflicts left open at compare time never lose their lines there.
+int CreateGitBaseResultFile(vd::TextSessionContext* session, CResult* pResultGit, const std::string& outputPath);

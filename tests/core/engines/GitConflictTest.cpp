@@ -325,20 +325,18 @@ TEST(GitResultFile, WithBaseGivesWhatGitMerges)
         CResult result(&s);
         for (stChangeInfoTemp b : blocks)
             result.AddNodeToCurrent(b, nullptr);
-        work.write("merged", "the user's file\n");
-        ASSERT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string(), (work / "merged").string()), 0);
+        ASSERT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string()), 0);
 
         const std::string out = (work / "git").string();
         const std::string merge = "cd '" + dir.path().string() + "' && git merge-file -p " +
                                   (ours ? "--ours" : "--theirs") + " local base remote > '" + out + "'";
         ASSERT_EQ(std::system(merge.c_str()), 0);
         EXPECT_EQ(vdtest::readBytes(work / "m"), vdtest::readBytes(out)) << (ours ? "ours" : "theirs");
-        EXPECT_EQ(vdtest::readBytes(work / "merged"), vdtest::readBytes(out));
         EXPECT_EQ(TableText(s.Wrapper(), 3), vdtest::readBytes(out));
     }
 }
 
-TEST(GitResultFile, AFailedWriteLeavesTheFilesAndTheTable)
+TEST(GitResultFile, AFailedWriteLeavesTheTableAndMissingArgumentsAreRefused)
 {
     vdtest::TempDir work;
     TestTextSession s(9);
@@ -349,11 +347,8 @@ TEST(GitResultFile, AFailedWriteLeavesTheFilesAndTheTable)
     stChangeInfoTemp b = GitBlock('c', 2, 2, 2, 2, VD_GIT_TAKEN_B);
     result.AddNodeToCurrent(b, nullptr);
     EXPECT_EQ(CreateGitResultFile(&s, &result, (work / "no/such/folder/m").string()), -1);
+    EXPECT_EQ(CreateGitBaseResultFile(&s, &result, (work / "no/such/folder/m").string()), -1);
     EXPECT_EQ(TableText(s.Wrapper(), 3), "before\n");
-    // The merged file cannot be copied over the user's: the user's stays, the working copy is written.
-    work.write("m", "old\n");
-    EXPECT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string(), (work / "no/such/folder/u").string()), -1);
-    EXPECT_EQ(vdtest::readBytes(work / "m"), "a\nc\n");
     EXPECT_EQ(CreateGitResultFile(nullptr, &result, (work / "m").string()), -1);
     EXPECT_EQ(CreateGitResultFile(&s, nullptr, (work / "m").string()), -1);
 }
