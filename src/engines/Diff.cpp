@@ -145,8 +145,9 @@ struct CDiff::LineFilter {
     bool blankLines = false;
     const stTMSIgnoreOptions* options = nullptr;
     bool anyRule = false;
+    const mpIgnoreRulesBetween* between = nullptr; // the side's ignore-between regions; null when none
     // Nothing alters the line's bytes: they are hashed and compared as they are.
-    bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns; }
+    bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns && !between; }
 };
 
 CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
@@ -554,7 +555,18 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     filter.columns = !m_bWordMode && m_pParentSession->IsTextCompareIgnore() != 0;
     filter.anyRule = !m_bWordMode && (!options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
                                       !options->m_vsIgnoreEndsWith.empty());
-    m_bHasIgnoreCodes = filter.blankLines || filter.anyRule;
+    // Finding the regions walks the whole table, which would move the windows of a file read in windows
+    // under the hashing: files larger than memory compare without them.
+    mpIgnoreRulesBetween between;
+    if (!m_bWordMode && LinesStayPut() && !options->m_vsIgnoreBetween.empty()) {
+        vd::TextResultWrapperOf(m_pParentSession)
+            ->WrapperCheckIgnoreRulesBetween(side->m_btFileNum, options->m_vsIgnoreBetween, between);
+        if (!between.empty())
+            filter.between = &between;
+    }
+    // The left side is hashed first; regions found on either side give ignore codes.
+    const bool codes = filter.blankLines || filter.anyRule || filter.between;
+    m_bHasIgnoreCodes = btFileNum == 0 ? codes : m_bHasIgnoreCodes || codes;
     // btFileNum here is the side's position in the pair: 0 the left side, 1 the right side.
     return HashOneSide(btFileNum, side, filter);
 }
@@ -567,6 +579,10 @@ struct CDiff::HashedLine {
     unsigned h = 0;             // hash of the comparable form
     int k = 0;                  // bytes of the comparable form
     bool altered = false;       // the comparable form is the filtered text, not the line's own bytes
+    int between = 0;            // the line's ignore-between state, and where its regions start and end
+    int betweenStart = -1;
+    int betweenStop = -1;
+    bool betweenDropped = false; // bytes were left out because they lie in an ignore-between region
 };
 
 // Lines without filters are hashed kHashAhead lines before they are looked up, so that the memory
@@ -641,14 +657,16 @@ void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::strin
                 line.altered = true;
             bytes = lowered;
         }
+        const bool inRegion = line.between != 0 && InBetweenRegion(line, pos + cl);
         for (int j = 0; j < blen; ++j) {
             const auto b = static_cast<unsigned char>(bytes[j]);
             const bool drop =
                 (filter.columns && m_pParentSession->GetTextCompareIgnoreLite(pos + std::min(j, cl - 1))) ||
                 (filter.ignoreSpace && cl == 1 && (b == ' ' || b == '\t')) ||
                 (filter.ignoreLineTerm && cl == 1 && (b == '\r' || b == '\n'));
-            if (drop) {
+            if (drop || inRegion) {
                 line.altered = true;
+                line.betweenDropped = line.betweenDropped || (!drop && inRegion);
                 continue;
             }
             filtered.push_back(static_cast<char>(b));
@@ -659,7 +677,29 @@ void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::strin
     }
 }
 
-// 2 for a line the blank-lines option ignores, 1 for one a whole-line rule ignores, else 0.
+// Whether the character that ends `read` bytes into the line lies in one of its ignore-between regions: a
+// region takes its start marker up to just after its end marker.
+bool CDiff::InBetweenRegion(const HashedLine& line, int read)
+{
+    switch (line.between) {
+    case VD_IGNORE_BETWEEN_INSIDE:
+        return true;
+    case VD_IGNORE_BETWEEN_STARTS:
+        return read > line.betweenStart;
+    case VD_IGNORE_BETWEEN_ENDS:
+        return read <= line.betweenStop;
+    case VD_IGNORE_BETWEEN_STARTS_ENDS:
+        // A region that ends before the next one starts on the same line leaves the text between them.
+        if (line.betweenStart < line.betweenStop)
+            return read > line.betweenStart && read <= line.betweenStop;
+        return read > line.betweenStart || read <= line.betweenStop;
+    default:
+        return false;
+    }
+}
+
+// 2 for a line the blank-lines option ignores, 1 for one a whole-line rule or an ignore-between region
+// takes whole, else 0.
 unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter)
 {
     const char* text = line.text;
@@ -670,8 +710,9 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
             (k == 2 && h == kHashCRLF && line.len >= 2 && text[0] == '\r' && text[1] == '\n'))
             return 2;
     }
+    const bool takenByRegion = line.betweenDropped && (line.between == VD_IGNORE_BETWEEN_INSIDE || h == 0);
     if (!filter.anyRule)
-        return 0;
+        return takenByRegion ? 1 : 0;
     auto matches = [&](const vIgnoreRules& rules, WholeLineRuleKind kind) {
         for (const stTxtIgnoreRule& r : rules)
             if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, line.len, r.sFrom.data(), r.iLengthFrom))
@@ -682,7 +723,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     const bool ruled = matches(options->m_vsIgnoreBeginsWith, VD_WHOLE_LINE_BEGINS_WITH) ||
                        matches(options->m_vsIgnoreContains, VD_WHOLE_LINE_CONTAINS) ||
                        matches(options->m_vsIgnoreEndsWith, VD_WHOLE_LINE_ENDS_WITH);
-    return ruled ? 1 : 0;
+    return ruled || takenByRegion ? 1 : 0;
 }
 
 // The class of a line: the first class of its bucket whose comparable text equals the line's, else a
@@ -765,6 +806,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
     HashAhead ahead(*this, runAhead ? item : nullptr, toHash);
+    // The ignore-between state runs on from line to line.
+    int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;
     for (; hashed < toHash && item; ++hashed, item = NextLine(*side, item)) {
         if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
@@ -776,6 +819,13 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         if (!line.text)
             break;
         line.n = ComparedLength(item, line.text, line.len);
+        if (filter.between) {
+            korta_util::GetIgnoreBetweenStateAndPos(*filter.between, side->m_NumLinesInPrefix + 1 + hashed, between,
+                                                    betweenStart, betweenStop, betweenStartW, betweenStopW);
+            line.between = between;
+            line.betweenStart = betweenStart;
+            line.betweenStop = betweenStop;
+        }
         if (runAhead) {
             line.h = ahead.HashOf(hashed);
             line.k = line.n;

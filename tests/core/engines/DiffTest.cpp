@@ -213,6 +213,8 @@ TEST(Diff, IgnoreOptions)
         const char* contains = nullptr;
         const char* endsWith = nullptr;
         int tillEnd = 0;
+        const char* betweenFrom = nullptr; // an ignore-between rule: start and end markers
+        const char* betweenTo = nullptr;
     } cases[] = {
         {.name = "spaces differ", .a = "a b\nc\n", .b = "ab\n c\n", .blocks = {}, .ws = 1},
         {.name = "spaces without the option", .a = "a b\nc\n", .b = "ab\nc\n", .blocks = {"1c1"}},
@@ -238,6 +240,16 @@ TEST(Diff, IgnoreOptions)
         {.name = "last lines left out", .a = "a\nb\nX\n", .b = "a\nb\nY\n", .blocks = {}, .tillEnd = 2},
         {.name = "lines before the last ones still count", .a = "a\nQ\nX\n", .b = "a\nb\nY\n", .blocks = {"2c2"},
          .tillEnd = 2},
+        {.name = "between markers: the text inside differs", .a = "x = 1; /* one */\ny\n",
+         .b = "x = 1; /* two */\ny\n", .blocks = {}, .betweenFrom = "/*", .betweenTo = "*/"},
+        {.name = "between markers: the text outside still counts", .a = "x = 1; /* c */\n", .b = "x = 2; /* c */\n",
+         .blocks = {"1c1"}, .betweenFrom = "/*", .betweenTo = "*/"},
+        {.name = "between markers: a region across lines", .a = "a\n/* one\ntwo */\nb\n",
+         .b = "a\n/* three\nfour\n*/\nb\n", .blocks = {"g:3,4"}, .betweenFrom = "/*", .betweenTo = "*/"},
+        {.name = "between markers: code after the end of a region counts", .a = "a\n/* c\n */ x\n",
+         .b = "a\n/* d\n */ y\n", .blocks = {"3c3"}, .betweenFrom = "/*", .betweenTo = "*/"},
+        {.name = "between markers: a start without an end takes nothing", .a = "a /* x\nb\n", .b = "a /* y\nb\n",
+         .blocks = {"1c1"}, .betweenFrom = "/*", .betweenTo = "*/"},
     };
     auto rules = [](const char* pattern) {
         vIgnoreRules list;
@@ -258,6 +270,15 @@ TEST(Diff, IgnoreOptions)
         s.options.m_vsIgnoreContains = rules(c.contains);
         s.options.m_vsIgnoreEndsWith = rules(c.endsWith);
         s.options.m_nIgnoreTillEnd = c.tillEnd;
+        if (c.betweenFrom) {
+            stTxtIgnoreRule rule;
+            rule.iType = VD_IGNORE_RULE_BETWEEN;
+            rule.sFrom = c.betweenFrom;
+            rule.sTo = c.betweenTo;
+            rule.iLengthFrom = static_cast<int>(rule.sFrom.size());
+            rule.iLengthTo = static_cast<int>(rule.sTo.size());
+            s.options.m_vsIgnoreBetween = {rule};
+        }
         const Compared r = Compare(s, c.a, c.b);
         EXPECT_EQ(r.code, 0) << c.name;
         EXPECT_EQ(r.blocks, c.blocks) << c.name;
