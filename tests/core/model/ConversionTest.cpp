@@ -149,8 +149,9 @@ TEST(Conversion, LateBytesSurviveLoadSaveAndCompareDifferent)
         const int last = static_cast<int>(s.Wrapper().GetRealCount(0)) - 1;
         const std::string lineA = LineText(s, 0, last);
         EXPECT_EQ(lineA.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement character";
-        if (!row.shownA.empty())
+        if (!row.shownA.empty()) {
             EXPECT_EQ(lineA, row.shownA);
+        }
         EXPECT_NE(lineA, LineText(s, 1, last)) << "different bytes compare different";
         const fs::path out = dir / "saved.txt";
         ASSERT_TRUE(Save(s, a, out, 0));
@@ -187,8 +188,9 @@ TEST(Conversion, MixedTerminatorsAreNormalisedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(vdtest::readBytes(file), row.onDisk);
         EXPECT_EQ(LineText(s, 0, 3), row.thirdLine) << "the table holds the text as now on disk";
         EXPECT_EQ(fs::exists(dir / "mixed.txt.bak"), row.backups);
-        if (row.backups)
+        if (row.backups) {
             EXPECT_EQ(vdtest::readBytes(dir / "mixed.txt.bak"), mixed) << "the file as it was before";
+        }
     }
 }
 
