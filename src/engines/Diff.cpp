@@ -340,8 +340,8 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     FilesData[1] = aFiledata[1];
 
     const bool show = !bLines && (!m_pParentSession || !m_pParentSession->DisProgressForLTMS());
-    DiffProgress progress(m_pParentSession, show, _("Comparing files, please wait..."),
-                          static_cast<std::uint64_t>(std::max(n0, n1)));
+    DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Comparing files, please wait..."),
+                          static_cast<std::uint64_t>(std::max(n0, n1)), !m_bWordMode);
     if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
         std::vector<int>().swap(m_diagonals);
         freememory_final();
@@ -801,8 +801,9 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
-                          sideIndex == 0 ? _("Build hash table for left file.") : _("Build hash table for right file."),
-                          static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)));
+                          sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
+                                         : wxTRANSLATE("Build hash table for right file."),
+                          static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)), !m_bWordMode);
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
     HashAhead ahead(*this, runAhead ? item : nullptr, toHash);

@@ -1,6 +1,9 @@
 // Progress and stop test of one long engine step.
 #include "engines/DiffProgress.h"
 
+#include <wx/translation.h>
+
+#include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 
 namespace {
@@ -10,28 +13,43 @@ int AbortStateOf(const vd::SessionContext* session) { return session ? session->
 
 } // namespace
 
-DiffProgress::DiffProgress(vd::SessionContext* session, bool bShow, const wxString& caption, std::uint64_t total)
-    : m_session(session), m_progress(SessionIdOf(session), AbortStateOf(session))
+DiffProgress::DiffProgress(vd::SessionContext* session, bool bShow, const char* caption, std::uint64_t total,
+                           bool bOwnRecord)
+    : m_session(session), m_sessionAbort(AbortStateOf(session))
 {
-    m_progress.SetInitData(total, caption, bShow ? 1 : 0, session && session->ForbidAnyProgresses());
+    if (!bOwnRecord) {
+        if (const vd::AppServices* app = vd::GetAppServices())
+            m_appAbort = app->m_bAppAbortState;
+        return;
+    }
+    m_progress.emplace(SessionIdOf(session), m_sessionAbort);
+    m_progress->SetInitData(total, bShow && caption ? wxGetTranslation(caption) : wxString(), bShow ? 1 : 0,
+                            session && session->ForbidAnyProgresses());
 }
 
 bool DiffProgress::TestAborted()
 {
     if (m_stopped)
         return false;
-    m_stopped = !m_progress.setIncrement(m_pos, AbortStateOf(m_session), false, nullptr);
+    if (m_progress) {
+        m_stopped = !m_progress->setIncrement(m_pos, AbortStateOf(m_session), false, nullptr);
+    } else {
+        const vd::AppServices* app = vd::GetAppServices();
+        m_stopped = AbortStateOf(m_session) != m_sessionAbort || (app && app->m_bAppAbortState != m_appAbort);
+    }
     return !m_stopped;
 }
 
 void DiffProgress::SetComplete()
 {
     m_status = 2;
-    m_progress.SetComplete(m_status);
+    if (m_progress)
+        m_progress->SetComplete(m_status);
 }
 
 void DiffProgress::SetAborted()
 {
     m_status = 5;
-    m_progress.SetAborted(m_status);
+    if (m_progress)
+        m_progress->SetAborted(m_status);
 }

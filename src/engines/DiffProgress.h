@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -16,7 +17,11 @@ class SessionContext;
 // not at every line.
 class DiffProgress {
 public:
-    DiffProgress(vd::SessionContext* session, bool bShow, const wxString& caption, std::uint64_t total);
+    // caption: the untranslated text (marked with wxTRANSLATE); it is translated only when shown.
+    // bOwnRecord false: a step run many times inside a larger one (the word items of two lines) keeps no
+    // progress record of its own and only tests for a stop.
+    DiffProgress(vd::SessionContext* session, bool bShow, const char* caption, std::uint64_t total,
+                 bool bOwnRecord = true);
 
     // Sets the position; false when this session has been stopped.
     bool Step(std::uint64_t pos)
@@ -39,7 +44,9 @@ private:
     static constexpr unsigned kCheckEvery = 4096;
 
     vd::SessionContext* m_session;
-    progressData m_progress;
+    std::optional<progressData> m_progress;
+    int m_sessionAbort = 0; // the abort states at the start, for a step without a record
+    int m_appAbort = 0;
     unsigned m_calls = 0;
     bool m_stopped = false;
     unsigned m_status = 0;

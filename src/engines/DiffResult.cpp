@@ -112,8 +112,9 @@ bool CDiff::FillResultEx(stChange* script, CResult* pResult, int iTableMode)
     pResult->Clear(true, iTableMode == 3);
     m_iItemCurrentL = m_iItemCurrentR = 1;
     const bool show = iTableMode != 3 && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show, iTableMode == 2 ? _("Comparing columns") : _("Comparing lines"),
-                          static_cast<std::uint64_t>(std::max(m_nDiffBlockCount, 0)));
+    DiffProgress progress(m_pParentSession, show,
+                          iTableMode == 2 ? wxTRANSLATE("Comparing columns") : wxTRANSLATE("Comparing lines"),
+                          static_cast<std::uint64_t>(std::max(m_nDiffBlockCount, 0)), !m_bWordMode);
     m_nProgressCounter = 0;
     mpIgnoreRulesBetween left, right;
     bool ok = true;

@@ -129,7 +129,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     }
 
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show, _("Marking unique lines"), 0);
+    DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Marking unique lines"), 0, !m_bWordMode);
     char* sideMarks[2] = {marks.get(), marks.get() + end0};
     for (int s = 0; s < 2; ++s) {
         const int end = aFiledata[s].m_NumBufferedLines;
@@ -335,8 +335,9 @@ int CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal
 int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
 {
     const bool show = !bHLCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show, _("Bounds correction"),
-                          static_cast<std::uint64_t>(aFiledata[0].m_NumBufferedLines) + aFiledata[1].m_NumBufferedLines);
+    DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Bounds correction"),
+                          static_cast<std::uint64_t>(aFiledata[0].m_NumBufferedLines) + aFiledata[1].m_NumBufferedLines,
+                          !m_bWordMode);
     std::uint64_t runs = 0;
     for (int f = 0; f < 2; ++f) {
         char* changed = aFiledata[f].ChangedFlagArray;
@@ -527,8 +528,8 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
     const char* ch0 = aFiledata[0].ChangedFlagArray;
     const char* ch1 = aFiledata[1].ChangedFlagArray;
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
-    DiffProgress progress(m_pParentSession, show, _("Creating result, please wait..."),
-                          static_cast<std::uint64_t>(std::max(len0, len1)));
+    DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Creating result, please wait..."),
+                          static_cast<std::uint64_t>(std::max(len0, len1)), !m_bWordMode);
     const bool ignoredLines = !bHLLinesCompareMode && m_bHasIgnoreCodes && m_pbtIgnoredLinesList_Left &&
                               m_pbtIgnoredLinesList_Right;
 

@@ -58,7 +58,7 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
 {
     out = stGitConflictSplit();
     const unsigned int total = w.GetRealCount(3);
-    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxString(), total);
+    DiffProgress progress(session, session && !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"), total);
     BlockStamps stamps;
     int headCount = 0, remoteCount = 0;
     int addedLinesGit = 1; // the merged-file line the next common line gets

@@ -119,7 +119,7 @@ int WriteResult(vd::TextSessionContext* session, CResult* pResultGit, const std:
     if (!w || !pResultGit || outputPath.empty())
         return -1;
     const wxInt64 total = std::max(w->GetRealCount(0), w->GetRealCount(1));
-    DiffProgress progress(session, !session->DisProgressForLTMS(), _("Compare Git files"),
+    DiffProgress progress(session, !session->DisProgressForLTMS(), wxTRANSLATE("Compare Git files"),
                           static_cast<std::uint64_t>(total));
     MergedText out(*w, progress);
     const std::vector<stChangeInfoTemp> blocks = Blocks(*pResultGit);
