@@ -57,11 +57,16 @@ private:
     // Waits for the first pane list, then for its first paint of compared rows.
     void OnIdle(wxIdleEvent& event)
     {
-        event.RequestMore();
+        if (m_list)
+            return;
         vdMDIChildFrame* session = Session();
         CListCtrlText3Ex* list = session ? session->GetPaneList(1) : nullptr;
-        if (!list || m_list)
+        if (!list) {
+            // Asked again until the list is there; after that the program idles as it would for a user,
+            // instead of spinning beside the compare it measures.
+            event.RequestMore();
             return;
+        }
         m_list = list;
         m_list->Bind(wxEVT_PAINT, [this, session](wxPaintEvent& paint) {
             paint.Skip();

@@ -148,6 +148,8 @@ struct CDiff::LineFilter {
     const mpIgnoreRulesBetween* between = nullptr; // the side's ignore-between regions; null when none
     // Nothing alters the line's bytes: they are hashed and compared as they are.
     bool Plain() const { return !ignoreCase && !ignoreSpace && !ignoreLineTerm && !columns && !between; }
+    // Only CR and LF are left out, the default for text compares.
+    bool OnlyLineTerm() const { return ignoreLineTerm && !ignoreCase && !ignoreSpace && !columns && !between; }
 };
 
 CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
@@ -646,6 +648,8 @@ void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::strin
     filtered.clear();
     const char* text = line.text;
     const int n = line.n;
+    if (filter.OnlyLineTerm() && HashWithoutTerminator(line, filtered))
+        return;
     char lowered[8];
     for (int pos = 0; pos < n;) {
         const int cl = std::min(korta_util::GetUTF8CharCount(static_cast<unsigned char>(text[pos])), n - pos);
@@ -696,6 +700,30 @@ bool CDiff::InBetweenRegion(const HashedLine& line, int read)
     default:
         return false;
     }
+}
+
+// Where only CR and LF are left out and they stand only at the end of the line, the comparable form is the
+// line up to them: hashed in one pass, without reading the line character by character. False, with
+// nothing done, for any other line (a CR or LF inside it, or a multi-byte lead byte near the end whose
+// character could take in a CR or LF), which the character walk handles.
+bool CDiff::HashWithoutTerminator(HashedLine& line, std::string& filtered)
+{
+    const char* text = line.text;
+    int m = line.n;
+    while (m > 0 && (text[m - 1] == '\r' || text[m - 1] == '\n'))
+        --m;
+    if (std::memchr(text, '\r', static_cast<std::size_t>(m)) || std::memchr(text, '\n', static_cast<std::size_t>(m)))
+        return false;
+    // The longest UTF-8 lead byte claims five bytes after it.
+    for (int i = std::max(m - 5, 0); i < m; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0xC0)
+            return false;
+    line.h = PlainHash(text, m);
+    line.k = m;
+    line.altered = m != line.n;
+    if (line.altered)
+        filtered.assign(text, static_cast<std::size_t>(m));
+    return true;
 }
 
 // 2 for a line the blank-lines option ignores, 1 for one a whole-line rule or an ignore-between region

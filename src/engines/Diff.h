@@ -279,6 +279,7 @@ private:
     void FilterAndHash(HashedLine& line, const LineFilter& filter, std::string& filtered) const;
     static unsigned char IgnoreCode(const HashedLine& line, const LineFilter& filter);
     static bool InBetweenRegion(const HashedLine& line, int read);
+    static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);

@@ -190,6 +190,34 @@ TEST(Diff, RandomEditsTurnAIntoB)
     }
 }
 
+// Lines without letters compare the same with case ignored or not, and ignoring case reads every line
+// character by character: the quick reading of lines whose terminators alone are ignored must agree.
+TEST(Diff, IgnoredTerminatorsGiveTheSameBlocksAsTheCharacterWalk)
+{
+    std::mt19937 rng(777);
+    const char* bodies[] = {"1", "22", "", "\xE2\x82\xAC", "3\xE2\x82\xAC", "4\r5", "\xC3", "6\xF0", "7 7", "\xFC12345"};
+    const char* ends[] = {"\n", "\r\n", "\r", ""};
+    for (int round = 0; round < 200; ++round) {
+        std::string t[2];
+        const int n = std::uniform_int_distribution<int>(0, 40)(rng);
+        for (int side = 0; side < 2; ++side) {
+            std::mt19937 copy(round); // both sides start alike, then drift apart
+            for (int i = 0; i < n; ++i) {
+                std::mt19937& r = i % 3 == side ? rng : copy;
+                t[side] += std::string(bodies[r() % 10]) + ends[r() % 4 == 0 ? r() % 4 : r() % 2];
+            }
+        }
+        TestTextSession quick, walk;
+        quick.options.m_bIgnoreLineTermDiffs = 1;
+        walk.options.m_bIgnoreLineTermDiffs = 1;
+        walk.options.m_bIgnoreCase = 1;
+        const Compared a = Compare(quick, t[0], t[1]);
+        const Compared b = Compare(walk, t[0], t[1]);
+        ASSERT_EQ(a.code, 0);
+        ASSERT_EQ(a.blocks, b.blocks) << "round " << round;
+    }
+}
+
 TEST(Diff, ReadInSmallBlocksGivesTheSameLines)
 {
     // CR LF split across read blocks still ends one line.
