@@ -87,8 +87,9 @@ int CTextModes::IsPairDifferent(int bLineMergeMode, unsigned char btFileA, unsig
     auto toLine = [&](int row, unsigned char pane) {
         if (!WrapLongLines())
             return row + 1;
+        // The wrapped row's line is 0-based.
         const int line = m_pParentSession->GetWrappedBlockBorder(row, pane, 0, nullptr);
-        return line < 0 ? row : line;
+        return (line < 0 ? row : line) + 1;
     };
     const int a = toLine(nLineA, btFrameA), b = toLine(nLineB, btFrameB);
     auto symbolDiffers = [&](unsigned char file, int line) {
@@ -400,8 +401,8 @@ int CTextModes::GetLineNumMergeFrom(int nControlsLine, unsigned char btFileNum, 
     int row = nControlsLine;
     if (WrapLongLines()) {
         const int line = m_pParentSession->GetWrappedBlockBorder(row, btWrappedFile, 0, nullptr);
-        if (line >= 1)
-            row = line - 1;
+        if (line >= 0)
+            row = line;
     }
     const int real = m_pMTW->GetRealLineNum(btFileNum, row + 1, false, true);
     if (real == nLineNumber)
@@ -421,7 +422,7 @@ int CTextModes::GetLineNumMergeInto(bool& bFakedDst, int nControlsLine, unsigned
     if (WrapLongLines()) {
         const int line = m_pParentSession->GetWrappedBlockBorder(nControlsLine, btWrappedFile, 0, nullptr);
         if (line >= 0)
-            v = line;
+            v = line + 1;
     }
     int real = 0;
     while (v > 0 && (real = m_pMTW->GetRealLineNum(btFileNum, v, false, true)) <= 0) {
