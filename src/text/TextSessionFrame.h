@@ -7,6 +7,7 @@
 
 #include "foundation/display/RectVdx.h"
 #include "model/LineHelpers.h"
+#include "model/WrappedBlocks.h"
 #include "text/TextViews.h"
 
 class vdSessionDetails;
@@ -20,17 +21,6 @@ namespace vd {
 
 // Windows of a text session, by the frame ids of the lists.
 enum class TextList { Pane1, Pane2, Pane3, BottomTop, BottomBottom, MapLeft, MapRight };
-
-// A wrapped block of a line as the frame's wrapped data gives it.
-struct stWrappedBlock {
-    int nItem = 0;
-    unsigned nLineNum = 0;
-    int nStartPos = 0, nEndPos = 0;
-    bool bFaked = false;
-    int iDiffNew = 0;
-    int iGitFlags = 0;
-    bool bFirstItem = false, bLastItem = false, bSoft = false;
-};
 
 // The frame's state that the text controller reads and writes. The frame owns one.
 struct stTextFrameState {

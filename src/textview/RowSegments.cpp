@@ -60,4 +60,15 @@ void CutRowSegments(change_info_hl* ranges, bool bSide0, int total, bool bWholeD
     }
 }
 
+void KeepRowSegments(std::vector<stRowSegment>& segments, int from, int count)
+{
+    std::size_t kept = 0;
+    for (const stRowSegment& s : segments) {
+        const int a = std::max(s.from - from, 0), b = std::min(s.to - from, count);
+        if (b > a)
+            segments[kept++] = {a, b, s.kind};
+    }
+    segments.resize(kept);
+}
+
 } // namespace vd

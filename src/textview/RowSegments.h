@@ -22,4 +22,8 @@ struct stRowSegment {
 // empty ones left out; `out` is reused.
 void CutRowSegments(change_info_hl* ranges, bool bSide0, int total, bool bWholeDiff, std::vector<stRowSegment>& out);
 
+// Keeps the parts of the segments inside characters [from, from + count) of the line, counted from `from`: what a
+// wrapped row that starts at character `from` shows.
+void KeepRowSegments(std::vector<stRowSegment>& segments, int from, int count);
+
 } // namespace vd

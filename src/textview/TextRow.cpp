@@ -46,7 +46,15 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
     if (!s.mtw || !s.mtw->GetInited() || out.table < 0 || row < 0)
         return false;
     CMainTextWrapper& mtw = *s.mtw;
-    const int index = row + 1;
+    const stWrappedBlock* block = s.wrapped ? s.wrapped->ShownRow(pane, row, s.showFilter) : nullptr;
+    if (s.wrapped && !block)
+        return false;
+    const int index = block ? static_cast<int>(block->nLineNum) + 1 : row + 1;
+    if (block) {
+        out.line = static_cast<int>(block->nLineNum);
+        out.wrapContinuation = block->bSoft;
+        out.wrapPadding = block->bFaked;
+    }
     if (s.file1 && s.file2) {
         out.nDiff11 = StateIn(mtw, 0, index);
         out.nDiff21 = StateIn(mtw, 1, index);
@@ -68,7 +76,28 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
     out.text = korta_util::GetERLineFromItem(item, false, &length, &edited, false);
     out.length = out.text ? length : 0;
     out.edited = edited != 0;
+    if (block)
+        CutToWrappedRow(*block, out);
     return true;
+}
+
+void CutToWrappedRow(const stWrappedBlock& block, stTextRowData& out)
+{
+    if (block.bFaked || !out.text) {
+        out.text = nullptr;
+        out.length = 0;
+        return;
+    }
+    int content = out.length;
+    while (content > 0 && (out.text[content - 1] == '\n' || out.text[content - 1] == '\r'))
+        --content;
+    const int start = std::clamp(block.nStartPos, 0, content);
+    // The line's last row also shows its terminator.
+    const int end = block.nEndPos >= content ? out.length : std::clamp(block.nEndPos, start, content);
+    out.wrapStartByte = start;
+    out.wrapStartChar = Utf8CharCount(out.text, start);
+    out.text += start;
+    out.length = end - start;
 }
 
 bool ReadLineDetailRow(const stTextPaneState& s, const stLineDetail& detail, stTextRowData& out)

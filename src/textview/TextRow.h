@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "model/WrappedBlocks.h"
 #include "textview/DisplayLine.h"
 
 class CMainTextWrapper;
@@ -32,6 +33,8 @@ struct stTextPaneState {
     int diffPos1_12 = -1, diffPos2_12 = -1, diffPos1_23 = -1, diffPos2_23 = -1;
     // Whether a real line (1-based) of a pane's file carries a bookmark; empty when the session keeps none.
     std::function<bool(int pane, unsigned realLine)> isBookmarked;
+    // The panes' wrapped rows while long lines are wrapped; null otherwise.
+    const CWrappedRows* wrapped = nullptr;
 };
 
 // The line table a pane shows: 0 file 1 of pair 1-2, 1 file 2 of pair 1-2, 2 file 2 of pair 2-3, 3 file 3;
@@ -49,10 +52,21 @@ struct stTextRowData {
     unsigned realLine = 0;   // 1-based line of the file, 0 for a filler
     int endLineType = 0;     // 1: a lone carriage return ends the line
     int nDiff11 = 0, nDiff21 = 0, nDiff23 = 0, nDiff33 = 0; // the row's states in tables 0 to 3
+    // A wrapped row shows part of its line: `text` starts wrapStartByte bytes (wrapStartChar characters) into
+    // the line. A continuation row follows another row of the same line; a padding row shows no text.
+    int wrapStartByte = 0;
+    int wrapStartChar = 0;
+    bool wrapContinuation = false;
+    bool wrapPadding = false;
+    bool Wrapped() const { return wrapContinuation || wrapPadding || wrapStartByte > 0; }
 };
 
-// Reads row `row` of the pane; false when the pane shows nothing or the row has no line record.
+// Reads row `row` of the pane; false when the pane shows nothing or the row has no line record. While lines are
+// wrapped the row is one of the line's wrapped rows and `text` is the part of the line it shows.
 bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out);
+
+// Narrows a row read for the whole line to the part its wrapped row shows (nothing for padding).
+void CutToWrappedRow(const stWrappedBlock& block, stTextRowData& out);
 
 // What a row of the line-detail pane shows: the current line of one file of the active pair.
 struct stLineDetail {

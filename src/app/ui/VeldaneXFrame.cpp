@@ -266,6 +266,7 @@ void VeldaneXFrame::ReopenLastSessions()
 void VeldaneXFrame::BindHandlers()
 {
     BindEditCommands();
+    BindWordWrapCommand();
     BindPaneCommands();
     BindFileChangeHandlers();
     static const int newSessionIds[] = {

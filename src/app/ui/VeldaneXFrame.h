@@ -189,6 +189,8 @@ private:
     void CreateMainStatusBar();
     void BindHandlers();
     void BindEditCommands();
+    // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
+    void BindWordWrapCommand();
     void BindPaneCommands();
     // The active session when it can take the pane commands now; null otherwise.
     vdMDIChildFrame* PaneCommandSession() const;

@@ -33,8 +33,8 @@ const int kEditCommands[] = {
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, 0,
     ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK,
 };
-// The commands of the View menu: which lines the panes show.
-const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING};
+// The commands of the View menu: which lines the panes show, and whether long lines wrap; 0 stands for a separator.
+const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING, 0, ID_VIEW_TOGGLE_WORD_WRAP};
 // The commands of the Merge menu; 0 stands for a separator.
 const int kMergeCommands[] = {
     ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,

@@ -133,6 +133,32 @@ public:
     bool SetHScrollBarsData(int iMaxLenF1_12, int iMaxLenF2_12, int iMaxLenF2_23, int iMaxLenF3_23);
     void UpdateTxtScrollBars(bool bOnSize) override;
 
+    // ---- long lines wrapped into rows (MDIChildFrameWrap.cpp) ----
+    void ResetWrapLongLinesData() override;
+    void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override;
+    int GetWrappedAllCount(unsigned char pane) override;
+    int GetWrappedDiffAndFakeCount(unsigned char pane) override;
+    int GetWrappedMatchCount(unsigned char pane) override;
+    int GetWrappedItemByLine(int nLine, unsigned char pane) override;
+    int GetWrappedLineByItem(int nItem, unsigned char pane);
+    int GetWrappedVirtLineNumByDiffAndFakeNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedVirtLineNumByMatchNum(unsigned char pane, int n, int bLineInItem, int bBottom) override;
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) override;
+    unsigned int GetWrappedMatchNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
+    unsigned int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char pane, int nVirtLine) const override;
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) override;
+    // The wrapped row a pane's list row shows under the show filter; null when lines are not wrapped.
+    const vd::stWrappedBlock* WrappedRow(int pane, int row) const;
+    // 0-based virtual line of a list row and the row of a line (the first of its rows), -1 for none.
+    int LineOfRow(int pane, int row) const;
+    int RowOfLine(int pane, int line) const;
+    // The View menu's word-wrap switch: rows are cut again, the lines in view and the selected lines stay.
+    void OnToggleWordWrap();
+    bool WrapsLongLines() const;
+    // A pane's width changed: the rows are cut again for the new width.
+    void RewrapOnResize();
+
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
     int GetScrollColumns(int pane) override;
@@ -384,6 +410,11 @@ private:
     std::array<std::unique_ptr<vdTextScaleMapWindow>, 2> m_scaleMapViews;
     std::array<std::unique_ptr<vdTextRelPaneWindow>, 3> m_relPaneViews;
     vd::stTextPaneState m_paneState;
+    // Wrapped rows of the panes and the widths they were cut for (-1 none).
+    double WrapLimit(int pane);
+    void RebuildWrappedRows(bool bWrapChanged);
+    vd::CWrappedRows m_wrappedRows;
+    std::array<int, 3> m_wrapWidths{-1, -1, -1};
     CInPlaceEdit* m_pInPlaceEdit = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -80,8 +80,14 @@ wxString vdMDIChildFrame::GetSelectedText()
     std::vector<unsigned> rows;
     list->GetSelectedRows(rows);
     wxString text;
+    // Wrapped rows copy their whole line once, from the line's first row.
+    vd::stTextPaneState whole = *state;
+    whole.wrapped = nullptr;
     for (unsigned row : rows) {
-        if (!vd::ReadTextRow(*state, pane, static_cast<int>(row), data) || !data.text || data.realLine == 0)
+        if (!vd::ReadTextRow(*state, pane, static_cast<int>(row), data) || !data.text || data.realLine == 0 ||
+            data.wrapContinuation)
+            continue;
+        if (state->wrapped && !vd::ReadTextRow(whole, pane, data.line, data))
             continue;
         text << RowText(data) << "\n";
     }

@@ -72,6 +72,7 @@ void vdMDIChildFrame::ScheduleColumnWidths()
         if (tm && GetPaneState()) {
             tm->SetColumnWidthForAll();
             UpdateTxtScrollBars(true);
+            RewrapOnResize();
         }
     });
 }
@@ -244,6 +245,7 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
+    s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
     s.isBookmarked = [this](int pane, unsigned realLine) {
         return m_BookmarksList.count() > 0 &&
                m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);

@@ -126,7 +126,7 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     if (!m_state->showLineNumbers)
         return false;
     wchar_t number[12];
-    vd::LineNumberText(vd::OwnState(row), row.realLine, false, 0, false, number);
+    vd::LineNumberText(vd::OwnState(row), row.realLine, row.Wrapped(), row.wrapStartByte, row.wrapPadding, number);
     rcLabel.left += 2;
     rcLabel.right += 2;
     if (number[0]) {
@@ -229,9 +229,13 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
     if (marks && vd::LoadRowRanges(*m_state, row, ranges) > 0)
         chain = ranges.GetList();
     const bool side0 = row.table == 0 || row.table == 2;
-    if (marks)
-        vd::CutRowSegments(chain, side0, total, vd::OwnState(row) == 1 && !chain, m_buf.segments);
-    else
+    if (marks) {
+        // A wrapped row cuts the whole line and keeps its own part.
+        const int offset = row.wrapStartChar;
+        vd::CutRowSegments(chain, side0, offset + total, vd::OwnState(row) == 1 && !chain, m_buf.segments);
+        if (offset > 0)
+            vd::KeepRowSegments(m_buf.segments, offset, total);
+    } else
         m_buf.segments.assign(1, {0, total, vd::SEGMENT_MATCH});
 
     const auto& t = c.textCompare;
@@ -257,15 +261,18 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
     }
 
     // The selection is painted over the text in the system highlight colours.
-    if (pSel && pSel->nStartPos >= 0 && pSel->nEndPos >= pSel->nStartPos) {
-        int selEnd = std::min(pSel->nEndPos, total);
+    if (pSel && pSel->nStartPos >= 0 && pSel->nEndPos >= pSel->nStartPos &&
+        pSel->nEndPos >= row.wrapStartChar + (row.wrapStartChar > 0 ? 1 : 0)) {
+        // Selections count the line's characters; a wrapped row starts wrapStartChar characters in.
+        const int selStart = std::max(pSel->nStartPos - row.wrapStartChar, 0);
+        int selEnd = std::min(pSel->nEndPos - row.wrapStartChar, total);
         // A selection that ends on the shown terminator mark stops before it.
         if (m_state->display.showLT && selEnd == total && total > 0) {
             wchar_t last = line.Text().empty() ? 0 : line.Text().back();
             if (last == vd::kCrLfMark || last == vd::kCrOnlyMark || last == vd::kLfOnlyMark)
                 --selEnd;
         }
-        const int from = std::max(line.DisplayStart(pSel->nStartPos), firstShown), to = line.DisplayStart(selEnd);
+        const int from = std::max(line.DisplayStart(selStart), firstShown), to = line.DisplayStart(selEnd);
         if (to > from) {
             FillSpan(dc, m_originX + m_buf.positions.PixelOfDisplay(from), m_originX + m_buf.positions.PixelOfDisplay(to),
                      cell, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
@@ -273,7 +280,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
             DrawRun(dc, from, to, m_originX, y);
         }
         if (pSel->btDrawCursorState && pSel->bDrawCursor) {
-            double x = pSel->btDrawCursorState == 1 ? TextX(pSel->nStartPos)
+            double x = pSel->btDrawCursorState == 1 ? TextX(selStart)
                        : pSel->btDrawCursorState == 2 ? TextX(selEnd)
                                                       : static_cast<double>(pSel->nCursorPos);
             int xi = static_cast<int>(std::lround(x));

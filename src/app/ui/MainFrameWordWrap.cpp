@@ -1,0 +1,30 @@
+// VeldaneXFrame: the View menu's word-wrap switch, handed to the text session of the selected tab.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+
+void VeldaneXFrame::BindWordWrapCommand()
+{
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) {
+            if (vdMDIChildFrame* session = GetActiveSessionFrame())
+                session->OnToggleWordWrap();
+            else
+                event.Skip();
+        },
+        ID_VIEW_TOGGLE_WORD_WRAP);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            vdMDIChildFrame* s = GetActiveSessionFrame();
+            const bool text = s && s->GetSessionDetails() &&
+                              (korta_util::IsTSModes(s->GetCompareMode(), 0) || s->IsGitMode(0));
+            event.Enable(text && !s->IsInProgress());
+            event.Check(text && s->WrapsLongLines());
+        },
+        ID_VIEW_TOGGLE_WORD_WRAP);
+}

@@ -1,0 +1,139 @@
+// A real text session with long lines wrapped: a long line takes several rows of its pane, the other pane stands
+// level with padding rows, navigation and merges work on the whole line, and a narrower pane wraps again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SessionFrameFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "model/Merge3Mode.h"
+#include "session/SessionDetails.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class WrappedRowsSession : public SessionFrame {
+protected:
+    WrappedRowsSession() { vd::InstallAppServices(&services_); }
+    ~WrappedRowsSession() override { vd::InstallAppServices(nullptr); }
+
+    vdMDIChildFrame* Wrapped(const std::string& left, const std::string& right)
+    {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+        f->OnToggleWordWrap();
+        Pump(std::chrono::milliseconds(100));
+        EXPECT_TRUE(f->WrapsLongLines());
+        return f;
+    }
+    Rows PaneRows(vdMDIChildFrame& f, int pane)
+    {
+        Rows rows;
+        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+            rows.push_back(RowText(f, pane, row));
+        return rows;
+    }
+    // The rows of a pane that show 0-based line `line`, their texts joined.
+    std::string JoinedLine(vdMDIChildFrame& f, int pane, int line, int& rows)
+    {
+        std::string text;
+        rows = 0;
+        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+            if (f.LineOfRow(pane, row) == line) {
+                text += RowText(f, pane, row);
+                ++rows;
+            }
+        return text;
+    }
+    vd::AppServices services_;
+    vdtest::RecordingPrompt yes_{wxID_YES}; // merges are confirmed
+};
+
+std::string LongLine(const char* word, int words)
+{
+    std::string text;
+    for (int i = 0; i < words; ++i)
+        text += word + std::to_string(i) + " ";
+    return text;
+}
+
+TEST_F(WrappedRowsSession, ALongLineTakesSeveralRowsAndThePanesStayLevel)
+{
+    const std::string longLeft = LongLine("left", 60), longRight = LongLine("right", 6);
+    vdMDIChildFrame* f = Wrapped("first\n" + longLeft + "\nsame\n", "first\n" + longRight + "\nsame\n");
+    Screenshot("wrapped-rows");
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_EQ(left->GetItemCount(false), right->GetItemCount(false));
+
+    int leftRows = 0, rightRows = 0;
+    EXPECT_EQ(JoinedLine(*f, 1, 1, leftRows), longLeft) << "the rows of the line give the line back whole";
+    EXPECT_EQ(JoinedLine(*f, 2, 1, rightRows), longRight);
+    EXPECT_GE(leftRows, 3);
+    EXPECT_EQ(rightRows, leftRows) << "padding rows keep the short side as tall as the long one";
+
+    // No row is wider than the pane's text column.
+    const int column = left->GetColumnWidth(2);
+    for (int row = 0; row < leftRows; ++row) {
+        const std::string text = RowText(*f, 1, 1 + row);
+        const std::wstring wide = wxString::FromUTF8(text).ToStdWstring();
+        EXPECT_LE(left->GetStringWidth(wide.c_str()), column) << "row " << row + 1;
+    }
+
+    // The line after the long one stands on the same row in both panes, numbered as its line.
+    const int after = f->RowOfLine(1, 2);
+    EXPECT_EQ(after, 1 + leftRows);
+    EXPECT_EQ(f->RowOfLine(2, 2), after);
+    EXPECT_EQ(RowText(*f, 1, after), "same");
+    EXPECT_EQ(RowText(*f, 2, after), "same");
+
+    // Switching wrapping off gives one row per line again, and on again the same rows.
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(PaneRows(*f, 1), (Rows{"first", longLeft, "same", ""}));
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(left->GetItemCount(false), after + 2);
+}
+
+TEST_F(WrappedRowsSession, NavigationAndMergeWorkOnTheWholeLine)
+{
+    const std::string longLeft = LongLine("merged", 50);
+    vdMDIChildFrame* f = Wrapped("a\n" + longLeft + "\nz\n", "a\nshort\nz\n");
+    CTextModes& tm = *f->GetTextModes();
+    tm.SwitchPanes(1);
+    tm.OnGoNext(false, false, false);
+    EXPECT_EQ(f->LineOfRow(1, static_cast<int>(f->GetPaneList(1)->GetFirstSelectedItem())), 1)
+        << "the next difference selects the long line's first row";
+
+    EXPECT_TRUE(f->IsMergeEnabled(true, 0));
+    tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(WaitForResult(*f));
+
+    Pump(std::chrono::milliseconds(50));
+    int leftRows = 0, rightRows = 0;
+    EXPECT_EQ(JoinedLine(*f, 2, 1, rightRows), longLeft) << "the whole line was merged, not one row of it";
+    EXPECT_EQ(JoinedLine(*f, 1, 1, leftRows), longLeft);
+    EXPECT_EQ(rightRows, leftRows);
+    EXPECT_EQ(RowText(*f, 2, f->RowOfLine(2, 2)), "z");
+}
+
+TEST_F(WrappedRowsSession, ANarrowerPaneWrapsAgain)
+{
+    const std::string longLeft = LongLine("wide", 40);
+    vdMDIChildFrame* f = Wrapped("x\n" + longLeft + "\n", "x\n" + longLeft + "\n");
+    int before = 0;
+    JoinedLine(*f, 1, 1, before);
+    top_->SetSize(wxSize(600, 700));
+    Pump(std::chrono::milliseconds(300));
+    int after = 0;
+    EXPECT_EQ(JoinedLine(*f, 1, 1, after), longLeft);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), f->GetPaneList(2)->GetItemCount(false));
+}
+
+} // namespace
