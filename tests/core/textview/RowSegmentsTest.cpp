@@ -66,3 +66,30 @@ TEST(RowSegments, Cuts)
     for (const Case& c : cases)
         EXPECT_EQ(Cut(c.ranges, c.side0, c.total, c.wholeDiff), c.expected) << c.name;
 }
+
+TEST(RowSegments, AWrappedRowKeepsItsOwnPartOfTheLine)
+{
+    using vd::SEGMENT_DIFF;
+    using vd::SEGMENT_MATCH;
+    const std::vector<vd::stRowSegment> line = {{0, 5, SEGMENT_MATCH}, {5, 12, SEGMENT_DIFF}, {12, 20, SEGMENT_MATCH}};
+    struct Case {
+        const char* name;
+        int from, count;
+        std::vector<std::pair<int, int>> kept; // from, to
+        std::vector<vd::RowSegmentKind> kinds;
+    } cases[] = {
+        {"first row", 0, 5, {{0, 5}}, {SEGMENT_MATCH}},
+        {"row across a difference's end", 8, 8, {{0, 4}, {4, 8}}, {SEGMENT_DIFF, SEGMENT_MATCH}},
+        {"last row shorter than the width", 16, 10, {{0, 4}}, {SEGMENT_MATCH}},
+        {"empty continuation after the end", 20, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<vd::stRowSegment> s = line;
+        vd::KeepRowSegments(s, c.from, c.count);
+        ASSERT_EQ(s.size(), c.kept.size()) << c.name;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            EXPECT_EQ(std::make_pair(s[i].from, s[i].to), c.kept[i]) << c.name;
+            EXPECT_EQ(s[i].kind, c.kinds[i]) << c.name;
+        }
+    }
+}
