@@ -215,6 +215,10 @@ private:
     void BindFileChangeHandlers();
     void OnActivate(wxActivateEvent& event);
     void OnChangeFileDetection(wxCommandEvent& event);
+    // Maximising a pane of the active session and restoring it (MainFramePanes.cpp).
+    void BindMaximizeCommands();
+    void OnMaximizePane(wxCommandEvent& event);
+    void OnUpdateMaximizePane(wxUpdateUIEvent& event);
     // Saving the active text session's changes (MainFrameSave.cpp).
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);

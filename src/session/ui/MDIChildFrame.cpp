@@ -147,6 +147,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindNavigationCommands();
     BindDiffCharCommands();
     BindCodePageButtons();
+    BindPaneGeometry();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -351,7 +352,7 @@ void vdMDIChildFrame::SetCursorState(int iState)
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* p = TextPane(n))
             p->GetListSlot()->SetCursor(control);
-    for (wxPanel* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
+    for (wxWindow* rel : {m_pRelPane12, m_pRelPane23, m_pRelPaneGit})
         if (rel)
             rel->SetCursor(pane);
 }

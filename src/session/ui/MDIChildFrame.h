@@ -25,6 +25,7 @@ class wxCommandEvent;
 class wxGridBagSizer;
 class wxStaticText;
 class wxScrollEvent;
+class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class vdTextListWindow;
@@ -294,6 +295,14 @@ public:
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
+    // ---- pane maximising and moving the split between panes (MDIChildFramePanes.cpp) ----
+    // Gives pane iFrameNum (1 to 3) the larger share of the frame, or with bRestore every pane the same share.
+    void MaximizeFrame(int iFrameNum, bool bRestore);
+    // Fixes the thickness of the text relation panes for the layout.
+    void SetTextRelPanesSizes(bool bVertical);
+    // The maximised pane flags, toggled by the main frame's maximise commands.
+    int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
+
     // ---- files changed on disk (MDIChildFrameChanges.cpp) ----
     // The changed-file question, asked with the main window as its parent.
     int AskToReloadChangedFile(int side, const std::wstring& path) override;
@@ -354,6 +363,19 @@ private:
     void BindCodePageButtons();
     void OnCodePageButton(wxCommandEvent& event);
     int PaneOfCodePageButton(const wxObject* button) const;
+
+    // Pane geometry (MDIChildFramePanes.cpp): the split moved by a relation pane, and fixed pane sizes
+    // re-applied or let go when the frame is resized.
+    void BindPaneGeometry();
+    void OnMoveRelPaneEvent(wxCommandEvent& event);
+    void OnPaneFrameSize(wxSizeEvent& event);
+    void RefitPaneSizes();
+    // Lets the panes and bars follow the grids again after a maximise, restore or drag fixed their sizes.
+    void ReleasePaneSizes();
+    // The room of the pane grid, which the shares of a maximised pane divide.
+    wxSize PaneGridRoom() const;
+    bool m_bPaneSizesFixed = false;
+    bool m_bRefitPending = false;
     void ConstructCommon(const wxString& title, bool bNoGUI);
     // Places the frame: a page of its parent when that is a notebook, else a plain child.
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);

@@ -180,7 +180,7 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
     }
 
     const int rel = static_cast<int>(vd::VDScale(kRelPaneWidth));
-    for (wxPanel* relPane : {m_pRelPane12, m_pRelPane23})
+    for (CRelPane* relPane : {m_pRelPane12, m_pRelPane23})
         relPane->SetMinSize(bVertical ? wxSize(rel, -1) : wxSize(-1, rel));
     m_pRelPaneGit->SetMinSize(wxSize(-1, rel));
 

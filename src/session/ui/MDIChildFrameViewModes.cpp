@@ -30,7 +30,7 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
     default: tm->OnShowAll(); break;
     }
     if (m_pSessionDetails->m_bRelationLinesMode) {
-        for (wxPanel* links : {m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pRelPane23 : nullptr})
+        for (wxWindow* links : {m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pRelPane23 : nullptr})
             if (links)
                 links->Refresh();
     }

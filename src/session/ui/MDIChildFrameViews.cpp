@@ -307,9 +307,6 @@ int vdMDIChildFrame::GetHScrollBarHeight()
     return m_pScroll1->GetSize().GetHeight();
 }
 
-// The split between the panes moves with the sash of the panes, not by dragging a relation pane.
-void vdMDIChildFrame::MoveRelPane(CRelPane*, bool) {}
-
 void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
 {
     CTextModes* tm = GetTextModes();
