@@ -210,7 +210,17 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         return run.EndFailed();
     }
 
-    if (!data.GetDocument(1) || !data.GetDocument(2) || (three && !data.GetDocument(3))) {
+    // Every named input must have loaded; a session that lost an input (its file was closed) shows what it
+    // still has, compared where a pair is whole.
+    bool anyDocument = false;
+    for (int n = 1; n <= inputs; ++n) {
+        if (d.IsFileNameSet(n) && !data.GetDocument(n)) {
+            SetCannotLoad(s);
+            return run.EndFailed();
+        }
+        anyDocument = anyDocument || data.GetDocument(n) != nullptr;
+    }
+    if (!anyDocument) {
         SetCannotLoad(s);
         return run.EndFailed();
     }
@@ -222,7 +232,8 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     // The changed characters of each facing pair of changed lines, which the panes mark.
     if (!bFolder && !loadOnly) {
         bool abortOnNoMemory = false;
-        wrapper.InitHL(12, data.GetResult12(), abortOnNoMemory);
+        if (data.GetDocument(1) && data.GetDocument(2))
+            wrapper.InitHL(12, data.GetResult12(), abortOnNoMemory);
         if (three && !abortOnNoMemory && !s.IsStopRequested() && d.IsFileNameSet(2) && d.IsFileNameSet(3))
             wrapper.InitHL(23, data.GetResult23(), abortOnNoMemory);
         if (abortOnNoMemory || s.IsStopRequested()) {
@@ -232,8 +243,8 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     }
     d.m_bCompareNothing = loadOnly;
     d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
-    d.m_i64NumBytes1 = static_cast<std::int64_t>(data.GetDocument(1)->GetFileSize());
-    d.m_i64NumBytes2 = static_cast<std::int64_t>(data.GetDocument(2)->GetFileSize());
+    d.m_i64NumBytes1 = data.GetDocument(1) ? static_cast<std::int64_t>(data.GetDocument(1)->GetFileSize()) : 0;
+    d.m_i64NumBytes2 = data.GetDocument(2) ? static_cast<std::int64_t>(data.GetDocument(2)->GetFileSize()) : 0;
 
     if (!bFolder && !s.PostAndWait(vdxEVT_INIT_ALL))
         return run.EndFailed();

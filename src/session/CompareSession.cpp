@@ -415,13 +415,7 @@ bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 {
     if (!m_pSessionDetails || !m_pTextMode || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
         return false;
-    RegisterCompareJob();
-    m_bSessionAbortState = 0;
-    m_pSessionDetails->m_bSessionProgressAborted = false;
-    if (vd::AppServices* app = vd::GetAppServices())
-        app->SetProgressStopData(m_pSessionDetails->GetSessionID(), 0);
-    m_sCompareError.clear();
-    m_bCompareAborted = false;
+    PrepareNewCompare();
     SetInProgress(true, false, false);
     auto* params = new stCompareParams;
     params->pSession = this;
@@ -435,6 +429,32 @@ bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
     }
     m_pCompareThread = std::move(thread);
     return true;
+}
+
+bool vdCompareSession::RunCompareJob(stCompareParams* params)
+{
+    if (!params || !m_pSessionDetails || m_pCompareThread || m_bSessionClosed.load())
+        return false;
+    RegisterCompareJob();
+    auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);
+    thread->SetMDIChildIndex(this);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR)
+        return false;
+    m_pCompareThread = std::move(thread);
+    return true;
+}
+
+void vdCompareSession::PrepareNewCompare()
+{
+    RegisterCompareJob();
+    if (!m_pSessionDetails)
+        return;
+    m_bSessionAbortState = 0;
+    m_pSessionDetails->m_bSessionProgressAborted = false;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetProgressStopData(m_pSessionDetails->GetSessionID(), 0);
+    m_sCompareError.clear();
+    m_bCompareAborted = false;
 }
 
 void vdCompareSession::StopCompare()

@@ -127,6 +127,12 @@ public:
 
     // The compare run: starts the compare job on a worker of type 1 (text, three-way text and Git sessions).
     bool StartCompare(int bNoCompareOnLoad = 0);
+    // Before a new compare starts: the compare job is known to the workers, an earlier stop request and its
+    // error are forgotten.
+    void PrepareNewCompare();
+    // Runs a compare the text controller prepared on the session's own worker, which closing the session
+    // waits for; true when it runs (the worker then owns the parameters), false when the session cannot.
+    bool RunCompareJob(stCompareParams* params);
     // Asks the running compare to stop.
     void StopCompare();
     // Waits for the compare worker to end and frees it; called when its result arrives and when the session closes.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct stHystoryParams;
+
 // The main frame implements this and installs it; without one, sessions write nowhere and report nothing.
 class vdSessionHost {
 public:
@@ -13,6 +15,8 @@ public:
     virtual void ResetLoaingSession() {}
     // Closing of the main frame has begun.
     virtual bool IsVDxClosed() const { return false; }
+    // A request to the program-wide path history; without a host there is none and nothing changes.
+    virtual void OnUseHistoryData(stHystoryParams& /*params*/) {}
 };
 
 // The installed host, or null.

@@ -49,6 +49,8 @@ public:
     void UnloadDropHere(int) override {}
     void ShowTextInPane(int) override {}
     void SetGoStateOnClose() override { vdCompareSession::SetGoStateOnClose(); }
+    bool CompareOnClose() const override { return m_bCompareOnClose.load() != 0; }
+    bool RunCompareWorker(stCompareParams* params) override { return RunCompareJob(params); }
     int GetFilePahts() override { return 1; }
     void LayoutFrame(bool) override {}
     void PostInvalidateFrame(int) override {}

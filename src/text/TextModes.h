@@ -144,6 +144,8 @@ public:
     // The usual full compare.
     void CompareAll() { Compare(0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true); }
     void reload(int bCompare, int bUpdateControls, int iCompareMode, long lFrom, long lTo, unsigned char ucFileToUpdate);
+    // Refresh: the names typed into the path boxes, every file read from disk again, a full compare; merges
+    // and edits not saved are asked about first.
     void OnRefreshTMS();
     void InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMode* pSelectionMode, bool bInitOnly,
                  int iCompareMode, bool bOutputMode, bool bGitMergeUpdate, bool bUpdateControlsFromThread);
@@ -226,6 +228,12 @@ public:
     // Exchanges the files of two panes (1-2, 2-3 or 1-3) with all that describes them, after the save
     // questions, and compares again: 1 when done, 0 when refused.
     int FlipFrames(int nLeftFrame, int nRightFrame);
+    // A flip keeps the focus: the active pane, its pair and the real line of its active line are remembered,
+    // and once the compare after the flip has set the views up, the same pane shows that line number again.
+    void RememberFlipFocus();
+    void RestoreFlipFocus();
+    bool m_bFlipSetFocus = false;
+    int m_nFlipRealLine = -1, m_nFlipFrame = -1, m_nFlipViewMode = -1;
     // The maximise command of a pane: enabled for an existing pane, checked while it is maximised.
     void GetMaximizeUpdateState(unsigned char btFrameNum, int& bEnabled, int& bChecked);
     void SetActiveLine(int nLine, int nViewMode);
@@ -489,9 +497,14 @@ private:
     std::string m_sReadOnlyWidened;
     unsigned m_uiReadOnlyMode = 0;
     void RestoreReadOnlyMode();
-    // Before the active pair's files are read again: its merges are saved (Yes) or given up and read again
-    // from disk (No); false when the user cancelled or a save was not made.
-    bool SaveOrDropPairMerges();
+    // Before files are read again (the active pair's, or with bAllPairs every pane's): their merges and
+    // edits are saved (Yes) or given up and read again from disk (No); false when the user cancelled or a
+    // save was not made.
+    bool SaveOrDropMerges(bool bAllPairs);
+    void DropPairMerges(int viewMode);
+    // The refresh takes the names typed into the path boxes, then opens every named file anew.
+    void TakePathBoxNames();
+    void ReopenInputs();
     // Whether pane `pane` holds merges or edits to ask about (edits alone make bEditToFile 1).
     bool PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile);
     // The save question of a pane: 2 Yes, 8 No, 16 Cancel (offered with bExit).

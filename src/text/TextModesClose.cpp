@@ -144,9 +144,8 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
     SetNavigator(m_pParentSession->GetCompareMode(), 1);
     m_pParentSession->TextState().SetActiveLine(-1);
     m_pParentSession->UpdateTabCaption();
-    // The compare needs every input of the mode, which a close has just taken away: the panes stay empty
-    // until a file is loaded again, and bCompare has nothing to compare.
-    (void)bCompare;
+    // The bars keep no range of the lines that went with the file.
+    ResetScrollBars();
     UpdateRelPanes(0);
     UpdateBottomListControls(1);
     UpdateControls(m_bShowList_Left, m_bShowList_Right, 0, 0, true);
@@ -155,6 +154,10 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
     if (turnRelationPanes)
         SwitchOnLoadClose();
     m_pParentSession->SetGoStateOnClose();
+    // The files left are compared again: a three-way session goes on with the pair that is still whole.
+    if (bCompare && !bDir && m_pParentSession->CompareOnClose() && (FileSet(1) || FileSet(2) || FileSet(3))) {
+        CompareAll();
+    }
     return kClosed;
 }
 

@@ -125,6 +125,10 @@ void CTextModes::Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompar
     state.m_b1stURLLoaded = state.m_b2ndURLLoaded = state.m_b3rdURLLoaded = true;
     state.m_bCompareAborted = false;
 
+    if (m_pParentSession->RunCompareWorker(params.get())) {
+        params.release(); // the session's worker owns the record from here on
+        return;
+    }
     auto* thread = new vdxThread(params.get(), kCompareThreadType);
     thread->SetMDIChildIndex(m_pParentSession->GetTextContext());
     const int started = StartWorker(*thread);
@@ -151,14 +155,6 @@ void CTextModes::reload(int bCompare, int bUpdateControls, int iCompareMode, lon
         Compare(0, 0, 0, iCompareMode, lFrom, lTo, ucFileToUpdate, 0, false, false, true);
     else if (bUpdateControls)
         UpdateControls(0, vd::TextViewSettings().m_bShowAdditionalFrame, 0, 0, false);
-}
-
-void CTextModes::OnRefreshTMS()
-{
-    if (!Details() || m_pParentSession->IsInProgress())
-        return;
-    m_pMTW->SetForceToRefill(true);
-    CompareAll();
 }
 
 int CTextModes::PrepareCompareData(bool bLargeFile)
@@ -288,6 +284,7 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
     OnUpdateGoNP(true);
     if (pSelectionMode && pSelectionMode->btSelectionMode == 1)
         SelectAtEnd(*pSelectionMode);
+    RestoreFlipFocus();
     StartBlameWorker();
 }
 

@@ -1,5 +1,6 @@
 // CTextModes: the active pane and pair of a text session (a three-way session merges and navigates one pair
-// of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes.
+// of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes with the
+// focus kept.
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <wx/string.h>
 
 #include "foundation/services/AppServices.h"
+#include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "session/SessionDetails.h"
 #include "textview/Navigation.h"
@@ -137,10 +139,13 @@ int CTextModes::FlipFrames(int nLeftFrame, int nRightFrame)
         return 0;
     if (!TryToSaveFiles(false, false, false, 0, false))
         return 0;
+    RememberFlipFocus();
     unsigned char direction = 0;
     FlipNames(static_cast<unsigned char>(nLeftFrame), static_cast<unsigned char>(nRightFrame), direction);
-    if (direction == 0)
+    if (direction == 0) {
+        m_bFlipSetFocus = false;
         return 0;
+    }
     // A pane's encoding belongs to its file, which has just moved.
     std::swap(d->m_cpData[nLeftFrame - 1], d->m_cpData[nRightFrame - 1]);
     const int panes = m_bIs3ModeOnCreate ? 3 : 2;
@@ -159,6 +164,34 @@ int CTextModes::FlipFrames(int nLeftFrame, int nRightFrame)
     InitUndoRedo();
     CompareAll();
     return 1;
+}
+
+void CTextModes::RememberFlipFocus()
+{
+    m_bFlipSetFocus = false;
+    const int real = GetBookmarkRealLine(-1, -1);
+    if (real <= 0)
+        return;
+    m_nFlipRealLine = real;
+    m_nFlipFrame = m_nActiveView;
+    m_nFlipViewMode = m_nViewMode;
+    m_bFlipSetFocus = true;
+}
+
+void CTextModes::RestoreFlipFocus()
+{
+    if (!m_bFlipSetFocus)
+        return;
+    m_bFlipSetFocus = false;
+    if (!FileSet(m_nFlipFrame) || !m_pMTW->GetInited())
+        return;
+    if (m_bIs3ModeOnCreate)
+        m_nViewMode = m_nFlipViewMode;
+    SwitchPanes(m_nFlipFrame);
+    SetPosLineCol(static_cast<unsigned>(m_nFlipRealLine), 1, 1, 0);
+    // The line kept is shown in place of the first difference that a new load would go to.
+    if (vd::stTextFrameState* state = State())
+        state->m_bNavigateAfterStartOnCompare = 0;
 }
 
 void CTextModes::FlipTypeNames()

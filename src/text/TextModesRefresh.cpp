@@ -1,10 +1,12 @@
-// CTextModes: reading a pane's file again in another encoding, after the merges of its pair were saved or
-// given up.
+// CTextModes: reading the files again: the refresh (the names in the path boxes, every file from disk) and
+// a pane's file in another encoding, each after the merges that would be lost were saved or given up.
 #include "text/TextModes.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
@@ -26,9 +28,16 @@ bool SameEncoding(const korta_util::CVD_CPData& a, const korta_util::CVD_CPData&
 
 } // namespace
 
-bool CTextModes::SaveOrDropPairMerges()
+bool CTextModes::SaveOrDropMerges(bool bAllPairs)
 {
-    if (GetLRUndo(m_nViewMode) <= 0 && GetRLUndo(m_nViewMode) <= 0)
+    const int activeFirst = m_nViewMode == 2 ? 2 : 1;
+    const int firstPane = bAllPairs ? 1 : activeFirst;
+    const int lastPane = bAllPairs ? (m_bIs3ModeOnCreate ? 3 : 2) : activeFirst + 1;
+    int editToFile[3] = {0, 0, 0};
+    bool changed = false;
+    for (int pane = firstPane; pane <= lastPane; ++pane)
+        changed = PaneNeedsSaveQuestion(pane, 0, editToFile[pane - 1]) || changed;
+    if (!changed)
         return true;
     const std::wstring question =
         wxGetTranslation("One or both files have been changed.  Do you want to save files before this operation?\n"
@@ -38,43 +47,53 @@ bool CTextModes::SaveOrDropPairMerges()
                                                   wxYES_NO | wxCANCEL | wxICON_QUESTION);
     if (answer == wxID_CANCEL)
         return false;
-    const int first = m_nViewMode == 2 ? 2 : 1;
     if (answer == wxID_YES) {
-        // Each changed pane of the pair is written before anything is read again; one that is not
-        // written stops the change with its merges in place.
-        for (int pane = first; pane <= first + 1; ++pane) {
-            int editToFile = 0;
-            if (PaneNeedsSaveQuestion(pane, 0, editToFile) &&
-                ActOnSaveAnswer(pane, kAnswerYes, 0, editToFile) == kAnswerCancel)
+        // Each changed pane is written before anything is read again; one that is not written stops the
+        // caller with its merges in place.
+        for (int pane = firstPane; pane <= lastPane; ++pane) {
+            int unused = 0;
+            if (PaneNeedsSaveQuestion(pane, 0, unused) &&
+                ActOnSaveAnswer(pane, kAnswerYes, 0, editToFile[pane - 1]) == kAnswerCancel)
                 return false;
         }
         return true;
     }
-    // No: the merges are lost for real, not merely forgotten. The pair's tables are read again from their
-    // files (a three-way session's pane 2 has a table in each pair).
-    const bool pair12 = m_nViewMode != 2;
-    // Sides of the pair's panes: 0-1 (and 2, pane 2's other table) for pair 1-2; 2-3 (and 1) for pair 2-3.
+    // No: the merges are lost for real, not merely forgotten.
+    if (bAllPairs) {
+        DropPairMerges(1);
+        if (m_bIs3ModeOnCreate)
+            DropPairMerges(2);
+    } else {
+        DropPairMerges(m_nViewMode);
+    }
+    return true;
+}
+
+void CTextModes::DropPairMerges(int viewMode)
+{
+    const bool pair12 = viewMode != 2;
+    // The pair's tables are read again from their files (a three-way session's pane 2 has a table in each
+    // pair): sides 0-1 (and 2, pane 2's other table) for pair 1-2; 2-3 (and 1) for pair 2-3.
     const unsigned char sides[3] = {static_cast<unsigned char>(pair12 ? 0 : 2),
                                     static_cast<unsigned char>(pair12 ? 1 : 3),
                                     static_cast<unsigned char>(pair12 ? 2 : 1)};
     for (int i = 0; i < (m_bIs3ModeOnCreate ? 3 : 2); ++i)
         m_pMTW->ResetConvertToUTF8(sides[i]);
     if (m_pUndoRedo)
-        m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_nViewMode));
-    if (CMerge3Mode* merge = GetMerge3Mode(m_nViewMode)) {
+        m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(pair12 ? 1 : 2));
+    if (CMerge3Mode* merge = GetMerge3Mode(pair12 ? 1 : 2)) {
         merge->SetUndoDone(true);
         merge->SetToOrigin(false);
     }
     m_pParentSession->ResetMergedBlocks();
     for (int i = 0; i < (m_bIs3ModeOnCreate ? 3 : 2); ++i)
         m_pParentSession->RemoveUndoLines(sides[i]);
-    SetLRUndo(0, m_nViewMode);
-    SetRLUndo(0, m_nViewMode);
+    SetLRUndo(0, pair12 ? 1 : 2);
+    SetRLUndo(0, pair12 ? 1 : 2);
     if (pair12)
         m_bEditUndo1 = 0;
     else
         m_bEditUndo2 = 0;
-    return true;
 }
 
 void CTextModes::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDataNew, int bResWrapper)
@@ -89,7 +108,7 @@ void CTextModes::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDat
     SwitchPanes(nButton);
     if (m_pParentSession->IsInProgress() || (nButton == 3 && !m_bIs3ModeOnCreate))
         return;
-    if (!SaveOrDropPairMerges())
+    if (!SaveOrDropMerges(false))
         return;
     korta_util::CVD_CPData& slotData = d->m_cpData[nButton - 1];
     std::unique_ptr<CTextFile>& file = FileOfPane(nButton);
@@ -116,4 +135,98 @@ void CTextModes::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDat
     slotData.CopySrcData(cpDataNew);
     Compare(0, 1, 0, kCompareFull, -1, -1, 255, 0, false, false, true);
     SetCodeIcon(nButton);
+}
+
+void CTextModes::OnRefreshTMS()
+{
+    vdSessionDetails* d = Details();
+    if (!d || m_pParentSession->IsInProgress())
+        return;
+    // Every file is read from disk again: merges and edits not yet saved are saved or given up first.
+    if (!SaveOrDropMerges(true))
+        return;
+    TakePathBoxNames();
+    ReopenInputs();
+    SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
+    // The active pane and line are shown again once the compare has run.
+    m_nLineToRestore = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
+    if (m_nActiveView == 1)
+        m_btFileToRestore = 0;
+    else if (m_nActiveView == 2)
+        m_btFileToRestore = m_nViewMode == 1 ? 1 : 2;
+    else if (m_nActiveView == 3)
+        m_btFileToRestore = 3;
+    m_pMTW->SetForceToRefill(true);
+    CompareAll();
+    using vd::TextList;
+    for (TextList which : {TextList::Pane1, TextList::Pane2, TextList::Pane3, TextList::MapRight,
+                           TextList::BottomTop, TextList::BottomBottom, TextList::MapLeft})
+        if (vd::TextListView* list = List(which))
+            list->DeselectAll();
+}
+
+void CTextModes::TakePathBoxNames()
+{
+    vdSessionDetails* d = Details();
+    for (int pane = 1; pane <= (m_bIs3ModeOnCreate ? 3 : 2); ++pane) {
+        std::wstring typed;
+        GetWindowTextC(static_cast<unsigned char>(pane), typed);
+        if (typed.empty())
+            continue;
+        d->SetFileNameSet(pane, true);
+        // A box shows a titled pane's title and a converted document's own name: only another text names
+        // another file.
+        if (d->IsAliasSet(pane) || typed == d->SelectFileName(static_cast<unsigned char>(pane), 0) ||
+            typed == d->GetFileName(pane))
+            continue;
+        d->SetFileName(pane, typed.substr(0, kSessionFileNameChars));
+        d->m_wNonTXT[pane - 1] = 0;
+    }
+}
+
+void CTextModes::ReopenInputs()
+{
+    vdSessionDetails* d = Details();
+    const int panes = m_bIs3ModeOnCreate ? 3 : 2;
+    bool large = false;
+    for (int pane = 1; pane <= panes; ++pane) {
+        std::unique_ptr<CTextFile>& file = FileOfPane(pane);
+        const std::wstring name = d->IsFileNameSet(pane) ? d->GetFileName(pane) : std::wstring();
+        const bool renamed = !file || name != std::wstring(file->GetFilePath());
+        if (file)
+            file->Close(false);
+        // Side of each pane's file as it is first read: pane 2 fills its pair 1-2 table.
+        const unsigned char side = pane == 1 ? 0 : pane == 2 ? 1 : 3;
+        file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, static_cast<unsigned char>(pane),
+                                           name.c_str(), 1);
+        int flag = 0;
+        if (name.empty() || file->Open(&flag, false) != 0)
+            continue;
+        large = large || flag != 0;
+        if (!renamed)
+            continue;
+        // A new file in the pane: its encoding is found anew, and the pane shows it as loaded.
+        CTextFormatDetector detector;
+        detector.Detect(file.get(), true, d->m_cpData[pane - 1], true);
+        (pane == 1 ? m_bFirstLoaded : pane == 2 ? m_bSecondLoaded : m_bThirdLoaded) = 1;
+        (pane == 1 ? m_bFirst : pane == 2 ? m_bSecond : m_bThird) = 1;
+        d->m_sInitDir[pane - 1] = name;
+        InsertStringC(static_cast<unsigned char>(pane), 0, name);
+        m_pParentSession->UnloadDropHere(pane);
+        SetCodeIcon(pane);
+        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
+            frame->EnableCodeBtn(true);
+    }
+    // One file too large for memory takes the others into large-file mode with it.
+    if (large) {
+        for (int pane = 1; pane <= panes; ++pane)
+            if (std::unique_ptr<CTextFile>& file = FileOfPane(pane); file && !std::wstring(file->GetFilePath()).empty()) {
+                file->Close(false);
+                int flag = 1;
+                file->Open(&flag, false);
+            }
+        (m_pParentSession->GetCompareMode() == VD_MODE_TEXT ? d->m_bTMLargeFile : d->m_bT3MLargeFile) = 1;
+    }
+    CloseFileHandles();
+    m_pParentSession->UpdateTabCaption();
 }

@@ -11,6 +11,7 @@
 #include "text/TextViews.h"
 
 class vdSessionDetails;
+struct stCompareParams;
 struct stSendMessageParams;
 namespace vd {
 class TextSessionContext;
@@ -110,6 +111,8 @@ public:
     // ---- closing a pane's file (TextModesClose.cpp) ----
     // The go button follows a close: with no input left the session cannot compare.
     virtual void SetGoStateOnClose() {}
+    // A compare has shown the session's files: closing one of them compares what is left.
+    virtual bool CompareOnClose() const { return false; }
     // Two panes exchanged their files (nDir 1 panes 1-2, 3 panes 1-3, 2 panes 2-3): the frame's own
     // per-pane state, such as bookmarks, follows.
     virtual void FlipPaneOrder(unsigned char /*btLeft*/, unsigned char /*btRight*/, unsigned char /*nDir*/) {}
@@ -169,6 +172,10 @@ public:
         s.m_nTextAlignedRight = right;
     }
 
+    // Runs the compare on the session's own worker, which closing the session waits for; true when it runs
+    // (the worker then owns the parameters). A frame without one answers false and the controller starts its
+    // own worker.
+    virtual bool RunCompareWorker(stCompareParams* /*params*/) { return false; }
     // The worker's view set-up: runs the controller's InitAll on the main thread and returns when it ran.
     virtual void SendInitAll(stSendMessageParams& params) = 0;
 

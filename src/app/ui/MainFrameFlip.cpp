@@ -1,7 +1,9 @@
-// VeldaneXFrame: the flip and switch-panes commands, handed to the active session.
+// VeldaneXFrame: the flip and switch-panes commands and the switch key, handed to the active session.
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
+#include "commands/ui/MainMenus.h"
+#include "config/Config.h"
 #include "session/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::BindFlipHandlers()
@@ -9,6 +11,11 @@ void VeldaneXFrame::BindFlipHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSwitchPanes, this, KORTA_SWITCH_PANES);
+    // Switch panes has no menu item: its key reaches the frame through the accelerator table.
+    const std::vector<wxAcceleratorEntry> keys =
+        CommandAccelerators({KORTA_SWITCH_PANES}, vdConfig::Instance()->KeyMapMode());
+    if (!keys.empty())
+        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
 void VeldaneXFrame::OnFlipFrames(wxCommandEvent& event)

@@ -5,8 +5,15 @@
 
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "session/HistoryParams.h"
 
-MainFrameSessionHost::MainFrameSessionHost(VeldaneXFrame* frame) : m_frame(frame) { InstallSessionHost(this); }
+MainFrameSessionHost::MainFrameSessionHost(VeldaneXFrame* frame)
+    : m_frame(frame), m_history(*vdConfig::Instance())
+{
+    m_history.ReadHistory();
+    InstallSessionHost(this);
+}
 
 MainFrameSessionHost::~MainFrameSessionHost()
 {
@@ -29,3 +36,18 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
 }
 
 bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClosed(); }
+
+void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
+{
+    switch (params.btOperationType) {
+    case 0:
+        m_history.SetHistoryDataFromSession(params.btFrameNum, params.bDir, params.pListToUse, params.bResetCombo,
+                                            params.sArcFiles);
+        // Stored whole at once: the merge alone leaves the store holding only this session's paths.
+        m_history.WriteHistory(false);
+        break;
+    case 1: m_history.GetHistoryDataToSession(params.btFrameNum, params.bDir, params.pListToUse); break;
+    case 2: m_history.RemoveFromHistory(params.btFrameNum, params.bDir, params.sPathToDelete, params.bClearAll); break;
+    default: break;
+    }
+}

@@ -1,6 +1,8 @@
-// What sessions ask of the main frame: the Output pane and whether the application is closing.
+// What sessions ask of the main frame: the Output pane, whether the application is closing, and the
+// program-wide path history behind the panes' path boxes.
 #pragma once
 
+#include "app/PathHistory.h"
 #include "session/SessionHost.h"
 
 class VeldaneXFrame;
@@ -16,7 +18,12 @@ public:
     // Lines written from a worker reach the pane through the frame's event queue.
     void WriteToOutput(const std::wstring& text) override;
     bool IsVDxClosed() const override;
+    // The history is read from the configuration store when the host starts; a session's list merged into
+    // it is stored there at once, and a removal writes the store's files.
+    void OnUseHistoryData(stHystoryParams& params) override;
+    CPathHistory& PathHistory() { return m_history; }
 
 private:
     VeldaneXFrame* m_frame;
+    CPathHistory m_history;
 };

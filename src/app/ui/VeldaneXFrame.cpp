@@ -289,6 +289,7 @@ void VeldaneXFrame::BindHandlers()
     BindSaveHandlers();
     BindCloseFileHandlers();
     BindFlipHandlers();
+    BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnExit, this, ID_FILE_EXIT);

@@ -228,6 +228,10 @@ private:
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);
+    // The Refresh and Go commands: the active session compares its files again (MainFrameRefresh.cpp).
+    void BindRefreshHandlers();
+    void OnRefreshCmd(wxCommandEvent& event);
+    void OnUpdateRefresh(wxUpdateUIEvent& event);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
     void BindCloseFileHandlers();
     void OnFileClose(wxCommandEvent& event);

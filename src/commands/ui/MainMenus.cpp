@@ -33,8 +33,10 @@ const int kEditCommands[] = {
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, 0,
     ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK,
 };
-// The commands of the View menu: which lines the panes show, and whether long lines wrap; 0 stands for a separator.
-const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING, 0, ID_VIEW_TOGGLE_WORD_WRAP};
+// The commands of the View menu: which lines the panes show, whether long lines wrap, and comparing again; 0
+// stands for a separator.
+const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING, 0, ID_VIEW_TOGGLE_WORD_WRAP,
+                             0, ID_VIEW_REFRESH, ID_VIEW_GO};
 // The commands of the Merge menu; 0 stands for a separator.
 const int kMergeCommands[] = {
     ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,
@@ -42,6 +44,8 @@ const int kMergeCommands[] = {
     ID_MERGE_SECOND_FIRST_TO_AFTER,  0,                               ID_MERGE_LINE_MODE_MERGE,
     0,                               ID_MERGE_UNDO,                   ID_MERGE_UNDO_ALL_CHANGES,
 };
+// The commands of the Layout menu.
+const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES};
 // The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
 // stands for a separator.
 const int kSessionTools[] = {
@@ -136,8 +140,23 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
     bar->Append(MenuOf(kViewCommands, iKeyScheme), _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
+    bar->Append(MenuOf(kLayoutCommands, iKeyScheme), _("&Layout"));
     bar->Append(session, _("&Session"));
     return bar;
+}
+
+std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids, int iKeyScheme)
+{
+    std::vector<wxAcceleratorEntry> entries;
+    for (int id : ids) {
+        const Commands* row = Row(id);
+        wxAcceleratorEntry entry;
+        if (row && entry.FromString(GetCommandShortcut(*row, iKeyScheme))) {
+            entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
+            entries.push_back(entry);
+        }
+    }
+    return entries;
 }
 
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent)

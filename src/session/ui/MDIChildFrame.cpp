@@ -148,6 +148,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindDiffCharCommands();
     BindCodePageButtons();
     BindPaneGeometry();
+    BindPathBoxes();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -304,20 +305,6 @@ void vdMDIChildFrame::OnUpdatePGGo(wxUpdateUIEvent& event)
 {
     int image = 0;
     event.Enable(GetPlayGoImageAndToolTip(image, nullptr, nullptr));
-}
-
-void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
-{
-    if ((m_iGoButtonState & VD_GO_ABORT) && !(m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))) {
-        StopCompare();
-        return;
-    }
-    if (!(m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH)))
-        return;
-    // The go tool refreshes: the files are read again from disk, not compared as the panes hold them.
-    if (CTextModes* tm = GetTextModes(); tm && tm->GetMTW())
-        tm->GetMTW()->SetForceToRefill(true);
-    Compare(0);
 }
 
 void vdMDIChildFrame::Compare(int bNoCompareOnLoad)

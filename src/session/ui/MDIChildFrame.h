@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include "foundation/text/StringList.h"
 #include "session/SessionSetup.h"
 #include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
@@ -291,6 +292,35 @@ public:
     bool CanFlipFrames();
     void FlipPaneOrder(unsigned char btLeft, unsigned char btRight, unsigned char nDir) override;
 
+    // ---- go, stop and refresh (MDIChildFrameRefresh.cpp) ----
+    // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
+    // names in the path boxes, or the running one stops.
+    void PlayToolBar(bool bAsGoOnly);
+    void GoClicked();
+    // A text session reads its files again and compares them; nFrameNum -1 for all panes.
+    void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
+    // The compare of a loaded session repeated on request (start-up, the main frame).
+    void OnRefresh();
+    // The Refresh and Go commands can act: the go tool offers a refresh.
+    bool CanRefresh() const;
+
+    // ---- the path histories of the panes' path boxes (MDIChildFramePathHistory.cpp) ----
+    // A path opened in a pane goes to the head of its history and its path box's list; -1 when it is not
+    // recorded (a titled pane, a pasted snippet, the "<clear history>" text).
+    int InsertString(int pane, int index, const std::wstring& text) override;
+    void InsertStringTail(int pane, const std::wstring& text) override;
+    // Empties a pane's path box list (the history itself stays).
+    void ResetHistory(int pane) override;
+    // The session's lists are filled from the program-wide history, and the path boxes from them.
+    void ReadHistory() override;
+    // The session's lists go into the program-wide history (not for Git sessions).
+    void WriteHistory() override;
+    // A path that could not be opened leaves the pane's history; true when it was listed.
+    bool ClearHistory(int pane, const std::wstring& path) override;
+    // "<clear history>" was picked in pane `pane`: after a confirmation its whole history goes.
+    bool TestClearHistory(int pane);
+    vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
+
     // ---- the panes' code-page buttons (MDIChildFrameCodePage.cpp) ----
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
@@ -359,6 +389,13 @@ private:
     void BindDiffCharCommands();
     void ShowMarkInEditor();
     bool CharCommandEnabled(unsigned char btNext);
+    // A path picked from a path box's list loads into its pane; Enter in a path box acts as the go tool.
+    void BindPathBoxes();
+    void OnPathPicked(wxCommandEvent& event);
+    void OnPathEnter(wxCommandEvent& event);
+    int PaneOfPathBox(const wxObject* box) const;
+    vdxStringList* HistoryOf(int pane);
+    void FillPathBoxList(int pane);
     // The code-page buttons offer the encodings menu (MDIChildFrameCodePage.cpp).
     void BindCodePageButtons();
     void OnCodePageButton(wxCommandEvent& event);

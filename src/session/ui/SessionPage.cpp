@@ -128,10 +128,10 @@ bool vdSessionPage::IsCompareRunning(bool bStop, bool)
 void vdSessionPage::OnRefresh()
 {
     if (!m_pSession->IsCompareRunning())
-        m_pSession->Compare(0);
+        m_pSession->OnRefresh();
 }
 
-void vdSessionPage::WriteHistory(bool) {}
+void vdSessionPage::WriteHistory(bool) { m_pSession->WriteHistory(); }
 
 bool vdSessionPage::CloseSessionAndFiles()
 {

@@ -18,7 +18,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     if (bNoGUI)
         return;
     m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
-    m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY);
+    m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                  nullptr, wxTE_PROCESS_ENTER);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT | wxBORDER_NONE);

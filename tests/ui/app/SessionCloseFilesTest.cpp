@@ -1,5 +1,5 @@
 // Closing files of a text session from the main frame's File menu: a changed pane is asked about first (Yes
-// saves, No discards, Cancel keeps everything), and the session stays open with empty panes.
+// saves, No discards, Cancel keeps everything), the session stays open, and the files left are compared again.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/ModalAnswers.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
 namespace {
@@ -122,6 +123,49 @@ TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
     EXPECT_TRUE(Record().GetFileName(2).empty());
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages);
     EXPECT_FALSE(Enabled(ID_FILE_CLOSE_ALL_FILES)) << "nothing is left to close";
+}
+
+// The stored text of a row of a line table, without its terminator.
+std::string Row(CTextModes& tm, unsigned char file, int row)
+{
+    int real = 0;
+    std::string line;
+    if (!tm.GetEditLineData(file, row, real, line))
+        return "<none>";
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+TEST_F(SessionCloseFiles, TheFilesLeftAreComparedAgain)
+{
+    const std::string first = Write("first.txt", "a\nb\nc\n");
+    const std::string middle = Write("middle.txt", "a\nB\nc\n");
+    const std::string third = Write("third.txt", "a\nB\nC\n");
+    CTextModes* tm = OpenCompared({first, middle, third}, page_);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* session = page_->GetSessionFrame();
+    auto idle = [&] { return !page_->IsInProgress() && !page_->IsCompareRunning(false, false); };
+
+    // A three-way session that loses pane 1 goes on as the compare of panes 2 and 3.
+    session->SetActivePane(1);
+    Command(ID_FILE_CLOSE_ACTIVE_FILE);
+    ASSERT_TRUE(PumpUntil(idle));
+    EXPECT_TRUE(Record().GetFileName(1).empty());
+    EXPECT_EQ(tm->m_nViewMode, 2);
+    EXPECT_EQ(Row(*tm, 2, 1), "B");
+    EXPECT_EQ(Row(*tm, 3, 2), "C");
+    EXPECT_EQ(Record().m_nNumBlocks, 1) << "the one difference of panes 2 and 3";
+    EXPECT_GT(session->m_pList2->GetItemCount(false), 0);
+    EXPECT_GT(session->m_pList3->GetItemCount(false), 0);
+
+    // With a single file left nothing is compared, and nothing is reported as failed.
+    session->SetActivePane(3);
+    Command(ID_FILE_CLOSE_ACTIVE_FILE);
+    ASSERT_TRUE(PumpUntil(idle));
+    EXPECT_TRUE(Record().GetFileName(3).empty());
+    EXPECT_EQ(session->m_pList3->GetItemCount(false), 0);
+    EXPECT_TRUE(session->GetErrorNotice().empty()) << session->GetErrorNotice();
 }
 
 } // namespace

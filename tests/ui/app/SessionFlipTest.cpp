@@ -2,7 +2,9 @@
 // change places with their path boxes and are compared again; a three-way session goes through its pairs.
 #include <gtest/gtest.h>
 
+#include <wx/accel.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
@@ -107,6 +109,47 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
     ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_EQ(tm->GetRLUndo(2), 1);
     EXPECT_EQ(Row(*tm, 2, 2), "c") << "the middle pane took pane 3's line";
+}
+
+TEST_F(SessionFlip, FlipIsInTheLayoutMenuAndSwitchHasItsKey)
+{
+    StartFrame();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    const int layout = bar->FindMenu(_("&Layout"));
+    ASSERT_NE(layout, wxNOT_FOUND);
+    EXPECT_NE(bar->GetMenu(static_cast<size_t>(layout))->FindItem(ID_WINDOW_FLIP_FRAMES), nullptr);
+    EXPECT_EQ(bar->FindItem(KORTA_SWITCH_PANES), nullptr) << "switching panes is reached by its key only";
+
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'P';
+    key.m_controlDown = key.m_altDown = true;
+    ASSERT_NE(frame_->GetAcceleratorTable(), nullptr);
+    EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(key), KORTA_SWITCH_PANES);
+}
+
+TEST_F(SessionFlip, FlipKeepsTheActivePaneOnTheSameLineNumber)
+{
+    const std::string lines = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";
+    const std::string left = Write("left.txt", "first\n" + lines);
+    const std::string right = Write("right.txt", lines + "last\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    struct Case {
+        int pane;
+        unsigned line;
+    };
+    for (const Case c : {Case{2, 7}, Case{1, 3}}) {
+        SCOPED_TRACE(c.pane);
+        page_->GetSessionFrame()->SetActivePane(c.pane);
+        ASSERT_TRUE(page_->GetSessionFrame()->GoToLine(c.line, 1));
+        ASSERT_EQ(tm->GetBookmarkRealLine(-1, -1), static_cast<int>(c.line));
+
+        Command(ID_WINDOW_FLIP_FRAMES);
+        ASSERT_TRUE(WaitForCompare(page_));
+        Pump();
+        EXPECT_EQ(tm->m_nActiveView, c.pane);
+        EXPECT_EQ(tm->GetBookmarkRealLine(-1, -1), static_cast<int>(c.line)) << "the same line number of the other file";
+    }
 }
 
 } // namespace

@@ -67,7 +67,9 @@ TEST_F(MergedSessionRecompare, TheMergedLineStaysUntilUndoneOrRefreshed)
     ASSERT_TRUE(Recompared(*f));
     ASSERT_EQ(Held(*f, 2, 1), "left two");
     File("input1.txt", "one\nchanged on disk\nthree\n");
+    vdtest::RecordingPrompt giveUp(wxID_NO);
     tm.OnRefreshTMS();
+    EXPECT_EQ(giveUp.asked, 1) << "the merge is asked about before it is lost";
     ASSERT_TRUE(Recompared(*f));
     EXPECT_EQ(Held(*f, 1, 1), "changed on disk");
     EXPECT_EQ(Held(*f, 2, 1), "right two");

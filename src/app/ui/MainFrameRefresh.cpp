@@ -1,0 +1,29 @@
+// VeldaneXFrame: the Refresh (F5) and Go (Ctrl+F5) commands, handed to the active session's go tool.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "session/ui/MDIChildFrame.h"
+
+void VeldaneXFrame::BindRefreshHandlers()
+{
+    for (int id : {ID_VIEW_REFRESH, ID_VIEW_GO}) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnRefreshCmd, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateRefresh, this, id);
+    }
+}
+
+void VeldaneXFrame::OnRefreshCmd(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    session->PlayToolBar(true);
+}
+
+void VeldaneXFrame::OnUpdateRefresh(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    event.Enable(session && session->CanRefresh());
+}

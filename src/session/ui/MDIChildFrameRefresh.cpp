@@ -1,0 +1,75 @@
+// vdMDIChildFrame: the go tool and the refresh of a session: the compare starts again with the names in the
+// path boxes and the files as they are on disk.
+#include "session/ui/MDIChildFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "model/LineHelpers.h"
+#include "session/SessionDetails.h"
+#include "session/SessionHost.h"
+#include "text/TextModes.h"
+
+void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
+{
+    PlayToolBar(true);
+}
+
+void vdMDIChildFrame::PlayToolBar(bool)
+{
+    if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
+        GoClicked();
+    else if (m_iGoButtonState & VD_GO_ABORT)
+        StopCompare();
+}
+
+void vdMDIChildFrame::GoClicked()
+{
+    if (!m_pSessionDetails || IsInProgress() || m_bSessionClosed)
+        return;
+    if (!GetFilePahts())
+        return;
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
+        OnTextRefresh(-1, nullptr, nullptr, nullptr);
+        return;
+    }
+    Compare(0);
+}
+
+void vdMDIChildFrame::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails)
+        return;
+    const wchar_t* accounts[3] = {psFTPAcc1, psFTPAcc2, psFTPAcc3};
+    for (int n = 0; n < 3; ++n)
+        if (accounts[n])
+            m_pSessionDetails->m_stFTPData[n]._sAccountIDFTP = accounts[n];
+    TextState().m_nFrameToLoad = -1;
+    m_nFrameToLoad = -1;
+    PrepareNewCompare();
+    ShowNotice(wxString());
+    tm->OnRefreshTMS();
+    UpdateTabCaption(false);
+}
+
+void vdMDIChildFrame::OnRefresh()
+{
+    if (!m_pSessionDetails || IsInProgress() || m_nFMSThreadsCounter > 0 || !GetFilePahts()) {
+        if (vdSessionHost* host = GetSessionHost())
+            host->ResetLoaingSession();
+        return;
+    }
+    vd::stTextFrameState& state = TextState();
+    if (!state.m_stWordSelection.btForbidden)
+        korta_util::ResetWordSelection(state.m_stWordSelection, 1);
+    SetInProgress(false, false, false);
+    if (IsInProgress())
+        return;
+    if (korta_util::IsTSModes(GetCompareMode(), 0))
+        OnTextRefresh(-1, nullptr, nullptr, nullptr);
+}
+
+bool vdMDIChildFrame::CanRefresh() const
+{
+    return m_pSessionDetails && !m_bSessionClosed && (m_iGoButtonState & VD_GO_REFRESH) != 0;
+}

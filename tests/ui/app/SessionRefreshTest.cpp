@@ -1,0 +1,117 @@
+// Refresh (F5) and Go from the main frame: the active text session reads its files from disk again, takes the
+// names typed into its path boxes, and asks before merges not yet saved would be lost.
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/menu.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+
+namespace vdtest {
+namespace {
+
+// The stored text of a row of a line table, without its terminator.
+std::string Row(CTextModes& tm, unsigned char file, int row)
+{
+    int real = 0;
+    std::string line;
+    if (!tm.GetEditLineData(file, row, real, line))
+        return "<none>";
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+class SessionRefresh : public SessionPageTest {
+protected:
+    wxComboBox* PathBox(int pane) const
+    {
+        vdMDIChildFrame* f = page_->GetSessionFrame();
+        return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
+    }
+    static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionRefresh, TheViewMenuOffersRefreshOnF5AndGo)
+{
+    StartFrame();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenuItem* refresh = bar->FindItem(ID_VIEW_REFRESH);
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->GetItemLabel().EndsWith("\tF5")) << refresh->GetItemLabel();
+    EXPECT_NE(bar->FindItem(ID_VIEW_GO), nullptr);
+}
+
+TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
+{
+    for (int command : {ID_VIEW_REFRESH, ID_VIEW_GO}) {
+        SCOPED_TRACE(command);
+        const std::string n = std::to_string(command);
+        const std::string left = Write("left" + n + ".txt", "one\nleft\nthree\n");
+        const std::string right = Write("right" + n + ".txt", "one\nright\nthree\n");
+        const std::string other = Write("other" + n + ".txt", "one\nother\nthree\n");
+        CTextModes* tm = OpenCompared({left, right}, page_);
+        ASSERT_NE(tm, nullptr);
+        EXPECT_TRUE(page_->GetSessionFrame()->CanRefresh());
+
+        // A file rewritten on disk is compared as it is now.
+        Write("left" + n + ".txt", "one\nrewritten\nthree\n");
+        Command(command);
+        ASSERT_TRUE(WaitForCompare(page_));
+        EXPECT_EQ(Row(*tm, 0, 1), "rewritten");
+        EXPECT_EQ(Row(*tm, 1, 1), "right");
+
+        // A path typed into a path box replaces the pane's file, not only its name.
+        PathBox(2)->SetValue(wxString::FromUTF8(other));
+        Command(command);
+        ASSERT_TRUE(WaitForCompare(page_));
+        EXPECT_EQ(page_->GetSessionFrame()->GetSessionDetails()->GetFileName(2), W(other));
+        EXPECT_EQ(Row(*tm, 1, 1), "other");
+        EXPECT_EQ(Row(*tm, 0, 1), "rewritten") << "the other pane keeps its file";
+        EXPECT_EQ(PathBox(2)->GetValue(), wxString::FromUTF8(other));
+        EXPECT_NE(page_->GetSessionFrame()->GetSessionDetails()->m_nNumBlocks, 0);
+    }
+}
+
+TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        int mergesLeft;
+        const char* right; // the right pane's first line afterwards
+    };
+    const Case cases[] = {
+        {"cancel keeps the merge and the old view", wxID_CANCEL, 1, "left"},
+        {"no gives the merge up for the file on disk", wxID_NO, 0, "right on disk"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        const std::string left = Write("ml" + std::to_string(n) + ".txt", "left\nsame\n");
+        const std::string right = Write("mr" + std::to_string(n) + ".txt", "right\nsame\n");
+        CTextModes* tm = OpenCompared({left, right}, page_);
+        ASSERT_NE(tm, nullptr);
+        MergeFirst(*tm, 1, true);
+        ASSERT_TRUE(WaitForCompare(page_));
+        ASSERT_EQ(Row(*tm, 1, 0), "left");
+        Write("mr" + std::to_string(n) + ".txt", "right on disk\nsame\n");
+
+        RecordingPrompt prompt(c.answer);
+        Command(ID_VIEW_REFRESH);
+        ASSERT_TRUE(WaitForCompare(page_));
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos);
+        EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft);
+        EXPECT_EQ(Row(*tm, 1, 0), c.right);
+    }
+}
+
+} // namespace
+} // namespace vdtest
