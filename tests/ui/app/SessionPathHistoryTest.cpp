@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "session/PaneHistory.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
 
 namespace vdtest {
 namespace {
@@ -75,6 +76,16 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     EXPECT_EQ(Items(PathBox(second, 2)),
               (std::vector<wxString>{wxString::FromUTF8(other), wxString::FromUTF8(right), clear}));
     EXPECT_EQ(vdConfig::Instance()->HistoryFile2Path()[0], wxString::FromUTF8(other));
+    if (std::getenv("VD_SCREENSHOT_DIR")) {
+        PathBox(second, 2)->Popup();
+        for (int i = 0; i < 30; ++i) {
+            wxMilliSleep(20);
+            Pump();
+        }
+        TakeScreenshot("path-history-list");
+        PathBox(second, 2)->Dismiss();
+        Pump();
+    }
 
     // Picking the earlier path loads it into the pane and compares it.
     Pick(PathBox(second, 2), wxString::FromUTF8(right));

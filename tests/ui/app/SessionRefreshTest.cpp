@@ -8,6 +8,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
 
 namespace vdtest {
 namespace {
@@ -65,6 +66,8 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         ASSERT_TRUE(WaitForCompare(page_));
         EXPECT_EQ(Row(*tm, 0, 1), "rewritten");
         EXPECT_EQ(Row(*tm, 1, 1), "right");
+        if (command == ID_VIEW_REFRESH)
+            TakeScreenshot("refreshed-session");
 
         // A path typed into a path box replaces the pane's file, not only its name.
         PathBox(2)->SetValue(wxString::FromUTF8(other));
