@@ -710,6 +710,13 @@ void CMainTextWrapper::ResetConvertToUTF8(unsigned char ucFileNum)
     m_bIgnorePreviousHL23 = 1;
 }
 
+const mpIgnoreRulesBetween* CMainTextWrapper::GetIgnoreBetweenRegions(unsigned char ucFileNum) const
+{
+    unsigned char table = ucFileNum;
+    CTextResultWrapper* w = Usable() ? GetTextData(table, false, true) : nullptr;
+    return w ? w->IgnoreBetweenRegions(table) : nullptr;
+}
+
 void CMainTextWrapper::ResetIgnoreBetweenMaps(unsigned char ucFileNum)
 {
     if (!Usable())

@@ -57,6 +57,8 @@ public:
     }
     int GetIgnorePreviousHL(int pair) const { return pair == 2 ? m_bIgnorePreviousHL23 : m_bIgnorePreviousHL12; }
     void ResetIgnoreBetweenMaps(unsigned char ucFileNum);
+    // The ignore-between regions the last compare found in a line table; null when none.
+    const mpIgnoreRulesBetween* GetIgnoreBetweenRegions(unsigned char ucFileNum) const;
     int GetShowProgress(long long i64Count, long long i64MinCountToShowProgress, int iForceToSetValue,
                         bool bCheckCompareMode) const;
     CTextFile* GetDocument(unsigned char ucFrameNum) const;

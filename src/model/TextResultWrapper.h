@@ -155,6 +155,13 @@ public:
     // The ignore-between regions of a table under the rules (found once per table and kept until
     // ResetIgnoreBetweenMaps); true when there is at least one.
     bool WrapperCheckIgnoreRulesBetween(unsigned char table, const vIgnoreRules& rules, mpIgnoreRulesBetween& out);
+    // The ignore-between regions a compare found in a table; null when it found none or did not look.
+    const mpIgnoreRulesBetween* IgnoreBetweenRegions(unsigned char table) const
+    {
+        if (table > 3 || !m_aIgnoreRulesBetween[table].bInited || m_aIgnoreRulesBetween[table].ignoreRulesBetweenMap.empty())
+            return nullptr;
+        return &m_aIgnoreRulesBetween[table].ignoreRulesBetweenMap;
+    }
     bool CheckIgnoreRulesBetween(stWrapperIgnoreRulesBetween& cache, LineTableItem* head, int table,
                                  const vIgnoreRules& rules, mpIgnoreRulesBetween& out);
     void ResetIgnoreBetweenMaps(unsigned char table);

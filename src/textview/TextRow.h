@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "model/IgnoreRulesBetween.h"
 #include "model/WrappedBlocks.h"
 #include "textview/DisplayLine.h"
 
@@ -35,6 +36,10 @@ struct stTextPaneState {
     std::function<bool(int pane, unsigned realLine)> isBookmarked;
     // The panes' wrapped rows while long lines are wrapped; null otherwise.
     const CWrappedRows* wrapped = nullptr;
+    // Text the compare leaves out, painted as matching: byte columns of a line outside the compared ranges
+    // (empty when no ranges are set) and the ignore-between regions of each line table (null for none).
+    std::function<bool(int byteColumn)> columnIgnored;
+    const mpIgnoreRulesBetween* ignoreBetween[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
 // The line table a pane shows: 0 file 1 of pair 1-2, 1 file 2 of pair 1-2, 2 file 2 of pair 2-3, 3 file 3;

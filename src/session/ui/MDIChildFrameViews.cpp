@@ -246,6 +246,11 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
     s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
+    if (IsTextCompareIgnore())
+        s.columnIgnored = [this](int column) { return GetTextCompareIgnoreLite(column); };
+    if (const stTMSIgnoreOptions* options = GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())
+        for (unsigned char t = 0; t < 4; ++t)
+            s.ignoreBetween[t] = s.mtw->GetIgnoreBetweenRegions(t);
     s.isBookmarked = [this](int pane, unsigned realLine) {
         return m_BookmarksList.count() > 0 &&
                m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);
@@ -278,9 +283,11 @@ void vdMDIChildFrame::SwitchPanes(int pane, int pair)
     CTextModes* tm = GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
+    // The pair the user worked in before tells the controller whether the active pair changed.
+    const int pairBefore = tm->m_nViewMode;
     tm->m_nViewMode = pair;
     tm->m_nActiveView = pane;
-    tm->SwitchPanes(pane);
+    tm->SwitchPanes(pane, 0, 0, 0, 0, false, pairBefore);
 }
 
 void vdMDIChildFrame::SetBottomLine(int pane, int row)

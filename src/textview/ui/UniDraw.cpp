@@ -11,6 +11,7 @@
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"
+#include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
 #include "themes/CompareColours.h"
@@ -240,23 +241,25 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
 
     const auto& t = c.textCompare;
     const wxColour common = wxCol(m_state->threeWay ? t.commonText123 : t.commonText12);
-    for (std::size_t i = 0; i < m_buf.segments.size(); ++i) {
-        const vd::stRowSegment& s = m_buf.segments[i];
+    // Backgrounds first, then what the compare ignored over them, then the text.
+    if (marks && m_state->diffBackground && !selectedRow)
+        for (std::size_t i = 0; i < m_buf.segments.size(); ++i) {
+            const vd::stRowSegment& s = m_buf.segments[i];
+            const int from = std::max(line.DisplayStart(s.from), firstShown), to = line.DisplayStart(s.to);
+            if (to <= from)
+                continue;
+            double x0 = m_originX + m_buf.positions.PixelOfDisplay(from);
+            double x1 = i + 1 == m_buf.segments.size() ? static_cast<double>(cell.right + 1)
+                                                       : m_originX + m_buf.positions.PixelOfDisplay(to);
+            FillSpan(dc, x0, x1, cell, wxCol(s.kind == vd::SEGMENT_DIFF ? t.differenceText.bg_ : t.matchText.bg_));
+        }
+    if (!selectedRow)
+        DrawIgnoreChars(c, dc, cell, row, firstShown);
+    for (const vd::stRowSegment& s : m_buf.segments) {
         const int from = std::max(line.DisplayStart(s.from), firstShown), to = line.DisplayStart(s.to);
         if (to <= from)
             continue;
-        wxColour fg = textColour;
-        if (marks) {
-            const bool diff = s.kind == vd::SEGMENT_DIFF;
-            fg = diff ? wxCol(t.differenceText.fg_) : common;
-            if (m_state->diffBackground && !selectedRow) {
-                double x0 = m_originX + m_buf.positions.PixelOfDisplay(from);
-                double x1 = i + 1 == m_buf.segments.size() ? static_cast<double>(cell.right + 1)
-                                                           : m_originX + m_buf.positions.PixelOfDisplay(to);
-                FillSpan(dc, x0, x1, cell, wxCol(diff ? t.differenceText.bg_ : t.matchText.bg_));
-            }
-        }
-        dc.SetTextForeground(fg);
+        dc.SetTextForeground(!marks ? textColour : s.kind == vd::SEGMENT_DIFF ? wxCol(t.differenceText.fg_) : common);
         DrawRun(dc, from, to, m_originX, y);
     }
 
@@ -288,6 +291,48 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
         }
     }
     dc.SetTextForeground(textColour);
+}
+
+void CVDUniDraw::DrawIgnoreChars(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell,
+                                 const vd::stTextRowData& row, int firstShown)
+{
+    const bool between = row.table >= 0 && row.table < 4 && m_state->ignoreBetween[row.table];
+    if (!row.text || (!between && !m_state->columnIgnored))
+        return;
+    const vd::CDisplayLine& line = m_buf.line;
+    vd::stIgnoredRowInput in;
+    in.line = row.text - row.wrapStartByte;
+    in.lineBytes = row.wrapStartByte + row.length;
+    in.rowStartByte = row.wrapStartByte;
+    in.rowStartChar = row.wrapStartChar;
+    // The terminator is no character of the row: a region that runs to the line's end fills the rest of the row.
+    int contentBytes = row.length;
+    while (contentBytes > 0 && (row.text[contentBytes - 1] == '\n' || row.text[contentBytes - 1] == '\r'))
+        --contentBytes;
+    in.rowChars = std::min(line.SourceCount(), vd::Utf8CharCount(row.text, contentBytes));
+    in.columnIgnored = m_state->columnIgnored;
+    in.between = between ? m_state->ignoreBetween[row.table] : nullptr;
+    in.realLine = static_cast<int>(row.realLine);
+    if (!vd::MarkIgnoredChars(in, m_buf.ignored))
+        return;
+    const wxColour match = wxCol(c.textCompare.matchText.bg_);
+    const int total = in.rowChars;
+    for (int i = 0; i < total;) {
+        if (!m_buf.ignored[static_cast<std::size_t>(i)]) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < total && m_buf.ignored[static_cast<std::size_t>(j)])
+            ++j;
+        const int from = std::max(line.DisplayStart(i), firstShown), to = line.DisplayStart(j);
+        if (to > from || j == total) {
+            const double x0 = m_originX + m_buf.positions.PixelOfDisplay(from);
+            const double x1 = j == total ? static_cast<double>(cell.right + 1) : m_originX + m_buf.positions.PixelOfDisplay(to);
+            FillSpan(dc, x0, x1, cell, match);
+        }
+        i = j;
+    }
 }
 
 void CVDUniDraw::FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,

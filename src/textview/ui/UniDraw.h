@@ -41,6 +41,7 @@ struct stRowPaintBuffers {
     vd::CDisplayLine line;
     vd::CCharPositions positions;
     std::vector<vd::stRowSegment> segments;
+    std::vector<unsigned char> ignored;
     wxString run;
 };
 
@@ -96,6 +97,10 @@ private:
     // width in characters and room for tabs widening what follows.
     void FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,
                          int scrollColumns);
+    // Fills the background of the row's characters that the compare leaves out with the matching colour; a run
+    // that reaches the row's last character goes on to the cell's right edge.
+    void DrawIgnoreChars(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
+                         int firstShown);
     // Draws the shown characters [from, to) at their measured places.
     void DrawRun(wxDC& dc, int from, int to, double originX, int y);
     void DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
