@@ -248,6 +248,8 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
             state.m_bGoToNext = m_pResult12->GetList() && m_pResult23->GetList() ? 1 : 0;
     }
     d->m_bCompareNothing = FileSet(1) ? !FileSet(2) : (!FileSet(2) || !FileSet(3));
+    // The relation pane of the active pair shows its band once the compared files are shown.
+    SwitchOnLoadClose();
     m_bResetBottomLines = 1;
     m_bIgnoreSetScrollData = false;
     if (m_stNeedScroll.bNeedScroll && GetNeedScrollData()) {

@@ -114,6 +114,8 @@ void CTextModes::AfterPaneChange(int pane, bool bCompare)
         active->DeselectAll();
     SetComboFocus(pane);
     m_pParentSession->UnloadDropHere(pane);
+    // Once every file is there, the relation pane of the active pair shows its band.
+    SwitchOnLoadClose();
 }
 
 unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "text/TextViews.h"
+#include "textview/ui/RelPane.h"
 
 class CListCtrlWnd;
 class CScaleDiffMap;
@@ -99,12 +100,13 @@ private:
     CScaleDiffMap* m_pMap;
 };
 
-// A relation pane between two text panes: the controller only asks it to repaint.
+// A relation pane between two text panes: the controller repaints it and marks its pair active or not.
 class vdTextRelPaneWindow : public vd::TextRelPaneView {
 public:
-    explicit vdTextRelPaneWindow(wxWindow* pane) : m_pPane(pane) {}
+    explicit vdTextRelPaneWindow(CRelPane* pane) : m_pPane(pane) {}
     void Refresh(bool bErase) override { m_pPane->Refresh(bErase); }
+    void SetSwitchOn(bool bOn) override { m_pPane->SetSwitchOn(bOn ? 1 : 0); }
 
 private:
-    wxWindow* m_pPane;
+    CRelPane* m_pPane;
 };
