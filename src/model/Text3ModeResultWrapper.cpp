@@ -2,8 +2,10 @@
 #include "model/Text3ModeResultWrapper.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "foundation/services/SessionContext.h"
 #include "model/LineHelpers.h"
@@ -63,7 +65,7 @@ void CText3ModeResultWrapper::FreeItem(unsigned char table, LineTableItem* item)
 
 void CText3ModeResultWrapper::FreeMaps(unsigned char t)
 {
-    delete[] m_aVirtToRealMap[t];
+    std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
     for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aVirtToDiffAndFakeMap, m_aMatchAndFakeToVirtMap,
                                 m_aVirtToMatchAndFakeEqualMap}) {
@@ -621,10 +623,15 @@ int CText3ModeResultWrapper::CreateVirtToRealTable(unsigned char t, unsigned cha
 {
     if (t > 3)
         return 0;
-    delete[] m_aVirtToRealMap[t];
+    std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
     if (nSize > 0) {
-        m_aVirtToRealMap[t] = new (std::nothrow) stNewVirtToRealMap[static_cast<std::size_t>(nSize) + 2]();
+        // The table is sized for every line of all files, while the rows are usually about half of that:
+        // zeroed pages from the system (a zero entry is an empty row) stay out of memory until a row is
+        // written.
+        static_assert(std::is_trivially_copyable_v<stNewVirtToRealMap>);
+        m_aVirtToRealMap[t] =
+            static_cast<stNewVirtToRealMap*>(std::calloc(static_cast<std::size_t>(nSize) + 2, sizeof(stNewVirtToRealMap)));
         if (!m_aVirtToRealMap[t])
             return 88;
     }

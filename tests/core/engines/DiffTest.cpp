@@ -195,7 +195,7 @@ TEST(Diff, RandomEditsTurnAIntoB)
 TEST(Diff, IgnoredTerminatorsGiveTheSameBlocksAsTheCharacterWalk)
 {
     std::mt19937 rng(777);
-    const char* bodies[] = {"1", "22", "", "\xE2\x82\xAC", "3\xE2\x82\xAC", "4\r5", "\xC3", "6\xF0", "7 7", "\xFC12345"};
+    const char* bodies[] = {"1", "22", "", "\xE2\x82\xAC", "3\xE2\x82\xAC", "4\r5", "\xC3", "6\xF0", "7 7", "\xFC" "12345"};
     const char* ends[] = {"\n", "\r\n", "\r", ""};
     for (int round = 0; round < 200; ++round) {
         std::string t[2];
