@@ -8,6 +8,7 @@
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextSideViewSession.h"
 #include "themes/CompareColours.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
@@ -100,7 +101,8 @@ void CRelPane::PaintPane(wxDC& dc)
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionRecord())
         return;
-    const wxColour background = GetBackgroundColour();
+    const wxColour background = kortaThemes::wxCol(
+        kortaThemes::ThemePropertyControl(kortaThemes::ThemePropertyControl::DEFAULT).color.background);
     dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(background));
     dc.Clear();
     dc.SetPen(*wxTRANSPARENT_PEN);

@@ -1,5 +1,6 @@
 // The built-in themes: their key colours, their files in the writer's form, and compare colours that
-// keep changed text apart from matching text and intra-line marks apart from their changed line.
+// keep changed text apart from matching text and intra-line marks apart from their changed line, and an active
+// pair's band that stays in the background.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -168,6 +169,22 @@ TEST_P(BuiltinTheme, ChangedTextStandsOutAndIntraLineMarksStandOutFromTheirLine)
     for (const Color* folderText : {&c.folderCompare.newerText, &c.folderCompare.olderText,
                                     &c.folderCompare.existingText, &c.folderCompare.differenceText})
         EXPECT_GE(Contrast(*folderText, c.folderCompare.matchText.bg_), kReadableText) << folderText->GetString();
+}
+
+// The band of the active pair fills the strip between two panes: it must be seen against the strip's own colour
+// without outweighing the text beside it, and the linking lines drawn over it must stay visible.
+TEST_P(BuiltinTheme, TheActivePairBandIsQuieterThanTheText)
+{
+    const Theme t = LoadBuiltin(GetParam().name);
+    const Color& band = t.compare_.textCompare.activeSplitter3Way;
+    const Color& strip = t.windowLayout_.dockablePanelBackground.color_;
+    const ColorBgFg& text = t.compare_.textCompare.matchText;
+    const double textContrast = Contrast(text.fg_, text.bg_);
+    EXPECT_GE(DeltaE(band, strip), 10.0);
+    EXPECT_LT(Contrast(band, strip), std::min(textContrast, 2.0));
+    EXPECT_LT(Contrast(band, text.bg_), textContrast);
+    EXPECT_GE(Contrast(t.compare_.textCompare.relationalLines, band), 1.8);
+    EXPECT_GE(DeltaE(t.compare_.textCompare.relationalLines, band), 15.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, BuiltinTheme, testing::ValuesIn(kThemes), [](const auto& info) {

@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "textview/ui/RelPane.h"
 #include "themes/CompareColours.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "ThemedFrameTest.h"
@@ -61,6 +62,12 @@ protected:
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
     wxColour LineColour() { return kortaThemes::wxCol(Colours().textCompare.relationalLines); }
+    // The strip's own colour: the theme's plain control background.
+    static wxColour Strip()
+    {
+        return kortaThemes::wxCol(
+            kortaThemes::ThemePropertyControl(kortaThemes::ThemePropertyControl::DEFAULT).color.background);
+    }
 
     CRelPane* pane_ = nullptr;
 };
@@ -76,7 +83,7 @@ TEST_F(RelationLines, PaneLinksTheBlockAndPanesFrameIt)
     MakeViews(session, 5);
     const int h = session.lists[0]->GetItemHeight();
     const wxColour line = LineColour();
-    ASSERT_NE(line, pane_->GetBackgroundColour());
+    ASSERT_NE(line, Strip());
 
     wxImage image = Paint(pane_, [&](wxDC& dc) { pane_->PaintPane(dc); });
     // The block covers rows 1 and 2 on both sides: brackets from y = h to y = 3h - 1, 7 pixels deep, and a
@@ -86,7 +93,7 @@ TEST_F(RelationLines, PaneLinksTheBlockAndPanesFrameIt)
     EXPECT_EQ(Pixel(image, d, h + 3), line) << "left bracket's side";
     EXPECT_EQ(Pixel(image, kPaneWidth - 1 - d, 3 * h - 4), line) << "right bracket's side";
     EXPECT_EQ(Pixel(image, kPaneWidth / 2, mid), line) << "connector";
-    EXPECT_EQ(Pixel(image, kPaneWidth / 2, h / 2), pane_->GetBackgroundColour()) << "nothing above the block";
+    EXPECT_EQ(Pixel(image, kPaneWidth / 2, h / 2), Strip()) << "nothing above the block";
 
     // The band of the active pair.
     pane_->SetSwitchOn(1);
@@ -97,7 +104,7 @@ TEST_F(RelationLines, PaneLinksTheBlockAndPanesFrameIt)
     session.state.relationLines = false;
     pane_->SetSwitchOn(0);
     image = Paint(pane_, [&](wxDC& dc) { pane_->PaintPane(dc); });
-    EXPECT_EQ(Pixel(image, kPaneWidth / 2, mid), pane_->GetBackgroundColour());
+    EXPECT_EQ(Pixel(image, kPaneWidth / 2, mid), Strip());
 
     // The left pane draws the block's top border on row 1 and its bottom border on row 2.
     session.state.relationLines = true;
