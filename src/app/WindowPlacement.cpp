@@ -89,6 +89,44 @@ wxRect GetProperMainWindowPlacement(const wxRect& winRect, const std::vector<Dis
     return GetValidPlacementForDesktop(winRect, displays, primary);
 }
 
+unsigned DisplayOfPlacement(const wxRect& winRect, const std::vector<DisplayArea>& displays)
+{
+    unsigned best = 0;
+    long long bestArea = 0;
+    for (unsigned i = 0; i < displays.size(); ++i) {
+        const wxRect common = Overlap(displays[i].workArea, winRect);
+        const long long area = Meets(common) ? static_cast<long long>(common.width) * common.height : 0;
+        if (area > bestArea || (bestArea == 0 && area == 0 && displays[i].primary)) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+wxSize FrameMinimumOnArea(const wxSize& wanted, const wxRect& workArea)
+{
+    if (workArea.width <= 0 || workArea.height <= 0)
+        return wanted;
+    return wxSize(std::max(kMinWinWidth, std::min(wanted.x, workArea.width)),
+                  std::max(kMinWinHeight, std::min(wanted.y, workArea.height)));
+}
+
+wxRect GrowPlacementOntoArea(const wxRect& winRect, const wxSize& least, const wxRect& workArea)
+{
+    wxRect r = winRect;
+    r.width = std::max(r.width, least.x);
+    r.height = std::max(r.height, least.y);
+    if (workArea.width <= 0 || workArea.height <= 0)
+        return r;
+    // Moved left or up only as far as the area's own edge: a window larger than the area keeps its corner there.
+    if (r.x + r.width > workArea.x + workArea.width)
+        r.x = std::max(workArea.x, workArea.x + workArea.width - r.width);
+    if (r.y + r.height > workArea.y + workArea.height)
+        r.y = std::max(workArea.y, workArea.y + workArea.height - r.height);
+    return r;
+}
+
 unsigned ScaleFactorForCharHeight(int iHeight)
 {
     if (iHeight <= 18)

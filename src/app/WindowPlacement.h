@@ -24,6 +24,13 @@ wxRect GetValidPlacementForDesktop(const wxRect& winRect, const std::vector<Disp
 // The stored rectangle when it lies well on a display, else one fitted into the primary display.
 wxRect GetProperMainWindowPlacement(const wxRect& winRect, const std::vector<DisplayArea>& displays);
 
+// Index of the display whose work area holds most of the rectangle; the primary one when none holds any.
+unsigned DisplayOfPlacement(const wxRect& winRect, const std::vector<DisplayArea>& displays);
+// The main window's least size on a work area: `wanted`, cut to the work area where that is smaller.
+wxSize FrameMinimumOnArea(const wxSize& wanted, const wxRect& workArea);
+// The placement grown to at least `least` and, where it then sticks out of the work area, moved back onto it.
+wxRect GrowPlacementOntoArea(const wxRect& winRect, const wxSize& least, const wxRect& workArea);
+
 // The scale factor (percent) for the pixel height of a 10-point monospace "A".
 unsigned ScaleFactorForCharHeight(int iHeight);
 

@@ -1,11 +1,9 @@
 // The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
 #include "app/ui/VeldaneXFrame.h"
 
-#include <wx/display.h>
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 
-#include "app/WindowPlacement.h"
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/OutputPane.h"
@@ -33,7 +31,7 @@ constexpr int kCaretTimerId = 3;
 constexpr int kGitRepositoriesId = 26119;
 constexpr int kGitBranchBrowserId = 26120;
 constexpr int kGitConflictsId = 26121;
-// The frame and the side panes' default sizes.
+// The frame's size until it is placed, and the side panes' default size.
 const wxSize kFrameSize(1000, 700);
 const wxSize kSidePaneSize(240, 450);
 // Tabs on top, split, moved, scrolled and each with its close button.
@@ -52,16 +50,6 @@ wxAuiPaneInfo SidePane(const wxString& name)
 {
     return wxAuiPaneInfo().Name(name).Caption(name).PinButton(true).Resizable(true).FloatingSize(kSidePaneSize)
         .BestSize(kSidePaneSize);
-}
-
-std::vector<DisplayArea> Displays()
-{
-    std::vector<DisplayArea> out;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-        wxDisplay d(i);
-        out.push_back(DisplayArea{d.GetClientArea(), d.IsPrimary()});
-    }
-    return out;
 }
 
 } // namespace
@@ -113,7 +101,6 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     ReopenLastSessions();
     if (!config->framesPerNew().empty())
         m_auiManager->LoadPerspective(config->framesPerNew(), true);
-    SetMinSize(kFrameSize);
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
     BindHandlers();
@@ -211,17 +198,6 @@ void VeldaneXFrame::CreateMainStatusBar()
     MoveStatusBarIcon();
 }
 
-void VeldaneXFrame::PlaceWindow()
-{
-    vdConfig* config = vdConfig::Instance();
-    const wxRect stored = config->winRc();
-    if (stored.width <= 0 || stored.height <= 0)
-        return; // nothing stored yet: the default size stays
-    const wxRect placed = GetProperMainWindowPlacement(stored, Displays());
-    config->SetwinRc(placed);
-    SetSize(placed);
-}
-
 int VeldaneXFrame::PageIndexOf(const wxWindow* page) const
 {
     wxAuiNotebook* nb = GetNotebook();
@@ -270,6 +246,7 @@ void VeldaneXFrame::BindHandlers()
     BindPaneCommands();
     BindFileChangeHandlers();
     BindMaximizeCommands();
+    BindPlacementHandlers();
     static const int newSessionIds[] = {
         ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
         ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,

@@ -195,7 +195,10 @@ private:
     // The active session when it can take the pane commands now; null otherwise.
     vdMDIChildFrame* PaneCommandSession() const;
     void ReopenLastSessions();
+    // The main window's placement at start and kept while it moves and resizes (MainFramePlacement.cpp).
     void PlaceWindow();
+    void BindPlacementHandlers();
+    void OnPlacementChanged(wxEvent& event);
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
     int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).

@@ -143,6 +143,43 @@ TEST(WindowPlacement, StoredRectangles)
     EXPECT_EQ(GetDesktopCoveragePercentage(wxRect(500, 0, 1000, 100), two, 1), 50);
 }
 
+TEST(WindowPlacement, TheFirstStartAndTheLeastSizeOnSmallScreens)
+{
+    // Nothing stored yet: six eighths of the primary work area.
+    const std::vector<DisplayArea> big = {{wxRect(0, 0, 1280, 1024), true}};
+    EXPECT_EQ(GetProperMainWindowPlacement(wxRect(-1, -1, -1, -1), big), wxRect(160, 128, 960, 768));
+
+    const wxSize least(1000, 700);
+    struct Row {
+        const char* name;
+        wxRect area, placed, want;
+    };
+    const Row rows[] = {
+        {"room enough: grown to the least width where it stands", wxRect(0, 0, 1280, 1024),
+         wxRect(160, 128, 960, 768), wxRect(160, 128, 1000, 768)},
+        {"grown past the right edge: moved back left", wxRect(0, 0, 1280, 1024), wxRect(600, 100, 400, 300),
+         wxRect(280, 100, 1000, 700)},
+        {"a small screen: the least size is the work area", wxRect(0, 0, 1024, 768), wxRect(128, 96, 768, 576),
+         wxRect(24, 68, 1000, 700)},
+        {"smaller than the least size: the whole area", wxRect(0, 30, 800, 570), wxRect(100, 100, 600, 400),
+         wxRect(0, 30, 800, 570)},
+        {"a work area off the origin keeps its own edge", wxRect(1280, 0, 900, 650), wxRect(1400, 50, 700, 500),
+         wxRect(1280, 0, 900, 650)},
+    };
+    for (const Row& row : rows) {
+        const wxSize atLeast = FrameMinimumOnArea(least, row.area);
+        EXPECT_EQ(GrowPlacementOntoArea(row.placed, atLeast, row.area), row.want) << row.name;
+    }
+    EXPECT_EQ(FrameMinimumOnArea(least, wxRect(0, 0, 1024, 768)), least);
+    EXPECT_EQ(FrameMinimumOnArea(least, wxRect(0, 0, 100, 80)), wxSize(kMinWinWidth, kMinWinHeight));
+    EXPECT_EQ(FrameMinimumOnArea(least, wxRect()), least);
+
+    const std::vector<DisplayArea> two = {{wxRect(0, 0, 1000, 800), false}, {wxRect(1000, 0, 1000, 800), true}};
+    EXPECT_EQ(DisplayOfPlacement(wxRect(100, 100, 400, 300), two), 0u);
+    EXPECT_EQ(DisplayOfPlacement(wxRect(900, 100, 400, 300), two), 1u);
+    EXPECT_EQ(DisplayOfPlacement(wxRect(5000, 100, 400, 300), two), 1u);
+}
+
 TEST(WindowPlacement, ScaleFactorsAndSavedAnswers)
 {
     const std::pair<int, unsigned> heights[] = {{12, 100}, {18, 100}, {19, 150}, {24, 150}, {32, 200}, {33, 100}};
