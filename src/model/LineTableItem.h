@@ -37,15 +37,16 @@ enum GitMarkBits : unsigned char {
     kGitChangeStart = 0x80, // a Git change begins on this row; it splits blocks
 };
 
+// One item per line of every compared file: its fields are laid out to leave no padding.
 struct LineTableItem {
+    std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
+    std::uint32_t dwTabCount = 0;
+    std::uint32_t dwResultNumber = 0;
+    std::uint32_t dwVirtualLineNum = 0;
     unsigned char btDiffNew = 0;
     char cSymb = 0;
     unsigned char btLineDataNew = 0;
     unsigned char ucGitFlags = 0;
-    std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
-    std::uint64_t dwTabCount = 0;
-    std::uint64_t dwResultNumber = 0;
-    std::uint64_t dwVirtualLineNum = 0;
     EditedData* pEdited = nullptr;
     char* psLine = nullptr;           // UTF-8 text with its terminator, followed by a zero byte
     LineTableItem* pNext = nullptr;
