@@ -17,6 +17,7 @@ class TextSessionContext;
 }
 class CTextResultWrapper;
 class CTextFile;
+struct stMergedBlockMark;
 struct LineTableItem;
 
 // Merge types of a pending item.
@@ -82,6 +83,10 @@ public:
     // is left beside it with ".u1m" appended, as private as the file. 1 on success, 0 otherwise.
     int MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile, const wxString& sTempExtension,
                        const wxString& sBakFileExtension);
+    // Appends to the mark one range per difference block of the view's pair: the left side's range of a
+    // changed or deleted block when the mark goes left to right, else the right side's range of an added or
+    // changed block. 0 without a session, tables, the pair's result or a pair view; 1 otherwise.
+    int GetMSaveOnAcceptAll(unsigned char btFileNum, stMergedBlockMark& mark) const;
     // Replays the newest undo record of the store on its table. False when there is none or it could not
     // be read; a record that could not be read stays in the store.
     bool MakeUndoRedo(int& iActiveLineleft, int& iActiveLineRight, unsigned char& btFrame,

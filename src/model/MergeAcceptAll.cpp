@@ -9,6 +9,9 @@
 #include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
 #include "model/LineTableItem.h"
+#include "model/MergedBlockMark.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
 #include "model/TextResultWrapper.h"
 #include "model/TextSessionContext.h"
 #include "model/UndoCopies.h"
@@ -152,4 +155,23 @@ bool CMerge3Mode::UndoLastMergeStep()
         any = true;
     }
     return any;
+}
+
+int CMerge3Mode::GetMSaveOnAcceptAll(unsigned char /*btFileNum*/, stMergedBlockMark& mark) const
+{
+    if (!Usable() || !Tables() || (m_nViewMode != 1 && m_nViewMode != 2))
+        return 0;
+    const CResult* result = m_pParentSession->GetPairResult(m_nViewMode == 2);
+    if (!result)
+        return 0;
+    for (const ChangeInfoInterface* block = result->GetList(); block; block = block->Next()) {
+        const char kind = block->Chr();
+        if (mark.bDirection) {
+            if (kind == VD_KIND_CHANGED || kind == VD_KIND_DELETED)
+                mark.mergeAcceptAllData.push_back({static_cast<int>(block->From0()), static_cast<int>(block->To0())});
+        } else if (kind == VD_KIND_ADDED || kind == VD_KIND_CHANGED) {
+            mark.mergeAcceptAllData.push_back({static_cast<int>(block->From1()), static_cast<int>(block->To1())});
+        }
+    }
+    return 1;
 }

@@ -2,6 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+// A destination range of an accept-all (exclusive bounds, as the blocks give them).
+struct stMergedAcceptAllData {
+    int iRealDstFrom_ = 0;
+    int iRealDstTo_ = 0;
+};
 
 struct stMergedBlockMark {
     unsigned char btPair = 0;        // 1 the pair 1-2, 2 the pair 2-3
@@ -13,4 +20,5 @@ struct stMergedBlockMark {
     bool bGitMerged = false;
     std::uint64_t ullTimeId = 0;
     unsigned char btSource = 0, btDestination = 0; // tables
+    std::vector<stMergedAcceptAllData> mergeAcceptAllData; // the ranges an accept-all replaced
 };

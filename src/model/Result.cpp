@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <optional>
+
+#include <wx/intl.h>
 
 #include "foundation/services/SessionContext.h"
+#include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
 #include "model/RowKinds.h"
 
@@ -52,7 +57,8 @@ CResult::~CResult()
 {
     delete[] m_pAuxTable;
     m_pAuxTable = nullptr;
-    Clear(true, false);
+    // The session may already be gone while its results are torn down: no progress record here.
+    Clear(false, true);
 }
 
 void CResult::SetList(ChangeInfoInterface* pFirst, ChangeInfoInterface* pLast)
@@ -515,20 +521,28 @@ int CResult::GetLastResNumForLine(int iLine, bool bLeft, int& iNewLineTo) const
     return p->ResultNumber();
 }
 
-void CResult::FreeChainFrom(ChangeInfoInterface* p)
+void CResult::Clear(bool bShowProgress, bool bForbidProgress)
 {
-    while (p) {
+    std::optional<progressData> progress;
+    if (m_pParentSession && !bForbidProgress) {
+        // Only a long release of folder, binary or table blocks is worth showing.
+        const int mode = m_pParentSession->GetCompareMode();
+        const bool textual =
+            korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || m_pParentSession->TextLite();
+        const std::uint64_t total = bShowProgress && !textual && counter >= 1000 ? static_cast<std::uint64_t>(counter) : 0;
+        progress.emplace(m_pParentSession->GetSessionId(), m_pParentSession->SessionAbortState());
+        progress->SetInitData(total, _("Memory releasing"), total != 0, m_pParentSession->ForbidAnyProgresses());
+    }
+    std::uint64_t freed = 0;
+    for (ChangeInfoInterface* p = List; p; ++freed) {
+        if (progress && (freed & 0xFFF) == 0)
+            progress->setIncrement(freed, -1, false, nullptr);
         ChangeInfoInterface* next = p->Next();
         delete p;
         p = next;
     }
-}
-
-void CResult::Clear(bool, bool)
-{
-    // Progress of the release is only shown for large folder, binary and table results; the blocks
-    // themselves are freed the same way in every case.
-    FreeChainFrom(List);
+    if (progress)
+        progress->SetComplete(2);
     List = Current = End = List_D = End_D = nullptr;
     ResetMemoryBookkeeping();
     m_bNotEnoughMemory = false;

@@ -87,7 +87,6 @@ public:
 
 private:
     void ResetMemoryBookkeeping();
-    void FreeChainFrom(ChangeInfoInterface* p);
 
     ChangeInfoInterface* List = nullptr;
     ChangeInfoInterface* Current = nullptr;

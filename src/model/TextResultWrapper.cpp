@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/services/AppServices.h"
+#include <wx/intl.h>
+
 #include "foundation/services/SessionContext.h"
+#include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
 #include "model/GitBorderMarks.h"
 #include "model/Result.h"
@@ -433,17 +435,18 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     }
     const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
 
-    vd::AppServices* app = vd::GetAppServices();
-    const int appAbort = app ? app->m_bAppAbortState.load() : 0;
-    const int sessionAbort = s->SessionAbortState();
+    progressData progress(s->GetSessionId(), s->SessionAbortState());
+    progress.SetInitData(S, _("Fill line tables for files."), GetShowProgress(S, 0, 0, true),
+                         s->ForbidAnyProgresses());
     GitBorderWalk borders(s->IsSingleFileGitMode());
     unsigned int row = 0;
     if (anyLines) {
         for (;;) {
-            // A stop of the application or the session ends the fill.
-            if ((row & 0xFFF) == 0 &&
-                ((app && app->m_bAppAbortState != appAbort) || s->SessionAbortState() != sessionAbort))
+            // Only a stop of this session ends the fill; asked every few thousand rows, as it costs a lookup.
+            if ((row & 0xFFF) == 0 && !progress.setIncrement(row, s->SessionAbortState(), false, nullptr)) {
+                progress.SetAborted(5);
                 return -1;
+            }
             stVirtualRowPair pair12, pair23;
             if (walk12 && m_bFirst && m_bSecond)
                 pair12 = GetVirtualLineType(block12, static_cast<int>(real[0]), static_cast<int>(real[1]), 0, 1);
@@ -492,6 +495,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
         }
     }
 
+    progress.SetComplete(2);
     if (anyLines) {
         SetCompared(tookPart[0], 0);
         SetCompared(tookPart[1] || tookPart[2], 1);

@@ -1,10 +1,12 @@
 // Turning difference blocks into aligned display rows: placeholders, gaps, manual alignment and counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BlockRecord.h"
+#include "support/SessionProgress.h"
 #include "support/TestTextSession.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
@@ -45,6 +47,7 @@ Filled Fill(TestTextSession& s, const std::string& a, const std::string& b, std:
 }
 
 using V = std::vector<std::string>;
+using LineTableFillProgress = vdtest::SessionProgress;
 
 } // namespace
 
@@ -100,4 +103,57 @@ TEST(LineTableFill, ManualAlignmentAndEmptySide)
     EXPECT_EQ(e.Wrapper().GetVirtCount(1), 0u);
     EXPECT_TRUE(e.Wrapper().GetCompared(0));
     EXPECT_FALSE(e.Wrapper().GetCompared(1));
+}
+
+// Only a stop of this session ends the fill, and then it leaves the tables uncompared; the fill shows its
+// caption while it works for the session on top.
+TEST_F(LineTableFillProgress, StopsOnlyForItsOwnSessionAndShowsItsCaption)
+{
+    std::string a, b;
+    for (int i = 0; i < 20000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 5 ? i : -i) + "\n";
+    }
+    std::vector<stChangeInfoTemp> blocks;
+    for (int i = 5; i < 20000; i += 5)
+        blocks.push_back(Block(VD_KIND_CHANGED, i + 1, i + 1, i + 1, i + 1));
+    struct Row {
+        const char* name;
+        int stopAfter;      // abort-state reads before the stop arrives
+        int stoppedSession; // the session whose stop mark is set (this one is 1)
+        int code;
+    } rows[] = {
+        {"stopped at the start", 1, 1, -1},
+        {"stopped in the middle", 3, 1, -1},
+        {"another session stopped", 1, 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        app.SetProgressCounterData(row.stoppedSession, 1);
+        app.SetProgressStopData(row.stoppedSession, 1);
+        vdtest::StoppingSession s;
+        ASSERT_EQ(s.Load(0, a), 0);
+        ASSERT_EQ(s.Load(1, b), 0);
+        CResult result(&s);
+        for (stChangeInfoTemp& blk : blocks)
+            ASSERT_TRUE(result.AddNodeToCurrent(blk, nullptr));
+        int empty = 1;
+        EXPECT_EQ(s.Wrapper().FillLineTableNew(&result, nullptr, empty), row.code);
+        EXPECT_EQ(s.Wrapper().GetCompared(0), row.code == 0);
+        if (row.code == 0)
+            EXPECT_EQ(s.Wrapper().GetVirtCount(0), 20001u);
+        app.RemoveProgressBySession(row.stoppedSession);
+    }
+
+    TestTextSession shown;
+    ASSERT_EQ(shown.Load(0, a), 0);
+    ASSERT_EQ(shown.Load(1, b), 0);
+    CResult result(&shown);
+    for (stChangeInfoTemp& blk : blocks)
+        ASSERT_TRUE(result.AddNodeToCurrent(blk, nullptr));
+    app.SetActiveSession(&shown);
+    int empty = 1;
+    ASSERT_EQ(shown.Wrapper().FillLineTableNew(&result, nullptr, empty), 0);
+    app.SetActiveSession(nullptr);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), L"Fill line tables for files."), captions.end());
 }

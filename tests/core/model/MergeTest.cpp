@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "support/TestTextSession.h"
 #include "model/Merge3Mode.h"
+#include "model/MergedBlockMark.h"
 #include "model/Result.h"
 #include "model/UndoCopies.h"
 #include "foundation/paths/NativePath.h"
@@ -320,4 +321,57 @@ TEST(Merge, PendingListQueries)
     EXPECT_FALSE(merge.GetLeftToRight());
     merge.reset();
     EXPECT_TRUE(merge.Items().empty());
+}
+
+// The ranges an accept-all hands to the views come from the pair the view shows, on the side the merge
+// overwrote: left to right the left side of changed and deleted blocks, else the right side of added and
+// changed ones.
+TEST(Merge, AcceptAllRangesFollowTheDirection)
+{
+    using Ranges = std::vector<std::pair<int, int>>;
+    TestTextSession s(VD_MODE_TEXT_3WAY);
+    CResult r12(&s), r23(&s);
+    ASSERT_EQ(s.Load(0, "a\n"), 0);
+    ASSERT_EQ(s.Load(1, "b\n"), 0);
+    s.Wrapper().Init(&r12, nullptr, nullptr, nullptr, nullptr, false, false);
+    ASSERT_TRUE(s.Wrapper().GetInited());
+    // The blocks the views read; the rows of the tables play no part.
+    for (stChangeInfoTemp b : {Block('c', 1, 3, 1, 2), Block('a', 5, 5, 4, 7), Block('d', 8, 10, 9, 9)})
+        ASSERT_TRUE(r12.AddNodeToCurrent(b, nullptr));
+    stChangeInfoTemp only = Block('a', 2, 2, 2, 6);
+    ASSERT_TRUE(r23.AddNodeToCurrent(only, nullptr));
+    s.pairResults[0] = &r12;
+    s.pairResults[1] = &r23;
+    struct Case {
+        int viewMode;
+        bool leftToRight;
+        Ranges want;
+    };
+    const Case cases[] = {
+        {1, true, {{1, 3}, {8, 10}}},
+        {1, false, {{1, 2}, {4, 7}}},
+        {2, true, {}},
+        {2, false, {{2, 6}}},
+    };
+    for (const Case& c : cases) {
+        CMerge3Mode merge(&s);
+        merge.SetViewMode(c.viewMode);
+        stMergedBlockMark mark;
+        mark.bDirection = c.leftToRight;
+        ASSERT_EQ(merge.GetMSaveOnAcceptAll(0, mark), 1) << c.viewMode << c.leftToRight;
+        Ranges got;
+        for (const stMergedAcceptAllData& r : mark.mergeAcceptAllData)
+            got.emplace_back(r.iRealDstFrom_, r.iRealDstTo_);
+        EXPECT_EQ(got, c.want) << c.viewMode << c.leftToRight;
+    }
+
+    CMerge3Mode noPair(&s);
+    noPair.SetViewMode(3);
+    stMergedBlockMark mark;
+    EXPECT_EQ(noPair.GetMSaveOnAcceptAll(0, mark), 0);
+    s.pairResults[1] = nullptr;
+    CMerge3Mode noResult(&s);
+    noResult.SetViewMode(2);
+    EXPECT_EQ(noResult.GetMSaveOnAcceptAll(0, mark), 0);
+    EXPECT_TRUE(mark.mergeAcceptAllData.empty());
 }

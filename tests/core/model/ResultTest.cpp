@@ -1,8 +1,14 @@
 // The chain of difference blocks: numbering, gap blocks, cursor moves, lookup by number, release.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BlockRecord.h"
+#include "support/SessionProgress.h"
 #include "support/TestTextSession.h"
+#include "foundation/compare/CompareMode.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
 
@@ -91,4 +97,42 @@ TEST(Result, ReadingOutAndPlaceholderCounts)
     EXPECT_EQ(next.chr, 0);
     EXPECT_FALSE(r.GetNextResult(chi, nullptr));
     EXPECT_EQ(chi.chr, 0);
+}
+
+using ResultRelease = vdtest::SessionProgress;
+
+// Releasing many blocks of a folder or binary result shows its progress; text results, short lists and
+// releases asked to stay quiet never do. The blocks are gone in every case.
+TEST_F(ResultRelease, ShowsItsCaptionOnlyForLongNonTextReleases)
+{
+    struct Row {
+        const char* name;
+        int mode;
+        int blocks;
+        bool show, forbid;
+        bool shown;
+    } rows[] = {
+        {"folder result, many blocks", VD_MODE_FOLDER, 1500, true, false, true},
+        {"binary result, many blocks", VD_MODE_BINARY_FAST, 1500, true, false, true},
+        {"text result", VD_MODE_TEXT, 1500, true, false, false},
+        {"short list", VD_MODE_FOLDER, 999, true, false, false},
+        {"not asked to show", VD_MODE_FOLDER, 1500, false, false, false},
+        {"forbidden", VD_MODE_FOLDER, 1500, true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        captions.clear();
+        TestTextSession s(row.mode);
+        CResult r(&s);
+        for (int i = 1; i <= row.blocks; ++i) {
+            stChangeInfoTemp b = Block(VD_KIND_CHANGED, i, i, i, i);
+            ASSERT_TRUE(r.AddNodeToCurrent(b, nullptr));
+        }
+        app.SetActiveSession(&s);
+        r.Clear(row.show, row.forbid);
+        app.SetActiveSession(nullptr);
+        EXPECT_EQ(r.GetList(), nullptr);
+        const bool shown = std::find(captions.begin(), captions.end(), L"Memory releasing") != captions.end();
+        EXPECT_EQ(shown, row.shown);
+    }
 }

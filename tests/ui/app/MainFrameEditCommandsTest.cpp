@@ -336,9 +336,11 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     s->m_pList1->SelectSingleLine(4, 0, false, false);
     s->GetTextModes()->SetActiveLine(4, 1);
     Pump();
-    for (int id : kPaneCommands)
-        if (id != ID_EDIT_COPY)
+    for (int id : kPaneCommands) {
+        if (id != ID_EDIT_COPY) {
             EXPECT_TRUE(Enabled(id)) << id;
+        }
+    }
 
     // Ctrl+F opens the session's find dialog, which finds in the active pane.
     wxUIActionSimulator keys;

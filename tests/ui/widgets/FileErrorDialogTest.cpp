@@ -7,8 +7,7 @@
 #include <wx/stattext.h>
 
 #include "config/Config.h"
-#include "support/ScopedEnv.h"
-#include "support/TempDir.h"
+#include "support/TempHome.h"
 #include "widgets/ui/FileErrorDialog.h"
 
 namespace {
@@ -16,7 +15,7 @@ namespace {
 // A fresh per-user folder for the settings the notice writes.
 class FileErrorDialogTest : public testing::Test {
 protected:
-    FileErrorDialogTest() : homeEnv_("HOME", home_.path().string()), tmpEnv_("TMPDIR", tmp_.path().string())
+    FileErrorDialogTest()
     {
         vdConfig::SetupPaths("", "");
     }
@@ -43,10 +42,7 @@ protected:
         return dialog.ShowModal();
     }
 
-    vdtest::TempDir home_;
-    vdtest::TempDir tmp_;
-    vdtest::ScopedEnv homeEnv_;
-    vdtest::ScopedEnv tmpEnv_;
+    vdtest::TempHome home_;
 };
 
 } // namespace
