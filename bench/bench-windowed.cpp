@@ -2,6 +2,7 @@
 // does, and prints the line count, the bytes seen, a checksum of the line contents and the peak memory.
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,21 +23,53 @@ struct LineWalk {
 
     void Take(const unsigned char* p, std::size_t n)
     {
+        Mix(p, n);
+        bytes += n;
         const unsigned char* end = p + n;
-        while (p < end) {
-            const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', end - p));
-            const unsigned char* stop = lf ? lf + 1 : end;
-            for (const unsigned char* q = p; q < stop; ++q)
-                checksum = checksum * 31 + *q;
-            lineLength += stop - p;
-            bytes += stop - p;
-            p = stop;
-            if (lf) {
-                ++lines;
-                lineLength = 0;
-            }
+        const unsigned char* lineStart = p;
+        while (const auto* lf = static_cast<const unsigned char*>(std::memchr(lineStart, '\n', end - lineStart))) {
+            ++lines;
+            lineStart = lf + 1;
+            lineLength = 0;
         }
+        lineLength += end - lineStart;
     }
+
+    // The bytes of the stream taken as 8-byte words whatever the windows' bounds: a byte-by-byte sum
+    // would cost more than the read it checks.
+    void Mix(const unsigned char* p, std::size_t n)
+    {
+        while (n > 0 && pendingBytes_ > 0 && pendingBytes_ < 8) {
+            pending_ |= static_cast<std::uint64_t>(*p++) << (8 * pendingBytes_++);
+            --n;
+        }
+        if (pendingBytes_ == 8)
+            MixWord(pending_);
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            MixWord(word);
+        }
+        for (; n > 0; --n)
+            pending_ |= static_cast<std::uint64_t>(*p++) << (8 * pendingBytes_++);
+    }
+
+    void Finish()
+    {
+        if (pendingBytes_ > 0)
+            MixWord(pending_ ^ (static_cast<std::uint64_t>(pendingBytes_) << 56));
+    }
+
+private:
+    void MixWord(std::uint64_t word)
+    {
+        checksum = (checksum ^ word) * 0x100000001b3ULL;
+        pending_ = 0;
+        pendingBytes_ = 0;
+    }
+
+    std::uint64_t pending_ = 0;
+    int pendingBytes_ = 0;
 };
 
 } // namespace
@@ -68,6 +101,7 @@ int main(int argc, char** argv)
         walk.Take(window + item, read - item);
         position += read - item;
     }
+    walk.Finish();
     if (walk.lineLength > 0)
         ++walk.lines; // the last line has no terminator
     file.Close();

@@ -14,6 +14,8 @@
 #include "engines/DiffProgress.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
@@ -281,7 +283,12 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
 
     int changes = 0;
     const int result = Compare2Files(files, changes, m_pResultRow);
-    // The memory message belongs to the window side; headless runs only report the code.
+    // Said once, here: the compare's own caller would say it a second time.
+    if (result == kOutOfMemory && m_pParentSession && vd::GetAppServices() && !m_pParentSession->DisProgressForLTMS())
+        vd::GetPrompt().MessageBox(_("Unfortunately, the files you're comparing exceed the available memory. The "
+                                     "comparison will be aborted.")
+                                       .ToStdWstring(),
+                                   L"", wxOK | wxICON_WARNING | wxCENTRE);
     return result;
 }
 
