@@ -79,6 +79,13 @@ std::optional<int> RunWithoutWindows(const std::vector<wxString>& args, std::ost
             paths.push_back(MakeAbsoluteCmdPath(parser.GetParam(i), wxString()));
         return RunQuickCheck(paths, out, err);
     }
+    // Compare results cannot be written to a file by this program yet. Refused here, before any window: a
+    // silent run would otherwise wait hidden for ever, and a binary compare would put up a box nobody sees.
+    wxString output;
+    if (parser.Found("o", &output) || parser.Found("op", &output)) {
+        WriteLine(err, "Unsupported operation");
+        return kQuickCheckTrouble;
+    }
     return std::nullopt;
 }
 

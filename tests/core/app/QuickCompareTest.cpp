@@ -140,6 +140,10 @@ TEST(CommandLineRun, VersionHelpAndErrorsNeedNoWindow)
         {{"vdx", "-nosuch"}, 2, "", "nosuch"},
         {{"vdx", "-qc", "only-one"}, std::nullopt, "", ""},
         {{"vdx", "a.txt", "b.txt"}, std::nullopt, "", ""},
+        // Results cannot be written to a file: refused before any window, for every kind of compare.
+        {{"vdx", "-o", "out.txt", "a.txt", "b.txt"}, 2, "", "Unsupported operation"},
+        {{"vdx", "-p", "a.bin", "b.bin", "-o", "out.txt"}, 2, "", "Unsupported operation"},
+        {{"vdx", "--append-output=out.txt", "-d", "x", "y"}, 2, "", "Unsupported operation"},
     };
     for (const Row& row : rows) {
         std::ostringstream out, err;

@@ -136,6 +136,8 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         {"unreadable file", {"-qc", unreadable.filename().string(), "a.bin"}, 2, "", unreadable.string()},
         {"version", {"-v"}, 0, "Veldane Version 21.00.0.18\n", ""},
         {"unknown switch", {"-nosuch"}, 2, "", "nosuch"},
+        {"text output file", {"-o", "out.txt", "a.bin", "b.bin"}, 2, "", "Unsupported operation"},
+        {"binary output file", {"-p", "-op", "out.txt", "a.bin", "c.bin"}, 2, "", "Unsupported operation"},
     };
     for (const Row& row : rows) {
         const Outcome r = RunVdx(row.args, dir.path(), kScriptEnv);
@@ -146,6 +148,7 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         else
             EXPECT_NE(r.err.find(row.errPart), std::string::npos) << row.name << ": " << r.err;
     }
+    EXPECT_FALSE(fs::exists(dir / "out.txt")); // a refused output run leaves nothing behind
     const Outcome help = RunVdx({"-h"}, dir.path(), kScriptEnv);
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"-qc", "--quick-diff", "-gitdt", "files to open", "-title1"})
