@@ -183,7 +183,20 @@ void AppServices::SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID)
     if (!pwcsName || !*pwcsName)
         return;
     std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    // One entry per path: a second session queueing it leaves it with the first, which deletes it.
+    for (const auto& queued : m_mapFilesToDelete)
+        if (std::find(queued.second.begin(), queued.second.end(), pwcsName) != queued.second.end())
+            return;
     m_mapFilesToDelete[nSessionID].emplace_back(pwcsName);
+}
+
+int AppServices::GetFilesToDeleteSize()
+{
+    std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    std::size_t n = 0;
+    for (const auto& queued : m_mapFilesToDelete)
+        n += queued.second.size();
+    return static_cast<int>(n);
 }
 
 std::vector<std::wstring> AppServices::TakeFilesToDelete(int nSessionID)

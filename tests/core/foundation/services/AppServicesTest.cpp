@@ -91,3 +91,20 @@ TEST(AppServices, AnEncodingChosenFromTheMenuIsReadAsChosen)
     EXPECT_EQ(untouched.uiCodePage_, static_cast<unsigned>(ENC_UTF8));
     EXPECT_EQ(untouched.iAutodetectEnabled_, 1);
 }
+
+TEST(AppServices, APathQueuedTwiceStaysWithTheFirstSession)
+{
+    AppServices s;
+    s.SendFileNameToDelete(L"/tmp/VDX-a", 3);
+    s.SendFileNameToDelete(L"/tmp/VDX-a", 5); // the same working copy handed over by a second session
+    s.SendFileNameToDelete(L"/tmp/VDX-b", 5);
+    s.SendFileNameToDelete(L"", 5);
+    s.SendFileNameToDelete(nullptr, 5);
+    EXPECT_EQ(s.GetFilesToDeleteSize(), 2);
+    EXPECT_EQ(s.TakeFilesToDelete(5), std::vector<std::wstring>{L"/tmp/VDX-b"});
+    EXPECT_EQ(s.TakeFilesToDelete(3), std::vector<std::wstring>{L"/tmp/VDX-a"});
+    EXPECT_EQ(s.GetFilesToDeleteSize(), 0);
+    // Once taken (and deleted), the path may be queued anew.
+    s.SendFileNameToDelete(L"/tmp/VDX-a", 5);
+    EXPECT_EQ(s.TakeFilesToDelete(5), std::vector<std::wstring>{L"/tmp/VDX-a"});
+}
