@@ -33,6 +33,14 @@ unsigned int VDScale(unsigned int value)
     return value * FactorOf(GetAppServices()->m_KortaDpi) / 100u;
 }
 
+unsigned int VDReverseScale(unsigned int value)
+{
+    if (Unscaled())
+        return value;
+    const unsigned int factor = FactorOf(GetAppServices()->m_KortaDpi);
+    return factor == 0 ? value : value * 100u / factor;
+}
+
 } // namespace vd
 
 namespace korta_util {

@@ -4,6 +4,8 @@
 namespace vd {
 // A length scaled by the application's factor: unchanged without an application or when unaware.
 unsigned int VDScale(unsigned int value);
+// A scaled length back in unscaled pixels: value * 100 / factor, unchanged where VDScale leaves lengths alone.
+unsigned int VDReverseScale(unsigned int value);
 } // namespace vd
 
 namespace korta_util {
