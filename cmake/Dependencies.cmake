@@ -8,12 +8,13 @@ set(VD_WX_BASE_INCLUDES ${wxWidgets_INCLUDE_DIRS})
 set(VD_WX_BASE_DEFS ${wxWidgets_DEFINITIONS})
 set(VD_WX_BASE_FLAGS ${wxWidgets_CXX_FLAGS})
 unset(wxWidgets_LIBRARIES)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui html adv xml core net base)
+# qa: the debug report a crash leaves.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS qa aui html adv xml core net base)
 set(VD_WX_GUI_LIBS ${wxWidgets_LIBRARIES})
 # The browser view is linked by the browser module alone: the engine's libraries would double the program's
 # start-up.
 unset(wxWidgets_LIBRARIES)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui html adv xml core net base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview qa aui html adv xml core net base)
 set(VD_WX_WEBVIEW_LIBS ${wxWidgets_LIBRARIES})
 
 add_library(vd_wx_base INTERFACE)

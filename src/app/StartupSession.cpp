@@ -5,24 +5,24 @@
 
 #include "app/CmdLineOptions.h"
 
-bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
+bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool /*bOnStartUp*/)
 {
     if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
         return false;
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     if (processor.m_nCompareMode < 1)
         processor.SwitchlessCompare();
-    if (processor.m_nCompareMode < 1) {
-        // A profile named on its own is run at once.
-        if (bOnStartUp && o.bRunProfile && !o.sProfileName.empty())
-            return opener.LoadSessionsByName(o.sProfileName);
-        return false;
-    }
+    const bool profile = o.bRunProfile && !o.sProfileName.empty();
+    if (processor.m_nCompareMode < 1)
+        return profile && opener.LoadSessionsByName(o.sProfileName);
     vdSessionSetup* session = opener.NewSessionMode(processor.m_nCompareMode);
     if (!session)
         return false;
     processor.m_pParentSession = session;
     processor.ProcessParameter();
+    // The saved sessions named beside the files open after the session the files asked for.
+    if (profile)
+        opener.LoadSessionsByName(o.sProfileName);
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include "app/InstanceChannel.h"
 #include "app/SessionOpener.h"
 
-// Opens the session the parsed command line asks for and applies the options to it; runs a named
-// profile when the command line names only that. False when nothing was opened.
+// Opens the session the parsed command line asks for and applies the options to it, then the saved sessions
+// it names (-prf), at start-up and from another invocation alike. False when nothing was opened.
 bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp);
 
 // Parses arguments (the program name left out) with the option table, quietly, and hands them to the

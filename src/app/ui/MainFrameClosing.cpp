@@ -23,6 +23,15 @@ bool IsTextMode(int mode) { return korta_util::IsTSModes(mode, 0); }
 
 bool VeldaneXFrame::IsVDxClosed() { return !pInstance || pInstance->m_bClosingVDx; }
 
+void VeldaneXFrame::VDxPostCloseEvent()
+{
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, GetId());
+    close.SetLoggingOff(true);
+    close.SetCanVeto(true);
+    close.SetEventObject(this);
+    GetEventHandler()->AddPendingEvent(close);
+}
+
 bool VeldaneXFrame::CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables)
 {
     // Only the session being closed stops asking about its files; a refused close asks again.
@@ -229,6 +238,10 @@ void VeldaneXFrame::ResumeAfterCancelledClose()
 bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
 {
     bBusy = false;
+    // Every long operation started before sees the application abort. A change, not a toggle: a close
+    // that comes back while work stops must not turn the state back to what the operations started with.
+    if (vd::AppServices* app = vd::GetAppServices())
+        ++app->m_bAppAbortState;
     std::vector<vdOpenSession*> sessions;
     for (int i = 0; i < GetSessionsCount(); ++i)
         if (vdOpenSession* s = GetSessionAt(i))

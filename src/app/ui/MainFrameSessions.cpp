@@ -12,6 +12,7 @@
 #include "foundation/ui/WindowMessages.h"
 #include "model/CompareModes.h"
 #include "session/OpenSession.h"
+#include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSetup.h"
 #include "session/ui/SessionPage.h"
@@ -192,9 +193,50 @@ vdSessionSetup* VeldaneXFrame::NewSessionMode(int iMode)
 
 bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
 {
-    // Saved sessions open from the tree once the tree loads them; a name nobody saved opens nothing.
-    (void)sName;
-    return false;
+    std::list<stSessionProp_Instances> sessions;
+    if (!m_pSessionTree || !m_pSessionTree->SessionsNamed(sName, sessions))
+        return false;
+    for (const stSessionProp_Instances& session : sessions) {
+        if (GetSessionsCount() >= kMaxHandedOverSessions) {
+            // The rest of a group stays closed: one notice, not one per session left out.
+            korta_util::VDxMessageBox(_("You have reached the maximum session count."), _("Veldane"),
+                                      wxOK | wxCENTRE);
+            break;
+        }
+        LoadSavedSession(session.strSessionProp);
+    }
+    return true;
+}
+
+bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString)
+{
+    if (sSessionString.empty() || GetSessionsCount() >= kMaxHandedOverSessions)
+        return false;
+    wxString stored = sSessionString;
+    // A saved session that is open already is loaded as a session of its own, never as a second holder of
+    // the same UUID.
+    const wxString uuid = SessionStringField(stored, 1);
+    if (!uuid.empty()) {
+        for (const wxString& open : GetAllOpenSessionsSettings()) {
+            if (SessionStringField(open, 1) == uuid) {
+                stored.Replace(uuid, wxString(korta::GenerateUUID()));
+                break;
+            }
+        }
+    }
+    std::wstring title;
+    const int mode = vdSessionDetails::GetSessionType(stored.ToStdWstring(), &title);
+    if (mode < 1 || mode > 9)
+        return true; // no kind of session this program knows: nothing to open
+    stNewSessionRequest request;
+    request.iMode = mode;
+    request.sTitle = title;
+    request.sSessionString = stored;
+    if (MakeSession(request))
+        SyncActiveSession();
+    if (IsNewSessionOptionShown())
+        ShowNewSessionOption(false, false);
+    return true;
 }
 
 void VeldaneXFrame::SendOpenSessionEvent(int nMode, int iSpecialCompareMode)

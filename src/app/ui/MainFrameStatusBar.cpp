@@ -81,6 +81,15 @@ wxString VeldaneXFrame::StatusTextForSession(vdOpenSession* session, int& iIcon)
     return text;
 }
 
+void VeldaneXFrame::SetPaneText(int nStatusBarField, const wxString& text, int bUpdate)
+{
+    if (!m_pStatusBar || nStatusBarField < 0 || nStatusBarField >= m_pStatusBar->GetFieldsCount())
+        return;
+    m_pStatusBar->SetStatusText(text, nStatusBarField);
+    if (bUpdate)
+        m_pStatusBar->Update();
+}
+
 void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
 {
     if (!m_pStatusBar)

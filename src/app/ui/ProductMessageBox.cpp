@@ -1,6 +1,9 @@
 // The product message box with its saved show-or-answer value.
+#include <algorithm>
+
 #include "app/WindowPlacement.h"
 #include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
 #include "widgets/ui/MessageBoxEx.h"
 
 int VeldaneXApp::VDxMessageBoxEx(const wchar_t* text, unsigned uiMessageID, unsigned& uiSavedValue,
@@ -9,7 +12,9 @@ int VeldaneXApp::VDxMessageBoxEx(const wchar_t* text, unsigned uiMessageID, unsi
                                  const std::vector<stMessageBoxBtnData>* pvBtnData, const wchar_t* uiAuxCheckStringId,
                                  bool* pbAuxChecked)
 {
-    (void)uiMessageID; // the saved value, not the number, says whether the box shows
+    // The number only tells that a message was asked for; the saved value says whether the box shows.
+    if (!text && uiMessageID == 0)
+        return 0;
     unsigned storedAnswer = 0;
     if (!ShouldShowMessageBox(uiSavedValue, storedAnswer))
         return static_cast<int>(storedAnswer);
@@ -17,8 +22,8 @@ int VeldaneXApp::VDxMessageBoxEx(const wchar_t* text, unsigned uiMessageID, unsi
     if (ptcszPartToReplace && *ptcszPartToReplace)
         message.Replace(ptcszPartToReplace, ptszValueToInsert ? ptszValueToInsert : L"");
     CMessageBoxEx box(message.wc_str(), static_cast<int>(uiMessageType), static_cast<int>(uiIconType), bAbortBtn,
-                      pvBtnData, uiAuxCheckStringId, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-    const int answer = box.ShowModal();
+                      pvBtnData, uiAuxCheckStringId, VeldaneXFrame::Existing());
+    const int answer = std::max(box.ShowModal(), 0);
     uiSavedValue = SavedMessageBoxValue(static_cast<unsigned>(answer), box.m_bDoNotShowAgainValue);
     if (pbAuxChecked)
         *pbAuxChecked = box.m_bAuxCheck;

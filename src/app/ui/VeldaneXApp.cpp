@@ -10,9 +10,11 @@
 
 #include "app/CmdLineOptions.h"
 #include "app/StartupSession.h"
+#include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/OpenSession.h"
@@ -46,9 +48,13 @@ bool VeldaneXApp::Initialize(int& argc, wxChar** argv)
     return initialized;
 }
 
+void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exception); }
+
 bool VeldaneXApp::OnInit()
 {
     SetAppName("Veldane");
+    // A crash then ends with the report of what happened rather than without a word.
+    wxHandleFatalExceptions(true);
     vdConfig::SetupPaths(wxString(), wxString());
     vdConfig::Instance()->SetShareFTPAccounts(false);
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
@@ -61,6 +67,10 @@ bool VeldaneXApp::OnInit()
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
+    DetectScaleFactor();
+    Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
+    for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
+        Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
     m_services->m_szAppDir = (wxGetCwd() + "/").ToStdWstring();
     m_services->m_textView.m_bShowAdditionalFrame = vdConfig::Instance()->ShowActiveLineWindow();
@@ -72,7 +82,9 @@ bool VeldaneXApp::OnInit()
     m_main = VeldaneXFrame::GetInstance();
     m_services->m_bHasMainWindow = true;
     if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
-        m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
+        // Saved sessions opened by name leave the mode of later new sessions as it was.
+        if (m_cmdProcessor.m_nCompareMode > 0)
+            m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
         StartStartupSession(m_main);
     }
     if (m_cmdState.m_FolderCompareRecursiveMode >= 0)
@@ -86,6 +98,13 @@ bool VeldaneXApp::OnInit()
     m_main->SetAppStarted();
     m_main->CheckNewSessionOption();
     return true;
+}
+
+bool VeldaneXApp::GetRunProfileData(wxString* psProfileName) const
+{
+    if (psProfileName && m_cmdState.m_bRunProfile)
+        *psProfileName = m_cmdState.m_sProfileName;
+    return m_cmdState.m_bRunProfile;
 }
 
 void VeldaneXApp::StartStartupSession(VeldaneXFrame* main)

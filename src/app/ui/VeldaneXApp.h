@@ -24,6 +24,8 @@ public:
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    // A crash: the report of the toolkit's debug-report facility, kept when the user agrees.
+    void OnFatalException() override;
 
     // The main frame, null while it does not exist.
     VeldaneXFrame* GetMainWindow() const { return m_main; }
@@ -52,6 +54,19 @@ public:
     // True when this run handed its request to a running instance and ended without windows.
     static bool HandedOver() { return s_handedOver; }
 
+    // Whether the command line asked to run saved sessions by name (-prf), with the name when asked for.
+    bool GetRunProfileData(wxString* psProfileName) const;
+
+    // Escape closes the program when the command line asked for it (-esc) and the main frame exists; the
+    // key is passed on either way. Key presses no window took reach the application object last.
+    static void CloseOnEscape(wxKeyEvent& event, bool bCheckEscape);
+
+    // Puts a text into field iPaneNum of the main frame's status bar from any thread; iFrameNum (1 to 3) only
+    // chooses the event type. Nothing without the application, the main frame, or for a field below 0.
+    static void SendScanFolderUpdateMessageToStatusBar(int iPaneNum, int iFrameNum, const wxString& wsText);
+    // Handler of the three status-bar event types: sets the field on the main thread and frees the record.
+    static void VDX_OnUpdateStatusBar(wxCommandEvent& event);
+
     // Decides whether this process goes on (true) or handed its request to the running instance (false).
     bool ProcessMultipleInstances(const wxString& sServiceName);
 
@@ -62,6 +77,9 @@ private:
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();
+    void OnKeyDown(wxKeyEvent& event);
+    // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
+    void DetectScaleFactor();
 
     vdCmdLineAppState m_cmdState;
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();

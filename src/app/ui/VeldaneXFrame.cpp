@@ -7,6 +7,7 @@
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/OutputPane.h"
+#include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
@@ -216,6 +217,9 @@ wxAuiMDIChildFrame* VeldaneXFrame::MakeSession(const stNewSessionRequest& reques
 
 void VeldaneXFrame::ReopenLastSessions()
 {
+    // A run of saved sessions by name opens those alone.
+    if (const auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp); app && app->GetRunProfileData(nullptr))
+        return;
     vdConfig* config = vdConfig::Instance();
     if (!config->ReloadPreviouslySession()) {
         if (!config->IsVDXRunningVeryFirstTime() && !m_openChildMDIFrameArray.empty())

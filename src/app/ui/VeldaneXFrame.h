@@ -81,7 +81,11 @@ public:
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
+    // Opens the saved group of that name, or the saved session of that name, from the sessions tree; false
+    // when nothing is saved under the name. Sessions stop at 10 open tabs, with the limit notice.
     bool LoadSessionsByName(const wxString& sName) override;
+    // Opens one saved session from its stored form; false for an empty string or at 10 open tabs.
+    bool LoadSavedSession(const wxString& sSessionString);
 
     // ---- start page
     void ShowNewSessionOption(bool bVal, bool bOnSize);
@@ -94,6 +98,8 @@ public:
     void UpdateStatusBar(int bForceToUpdate, bool bOnClosing);
     void SetStatusWidthOnMode(int iMode, bool bProgress);
     void ClearStatusBar();
+    // Sets one field of the status bar (nothing for a field it does not have); with bUpdate also redraws it.
+    void SetPaneText(int nStatusBarField, const wxString& text, int bUpdate);
     void MoveStatusBarIcon();
     int StatusIconIndex() const { return m_nPrevStatusIndex; }
     void OnWriteToStatusBar(wxCommandEvent& event);
@@ -125,6 +131,8 @@ public:
     void CloseSessionByNum(int iNum, int* pnResult, bool bActivateSession);
     void CompleteSessionClosing(vdOpenSession* pSessionToClose);
     static bool IsVDxClosed();
+    // Queues a close of the main frame, which closes the program the way the window's close button does.
+    void VDxPostCloseEvent();
 
     // ---- panes
     wxAuiManager* GetAuiManager() const { return m_auiManager; }

@@ -3,6 +3,7 @@
 
 #include "foundation/text/HexCodec.h"
 #include "foundation/ui/MessageBox.h"
+#include "session/SessionDetails.h"
 
 namespace {
 constexpr int kNodePlaceholder = -1;
@@ -229,4 +230,39 @@ std::list<stSessionProp_Instances> vdxSessionTreeCtrl::GroupSessions(wxTreeItemI
 {
     const NodeData* data = DataOf(grpId);
     return data && data->nodeType == kNodeGroup ? data->members : std::list<stSessionProp_Instances>();
+}
+
+bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions) const
+{
+    sessions.clear();
+    const wxTreeItemId root = GetRootItem();
+    if (!root.IsOk())
+        return false;
+    const auto named = [&sName](const stSessionProp_Instances& prop) {
+        std::wstring name;
+        vdSessionDetails::GetSessionType(prop.strSessionProp.ToStdWstring(), &name);
+        return wxString(name).IsSameAs(sName, false);
+    };
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
+        const NodeData* data = DataOf(child);
+        if (!data)
+            continue;
+        if (data->nodeType == kNodeGroup) {
+            if (GetItemText(child).IsSameAs(sName, false)) {
+                sessions = data->members;
+                return true;
+            }
+            for (const stSessionProp_Instances& member : data->members) {
+                if (named(member)) {
+                    sessions.push_back(member);
+                    return true;
+                }
+            }
+        } else if (data->nodeType == kNodeSession && named(data->session)) {
+            sessions.push_back(data->session);
+            return true;
+        }
+    }
+    return false;
 }

@@ -41,6 +41,10 @@ public:
     void DeleteAllItemsOnClose();
     // Sessions in the group, in order.
     std::list<stSessionProp_Instances> GroupSessions(wxTreeItemId grpId) const;
+    // What a saved name stands for, looking at the top-level nodes in order: a group of that title (case
+    // ignored) gives all its sessions; else the first session so named, at the top or inside a group. False
+    // when nothing is saved under the name. Groups below the first level are not searched.
+    bool SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions) const;
 
 private:
     class NodeData;

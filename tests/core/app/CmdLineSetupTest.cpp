@@ -190,13 +190,28 @@ TEST(CmdLineSetup, RecursiveFolderCompareBecomesTheDefault)
     EXPECT_EQ(session.GetSessionDetails()->GetFileName(2), s.P("folder2"));
 }
 
-TEST(CmdLineSetup, ProfileAloneRunsOnAFreshStart)
+TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)
 {
-    SetupRun s;
-    ASSERT_EQ(vdtest::ParseArgs(s.processor, {"-prf", "Nightly"}, "/"), 0);
-    InitStartupSession(s.processor, s.sessions, true);
-    EXPECT_EQ(s.sessions.ProfilesAsked(), std::vector<wxString>{"Nightly"});
-    EXPECT_TRUE(s.sessions.Sessions().empty());
+    struct Row {
+        std::vector<std::string> args;
+        bool onStartUp;
+        std::vector<wxString> asked;
+        std::size_t sessions;
+    };
+    const Row rows[] = {
+        {{"-prf", "Nightly"}, true, {"Nightly"}, 0},
+        {{"-prf", "Nightly"}, false, {"Nightly"}, 0}, // handed over by another invocation
+        {{"-prf", "Nightly", "text.txt", "text2.txt"}, true, {"Nightly"}, 1},
+        {{"text.txt", "text2.txt"}, true, {}, 1},
+        {{"-prf", "", "text.txt", "text2.txt"}, true, {}, 1},
+    };
+    for (const Row& row : rows) {
+        SetupRun s;
+        ASSERT_EQ(vdtest::ParseArgs(s.processor, row.args, s.tree.dir().path().string()), 0);
+        InitStartupSession(s.processor, s.sessions, row.onStartUp);
+        EXPECT_EQ(s.sessions.ProfilesAsked(), row.asked) << row.args[0] << " " << row.onStartUp;
+        EXPECT_EQ(s.sessions.Sessions().size(), row.sessions) << row.args[0];
+    }
 }
 
 } // namespace

@@ -167,14 +167,18 @@ TEST_F(MainFrameExitTest, ExitWaitsForARunningCompareAndThenCloses)
     TestSessionFrame* busy = Open(VD_MODE_TEXT, "/tmp/w1", "/tmp/w2");
     busy->m_holdReport = true; // the worker reports only when the test has looked
     busy->StartWorker();
+    const int abortBefore = services_.m_bAppAbortState;
     frame_->Close(false);
     Pump();
     ASSERT_EQ(VeldaneXFrame::Existing(), frame_); // vetoed while the compare runs
     EXPECT_TRUE(busy->m_stop.load());
+    EXPECT_NE(services_.m_bAppAbortState, abortBefore); // operations started before see the exit
     busy->m_holdReport = false;
     EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
     frame_ = nullptr;
     EXPECT_EQ(Stored().size(), 1u);
+    // The close came back once the work stopped; the abort state did not return to where it started.
+    EXPECT_NE(services_.m_bAppAbortState, abortBefore);
 }
 
 } // namespace

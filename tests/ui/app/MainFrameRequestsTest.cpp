@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 
 #include "MainFrameFixture.h"
+#include "app/ui/VeldaneXApp.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
@@ -131,6 +132,51 @@ TEST_F(MainFrameRequestsTest, ProductMessageBoxKeepsItsAnswerAndHidesDoNotShowAg
         EXPECT_EQ(answer, kMsgResultNo);
         EXPECT_EQ(saved, (unsigned(kMsgResultNo) << 1) | 1u);
         EXPECT_EQ(checkShown, offerDoNotShow);
+    }
+}
+
+TEST_F(MainFrameRequestsTest, ProductMessageBoxShowsOrAnswersFromTheSavedValue)
+{
+    struct Row {
+        const char* name;
+        const wchar_t* text;
+        unsigned id;
+        unsigned saved;
+        bool tickDoNotShow;
+        int shown;
+        int answer;
+        unsigned savedAfter;
+    };
+    const Row rows[] = {
+        {"shown, answered No", L"Go on?", 0, 1, false, 1, kMsgResultNo, (unsigned(kMsgResultNo) << 1) | 1u},
+        {"No and do not show again", L"Go on?", 0, 1, true, 1, kMsgResultNo, unsigned(kMsgResultNo) << 1},
+        {"stored OK, not shown", L"Go on?", 0, unsigned(kMsgResultOK) << 1, false, 0, kMsgResultOK,
+         unsigned(kMsgResultOK) << 1},
+        {"an id alone still asks", nullptr, 60006, 1, false, 1, kMsgResultNo, (unsigned(kMsgResultNo) << 1) | 1u},
+        {"neither text nor id", nullptr, 0, 1, false, 0, 0, 1},
+    };
+    for (const Row& row : rows) {
+        wxWindow* parent = nullptr;
+        ModalAnswers answers(kMsgResultNo, [&](wxDialog* d) {
+            parent = d->GetParent();
+            auto* check = dynamic_cast<wxCheckBox*>(d->FindWindow(kMsgIdDoNotShowAgain));
+            if (row.tickDoNotShow && check) {
+                check->SetValue(true);
+                wxCommandEvent click(wxEVT_CHECKBOX, kMsgIdDoNotShowAgain);
+                click.SetEventObject(check);
+                check->GetEventHandler()->ProcessEvent(click);
+            }
+        });
+        unsigned saved = row.saved;
+        const int answer =
+            VeldaneXApp::VDxMessageBoxEx(row.text, row.id, saved, kMsgTypeYesNo, 0, nullptr, nullptr, 0, nullptr,
+                                         nullptr, nullptr);
+        EXPECT_EQ(answers.shown, row.shown) << row.name;
+        EXPECT_EQ(answer, row.answer) << row.name;
+        EXPECT_EQ(saved, row.savedAfter) << row.name;
+        if (row.shown) {
+            EXPECT_EQ(parent, frame_) << row.name; // over the main frame, whatever window is on top
+        }
     }
 }
 
