@@ -11,5 +11,7 @@ int main(int argc, char** argv)
     if (const auto status = RunWithoutWindows(ProgramArguments(argc, argv), std::cout, std::cerr))
         return *status;
     const int status = wxEntry(argc, argv);
-    return VeldaneXApp::HandedOver() ? 0 : status;
+    if (VeldaneXApp::HandedOver())
+        return 0;
+    return VeldaneXApp::StartFailed() ? 1 : status;
 }

@@ -14,13 +14,16 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
 
 bool VeldaneXApp::s_handedOver = false;
+bool VeldaneXApp::s_startFailed = false;
 
 void VeldaneXApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
@@ -68,6 +71,10 @@ bool VeldaneXApp::OnInit()
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
     DetectScaleFactor();
+    if (!CheckForPrerequisites()) {
+        s_startFailed = true;
+        return false;
+    }
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
@@ -98,6 +105,14 @@ bool VeldaneXApp::OnInit()
     m_main->SetAppStarted();
     m_main->CheckNewSessionOption();
     return true;
+}
+
+bool VeldaneXApp::CheckForPrerequisites()
+{
+    if (korta_util::IsExistsVdxUserDirectory() || korta_util::CreateVdxUserDirectory())
+        return true;
+    korta_util::VDxMessageBox("Could not create Directory", "VDX FATAL ERROR", wxOK);
+    return false;
 }
 
 bool VeldaneXApp::GetRunProfileData(wxString* psProfileName) const

@@ -54,6 +54,12 @@ public:
     // True when this run handed its request to a running instance and ended without windows.
     static bool HandedOver() { return s_handedOver; }
 
+    // The per-user folder holds every setting: it is made when missing. False, after telling the user, when it
+    // cannot be made; start-up then ends with exit status 1.
+    static bool CheckForPrerequisites();
+    // True when start-up ended because the program cannot run here.
+    static bool StartFailed() { return s_startFailed; }
+
     // Whether the command line asked to run saved sessions by name (-prf), with the name when asked for.
     bool GetRunProfileData(wxString* psProfileName) const;
 
@@ -89,6 +95,7 @@ private:
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
     static bool s_handedOver;
+    static bool s_startFailed;
 };
 
 wxDECLARE_APP(VeldaneXApp);
