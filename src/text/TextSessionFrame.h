@@ -124,7 +124,9 @@ public:
     virtual void LayoutFrame(bool bForce) = 0;
     virtual void PostInvalidateFrame(int flags) = 0;
     virtual void RememberFocus() {}
-    virtual void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bRight) = 0;
+    // The merge buttons between the panes follow a merge command of one direction; bCell keeps the before and
+    // after buttons off.
+    virtual void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bCell) = 0;
     // Removes a trailing "/" from the names of the slots in the bit mask that carry the wildcard marker.
     virtual void TestNamesOnInitialUpdate(int) {}
     // The average character width of the text lists' font in pixels (7 when no list can measure).

@@ -127,8 +127,11 @@ void VeldaneXFrame::OnLineModeMerge(wxCommandEvent&)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
     vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
-    if (d && korta_util::IsTSModes(session->GetCompareMode(), 0))
+    if (d && korta_util::IsTSModes(session->GetCompareMode(), 0)) {
         d->m_bMergeLineMode = !d->m_bMergeLineMode;
+        // Line merging offers the before and after buttons between the panes.
+        session->SetSplitButtonIcons(false, false);
+    }
 }
 
 void VeldaneXFrame::OnUndo(wxCommandEvent&)

@@ -190,8 +190,11 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     InitModes();
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
-        if (!bNoGUI)
+        if (!bNoGUI) {
             CreatePaneViews();
+            CreateSplitButtons();
+            SetSplitButtonIcons(false, false);
+        }
         Init_VDSession_Instance();
         for (int n = 0; n < 3; ++n)
             m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
@@ -518,8 +521,6 @@ void vdMDIChildFrame::SetSessionTitle(const wxString& strTitle, bool /*bSetAsSes
         m_pSessionDetails->SetSessionName(strTitle.ToStdWstring());
 }
 
-int vdMDIChildFrame::GetShowMode() const { return m_pSessionDetails ? m_pSessionDetails->GetTextShowMode() : 0; }
-
 void vdMDIChildFrame::ProcessFrameCommand(int iCommandId, bool bQueued)
 {
     if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued) {
@@ -552,12 +553,6 @@ void vdMDIChildFrame::ResetTMSIgnoreOptions()
         m_pSessionDetails->m_stTMSIgnoreOptions = stTMSIgnoreOptions();
 }
 
-void vdMDIChildFrame::ChangeViewMode(bool bHorizontal)
-{
-    const bool b3 = GetCompareMode() == VD_MODE_TEXT_3WAY;
-    ChangeTMSViewMode(false, !bHorizontal, b3, false, false, 1, 1, 1, -1);
-}
-
 void vdMDIChildFrame::SetFMSCompareMode(int iMethod)
 {
     if (m_pSessionDetails)
@@ -568,12 +563,6 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 {
     if (m_pSessionDetails)
         m_pSessionDetails->SetRecursy(bRecursive ? 1 : 0, -1);
-}
-
-void vdMDIChildFrame::SetShowMode(int iMode)
-{
-    if (m_pSessionDetails)
-        m_pSessionDetails->SetTextShowMode(iMode);
 }
 
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)

@@ -24,6 +24,7 @@ class wxAuiToolBar;
 class wxBoxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
+class wxIdleEvent;
 class wxStaticText;
 class wxScrollEvent;
 class wxSizeEvent;
@@ -36,6 +37,7 @@ class CListCtrlDiffMap;
 class CListCtrlText3Ex;
 class vdTextRelPaneWindow;
 class CScaleDiffMap;
+class CVDButtonEx;
 class vdTextScaleMapWindow;
 class VDScrollBar;
 class vdxFindDlg;
@@ -76,9 +78,22 @@ public:
     void ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool b3Mode, bool bForbidCRChange,
                            bool bForceToResetVHMode, int iProp1, int iProp2, int iProp3, int iOldVertical);
     void UpdateTMSCompareMode(bool b3Mode, bool bVertical);
-    // Panes side by side (true) or one above the other; kept per kind of mode in the record.
+    // ---- view modes (MDIChildFrameViewModes.cpp) ----
+    // Panes side by side (true) or one above the other; kept per kind of mode in the record (text, table and
+    // Git share one flag, three-way text and binary sessions have their own). Folder sessions are always side
+    // by side and store nothing.
     bool GetVerticalMode() const;
     void SetVerticalMode(bool bVertical);
+    // Lays the panes out one above the other (ViewHorizontal) or side by side, with pane nFrameNum enlarged when
+    // bIsMaximized; bForceToResetVHMode rebuilds the layout even when the orientation stays.
+    void ViewHorizontal(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode);
+    void ViewVertical(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode);
+    // Stores a show filter in the record: iShowMode for text, Git, folder and binary sessions, iTableShowMode
+    // (negative: unchanged) for table sessions.
+    void SetShowMode(int iShowMode, int iTableShowMode);
+    // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
+    // and compares again; other sessions are only asked to resize.
+    int ChangeRelationStateMode();
 
     // Go tool, busy state and cursor.
     using vdTextCompareSession::SetGoBtnState;
@@ -333,6 +348,38 @@ public:
     // The maximised pane flags, toggled by the main frame's maximise commands.
     int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
 
+    // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
+    // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
+    // pictures follow the orientation of the panes. bInitalUpdate is not used.
+    void SetSplitButtonIcons(bool bTestIcons, bool bInitalUpdate);
+    // The merge commands' state reaches the buttons of one direction: on the active pair's strip the plain
+    // button follows ai_bEnable, the before and after buttons also need bCell false; the other strip's buttons
+    // of that direction are disabled, since they would merge the active pair, not their own.
+    void EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bool bCell) override;
+    vd::SplitButtonStyle GetSplitButtonStyle(bool rightStrip) override;
+    // The buttons' merges of the active pair: left to right or right to left, before, over or after the
+    // opposite block. They act in text sessions only.
+    void OnSplitButtonLTRB();
+    void OnSplitButtonLTRD();
+    void OnSplitButtonLTRA();
+    void OnSplitButtonRTLB();
+    void OnSplitButtonRTLD();
+    void OnSplitButtonRTLA();
+    // The strip between panes 1 and 2 holds the Left set, the strip between panes 2 and 3 the Right set.
+    CVDButtonEx* m_pSplitButtonLTRB_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonLTRD_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonLTRA_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLB_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLD_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLA_Left = nullptr;
+    CVDButtonEx* m_pSplitButtonLTRB_Right = nullptr;
+    CVDButtonEx* m_pSplitButtonLTRD_Right = nullptr;
+    CVDButtonEx* m_pSplitButtonLTRA_Right = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLB_Right = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLD_Right = nullptr;
+    CVDButtonEx* m_pSplitButtonRTLA_Right = nullptr;
+    bool m_bSplitIconsInited = false;
+
     // ---- files changed on disk (MDIChildFrameChanges.cpp) ----
     // The changed-file question, asked with the main window as its parent.
     int AskToReloadChangedFile(int side, const std::wstring& path) override;
@@ -383,6 +430,18 @@ public:
     int m_btComboFocus = 0;
 
 private:
+    // Both orientation switches: the pane proportions, the text layout, the go tool and cursor.
+    void SwitchOrientation(bool bVertical, bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode);
+    // The merge buttons (MDIChildFrameSplitButtons.cpp): made once on the relation panes of the text layout.
+    void CreateSplitButtons();
+    // A slot's member of the Left or the Right set.
+    CVDButtonEx*& SplitButton(bool bRight, int slot);
+    bool IsSplitSetComplete(bool bRight);
+    bool SplitButtonsWanted() const;
+    void OnSplitButtonPressed(wxCommandEvent& event);
+    void OnSplitButtonsIdle(wxIdleEvent& event);
+    void RelayoutSplitButtons();
+
     // Binds the navigation handlers of the pane address-bar tools (MDIChildFrameNavigate.cpp).
     void BindNavigationCommands();
     // Binds the changed-character tools, and opens the line editor over a marked run (MDIChildFrameDiffChars.cpp).

@@ -59,21 +59,6 @@ void ResetGrid(wxGridBagSizer* grid)
 
 } // namespace
 
-bool vdMDIChildFrame::GetVerticalMode() const
-{
-    if (!m_pSessionDetails)
-        return true;
-    return GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pSessionDetails->m_bVertical3Mode : m_pSessionDetails->m_bVertical;
-}
-
-void vdMDIChildFrame::SetVerticalMode(bool bVertical)
-{
-    if (!m_pSessionDetails)
-        return;
-    (GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pSessionDetails->m_bVertical3Mode : m_pSessionDetails->m_bVertical) =
-        bVertical;
-}
-
 void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI)
 {
     if (!m_pSessionDetails)
@@ -92,6 +77,7 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
             old = iPrevMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
             changed = old != wanted;
         }
+        SetSplitButtonIcons(true, false);
         if (!bNoGUI)
             ChangeTMSViewMode(false, wanted, iNewMode == VD_MODE_TEXT_3WAY, bTextToTextChange && !changed, true, 1,
                               1, 1, iPrevMode >= 0 ? (old ? 1 : 0) : -1);
@@ -253,8 +239,12 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
         pane->ShowPaneTools(!bVertical);
 
     UpdateTMSCompareMode(b3Mode, bVertical);
-    if (!bInitalUpdate && !bForceToResetVHMode)
-        SetVerticalMode(bVertical);
+    if (!bInitalUpdate) {
+        if (!bForceToResetVHMode)
+            SetVerticalMode(bVertical);
+        // The plain arrows point along the new orientation.
+        SetSplitButtonIcons(true, false);
+    }
     SetGoBtnState(m_iGoButtonState, false);
     bars->Layout();
     panes->Layout();

@@ -1,7 +1,10 @@
-// vdMDIChildFrame: the show filter of a text session (all lines, differences only, matching lines only).
+// vdMDIChildFrame: the view modes every compare mode shares: the orientation of the panes and switching it,
+// the show filters, and the relation lines of a text session.
 #include "session/ui/MDIChildFrame.h"
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 
@@ -9,7 +12,150 @@ namespace {
 
 bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
 
+// Growth of an enlarged pane against the others' 1.
+constexpr int kEnlargedShare = 7;
+
 } // namespace
+
+bool vdMDIChildFrame::GetVerticalMode() const
+{
+    if (!m_pSessionDetails)
+        return true;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    switch (GetCompareMode()) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TABLE:
+    case VD_MODE_GIT: return d.m_bVertical;
+    case VD_MODE_TEXT_3WAY: return d.m_bVertical3Mode;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: return d.m_bBinVertical;
+    default: return true;
+    }
+}
+
+void vdMDIChildFrame::SetVerticalMode(bool bVertical)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    switch (GetCompareMode()) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TABLE:
+    case VD_MODE_GIT: d.m_bVertical = bVertical; break;
+    case VD_MODE_TEXT_3WAY: d.m_bVertical3Mode = bVertical; break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: d.m_bBinVertical = bVertical; break;
+    default: break;
+    }
+}
+
+void vdMDIChildFrame::ViewHorizontal(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    SwitchOrientation(false, bIsMaximized, nFrameNum, bForceToResetVHMode);
+}
+
+void vdMDIChildFrame::ViewVertical(bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    SwitchOrientation(true, bIsMaximized, nFrameNum, bForceToResetVHMode);
+}
+
+void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    const int mode = GetCompareMode();
+    // The enlarged pane keeps its own flag (the maximise commands set it); the others are cleared.
+    int props[3] = {1, 1, 1};
+    const bool enlarge =
+        bIsMaximized && (nFrameNum == 1 || nFrameNum == 2 || (nFrameNum == 3 && mode == VD_MODE_TEXT_3WAY));
+    int* flags[3] = {&m_bPane1, &m_bPane2, &m_bPane3};
+    for (int n = 1; n <= 3; ++n)
+        if (!enlarge || n != nFrameNum)
+            *flags[n - 1] = 0;
+    if (enlarge)
+        props[nFrameNum - 1] = kEnlargedShare;
+    const bool force = bIsMaximized || bForceToResetVHMode;
+    // Binary and table sessions have no panes of their own yet; folder sessions keep theirs side by side.
+    if (IsTextOrGit(mode))
+        ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
+    SetGoBtnState(m_iGoButtonState, false);
+    SendCursorStateEvt(0);
+}
+
+void vdMDIChildFrame::ChangeViewMode(bool bHorizontal)
+{
+    if (bHorizontal)
+        ViewHorizontal(false, 0, false);
+    else
+        ViewVertical(false, 0, false);
+}
+
+int vdMDIChildFrame::GetShowMode() const
+{
+    if (!m_pSessionDetails)
+        return -1;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    if (IsTextOrGit(mode))
+        return d.GetTextShowMode();
+    if (korta_util::IsTableMode(mode))
+        return d.GetTableShowMode(-1);
+    if (korta_util::IsDSModes(mode))
+        return d.GetFilterDirHide(-1);
+    if (korta_util::IsBSModes(mode))
+        return d.GetBinShowMode();
+    return -1;
+}
+
+void vdMDIChildFrame::SetShowMode(int iShowMode, int iTableShowMode)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    if (IsTextOrGit(mode))
+        d.SetTextShowMode(iShowMode);
+    else if (korta_util::IsTableMode(mode))
+        d.SetTableShowMode(iTableShowMode, true, true);
+    else if (korta_util::IsDSModes(mode))
+        d.SetFilterDirHide(iShowMode, -1);
+    else if (korta_util::IsBSModes(mode))
+        d.SetBinShowMode(iShowMode);
+}
+
+void vdMDIChildFrame::SetShowMode(int iMode) { SetShowMode(iMode, -1); }
+
+int vdMDIChildFrame::ChangeRelationStateMode()
+{
+    if (!m_pSessionDetails)
+        return 0;
+    // The main frame lays its panes out again after the change (or, where nothing changes, anyway).
+    auto askToResize = [this] {
+        wxWindow* top = wxGetTopLevelParent(this);
+        if (!top)
+            return 0;
+        wxCommandEvent resize(vdxEVT_UPDATE_SIZE, 0);
+        top->GetEventHandler()->AddPendingEvent(resize);
+        return 1;
+    };
+    CTextModes* tm = GetTextModes();
+    if (!tm || !IsTextOrGit(GetCompareMode()) || !m_pRelPane12)
+        return askToResize();
+    tm->SetRelModeChangeData();
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.m_bRelationLinesMode = !d.m_bRelationLinesMode;
+    vdConfig::Instance()->SetRelationLinesMode(d.m_bRelationLinesMode);
+    SetTextRelPanesSizes(GetVerticalMode());
+    SetGoBtnState(VD_GO_REFRESH, false);
+    Layout();
+    askToResize();
+    // The rows are aligned (or not) by the compare: a new one follows once this event is through.
+    CallAfter([this] {
+        if (CTextModes* text = GetTextModes(); text && m_pSessionDetails && !m_bSessionClosed)
+            text->CompareAll();
+    });
+    return 1;
+}
 
 bool vdMDIChildFrame::CanChangeShowMode()
 {

@@ -1,12 +1,16 @@
 // The relation pane: its band, the linking figures of the blocks in view and the press that activates its pair.
 #include "textview/ui/RelPane.h"
 
+#include <array>
+
 #include <wx/dcbuffer.h>
 
+#include "foundation/display/UiScale.h"
 #include "textview/BlockBorders.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextSideViewSession.h"
+#include "textview/ui/VDButtonEx.h"
 #include "themes/CompareColours.h"
 #include "themes/ControlColourSets.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -14,6 +18,10 @@
 namespace {
 
 const kortaThemes::Compare& Colours() { return kortaThemes::GetCompare(vd::CurrentPaintTheme()); }
+
+// Spacing of the merge buttons before scaling, along an upright strip and along a lying one.
+constexpr unsigned kUprightGap = 2;
+constexpr unsigned kLyingGap = 10;
 
 } // namespace
 
@@ -23,6 +31,7 @@ CRelPane::CRelPane(TextSideViewSession* pParentSession, wxWindow* parent, wxWind
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CRelPane::OnPaint, this);
+    Bind(wxEVT_SIZE, &CRelPane::OnResize, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent& e) { e.Skip(); });
     Bind(wxEVT_LEFT_DOWN, &CRelPane::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CRelPane::OnLeftUp, this);
@@ -130,6 +139,39 @@ void CRelPane::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     PaintPane(dc);
+}
+
+void CRelPane::OnResize(wxSizeEvent& event)
+{
+    ResizeControl();
+    event.Skip();
+}
+
+void CRelPane::ResizeControl()
+{
+    if (!m_pParentSession || !m_pParentSession->HasSessionRecord() || m_iControlId == kRelPaneGitId)
+        return;
+    std::array<CVDButtonEx*, vd::kSplitButtonsPerStrip> buttons{};
+    for (wxWindow* child : GetChildren())
+        if (auto* button = dynamic_cast<CVDButtonEx*>(child); button && vd::SplitButtonSlotOfId(button->GetId()) >= 0)
+            buttons[static_cast<std::size_t>(vd::SplitButtonSlotOfId(button->GetId()))] = button;
+    for (const CVDButtonEx* button : buttons)
+        if (!button)
+            return;
+    const CVDButtonEx* plain = buttons[vd::kSplitLTRD];
+    vd::stSplitStrip strip;
+    strip.width = GetClientSize().x;
+    strip.height = GetClientSize().y;
+    strip.buttonWidth = plain->GetSize().x;
+    strip.buttonHeight = plain->GetSize().y;
+    strip.sideBySide = m_pParentSession->PanesSideBySide();
+    strip.style = m_pParentSession->GetSplitButtonStyle(m_iControlId == kRelPane23Id);
+    strip.uprightGap = static_cast<int>(vd::VDScale(kUprightGap));
+    strip.lyingGap = static_cast<int>(vd::VDScale(kLyingGap));
+    const auto places = vd::PlaceSplitButtons(strip);
+    for (std::size_t slot = 0; slot < places.size(); ++slot)
+        if (places[slot].moved)
+            buttons[slot]->Move(places[slot].x, places[slot].y);
 }
 
 void CRelPane::OnLeftDown(wxMouseEvent&)

@@ -1,6 +1,7 @@
 // CRelPane: the narrow strip between two compared panes. It shows whether its pair is the active one, links each
 // difference block in view from one pane to the other in relation-lines mode, and a press on it activates its
-// pair; releasing the button moves the split to the mouse.
+// pair; releasing the button moves the split to the mouse. Its merge buttons, children of the pane, are placed
+// in its middle whenever it is resized.
 #pragma once
 
 #include <wx/panel.h>
@@ -25,12 +26,15 @@ public:
     int DrawLinkingLine(wxDC* pDC, const wxRect& area, int nFromTop, int nFromBottom, int nToTop, int nToBottom);
     // The whole paint: background, the active pair's band and the linking figures.
     void PaintPane(wxDC& dc);
+    // Places the merge buttons for the pane's size, the orientation of the panes and the session's merge mode.
+    void ResizeControl();
 
 private:
     // The figures of the blocks in view of the pane's pair.
     void DrawFigures(wxDC& dc, const wxRect& area);
 
     void OnPaint(wxPaintEvent& event);
+    void OnResize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);

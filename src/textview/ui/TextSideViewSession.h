@@ -3,6 +3,8 @@
 // takes. The session frame implements it over its text controller; the views never reach into either.
 #pragma once
 
+#include "textview/SplitButtonLayout.h"
+
 class CListCtrlText3Ex;
 class CRelPane;
 
@@ -41,4 +43,6 @@ public:
     virtual int GetHScrollBarHeight() = 0;
     // Moves the split so that the relation pane's centre comes to the mouse.
     virtual void MoveRelPane(CRelPane* pane, bool bGitPane) = 0;
+    // How the merge buttons stand on a relation pane (the pane between panes 2 and 3 with `rightStrip`).
+    virtual vd::SplitButtonStyle GetSplitButtonStyle(bool /*rightStrip*/) { return vd::SplitButtonStyle::None; }
 };

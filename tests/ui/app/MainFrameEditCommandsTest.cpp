@@ -71,17 +71,6 @@ protected:
             s->GetTextModes()->CompareAll();
         return PumpUntil([s] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); });
     }
-    // The text a pane holds in a row, merged or read from its file.
-    static std::string Held(vdMDIChildFrame* s, int pane, int row)
-    {
-        vd::stTextRowData data;
-        if (!s->GetPaneState() || !vd::ReadTextRow(*s->GetPaneState(), pane, row, data) || !data.text)
-            return "<none>";
-        std::string text(data.text, static_cast<std::size_t>(data.length));
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
-            text.pop_back();
-        return text;
-    }
     static int Block(vdMDIChildFrame* s, int side)
     {
         const vd::CNavigation* nav = s->GetTextModes()->GetNavigator();

@@ -17,6 +17,7 @@
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "text/TextModes.h"
+#include "textview/TextRow.h"
 
 namespace vdtest {
 
@@ -74,6 +75,17 @@ protected:
         page->GetSessionFrame()->GetSessionDetails()->m_bRelationLinesMode = false;
         page->OnRefresh();
         return WaitForCompare(page) ? tm : nullptr;
+    }
+    // The text a pane holds in a row, merged or read from its file.
+    static std::string Held(vdMDIChildFrame* s, int pane, int row)
+    {
+        vd::stTextRowData data;
+        if (!s->GetPaneState() || !vd::ReadTextRow(*s->GetPaneState(), pane, row, data) || !data.text)
+            return "<none>";
+        std::string text(data.text, static_cast<std::size_t>(data.length));
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\0'))
+            text.pop_back();
+        return text;
     }
     // Merges the first difference of the pair of `pane` from its left pane into its right one (or back).
     static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)

@@ -48,6 +48,7 @@ public:
     bool PanesSideBySide() override { return vertical; }
     int GetHScrollBarHeight() override { return 15; }
     void MoveRelPane(CRelPane*, bool) override { ++relPaneMoves; }
+    vd::SplitButtonStyle GetSplitButtonStyle(bool) override { return splitStyle; }
 
     vd::stTextPaneState state;
     CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
@@ -66,4 +67,5 @@ public:
     int toggles = 0;
     bool vertical = true;
     int relPaneMoves = 0;
+    vd::SplitButtonStyle splitStyle = vd::SplitButtonStyle::None;
 };
