@@ -62,6 +62,8 @@ void vdMDIChildFrame::CreateSplitButtons()
             button = new CVDButtonEx(strip, static_cast<unsigned>(id), mode,
                                      static_cast<unsigned char>(kFirstSplitButtonType + slot), 1);
             button->SetSize(side, side);
+            // Nothing is compared yet: the merge commands' states enable the buttons later.
+            button->EnableBtn(false);
             button->Hide();
         }
     }
@@ -77,6 +79,13 @@ void vdMDIChildFrame::OnSplitButtonsIdle(wxIdleEvent& event)
         return;
     // The buttons follow the merge commands even where no menu or tool of them asks (the before and after
     // merges have no tools): the controller's answer reaches them through EnableSplitButtons.
+    const CTextModes* tm = GetTextModes();
+    if (!tm || (tm->m_nViewMode != 1 && tm->m_nViewMode != 2)) {
+        // No pair is active yet (nothing compared): nothing to merge.
+        EnableSplitButtons(false, true, false);
+        EnableSplitButtons(false, false, false);
+        return;
+    }
     const int position = m_pSessionDetails->m_bMergeLineMode ? 1 : 0;
     IsMergeEnabled(true, position);
     IsMergeEnabled(false, position);

@@ -1,6 +1,8 @@
 // The merge button of a relation pane: its paint and its press.
 #include "textview/ui/VDButtonEx.h"
 
+#include <cstdint>
+
 #include <wx/dcbuffer.h>
 
 #include "foundation/display/UiScale.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr unsigned kArrowSize = 9;
 // Side of the button before scaling, its natural size.
 constexpr unsigned kButtonSize = 13;
+// How far a disabled arrow's colour moves toward the button's face (of 255).
+constexpr std::uint8_t kDisabledFade = 170;
 
 // Where a picture `picture` pixels long starts on a side running from `first` to `last` (inclusive): centred,
 // an odd pixel left over going after the picture.
@@ -71,8 +75,10 @@ void CVDButtonEx::PaintButton(wxDC& dc)
     if (m_nIconID < 0 || m_nIconID >= vd::kMergeArrowCount)
         return;
     const kortaThemes::ThemePropertyButton button;
+    // A disabled arrow sinks most of the way into the button's own face, whatever lies around the strip.
     const kortaThemes::Color ink = IsEnabled() ? button.color.text.normal
-                                               : kortaThemes::GetDisabledColor(this, button.color.text.normal);
+                                               : button.color.text.normal.BlendTo(
+                                                     control.gradient.background.Average(), kDisabledFade);
     const int side = static_cast<int>(vd::VDScale(kArrowSize));
     const int left = PictureStart(0, size.x - 1, side);
     const int top = PictureStart(0, size.y - 1, side);

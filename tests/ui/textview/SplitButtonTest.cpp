@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -112,11 +113,17 @@ TEST_F(SplitButtonStrip, TheArrowIsCentredAndPalerWhileDisabled)
     EXPECT_NE(Pixel(enabled, 11, 6), ink);
     EXPECT_NE(Pixel(enabled, 10, 2), ink) << "the head narrows to its tip";
 
+    // Disabled, the arrow keeps its shape but sinks toward the button's face: far less contrast.
     button->EnableBtn(false);
     const wxImage disabled = Paint(button);
-    const wxColour pale = kortaThemes::wxCol(kortaThemes::GetDisabledColor(button, theme.color.text.normal));
-    EXPECT_NE(pale, ink);
-    EXPECT_EQ(Pixel(disabled, 10, 6), pale);
+    auto contrast = [](const wxImage& image) {
+        const wxColour a = Pixel(image, 10, 6), b = Pixel(image, 1, 6);
+        return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue());
+    };
+    EXPECT_NE(Pixel(disabled, 10, 6), ink);
+    EXPECT_EQ(Pixel(disabled, 10, 6), Pixel(disabled, 2, 6)) << "the shaft and the tip share the pale ink";
+    EXPECT_LT(2 * contrast(disabled), contrast(enabled));
+    EXPECT_GT(contrast(disabled), 0);
 
     button->EnableBtn(true);
     button->SetIconNew(-1);
