@@ -13,11 +13,6 @@
 namespace korta_util {
 
 namespace {
-// Drop-target kinds of the compare panes' browser covers.
-constexpr int TEXT_LIST = 4;
-constexpr int BINARY_LIST = 6;
-constexpr int FOLDER_LIST = 8;
-constexpr int TABLE_CTRL = 11;
 constexpr int kFirstBrowserId = 1415;
 constexpr int kLastBrowserId = 1424;
 
@@ -187,6 +182,26 @@ int GetTargetTypeFromBrowserId(int iId)
     if (iId == 1423 || iId == 1424)
         return BINARY_LIST;
     return TEXT_LIST;
+}
+
+int GetModeFromTargetType(int iPane, int iType, bool bSyncOrSmart)
+{
+    switch (iType) {
+    case BINARY:
+    case BINARY_LIST:
+    case BINARY_COMBO: return bSyncOrSmart ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
+    case TEXT:
+    case TEXT_LIST:
+    case TEXT_COMBO: return iPane == 3 ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT;
+    case FOLDER:
+    case FOLDER_LIST:
+    case FOLDER_COMBO: return iPane == 3 ? VD_MODE_FOLDER_3WAY : bSyncOrSmart ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER;
+    case TABLE:
+    case TABLE_CTRL:
+    case TABLE_COMBO: return VD_MODE_TABLE;
+    case GIT_COMBO: return VD_MODE_GIT;
+    default: return -1;
+    }
 }
 
 int GetTopIdFromBrowserId(int iId)

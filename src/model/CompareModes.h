@@ -7,6 +7,29 @@
 
 namespace korta_util {
 
+// Kinds of the windows that take dropped files and of the panes' path boxes; a drop asks for the compare mode
+// its kind belongs to.
+enum TARGET_TYPE {
+    BINARY = 0,
+    TEXT = 1,
+    FOLDER = 2,
+    TABLE = 3,
+    TEXT_LIST = 4,
+    TEXT_COMBO = 5,
+    BINARY_LIST = 6,
+    BINARY_COMBO = 7,
+    FOLDER_LIST = 8,
+    FOLDER_COMBO = 9,
+    FOLDER_FD = 10,
+    TABLE_CTRL = 11,
+    TABLE_COMBO = 12,
+    GIT_COMBO = 13,
+};
+
+// The compare mode a drop on a window of this kind asks for, on pane 1..3; -1 for a kind that loads nothing.
+// syncOrSmart picks smart binary over fast and folder synchronisation over the plain folder compare.
+int GetModeFromTargetType(int iPane, int iType, bool bSyncOrSmart);
+
 bool IsArchive(unsigned long long ulType);
 bool IsZipArchive(unsigned long long ulType);
 bool IsRarArchive(unsigned long long ulType);

@@ -17,6 +17,11 @@ public:
     virtual bool IsVDxClosed() const { return false; }
     // A request to the program-wide path history; without a host there is none and nothing changes.
     virtual void OnUseHistoryData(stHystoryParams& /*params*/) {}
+    // A path dropped on pane 1..3 of the session on top, for the compare mode the drop asks for; false when
+    // nothing could take it.
+    virtual bool LoadDroppedItem(int /*iPane*/, int /*iMode*/, const std::wstring& /*path*/) { return false; }
+    // Whether drops are taken now; not while the session on top compares Git versions.
+    virtual bool AcceptsDrops() const { return false; }
 };
 
 // The installed host, or null.

@@ -502,8 +502,8 @@ private:
     // save was not made.
     bool SaveOrDropMerges(bool bAllPairs);
     void DropPairMerges(int viewMode);
-    // The refresh takes the names typed into the path boxes, then opens every named file anew.
-    void TakePathBoxNames();
+    // The refresh opens every named file anew (the names typed into the path boxes were taken before, by the
+    // session frame, which checks them).
     void ReopenInputs();
     // Whether pane `pane` holds merges or edits to ask about (edits alone make bEditToFile 1).
     bool PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile);

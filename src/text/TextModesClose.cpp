@@ -154,6 +154,8 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
     if (turnRelationPanes)
         SwitchOnLoadClose();
     m_pParentSession->SetGoStateOnClose();
+    if (!bExit)
+        m_pParentSession->LoadDropHere(pane);
     // The files left are compared again: a three-way session goes on with the pair that is still whole.
     if (bCompare && !bDir && m_pParentSession->CompareOnClose() && (FileSet(1) || FileSet(2) || FileSet(3))) {
         CompareAll();

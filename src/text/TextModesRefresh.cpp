@@ -145,7 +145,6 @@ void CTextModes::OnRefreshTMS()
     // Every file is read from disk again: merges and edits not yet saved are saved or given up first.
     if (!SaveOrDropMerges(true))
         return;
-    TakePathBoxNames();
     ReopenInputs();
     SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
     // The active pane and line are shown again once the compare has run.
@@ -163,25 +162,6 @@ void CTextModes::OnRefreshTMS()
                            TextList::BottomTop, TextList::BottomBottom, TextList::MapLeft})
         if (vd::TextListView* list = List(which))
             list->DeselectAll();
-}
-
-void CTextModes::TakePathBoxNames()
-{
-    vdSessionDetails* d = Details();
-    for (int pane = 1; pane <= (m_bIs3ModeOnCreate ? 3 : 2); ++pane) {
-        std::wstring typed;
-        GetWindowTextC(static_cast<unsigned char>(pane), typed);
-        if (typed.empty())
-            continue;
-        d->SetFileNameSet(pane, true);
-        // A box shows a titled pane's title and a converted document's own name: only another text names
-        // another file.
-        if (d->IsAliasSet(pane) || typed == d->SelectFileName(static_cast<unsigned char>(pane), 0) ||
-            typed == d->GetFileName(pane))
-            continue;
-        d->SetFileName(pane, typed.substr(0, kSessionFileNameChars));
-        d->m_wNonTXT[pane - 1] = 0;
-    }
 }
 
 void CTextModes::ReopenInputs()

@@ -105,6 +105,8 @@ public:
     virtual void SwitchFrames(unsigned char pane) = 0;
     virtual void UpdateTabCaption() = 0;
     virtual void UnloadDropHere(int pane) = 0;
+    // The pane lost its file: it invites a drop again.
+    virtual void LoadDropHere(int /*pane*/) {}
     // The pane shows its text list (not a web page).
     virtual void ShowTextInPane(int pane) = 0;
     virtual void ResetMergedBlocks() {}

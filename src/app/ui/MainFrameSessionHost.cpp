@@ -37,6 +37,13 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
 
 bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClosed(); }
 
+bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstring& path)
+{
+    return m_frame->LoadDroppedItem(iPane, iMode, path);
+}
+
+bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
+
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {
     switch (params.btOperationType) {

@@ -21,6 +21,8 @@ public:
     // The history is read from the configuration store when the host starts; a session's list merged into
     // it is stored there at once, and a removal writes the store's files.
     void OnUseHistoryData(stHystoryParams& params) override;
+    bool LoadDroppedItem(int iPane, int iMode, const std::wstring& path) override;
+    bool AcceptsDrops() const override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

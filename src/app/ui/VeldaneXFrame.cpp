@@ -251,6 +251,7 @@ void VeldaneXFrame::BindHandlers()
     BindFileChangeHandlers();
     BindMaximizeCommands();
     BindPlacementHandlers();
+    BindDropTargets();
     static const int newSessionIds[] = {
         ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
         ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,

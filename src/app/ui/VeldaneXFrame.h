@@ -179,6 +179,16 @@ public:
     void OnPaneCommand(wxCommandEvent& event);
     void OnUpdatePaneCommand(wxUpdateUIEvent& event);
 
+    // ---- dropped files and folders (MainFrameDrops.cpp) ----
+    // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
+    // loads into that pane when the session has it. False when no session could take it (none, a mode that
+    // loads nothing, or a Git version compare).
+    bool LoadDroppedItem(int iFrame, int iMode, const wxString& sPath);
+    // Drops on panes are refused while the active session compares Git versions.
+    bool AcceptsDrops() const;
+    // Up to three items dropped on the window outside the panes open a new session that compares them.
+    bool OpenDroppedItems(const wxArrayString& names);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
 
@@ -200,6 +210,7 @@ private:
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
     void BindWordWrapCommand();
     void BindPaneCommands();
+    void BindDropTargets();
     // The active session when it can take the pane commands now; null otherwise.
     vdMDIChildFrame* PaneCommandSession() const;
     void ReopenLastSessions();

@@ -149,6 +149,7 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindCodePageButtons();
     BindPaneGeometry();
     BindPathBoxes();
+    BindInputs();
     if (book)
         book->AddPage(this, title, !bNoGUI);
     else
@@ -166,6 +167,8 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
 {
     if (flags == 0)
         return;
+    // Git versions and reviews name their files themselves: their panes invite no drops.
+    m_bDropHereEnabled = (flags & (kGitVersions | kGitReview)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
     d.SetGitCreationFlags(flags);
     d.SetGitDiffMode((flags & kGitDiff) != 0);
@@ -264,6 +267,7 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
             m_btComboFocus = n;
         }
     }
+    ShowDropHereOfEmptyPanes();
     UpdateTabCaption(false);
 }
 
@@ -542,8 +546,10 @@ void vdMDIChildFrame::ChangeMode(int iMode)
     const int previous = GetCompareMode();
     SetCompareMode(iMode);
     InitModes();
-    if (IsTSModes(0) || IsGitMode(0))
+    if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
+        ShowDropHereOfEmptyPanes();
+    }
     UpdateTabCaption(false);
 }
 

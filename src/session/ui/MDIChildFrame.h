@@ -336,6 +336,34 @@ public:
     bool TestClearHistory(int pane);
     vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
 
+    // ---- the panes' inputs: paths confirmed in the path boxes, and the notices of refused ones
+    // (MDIChildFrameInputs.cpp) ----
+    // Takes the text of pane m_btComboFocus's path box as that pane's input: it is checked, loaded, and the
+    // session compares once every pane has its file. 1 when taken or when there was nothing to take; 0 when the
+    // pane cannot take it, in which case the pane and its box keep what they had.
+    int OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool bResetAliasData, bool bStartUp,
+                     bool bDisableAutoCompare);
+    // Paths typed into the path boxes and not confirmed are confirmed before a compare; 0 when one was refused.
+    int GetFilePahts() override;
+    // The notice that a file named for a pane does not exist, unless the settings turned it off.
+    void FileNotExist(const wxString& strFileName);
+    // The warning that a folder (or nothing that exists) was given to a pane that takes files.
+    void WarnFolderInFilePane();
+    // Set when a path box's text was edited: GetFilePahts has work to do.
+    int m_bGetFilePaths = 0;
+
+    // ---- the drop-here panels that empty panes show (MDIChildFrameDropHere.cpp) ----
+    // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
+    int GetBrowserMode(int iFrameNum) const;
+    void SetDropHereEnabled(bool bSet) { m_bDropHereEnabled = bSet; }
+    bool GetDropHereEnabled() const { return m_bDropHereEnabled; }
+    // The panel covers pane 1..3's text (while the panels are enabled), or gives the text back.
+    void LoadDropHere(int iFrameNum) override;
+    void UnloadDropHere(int iFrameNum) override;
+    int m_iBrowserMode1 = -1, m_iBrowserMode2 = -1, m_iBrowserMode3 = -1;
+    // Git version and review sessions show no panels.
+    bool m_bDropHereEnabled = true;
+
     // ---- the panes' code-page buttons (MDIChildFrameCodePage.cpp) ----
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
@@ -455,6 +483,14 @@ private:
     int PaneOfPathBox(const wxObject* box) const;
     vdxStringList* HistoryOf(int pane);
     void FillPathBoxList(int pane);
+    // An edited path box marks its text as pending (MDIChildFrameInputs.cpp).
+    void BindInputs();
+    void OnPathTyped(wxCommandEvent& event);
+    // Shows or hides pane 1..3's panel; false when the pane has no window for it.
+    bool ShowDropHerePanel(int pane, bool bShow);
+    // Each pane without a file shows its panel, each with one its text.
+    void ShowDropHereOfEmptyPanes();
+    int& BrowserMode(int pane);
     // The code-page buttons offer the encodings menu (MDIChildFrameCodePage.cpp).
     void BindCodePageButtons();
     void OnCodePageButton(wxCommandEvent& event);

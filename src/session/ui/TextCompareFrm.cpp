@@ -4,9 +4,46 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "session/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
+#include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The invitation an empty pane shows in place of its text.
+wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
+{
+    auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "DropHere");
+    panel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const wxString heading = pane == 1   ? _("Drop the first file here")
+                             : pane == 2 ? _("Drop the second file here")
+                                         : _("Drop the third file here");
+    auto* title =
+        new wxStaticText(panel, wxID_ANY, heading, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    title->SetFont(title->GetFont().Scaled(1.6f));
+    title->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    auto* hint = new wxStaticText(panel, wxID_ANY, _("or type its path in the box above"), wxDefaultPosition,
+                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    hint->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddStretchSpacer(2);
+    sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 8);
+    sizer->Add(hint, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 8);
+    sizer->AddStretchSpacer(3);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+} // namespace
 
 vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "TextFrame"), m_iFrameNum(iFrameNum)
@@ -30,6 +67,9 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pAddressBarCtrl->SetSizer(bar);
     m_pPaneTools->Hide();
+    // Files dropped on the pane (its text, or its panel while empty) or on its path box load into it.
+    SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
+    m_pFileCombo->SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_COMBO));
 }
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
@@ -97,4 +137,44 @@ void vdxTextCompareFrm::EnableCodePage(bool bEnable)
 {
     if (m_pCodePage)
         m_pCodePage->Enable(bEnable);
+}
+
+bool vdxTextCompareFrm::ShowDropHere(bool bShow)
+{
+    if (!m_pAddressBarCtrl)
+        return false;
+    if (bShow && !m_pDropHere) {
+        m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+        GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+    }
+    if (m_pDropHere) {
+        m_pDropHere->Show(bShow);
+        m_pListSlot->Show(!bShow);
+        Layout();
+    }
+    return true;
+}
+
+bool vdxTextCompareFrm::IsDropHereShown() const
+{
+    return m_pDropHere && m_pDropHere->IsShown();
+}
+
+void vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (!session || !session->GetSessionDetails())
+        return;
+    const bool remote = korta_util::IsFTPFile(sPath.wc_str(), nullptr);
+    wxString path = korta_util::AddRemoveSlashes(sPath, 0, 0);
+    path.Trim(true).Trim(false);
+    CTextModes* tm = session->GetTextModes();
+    if (!tm || (!remote && !korta_util::IsFileExistW(path.wc_str(), true))) {
+        session->WarnFolderInFilePane();
+        return;
+    }
+    std::wstring name = path.ToStdWstring();
+    tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false, true, false, false,
+                     false);
+    session->UpdateTabCaption(false);
 }

@@ -34,6 +34,12 @@ public:
     std::wstring GetCodePage() const;
     void EnableCodePage(bool bEnable);
     wxButton* GetCodePageButton() const { return m_pCodePage; }
+    // The drop-here panel covers the pane's text while the pane has no file; false when there is no window.
+    bool ShowDropHere(bool bShow);
+    bool IsDropHereShown() const;
+    // A path dropped on the pane or its path box becomes the pane's file; a folder, or a path that names
+    // nothing, is refused with a warning.
+    void LoadDroppedFile(const wxString& sPath);
 
 private:
     int m_iFrameNum;
@@ -42,4 +48,5 @@ private:
     wxAuiToolBar* m_pPaneTools = nullptr;
     wxButton* m_pCodePage = nullptr;
     wxPanel* m_pListSlot = nullptr;
+    wxPanel* m_pDropHere = nullptr;
 };

@@ -73,6 +73,23 @@ TEST(CompareModes, PanesFilesAndBrowsers)
     EXPECT_EQ(CreateProgresDlgArchiveCaption("/data/a/"), "");
 }
 
+TEST(CompareModes, DropKindsAskForTheirPaneFamily)
+{
+    struct Case {
+        int pane, type;
+        bool syncOrSmart;
+        int mode;
+    } cases[] = {
+        {1, TEXT_LIST, false, 3},   {2, TEXT_COMBO, true, 3},  {3, TEXT_LIST, false, 4},   {3, TEXT, true, 4},
+        {1, BINARY, false, 5},      {2, BINARY_LIST, true, 6}, {3, BINARY_COMBO, false, 5},
+        {1, FOLDER_LIST, false, 1}, {2, FOLDER, true, 7},      {3, FOLDER_COMBO, true, 2},
+        {2, TABLE_CTRL, false, 8},  {1, TABLE_COMBO, true, 8}, {0, GIT_COMBO, false, 9},
+        {1, FOLDER_FD, false, -1},  {1, 14, false, -1},        {1, -1, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetModeFromTargetType(c.pane, c.type, c.syncOrSmart), c.mode) << c.pane << " " << c.type;
+}
+
 TEST(CompareModes, Titles)
 {
     struct Session {

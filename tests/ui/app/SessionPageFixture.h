@@ -87,6 +87,16 @@ protected:
             text.pop_back();
         return text;
     }
+    // Line `row` of a file of the compare (0 pane 1, 1 pane 2 beside pane 1) without its line end; "<none>"
+    // when there is none.
+    static std::string StoredLine(CTextModes& tm, unsigned char file, int row)
+    {
+        int real = 0;
+        std::string line;
+        if (!tm.GetEditLineData(file, row, real, line))
+            return "<none>";
+        return line.substr(0, line.find_first_of("\r\n"));
+    }
     // Merges the first difference of the pair of `pane` from its left pane into its right one (or back).
     static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
     {

@@ -1,0 +1,103 @@
+// Files and folders dropped on the program: on a pane they load into that pane of the session on top; dropped
+// on the main window elsewhere they open a new session that compares them. A dropped name is only ever a path.
+#include <wx/dnd.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "foundation/paths/RemotePath.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/TextCompareFrm.h"
+
+namespace {
+
+// Drops on the main window outside the panes.
+class MainFrameDropTarget : public wxFileDropTarget {
+public:
+    explicit MainFrameDropTarget(VeldaneXFrame* frame) : m_frame(frame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& filenames) override
+    {
+        return m_frame->OpenDroppedItems(filenames);
+    }
+
+private:
+    VeldaneXFrame* m_frame;
+};
+
+} // namespace
+
+void VeldaneXFrame::BindDropTargets()
+{
+    SetDropTarget(new MainFrameDropTarget(this));
+}
+
+bool VeldaneXFrame::AcceptsDrops() const
+{
+    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    return !session || !session->IsGitVersionMode();
+}
+
+bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !session->GetSessionDetails())
+        return false;
+    wxString path = sPath;
+    wxString remote;
+    unsigned char transferMode = 0;
+    if (korta_util::IsFTPStringDaD(sPath.wc_str(), remote, transferMode))
+        path = remote;
+    switch (iMode) {
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC:
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART:
+    case VD_MODE_TABLE:
+        // Taken, though no folder, binary or table pane of this session is there to load it.
+        return true;
+    case VD_MODE_TEXT:
+    case VD_MODE_TEXT_3WAY:
+    case VD_MODE_GIT: {
+        if (session->IsGitVersionMode())
+            return false;
+        vdxTextCompareFrm* pane = iFrame == 1   ? session->m_pTxtCompareFrm1
+                                  : iFrame == 2 ? session->m_pTxtCompareFrm2
+                                  : iFrame == 3 && iMode == VD_MODE_TEXT_3WAY ? session->m_pTxtCompareFrm3
+                                                                              : nullptr;
+        if (pane)
+            pane->LoadDroppedFile(path);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
+{
+    std::vector<wxString> items;
+    for (size_t i = 0; i < names.size() && items.size() < 3; ++i) {
+        wxString path = names[i];
+        path.Trim(true).Trim(false);
+        korta_util::RemoveFTPTrashFromPath(path);
+        if (!path.empty())
+            items.push_back(path);
+    }
+    if (items.empty())
+        return false;
+    // Folders (and archives) compare as folders, anything else as text; three items make a three-way compare.
+    bool folders = false;
+    for (const wxString& item : items)
+        folders = folders || korta_util::IsArchiveOrFolderOrFile(item, 0) > 1;
+    const bool three = items.size() == 3;
+    const int mode =
+        folders ? (three ? VD_MODE_FOLDER_3WAY : VD_MODE_FOLDER) : (three ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
+    vdOpenSession* opened = nullptr;
+    if (!NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
+        return false;
+    if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
+        GetNotebook()->SetSelection(static_cast<size_t>(page));
+    for (size_t i = 0; i < items.size(); ++i)
+        LoadDroppedItem(static_cast<int>(i) + 1, mode, items[i]);
+    return true;
+}

@@ -1,0 +1,141 @@
+// vdMDIChildFrame: a path confirmed in a pane's path box becomes that pane's input. It is checked first, so a
+// typing slip leaves the pane with the file it had; then it is loaded, and the session compares once every pane
+// has its file. Paths typed but not confirmed are taken the same way before a compare.
+#include "session/ui/MDIChildFrame.h"
+
+#include <wx/combobox.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
+#include "session/PaneHistory.h"
+#include "session/SessionDetails.h"
+#include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
+#include "widgets/ui/FileErrorDialog.h"
+
+namespace {
+
+// The longest name a file slot keeps.
+constexpr std::size_t kSlotChars = 4095;
+
+// The placeholder that names an empty file rather than a path.
+constexpr const wchar_t* kEmptyFilePlaceholder = L"%EMPTY_FILE%";
+
+} // namespace
+
+void vdMDIChildFrame::BindInputs()
+{
+    Bind(wxEVT_TEXT, &vdMDIChildFrame::OnPathTyped, this);
+}
+
+void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
+{
+    event.Skip();
+    const int pane = PaneOfPathBox(event.GetEventObject());
+    if (pane && m_pSessionDetails && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] &&
+        !event.GetString().empty())
+        m_bGetFilePaths = 1;
+}
+
+int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool /*bResetAliasData*/,
+                                  bool bStartUp, bool bDisableAutoCompare)
+{
+    if (!m_pSessionDetails)
+        return 0;
+    vdSessionDetails& d = *m_pSessionDetails;
+    CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
+    const int pane = m_btComboFocus;
+    const int mode = GetCompareMode();
+    if (!tm || pane < 1 || pane > 3 || (pane == 3 && mode != VD_MODE_TEXT_3WAY && mode != VD_MODE_GIT))
+        return 0;
+    const auto box = static_cast<unsigned char>(pane);
+    std::wstring text;
+    tm->GetWindowTextC(box, text);
+    if (bCombo && text == vd::ClearHistoryEntry().ToStdWstring()) {
+        TestClearHistory(pane);
+        return 1;
+    }
+    const std::wstring current = d.SelectFileName(box, 0);
+    // The box shows a titled pane's title, or the path itself: either names the file the pane has.
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting &&
+        (wxString(text).IsSameAs(current, false) || wxString(text).IsSameAs(d.GetFileName(pane), false)))
+        return 1;
+    if (text.empty())
+        return 1;
+    std::wstring path = korta_util::AddRemoveSlashes(text, 0, 0).ToStdWstring();
+    if (path.empty())
+        path = text; // the root folder
+
+    // Refused before anything is touched: the loader would empty the pane of the file it shows. The box then
+    // shows what the pane holds again.
+    const bool remote = korta_util::IsFTPFile(path.c_str(), nullptr) || korta_util::IsHTMLFileW(path.c_str());
+    const bool absent = !remote && path != kEmptyFilePlaceholder && !korta_util::IsFileExistW(path.c_str(), true);
+    const bool folder = absent && wxDirExists(path);
+    if (folder || (absent && !bStartUp)) {
+        if (folder)
+            WarnFolderInFilePane();
+        else if (!bIgnoreAbsent)
+            FileNotExist(path);
+        tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
+        return 0;
+    }
+    const std::size_t slot = static_cast<std::size_t>(pane - 1);
+    d.m_stFTPData[slot]._sRemoteFTPFile.clear();
+    d.m_bFTPFile[slot] = 0;
+    SetGoBtnState(VD_GO_READY, false);
+    std::wstring buffer = path.substr(0, kSlotChars);
+    const bool compare = !vd::TextViewSettings().m_bRescanOnRefresh;
+    // The loader puts the name in the box and at the head of the pane's history.
+    if (tm->LoadFileText(box, &buffer, true, bCombo, false, compare, false, bStartUp, false, bDisableAutoCompare)) {
+        UpdateTabCaption(false);
+        return 1;
+    }
+    return d.IsFileNameSet(pane) ? 1 : 0;
+}
+
+int vdMDIChildFrame::GetFilePahts()
+{
+    if (!m_bGetFilePaths)
+        return 1;
+    // Cleared first: a load may start a compare, which asks again.
+    m_bGetFilePaths = 0;
+    int result = 0;
+    if (m_pSessionDetails && IsTSOrGitMode(0)) {
+        const int panes = GetCompareMode() == VD_MODE_TEXT_3WAY ? 3 : 2;
+        result = 1;
+        for (int pane = 1; pane <= panes && result; ++pane) {
+            m_btComboFocus = pane;
+            result = OnEnterPress(false, false, false, false, false, true);
+        }
+    }
+    return result;
+}
+
+void vdMDIChildFrame::FileNotExist(const wxString& strFileName)
+{
+    if (!vdConfig::Instance()->AddressBarFileNotExist())
+        return;
+    wxString name = strFileName;
+    name.Replace(" , ", "\n");
+    vdxFileErrorDialog notice(this, wxID_ANY, kFileErrorFile, _("Veldane Error!"), wxDefaultPosition, wxSize(500, 300),
+                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    notice.SetFileName(name);
+    notice.ShowModal();
+    SetGoBtnState(VD_GO_READY, false);
+}
+
+void vdMDIChildFrame::WarnFolderInFilePane()
+{
+    vd::GetPrompt().MessageBox(
+        _("Warning: You are trying to load a folder into a non-Folder mode session. \nPlease change session's mode "
+          "first.")
+            .ToStdWstring(),
+        _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+}

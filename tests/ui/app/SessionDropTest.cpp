@@ -1,0 +1,229 @@
+// Files dropped on the program, as the toolkit hands them to the drop targets: on a pane they load into it and
+// the session compares once both panes have a file; on the main window they open a new session on them. Empty
+// panes show the drop-here panel until they get a file.
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/dnd.h>
+#include <wx/filename.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
+
+namespace vdtest {
+namespace {
+
+wxArrayString Names(std::initializer_list<std::string> paths)
+{
+    wxArrayString names;
+    for (const std::string& p : paths)
+        names.Add(wxString::FromUTF8(p));
+    return names;
+}
+
+class SessionDrop : public SessionPageTest {
+protected:
+    // A new empty session of the mode, on top.
+    vdMDIChildFrame* NewSession(int command)
+    {
+        if (!frame_)
+            StartFrame();
+        Command(command);
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        return page ? page->GetSessionFrame() : nullptr;
+    }
+    static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int pane)
+    {
+        return pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+    }
+    // The drop target of a pane's text, or of its path box.
+    static wxFileDropTarget* Target(vdMDIChildFrame* f, int pane, bool pathBox)
+    {
+        wxWindow* w = pathBox ? static_cast<wxWindow*>(Pane(f, pane)->GetFileCombo()) : Pane(f, pane);
+        return dynamic_cast<wxFileDropTarget*>(w->GetDropTarget());
+    }
+    static bool Drop(wxFileDropTarget* target, const wxArrayString& names)
+    {
+        const bool taken = target->OnDropFiles(20, 20, names);
+        Pump();
+        return taken;
+    }
+    bool WaitForCompare(vdMDIChildFrame* f)
+    {
+        return PumpUntil([f] {
+            const vdSessionDetails* d = f->GetSessionDetails();
+            return !f->IsInProgress() && d && !d->m_bCompareNothing && d->m_nNumBlocks != 0;
+        });
+    }
+    static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
+};
+
+TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
+{
+    const std::string file = Write("one.txt", "one\n");
+    struct Case {
+        const char* name;
+        int command;
+        int mode;
+        bool third; // pane 3 takes a file
+    } cases[] = {
+        {"two-way", ID_SESSION_NEW_SESSION_TEXT_MODE, 3, false},
+        {"three-way", ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = NewSession(c.command);
+        ASSERT_NE(f, nullptr);
+        for (int pane = 1; pane <= 3; ++pane) {
+            const bool shown = pane < 3 || c.third;
+            EXPECT_EQ(f->GetBrowserMode(pane), shown ? c.mode : -1) << pane;
+            EXPECT_EQ(Pane(f, pane)->IsDropHereShown(), shown) << pane;
+        }
+        if (c.third)
+            TakeScreenshot("drop-here-panels");
+
+        // A file in pane 1 takes its panel away; closing the file brings it back.
+        Drop(Target(f, 1, false), Names({file}));
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(file));
+        EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
+        EXPECT_EQ(f->GetBrowserMode(1), -1);
+        EXPECT_TRUE(Pane(f, 2)->IsDropHereShown());
+        f->GetTextModes()->CloseFile(1, 0, 0, 0, 0, 1);
+        Pump();
+        EXPECT_TRUE(Pane(f, 1)->IsDropHereShown());
+        EXPECT_EQ(f->GetBrowserMode(1), c.mode);
+
+        // With the panels turned off an emptied pane keeps its text view.
+        f->UnloadDropHere(1);
+        f->SetDropHereEnabled(false);
+        f->LoadDropHere(1);
+        EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
+        EXPECT_EQ(f->GetBrowserMode(1), -1);
+    }
+}
+
+TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
+{
+    const std::string left = Write("left.txt", "same\nleft\nend\n");
+    const std::string right = Write("right.txt", "same\nright\nend\n");
+    const std::string spare = Write("spare.txt", "spare\n");
+    wxFileName::Mkdir(wxString::FromUTF8((dir_.path() / "folder").string()));
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(f, nullptr);
+    RecordingPrompt prompt(wxID_OK);
+
+    ASSERT_TRUE(Drop(Target(f, 1, false), Names({left})));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left));
+    EXPECT_EQ(Pane(f, 1)->GetFileCombo()->GetValue(), wxString::FromUTF8(left));
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 0) << "one file is not compared";
+
+    // Several files dropped on a pane: it takes the first, its name trimmed, and the session compares.
+    ASSERT_TRUE(Drop(Target(f, 2, true), Names({"  " + right + " ", spare})));
+    ASSERT_TRUE(WaitForCompare(f));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), W(right));
+    EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "left");
+    EXPECT_EQ(StoredLine(*f->GetTextModes(), 1, 1), "right");
+    EXPECT_FALSE(Pane(f, 2)->IsDropHereShown());
+    EXPECT_EQ(prompt.asked, 0);
+    TakeScreenshot("compared-after-drop");
+
+    // A folder, or a path that names nothing, is refused with a warning; the panes keep their files.
+    for (const std::string& refused : {(dir_.path() / "folder").string(), (dir_.path() / "gone.txt").string()}) {
+        SCOPED_TRACE(refused);
+        const int asked = prompt.asked;
+        EXPECT_TRUE(Drop(Target(f, 1, false), Names({refused})));
+        EXPECT_EQ(prompt.asked, asked + 1);
+        EXPECT_EQ(prompt.message, L"Warning: You are trying to load a folder into a non-Folder mode session. "
+                                  L"\nPlease change session's mode first.");
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left));
+        EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "left");
+    }
+    EXPECT_FALSE(Target(f, 1, false)->OnDropFiles(0, 0, wxArrayString())) << "an empty drop is refused";
+}
+
+TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsMode)
+{
+    const std::string file = Write("file.txt", "text\n");
+    // Pane and compare mode of the drop; whether it was taken, and the pane that got the file (0 none).
+    struct Case {
+        int pane, mode;
+        bool taken;
+        int loaded;
+    } cases[] = {
+        {1, 3, true, 1},  {2, 9, true, 2},  {3, 3, true, 0},  {1, 1, true, 0},  {2, 5, true, 0},
+        {1, 8, true, 0},  {1, 0, false, 0}, {2, 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pane) + " in mode " + std::to_string(c.mode));
+        vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(frame_->LoadDroppedItem(c.pane, c.mode, wxString::FromUTF8(file)), c.taken);
+        Pump();
+        for (int pane = 1; pane <= 2; ++pane)
+            EXPECT_EQ(f->GetSessionDetails()->GetFileName(pane), pane == c.loaded ? W(file) : std::wstring()) << pane;
+    }
+}
+
+TEST_F(SessionDrop, ASessionComparingGitVersionsRefusesDrops)
+{
+    const std::string file = Write("file.txt", "text\n");
+    StartFrame();
+    vdOpenSession* opened = nullptr;
+    // Git creation flag 2: a compare of two versions of a file.
+    ASSERT_EQ(frame_->NewSessionMode(9, -1, 2, &opened, -1), 1);
+    auto* page = dynamic_cast<vdSessionPage*>(opened);
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    ASSERT_TRUE(f->IsGitVersionMode());
+    EXPECT_FALSE(Pane(f, 1)->IsDropHereShown()) << "its panes name their versions themselves";
+    EXPECT_EQ(Target(f, 1, false)->OnDragOver(5, 5, wxDragCopy), wxDragNone);
+    EXPECT_FALSE(frame_->LoadDroppedItem(1, 9, wxString::FromUTF8(file)));
+    EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty());
+
+    // Another session on top takes drops again.
+    vdMDIChildFrame* text = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    EXPECT_EQ(Target(text, 1, false)->OnDragOver(5, 5, wxDragCopy), wxDragCopy);
+}
+
+TEST_F(SessionDrop, ItemsDroppedOnTheMainWindowOpenASessionComparingThem)
+{
+    const std::string a = Write("a.txt", "same\nfirst\n");
+    const std::string b = Write("b.txt", "same\nsecond\n");
+    const std::string c = Write("c.txt", "same\nthird\n");
+    StartFrame();
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame_->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(target->OnDropFiles(0, 0, wxArrayString()));
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
+
+    struct Case {
+        std::vector<std::string> files;
+        int mode;
+    } cases[] = {
+        {{a, b}, 3},
+        {{a, b, c}, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.files.size());
+        const size_t pages = frame_->GetNotebook()->GetPageCount();
+        wxArrayString names;
+        for (const std::string& f : k.files)
+            names.Add(wxString::FromUTF8(f));
+        ASSERT_TRUE(target->OnDropFiles(0, 0, names));
+        Pump();
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), pages + 1);
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        ASSERT_NE(page, nullptr);
+        vdMDIChildFrame* f = page->GetSessionFrame();
+        EXPECT_EQ(f->GetCompareMode(), k.mode);
+        ASSERT_TRUE(WaitForCompare(f));
+        for (size_t i = 0; i < k.files.size(); ++i)
+            EXPECT_EQ(f->GetSessionDetails()->GetFileName(static_cast<int>(i) + 1), W(k.files[i])) << i;
+        EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "first");
+    }
+}
+
+} // namespace
+} // namespace vdtest

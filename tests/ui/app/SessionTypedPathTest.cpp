@@ -1,0 +1,149 @@
+// A path typed into a pane's path box and confirmed with Enter: a file loads into the pane and is compared;
+// a path that names nothing, or a folder, is refused with its message and the session keeps what it had.
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+#include "widgets/ui/FileErrorDialog.h"
+
+namespace vdtest {
+namespace {
+
+// Whether any text of the window (or its children) reads `text`.
+bool ShowsText(wxWindow* w, const wxString& text)
+{
+    if (auto* label = dynamic_cast<wxStaticText*>(w); label && label->GetLabel() == text)
+        return true;
+    for (wxWindow* child : w->GetChildren())
+        if (ShowsText(child, text))
+            return true;
+    return false;
+}
+
+class SessionTypedPath : public SessionPageTest {
+protected:
+    wxComboBox* PathBox(int pane) const
+    {
+        vdMDIChildFrame* f = page_->GetSessionFrame();
+        return (pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3)
+            ->GetFileCombo();
+    }
+    // Types the text as a user would (the box reports the edit) and presses Enter in the box.
+    void TypeAndEnter(int pane, const wxString& text)
+    {
+        wxComboBox* box = PathBox(pane);
+        box->SetValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        enter.SetString(text);
+        box->GetEventHandler()->ProcessEvent(enter);
+        Pump();
+    }
+    const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
+    static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionTypedPath, AFileLoadsAndComparesAndABadPathChangesNothing)
+{
+    const std::string right = Write("right.txt", "same\nright\n");
+    const std::string other = Write("other.txt", "same\nother\n");
+    const std::string third = Write("third.txt", "same\nthird\n");
+    wxFileName::Mkdir(wxString::FromUTF8((dir_.path() / "folder").string()));
+    const std::string folder = (dir_.path() / "folder").string();
+    const std::string upper = (dir_.path() / "RIGHT.TXT").string();
+
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string loaded; // pane 2's file afterwards
+        std::string box;    // what its path box shows
+        const char* line;   // its second line as compared
+        int notices;        // file error notices shown
+        const wchar_t* warning;
+    };
+    const wchar_t* folderWarning = L"Warning: You are trying to load a folder into a non-Folder mode session. "
+                                   L"\nPlease change session's mode first.";
+    const Case cases[] = {
+        {"an existing file", other, other, other, "other", 0, nullptr},
+        {"a file with a slash after it", third + "/", third, third, "third", 0, nullptr},
+        // A name in another letter case is the same input: nothing is read again.
+        {"the loaded name in capitals", upper, right, right, "right", 0, nullptr},
+        // Refused: the box goes back to the pane's file.
+        {"a path that names nothing", (dir_.path() / "missing.txt").string(), right, right, "right", 1, nullptr},
+        {"a folder", folder, right, right, "right", 0, folderWarning},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case opens its own session, known by its first file.
+        const std::string left = Write("left" + std::to_string(++n) + ".txt", "same\nleft\n");
+        CTextModes* tm = OpenCompared({left, right}, page_);
+        ASSERT_NE(tm, nullptr);
+        const int blocksBefore = Record().m_nNumBlocks;
+        RecordingPrompt prompt(wxID_OK);
+        bool noticeNamesPath = false;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->GetTitle(), "Veldane Error!");
+            EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+            noticeNamesPath = ShowsText(notice, wxString::FromUTF8(c.typed));
+        });
+        TypeAndEnter(2, wxString::FromUTF8(c.typed));
+        ASSERT_TRUE(WaitForCompare(page_));
+
+        EXPECT_EQ(Record().GetFileName(2), W(c.loaded));
+        EXPECT_EQ(Record().GetFileName(1), W(left)) << "the other pane keeps its file";
+        EXPECT_EQ(PathBox(2)->GetValue(), wxString::FromUTF8(c.box));
+        EXPECT_EQ(StoredLine(*tm, 1, 1), c.line);
+        EXPECT_EQ(notices.shown, c.notices);
+        EXPECT_EQ(noticeNamesPath, c.notices > 0) << "the notice names the path";
+        EXPECT_EQ(prompt.asked, c.warning ? 1 : 0);
+        if (c.warning) {
+            EXPECT_EQ(prompt.message, c.warning);
+            EXPECT_EQ(prompt.caption, L"Veldane");
+        }
+        EXPECT_NE(Record().m_nNumBlocks, 0) << "the panes are compared";
+        if (c.loaded == right) {
+            EXPECT_EQ(Record().m_nNumBlocks, blocksBefore);
+        }
+        EXPECT_TRUE(Record().IsFileNameSet(2));
+    }
+}
+
+TEST_F(SessionTypedPath, TypedPathsFillAnEmptySessionAndCompareIt)
+{
+    const std::string left = Write("a.txt", "one\ntwo\n");
+    const std::string right = Write("b.txt", "one\n2\n");
+    StartFrame();
+    Command(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    page_ = Page(0);
+    ASSERT_NE(page_, nullptr);
+    vdMDIChildFrame* f = page_->GetSessionFrame();
+
+    TypeAndEnter(1, wxString::FromUTF8(left));
+    ASSERT_TRUE(PumpUntil([this] { return !page_->IsInProgress(); }));
+    EXPECT_EQ(Record().GetFileName(1), W(left));
+    EXPECT_FALSE(f->m_pTxtCompareFrm1->IsDropHereShown());
+    EXPECT_TRUE(f->m_pTxtCompareFrm2->IsDropHereShown()) << "pane 2 still waits for its file";
+
+    TypeAndEnter(2, wxString::FromUTF8(right));
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Record().GetFileName(2), W(right));
+    EXPECT_FALSE(f->m_pTxtCompareFrm2->IsDropHereShown());
+    EXPECT_NE(Record().m_nNumBlocks, 0);
+    EXPECT_EQ(StoredLine(*f->GetTextModes(), 1, 1), "2");
+    TakeScreenshot("typed-paths-compared");
+}
+
+} // namespace
+} // namespace vdtest
