@@ -103,6 +103,14 @@ public:
     bool IsToolbarEnabledOnCompare() const override { return m_bEnToolbarOnComp != 0; }
     void ResetPaneOrder() override;
 
+    // The last used paths of a compare mode, where the panes' open dialogs start (LastUsedPaths.cpp). Reading
+    // a mode of two panes empties the third output; a mode without them (Git) leaves all three as they were.
+    // Storing leaves a setting alone for an empty path.
+    static void GetLastUsedPaths(wxString& getLastPath1, wxString& getLastPath2, wxString& getLastPath3,
+                                 int compareMode);
+    static void SetLastUsedPaths(const wxString& saveLastPath1, const wxString& saveLastPath2,
+                                 const wxString& saveLastPath3, int compareMode);
+
     // The go tool's image (a command id) and tooltip for a state (2 when none is given), and whether the tool
     // is usable; with piState the state as shown is written back.
     bool GetPlayGoImageAndToolTip(int& iImageId, int* piState, std::wstring* psTipId);

@@ -62,6 +62,12 @@ stPaneShares TextPaneShares(const stPaneFrame& f, int frame, bool bRestore)
 
 double MinSplitShare(bool threeWay) { return threeWay ? kMinSplitThree : kMinSplitTwo; }
 
+stPaneLimits TextPaneLimits(int width, int height, bool threeWay)
+{
+    const double least = MinSplitShare(threeWay);
+    return {{Cut(least * width), Cut(least * height)}, {Cut(kMaxSplit * width), Cut(kMaxSplit * height)}};
+}
+
 stSplitMove MoveSplit(int aSize, int bSize, int delta, int frameSize, bool threeWay, bool bothGrow)
 {
     const int least = Cut(MinSplitShare(threeWay) * frameSize);

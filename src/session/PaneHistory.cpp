@@ -31,6 +31,23 @@ bool RemoveFromPaneHistory(vdxStringList& list, const wxString& path)
     return true;
 }
 
+stHistoryMatch FindInPaneHistory(const vdxStringList& list, const wxString& name, bool bDir)
+{
+    auto find = [&list](const wxString& wanted) {
+        const auto at = std::find(list.begin(), list.end(), wanted);
+        return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+    };
+    stHistoryMatch match{find(name), name};
+    if (match.index >= 0 || name.empty())
+        return match;
+    wxString other = name;
+    if (other.EndsWith("/"))
+        other.RemoveLast();
+    else if (bDir)
+        other += "/";
+    return {find(other), other};
+}
+
 bool AddToPaneHistory(vdxStringList& list, const wxString& path, const wxString& stored)
 {
     const wxString marker = ClearHistoryEntry();

@@ -24,4 +24,14 @@ void RemoveHistoryTail(vdxStringList& list);
 // Removes the first entry equal to the path without regard to case; false when there was none.
 bool RemoveFromPaneHistory(vdxStringList& list, const wxString& path);
 
+// A name looked up in a pane's list to drop it: its entry (-1 when there is none) and the name as it was found,
+// or, when it was not, the name in the form that was looked up last.
+struct stHistoryMatch {
+    int index = -1;
+    wxString name;
+};
+// Looks up the name as it stands, then in its other form: a folder with its trailing '/' taken off or put on,
+// a file without one.
+stHistoryMatch FindInPaneHistory(const vdxStringList& list, const wxString& name, bool bDir);
+
 } // namespace vd

@@ -11,8 +11,8 @@
 
 int vdTextSessionFrame::MessageBoxEx(const std::wstring& text, long style, bool& bDoNotShowAgain)
 {
-    bDoNotShowAgain = false;
-    return vd::GetPrompt().MessageBox(text, wxGetTranslation("Veldane").ToStdWstring(), style);
+    return vd::GetPrompt().MessageBoxWithCheck(text, wxGetTranslation("Veldane").ToStdWstring(), style,
+                                               bDoNotShowAgain);
 }
 
 namespace vd {

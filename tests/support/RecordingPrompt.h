@@ -1,5 +1,5 @@
 // A prompt for tests: installs itself, keeps the message boxes asked for and gives a chosen answer (the
-// queued answers first, in turn, then the standing one).
+// queued answers first, in turn, then the standing one), ticking "do not show again" when told to.
 #pragma once
 
 #include <deque>
@@ -35,7 +35,16 @@ public:
         return next;
     }
 
+    // Answers like MessageBox, with the "do not show again" box ticked as `tick` says.
+    int MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
+                            bool& doNotShowAgain) override
+    {
+        doNotShowAgain = tick;
+        return MessageBox(message, caption, style);
+    }
+
     int answer;
+    bool tick = false;
     std::deque<int> queued;
     int asked = 0;
     std::vector<std::wstring> messages;

@@ -12,6 +12,14 @@ public:
     virtual ~Prompt() = default;
     // Shows a message box and returns the answer (wxID_OK, wxID_YES, wxID_NO, wxID_CANCEL).
     virtual int MessageBox(const std::wstring& message, const std::wstring& caption, long style) = 0;
+    // The same with a "Do not show this message again" box; `doNotShowAgain` tells whether it was ticked.
+    // A prompt that has no such box asks as MessageBox does and ticks nothing.
+    virtual int MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
+                                    bool& doNotShowAgain)
+    {
+        doNotShowAgain = false;
+        return MessageBox(message, caption, style);
+    }
 };
 
 // The installed prompt: the window side's once it is installed, else the headless one, which

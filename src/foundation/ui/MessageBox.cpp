@@ -2,9 +2,12 @@
 #include "foundation/ui/MessageBox.h"
 
 #include <wx/app.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/richmsgdlg.h>
 #include <wx/thread.h>
 
+#include <functional>
 #include <memory>
 
 #include "foundation/services/ActivateDisabler.h"
@@ -23,34 +26,55 @@ namespace vd {
 
 namespace {
 
-int ShowOnMainThread(const std::wstring& message, const std::wstring& caption, long style)
+// Windows belong to the main thread: a worker's question is shown there and the worker waits.
+int OnMainThread(const std::function<int()>& show)
 {
     if (wxIsMainThread() || !wxTheApp)
-        return korta_util::VDxMessageBox(message, caption, style);
-    // Windows belong to the main thread: a worker's question is shown there and the worker waits.
+        return show();
     struct Pending {
         wxSemaphore done;
-        int answer = wxCANCEL;
+        int answer = wxID_CANCEL;
     };
     auto pending = std::make_shared<Pending>();
-    wxTheApp->CallAfter([pending, message, caption, style] {
-        pending->answer = korta_util::VDxMessageBox(message, caption, style);
+    wxTheApp->CallAfter([pending, show] {
+        pending->answer = show();
         pending->done.Post();
     });
     pending->done.Wait();
     return pending->answer;
 }
 
-} // namespace
-
-int WindowPrompt::MessageBox(const std::wstring& message, const std::wstring& caption, long style)
+int AsWindowId(int answer)
 {
-    switch (ShowOnMainThread(message, caption, style)) {
+    switch (answer) {
     case wxYES: return wxID_YES;
     case wxNO: return wxID_NO;
     case wxOK: return wxID_OK;
     default: return wxID_CANCEL;
     }
+}
+
+} // namespace
+
+int WindowPrompt::MessageBox(const std::wstring& message, const std::wstring& caption, long style)
+{
+    return OnMainThread([&] { return AsWindowId(korta_util::VDxMessageBox(message, caption, style)); });
+}
+
+int WindowPrompt::MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
+                                      bool& doNotShowAgain)
+{
+    bool ticked = false;
+    const int answer = OnMainThread([&] {
+        korta_util::CVDOnActivateDisabler guard(0);
+        wxRichMessageDialog dialog(nullptr, message, caption, style);
+        dialog.ShowCheckBox(_("Do not show this message again"));
+        const int id = dialog.ShowModal();
+        ticked = dialog.IsCheckBoxChecked();
+        return id;
+    });
+    doNotShowAgain = ticked;
+    return answer;
 }
 
 } // namespace vd

@@ -24,6 +24,8 @@ namespace vd {
 class WindowPrompt final : public Prompt {
 public:
     int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override;
+    int MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,
+                            bool& doNotShowAgain) override;
 };
 
 } // namespace vd

@@ -4,7 +4,6 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
-#include <wx/combobox.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -23,6 +22,7 @@
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -263,7 +263,8 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
     for (int n = 1; n <= 3; ++n) {
         vdxTextCompareFrm* pane = TextPane(n);
         if (pane && pane->GetFileCombo() && d.IsFileNameSet(n)) {
-            pane->GetFileCombo()->SetValue(d.SelectFileName(static_cast<unsigned char>(n), 0));
+            const wxString name = d.SelectFileName(static_cast<unsigned char>(n), 0);
+            pane->GetFileCombo()->SetWindowText(name, name, true);
             m_btComboFocus = n;
         }
     }
@@ -321,7 +322,7 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
     // Names typed into the path boxes are the inputs.
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetFileCombo() && pane->IsShown()) {
-            const std::wstring typed = pane->GetFileCombo()->GetValue().ToStdWstring();
+            const std::wstring typed = pane->GetFileCombo()->GetWindowText().ToStdWstring();
             if (typed != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
                 m_pSessionDetails->SetFileName(n, typed);
         }
@@ -442,9 +443,12 @@ void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
 void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
 {
     const int* selector = static_cast<const int*>(event.GetClientData());
-    if (m_pSessionDetails && selector && *selector >= 1 && *selector <= 3)
-        if (vdxTextCompareFrm* pane = TextPane(*selector); pane && pane->GetFileCombo())
-            pane->GetFileCombo()->SetValue(m_pSessionDetails->GetFileName(*selector));
+    vdxTextCompareFrm* pane = m_pSessionDetails && selector && *selector >= 1 && *selector <= 3 ? TextPane(*selector)
+                                                                                                : nullptr;
+    if (pane && pane->GetFileCombo()) {
+        const wxString name = m_pSessionDetails->GetFileName(*selector);
+        pane->GetFileCombo()->SetWindowText(name, name, true);
+    }
     m_bEventProcessed = true;
 }
 
@@ -574,7 +578,7 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
-        pane->GetFileCombo()->SetValue(wsText);
+        pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
 }
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath)

@@ -330,10 +330,18 @@ public:
     void ReadHistory() override;
     // The session's lists go into the program-wide history (not for Git sessions).
     void WriteHistory() override;
-    // A path that could not be opened leaves the pane's history; true when it was listed.
+    // A path that could not be opened leaves the pane's history, as the settings say after a question or
+    // with a notice when it was not listed; true when it was removed.
     bool ClearHistory(int pane, const std::wstring& path) override;
-    // "<clear history>" was picked in pane `pane`: after a confirmation its whole history goes.
+    // The same, asking only with bConfirm; bClearAll empties the whole history of the pane. Whatever goes
+    // leaves the path box and the pane's slot empty. 1 when something was removed.
+    int ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll);
+    // "<clear history>" was picked in pane `pane`: after a confirmation its whole history goes, and with it the
+    // pane's input. True when the pick was handled.
     bool TestClearHistory(int pane);
+    // The paths the text panes show become the last used ones of the session's compare mode, unless the
+    // settings start the open dialogs elsewhere.
+    void SaveLastUsedFileOrFolder();
     vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
 
     // ---- the panes' inputs: paths confirmed in the path boxes, and the notices of refused ones
@@ -504,6 +512,9 @@ private:
     void RefitPaneSizes();
     // Lets the panes and bars follow the grids again after a maximise, restore or drag fixed their sizes.
     void ReleasePaneSizes();
+    // Every text pane and its address bar keep a small share of the frame's width (panes of its height too), so
+    // that no pane vanishes and none pushes another out of the frame; bWithMost caps them at most of it.
+    void LimitPaneSizes(bool b3Mode, bool bWithMost);
     // The room of the pane grid, which the shares of a maximised pane divide.
     wxSize PaneGridRoom() const;
     bool m_bPaneSizesFixed = false;

@@ -24,10 +24,6 @@ constexpr unsigned kGitDiff = 1;
 constexpr unsigned kGitVersions = 2;
 constexpr unsigned kGitReview = 8;
 constexpr unsigned kGitConflicts = 16;
-// Shares of the frame a pane may shrink to (two panes, three panes) and grow to.
-constexpr double kMinShareTwo = 0.01;
-constexpr double kMinShareThree = 0.05;
-constexpr double kMaxShare = 0.9;
 
 CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
@@ -147,6 +143,9 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
     if (bInitalUpdate) {
         bars->SetEmptyCellSize(wxSize(0, 1));
         panes->SetEmptyCellSize(wxSize(0, 1));
+        // The frame is not laid out yet: only the least sizes hold, or the panes' and bars' own widths (a
+        // long list, a long path) would share out the frame and push the last pane past its edge.
+        LimitPaneSizes(b3Mode, false);
     } else {
         if (!bForceToResetVHMode && same) {
             UpdateTMSCompareMode(b3Mode, bVertical);
@@ -154,15 +153,7 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
             panes->Layout();
             return;
         }
-        // Panes may not vanish nor take the whole frame.
-        const wxSize client = GetClientSize();
-        const double share = b3Mode ? kMinShareThree : kMinShareTwo;
-        const wxSize minSize(static_cast<int>(share * client.x), static_cast<int>(share * client.y));
-        const wxSize maxSize(static_cast<int>(kMaxShare * client.x), static_cast<int>(kMaxShare * client.y));
-        for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
-            pane->SetMinSize(minSize);
-            pane->SetMaxSize(maxSize);
-        }
+        LimitPaneSizes(b3Mode, true);
     }
 
     const int rel = static_cast<int>(vd::VDScale(kRelPaneWidth));

@@ -230,23 +230,28 @@ void vdMDIChildFrame::ReleasePaneSizes()
     if (!m_pTMSViewTextControlsSizer)
         return;
     m_bPaneSizesFixed = false;
-    const wxSize client = GetClientSize();
-    const bool three = GetCompareMode() == VD_MODE_TEXT_3WAY;
-    const double least = vd::MinSplitShare(three);
-    const wxSize minSize(static_cast<int>(least * client.x), static_cast<int>(least * client.y));
-    for (int n = 1; n <= 3; ++n) {
-        vdxTextCompareFrm* pane = TextPane(n);
-        if (!pane)
-            continue;
-        pane->SetMinSize(minSize);
-        pane->SetMaxSize(wxDefaultSize);
-        if (wxWindow* bar = pane->GetAddressBar()) {
-            bar->SetMinSize(wxDefaultSize);
-            bar->SetMaxSize(wxDefaultSize);
-        }
-    }
+    LimitPaneSizes(GetCompareMode() == VD_MODE_TEXT_3WAY, false);
     m_pTMSViewAddressBarsSizer->Layout();
     m_pTMSViewTextControlsSizer->Layout();
     Layout();
     Refresh();
+}
+
+void vdMDIChildFrame::LimitPaneSizes(bool b3Mode, bool bWithMost)
+{
+    const wxSize client = GetClientSize();
+    const vd::stPaneLimits limits = vd::TextPaneLimits(client.x, client.y, b3Mode);
+    const wxSize most = bWithMost ? wxSize(limits.most.width, limits.most.height) : wxDefaultSize;
+    for (int n = 1; n <= 3; ++n) {
+        vdxTextCompareFrm* pane = TextPane(n);
+        if (!pane)
+            continue;
+        pane->SetMinSize(wxSize(limits.least.width, limits.least.height));
+        pane->SetMaxSize(most);
+        // A bar's height stays its own; its width follows the pane's share, not the length of its path.
+        if (wxWindow* bar = pane->GetAddressBar()) {
+            bar->SetMinSize(wxSize(limits.least.width, -1));
+            bar->SetMaxSize(bWithMost ? wxSize(limits.most.width, -1) : wxDefaultSize);
+        }
+    }
 }

@@ -2,9 +2,11 @@
 // it, newest first, exchanged with the program-wide history; a path picked from the list loads and compares.
 #include "session/ui/MDIChildFrame.h"
 
-#include <wx/combobox.h>
+#include <algorithm>
+
 #include <wx/intl.h>
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "session/HistoryParams.h"
@@ -13,6 +15,7 @@
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ vdxStringList* vdMDIChildFrame::HistoryOf(int pane)
 void vdMDIChildFrame::FillPathBoxList(int pane)
 {
     vdxTextCompareFrm* frm = TextPane(pane);
-    wxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
     const vdxStringList* list = HistoryOf(pane);
     if (!box || !list)
         return;
@@ -124,45 +127,112 @@ void vdMDIChildFrame::WriteHistory()
 
 bool vdMDIChildFrame::ClearHistory(int pane, const std::wstring& path)
 {
+    return ClearHistory(pane, path, true, false) != 0;
+}
+
+int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll)
+{
     vdxStringList* list = HistoryOf(pane);
-    if (!m_pSessionDetails || !list || path.empty() || !vd::RemoveFromPaneHistory(*list, path))
-        return false;
-    if (list->size() == 1)
-        list->clear(); // only "<clear history>" was left
+    vdxTextCompareFrm* frm = TextPane(pane);
+    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !list || !box || !tm)
+        return 0;
+    SetGoBtnState(VD_GO_READY, false);
+    tm->InvalidateControls();
+    const bool bDir = m_pSessionDetails->IsDSModes();
+    const vd::stHistoryMatch match = vd::FindInPaneHistory(*list, sName, bDir);
+    const bool found = match.index >= 0;
+    vdConfig* config = vdConfig::Instance();
+    if (bConfirm && !bClearAll && !sName.empty()) {
+        bool keep = false;
+        if (!found && config->AddressBarFileNotExist()) {
+            wxString notice = bDir ? _("Cannot open folder: %foldername%\nIt may not exist or it \nmay be locked by "
+                                       "another program.")
+                                   : _("Cannot open file: %filename%\nIt may not exist or it \nmay be locked by "
+                                       "another program.");
+            notice.Replace(bDir ? "%foldername%" : "%filename%", match.name);
+            vd::GetPrompt().MessageBoxWithCheck(notice.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                                wxOK | wxICON_WARNING, keep);
+            config->SetAddressBarFileNotExist(!keep);
+        } else if (found && config->HistoryDoesNotContain()) {
+            wxString question =
+                bDir ? _("Cannot find the specified folder.\n\n%filename%\n\nDo you wish to remove this filepath "
+                         "from the history?")
+                     : _("Cannot open file.\n\n%filename%\n\nIt may not exist or it may be locked by another "
+                         "program.\nDo you wish to remove this filepath from the history?");
+            question.Replace("%filename%", match.name);
+            const int answer = vd::GetPrompt().MessageBoxWithCheck(
+                question.ToStdWstring(), _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION, keep);
+            config->SetHistoryDoesNotContain(!keep);
+            if (answer != wxID_YES)
+                return 0;
+        }
+    }
+    if (!found && !bClearAll) {
+        if (!match.name.empty())
+            box->SetWindowText(wxString(), wxString(), false);
+        return 0;
+    }
+    if (found)
+        list->erase(list->begin() + match.index);
     stHystoryParams params;
     params.btOperationType = 2;
     params.btFrameNum = static_cast<unsigned char>(pane);
-    params.bDir = m_pSessionDetails->IsDSModes();
-    params.sPathToDelete = path;
+    params.bDir = bDir;
+    params.bResetCombo = 1;
+    params.sPathToDelete = match.name;
+    params.bClearAll = bClearAll;
     AskHost(params);
+    if (bClearAll)
+        list->clear();
+    else
+        list->erase(std::remove(list->begin(), list->end(), match.name), list->end());
+    if (list->size() == 1)
+        list->clear(); // only "<clear history>" was left
     FillPathBoxList(pane);
-    return true;
+    box->SetWindowText(wxString(), wxString(), false);
+    m_pSessionDetails->SetFileName(pane, std::wstring());
+    m_pSessionDetails->SetFileNameSet(pane, false);
+    return 1;
 }
 
 bool vdMDIChildFrame::TestClearHistory(int pane)
 {
-    vdxStringList* list = HistoryOf(pane);
     vdxTextCompareFrm* frm = TextPane(pane);
-    if (!m_pSessionDetails || !list || !frm || !frm->GetFileCombo())
+    if (!m_pSessionDetails || !HistoryOf(pane) || !frm || !frm->GetFileCombo())
         return false;
     const int answer =
         vd::GetPrompt().MessageBox(_("Do you wish to clear history?").ToStdWstring(),
                                    _("Veldane").ToStdWstring(), wxYES_NO | wxICON_QUESTION);
-    // The path box goes back to the file the pane holds.
-    frm->GetFileCombo()->ChangeValue(m_pSessionDetails->IsFileNameSet(pane)
-                                         ? m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0)
-                                         : std::wstring());
-    if (answer != wxID_YES)
+    if (answer != wxID_YES) {
+        // The path box goes back to the file the pane holds.
+        const wxString held = m_pSessionDetails->IsFileNameSet(pane)
+                                  ? wxString(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0))
+                                  : wxString();
+        frm->GetFileCombo()->SetWindowText(held, held, true);
+        return true;
+    }
+    if (!ClearHistory(pane, std::wstring(), true, true))
         return false;
-    list->clear();
-    stHystoryParams params;
-    params.btOperationType = 2;
-    params.btFrameNum = static_cast<unsigned char>(pane);
-    params.bDir = m_pSessionDetails->IsDSModes();
-    params.bClearAll = true;
-    AskHost(params);
-    FillPathBoxList(pane);
+    // The pane's input goes with its history: the slot and what the record kept about it are emptied.
+    m_pSessionDetails->ResetNamesData(static_cast<unsigned char>(pane));
+    UpdateTabCaption(false);
     return true;
+}
+
+void vdMDIChildFrame::SaveLastUsedFileOrFolder()
+{
+    const int mode = GetCompareMode();
+    // Only the text panes are this frame's own; other kinds of pane record nothing.
+    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0 ||
+        (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY))
+        return;
+    wxString shown[3];
+    for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
+        if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
+            shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+    SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
 }
 
 // ---- the path boxes' own events ----

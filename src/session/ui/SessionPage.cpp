@@ -1,7 +1,6 @@
 // A session as a notebook page of the main frame.
 #include "session/ui/SessionPage.h"
 
-#include <wx/combobox.h>
 #include <wx/sizer.h>
 
 #include "session/SessionDetails.h"
@@ -9,6 +8,7 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
@@ -69,7 +69,7 @@ wxString vdSessionPage::GetSettings(bool)
                                  : pane == 2 ? f.m_pTxtCompareFrm2
                                              : f.m_pTxtCompareFrm3;
         if (frm && frm->GetFileCombo())
-            source.paneFiles[static_cast<std::size_t>(pane - 1)] = frm->GetFileCombo()->GetValue().ToStdWstring();
+            source.paneFiles[static_cast<std::size_t>(pane - 1)] = frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     source.iShowMode = f.GetShowMode();
     source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();

@@ -1,9 +1,10 @@
 // vdxTextCompareFrm: the address bar (path box, code page and go tool) and the list slot of a text pane.
 #include "session/ui/TextCompareFrm.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -16,8 +17,15 @@
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
+
+// Room around the code page's name; the borders of the path box (all round) and of the code page (left, right).
+constexpr int kCodePagePadding = 8;
+constexpr int kPathBoxBorder = 1;
+constexpr int kCodePageBorder = 4;
+constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
 
 // The invitation an empty pane shows in place of its text.
 wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
@@ -55,21 +63,35 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     if (bNoGUI)
         return;
     m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
-    m_pFileCombo = new wxComboBox(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  nullptr, wxTE_PROCESS_ENTER);
+    m_pFileCombo = new vdxComboBox(m_pAddressBarCtrl, wxID_ANY, wxTE_PROCESS_ENTER);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT | wxBORDER_NONE);
     m_pCodePage->Disable();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, 1);
-    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
+    bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kCodePageBorder);
     bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pAddressBarCtrl->SetSizer(bar);
     m_pPaneTools->Hide();
     // Files dropped on the pane (its text, or its panel while empty) or on its path box load into it.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
     m_pFileCombo->SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_COMBO));
+    m_pAddressBarCtrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitCodePage(event.GetSize().x);
+        event.Skip();
+    });
+}
+
+void vdxTextCompareFrm::FitCodePage(int barWidth)
+{
+    const wxString name = m_pCodePage->GetLabel();
+    const int whole = m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : name).x + kCodePagePadding;
+    int room = barWidth - m_pFileCombo->GetBestSize().x - kBarBorders;
+    if (m_pPaneTools->IsShown())
+        room -= m_pPaneTools->GetBestSize().x;
+    // In a narrow bar the code page gives way first: the path box keeps the width it asks for.
+    m_pCodePage->SetMinSize(wxSize(std::clamp(room, 0, whole), -1));
 }
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
@@ -77,6 +99,7 @@ void vdxTextCompareFrm::ShowPaneTools(bool bShow)
     if (!m_pPaneTools)
         return;
     m_pPaneTools->Show(bShow);
+    FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
     m_pAddressBarCtrl->Layout();
 }
 
@@ -124,7 +147,8 @@ void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
     if (!m_pCodePage)
         return;
     m_pCodePage->SetLabel(name);
-    m_pCodePage->SetMinSize(wxSize(m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : wxString(name)).x + 8, -1));
+    m_pCodePage->SetToolTip(name);
+    FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
     m_pAddressBarCtrl->Layout();
 }
 

@@ -8,7 +8,7 @@
 
 class wxAuiToolBar;
 class wxButton;
-class wxComboBox;
+class vdxComboBox;
 
 class vdxTextCompareFrm : public wxPanel {
 public:
@@ -18,7 +18,7 @@ public:
 
     int GetFrameNum() const { return m_iFrameNum; }
     wxPanel* GetAddressBar() const { return m_pAddressBarCtrl; }
-    wxComboBox* GetFileCombo() const { return m_pFileCombo; }
+    vdxComboBox* GetFileCombo() const { return m_pFileCombo; }
     // The go tool beside the path box, shown when the panes lie one above the other.
     wxAuiToolBar* GetPaneTools() const { return m_pPaneTools; }
     void ShowPaneTools(bool bShow);
@@ -42,9 +42,12 @@ public:
     void LoadDroppedFile(const wxString& sPath);
 
 private:
+    // The code page's width in an address bar of that width: its whole name while the path box keeps its own.
+    void FitCodePage(int barWidth);
+
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;
-    wxComboBox* m_pFileCombo = nullptr;
+    vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
     wxButton* m_pCodePage = nullptr;
     wxPanel* m_pListSlot = nullptr;

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 
-#include <wx/combobox.h>
-
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/ScaleDiffMap.h"
 #include "textview/ui/VDScrollBar.h"
 #include "themes/Font.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -185,19 +184,25 @@ void vdTextPaneFrameWindow::SetCodePage(const std::wstring& name) { m_pPane->Sho
 
 void vdTextPaneFrameWindow::SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue)
 {
-    if (wxComboBox* combo = m_pPane->GetFileCombo())
-        combo->ChangeValue(bShowValue ? value : shown);
+    // A title shown in place of the path is shown whole; a path is shortened to the box.
+    vdxComboBox* combo = m_pPane->GetFileCombo();
+    if (!combo)
+        return;
+    if (bShowValue)
+        combo->SetWindowText(value, value, true);
+    else
+        combo->SetWindowText(shown, shown, false);
 }
 
 std::wstring vdTextPaneFrameWindow::GetPathText()
 {
-    wxComboBox* combo = m_pPane->GetFileCombo();
-    return combo ? combo->GetValue().ToStdWstring() : std::wstring();
+    vdxComboBox* combo = m_pPane->GetFileCombo();
+    return combo ? combo->GetWindowText().ToStdWstring() : std::wstring();
 }
 
 std::wstring vdTextPaneFrameWindow::GetHistoryText(int index)
 {
-    wxComboBox* combo = m_pPane->GetFileCombo();
+    vdxComboBox* combo = m_pPane->GetFileCombo();
     if (!combo || index < 0 || static_cast<unsigned>(index) >= combo->GetCount())
         return {};
     return combo->GetString(static_cast<unsigned>(index)).ToStdWstring();
@@ -205,25 +210,25 @@ std::wstring vdTextPaneFrameWindow::GetHistoryText(int index)
 
 int vdTextPaneFrameWindow::GetCurSel()
 {
-    wxComboBox* combo = m_pPane->GetFileCombo();
+    vdxComboBox* combo = m_pPane->GetFileCombo();
     return combo ? combo->GetSelection() : -1;
 }
 
 void vdTextPaneFrameWindow::SetCurSel(int index)
 {
-    if (wxComboBox* combo = m_pPane->GetFileCombo(); combo && index >= 0 && static_cast<unsigned>(index) < combo->GetCount())
+    if (vdxComboBox* combo = m_pPane->GetFileCombo(); combo && index >= 0 && static_cast<unsigned>(index) < combo->GetCount())
         combo->SetSelection(index);
 }
 
 void vdTextPaneFrameWindow::SetEditSel(int from, int to)
 {
-    if (wxComboBox* combo = m_pPane->GetFileCombo())
+    if (vdxComboBox* combo = m_pPane->GetFileCombo())
         combo->SetSelection(from, to);
 }
 
 void vdTextPaneFrameWindow::SetPathFocus()
 {
-    if (wxComboBox* combo = m_pPane->GetFileCombo())
+    if (vdxComboBox* combo = m_pPane->GetFileCombo())
         combo->SetFocus();
 }
 

@@ -91,4 +91,27 @@ TEST(MoveSplit, PanesGrowAndShrinkWithinTheirShares)
     }
 }
 
+TEST(TextPaneLimits, EveryPaneKeepsASmallShareAndTakesAtMostNineTenths)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool threeWay;
+        int leastW, leastH, mostW, mostH;
+    };
+    const Case cases[] = {
+        {"two panes", 1000, 600, false, 10, 6, 900, 540},
+        {"three panes", 1000, 600, true, 50, 30, 900, 540},
+        {"fractions are cut", 1279, 999, true, 63, 49, 1151, 899},
+        {"a frame not laid out yet", 0, 0, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const vd::stPaneLimits l = vd::TextPaneLimits(c.width, c.height, c.threeWay);
+        EXPECT_EQ(l.least.width, c.leastW) << c.name;
+        EXPECT_EQ(l.least.height, c.leastH) << c.name;
+        EXPECT_EQ(l.most.width, c.mostW) << c.name;
+        EXPECT_EQ(l.most.height, c.mostH) << c.name;
+    }
+}
+
 } // namespace

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include <wx/combobox.h>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "support/ModalAnswers.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -77,7 +77,7 @@ TEST_F(SessionCloseFiles, CloseAsksAboutTheChangedPaneAndClosesOnlyIt)
         EXPECT_EQ(Bytes(right), c.onDisk) << c.name;
         EXPECT_EQ(tm->GetLRUndo(1), c.closed ? 0 : 1) << c.name;
         auto* combo = page_->GetSessionFrame()->m_pTxtCompareFrm2->GetFileCombo();
-        EXPECT_EQ(combo->GetValue().empty(), c.closed) << c.name << ": the path box follows";
+        EXPECT_EQ(combo->GetWindowText().empty(), c.closed) << c.name << ": the path box follows";
     }
 }
 

@@ -3,7 +3,6 @@
 // panes show the drop-here panel until they get a file.
 #include <gtest/gtest.h>
 
-#include <wx/combobox.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
 
@@ -11,6 +10,7 @@
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
 
     ASSERT_TRUE(Drop(Target(f, 1, false), Names({left})));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left));
-    EXPECT_EQ(Pane(f, 1)->GetFileCombo()->GetValue(), wxString::FromUTF8(left));
+    EXPECT_EQ(Pane(f, 1)->GetFileCombo()->GetWindowText(), wxString::FromUTF8(left));
     EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 0) << "one file is not compared";
 
     // Several files dropped on a pane: it takes the first, its name trimmed, and the session compares.

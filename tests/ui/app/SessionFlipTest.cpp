@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/accel.h>
-#include <wx/combobox.h>
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -36,7 +36,7 @@ protected:
         vdMDIChildFrame* f = page_->GetSessionFrame();
         vdxTextCompareFrm* frm = pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2
                                                                               : f->m_pTxtCompareFrm3;
-        return frm->GetFileCombo()->GetValue().ToStdWstring();
+        return frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
 

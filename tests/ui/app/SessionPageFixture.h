@@ -18,12 +18,25 @@
 #include "support/TempDir.h"
 #include "text/TextModes.h"
 #include "textview/TextRow.h"
+#include "themes/ThemeLibrary.h"
 
 namespace vdtest {
 
 class SessionPageTest : public MainFrameTest {
 protected:
-    SessionPageTest() { VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage); }
+    SessionPageTest()
+    {
+        VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
+        // The program's default theme, as at start-up: the session's panes paint with it.
+        kortaThemes::ThemeLibrary::Done();
+        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
+    }
+    ~SessionPageTest() override
+    {
+        DestroyFrame();
+        kortaThemes::ThemeLibrary::Done();
+    }
 
     std::string Write(const std::string& name, const std::string& text)
     {

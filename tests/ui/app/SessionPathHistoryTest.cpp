@@ -1,14 +1,17 @@
 // The path boxes' histories: paths opened in a pane are listed newest first and stored for later sessions; a
-// path picked from the list loads and compares; "<clear history>" empties the list after asking.
+// path picked from the list loads and compares; "<clear history>" empties the list and the pane's input after
+// asking; a path that cannot be opened is dropped from the history as the settings say; the paths shown become
+// the last used ones.
 #include <gtest/gtest.h>
 
-#include <wx/combobox.h>
+#include <filesystem>
 
 #include "SessionPageFixture.h"
 #include "config/Config.h"
 #include "session/PaneHistory.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -26,7 +29,7 @@ std::string Row(CTextModes& tm, unsigned char file, int row)
 
 class SessionPathHistory : public SessionPageTest {
 protected:
-    wxComboBox* PathBox(vdSessionPage* page, int pane) const
+    vdxComboBox* PathBox(vdSessionPage* page, int pane) const
     {
         vdMDIChildFrame* f = page->GetSessionFrame();
         return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
@@ -94,18 +97,109 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     EXPECT_EQ(Row(*tm, 1, 1), "right");
     EXPECT_EQ(PathBox(second, 2)->GetString(0), wxString::FromUTF8(right)) << "the path picked is the newest";
 
-    // "<clear history>" asks first; No keeps the list, Yes empties it here and in the store.
+    // "<clear history>" asks first; No keeps the list and the pane's file, Yes empties the list here and in the
+    // store, and the pane's input with it.
     {
         RecordingPrompt no(wxID_NO);
         Pick(PathBox(second, 2), clear);
         EXPECT_EQ(no.asked, 1);
         EXPECT_EQ(PathBox(second, 2)->GetCount(), 3u);
+        EXPECT_EQ(PathBox(second, 2)->GetWindowText(), wxString::FromUTF8(right)) << "the box shows the pane's file";
     }
     RecordingPrompt yes(wxID_YES);
     Pick(PathBox(second, 2), clear);
     EXPECT_EQ(PathBox(second, 2)->GetCount(), 0u);
     EXPECT_TRUE(vdConfig::Instance()->HistoryFile2Path().empty());
-    EXPECT_EQ(PathBox(second, 2)->GetValue(), wxString::FromUTF8(right)) << "the pane keeps its file";
+    EXPECT_EQ(PathBox(second, 2)->GetWindowText(), wxString());
+    const vdSessionDetails* d = second->GetSessionFrame()->GetSessionDetails();
+    EXPECT_FALSE(d->IsFileNameSet(2));
+    EXPECT_EQ(d->GetFileName(2), std::wstring());
+    EXPECT_TRUE(d->IsFileNameSet(1)) << "the other pane keeps its input";
+}
+
+TEST_F(SessionPathHistory, APathThatCannotBeOpenedLeavesTheHistoryAsTheSettingsSay)
+{
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({Write("left.txt", "a\n"), Write("right.txt", "b\n")}, page);
+    ASSERT_NE(tm, nullptr);
+    vdConfig* config = vdConfig::Instance();
+    const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+    struct Case {
+        const char* name;
+        bool listed;   // the path was opened in the pane before it went
+        bool notice;   // AddressBarFileNotExist
+        bool question; // HistoryDoesNotContain
+        int answer;
+        bool tick; // "do not show again"
+        const wchar_t* asks; // how the message begins; null when none is shown
+        bool kept;           // still listed afterwards
+        bool boxEmptied;
+    };
+    const Case cases[] = {
+        {"listed, asked, removed", true, true, true, wxID_YES, false, L"Cannot open file.\n\n", false, true},
+        {"listed, asked, kept, not asked again", true, true, true, wxID_NO, true, L"Cannot open file.\n\n", true,
+         false},
+        {"listed, removed without asking", true, true, false, wxID_NO, false, nullptr, false, true},
+        {"not listed, one notice, not again", false, true, true, wxID_OK, true, L"Cannot open file: ", false, true},
+        {"not listed, no notice", false, false, true, wxID_OK, false, nullptr, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string gone = Write("gone-" + std::to_string(++n) + ".txt", "x\n");
+        const wxString path = wxString::FromUTF8(gone);
+        if (c.listed) {
+            std::wstring opened = path.ToStdWstring();
+            tm->LoadFileText(2, &opened, true, true, false, false, false, false, false, true);
+            Pump();
+            ASSERT_NE(PathBox(page, 2)->FindString(path, true), wxNOT_FOUND) << c.name;
+        }
+        std::filesystem::remove(gone);
+        config->SetAddressBarFileNotExist(c.notice);
+        config->SetHistoryDoesNotContain(c.question);
+        RecordingPrompt prompt(c.answer);
+        prompt.tick = c.tick;
+        // As a pick from the list or a drop does: the pane loads the path.
+        std::wstring again = path.ToStdWstring();
+        EXPECT_EQ(tm->LoadFileText(2, &again, true, true, false, false, false, false, false, true), 0u) << c.name;
+        Pump();
+        EXPECT_EQ(prompt.asked, c.asks ? 1 : 0) << c.name;
+        if (c.asks) {
+            EXPECT_EQ(prompt.message.rfind(c.asks, 0), 0u) << c.name << ": " << prompt.message;
+            EXPECT_NE(prompt.message.find(path.ToStdWstring()), std::wstring::npos) << c.name << " names the path";
+        }
+        EXPECT_EQ(PathBox(page, 2)->FindString(path, true) != wxNOT_FOUND, c.kept) << c.name;
+        const wxArrayString stored = config->HistoryFile2Path();
+        EXPECT_EQ(stored.Index(path) != wxNOT_FOUND, c.kept) << c.name << ": the program's history as well";
+        if (c.boxEmptied)
+            EXPECT_EQ(PathBox(page, 2)->GetValue(), wxString()) << c.name;
+        EXPECT_FALSE(d->IsFileNameSet(2)) << c.name;
+        // A ticked "do not show again" turns off the setting of the message shown.
+        const bool shownNotice = c.asks && !c.listed;
+        const bool shownQuestion = c.asks && c.listed;
+        EXPECT_EQ(config->AddressBarFileNotExist(), c.notice && !(shownNotice && c.tick)) << c.name;
+        EXPECT_EQ(config->HistoryDoesNotContain(), c.question && !(shownQuestion && c.tick)) << c.name;
+    }
+}
+
+TEST_F(SessionPathHistory, ThePathsShownBecomeTheLastUsedOnes)
+{
+    const std::string left = Write("left.txt", "a\n");
+    const std::string right = Write("right.txt", "b\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    vdConfig* config = vdConfig::Instance();
+    config->SetLastUsedFile3Path("/third");
+
+    // Open dialogs told to start elsewhere: nothing is recorded.
+    config->SetBrowseFolderPathToUse(1);
+    page->GetSessionFrame()->SaveLastUsedFileOrFolder();
+    EXPECT_EQ(config->LastUsedFile1Path(), wxString());
+
+    config->SetBrowseFolderPathToUse(0);
+    page->GetSessionFrame()->SaveLastUsedFileOrFolder();
+    EXPECT_EQ(config->LastUsedFile1Path(), wxString::FromUTF8(left));
+    EXPECT_EQ(config->LastUsedFile2Path(), wxString::FromUTF8(right));
+    EXPECT_EQ(config->LastUsedFile3Path(), "/third") << "a two-way session has no third path";
 }
 
 } // namespace

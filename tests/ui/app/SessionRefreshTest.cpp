@@ -2,12 +2,12 @@
 // names typed into its path boxes, and asks before merges not yet saved would be lost.
 #include <gtest/gtest.h>
 
-#include <wx/combobox.h>
 #include <wx/menu.h>
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "support/Screenshot.h"
 
 namespace vdtest {
@@ -27,7 +27,7 @@ std::string Row(CTextModes& tm, unsigned char file, int row)
 
 class SessionRefresh : public SessionPageTest {
 protected:
-    wxComboBox* PathBox(int pane) const
+    vdxComboBox* PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
         return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
@@ -76,7 +76,7 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         EXPECT_EQ(page_->GetSessionFrame()->GetSessionDetails()->GetFileName(2), W(other));
         EXPECT_EQ(Row(*tm, 1, 1), "other");
         EXPECT_EQ(Row(*tm, 0, 1), "rewritten") << "the other pane keeps its file";
-        EXPECT_EQ(PathBox(2)->GetValue(), wxString::FromUTF8(other));
+        EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(other));
         EXPECT_NE(page_->GetSessionFrame()->GetSessionDetails()->m_nNumBlocks, 0);
     }
 }

@@ -2,7 +2,6 @@
 // a path that names nothing, or a folder, is refused with its message and the session keeps what it had.
 #include <gtest/gtest.h>
 
-#include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
@@ -12,6 +11,7 @@
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/FileErrorDialog.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -29,7 +29,7 @@ bool ShowsText(wxWindow* w, const wxString& text)
 
 class SessionTypedPath : public SessionPageTest {
 protected:
-    wxComboBox* PathBox(int pane) const
+    vdxComboBox* PathBox(int pane) const
     {
         vdMDIChildFrame* f = page_->GetSessionFrame();
         return (pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3)
@@ -38,7 +38,7 @@ protected:
     // Types the text as a user would (the box reports the edit) and presses Enter in the box.
     void TypeAndEnter(int pane, const wxString& text)
     {
-        wxComboBox* box = PathBox(pane);
+        vdxComboBox* box = PathBox(pane);
         box->SetValue(text);
         wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
         enter.SetEventObject(box);
@@ -103,7 +103,7 @@ TEST_F(SessionTypedPath, AFileLoadsAndComparesAndABadPathChangesNothing)
 
         EXPECT_EQ(Record().GetFileName(2), W(c.loaded));
         EXPECT_EQ(Record().GetFileName(1), W(left)) << "the other pane keeps its file";
-        EXPECT_EQ(PathBox(2)->GetValue(), wxString::FromUTF8(c.box));
+        EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(c.box));
         EXPECT_EQ(StoredLine(*tm, 1, 1), c.line);
         EXPECT_EQ(notices.shown, c.notices);
         EXPECT_EQ(noticeNamesPath, c.notices > 0) << "the notice names the path";

@@ -14,25 +14,12 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/RelPane.h"
 #include "textview/ui/VDButtonEx.h"
-#include "themes/ThemeLibrary.h"
 
 namespace vdtest {
 namespace {
 
 class SplitButtons : public SessionPageTest {
 protected:
-    // The program's default theme, as at start-up: the strips and their buttons paint from it.
-    SplitButtons()
-    {
-        kortaThemes::ThemeLibrary::Done();
-        kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
-        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(kortaThemes::ThemeLibrary::MIDNIGHT);
-    }
-    ~SplitButtons() override
-    {
-        DestroyFrame();
-        kortaThemes::ThemeLibrary::Done();
-    }
     vdMDIChildFrame* OpenTexts(const std::vector<std::string>& texts)
     {
         std::vector<std::string> files;

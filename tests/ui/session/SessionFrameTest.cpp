@@ -7,13 +7,13 @@
 #include <vector>
 
 #include <wx/aui/auibar.h>
-#include <wx/combobox.h>
 #include <wx/stattext.h>
 
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(SessionFrame, TextSessionComparesOnItsWorkerAndShowsItsSummary)
     vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", "one\ntwo\n"), File("right.txt", "one\n2\n")});
     ASSERT_EQ(book_->GetPageCount(), 1u);
     EXPECT_EQ(book_->GetPageText(0), "left.txt | right.txt");
-    EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetValue(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetWindowText(), wxString(f->m_strFile1));
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
 
     f->Compare(0);

@@ -1,0 +1,112 @@
+// The panes of a session started from the command line fit the main window: files under a long folder path
+// widen no path box, every pane with its address bar and code page stays whole on screen and the panes share
+// the width alike; the path boxes show the paths shortened, while the panes keep the full paths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <wx/button.h>
+
+#include "SessionPageFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+class SessionPaneFit : public SessionPageTest {
+protected:
+    // A file in a folder nested deep enough that its path is wider than the screen.
+    std::string WriteDeep(const std::string& name, const std::string& text)
+    {
+        std::filesystem::path folder = dir_.path();
+        for (int i = 0; i < 6; ++i)
+            folder /= "a-folder-with-a-rather-long-name-" + std::to_string(i);
+        std::filesystem::create_directories(folder);
+        return Write(std::filesystem::relative(folder / name, dir_.path()).string(), text);
+    }
+    static wxRect OnScreen(const wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+    static vdxTextCompareFrm* Pane(vdSessionPage* page, int n)
+    {
+        vdMDIChildFrame* f = page->GetSessionFrame();
+        return n == 1 ? f->m_pTxtCompareFrm1 : n == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+    }
+    // Every pane, its address bar, path box and code page end inside the main window; the path box keeps
+    // some room; the panes are as wide as one another within a few pixels.
+    void ExpectPanesWhole(vdSessionPage* page, int panes)
+    {
+        // The session's page is what the main window shows of it; what lies beyond its edge is cut off.
+        const wxRect window = OnScreen(page->GetSessionFrame());
+        EXPECT_LE(window.GetRight(), OnScreen(frame_).GetRight());
+        int least = window.width, most = 0;
+        for (int n = 1; n <= panes; ++n) {
+            vdxTextCompareFrm* pane = Pane(page, n);
+            const wxWindow* parts[] = {pane, pane->GetAddressBar(), pane->GetFileCombo(), pane->GetCodePageButton()};
+            for (const wxWindow* w : parts) {
+                EXPECT_TRUE(w->IsShownOnScreen()) << "pane " << n;
+                EXPECT_LE(OnScreen(w).GetRight(), window.GetRight())
+                    << "pane " << n << " " << w->GetClassInfo()->GetClassName();
+                EXPECT_GT(OnScreen(w).width, 0) << "pane " << n;
+            }
+            EXPECT_GE(pane->GetFileCombo()->GetSize().x, 40) << "pane " << n << ": the path box keeps room";
+            least = std::min(least, pane->GetSize().x);
+            most = std::max(most, pane->GetSize().x);
+        }
+        EXPECT_LE(most - least, 4) << "panes share the width alike";
+    }
+};
+
+TEST_F(SessionPaneFit, LongPathsLeaveEveryPaneWholeAndShowShortened)
+{
+    const std::string left = WriteDeep("a.txt", "one\nleft\nthree\n");
+    const std::string right = WriteDeep("b.txt", "one\nright\nthree\n");
+    StartFrame();
+    ASSERT_LE(frame_->GetSize().x, 1280);
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    Pump();
+    ExpectPanesWhole(page, 2);
+    TakeScreenshot("long-paths-two-panes");
+
+    for (int n = 1; n <= 2; ++n) {
+        const wxString full = wxString::FromUTF8(n == 1 ? left : right);
+        vdxComboBox* box = Pane(page, n)->GetFileCombo();
+        EXPECT_TRUE(box->GetValue().Contains("(...)/")) << box->GetValue();
+        EXPECT_TRUE(box->GetValue().EndsWith(n == 1 ? "/a.txt" : "/b.txt")) << box->GetValue();
+        EXPECT_EQ(box->GetWindowText(), full);
+    }
+    // Compared again, the panes go on with their full paths, not with what the boxes show.
+    page->OnRefresh();
+    ASSERT_TRUE(WaitForCompare(page));
+    const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+    EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(left).ToStdWstring());
+    EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
+    EXPECT_NE(page->GetSettings(true).Find(wxString::FromUTF8(right)), wxNOT_FOUND) << "the stored session keeps the path";
+
+    // A narrower window shortens further and still holds every pane.
+    frame_->SetSize(wxSize(900, frame_->GetSize().y));
+    Pump();
+    PumpUntil([&] { return Pane(page, 2)->GetRect().GetRight() < page->GetSessionFrame()->GetClientSize().x; });
+    ExpectPanesWhole(page, 2);
+}
+
+TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)
+{
+    const std::string a = WriteDeep("a.txt", "one\nA\nthree\n");
+    const std::string b = WriteDeep("b.txt", "one\nB\nthree\n");
+    const std::string c = WriteDeep("c.txt", "one\nC\nthree\n");
+    StartFrame();
+    ASSERT_LE(frame_->GetSize().x, 1280);
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b, c}, page), nullptr);
+    ASSERT_EQ(page->GetSessionFrame()->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    Pump();
+    ExpectPanesWhole(page, 3);
+    TakeScreenshot("long-paths-three-panes");
+}
+
+} // namespace
+} // namespace vdtest
