@@ -170,8 +170,9 @@ TEST_F(SessionPathHistory, APathThatCannotBeOpenedLeavesTheHistoryAsTheSettingsS
         EXPECT_EQ(PathBox(page, 2)->FindString(path, true) != wxNOT_FOUND, c.kept) << c.name;
         const wxArrayString stored = config->HistoryFile2Path();
         EXPECT_EQ(stored.Index(path) != wxNOT_FOUND, c.kept) << c.name << ": the program's history as well";
-        if (c.boxEmptied)
+        if (c.boxEmptied) {
             EXPECT_EQ(PathBox(page, 2)->GetValue(), wxString()) << c.name;
+        }
         EXPECT_FALSE(d->IsFileNameSet(2)) << c.name;
         // A ticked "do not show again" turns off the setting of the message shown.
         const bool shownNotice = c.asks && !c.listed;
