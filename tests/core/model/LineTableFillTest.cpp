@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BlockRecord.h"
@@ -34,15 +35,26 @@ struct Filled {
     std::vector<std::string> left, right;
 };
 
-Filled Fill(TestTextSession& s, const std::string& a, const std::string& b, std::vector<stChangeInfoTemp> blocks)
+void LoadPair(TestTextSession& s, const std::string& a, const std::string& b)
 {
     EXPECT_EQ(s.Load(0, a), 0);
     EXPECT_EQ(s.Load(1, b), 0);
+}
+
+// The fill's code for the given blocks over the loaded tables.
+int FillBlocks(TestTextSession& s, std::vector<stChangeInfoTemp> blocks)
+{
     CResult result(&s);
     for (stChangeInfoTemp& blk : blocks)
         EXPECT_TRUE(result.AddNodeToCurrent(blk, nullptr));
     int empty = 7;
-    EXPECT_EQ(s.Wrapper().FillLineTableNew(&result, nullptr, empty), 0);
+    return s.Wrapper().FillLineTableNew(&result, nullptr, empty);
+}
+
+Filled Fill(TestTextSession& s, const std::string& a, const std::string& b, std::vector<stChangeInfoTemp> blocks)
+{
+    LoadPair(s, a, b);
+    EXPECT_EQ(FillBlocks(s, std::move(blocks)), 0);
     return {Rows(s.Wrapper(), 0), Rows(s.Wrapper(), 1)};
 }
 
@@ -132,28 +144,22 @@ TEST_F(LineTableFillProgress, StopsOnlyForItsOwnSessionAndShowsItsCaption)
         app.SetProgressCounterData(row.stoppedSession, 1);
         app.SetProgressStopData(row.stoppedSession, 1);
         vdtest::StoppingSession s;
-        ASSERT_EQ(s.Load(0, a), 0);
-        ASSERT_EQ(s.Load(1, b), 0);
-        CResult result(&s);
-        for (stChangeInfoTemp& blk : blocks)
-            ASSERT_TRUE(result.AddNodeToCurrent(blk, nullptr));
-        int empty = 1;
-        EXPECT_EQ(s.Wrapper().FillLineTableNew(&result, nullptr, empty), row.code);
+        LoadPair(s, a, b);
+        // The stop arrives after the fill's own reads of the abort state, not the loading's.
+        s.m_reads = 0;
+        s.m_stopAfter = row.stopAfter;
+        EXPECT_EQ(FillBlocks(s, blocks), row.code);
         EXPECT_EQ(s.Wrapper().GetCompared(0), row.code == 0);
-        if (row.code == 0)
+        if (row.code == 0) {
             EXPECT_EQ(s.Wrapper().GetVirtCount(0), 20001u);
+        }
         app.RemoveProgressBySession(row.stoppedSession);
     }
 
     TestTextSession shown;
-    ASSERT_EQ(shown.Load(0, a), 0);
-    ASSERT_EQ(shown.Load(1, b), 0);
-    CResult result(&shown);
-    for (stChangeInfoTemp& blk : blocks)
-        ASSERT_TRUE(result.AddNodeToCurrent(blk, nullptr));
+    LoadPair(shown, a, b);
     app.SetActiveSession(&shown);
-    int empty = 1;
-    ASSERT_EQ(shown.Wrapper().FillLineTableNew(&result, nullptr, empty), 0);
+    ASSERT_EQ(FillBlocks(shown, blocks), 0);
     app.SetActiveSession(nullptr);
     EXPECT_NE(std::find(captions.begin(), captions.end(), L"Fill line tables for files."), captions.end());
 }
