@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A text session as a user starts it: the program opens two generated files and the time is taken from the
 # start of the process to the first painted compare, then the repaint of one page and a scroll by a page
-# (median of 50 each), and the peak memory. GNU diff runs on the same pairs for comparison. Best of RUNS runs.
+# (median of 50 each), and the peak memory. GNU diff runs on the same pairs for comparison. Each figure is the best
+# of RUNS runs.
 # Pairs: 10k and 100k lines with 1 % of the lines changed, 1M lines (skipped with SKIP_1M=1), and 100k lines
 # that each differ by one word (one changed block with marks on every line).
 #   bench/textsession.sh            (builds the release tool first; RUNS, SKIP_1M)
@@ -41,15 +42,14 @@ run_tool "$work/10k-a.txt" "$work/10k-b.txt" >/dev/null
 printf '%-10s %10s %12s %10s %12s %8s %12s\n' pair paint_s repaint_ms scroll_ms peak_rss_kb diff_s diff_kb
 for pair in 10k 100k 1M word; do
     [ -f "$work/$pair-a.txt" ] || continue
-    best=""
+    : >"$work/runs-$pair"
     for _ in $(seq "$runs"); do
-        r=$(run_tool "$work/$pair-a.txt" "$work/$pair-b.txt")
-        if [ -z "$best" ] || python3 -c "import sys; sys.exit(0 if float('${r%% *}') < float('${best%% *}') else 1)"; then
-            best=$r
-        fi
+        run_tool "$work/$pair-a.txt" "$work/$pair-b.txt" >>"$work/runs-$pair"
         bench_once /dev/null "$work/time" diff "$work/$pair-a.txt" "$work/$pair-b.txt" >>"$work/diff-$pair" || true
     done
-    read -r paint repaint scroll peak _ <<<"$best"
+    # Each figure is its own best: a run with a quick first paint can still have a slow scroll.
+    read -r paint repaint scroll peak < <(awk 'NR == 1 || $1 < p { p = $1 } NR == 1 || $2 < r { r = $2 }
+        NR == 1 || $3 < s { s = $3 } NR == 1 || $4 < m { m = $4 } END { print p, r, s, m }' "$work/runs-$pair")
     read -r dwall _ dkb < <(sort -n "$work/diff-$pair" | head -n 1)
     printf '%-10s %10s %12s %10s %12s %8s %12s\n' "$pair" "$paint" "$repaint" "$scroll" "$peak" "$dwall" "$dkb"
 done
