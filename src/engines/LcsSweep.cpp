@@ -1,16 +1,49 @@
-// The strip sweep of the comparer family. Position lists are held per symbol in one array (grouped by
-// symbol) with two cursors each; link records of every level live in one arena chained by index.
+// The strip sweep of the comparer family.
+//
+// The sweep records a link whenever a threshold falls, and the read-back asks, level by level, for the
+// first link of a level below some bound. A level's thresholds only fall, so that link is where the
+// level's threshold first crossed the bound: the read-back needs each level's threshold history, not
+// the link lists themselves. Keeping every link costs memory in proportion to the equal-symbol pairs, so
+// the sweep keeps the links of one stretch of steps at a time and saves its state where a stretch ends;
+// the read-back finds the stretch in which a threshold crossed its bound from the saved states and sweeps
+// that stretch again to get the exact link. Levels below `low` never change again, so a saved state
+// holds only the levels from `low` to the top level.
 #include "engines/LcsSweep.h"
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 namespace vd::lcs {
 namespace {
 
-constexpr std::int32_t kNone = -1;
+// Levels per group of the group-wise upper bounds that let a strip pass many low thresholds at once.
+constexpr std::int32_t kGroupShift = 6;
 
-// The ascending positions of every symbol in one sequence, with the start and the consuming cursor.
+// The first index in [from, to) whose position is >= j, or `to`; positions ascend. Galloping, because
+// the sought position is usually close to the cursor it starts from.
+inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
+{
+    if (from >= to || pos[from] >= j)
+        return from;
+    std::int32_t lo = from, step = 1; // pos[lo] < j
+    while (lo + step < to && pos[lo + step] < j) {
+        lo += step;
+        step *= 2;
+    }
+    std::int32_t hi = std::min(lo + step, to); // pos[hi] >= j, or hi == to
+    while (hi - lo > 1) {
+        const std::int32_t mid = lo + (hi - lo) / 2;
+        if (pos[mid] < j)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return hi;
+}
+
+// The ascending positions of every symbol in one sequence, with the start cursor (moves forward only,
+// from step to step) and the consuming cursor (within one strip) of each symbol.
 class PositionLists {
 public:
     template <class Sym>
@@ -29,20 +62,17 @@ public:
         m_start.assign(m_begin.begin(), m_begin.end() - 1);
         m_consume = m_start;
     }
-    void Release()
-    {
-        std::vector<std::int32_t>().swap(m_pos);
-        std::vector<std::int32_t>().swap(m_begin);
-        std::vector<std::int32_t>().swap(m_start);
-        std::vector<std::int32_t>().swap(m_consume);
-    }
+    const std::vector<std::int32_t>& StartCursors() const { return m_start; }
+    void SetStartCursors(const std::vector<std::int32_t>& start) { m_start = start; }
+
     // The next position >= j of symbol c through the start cursor; len + 1 when none (cursors stay).
     std::int32_t ClosestFromStart(std::uint32_t c, std::int64_t j)
     {
         if (j >= static_cast<std::int64_t>(m_len) + 1)
             return m_len + 1;
-        const std::int32_t at = Find(m_start[c], c, j);
-        if (at == kNone)
+        const std::int32_t end = m_begin[c + 1];
+        const std::int32_t at = Gallop(m_pos.data(), m_start[c], end, j);
+        if (at == end)
             return m_len + 1;
         m_start[c] = at;
         m_consume[c] = at + 1;
@@ -53,22 +83,15 @@ public:
     {
         if (j >= static_cast<std::int64_t>(m_len) + 1)
             return m_len + 1;
-        const std::int32_t at = Find(m_consume[c], c, j);
-        if (at == kNone)
+        const std::int32_t end = m_begin[c + 1];
+        const std::int32_t at = Gallop(m_pos.data(), m_consume[c], end, j);
+        if (at == end)
             return m_len + 1;
         m_consume[c] = at + 1;
         return m_pos[static_cast<std::size_t>(at)];
     }
 
 private:
-    std::int32_t Find(std::int32_t from, std::uint32_t c, std::int64_t j) const
-    {
-        const auto first = m_pos.begin() + from;
-        const auto last = m_pos.begin() + m_begin[c + 1];
-        const auto it = std::lower_bound(first, last, j, [](std::int32_t p, std::int64_t v) { return p < v; });
-        return it == last ? kNone : static_cast<std::int32_t>(it - m_pos.begin());
-    }
-
     std::int32_t m_len = 0;
     std::vector<std::int32_t> m_pos;
     std::vector<std::int32_t> m_begin;
@@ -76,149 +99,410 @@ private:
     std::vector<std::int32_t> m_consume;
 };
 
-struct Link {
-    std::int32_t i;
-    std::int32_t j;
-    std::int32_t next;
+// The thresholds of every level for one kind of strip, with an upper bound per group of levels so a
+// strip can pass groups whose thresholds all lie below its candidate.
+class Thresholds {
+public:
+    void Reset(std::int32_t levels, std::int32_t none)
+    {
+        m_none = none;
+        m_kk.assign(static_cast<std::size_t>(levels) + 2, none);
+        m_kk[0] = 0;
+        m_bound.assign(((static_cast<std::size_t>(levels) + 2) >> kGroupShift) + 1, none);
+        m_dirty.assign(m_bound.size(), 0);
+    }
+    std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k)]; }
+    void Set(std::int32_t k, std::int32_t v)
+    {
+        m_kk[static_cast<std::size_t>(k)] = v;
+        m_dirty[static_cast<std::size_t>(k >> kGroupShift)] = 1;
+    }
+    // The first level from k on, at most `last`, whose threshold is >= j; last + 1 when none.
+    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j)
+    {
+        while (k <= last) {
+            if ((k & ((1 << kGroupShift) - 1)) == 0) {
+                // A loose bound still lets the group be passed; it is tightened only when it would not.
+                const auto g = static_cast<std::size_t>(k >> kGroupShift);
+                if (m_bound[g] >= j && m_dirty[g])
+                    Tighten(g);
+                if (m_bound[g] < j) {
+                    k += 1 << kGroupShift;
+                    continue;
+                }
+            }
+            if (m_kk[static_cast<std::size_t>(k)] >= j)
+                return k;
+            ++k;
+        }
+        return last + 1;
+    }
+    // Levels from..to as they stand; the others of a restored state come from elsewhere.
+    void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
+    {
+        out.assign(m_kk.begin() + from, m_kk.begin() + to + 1);
+    }
+    void Restore(const std::vector<std::int32_t>& frozen, std::int32_t low, const std::vector<std::int32_t>& kept,
+                 std::int32_t top)
+    {
+        std::copy(frozen.begin(), frozen.begin() + low, m_kk.begin());
+        std::copy(kept.begin(), kept.end(), m_kk.begin() + low);
+        std::fill(m_kk.begin() + top + 1, m_kk.end(), m_none);
+        std::fill(m_bound.begin(), m_bound.end(), m_none);
+        std::fill(m_dirty.begin(), m_dirty.end(), 1);
+    }
+    const std::vector<std::int32_t>& All() const { return m_kk; }
+
+private:
+    void Tighten(std::size_t g)
+    {
+        const std::size_t from = g << kGroupShift;
+        const std::size_t to = std::min(from + (1 << kGroupShift), m_kk.size());
+        std::int32_t mx = 0;
+        for (std::size_t k = from; k < to; ++k)
+            mx = std::max(mx, m_kk[k]);
+        m_bound[g] = mx;
+        m_dirty[g] = 0;
+    }
+
+    std::int32_t m_none = 0;
+    std::vector<std::int32_t> m_kk;
+    std::vector<std::int32_t> m_bound; // >= every threshold of the group
+    std::vector<std::uint8_t> m_dirty; // the group's bound may be loose
 };
 
-// The link lists of every level, row strips and column strips apart, in the order recorded.
-class LinkLists {
+// A recorded link: a threshold of `level` fell to j (row strips) or to i (column strips) at step `step`.
+struct Link {
+    std::int32_t level; // negative for column strips
+    std::int32_t i;
+    std::int32_t j;
+};
+
+// The sweep's state where a stretch of steps begins.
+struct Saved {
+    std::int32_t step = 1;
+    std::int32_t low = 1;
+    std::int32_t maxK = 0;
+    std::vector<std::int32_t> row, col; // levels low..maxK
+    std::vector<std::int32_t> startA, startB;
+};
+
+template <class Sym>
+class Sweep {
 public:
-    explicit LinkLists(std::int32_t levels)
-        : m_rowFirst(static_cast<std::size_t>(levels) + 1, kNone), m_rowLast(m_rowFirst),
-          m_colFirst(m_rowFirst), m_colLast(m_rowFirst)
+    Sweep(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet)
+        : m_a(a), m_b(b), m_m(m), m_n(n)
     {
+        m_listA.Build(a, m, alphabet);
+        m_listB.Build(b, n, alphabet);
+        m_row.Reset(m, n + 1);
+        m_col.Reset(m, m + 1);
     }
-    void AddRow(std::int32_t i, std::int32_t j, std::int32_t k) { Append(m_rowFirst, m_rowLast, i, j, k); }
-    void AddCol(std::int32_t i, std::int32_t j, std::int32_t k) { Append(m_colFirst, m_colLast, i, j, k); }
-    std::int32_t RowFirst(std::int32_t k) const { return m_rowFirst[static_cast<std::size_t>(k)]; }
-    std::int32_t ColFirst(std::int32_t k) const { return m_colFirst[static_cast<std::size_t>(k)]; }
-    const Link& At(std::int32_t n) const { return m_links[static_cast<std::size_t>(n)]; }
-    std::int64_t Count() const { return static_cast<std::int64_t>(m_links.size()); }
-    // The first node of a list, from `node` on, with i < i0 and j < j0; kNone when there is none.
-    std::int32_t Closest(std::int32_t node, std::int32_t i0, std::int32_t j0) const
+
+    std::int32_t MaxK() const { return m_maxK; }
+    std::int32_t Low() const { return m_low; }
+    const Thresholds& Row() const { return m_row; }
+    const Thresholds& Col() const { return m_col; }
+
+    // Step i: the row strip (row i from column i on), then the column strip (column i from row i + 1 down).
+    template <class Sink>
+    void Step(std::int32_t i, Sink&& sink)
     {
-        for (; node != kNone; node = At(node).next)
-            if (At(node).i < i0 && At(node).j < j0)
-                return node;
-        return kNone;
+        const std::uint32_t aL = m_a[i];
+        const std::uint32_t bL = i <= m_n ? static_cast<std::uint32_t>(m_b[i]) : 0;
+        const std::int32_t m = m_m, n = m_n;
+        std::int64_t j;
+        if (m_col[m_low] == i) {
+            j = m_listB.ClosestFromStart(aL, static_cast<std::int64_t>(m_row[m_low]) + 1);
+            ++m_low;
+        } else {
+            j = m_listB.ClosestFromStart(aL, i);
+        }
+        for (std::int32_t k = m_low; j != n + 1; ++k) {
+            k = m_row.FirstAtLeast(k, m, j); // thresholds below j leave j as it is
+            if (k > m)
+                break;
+            const std::int32_t v = m_row[k];
+            if (j < v) {
+                m_row.Set(k, static_cast<std::int32_t>(j));
+                sink(Link{k, i, static_cast<std::int32_t>(j)});
+                m_maxK = std::max(m_maxK, k);
+                j = m_listB.ClosestConsuming(aL, static_cast<std::int64_t>(v) + 1);
+            } else {
+                j = m_listB.ClosestConsuming(aL, j + 1);
+            }
+        }
+        std::int64_t x;
+        if (m_row[m_low] == i) {
+            x = m_listA.ClosestFromStart(bL, static_cast<std::int64_t>(m_col[m_low]) + 1);
+            ++m_low;
+        } else {
+            x = m_listA.ClosestFromStart(bL, static_cast<std::int64_t>(i) + 1);
+        }
+        for (std::int32_t k = m_low; x != m + 1; ++k) {
+            k = m_col.FirstAtLeast(k, m, x);
+            if (k > m)
+                break;
+            const std::int32_t v = m_col[k];
+            if (x < v) {
+                m_col.Set(k, static_cast<std::int32_t>(x));
+                sink(Link{-k, static_cast<std::int32_t>(x), i});
+                m_maxK = std::max(m_maxK, k);
+                x = m_listA.ClosestConsuming(bL, static_cast<std::int64_t>(v) + 1);
+            } else {
+                x = m_listA.ClosestConsuming(bL, x + 1);
+            }
+        }
+    }
+
+    void Save(std::int32_t step, Saved& s) const
+    {
+        s.step = step;
+        s.low = m_low;
+        s.maxK = m_maxK;
+        const std::int32_t top = std::max(m_maxK, m_low);
+        m_row.CopyOut(m_low, top, s.row);
+        m_col.CopyOut(m_low, top, s.col);
+        s.startA = m_listA.StartCursors();
+        s.startB = m_listB.StartCursors();
+    }
+    // Back to a saved state; `row`/`col` hold the final thresholds, which levels below the saved `low`
+    // already had.
+    void Restore(const Saved& s, const std::vector<std::int32_t>& row, const std::vector<std::int32_t>& col)
+    {
+        m_low = s.low;
+        m_maxK = s.maxK;
+        const std::int32_t top = std::max(s.maxK, s.low);
+        m_row.Restore(row, s.low, s.row, top);
+        m_col.Restore(col, s.low, s.col, top);
+        m_listA.SetStartCursors(s.startA);
+        m_listB.SetStartCursors(s.startB);
     }
 
 private:
-    void Append(std::vector<std::int32_t>& first, std::vector<std::int32_t>& last, std::int32_t i, std::int32_t j,
-                std::int32_t k)
+    const Sym* m_a;
+    const Sym* m_b;
+    std::int32_t m_m, m_n;
+    PositionLists m_listA, m_listB;
+    Thresholds m_row, m_col;
+    std::int32_t m_maxK = 0;
+    std::int32_t m_low = 1;
+};
+
+// The links of one stretch of steps, indexed by level, each level's links in the order recorded.
+class StretchLinks {
+public:
+    void Index(const std::vector<Link>& links)
     {
-        const auto n = static_cast<std::int32_t>(m_links.size());
-        m_links.push_back({i, j, kNone});
-        auto& tail = last[static_cast<std::size_t>(k)];
-        if (tail == kNone)
-            first[static_cast<std::size_t>(k)] = n;
-        else
-            m_links[static_cast<std::size_t>(tail)].next = n;
-        tail = n;
+        m_rowAt.clear();
+        m_colAt.clear();
+        std::int32_t top = 0;
+        for (const Link& l : links)
+            top = std::max(top, l.level < 0 ? -l.level : l.level);
+        m_rowAt.assign(static_cast<std::size_t>(top) + 2, 0);
+        m_colAt.assign(static_cast<std::size_t>(top) + 2, 0);
+        for (const Link& l : links) {
+            if (l.level < 0)
+                ++m_colAt[static_cast<std::size_t>(-l.level) + 1];
+            else
+                ++m_rowAt[static_cast<std::size_t>(l.level) + 1];
+        }
+        for (std::size_t k = 1; k < m_rowAt.size(); ++k) {
+            m_rowAt[k] += m_rowAt[k - 1];
+            m_colAt[k] += m_colAt[k - 1];
+        }
+        m_rows.resize(static_cast<std::size_t>(m_rowAt.back()));
+        m_cols.resize(static_cast<std::size_t>(m_colAt.back()));
+        std::vector<std::int64_t> rowFill(m_rowAt.begin(), m_rowAt.end() - 1);
+        std::vector<std::int64_t> colFill(m_colAt.begin(), m_colAt.end() - 1);
+        for (const Link& l : links) {
+            if (l.level < 0)
+                m_cols[static_cast<std::size_t>(colFill[static_cast<std::size_t>(-l.level)]++)] = {l.i, l.j};
+            else
+                m_rows[static_cast<std::size_t>(rowFill[static_cast<std::size_t>(l.level)]++)] = {l.i, l.j};
+        }
+    }
+    // The first link of the level whose threshold (j of a row link, i of a column link) is below `bound`;
+    // i = 0 when there is none. A level's thresholds only fall, so its links are ordered by them.
+    Pair FirstBelow(bool column, std::int32_t level, std::int32_t bound) const
+    {
+        const auto& at = column ? m_colAt : m_rowAt;
+        const auto& links = column ? m_cols : m_rows;
+        if (level + 1 >= static_cast<std::int32_t>(at.size()))
+            return {};
+        const auto first = links.begin() + at[static_cast<std::size_t>(level)];
+        const auto last = links.begin() + at[static_cast<std::size_t>(level) + 1];
+        const auto it = std::partition_point(
+            first, last, [column, bound](const Pair& l) { return (column ? l.i : l.j) >= bound; });
+        return it == last ? Pair{} : *it;
     }
 
-    std::vector<Link> m_links;
-    std::vector<std::int32_t> m_rowFirst, m_rowLast, m_colFirst, m_colLast;
+private:
+    std::vector<std::int64_t> m_rowAt, m_colAt;
+    std::vector<Pair> m_rows, m_cols;
+};
+
+template <class Sym>
+class Engine {
+public:
+    Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
+           std::size_t stretchLinks)
+        : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1))
+    {
+    }
+
+    Outcome Run(std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
+    {
+        m_saved.emplace_back();
+        m_sweep.Save(1, m_saved.back());
+        // The links are kept while they all fit in one stretch; past that every stretch the read-back
+        // needs is swept again anyway, so the first sweep only counts them.
+        std::vector<Link>& kept = m_kept;
+        std::int64_t count = 0, inStretch = 0;
+        bool keeping = true;
+        auto keep = [&](const Link& l) {
+            ++inStretch;
+            if (keeping)
+                kept.push_back(l);
+        };
+        for (std::int32_t i = 1; i <= m_m; ++i) {
+            if (sweepStep && !sweepStep(i))
+                return Outcome::Stopped;
+            m_sweep.Step(i, keep);
+            if (static_cast<std::size_t>(inStretch) >= m_stretchLinks && i < m_m) {
+                m_saved.emplace_back();
+                m_sweep.Save(i + 1, m_saved.back());
+                count += inStretch;
+                inStretch = 0;
+                keeping = false;
+                kept.clear();
+            }
+        }
+        count += inStretch;
+        if (links)
+            *links = count;
+        m_finalRow = m_sweep.Row().All();
+        m_finalCol = m_sweep.Col().All();
+        if (keeping) {
+            m_stretch.Index(kept);
+            m_loaded = 0;
+        }
+        const std::int32_t maxK = m_sweep.MaxK();
+        pairs.clear();
+        if (maxK == 0)
+            return Outcome::Done;
+
+        std::vector<Pair> out(static_cast<std::size_t>(maxK));
+        Pair top = Crossing(true, maxK, m_m + 1, m_n + 1);
+        if (top.i == 0)
+            top = Crossing(false, maxK, m_n + 1, m_m + 1);
+        out[static_cast<std::size_t>(maxK) - 1] = top;
+        for (std::int32_t c = maxK - 1, d = 0; c >= 1; --c, ++d) {
+            if (readStep && !readStep(d))
+                return Outcome::Stopped;
+            const Pair last = out[static_cast<std::size_t>(c)];
+            // The first link of the level with i < last.i and j < last.j, column strips first.
+            Pair pick = Crossing(true, c, last.i, last.j);
+            if (pick.i == 0)
+                pick = Crossing(false, c, last.j, last.i);
+            if (pick.i == 0)
+                break; // the reading ends: the lower levels stay zero
+            out[static_cast<std::size_t>(c) - 1] = pick;
+        }
+        pairs = std::move(out);
+        return Outcome::Done;
+    }
+
+private:
+    // The level's threshold as it stood where stretch s began.
+    std::int32_t SavedThreshold(bool column, std::int32_t level, std::size_t s) const
+    {
+        const Saved& saved = m_saved[s];
+        if (level < saved.low)
+            return (column ? m_finalCol : m_finalRow)[static_cast<std::size_t>(level)];
+        if (level > std::max(saved.maxK, saved.low))
+            return column ? m_m + 1 : m_n + 1;
+        return (column ? saved.col : saved.row)[static_cast<std::size_t>(level - saved.low)];
+    }
+
+    // The link where the level's threshold first fell below `bound`, when that happened at a step before
+    // `stepLimit` (a column link's step is its j, a row link's its i); i = 0 otherwise.
+    Pair Crossing(bool column, std::int32_t level, std::int32_t bound, std::int32_t stepLimit)
+    {
+        const auto& ends = column ? m_finalCol : m_finalRow;
+        if (ends[static_cast<std::size_t>(level)] >= bound)
+            return {};
+        // The last stretch that began with the threshold still at or above the bound holds the crossing.
+        std::size_t lo = 0, hi = m_saved.size() - 1;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo + 1) / 2;
+            if (SavedThreshold(column, level, mid) >= bound)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (m_saved[lo].step >= stepLimit)
+            return {};
+        const Pair link = Stretch(lo, level).FirstBelow(column, level, bound);
+        return (column ? link.j : link.i) < stepLimit ? link : Pair{};
+    }
+
+    // The links of stretch s up to `level`: the read-back goes down the levels, so higher ones are not
+    // asked for again.
+    const StretchLinks& Stretch(std::size_t s, std::int32_t level)
+    {
+        if (m_loaded != static_cast<std::int32_t>(s)) {
+            m_sweep.Restore(m_saved[s], m_finalRow, m_finalCol);
+            // The buffer of the first sweep is used again: fresh memory costs a page fault per page.
+            std::vector<Link>& kept = m_kept;
+            kept.clear();
+            auto keep = [&kept, level](const Link& l) {
+                if (l.level <= level && -l.level <= level)
+                    kept.push_back(l);
+            };
+            const std::int32_t end = s + 1 < m_saved.size() ? m_saved[s + 1].step : m_m + 1;
+            for (std::int32_t i = m_saved[s].step; i < end; ++i)
+                m_sweep.Step(i, keep);
+            m_stretch.Index(kept);
+            m_loaded = static_cast<std::int32_t>(s);
+        }
+        return m_stretch;
+    }
+
+    Sweep<Sym> m_sweep;
+    std::int32_t m_m, m_n;
+    std::size_t m_stretchLinks;
+    std::vector<Saved> m_saved;
+    std::vector<std::int32_t> m_finalRow, m_finalCol;
+    std::vector<Link> m_kept; // the links of the stretch being swept
+    StretchLinks m_stretch;
+    std::int32_t m_loaded = -1;
 };
 
 template <class Sym>
 Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-            std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
+            std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
+            std::size_t stretchLinks)
 {
     pairs.clear();
+    if (links)
+        *links = 0;
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
-    --a;
-    --b;
-    PositionLists listA, listB;
-    listA.Build(a, m, alphabet);
-    listB.Build(b, n, alphabet);
-    std::vector<std::int32_t> rowKK(static_cast<std::size_t>(m) + 2, n + 1), colKK(rowKK.size(), m + 1);
-    rowKK[0] = colKK[0] = 0;
-    LinkLists lists(m + 1);
-    std::int32_t maxK = 0;
-    std::int32_t low = 1;
-
-    for (std::int32_t i = 1; i <= m; ++i) {
-        if (sweepStep && !sweepStep(i))
-            return Outcome::Stopped;
-        const std::uint32_t aL = a[i];
-        const std::uint32_t bL = i <= n ? static_cast<std::uint32_t>(b[i]) : 0;
-        // Row strip: row i from column i on.
-        std::int64_t j;
-        if (colKK[static_cast<std::size_t>(low)] == i) {
-            j = listB.ClosestFromStart(aL, static_cast<std::int64_t>(rowKK[static_cast<std::size_t>(low)]) + 1);
-            ++low;
-        } else {
-            j = listB.ClosestFromStart(aL, i);
-        }
-        for (std::int32_t k = low; j != n + 1 && k <= m; ++k) {
-            const std::int32_t v = rowKK[static_cast<std::size_t>(k)];
-            if (j < v) {
-                rowKK[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(j);
-                lists.AddRow(i, static_cast<std::int32_t>(j), k);
-                maxK = std::max(maxK, k);
-                j = listB.ClosestConsuming(aL, static_cast<std::int64_t>(v) + 1);
-            } else if (j == v) {
-                j = listB.ClosestConsuming(aL, j + 1);
-            }
-        }
-        // Column strip: column i from row i + 1 down.
-        std::int64_t x;
-        if (rowKK[static_cast<std::size_t>(low)] == i) {
-            x = listA.ClosestFromStart(bL, static_cast<std::int64_t>(colKK[static_cast<std::size_t>(low)]) + 1);
-            ++low;
-        } else {
-            x = listA.ClosestFromStart(bL, static_cast<std::int64_t>(i) + 1);
-        }
-        for (std::int32_t k = low; x != m + 1 && k <= m; ++k) {
-            const std::int32_t v = colKK[static_cast<std::size_t>(k)];
-            if (x < v) {
-                colKK[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(x);
-                lists.AddCol(static_cast<std::int32_t>(x), i, k);
-                maxK = std::max(maxK, k);
-                x = listA.ClosestConsuming(bL, static_cast<std::int64_t>(v) + 1);
-            } else if (x == v) {
-                x = listA.ClosestConsuming(bL, x + 1);
-            }
-        }
-    }
-    listA.Release();
-    listB.Release();
-    if (links)
-        *links = lists.Count();
-    if (maxK == 0)
-        return Outcome::Done;
-
-    std::int32_t node = lists.ColFirst(maxK) != kNone ? lists.ColFirst(maxK) : lists.RowFirst(maxK);
-    std::vector<Pair> out(static_cast<std::size_t>(maxK));
-    out[static_cast<std::size_t>(maxK) - 1] = {lists.At(node).i, lists.At(node).j};
-    for (std::int32_t c = maxK - 1, d = 0; c >= 1; --c, ++d) {
-        if (readStep && !readStep(d))
-            return Outcome::Stopped;
-        const Pair last = out[static_cast<std::size_t>(c)];
-        std::int32_t pick = lists.Closest(lists.ColFirst(c), last.i, last.j);
-        if (pick == kNone)
-            pick = lists.Closest(lists.RowFirst(c), last.i, last.j);
-        if (pick == kNone)
-            break; // the reading ends: the lower levels stay zero
-        out[static_cast<std::size_t>(c) - 1] = {lists.At(pick).i, lists.At(pick).j};
-    }
-    pairs = std::move(out);
-    return Outcome::Done;
+    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks);
+    return engine.Run(pairs, sweepStep, readStep, links);
 }
 
 } // namespace
 
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links)
+                    std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
+                    std::size_t stretchLinks)
 {
     try {
-        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links);
+        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks);
     } catch (const std::bad_alloc&) {
         pairs.clear();
         return Outcome::OutOfMemory;
@@ -230,9 +514,9 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
 
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                           std::int64_t*);
+                                           std::int64_t*, std::size_t);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
                                             std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                            std::int64_t*);
+                                            std::int64_t*, std::size_t);
 
 } // namespace vd::lcs

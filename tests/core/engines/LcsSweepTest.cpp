@@ -1,0 +1,286 @@
+// The strip sweep against a plain reference that keeps every link in per-level lists and reads the
+// subsequence back by walking them: the pairs must agree exactly, whether the sweep holds all its links or
+// sweeps stretches of steps again for the read-back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/LcsSweep.h"
+
+namespace {
+
+using vd::lcs::Pair;
+
+// The sweep as plainly as it can be written: position lists with a start and a consuming cursor per
+// symbol, every link appended to its level's row or column list, the read-back walking those lists.
+class ReferenceSweep {
+public:
+    template <class Sym>
+    std::vector<Pair> Run(const std::vector<Sym>& first, const std::vector<Sym>& second, std::uint32_t alphabet)
+    {
+        m = static_cast<int>(first.size());
+        n = static_cast<int>(second.size());
+        if (m == 0 || n == 0)
+            return {};
+        listA.assign(alphabet, {});
+        listB.assign(alphabet, {});
+        for (int p = 1; p <= m; ++p)
+            listA[first[p - 1]].push_back(p);
+        for (int p = 1; p <= n; ++p)
+            listB[second[p - 1]].push_back(p);
+        startA.assign(alphabet, 0);
+        startB.assign(alphabet, 0);
+        consumeA.assign(alphabet, 0);
+        consumeB.assign(alphabet, 0);
+        std::vector<int> rowKK(m + 2, n + 1), colKK(m + 2, m + 1);
+        rowKK[0] = colKK[0] = 0;
+        std::vector<std::vector<Pair>> rowLinks(m + 2), colLinks(m + 2);
+        int maxK = 0, low = 1;
+        for (int i = 1; i <= m; ++i) {
+            const std::uint32_t aL = first[i - 1], bL = second[i - 1];
+            long long j = colKK[low] == i ? Closest(listB[aL], startB[aL], consumeB[aL], rowKK[low++] + 1LL, n, true)
+                                          : Closest(listB[aL], startB[aL], consumeB[aL], i, n, true);
+            for (int k = low; j != n + 1 && k <= m; ++k) {
+                const int v = rowKK[k];
+                if (j < v) {
+                    rowKK[k] = static_cast<int>(j);
+                    rowLinks[k].push_back({i, static_cast<int>(j)});
+                    maxK = std::max(maxK, k);
+                    j = Closest(listB[aL], startB[aL], consumeB[aL], v + 1LL, n, false);
+                } else if (j == v) {
+                    j = Closest(listB[aL], startB[aL], consumeB[aL], j + 1, n, false);
+                }
+            }
+            long long x = rowKK[low] == i ? Closest(listA[bL], startA[bL], consumeA[bL], colKK[low++] + 1LL, m, true)
+                                          : Closest(listA[bL], startA[bL], consumeA[bL], i + 1LL, m, true);
+            for (int k = low; x != m + 1 && k <= m; ++k) {
+                const int v = colKK[k];
+                if (x < v) {
+                    colKK[k] = static_cast<int>(x);
+                    colLinks[k].push_back({static_cast<int>(x), i});
+                    maxK = std::max(maxK, k);
+                    x = Closest(listA[bL], startA[bL], consumeA[bL], v + 1LL, m, false);
+                } else if (x == v) {
+                    x = Closest(listA[bL], startA[bL], consumeA[bL], x + 1, m, false);
+                }
+            }
+        }
+        if (maxK == 0)
+            return {};
+        std::vector<Pair> out(maxK);
+        out[maxK - 1] = colLinks[maxK].empty() ? rowLinks[maxK].front() : colLinks[maxK].front();
+        for (int c = maxK - 1; c >= 1; --c) {
+            const Pair last = out[c];
+            auto below = [&last](const Pair& p) { return p.i < last.i && p.j < last.j; };
+            auto col = std::find_if(colLinks[c].begin(), colLinks[c].end(), below);
+            auto row = std::find_if(rowLinks[c].begin(), rowLinks[c].end(), below);
+            if (col != colLinks[c].end())
+                out[c - 1] = *col;
+            else if (row != rowLinks[c].end())
+                out[c - 1] = *row;
+            else
+                break;
+        }
+        return out;
+    }
+
+private:
+    // The next position >= j of one symbol's list through the start cursor (fromStart) or the consuming
+    // cursor; len + 1 when none, the cursors then stay.
+    static long long Closest(const std::vector<int>& list, std::size_t& start, std::size_t& consume, long long j,
+                             int len, bool fromStart)
+    {
+        if (j >= len + 1)
+            return len + 1;
+        for (std::size_t at = fromStart ? start : consume; at < list.size(); ++at) {
+            if (list[at] >= j) {
+                if (fromStart)
+                    start = at;
+                consume = at + 1;
+                return list[at];
+            }
+        }
+        return len + 1;
+    }
+
+    int m = 0, n = 0;
+    std::vector<std::vector<int>> listA, listB;
+    std::vector<std::size_t> startA, startB, consumeA, consumeB;
+};
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::string Show(const std::vector<Pair>& pairs)
+{
+    std::string out;
+    for (const Pair& p : pairs)
+        out += "(" + std::to_string(p.i) + "," + std::to_string(p.j) + ")";
+    return out;
+}
+
+// The sweep's pairs with at most `stretch` links held at once (0: the default).
+template <class Sym>
+std::vector<Pair> Sweep(const std::vector<Sym>& a, const std::vector<Sym>& b, std::uint32_t alphabet,
+                        std::size_t stretch, std::int64_t* links = nullptr)
+{
+    std::vector<Pair> pairs;
+    const auto outcome = vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                              static_cast<std::int32_t>(b.size()), alphabet, pairs, nullptr, nullptr,
+                                              links, stretch ? stretch : vd::lcs::kStretchLinks);
+    EXPECT_EQ(outcome, vd::lcs::Outcome::Done);
+    return pairs;
+}
+
+// The second input made from the first: scattered changes, insertions and deletions.
+std::vector<std::uint8_t> Edited(std::vector<std::uint8_t> s, std::uint32_t alphabet, int edits, std::mt19937& rng)
+{
+    for (int e = 0; e < edits; ++e) {
+        const std::size_t at = s.empty() ? 0 : rng() % s.size();
+        switch (rng() % 3) {
+        case 0:
+            if (!s.empty())
+                s[at] = static_cast<std::uint8_t>(rng() % alphabet);
+            break;
+        case 1:
+            s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), 1 + rng() % 6,
+                     static_cast<std::uint8_t>(rng() % alphabet));
+            break;
+        default:
+            s.erase(s.begin() + static_cast<std::ptrdiff_t>(at),
+                    s.begin() + static_cast<std::ptrdiff_t>(std::min(s.size(), at + 1 + rng() % 6)));
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(LcsSweep, CraftedInputsGiveTheReferencePairs)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* pairs; // the reference's, where the case is small enough to read
+    };
+    const Case cases[] = {
+        {"acccc", "ccaaacc", "(1,3)(2,6)(3,7)"}, // the start cursor passes "cccc" by
+        {"xab", "abz", "(2,1)(3,2)"},
+        {"abc", "abc", "(1,1)(2,2)(3,3)"},
+        {"abc", "xyz", ""},
+        {"", "abc", ""},
+        {"abc", "abcabc", "(1,1)(2,2)(3,3)"},
+        {"abc", "xxabc", "(1,3)(2,4)(3,5)"},
+        {"aaaa", "aaaaaaaa", "(1,1)(2,2)(3,3)(4,4)"},
+        {"abab", "babababa", nullptr},
+        {"aabbaabb", "abababababab", nullptr},
+        {"zzzzzzzzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", nullptr},
+        {"the quick brown fox", "the quack brown fix jumps", nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto a = Bytes(c.a), b = Bytes(c.b);
+        const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        if (c.pairs) {
+            EXPECT_EQ(Show(expected), c.pairs) << c.a << "/" << c.b;
+        }
+        for (const std::size_t stretch : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}})
+            EXPECT_EQ(Show(Sweep(a, b, 256, stretch)), Show(expected)) << c.a << "/" << c.b << " stretch " << stretch;
+    }
+}
+
+TEST(LcsSweep, RandomInputsGiveTheReferencePairs)
+{
+    std::mt19937 rng(20261218);
+    for (int round = 0; round < 3000; ++round) {
+        const std::uint32_t alphabet = round % 5 == 0 ? 256 : 1 + rng() % 4;
+        const std::size_t m = rng() % (round % 50 == 0 ? 400 : 40);
+        std::vector<std::uint8_t> a(m);
+        for (auto& c : a)
+            c = static_cast<std::uint8_t>(rng() % alphabet);
+        std::vector<std::uint8_t> b;
+        switch (round % 4) {
+        case 0: // unrelated
+            b.resize(m + rng() % 40);
+            for (auto& c : b)
+                c = static_cast<std::uint8_t>(rng() % alphabet);
+            break;
+        case 1: // the first input and more: one a prefix of the other
+            b = a;
+            for (std::size_t extra = rng() % 20; extra > 0; --extra)
+                b.push_back(static_cast<std::uint8_t>(rng() % alphabet));
+            break;
+        case 2: // runs of one symbol
+            for (std::size_t t = 0; t < m; t += 1 + rng() % 8)
+                std::fill(a.begin() + static_cast<std::ptrdiff_t>(t),
+                          a.begin() + static_cast<std::ptrdiff_t>(std::min(m, t + rng() % 8)), a[t]);
+            b = Edited(a, alphabet, 1 + static_cast<int>(rng() % 5), rng);
+            break;
+        default:
+            b = Edited(a, alphabet, 1 + static_cast<int>(rng() % 5), rng);
+        }
+        if (a.size() > b.size())
+            std::swap(a, b); // the sweep takes the shorter input first
+        const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        const std::size_t stretch = round % 3 == 0 ? 0 : 1 + rng() % 12;
+        ASSERT_EQ(Show(Sweep(a, b, 256, stretch)), Show(expected)) << "round " << round << " stretch " << stretch;
+    }
+}
+
+TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
+{
+    // Long enough that the thresholds drift away from the diagonal and the read-back reaches back into
+    // many earlier stretches, which it must sweep again exactly.
+    std::mt19937 rng(7);
+    for (const std::uint32_t alphabet : {4u, 16u, 256u}) {
+        std::vector<std::uint8_t> a(6000);
+        for (auto& c : a)
+            c = static_cast<std::uint8_t>(rng() % alphabet);
+        std::vector<std::uint8_t> b = Edited(a, alphabet, 40, rng);
+        if (a.size() > b.size())
+            std::swap(a, b);
+        const std::vector<Pair> expected = ReferenceSweep().Run(a, b, 256);
+        std::int64_t links = 0;
+        const std::vector<Pair> whole = Sweep(a, b, 256, 0, &links);
+        EXPECT_EQ(Show(whole), Show(expected)) << alphabet;
+        for (const std::int64_t stretches : {3, 40})
+            EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / stretches + 1))), Show(expected))
+                << alphabet << " in " << stretches << " stretches";
+    }
+}
+
+TEST(LcsSweep, WideSymbolsGiveTheReferencePairs)
+{
+    std::mt19937 rng(3);
+    for (int round = 0; round < 200; ++round) {
+        const std::uint32_t alphabet = 1 + rng() % 300;
+        std::vector<std::uint32_t> a(rng() % 60), b(rng() % 80);
+        for (auto& c : a)
+            c = rng() % alphabet;
+        for (auto& c : b)
+            c = rng() % alphabet;
+        if (a.size() > b.size())
+            std::swap(a, b);
+        EXPECT_EQ(Show(Sweep(a, b, alphabet, 1 + rng() % 4)), Show(ReferenceSweep().Run(a, b, alphabet)))
+            << round;
+    }
+}
+
+TEST(LcsSweep, AStopEndsTheSweepOrTheReadBack)
+{
+    const auto a = Bytes("abcabcabcabcabc"), b = Bytes("bcabcabcabxabcabcab");
+    for (const bool inReadBack : {false, true}) {
+        int calls = 0;
+        const vd::lcs::StepFn stopAtThird = [&calls](std::int64_t) { return ++calls < 3; };
+        std::vector<Pair> pairs{{1, 1}};
+        const auto outcome =
+            vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                 static_cast<std::int32_t>(b.size()), 256, pairs, inReadBack ? nullptr : stopAtThird,
+                                 inReadBack ? stopAtThird : nullptr, nullptr, 2);
+        EXPECT_EQ(outcome, vd::lcs::Outcome::Stopped) << inReadBack;
+        EXPECT_EQ(calls, 3) << inReadBack;
+        EXPECT_TRUE(pairs.empty()) << inReadBack;
+    }
+}
