@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -30,15 +31,23 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
         return;
     auto index = [](vd::TextList which) { return static_cast<size_t>(which); };
 
-    // The maps stand outside the column of address bars and panes; the controller shows the kind in use.
-    m_pList_Left = new CListCtrlDiffMap(this, this, kLeftMapId);
-    m_pList_Left->Hide();
-    m_pTMSSizer->Insert(0, m_pList_Left, 0, wxEXPAND);
+    // The maps stand outside the column of address bars and panes; the controller shows the kind in use. A map
+    // shows and hides the window it sits in, so each gets a holder of its own: in the session frame itself,
+    // hiding a map would hide the whole session.
+    auto makeMap = [this](int id) {
+        auto* holder = new wxPanel(this, wxID_ANY);
+        holder->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto* map = new CListCtrlDiffMap(this, holder, id);
+        holder->GetSizer()->Add(map, 1, wxEXPAND);
+        map->Hide();
+        return map;
+    };
+    m_pList_Left = makeMap(kLeftMapId);
+    m_pTMSSizer->Insert(0, m_pList_Left->GetParent(), 0, wxEXPAND);
     m_listViews[index(vd::TextList::MapLeft)] = std::make_unique<vdTextListWindow>(m_pList_Left);
     if (GetCompareMode() == VD_MODE_TEXT_3WAY) {
-        m_pList_Right = new CListCtrlDiffMap(this, this, kRightMapId);
-        m_pList_Right->Hide();
-        m_pTMSSizer->Add(m_pList_Right, 0, wxEXPAND);
+        m_pList_Right = makeMap(kRightMapId);
+        m_pTMSSizer->Add(m_pList_Right->GetParent(), 0, wxEXPAND);
         m_listViews[index(vd::TextList::MapRight)] = std::make_unique<vdTextListWindow>(m_pList_Right);
     }
 

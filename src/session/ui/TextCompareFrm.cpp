@@ -26,6 +26,8 @@ constexpr int kCodePagePadding = 8;
 constexpr int kPathBoxBorder = 1;
 constexpr int kCodePageBorder = 4;
 constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
+// Room between the drop-here texts and the pane's edges.
+constexpr int kDropHereMargin = 8;
 
 // The invitation an empty pane shows in place of its text.
 wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
@@ -44,10 +46,20 @@ wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
     hint->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->AddStretchSpacer(2);
-    sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 8);
-    sizer->Add(hint, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 8);
+    sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, kDropHereMargin);
+    sizer->Add(hint, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, kDropHereMargin);
     sizer->AddStretchSpacer(3);
     panel->SetSizer(sizer);
+    // Narrow panes (three side by side beside the docked panes) wrap the texts rather than cut them.
+    panel->Bind(wxEVT_SIZE, [panel, title, hint, heading](wxSizeEvent& event) {
+        event.Skip();
+        const int room = std::max(event.GetSize().x - 2 * kDropHereMargin, 1);
+        title->SetLabel(heading);
+        title->Wrap(room);
+        hint->SetLabel(_("or type its path in the box above"));
+        hint->Wrap(room);
+        panel->Layout();
+    });
     return panel;
 }
 

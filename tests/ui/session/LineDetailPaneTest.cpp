@@ -88,7 +88,7 @@ TEST_F(LineDetailPane, ThreeWaySessionHasTheRightMapAndTheScaledChoiceHidesBothL
     EXPECT_TRUE(f->m_pList_Left->IsShown());
     EXPECT_TRUE(f->m_pList_Right->IsShown());
     // The map list stands right of the third pane.
-    EXPECT_GT(f->m_pList_Right->GetPosition().x, f->m_pList3->GetScreenPosition().x - f->GetScreenPosition().x);
+    EXPECT_GT(f->m_pList_Right->GetScreenPosition().x, f->m_pList3->GetScreenRect().GetRight());
 
     f->GetSessionDetails()->m_bShowScaledMap = true;
     tm->UpdateControls(tm->m_bShowList_Left, tm->m_bShowList_Right, 0, 0, false);
