@@ -11,17 +11,15 @@
 #include "engines/LcsSweep.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 
 namespace vd::lcs {
 namespace {
 
-// Levels per group of the group-wise upper bounds that let a strip pass many low thresholds at once.
-constexpr std::int32_t kGroupShift = 6;
-
-// The first index in [from, to) whose position is >= j, or `to`; positions ascend. Galloping, because
-// the sought position is usually close to the cursor it starts from.
+// The first index in [from, to) whose value is >= j, or `to`; values ascend. Galloping, because the
+// sought one is usually close to where the search starts.
 inline std::int32_t Gallop(const std::int32_t* pos, std::int32_t from, std::int32_t to, std::int64_t j)
 {
     if (from >= to || pos[from] >= j)
@@ -99,8 +97,9 @@ private:
     std::vector<std::int32_t> m_consume;
 };
 
-// The thresholds of every level for one kind of strip, with an upper bound per group of levels so a
-// strip can pass groups whose thresholds all lie below its candidate.
+// The thresholds of every level for one kind of strip. From `low` up they never decrease with the level:
+// a strip lowers level k only to a value above the one it left at k - 1 and below the old one at k, and
+// levels below `low` are no longer looked at. So the level a candidate settles at is found by galloping.
 class Thresholds {
 public:
     void Reset(std::int32_t levels, std::int32_t none)
@@ -108,34 +107,14 @@ public:
         m_none = none;
         m_kk.assign(static_cast<std::size_t>(levels) + 2, none);
         m_kk[0] = 0;
-        m_bound.assign(((static_cast<std::size_t>(levels) + 2) >> kGroupShift) + 1, none);
-        m_dirty.assign(m_bound.size(), 0);
     }
     std::int32_t operator[](std::int32_t k) const { return m_kk[static_cast<std::size_t>(k)]; }
-    void Set(std::int32_t k, std::int32_t v)
+    void Set(std::int32_t k, std::int32_t v) { m_kk[static_cast<std::size_t>(k)] = v; }
+    // The first level from k on (k >= low), at most `last`, whose threshold is >= j; last + 1 when none.
+    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j) const
     {
-        m_kk[static_cast<std::size_t>(k)] = v;
-        m_dirty[static_cast<std::size_t>(k >> kGroupShift)] = 1;
-    }
-    // The first level from k on, at most `last`, whose threshold is >= j; last + 1 when none.
-    std::int32_t FirstAtLeast(std::int32_t k, std::int32_t last, std::int64_t j)
-    {
-        while (k <= last) {
-            if ((k & ((1 << kGroupShift) - 1)) == 0) {
-                // A loose bound still lets the group be passed; it is tightened only when it would not.
-                const auto g = static_cast<std::size_t>(k >> kGroupShift);
-                if (m_bound[g] >= j && m_dirty[g])
-                    Tighten(g);
-                if (m_bound[g] < j) {
-                    k += 1 << kGroupShift;
-                    continue;
-                }
-            }
-            if (m_kk[static_cast<std::size_t>(k)] >= j)
-                return k;
-            ++k;
-        }
-        return last + 1;
+        const std::int32_t end = last + 1;
+        return Gallop(m_kk.data(), k, end, j);
     }
     // Levels from..to as they stand; the others of a restored state come from elsewhere.
     void CopyOut(std::int32_t from, std::int32_t to, std::vector<std::int32_t>& out) const
@@ -148,27 +127,12 @@ public:
         std::copy(frozen.begin(), frozen.begin() + low, m_kk.begin());
         std::copy(kept.begin(), kept.end(), m_kk.begin() + low);
         std::fill(m_kk.begin() + top + 1, m_kk.end(), m_none);
-        std::fill(m_bound.begin(), m_bound.end(), m_none);
-        std::fill(m_dirty.begin(), m_dirty.end(), 1);
     }
     const std::vector<std::int32_t>& All() const { return m_kk; }
 
 private:
-    void Tighten(std::size_t g)
-    {
-        const std::size_t from = g << kGroupShift;
-        const std::size_t to = std::min(from + (1 << kGroupShift), m_kk.size());
-        std::int32_t mx = 0;
-        for (std::size_t k = from; k < to; ++k)
-            mx = std::max(mx, m_kk[k]);
-        m_bound[g] = mx;
-        m_dirty[g] = 0;
-    }
-
     std::int32_t m_none = 0;
     std::vector<std::int32_t> m_kk;
-    std::vector<std::int32_t> m_bound; // >= every threshold of the group
-    std::vector<std::uint8_t> m_dirty; // the group's bound may be loose
 };
 
 // A recorded link: a threshold of `level` fell to j (row strips) or to i (column strips) at step `step`.
@@ -294,32 +258,36 @@ class StretchLinks {
 public:
     void Index(const std::vector<Link>& links)
     {
-        m_rowAt.clear();
-        m_colAt.clear();
-        std::int32_t top = 0;
-        for (const Link& l : links)
-            top = std::max(top, l.level < 0 ? -l.level : l.level);
-        m_rowAt.assign(static_cast<std::size_t>(top) + 2, 0);
-        m_colAt.assign(static_cast<std::size_t>(top) + 2, 0);
+        // Only the levels the stretch touched get an entry: a stretch rarely spans many of them.
+        std::int32_t top = 0, bottom = std::numeric_limits<std::int32_t>::max();
+        for (const Link& l : links) {
+            const std::int32_t level = l.level < 0 ? -l.level : l.level;
+            top = std::max(top, level);
+            bottom = std::min(bottom, level);
+        }
+        m_bottom = links.empty() ? 0 : bottom;
+        const std::size_t span = links.empty() ? 0 : static_cast<std::size_t>(top - bottom) + 1;
+        m_rowAt.assign(span + 1, 0);
+        m_colAt.assign(span + 1, 0);
         for (const Link& l : links) {
             if (l.level < 0)
-                ++m_colAt[static_cast<std::size_t>(-l.level) + 1];
+                ++m_colAt[static_cast<std::size_t>(-l.level - m_bottom) + 1];
             else
-                ++m_rowAt[static_cast<std::size_t>(l.level) + 1];
+                ++m_rowAt[static_cast<std::size_t>(l.level - m_bottom) + 1];
         }
-        for (std::size_t k = 1; k < m_rowAt.size(); ++k) {
+        for (std::size_t k = 1; k <= span; ++k) {
             m_rowAt[k] += m_rowAt[k - 1];
             m_colAt[k] += m_colAt[k - 1];
         }
-        m_rows.resize(static_cast<std::size_t>(m_rowAt.back()));
-        m_cols.resize(static_cast<std::size_t>(m_colAt.back()));
-        std::vector<std::int64_t> rowFill(m_rowAt.begin(), m_rowAt.end() - 1);
-        std::vector<std::int64_t> colFill(m_colAt.begin(), m_colAt.end() - 1);
+        m_rows.resize(m_rowAt.back());
+        m_cols.resize(m_colAt.back());
+        m_rowFill.assign(m_rowAt.begin(), m_rowAt.end() - 1);
+        m_colFill.assign(m_colAt.begin(), m_colAt.end() - 1);
         for (const Link& l : links) {
             if (l.level < 0)
-                m_cols[static_cast<std::size_t>(colFill[static_cast<std::size_t>(-l.level)]++)] = {l.i, l.j};
+                m_cols[m_colFill[static_cast<std::size_t>(-l.level - m_bottom)]++] = {l.i, l.j};
             else
-                m_rows[static_cast<std::size_t>(rowFill[static_cast<std::size_t>(l.level)]++)] = {l.i, l.j};
+                m_rows[m_rowFill[static_cast<std::size_t>(l.level - m_bottom)]++] = {l.i, l.j};
         }
     }
     // The first link of the level whose threshold (j of a row link, i of a column link) is below `bound`;
@@ -328,17 +296,19 @@ public:
     {
         const auto& at = column ? m_colAt : m_rowAt;
         const auto& links = column ? m_cols : m_rows;
-        if (level + 1 >= static_cast<std::int32_t>(at.size()))
+        if (level < m_bottom || static_cast<std::size_t>(level - m_bottom) + 1 >= at.size())
             return {};
-        const auto first = links.begin() + at[static_cast<std::size_t>(level)];
-        const auto last = links.begin() + at[static_cast<std::size_t>(level) + 1];
+        const auto at0 = static_cast<std::size_t>(level - m_bottom);
+        const auto first = links.begin() + static_cast<std::ptrdiff_t>(at[at0]);
+        const auto last = links.begin() + static_cast<std::ptrdiff_t>(at[at0 + 1]);
         const auto it = std::partition_point(
             first, last, [column, bound](const Pair& l) { return (column ? l.i : l.j) >= bound; });
         return it == last ? Pair{} : *it;
     }
 
 private:
-    std::vector<std::int64_t> m_rowAt, m_colAt;
+    std::int32_t m_bottom = 0; // the lowest level with links
+    std::vector<std::size_t> m_rowAt, m_colAt, m_rowFill, m_colFill;
     std::vector<Pair> m_rows, m_cols;
 };
 
