@@ -10,6 +10,7 @@
 
 #include "engines/CompareDovrel.h"
 #include "engines/CompareDovrel3.h"
+#include "engines/CompareDovrelNew.h"
 #include "engines/CompareDovrelText.h"
 #include "foundation/services/SessionContext.h"
 #include "model/HighlightResult.h"
@@ -116,10 +117,11 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
         if (smart && (!HoldInMemory(left, bytes1, copy1, out.error) || !HoldInMemory(right, bytes2, copy2, out.error))) {
             ok = false;
         } else {
-            // The file-spilling comparer is not part of this build: its inputs run the 64-bit one in memory.
             std::unique_ptr<CCompareDovrel> cmp;
             if (m_nCompVersion == 0)
                 cmp = std::make_unique<CCompareDovrel>(m_pParentSession);
+            else if (m_nCompVersion == 1)
+                cmp = std::make_unique<CCompareDovrelNew>(m_pParentSession);
             else
                 cmp = std::make_unique<CCompareDovrel3>(m_pParentSession);
             cmp->SetResult(pResult);
@@ -128,8 +130,8 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
             ok = cmp->Compare(bytes1, left.size, bytes2, right.size, smart ? 0 : 1) != 0;
             if (ok)
                 m_ui64EqualBytesCount = cmp->GetEqualBytesCount();
-            else if (auto* fast = dynamic_cast<CCompareDovrel3*>(cmp.get()))
-                out.error = fast->FileError();
+            else
+                out.error = cmp->FileError();
         }
     }
     out.compared = ok;

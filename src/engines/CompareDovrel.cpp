@@ -170,16 +170,16 @@ int CCompareDovrel::SubsequenceCompare()
     std::int64_t steps = 0;
     auto step = [this, &steps](std::int64_t) { return ++steps % kStopCheckEvery != 0 || !Stopped(); };
     const auto m = static_cast<std::int32_t>(ArrLen1), n = static_cast<std::int32_t>(ArrLen2);
-    const vd::lcs::Outcome outcome =
-        (pArr1 && pArr2) ? vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step)
-                         : vd::lcs::Outcome::Done;
-    if (outcome == vd::lcs::Outcome::OutOfMemory) {
-        m_bOutOfMemory = true;
+    m_fileError.clear();
+    const vd::lcs::Outcome outcome = (pArr1 && pArr2) ? RunSubsequence(m, n, step) : vd::lcs::Outcome::Done;
+    if (outcome == vd::lcs::Outcome::OutOfMemory || outcome == vd::lcs::Outcome::SpillFailed) {
+        m_lcs.clear();
+        m_bOutOfMemory = outcome == vd::lcs::Outcome::OutOfMemory;
         FailCompare();
         return 0;
     }
     if (outcome == vd::lcs::Outcome::Stopped || Stopped())
-        return 1; // a stop writes no blocks and leaves the result as it was
+        return StoppedAnswer(); // a stop writes no blocks and leaves the result as it was
     MaxK = static_cast<std::int64_t>(m_lcs.size());
     LCSLength = MaxK;
     if (!pResult)
@@ -193,6 +193,11 @@ int CCompareDovrel::SubsequenceCompare()
         return 0;
     }
     return 1;
+}
+
+vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step)
+{
+    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step);
 }
 
 std::int64_t CCompareDovrel::GetEqualBytesCount() const

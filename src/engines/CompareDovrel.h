@@ -37,6 +37,9 @@ public:
 
     // The subsequence of the last compare in the compared (middle) stretch, shorter input first.
     const std::vector<vd::lcs::Pair>& Subsequence() const { return m_lcs; }
+    // The message of the last compare that failed on a file (one that could not be opened, read or
+    // written), or empty.
+    const std::wstring& FileError() const { return m_fileError; }
 
     int m_bClearResult = 1;
     int m_bCloseResult = 1;
@@ -55,6 +58,10 @@ protected:
     // positional one. 1 done, 0 failed.
     virtual int PositionalCompare();
     int SubsequenceCompare();
+    // The subsequence of the stretch left to compare into m_lcs.
+    virtual vd::lcs::Outcome RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step);
+    // What Compare answers when the user stopped the subsequence compare.
+    virtual int StoppedAnswer() const { return 1; }
     // Appends a block with the reserve; false when the result refused it.
     bool AddBlock(stChangeInfoTemp& block);
     bool CloseResult();
@@ -74,4 +81,5 @@ protected:
     int m_appAbortState = 0;
     int m_sessionAbortState = 0;
     bool m_bOutOfMemory = false;
+    std::wstring m_fileError;
 };

@@ -10,9 +10,6 @@ class CCompareDovrel3 : public CCompareDovrel {
 public:
     using CCompareDovrel::CCompareDovrel;
 
-    // The message of the last failed file compare (a file that could not be opened or read), or empty.
-    const std::wstring& FileError() const { return m_fileError; }
-
 protected:
     bool PositionalReadsFiles() const override { return true; }
     // The positional compare of the two files named in lpFilename0_New / lpFilename1_New.
@@ -20,6 +17,4 @@ protected:
 
 private:
     int ByteToByteComparisonNew(const std::wstring& shorter, const std::wstring& longer);
-
-    std::wstring m_fileError;
 };

@@ -135,13 +135,6 @@ private:
     std::vector<std::int32_t> m_kk;
 };
 
-// A recorded link: a threshold of `level` fell to j (row strips) or to i (column strips) at step `step`.
-struct Link {
-    std::int32_t level; // negative for column strips
-    std::int32_t i;
-    std::int32_t j;
-};
-
 // The sweep's state where a stretch of steps begins.
 struct Saved {
     std::int32_t step = 1;
@@ -316,8 +309,9 @@ template <class Sym>
 class Engine {
 public:
     Engine(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
-           std::size_t stretchLinks)
-        : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1))
+           std::size_t stretchLinks, LinkSpill* spill)
+        : m_sweep(a, m, b, n, alphabet), m_m(m), m_n(n), m_stretchLinks(std::max<std::size_t>(stretchLinks, 1)),
+          m_spill(spill)
     {
     }
 
@@ -325,8 +319,8 @@ public:
     {
         m_saved.emplace_back();
         m_sweep.Save(1, m_saved.back());
-        // The links are kept while they all fit in one stretch; past that every stretch the read-back
-        // needs is swept again anyway, so the first sweep only counts them.
+        // Without a spill the links are kept while they all fit in one stretch; past that every stretch
+        // the read-back needs is swept again anyway, so the first sweep only counts them.
         std::vector<Link>& kept = m_kept;
         std::int64_t count = 0, inStretch = 0;
         bool keeping = true;
@@ -340,22 +334,26 @@ public:
                 return Outcome::Stopped;
             m_sweep.Step(i, keep);
             if (static_cast<std::size_t>(inStretch) >= m_stretchLinks && i < m_m) {
+                if (m_spill && !m_spill->Write(kept))
+                    return Outcome::SpillFailed;
                 m_saved.emplace_back();
                 m_sweep.Save(i + 1, m_saved.back());
                 count += inStretch;
                 inStretch = 0;
-                keeping = false;
+                keeping = m_spill != nullptr;
                 kept.clear();
             }
         }
         count += inStretch;
         if (links)
             *links = count;
+        if (m_spill && !m_spill->Write(kept))
+            return Outcome::SpillFailed;
         m_finalRow = m_sweep.Row().All();
         m_finalCol = m_sweep.Col().All();
         if (keeping) {
             m_stretch.Index(kept);
-            m_loaded = 0;
+            m_loaded = static_cast<std::int32_t>(m_saved.size()) - 1;
         }
         const std::int32_t maxK = m_sweep.MaxK();
         pairs.clear();
@@ -366,6 +364,8 @@ public:
         Pair top = Crossing(true, maxK, m_m + 1, m_n + 1);
         if (top.i == 0)
             top = Crossing(false, maxK, m_n + 1, m_m + 1);
+        if (m_spillFailed)
+            return Outcome::SpillFailed;
         out[static_cast<std::size_t>(maxK) - 1] = top;
         for (std::int32_t c = maxK - 1, d = 0; c >= 1; --c, ++d) {
             if (readStep && !readStep(d))
@@ -375,6 +375,8 @@ public:
             Pair pick = Crossing(true, c, last.i, last.j);
             if (pick.i == 0)
                 pick = Crossing(false, c, last.j, last.i);
+            if (m_spillFailed)
+                return Outcome::SpillFailed;
             if (pick.i == 0)
                 break; // the reading ends: the lower levels stay zero
             out[static_cast<std::size_t>(c) - 1] = pick;
@@ -421,7 +423,18 @@ private:
     // asked for again.
     const StretchLinks& Stretch(std::size_t s, std::int32_t level)
     {
-        if (m_loaded != static_cast<std::int32_t>(s)) {
+        if (m_loaded != static_cast<std::int32_t>(s) && m_spill) {
+            std::vector<Link>& kept = m_kept;
+            if (!m_spill->Read(s, kept)) {
+                m_spillFailed = true;
+                kept.clear();
+            }
+            kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                      [level](const Link& l) { return l.level > level || -l.level > level; }),
+                       kept.end());
+            m_stretch.Index(kept);
+            m_loaded = static_cast<std::int32_t>(s);
+        } else if (m_loaded != static_cast<std::int32_t>(s)) {
             m_sweep.Restore(m_saved[s], m_finalRow, m_finalCol);
             // The buffer of the first sweep is used again: fresh memory costs a page fault per page.
             std::vector<Link>& kept = m_kept;
@@ -447,12 +460,14 @@ private:
     std::vector<Link> m_kept; // the links of the stretch being swept
     StretchLinks m_stretch;
     std::int32_t m_loaded = -1;
+    LinkSpill* m_spill;
+    bool m_spillFailed = false;
 };
 
 template <class Sym>
 Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
             std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-            std::size_t stretchLinks)
+            std::size_t stretchLinks, LinkSpill* spill)
 {
     pairs.clear();
     if (links)
@@ -460,7 +475,7 @@ Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uin
     if (m <= 0 || n <= 0)
         return Outcome::Done;
     // Both sequences are addressed from 1.
-    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks);
+    Engine<Sym> engine(a - 1, m, b - 1, n, alphabet, stretchLinks, spill);
     return engine.Run(pairs, sweepStep, readStep, links);
 }
 
@@ -469,10 +484,10 @@ Outcome Run(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uin
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep, std::int64_t* links,
-                    std::size_t stretchLinks)
+                    std::size_t stretchLinks, LinkSpill* spill)
 {
     try {
-        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks);
+        return Run(a, m, b, n, alphabet, pairs, sweepStep, readStep, links, stretchLinks, spill);
     } catch (const std::bad_alloc&) {
         pairs.clear();
         return Outcome::OutOfMemory;
@@ -484,9 +499,9 @@ Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, 
 
 template Outcome Subsequence<std::uint8_t>(const std::uint8_t*, std::int32_t, const std::uint8_t*, std::int32_t,
                                            std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                           std::int64_t*, std::size_t);
+                                           std::int64_t*, std::size_t, LinkSpill*);
 template Outcome Subsequence<std::uint32_t>(const std::uint32_t*, std::int32_t, const std::uint32_t*, std::int32_t,
                                             std::uint32_t, std::vector<Pair>&, const StepFn&, const StepFn&,
-                                            std::int64_t*, std::size_t);
+                                            std::int64_t*, std::size_t, LinkSpill*);
 
 } // namespace vd::lcs

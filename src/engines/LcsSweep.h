@@ -14,7 +14,26 @@ struct Pair {
     std::int32_t j = 0;
 };
 
-enum class Outcome { Done, Stopped, OutOfMemory };
+// A recorded link: the threshold of `level` fell to j in a row strip (i is the step) or to i in a column
+// strip (j is the step). Column links carry their level negated.
+struct Link {
+    std::int32_t level;
+    std::int32_t i;
+    std::int32_t j;
+};
+
+// Keeps the links of finished stretches of steps outside memory, so that the read-back reads them back
+// instead of sweeping the stretches again.
+class LinkSpill {
+public:
+    virtual ~LinkSpill() = default;
+    // Appends the next stretch's links in the order recorded; false when they could not be kept.
+    virtual bool Write(const std::vector<Link>& links) = 0;
+    // Stretch s's links (counted from 0) in the order written; false when they could not be read.
+    virtual bool Read(std::size_t stretch, std::vector<Link>& links) = 0;
+};
+
+enum class Outcome { Done, Stopped, OutOfMemory, SpillFailed };
 
 // Link records held in memory at once by default (12 bytes each).
 constexpr std::size_t kStretchLinks = std::size_t{1} << 22;
@@ -27,11 +46,13 @@ using StepFn = std::function<bool(std::int64_t)>;
 // length). A read-back that finds no predecessor on some level leaves the pairs below it zero; such a
 // subsequence matches nothing (see Matched).
 // `links` receives the number of link records the sweep made. At most about `stretchLinks` of them are
-// held at once; the read-back sweeps a stretch of steps again when it needs links no longer held.
+// held at once; the read-back sweeps a stretch of steps again when it needs links no longer held, or,
+// given a spill, reads them back from it (SpillFailed when the spill fails).
 template <class Sym>
 Outcome Subsequence(const Sym* a, std::int32_t m, const Sym* b, std::int32_t n, std::uint32_t alphabet,
                     std::vector<Pair>& pairs, const StepFn& sweepStep, const StepFn& readStep,
-                    std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks);
+                    std::int64_t* links = nullptr, std::size_t stretchLinks = kStretchLinks,
+                    LinkSpill* spill = nullptr);
 
 // The pairs of a subsequence that match: all of them, or none when the read-back broke off.
 inline std::size_t Matched(const std::vector<Pair>& pairs)

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/LcsSpillFiles.h"
 #include "engines/LcsSweep.h"
+#include "support/StubSession.h"
 
 namespace {
 
@@ -248,6 +250,16 @@ TEST(LcsSweep, LongEditedInputsGiveTheReferencePairsInStretches)
         for (const std::int64_t stretches : {3, 40})
             EXPECT_EQ(Show(Sweep(a, b, 256, static_cast<std::size_t>(links / stretches + 1))), Show(expected))
                 << alphabet << " in " << stretches << " stretches";
+        // The same stretches read back from spill files instead of swept again.
+        StubSession session;
+        vd::lcs::SpillFiles files;
+        ASSERT_TRUE(files.Open(session));
+        std::vector<Pair> spilled;
+        EXPECT_EQ(vd::lcs::Subsequence(a.data(), static_cast<std::int32_t>(a.size()), b.data(),
+                                       static_cast<std::int32_t>(b.size()), 256, spilled, nullptr, nullptr, nullptr,
+                                       static_cast<std::size_t>(links / 40 + 1), &files),
+                  vd::lcs::Outcome::Done);
+        EXPECT_EQ(Show(spilled), Show(expected)) << alphabet << " spilled";
     }
 }
 

@@ -1,0 +1,22 @@
+// The file-spilling byte comparer.
+#include "engines/CompareDovrelNew.h"
+
+#include <wx/intl.h>
+#include <wx/string.h>
+
+#include "engines/LcsSpillFiles.h"
+#include "foundation/services/SessionContext.h"
+
+vd::lcs::Outcome CCompareDovrelNew::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step)
+{
+    vd::lcs::SpillFiles files;
+    vd::lcs::Outcome outcome = vd::lcs::Outcome::SpillFailed;
+    if (m_pParentSession && files.Open(*m_pParentSession))
+        outcome = vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step, nullptr, vd::lcs::kStretchLinks,
+                                       &files);
+    if (outcome == vd::lcs::Outcome::SpillFailed)
+        m_fileError = wxString::Format(_("Cannot write the temporary file \"%s\"."), wxString(files.FailedPath()))
+                          .ToStdWstring();
+    files.Close();
+    return outcome;
+}

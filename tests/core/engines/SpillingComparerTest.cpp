@@ -1,0 +1,171 @@
+// The file-spilling byte comparer: the blocks of the in-memory comparer, the 16-byte records of its spill
+// files, and spill files that cannot be made or written (an error, no blocks, no file left).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/CompareDovrel.h"
+#include "engines/CompareDovrelNew.h"
+#include "engines/LcsSpillFiles.h"
+#include "model/Result.h"
+#include "support/FileSizeLimit.h"
+#include "support/StubSession.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kSmart = 6;
+
+// A session whose temporary files go to a folder of the test, or cannot be made at all.
+class SpillSession : public StubSession {
+public:
+    SpillSession(const vdtest::TempDir& dir, bool canCreate) : StubSession(kSmart), m_dir(dir), m_canCreate(canCreate)
+    {
+    }
+    bool CreateEmptyTempFile(std::wstring& fileName, int) override
+    {
+        if (!m_canCreate)
+            return false;
+        fileName = m_dir.write("VDX-" + std::to_string(++m_made), "").wstring();
+        return true;
+    }
+
+private:
+    const vdtest::TempDir& m_dir;
+    bool m_canCreate;
+    int m_made = 0;
+};
+
+struct Outcome {
+    int answer = 0;
+    std::vector<std::string> blocks; // closing block included as "0"
+    std::wstring error;
+};
+
+template <class Comparer>
+Outcome Compare(vd::SessionContext& session, const std::string& a, const std::string& b)
+{
+    CResult result(&session);
+    Comparer cmp(&session);
+    cmp.SetResult(&result);
+    Outcome run;
+    run.answer = cmp.Compare(reinterpret_cast<const DataType*>(a.data()), static_cast<std::int64_t>(a.size()),
+                             reinterpret_cast<const DataType*>(b.data()), static_cast<std::int64_t>(b.size()), 0);
+    for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next())
+        run.blocks.push_back(p->Chr() ? std::string(1, static_cast<char>(p->Chr())) + " " +
+                                            std::to_string(p->From0()) + "-" + std::to_string(p->To0()) + " " +
+                                            std::to_string(p->From1()) + "-" + std::to_string(p->To1())
+                                      : "0");
+    run.error = cmp.FileError();
+    return run;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::int32_t Field(const std::string& file, std::size_t record, std::size_t field)
+{
+    const auto* at = reinterpret_cast<const unsigned char*>(file.data()) + 16 * (record - 1) + 4 * field;
+    return static_cast<std::int32_t>(at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+} // namespace
+
+TEST(SpillingComparer, GivesTheBlocksOfTheInMemoryComparer)
+{
+    vdtest::TempDir dir;
+    SpillSession session(dir, true);
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        const int alphabet = round % 3 == 0 ? 256 : 2 + static_cast<int>(rng() % 6);
+        std::string a(rng() % 3000, '\0');
+        for (char& c : a)
+            c = static_cast<char>(rng() % alphabet);
+        std::string b = a;
+        for (int e = 0; e < 12 && !b.empty(); ++e) {
+            const std::size_t at = rng() % b.size();
+            if (e % 3 == 0)
+                b.insert(at, "inserted");
+            else if (e % 3 == 1)
+                b.erase(at, 5);
+            else
+                b[at] = static_cast<char>(rng() % alphabet);
+        }
+        if (round % 2)
+            std::swap(a, b);
+        const Outcome memory = Compare<CCompareDovrel>(session, a, b);
+        const Outcome spilled = Compare<CCompareDovrelNew>(session, a, b);
+        EXPECT_EQ(spilled.answer, 1) << round;
+        EXPECT_EQ(spilled.blocks, memory.blocks) << round;
+        EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "the spill files are deleted after each compare";
+    }
+}
+
+TEST(SpillingComparer, RecordsChainEachLevelThroughItsFile)
+{
+    // acccc against ccaaacc: row links (1,3) at level 1, (2,6) and (3,7)... as the sweep records them.
+    vdtest::TempDir dir;
+    SpillSession session(dir, true);
+    vd::lcs::SpillFiles files;
+    ASSERT_TRUE(files.Open(session));
+    const auto a = Bytes("acccc"), b = Bytes("ccaaacc");
+    std::vector<vd::lcs::Pair> pairs;
+    ASSERT_EQ(vd::lcs::Subsequence(a.data(), 5, b.data(), 7, 256, pairs, nullptr, nullptr, nullptr, 2, &files),
+              vd::lcs::Outcome::Done);
+    const std::string row = vdtest::readBytes(files.RowPath()), col = vdtest::readBytes(files.ColumnPath());
+    ASSERT_EQ(row.size() % 16, 0u);
+    ASSERT_EQ(col.size() % 16, 0u);
+    ASSERT_GE(row.size() / 16, 3u);
+    // Every record names a real link; a next field points forward to a record of the same level.
+    for (const std::string* file : {&row, &col}) {
+        for (std::size_t r = 1; r <= file->size() / 16; ++r) {
+            const std::int32_t i = Field(*file, r, 0), j = Field(*file, r, 1), k = Field(*file, r, 2);
+            EXPECT_GE(i, 1);
+            EXPECT_LE(i, 5);
+            EXPECT_GE(j, 1);
+            EXPECT_LE(j, 7);
+            EXPECT_EQ(a[static_cast<std::size_t>(i - 1)], b[static_cast<std::size_t>(j - 1)]);
+            EXPECT_GE(k, 1);
+            const std::int32_t next = Field(*file, r, 3);
+            if (next != 0) {
+                EXPECT_GT(static_cast<std::size_t>(next), r);
+                EXPECT_EQ(Field(*file, static_cast<std::size_t>(next), 2), k);
+            }
+        }
+    }
+    // The first record of a run starts at byte 0: row 1 of "acccc" meets the first 'a' of "ccaaacc".
+    EXPECT_EQ(Field(row, 1, 0), 1);
+    EXPECT_EQ(Field(row, 1, 1), 3);
+    EXPECT_EQ(Field(row, 1, 2), 1);
+    files.Close();
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty());
+}
+
+TEST(SpillingComparer, SpillsThatCannotBeMadeOrWrittenEndTheCompare)
+{
+    std::string a(4000, 'x'), b;
+    std::mt19937 rng(5);
+    for (char& c : a)
+        c = static_cast<char>('a' + rng() % 4);
+    b = a;
+    b.insert(1000, "inserted");
+    b.erase(3000, 7);
+    for (const bool canCreate : {false, true}) {
+        vdtest::TempDir dir;
+        SpillSession session(dir, canCreate);
+        Outcome run;
+        {
+            // Room for a few records only: the first block written fails as a full disk would.
+            vdtest::FileSizeLimit limit(canCreate ? 64 : RLIM_INFINITY);
+            run = Compare<CCompareDovrelNew>(session, a, b);
+        }
+        EXPECT_EQ(run.answer, 0) << canCreate;
+        EXPECT_TRUE(run.blocks.empty()) << canCreate << ": no blocks, not even the closing one";
+        EXPECT_NE(run.error.find(L"Cannot write the temporary file"), std::wstring::npos) << canCreate;
+        if (canCreate) {
+            EXPECT_NE(run.error.find(L"VDX-"), std::wstring::npos) << "names the file that failed";
+        }
+        EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << canCreate << ": no spill file is left behind";
+    }
+}
