@@ -21,6 +21,7 @@
 #include "session/SessionProp.h"
 #include "session/ui/SessionTreeCtrl.h"
 #include "widgets/ui/BmpProvider.h"
+#include "widgets/ui/VdxStatusBar.h"
 
 namespace {
 
@@ -191,7 +192,9 @@ void VeldaneXFrame::CreateSidePanes()
 
 void VeldaneXFrame::CreateMainStatusBar()
 {
-    m_pStatusBar = CreateStatusBar(5, wxSTB_SIZEGRIP, 29990);
+    m_pStatusBar = new vdxStatusBar(this, 29990, wxSTB_SIZEGRIP);
+    m_pStatusBar->SetFieldsCount(5);
+    SetStatusBar(m_pStatusBar);
     const int styles[5] = {wxSB_NORMAL, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT, wxSB_FLAT};
     m_pStatusBar->SetStatusStyles(5, styles);
     m_statbmp = new wxStaticBitmap(m_pStatusBar, 29989, vdBmpProvider::GetCompareStatusBmp(4));

@@ -33,6 +33,11 @@ vdSessionPage::~vdSessionPage()
     m_pSession->CloseSession();
 }
 
+void vdSessionPage::GTKHandleRealized()
+{
+    wxWindow::GTKHandleRealized();
+}
+
 vdSessionSetup* vdSessionPage::GetSessionSetup()
 {
     return m_pSession;

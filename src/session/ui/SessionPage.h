@@ -48,6 +48,10 @@ public:
     void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const override;
     bool IsProgressAborted() const override;
 
+    // A page is a child of the notebook, not a window of its own: the top-level steps the toolkit takes when a
+    // window is realized (decorations, icons, resize grip) do not apply and would warn on a child.
+    void GTKHandleRealized() override;
+
 private:
     vdMDIChildFrame* m_pSession = nullptr;
 };

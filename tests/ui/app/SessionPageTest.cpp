@@ -1,6 +1,9 @@
 // The program's own sessions in the main frame: a command line opens a real
 // session page whose compare start-up runs, and sessions write to the Output
 // pane from any thread.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -12,6 +15,7 @@
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -36,6 +40,36 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
     EXPECT_TRUE(page->HasInputPaths());
     EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "a.txt | b.txt");
     EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+}
+
+// A user who starts the program from a terminal sees what the toolkit writes to standard error: starting on two
+// files (the session made before the window shows, as start-up does) and updating the status bar, whose narrow
+// fields have no room to draw, must leave the toolkit nothing to complain about.
+TEST_F(SessionPageTest, StartingOnTwoFilesLeavesTheToolkitNothingToComplainAbout)
+{
+    const std::string a = Write("a.txt", "alpha\nbeta\n");
+    const std::string b = Write("b.txt", "alpha\nBETA\n");
+    const std::string errors = (dir_.path() / "stderr.txt").string();
+    const int saved = ::dup(2);
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, 2);
+    ::close(file);
+    frame_ = VeldaneXFrame::GetInstance();
+    const bool opened = RunCommandLine({a, b});
+    VeldaneXApp::StartStartupSession(frame_);
+    frame_->Show();
+    frame_->SetAppStarted();
+    const bool compared = frame_->GetNotebook()->GetPageCount() == 1 && WaitForCompare(Page(0));
+    for (int i = 0; i < 5; ++i)
+        Pump();
+    ::dup2(saved, 2);
+    ::close(saved);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(compared);
+    const std::string written = readBytes(errors);
+    for (const char* complaint : {"Invalid rectangle", "invalid cast", "GTK_IS_WINDOW", "CRITICAL"})
+        EXPECT_EQ(written.find(complaint), std::string::npos) << complaint << " in:\n" << written;
 }
 
 TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity)

@@ -1,0 +1,15 @@
+// vdxStatusBar: the main frame's status bar. Its narrow fields (a few pixels, kept so the others line up) are
+// narrower than the field borders, so their drawing area has a negative width; the toolkit's bar would hand that
+// rectangle to the drawing library on every text change, which reports it on standard error.
+#pragma once
+
+#include <wx/statusbr.h>
+
+class vdxStatusBar : public wxStatusBar {
+public:
+    vdxStatusBar(wxWindow* parent, wxWindowID id, long style);
+
+protected:
+    // A field with no room keeps its text but is not redrawn: there is nothing of it to see.
+    void DoUpdateStatusText(int number) override;
+};
