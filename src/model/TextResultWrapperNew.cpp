@@ -12,6 +12,7 @@
 #include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
+#include "model/ComparedFileLoad.h"
 #include "model/LineSplitter.h"
 
 namespace {
@@ -614,8 +615,10 @@ private:
 } // namespace
 
 int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
-                                           bool bRemoveFormFeeds, stLineEndCounts* pCounts)
+                                           bool bRemoveFormFeeds, stLineEndCounts* pCounts, bool* pBytesLost)
 {
+    if (pBytesLost)
+        *pBytesLost = false;
     // Table 2 reads the working copy of pane 1, which table 1 converts.
     if (table > 3 || table == 2 || !IsValidParent(false, true))
         return -1;
@@ -657,5 +660,21 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
     m_aMaxLineLengthFromUNICODE[pane] = sink.MaxChars();
     if (pCounts)
         *pCounts = splitter.Counts();
+    if (pBytesLost)
+        *pBytesLost = outcome.bytesLost;
     return 0;
+}
+
+int CTextResultWrapperNew::UTF8_Convertor(unsigned char table, CTextFile* pFile, bool bOutputMode,
+                                          bool bRemoveFormFeeds, bool bFMS)
+{
+    if (!m_pParentSession || !m_pParentSession->HasSessionDetails() || !pFile || table > 3)
+        return -1;
+    korta_util::CVD_CPData own;
+    stComparedFileLoad loaded;
+    const WorkingCopyLoader load = [&](ByteSource& source, const stSourceEncoding& enc, stLineEndCounts& counts,
+                                       bool& bytesLost) {
+        return LoadWorkingCopy(table, source, enc, bRemoveFormFeeds, &counts, &bytesLost);
+    };
+    return LoadComparedFile(*m_pParentSession, table, pFile, bOutputMode, bFMS, false, load, own, loaded);
 }

@@ -48,7 +48,10 @@ public:
     // (as the in-memory tables split lines); 0 done, -1 when the source cannot be read or a temporary file
     // cannot be made or written (disk full). Tables 0, 1 and 3.
     int LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
-                        bool bRemoveFormFeeds, stLineEndCounts* pCounts);
+                        bool bRemoveFormFeeds, stLineEndCounts* pCounts, bool* pBytesLost = nullptr);
+    // A compared file into its table for the session, as the in-memory tables load it (the session's code
+    // page, progress and stop); 0 done, -1 failed or stopped.
+    int UTF8_Convertor(unsigned char table, CTextFile* pFile, bool bOutputMode, bool bRemoveFormFeeds, bool bFMS);
     // A swap or working-copy transfer of the table failed since it was built.
     bool IOFailed(unsigned char table) const { return table < 4 && m_bIOFailed[table]; }
     // The path of a pane's working copy; empty when it has none.

@@ -10,11 +10,13 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
+#include "foundation/services/LargeModeDecision.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 #include "session/CompareSession.h"
 #include "session/SessionHost.h"
 
@@ -97,19 +99,41 @@ bool ConvertInput(CMainTextWrapper& mtw, unsigned char table, CTextFile* file, b
     if (file && mtw.GetConvertToUTF8(table, false) == 0)
         return true;
     unsigned char t = table;
-    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(mtw.GetTextData(t, false, false));
-    if (!wrapper || !file)
+    CTextResultWrapper* tables = mtw.GetTextData(t, false, false);
+    if (!file)
         return false;
-    return wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
+    if (auto* large = dynamic_cast<CTextResultWrapperNew*>(tables))
+        return large->UTF8_Convertor(table, file, bOutputMode, bRemoveFormFeeds, bFolder) == 0;
+    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(tables);
+    return wrapper &&
+           wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
+}
+
+// Whether the inputs of a two-way text compare fit in memory: 1 large-file mode, 0 in memory, -1 the line
+// count was stopped. Three-way and folder-driven compares keep their tables in memory.
+int DecideLargeMode(vdCompareSession& s, vdTextCompareTarget& data, bool three, bool bFolder, int& noMemoryForLarge)
+{
+    noMemoryForLarge = 0;
+    CTextFile* first = data.GetDocument(1);
+    CTextFile* second = data.GetDocument(2);
+    if (three || bFolder || !first || !second)
+        return 0;
+    int aborted = 0;
+    const std::uint64_t figure = s.m_ui64DecisionMemory.load();
+    const int large = figure ? vd::UseLargeMode(0, 1, 1, 0, 0, first, second, nullptr, noMemoryForLarge, aborted, &s,
+                                                0, figure)
+                             : vd::UseLargeMode(0, 1, 1, 0, 0, first, second, nullptr, noMemoryForLarge, aborted, &s, 0);
+    return aborted ? -1 : large;
 }
 
 // Runs one engine compare; false ends the run (the caller reads the error code).
 enum class EngineOutcome { Compared, NoDifferencesAssumed, Ended };
 
-EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error)
+EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error,
+                        int noMemoryForLarge)
 {
     error = 0;
-    if (s.GetTextMode()->GetMTW()->Compare(left, right, &result, &error, 0, nullptr, false, -1) == 1 &&
+    if (s.GetTextMode()->GetMTW()->Compare(left, right, &result, &error, noMemoryForLarge, nullptr, false, -1) == 1 &&
         !s.IsStopRequested())
         return EngineOutcome::Compared;
     result.Clear(true, false);
@@ -141,8 +165,18 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     wrapper.SetFMSMode(bFolder);
     // A refresh asks for the files as they are on disk: new tables, read again.
     const bool refill = wrapper.GetForceToRefill(true);
-    if (!wrapper.IsWrapperExist() || refill)
-        wrapper.CreateWrapper(three ? 1 : 0, 0);
+    // The mode is chosen when the tables are made anew; tables that carry merges keep theirs.
+    int noMemoryForLarge = 0;
+    if (!wrapper.IsWrapperExist() || refill) {
+        const int large = DecideLargeMode(s, data, three, bFolder, noMemoryForLarge);
+        if (large < 0)
+            return run.EndFailed();
+        if (!wrapper.CreateWrapper(three ? 1 : 0, large)) {
+            s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
+            return run.EndFailed();
+        }
+        d.m_bTMLargeFile = large;
+    }
     wrapper.SetFST(d.IsFileNameSet(1), d.IsFileNameSet(2), three && d.IsFileNameSet(3));
 
     // Input 2 fills table 2 when it stands in for input 1 of a 2-3 compare.
@@ -183,13 +217,13 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     const bool loadOnly = run.params->bNoCompareOnLoad != 0;
     int error = 0;
     if (data.GetDocument(1) && data.GetDocument(2) && !loadOnly) {
-        if (RunEngine(s, 0, 1, *r12, error) == EngineOutcome::Ended) {
+        if (RunEngine(s, 0, 1, *r12, error, noMemoryForLarge) == EngineOutcome::Ended) {
             wrapper.CloseAllFileData();
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }
     }
     if (three && data.GetDocument(3) && data.GetDocument(2) && !loadOnly) {
-        if (RunEngine(s, 3, 2, *r23, error) == EngineOutcome::Ended) {
+        if (RunEngine(s, 3, 2, *r23, error, noMemoryForLarge) == EngineOutcome::Ended) {
             wrapper.CloseAllFileData();
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }

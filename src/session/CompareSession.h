@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,9 @@ public:
     std::atomic<int> m_nTextAlignedLeft{-1}, m_nTextAlignedCentral{-1}, m_nTextAlignedRight{-1};
     // The last error a compare met, shown in place of a result; empty after a compare that ran.
     std::wstring m_sCompareError;
+    // Bytes of memory the large-file decision weighs the inputs against; 0 takes the machine's available
+    // memory. Tests and benchmarks set a figure to choose the mode.
+    std::atomic<std::uint64_t> m_ui64DecisionMemory{0};
 
     // Window-side state the predicates and the go button read.
     int m_iGoButtonState = VD_GO_NOT_USABLE;
