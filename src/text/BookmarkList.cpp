@@ -18,7 +18,29 @@ void CBookmarkList::add(wxString _title, wxString _filename, long _linenum, wxSt
     item.nPaneNum = nPaneNum;
     item.nPane = nPane;
     item.nViewMode = nViewMode;
+    item.id = ++m_lastId;
     m_items.push_back(item);
+}
+
+const CBookmarkList::list_item* CBookmarkList::get(long long id) const
+{
+    auto it = std::find_if(m_items.begin(), m_items.end(), [id](const list_item& e) { return e.id == id; });
+    return it == m_items.end() ? nullptr : &*it;
+}
+
+void CBookmarkList::setTitle(long long id, const wxString& _new_title)
+{
+    for (list_item& e : m_items)
+        if (e.id == id) {
+            e.title = _new_title;
+            return;
+        }
+}
+
+void CBookmarkList::remove(long long id)
+{
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [id](const list_item& e) { return e.id == id; }),
+                  m_items.end());
 }
 
 int CBookmarkList::is_there(wxString _filename, long _linenum, int nPane, int) const

@@ -17,6 +17,8 @@ public:
         int nPaneNum = 0;
         int nPane = 0;
         int nViewMode = 1;
+        // Stays with the bookmark while it lives: titles may repeat once the user renames one.
+        long long id = 0;
     };
 
     // Appends a bookmark; an empty title becomes "Bookmark " and the next number. Duplicates are kept.
@@ -27,6 +29,10 @@ public:
     // Removes the oldest bookmark of the file on the line, whatever its pane. Always 1.
     int remove(wxString _filename, long _linenum);
     void remove_all() { m_items.clear(); }
+    // The bookmark of that id; null when it is gone.
+    const list_item* get(long long id) const;
+    void setTitle(long long id, const wxString& _new_title);
+    void remove(long long id);
     long count() const { return static_cast<long>(m_items.size()); }
     const std::vector<list_item>& items() const { return m_items; }
     // Renumbers the pane numbers after the panes of pair nDir (1 first-second, 2 second-third, 3 first-third)
@@ -41,4 +47,5 @@ public:
 private:
     std::vector<list_item> m_items;
     long long m_counter = 1;
+    long long m_lastId = 0;
 };

@@ -273,6 +273,11 @@ public:
     int SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, int iVirtualLine);
     // The real line of the active row of a pane (iFrameNum -1: the active pane) for its bookmarks; 0 none.
     int GetBookmarkRealLine(int iViewMode, int iFrameNum);
+    // Makes the pane holding the bookmark's file active and shows its line there (TextModesBookmarks.cpp):
+    // kBookmarkShown, kBookmarkNoPane when no pane holds that file in that place, kBookmarkHidden when the lines
+    // shown leave the line out.
+    enum { kBookmarkHidden = -1, kBookmarkNoPane = 0, kBookmarkShown = 1 };
+    int ShowBookmark(const std::wstring& filename, long line, int nPaneNum, int nViewMode);
     // The tool tip of row nItem (1-based) of the pane of side index ucFileNum (TextModesToolTip.cpp).
     std::wstring GetToolTiptext(int nItem, unsigned char ucFileNum);
 

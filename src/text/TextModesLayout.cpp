@@ -223,12 +223,13 @@ int CTextModes::GetVirtLineByRealOnShow(unsigned char btFile, unsigned char btFr
         return 0;
     const int filter = d->GetTextShowMode();
     const bool wrapped = d->m_bWrapLongLines;
-    // The row under the current filter of a 1-based virtual line.
+    // The 1-based row under the current filter of a 1-based virtual line. The filter maps hold one more than
+    // the line's place among the lines they keep (0 for a line they leave out).
     auto rowOfVirtual = [&](int v) -> int {
         if (!wrapped) {
             switch (filter) {
-            case 1: return static_cast<int>(m_pMTW->GetDiffAndFakeNumByVirtLineNum(btFile, v));
-            case 2: return static_cast<int>(m_pMTW->GetMatchNumByVirtLineNum(btFile, v));
+            case 1: return std::max(static_cast<int>(m_pMTW->GetDiffAndFakeNumByVirtLineNum(btFile, v)) - 1, 0);
+            case 2: return std::max(static_cast<int>(m_pMTW->GetMatchNumByVirtLineNum(btFile, v)) - 1, 0);
             default: return v;
             }
         }

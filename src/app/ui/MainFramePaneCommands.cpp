@@ -13,7 +13,7 @@ namespace {
 // The commands of this file: the pane-list commands and Save As.
 const int kPaneCommands[] = {
     ID_EDIT_FIND,     ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,    ID_EDIT_ADD_BOOKMARK,
-    ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK,   ID_PREV_BOOKMARK, ID_FILE_SAVE_AS,
+    ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK,   ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS, ID_FILE_SAVE_AS,
 };
 
 } // namespace
@@ -59,6 +59,7 @@ void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
     case ID_EDIT_DELETE_BOOKMARK: session->DeleteBookmark(session->GetActiveView()); break;
     case ID_NEXT_BOOKMARK: session->GoToBookmark(true); break;
     case ID_PREV_BOOKMARK: session->GoToBookmark(false); break;
+    case ID_EDIT_BOOKMARKS: session->ShowBookmarksDialog(); break;
     case ID_FILE_SAVE_AS: session->OnFileSaveAs(); break;
     default: event.Skip(); break;
     }

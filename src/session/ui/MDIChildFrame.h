@@ -246,6 +246,10 @@ public:
     bool ShowFindDialog();
     bool ShowGoToLineDialog();
     bool CopySelectedText();
+    // The bookmarks dialog; once it is closed the active pane has the keyboard focus.
+    bool ShowBookmarksDialog();
+    // Repaints the panes after their bookmarks changed.
+    void RefreshBookmarkMarks() { RefreshPaneLists(true); }
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;

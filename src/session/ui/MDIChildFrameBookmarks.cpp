@@ -1,5 +1,5 @@
 // vdMDIChildFrame: bookmarks on the panes' lines: adding and removing the one of the active row, and going
-// to the next or previous bookmark of the active pane's file.
+// to the next or previous bookmark of the active pane's file, and the dialog that lists them.
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
+#include "session/ui/BookmarkDialog.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -83,4 +84,16 @@ void vdMDIChildFrame::GoToBookmark(bool bNext)
         return;
     tm->SetPosLineCol(static_cast<unsigned>(line), 1, 1, 0);
     list->SetFocus();
+}
+
+bool vdMDIChildFrame::ShowBookmarksDialog()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return false;
+    CBookmarkDialog dialog(this, wxGetTopLevelParent(this));
+    dialog.ShowModal();
+    if (CListCtrlText3Ex* list = GetPaneList(tm->m_nActiveView))
+        list->SetFocus();
+    return true;
 }
