@@ -346,6 +346,38 @@ TEST_F(ConfigStoreTest, FlushReplacesTheFileWithoutLeavingTemporaryFiles)
     EXPECT_EQ(names, (std::set<std::string>{"vdx.conf", "vdx.conf_vol"}));
 }
 
+TEST_F(ConfigStoreTest, AFlushWithNothingChangedLeavesTheFilesAlone)
+{
+    // Every replacement makes a new file (a new inode) and waits for the disk; an unchanged store must not.
+    auto inode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    vdConfig* cfg = vdConfig::Instance();
+    cfg->SetTabStopValue(5);
+    cfg->Flush();
+    const ino_t main = inode(MainFile());
+    const ino_t vol = inode(VolatileFile());
+    ASSERT_NE(main, 0u);
+    cfg->Flush();
+    cfg->SetTabStopValue(5);
+    cfg->Flush();
+    EXPECT_EQ(inode(MainFile()), main);
+    EXPECT_EQ(inode(VolatileFile()), vol);
+
+    // A real change is written, and so is a file someone else changed or removed in the meantime.
+    cfg->SetTabStopValue(6);
+    cfg->Flush();
+    EXPECT_NE(inode(MainFile()), main);
+    EXPECT_EQ(MainEntries().at("Settings/TabStopValue"), "6");
+    std::ofstream(MainFile(), std::ios::app) << "[Stray]\nkey=1\n";
+    cfg->Flush();
+    EXPECT_EQ(MainEntries().count("Stray/key"), 0u);
+    std::filesystem::remove(VolatileFile());
+    cfg->Flush();
+    EXPECT_TRUE(std::filesystem::exists(VolatileFile()));
+}
+
 TEST_F(ConfigStoreTest, AKillBetweenWritingAndRenamingLeavesThePreviousFileWhole)
 {
     vdConfig* cfg = vdConfig::Instance();
