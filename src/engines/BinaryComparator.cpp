@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -12,6 +13,7 @@
 #include "engines/CompareDovrel3.h"
 #include "engines/CompareDovrelNew.h"
 #include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "foundation/services/SessionContext.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
@@ -183,24 +185,33 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
     return true;
 }
 
-CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, bool bUseBallast)
+CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot,
+                                                    std::uint64_t count0, std::uint64_t count1, bool bUseBallast)
 {
+    m_ui64EqualBytesCount = 0;
+    if (static_cast<std::int32_t>(std::max(count0, count1)) > kSpillingLineLimit) {
+        if (!spillSlot)
+            spillSlot = new CCompareDovrelTextNew(m_pParentSession, bUseBallast);
+        spillSlot->ResetLinesData();
+        return spillSlot;
+    }
     if (!slot)
         slot = new CCompareDovrelText(m_pParentSession, bUseBallast);
     slot->ResetLinesData();
-    m_ui64EqualBytesCount = 0;
     return slot;
 }
 
 bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t dwCharCount0,
                                       const unsigned char* pLine1, std::uint64_t dwCharCount1,
                                       CHighlightResult* pRslt, int bByteToByteComparison,
-                                      CCompareDovrelText*& pTextComparator, CCompareDovrelTextNew*&, bool bUseBallast)
+                                      CCompareDovrelText*& pTextComparator,
+                                      CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
         return false;
     const bool positional = bByteToByteComparison || dwCharCount0 > kLcsLineLimit || dwCharCount1 > kLcsLineLimit;
-    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    CCompareDovrelText* cmp =
+        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast);
     m_ContCoef = 0;
     cmp->SetResult(pRslt);
     const bool ok = cmp->CompareLinesA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
@@ -213,13 +224,14 @@ bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t
 bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWideCharCount0, const wchar_t* pLine1,
                                        std::uint64_t dwWideCharCount1, CHighlightResult* pRslt,
                                        int bByteToByteComparison, CCompareDovrelText*& pTextComparator,
-                                       CCompareDovrelTextNew*&, bool bUseBallast)
+                                       CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
         return false;
     const bool positional =
         bByteToByteComparison || dwWideCharCount0 > kLcsLineLimit || dwWideCharCount1 > kLcsLineLimit;
-    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    CCompareDovrelText* cmp =
+        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast);
     cmp->SetResult(pRslt);
     const bool ok = cmp->CompareLinesW2(reinterpret_cast<const DataTypeText*>(pLine0),
                                         static_cast<LenTypeText>(dwWideCharCount0 * 4),
@@ -231,10 +243,11 @@ bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWi
 
 int CBinaryComparator::CompareLinesLCSA(const unsigned char* pLine0, std::uint64_t dwCharCount0,
                                         const unsigned char* pLine1, std::uint64_t dwCharCount1,
-                                        CCompareDovrelText*& pTextComparator, CCompareDovrelTextNew*&,
-                                        bool bUseBallast)
+                                        CCompareDovrelText*& pTextComparator,
+                                        CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    CCompareDovrelText* cmp =
+        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast);
     cmp->SetResult(nullptr);
     m_ContCoef = 0;
     return cmp->CompareLinesLCSA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
@@ -243,9 +256,10 @@ int CBinaryComparator::CompareLinesLCSA(const unsigned char* pLine0, std::uint64
 
 int CBinaryComparator::CompareLinesLCSW(const wchar_t* pLine0, std::uint64_t dwWideCharCount0, const wchar_t* pLine1,
                                         std::uint64_t dwWideCharCount1, CCompareDovrelText*& pTextComparator,
-                                        CCompareDovrelTextNew*&, bool bUseBallast)
+                                        CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
-    CCompareDovrelText* cmp = LineComparer(pTextComparator, bUseBallast);
+    CCompareDovrelText* cmp =
+        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast);
     cmp->SetResult(nullptr);
     return cmp->CompareLinesLCSW(reinterpret_cast<const DataTypeText*>(pLine0),
                                  static_cast<LenTypeText>(dwWideCharCount0 * 4),

@@ -12,7 +12,6 @@ class SessionContext;
 class CResult;
 class CHighlightResult;
 class CCompareDovrelText;
-// The file-spilling line comparer is not part of this build; its slot stays empty.
 class CCompareDovrelTextNew;
 
 // One side of a binary compare as the session holds it.
@@ -80,9 +79,13 @@ public:
 
     // Above this many characters on either side lines are compared position by position.
     static constexpr std::uint64_t kLcsLineLimit = 16384;
+    // Above this many characters on either side the comparer that spills its links to files compares lines.
+    static constexpr std::int32_t kSpillingLineLimit = 87039;
 
 private:
-    CCompareDovrelText* LineComparer(CCompareDovrelText*& slot, bool bUseBallast);
+    // The caller's comparer for lines of these lengths (made on first use), reset for the next compare.
+    CCompareDovrelText* LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot, std::uint64_t count0,
+                                     std::uint64_t count1, bool bUseBallast);
     // Makes both sides' bytes available to a smart compare; false (with the reason) when they cannot be.
     bool HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
                       std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const;

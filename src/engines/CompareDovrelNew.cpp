@@ -1,9 +1,6 @@
 // The file-spilling byte comparer.
 #include "engines/CompareDovrelNew.h"
 
-#include <wx/intl.h>
-#include <wx/string.h>
-
 #include "engines/LcsSpillFiles.h"
 #include "foundation/services/SessionContext.h"
 
@@ -15,8 +12,7 @@ vd::lcs::Outcome CCompareDovrelNew::RunSubsequence(std::int32_t m, std::int32_t 
         outcome = vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step, nullptr, vd::lcs::kStretchLinks,
                                        &files);
     if (outcome == vd::lcs::Outcome::SpillFailed)
-        m_fileError = wxString::Format(_("Cannot write the temporary file \"%s\"."), wxString(files.FailedPath()))
-                          .ToStdWstring();
+        m_fileError = files.FailureMessage();
     files.Close();
     return outcome;
 }

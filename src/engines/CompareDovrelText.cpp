@@ -177,12 +177,27 @@ void CCompareDovrelText::FailByteToByte()
         pResult->Clear();
 }
 
-void CCompareDovrelText::SubsequenceA(const DataTypeText* a, LenTypeText m, const DataTypeText* b, LenTypeText n,
+template <class Sym>
+vd::lcs::Outcome CCompareDovrelText::Sweep(const Sym* a, LenTypeText m, const Sym* b, LenTypeText n,
+                                           std::uint32_t alphabet, std::vector<vd::lcs::Pair>& pairs)
+{
+    vd::lcs::LinkSpill* spill = nullptr;
+    if (!OpenSpill(spill))
+        return vd::lcs::Outcome::SpillFailed;
+    const vd::lcs::Outcome outcome =
+        vd::lcs::Subsequence(a, m, b, n, alphabet, pairs, nullptr, nullptr, nullptr, vd::lcs::kStretchLinks, spill);
+    CloseSpill();
+    if (outcome == vd::lcs::Outcome::OutOfMemory)
+        throw std::bad_alloc(); // ends the entry point through Guarded
+    return outcome;
+}
+
+bool CCompareDovrelText::SubsequenceA(const DataTypeText* a, LenTypeText m, const DataTypeText* b, LenTypeText n,
                                       bool bJustCount)
 {
     std::vector<vd::lcs::Pair> pairs;
-    if (vd::lcs::Subsequence(a, m, b, n, 256, pairs, nullptr, nullptr) == vd::lcs::Outcome::OutOfMemory)
-        throw std::bad_alloc(); // ends the entry point through Guarded
+    if (Sweep(a, m, b, n, 256, pairs) == vd::lcs::Outcome::SpillFailed)
+        return false;
     const std::size_t matched = vd::lcs::Matched(pairs);
     MaxK = static_cast<LenTypeText>(pairs.size());
     LCSLength = MaxK;
@@ -195,9 +210,10 @@ void CCompareDovrelText::SubsequenceA(const DataTypeText* a, LenTypeText m, cons
     ContCoef = vd::lcs::ContinuityCoefficient(lcs0, a - 1) + vd::lcs::ContinuityCoefficient(lcs1, b - 1);
     if (!bJustCount)
         WriteRanges(lcs0, lcs1, m, n);
+    return true;
 }
 
-void CCompareDovrelText::SubsequenceW(const std::uint32_t* a, LenTypeText m, const std::uint32_t* b, LenTypeText n,
+bool CCompareDovrelText::SubsequenceW(const std::uint32_t* a, LenTypeText m, const std::uint32_t* b, LenTypeText n,
                                       bool bJustCount)
 {
     // Code points become dense symbols, so the position lists stay as small as the lines' own alphabet.
@@ -214,20 +230,21 @@ void CCompareDovrelText::SubsequenceW(const std::uint32_t* a, LenTypeText m, con
     };
     const std::vector<std::uint32_t> da = dense(a, m), db = dense(b, n);
     std::vector<vd::lcs::Pair> pairs;
-    if (vd::lcs::Subsequence(da.data(), m, db.data(), n, static_cast<std::uint32_t>(alphabet.size()), pairs, nullptr,
-                             nullptr) == vd::lcs::Outcome::OutOfMemory)
-        throw std::bad_alloc();
+    if (Sweep(da.data(), m, db.data(), n, static_cast<std::uint32_t>(alphabet.size()), pairs) ==
+        vd::lcs::Outcome::SpillFailed)
+        return false;
     const std::size_t matched = vd::lcs::Matched(pairs);
     MaxK = static_cast<LenTypeText>(matched);
     LCSLength = MaxK;
     if (bJustCount)
-        return;
+        return true;
     std::vector<std::int32_t> lcs0(matched), lcs1(matched);
     for (std::size_t t = 0; t < matched; ++t) {
         lcs0[t] = pairs[t].i;
         lcs1[t] = pairs[t].j;
     }
     WriteRanges(lcs0, lcs1, m, n);
+    return true;
 }
 
 bool CCompareDovrelText::CompareLinesA(const DataTypeText* pArray1, LenTypeText ArrayLength1,
@@ -245,8 +262,7 @@ bool CCompareDovrelText::CompareLinesA(const DataTypeText* pArray1, LenTypeText 
         }
         if (!bByteToByteComparison) {
             ContCoef = 0;
-            SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, false);
-            return true;
+            return SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, false);
         }
         if (Positional(pArray1, ArrayLength1, pArray2, ArrayLength2))
             return true;
@@ -274,8 +290,7 @@ bool CCompareDovrelText::CompareLinesW2(const DataTypeText* pArray1, LenTypeText
             pResult->m_i64CommonBeginLen = pResult->m_i64CommonEndLen = 0;
         if (!bByteToByteComparison) {
             ContCoef = 0;
-            SubsequenceW(a, m, b, n, false);
-            return true;
+            return SubsequenceW(a, m, b, n, false);
         }
         if (Positional(a, m, b, n))
             return true;
@@ -296,7 +311,8 @@ LenTypeText CCompareDovrelText::CompareLinesLCSA(const DataTypeText* pArray1, Le
         m_i64CommonBeginLen = prefix;
         m_i64CommonEndLen = suffix;
         ContCoef = 0;
-        SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, true);
+        if (!SubsequenceA(pArray1, ArrayLength1, pArray2, ArrayLength2, true))
+            return LenTypeText{0};
         return static_cast<LenTypeText>(GetEqualBytesCount(true));
     }, LenTypeText{0});
 }
@@ -317,7 +333,8 @@ LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, Le
         if (!Prepare(a, m, b, n, false, prefix, suffix))
             return 0;
         ContCoef = 0;
-        SubsequenceW(a, m, b, n, true);
+        if (!SubsequenceW(a, m, b, n, true))
+            return LenTypeText{0};
         return static_cast<LenTypeText>(GetEqualBytesCount(true));
     }, LenTypeText{0});
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engines/LcsSweep.h"
+
 namespace vd {
 class SessionContext;
 }
@@ -30,8 +32,8 @@ public:
     bool CompareLinesA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                        LenTypeText ArrayLength2, int bByteToByteComparison);
     // Wide lines: 4-byte characters, lengths in bytes. Characters compare as whole code points.
-    bool CompareLinesW2(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
-                        LenTypeText ArrayLength2, int bByteToByteComparison);
+    virtual bool CompareLinesW2(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
+                                LenTypeText ArrayLength2, int bByteToByteComparison);
     // The units two lines have in common (the trimmed ends included where the session trims).
     LenTypeText CompareLinesLCSA(const DataTypeText* pArray1, LenTypeText ArrayLength1, const DataTypeText* pArray2,
                                  LenTypeText ArrayLength2);
@@ -50,6 +52,17 @@ public:
     std::int64_t m_i64CommonBeginLen = 0;
     std::int64_t m_i64CommonEndLen = 0;
 
+protected:
+    // Where the subsequence sweep keeps the links it no longer holds: null to sweep stretches again. False
+    // when the compare cannot run (the spill could not be set up).
+    virtual bool OpenSpill(vd::lcs::LinkSpill*& spill)
+    {
+        spill = nullptr;
+        return true;
+    }
+    virtual void CloseSpill() {}
+    vd::SessionContext* Session() const { return m_pParentSession; }
+
 private:
     // Sessions whose lines lose their common ends before the compare.
     bool TrimsLines() const;
@@ -59,9 +72,13 @@ private:
                  std::int64_t& suffix);
     template <class Unit>
     bool Positional(const Unit* a, LenTypeText m, const Unit* b, LenTypeText n);
-    // The subsequence of narrow lines with its word correction and continuity score.
-    void SubsequenceA(const DataTypeText* a, LenTypeText m, const DataTypeText* b, LenTypeText n, bool bJustCount);
-    void SubsequenceW(const std::uint32_t* a, LenTypeText m, const std::uint32_t* b, LenTypeText n, bool bJustCount);
+    // The subsequence of narrow lines with its word correction and continuity score; false when the
+    // sweep's spill failed.
+    bool SubsequenceA(const DataTypeText* a, LenTypeText m, const DataTypeText* b, LenTypeText n, bool bJustCount);
+    bool SubsequenceW(const std::uint32_t* a, LenTypeText m, const std::uint32_t* b, LenTypeText n, bool bJustCount);
+    template <class Sym>
+    vd::lcs::Outcome Sweep(const Sym* a, LenTypeText m, const Sym* b, LenTypeText n, std::uint32_t alphabet,
+                           std::vector<vd::lcs::Pair>& pairs);
     void WriteRanges(const std::vector<std::int32_t>& lcs0, const std::vector<std::int32_t>& lcs1, LenTypeText m,
                      LenTypeText n);
     bool AddRange(char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1);

@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/string.h>
 
 #include "foundation/services/SessionContext.h"
@@ -37,6 +38,7 @@ SpillFiles::~SpillFiles() { Close(); }
 bool SpillFiles::Open(SessionContext& session)
 {
     Close();
+    m_failed.clear();
     for (File* f : {&m_row, &m_col}) {
         if (!session.CreateEmptyTempFile(f->path, 0)) {
             m_failed = wxFileName::GetTempDir().ToStdWstring();
@@ -64,6 +66,13 @@ void SpillFiles::Close()
         *f = File{};
     }
     m_stretches.clear();
+}
+
+std::wstring SpillFiles::FailureMessage() const
+{
+    if (m_failed.empty())
+        return {};
+    return wxString::Format(_("Cannot write the temporary file \"%s\"."), wxString(m_failed)).ToStdWstring();
 }
 
 bool SpillFiles::Fail(const File& file)

@@ -36,8 +36,10 @@ public:
     // Closes and deletes both files.
     void Close();
 
-    // The file that could not be made, written or read, for the user; empty while all went well.
+    // The file that could not be made, written or read (the temporary folder when none could be made);
+    // empty while all went well. FailureMessage() says it to the user.
     const std::wstring& FailedPath() const { return m_failed; }
+    std::wstring FailureMessage() const;
     const std::wstring& RowPath() const { return m_row.path; }
     const std::wstring& ColumnPath() const { return m_col.path; }
 

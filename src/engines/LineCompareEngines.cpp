@@ -3,6 +3,7 @@
 
 #include "engines/BinaryComparator.h"
 #include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "engines/Diff.h"
 #include "engines/DiffNew.h"
 #include "model/HighlightResult.h"
@@ -14,7 +15,11 @@ namespace {
 class LineIntraLineCompare : public IntraLineCompare {
 public:
     explicit LineIntraLineCompare(TextSessionContext* session) : m_diff(session), m_binary(session, false) {}
-    ~LineIntraLineCompare() override { delete m_pText; }
+    ~LineIntraLineCompare() override
+    {
+        delete m_pText;
+        delete m_pTextNew;
+    }
 
     int CompareWords(const std::string& utf8L, const std::string& utf8R, unsigned char ucFileNumL,
                      unsigned char ucFileNumR, stHLWords& wordsL, stHLWords& wordsR, CResult& result) override

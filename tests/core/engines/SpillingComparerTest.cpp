@@ -1,13 +1,17 @@
-// The file-spilling byte comparer: the blocks of the in-memory comparer, the 16-byte records of its spill
-// files, and spill files that cannot be made or written (an error, no blocks, no file left).
+// The file-spilling byte and line comparers: the blocks and counts of the in-memory comparers, the 16-byte
+// records of their spill files, and spill files that cannot be made or written (an error, no blocks or
+// count, no file left).
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engines/BinaryComparator.h"
 #include "engines/CompareDovrel.h"
 #include "engines/CompareDovrelNew.h"
+#include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "engines/LcsSpillFiles.h"
 #include "model/Result.h"
 #include "support/FileSizeLimit.h"
@@ -21,7 +25,8 @@ constexpr int kSmart = 6;
 // A session whose temporary files go to a folder of the test, or cannot be made at all.
 class SpillSession : public StubSession {
 public:
-    SpillSession(const vdtest::TempDir& dir, bool canCreate) : StubSession(kSmart), m_dir(dir), m_canCreate(canCreate)
+    SpillSession(const vdtest::TempDir& dir, bool canCreate, int mode = kSmart)
+        : StubSession(mode), m_dir(dir), m_canCreate(canCreate)
     {
     }
     bool CreateEmptyTempFile(std::wstring& fileName, int) override
@@ -31,6 +36,7 @@ public:
         fileName = m_dir.write("VDX-" + std::to_string(++m_made), "").wstring();
         return true;
     }
+    int Made() const { return m_made; }
 
 private:
     const vdtest::TempDir& m_dir;
@@ -168,4 +174,59 @@ TEST(SpillingComparer, SpillsThatCannotBeMadeOrWrittenEndTheCompare)
         }
         EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << canCreate << ": no spill file is left behind";
     }
+}
+
+TEST(SpillingComparer, VeryLongLinesCountTheCommonUnitsOfTheInMemoryComparer)
+{
+    const std::size_t length = static_cast<std::size_t>(CBinaryComparator::kSpillingLineLimit) + 1;
+    std::mt19937 rng(17);
+    std::string a(length, ' ');
+    for (char& c : a)
+        c = static_cast<char>(rng() % 256);
+    std::string b = a;
+    b.insert(20000, "inserted");
+    b.erase(50000, 9);
+    b[70000] = static_cast<char>(b[70000] + 1);
+    std::wstring wa(length, L' ');
+    for (wchar_t& c : wa)
+        c = static_cast<wchar_t>(0x400 + rng() % 300);
+    std::wstring wb = wa.substr(0, 30000) + L"\x1F600\x1F601" + wa.substr(30000, 60000);
+    vdtest::TempDir dir;
+    SpillSession session(dir, true, 3);
+
+    CCompareDovrelText memory(&session, false);
+    const LenTypeText narrow = memory.CompareLinesLCSA(reinterpret_cast<const DataTypeText*>(a.data()),
+                                                       static_cast<LenTypeText>(a.size()),
+                                                       reinterpret_cast<const DataTypeText*>(b.data()),
+                                                       static_cast<LenTypeText>(b.size()));
+    const LenTypeText wide = memory.CompareLinesLCSW(reinterpret_cast<const DataTypeText*>(wa.data()),
+                                                     static_cast<LenTypeText>(wa.size() * 4),
+                                                     reinterpret_cast<const DataTypeText*>(wb.data()),
+                                                     static_cast<LenTypeText>(wb.size() * 4));
+    ASSERT_GT(narrow, 80000);
+    ASSERT_GT(wide, 80000);
+
+    CBinaryComparator driver(&session, true);
+    CCompareDovrelText* slot = nullptr;
+    CCompareDovrelTextNew* spillSlot = nullptr;
+    EXPECT_EQ(driver.CompareLinesLCSA(reinterpret_cast<const unsigned char*>(a.data()), a.size(),
+                                      reinterpret_cast<const unsigned char*>(b.data()), b.size(), slot, spillSlot,
+                                      false),
+              narrow);
+    ASSERT_NE(spillSlot, nullptr) << "lines this long go to the spilling comparer";
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(driver.CompareLinesLCSW(wa.data(), wa.size(), wb.data(), wb.size(), slot, spillSlot, false), wide);
+    EXPECT_EQ(session.Made(), 4) << "each count ran with its row and column file";
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "no spill file is left behind";
+
+    SpillSession broken(dir, false, 3);
+    CCompareDovrelTextNew unspilled(&broken, false);
+    EXPECT_EQ(unspilled.CompareLinesLCSA(reinterpret_cast<const DataTypeText*>(a.data()),
+                                         static_cast<LenTypeText>(a.size()),
+                                         reinterpret_cast<const DataTypeText*>(b.data()),
+                                         static_cast<LenTypeText>(b.size())),
+              0)
+        << "no spill files, no count";
+    EXPECT_NE(unspilled.FileError().find(L"Cannot write the temporary file"), std::wstring::npos);
+    delete spillSlot;
 }
