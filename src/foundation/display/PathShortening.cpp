@@ -82,4 +82,29 @@ int RemoveAbbItem(std::vector<stAbbriviateItem>* pList, int nItem, int& nTotalCh
     return pixels;
 }
 
+wxString FitPathTail(const wxString& path, int room, const std::function<int(const wxString&)>& measure)
+{
+    wxString trimmed = path;
+    if (trimmed.length() > 1 && trimmed.EndsWith("/"))
+        trimmed.RemoveLast();
+    const int lastSlash = trimmed.Find('/', true);
+    if (lastSlash == wxNOT_FOUND)
+        return trimmed;
+    const wxString name = trimmed.Mid(static_cast<size_t>(lastSlash) + 1);
+    // The tail grows from the name towards the root, one folder at a time, while it fits behind the marker.
+    wxString best;
+    int start = lastSlash + 1;
+    while (true) {
+        const wxString candidate = wxString(kShortenMarker) + trimmed.Mid(static_cast<size_t>(start));
+        if (measure(candidate) > room)
+            break;
+        best = candidate;
+        const int previous = start > 1 ? trimmed.Left(static_cast<size_t>(start - 1)).Find('/', true) : wxNOT_FOUND;
+        if (previous == wxNOT_FOUND)
+            break;
+        start = previous + 1;
+    }
+    return best.empty() ? name : best;
+}
+
 } // namespace vd

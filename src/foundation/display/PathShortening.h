@@ -1,6 +1,7 @@
 // Shortening a long path to fit a box by putting "(...)/" in place of middle folders, in character-width arithmetic.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -30,5 +31,10 @@ std::vector<stAbbriviateItem> SplitForShortening(const wxString& path, int avgCh
 int RemoveAbbItem(std::vector<stAbbriviateItem>* pList, int nItem, int& nTotalChars);
 
 bool ShortenPathForRoom(const wxString& path, int room, int avgCharWidth, int markerWidth, wxString& shortened);
+
+// For a box too narrow for the root and the name around "(...)/": the marker followed by as many of the last
+// folders as fit `room` with the name, measured by `measure`; the name alone when even "(...)/name" does not fit.
+// The path loses a trailing "/" first; a path without "/" comes back as it is.
+wxString FitPathTail(const wxString& path, int room, const std::function<int(const wxString&)>& measure);
 
 } // namespace vd

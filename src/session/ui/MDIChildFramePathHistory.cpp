@@ -44,12 +44,12 @@ void vdMDIChildFrame::FillPathBoxList(int pane)
     const vdxStringList* list = HistoryOf(pane);
     if (!box || !list)
         return;
-    // The list changes under the text: what the box shows stays.
+    // The list changes under the text: what the box shows stays. The entries show shortened to the box, each
+    // keeping its full path.
     const wxString shown = box->GetValue();
-    wxArrayString items;
+    box->Clear();
     for (const wxString& entry : *list)
-        items.Add(entry);
-    box->Set(items);
+        box->InsertStringNew(-1, entry, true);
     box->ChangeValue(shown);
 }
 
@@ -259,13 +259,16 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    const wxString picked = event.GetString();
+    // The entry's label may be shortened: the path is the one the entry keeps.
+    wxString picked;
+    static_cast<vdxComboBox*>(event.GetEventObject())->VDxGetLBtext(event.GetSelection(), picked);
     if (picked == vd::ClearHistoryEntry()) {
         TestClearHistory(pane);
         return;
     }
     if (IsInProgress() || picked.empty())
         return;
+    static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
     std::wstring path = picked.ToStdWstring();
     tm->LoadFileText(static_cast<unsigned char>(pane), &path, true, true, false, true, true, false, false, false);
     UpdateTabCaption(false);

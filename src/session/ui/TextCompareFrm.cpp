@@ -29,6 +29,13 @@ constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
 // Room between the drop-here texts and the pane's edges.
 constexpr int kDropHereMargin = 8;
 
+// The short form of a code page's name: its common name, without the description after " - ".
+wxString ShortCodePageName(const wxString& name)
+{
+    const int dash = name.Find(" - ");
+    return dash == wxNOT_FOUND ? name : name.Left(static_cast<size_t>(dash));
+}
+
 // The invitation an empty pane shows in place of its text.
 wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
 {
@@ -97,13 +104,21 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)
 {
-    const wxString name = m_pCodePage->GetLabel();
-    const int whole = m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : name).x + kCodePagePadding;
-    int room = barWidth - m_pFileCombo->GetBestSize().x - kBarBorders;
+    int room = barWidth - kBarBorders; // for the path box and the code page together
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
-    // In a narrow bar the code page gives way first: the path box keeps the width it asks for.
-    m_pCodePage->SetMinSize(wxSize(std::clamp(room, 0, whole), -1));
+    const auto width = [this](const wxString& label) {
+        return m_pCodePage->GetTextExtent(label.empty() ? wxString(" ") : label).x + kCodePagePadding;
+    };
+    // The whole name while the path box keeps its least width beside it; in a narrower bar the short name. The
+    // label is never cut: the path box gives way to it.
+    const int boxLeast = m_pFileCombo->GetBestSize().x;
+    const wxString label = room - width(m_sCodePage) >= boxLeast ? m_sCodePage : ShortCodePageName(m_sCodePage);
+    if (m_pCodePage->GetLabel() != label)
+        m_pCodePage->SetLabel(label);
+    const int labelWidth = width(label);
+    m_pCodePage->SetMinSize(wxSize(labelWidth, -1));
+    m_pFileCombo->SetMinSize(wxSize(std::clamp(room - labelWidth, 0, boxLeast), -1));
 }
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
@@ -158,7 +173,7 @@ void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
 {
     if (!m_pCodePage)
         return;
-    m_pCodePage->SetLabel(name);
+    m_sCodePage = name;
     m_pCodePage->SetToolTip(name);
     FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
     m_pAddressBarCtrl->Layout();
@@ -166,7 +181,7 @@ void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
 
 std::wstring vdxTextCompareFrm::GetCodePage() const
 {
-    return m_pCodePage ? m_pCodePage->GetLabel().ToStdWstring() : std::wstring();
+    return m_sCodePage.ToStdWstring();
 }
 
 void vdxTextCompareFrm::EnableCodePage(bool bEnable)

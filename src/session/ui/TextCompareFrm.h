@@ -29,7 +29,8 @@ public:
     // Places a difference map (made with the list slot as its parent) beside the list, on its left or right.
     void SetMap(wxWindow* pMap, bool bLeft);
     void SetAddressBarState(bool bEnable);
-    // The code page of the pane's file, shown beside its path on a button that offers the other encodings.
+    // The code page of the pane's file, shown beside its path on a button that offers the other encodings: the
+    // whole name where the bar has room for it, else the short one (its tooltip keeps the whole).
     void ShowCodePage(const std::wstring& name);
     std::wstring GetCodePage() const;
     void EnableCodePage(bool bEnable);
@@ -42,7 +43,7 @@ public:
     void LoadDroppedFile(const wxString& sPath);
 
 private:
-    // The code page's width in an address bar of that width: its whole name while the path box keeps its own.
+    // The code page's label and width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
 
     int m_iFrameNum;
@@ -50,6 +51,7 @@ private:
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
     wxButton* m_pCodePage = nullptr;
+    wxString m_sCodePage; // the whole name of the code page shown
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <wx/dcclient.h>
 
+#include "foundation/display/PathShortening.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/ComboPathShortening.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // The width a path box asks for before scaling; its pane gives it more.
 constexpr unsigned kLeastWidth = 100;
+// The inner padding of the box's text on each side, before scaling, as the toolkit's theme draws it.
+constexpr unsigned kEntryPadding = 9;
 // The marker of a shortened path, as it appears inside a shown text.
 constexpr const wchar_t* kShownMarker = L"(...)";
 
@@ -45,24 +48,81 @@ wxString vdxComboBox::GetWindowText() const
     return !m_sFullWindowText.empty() && shown == m_sShortWindowText ? m_sFullWindowText : shown;
 }
 
-void vdxComboBox::GetShortPath(wxString& path) const
+int vdxComboBox::GetTextRoom() const
 {
     const wxSize size = GetSize();
     // Before its first layout the box has no room to measure against.
-    if (path.empty() || size.x <= size.y)
+    if (size.x <= size.y)
+        return 0;
+    return size.x - size.y - 2 * static_cast<int>(vd::VDScale(kEntryPadding));
+}
+
+void vdxComboBox::GetShortPath(wxString& path) const
+{
+    const int room = GetTextRoom();
+    if (path.empty() || room <= 0)
         return;
     wxClientDC dc(const_cast<vdxComboBox*>(this));
     dc.SetFont(GetFont());
-    const wxRect rect(GetPosition(), size);
+    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
+    if (measure(path) <= room)
+        return;
+    // Middle folders give way first, measured against the text's own room (the button counts as square).
+    const wxString whole = path;
+    const wxRect rect(GetPosition(), wxSize(room + GetSize().y, GetSize().y));
     korta_util::GetShortenPath(path, &rect, &dc, nullptr);
+    // Where even the root and the name around the marker do not fit, the end of the path is what tells the
+    // file: the last folders and the name, or the name alone.
+    if (measure(path) > room)
+        path = vd::FitPathTail(whole, room, measure);
 }
 
 void vdxComboBox::UpdateTextWidth()
 {
+    UpdateItemLabels();
     // A text typed over the path is the user's: it is not shortened under their hands.
     if (!m_bShorten || m_sFullWindowText.empty() || GetValue() != m_sShortWindowText)
         return;
     SetWindowText(m_sFullWindowText, m_sFullWindowText, true);
+}
+
+int vdxComboBox::InsertStringNew(int index, const wxString& path, bool toTail, const wxString& shortPath,
+                                 const wxString& fullPath)
+{
+    wxString label = shortPath;
+    if (label.empty()) {
+        label = path;
+        GetShortPath(label);
+    }
+    auto* kept = new wxStringClientData(fullPath.empty() ? path : fullPath);
+    if (toTail)
+        return Append(label, kept);
+    if (index < 0 || index > static_cast<int>(GetCount())) {
+        delete kept;
+        return -1;
+    }
+    return Insert(label, static_cast<unsigned>(index), kept);
+}
+
+void vdxComboBox::VDxGetLBtext(int n, wxString& s) const
+{
+    s.clear();
+    if (n < 0 || n >= static_cast<int>(GetCount()))
+        return;
+    const auto* kept = HasClientObjectData() ? static_cast<wxStringClientData*>(GetClientObject(static_cast<unsigned>(n)))
+                                             : nullptr;
+    s = kept ? kept->GetData() : GetString(static_cast<unsigned>(n));
+}
+
+void vdxComboBox::UpdateItemLabels()
+{
+    for (unsigned n = 0; n < GetCount(); ++n) {
+        wxString label;
+        VDxGetLBtext(static_cast<int>(n), label);
+        GetShortPath(label);
+        if (GetString(n) != label)
+            SetString(n, label);
+    }
 }
 
 wxSize vdxComboBox::DoGetBestSize() const
@@ -110,5 +170,10 @@ void vdxComboBox::OnKillFocus(wxFocusEvent& event)
 void vdxComboBox::ShowText(const wxString& text)
 {
     ChangeValue(text);
-    SetInsertionPointEnd();
+    // A path being edited shows where typing goes on; otherwise its start, so that a name wider than the box
+    // shows its beginning rather than a cut-off end.
+    if (m_bEditing)
+        SetInsertionPointEnd();
+    else
+        SetInsertionPoint(0);
 }

@@ -14,10 +14,21 @@ public:
     // The kept full path while the box still shows it (whole or shortened); once the text was typed over or
     // picked from the list, that text.
     wxString GetWindowText() const;
-    // Shortens `path` in place to what fits the box's width.
+    // Shortens `path` in place to what fits the box's text room: middle folders give way to "(...)/" first; where
+    // that is not enough, the last folders and the name follow the marker, or the name stands alone.
     void GetShortPath(wxString& path) const;
-    // Shows the kept path shortened again for the box's present width.
+    // The width the box's text has: the box less its drop-down button and the text's padding; 0 before layout.
+    int GetTextRoom() const;
+    // Shows the kept path, and the list's entries, shortened again for the box's present width.
     void UpdateTextWidth();
+
+    // A history entry: labelled with its shortPath (the path shortened to the box when shortPath is empty),
+    // keeping fullPath (the path itself when empty) with the item. At `index` (0 to the count), or appended
+    // with toTail. The item's index, -1 when the index is out of range.
+    int InsertStringNew(int index, const wxString& path, bool toTail, const wxString& shortPath = wxString(),
+                        const wxString& fullPath = wxString());
+    // The full path kept with item n, or its label when it keeps none; empty for an item that does not exist.
+    void VDxGetLBtext(int n, wxString& s) const;
 
 protected:
     // The pane gives the box its width: asked for its longest path, the box would widen its pane past the frame.
@@ -29,6 +40,8 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     // Shows a text without a text event.
     void ShowText(const wxString& text);
+    // Relabels the list's entries from their kept paths for the box's present width.
+    void UpdateItemLabels();
 
     wxString m_sFullWindowText;  // the kept path
     wxString m_sShortWindowText; // the text last shown for it

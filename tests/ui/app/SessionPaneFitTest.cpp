@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/filename.h>
 
 #include "SessionPageFixture.h"
 #include "foundation/compare/CompareMode.h"
@@ -57,6 +59,46 @@ protected:
         }
         EXPECT_LE(most - least, 4) << "panes share the width alike";
     }
+    // What each path box shows fits its text room and ends with the file's whole name where the name fits (the
+    // name's start where it does not); the code page's label is shown whole, the full name or its short form.
+    void ExpectTextsWhole(vdSessionPage* page, const std::vector<std::string>& files)
+    {
+        for (int n = 1; n <= static_cast<int>(files.size()); ++n) {
+            vdxTextCompareFrm* pane = Pane(page, n);
+            vdxComboBox* box = pane->GetFileCombo();
+            const wxString name = wxFileName(wxString::FromUTF8(files[n - 1])).GetFullName();
+            const wxString shown = box->GetValue();
+            wxClientDC dc(box);
+            dc.SetFont(box->GetFont());
+            const int room = box->GetTextRoom();
+            ASSERT_GT(room, 0) << "pane " << n;
+            if (dc.GetTextExtent(name).x <= room) {
+                EXPECT_LE(dc.GetTextExtent(shown).x, room) << "pane " << n << " shows " << shown;
+                EXPECT_TRUE(shown == name || shown.EndsWith("/" + name)) << "pane " << n << " shows " << shown;
+            } else {
+                EXPECT_EQ(shown, name) << "pane " << n;
+            }
+            EXPECT_EQ(box->GetInsertionPoint(), 0) << "pane " << n << ": the text is shown from its start";
+
+            wxButton* codePage = pane->GetCodePageButton();
+            const wxString label = codePage->GetLabel();
+            ASSERT_FALSE(label.empty()) << "pane " << n;
+            EXPECT_TRUE(wxString(pane->GetCodePage()).StartsWith(label)) << label;
+            EXPECT_LE(codePage->GetTextExtent(label).x, codePage->GetSize().x) << "pane " << n << ": " << label;
+            EXPECT_EQ(codePage->GetToolTipText(), wxString(pane->GetCodePage()));
+        }
+    }
+    // Waits until every pane shows its code page and the path boxes have had their width.
+    void WaitForCodePages(vdSessionPage* page, int panes)
+    {
+        PumpUntil([&] {
+            for (int n = 1; n <= panes; ++n)
+                if (Pane(page, n)->GetCodePage().empty())
+                    return false;
+            return true;
+        });
+        Pump();
+    }
 };
 
 TEST_F(SessionPaneFit, LongPathsLeaveEveryPaneWholeAndShowShortened)
@@ -71,11 +113,12 @@ TEST_F(SessionPaneFit, LongPathsLeaveEveryPaneWholeAndShowShortened)
     ExpectPanesWhole(page, 2);
     TakeScreenshot("long-paths-two-panes");
 
+    WaitForCodePages(page, 2);
+    ExpectTextsWhole(page, {left, right});
     for (int n = 1; n <= 2; ++n) {
         const wxString full = wxString::FromUTF8(n == 1 ? left : right);
         vdxComboBox* box = Pane(page, n)->GetFileCombo();
         EXPECT_TRUE(box->GetValue().Contains("(...)/")) << box->GetValue();
-        EXPECT_TRUE(box->GetValue().EndsWith(n == 1 ? "/a.txt" : "/b.txt")) << box->GetValue();
         EXPECT_EQ(box->GetWindowText(), full);
     }
     // Compared again, the panes go on with their full paths, not with what the boxes show.
@@ -86,11 +129,35 @@ TEST_F(SessionPaneFit, LongPathsLeaveEveryPaneWholeAndShowShortened)
     EXPECT_EQ(d->GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
     EXPECT_NE(page->GetSettings(true).Find(wxString::FromUTF8(right)), wxNOT_FOUND) << "the stored session keeps the path";
 
-    // A narrower window shortens further and still holds every pane.
+    // A wide window shows the code pages' whole names; a narrower one shortens further and still holds every
+    // pane and every text.
+    frame_->SetSize(wxSize(1280, frame_->GetSize().y));
+    PumpUntil([&] { return Pane(page, 1)->GetCodePageButton()->GetLabel() == Pane(page, 1)->GetCodePage(); });
+    ExpectTextsWhole(page, {left, right});
+    EXPECT_TRUE(Pane(page, 1)->GetCodePageButton()->GetLabel().Contains(" - "));
     frame_->SetSize(wxSize(900, frame_->GetSize().y));
     Pump();
     PumpUntil([&] { return Pane(page, 2)->GetRect().GetRight() < page->GetSessionFrame()->GetClientSize().x; });
+    Pump();
     ExpectPanesWhole(page, 2);
+    ExpectTextsWhole(page, {left, right});
+}
+
+TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
+{
+    // Beside the docked panes the root and the name around the marker are too wide for the box: the last
+    // folders stand behind it, as many as fit.
+    std::filesystem::create_directories(dir_.path() / "a-rather-long-folder-name" / "another-long-one");
+    const std::string left = Write("a-rather-long-folder-name/another-long-one/left.txt", "one\n");
+    const std::string right = Write("a-rather-long-folder-name/another-long-one/right.txt", "two\n");
+    StartFrame();
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    WaitForCodePages(page, 2);
+    ExpectTextsWhole(page, {left, right});
+    // "/tmp/(...)/right.txt" is wider than the box's text room.
+    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/right.txt");
+    TakeScreenshot("folder-path-from-the-left");
 }
 
 TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)
@@ -105,6 +172,8 @@ TEST_F(SessionPaneFit, AThreeWaySessionFitsAtItsFirstStart)
     ASSERT_EQ(page->GetSessionFrame()->GetCompareMode(), VD_MODE_TEXT_3WAY);
     Pump();
     ExpectPanesWhole(page, 3);
+    WaitForCodePages(page, 3);
+    ExpectTextsWhole(page, {a, b, c});
     TakeScreenshot("long-paths-three-panes");
 }
 

@@ -4,7 +4,11 @@
 // the last used ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include <wx/dcclient.h>
+#include <wx/filename.h>
 
 #include "SessionPageFixture.h"
 #include "config/Config.h"
@@ -34,23 +38,50 @@ protected:
         vdMDIChildFrame* f = page->GetSessionFrame();
         return (pane == 1 ? f->m_pTxtCompareFrm1 : f->m_pTxtCompareFrm2)->GetFileCombo();
     }
-    static std::vector<wxString> Items(wxComboBox* box)
+    // The paths the list's entries keep, in order.
+    static std::vector<wxString> Items(vdxComboBox* box)
     {
         std::vector<wxString> items;
-        for (unsigned i = 0; i < box->GetCount(); ++i)
-            items.push_back(box->GetString(i));
+        for (unsigned i = 0; i < box->GetCount(); ++i) {
+            wxString kept;
+            box->VDxGetLBtext(static_cast<int>(i), kept);
+            items.push_back(kept);
+        }
         return items;
     }
-    // Picks an entry of a path box's list as a user does from its drop-down.
-    static void Pick(wxComboBox* box, const wxString& entry)
+    // Every entry's label fits the box's text room and ends with its file's name; the paths are long enough
+    // that each is shortened.
+    static void ExpectLabelsShortened(vdxComboBox* box)
     {
-        const int index = box->FindString(entry, true);
-        ASSERT_NE(index, wxNOT_FOUND) << entry;
+        wxClientDC dc(box);
+        dc.SetFont(box->GetFont());
+        const std::vector<wxString> kept = Items(box);
+        for (unsigned i = 0; i < box->GetCount(); ++i) {
+            const wxString label = box->GetString(i);
+            if (kept[i] == vd::ClearHistoryEntry())
+                continue;
+            EXPECT_NE(label, kept[i]);
+            EXPECT_LE(dc.GetTextExtent(label).x, box->GetTextRoom()) << label;
+            EXPECT_TRUE(label.EndsWith("/" + wxFileName(kept[i]).GetFullName())) << label;
+        }
+    }
+    static bool Listed(vdxComboBox* box, const wxString& path)
+    {
+        const std::vector<wxString> kept = Items(box);
+        return std::find(kept.begin(), kept.end(), path) != kept.end();
+    }
+    // Picks an entry of a path box's list as a user does from its drop-down: the event carries its label.
+    static void Pick(vdxComboBox* box, const wxString& entry)
+    {
+        const std::vector<wxString> kept = Items(box);
+        const auto found = std::find(kept.begin(), kept.end(), entry);
+        ASSERT_NE(found, kept.end()) << entry;
+        const int index = static_cast<int>(found - kept.begin());
         box->SetSelection(index);
         wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
         picked.SetEventObject(box);
         picked.SetInt(index);
-        picked.SetString(entry);
+        picked.SetString(box->GetString(static_cast<unsigned>(index)));
         box->GetEventHandler()->ProcessEvent(picked);
         Pump();
     }
@@ -78,6 +109,7 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     ASSERT_NE(second, first);
     EXPECT_EQ(Items(PathBox(second, 2)),
               (std::vector<wxString>{wxString::FromUTF8(other), wxString::FromUTF8(right), clear}));
+    ExpectLabelsShortened(PathBox(second, 2));
     EXPECT_EQ(vdConfig::Instance()->HistoryFile2Path()[0], wxString::FromUTF8(other));
     if (std::getenv("VD_SCREENSHOT_DIR")) {
         PathBox(second, 2)->Popup();
@@ -95,7 +127,13 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     ASSERT_TRUE(WaitForCompare(second));
     EXPECT_EQ(second->GetSessionFrame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
     EXPECT_EQ(Row(*tm, 1, 1), "right");
-    EXPECT_EQ(PathBox(second, 2)->GetString(0), wxString::FromUTF8(right)) << "the path picked is the newest";
+    EXPECT_EQ(Items(PathBox(second, 2))[0], wxString::FromUTF8(right)) << "the path picked is the newest";
+    EXPECT_EQ(PathBox(second, 2)->GetWindowText(), wxString::FromUTF8(right));
+    // A wider box shows longer labels, still within its room.
+    frame_->SetSize(wxSize(1280, frame_->GetSize().y));
+    Pump();
+    PumpUntil([&] { return PathBox(second, 2)->GetString(0).length() > 20; });
+    ExpectLabelsShortened(PathBox(second, 2));
 
     // "<clear history>" asks first; No keeps the list and the pane's file, Yes empties the list here and in the
     // store, and the pane's input with it.
@@ -151,7 +189,7 @@ TEST_F(SessionPathHistory, APathThatCannotBeOpenedLeavesTheHistoryAsTheSettingsS
             std::wstring opened = path.ToStdWstring();
             tm->LoadFileText(2, &opened, true, true, false, false, false, false, false, true);
             Pump();
-            ASSERT_NE(PathBox(page, 2)->FindString(path, true), wxNOT_FOUND) << c.name;
+            ASSERT_TRUE(Listed(PathBox(page, 2), path)) << c.name;
         }
         std::filesystem::remove(gone);
         config->SetAddressBarFileNotExist(c.notice);
@@ -167,7 +205,7 @@ TEST_F(SessionPathHistory, APathThatCannotBeOpenedLeavesTheHistoryAsTheSettingsS
             EXPECT_EQ(prompt.message.rfind(c.asks, 0), 0u) << c.name << ": " << prompt.message;
             EXPECT_NE(prompt.message.find(path.ToStdWstring()), std::wstring::npos) << c.name << " names the path";
         }
-        EXPECT_EQ(PathBox(page, 2)->FindString(path, true) != wxNOT_FOUND, c.kept) << c.name;
+        EXPECT_EQ(Listed(PathBox(page, 2), path), c.kept) << c.name;
         const wxArrayString stored = config->HistoryFile2Path();
         EXPECT_EQ(stored.Index(path) != wxNOT_FOUND, c.kept) << c.name << ": the program's history as well";
         if (c.boxEmptied) {

@@ -74,3 +74,29 @@ TEST(PathShortening, RemovingOneItemTotalsTheRest)
     EXPECT_EQ(items.size(), 4u);
     EXPECT_EQ(vd::RemoveAbbItem(nullptr, 0, chars), 0);
 }
+
+TEST(PathShortening, ATailBehindTheMarkerWhenTheRootAndNameDoNotFit)
+{
+    const auto chars = [](const wxString& s) { return static_cast<int>(s.length()); };
+    const wxString path = "/tmp/view/a-rather-long-folder/another/left.txt";
+    struct Case {
+        int room;
+        const char* expected;
+    } cases[] = {
+        {46, "(...)/a-rather-long-folder/another/left.txt"}, // 43 of the path's 47 characters
+        {30, "(...)/another/left.txt"},
+        {22, "(...)/another/left.txt"},
+        {21, "(...)/left.txt"},
+        {14, "(...)/left.txt"},
+        {13, "left.txt"}, // the marker leaves the name no room: the name alone
+        {3, "left.txt"},  // not even the name fits: it is shown whole all the same, never a part of a folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(vd::FitPathTail(path, c.room, chars), c.expected);
+    }
+    EXPECT_EQ(vd::FitPathTail("/tmp/view/", 8, chars), "view");
+    EXPECT_EQ(vd::FitPathTail("left.txt", 3, chars), "left.txt");
+    // A relative path never gains the marker where nothing was left out.
+    EXPECT_EQ(vd::FitPathTail("ab/cd.txt", 100, chars), "(...)/cd.txt");
+}
