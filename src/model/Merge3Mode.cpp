@@ -7,14 +7,24 @@
 #include "model/CompareModes.h"
 #include "model/LineTableItem.h"
 #include "model/TextResultWrapper.h"
+#include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
 
 namespace {
+
+// The large-file tables of a session in large-file mode, else null: their lines are edited through the
+// list-backed operations, in one call per range.
+CTextResultWrapperNew* LargeTables(CTextResultWrapper& w) { return dynamic_cast<CTextResultWrapperNew*>(&w); }
 
 // A virtual row's state: 0 match, 1 different, 2 and above placeholder, gap and alignment rows.
 unsigned char RowState(CTextResultWrapper& w, unsigned char table, int virt)
 {
     unsigned char state = 0;
+    if (LargeTables(w)) {
+        // The type byte also carries the edited and inserted bits.
+        w.GetLineDataNew(table, virt, 0, 0, &state, nullptr, nullptr, 0, nullptr);
+        return state & kDiffTypeMask;
+    }
     w.GetLineDataOnly(table, virt, 0, 0, &state, nullptr, nullptr, nullptr, nullptr);
     return state;
 }
@@ -34,6 +44,35 @@ unsigned char TerminatorBits(const char* text, std::uint64_t length)
     if (length >= 1 && text[length - 1] == '\r')
         return kLineTermCR;
     return 0;
+}
+
+// The current text of real line `real` (0: the head of the table, which has none); false when there is no
+// such line.
+bool LineText(CTextResultWrapper& w, unsigned char table, int real, std::string& text)
+{
+    text.clear();
+    if (real < 0)
+        return false;
+    if (LargeTables(w)) {
+        if (real == 0)
+            return true;
+        if (real > static_cast<int>(w.GetRealCount(table)))
+            return false;
+        const LineTableItem* item = w.GetLineDataUsingIndex(table, static_cast<unsigned long>(real), 0);
+        if (!item || (item->dwLineLength && !item->psLine))
+            return false;
+        text.assign(item->psLine ? item->psLine : "", static_cast<std::size_t>(item->dwLineLength));
+        return true;
+    }
+    LineTableItem* item = w.GetLineDataOnly(table, real, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!item)
+        return false;
+    int length = 0;
+    // The whole current text, NUL bytes included: the line table knows its length.
+    const char* p = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
+    if (p)
+        text.assign(p, static_cast<std::size_t>(length));
+    return true;
 }
 
 } // namespace
@@ -229,44 +268,60 @@ void CMerge3Mode::Renumber(unsigned char table)
     }
 }
 
-void CMerge3Mode::SaveRemovedLines(unsigned char table, int nFromDst, int nToDst, std::vector<std::string>& lines)
+LineTableItem CMerge3Mode::ItemOf(const std::string& text)
 {
-    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
-    for (int k = nFromDst + 1; k < nToDst; ++k) {
-        LineTableItem* item = w.GetLineDataOnly(table, k, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-        int length = 0;
-        // The whole current text, NUL bytes included: the line table knows its length.
-        const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
-        lines.emplace_back(text ? std::string(text, static_cast<std::size_t>(length)) : std::string());
-    }
+    LineTableItem data;
+    data.psLine = const_cast<char*>(text.data());
+    data.dwLineLength = text.size();
+    data.dwTabCount = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\t'));
+    data.btLineDataNew = TerminatorBits(text.data(), text.size());
+    return data;
 }
 
-bool CMerge3Mode::RemoveBetween(unsigned char table, LineTableItem* anchor, int nFromDst, int nToDst,
-                                std::vector<std::string>& lines)
+bool CMerge3Mode::ReplaceBetween(unsigned char table, int nFromDst, int nToDst, const std::vector<std::string>& texts,
+                                 std::vector<std::string>& removed)
 {
-    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
+    CTextResultWrapper& w = *Tables();
     // Every line to remove must be in place before the first one goes, so a refused removal changes nothing.
-    for (int k = nFromDst + 1; k < nToDst; ++k)
-        if (!w.GetLineDataOnly(table, k, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr))
+    std::string text;
+    if (!LineText(w, table, nFromDst, text))
+        return false;
+    std::vector<std::string> old;
+    for (int k = nFromDst + 1; k < nToDst; ++k) {
+        if (!LineText(w, table, k, text))
             return false;
-    SaveRemovedLines(table, nFromDst, nToDst, lines);
+        old.push_back(text);
+    }
+    if (CTextResultWrapperNew* large = LargeTables(w)) {
+        if (nToDst > nFromDst + 1 &&
+            !large->E_DeleteItemFromTable(table, static_cast<unsigned>(nFromDst), static_cast<unsigned>(nToDst),
+                                          nullptr, false))
+            return false;
+        removed.insert(removed.end(), old.begin(), old.end());
+        std::vector<LineTableItem> items;
+        for (const std::string& t : texts)
+            items.push_back(ItemOf(t));
+        if (!items.empty() && !large->E_InsertItemToLineTable(table, items.data(), nFromDst,
+                                                              static_cast<unsigned>(items.size()), false))
+            return false;
+        large->GetWindowBlock(table, 4);
+        return true;
+    }
+    LineTableItem* anchor = w.GetLineDataOnly(table, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!anchor)
+        return false;
     for (int k = nFromDst + 1; k < nToDst; ++k)
         if (!w.DeleteItemFromTable(table, static_cast<unsigned>(k - 1), anchor, false))
             return false;
+    removed.insert(removed.end(), old.begin(), old.end());
+    for (const std::string& t : texts) {
+        LineTableItem data = ItemOf(t);
+        LineTableItem* pair = nullptr;
+        anchor = w.InsertItemToLineTable(table, &data, anchor, pair, false);
+        if (!anchor)
+            return false;
+    }
     return true;
-}
-
-LineTableItem* CMerge3Mode::InsertCopy(unsigned char table, LineTableItem* anchor, const char* text,
-                                       std::uint64_t length)
-{
-    CTextResultWrapper& w = *vd::TextResultWrapperOf(m_pParentSession);
-    LineTableItem data;
-    data.psLine = const_cast<char*>(text);
-    data.dwLineLength = length;
-    data.dwTabCount = static_cast<std::uint64_t>(std::count(text, text + length, '\t'));
-    data.btLineDataNew = TerminatorBits(text, length);
-    LineTableItem* pair = nullptr;
-    return w.InsertItemToLineTable(table, &data, anchor, pair, false);
 }
 
 bool CMerge3Mode::WriteFromSrcToDestNew(unsigned char src, unsigned char dst, int nFromSrc, int nToSrc,
@@ -276,27 +331,15 @@ bool CMerge3Mode::WriteFromSrcToDestNew(unsigned char src, unsigned char dst, in
     if (!Usable() || !w)
         return false;
     dst = Home(dst);
-    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!anchor)
-        return false;
     // The source lines are copied before anything is removed: source and destination may be one table.
     std::vector<std::string> texts;
+    std::string text;
     for (int i = nFromSrc; nFromSrc > 0 && i <= nToSrc; ++i) {
-        LineTableItem* item = w->GetLineDataOnly(src, i, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-        if (!item)
+        if (!LineText(*w, src, i, text))
             return false;
-        int length = 0;
-        const char* text = korta_util::GetERLineFromItem(item, false, &length, nullptr, false);
-        texts.emplace_back(text ? std::string(text, static_cast<std::size_t>(length)) : std::string());
+        texts.push_back(text);
     }
-    if (!RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
-        return false;
-    for (const std::string& text : texts) {
-        anchor = InsertCopy(dst, anchor, text.data(), text.size());
-        if (!anchor)
-            return false;
-    }
-    return true;
+    return ReplaceBetween(dst, nFromDst, nToDst, texts, lines);
 }
 
 bool CMerge3Mode::WriteStringToDestNew(unsigned char dst, const std::string& text, int nFromDst, int nToDst,
@@ -305,11 +348,10 @@ bool CMerge3Mode::WriteStringToDestNew(unsigned char dst, const std::string& tex
     CTextResultWrapper* w = Tables();
     if (!Usable() || !w)
         return false;
-    dst = Home(dst);
-    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!anchor || !RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
-        return false;
-    return text.empty() || InsertCopy(dst, anchor, text.data(), text.size()) != nullptr;
+    std::vector<std::string> texts;
+    if (!text.empty())
+        texts.push_back(text);
+    return ReplaceBetween(Home(dst), nFromDst, nToDst, texts, lines);
 }
 
 bool CMerge3Mode::WriteFromSrcToDestNew_GitMode(unsigned char src, int iFromSrc, int iToSrc, int iFromDst, int iToDst,
@@ -327,27 +369,14 @@ int CMerge3Mode::WriteFromSrcToDestNew_LineMode(unsigned char src, unsigned char
     if (!Usable() || !w || srcLines.empty())
         return 0;
     dst = Home(dst);
-    LineTableItem* anchor = w->GetLineDataOnly(dst, nFromDst, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!anchor)
-        return 0;
     std::vector<std::string> texts;
-    for (int line : srcLines) {
-        LineTableItem* item = w->GetLineDataOnly(src, line, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-        int length = 0;
-        const char* text = line > 0 ? korta_util::GetERLineFromItem(item, false, &length, nullptr, false) : nullptr;
-        if (text)
-            texts.emplace_back(text, static_cast<std::size_t>(length));
-    }
-    if (texts.empty() || !RemoveBetween(dst, anchor, nFromDst, nToDst, lines))
+    std::string text;
+    for (int line : srcLines)
+        if (line > 0 && LineText(*w, src, line, text))
+            texts.push_back(text);
+    if (texts.empty() || !ReplaceBetween(dst, nFromDst, nToDst, texts, lines))
         return 0;
-    int inserted = 0;
-    for (const std::string& text : texts) {
-        anchor = InsertCopy(dst, anchor, text.data(), text.size());
-        if (!anchor)
-            break;
-        ++inserted;
-    }
-    return inserted;
+    return static_cast<int>(texts.size());
 }
 
 bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId)

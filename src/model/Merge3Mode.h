@@ -124,7 +124,6 @@ private:
     CUndoRedo* Store() const;
     bool Usable() const;
     void ConvertItem(merge_item& item, bool leftToRight, CTextResultWrapper& w);
-    void SaveRemovedLines(unsigned char table, int nFromDst, int nToDst, std::vector<std::string>& lines);
     bool WriteFromSrcToDestNew(unsigned char src, unsigned char dst, int nFromSrc, int nToSrc, int nFromDst,
                                int nToDst, std::vector<std::string>& lines);
     bool WriteStringToDestNew(unsigned char dst, const std::string& text, int nFromDst, int nToDst,
@@ -133,9 +132,12 @@ private:
                                        std::vector<std::string>& lines);
     int WriteFromSrcToDestNew_LineMode(unsigned char src, unsigned char dst, const std::vector<int>& srcLines,
                                        int nFromDst, int nToDst, std::vector<std::string>& lines);
-    bool RemoveBetween(unsigned char table, LineTableItem* anchor, int nFromDst, int nToDst,
-                       std::vector<std::string>& lines);
-    LineTableItem* InsertCopy(unsigned char table, LineTableItem* anchor, const char* text, std::uint64_t length);
+    // Replaces the lines strictly between real lines nFromDst and nToDst of a table with `texts`, the old
+    // lines appended to `removed`; false, with nothing changed, when a line of the range is not there.
+    bool ReplaceBetween(unsigned char table, int nFromDst, int nToDst, const std::vector<std::string>& texts,
+                        std::vector<std::string>& removed);
+    // A line item over a text, with its tab count and terminator bits.
+    static LineTableItem ItemOf(const std::string& text);
     unsigned char Home(unsigned char table) const;
     void Renumber(unsigned char table);
     bool RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId);

@@ -123,21 +123,15 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
         return false;
     const unsigned char table = Home(e.st_btFrame);
     Renumber(table);
-    LineTableItem* anchor = w->GetLineDataOnly(table, e.st_iRestoreFrom, 1, 0, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (!anchor)
-        return false;
+    const std::vector<std::string> restored =
+        SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom);
     std::vector<std::string> removed;
-    if (!RemoveBetween(table, anchor, e.st_iRestoreFrom, e.st_iRestoreTo + 1, removed))
+    if (!ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed))
         return false;
     store->ExtractLastElement(e);
     store->DeleteUndoFileWhenEmpty();
-    for (const std::string& line : SplitSavedLines(buffer.data(), length, e.st_iLineInsertTo - e.st_iLineInsertFrom)) {
-        anchor = InsertCopy(table, anchor, line.data(), line.size());
-        if (!anchor)
-            break;
-    }
     Renumber(table);
-    return anchor != nullptr;
+    return true;
 }
 
 bool CMerge3Mode::UndoLastMergeStep()

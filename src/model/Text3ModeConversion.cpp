@@ -54,7 +54,7 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char ucFileNum, CTextFile* 
     return UTF8_Convertor(ucFileNum, pFile, true, false, bRemoveFormFeeds, false, false, base, false);
 }
 
-bool CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* pFile, const wchar_t* lpDestinationName,
+bool CTextResultWrapper::FromUTF8_Convertor(CTextFile* pFile, const wchar_t* lpDestinationName,
                                                  const korta_util::CVD_CPData& cpDataIn, int iNormalizeLineEndingsMode,
                                                  void* pLocalSession, bool bNoGUI,
                                                  const std::vector<stConflictToResultItem>* pvConflictsToAdd,

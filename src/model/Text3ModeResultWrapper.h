@@ -16,25 +16,6 @@ namespace vd {
 class TextSessionContext;
 }
 
-// A Git conflict to write into a merge result: before result line iResultLineNum_ (1-based) go the second
-// file's lines iLocalFrom_ up to iLocalTo_ and the first file's lines iRemoteFrom_ up to iRemoteTo_ (1-based,
-// the ends excluded), between the session's marker lines.
-struct stConflictToResultItem {
-    int iResultLineNum_ = 0;
-    int iRemoteFrom_ = 0;
-    int iRemoteTo_ = 0;
-    int iLocalFrom_ = 0;
-    int iLocalTo_ = 0;
-};
-
-// What a save may carry besides the text: Git conflicts to insert, the progress to advance (and whose stop
-// ends the save), and the session that makes the destination's backup and gives the conflict markers.
-struct stSaveExtras {
-    const std::vector<stConflictToResultItem>* conflicts = nullptr;
-    progressData* progress = nullptr;
-    vd::TextSessionContext* session = nullptr;
-};
-
 // One virtual row of a table.
 struct stNewVirtToRealMap {
     int nRealLineNum = 0;               // above 0 the real line; 0 none; below 0 a packed placeholder row
@@ -106,6 +87,9 @@ public:
         return item ? item->pNext : nullptr;
     }
     void ReleaseText(char* p) override;
+    // Applies the table's edits to its lines first.
+    bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) override;
+    bool HasUtf8Mark(unsigned char table) const override { return table < 4 && m_btUTF8StartByte[table == 2 ? 1 : table]; }
 
     bool IsValidRealLine(unsigned char table, unsigned int uiRealLine) const
     {
@@ -119,11 +103,6 @@ public:
     // no character in the code page (shown as replacement characters, so the text would not save back).
     int LoadWorkingCopy(unsigned char table, ByteSource& source, const stSourceEncoding& encoding,
                         bool bRemoveFormFeeds, stLineEndCounts* pCounts, bool* pBytesLost = nullptr);
-    // Writes a table back in an encoding through a side file beside the destination; true on success.
-    bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
-                         int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes,
-                         const stSaveExtras& extras = {});
-
     // A compared file into its table as the UTF-8 working copy, for the session: detection into the session's
     // code-page descriptor, progress and stop, a reading that keeps every byte when the detected page cannot
     // hold them all, and the mixed-terminator question. pLocalSession (a vd::SessionContext) stands in when
@@ -131,11 +110,6 @@ public:
     int UTF8_Convertor(unsigned char ucFileNum, CTextFile* pFile, bool bSecondTime, bool bOutputMode,
                        bool bRemoveFormFeeds, bool bFMS, bool bGitBaseFile, void* pLocalSession,
                        bool bUTF8PositionsMode);
-    // The table of pFile->m_btFileNum written to the destination in the descriptor's encoding, with optional
-    // normalised terminators, Git conflicts and permission bits; the session backs the destination up first.
-    bool FromUTF8_Convertor(CTextFile* pFile, const wchar_t* lpDestinationName, const korta_util::CVD_CPData& cpDataIn,
-                            int iNormalizeLineEndingsMode, void* pLocalSession, bool bNoGUI,
-                            const std::vector<stConflictToResultItem>* pvConflictsToAdd, mode_t iStatAttributes);
 
 private:
     void FreeItem(unsigned char table, LineTableItem* item);

@@ -180,7 +180,7 @@ private:
 // the second file's lines, the divider, the first file's lines and the remote marker.
 class ConflictWriter {
 public:
-    ConflictWriter(CText3ModeResultWrapper& wrapper, const stSaveExtras& extras)
+    ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras)
         : m_wrapper(wrapper), m_conflicts(extras.conflicts), m_session(extras.session)
     {
     }
@@ -224,7 +224,7 @@ private:
         return true;
     }
 
-    CText3ModeResultWrapper& m_wrapper;
+    CTextResultWrapper& m_wrapper;
     const std::vector<stConflictToResultItem>* m_conflicts;
     vd::TextSessionContext* m_session;
     std::size_t m_next = 0;
@@ -305,9 +305,9 @@ void Tell(bool bNoGUI, const wxString& text)
 
 } // namespace
 
-bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::string& destination,
-                                              const stSourceEncoding& encoding, int iNormalizeLineEndingsMode,
-                                              bool bNoGUI, mode_t iStatAttributes, const stSaveExtras& extras)
+bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string& destination,
+                                         const stSourceEncoding& encoding, int iNormalizeLineEndingsMode, bool bNoGUI,
+                                         mode_t iStatAttributes, const stSaveExtras& extras)
 {
     if ((!m_pParentSession && !extras.session) || destination.empty() || table > 3)
         return false;
@@ -326,9 +326,6 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
             return false;
         }
     }
-    const unsigned char source = table == 2 ? 1 : table;
-    SaveAndValidateChanges(table);
-
     TargetEncoder encoder;
     if (!encoder.Open(encoding)) {
         Tell(bNoGUI, _("FromUTF8_Convertor \nCannot convert a symbol !"));
@@ -359,7 +356,7 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
     } else if (encoding.iConversionType == kConvUtf16BE) {
         out.append("\xFE\xFF");
         headerWritten = true;
-    } else if (encoding.iConversionType == kConvUtf8 && m_btUTF8StartByte[source]) {
+    } else if (encoding.iConversionType == kConvUtf8 && HasUtf8Mark(table)) {
         out.append("\xEF\xBB\xBF");
         headerWritten = true;
     }
@@ -367,41 +364,55 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
     ConflictWriter conflicts(*this, extras);
     bool firstLine = true;
     std::uint64_t lineNumber = 0;
-    for (LineTableItem* p = m_aLineTable[source] ? m_aLineTable[source]->pNext : nullptr; p; p = p->pNext) {
+    wxString failure;
+    bool stopped = false;
+    const bool walked = WalkCurrentLines(table, [&](const LineTableItem& line) {
         ++lineNumber;
         if (extras.progress && !extras.progress->setIncrement(lineNumber, -1, false, nullptr)) {
             extras.progress->SetAborted(5);
-            return abandon(wxString());
+            stopped = true;
+            return false;
         }
         // Conflicts go before the result line they name; the walk stays on that line meanwhile.
         const int conflictWrite = conflicts.WriteBefore(lineNumber, encoder, out, flush);
-        if (conflictWrite != 0)
-            return abandon(conflictWrite < 0 ? _("FromUTF8_Convertor \nCannot convert a symbol !")
-                                             : _("FromUTF8_Convertor \nCannot write to destination file !"));
-        const char* text = p->psLine;
-        std::uint64_t length = p->dwLineLength;
-        char* normalised = nullptr;
+        if (conflictWrite != 0) {
+            failure = conflictWrite < 0 ? _("FromUTF8_Convertor \nCannot convert a symbol !")
+                                        : _("FromUTF8_Convertor \nCannot write to destination file !");
+            return false;
+        }
+        const char* text = line.psLine;
+        std::uint64_t length = line.dwLineLength;
+        std::string normalised;
         if (iNormalizeLineEndingsMode >= 0 && text && length > 0 &&
-            !(iNormalizeLineEndingsMode == 1 && korta_util::IsCROnly(p->btLineDataNew))) {
-            normalised = new char[length + 1];
-            std::memcpy(normalised, text, length);
-            normalised[length] = 0;
-            unsigned char bits = p->btLineDataNew;
-            UpdateLineEndings(normalised, length, bits, iNormalizeLineEndingsMode, false, true);
-            text = normalised;
+            !(iNormalizeLineEndingsMode == 1 && korta_util::IsCROnly(line.btLineDataNew))) {
+            char* copy = new char[length + 1];
+            std::memcpy(copy, text, length);
+            copy[length] = 0;
+            unsigned char bits = line.btLineDataNew;
+            UpdateLineEndings(copy, length, bits, iNormalizeLineEndingsMode, false, true);
+            normalised.assign(copy, length);
+            delete[] copy;
+            text = normalised.data();
         }
         if (firstLine && headerWritten && text && length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
             text += 3;
             length -= 3;
         }
         firstLine = false;
-        const bool ok = !text || encoder.Append(text, length, out);
-        delete[] normalised;
-        if (!ok)
-            return abandon(_("FromUTF8_Convertor \nCannot convert a symbol !"));
-        if (!flush())
-            return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
-    }
+        if (text && !encoder.Append(text, length, out)) {
+            failure = _("FromUTF8_Convertor \nCannot convert a symbol !");
+            return false;
+        }
+        if (!flush()) {
+            failure = _("FromUTF8_Convertor \nCannot write to destination file !");
+            return false;
+        }
+        return true;
+    });
+    if (stopped)
+        return abandon(wxString());
+    if (!walked)
+        return abandon(!failure.empty() ? failure : _("Cannot read the lines to save."));
     // Conflicts named after the last line go at the end.
     const int trailing = conflicts.WriteBefore(~std::uint64_t{0}, encoder, out, flush);
     if (trailing != 0)
@@ -424,5 +435,18 @@ bool CText3ModeResultWrapper::SaveWorkingCopy(unsigned char table, const std::st
     ::unlink(sidePath.c_str());
     if (iStatAttributes != 0)
         ::chmod(destination.c_str(), iStatAttributes);
+    return true;
+}
+
+bool CText3ModeResultWrapper::WalkCurrentLines(unsigned char table,
+                                               const std::function<bool(const LineTableItem&)>& line)
+{
+    if (table > 3)
+        return false;
+    SaveAndValidateChanges(table);
+    const unsigned char source = table == 2 ? 1 : table;
+    for (LineTableItem* p = m_aLineTable[source] ? m_aLineTable[source]->pNext : nullptr; p; p = p->pNext)
+        if (!line(*p))
+            return false;
     return true;
 }

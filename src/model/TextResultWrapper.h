@@ -4,7 +4,10 @@
 
 #include <wx/string.h>
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,34 @@ class SessionContext;
 }
 class CResult;
 class CTextFile; // the compared file object of the foundation area
+class progressData;
+namespace korta_util {
+class CVD_CPData;
+}
+namespace vd {
+class TextSessionContext;
+}
+struct stSourceEncoding;
+
+// A Git conflict to write into a merge result: before result line iResultLineNum_ (1-based) go the second
+// file's lines iLocalFrom_ up to iLocalTo_ and the first file's lines iRemoteFrom_ up to iRemoteTo_ (1-based,
+// the ends excluded), between the session's marker lines.
+struct stConflictToResultItem {
+    int iResultLineNum_ = 0;
+    int iRemoteFrom_ = 0;
+    int iRemoteTo_ = 0;
+    int iLocalFrom_ = 0;
+    int iLocalTo_ = 0;
+};
+
+// What a save may carry besides the text: Git conflicts to insert, the progress to advance (and whose stop
+// ends the save), and the session that makes the destination's backup and gives the conflict markers.
+struct stSaveExtras {
+    const std::vector<stConflictToResultItem>* conflicts = nullptr;
+    progressData* progress = nullptr;
+    vd::TextSessionContext* session = nullptr;
+};
+
 
 // The ignore-between hits of one table.
 struct stWrapperIgnoreRulesBetween {
@@ -165,6 +196,21 @@ public:
     bool CheckIgnoreRulesBetween(stWrapperIgnoreRulesBetween& cache, LineTableItem* head, int table,
                                  const vIgnoreRules& rules, mpIgnoreRulesBetween& out);
     void ResetIgnoreBetweenMaps(unsigned char table);
+
+    // Hands the table's current lines in order, edits included, to `line`, which returns false to stop; false
+    // when a line cannot be read or the walk was stopped.
+    virtual bool WalkCurrentLines(unsigned char table, const std::function<bool(const LineTableItem&)>& line) = 0;
+    // The table's file began with a UTF-8 byte-order mark.
+    virtual bool HasUtf8Mark(unsigned char table) const = 0;
+    // Writes a table's current lines in an encoding through a side file beside the destination; true on success.
+    bool SaveWorkingCopy(unsigned char table, const std::string& destination, const stSourceEncoding& encoding,
+                         int iNormalizeLineEndingsMode, bool bNoGUI, mode_t iStatAttributes,
+                         const stSaveExtras& extras = {});
+    // The table of pFile->m_btFileNum written to the destination in the descriptor's encoding, with optional
+    // normalised terminators, Git conflicts and permission bits; the session backs the destination up first.
+    bool FromUTF8_Convertor(CTextFile* pFile, const wchar_t* lpDestinationName, const korta_util::CVD_CPData& cpDataIn,
+                            int iNormalizeLineEndingsMode, void* pLocalSession, bool bNoGUI,
+                            const std::vector<stConflictToResultItem>* pvConflictsToAdd, mode_t iStatAttributes);
 
     // Frees a line text the wrapper handed out (texts of a loaded table may live in a shared block).
     virtual void ReleaseText(char* p) { delete[] p; }

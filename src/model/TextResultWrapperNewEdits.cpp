@@ -392,6 +392,20 @@ int CTextResultWrapperNew::CommitEdits(unsigned char table, bool withMirror)
     return 0;
 }
 
+bool CTextResultWrapperNew::WalkCurrentLines(unsigned char table,
+                                             const std::function<bool(const LineTableItem&)>& line)
+{
+    if (table > 3 || !IsValidParent(false, true))
+        return false;
+    const std::uint64_t realCount = m_aRealLineCount[Pane(table)];
+    for (std::uint64_t r = 1; r <= realCount; ++r) {
+        const LineTableItem* item = GetLineDataUsingIndex(table, static_cast<unsigned long>(r), 0);
+        if (!item || (item->dwLineLength && !item->psLine) || !line(*item))
+            return false;
+    }
+    return true;
+}
+
 int CTextResultWrapperNew::SaveAndValidateChanges(unsigned char table)
 {
     if (table > 3 || !IsValidParent(false, true))

@@ -85,8 +85,7 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
     struct stat st {};
     const mode_t attributes = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     unsigned char t = table;
-    auto* tables = m_pMTW->GetInited() ? dynamic_cast<CText3ModeResultWrapper*>(m_pMTW->GetTextData(t, false, false))
-                                       : nullptr;
+    CTextResultWrapper* tables = m_pMTW->GetInited() ? m_pMTW->GetTextData(t, false, false) : nullptr;
     // The detector of changed files stays quiet while the session writes its own file.
     vd::AppServices* app = vd::GetAppServices();
     const int forbidDetect = app ? app->m_bForbidDetectFileOnChage : 0;

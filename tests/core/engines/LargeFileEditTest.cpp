@@ -1,5 +1,6 @@
-// Edits of the large-file tables against the same edits in memory: line texts after every step, the file
-// a save writes, editing on after a save, and a save the disk refuses.
+// Edits of the large-file tables against the same edits in memory: line texts after every step, the files
+// a save writes (working copy and destination in an encoding), editing on after a save, and a save the disk
+// refuses.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -116,11 +117,18 @@ public:
         }
     }
 
-    // The file a save of the table writes in memory, and the large-file working copy after its save.
-    std::string MemorySaved(unsigned char t, const std::filesystem::path& to)
+    // The file a save of the table writes in memory (or in large-file mode), and the large-file working copy
+    // after its save.
+    std::string MemorySaved(unsigned char t, const std::filesystem::path& to,
+                            const stSourceEncoding& encoding = stSourceEncoding())
     {
-        stSourceEncoding utf8;
-        EXPECT_TRUE(Memory().SaveWorkingCopy(t, to.string(), utf8, -1, true, 0));
+        EXPECT_TRUE(Memory().SaveWorkingCopy(t, to.string(), encoding, -1, true, 0));
+        return ReadFile(to);
+    }
+    std::string LargeSaved(unsigned char t, const std::filesystem::path& to,
+                           const stSourceEncoding& encoding = stSourceEncoding())
+    {
+        EXPECT_TRUE(large.Large().SaveWorkingCopy(t, to.string(), encoding, -1, true, 0));
         return ReadFile(to);
     }
     std::string LargeWorkingCopy(unsigned char t)
@@ -184,6 +192,16 @@ TEST(LargeFileEdit, EditsGiveTheSameLinesAndSavedFileAsInMemory)
                 }
                 pair.ExpectSameLines(name + ", step " + std::to_string(step) + ": " + what.str());
                 if (step == 5 || step == 11) {
+                    // A file saved in an encoding holds the edited lines, before and after the working copy
+                    // took them.
+                    stSourceEncoding utf16;
+                    utf16.iConversionType = 3;
+                    for (unsigned char s = 0; s < 2; ++s)
+                        for (const stSourceEncoding& enc : {stSourceEncoding(), utf16})
+                            EXPECT_EQ(pair.LargeSaved(s, dir / "large.txt", enc),
+                                      pair.MemorySaved(s, dir / "memory.txt", enc))
+                                << name << ", step " << step << ", table " << int(s) << ", type "
+                                << enc.iConversionType;
                     // Saving makes the edits the working copy's text; the lines stay what they were.
                     for (unsigned char s = 0; s < 2; ++s) {
                         ASSERT_EQ(pair.large.front.SaveAndValidateChanges(s), 0) << name;
@@ -214,10 +232,14 @@ TEST(LargeFileEdit, ASaveTheDiskRefusesKeepsTheEditsAndTheWorkingCopy)
     EditPair pair(dir.path(), text, text);
     pair.SetLine(0, 2000, "changed\n");
     const std::string before = pair.LargeWorkingCopy(0);
+    const std::filesystem::path saved = dir / "saved.txt";
     {
+        std::ofstream(saved) << "as it was\n";
         vdtest::FileSizeLimit limit(4096);
         EXPECT_EQ(pair.large.front.SaveAndValidateChanges(0), -1);
+        EXPECT_FALSE(pair.large.Large().SaveWorkingCopy(0, saved.string(), stSourceEncoding(), -1, true, 0));
     }
+    EXPECT_EQ(ReadFile(saved), "as it was\n") << "a refused save leaves the destination alone";
     EXPECT_EQ(pair.LargeWorkingCopy(0), before);
     pair.ExpectSameLines("after the refused save");
     const auto files = vdtest::Tree(dir.path()).size();

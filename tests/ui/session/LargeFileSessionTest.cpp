@@ -1,7 +1,10 @@
 // A text session whose inputs do not fit the memory figure compares in large-file mode and shows the same rows,
-// states and marks as the session that holds its tables in memory.
+// states and marks as the session that holds its tables in memory; merged blocks, their undo and the saved
+// file (in the file's encoding) match too, and a save the disk refuses keeps the merges.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,10 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
+#include "support/FileSizeLimit.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -27,7 +34,8 @@ std::string Text(bool second)
             continue;
         if (second && i % 211 == 0)
             text += "inserted before " + std::to_string(i) + "\n";
-        text += "line " + std::to_string(i);
+        // A code-page letter on some lines: the file is no UTF-8, and a save must write it back as it was.
+        text += (i % 10 == 0 ? "caf\xE9 " : "") + std::string("line ") + std::to_string(i);
         if (second && i % 53 == 0)
             text += " changed here";
         text += i % 7 == 0 ? "\tafter a tab\n" : "\n";
@@ -66,7 +74,35 @@ protected:
                (data.inserted ? " inserted" : "");
     }
 
+    // Merges the next `count` blocks of the left file into the right one, as the merge command does, each
+    // followed by the compare it starts.
+    void MergeNext(vdMDIChildFrame& f, int count)
+    {
+        CTextModes& tm = *f.GetTextModes();
+        tm.SwitchPanes(1);
+        for (int i = 0; i < count; ++i) {
+            tm.OnGoNext(false, false, false);
+            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+            Pump(std::chrono::milliseconds(20));
+            ASSERT_TRUE(WaitForResult(f));
+        }
+        Pump(std::chrono::milliseconds(50));
+    }
+    // Saves the right file under a name; 1 saved.
+    static int SaveRight(vdMDIChildFrame& f, const std::wstring& target)
+    {
+        std::wstring name = target;
+        int answer = 0, result = 0;
+        return f.GetTextModes()->SaveFileAs(name, target, 2, answer, &result, true, false, false);
+    }
+    static std::string Bytes(const std::wstring& path)
+    {
+        std::ifstream in(wxString(path).fn_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
     vd::AppServices services_;
+    vdtest::RecordingPrompt yes_{wxID_YES}; // merges are confirmed, messages answered
 };
 
 TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
@@ -115,6 +151,57 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
             EXPECT_EQ(differing, 0) << "pane " << pane + 1 << " at line " << line;
         }
     }
+}
+
+TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
+{
+    vdMDIChildFrame* memory = ComparedWithMemory(0);
+    vdMDIChildFrame* large = ComparedWithMemory(kLargeModeMemory);
+    ASSERT_TRUE(large->GetTextModes()->GetMTW()->IsLargeFile());
+    const std::wstring memorySaved = File("memory-saved.txt", ""), largeSaved = File("large-saved.txt", "");
+
+    for (vdMDIChildFrame* f : {memory, large}) {
+        MergeNext(*f, 6);
+        ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 6) << "each merge can be undone";
+    }
+    EXPECT_EQ(large->GetTextModes()->GetUndoRedo()->GetCurNum(), memory->GetTextModes()->GetUndoRedo()->GetCurNum());
+    for (int row = 0; row < memory->GetPaneList(2)->GetItemCount(false); ++row)
+        ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "merged, row " << row;
+    // The last merge taken back brings back the lines it replaced.
+    for (vdMDIChildFrame* f : {memory, large}) {
+        f->GetTextModes()->EditMergeUndoRedo(0, true, false);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_EQ(f->GetTextModes()->GetLRUndo(1), 5);
+    }
+    ASSERT_EQ(large->GetPaneList(2)->GetItemCount(false), memory->GetPaneList(2)->GetItemCount(false));
+    for (int row = 0; row < memory->GetPaneList(2)->GetItemCount(false); ++row)
+        ASSERT_EQ(Row(*large, 2, row), Row(*memory, 2, row)) << "undone, row " << row;
+    ASSERT_EQ(SaveRight(*memory, memorySaved), 1);
+    ASSERT_EQ(SaveRight(*large, largeSaved), 1);
+    const std::string saved = Bytes(memorySaved);
+    EXPECT_NE(saved.find("caf\xE9 line 10\n"), std::string::npos) << "the code page's letter as it was";
+    EXPECT_EQ(Bytes(largeSaved), saved);
+
+    // A disk that refuses the save keeps the merges, and a later save writes them.
+    for (vdMDIChildFrame* f : {memory, large})
+        MergeNext(*f, 2);
+    std::vector<std::string> merged;
+    for (int row = 0; row < large->GetPaneList(2)->GetItemCount(false); ++row)
+        merged.push_back(Row(*large, 2, row));
+    {
+        vdtest::FileSizeLimit full(4096);
+        EXPECT_EQ(SaveRight(*large, largeSaved), 0);
+    }
+    EXPECT_EQ(Bytes(largeSaved), saved) << "the file on disk as it was";
+    EXPECT_EQ(large->GetTextModes()->GetLRUndo(1), 2) << "the merges since the last save can still be undone";
+    for (int row = 0; row < static_cast<int>(merged.size()); ++row)
+        ASSERT_EQ(Row(*large, 2, row), merged[static_cast<std::size_t>(row)]) << "after the refused save, row " << row;
+    ASSERT_EQ(SaveRight(*memory, memorySaved), 1);
+    ASSERT_EQ(SaveRight(*large, largeSaved), 1);
+    EXPECT_EQ(Bytes(largeSaved), Bytes(memorySaved));
+    EXPECT_NE(Bytes(largeSaved), saved);
+    EXPECT_EQ(large->GetTextModes()->GetLRUndo(1), 0) << "a save ends the merges' undo";
 }
 
 } // namespace
