@@ -3,6 +3,7 @@
 // file (in the file's encoding) match too, and a save the disk refuses keeps the merges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/Merge3Mode.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
+#include "support/TempDir.h"
 #include "text/TextModes.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -151,6 +153,19 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
             EXPECT_EQ(differing, 0) << "pane " << pane + 1 << " at line " << line;
         }
     }
+
+    // The swap, map and working-copy files live in the session's temporary folder until it closes.
+    const auto files = [this] {
+        const std::vector<std::string> all = vdtest::Tree(home_.tmp().path());
+        return std::count_if(all.begin(), all.end(),
+                             [](const std::string& p) { return p.find("VDX-") != std::string::npos; });
+    };
+    book_->DeletePage(static_cast<size_t>(book_->FindPage(memory)));
+    const auto withLarge = files();
+    EXPECT_GE(withLarge, 20);
+    book_->DeletePage(static_cast<size_t>(book_->FindPage(large)));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(files(), 0) << "of " << withLarge << " temporary files and folders";
 }
 
 TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
