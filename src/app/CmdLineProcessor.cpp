@@ -236,6 +236,10 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
             return FILE_PARAM;
         return NO_PARAM;
     case korta_util::VD_PATH_FILE:
+        // A path that names nothing goes to the text compare, which tells the user it cannot open it; as a binary
+        // input it would open an empty page, and beside a text file it would be dropped without a word.
+        if (!wxFileName::Exists(sPath))
+            return FILE_PARAM;
         return IsTextFileForCmdLine(sPath) ? FILE_PARAM : NO_PARAM;
     default:
         return NO_PARAM; // tar family

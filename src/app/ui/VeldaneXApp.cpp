@@ -14,6 +14,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/display/UiScale.h"
 #include "foundation/paths/UserFolders.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
@@ -21,6 +22,7 @@
 #include "foundation/ui/WindowMessageSink.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
+#include "widgets/ui/BmpProvider.h"
 
 bool VeldaneXApp::s_handedOver = false;
 bool VeldaneXApp::s_startFailed = false;
@@ -75,6 +77,8 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // Message boxes and the status bar draw from these lists.
+    vdBmpProvider::Init(korta_util::GetScale());
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
@@ -211,6 +215,7 @@ int VeldaneXApp::OnExit()
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     kortaThemes::ThemeLibrary::Done();
+    vdBmpProvider::DeInit();
     // Only this instance's own temporary folder goes; other instances' files stay for them.
     const wxString ownTemp = vdConfig::Instance()->TempPath(false);
     if (!ownTemp.empty() && wxDirExists(ownTemp))
