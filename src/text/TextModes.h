@@ -232,6 +232,10 @@ public:
     // and once the compare after the flip has set the views up, the same pane shows that line number again.
     void RememberFlipFocus();
     void RestoreFlipFocus();
+    // Each pane keeps the last selection made in it (a find, a go-to, a changed-character mark), and gets it
+    // back when the switch-panes command makes it active again (TextModesPairs.cpp).
+    void SetRestoreSelection();
+    void RestoreSelection(int iTo);
     bool m_bFlipSetFocus = false;
     int m_nFlipRealLine = -1, m_nFlipFrame = -1, m_nFlipViewMode = -1;
     // The maximise command of a pane: enabled for an existing pane, checked while it is maximised.
@@ -522,9 +526,9 @@ private:
     // restored, 16 the restoring save failed.
     int AskToRestoreDeleted(int pane);
     void SyncThirdPane(int bCenter, int nPane2Line);
-    // Selects and centres `row` in a pane (and in the aligned others), records it as the pair's active row
-    // and the pane's current line, and brings the panes in step.
-    void ShowRowInPane(int pane, int row);
+    // Selects `row` in a pane (and in the aligned others), centred unless told not to, records it as the
+    // pair's active row and the pane's current line, and brings the panes in step.
+    void ShowRowInPane(int pane, int row, bool bCentre = true);
     // The walk of the changed-character commands, the marking of the run found, and the horizontal scroll
     // that brings a run of a pane into sight (TextModesDiffChars.cpp).
     bool MarkDifferenceChars(bool bNext);

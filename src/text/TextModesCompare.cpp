@@ -208,6 +208,9 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         m_pResult23->GetCurrentResult(first);
     }
     m_iNoCompareOnLoad = bNoCompareOnLoad;
+    // Rows kept from before the compare may name other lines now.
+    for (korta_util::CWordSelection* kept : {&m_stRestoreSel1, &m_stRestoreSel2, &m_stRestoreSel3})
+        kept->bRestoreCopied = false;
     CountBlocks3Mode(0);
     m_LineCnt1 = m_pMTW->GetRealCount(0, false);
     m_LineCnt2 = m_bIs3ModeOnCreate ? m_pMTW->GetRealCount(2, false) : 0;

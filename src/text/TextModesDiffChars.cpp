@@ -159,6 +159,7 @@ void CTextModes::MarkCharRun(int pane, unsigned char file, int row, int start, i
     // The enabling of the character commands reads where the mark stands.
     ws.nVirtLineNum = row + 1;
     ws.nRealLineNum = m_pMTW->GetRealLineNum(file, row + 1, false, true);
+    SetRestoreSelection();
 
     const int pair = pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode;
     SetActiveLine(row, pair);

@@ -99,11 +99,12 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     return 1;
 }
 
-void CTextModes::ShowRowInPane(int pane, int row)
+void CTextModes::ShowRowInPane(int pane, int row, bool bCentre)
 {
     vd::TextListView* list = PaneList(pane);
     if (!list)
         return;
+    SetRestoreSelection();
     const bool aligned = !RelationLines();
     for (int p = 1; p <= 3; ++p) {
         vd::TextListView* other = PaneList(p);
@@ -112,7 +113,7 @@ void CTextModes::ShowRowInPane(int pane, int row)
         other->DeselectAll();
         other->SetItemState(row, 3, 3, 1);
     }
-    list->EnsureVisible(row, 1, 0);
+    list->EnsureVisible(row, bCentre ? 1 : 0, 0);
     SetActiveLine(row, pane == 1 ? 1 : pane == 3 ? 2 : m_nViewMode);
     SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
     if (aligned)

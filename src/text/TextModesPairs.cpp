@@ -14,7 +14,8 @@
 #include "session/SessionDetails.h"
 #include "textview/Navigation.h"
 
-void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetShows, bool, int iOldViewModeOnClick)
+void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetShows, bool bRestoreSelection,
+                             int iOldViewModeOnClick)
 {
     if (!m_pParentSession || !Details() || m_bForbidSwitchFrames)
         return;
@@ -84,6 +85,8 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
         const int line = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
         SetBottomLine(static_cast<unsigned char>(m_nActiveView), line, 1, 0, 1, 0);
     }
+    if (bRestoreSelection)
+        RestoreSelection(nFrame);
 }
 
 void CTextModes::BringPairInView(bool bFromMap)
@@ -248,4 +251,36 @@ void CTextModes::GetMaximizeUpdateState(unsigned char btFrameNum, int& bEnabled,
         return;
     bEnabled = 1;
     bChecked = maximised ? 1 : 0;
+}
+
+void CTextModes::SetRestoreSelection()
+{
+    vd::stTextFrameState* state = State();
+    if (!state)
+        return;
+    const korta_util::CWordSelection& ws = state->m_stWordSelection;
+    korta_util::CWordSelection* kept[3] = {&m_stRestoreSel1, &m_stRestoreSel2, &m_stRestoreSel3};
+    if (ws.btCursorFrame < 1 || ws.btCursorFrame > 3)
+        return;
+    korta_util::CWordSelection& to = *kept[ws.btCursorFrame - 1];
+    korta_util::CopySelection(ws, to, false);
+    to.bRestoreCopied = true;
+}
+
+void CTextModes::RestoreSelection(int iTo)
+{
+    vd::stTextFrameState* state = State();
+    if (!Details() || !state || iTo < 1 || iTo > 3)
+        return;
+    korta_util::CWordSelection* kept[3] = {&m_stRestoreSel1, &m_stRestoreSel2, &m_stRestoreSel3};
+    const korta_util::CWordSelection& from = *kept[iTo - 1];
+    korta_util::CWordSelection& ws = state->m_stWordSelection;
+    // A pane that never had a selection, or whose selection is the one shown, keeps the view as it is.
+    if (!PaneList(iTo) || !from.bRestoreCopied || ws.btCursorFrame == from.btCursorFrame)
+        return;
+    korta_util::CopySelection(from, ws, false);
+    ShowRowInPane(iTo, ws.nControlLine, false);
+    for (int pane = 1; pane <= 3; ++pane)
+        if (vd::TextListView* list = PaneList(pane))
+            list->Refresh(false);
 }

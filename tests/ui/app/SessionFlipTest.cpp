@@ -1,5 +1,6 @@
 // Switching the active pane and flipping panes of a text session from the main frame's commands: the files
-// change places with their path boxes and are compared again; a three-way session goes through its pairs.
+// change places with their path boxes and are compared again; a three-way session goes through its pairs;
+// switching back to a pane gives it back the selection last made in it.
 #include <gtest/gtest.h>
 
 #include <wx/accel.h>
@@ -8,6 +9,8 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
+#include "text/ui/FindDlg.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -150,6 +153,59 @@ TEST_F(SessionFlip, FlipKeepsTheActivePaneOnTheSameLineNumber)
         EXPECT_EQ(tm->m_nActiveView, c.pane);
         EXPECT_EQ(tm->GetBookmarkRealLine(-1, -1), static_cast<int>(c.line)) << "the same line number of the other file";
     }
+}
+
+TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
+{
+    std::string left, right;
+    for (int i = 1; i <= 80; ++i) {
+        left += "entry " + std::to_string(i) + "\n";
+        right += (i == 30 ? "changed " : "entry ") + std::to_string(i) + "\n";
+    }
+    CTextModes* tm = OpenCompared({Write("left.txt", left), Write("right.txt", right)}, page_);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+
+    // A found word in pane 1, then a line gone to in pane 2, far from it.
+    page_->GetSessionFrame()->SetActivePane(1);
+    Command(ID_EDIT_FIND);
+    ASSERT_NE(s->m_pFindDlg, nullptr);
+    s->m_pFindDlg->m_pFindText->SetValue("entry 72");
+    ASSERT_TRUE(s->m_pFindDlg->OnFindNextClick());
+    s->m_pFindDlg->Hide();
+    Command(KORTA_SWITCH_PANES);
+    ASSERT_EQ(tm->m_nActiveView, 2);
+    EXPECT_EQ(ws.btCursorFrame, 1) << "pane 2 had no selection of its own to take back";
+    ASSERT_TRUE(s->GoToLine(5, 3));
+    ASSERT_EQ(ws.btCursorFrame, 2);
+
+    struct Step {
+        int pane, row, start, end;
+        bool marked;
+    };
+    for (const Step& step : {Step{1, 71, 0, 8, true}, Step{2, 4, 2, 2, false}, Step{1, 71, 0, 8, true}}) {
+        SCOPED_TRACE(step.pane);
+        Command(KORTA_SWITCH_PANES);
+        ASSERT_EQ(tm->m_nActiveView, step.pane);
+        EXPECT_EQ(ws.btCursorFrame, step.pane);
+        EXPECT_EQ(ws.bStarted, step.marked);
+        EXPECT_EQ(ws.nStartLine, step.row);
+        EXPECT_EQ(ws.nStartPos, step.start);
+        EXPECT_EQ(ws.nEndPos, step.end);
+        CListCtrlText3Ex* list = s->GetPaneList(step.pane);
+        EXPECT_EQ(list->GetFirstSelectedItem(), step.row);
+        const int top = list->GetTopIndex();
+        EXPECT_TRUE(step.row >= top && step.row < top + list->GetCountPerPage()) << "row shown, top " << top;
+    }
+
+    // After a new compare the rows kept may name other lines: a switch then leaves the view alone.
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(WaitForCompare(page_));
+    ASSERT_TRUE(s->GoToLine(3, 1));
+    Command(KORTA_SWITCH_PANES);
+    EXPECT_EQ(ws.btCursorFrame, 1);
+    EXPECT_EQ(ws.nStartLine, 2);
 }
 
 } // namespace
