@@ -3,7 +3,8 @@
 # equal but the last byte; throughput ratio) and the smart compare of 64 KiB, 1 MiB and 16 MiB inputs
 # with scattered edits.
 #   bench/binary.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
-#                                      SIZE_MB=n sets the fast-compare size, default 1024)
+#                                      SIZE_MB=n sets the fast-compare size, default 1024; SMART_KIB="64 1024"
+#                                      sets the smart-compare sizes, default "64 1024 16384")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -gt 0 ]; then
@@ -61,7 +62,7 @@ open(sys.argv[2], "wb").write(bytes(data))
 PY
 }
 echo "smart compare with scattered edits (best_s spread_s cpu_s GB/s peak_kb):"
-for kib in 64 1024 16384; do
+for kib in ${SMART_KIB:-64 1024 16384}; do
   sa="$work/smart-$kib-a.bin"; sb="$work/smart-$kib-b.bin"
   [ -s "$sa" ] || head -c "$((kib * 1024))" /dev/urandom >"$sa"
   [ -s "$sb" ] || edit "$sa" "$sb"

@@ -322,6 +322,8 @@ public:
         // Without a spill the links are kept while they all fit in one stretch; past that every stretch
         // the read-back needs is swept again anyway, so the first sweep only counts them.
         std::vector<Link>& kept = m_kept;
+        // Reserved whole: growing by copying costs a page fault per page again at every step.
+        kept.reserve(m_stretchLinks);
         std::int64_t count = 0, inStretch = 0;
         bool keeping = true;
         auto keep = [&](const Link& l) {
