@@ -9,6 +9,7 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "widgets/ui/VdxComboBox.h"
 
 vdMDIChildFrame* VeldaneXFrame::GetActiveSessionFrame() const
 {
@@ -136,8 +137,16 @@ void VeldaneXFrame::OnLineModeMerge(wxCommandEvent&)
 
 void VeldaneXFrame::OnUndo(wxCommandEvent&)
 {
-    if (vdMDIChildFrame* session = GetActiveSessionFrame())
-        session->EditMergeUndo();
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return;
+    // While a path is being typed the undo key belongs to the path box: a merge is not taken back behind it.
+    vdxComboBox* box = nullptr;
+    if (session->IsComboFocused(&box) && box->IsTextTyped()) {
+        box->Undo();
+        return;
+    }
+    session->EditMergeUndo();
 }
 
 void VeldaneXFrame::OnUndoAllChanges(wxCommandEvent&)

@@ -276,6 +276,8 @@ void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
 {
     InitInstance(6, 0, 1, 1, bOnStartup, false);
     InitInstance(7, 0, 0, 1, false, false);
+    // A new session waits for its first path: typing can start at once.
+    SetComboFocus(1);
 }
 
 void vdMDIChildFrame::OnUpdateFrame(wxCommandEvent&) { UpdateFrame(false); }

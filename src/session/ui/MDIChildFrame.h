@@ -30,6 +30,7 @@ class wxScrollEvent;
 class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
+class vdxComboBox;
 class vdTextListWindow;
 class vdTextScrollBarWindow;
 class vdTextPaneFrameWindow;
@@ -347,6 +348,12 @@ public:
     // settings start the open dialogs elsewhere.
     void SaveLastUsedFileOrFolder();
     vdxStringList m_slHistory1, m_slHistory2, m_slHistory3;
+    // Pane nFrame has a path box and it holds no text; false for a pane the session's mode does not have.
+    bool IsComboEmpty(int nFrame) const;
+    // One of the session's path boxes has the keyboard focus; that box goes to ppFoundComboBox when given.
+    bool IsComboFocused(vdxComboBox** ppFoundComboBox) const;
+    // Gives pane iFrame's path box the keyboard focus.
+    void SetComboFocus(int iFrame);
 
     // ---- the panes' inputs: paths confirmed in the path boxes, and the notices of refused ones
     // (MDIChildFrameInputs.cpp) ----

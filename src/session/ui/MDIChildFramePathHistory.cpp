@@ -235,6 +235,55 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
     SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
 }
 
+// ---- the path boxes' focus and contents ----
+
+namespace {
+
+// The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
+// kinds of session whose panes have no path box here.
+int PathBoxPanes(int mode)
+{
+    switch (mode) {
+    case VD_MODE_TEXT: return 2;
+    case VD_MODE_TEXT_3WAY: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+bool vdMDIChildFrame::IsComboEmpty(int nFrame) const
+{
+    if (!m_pSessionDetails || nFrame < 1 || nFrame > PathBoxPanes(GetCompareMode()))
+        return false;
+    vdxTextCompareFrm* frm = TextPane(nFrame);
+    return frm && frm->GetFileCombo() && frm->GetFileCombo()->GetValue().empty();
+}
+
+bool vdMDIChildFrame::IsComboFocused(vdxComboBox** ppFoundComboBox) const
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (!m_pSessionDetails || !focus)
+        return false;
+    for (int pane = 1; pane <= PathBoxPanes(GetCompareMode()); ++pane) {
+        vdxTextCompareFrm* frm = TextPane(pane);
+        vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+        // The toolkit may give the focus to the box's own text field, a child of the box.
+        if (box && (focus == box || focus->GetParent() == box)) {
+            if (ppFoundComboBox)
+                *ppFoundComboBox = box;
+            return true;
+        }
+    }
+    return false;
+}
+
+void vdMDIChildFrame::SetComboFocus(int iFrame)
+{
+    if (CTextModes* tm = GetTextModes(); tm && PathBoxPanes(GetCompareMode()) > 0)
+        tm->SetComboFocus(iFrame);
+}
+
 // ---- the path boxes' own events ----
 
 void vdMDIChildFrame::BindPathBoxes()

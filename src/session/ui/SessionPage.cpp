@@ -3,6 +3,7 @@
 
 #include <wx/sizer.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
 #include "session/ui/MDIChildFrame.h"
@@ -102,7 +103,16 @@ void vdSessionPage::UpdateSessionGUID(const wxString& sUUID)
 bool vdSessionPage::HasInputPaths() const
 {
     const vdSessionDetails* d = m_pSession->GetSessionDetails();
-    return d && (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
+    if (!d)
+        return false;
+    const int mode = m_pSession->GetCompareMode();
+    const bool pathBoxes = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY;
+    // A path box that holds a path counts, a loaded file's or one typed and not yet confirmed.
+    for (int pane = 1; pane <= 3; ++pane)
+        if (d->IsFileNameSet(pane) || (pathBoxes && pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2) &&
+                                       !m_pSession->IsComboEmpty(pane)))
+            return true;
+    return false;
 }
 
 bool vdSessionPage::IsReopenable() const

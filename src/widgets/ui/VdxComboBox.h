@@ -14,6 +14,8 @@ public:
     // The kept full path while the box still shows it (whole or shortened); once the text was typed over or
     // picked from the list, that text.
     wxString GetWindowText() const;
+    // The user has changed the text the box showed: a path is being typed.
+    bool IsTextTyped() const { return GetValue() != m_sShortWindowText; }
     // Shortens `path` in place to what fits the box's text room: middle folders give way to "(...)/" first; where
     // that is not enough, the last folders and the name follow the marker, or the name stands alone.
     void GetShortPath(wxString& path) const;

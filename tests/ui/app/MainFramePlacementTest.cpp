@@ -65,5 +65,17 @@ TEST_F(MainFramePlacementTest, APlacementOffTheScreenOrTooLargeIsBroughtOntoIt)
     }
 }
 
+TEST_F(MainFramePlacementTest, TheFirstStartTakesThreeQuartersOfTheScreenCentred)
+{
+    // Nothing stored: an eighth of the work area off its top left corner, six eighths of it in size, no
+    // narrower than the least width.
+    const wxRect area = WorkArea();
+    vdConfig::Instance()->SetwinRc(wxRect(-1, -1, -1, -1));
+    StartFrame();
+    const wxRect expected(area.width / 8, area.height / 8, std::max(6 * area.width / 8, std::min(1000, area.width)),
+                          6 * area.height / 8);
+    EXPECT_EQ(frame_->GetScreenRect(), expected);
+}
+
 } // namespace
 } // namespace vdtest

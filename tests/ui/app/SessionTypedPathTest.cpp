@@ -145,5 +145,33 @@ TEST_F(SessionTypedPath, TypedPathsFillAnEmptySessionAndCompareIt)
     TakeScreenshot("typed-paths-compared");
 }
 
+TEST_F(SessionTypedPath, TheUndoKeyInAPathBoxTakesNoMergeBack)
+{
+    const std::string left = Write("left.txt", "same\nleft\nend\n");
+    const std::string right = Write("right.txt", "same\nright\nend\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* f = page_->GetSessionFrame();
+    MergeFirst(*tm, 1, true);
+    Pump();
+    ASSERT_EQ(Held(f, 2, 1), "left");
+
+    // While a path is typed into a focused path box the undo command leaves the merge alone.
+    PathBox(2)->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return f->IsComboFocused(nullptr); }));
+    vdxComboBox* focused = nullptr;
+    ASSERT_TRUE(f->IsComboFocused(&focused));
+    EXPECT_EQ(focused, PathBox(2));
+    PathBox(2)->ChangeValue("/a/path/being/typed");
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Held(f, 2, 1), "left");
+
+    // A focused box showing its file's path leaves the command to the merges.
+    PathBox(2)->SetWindowText(wxString::FromUTF8(right), wxString::FromUTF8(right), true);
+    ASSERT_TRUE(f->IsComboFocused(nullptr));
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Held(f, 2, 1), "right");
+}
+
 } // namespace
 } // namespace vdtest
