@@ -167,8 +167,9 @@ TEST(LineComparer, WideLinesCompareWholeCodePoints)
             cmp.SetResult(&result);
             ASSERT_TRUE(cmp.CompareLinesW2(U(a), static_cast<LenTypeText>(a.size()), U(b),
                                            static_cast<LenTypeText>(b.size()), byteToByte));
-            if (!byteToByte || c.positionalAlike)
+            if (!byteToByte || c.positionalAlike) {
                 EXPECT_EQ(Ranges(result), c.ranges) << c.a[1] << " b2b " << byteToByte;
+            }
             result.Clear();
         }
         StubSession session(3);
