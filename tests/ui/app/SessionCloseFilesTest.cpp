@@ -125,18 +125,6 @@ TEST_F(SessionCloseFiles, CloseAllFilesAsksEveryChangedPaneBeforeClosingAny)
     EXPECT_FALSE(Enabled(ID_FILE_CLOSE_ALL_FILES)) << "nothing is left to close";
 }
 
-// The stored text of a row of a line table, without its terminator.
-std::string Row(CTextModes& tm, unsigned char file, int row)
-{
-    int real = 0;
-    std::string line;
-    if (!tm.GetEditLineData(file, row, real, line))
-        return "<none>";
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 TEST_F(SessionCloseFiles, TheFilesLeftAreComparedAgain)
 {
     const std::string first = Write("first.txt", "a\nb\nc\n");
@@ -153,8 +141,8 @@ TEST_F(SessionCloseFiles, TheFilesLeftAreComparedAgain)
     ASSERT_TRUE(PumpUntil(idle));
     EXPECT_TRUE(Record().GetFileName(1).empty());
     EXPECT_EQ(tm->m_nViewMode, 2);
-    EXPECT_EQ(Row(*tm, 2, 1), "B");
-    EXPECT_EQ(Row(*tm, 3, 2), "C");
+    EXPECT_EQ(StoredLine(*tm, 2, 1), "B");
+    EXPECT_EQ(StoredLine(*tm, 3, 2), "C");
     EXPECT_EQ(Record().m_nNumBlocks, 1) << "the one difference of panes 2 and 3";
     EXPECT_GT(session->m_pList2->GetItemCount(false), 0);
     EXPECT_GT(session->m_pList3->GetItemCount(false), 0);

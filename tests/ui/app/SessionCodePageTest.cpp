@@ -32,17 +32,6 @@ unsigned CommandOf(vdFileEncoding encoding)
 }
 
 // The stored (UTF-8) text of a row of a line table, without its terminator.
-std::string Row(CTextModes& tm, unsigned char file, int row)
-{
-    int real = 0;
-    std::string line;
-    if (!tm.GetEditLineData(file, row, real, line))
-        return "<none>";
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 class SessionCodePage : public SessionPageTest {
 protected:
     vdSessionPage* page_ = nullptr;
@@ -73,8 +62,8 @@ TEST_F(SessionCodePage, ThePaneIsReadAgainInTheChosenEncoding)
         ASSERT_NE(command, 0u) << s.label;
         ASSERT_TRUE(session->ChangeCodePage(1, command)) << s.label;
         ASSERT_TRUE(WaitForCompare(page_)) << s.label;
-        EXPECT_EQ(Row(*tm, 0, 0), s.row0) << s.label;
-        EXPECT_EQ(Row(*tm, 0, 1), s.row1) << s.label;
+        EXPECT_EQ(StoredLine(*tm, 0, 0), s.row0) << s.label;
+        EXPECT_EQ(StoredLine(*tm, 0, 1), s.row1) << s.label;
         const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[0];
         EXPECT_EQ(cp.uiCodePage_, static_cast<unsigned>(s.encoding)) << s.label;
         EXPECT_EQ(cp.uiCommandId_, command) << s.label << ": the menu checks the chosen entry";
@@ -107,7 +96,7 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
         ASSERT_NE(tm, nullptr) << c.name;
         MergeFirst(*tm, 1, true);
         ASSERT_TRUE(WaitForCompare(page_)) << c.name;
-        ASSERT_EQ(Row(*tm, 1, 0), "left") << c.name;
+        ASSERT_EQ(StoredLine(*tm, 1, 0), "left") << c.name;
 
         RecordingPrompt prompt(c.answer);
         page_->GetSessionFrame()->ChangeCodePage(1, CommandOf(ENC_WIN_1252));
@@ -116,7 +105,7 @@ TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)
         EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos)
             << c.name;
         EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft) << c.name;
-        EXPECT_EQ(Row(*tm, 1, 0), c.right) << c.name << ": a merge given up is gone from the pane too";
+        EXPECT_EQ(StoredLine(*tm, 1, 0), c.right) << c.name << ": a merge given up is gone from the pane too";
         EXPECT_EQ(Bytes(right), "right\nsame\n") << c.name;
     }
 }

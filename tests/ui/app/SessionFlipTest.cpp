@@ -16,18 +16,6 @@
 namespace vdtest {
 namespace {
 
-// The stored text of a row of a line table, without its terminator.
-std::string Row(CTextModes& tm, unsigned char file, int row)
-{
-    int real = 0;
-    std::string line;
-    if (!tm.GetEditLineData(file, row, real, line))
-        return "<none>";
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 class SessionFlip : public SessionPageTest {
 protected:
     std::wstring Name(int pane) const
@@ -52,7 +40,7 @@ TEST_F(SessionFlip, FlipSwapsThePathsAndTheCompare)
     const std::string right = Write("right.txt", "beta\nshared\n");
     CTextModes* tm = OpenCompared({left, right}, page_);
     ASSERT_NE(tm, nullptr);
-    ASSERT_EQ(Row(*tm, 0, 0), "alpha");
+    ASSERT_EQ(StoredLine(*tm, 0, 0), "alpha");
 
     Command(ID_WINDOW_FLIP_FRAMES);
     ASSERT_TRUE(WaitForCompare(page_));
@@ -60,17 +48,17 @@ TEST_F(SessionFlip, FlipSwapsThePathsAndTheCompare)
     EXPECT_EQ(Name(2), W(left));
     EXPECT_EQ(PathBox(1), W(right));
     EXPECT_EQ(PathBox(2), W(left));
-    EXPECT_EQ(Row(*tm, 0, 0), "beta");
-    EXPECT_EQ(Row(*tm, 1, 0), "alpha");
+    EXPECT_EQ(StoredLine(*tm, 0, 0), "beta");
+    EXPECT_EQ(StoredLine(*tm, 1, 0), "alpha");
     // The line only the left file had is now on the right, facing a filler row.
-    EXPECT_EQ(Row(*tm, 1, 2), "only left");
-    EXPECT_EQ(Row(*tm, 0, 2), "<none>");
+    EXPECT_EQ(StoredLine(*tm, 1, 2), "only left");
+    EXPECT_EQ(StoredLine(*tm, 0, 2), "<none>");
 
     // Flipping again puts everything back.
     Command(ID_WINDOW_FLIP_FRAMES);
     ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_EQ(Name(1), W(left));
-    EXPECT_EQ(Row(*tm, 0, 0), "alpha");
+    EXPECT_EQ(StoredLine(*tm, 0, 0), "alpha");
 }
 
 TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
@@ -111,7 +99,7 @@ TEST_F(SessionFlip, AThreeWaySessionSwitchesAndFlipsPairsAndMergesIntoTheMiddle)
     MergeFirst(*tm, 3, false);
     ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_EQ(tm->GetRLUndo(2), 1);
-    EXPECT_EQ(Row(*tm, 2, 2), "c") << "the middle pane took pane 3's line";
+    EXPECT_EQ(StoredLine(*tm, 2, 2), "c") << "the middle pane took pane 3's line";
 }
 
 TEST_F(SessionFlip, FlipIsInTheLayoutMenuAndSwitchHasItsKey)

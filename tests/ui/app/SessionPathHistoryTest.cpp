@@ -20,17 +20,6 @@
 namespace vdtest {
 namespace {
 
-std::string Row(CTextModes& tm, unsigned char file, int row)
-{
-    int real = 0;
-    std::string line;
-    if (!tm.GetEditLineData(file, row, real, line))
-        return "<none>";
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 class SessionPathHistory : public SessionPageTest {
 protected:
     vdxComboBox* PathBox(vdSessionPage* page, int pane) const
@@ -126,7 +115,7 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     Pick(PathBox(second, 2), wxString::FromUTF8(right));
     ASSERT_TRUE(WaitForCompare(second));
     EXPECT_EQ(second->GetSessionFrame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(right).ToStdWstring());
-    EXPECT_EQ(Row(*tm, 1, 1), "right");
+    EXPECT_EQ(StoredLine(*tm, 1, 1), "right");
     EXPECT_EQ(Items(PathBox(second, 2))[0], wxString::FromUTF8(right)) << "the path picked is the newest";
     EXPECT_EQ(PathBox(second, 2)->GetWindowText(), wxString::FromUTF8(right));
     // A wider box shows longer labels, still within its room.

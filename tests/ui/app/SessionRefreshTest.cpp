@@ -13,18 +13,6 @@
 namespace vdtest {
 namespace {
 
-// The stored text of a row of a line table, without its terminator.
-std::string Row(CTextModes& tm, unsigned char file, int row)
-{
-    int real = 0;
-    std::string line;
-    if (!tm.GetEditLineData(file, row, real, line))
-        return "<none>";
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 class SessionRefresh : public SessionPageTest {
 protected:
     vdxComboBox* PathBox(int pane) const
@@ -64,8 +52,8 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         Write("left" + n + ".txt", "one\nrewritten\nthree\n");
         Command(command);
         ASSERT_TRUE(WaitForCompare(page_));
-        EXPECT_EQ(Row(*tm, 0, 1), "rewritten");
-        EXPECT_EQ(Row(*tm, 1, 1), "right");
+        EXPECT_EQ(StoredLine(*tm, 0, 1), "rewritten");
+        EXPECT_EQ(StoredLine(*tm, 1, 1), "right");
         if (command == ID_VIEW_REFRESH)
             TakeScreenshot("refreshed-session");
 
@@ -74,8 +62,8 @@ TEST_F(SessionRefresh, RefreshAndGoReadTheFilesAndThePathBoxesAgain)
         Command(command);
         ASSERT_TRUE(WaitForCompare(page_));
         EXPECT_EQ(page_->GetSessionFrame()->GetSessionDetails()->GetFileName(2), W(other));
-        EXPECT_EQ(Row(*tm, 1, 1), "other");
-        EXPECT_EQ(Row(*tm, 0, 1), "rewritten") << "the other pane keeps its file";
+        EXPECT_EQ(StoredLine(*tm, 1, 1), "other");
+        EXPECT_EQ(StoredLine(*tm, 0, 1), "rewritten") << "the other pane keeps its file";
         EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(other));
         EXPECT_NE(page_->GetSessionFrame()->GetSessionDetails()->m_nNumBlocks, 0);
     }
@@ -103,7 +91,7 @@ TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)
         ASSERT_NE(tm, nullptr);
         MergeFirst(*tm, 1, true);
         ASSERT_TRUE(WaitForCompare(page_));
-        ASSERT_EQ(Row(*tm, 1, 0), "left");
+        ASSERT_EQ(StoredLine(*tm, 1, 0), "left");
         Write("mr" + std::to_string(n) + ".txt", "right on disk\nsame\n");
 
         RecordingPrompt prompt(c.answer);
@@ -112,7 +100,7 @@ TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)
         EXPECT_EQ(prompt.asked, 1);
         EXPECT_NE(prompt.message.find(L"If you answer 'NO', all merges will be lost!"), std::wstring::npos);
         EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft);
-        EXPECT_EQ(Row(*tm, 1, 0), c.right);
+        EXPECT_EQ(StoredLine(*tm, 1, 0), c.right);
     }
 }
 
