@@ -3,6 +3,7 @@
 
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
+#include "foundation/files/WholeFile.h"
 #include "foundation/paths/NativePath.h"
 
 #include <wx/log.h>
@@ -29,32 +30,13 @@ std::string Native(const wxString& path)
     return korta_util::PathToNative(path);
 }
 
-// Whether the file (followed through a link) holds exactly `bytes`; false when it cannot be read.
-bool HoldsExactly(const std::string& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == bytes.size();
-    std::string held(same ? bytes.size() : 0, '\0');
-    std::size_t got = 0;
-    while (same && got < held.size()) {
-        const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
-        if (n <= 0)
-            same = false;
-        else
-            got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return same && held == bytes;
-}
-
 } // namespace
 
 bool ReplaceFileContents(const wxString& path, const std::string& bytes)
 {
-    if (HoldsExactly(Native(path), bytes))
+    // One byte more than the new text is read, so a longer file never compares equal.
+    std::string held;
+    if (korta_util::ReadFileBytes(path, held, bytes.size() + 1) && held == bytes)
         return true;
     // A configuration file kept as a link (a shared dotfiles folder) is rewritten where the link points.
     korta_util::AtomicFile out(path, true);

@@ -117,6 +117,12 @@ int GetFileContent(const wxString& sPath, std::string& sOut, size_t nMax)
     return opened ? 1 : 0;
 }
 
+bool ReadFileBytes(const wxString& sPath, std::string& sOut, size_t nMax)
+{
+    bool opened = false;
+    return ReadRaw(sPath, sOut, nMax, &opened);
+}
+
 int GetFileContent(const std::string& sPath, std::string& sOut, size_t nMax)
 {
     return GetFileContent(NativeToPath(sPath), sOut, nMax);

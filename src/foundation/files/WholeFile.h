@@ -11,6 +11,9 @@ namespace korta_util {
 // opened (output untouched), else 1.
 int GetFileContent(const wxString& sPath, std::string& sOut, size_t nMax);
 int GetFileContent(const std::string& sPath, std::string& sOut, size_t nMax);
+// Reads the file's bytes as they are, zero bytes included (at most nMax when nMax is not 0); false, with the
+// output untouched, when it cannot be opened or read or is a folder.
+bool ReadFileBytes(const wxString& sPath, std::string& sOut, size_t nMax);
 // Replaces the file's contents: the data goes to a temporary file beside it that is flushed and renamed
 // over the file only when every byte was written, keeping the file's permissions. The old contents stay
 // whole on any failure. Empty data is refused. 1 on success, 0 on failure; *pnWritten gets the count.
