@@ -197,7 +197,7 @@ int CCompareDovrel::SubsequenceCompare()
 
 vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step)
 {
-    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step);
+    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step, nullptr, m_stretchLinks);
 }
 
 std::int64_t CCompareDovrel::GetEqualBytesCount() const

@@ -50,6 +50,8 @@ public:
     std::int64_t LCSLength = 0;
     std::wstring lpFilename0_New;
     std::wstring lpFilename1_New;
+    // Link records the subsequence sweep holds at once; the others are swept again or read from spill files.
+    std::size_t m_stretchLinks = vd::lcs::kStretchLinks;
 
 protected:
     // The positional compare reads the files named in lpFilename0_New / lpFilename1_New, not the arrays.

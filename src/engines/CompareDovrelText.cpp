@@ -185,7 +185,7 @@ vd::lcs::Outcome CCompareDovrelText::Sweep(const Sym* a, LenTypeText m, const Sy
     if (!OpenSpill(spill))
         return vd::lcs::Outcome::SpillFailed;
     const vd::lcs::Outcome outcome =
-        vd::lcs::Subsequence(a, m, b, n, alphabet, pairs, nullptr, nullptr, nullptr, vd::lcs::kStretchLinks, spill);
+        vd::lcs::Subsequence(a, m, b, n, alphabet, pairs, nullptr, nullptr, nullptr, m_stretchLinks, spill);
     CloseSpill();
     if (outcome == vd::lcs::Outcome::OutOfMemory)
         throw std::bad_alloc(); // ends the entry point through Guarded

@@ -51,6 +51,8 @@ public:
     int m_bCloseResult = 1;
     std::int64_t m_i64CommonBeginLen = 0;
     std::int64_t m_i64CommonEndLen = 0;
+    // Link records the subsequence sweep holds at once; the others are swept again or read from spill files.
+    std::size_t m_stretchLinks = vd::lcs::kStretchLinks;
 
 protected:
     // Where the subsequence sweep keeps the links it no longer holds: null to sweep stretches again. False

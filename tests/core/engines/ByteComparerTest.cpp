@@ -9,6 +9,7 @@
 #include "engines/CompareDovrel.h"
 #include "engines/CompareDovrel3.h"
 #include "model/Result.h"
+#include "support/ByteBlocks.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
 
@@ -57,34 +58,6 @@ Outcome CompareBytes(int mode, const std::string& a, const std::string& b, int b
                              static_cast<std::int64_t>(b.size()), byteToByte);
     out.equal = cmp.GetEqualBytesCount();
     Read(result, out);
-    return out;
-}
-
-// Applies binary blocks to a: unchanged stretches between blocks are copied (and must match b).
-std::string Apply(const std::string& a, const std::string& b, const std::vector<stChangeInfoTemp>& blocks)
-{
-    std::string out;
-    std::int64_t i = 1, j = 1; // next unconsumed positions
-    auto keepTo = [&](std::int64_t a0, std::int64_t b0) {
-        EXPECT_EQ(a0 - i, b0 - j) << "common stretches differ in length";
-        for (; i < a0 && j < b0; ++i, ++j) {
-            EXPECT_EQ(a[static_cast<std::size_t>(i - 1)], b[static_cast<std::size_t>(j - 1)]);
-            out += a[static_cast<std::size_t>(i - 1)];
-        }
-        i = a0;
-        j = b0;
-    };
-    for (const stChangeInfoTemp& blk : blocks) {
-        // A side without bytes in the block starts where the common stretch before it ends.
-        const std::int64_t a0 = blk.From0 ? blk.From0 : i + ((blk.From1 ? blk.From1 : j) - j);
-        const std::int64_t b0 = blk.From1 ? blk.From1 : j + (a0 - i);
-        keepTo(a0, b0);
-        if (blk.From1)
-            out += b.substr(static_cast<std::size_t>(blk.From1 - 1), static_cast<std::size_t>(blk.To1 - blk.From1 + 1));
-        i = blk.From0 ? blk.To0 + 1 : i;
-        j = blk.From1 ? blk.To1 + 1 : j;
-    }
-    keepTo(static_cast<std::int64_t>(a.size()) + 1, static_cast<std::int64_t>(b.size()) + 1);
     return out;
 }
 
@@ -233,7 +206,7 @@ TEST(ByteComparer, RandomInputsRebuildTheSecond)
             Outcome o;
             Read(result, o);
             EXPECT_TRUE(o.closed);
-            EXPECT_EQ(Apply(a, b, o.raw), b) << a << " / " << b << " " << k.name;
+            EXPECT_EQ(vdtest::ApplyByteBlocks(a, b, o.raw), b) << a << " / " << b << " " << k.name;
             std::int64_t differing = 0;
             for (const stChangeInfoTemp& blk : o.raw)
                 differing += blk.From0 ? blk.To0 - blk.From0 + 1 : 0;

@@ -1,6 +1,5 @@
-// The file-spilling byte and line comparers: the blocks and counts of the in-memory comparers, the 16-byte
-// records of their spill files, and spill files that cannot be made or written (an error, no blocks or
-// count, no file left).
+// The file-spilling byte and line comparers: the 16-byte records of their spill files, the counts of very long
+// lines, and spill files that cannot be made or written (an error, no blocks or count, no file left).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,34 +14,13 @@
 #include "engines/LcsSpillFiles.h"
 #include "model/Result.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpillSession.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr int kSmart = 6;
-
-// A session whose temporary files go to a folder of the test, or cannot be made at all.
-class SpillSession : public StubSession {
-public:
-    SpillSession(const vdtest::TempDir& dir, bool canCreate, int mode = kSmart)
-        : StubSession(mode), m_dir(dir), m_canCreate(canCreate)
-    {
-    }
-    bool CreateEmptyTempFile(std::wstring& fileName, int) override
-    {
-        if (!m_canCreate)
-            return false;
-        fileName = m_dir.write("VDX-" + std::to_string(++m_made), "").wstring();
-        return true;
-    }
-    int Made() const { return m_made; }
-
-private:
-    const vdtest::TempDir& m_dir;
-    bool m_canCreate;
-    int m_made = 0;
-};
 
 struct Outcome {
     int answer = 0;
@@ -78,41 +56,11 @@ std::int32_t Field(const std::string& file, std::size_t record, std::size_t fiel
 
 } // namespace
 
-TEST(SpillingComparer, GivesTheBlocksOfTheInMemoryComparer)
-{
-    vdtest::TempDir dir;
-    SpillSession session(dir, true);
-    std::mt19937 rng(11);
-    for (int round = 0; round < 40; ++round) {
-        const int alphabet = round % 3 == 0 ? 256 : 2 + static_cast<int>(rng() % 6);
-        std::string a(rng() % 3000, '\0');
-        for (char& c : a)
-            c = static_cast<char>(rng() % alphabet);
-        std::string b = a;
-        for (int e = 0; e < 12 && !b.empty(); ++e) {
-            const std::size_t at = rng() % b.size();
-            if (e % 3 == 0)
-                b.insert(at, "inserted");
-            else if (e % 3 == 1)
-                b.erase(at, 5);
-            else
-                b[at] = static_cast<char>(rng() % alphabet);
-        }
-        if (round % 2)
-            std::swap(a, b);
-        const Outcome memory = Compare<CCompareDovrel>(session, a, b);
-        const Outcome spilled = Compare<CCompareDovrelNew>(session, a, b);
-        EXPECT_EQ(spilled.answer, 1) << round;
-        EXPECT_EQ(spilled.blocks, memory.blocks) << round;
-        EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "the spill files are deleted after each compare";
-    }
-}
-
 TEST(SpillingComparer, RecordsChainEachLevelThroughItsFile)
 {
     // acccc against ccaaacc: row links (1,3) at level 1, (2,6) and (3,7)... as the sweep records them.
     vdtest::TempDir dir;
-    SpillSession session(dir, true);
+    SpillSession session(dir, true, kSmart);
     vd::lcs::SpillFiles files;
     ASSERT_TRUE(files.Open(session));
     const auto a = Bytes("acccc"), b = Bytes("ccaaacc");
@@ -159,7 +107,7 @@ TEST(SpillingComparer, SpillsThatCannotBeMadeOrWrittenEndTheCompare)
     b.erase(3000, 7);
     for (const bool canCreate : {false, true}) {
         vdtest::TempDir dir;
-        SpillSession session(dir, canCreate);
+        SpillSession session(dir, canCreate, kSmart);
         Outcome run;
         {
             // Room for a few records only: the first block written fails as a full disk would.
