@@ -15,6 +15,7 @@
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/system/MemoryStatus.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 
@@ -23,8 +24,15 @@ namespace {
 constexpr int kSmartBinaryMode = 6;
 // The in-memory comparer keeps its link records for inputs up to 75 KiB each.
 constexpr std::int64_t kInMemoryLimit = 76800;
-// Above 85 KiB on either side the compare belongs to the comparer that spills its links to files.
+// Above 85 KiB on either side the cost decides: in memory while it fits, else spilling links to files.
 constexpr std::int64_t kSpillingLimit = 87040;
+// What a smart compare holds in memory whatever the sizes: the link stretch and its index.
+constexpr std::uint64_t kSweepFixedBytes = 80ull << 20;
+// Per input byte: position lists, thresholds and their final copies, the subsequence, the stretch index and
+// the result's blocks (measured: a 1 MiB pair peaks near 180 MiB).
+constexpr std::uint64_t kSweepBytesPerInputByte = 48;
+// The share of physical memory a compare in memory may take; the program and the system keep the rest.
+constexpr std::uint64_t kSweepMemoryShare = 4;
 // Positions of the subsequence comparers are 32-bit.
 constexpr std::int64_t kSubsequenceLimit = INT32_MAX;
 constexpr std::int64_t kBytesPerRow = 16;
@@ -41,6 +49,14 @@ std::wstring Names(const std::wstring& first, const std::wstring& second)
 
 std::wstring Number(std::int64_t v) { return wxString::Format("%lld", static_cast<long long>(v)).ToStdWstring(); }
 
+// Peak memory a smart compare of these sizes is expected to take in memory.
+std::uint64_t EstimatedSweepBytes(std::int64_t size1, std::int64_t size2)
+{
+    const auto bytes = static_cast<std::uint64_t>(std::max<std::int64_t>(size1, 0)) +
+                       static_cast<std::uint64_t>(std::max<std::int64_t>(size2, 0));
+    return kSweepFixedBytes + kSweepBytesPerInputByte * bytes;
+}
+
 } // namespace
 
 CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool bCopyFilesToMemory)
@@ -50,15 +66,18 @@ CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool bC
 
 CBinaryComparator::~CBinaryComparator() = default;
 
-int CBinaryComparator::ComparerClass(std::int64_t size1, std::int64_t size2, int iCompareMode)
+int CBinaryComparator::ComparerClass(std::int64_t size1, std::int64_t size2, int iCompareMode,
+                                     std::uint64_t physicalMemory)
 {
     if (iCompareMode != kSmartBinaryMode)
         return 3;
     if (size1 <= kInMemoryLimit && size2 <= kInMemoryLimit)
         return 0;
-    if (size1 > kSpillingLimit || size2 > kSpillingLimit)
-        return 1;
-    return 3;
+    if (size1 <= kSpillingLimit && size2 <= kSpillingLimit)
+        return 3;
+    // Both comparers give the same blocks; spilling costs twice the time and 16 bytes of disk per link
+    // (6.6 GB at 1 MiB of scattered edits), so it runs only when memory would not hold the compare.
+    return EstimatedSweepBytes(size1, size2) <= physicalMemory / kSweepMemoryShare ? 0 : 1;
 }
 
 bool CBinaryComparator::HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
@@ -108,7 +127,11 @@ stBinaryCompareOutcome CBinaryComparator::CompareBin(const stBinaryCompareSide& 
     out.rows1 = left.mapped ? (left.size + kBytesPerRow - 1) / kBytesPerRow : 0;
     out.rows2 = right.mapped ? (right.size + kBytesPerRow - 1) / kBytesPerRow : 0;
     const int mode = m_pParentSession->GetCompareMode();
-    m_nCompVersion = ComparerClass(left.size, right.size, mode);
+    std::uint64_t memory = m_ui64MemoryFigure;
+    std::uint64_t available = 0, swap = 0, availableSwap = 0;
+    if (memory == 0 && !vd::GetTotalAndAvailablePhysicalMemory(memory, available, swap, availableSwap))
+        memory = vd::kUnknownMemory;
+    m_nCompVersion = ComparerClass(left.size, right.size, mode, memory);
 
     bool ok = true;
     if (!bNoCompareOnLoad) {

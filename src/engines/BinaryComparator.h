@@ -42,8 +42,11 @@ public:
     CBinaryComparator(const CBinaryComparator&) = delete;
     CBinaryComparator& operator=(const CBinaryComparator&) = delete;
 
-    // Which comparer a compare of these sizes runs: 0 in-memory, 1 file-spilling, 3 the 64-bit one.
-    static int ComparerClass(std::int64_t size1, std::int64_t size2, int iCompareMode);
+    // Which comparer a compare of these sizes runs on a machine with this much physical memory: 0 in-memory,
+    // 1 file-spilling, 3 the 64-bit one.
+    static int ComparerClass(std::int64_t size1, std::int64_t size2, int iCompareMode, std::uint64_t physicalMemory);
+    // The physical memory the comparer choice assumes; 0 (the default) asks the machine.
+    void SetMemoryFigure(std::uint64_t bytes) { m_ui64MemoryFigure = bytes; }
 
     // The compare of both sides into the result (mode 5 fast, 6 smart). With bNoCompareOnLoad nothing is
     // compared and the run counts as done.
@@ -97,4 +100,5 @@ private:
     std::wstring m_strFile2;
     vd::SessionContext* m_pParentSession = nullptr;
     int m_nCompVersion = -1;
+    std::uint64_t m_ui64MemoryFigure = 0;
 };

@@ -10,6 +10,7 @@
 #include "engines/CompareDovrelText.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
+#include "support/ByteBlocks.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
 
@@ -24,38 +25,6 @@ stBinaryCompareSide Side(const std::filesystem::path& file, const std::string& b
     s.mapped = true;
     s.named = true;
     return s;
-}
-
-// Applies the blocks of a result to a and checks the common stretches against b.
-std::string Apply(const std::string& a, const std::string& b, CResult& result)
-{
-    std::string out;
-    std::int64_t i = 1, j = 1;
-    auto keepTo = [&](std::int64_t a0, std::int64_t b0) {
-        EXPECT_EQ(a0 - i, b0 - j);
-        if (a0 - i != b0 - j || a0 < i)
-            return false;
-        const std::string common = a.substr(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(a0 - i));
-        EXPECT_EQ(common, b.substr(static_cast<std::size_t>(j - 1), common.size()));
-        out += common;
-        i = a0;
-        j = b0;
-        return true;
-    };
-    for (ChangeInfoInterface* p = result.GetList(); p && p->Chr(); p = p->Next()) {
-        const std::int64_t a0 = p->From0() ? p->From0() : i + ((p->From1() ? p->From1() : j) - j);
-        const std::int64_t b0 = p->From1() ? p->From1() : j + (a0 - i);
-        if (!keepTo(a0, b0))
-            return "<bad block>";
-        if (p->From1())
-            out += b.substr(static_cast<std::size_t>(p->From1() - 1), static_cast<std::size_t>(p->To1() - p->From1() + 1));
-        if (p->From0())
-            i = p->To0() + 1;
-        if (p->From1())
-            j = p->To1() + 1;
-    }
-    keepTo(static_cast<std::int64_t>(a.size()) + 1, static_cast<std::int64_t>(b.size()) + 1);
-    return out;
 }
 
 std::string Random(std::mt19937& rng, std::size_t size)
@@ -83,35 +52,64 @@ std::string Edit(std::mt19937& rng, std::string s)
 
 TEST(BinaryComparator, ComparerClassBySize)
 {
+    constexpr std::uint64_t GiB = 1ull << 30, MiB = 1ull << 20;
+    // A smart compare of 87041 + 87041 bytes is expected to take 80 MiB + 48 bytes per input byte in memory.
+    constexpr std::uint64_t justEnough = 4 * ((80ull << 20) + 48 * 174082);
     struct Case {
         std::int64_t a, b;
-        int mode, cls;
+        int mode;
+        std::uint64_t memory;
+        int cls;
     };
     const Case cases[] = {
-        {76800, 76800, 6, 0}, {76801, 10, 6, 3}, {87040, 87040, 6, 3}, {87041, 0, 6, 1},
-        {0, 87041, 6, 1},     {10, 10, 5, 3},    {1LL << 40, 5, 5, 3},
+        // Up to 85 KiB the sizes alone decide.
+        {76800, 76800, 6, 8 * GiB, 0},
+        {76801, 10, 6, 8 * GiB, 3},
+        {87040, 87040, 6, 8 * GiB, 3},
+        {76801, 10, 6, 1, 3},
+        // Above, the compare runs in memory while it takes at most a quarter of the machine's memory.
+        {87041, 0, 6, 8 * GiB, 0},
+        {0, 87041, 6, 8 * GiB, 0},
+        {1 << 20, 1 << 20, 6, 8 * GiB, 0},
+        {1 << 20, 1 << 20, 6, 512 * MiB, 1},
+        {87041, 87041, 6, justEnough, 0},
+        {87041, 87041, 6, justEnough - 1, 1},
+        {1LL << 31, 10, 6, 64 * GiB, 1},
+        // Fast compares always read the files position by position.
+        {10, 10, 5, 8 * GiB, 3},
+        {1LL << 40, 5, 5, 1, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CBinaryComparator::ComparerClass(c.a, c.b, c.mode), c.cls) << c.a << " " << c.b << " " << c.mode;
+        EXPECT_EQ(CBinaryComparator::ComparerClass(c.a, c.b, c.mode, c.memory), c.cls)
+            << c.a << " " << c.b << " " << c.mode << " " << c.memory;
 }
 
 TEST(BinaryComparator, SmartCompareAroundTheThresholdsRebuildsTheSecondFile)
 {
     std::mt19937 rng(42);
     vdtest::TempDir dir;
-    for (const std::size_t size : {76800u, 76801u, 87040u, 87041u}) {
+    struct Case {
+        std::size_t size;
+        std::uint64_t memory;
+        int cls;
+    };
+    const Case cases[] = {{76800, 8ull << 30, 0}, {76801, 8ull << 30, 3}, {87040, 8ull << 30, 3},
+                          {87041, 8ull << 30, 0}, {87041, 64ull << 20, 1}};
+    for (const Case& c : cases) {
+        const std::size_t size = c.size;
         const std::string a = Random(rng, size);
         std::string b = Edit(rng, a);
         b.resize(size, 'x'); // the second file has the threshold size too
         StubSession session(6);
         CResult result(&session);
         CBinaryComparator driver(&session, false);
+        driver.SetMemoryFigure(c.memory);
         const stBinaryCompareOutcome o =
             driver.CompareBin(Side(dir.write("a", a), a), Side(dir.write("b", b), b), &result, false);
         ASSERT_TRUE(o.compared) << size;
         EXPECT_FALSE(o.same);
-        EXPECT_EQ(driver.GetCompVersion(), CBinaryComparator::ComparerClass(size, size, 6));
-        EXPECT_EQ(Apply(a, b, result), b) << size;
+        EXPECT_EQ(driver.GetCompVersion(), c.cls) << size;
+        EXPECT_EQ(vdtest::ApplyByteBlocks(a, b, vdtest::ByteBlocks(result)), b) << size;
         std::int64_t differing = 0;
         for (ChangeInfoInterface* p = result.GetList(); p && p->Chr(); p = p->Next())
             differing += p->From0() ? p->To0() - p->From0() + 1 : 0;
@@ -130,7 +128,7 @@ TEST(BinaryComparator, SidesNotMappedWholeAreReadOrRefused)
     stBinaryCompareOutcome o =
         driver.CompareBin(Side(dir.write("a", a), a, false), Side(dir.write("b", b), b), &result, false);
     ASSERT_TRUE(o.compared);
-    EXPECT_EQ(Apply(a, b, result), b);
+    EXPECT_EQ(vdtest::ApplyByteBlocks(a, b, vdtest::ByteBlocks(result)), b);
     EXPECT_EQ(o.rows1, 1);
 
     // A side that cannot be read is an error, never a verdict.
