@@ -11,6 +11,7 @@
 #include <new>
 
 #include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "engines/DiffProgress.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
@@ -169,6 +170,7 @@ CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSessi
 CDiff::~CDiff()
 {
     delete m_pLCSTextComparator;
+    delete m_pLCSTextComparatorNew;
     freememory_final();
     ResetIgnoredLists();
     ReleaseEqvTables();

@@ -18,6 +18,7 @@ class SessionContext;
 class CResult;
 class DiffProgress;
 class CCompareDovrelText;
+class CCompareDovrelTextNew;
 struct stHLWords;
 struct stHLPreparedLine;
 
@@ -269,8 +270,9 @@ private:
     static void SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapResult);
     // The similarity of two prepared texts, summed over parts of m_iDiffBlockSizeInLine units.
     long Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int lenL, int lenR);
-    long ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB);
-    long ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB);
+    // bUseBallast: the comparers made here keep a memory reserve for the out-of-memory report.
+    long ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast);
+    long ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast);
 
     struct LineFilter;
     struct HashedLine;
@@ -303,6 +305,8 @@ private:
     stFileData* m_pWorkFiles = nullptr; // the side records of the compare running
     bool m_bWordMode = false;           // the sides are the word items of two lines
     std::vector<LineTableItem> m_wordItems[2];
-    // The line comparer the pairing measures with, made on first use and kept for the engine's life.
+    // The line comparers the pairing measures with (very long lines go to the one that spills to files),
+    // made on first use and kept for the engine's life.
     CCompareDovrelText* m_pLCSTextComparator = nullptr;
+    CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
 };

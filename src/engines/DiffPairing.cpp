@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/BinaryComparator.h"
 #include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
 #include "foundation/services/SessionContext.h"
@@ -20,6 +22,21 @@ constexpr int kWordWindow = 5;
 
 // Block walks in text mode pair line numbers from 1; the table and word modes also know item 0.
 bool Usable(int iTableMode, int pL, int pR) { return iTableMode == 0 ? pL != 0 && pR != 0 : pL >= 0 && pR >= 0; }
+
+// The common units of two texts: of the whole texts when the part size B is 0 or less, else summed over parts
+// of B units that overlap by one, so a run crossing a border is not lost whole.
+template <class Unit, class Lcs>
+long Chunked(const Unit* a, int lenA, const Unit* b, int lenB, int B, Lcs&& lcs)
+{
+    if (B <= 0)
+        return lcs(a, lenA, b, lenB);
+    const int n = std::min(lenA, lenB);
+    const int step = B > 1 ? B - 1 : 1;
+    long s = 0;
+    for (int i = 0; i < n; i += step)
+        s += lcs(a + i, std::min(lenA - i, B), b + i, std::min(lenB - i, B));
+    return s;
+}
 
 } // namespace
 
@@ -73,48 +90,25 @@ void CDiff::SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapRe
     matrix.clear();
 }
 
-long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB)
+long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast)
 {
-    if (!m_pLCSTextComparator)
-        m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
-    auto lcs = [this](const unsigned char* x, int nx, const unsigned char* y, int ny) -> long {
-        m_pLCSTextComparator->ResetLinesData();
-        m_pLCSTextComparator->SetResult(nullptr);
-        return m_pLCSTextComparator->CompareLinesLCSA(x, nx, y, ny);
-    };
-    const int B = m_iDiffBlockSizeInLine;
-    if (B <= 0)
-        return lcs(a, lenA, b, lenB);
-    const int n = std::min(lenA, lenB);
-    long s = 0;
-    // Consecutive parts share one unit, so a run crossing a border is not lost whole.
-    const int step = B > 1 ? B - 1 : 1;
-    for (int i = 0; i < n; i += step)
-        s += lcs(a + i, std::min(lenA - i, B), b + i, std::min(lenB - i, B));
-    return s;
+    // The driver picks the comparer by length: lines too long for memory go to the one that spills to files.
+    CBinaryComparator driver(m_pParentSession, false);
+    return Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine,
+                   [&](const unsigned char* x, int nx, const unsigned char* y, int ny) -> long {
+                       return driver.CompareLinesLCSA(x, static_cast<std::uint64_t>(nx), y,
+                                                      static_cast<std::uint64_t>(ny), m_pLCSTextComparator,
+                                                      m_pLCSTextComparatorNew, bUseBallast);
+                   });
 }
 
-long CDiff::ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB)
+long CDiff::ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast)
 {
-    if (!m_pLCSTextComparator)
-        m_pLCSTextComparator = new CCompareDovrelText(m_pParentSession, false);
-    auto lcs = [this](const wchar_t* x, int nx, const wchar_t* y, int ny) -> long {
-        m_pLCSTextComparator->ResetLinesData();
-        m_pLCSTextComparator->SetResult(nullptr);
-        return m_pLCSTextComparator->CompareLinesLCSW(reinterpret_cast<const DataTypeText*>(x),
-                                                      static_cast<LenTypeText>(nx * sizeof(wchar_t)),
-                                                      reinterpret_cast<const DataTypeText*>(y),
-                                                      static_cast<LenTypeText>(ny * sizeof(wchar_t)));
-    };
-    const int B = m_iDiffBlockSizeInLine;
-    if (B <= 0)
-        return lcs(a, lenA, b, lenB);
-    const int n = std::min(lenA, lenB);
-    long s = 0;
-    const int step = B > 1 ? B - 1 : 1;
-    for (int i = 0; i < n; i += step)
-        s += lcs(a + i, std::min(lenA - i, B), b + i, std::min(lenB - i, B));
-    return s;
+    CBinaryComparator driver(m_pParentSession, false);
+    return Chunked(a, lenA, b, lenB, m_iDiffBlockSizeInLine, [&](const wchar_t* x, int nx, const wchar_t* y, int ny) -> long {
+        return driver.CompareLinesLCSW(x, static_cast<std::uint64_t>(nx), y, static_cast<std::uint64_t>(ny),
+                                       m_pLCSTextComparator, m_pLCSTextComparatorNew, bUseBallast);
+    });
 }
 
 long CDiff::Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int lenL, int lenR)
@@ -123,13 +117,13 @@ long CDiff::Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int
         return 0;
     if (!l.bUnicode && !r.bUnicode)
         return ChunkedLCS(reinterpret_cast<const unsigned char*>(l.A()), lenL,
-                          reinterpret_cast<const unsigned char*>(r.A()), lenR);
+                          reinterpret_cast<const unsigned char*>(r.A()), lenR, true);
     // A plain ASCII line meets a wide one: widen it.
     auto wide = [](const stHLPreparedLine& p, int len) {
         return p.bUnicode ? p.sW.substr(0, static_cast<std::size_t>(len)) : std::wstring(p.sA.begin(), p.sA.begin() + len);
     };
     const std::wstring a = wide(l, lenL), b = wide(r, lenR);
-    return ChunkedLCS(a.c_str(), lenL, b.c_str(), lenR);
+    return ChunkedLCS(a.c_str(), lenL, b.c_str(), lenR, true);
 }
 
 bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, DiffProgress* pProgress,
@@ -228,7 +222,7 @@ bool CDiff::FillBlockResultLines(int nFromL, int nToL, int nFromR, int nToR, map
             else if (l->iType_ == 2)
                 s = l->iLengthUTF8_ > 0 && r->iLengthUTF8_ > 0 && a[0] == b[0] ? std::min(l->iLengthUTF8_, r->iLengthUTF8_) : 0;
             else
-                s = static_cast<int>(ChunkedLCS(a, l->iLengthUTF8_, b, r->iLengthUTF8_));
+                s = static_cast<int>(ChunkedLCS(a, l->iLengthUTF8_, b, r->iLengthUTF8_, false));
             row[R] = s;
         }
         iColCount = std::max(iColCount, static_cast<int>(row.size()));

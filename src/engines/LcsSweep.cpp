@@ -322,8 +322,9 @@ public:
         // Without a spill the links are kept while they all fit in one stretch; past that every stretch
         // the read-back needs is swept again anyway, so the first sweep only counts them.
         std::vector<Link>& kept = m_kept;
-        // Reserved whole: growing by copying costs a page fault per page again at every step.
-        kept.reserve(m_stretchLinks);
+        // Reserved whole: growing by copying costs a page fault per page again at every step. Links never
+        // outnumber the pairs of equal symbols, so short inputs reserve no more than m x n.
+        kept.reserve(std::min(m_stretchLinks, static_cast<std::size_t>(m_m) * static_cast<std::size_t>(m_n)));
         std::int64_t count = 0, inStretch = 0;
         bool keeping = true;
         auto keep = [&](const Link& l) {

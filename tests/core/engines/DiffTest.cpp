@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "support/SessionProgress.h"
+#include "support/TempDir.h"
 #include "support/TestTextSession.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
+#include "engines/BinaryComparator.h"
 #include "engines/Diff.h"
 #include "engines/DiffNotation.h"
 #include "model/Result.h"
@@ -461,4 +463,60 @@ TEST_F(EngineProgress, CaptionsOfTheSessionOnTopAppearInOrder)
     CResult quiet(&other);
     ASSERT_EQ(RunCompare(other, a, b, quiet), 0);
     EXPECT_TRUE(captions.empty());
+}
+
+// A text session that makes its temporary files in a folder of the test, so the spill files can be seen.
+class SpillTextSession : public TestTextSession {
+public:
+    explicit SpillTextSession(const vdtest::TempDir& dir) : m_dir(dir) {}
+    bool CreateEmptyTempFile(std::wstring& fileName, int) override
+    {
+        fileName = m_dir.write("VDX-" + std::to_string(++made), "").wstring();
+        return true;
+    }
+    int made = 0;
+
+private:
+    const vdtest::TempDir& m_dir;
+};
+
+TEST(Diff, VeryLongLinesOfAChangedBlockArePairedByTheSpillingComparer)
+{
+    // Left "a" and a long line against the long line edited and "b": the long lines pair, "a" is unpaired.
+    std::mt19937 rng(99);
+    std::string longLine(static_cast<std::size_t>(CBinaryComparator::kSpillingLineLimit) + 3000, ' ');
+    for (char& c : longLine)
+        c = static_cast<char>('!' + rng() % 90);
+    std::string edited = longLine;
+    edited.insert(30000, "inserted");
+    edited.erase(60000, 7);
+    const std::string a = "a\n" + longLine + "\n", b = edited + "\nb\n";
+    struct Case {
+        int partSize; // units per measured part; 0 or less: whole lines
+        bool spills;
+    };
+    for (const Case& c : {Case{0, true}, Case{512, false}}) {
+        vdtest::TempDir dir;
+        SpillTextSession s(dir);
+        ASSERT_EQ(s.Load(0, a), 0);
+        ASSERT_EQ(s.Load(1, b), 0);
+        CText3ModeResultWrapper& w = s.Wrapper();
+        CResult result(&s);
+        CDiff diff(&s);
+        diff.SetDiffBlockSizes(20, c.partSize);
+        diff.m_pLineTable0 = w.GetLineTableNew(0, 0)->pNext;
+        diff.m_pLineTable1 = w.GetLineTableNew(1, 0)->pNext;
+        diff.m_pResultRow = &result;
+        ASSERT_EQ(diff.TestFiles(0, 1, nullptr), 0);
+        ChangeInfoInterface* block = result.GetList();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(FormatNormalBlock(block), "1,2c1,2") << c.partSize;
+        stChangeInfoTemp chi;
+        block->SetDataToChi(chi);
+        ASSERT_EQ(chi.iMissingRightLine, 1) << c.partSize << ": the right side lacks a partner for left line 1";
+        EXPECT_EQ(chi.pciMissingRightLine[0], 1);
+        EXPECT_EQ(chi.iMissingLeftLine, 0) << c.partSize;
+        EXPECT_EQ(s.made > 0, c.spills) << c.partSize;
+        EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "no spill file is left behind";
+    }
 }
