@@ -7,9 +7,10 @@
 #include <wx/string.h>
 
 #include "session/RecordingSession.h"
+#include "session/SavedSessionsHost.h"
 
-// Sessions the channel and start-up open stop at this many open sessions.
-inline constexpr int kMaxHandedOverSessions = 10;
+// Sessions the channel and start-up open stop at this many open sessions, as saved ones loaded do.
+inline constexpr int kMaxHandedOverSessions = kMaxLoadedSessions;
 // No more session tabs than this are open at once.
 inline constexpr int kMaxSessionTabs = 50;
 

@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "session/SessionDetails.h"
 #include "session/SessionString.h"
@@ -63,6 +64,12 @@ std::wstring Bool(bool b)
     return b ? L"true" : L"false";
 }
 
+// A stored path never keeps the password of a remote address.
+std::wstring StoredPath(const std::wstring& path)
+{
+    return korta_util::RemovePasswordFromRemotePath(path).ToStdWstring();
+}
+
 void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const stSessionSettingsSource& src, int type)
 {
     const bool git = type == 9;
@@ -70,10 +77,10 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
         if (d.IsAliasSet(slot))
             return {};
         if (git && slot == 3 && src.bGitConflictOrDiffMode)
-            return d.GetGitFilePath(4);
+            return StoredPath(d.GetGitFilePath(4));
         if (git)
-            return d.SelectFileName(static_cast<unsigned char>(slot), 0);
-        return src.paneFiles[static_cast<std::size_t>(slot - 1)];
+            return StoredPath(d.SelectFileName(static_cast<unsigned char>(slot), 0));
+        return StoredPath(src.paneFiles[static_cast<std::size_t>(slot - 1)]);
     };
     f.push_back(path(1));
     f.push_back(path(2));
@@ -104,7 +111,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     f.push_back(d.GetVCCommit(1));
     f.push_back(d.GetVCBranch(2));
     f.push_back(d.GetVCCommit(2));
-    f.push_back(d.GetGitFilePath(6));
+    f.push_back(StoredPath(d.GetGitFilePath(6)));
     f.push_back(Int(d.GetGitSingleFileMode()));
     f.push_back(Int(d.GetGitDiffMode(true)));
     f.push_back(Int(d.GetGitVersionMode()));

@@ -32,7 +32,9 @@ int HexDigit(wchar_t c)
     return -1;
 }
 
-std::wstring Unescape(const std::wstring& field)
+} // namespace
+
+std::wstring UnescapeField(const std::wstring& field)
 {
     std::wstring out;
     out.reserve(field.size());
@@ -50,7 +52,7 @@ std::wstring Unescape(const std::wstring& field)
     return out;
 }
 
-std::wstring Escape(const std::wstring& field)
+std::wstring EscapeField(const std::wstring& field)
 {
     std::wstring out;
     out.reserve(field.size());
@@ -66,8 +68,6 @@ std::wstring Escape(const std::wstring& field)
     return out;
 }
 
-} // namespace
-
 std::vector<std::wstring> Split(const std::wstring& text)
 {
     if (text.empty())
@@ -77,7 +77,7 @@ std::vector<std::wstring> Split(const std::wstring& text)
         return fields;
     fields.erase(fields.begin());
     for (std::wstring& f : fields)
-        f = Unescape(f);
+        f = UnescapeField(f);
     return fields;
 }
 
@@ -85,8 +85,19 @@ std::wstring Join(const std::vector<std::wstring>& fields)
 {
     std::wstring out = kVersionField;
     for (const std::wstring& f : fields)
-        out += L";" + Escape(f);
+        out += L";" + EscapeField(f);
     return out;
+}
+
+std::wstring WithField(const std::wstring& text, std::size_t n, const std::wstring& value)
+{
+    if (text.empty() || n == 0)
+        return text;
+    std::vector<std::wstring> fields = Split(text);
+    if (fields.size() < n)
+        fields.resize(n);
+    fields[n - 1] = value;
+    return Join(fields);
 }
 
 std::wstring FieldReader::Text()

@@ -20,6 +20,12 @@ inline constexpr const wchar_t* kVersionField = L"VDS2";
 std::vector<std::wstring> Split(const std::wstring& text);
 // The escaped form of the fields, version field first.
 std::wstring Join(const std::vector<std::wstring>& fields);
+// One field's escaped text, and back; an unescaped "%" not followed by two hex digits stays as it is.
+std::wstring EscapeField(const std::wstring& field);
+std::wstring UnescapeField(const std::wstring& field);
+// The string with field n (from 1) set to value, in the escaped form; fields missing before n are added
+// empty. An empty string stays empty.
+std::wstring WithField(const std::wstring& text, std::size_t n, const std::wstring& value);
 
 // Reads fields one after another; a field past the end reads as empty.
 class FieldReader {

@@ -155,10 +155,16 @@ bool VeldaneXFrame::CloseSessionsFromLast(bool bKeepActive, bool bAskTables)
 
 void VeldaneXFrame::OnCloseAllSessions(wxCommandEvent& event)
 {
+    if (CloseAllSessionsForLoad())
+        event.Skip();
+}
+
+bool VeldaneXFrame::CloseAllSessionsForLoad()
+{
     if (!CloseSessionsFromLast(false, true))
-        return;
+        return false;
     ShowEmptyFrame();
-    event.Skip();
+    return true;
 }
 
 void VeldaneXFrame::OnCloseAllExceptThis(wxCommandEvent& event)

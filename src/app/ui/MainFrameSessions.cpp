@@ -208,7 +208,7 @@ bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
     return true;
 }
 
-bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString)
+bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* psLoaded)
 {
     if (sSessionString.empty() || GetSessionsCount() >= kMaxHandedOverSessions)
         return false;
@@ -232,8 +232,11 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString)
     request.iMode = mode;
     request.sTitle = title;
     request.sSessionString = stored;
-    if (MakeSession(request))
+    if (MakeSession(request)) {
         SyncActiveSession();
+        if (psLoaded)
+            *psLoaded = stored;
+    }
     if (IsNewSessionOptionShown())
         ShowNewSessionOption(false, false);
     return true;

@@ -105,6 +105,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
         m_auiManager->LoadPerspective(config->framesPerNew(), true);
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
+    m_pSessionTree->SetHost(this);
+    m_pSessionTree->StoreEachChange(true);
     BindHandlers();
     m_bAppStartsFirstTime = false;
 }

@@ -15,6 +15,7 @@
 #include "app/SessionOpener.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/services/MessageParams.h"
+#include "session/SavedSessionsHost.h"
 
 class wxGauge;
 class wxStaticBitmap;
@@ -44,7 +45,7 @@ struct stNewSessionRequest {
     bool bOnStartup = false;
 };
 
-class VeldaneXFrame : public wxAuiMDIParentFrame, public SessionOpener {
+class VeldaneXFrame : public wxAuiMDIParentFrame, public SessionOpener, public vdSavedSessionsHost {
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
     using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
@@ -65,15 +66,15 @@ public:
     // could not be built). The new session goes to *ppSession when asked.
     int NewSessionMode(int iNewMode, int iSpeccialTitleId, unsigned uiGitCreationFlags, vdOpenSession** ppSession,
                        int iStatusIcon);
-    vdOpenSession* GetActiveSession() const;
+    vdOpenSession* GetActiveSession() const override;
     // The session shown at notebook position iPage, null for another kind of page or none.
-    vdOpenSession* GetSessionAt(int iPage) const;
+    vdOpenSession* GetSessionAt(int iPage) const override;
     wxAuiMDIChildFrame* GetSessionWindow(const vdOpenSession* session) const;
     // Safe from any thread: the lookup is guarded against tabs opening and closing.
     vdOpenSession* GetSessionById(int iSessionId) const;
-    int GetSessionsCount() const;
+    int GetSessionsCount() const override;
     void GetOpenSessionList(std::list<vdOpenSession*>& sessionListOut) const;
-    std::list<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
+    std::list<stSessionProp_Instances> GetAllOpenSessionsProp_Instance() override;
     std::list<wxString> GetAllOpenSessionsSettings() const;
     // Opens a new session of the mode as the start page's links and the menus do; nothing from 10 open tabs.
     void SendOpenSessionEvent(int nMode, int iSpecialCompareMode);
@@ -85,7 +86,8 @@ public:
     // when nothing is saved under the name. Sessions stop at 10 open tabs, with the limit notice.
     bool LoadSessionsByName(const wxString& sName) override;
     // Opens one saved session from its stored form; false for an empty string or at 10 open tabs.
-    bool LoadSavedSession(const wxString& sSessionString);
+    bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded = nullptr) override;
+    bool CloseAllSessionsForLoad() override;
 
     // ---- start page
     void ShowNewSessionOption(bool bVal, bool bOnSize);

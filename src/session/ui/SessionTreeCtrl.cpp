@@ -1,32 +1,19 @@
-// The saved-sessions tree: its stored form, groups and the sessions added to them.
+// The saved-sessions tree: its nodes, its stored form and the lookups over them.
 #include "session/ui/SessionTreeCtrl.h"
 
-#include "foundation/text/HexCodec.h"
-#include "foundation/ui/MessageBox.h"
+#include "config/Config.h"
 #include "session/SessionDetails.h"
 
 namespace {
-constexpr int kNodePlaceholder = -1;
-constexpr int kNodeGroup = 0;
-constexpr int kNodeSession = 1;
 constexpr int kGroupImage = 8;
-
-// Splits at "^" and drops trailing empty parts.
-wxArrayString SplitSessions(const wxString& s)
-{
-    wxArrayString parts = wxSplit(s, '^', '\0');
-    while (!parts.empty() && parts.back().empty())
-        parts.pop_back();
-    return parts;
-}
 } // namespace
 
+// A session node keeps its stored form; a group's sessions are its children, so the two never disagree.
 class vdxSessionTreeCtrl::NodeData : public wxTreeItemData {
 public:
-    explicit NodeData(int type) : nodeType(type) {}
+    explicit NodeData(int type, const wxString& prop = wxString()) : nodeType(type), strSessionProp(prop) {}
     int nodeType;
-    stSessionProp_Instances session;           // sessions
-    std::list<stSessionProp_Instances> members; // groups
+    wxString strSessionProp;
 };
 
 vdxSessionTreeCtrl::vdxSessionTreeCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
@@ -40,6 +27,18 @@ vdxSessionTreeCtrl::NodeData* vdxSessionTreeCtrl::DataOf(wxTreeItemId id) const
     return id.IsOk() ? static_cast<NodeData*>(GetItemData(id)) : nullptr;
 }
 
+int vdxSessionTreeCtrl::GetNodeType(wxTreeItemId id) const
+{
+    const NodeData* data = DataOf(id);
+    return data ? data->nodeType : kPlaceholder;
+}
+
+wxString vdxSessionTreeCtrl::GetNodeProp(wxTreeItemId id) const
+{
+    const NodeData* data = DataOf(id);
+    return data && data->nodeType == kSession ? data->strSessionProp : wxString();
+}
+
 void vdxSessionTreeCtrl::RemovePlaceholder()
 {
     if (m_NoSavedSessionID.IsOk()) {
@@ -48,41 +47,72 @@ void vdxSessionTreeCtrl::RemovePlaceholder()
     }
 }
 
+void vdxSessionTreeCtrl::AddPlaceholderWhenEmpty()
+{
+    const wxTreeItemId root = GetRootItem();
+    if (root.IsOk() && !m_NoSavedSessionID.IsOk() && GetChildrenCount(root, false) == 0)
+        m_NoSavedSessionID = AppendItem(root, _("No saved sessions"), -1, -1, new NodeData(kPlaceholder));
+}
+
+void vdxSessionTreeCtrl::Changed()
+{
+    if (!m_bStoreEachChange)
+        return;
+    // Written through the store at once, so a crash later keeps what the user saved.
+    vdConfig* config = vdConfig::Instance();
+    config->SetSessionProperty(GetSessionListStringArray());
+    config->Flush();
+}
+
 void vdxSessionTreeCtrl::PopulateTreeFromArrString(wxArrayString arr)
 {
     const wxTreeItemId root = GetRootItem();
     if (arr.empty()) {
-        m_NoSavedSessionID = AppendItem(root, _("No saved sessions"), -1, -1, new NodeData(kNodePlaceholder));
+        AddPlaceholderWhenEmpty();
         return;
     }
-    for (const wxString& item : arr) {
-        if (item.Contains("^"))
-            AddGroupNode(item.BeforeFirst('^'), item);
-        else if (!item.Contains(";"))
-            AppendItem(root, item, kGroupImage, -1, new NodeData(kNodeGroup));
+    for (const wxString& text : arr) {
+        const stSavedListItem item = ReadSavedListItem(text);
+        if (item.bGroup)
+            AddGroupNode(item.sName, item.sessions);
         else
-            AppendSession(root, stSessionProp_Instances{item, wxString(), wxString()});
+            AppendSession(root, text);
     }
 }
 
-void vdxSessionTreeCtrl::AddGroupNode(const wxString& strName, const wxString& strSessionsString)
+void vdxSessionTreeCtrl::AddGroupNode(const wxString& strName, const std::vector<wxString>& sessions)
 {
     RemovePlaceholder();
-    auto* data = new NodeData(kNodeGroup);
-    const wxTreeItemId group = AppendItem(GetRootItem(), strName, kGroupImage, -1, data);
-    const wxArrayString parts = SplitSessions(strSessionsString);
-    for (size_t i = 1; i < parts.size(); ++i) {
-        stSessionProp_Instances prop{parts[i], wxString(), wxString()};
-        data->members.push_back(prop);
-        AppendSession(group, prop);
-    }
+    const wxTreeItemId group = AppendGroupNode(strName);
+    for (const wxString& s : sessions)
+        AppendSession(group, s);
 }
 
-wxTreeItemId vdxSessionTreeCtrl::AppendSession(wxTreeItemId parent, const stSessionProp_Instances& prop)
+wxTreeItemId vdxSessionTreeCtrl::AppendGroupNode(const wxString& strName)
 {
-    auto* data = new NodeData(kNodeSession);
-    data->session = prop;
-    return AppendItem(parent, SessionStringField(prop.strSessionProp, 2), -1, -1, data);
+    return AppendItem(GetRootItem(), strName, kGroupImage, -1, new NodeData(kGroup));
+}
+
+wxTreeItemId vdxSessionTreeCtrl::AppendSession(wxTreeItemId parent, const wxString& strProp)
+{
+    return InsertSession(parent, parent, strProp);
+}
+
+wxTreeItemId vdxSessionTreeCtrl::InsertSession(wxTreeItemId parent, wxTreeItemId previous, const wxString& strProp)
+{
+    const wxString label = SessionStringField(strProp, 2);
+    auto* data = new NodeData(kSession, strProp);
+    if (previous == parent)
+        return AppendItem(parent, label, -1, -1, data);
+    if (!previous.IsOk())
+        return PrependItem(parent, label, -1, -1, data);
+    return InsertItem(parent, previous, label, -1, -1, data);
+}
+
+void vdxSessionTreeCtrl::SetNodeProp(wxTreeItemId id, const wxString& strProp)
+{
+    if (NodeData* data = DataOf(id); data && data->nodeType == kSession)
+        data->strSessionProp = strProp;
 }
 
 wxArrayString vdxSessionTreeCtrl::GetSessionListStringArray() const
@@ -105,20 +135,50 @@ wxString vdxSessionTreeCtrl::GetStringFromNode(wxTreeItemId treeId) const
     const NodeData* data = DataOf(treeId);
     if (!data)
         return wxString();
-    if (data->nodeType == kNodeSession)
-        return data->session.strSessionProp;
-    if (data->nodeType != kNodeGroup)
+    if (data->nodeType == kSession)
+        return data->strSessionProp;
+    if (data->nodeType != kGroup)
         return wxString();
-    wxString text = GetItemText(treeId);
-    for (const auto& m : data->members)
-        text << "^" << m.strSessionProp;
-    return text;
+    std::vector<wxString> sessions;
+    for (const stSessionProp_Instances& s : GroupSessions(treeId))
+        sessions.push_back(s.strSessionProp);
+    return WriteSavedListGroup(GetItemText(treeId), sessions);
 }
 
-wxTreeItemId vdxSessionTreeCtrl::AddGroup(const wxString& sName)
+std::list<stSessionProp_Instances> vdxSessionTreeCtrl::GroupSessions(wxTreeItemId grpId) const
 {
-    RemovePlaceholder();
-    return AppendItem(GetRootItem(), sName, 7, -1, new NodeData(kNodeGroup));
+    std::list<stSessionProp_Instances> out;
+    if (GetNodeType(grpId) != kGroup)
+        return out;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(grpId, cookie); child.IsOk(); child = GetNextChild(grpId, cookie))
+        if (GetNodeType(child) == kSession)
+            out.push_back(stSessionProp_Instances{GetNodeProp(child), wxString(), wxString()});
+    return out;
+}
+
+wxTreeItemId vdxSessionTreeCtrl::GetTreeItemIndex(const wxString& strProp) const
+{
+    const wxString uuid = SessionStringField(strProp, 1);
+    const wxTreeItemId root = GetRootItem();
+    if (uuid.empty() || !root.IsOk())
+        return wxTreeItemId();
+    const auto matches = [&](wxTreeItemId id) {
+        return GetNodeType(id) == kSession && SessionStringField(GetNodeProp(id), 1) == uuid;
+    };
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie))
+        if (matches(child))
+            return child;
+    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
+        if (GetNodeType(child) != kGroup)
+            continue;
+        wxTreeItemIdValue inner;
+        for (wxTreeItemId s = GetFirstChild(child, inner); s.IsOk(); s = GetNextChild(child, inner))
+            if (matches(s))
+                return s;
+    }
+    return wxTreeItemId();
 }
 
 wxTreeItemId vdxSessionTreeCtrl::GetLastGroupNamed(const wxString& sName) const
@@ -127,109 +187,9 @@ wxTreeItemId vdxSessionTreeCtrl::GetLastGroupNamed(const wxString& sName) const
     if (!root.IsOk() || GetChildrenCount(root, false) == 0)
         return wxTreeItemId();
     const wxTreeItemId last = GetLastChild(root);
-    const NodeData* data = DataOf(last);
-    if (data && data->nodeType == kNodeGroup && GetItemText(last) == sName)
+    if (GetNodeType(last) == kGroup && GetItemText(last) == sName)
         return last;
     return wxTreeItemId();
-}
-
-bool vdxSessionTreeCtrl::AddActiveSessionToExistingGroup(wxTreeItemId grpId, stSessionProp_Instances& stSessionObj,
-                                                         const wchar_t* pwcsUUID, const wchar_t* pwcsSessionName,
-                                                         wxString* psNewGUID, bool bQuiet)
-{
-    NodeData* group = DataOf(grpId);
-    if (!group || group->nodeType != kNodeGroup)
-        return false;
-    if (static_cast<int>(group->members.size()) >= kMaxSessionsInGroup) {
-        if (!bQuiet)
-            korta_util::VDxMessageBox(_("You have reached the maximum session count in Group - ") +
-                                          GetItemText(grpId),
-                                      _("Veldane"), wxOK | wxCENTRE);
-        return false;
-    }
-    stSessionObj.strSessionUUID = pwcsUUID ? pwcsUUID : L"";
-    stSessionObj.strSessionName = pwcsSessionName ? pwcsSessionName : L"";
-    group->members.push_back(stSessionObj);
-    AppendSession(grpId, stSessionObj);
-    if (psNewGUID)
-        *psNewGUID = SessionStringField(stSessionObj.strSessionProp, 1);
-    return true;
-}
-
-wxTreeItemId vdxSessionTreeCtrl::AddAllSessionsToNewGroup(const std::list<stSessionProp_Instances>& sessionPropList)
-{
-    const wxTreeItemId group = AddGroup(_("New Group"));
-    NodeData* data = DataOf(group);
-    for (const auto& prop : sessionPropList) {
-        if (static_cast<int>(data->members.size()) >= kMaxSessionsInGroup)
-            break;
-        data->members.push_back(prop);
-        AppendSession(group, prop);
-    }
-    return group;
-}
-
-void vdxSessionTreeCtrl::SaveActiveSession(const wxString& strProp, wxString* psNewGUID)
-{
-    if (psNewGUID)
-        psNewGUID->clear();
-    if (strProp.empty())
-        return;
-    wxString uuid = SessionStringField(strProp, 1);
-    wxString stored = strProp;
-    if (uuid.empty()) {
-        uuid = korta::GenerateUUID();
-        stored = uuid + strProp;
-    }
-    const wxTreeItemId root = GetRootItem();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
-        NodeData* data = DataOf(child);
-        if (data && data->nodeType == kNodeSession && SessionStringField(data->session.strSessionProp, 1) == uuid) {
-            data->session.strSessionProp = stored;
-            SetItemText(child, SessionStringField(stored, 2));
-            if (psNewGUID)
-                *psNewGUID = uuid;
-            return;
-        }
-    }
-    RemovePlaceholder();
-    AppendSession(root, stSessionProp_Instances{stored, uuid, SessionStringField(stored, 2)});
-    if (psNewGUID)
-        *psNewGUID = uuid;
-}
-
-void vdxSessionTreeCtrl::UpdateTreeItemText(const wxString& strProp)
-{
-    const wxString uuid = SessionStringField(strProp, 1);
-    if (uuid.empty())
-        return;
-    const wxTreeItemId root = GetRootItem();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
-        NodeData* data = DataOf(child);
-        if (data && data->nodeType == kNodeSession && SessionStringField(data->session.strSessionProp, 1) == uuid)
-            SetItemText(child, SessionStringField(strProp, 2));
-    }
-}
-
-void vdxSessionTreeCtrl::DeleteNode(wxTreeItemId id)
-{
-    if (id.IsOk() && id != GetRootItem())
-        Delete(id);
-}
-
-void vdxSessionTreeCtrl::DeleteAllItemsOnClose()
-{
-    m_NoSavedSessionID.Unset();
-    if (GetRootItem().IsOk())
-        DeleteChildren(GetRootItem());
-}
-
-std::list<stSessionProp_Instances> vdxSessionTreeCtrl::GroupSessions(wxTreeItemId grpId) const
-{
-    const NodeData* data = DataOf(grpId);
-    return data && data->nodeType == kNodeGroup ? data->members : std::list<stSessionProp_Instances>();
 }
 
 bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessionProp_Instances>& sessions) const
@@ -238,29 +198,28 @@ bool vdxSessionTreeCtrl::SessionsNamed(const wxString& sName, std::list<stSessio
     const wxTreeItemId root = GetRootItem();
     if (!root.IsOk())
         return false;
-    const auto named = [&sName](const stSessionProp_Instances& prop) {
+    const auto named = [&sName](const wxString& prop) {
         std::wstring name;
-        vdSessionDetails::GetSessionType(prop.strSessionProp.ToStdWstring(), &name);
+        vdSessionDetails::GetSessionType(prop.ToStdWstring(), &name);
         return wxString(name).IsSameAs(sName, false);
     };
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = GetFirstChild(root, cookie); child.IsOk(); child = GetNextChild(root, cookie)) {
-        const NodeData* data = DataOf(child);
-        if (!data)
-            continue;
-        if (data->nodeType == kNodeGroup) {
+        const int type = GetNodeType(child);
+        if (type == kGroup) {
+            const std::list<stSessionProp_Instances> members = GroupSessions(child);
             if (GetItemText(child).IsSameAs(sName, false)) {
-                sessions = data->members;
+                sessions = members;
                 return true;
             }
-            for (const stSessionProp_Instances& member : data->members) {
-                if (named(member)) {
+            for (const stSessionProp_Instances& member : members) {
+                if (named(member.strSessionProp)) {
                     sessions.push_back(member);
                     return true;
                 }
             }
-        } else if (data->nodeType == kNodeSession && named(data->session)) {
-            sessions.push_back(data->session);
+        } else if (type == kSession && named(GetNodeProp(child))) {
+            sessions.push_back(stSessionProp_Instances{GetNodeProp(child), wxString(), wxString()});
             return true;
         }
     }

@@ -1,16 +1,29 @@
-// The saved-sessions tree reads and writes its stored form, and keeps groups to ten sessions.
+// The saved-sessions tree reads and writes its stored form, keeps groups to ten sessions, renames saved
+// sessions in their stored form and writes each change to the configuration at once.
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
 #include "session/ui/SessionTreeCtrl.h"
+#include "support/ConfigHome.h"
 
 namespace {
 
-class SessionTreeTest : public testing::Test {
+class SessionTreeTest : public vdtest::ConfigHome {
 protected:
     SessionTreeTest() : frame_(new wxFrame(nullptr, wxID_ANY, "tree")), tree_(new vdxSessionTreeCtrl(frame_, 8000)) {}
     ~SessionTreeTest() override { frame_->Destroy(); }
+
+    wxTreeItemId TopLevel(size_t n) const
+    {
+        wxTreeItemIdValue cookie;
+        wxTreeItemId id = tree_->GetFirstChild(tree_->GetRootItem(), cookie);
+        for (; n > 0 && id.IsOk(); --n)
+            id = tree_->GetNextChild(tree_->GetRootItem(), cookie);
+        return id;
+    }
+    // The list as a new store reads it from the configuration file.
+    wxArrayString StoredOnDisk() { return Restart().SessionProperty(); }
 
     wxFrame* frame_;
     vdxSessionTreeCtrl* tree_;
@@ -22,15 +35,19 @@ TEST_F(SessionTreeTest, StoredFormRoundTrips)
     stored.Add("u1;Alone;3;/a;/b;");
     stored.Add("Work^u2;First;1;/d1;/d2;^u3;Second;4;/x;/y;/z");
     stored.Add("Empty group");
+    // Group names holding the list's own separators.
+    stored.Add(WriteSavedListGroup("a^b;c", {"VDS2;u4;x%5Ey;3;"}));
+    stored.Add(WriteSavedListGroup("only;semicolons", {}));
     tree_->PopulateTreeFromArrString(stored);
     EXPECT_EQ(tree_->GetSessionListStringArray(), stored);
-    const wxTreeItemId root = tree_->GetRootItem();
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId first = tree_->GetFirstChild(root, cookie);
-    EXPECT_EQ(tree_->GetItemText(first), "Alone");
-    const wxTreeItemId group = tree_->GetNextChild(root, cookie);
-    EXPECT_EQ(tree_->GetItemText(group), "Work");
-    EXPECT_EQ(tree_->GetChildrenCount(group, false), 2u);
+    EXPECT_EQ(tree_->GetItemText(TopLevel(0)), "Alone");
+    EXPECT_EQ(tree_->GetItemText(TopLevel(1)), "Work");
+    EXPECT_EQ(tree_->GetChildrenCount(TopLevel(1), false), 2u);
+    EXPECT_EQ(tree_->GetItemText(TopLevel(3)), "a^b;c");
+    EXPECT_EQ(tree_->GetNodeType(TopLevel(3)), vdxSessionTreeCtrl::kGroup);
+    EXPECT_EQ(tree_->GroupSessions(TopLevel(3)).front().strSessionProp, "VDS2;u4;x%5Ey;3;");
+    EXPECT_EQ(tree_->GetItemText(TopLevel(4)), "only;semicolons");
+    EXPECT_EQ(tree_->GetNodeType(TopLevel(4)), vdxSessionTreeCtrl::kGroup);
 }
 
 TEST_F(SessionTreeTest, EmptyListShowsAPlaceholderThatIsNeverStored)
@@ -38,8 +55,11 @@ TEST_F(SessionTreeTest, EmptyListShowsAPlaceholderThatIsNeverStored)
     tree_->PopulateTreeFromArrString(wxArrayString());
     EXPECT_EQ(tree_->GetChildrenCount(tree_->GetRootItem(), false), 1u);
     EXPECT_TRUE(tree_->GetSessionListStringArray().empty());
-    tree_->AddGroup("Last Sessions");
+    const wxTreeItemId group = tree_->AddGroup("Last Sessions");
     EXPECT_EQ(tree_->GetChildrenCount(tree_->GetRootItem(), false), 1u); // the placeholder went
+    tree_->DeleteNode(group);
+    EXPECT_EQ(tree_->GetNodeType(TopLevel(0)), vdxSessionTreeCtrl::kPlaceholder); // and came back
+    EXPECT_TRUE(tree_->GetSessionListStringArray().empty());
 }
 
 TEST_F(SessionTreeTest, GroupTakesTenSessionsAndTheLastGroupIsFoundByName)
@@ -52,8 +72,9 @@ TEST_F(SessionTreeTest, GroupTakesTenSessionsAndTheLastGroupIsFoundByName)
         wxString uuid;
         const bool added = tree_->AddActiveSessionToExistingGroup(group, prop, L"", L"", &uuid, true);
         EXPECT_EQ(added, i < kMaxSessionsInGroup);
-        if (added)
+        if (added) {
             EXPECT_EQ(uuid, wxString::Format("u%d", i));
+        }
     }
     EXPECT_EQ(tree_->GroupSessions(group).size(), 10u);
     tree_->DeleteNode(group);
@@ -68,9 +89,57 @@ TEST_F(SessionTreeTest, SavingASessionAgainReplacesItByUuid)
     tree_->SaveActiveSession("u9;After;3;/a;/c;", &uuid);
     ASSERT_EQ(tree_->GetSessionListStringArray().size(), 1u);
     EXPECT_EQ(tree_->GetSessionListStringArray()[0], "u9;After;3;/a;/c;");
-    tree_->SaveActiveSession(";NoId;3;/a;/b;", &uuid);
+    tree_->SaveActiveSession("VDS2;;NoId;3;/a;/b;", &uuid);
     EXPECT_FALSE(uuid.empty());
-    EXPECT_EQ(tree_->GetSessionListStringArray()[1], uuid + ";NoId;3;/a;/b;");
+    const wxString second = tree_->GetSessionListStringArray()[1];
+    EXPECT_EQ(SessionStringField(second, 1), uuid);
+    EXPECT_EQ(SessionStringField(second, 2), "NoId");
+    EXPECT_EQ(SessionStringField(second, 4), "/a");
+}
+
+TEST_F(SessionTreeTest, RenamingRewritesTheStoredNameAtTheTopAndInsideGroups)
+{
+    wxArrayString stored;
+    stored.Add("ab-1;a;3;/a;/b;");
+    stored.Add("Work^cd-2;First;3;/c;/d;^ef-3;Second;3;/e;/f;");
+    tree_->PopulateTreeFromArrString(stored);
+    // The old name "a" also occurs in the UUID; only the name field changes.
+    tree_->UpdateTreeItemText("VDS2;ab-1;Renamed;3;/other;/paths;");
+    tree_->UpdateTreeItemText("VDS2;ef-3;Second%3Brenamed;3;");
+    tree_->UpdateTreeItemText("VDS2;unknown;Nobody;3;");
+    const wxArrayString written = tree_->GetSessionListStringArray();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(SessionStringField(written[0], 1), "ab-1");
+    EXPECT_EQ(SessionStringField(written[0], 2), "Renamed");
+    EXPECT_EQ(SessionStringField(written[0], 4), "/a"); // the saved paths stay
+    EXPECT_EQ(tree_->GetItemText(TopLevel(0)), "Renamed");
+    const stSavedListItem group = ReadSavedListItem(written[1]);
+    ASSERT_EQ(group.sessions.size(), 2u);
+    EXPECT_EQ(group.sessions[0], "cd-2;First;3;/c;/d;");
+    EXPECT_EQ(SessionStringField(group.sessions[1], 2), "Second;renamed");
+    EXPECT_EQ(SessionStringField(group.sessions[1], 5), "/f");
+}
+
+TEST_F(SessionTreeTest, EachChangeReachesTheConfigurationFileAtOnce)
+{
+    tree_->PopulateTreeFromArrString(wxArrayString());
+    tree_->StoreEachChange(true);
+    wxString uuid;
+    tree_->SaveActiveSession("s-1;Saved;3;/a;/b;", &uuid);
+    EXPECT_EQ(StoredOnDisk(), wxArrayString(1, std::vector<wxString>{"s-1;Saved;3;/a;/b;"}.data()));
+
+    const wxTreeItemId group = tree_->AddGroup("G^1");
+    stSessionProp_Instances prop{"s-2;Member;3;/c;/d;", {}, {}};
+    tree_->AddActiveSessionToExistingGroup(group, prop, L"s-2", L"Member", nullptr, true);
+    wxArrayString disk = StoredOnDisk();
+    ASSERT_EQ(disk.size(), 2u);
+    EXPECT_EQ(ReadSavedListItem(disk[1]).sName, "G^1");
+
+    tree_->UpdateTreeItemText("s-2;Renamed;3;");
+    EXPECT_EQ(SessionStringField(ReadSavedListItem(StoredOnDisk()[1]).sessions.at(0), 2), "Renamed");
+
+    tree_->DeleteNode(group);
+    EXPECT_EQ(StoredOnDisk().size(), 1u);
 }
 
 } // namespace
