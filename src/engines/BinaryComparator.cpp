@@ -18,6 +18,7 @@
 #include "foundation/system/MemoryStatus.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
+#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -208,11 +209,18 @@ bool CBinaryComparator::WriteOutputString(CResult* pResult, bool bDeclined, bool
     return true;
 }
 
+bool CBinaryComparator::ByteToByteForHighlighting() const
+{
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
+    return text && text->UseByteToByteForHighlighting();
+}
+
 CCompareDovrelText* CBinaryComparator::LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot,
-                                                    std::uint64_t count0, std::uint64_t count1, bool bUseBallast)
+                                                    std::uint64_t count0, std::uint64_t count1, bool bUseBallast,
+                                                    bool bInMemory)
 {
     m_ui64EqualBytesCount = 0;
-    if (static_cast<std::int32_t>(std::max(count0, count1)) > kSpillingLineLimit) {
+    if (!bInMemory && static_cast<std::int32_t>(std::max(count0, count1)) > kSpillingLineLimit) {
         if (!spillSlot)
             spillSlot = new CCompareDovrelTextNew(m_pParentSession, bUseBallast);
         spillSlot->ResetLinesData();
@@ -232,9 +240,12 @@ bool CBinaryComparator::CompareLinesA(const unsigned char* pLine0, std::uint64_t
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
         return false;
-    const bool positional = bByteToByteComparison || dwCharCount0 > kLcsLineLimit || dwCharCount1 > kLcsLineLimit;
+    // A session set to compare changed lines position by position does so whatever their length.
+    const bool forced = ByteToByteForHighlighting();
+    const bool positional =
+        forced || bByteToByteComparison || dwCharCount0 > kLcsLineLimit || dwCharCount1 > kLcsLineLimit;
     CCompareDovrelText* cmp =
-        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast);
+        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast, forced);
     m_ContCoef = 0;
     cmp->SetResult(pRslt);
     const bool ok = cmp->CompareLinesA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
@@ -251,10 +262,11 @@ bool CBinaryComparator::CompareLinesW2(const wchar_t* pLine0, std::uint64_t dwWi
 {
     if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
         return false;
+    const bool forced = ByteToByteForHighlighting();
     const bool positional =
-        bByteToByteComparison || dwWideCharCount0 > kLcsLineLimit || dwWideCharCount1 > kLcsLineLimit;
+        forced || bByteToByteComparison || dwWideCharCount0 > kLcsLineLimit || dwWideCharCount1 > kLcsLineLimit;
     CCompareDovrelText* cmp =
-        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast);
+        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast, forced);
     cmp->SetResult(pRslt);
     const bool ok = cmp->CompareLinesW2(reinterpret_cast<const DataTypeText*>(pLine0),
                                         static_cast<LenTypeText>(dwWideCharCount0 * 4),
@@ -270,7 +282,7 @@ int CBinaryComparator::CompareLinesLCSA(const unsigned char* pLine0, std::uint64
                                         CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
     CCompareDovrelText* cmp =
-        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast);
+        LineComparer(pTextComparator, pTextComparatorNew, dwCharCount0, dwCharCount1, bUseBallast, false);
     cmp->SetResult(nullptr);
     m_ContCoef = 0;
     return cmp->CompareLinesLCSA(pLine0, static_cast<LenTypeText>(dwCharCount0), pLine1,
@@ -282,7 +294,7 @@ int CBinaryComparator::CompareLinesLCSW(const wchar_t* pLine0, std::uint64_t dwW
                                         CCompareDovrelTextNew*& pTextComparatorNew, bool bUseBallast)
 {
     CCompareDovrelText* cmp =
-        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast);
+        LineComparer(pTextComparator, pTextComparatorNew, dwWideCharCount0, dwWideCharCount1, bUseBallast, false);
     cmp->SetResult(nullptr);
     return cmp->CompareLinesLCSW(reinterpret_cast<const DataTypeText*>(pLine0),
                                  static_cast<LenTypeText>(dwWideCharCount0 * 4),

@@ -86,9 +86,12 @@ public:
     static constexpr std::int32_t kSpillingLineLimit = 87039;
 
 private:
-    // The caller's comparer for lines of these lengths (made on first use), reset for the next compare.
+    // The caller's comparer for lines of these lengths (made on first use), reset for the next compare;
+    // bInMemory keeps very long lines in the in-memory one.
     CCompareDovrelText* LineComparer(CCompareDovrelText*& slot, CCompareDovrelTextNew*& spillSlot, std::uint64_t count0,
-                                     std::uint64_t count1, bool bUseBallast);
+                                     std::uint64_t count1, bool bUseBallast, bool bInMemory);
+    // The session compares changed lines position by position (a text session's setting).
+    bool ByteToByteForHighlighting() const;
     // Makes both sides' bytes available to a smart compare; false (with the reason) when they cannot be.
     bool HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
                       std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const;

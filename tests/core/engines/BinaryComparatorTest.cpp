@@ -8,10 +8,12 @@
 
 #include "engines/BinaryComparator.h"
 #include "engines/CompareDovrelText.h"
+#include "engines/CompareDovrelTextNew.h"
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "support/ByteBlocks.h"
 #include "support/StubSession.h"
+#include "support/TestFrontSession.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -228,5 +230,43 @@ TEST(BinaryComparator, LineEntryPointsReuseTheCallersComparer)
                                       reinterpret_cast<const unsigned char*>(b.data()), b.size(), slot, spillSlot,
                                       false),
               13);
+    delete slot;
+}
+
+TEST(BinaryComparator, ASessionHighlightingByPositionComparesLinesInMemoryByPosition)
+{
+    TestFrontSession session;
+    session.byteToByte = true;
+    CBinaryComparator driver(&session, true);
+    CCompareDovrelText* slot = nullptr;
+    CCompareDovrelTextNew* spillSlot = nullptr;
+    CHighlightResult result(3, 0);
+    auto ranges = [&result] {
+        std::vector<std::string> out;
+        for (change_info_hl* p = result.GetList(); p; p = p->next)
+            if (!hl::IsEmpty(*p))
+                out.push_back(std::to_string(p->From0) + "-" + std::to_string(p->To0) + " " +
+                              std::to_string(p->From1) + "-" + std::to_string(p->To1));
+        result.Clear();
+        return out;
+    };
+    // One inserted character: by position every later one differs too.
+    const std::string a = "abc", b = "Xabc";
+    ASSERT_TRUE(driver.CompareLinesA(reinterpret_cast<const unsigned char*>(a.data()), a.size(),
+                                     reinterpret_cast<const unsigned char*>(b.data()), b.size(), &result, 0, slot,
+                                     spillSlot, false));
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"1-3 1-4"}));
+    const std::wstring wa = L"abc", wb = L"Xabc";
+    ASSERT_TRUE(driver.CompareLinesW2(wa.data(), wa.size(), wb.data(), wb.size(), &result, 0, slot, spillSlot, false));
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"1-3 1-4"}));
+
+    // Lines long enough for the spilling comparer stay with the in-memory one.
+    const std::string longA(100000, 'a'), longB = "b" + longA.substr(1);
+    ASSERT_TRUE(driver.CompareLinesA(reinterpret_cast<const unsigned char*>(longA.data()), longA.size(),
+                                     reinterpret_cast<const unsigned char*>(longB.data()), longB.size(), &result, 0,
+                                     slot, spillSlot, false));
+    EXPECT_EQ(ranges(), (std::vector<std::string>{"1-1 1-1"}));
+    EXPECT_NE(slot, nullptr);
+    EXPECT_EQ(spillSlot, nullptr);
     delete slot;
 }

@@ -117,6 +117,8 @@ TEST(HighlightTables, MarksChangedCharactersOfPairedLines)
         {"case ignored only in ASCII", "Hello World\n", "hello world!\n", {0, false, false, true}, "1c1",
          {"= 1 1 |  | 11-12"}},
         {"no highlighting", "abc\n", "abd\n", {2}, "1c1", {}},
+        {"by position: an inserted character moves every later one", "abcdef gh\n", "Xabcdef gh\n", {0, true},
+         "1c1", {"= 1 1 | 0-10 | 0-11"}}, // the line ends differ by position too
     };
     for (const Case& c : cases) {
         const HLRun run = CompareAndHighlight(c.a, c.b, c.setup);
