@@ -140,6 +140,14 @@ TEST(BinaryComparator, SidesNotMappedWholeAreReadOrRefused)
     EXPECT_TRUE(o.aborted);
     EXPECT_NE(o.error.find(L"gone"), std::wstring::npos);
 
+    // Positions of the smart comparers are 32-bit: a side of 2 GiB is refused with a message, never compared.
+    stBinaryCompareSide huge = Side(dir / "a", a);
+    huge.size = std::int64_t{1} << 31;
+    o = driver.CompareBin(huge, Side(dir / "b", b), &result, false);
+    EXPECT_TRUE(o.aborted);
+    EXPECT_FALSE(o.same);
+    EXPECT_NE(o.error.find(L"too large for a smart compare"), std::wstring::npos);
+
     StubSession fastSession(5);
     CResult fastResult(&fastSession);
     CBinaryComparator fast(&fastSession, false);
