@@ -4,7 +4,9 @@
 #include <wx/intl.h>
 
 #include <new>
+#include <optional>
 
+#include "engines/DiffProgress.h"
 #include "engines/LcsBlocks.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
@@ -19,6 +21,8 @@ constexpr std::size_t kReserveBytes = 4 * 1024 * 1024;
 constexpr int kSmartBinaryMode = 6;
 // A stop is looked for once per this many sweep steps; reading the abort states costs a lock.
 constexpr std::int64_t kStopCheckEvery = 1024;
+// Inputs above this many bytes show the progress of the in-memory compare.
+constexpr std::int64_t kProgressFrom = 12800;
 
 } // namespace
 
@@ -167,11 +171,29 @@ int CCompareDovrel::SubsequenceCompare()
         FailCompare();
         return 0;
     }
-    std::int64_t steps = 0;
-    auto step = [this, &steps](std::int64_t) { return ++steps % kStopCheckEvery != 0 || !Stopped(); };
     const auto m = static_cast<std::int32_t>(ArrLen1), n = static_cast<std::int32_t>(ArrLen2);
+    const bool shown = ShowsProgress(m, n);
+    DiffProgress sweep(m_pParentSession, shown, wxTRANSLATE("Sequence computing"), static_cast<std::uint64_t>(m));
+    std::optional<DiffProgress> read;
+    std::int64_t steps = 0, levels = 0;
+    auto going = [this, &steps] { return ++steps % kStopCheckEvery != 0 || !Stopped(); };
+    auto sweepStep = [&](std::int64_t i) { return sweep.Step(static_cast<std::uint64_t>(i)) && going(); };
+    auto readStep = [&](std::int64_t level) {
+        if (!read) {
+            sweep.SetComplete();
+            levels = level;
+            read.emplace(m_pParentSession, shown, wxTRANSLATE("Sequence selecting"), static_cast<std::uint64_t>(levels));
+        }
+        return read->Step(static_cast<std::uint64_t>(levels - level)) && going();
+    };
     m_fileError.clear();
-    const vd::lcs::Outcome outcome = (pArr1 && pArr2) ? RunSubsequence(m, n, step) : vd::lcs::Outcome::Done;
+    const vd::lcs::Outcome outcome =
+        (pArr1 && pArr2) ? RunSubsequence(m, n, sweepStep, readStep) : vd::lcs::Outcome::Done;
+    DiffProgress& last = read ? *read : sweep;
+    if (outcome == vd::lcs::Outcome::Stopped)
+        last.SetAborted();
+    else
+        last.SetComplete();
     if (outcome == vd::lcs::Outcome::OutOfMemory || outcome == vd::lcs::Outcome::SpillFailed) {
         m_lcs.clear();
         m_bOutOfMemory = outcome == vd::lcs::Outcome::OutOfMemory;
@@ -195,9 +217,15 @@ int CCompareDovrel::SubsequenceCompare()
     return 1;
 }
 
-vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step)
+bool CCompareDovrel::ShowsProgress(std::int64_t m, std::int64_t n) const
 {
-    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, step, step, nullptr, m_stretchLinks);
+    return m > kProgressFrom || n > kProgressFrom;
+}
+
+vd::lcs::Outcome CCompareDovrel::RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& sweepStep,
+                                                const vd::lcs::StepFn& readStep)
+{
+    return vd::lcs::Subsequence(pArr1, m, pArr2, n, 256, m_lcs, sweepStep, readStep, nullptr, m_stretchLinks);
 }
 
 std::int64_t CCompareDovrel::GetEqualBytesCount() const

@@ -61,7 +61,11 @@ protected:
     virtual int PositionalCompare();
     int SubsequenceCompare();
     // The subsequence of the stretch left to compare into m_lcs.
-    virtual vd::lcs::Outcome RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step);
+    virtual vd::lcs::Outcome RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& sweepStep,
+                                            const vd::lcs::StepFn& readStep);
+    // Whether a subsequence compare of m and n bytes shows its progress ("Sequence computing", then
+    // "Sequence selecting"); the in-memory comparer only for inputs above 12800 bytes.
+    virtual bool ShowsProgress(std::int64_t m, std::int64_t n) const;
     // What Compare answers when the user stopped the subsequence compare.
     virtual int StoppedAnswer() const { return 1; }
     // Appends a block with the reserve; false when the result refused it.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 
+#include "engines/DiffProgress.h"
 #include "engines/LcsBlocks.h"
 #include "foundation/services/Prompt.h"
 #include "model/Result.h"
@@ -108,9 +109,14 @@ int CCompareDovrel3::ByteToByteComparisonNew(const std::wstring& shorter, const 
         return 0;
     }
     vd::lcs::PositionalRuns runs([this](stChangeInfoTemp& blk) { return AddBlock(blk); });
+    // Progress is told once per block read: a post per byte would cost more than the compare.
+    DiffProgress progress(m_pParentSession, true, wxTRANSLATE("Sequence computing"), static_cast<std::uint64_t>(common));
     for (std::int64_t at = 0; at < common;) {
-        if (Stopped())
+        progress.Step(static_cast<std::uint64_t>(at));
+        if (!progress.TestAborted() || Stopped()) {
+            progress.SetAborted();
             return 0;
+        }
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(kReadBlock, common - at));
         const bool readFirst = first.Read(a.get(), count);
         if (!readFirst || !second.Read(b.get(), count)) {
@@ -128,6 +134,7 @@ int CCompareDovrel3::ByteToByteComparisonNew(const std::wstring& shorter, const 
         }
         at += static_cast<std::int64_t>(count);
     }
+    progress.SetComplete();
     LCSLength = runs.EqualCount();
     if (!runs.Finish(std::min(m, n), std::max(m, n), (m > n) != (bIsArraysSwapped != 0)))
         return 0;

@@ -12,6 +12,7 @@ public:
 
 protected:
     bool PositionalReadsFiles() const override { return true; }
+    bool ShowsProgress(std::int64_t, std::int64_t) const override { return true; }
     // The positional compare of the two files named in lpFilename0_New / lpFilename1_New.
     int PositionalCompare() override;
 

@@ -11,7 +11,9 @@ public:
 protected:
     // Runs the sweep with its links in spill files; a file that cannot be made, written or read ends the
     // compare with FileError() set, no blocks and no file left.
-    vd::lcs::Outcome RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& step) override;
+    vd::lcs::Outcome RunSubsequence(std::int32_t m, std::int32_t n, const vd::lcs::StepFn& sweepStep,
+                                    const vd::lcs::StepFn& readStep) override;
+    bool ShowsProgress(std::int64_t, std::int64_t) const override { return true; }
     // A stopped compare of this comparer is a failed one.
     int StoppedAnswer() const override { return 0; }
 };

@@ -370,8 +370,8 @@ public:
         if (m_spillFailed)
             return Outcome::SpillFailed;
         out[static_cast<std::size_t>(maxK) - 1] = top;
-        for (std::int32_t c = maxK - 1, d = 0; c >= 1; --c, ++d) {
-            if (readStep && !readStep(d))
+        for (std::int32_t c = maxK - 1; c >= 1; --c) {
+            if (readStep && !readStep(c))
                 return Outcome::Stopped;
             const Pair last = out[static_cast<std::size_t>(c)];
             // The first link of the level with i < last.i and j < last.j, column strips first.

@@ -38,7 +38,8 @@ enum class Outcome { Done, Stopped, OutOfMemory, SpillFailed };
 // Link records held in memory at once by default (12 bytes each).
 constexpr std::size_t kStretchLinks = std::size_t{1} << 22;
 
-// Called once per step of the sweep and per level of the read-back with the step's number; false stops.
+// Called once per step of the sweep with the step's number and once per level of the read-back with the level
+// read, from the top one down (the first call thus tells how many levels there are to read); false stops.
 using StepFn = std::function<bool(std::int64_t)>;
 
 // Finds the subsequence of a (m symbols) and b (n symbols), m <= n, every symbol below `alphabet`.
