@@ -12,6 +12,7 @@
 #include "model/HighlightResult.h"
 #include "model/Result.h"
 #include "support/ByteBlocks.h"
+#include "support/SpillSession.h"
 #include "support/StubSession.h"
 #include "support/TestFrontSession.h"
 #include "support/TempDir.h"
@@ -277,4 +278,30 @@ TEST(BinaryComparator, ASessionHighlightingByPositionComparesLinesInMemoryByPosi
     EXPECT_NE(slot, nullptr);
     EXPECT_EQ(spillSlot, nullptr);
     delete slot;
+}
+
+TEST(BinaryComparator, LinesAbove87039CharactersGoToTheSpillingComparer)
+{
+    vdtest::TempDir dir;
+    SpillSession session(dir, true, 3);
+    struct Case {
+        std::size_t length;
+        bool spills;
+    };
+    for (const Case& c : {Case{87039, false}, Case{87040, true}}) {
+        CBinaryComparator driver(&session, true);
+        CCompareDovrelText* slot = nullptr;
+        CCompareDovrelTextNew* spillSlot = nullptr;
+        const std::string longLine(c.length, 'a'), shortLine = "xaaay";
+        EXPECT_EQ(driver.CompareLinesLCSA(reinterpret_cast<const unsigned char*>(longLine.data()), longLine.size(),
+                                          reinterpret_cast<const unsigned char*>(shortLine.data()), shortLine.size(),
+                                          slot, spillSlot, false),
+                  3)
+            << c.length;
+        EXPECT_EQ(spillSlot != nullptr, c.spills) << c.length;
+        EXPECT_EQ(slot != nullptr, !c.spills) << c.length;
+        delete slot;
+        delete spillSlot;
+    }
+    EXPECT_EQ(session.Made(), 2) << "only the longer line made spill files";
 }
