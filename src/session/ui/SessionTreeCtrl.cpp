@@ -20,6 +20,30 @@ vdxSessionTreeCtrl::vdxSessionTreeCtrl(wxWindow* parent, int id, const wxPoint& 
     : wxTreeCtrl(parent, id, pos, size, style)
 {
     AddRoot("Root");
+    Bind(wxEVT_RIGHT_DOWN, &vdxSessionTreeCtrl::OnRMouseDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &vdxSessionTreeCtrl::OnLeftDClick, this);
+    Bind(wxEVT_MENU, &vdxSessionTreeCtrl::OnMenuCommand, this);
+    Bind(wxEVT_TREE_END_LABEL_EDIT, &vdxSessionTreeCtrl::OnTreeLabelEndEdit, this);
+    Bind(wxEVT_TREE_DELETE_ITEM, &vdxSessionTreeCtrl::OnDeleteItem, this);
+}
+
+vdxSessionTreeCtrl::~vdxSessionTreeCtrl()
+{
+    // The toolkit deletes the items after this object's members are gone.
+    Unbind(wxEVT_TREE_DELETE_ITEM, &vdxSessionTreeCtrl::OnDeleteItem, this);
+}
+
+void vdxSessionTreeCtrl::OnDeleteItem(wxTreeEvent& event)
+{
+    event.Skip();
+    const wxTreeItemId id = event.GetItem();
+    if (id == m_RClickItemId)
+        m_RClickItemId.Unset();
+    if (id == m_NoSavedSessionID)
+        m_NoSavedSessionID.Unset();
+    for (wxTreeItemId& target : m_groupTargets)
+        if (target == id)
+            target.Unset();
 }
 
 vdxSessionTreeCtrl::NodeData* vdxSessionTreeCtrl::DataOf(wxTreeItemId id) const
@@ -41,10 +65,8 @@ wxString vdxSessionTreeCtrl::GetNodeProp(wxTreeItemId id) const
 
 void vdxSessionTreeCtrl::RemovePlaceholder()
 {
-    if (m_NoSavedSessionID.IsOk()) {
-        Delete(m_NoSavedSessionID);
-        m_NoSavedSessionID.Unset();
-    }
+    if (m_NoSavedSessionID.IsOk())
+        Delete(m_NoSavedSessionID); // the delete handler forgets it
 }
 
 void vdxSessionTreeCtrl::AddPlaceholderWhenEmpty()
@@ -91,6 +113,14 @@ void vdxSessionTreeCtrl::AddGroupNode(const wxString& strName, const std::vector
 wxTreeItemId vdxSessionTreeCtrl::AppendGroupNode(const wxString& strName)
 {
     return AppendItem(GetRootItem(), strName, kGroupImage, -1, new NodeData(kGroup));
+}
+
+wxTreeItemId vdxSessionTreeCtrl::InsertGroupNode(wxTreeItemId previous, const wxString& strName)
+{
+    auto* data = new NodeData(kGroup);
+    if (!previous.IsOk())
+        return PrependItem(GetRootItem(), strName, kGroupImage, -1, data);
+    return InsertItem(GetRootItem(), previous, strName, kGroupImage, -1, data);
 }
 
 wxTreeItemId vdxSessionTreeCtrl::AppendSession(wxTreeItemId parent, const wxString& strProp)
@@ -159,7 +189,11 @@ std::list<stSessionProp_Instances> vdxSessionTreeCtrl::GroupSessions(wxTreeItemI
 
 wxTreeItemId vdxSessionTreeCtrl::GetTreeItemIndex(const wxString& strProp) const
 {
-    const wxString uuid = SessionStringField(strProp, 1);
+    return FindSessionByUUID(SessionStringField(strProp, 1));
+}
+
+wxTreeItemId vdxSessionTreeCtrl::FindSessionByUUID(const wxString& uuid) const
+{
     const wxTreeItemId root = GetRootItem();
     if (uuid.empty() || !root.IsOk())
         return wxTreeItemId();

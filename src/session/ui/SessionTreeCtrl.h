@@ -6,6 +6,8 @@
 
 #include <wx/treectrl.h>
 
+class wxMenu;
+
 #include "session/SessionProp.h"
 
 class vdSavedSessionsHost;
@@ -22,6 +24,7 @@ public:
                        const wxSize& size = wxDefaultSize,
                        long style = wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_MULTIPLE | wxTR_EDIT_LABELS |
                                     wxTR_HIDE_ROOT);
+    ~vdxSessionTreeCtrl() override;
 
     // Who opens, closes and lists the sessions the tree works with; without one the tree only stores.
     void SetHost(vdSavedSessionsHost* host) { m_host = host; }
@@ -53,12 +56,25 @@ public:
     // ---- saving sessions into the tree
     // A new empty group of that name appended under the root.
     wxTreeItemId AddGroup(const wxString& sName);
+    // New groups are named with the local date and time, placed before a trailing "Last Sessions" group,
+    // and opened for typing a name when the tree is on screen.
+    wxTreeItemId AddNewGroup();
+    // A new group holding the session; a UUID saved already is replaced by a fresh one, given to
+    // *psNewGUID for the open session.
+    wxTreeItemId AddActiveSessionToNewGroup(const wxString& strProp, wxString* psNewGUID);
+    // A new group holding one saved session per entry, as they are.
+    wxTreeItemId AddAllSessionsToNewGroup(const std::list<stSessionProp_Instances>& sessionPropList);
+    // A new group holding a copy of the saved session under a fresh UUID; the session stays where it is.
+    wxTreeItemId AddSessionToNewGroup(wxTreeItemId idSessionToBeAdded);
     // Adds a session to the group; false (with the limit message unless bQuiet) when the group is full.
+    // When pwcsUUID is saved already, the session is stored under a fresh UUID, given to *psNewGUID.
     bool AddActiveSessionToExistingGroup(wxTreeItemId grpId, stSessionProp_Instances& stSessionObj,
                                          const wchar_t* pwcsUUID, const wchar_t* pwcsSessionName,
                                          wxString* psNewGUID, bool bQuiet = false);
-    // A new group holding one saved session per entry.
-    wxTreeItemId AddAllSessionsToNewGroup(const std::list<stSessionProp_Instances>& sessionPropList);
+    // The sessions into the right-clicked group, up to its limit (told once).
+    void AddAllSessions(const std::list<stSessionProp_Instances>& sessionPropList);
+    // A copy of the right-clicked session under a fresh UUID into the group.
+    bool CopySessionToGroup(wxTreeItemId grpId);
     // Stores the session as a top-level saved session (replacing the one with its UUID); the UUID it is
     // stored under goes to *psNewGUID, empty when nothing was stored.
     void SaveActiveSession(const wxString& strProp, wxString* psNewGUID);
@@ -66,9 +82,47 @@ public:
     // ---- renaming and deleting
     // Gives the saved session the stored form identifies (by UUID) the name the stored form holds.
     void UpdateTreeItemText(const wxString& strProp);
+    // Deletes the selected groups and sessions (a session whose group is selected goes with it).
+    void DeleteItems();
     // Deletes a top-level node with everything under it.
     void DeleteNode(wxTreeItemId id);
     void DeleteAllItemsOnClose();
+
+    // ---- loading
+    // Opens the stored form as a new session; an empty string stands for the right-clicked session, whose
+    // stored form then follows the UUID the open session got. False when nothing could be opened.
+    bool LoadSession(const wxString& wStrProp);
+    // Opens the sessions in order, stopping with the limit message when the notebook is full.
+    void LoadSessionsFromList(const std::list<stSessionProp_Instances>& listSessions);
+    // The right-clicked group, and everything selected; both first offer to close the open sessions.
+    void LoadSessionGroup();
+    void LoadSelectedItems();
+
+    // ---- context menu
+    // The commands of the context menu; group entries of "Add To Group" take ids from kFirstGroupCommand
+    // upward, above every fixed command whatever the number of groups.
+    enum MenuCommand {
+        kAddNewGroup = 100,
+        kAddActiveToNewGroup = 101,
+        kAddAllToNewGroup = 102,
+        kSaveActive = 108,
+        kLoadSession = 109,
+        kRenameSession = 110,
+        kAddToNewGroup = 112,
+        kDeleteSession = 114,
+        kLoadGroup = 115,
+        kRenameGroup = 116,
+        kAddActiveToGroup = 117,
+        kAddAllToGroup = 118,
+        kDeleteGroup = 119,
+        kLoadSelected = 120,
+        kDeleteSelected = 121,
+        kFirstGroupCommand = 200,
+    };
+    // The menu for a right click at pt (tree coordinates); it selects the node hit as the click does.
+    // Null on the placeholder. The caller owns the menu.
+    wxMenu* BuildContextMenu(const wxPoint& pt);
+    wxTreeItemId GetRClickItem() const { return m_RClickItemId; }
 
 private:
     class NodeData;
@@ -79,6 +133,7 @@ private:
     wxTreeItemId AppendSession(wxTreeItemId parent, const wxString& strProp);
     wxTreeItemId InsertSession(wxTreeItemId parent, wxTreeItemId previous, const wxString& strProp);
     wxTreeItemId AppendGroupNode(const wxString& strName);
+    wxTreeItemId InsertGroupNode(wxTreeItemId previous, const wxString& strName);
     void SetNodeProp(wxTreeItemId id, const wxString& strProp);
     void RemovePlaceholder();
     void AddPlaceholderWhenEmpty();
@@ -86,6 +141,29 @@ private:
     void RenameSessionNode(wxTreeItemId id, const wxString& sName);
     // Writes the tree to the configuration when changes are stored as they happen.
     void Changed();
+    // The session node, at the top first, whose stored form has this UUID.
+    wxTreeItemId FindSessionByUUID(const wxString& sUUID) const;
+    // strProp under a fresh UUID when sKey is saved already (the fresh one goes to *psNewGUID).
+    wxString WithUnsavedUUID(const wxString& strProp, const wxString& sKey, wxString* psNewGUID) const;
+    wxTreeItemId PlaceNewGroup();
+    void StartLabelEdit(wxTreeItemId id);
+    // "Do you wish to close all active sessions?": false on Cancel, or when a session stayed open.
+    bool OfferToCloseAll();
+    bool NotebookFull() const;
+    void ShowLimitMessage() const;
+    bool GroupIsFull(wxTreeItemId grpId, bool bQuiet) const;
+
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnRMouseDown(wxMouseEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnTreeLabelEndEdit(wxTreeEvent& event);
+    // Ids the tree keeps never outlive their nodes.
+    void OnDeleteItem(wxTreeEvent& event);
+
+    wxTreeItemId m_RClickItemId;
+    // The groups the last "Add To Group" submenu offered, in its order.
+    std::vector<wxTreeItemId> m_groupTargets;
+    wxArrayString m_groupNames;
 
     vdSavedSessionsHost* m_host = nullptr;
     bool m_bStoreEachChange = false;

@@ -1,6 +1,8 @@
 // Renaming and deleting saved sessions and groups.
 #include "session/ui/SessionTreeCtrl.h"
 
+#include <algorithm>
+
 #include "session/OpenSession.h"
 #include "session/SavedSessionsHost.h"
 
@@ -36,6 +38,51 @@ void vdxSessionTreeCtrl::UpdateTreeItemText(const wxString& strProp)
     Changed();
 }
 
+void vdxSessionTreeCtrl::OnTreeLabelEndEdit(wxTreeEvent& event)
+{
+    const wxString name = event.GetLabel();
+    const wxTreeItemId id = event.GetItem();
+    // A cancelled edit reports an empty text; an empty name is refused either way.
+    if (event.IsEditCancelled() || name.empty() || !id.IsOk()) {
+        event.Veto();
+        return;
+    }
+    if (GetNodeType(id) == kSession)
+        RenameSessionNode(id, name);
+    else
+        SetItemText(id, name); // a group's name is its label
+    Changed();
+}
+
+void vdxSessionTreeCtrl::DeleteItems()
+{
+    wxArrayTreeItemIds selected;
+    GetSelections(selected);
+    std::vector<wxTreeItemId> doomed;
+    for (const wxTreeItemId id : selected)
+        if (GetNodeType(id) != kPlaceholder)
+            doomed.push_back(id);
+    // A session whose group goes too is deleted with the group, whatever the order of selection.
+    const auto groupGoes = [&](const wxTreeItemId& id) {
+        const wxTreeItemId parent = GetItemParent(id);
+        return parent != GetRootItem() && std::find(doomed.begin(), doomed.end(), parent) != doomed.end();
+    };
+    std::vector<wxTreeItemId> order;
+    for (const wxTreeItemId& id : doomed)
+        if (!groupGoes(id))
+            order.push_back(id);
+    if (order.empty())
+        return;
+    for (const wxTreeItemId& id : order) {
+        const wxTreeItemId parent = GetItemParent(id);
+        Delete(id);
+        if (parent != GetRootItem() && GetChildrenCount(parent, false) == 0)
+            SetItemHasChildren(parent, false);
+    }
+    AddPlaceholderWhenEmpty();
+    Changed();
+}
+
 void vdxSessionTreeCtrl::DeleteNode(wxTreeItemId id)
 {
     if (!id.IsOk() || id == GetRootItem())
@@ -48,6 +95,7 @@ void vdxSessionTreeCtrl::DeleteNode(wxTreeItemId id)
 void vdxSessionTreeCtrl::DeleteAllItemsOnClose()
 {
     m_NoSavedSessionID.Unset();
+    m_RClickItemId.Unset();
     if (GetRootItem().IsOk())
         DeleteChildren(GetRootItem());
 }

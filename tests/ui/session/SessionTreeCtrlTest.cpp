@@ -67,16 +67,23 @@ TEST_F(SessionTreeTest, GroupTakesTenSessionsAndTheLastGroupIsFoundByName)
     const wxTreeItemId group = tree_->AddGroup("Last Sessions");
     EXPECT_EQ(tree_->GetLastGroupNamed("Last Sessions"), group);
     EXPECT_FALSE(tree_->GetLastGroupNamed("Other").IsOk());
+    wxString renumbered;
     for (int i = 0; i < 12; ++i) {
-        stSessionProp_Instances prop{wxString::Format("u%d;S%d;3;/a;/b;", i, i), {}, {}};
+        // The second session comes with the UUID of the first: its copy is stored under a fresh one.
+        const wxString key = i == 1 ? "u0" : wxString::Format("u%d", i);
+        stSessionProp_Instances prop{key + wxString::Format(";S%d;3;/a;/b;", i), {}, {}};
         wxString uuid;
-        const bool added = tree_->AddActiveSessionToExistingGroup(group, prop, L"", L"", &uuid, true);
+        const bool added = tree_->AddActiveSessionToExistingGroup(group, prop, key.wc_str(), L"", &uuid, true);
         EXPECT_EQ(added, i < kMaxSessionsInGroup);
-        if (added) {
-            EXPECT_EQ(uuid, wxString::Format("u%d", i));
+        EXPECT_EQ(uuid.empty(), i != 1);
+        if (i == 1) {
+            renumbered = uuid;
         }
     }
-    EXPECT_EQ(tree_->GroupSessions(group).size(), 10u);
+    const std::list<stSessionProp_Instances> members = tree_->GroupSessions(group);
+    ASSERT_EQ(members.size(), 10u);
+    EXPECT_EQ(SessionStringField(members.front().strSessionProp, 1), "u0");
+    EXPECT_EQ(SessionStringField(std::next(members.begin())->strSessionProp, 1), renumbered);
     tree_->DeleteNode(group);
     EXPECT_TRUE(tree_->GetSessionListStringArray().empty());
 }

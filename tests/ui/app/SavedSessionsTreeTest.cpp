@@ -1,0 +1,303 @@
+// The saved-sessions tree in the main frame: loading by double click, group and selection (with the offer to
+// close what is open), the context menu and its commands, label editing and deleting; after each change the
+// configuration file, read by a new store, holds it.
+#include <wx/menu.h>
+
+#include "MainFrameFixture.h"
+#include "session/SessionProp.h"
+#include "session/ui/SessionTreeCtrl.h"
+#include "support/ModalAnswers.h"
+
+namespace vdtest {
+namespace {
+
+using Tree = vdxSessionTreeCtrl;
+
+class SavedSessionsTreeTest : public MainFrameTest {
+protected:
+    void StartWith(const std::vector<wxString>& nodes)
+    {
+        wxArrayString stored;
+        for (const wxString& node : nodes)
+            stored.push_back(node);
+        vdConfig::Instance()->SetSessionProperty(stored);
+        StartFrame();
+        tree_ = frame_->GetSessionTree();
+        // The tree's page is shown, so that its nodes have places to click on.
+        auto* side = dynamic_cast<wxAuiNotebook*>(tree_->GetParent());
+        side->SetSelection(side->GetPageIndex(tree_));
+        Pump();
+    }
+    wxTreeItemId Node(const wxString& label) const
+    {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId top = tree_->GetFirstChild(tree_->GetRootItem(), cookie); top.IsOk();
+             top = tree_->GetNextChild(tree_->GetRootItem(), cookie)) {
+            if (tree_->GetItemText(top) == label)
+                return top;
+            wxTreeItemIdValue inner;
+            for (wxTreeItemId s = tree_->GetFirstChild(top, inner); s.IsOk(); s = tree_->GetNextChild(top, inner))
+                if (tree_->GetItemText(s) == label)
+                    return s;
+        }
+        return wxTreeItemId();
+    }
+    wxPoint At(const wxString& label) const
+    {
+        const wxTreeItemId id = Node(label);
+        tree_->EnsureVisible(id);
+        wxRect rect;
+        EXPECT_TRUE(tree_->GetBoundingRect(id, rect, true)) << label;
+        return rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2);
+    }
+    void DoubleClick(const wxString& label)
+    {
+        tree_->UnselectAll();
+        tree_->SelectItem(Node(label));
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetPosition(At(label));
+        click.SetEventObject(tree_);
+        tree_->GetEventHandler()->ProcessEvent(click);
+        Pump();
+    }
+    // A right click on the node (or on empty space for an empty label) and the menu it shows.
+    std::unique_ptr<wxMenu> RightClick(const wxString& label = {})
+    {
+        const wxPoint pt = label.empty() ? wxPoint(5, tree_->GetClientSize().y - 5) : At(label);
+        return std::unique_ptr<wxMenu>(tree_->BuildContextMenu(pt));
+    }
+    void Choose(int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(tree_);
+        tree_->GetEventHandler()->ProcessEvent(command);
+        Pump();
+    }
+    static std::vector<int> Ids(const wxMenu& menu)
+    {
+        std::vector<int> ids;
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            if (!item->IsSeparator())
+                ids.push_back(item->GetId());
+        return ids;
+    }
+    static wxArrayString OnDisk()
+    {
+        vdConfig::Cleanup();
+        return vdConfig::Instance()->SessionProperty();
+    }
+    std::vector<wxString> Titles() const
+    {
+        std::vector<wxString> titles;
+        for (int i = 0; i < frame_->GetSessionsCount(); ++i)
+            titles.push_back(Session(i)->GetTitle());
+        return titles;
+    }
+
+    Tree* tree_ = nullptr;
+};
+
+TEST_F(SavedSessionsTreeTest, DoubleClickOpensASessionAndTheNodeFollowsItsNewUuid)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d"});
+    DoubleClick("G");
+    EXPECT_EQ(frame_->GetSessionsCount(), 0); // groups open from the menu only
+    DoubleClick("One");
+    ASSERT_EQ(frame_->GetSessionsCount(), 1);
+    EXPECT_EQ(Session(0)->GetTitle(), "One");
+    EXPECT_EQ(Session(0)->m_uuid, "u1");
+    // Opened again, the copy is a session of its own and the saved node takes its UUID, on disk too.
+    DoubleClick("One");
+    ASSERT_EQ(frame_->GetSessionsCount(), 2);
+    const wxString copy = Session(1)->m_uuid;
+    EXPECT_NE(copy, "u1");
+    EXPECT_EQ(SessionStringField(tree_->GetNodeProp(Node("One")), 1), copy);
+    EXPECT_EQ(SessionStringField(OnDisk()[0], 1), copy);
+
+    while (frame_->GetSessionsCount() < kMaxLoadedSessions)
+        Open(3);
+    ModalAnswers ok(wxID_OK);
+    DoubleClick("Two");
+    EXPECT_EQ(ok.shown, 1); // the limit message
+    EXPECT_EQ(frame_->GetSessionsCount(), kMaxLoadedSessions);
+}
+
+TEST_F(SavedSessionsTreeTest, LoadingAGroupOffersToCloseTheOpenSessionsThroughTheirCloseCommand)
+{
+    struct Row {
+        int answer;
+        bool saveAnswer; // what the open session's save prompt answers
+        std::vector<wxString> titles;
+        int savePrompts;
+    };
+    const Row rows[] = {
+        {wxID_YES, true, {"Two", "Three"}, 1},
+        {wxID_YES, false, {"Open"}, 1}, // the user kept the session: nothing loads
+        {wxID_NO, true, {"Open", "Two", "Three"}, 0},
+        {wxID_CANCEL, true, {"Open"}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        StartWith({"G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f"});
+        TestSessionFrame* open = Open(3, "/t/x", "/t/y");
+        open->SetTitle("Open");
+        open->m_saveAnswer = row.saveAnswer;
+        const auto menu = RightClick("G");
+        ASSERT_TRUE(menu);
+        {
+            ModalAnswers answer(row.answer);
+            Choose(Tree::kLoadGroup);
+            EXPECT_EQ(answer.shown, 1);
+        }
+        PumpUntil([&] { return Titles() == row.titles; });
+        EXPECT_EQ(Titles(), row.titles);
+        if (row.answer != wxID_YES || !row.saveAnswer) {
+            EXPECT_EQ(open->m_savePrompts, row.savePrompts);
+        }
+        DestroyFrame();
+        vdConfig::Cleanup();
+    }
+}
+
+TEST_F(SavedSessionsTreeTest, LoadingTheSelectionStopsAtTheLimitWithOneMessage)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f"});
+    for (int i = 0; i < kMaxLoadedSessions - 2; ++i)
+        Open(3);
+    tree_->UnselectAll();
+    tree_->SelectItem(Node("One"));
+    tree_->SelectItem(Node("G"));
+    const auto menu = RightClick("Two"); // joins the selection of two
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(Ids(*menu), (std::vector<int>{Tree::kLoadSelected, Tree::kDeleteSelected}));
+    ModalAnswers answers(wxID_NO);
+    Choose(Tree::kLoadSelected);
+    EXPECT_EQ(answers.shown, 2); // the offer to close, then the limit once
+    EXPECT_EQ(frame_->GetSessionsCount(), kMaxLoadedSessions);
+    EXPECT_EQ(Session(kMaxLoadedSessions - 2)->GetTitle(), "One");
+    EXPECT_EQ(Session(kMaxLoadedSessions - 1)->GetTitle(), "Two");
+}
+
+TEST_F(SavedSessionsTreeTest, TheMenuOffersWhatTheNodeUnderThePointerAllows)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d", "H^u3;Three;3;/t/e;/t/f"});
+    using V = std::vector<int>;
+    EXPECT_EQ(Ids(*RightClick()), V{Tree::kAddNewGroup});
+    Open(3, "/t/x", "/t/y");
+    EXPECT_EQ(Ids(*RightClick()),
+              (V{Tree::kAddNewGroup, Tree::kAddActiveToNewGroup, Tree::kAddAllToNewGroup, Tree::kSaveActive}));
+    EXPECT_EQ(Ids(*RightClick("G")), (V{Tree::kLoadGroup, Tree::kRenameGroup, Tree::kAddActiveToGroup,
+                                        Tree::kAddAllToGroup, Tree::kDeleteGroup}));
+    // A session inside G may be copied into the other group only.
+    const auto menu = RightClick("Two");
+    const V sessionIds{Tree::kLoadSession, Tree::kRenameSession, wxID_NONE, Tree::kAddToNewGroup,
+                       Tree::kDeleteSession};
+    V ids = Ids(*menu);
+    ASSERT_EQ(ids.size(), sessionIds.size());
+    const wxMenuItem* sub = menu->FindItemByPosition(3);
+    ASSERT_TRUE(sub->IsSubMenu());
+    ASSERT_EQ(sub->GetSubMenu()->GetMenuItemCount(), 1u);
+    EXPECT_EQ(sub->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText(), "H");
+    EXPECT_TRUE(tree_->IsSelected(Node("Two")));
+    // With nothing to copy into, there is no submenu.
+    EXPECT_EQ(Ids(*RightClick("One")).size(), 5u);
+}
+
+TEST_F(SavedSessionsTreeTest, CopyingIntoAGroupWorksBeyondAHundredGroups)
+{
+    std::vector<wxString> nodes{"u1;One;3;/t/a;/t/b"};
+    for (int g = 0; g < 120; ++g)
+        nodes.push_back(wxString::Format("Group %d", g));
+    StartWith(nodes);
+    const auto menu = RightClick("One");
+    ASSERT_TRUE(menu);
+    const wxMenu* groups = menu->FindItemByPosition(3)->GetSubMenu();
+    ASSERT_TRUE(groups);
+    ASSERT_EQ(groups->GetMenuItemCount(), 120u);
+    // Every entry's id lies apart from the fixed commands.
+    for (const wxMenuItem* item : groups->GetMenuItems())
+        EXPECT_TRUE(menu->FindItem(item->GetId()) == item) << item->GetId();
+    Choose(groups->FindItemByPosition(115)->GetId());
+    const std::list<stSessionProp_Instances> copied = tree_->GroupSessions(Node("Group 115"));
+    ASSERT_EQ(copied.size(), 1u);
+    const wxString uuid = SessionStringField(copied.front().strSessionProp, 1);
+    EXPECT_NE(uuid, "u1");
+    EXPECT_EQ(SessionStringField(copied.front().strSessionProp, 2), "One");
+    EXPECT_EQ(tree_->GetNodeProp(Node("One")), "u1;One;3;/t/a;/t/b"); // the source stays
+    EXPECT_EQ(OnDisk()[116], "Group 115^" + copied.front().strSessionProp);
+}
+
+TEST_F(SavedSessionsTreeTest, LabelEditsRenameSessionsAndGroupsAndRefuseEmptyNames)
+{
+    StartWith({"G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f"});
+    TestSessionFrame* open = Open(3);
+    open->m_uuid = "u3";
+    const auto endEdit = [&](const wxString& label, const wxString& text, bool cancelled) {
+        wxTreeEvent edit(wxEVT_TREE_END_LABEL_EDIT, tree_, Node(label));
+        edit.SetLabel(text);
+        edit.SetEditCanceled(cancelled);
+        tree_->GetEventHandler()->ProcessEvent(edit);
+        return edit.IsAllowed();
+    };
+    EXPECT_FALSE(endEdit("Three", "", true));
+    EXPECT_FALSE(endEdit("Three", "", false));
+    EXPECT_EQ(OnDisk()[0], "G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f");
+    EXPECT_TRUE(endEdit("Three", "Third; ^new", false));
+    EXPECT_EQ(open->GetTitle(), "Third; ^new");
+    EXPECT_TRUE(endEdit("G", "Group^;renamed", false));
+    const stSavedListItem group = ReadSavedListItem(OnDisk()[0]);
+    EXPECT_EQ(group.sName, "Group^;renamed");
+    ASSERT_EQ(group.sessions.size(), 2u);
+    EXPECT_EQ(SessionStringField(group.sessions[1], 2), "Third; ^new");
+    EXPECT_EQ(SessionStringField(group.sessions[1], 4), "/t/e");
+}
+
+TEST_F(SavedSessionsTreeTest, DeletingTheSelectionTakesGroupsWithTheirSessions)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f", "H^u4;Four;3;/t/g;/t/h"});
+    // A session and its own group selected together, in either order, go once.
+    tree_->UnselectAll();
+    tree_->SelectItem(Node("Two"));
+    tree_->SelectItem(Node("G"));
+    RightClick("One");
+    Choose(Tree::kDeleteSelected);
+    EXPECT_EQ(OnDisk(), wxArrayString(1, std::vector<wxString>{"H^u4;Four;3;/t/g;/t/h"}.data()));
+    // The last session of a group leaves the group, empty, in place.
+    RightClick("Four");
+    Choose(Tree::kDeleteSession);
+    EXPECT_EQ(OnDisk(), wxArrayString(1, std::vector<wxString>{"H"}.data()));
+    EXPECT_FALSE(tree_->ItemHasChildren(Node("H")));
+    RightClick("H");
+    Choose(Tree::kDeleteGroup);
+    EXPECT_TRUE(OnDisk().empty());
+    EXPECT_EQ(tree_->GetNodeType(Node(_("No saved sessions"))), Tree::kPlaceholder);
+    EXPECT_FALSE(RightClick(_("No saved sessions")));
+}
+
+TEST_F(SavedSessionsTreeTest, NewGroupsGoBeforeLastSessionsAndTakeAFreshUuidWhenSavedAlready)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "Last Sessions^u9;Nine;3;/t/c;/t/d"});
+    TestSessionFrame* open = Open(3, "/t/x", "/t/y");
+    open->m_uuid = "u1"; // opened from the saved "One"
+    open->SetTitle("Again");
+    RightClick();
+    Choose(Tree::kAddActiveToNewGroup);
+    const wxArrayString disk = OnDisk();
+    ASSERT_EQ(disk.size(), 3u);
+    EXPECT_TRUE(disk[2].StartsWith("Last Sessions^"));
+    const stSavedListItem group = ReadSavedListItem(disk[1]);
+    ASSERT_EQ(group.sessions.size(), 1u);
+    EXPECT_NE(open->m_uuid, "u1");
+    EXPECT_EQ(SessionStringField(group.sessions[0], 1), open->m_uuid);
+    EXPECT_EQ(SessionStringField(group.sessions[0], 2), "Again");
+    EXPECT_EQ(disk[0], "u1;One;3;/t/a;/t/b");
+
+    // Saving the active session puts it after the last top-level session, before the groups.
+    Open(3, "/t/p", "/t/q")->SetTitle("Saved");
+    RightClick();
+    Choose(Tree::kSaveActive);
+    EXPECT_EQ(SessionStringField(OnDisk()[1], 2), "Saved");
+}
+
+} // namespace
+} // namespace vdtest
