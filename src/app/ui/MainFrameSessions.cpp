@@ -20,6 +20,14 @@
 
 namespace {
 
+// A page is an open session once its session frame exists: while a page is being made the notebook already selects
+// it and reports the change, and nothing may ask the half-made page about its session yet.
+vdOpenSession* BuiltSession(wxWindow* page)
+{
+    auto* session = dynamic_cast<vdOpenSession*>(page);
+    return session && session->GetSessionSetup() ? session : nullptr;
+}
+
 // What each new-session command opens: mode, and for the Git commands a fixed special title and flags.
 struct NewSessionCommand {
     int id;
@@ -75,7 +83,7 @@ vdOpenSession* VeldaneXFrame::GetSessionAt(int iPage) const
     wxAuiNotebook* nb = GetNotebook();
     if (!nb || iPage < 0 || static_cast<size_t>(iPage) >= nb->GetPageCount())
         return nullptr;
-    return dynamic_cast<vdOpenSession*>(nb->GetPage(iPage));
+    return BuiltSession(nb->GetPage(iPage));
 }
 
 vdOpenSession* VeldaneXFrame::GetActiveSession() const
@@ -272,7 +280,7 @@ void VeldaneXFrame::SyncActiveSession()
         return;
     wxAuiNotebook* nb = GetNotebook();
     wxWindow* page = nb && nb->GetSelection() != wxNOT_FOUND ? nb->GetPage(nb->GetSelection()) : nullptr;
-    auto* open = dynamic_cast<vdOpenSession*>(page);
+    vdOpenSession* open = BuiltSession(page);
     // Workers reach the session on top through the services; a closed session is never handed out.
     app->SetActiveSession(open && !open->m_bSessionClosed ? dynamic_cast<vd::SessionContext*>(page) : nullptr);
 }

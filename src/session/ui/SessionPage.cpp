@@ -14,8 +14,10 @@
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
                              unsigned uiGitCreationFlags, int iStatusIcon, const wxString& sSessionString,
                              bool bOnStartup)
-    : wxAuiMDIChildFrame(parent, wxID_ANY, sTitle)
 {
+    // Created here rather than by the base's constructor: a page made while the frame is shown is realized inside
+    // Create, and only from this body does the toolkit's realize step reach the page's own override.
+    Create(parent, wxID_ANY, sTitle);
     int index = 0;
     if (sSessionString.empty())
         m_pSession =

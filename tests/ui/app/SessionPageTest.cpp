@@ -43,8 +43,9 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
 }
 
 // A user who starts the program from a terminal sees what the toolkit writes to standard error: starting on two
-// files (the session made before the window shows, as start-up does) and updating the status bar, whose narrow
-// fields have no room to draw, must leave the toolkit nothing to complain about.
+// files (the session made before the window shows, as start-up does), updating the status bar, whose narrow fields
+// have no room to draw, and opening a second session once the window shows (as the menu does) must leave the
+// toolkit nothing to complain about.
 TEST_F(SessionPageTest, StartingOnTwoFilesLeavesTheToolkitNothingToComplainAbout)
 {
     const std::string a = Write("a.txt", "alpha\nbeta\n");
@@ -61,12 +62,14 @@ TEST_F(SessionPageTest, StartingOnTwoFilesLeavesTheToolkitNothingToComplainAbout
     frame_->Show();
     frame_->SetAppStarted();
     const bool compared = frame_->GetNotebook()->GetPageCount() == 1 && WaitForCompare(Page(0));
+    const bool second = frame_->NewSessionMode(3) != nullptr && frame_->GetNotebook()->GetPageCount() == 2;
     for (int i = 0; i < 5; ++i)
         Pump();
     ::dup2(saved, 2);
     ::close(saved);
     ASSERT_TRUE(opened);
     ASSERT_TRUE(compared);
+    ASSERT_TRUE(second);
     const std::string written = readBytes(errors);
     for (const char* complaint : {"Invalid rectangle", "invalid cast", "GTK_IS_WINDOW", "CRITICAL"})
         EXPECT_EQ(written.find(complaint), std::string::npos) << complaint << " in:\n" << written;
