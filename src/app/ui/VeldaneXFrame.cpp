@@ -146,6 +146,8 @@ void VeldaneXFrame::Init()
     m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
     m_pPlacesView->SetPath(vdConfig::Instance()->ExpPath());
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);
+    m_placesTreeTimer.Bind(wxEVT_TIMER, &VeldaneXFrame::OnPlacesTreeTimer, this);
+    Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
     m_nLastActivePage = -1;

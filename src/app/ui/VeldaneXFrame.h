@@ -193,6 +193,7 @@ public:
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
+    vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
 
     bool m_bCmdCallOneInstance = false;
     wxTimer m_CursorTimer;
@@ -291,6 +292,10 @@ private:
     bool AnySessionBusy() const;
     bool GitPanesScanning() const;
     void OnCloseWaitTick();
+    // Makes the places tree once no session compares (MainFramePlaces.cpp).
+    bool AnySessionInProgress() const;
+    void OnIdleMakePlacesTree(wxIdleEvent& event);
+    void OnPlacesTreeTimer(wxTimerEvent& event);
     // Status bar helpers.
     wxString StatusTextForSession(vdOpenSession* session, int& iIcon);
     void SetPaneIconFromIndex(int iIndex);
@@ -300,6 +305,7 @@ private:
     wxAuiManager* m_auiManager = nullptr;
     wxAuiNotebook* m_noteBook = nullptr;
     vdPlacesPanel* m_pPlacesView = nullptr;
+    wxTimer m_placesTreeTimer;
     vdxSessionTreeCtrl* m_pSessionTree = nullptr;
     vdxOutputPane* m_pOutputPane = nullptr;
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;

@@ -9,10 +9,6 @@ vdPlacesPanel::vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos, const
     : wxPanel(parent, id, pos, size, style)
 {
     SetSizer(new wxBoxSizer(wxVERTICAL));
-    // Filling the tree looks up an icon for every file type it lists, a tenth of a second at start-up: it is
-    // made once the events queued at start-up are handled (shown or not: a hidden tab gets no idle time), so the
-    // first compare is shown without waiting for it.
-    CallAfter([this] { EnsureTree(); });
 }
 
 void vdPlacesPanel::EnsureTree()

@@ -15,7 +15,8 @@ public:
     wxString GetPath() const;
     wxString GetFilter() const;
     int GetFilterIndex() const;
-    // The tree is made once start-up's queued events are handled, or now.
+    // Filling the tree looks up an icon for every file type it lists, about a tenth of a second: the owner makes
+    // it when the window thread can spare that, not while a first compare waits to be shown.
     void EnsureTree();
     bool HasTree() const;
 

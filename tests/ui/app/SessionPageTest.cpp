@@ -11,6 +11,7 @@
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXApp.h"
+#include "folders/ui/PlacesPanel.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
@@ -135,6 +136,30 @@ TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)
     DestroyFrame(); // a worker left running would touch freed windows under the
                     // address checker
     EXPECT_EQ(VeldaneXFrame::Existing(), nullptr);
+}
+
+// The places tree holds the window thread for a while: it is made once no compare waits for that thread, and
+// made in any case.
+TEST_F(SessionPageTest, ThePlacesTreeIsMadeOnceNoSessionCompares)
+{
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "line " + std::to_string(i % 977) + "\n";
+    const std::string a = Write("a.txt", big);
+    const std::string b = Write("b.txt", "start\n" + big + "end\n");
+    StartFrame();
+    vdPlacesPanel* places = frame_->GetPlacesPanel();
+    ASSERT_NE(places, nullptr);
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_TRUE(Page(0)->IsInProgress());
+    bool madeDuringCompare = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        madeDuringCompare = madeDuringCompare || (places->HasTree() && Page(0)->IsInProgress());
+        return !Page(0)->IsInProgress();
+    }));
+    EXPECT_FALSE(madeDuringCompare);
+    EXPECT_TRUE(PumpUntil([places] { return places->HasTree(); }));
 }
 
 // Start-up compares the active session unless the settings ask for manual

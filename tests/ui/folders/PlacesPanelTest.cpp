@@ -1,5 +1,5 @@
-// The places tree is made after start-up; the folder set before it exists must be the one it shows, and the one
-// stored when the program closes before it was ever made.
+// The places tree is made after start-up, when its owner says; the folder set before it exists must be the one it
+// shows, and the one stored when the program closes before it was ever made.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -7,7 +7,6 @@
 #include <wx/frame.h>
 
 #include "folders/ui/PlacesPanel.h"
-#include "support/PumpUntil.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,7 +28,8 @@ TEST(PlacesPanel, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
     EXPECT_EQ(panel->GetFilterIndex(), 0);
 
     frame->Show();
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return panel->HasTree(); }));
+    panel->EnsureTree();
+    ASSERT_TRUE(panel->HasTree());
     EXPECT_EQ(panel->GetPath(), folder);
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();

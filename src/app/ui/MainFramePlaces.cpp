@@ -1,0 +1,38 @@
+// When the main frame fills the places tree.
+#include "app/ui/VeldaneXFrame.h"
+#include "folders/ui/PlacesPanel.h"
+#include "session/OpenSession.h"
+
+namespace {
+
+// Long enough for the first compare's rows to reach the screen before the tree holds the window thread.
+constexpr int kPlacesTreeDelayMs = 150;
+
+} // namespace
+
+bool VeldaneXFrame::AnySessionInProgress() const
+{
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (vdOpenSession* session = GetSessionAt(i); session && session->IsInProgress())
+            return true;
+    return false;
+}
+
+// A compare's worker waits for the window thread to show its result, so the tree waits for every compare: once
+// the window thread is idle with none running, and again when the delay is over.
+void VeldaneXFrame::OnIdleMakePlacesTree(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_pPlacesView || AnySessionInProgress())
+        return;
+    Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
+    m_placesTreeTimer.StartOnce(kPlacesTreeDelayMs);
+}
+
+void VeldaneXFrame::OnPlacesTreeTimer(wxTimerEvent&)
+{
+    if (AnySessionInProgress())
+        Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
+    else
+        m_pPlacesView->EnsureTree();
+}
