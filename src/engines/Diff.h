@@ -19,6 +19,7 @@ class CResult;
 class DiffProgress;
 class CCompareDovrelText;
 class CCompareDovrelTextNew;
+class DiffTableItems;
 struct stHLWords;
 struct stHLPreparedLine;
 
@@ -135,6 +136,14 @@ public:
                          const mpIgnoreRulesBetween& ignoreRulesBetweenL,
                          const mpIgnoreRulesBetween& ignoreRulesBetweenR);
     bool FillBlockResultLines(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult);
+    // Table rows (1-based) and columns (0-based) of sides btFile0 and btFile1, read from the table set by
+    // SetTableItems; false without a table.
+    bool FillBlockResultRow(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, unsigned char btFile0,
+                            unsigned char btFile1, DiffProgress* pProgress);
+    bool FillBlockResultColumn(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
+                               unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress);
+    // The table whose rows and columns a table compare pairs; it must outlive the compare.
+    void SetTableItems(const DiffTableItems* pTableItems) { m_pTableItems = pTableItems; }
     // The best pair of the matrix (ties to the smallest left, then right item): its right item, the left
     // one in iBestRow; -1 and -1 when the matrix is empty.
     static int GetBestLcsRowCol(const mapMatchLineData& mpTestArray, int& iBestRow);
@@ -273,6 +282,11 @@ private:
     // bUseBallast: the comparers made here keep a memory reserve for the out-of-memory report.
     long ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast);
     long ChunkedLCS(const wchar_t* a, int lenA, const wchar_t* b, int lenB, bool bUseBallast);
+    // The row and column members: fetch gives an item's text, items below lowest are out of range.
+    template <class Fetch>
+    bool FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, int lowest,
+                        DiffProgress* pProgress, Fetch&& fetch);
+    long TableSimilarity(const std::string& l, int lenL, const std::string& r, int lenR);
 
     struct LineFilter;
     struct HashedLine;
@@ -309,4 +323,5 @@ private:
     // made on first use and kept for the engine's life.
     CCompareDovrelText* m_pLCSTextComparator = nullptr;
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
+    const DiffTableItems* m_pTableItems = nullptr;
 };

@@ -1,5 +1,7 @@
 // Line pairing inside changed blocks: similarity of each left item to a window of right items, an
 // order-keeping choice of best pairs, and the block's lists of items left without a partner.
+#include <wx/string.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/Diff.h"
 #include "engines/DiffProgress.h"
+#include "engines/DiffTableItems.h"
 #include "foundation/services/SessionContext.h"
 #include "model/HLLinePrep.h"
 #include "model/HLWords.h"
@@ -36,6 +39,23 @@ long Chunked(const Unit* a, int lenA, const Unit* b, int lenB, int B, Lcs&& lcs)
     for (int i = 0; i < n; i += step)
         s += lcs(a + i, std::min(lenA - i, B), b + i, std::min(lenB - i, B));
     return s;
+}
+
+// A table item's text made ready for measuring; false when it has no text (it then measures as length 0).
+bool PrepareTableText(std::string& text, bool ignoreCase)
+{
+    if (text.empty())
+        return false;
+    if (ignoreCase)
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+    return true;
+}
+
+bool IsAscii(const std::string& s, int len)
+{
+    return std::all_of(s.begin(), s.begin() + len, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace
@@ -231,6 +251,92 @@ bool CDiff::FillBlockResultLines(int nFromL, int nToL, int nFromR, int nToR, map
     return true;
 }
 
+long CDiff::TableSimilarity(const std::string& l, int lenL, const std::string& r, int lenR)
+{
+    if (lenL <= 0 || lenR <= 0)
+        return 0;
+    if (IsAscii(l, lenL) && IsAscii(r, lenR))
+        return ChunkedLCS(reinterpret_cast<const unsigned char*>(l.data()), lenL,
+                          reinterpret_cast<const unsigned char*>(r.data()), lenR, false);
+    // Texts beyond ASCII are measured by whole characters.
+    const std::wstring a = wxString::FromUTF8(l.data(), static_cast<std::size_t>(lenL)).ToStdWstring();
+    const std::wstring b = wxString::FromUTF8(r.data(), static_cast<std::size_t>(lenR)).ToStdWstring();
+    return ChunkedLCS(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), false);
+}
+
+template <class Fetch>
+bool CDiff::FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, int lowest,
+                           DiffProgress* pProgress, Fetch&& fetch)
+{
+    if (m_iDiffBlockSizeInFile == 0 || !m_pTableItems)
+        return false;
+    const int window = m_iDiffBlockSizeInFile;
+    const int wR = window <= 1 ? nToR : std::min(nFromR + window - 1, nToR);
+    const bool ignoreCase = m_pTableItems->IgnoreCase();
+    // The two item buffers are made by the first item with text and reused; an item without text keeps the
+    // buffer but measures as length 0.
+    std::string left, right;
+    bool leftMade = false, rightMade = false;
+    auto load = [&](bool bRight, int item, std::string& buffer, bool& made) -> int {
+        std::string text;
+        if (!fetch(bRight, item, text) || !PrepareTableText(text, ignoreCase))
+            return 0;
+        buffer.swap(text);
+        made = true;
+        return static_cast<int>(buffer.size());
+    };
+    mapMatchLineData matrix;
+    int iColCount = 0;
+    for (int L = nFromL; L <= nToL; ++L) {
+        if (pProgress) {
+            if (!pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter)))
+                return false;
+            ++m_nProgressCounter;
+        }
+        if (L < lowest)
+            break;
+        const int lenL = load(false, L, left, leftMade);
+        if (!leftMade)
+            break;
+        mapLineLCSLength& row = matrix[L];
+        for (int R = nFromR; R <= wR; ++R) {
+            if (pProgress && !pProgress->TestAborted())
+                return false;
+            if (R < lowest)
+                break;
+            const int lenR = load(true, R, right, rightMade);
+            if (!rightMade)
+                break;
+            row[R] = static_cast<int>(TableSimilarity(left, lenL, right, lenR));
+        }
+        iColCount = std::max(iColCount, static_cast<int>(row.size()));
+    }
+    SelectPairs(matrix, iColCount, mapResult);
+    return true;
+}
+
+bool CDiff::FillBlockResultRow(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, unsigned char btFile0,
+                               unsigned char btFile1, DiffProgress* pProgress)
+{
+    return FillTableBlock(nFromL, nToL, nFromR, nToR, mapResult, 1, pProgress,
+                          [&](bool bRight, int row, std::string& text) {
+                              return m_pTableItems->GetRowData(bRight ? btFile1 : btFile0, row, text);
+                          });
+}
+
+bool CDiff::FillBlockResultColumn(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult,
+                                  unsigned char btFile0, unsigned char btFile1, DiffProgress* pProgress)
+{
+    // Columns are told apart by their first rows, or by the header alone where a side has one.
+    return FillTableBlock(nFromL, nToL, nFromR, nToR, mapResult, 0, pProgress,
+                          [&](bool bRight, int column, std::string& text) {
+                              const unsigned char side = bRight ? btFile1 : btFile0;
+                              const bool header = m_pTableItems->GetFirstRowMode(side);
+                              return m_pTableItems->GetColumnTextA(side, column, header ? 0 : m_iFirstRow,
+                                                                   header ? 0 : m_iLastRow, text);
+                          });
+}
+
 bool CDiff::BlockByLCS(stChangeInfoTemp& Node, DiffProgress* pProgress, unsigned char btFile0, unsigned char btFile1,
                        CResult* pResult, int iTableMode, mpIgnoreRulesBetween& ignoreRulesBetweenL,
                        mpIgnoreRulesBetween& ignoreRulesBetweenR)
@@ -243,14 +349,18 @@ bool CDiff::BlockByLCS(stChangeInfoTemp& Node, DiffProgress* pProgress, unsigned
     mapPairs pairs;
     bool filled = false;
     switch (iTableMode) {
-    case 0:
-        filled = FillBlockResult(from0, to0, from1, to1, pairs, pProgress, ignoreRulesBetweenL, ignoreRulesBetweenR);
+    case 1:
+        filled = FillBlockResultRow(from0, to0, from1, to1, pairs, btFile0, btFile1, pProgress);
+        break;
+    case 2:
+        filled = FillBlockResultColumn(from0, to0, from1, to1, pairs, btFile0, btFile1, pProgress);
         break;
     case 3:
         filled = FillBlockResultLines(from0, to0, from1, to1, pairs);
         break;
-    default: // rows and columns of tables are paired by the table compare
-        return false;
+    default:
+        filled = FillBlockResult(from0, to0, from1, to1, pairs, pProgress, ignoreRulesBetweenL, ignoreRulesBetweenR);
+        break;
     }
     if (!filled)
         return false;

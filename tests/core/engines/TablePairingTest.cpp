@@ -1,0 +1,142 @@
+// Pairing of table rows and columns inside a changed block: which items the block lists as unpaired.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/Diff.h"
+#include "model/IgnoreRulesBetween.h"
+#include "model/Result.h"
+#include "support/StubSession.h"
+#include "support/TableItemsFake.h"
+
+namespace {
+
+using vdtest::RowsOf;
+using vdtest::TableItemsFake;
+using Side = TableItemsFake::Side;
+
+std::string List(const int* items, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += (i ? " " : "") + std::to_string(items[i]);
+    return "{" + out + "}";
+}
+
+// The block's lists after pairing ("left" names the right items the left side lacks), or "whole" when the
+// block was not paired.
+std::string Pair(const TableItemsFake* table, int mode, int window, int from0, int to0, int from1, int to1)
+{
+    StubSession session(VD_MODE_TABLE);
+    CResult result(&session);
+    CDiff diff(&session);
+    diff.SetDiffBlockSizes(window, 512);
+    diff.SetTableItems(table);
+    stChangeInfoTemp node;
+    node.From0 = from0;
+    node.To0 = to0;
+    node.From1 = from1;
+    node.To1 = to1;
+    node.chr = 'c';
+    mpIgnoreRulesBetween none;
+    if (!diff.BlockByLCS(node, nullptr, 0, 1, &result, mode, none, none))
+        return result.GetList() ? "whole, yet a block was added" : "whole";
+    ChangeInfoInterface* block = result.GetList();
+    if (!block)
+        return "paired, yet no block was added";
+    stChangeInfoTemp chi;
+    block->SetDataToChi(chi);
+    return "left " + List(chi.pciMissingLeftLine, chi.iMissingLeftLine) + " right " +
+           List(chi.pciMissingRightLine, chi.iMissingRightLine);
+}
+
+TableItemsFake Table(Side left, Side right, bool ignoreCase = false)
+{
+    TableItemsFake t;
+    t.sides[0] = std::move(left);
+    t.sides[1] = std::move(right);
+    t.ignoreCase = ignoreCase;
+    return t;
+}
+
+Side Edited(Side s, int row, const std::string& text)
+{
+    s.edited[row] = text;
+    return s;
+}
+
+// Columns of one-cell-per-row texts, given column by column; a header row when headers are given.
+Side ColumnsOf(const std::vector<std::vector<std::string>>& columns, const std::vector<std::string>& headers = {})
+{
+    Side s;
+    s.firstRowMode = !headers.empty();
+    s.cells.push_back(headers);
+    for (std::size_t r = 0; !columns.empty() && r < columns[0].size(); ++r) {
+        s.cells.emplace_back();
+        for (const auto& column : columns)
+            s.cells.back().push_back(column[r]);
+    }
+    return s;
+}
+
+TEST(TablePairing, RowsAndColumnsOfAChangedBlock)
+{
+    struct Case {
+        const char* name;
+        TableItemsFake table;
+        int mode;
+        int window;
+        int from0, to0, from1, to1;
+        std::string lists;
+    };
+    const Case cases[] = {
+        {"rows: the best pair first, then the best left", Table(RowsOf({"a", "b"}), RowsOf({"x", "b"})), 1, 20, 1,
+         2, 1, 2, "left {} right {}"},
+        {"rows: a crossing tie goes to the first left row", Table(RowsOf({"abc", "zzz"}), RowsOf({"zzz", "abc"})),
+         1, 20, 1, 2, 1, 2, "left {1} right {}"},
+        {"rows: a row paired further down leaves the left row above unpaired",
+         Table(RowsOf({"abc", "mmm"}), RowsOf({"mmm", "qqq"})), 1, 20, 1, 2, 1, 2, "left {} right {1}"},
+        {"rows: the edited text of a row is what is measured",
+         Table(Edited(RowsOf({"abc", "mmm"}), 2, "qqq"), RowsOf({"mmm", "qqq"})), 1, 20, 1, 2, 1, 2,
+         "left {} right {}"},
+        {"rows: letters differing in case are different", Table(RowsOf({"ABC", "x"}), RowsOf({"y", "abc"})), 1, 20,
+         1, 2, 1, 2, "left {} right {}"},
+        {"rows: ignoring case", Table(RowsOf({"ABC", "x"}), RowsOf({"y", "abc"}), true), 1, 20, 1, 2, 1, 2,
+         "left {1} right {}"},
+        {"rows: a window of two right rows", Table(RowsOf({"q"}), RowsOf({"a", "b", "q"})), 1, 2, 1, 1, 1, 3,
+         "left {} right {}"},
+        {"rows: window 1 reaches the whole block", Table(RowsOf({"q"}), RowsOf({"a", "b", "q"})), 1, 1, 1, 1, 1, 3,
+         "left {1 2} right {}"},
+        {"rows: window 0 switches pairing off", Table(RowsOf({"q"}), RowsOf({"a", "b", "q"})), 1, 0, 1, 1, 1, 3,
+         "whole"},
+        {"rows: a first row without text pairs nothing and lists nothing",
+         Table(RowsOf({"", "abc"}), RowsOf({"abc", "x"})), 1, 20, 1, 2, 1, 2, "left {} right {}"},
+        {"rows: no right row with text pairs nothing", Table(RowsOf({"abc", "x"}), RowsOf({"", "abc"})), 1, 20, 1,
+         2, 1, 2, "left {} right {}"},
+        {"rows beyond the table measure as empty", Table(RowsOf({"x", "abc"}), RowsOf({"abc"})), 1, 20, 1, 2, 1, 3,
+         "left {} right {1}"},
+        {"columns: measured by their first rows",
+         Table(ColumnsOf({{"a,", "c,"}, {"b,", "d,"}}), ColumnsOf({{"x,", "y,"}, {"a,", "c,"}, {"b,", "d,"}})), 2, 20,
+         0, 1, 0, 2, "left {0} right {}"},
+        {"columns: the header row alone where a side has one",
+         Table(ColumnsOf({{"a,"}, {"b,"}}, {"p,", "q,"}), ColumnsOf({{"a,"}, {"b,"}, {"zz,"}}, {"x,", "p,", "q,"})), 2,
+         20, 0, 1, 0, 2, "left {0} right {}"},
+        {"columns: without headers the same body pairs in order",
+         Table(ColumnsOf({{"a,"}, {"b,"}}), ColumnsOf({{"a,"}, {"b,"}, {"zz,"}})), 2, 20, 0, 1, 0, 2,
+         "left {} right {}"},
+        {"columns: an empty pairing reads as columns 0 and 0",
+         Table(ColumnsOf({{"", ""}, {"x", "y"}}), ColumnsOf({{"a,", "a,"}, {"b,", "b,"}, {"c,", "c,"}, {"x", "y"}})), 2,
+         20, 0, 1, 2, 3, "left {2 3} right {}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pair(&c.table, c.mode, c.window, c.from0, c.to0, c.from1, c.to1), c.lists) << c.name;
+}
+
+TEST(TablePairing, WithoutATableNothingIsPaired)
+{
+    EXPECT_EQ(Pair(nullptr, 1, 20, 1, 2, 1, 2), "whole");
+    EXPECT_EQ(Pair(nullptr, 2, 20, 0, 1, 0, 1), "whole");
+}
+
+} // namespace
