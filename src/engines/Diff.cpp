@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
@@ -164,6 +165,8 @@ CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSessi
         m_bTableMode = korta_util::IsTableMode(pParentSession->GetCompareMode());
         if (pParentSession->GetTMSIgnoreOptions() && pParentSession->GetDiffBlockSizeInFile() >= 0)
             m_iDiffBlockSizeInFile = pParentSession->GetDiffBlockSizeInFile();
+        if (const std::optional<int> inLine = pParentSession->GetDiffBlockSizeInLine())
+            m_iDiffBlockSizeInLine = *inLine;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
@@ -195,6 +196,11 @@ int vdCompareSession::GetTextAligned(int pane) const
 int vdCompareSession::GetDiffBlockSizeInFile() const
 {
     return m_pSessionDetails ? m_pSessionDetails->m_iDiffBlockSizeInFile : -1;
+}
+
+std::optional<int> vdCompareSession::GetDiffBlockSizeInLine() const
+{
+    return vdCfg()->DiffBlockSizeInLine();
 }
 
 bool vdCompareSession::RelationLinesMode() const { return m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode; }

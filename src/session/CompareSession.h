@@ -80,6 +80,7 @@ public:
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override;
     int GetTextAligned(int pane) const override;
     int GetDiffBlockSizeInFile() const override;
+    std::optional<int> GetDiffBlockSizeInLine() const override;
     bool RelationLinesMode() const override;
     int IsFileNameSet(int file) const override;
     bool InCriticalSection() const override { return m_bCriticalSection.load() != 0; }

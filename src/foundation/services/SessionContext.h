@@ -1,6 +1,7 @@
 // What engine code needs of the compare session it works for, without depending on its window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "foundation/compare/TextIgnoreOptions.h"
@@ -61,6 +62,9 @@ public:
     virtual bool GetTextCompareIgnoreLite(int /*pos*/) const { return false; }
     // The session's own pairing limit for changed blocks; negative when the session has none.
     virtual int GetDiffBlockSizeInFile() const { return -1; }
+    // The configured part size, in characters, in which paired lines are measured; none where the session
+    // reads no configuration (the engines then keep their own).
+    virtual std::optional<int> GetDiffBlockSizeInLine() const { return std::nullopt; }
     // Relation lines are shown (aligned rows are then drawn without placeholders).
     virtual bool RelationLinesMode() const { return false; }
     // Whether the session's file 1, 2 or 3 is set.
