@@ -207,7 +207,13 @@ public:
     void SetBottomAnyLine(unsigned char ucFrame, int iBottomLine);
     int GetBottomAnyLine(unsigned char ucFrame) const;
     void Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bounds, tagRECTVDX* old_bounds_L);
+    // The page frames a map list (1 left, 2 right) draws now, recomputed from the panes: one in aligned mode,
+    // one per pane of the pair in relation-lines mode, none while scaled maps are shown or the pair is not compared.
+    int GetMapPageFrames(int nView, tagRECTVDX frames[2]);
     void Redraw_list3_page_bounds3Mode(int nView, int bRedraw);
+    // The user moved pane `pane`: each shown map brings the page of its pair into sight and moves its page frame;
+    // in relation-lines mode the relation panes link the blocks now in view.
+    void ViewsFollowScroll(int pane);
     void UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
     void UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
     void UpdateLeftScalableMap(bool showIn);
@@ -534,6 +540,8 @@ private:
     bool MarkDifferenceChars(bool bNext);
     void MarkCharRun(int pane, unsigned char file, int row, int start, int end);
     void ShowColumnsOfPane(int pane, int start, int end);
+    // The map list of a pair (1 left, 2 right) when both files of the pair are loaded and compared.
+    vd::TextListView* MapWithPageFrame(int nViewMode);
     void PageBoundsOfList(vd::TextListView* list, vd::TextListView* map, int left, int right, tagRECTVDX& rect) const;
 
     std::unique_ptr<CMainTextWrapper> m_pMTW;

@@ -8,6 +8,7 @@
 #include "model/LineHelpers.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
+#include "textview/ListScrollMath.h"
 
 void CTextModes::SetBottomLine(unsigned char btFrame, int nBottomLine, int bConvert, int bSetBottomOnNavigation,
                                int bSetGoNextGoPrev, int bSelectActiveLine, bool bThirdGitFrame)
@@ -151,24 +152,45 @@ void CTextModes::PageBoundsOfList(vd::TextListView* list, vd::TextListView* map,
     rect.bottom = static_cast<std::int64_t>(top + page - mapTop) * h;
 }
 
+vd::TextListView* CTextModes::MapWithPageFrame(int nViewMode)
+{
+    vdSessionDetails* d = Details();
+    if (!d)
+        return nullptr;
+    if (nViewMode == 1) {
+        vd::TextListView* map = List(vd::TextList::MapLeft);
+        return map && d->IsFileNameSet(1) && d->IsFileNameSet(2) && !m_bCompareNothing12 ? map : nullptr;
+    }
+    if (nViewMode == 2) {
+        vd::TextListView* map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
+        return map && d->IsFileNameSet(3) && d->IsFileNameSet(2) && !m_bCompareNothing23 ? map : nullptr;
+    }
+    return nullptr;
+}
+
+int CTextModes::GetMapPageFrames(int nView, tagRECTVDX frames[2])
+{
+    vdSessionDetails* d = Details();
+    if (!d || d->m_bShowScaledMap || !MapWithPageFrame(nView))
+        return 0;
+    Set_list3_page_bounds3Mode(nView, nullptr, nullptr);
+    const vd::stTextFrameState& state = m_pParentSession->TextState();
+    frames[0] = nView == 1 ? state.list3_page_bounds_rect3ModeLeft : state.list3_page_bounds_rect3ModeRight;
+    if (!d->m_bRelationLinesMode)
+        return 1;
+    frames[1] = nView == 1 ? state.list3_page_bounds_rect3ModeLeft_L : state.list3_page_bounds_rect3ModeRight_L;
+    return 2;
+}
+
 void CTextModes::Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bounds, tagRECTVDX* old_bounds_L)
 {
     vdSessionDetails* d = Details();
     if (!d)
         return;
     const bool leftMap = nViewMode == 1;
-    vd::TextListView* map = nullptr;
-    if (leftMap) {
-        map = List(vd::TextList::MapLeft);
-        if (!map || !d->IsFileNameSet(1) || !d->IsFileNameSet(2) || m_bCompareNothing12)
-            return;
-    } else if (nViewMode == 2) {
-        map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
-        if (!map || !d->IsFileNameSet(3) || !d->IsFileNameSet(2) || m_bCompareNothing23)
-            return;
-    } else {
+    vd::TextListView* map = MapWithPageFrame(nViewMode);
+    if (!map)
         return;
-    }
     vd::stTextFrameState& state = m_pParentSession->TextState();
     tagRECTVDX& frame = leftMap ? state.list3_page_bounds_rect3ModeLeft : state.list3_page_bounds_rect3ModeRight;
     tagRECTVDX& frameL = leftMap ? state.list3_page_bounds_rect3ModeLeft_L : state.list3_page_bounds_rect3ModeRight_L;
@@ -207,9 +229,42 @@ void CTextModes::Redraw_list3_page_bounds3Mode(int nView, int bRedraw)
         r.top -= h;
         map->RefreshRect(r, false);
     };
+    // The map list draws the frame with its rows: where the frame was and where it is now are repainted.
+    const vd::stTextFrameState& state = m_pParentSession->TextState();
     repaint(old);
-    if (d->m_bRelationLinesMode)
+    repaint(leftMap ? state.list3_page_bounds_rect3ModeLeft : state.list3_page_bounds_rect3ModeRight);
+    if (d->m_bRelationLinesMode) {
         repaint(oldL);
+        repaint(leftMap ? state.list3_page_bounds_rect3ModeLeft_L : state.list3_page_bounds_rect3ModeRight_L);
+    }
+}
+
+void CTextModes::ViewsFollowScroll(int pane)
+{
+    vdSessionDetails* d = Details();
+    if (!d)
+        return;
+    for (int view : {1, 2}) {
+        const bool leftMap = view == 1;
+        const int outer = leftMap ? 1 : 3;
+        if (!(leftMap ? m_bShowList_Left : m_bShowList_Right) || (!leftMap && !m_bIs3ModeOnCreate) ||
+            !d->IsFileNameSet(outer) || !d->IsFileNameSet(2))
+            continue;
+        vd::TextListView* map = d->m_bShowScaledMap ? nullptr : List(leftMap ? vd::TextList::MapLeft : vd::TextList::MapRight);
+        // The map has a row per row of its pair: it shows the scrolled pane's page, or its outer pane's when the
+        // scrolled pane is not of its pair.
+        vd::TextListView* list = PaneList(pane == 2 || pane == outer ? pane : outer);
+        if (map && list) {
+            const int top = list->GetTopIndex(), mapTop = map->GetTopIndex();
+            const int shown = vd::TopShowingRows(mapTop, map->GetCountPerPage(), top,
+                                                 top + std::max(list->GetCountPerPage() - 1, 0));
+            if (shown != mapTop)
+                map->ScrollTo(shown);
+        }
+        Redraw_list3_page_bounds3Mode(view, 1);
+    }
+    if (d->m_bRelationLinesMode)
+        UpdateRelPanes(0);
 }
 
 void CTextModes::UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)

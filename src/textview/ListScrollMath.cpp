@@ -66,6 +66,15 @@ int EnsureVisibleTop(const stListGeometry& g, const tagSCROLLINFO& info, int top
     return newTop == top ? -1 : newTop;
 }
 
+int TopShowingRows(int top, int countPerPage, int first, int last)
+{
+    if (first < top || last - first + 1 > countPerPage)
+        return std::max(first, 0);
+    if (last > top + countPerPage - 1)
+        return std::max(last - countPerPage + 1, 0);
+    return top;
+}
+
 bool IsRowVisible(const stListGeometry& g, int top, int row) { return top <= row && row <= top + g.countPerPage; }
 
 } // namespace vd

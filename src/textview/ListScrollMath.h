@@ -27,6 +27,9 @@ int ItemCountFromRange(const stListGeometry& g, const tagSCROLLINFO& info, std::
 int HitTestRow(const stListGeometry& g, int y, int top, std::int64_t totalCount);
 // The new top row that shows nItem (centred, or on top with bit 4 of iCenterFlag); -1 when nothing moves.
 int EnsureVisibleTop(const stListGeometry& g, const tagSCROLLINFO& info, int top, int nItem, int bCenter, int iCenterFlag);
+// The top row nearest to `top` whose page of countPerPage rows holds rows first to last; when they cannot all
+// fit, the one that puts `first` on top.
+int TopShowingRows(int top, int countPerPage, int first, int last);
 // Whether a row is on the page from the top row (both ends inclusive, so the partly shown row counts).
 bool IsRowVisible(const stListGeometry& g, int top, int row);
 

@@ -157,8 +157,10 @@ bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowDa
     const bool pair12 = s.file1 && s.file2 && r.nDiff11 == 1 && r.nDiff21 == 1;
     const bool pair23 = s.file2 && s.file3 && r.nDiff23 == 1 && r.nDiff33 == 1;
     switch (r.table) {
-    case 0: case 1: return pair12;
-    case 2: case 3: return pair23;
+    case 0: return pair12 && !(s.activeFramesOnly && s.viewMode == 2);
+    case 1: return pair12;
+    case 2: return pair23;
+    case 3: return pair23 && !(s.activeFramesOnly && s.viewMode == 1);
     default: return false;
     }
 }

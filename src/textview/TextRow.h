@@ -24,6 +24,7 @@ struct stTextPaneState {
     int viewMode = 1;       // active pair: 1 pair 1-2, 2 pair 2-3
     int showFilter = 0;     // 0 all lines (rows are lines), 1 differences only, 2 matches only
     bool charHighlighting = true; // the session's highlighting mode is not "line"
+    bool activeFramesOnly = false; // three-way: only the panes of the active pair mark changed characters
     bool showLineNumbers = true;
     bool diffIndicator = true;
     bool emptyLines = true; // placeholder rows hatched

@@ -85,6 +85,9 @@ bool VeldaneXApp::OnInit()
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
     m_services->m_szAppDir = (wxGetCwd() + "/").ToStdWstring();
     m_services->m_textView.m_bShowAdditionalFrame = vdConfig::Instance()->ShowActiveLineWindow();
+    m_services->m_textView.m_bUseVSyncScroll = vdConfig::Instance()->VerticalScrollSync();
+    m_services->m_textView.m_bUseHSyncScroll = vdConfig::Instance()->HorizontalScrollSync();
+    m_services->m_textView.m_bUseBSyncScroll = vdConfig::Instance()->BottomScrollSync();
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());

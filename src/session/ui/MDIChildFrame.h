@@ -183,6 +183,8 @@ public:
     const stSelDrawParams* GetRowSelection(int pane, int row) override;
     CListCtrlText3Ex* GetPaneList(int pane) override;
     bool SyncVerticalScroll() override;
+    bool VerticalScrollCoupled() override;
+    void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
@@ -194,6 +196,7 @@ public:
     void ToggleScaledMap() override;
     // The line a row of the line-detail pane shows (MDIChildFrameSideViews.cpp).
     bool GetLineDetail(bool bTop, vd::stLineDetail& detail) override;
+    int GetMapPageFrames(bool rightMap, tagRECTVDX frames[2]) override;
     bool HasSessionRecord() override { return m_pSessionDetails != nullptr; }
     bool PanesSideBySide() override { return GetVerticalMode(); }
     int GetHScrollBarHeight() override;

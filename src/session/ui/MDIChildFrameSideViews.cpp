@@ -43,6 +43,8 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
         return map;
     };
     m_pList_Left = makeMap(kLeftMapId);
+    // The page frames are measured in the maps' own rows.
+    TextState().m_iDiffMapRowHeight = m_pList_Left->GetItemHeight();
     m_pTMSSizer->Insert(0, m_pList_Left->GetParent(), 0, wxEXPAND);
     m_listViews[index(vd::TextList::MapLeft)] = std::make_unique<vdTextListWindow>(m_pList_Left);
     if (GetCompareMode() == VD_MODE_TEXT_3WAY) {
@@ -98,4 +100,10 @@ bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
     detail.oneClosed = tm->IsOneClosed(static_cast<unsigned char>(viewMode)) != 0;
     detail.scrollColumns = m_pScrollB && !m_pScrollB->WrapLongLines() ? std::max(m_pScrollB->GetThumbPosition(), 0) : 0;
     return true;
+}
+
+int vdMDIChildFrame::GetMapPageFrames(bool rightMap, tagRECTVDX frames[2])
+{
+    CTextModes* tm = GetTextModes();
+    return tm && GetPaneState() ? tm->GetMapPageFrames(rightMap ? 2 : 1, frames) : 0;
 }

@@ -5,6 +5,7 @@
 #include <wx/gbsizer.h>
 #include <wx/scrolbar.h>
 
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/services/AppServices.h"
@@ -239,6 +240,7 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.viewMode = tm->m_nViewMode;
     s.showFilter = d.GetTextShowMode();
     s.charHighlighting = d.m_iHighlightingMode != 2;
+    s.activeFramesOnly = s.threeWay && vdConfig::Instance()->HighlightActiveframes();
     s.showLineNumbers = d.m_bShowLineNumTXT != 0;
     s.diffIndicator = vd::TextViewSettings().m_bDiffIndicator;
     s.relationLines = d.m_bRelationLinesMode;
@@ -264,7 +266,18 @@ int vdMDIChildFrame::GetScrollColumns(int pane)
     return bar && !bar->WrapLongLines() ? std::max(bar->GetThumbPosition(), 0) : 0;
 }
 
-bool vdMDIChildFrame::SyncVerticalScroll() { return !(m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode); }
+bool vdMDIChildFrame::SyncVerticalScroll()
+{
+    return VerticalScrollCoupled() && !(m_pSessionDetails && m_pSessionDetails->m_bRelationLinesMode);
+}
+
+bool vdMDIChildFrame::VerticalScrollCoupled() { return vd::TextViewSettings().m_bUseVSyncScroll; }
+
+void vdMDIChildFrame::PaneScrolled(int pane)
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->ViewsFollowScroll(pane);
+}
 
 void vdMDIChildFrame::SetActivePane(int pane)
 {
@@ -304,8 +317,22 @@ void vdMDIChildFrame::UpdateRelPanes()
         tm->UpdateRelPanes(1);
 }
 
-// The frame holds only the scaled kind of map so far: there is no other kind to switch to.
-void vdMDIChildFrame::ToggleScaledMap() {}
+void vdMDIChildFrame::ToggleScaledMap()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails)
+        return;
+    m_pSessionDetails->m_bShowScaledMap = !m_pSessionDetails->m_bShowScaledMap;
+    vdConfig::Instance()->SetScrollMap(!m_pSessionDetails->m_bShowScaledMap);
+    tm->UpdateControls(tm->m_bShowList_Left, tm->m_bShowList_Right, 1, 0, false);
+    // The maps show and hide through posted requests: the frames of the page follow once they are laid out.
+    CallAfter([this] {
+        if (CTextModes* modes = GetTextModes()) {
+            LayoutFrame(true);
+            modes->ViewsFollowScroll(modes->m_nActiveView);
+        }
+    });
+}
 
 int vdMDIChildFrame::GetHScrollBarHeight()
 {

@@ -4,35 +4,9 @@
 #include <wx/dcbuffer.h>
 
 #include "textview/PartnerScroll.h"
-#include "textview/VScrollStep.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
 #include "themes/CompareColours.h"
-
-namespace {
-
-int ScrollCode(wxEventType type)
-{
-    if (type == wxEVT_SCROLLWIN_TOP)
-        return vd::VSCROLL_TOP;
-    if (type == wxEVT_SCROLLWIN_BOTTOM)
-        return vd::VSCROLL_BOTTOM;
-    if (type == wxEVT_SCROLLWIN_LINEUP)
-        return vd::VSCROLL_LINE_UP;
-    if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        return vd::VSCROLL_LINE_DOWN;
-    if (type == wxEVT_SCROLLWIN_PAGEUP)
-        return vd::VSCROLL_PAGE_UP;
-    if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        return vd::VSCROLL_PAGE_DOWN;
-    if (type == wxEVT_SCROLLWIN_THUMBTRACK)
-        return vd::VSCROLL_THUMB_TRACK;
-    if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
-        return vd::VSCROLL_THUMB_RELEASE;
-    return vd::VSCROLL_OTHER;
-}
-
-} // namespace
 
 CListCtrlText3Ex::CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -164,7 +138,7 @@ void CListCtrlText3Ex::OnVScroll(wxScrollWinEvent& event)
 {
     if (event.GetOrientation() != wxVERTICAL)
         return;
-    OnVScrollAux(static_cast<unsigned>(ScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
+    OnVScrollAux(static_cast<unsigned>(VScrollCodeOf(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
                  nullptr, 0);
 }
 
@@ -172,26 +146,10 @@ void CListCtrlText3Ex::OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar
 {
     if (!m_pParentSession)
         return;
-    tagSCROLLINFO info;
-    if (!GetScrollInfo(wxVERTICAL, &info, SIF_ALL))
-        return;
     const int oldTop = m_nPrevTop;
-    vd::stVScrollInput in;
-    in.code = static_cast<int>(nSBCode);
-    in.nPos = static_cast<int>(nPos);
-    in.special = btSpecialMode;
-    in.min = info.nMin;
-    in.max = info.nMax;
-    in.page = static_cast<int>(info.nPage);
-    in.pos = info.nPos;
-    in.countPerPage = m_nCountPerPage;
-    const int p = vd::NewVScrollPosition(in);
-    if (p < 0)
+    if (!ScrollStep(static_cast<int>(nSBCode), static_cast<int>(nPos), btSpecialMode))
         return;
-    SetScrollPos(wxVERTICAL, p, true);
-    const int newTop = GetTopIndex();
-    m_nPrevTop = newTop;
-    m_scrollInfo.nTrackPos = newTop;
+    const int newTop = m_nPrevTop;
     Refresh(false);
     if (newTop == oldTop && btSpecialMode != 2)
         return;
@@ -218,23 +176,22 @@ void CListCtrlText3Ex::RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char b
         return;
     }
     GetAddVariables();
-    if (!Pane())
+    const vd::stTextPaneState* state = m_pParentSession->GetPaneState();
+    if (!Pane() || !state)
         return;
-    if (!m_pParentSession->SyncVerticalScroll()) {
-        if (const vd::stTextPaneState* state = m_pParentSession->GetPaneState()) {
-            flag3 = true;
-            FollowInRelationLines(*state, nUp, nNewTopItem);
-            flag3 = false;
-        }
-        return;
-    }
     flag3 = true;
-    m_bRedraw = 1;
-    // In aligned mode every pane shows the same rows: the others take the same top row.
-    for (int pane = 1; pane <= 3; ++pane)
-        if (pane != Pane())
-            FollowTo(m_pParentSession->GetPaneList(pane), nNewTopItem);
+    if (m_pParentSession->SyncVerticalScroll()) {
+        m_bRedraw = 1;
+        // In aligned mode every pane shows the same rows: the others take the same top row.
+        for (int pane = 1; pane <= 3; ++pane)
+            if (pane != Pane())
+                FollowTo(m_pParentSession->GetPaneList(pane), nNewTopItem);
+    } else if (state->relationLines && m_pParentSession->VerticalScrollCoupled()) {
+        FollowInRelationLines(*state, nUp, nNewTopItem);
+    }
     flag3 = false;
+    // Even a pane that scrolls alone moves the page frame of its map.
+    m_pParentSession->PaneScrolled(Pane());
 }
 
 void CListCtrlText3Ex::FollowInRelationLines(const vd::stTextPaneState& state, int nUp, int nNewTopItem)

@@ -224,18 +224,21 @@ void CListCtrlText3Ex::SyncCompareFrameSelectLine_External(unsigned nLine, bool 
     const int pane = Pane();
     if (!pane)
         return;
+    const int topBefore = GetTopIndex();
     SelectSingleLine(nLine, 0, true, bKeepColumnPos);
     EnsureVisible(static_cast<int>(nLine), 1, 0);
     Refresh(false);
-    if (!m_pParentSession->SyncVerticalScroll())
-        return;
-    const bool threeWay = state->threeWay;
-    if (pane == 1)
-        SetOtherFrames_SelectedLine_External(nLine, 2, threeWay ? 3 : 0);
-    else if (pane == 2)
-        SetOtherFrames_SelectedLine_External(nLine, 1, threeWay ? 3 : 0);
-    else if (threeWay)
-        SetOtherFrames_SelectedLine_External(nLine, 1, 2);
+    if (m_pParentSession->SyncVerticalScroll()) {
+        const bool threeWay = state->threeWay;
+        if (pane == 1)
+            SetOtherFrames_SelectedLine_External(nLine, 2, threeWay ? 3 : 0);
+        else if (pane == 2)
+            SetOtherFrames_SelectedLine_External(nLine, 1, threeWay ? 3 : 0);
+        else if (threeWay)
+            SetOtherFrames_SelectedLine_External(nLine, 1, 2);
+    }
+    if (GetTopIndex() != topBefore)
+        m_pParentSession->PaneScrolled(pane);
 }
 
 void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2)

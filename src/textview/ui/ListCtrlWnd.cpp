@@ -13,6 +13,7 @@
 #include "foundation/system/ProcessLaunch.h"
 #include "textview/CharPositions.h"
 #include "textview/CharsWidths.h"
+#include "textview/VScrollStep.h"
 
 namespace {
 
@@ -238,6 +239,50 @@ int CListCtrlWnd::EnsureVisible(int nItem, int bCenter, int iCenterFlag)
     m_scrollInfo = info;
     Refresh();
     return 1;
+}
+
+bool CListCtrlWnd::ScrollStep(int code, int nPos, unsigned char special)
+{
+    tagSCROLLINFO info;
+    if (!GetScrollInfo(wxVERTICAL, &info, SIF_ALL))
+        return false;
+    vd::stVScrollInput in;
+    in.code = code;
+    in.nPos = nPos;
+    in.special = special;
+    in.min = info.nMin;
+    in.max = info.nMax;
+    in.page = static_cast<int>(info.nPage);
+    in.pos = info.nPos;
+    in.countPerPage = m_nCountPerPage;
+    const int p = vd::NewVScrollPosition(in);
+    if (p < 0)
+        return false;
+    SetScrollPos(wxVERTICAL, p, true);
+    m_nPrevTop = GetTopIndex();
+    m_scrollInfo.nTrackPos = m_nPrevTop;
+    return true;
+}
+
+int CListCtrlWnd::VScrollCodeOf(wxEventType type)
+{
+    if (type == wxEVT_SCROLLWIN_TOP)
+        return vd::VSCROLL_TOP;
+    if (type == wxEVT_SCROLLWIN_BOTTOM)
+        return vd::VSCROLL_BOTTOM;
+    if (type == wxEVT_SCROLLWIN_LINEUP)
+        return vd::VSCROLL_LINE_UP;
+    if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        return vd::VSCROLL_LINE_DOWN;
+    if (type == wxEVT_SCROLLWIN_PAGEUP)
+        return vd::VSCROLL_PAGE_UP;
+    if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        return vd::VSCROLL_PAGE_DOWN;
+    if (type == wxEVT_SCROLLWIN_THUMBTRACK)
+        return vd::VSCROLL_THUMB_TRACK;
+    if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
+        return vd::VSCROLL_THUMB_RELEASE;
+    return vd::VSCROLL_OTHER;
 }
 
 void CListCtrlWnd::EnsureVisibleCursor(int nLinePos, int)

@@ -69,6 +69,11 @@ public:
     int GetTopIndex();
     int Scroll(int nBar, wxSize target);
     int EnsureVisible(int nItem, int bCenter, int iCenterFlag);
+    // One vertical scroll step (a `vd::VScrollCode`, nPos lines with special 1) with its clamps: sets the bar and
+    // keeps the new top in m_nPrevTop; false when the step changes nothing.
+    bool ScrollStep(int code, int nPos, unsigned char special);
+    // The scroll code of a window scroll event.
+    static int VScrollCodeOf(wxEventType type);
     void EnsureVisibleCursor(int nLinePos, int nCursorPixel);
     int IsItemVisible(int& nItem);
 

@@ -21,8 +21,12 @@ public:
     virtual const stSelDrawParams* GetRowSelection(int pane, int row) = 0;
     // The list of a pane (1 to 3), null when the session has none.
     virtual CListCtrlText3Ex* GetPaneList(int pane) = 0;
-    // Whether the panes scroll together vertically.
+    // Whether the panes scroll together vertically in aligned mode (the user's setting, not in relation lines).
     virtual bool SyncVerticalScroll() = 0;
+    // Whether the user's setting couples the panes' vertical scrolling at all, in either mode.
+    virtual bool VerticalScrollCoupled() { return true; }
+    // The user moved a pane's top row: the maps show its page and the relation panes link what is now in view.
+    virtual void PaneScrolled(int /*pane*/) {}
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.

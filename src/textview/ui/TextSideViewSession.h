@@ -3,6 +3,7 @@
 // takes. The session frame implements it over its text controller; the views never reach into either.
 #pragma once
 
+#include "foundation/display/RectVdx.h"
 #include "textview/SplitButtonLayout.h"
 
 class CListCtrlText3Ex;
@@ -27,6 +28,13 @@ public:
     virtual void SwitchPanes(int pane, int pair) = 0;
     // Makes row `row` the current line of a pane and of the lines shown under the panes.
     virtual void SetBottomLine(int pane, int row) = 0;
+    // Records the row the user works on in a pair (1 panes 1-2, 2 panes 2-3).
+    virtual void SetActiveLine(int row, int pair) = 0;
+    // A pane's top row moved: the maps show its page and the relation panes link what is now in view.
+    virtual void PaneScrolled(int /*pane*/) {}
+    // The page frames the scrollable map of a pair (false 1-2, true 2-3) draws, in its pixels: one in aligned
+    // mode, one per pane in relation-lines mode; returns how many.
+    virtual int GetMapPageFrames(bool /*rightMap*/, tagRECTVDX /*frames*/[2]) { return 0; }
     // Repaints the relation panes between the panes.
     virtual void UpdateRelPanes() = 0;
     // Whether real line `realLine` of a pair's pane lies in a block merged in this session.

@@ -77,3 +77,22 @@ TEST(ListScrollMath, EnsureVisible)
     for (const Case& c : cases)
         EXPECT_EQ(vd::EnsureVisibleTop(g, info, c.top, c.item, c.center, c.flag), c.newTop) << c.name;
 }
+
+TEST(ListScrollMath, TopThatShowsARangeOfRows)
+{
+    struct Case {
+        const char* name;
+        int top, page, first, last;
+        int expected;
+    } cases[] = {
+        {"range already on the page stays", 100, 300, 150, 174, 100},
+        {"range at the page's last row stays", 100, 300, 375, 399, 100},
+        {"range below the page: its last row comes to the bottom", 100, 300, 390, 414, 115},
+        {"range above the page: its first row comes to the top", 100, 300, 40, 64, 40},
+        {"range straddling the top", 100, 300, 90, 114, 90},
+        {"range taller than the page: first row on top", 0, 20, 50, 79, 50},
+        {"never above row 0", 5, 300, -3, 10, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vd::TopShowingRows(c.top, c.page, c.first, c.last), c.expected) << c.name;
+}

@@ -115,3 +115,31 @@ TEST(TextRow, PaneTables)
         EXPECT_EQ(PaneTable(s, 3), c.pane3);
     }
 }
+
+// In a three-way compare with active-pair marking on, the outer pane of the inactive pair marks nothing; the
+// middle pane and the active pair's outer pane mark as before, and without the setting every pane does.
+TEST(TextRow, ActivePairMarksChangedCharactersAlone)
+{
+    struct Case {
+        int table;
+        int viewMode;
+        bool activeFramesOnly;
+        bool marks;
+    } cases[] = {
+        {0, 1, true, true},  {1, 1, true, true},  {3, 1, true, false},
+        {0, 2, true, false}, {2, 2, true, true},  {3, 2, true, true},
+        {0, 2, false, true}, {3, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.threeWay = s.file1 = s.file2 = s.file3 = true;
+        s.viewMode = c.viewMode;
+        s.activeFramesOnly = c.activeFramesOnly;
+        stTextRowData r;
+        r.text = "changed\n";
+        r.table = c.table;
+        r.nDiff11 = r.nDiff21 = r.nDiff23 = r.nDiff33 = 1;
+        EXPECT_EQ(RowQualifiesForCharHighlighting(s, r), c.marks)
+            << "table " << c.table << ", pair " << c.viewMode << (c.activeFramesOnly ? ", active pair only" : "");
+    }
+}

@@ -263,4 +263,34 @@ TEST_F(TextSessionView, ThreeWaySessionAlignsThreePanes)
             EXPECT_EQ(RowText(*f, pane, row), expected[pane - 1][row]) << "pane " << pane << ", row " << row;
 }
 
+TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
+{
+    const std::string lines[3] = {"x = f(alpha);", "x = f(bravo);", "x = f(delta);"};
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\nz\n", "a\n" + lines[1] + "\nz\n",
+                                                      "a\n" + lines[2] + "\nz\n"});
+    const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
+    // Whether row 1 of a pane marks its changed word alone: the word in the difference colour, the common text
+    // before it not (an unmarked changed line is coloured as a whole).
+    auto marked = [&](int pane) {
+        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        const wxImage image = Paint(list);
+        const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
+        const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
+        return Pixel(image, x.at(6), y) == diff && Pixel(image, x.at(0), y) != diff;
+    };
+    struct Case {
+        int activePane, pair;
+        bool marked[3];
+    } cases[] = {{1, 1, {true, true, false}}, {3, 2, {false, true, true}}, {1, 1, {true, true, false}}};
+    for (const Case& c : cases) {
+        f->SwitchPanes(c.activePane, c.pair);
+        Pump(std::chrono::milliseconds(20));
+        for (int pane = 1; pane <= 3; ++pane)
+            EXPECT_EQ(marked(pane), c.marked[pane - 1]) << "pair " << c.pair << ", pane " << pane;
+    }
+    vdConfig::Instance()->SetHighlightActiveframes(false);
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_TRUE(marked(pane)) << "every pane marks without the setting, pane " << pane;
+}
+
 } // namespace
