@@ -6,6 +6,7 @@
 
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
@@ -255,6 +256,7 @@ void VeldaneXFrame::BindHandlers()
     BindEditCommands();
     BindWordWrapCommand();
     BindPaneCommands();
+    BindViewSwitches(*this);
     BindFileChangeHandlers();
     BindMaximizeCommands();
     BindPlacementHandlers();

@@ -30,13 +30,15 @@ const int kNewSessionCommands[] = {
 // separator.
 const int kEditCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
-    ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, 0,
+    ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, ID_EDIT_COPY_FRAME_TO_CLIPBOARD, 0,
     ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS,
 };
-// The commands of the View menu: which lines the panes show, whether long lines wrap, and comparing again; 0
+// The commands of the View menu: which lines the panes show, whether long lines wrap, what the text shows of
+// whitespace, terminators and columns, the font size, and comparing again; 0
 // stands for a separator.
-const int kViewCommands[] = {ID_VIEW_ALL, ID_VIEW_DIFFERENCES, ID_VIEW_MATCHING, 0, ID_VIEW_TOGGLE_WORD_WRAP,
-                             0, ID_VIEW_REFRESH, ID_VIEW_GO};
+const int kViewCommands[] = {ID_VIEW_ALL,         ID_VIEW_DIFFERENCES,      ID_VIEW_MATCHING, 0,
+                             ID_VIEW_TOGGLE_WORD_WRAP, ID_VIEW_SPACES_TABS, ID_VIEW_LINE_TERMINATORS,
+                             KORTA_DISPLAY_RULER, 0, ID_FONT_PLUS, ID_FONT_MINUS, 0, ID_VIEW_REFRESH, ID_VIEW_GO};
 // The commands of the Merge menu; 0 stands for a separator.
 const int kMergeCommands[] = {
     ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,
@@ -45,7 +47,7 @@ const int kMergeCommands[] = {
     0,                               ID_MERGE_UNDO,                   ID_MERGE_UNDO_ALL_CHANGES,
 };
 // The commands of the Layout menu.
-const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES};
+const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES, ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL};
 // The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
 // stands for a separator.
 const int kSessionTools[] = {

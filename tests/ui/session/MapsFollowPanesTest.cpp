@@ -135,6 +135,7 @@ TEST_F(MapsFollowPanes, TheMapShowsAndFramesThePageAfterEveryWayOfScrolling)
         EXPECT_EQ(right->GetTopIndex(), left->GetTopIndex()) << step.name;
         ExpectMapFrames(*f, {1}, step.name);
     }
+    Screenshot("maps-follow-aligned");
 }
 
 TEST_F(MapsFollowPanes, RelationLinesFrameEachPaneAndRepaintTheLinks)
@@ -161,6 +162,7 @@ TEST_F(MapsFollowPanes, RelationLinesFrameEachPaneAndRepaintTheLinks)
     Pump(std::chrono::milliseconds(50));
     EXPECT_TRUE(linksPainted) << "after the thumb";
     ExpectMapFrames(*f, {1, 2}, "thumb in relation-lines mode");
+    Screenshot("maps-follow-relation-lines");
 }
 
 TEST_F(MapsFollowPanes, WithoutSynchronisedScrollingAPaneScrollsAloneAndStillMovesTheFrame)
@@ -218,6 +220,7 @@ TEST_F(MapsFollowPanes, TheMapKindSwitchesAndTheChoiceIsKept)
     EXPECT_FALSE(vdConfig::Instance()->ScrollMap());
     EXPECT_TRUE(f->m_pScaleMap_Left->IsShownOnScreen());
     EXPECT_FALSE(f->m_pList_Left->IsShownOnScreen());
+    Screenshot("maps-scaled");
 
     f->ToggleScaledMap();
     Pump(std::chrono::milliseconds(100));

@@ -288,6 +288,7 @@ TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
         for (int pane = 1; pane <= 3; ++pane)
             EXPECT_EQ(marked(pane), c.marked[pane - 1]) << "pair " << c.pair << ", pane " << pane;
     }
+    Screenshot("view-three-way-active-pair");
     vdConfig::Instance()->SetHighlightActiveframes(false);
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_TRUE(marked(pane)) << "every pane marks without the setting, pane " << pane;

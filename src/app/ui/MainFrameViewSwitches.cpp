@@ -1,0 +1,119 @@
+// VeldaneXFrame: the view switches of text sessions (column ruler, whitespace, line terminators, synchronised
+// vertical scrolling), the compare font size, and copying the active pane to the clipboard.
+#include "app/ui/MainFrameViewSwitches.h"
+
+#include <functional>
+
+#include <wx/aui/auibook.h>
+
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "session/ui/TextViewSwitches.h"
+#include "themes/Font.h"
+#include "themes/ThemeLibrary.h"
+
+namespace {
+
+// A text session that can take a view switch now.
+bool TakesViewSwitch(vdMDIChildFrame* s)
+{
+    return s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && !s->IsInProgress();
+}
+
+// Makes the current theme's compare font one point larger or smaller; false at the ends of the sizes.
+bool StepCompareFont(int step)
+{
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    auto it = library.GetCurrentIterator();
+    if (it == library.end() || !(*it)->theme_)
+        return false;
+    kortaThemes::Font& font = (*it)->theme_->compare_.textCompare.font;
+    const long size = static_cast<long>(font.fontSize_) + step;
+    if (font.fontSize_ == 0 || size < 1 || size > static_cast<long>(kortaThemes::Font::kMaxFontSize))
+        return false;
+    font.fontSize_ = static_cast<std::uint32_t>(size);
+    if ((*it)->editedTheme_)
+        (*it)->editedTheme_->compare_.textCompare.font.fontSize_ = font.fontSize_;
+    return true;
+}
+
+} // namespace
+
+void BindViewSwitches(VeldaneXFrame& frame)
+{
+    VeldaneXFrame* main = &frame;
+    auto onSession = [main](int id, void (*run)(vdMDIChildFrame&), bool (*checked)(vdMDIChildFrame&)) {
+        main->Bind(
+            wxEVT_MENU,
+            [main, run](wxCommandEvent& event) {
+                vdMDIChildFrame* s = main->GetActiveSessionFrame();
+                if (TakesViewSwitch(s))
+                    run(*s);
+                else
+                    event.Skip();
+            },
+            id);
+        main->Bind(
+            wxEVT_UPDATE_UI,
+            [main, checked](wxUpdateUIEvent& event) {
+                vdMDIChildFrame* s = main->GetActiveSessionFrame();
+                event.Enable(TakesViewSwitch(s));
+                event.Check(TakesViewSwitch(s) && checked(*s));
+            },
+            id);
+    };
+    onSession(KORTA_DISPLAY_RULER, [](vdMDIChildFrame& s) { vd::OnDisplayColumnRuler(s, 0); },
+              [](vdMDIChildFrame& s) { return s.m_bDisplayColumnRuler; });
+    onSession(ID_VIEW_SPACES_TABS, &vd::OnShowTabs,
+              [](vdMDIChildFrame& s) { return s.GetSessionDetails()->m_bShowTabs != 0; });
+    onSession(ID_VIEW_LINE_TERMINATORS, &vd::OnShowLineTerminators,
+              [](vdMDIChildFrame& s) { return s.GetSessionDetails()->m_bShowLT != 0; });
+
+    main->Bind(
+        wxEVT_MENU,
+        [main](wxCommandEvent& event) {
+            vdMDIChildFrame* s = main->GetActiveSessionFrame();
+            if (!TakesViewSwitch(s) || !vd::CopyFrameToClipBoardText(*s))
+                event.Skip();
+        },
+        ID_EDIT_COPY_FRAME_TO_CLIPBOARD);
+    main->Bind(
+        wxEVT_UPDATE_UI, [main](wxUpdateUIEvent& event) { event.Enable(TakesViewSwitch(main->GetActiveSessionFrame())); },
+        ID_EDIT_COPY_FRAME_TO_CLIPBOARD);
+
+    main->Bind(
+        wxEVT_MENU,
+        [](wxCommandEvent&) {
+            vd::AppServices* app = vd::GetAppServices();
+            if (!app)
+                return;
+            app->m_textView.m_bUseVSyncScroll = !app->m_textView.m_bUseVSyncScroll;
+            vdConfig::Instance()->SetVerticalScrollSync(app->m_textView.m_bUseVSyncScroll);
+        },
+        ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+    main->Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Check(vd::TextViewSettings().m_bUseVSyncScroll); },
+        ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
+
+    for (int id : {ID_FONT_PLUS, ID_FONT_MINUS})
+        main->Bind(
+            wxEVT_MENU,
+            [main, id](wxCommandEvent&) {
+                if (!StepCompareFont(id == ID_FONT_PLUS ? 1 : -1))
+                    return;
+                // Every open text session measures and lays out its rows in the new size.
+                wxAuiNotebook* nb = main->GetNotebook();
+                for (size_t i = 0; nb && i < nb->GetPageCount(); ++i)
+                    if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
+                        if (vdMDIChildFrame* s = page->GetSessionFrame())
+                            vd::OnCompareFontChanged(*s);
+            },
+            id);
+}
