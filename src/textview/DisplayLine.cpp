@@ -4,32 +4,21 @@
 #include <algorithm>
 
 #include "model/LineHelpers.h"
+#include "model/WrappedBlocks.h"
 
 namespace vd {
 
-namespace {
-
-// The code point at p and its byte count; an invalid or cut sequence gives the byte itself as one character.
-unsigned Decode(const unsigned char* p, int available, int& used)
+unsigned DecodeUtf8Char(const unsigned char* p, int available, int& used)
 {
-    unsigned char lead = p[0];
-    used = 1;
-    if (lead < 0x80)
-        return lead;
-    int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || extra >= available)
-        return 0xFFFD;
-    unsigned code = lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0xFFFD;
+    // One rule of what makes a character for the panes, the wrapping and the selection alike.
+    used = Utf8SequenceBytes(reinterpret_cast<const char*>(p), available);
+    if (used <= 1)
+        return p[0] < 0x80 ? p[0] : 0xFFFD;
+    unsigned code = p[0] & (0x3F >> (used - 1));
+    for (int i = 1; i < used; ++i)
         code = (code << 6) | (p[i] & 0x3F);
-    }
-    used = extra + 1;
     return code;
 }
-
-} // namespace
 
 void CDisplayLine::Format(const char* utf8, int length, const stDisplayOptions& o, int maxDisplay)
 {
@@ -66,7 +55,7 @@ void CDisplayLine::Format(const char* utf8, int length, const stDisplayOptions& 
             break;
         } else {
             int used = 1;
-            m_text.push_back(static_cast<wchar_t>(Decode(p + i, length - i, used)));
+            m_text.push_back(static_cast<wchar_t>(DecodeUtf8Char(p + i, length - i, used)));
             i += used;
         }
     }

@@ -104,6 +104,31 @@ stRowSpan CRowStates::Click(int row, bool bControl, bool bShift, std::int64_t ro
     return repaint;
 }
 
+stRowSpan CRowStates::SelectRange(std::int64_t anchor, std::int64_t caret, std::int64_t rowCount)
+{
+    const std::int64_t last = std::max<std::int64_t>(rowCount - 1, 0);
+    anchor = std::clamp<std::int64_t>(anchor, 0, last);
+    caret = std::clamp<std::int64_t>(caret, 0, last);
+    stRowSpan repaint;
+    if (!m_items.empty())
+        repaint = {static_cast<int>(m_items.front().nItemNum), static_cast<int>(m_items.back().nItemNum)};
+    m_items.clear();
+    if (rowCount <= 0)
+        return repaint;
+    const std::int64_t low = std::min(anchor, caret), high = std::max(anchor, caret);
+    m_items.reserve(static_cast<std::size_t>(high - low + 1));
+    for (std::int64_t r = low; r <= high; ++r) {
+        stEditSelectedItems entry;
+        entry.nItemNum = r;
+        entry.uiState = LVIS_SELECTED | (r == caret ? LVIS_FOCUSED : 0u);
+        entry.btFirstItem = r == anchor ? 1 : 0;
+        m_items.push_back(entry);
+    }
+    if (repaint.Empty())
+        return {static_cast<int>(low), static_cast<int>(high)};
+    return {std::min(repaint.from, static_cast<int>(low)), std::max(repaint.to, static_cast<int>(high))};
+}
+
 int CRowStates::CalculateNewSelectedLine(int operation, int& lineNumberOut, std::int64_t rowCount, int countPerPage)
 {
     if (m_items.empty()) {
@@ -116,17 +141,23 @@ int CRowStates::CalculateNewSelectedLine(int operation, int& lineNumberOut, std:
         return 1;
     }
     m_items.clear();
-    std::int64_t last = rowCount - 1;
     std::int64_t next = 0;
-    switch (operation) {
-    case ROW_UP: next = std::max<std::int64_t>(current - 1, 0); break;
-    case ROW_DOWN: next = current + 1 < rowCount ? current + 1 : last; break;
-    case ROW_PAGE_UP: next = std::max<std::int64_t>(current - countPerPage, 0); break;
-    case ROW_PAGE_DOWN: next = current + countPerPage < rowCount ? current + countPerPage : last; break;
-    case ROW_HOME: next = 0; break;
-    case ROW_END: next = last; break;
-    default: return 0;
-    }
+    if (!RowAfterMove(operation, current, rowCount, countPerPage, next))
+        return 0;
     lineNumberOut = static_cast<int>(next);
     return 1;
+}
+
+bool RowAfterMove(int operation, std::int64_t current, std::int64_t rowCount, int countPerPage, std::int64_t& next)
+{
+    const std::int64_t last = rowCount - 1;
+    switch (operation) {
+    case ROW_UP: next = std::max<std::int64_t>(current - 1, 0); return true;
+    case ROW_DOWN: next = current + 1 < rowCount ? current + 1 : last; return true;
+    case ROW_PAGE_UP: next = std::max<std::int64_t>(current - countPerPage, 0); return true;
+    case ROW_PAGE_DOWN: next = current + countPerPage < rowCount ? current + countPerPage : last; return true;
+    case ROW_HOME: next = 0; return true;
+    case ROW_END: next = last; return true;
+    default: return false;
+    }
 }

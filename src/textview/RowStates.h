@@ -9,6 +9,10 @@
 // Row moves of CalculateNewSelectedLine.
 enum ListRowMove { ROW_UP = 0, ROW_DOWN = 1, ROW_PAGE_UP = 2, ROW_PAGE_DOWN = 3, ROW_HOME = 6, ROW_END = 7 };
 
+// The row a move lands on from `current` in a list of rowCount rows, countPerPage to a page; false for an unknown
+// move.
+bool RowAfterMove(int operation, std::int64_t current, std::int64_t rowCount, int countPerPage, std::int64_t& next);
+
 // Rows to repaint after a change of states: [from, to] inclusive; none when from > to.
 struct stRowSpan {
     int from = 0;
@@ -42,6 +46,10 @@ public:
     // the row is added focused and selected and the others lose their focus. Shift also selects every row
     // between the anchor and the row. Returns the rows to repaint.
     stRowSpan Click(int row, bool bControl, bool bShift, std::int64_t rowCount);
+
+    // The rows from anchor to caret (either order, limited to the row count) become the only selected rows: the
+    // anchor carries the anchor mark and the caret row the focus. Returns the rows to repaint.
+    stRowSpan SelectRange(std::int64_t anchor, std::int64_t caret, std::int64_t rowCount);
 
     // The row a navigation key moves the selection to (from the highest listed row); the states are emptied.
     // Returns 0 for an unknown move (lineNumberOut untouched), else 1 with lineNumberOut -1 when nothing was

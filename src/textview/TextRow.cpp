@@ -74,7 +74,7 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
     out.endLineType = korta_util::IsCROnly(item->btLineDataNew) ? 1 : 0;
     int length = 0, edited = 0;
     out.text = korta_util::GetERLineFromItem(item, false, &length, &edited, false);
-    out.length = out.text ? length : 0;
+    out.length = out.lineLength = out.text ? length : 0;
     out.edited = edited != 0;
     if (block)
         CutToWrappedRow(*block, out);

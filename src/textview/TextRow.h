@@ -53,6 +53,7 @@ struct stTextRowData {
     bool hasRecord = false;  // a line record exists (a filler row has one without text)
     const char* text = nullptr;
     int length = 0;          // bytes, terminator included
+    int lineLength = 0;      // bytes of the whole line, terminator included (a wrapped row shows part of them)
     bool edited = false;
     bool inserted = false;   // inserted by editing
     unsigned realLine = 0;   // 1-based line of the file, 0 for a filler

@@ -132,3 +132,30 @@ TEST(RowStates, KeyMoves)
         EXPECT_TRUE(s.Empty()) << c.name << ": the states are emptied";
     }
 }
+
+TEST(RowStates, SelectRangeFollowsACharacterSelection)
+{
+    struct Case {
+        const char* name;
+        int before;  // a row selected first, -1 none
+        int anchor, caret, rowCount;
+        const char* after;
+        int repaintFrom, repaintTo;
+    } cases[] = {
+        {"downwards", -1, 2, 4, 10, "2:2* 3:2 4:3", 2, 4},
+        {"upwards: the caret row has the focus", -1, 4, 2, 10, "2:3 3:2 4:2*", 2, 4},
+        {"one row", -1, 5, 5, 10, "5:3*", 5, 5},
+        {"the old rows are repainted too", 8, 2, 3, 10, "2:2* 3:3", 2, 8},
+        {"limited to the rows", -1, -3, 20, 4, "0:2* 1:2 2:2 3:3", 0, 3},
+        {"no rows", 1, 0, 0, 0, "", 1, 1},
+    };
+    for (const Case& c : cases) {
+        CRowStates s;
+        if (c.before >= 0)
+            s.SetItemState(c.before, 3, 10, nullptr);
+        const stRowSpan span = s.SelectRange(c.anchor, c.caret, c.rowCount);
+        EXPECT_EQ(Dump(s), c.after) << c.name;
+        EXPECT_EQ(span.from, c.repaintFrom) << c.name;
+        EXPECT_EQ(span.to, c.repaintTo) << c.name;
+    }
+}
