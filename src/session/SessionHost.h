@@ -22,6 +22,8 @@ public:
     virtual bool LoadDroppedItem(int /*iPane*/, int /*iMode*/, const std::wstring& /*path*/) { return false; }
     // Whether drops are taken now; not while the session on top compares Git versions.
     virtual bool AcceptsDrops() const { return false; }
+    // The caret of a session moved: its blink starts again from shown.
+    virtual void RestartCaretTimer() {}
 };
 
 // The installed host, or null.

@@ -38,9 +38,9 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
     const int count = list->GetItemCount(ShowFilter() == 0);
     const int startRow = static_cast<int>(std::clamp<long long>(list->GetFirstSelectedItem(), 0, count));
     korta_util::CWordSelection& ws = st->m_stWordSelection;
-    // The search goes on from the previous selection when it lies on the start row of this pane, else from
-    // the start of that row: down the whole row is searched, up none of it.
-    const bool fromSelection = ws.bStarted && ws.btCursorFrame == pane && ws.nStartLine == startRow;
+    // The search goes on from the selection or the caret when its end (down) or start (up) lies on the start row
+    // of this pane, else from the start of that row: down the whole row is searched, up none of it.
+    const bool fromSelection = ws.bStarted && ws.btCursorFrame == pane && (down ? ws.nEndLine : ws.nStartLine) == startRow;
     const int startCol = fromSelection ? (down ? ws.nEndPos : ws.nStartPos) : (down ? -1 : 0);
     korta_util::ResetWordSelection(ws, 1);
     for (int row = startRow; down ? row < count : row >= 0; row += down ? 1 : -1) {
@@ -55,10 +55,12 @@ int CTextModes::FindNext(const std::wstring& text, int i_case, int whole_word, i
         if (!vd::FindInLine(WideLine(utf8, length), text, i_case != 0, whole_word != 0, down != 0,
                             row == startRow ? startCol : -1, match))
             continue;
+        // The found text is selected with the caret at its end, so that Shift and the keys go on from there.
         ws.bStarted = true;
-        ws.nStartLine = ws.nEndLine = ws.nCursorLine = ws.nControlLine = row;
-        ws.nStartPos = match.first;
+        ws.nStartLine = ws.nEndLine = ws.nCursorLine = ws.nControlLine = ws.nFirstClickedLine = row;
+        ws.nStartPos = ws.nFirstClickedPos = match.first;
         ws.nEndPos = ws.nCursorPos = match.last + 1;
+        ws.nCursorPixel = 0;
         ws.btCursorFrame = static_cast<unsigned char>(pane);
         ws.btCursorFile = ws.btFileNum = side;
         ws.nVirtLineNum = line + 1;
@@ -85,8 +87,11 @@ int CTextModes::SetPosLineCol(unsigned nLine, int nCol, int bEnableScrolling, in
     row = std::max(row, 0);
     korta_util::CWordSelection& ws = st->m_stWordSelection;
     korta_util::ResetWordSelection(ws, 1);
-    ws.nCursorLine = ws.nControlLine = ws.nStartLine = ws.nEndLine = row;
-    ws.nCursorPos = ws.nStartPos = ws.nEndPos = std::max(nCol - 1, 0);
+    // The caret stands at the column.
+    ws.bStarted = true;
+    ws.nCursorLine = ws.nControlLine = ws.nStartLine = ws.nEndLine = ws.nFirstClickedLine = row;
+    ws.nCursorPos = ws.nStartPos = ws.nEndPos = ws.nFirstClickedPos = std::max(nCol - 1, 0);
+    ws.nCursorPixel = 0;
     ws.btCursorFrame = static_cast<unsigned char>(pane);
     ws.btCursorFile = ws.btFileNum = side;
     if (pane < 1 || pane > 3)

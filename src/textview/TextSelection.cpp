@@ -123,7 +123,8 @@ bool CPaneSelectionRows::Row(int row, stSelectionRow& out) const
         --content;
     out.text = std::string_view(start, static_cast<std::size_t>(content));
     out.terminator = std::string_view(start + content, static_cast<std::size_t>(d.lineLength - content));
-    if (!d.Wrapped()) {
+    // While lines wrap, even a line's first row may show only part of it.
+    if (!m_state.wrapped) {
         out.rowEnd = CharCount(out.text);
         return true;
     }

@@ -69,7 +69,7 @@ void VeldaneXFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = PaneCommandSession();
     if (session && event.GetId() == ID_EDIT_COPY)
-        event.Enable(!session->GetSelectedText().empty());
+        event.Enable(session->HasSelection());
     else
         event.Enable(session != nullptr);
 }

@@ -8,6 +8,13 @@
 #include "config/Config.h"
 #include "session/HistoryParams.h"
 
+namespace {
+
+// The caret shows and hides every half second.
+constexpr int kCaretBlinkMillis = 500;
+
+} // namespace
+
 MainFrameSessionHost::MainFrameSessionHost(VeldaneXFrame* frame)
     : m_frame(frame), m_history(*vdConfig::Instance())
 {
@@ -43,6 +50,8 @@ bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstr
 }
 
 bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
+
+void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
 
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {

@@ -23,6 +23,7 @@ public:
     void OnUseHistoryData(stHystoryParams& params) override;
     bool LoadDroppedItem(int iPane, int iMode, const std::wstring& path) override;
     bool AcceptsDrops() const override;
+    void RestartCaretTimer() override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

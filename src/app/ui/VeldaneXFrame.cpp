@@ -20,6 +20,7 @@
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/OpenSession.h"
 #include "session/SessionProp.h"
+#include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionTreeCtrl.h"
 #include "widgets/ui/BmpProvider.h"
 #include "widgets/ui/VdxStatusBar.h"
@@ -261,6 +262,11 @@ void VeldaneXFrame::BindHandlers()
     BindMaximizeCommands();
     BindPlacementHandlers();
     BindDropTargets();
+    // The caret of the session on top blinks.
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (vdMDIChildFrame* session = GetActiveSessionFrame())
+            session->BlinkCaret();
+    }, kCaretTimerId);
     static const int newSessionIds[] = {
         ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
         ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,

@@ -45,6 +45,7 @@ class vdxFindDlg;
 class wxMenu;
 namespace vd {
 struct stTextMenuState;
+class CTextSelection;
 }
 
 class vdMDIChildFrame : public wxPanel,
@@ -180,7 +181,26 @@ public:
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
     int GetScrollColumns(int pane) override;
+
+    // ---- the caret and the character selection of the panes (MDIChildFrameSelection.cpp) ----
+    // The selection and the caret of a row as the painter draws them; null for a row with neither.
     const stSelDrawParams* GetRowSelection(int pane, int row) override;
+    void CalcSelection(int pane, int row, int pos, unsigned char btSelMode, unsigned char btSelectionMode) override;
+    void CalcSetSameBoth(int pane, bool bHorizontal, unsigned nCode) override;
+    void CalcSelShift(int pane, bool bHorizontal, unsigned nCode) override;
+    void CalcSelAll(int pane) override;
+    bool IsOnSelectedPressed(int pane, int row, int pos) override;
+    bool GetSelectionRows(int pane, int& anchorRow, int& caretRow) override;
+    bool DoubleClickSelectsWord() override;
+    bool TripleClickSelectsLine() override;
+    // The caret blink: shown and hidden in turn, its row repainted.
+    void BlinkCaret();
+    // The selected characters as the file has them, empty when none are selected.
+    std::string GetSelectedCharacters();
+    // Something is selected that the copy command would copy.
+    bool HasSelection();
+    // 1 while the caret is shown in its blink.
+    int m_bHighlightCursor = 1;
     CListCtrlText3Ex* GetPaneList(int pane) override;
     bool SyncVerticalScroll() override;
     bool VerticalScrollCoupled() override;
@@ -562,6 +582,12 @@ private:
     void OnCopyCommand(wxCommandEvent& event);
     vd::stTextMenuState ContextMenuState(int pane);
     stSelDrawParams m_rowSelection;
+    // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
+    // pane's current row. False when the pane shows nothing.
+    bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);
+    // The caret moved: shown, blinking from now, remembered for the pane, its column scrolled into view.
+    void ShowCaret(int pane, int column);
+    void KeepColumnInView(int pane, int column);
 
     void OnGoClicked(wxCommandEvent& event);
     void OnUpdatePGGo(wxUpdateUIEvent& event);

@@ -1,5 +1,5 @@
-// vdMDIChildFrame: what the pane lists tell the session of the rows the user chooses, the selection they
-// paint, the rows' tool tips, the horizontal wheel, and the copy command over the selection.
+// vdMDIChildFrame: what the pane lists tell the session of the rows the user chooses, the rows' tool tips, the
+// horizontal wheel, and the copy command over the selection.
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -37,17 +37,6 @@ wxString vdMDIChildFrame::GetRowToolTip(int row, int side)
                                        : wxString();
 }
 
-const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)
-{
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    if (!ws.bStarted || ws.btCursorFrame != pane || row < ws.nStartLine || row > ws.nEndLine)
-        return nullptr;
-    m_rowSelection = stSelDrawParams();
-    m_rowSelection.nStartPos = row == ws.nStartLine ? ws.nStartPos : 0;
-    m_rowSelection.nEndPos = row == ws.nEndLine ? ws.nEndPos : INT_MAX;
-    return &m_rowSelection;
-}
-
 namespace {
 
 wxString RowText(const vd::stTextRowData& data)
@@ -68,15 +57,14 @@ wxString vdMDIChildFrame::GetSelectedText()
     CListCtrlText3Ex* list = GetPaneList(pane);
     if (!state || !list)
         return wxString();
-    // A selection within one line (a found text) copies just that part.
-    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    vd::stTextRowData data;
-    if (ws.bStarted && ws.btCursorFrame == pane && ws.nStartLine == ws.nEndLine && ws.nEndPos > ws.nStartPos) {
-        if (!vd::ReadTextRow(*state, pane, ws.nStartLine, data) || !data.text || data.realLine == 0)
-            return wxString();
-        return RowText(data).Mid(static_cast<size_t>(ws.nStartPos), static_cast<size_t>(ws.nEndPos - ws.nStartPos));
+    // Selected characters (a drag, a found text) copy just those, as the file has them.
+    if (TextState().m_stWordSelection.btCursorFrame == pane) {
+        const std::string characters = GetSelectedCharacters();
+        if (!characters.empty())
+            return wxString::FromUTF8(characters.data(), characters.size());
     }
     // Otherwise the selected rows' lines; filler rows stand for no line of the file.
+    vd::stTextRowData data;
     std::vector<unsigned> rows;
     list->GetSelectedRows(rows);
     wxString text;

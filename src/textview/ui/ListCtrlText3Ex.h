@@ -29,6 +29,10 @@ public:
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
     void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode) override;
     void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
+    // The list x where the text of a row starts, past the gutter.
+    int TextLeft();
+    // The character of a row's line under list x (0 left of the text, the line's part's end right of it).
+    int PositionAt(int row, int x);
     // The tool tip of the line-number area under the last pointer position kept there.
     wxString GetToolTipText();
     void OnAddBookmark() override;
@@ -51,10 +55,24 @@ private:
     void BindInput();
     void OnMouseWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // A press places the session's caret (Shift extends the selection to it, the third press of a series
+    // selects the line when the session says so) and starts a drag that selects characters.
     void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonUp(wxMouseEvent& event);
+    void EndPress();
+    // A drag extends the selection to the character under the point; true when it did.
+    bool ProcessMouseMove(const wxPoint& point);
+    // The row under list y, clamped to the rows, so that a drag past the edges reaches the rows out of view.
+    int RowAtY(int y);
+    // Counts a press on `row` into the click series; true when it completes a triple click.
+    bool ClickSeries(int row);
+    // The rows of the session's selection become the selected rows, the caret row the focused and visible one,
+    // in every pane in aligned mode.
+    void FollowSelection();
     // Chooses the row under the pointer (a selection it lies in stays) and shows the session's context menu.
     void OnRMouseDown(wxMouseEvent& event);
-    // Chooses the row and opens the session's line editor on it.
+    // Selects the word under the point (or the line, as a triple click) when the session's settings say so;
+    // otherwise, and with Control, opens the session's line editor on the row.
     void OnLButtonDblClk(wxMouseEvent& event);
     // Over the line-number area a pane shows the row's tool tip.
     void OnMouseMove(wxMouseEvent& event);
@@ -76,4 +94,10 @@ private:
     stRowPaintBuffers m_paintBuffers;
     // Wheel lines short of a whole line, kept for the next wheel event.
     float m_mouseWheelScrollLines = 0;
+    // The click series: times in milliseconds of the last press and the one before it, the series' row.
+    long long m_dwLastClick = 0;
+    long long m_dwPrevLastClick = 0;
+    int m_iFirstClickLine = -1;
+    // A word or line selected by a double or triple click is not changed by the rest of that press.
+    bool m_bSpecialSelection = false;
 };

@@ -1,9 +1,13 @@
 // The text pane list's input: clicks and keys move the focused and selected rows (the other panes follow in
-// aligned mode) and the wheel scrolls the pane.
+// aligned mode) and the session's caret and character selection; the wheel scrolls the pane.
+#include <algorithm>
+
 #include <wx/event.h>
+#include <wx/time.h>
 #include <wx/tooltip.h>
 
 #include "textview/ListKeys.h"
+#include "textview/TextSelection.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextPaneSession.h"
@@ -14,6 +18,10 @@ namespace {
 constexpr int kClickHitX = 15;
 // Milliseconds before a row's tool tip shows.
 constexpr long kToolTipDelay = 100;
+// Milliseconds between the presses of a triple click.
+constexpr long long kClickDelay = 900;
+
+long long NowMillis() { return wxGetLocalTimeMillis().GetValue(); }
 
 } // namespace
 
@@ -22,6 +30,7 @@ void CListCtrlText3Ex::BindInput()
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
+    Bind(wxEVT_LEFT_UP, &CListCtrlText3Ex::OnLButtonUp, this);
     Bind(wxEVT_RIGHT_DOWN, &CListCtrlText3Ex::OnRMouseDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CListCtrlText3Ex::OnLButtonDblClk, this);
     Bind(wxEVT_MOTION, &CListCtrlText3Ex::OnMouseMove, this);
@@ -67,6 +76,82 @@ void CListCtrlText3Ex::OthersTakeRowStates()
     }
 }
 
+int CListCtrlText3Ex::PositionAt(int row, int x)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || !Pane())
+        return 0;
+    const int pos = CVDUniDraw(state, m_paintBuffers).SourceAtX(this, row, x, m_pParentSession->GetScrollColumns(Pane()));
+    return std::max(pos, 0);
+}
+
+int CListCtrlText3Ex::TextLeft()
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    return state ? CVDUniDraw(state, m_paintBuffers).TextCellLeft(this) : 0;
+}
+
+int CListCtrlText3Ex::RowAtY(int y)
+{
+    const int rows = GetItemCount(true);
+    if (rows <= 0 || m_nItemHeight < 1)
+        return -1;
+    // Above or below the rows a drag goes on into the rows out of view.
+    const int offset = y - GetRulerHeight();
+    const int row = GetTopIndex() + (offset < 0 ? -1 : offset / m_nItemHeight);
+    return std::clamp(row, 0, rows - 1);
+}
+
+bool CListCtrlText3Ex::ClickSeries(int row)
+{
+    const long long now = NowMillis();
+    const bool fits = m_dwLastClick >= 1 && m_dwPrevLastClick >= 1 && m_dwLastClick - m_dwPrevLastClick <= kClickDelay &&
+                      now - m_dwLastClick <= kClickDelay;
+    const bool triple = fits && (m_iFirstClickLine == -1 || m_iFirstClickLine == row);
+    // A fourth press starts a new series.
+    if (fits)
+        m_dwLastClick = 0;
+    if (row != m_iFirstClickLine) {
+        m_dwLastClick = 0;
+        m_iFirstClickLine = row;
+    }
+    m_dwPrevLastClick = m_dwLastClick;
+    m_dwLastClick = now;
+    return triple;
+}
+
+void CListCtrlText3Ex::FollowSelection()
+{
+    int anchor = -1, caret = -1;
+    if (!m_pParentSession || !m_pParentSession->GetSelectionRows(Pane(), anchor, caret))
+        return;
+    // The rows a character selection covers are the selected rows that merges and copies of lines act on.
+    const stRowSpan span = m_rowStates.SelectRange(anchor, caret, GetItemCount(true));
+    if (!span.Empty())
+        RedrawItems(span.from, span.to);
+    // A caret that leaves the page brings its row to the middle; within the page nothing scrolls.
+    const int top = GetTopIndex(), page = std::max(GetCountPerPage(), 1);
+    const bool leaves = caret < top || caret >= top + page;
+    auto follow = [leaves, caret](CListCtrlText3Ex* list) {
+        if (leaves)
+            list->EnsureVisible(caret, 1, 0);
+        list->Refresh(false);
+    };
+    follow(this);
+    if (m_pParentSession->SyncVerticalScroll())
+        for (int pane = 1; pane <= 3; ++pane) {
+            CListCtrlText3Ex* other = m_pParentSession->GetPaneList(pane);
+            if (!other || other == this)
+                continue;
+            other->m_rowStates = m_rowStates;
+            follow(other);
+        }
+    // The maps and relation panes show the page the caret brought into view.
+    if (GetTopIndex() != top)
+        m_pParentSession->PaneScrolled(Pane());
+    RowChosen(caret);
+}
+
 void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
 {
     event.Skip();
@@ -82,12 +167,51 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     const int row = SubItemHitTest(&hit);
     if (row < 0)
         return;
+    const bool triple = ClickSeries(row) && m_pParentSession->TripleClickSelectsLine();
     // The modifiers come with the press: the keyboard's state may already have changed when it is handled.
-    ApplyClick(row, event.ControlDown(), event.ShiftDown(), 1);
+    ApplyClick(row, event.ControlDown(), event.ShiftDown() && !triple, 1);
     // Rows that lost their focus or selection are repainted as well.
     Refresh(false);
     OthersTakeRowStates();
     RowChosen(row);
+    const int pos = PositionAt(row, event.GetX());
+    m_bSpecialSelection = triple;
+    if (triple)
+        m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_LINE);
+    else
+        m_pParentSession->CalcSelection(Pane(), row, pos, event.ShiftDown() ? 0 : 1, vd::SPAN_NONE);
+    if (triple || event.ShiftDown())
+        FollowSelection();
+    // A drag from here selects characters; the rows follow it. The toolkit keeps sending the pointer's moves to
+    // this window while the button is down, out of it too.
+    m_bPressed = triple ? 0 : 1;
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::OnLButtonUp(wxMouseEvent& event)
+{
+    event.Skip();
+    EndPress();
+}
+
+void CListCtrlText3Ex::EndPress()
+{
+    m_bPressed = 0;
+    m_bMoving = 0;
+    m_bSpecialSelection = false;
+}
+
+bool CListCtrlText3Ex::ProcessMouseMove(const wxPoint& point)
+{
+    if (!m_bPressed || m_bSpecialSelection || !Pane())
+        return false;
+    const int row = RowAtY(point.y);
+    if (row < 0)
+        return false;
+    m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, point.x), 0, vd::SPAN_NONE);
+    m_bMoving = 1;
+    FollowSelection();
+    return true;
 }
 
 void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
@@ -107,13 +231,18 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
     hit.pt = event.GetPosition();
     const int row = SubItemHitTest(&hit);
     if (row >= 0) {
-        // A right click within the selected rows keeps them for the menu's commands.
-        if (!IsPressedOnSelectedItem(row) || !(GetItemState(row, 3) & LVIS_SELECTED)) {
+        // A right click within the selected rows or characters keeps them for the menu's commands.
+        const int pos = PositionAt(row, event.GetX());
+        const bool onSelection = m_pParentSession->IsOnSelectedPressed(Pane(), row, pos) ||
+                                 (IsPressedOnSelectedItem(row) && (GetItemState(row, 3) & LVIS_SELECTED));
+        if (!onSelection) {
             ApplyClick(row, false, false, 1);
             Refresh(false);
             OthersTakeRowStates();
         }
         RowChosen(row);
+        if (!onSelection)
+            m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_NONE);
     }
     m_pParentSession->ShowContextMenu(Pane(), this, ClientToScreen(event.GetPosition()));
 }
@@ -134,11 +263,24 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     const int row = SubItemHitTest(&hit);
     if (row < 0)
         return;
+    const bool triple = ClickSeries(row);
+    const bool word = m_pParentSession->DoubleClickSelectsWord();
+    const bool line = m_pParentSession->TripleClickSelectsLine();
     ApplyClick(row, false, false, 1);
     Refresh(false);
     OthersTakeRowStates();
     RowChosen(row);
-    m_pParentSession->OnEditString(1);
+    // With Control, or when neither setting selects, a double click opens the line for editing.
+    if (event.ControlDown() || (!word && !line)) {
+        m_pParentSession->OnEditString(1);
+        return;
+    }
+    if (!word || (triple && !line))
+        return;
+    m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, event.GetX()), 1,
+                                    triple ? vd::SPAN_LINE : vd::SPAN_WORD);
+    m_bSpecialSelection = true;
+    FollowSelection();
 }
 
 void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
@@ -193,6 +335,13 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     m_bPressed = 0;
     if (!Pane())
         return false;
+    // Control+A selects the pane's whole text.
+    if (key.m_ctrlPressed && !key.m_shiftPressed && key.m_keyCode == 'A') {
+        SetFocus();
+        m_pParentSession->CalcSelAll(Pane());
+        FollowSelection();
+        return true;
+    }
     const bool edit = key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2;
     if (!ProcessKey(key) && !edit)
         return false;
@@ -200,8 +349,21 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     // Enter and F2 open the line editor on the chosen row.
     if (edit && !key.m_shiftPressed && GetLastSelectedItem() >= 0)
         return m_pParentSession->OnEditString(1) != 0;
-    // Shift with a moving key extends the text selection and the horizontal keys move the text cursor: both
-    // belong to the session's cursor, not to the row states.
+    // Backspace and Delete edit the line, which is the line editor's work; other keys here move nothing.
+    if (key.m_backSpacePressed || key.m_deletePressed || (!key.m_horizontal && !key.m_vertical))
+        return false;
+    // The moving keys move the caret, Shift grows the selection with it, and the selected rows follow the caret.
+    const auto code = static_cast<unsigned>(key.m_scrollBarCode);
+    if (key.m_shiftPressed)
+        m_pParentSession->CalcSelShift(Pane(), key.m_horizontal, code);
+    else
+        m_pParentSession->CalcSetSameBoth(Pane(), key.m_horizontal, code);
+    int anchor = -1, caret = -1;
+    if (m_pParentSession->GetSelectionRows(Pane(), anchor, caret)) {
+        FollowSelection();
+        return true;
+    }
+    // A session that keeps no caret has the vertical keys move the selected row.
     if (!key.m_updateLine || key.m_shiftPressed)
         return false;
     // With no row chosen yet, the keys start from the top row on the screen.
@@ -300,8 +462,10 @@ void CListCtrlText3Ex::OnMouseMove(wxMouseEvent& event)
         return;
     GetAddVariables();
     if (!event.LeftIsDown())
-        m_bPressed = 0;
+        EndPress();
     const wxPoint pt = event.GetPosition();
+    if (ProcessMouseMove(pt))
+        return;
     vdxtagLVHITTESTINFO hit;
     hit.pt = pt;
     const int row = Pane() ? SubItemHitTest(&hit) : -1;

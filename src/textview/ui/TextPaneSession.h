@@ -32,6 +32,25 @@ public:
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
 
+    // ---- the caret and the character selection: the session keeps them, the lists say where ----
+    // A press at character `pos` of `row` in a pane: btSelMode 1 places a new caret (with btSelectionMode 1 the
+    // line there is selected, with 2 the word), 0 extends the selection to the point.
+    virtual void CalcSelection(int /*pane*/, int /*row*/, int /*pos*/, unsigned char /*btSelMode*/,
+                               unsigned char /*btSelectionMode*/) {}
+    // A cursor key in a pane (the list's row move codes): the caret steps and the selection collapses onto it
+    // (CalcSetSameBoth), or the selection grows with it (CalcSelShift).
+    virtual void CalcSetSameBoth(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
+    virtual void CalcSelShift(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
+    // Selects the whole text of a pane.
+    virtual void CalcSelAll(int /*pane*/) {}
+    // Whether character `pos` of `row` lies inside a pane's selection.
+    virtual bool IsOnSelectedPressed(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
+    // The rows from the selection's anchor to its caret in a pane; false when the pane holds no caret.
+    virtual bool GetSelectionRows(int /*pane*/, int& /*anchorRow*/, int& /*caretRow*/) { return false; }
+    // The session's settings: a double click selects the word, a triple click the line.
+    virtual bool DoubleClickSelectsWord() { return false; }
+    virtual bool TripleClickSelectsLine() { return false; }
+
     // ---- what a click or a key on a row tells the session ----
     // Records the row the user works on in a pair (1 panes 1-2, 2 panes 2-3).
     virtual void SetActiveLine(int row, int pair) = 0;

@@ -264,13 +264,12 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
     }
 
     // The selection is painted over the text in the system highlight colours.
-    if (pSel && pSel->nStartPos >= 0 && pSel->nEndPos >= pSel->nStartPos &&
-        pSel->nEndPos >= row.wrapStartChar + (row.wrapStartChar > 0 ? 1 : 0)) {
+    if (pSel && pSel->nStartPos >= 0 && pSel->nEndPos >= pSel->nStartPos) {
         // Selections count the line's characters; a wrapped row starts wrapStartChar characters in.
-        const int selStart = std::max(pSel->nStartPos - row.wrapStartChar, 0);
-        int selEnd = std::min(pSel->nEndPos - row.wrapStartChar, total);
+        const int selStart = std::clamp(pSel->nStartPos - row.wrapStartChar, 0, total);
+        int selEnd = std::clamp(pSel->nEndPos - row.wrapStartChar, selStart, total);
         // A selection that ends on the shown terminator mark stops before it.
-        if (m_state->display.showLT && selEnd == total && total > 0) {
+        if (m_state->display.showLT && selEnd == total && selEnd > selStart) {
             wchar_t last = line.Text().empty() ? 0 : line.Text().back();
             if (last == vd::kCrLfMark || last == vd::kCrOnlyMark || last == vd::kLfOnlyMark)
                 --selEnd;
@@ -350,6 +349,35 @@ void CVDUniDraw::FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowDat
     m_buf.positions.Measure(m_buf.line, [pListCtrl, tabLength](wchar_t ch) { return pListCtrl->GetGlyphWidth(ch, tabLength); });
 }
 
+int CVDUniDraw::TextCellLeft(CListCtrlWnd* pListCtrl) const
+{
+    const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
+    const int diffWidth = m_state->diffIndicator ? pListCtrl->GetColumnWidth(1) : 0;
+    // A gap follows the gutter when it shows anything.
+    return numWidth + diffWidth + ((m_state->showLineNumbers || m_state->diffIndicator) ? 5 : 0);
+}
+
+int CVDUniDraw::SourceAtX(CListCtrlWnd* pListCtrl, int nItem, int x, int scrollColumns)
+{
+    if (!m_state || !m_state->mtw || !pListCtrl)
+        return -1;
+    GetAddVariables(pListCtrl);
+    vd::stTextRowData row;
+    if (!vd::ReadTextRow(*m_state, Pane(), nItem, row))
+        return -1;
+    if (!row.text)
+        return row.wrapStartChar;
+    tagRECTVDX cell{TextCellLeft(pListCtrl), 0, pListCtrl->GetClientSize().GetWidth() - 1, 0};
+    FormatShownPart(pListCtrl, row, cell, scrollColumns);
+    const double origin = static_cast<double>(cell.left) - m_buf.positions.PixelOfDisplay(std::max(scrollColumns, 0));
+    int content = row.length;
+    while (content > 0 && (row.text[content - 1] == '\n' || row.text[content - 1] == '\r'))
+        --content;
+    // The terminator is no character to stand on: a press past the text stands after the last one.
+    const int chars = vd::Utf8CharCount(row.text, content);
+    return row.wrapStartChar + std::min(m_buf.positions.NearestSource(m_buf.line, x - origin), chars);
+}
+
 bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListCtrl,
                                 const stSelDrawParams* pSel, int scrollColumns)
 {
@@ -416,10 +444,10 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth);
     if (drewNumber)
         label.left -= 2; // the number's own indent is not part of the columns
-    bool drewMark = drawitem_diffIndicator(c, dc, label, row, diffWidth);
+    drawitem_diffIndicator(c, dc, label, row, diffWidth);
 
     tagRECTVDX cell = rcItem;
-    cell.left = numWidth + diffWidth + ((drewNumber || drewMark) ? 5 : 0);
+    cell.left = TextCellLeft(pListCtrl);
     if (pListCtrl->GetColumnWidth(2) > 0)
         cell.right = std::min<std::int64_t>(cell.right, cell.left + pListCtrl->GetColumnWidth(2));
 

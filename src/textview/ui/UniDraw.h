@@ -85,6 +85,12 @@ public:
     bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
                                 const vd::stTextRowData& row, int nDiffWidth);
 
+    // Left edge of the text cell of a row, past the gutter.
+    int TextCellLeft(CListCtrlWnd* pListCtrl) const;
+    // The character of row nItem's line under list x (the text scrolled by scrollColumns shown columns): 0 left of
+    // the text, the row's last character's end past it; -1 when the row has no line record.
+    int SourceAtX(CListCtrlWnd* pListCtrl, int nItem, int x, int scrollColumns);
+
     // The x of a source character of the row last painted, relative to the text cell's left edge.
     double TextX(int sourceIndex) const;
 

@@ -172,7 +172,8 @@ TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
         int pane, row, start, end;
         bool marked;
     };
-    for (const Step& step : {Step{1, 71, 0, 8, true}, Step{2, 4, 2, 2, false}, Step{1, 71, 0, 8, true}}) {
+    // The line gone to holds the caret at its column: an empty selection.
+    for (const Step& step : {Step{1, 71, 0, 8, true}, Step{2, 4, 2, 2, true}, Step{1, 71, 0, 8, true}}) {
         SCOPED_TRACE(step.pane);
         Command(KORTA_SWITCH_PANES);
         ASSERT_EQ(tm->m_nActiveView, step.pane);

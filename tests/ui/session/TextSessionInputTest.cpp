@@ -196,8 +196,9 @@ TEST_F(TextSessionInput, FindWholeWordsAndCaseThroughTheDialog)
     EXPECT_EQ(prompt.messages[0], L"Cannot find string 'count'");
     EXPECT_EQ(prompt.captions[0], L"Veldane");
 
-    // Up, ignoring case, from the last line: "Count" on row 3 is found.
+    // Up, ignoring case, from the start of the last line (where Home puts the caret): "Count" on row 3 is found.
     Click(left, 4);
+    Key(left, WXK_HOME);
     dlg.m_chkMatchCase->SetValue(false);
     dlg.m_chkSearchDown->SetValue(false);
     ASSERT_TRUE(dlg.OnFindNextClick());

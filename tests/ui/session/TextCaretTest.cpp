@@ -1,0 +1,253 @@
+// The caret and character selection of a real text session, driven by mouse and key events: a drag selects
+// characters over rows and copy takes them as the file has them, the keys move the caret and Shift selects,
+// double and triple clicks take a word and a line, a selection runs over the rows of a wrapped line, and the
+// caret and the selection are painted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/settings.h>
+
+#include "PaintedRows.h"
+#include "SessionFrameFixture.h"
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace {
+
+class TextCaret : public SessionFrame {
+protected:
+    TextCaret() { vd::InstallAppServices(&services_); }
+    ~TextCaret() override { vd::InstallAppServices(nullptr); }
+
+    static int Y(CListCtrlText3Ex* list, int row)
+    {
+        return list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+    }
+    // The first list x whose character is `pos` of the row's line.
+    static int X(CListCtrlText3Ex* list, int row, int pos)
+    {
+        for (int x = 0; x < list->GetClientSize().GetWidth(); ++x)
+            if (list->PositionAt(row, x) >= pos)
+                return x;
+        return -1;
+    }
+    static void Mouse(CListCtrlText3Ex* list, wxEventType type, int x, int y, bool shift = false)
+    {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_shiftDown = shift;
+        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION || type == wxEVT_LEFT_DCLICK;
+        event.SetEventObject(list);
+        list->ProcessWindowEvent(event);
+        Pump();
+    }
+    static void Key(CListCtrlText3Ex* list, int code, bool shift = false, bool control = false)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.m_shiftDown = shift;
+        key.m_controlDown = control;
+        key.SetEventObject(list);
+        list->ProcessWindowEvent(key);
+        Pump();
+    }
+    static std::string Selected(vdMDIChildFrame* f) { return f->GetSelectedText().ToStdString(wxConvUTF8); }
+    static std::pair<int, int> CaretOf(vdMDIChildFrame* f)
+    {
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        return {ws.nCursorLine, ws.nCursorPos};
+    }
+    static std::vector<unsigned> Rows(CListCtrlText3Ex* list)
+    {
+        std::vector<unsigned> rows;
+        list->GetSelectedRows(rows);
+        return rows;
+    }
+    static std::string Clipboard()
+    {
+        std::string text;
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject data;
+            if (wxTheClipboard->GetData(data))
+                text = data.GetText().ToStdString(wxConvUTF8);
+            wxTheClipboard->Close();
+        }
+        return text;
+    }
+
+    vd::AppServices services_;
+};
+
+const std::string kLeft = "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four\r\n";
+const std::string kRight = "alpha one\r\nbravo TWO\r\ncharlie three\r\ndelta four\r\n";
+
+} // namespace
+
+TEST_F(TextCaret, ADragSelectsCharactersOverRowsAndCopyTakesThemAsTheFileHasThem)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_TRUE(left && right);
+
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 0, 6), Y(left, 0));
+    EXPECT_EQ(CaretOf(f), std::make_pair(0, 6)) << "the press places the caret before \"one\"";
+    Mouse(left, wxEVT_MOTION, X(left, 1, 3), Y(left, 1));
+    Mouse(left, wxEVT_MOTION, X(left, 2, 7), Y(left, 2));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 2, 7), Y(left, 2));
+    EXPECT_EQ(CaretOf(f), std::make_pair(2, 7));
+    EXPECT_EQ(Selected(f), "one\r\nbravo two\r\ncharlie");
+    // The rows the characters lie in are the selected rows that line merges act on, in both panes.
+    const std::vector<unsigned> rows{0, 1, 2};
+    EXPECT_EQ(Rows(left), rows);
+    EXPECT_EQ(Rows(right), rows);
+
+    wxCommandEvent copy(wxEVT_MENU, ID_EDIT_COPY);
+    f->ProcessWindowEvent(copy);
+    EXPECT_EQ(Clipboard(), "one\r\nbravo two\r\ncharlie");
+    Screenshot("selection-across-rows");
+
+    // Painted: the selected characters in the highlight colour, the caret bar at the end of "charlie".
+    // The spaces after "bravo" and before "one" have no ink: their ground shows.
+    const wxImage page = painted::Paint(left);
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    EXPECT_EQ(painted::Pixel(page, X(left, 1, 6) - 1, Y(left, 1)), highlight) << "inside the selection";
+    EXPECT_NE(painted::Pixel(page, X(left, 0, 6) - 1, Y(left, 0)), highlight) << "before the selection";
+    const wxColour text = kortaThemes::wxCol(painted::Colours().textCompare.matchText.fg_);
+    int caretInk = 0;
+    for (int x = X(left, 2, 7); x <= X(left, 2, 8); ++x)
+        caretInk += painted::Pixel(page, x, Y(left, 2)) == text ? 1 : 0;
+    EXPECT_GE(caretInk, 1) << "the caret bar at the selection's end, in the text colour";
+
+    // A press with Shift moves the end; a plain press starts afresh.
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 3, 5), Y(left, 3), true);
+    Mouse(left, wxEVT_LEFT_UP, X(left, 3, 5), Y(left, 3), true);
+    EXPECT_EQ(Selected(f), "one\r\nbravo two\r\ncharlie three\r\ndelta");
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 3, 1), Y(left, 3));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 3, 1), Y(left, 3));
+    EXPECT_EQ(CaretOf(f), std::make_pair(3, 1));
+    Screenshot("caret-after-press");
+    EXPECT_EQ(Rows(left), std::vector<unsigned>{3});
+    EXPECT_EQ(Selected(f), "delta four\n") << "no characters selected: copy takes the row's line";
+}
+
+TEST_F(TextCaret, KeysMoveTheCaretAndShiftSelects)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    ASSERT_TRUE(left && right);
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 2), Y(left, 1));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 1, 2), Y(left, 1));
+
+    struct Step {
+        const char* name;
+        int key;
+        bool shift, control;
+        std::pair<int, int> caret;
+        const char* selected; // nullptr: no characters selected
+    } steps[] = {
+        {"end", WXK_END, false, false, {1, 9}, nullptr},
+        {"shift+home", WXK_HOME, true, false, {1, 0}, "bravo two"},
+        {"right collapses", WXK_RIGHT, false, false, {1, 1}, nullptr},
+        {"down keeps the column", WXK_DOWN, false, false, {2, 1}, nullptr},
+        {"shift+right", WXK_RIGHT, true, false, {2, 2}, "h"},
+        {"shift+right again", WXK_RIGHT, true, false, {2, 3}, "ha"},
+        {"shift+down over rows", WXK_DOWN, true, false, {3, 3}, "harlie three\r\ndel"},
+        {"shift+left", WXK_LEFT, true, false, {3, 2}, "harlie three\r\nde"},
+        {"up without shift", WXK_UP, false, false, {2, 2}, nullptr},
+        {"control+shift+end", WXK_END, true, true, {3, 10}, "arlie three\r\ndelta four"},
+        {"control+home keeps the column on the first row", WXK_HOME, false, true, {0, 9}, nullptr},
+        {"control+a selects the whole text", 'A', false, true, {3, 10}, "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four"},
+    };
+    for (const Step& s : steps) {
+        Key(left, s.key, s.shift, s.control);
+        EXPECT_EQ(CaretOf(f), s.caret) << s.name;
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        if (s.selected)
+            EXPECT_EQ(Selected(f), s.selected) << s.name;
+        else
+            EXPECT_TRUE(ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos) << s.name;
+        // The selected rows follow the caret, in both panes.
+        EXPECT_EQ(Rows(right), Rows(left)) << s.name;
+        EXPECT_EQ(left->GetItemState(s.caret.first, 3) & LVIS_FOCUSED, static_cast<unsigned>(LVIS_FOCUSED)) << s.name;
+    }
+}
+
+TEST_F(TextCaret, DoubleAndTripleClicksTakeTheWordAndTheLine)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"x = first_name=value; y\nsecond line here\n", "other\n"});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_NE(left, nullptr);
+    f->GetSessionDetails()->m_bTMSDblclkWord = 1;
+    f->GetSessionDetails()->m_bTMSTripleLine = 1;
+    const int x = X(left, 0, 8), y = Y(left, 0);
+    Mouse(left, wxEVT_LEFT_DOWN, x, y);
+    Mouse(left, wxEVT_LEFT_UP, x, y);
+    Mouse(left, wxEVT_LEFT_DCLICK, x, y);
+    Mouse(left, wxEVT_LEFT_UP, x, y);
+    EXPECT_EQ(Selected(f), "first_name=value") << "the word holds '_' and '=', not the space or the semicolon";
+    // Moving with the button still down after a double click keeps the word.
+    Mouse(left, wxEVT_MOTION, X(left, 0, 22), y);
+    EXPECT_EQ(Selected(f), "first_name=value");
+    Mouse(left, wxEVT_LEFT_DOWN, x, y);
+    Mouse(left, wxEVT_LEFT_UP, x, y);
+    EXPECT_EQ(Selected(f), "x = first_name=value; y") << "the third press takes the line, not its terminator";
+
+    // A press on another row starts a new series: a double click there takes its word.
+    const int x2 = X(left, 1, 3), y2 = Y(left, 1);
+    Mouse(left, wxEVT_LEFT_DOWN, x2, y2);
+    Mouse(left, wxEVT_LEFT_UP, x2, y2);
+    Mouse(left, wxEVT_LEFT_DCLICK, x2, y2);
+    Mouse(left, wxEVT_LEFT_UP, x2, y2);
+    EXPECT_EQ(Selected(f), "second");
+}
+
+TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"first\n" + longLine + "\nlast\n", "first\nshort\nlast\n"});
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(100));
+    ASSERT_TRUE(f->WrapsLongLines());
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(f->LineOfRow(1, 2), 1) << "the long line takes rows 1 and 2 at least";
+
+    // From the second character of the line's first row, Shift+End reaches the end of the line on its last row.
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 1), Y(left, 1));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 1, 1), Y(left, 1));
+    Key(left, WXK_END, true);
+    int lastRow = 1;
+    while (f->LineOfRow(1, lastRow + 1) == 1)
+        ++lastRow;
+    EXPECT_EQ(CaretOf(f), std::make_pair(lastRow, static_cast<int>(longLine.size())));
+    EXPECT_EQ(Selected(f), longLine.substr(1));
+    Screenshot("selection-wrapped-line");
+
+    // A drag from the first row into the next row of the same line selects across the wrap.
+    vd::stTextRowData second;
+    ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+    const int start = second.wrapStartChar;
+    ASSERT_GT(start, 4);
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, start - 3), Y(left, 1));
+    Mouse(left, wxEVT_MOTION, X(left, 2, start + 2), Y(left, 2));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 2, start + 2), Y(left, 2));
+    EXPECT_EQ(CaretOf(f), std::make_pair(2, start + 2));
+    EXPECT_EQ(Selected(f), longLine.substr(static_cast<std::size_t>(start - 3), 5));
+    // Left from the row's first character goes back into the row above.
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 2, start), Y(left, 2));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 2, start), Y(left, 2));
+    Key(left, WXK_LEFT, true);
+    EXPECT_EQ(CaretOf(f), std::make_pair(1, start - 1));
+    EXPECT_EQ(Selected(f), longLine.substr(static_cast<std::size_t>(start - 1), 1));
+}
