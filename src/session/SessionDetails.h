@@ -23,6 +23,10 @@ inline constexpr std::size_t kSessionFileNameChars = 4095;
 // Per-state file counters of a folder compare.
 inline constexpr std::size_t kFolderStateCounters = 60;
 
+namespace vd::session_string {
+class FieldReader;
+}
+
 class vdSessionDetails {
 public:
     // Selection flags of SelectFileName: 1 lets a converted document answer its alias; 2 never the alias.
@@ -61,6 +65,9 @@ public:
     // the empty string, -1 above 9).
     void StringToSession(const std::wstring& str, int iMode);
     void StringToSessionTXT(const std::wstring& str);
+    void StringToSessionDIR(const std::wstring& str);
+    void StringToSessionTable(const std::wstring& str);
+    void StringToSessionBIN(const std::wstring& str);
     static int GetSessionType(const std::wstring& str, std::wstring* psSessionName);
     void SetCompareMode(const std::wstring& str) { m_CompareMode = GetSessionType(str, nullptr); }
     // The column-range text of the compare ranges (bCompare) or the ignore ranges: four "from-to:" entries,
@@ -356,6 +363,11 @@ public:
     std::wstring m_sFileNameRO;       // merge output of a read-only merge
 
 private:
+    // The head of every stored layout: UUID and name into the record; the session type is returned.
+    int ReadStoredHead(vd::session_string::FieldReader& r);
+    // The display-option bits of a stored text or table session.
+    void SetMiscellaneousBits(long long bits);
+
     void Init();
     void SetObject(int slot, const std::wstring& text);
     // The record's own mode or the argument is a folder mode.

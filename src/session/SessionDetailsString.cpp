@@ -51,20 +51,27 @@ void vdSessionDetails::StringToSession(const std::wstring& str, int iMode)
     case 9: StringToSessionTXT(str); break;
     case 1:
     case 2:
+    case 7: StringToSessionDIR(str); break;
     case 5:
-    case 6:
-    case 7:
-    case 8: {
-        // Only the head of the folder, binary and table layouts is read so far.
-        FieldReader r(str);
-        if (r.Empty())
-            return;
-        m_strUUID = r.Text();
-        m_strSessionName = r.Text();
-        break;
-    }
+    case 6: StringToSessionBIN(str); break;
+    case 8: StringToSessionTable(str); break;
     default: break;
     }
+}
+
+int vdSessionDetails::ReadStoredHead(FieldReader& r)
+{
+    m_strUUID = r.Text();
+    m_strSessionName = r.Text();
+    return static_cast<int>(r.Integer());
+}
+
+void vdSessionDetails::SetMiscellaneousBits(long long bits)
+{
+    m_bShowEmptyLines = (bits & 1) != 0;
+    m_bShowScaledMap = (bits & 2) != 0;
+    m_bShowTabs = (bits & 4) ? 1 : 0;
+    m_bShowLT = (bits & 16) ? 1 : 0;
 }
 
 void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
@@ -72,9 +79,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     FieldReader r(str);
     if (r.Empty())
         return;
-    m_strUUID = r.Text();
-    m_strSessionName = r.Text();
-    const int type = static_cast<int>(r.Integer());
+    const int type = ReadStoredHead(r);
     if (m_pParentSession)
         m_CompareMode = type;
     SetFirstObject(r.Text());
@@ -101,11 +106,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_CompareIgnoreData.nSwitchTextCompareIgnore = static_cast<int>(r.Integer());
     m_sCompareRange = r.Text();
     m_sIgnoreRange = r.Text();
-    const long long misc = r.Integer();
-    m_bShowEmptyLines = (misc & 1) != 0;
-    m_bShowScaledMap = (misc & 2) != 0;
-    m_bShowTabs = (misc & 4) ? 1 : 0;
-    m_bShowLT = (misc & 16) ? 1 : 0;
+    SetMiscellaneousBits(r.Integer());
     m_nTabLength = static_cast<int>(r.Integer());
     m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
     m_iTextShowFilter = static_cast<int>(r.Integer());

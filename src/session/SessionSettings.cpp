@@ -1,5 +1,5 @@
-// The session settings string: head fields and the layout of text, three-way
-// text and Git sessions.
+// The session settings string: head fields and the layouts of every kind of
+// session.
 #include "session/SessionSettings.h"
 
 #include <vector>
@@ -70,6 +70,82 @@ std::wstring StoredPath(const std::wstring& path)
     return korta_util::RemovePasswordFromRemotePath(path).ToStdWstring();
 }
 
+// The path of a pane, empty when the slot shows an alias.
+std::wstring PanePath(const vdSessionDetails& d, const stSessionSettingsSource& src, int slot)
+{
+    return d.IsAliasSet(slot) ? std::wstring() : StoredPath(src.paneFiles[static_cast<std::size_t>(slot - 1)]);
+}
+
+void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src,
+                        int type)
+{
+    f.push_back(PanePath(d, src, 1));
+    f.push_back(PanePath(d, src, 2));
+    if (type == 2)
+        f.push_back(PanePath(d, src, 3));
+    f.push_back(Int(d.GetFMSCompareMethod()));
+    f.push_back(Bool(d.GetTextModeCompareResultInDirMode(-1) == 1));
+    f.push_back(Bool(d.GetRecursy(-1) != 0));
+    // Stored as it is: the escaped form keeps the filter's ";" and "/" apart.
+    f.push_back(d.GetDirCompIgnoreFilter(-1));
+    f.push_back(Bool(d.GetIgnoreTimestampDifferences(-1) == 1));
+    f.push_back(Int(d.GetFilterDirHide(-1)));
+    f.push_back(Bool(d.GetUseShortRoot(-1)));
+    f.push_back(L"false");
+    f.push_back(Bool(d.m_bOnReplaceNewerFile));
+    f.push_back(Bool(d.m_bRefreshAfterMerge));
+    f.push_back(L"0");
+    const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
+    for (int flag : {o.m_bIgnoreBlankLines, o.m_bIgnoreWSpace, o.m_bIgnoreCase, o.m_bIgnoreLineTermDiffs})
+        f.push_back(Bool(flag == 1));
+    for (int kind = 0; kind < 4; ++kind)
+        f.push_back(d.GetIgnoreRulesString(kind));
+    f.push_back(Int(o.m_nIgnoreFromBegin));
+    f.push_back(Int(o.m_nIgnoreTillEnd));
+    f.push_back(Int(d.GetFilterDirHide(-1)));
+    for (const std::wstring& hidden : d.m_sHide)
+        f.push_back(hidden);
+    f.push_back(src.columnsData[0]);
+    f.push_back(src.columnsData[1]);
+    f.push_back(type == 2 ? src.columnsData[2] : std::wstring());
+    f.push_back(Int(d.GetFMSCompareMethod()));
+    f.push_back(Int(d.GetUseCRC(-1)));
+}
+
+void AppendTableLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src)
+{
+    f.push_back(PanePath(d, src, 1));
+    f.push_back(PanePath(d, src, 2));
+    const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
+    f.push_back(Int(o.m_bIgnoreCase ? 4 : 0));
+    f.push_back(o.m_sIgnoreRows.ToStdWstring());
+    f.push_back(o.m_sIgnoreColumns.ToStdWstring());
+    f.push_back(o.m_sIgnoreCellsContaining.ToStdWstring());
+    f.push_back(Int(d.GetTableShowMode(-1)));
+    f.push_back(d.m_wsActiveSheetName1);
+    f.push_back(d.m_wsActiveSheetName2);
+    f.push_back(d.m_wcTableDelimiterSymbol1);
+    f.push_back(d.m_wcTableDelimiterSymbol2);
+    f.push_back(Int(d.m_iFirstRowMode1));
+    f.push_back(Int(d.m_iFirstRowMode2));
+    f.push_back(Int(GetMiscellaneousValue(d)));
+    f.push_back(Int(d.m_nTabLength));
+    f.push_back(Bool(d.m_bShowLineNumTXT != 0));
+    f.push_back(d.m_cpData[0].GetAsString());
+    f.push_back(d.m_cpData[1].GetAsString());
+    f.push_back(Int(d.m_bVertical));
+}
+
+void AppendBinaryLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src)
+{
+    f.push_back(PanePath(d, src, 1));
+    f.push_back(PanePath(d, src, 2));
+    f.push_back(Bool(d.m_bDecimalOffset));
+    f.push_back(Bool(d.m_bShowLineNumBIN));
+    f.push_back(Int(d.GetBinShowMode()));
+    f.push_back(Int(d.m_bBinVertical));
+}
+
 void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const stSessionSettingsSource& src, int type)
 {
     const bool git = type == 9;
@@ -80,7 +156,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
             return StoredPath(d.GetGitFilePath(4));
         if (git)
             return StoredPath(d.SelectFileName(static_cast<unsigned char>(slot), 0));
-        return StoredPath(src.paneFiles[static_cast<std::size_t>(slot - 1)]);
+        return PanePath(d, src, slot);
     };
     f.push_back(path(1));
     f.push_back(path(2));
@@ -156,14 +232,19 @@ std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSetti
     const int type = d.GetCompareMode();
     if (type < 1 || type > 9)
         return vd::session_string::Join(fields) + L";";
-    // Only the text layouts are written so far; other kinds are not stored.
-    if (type != 3 && type != 4 && type != 9)
-        return {};
     std::wstring name = NameWithoutAliases(d);
     if (name.empty())
         name = wxGetTranslation(DefaultName(type)).ToStdWstring();
     fields.push_back(name);
     fields.push_back(Int(type));
-    AppendTextLayout(fields, d, source, type);
+    switch (type) {
+    case 1:
+    case 2:
+    case 7: AppendFolderLayout(fields, d, source, type); break;
+    case 5:
+    case 6: AppendBinaryLayout(fields, d, source); break;
+    case 8: AppendTableLayout(fields, d, source); break;
+    default: AppendTextLayout(fields, d, source, type); break;
+    }
     return vd::session_string::Join(fields);
 }

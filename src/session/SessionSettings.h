@@ -11,14 +11,14 @@ class vdSessionDetails;
 struct stSessionSettingsSource {
     std::wstring* pFrameUUID = nullptr;    // the frame's UUID; a new one is made when it is empty
     bool bSnippets = false;                // a session of pasted text is never stored
-    std::array<std::wstring, 3> paneFiles; // the names the text panes show
+    std::array<std::wstring, 3> paneFiles; // the names the panes show (files, folders or tables)
+    std::array<std::wstring, 3> columnsData; // the column layouts of folder panes
     int iShowMode = 0;                     // the text show filter
     bool bGitConflictOrDiffMode = false;   // a Git session stores its result path as the third input
 };
 
-// The settings string of the session; empty when it has no record, is a
-// pasted-text session, or is of a kind whose layout is not written. A compare
-// mode outside 1 to 9 writes only the UUID.
+// The settings string of the session; empty when it has no record or is a
+// pasted-text session. A compare mode outside 1 to 9 writes only the UUID.
 std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSettingsSource& source);
 
 // The option values of the stored form, each a set of bits of record members.

@@ -73,12 +73,18 @@ std::vector<std::wstring> Split(const std::wstring& text)
     if (text.empty())
         return {};
     std::vector<std::wstring> fields = SplitAtSemicolons(text);
-    if (fields.front() != kVersionField)
+    if (!IsEscaped(text))
         return fields;
     fields.erase(fields.begin());
     for (std::wstring& f : fields)
         f = UnescapeField(f);
     return fields;
+}
+
+bool IsEscaped(const std::wstring& text)
+{
+    const std::wstring marker = kVersionField;
+    return text.compare(0, marker.size(), marker) == 0 && (text.size() == marker.size() || text[marker.size()] == L';');
 }
 
 std::wstring Join(const std::vector<std::wstring>& fields)

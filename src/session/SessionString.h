@@ -18,6 +18,8 @@ inline constexpr const wchar_t* kVersionField = L"VDS2";
 // The fields of a stored string, unescaped, without the version field; an empty
 // string has no fields.
 std::vector<std::wstring> Split(const std::wstring& text);
+// Whether the string starts with the version field of the escaped form.
+bool IsEscaped(const std::wstring& text);
 // The escaped form of the fields, version field first.
 std::wstring Join(const std::vector<std::wstring>& fields);
 // One field's escaped text, and back; an unescaped "%" not followed by two hex digits stays as it is.
@@ -30,8 +32,10 @@ std::wstring WithField(const std::wstring& text, std::size_t n, const std::wstri
 // Reads fields one after another; a field past the end reads as empty.
 class FieldReader {
 public:
-    explicit FieldReader(const std::wstring& text) : m_fields(Split(text)) {}
+    explicit FieldReader(const std::wstring& text) : m_fields(Split(text)), m_escaped(IsEscaped(text)) {}
     bool Empty() const { return m_fields.empty(); }
+    // Whether the string was in the escaped form.
+    bool Escaped() const { return m_escaped; }
     std::wstring Text();
     // The leading decimal integer of the field; 0 for an empty or non-numeric
     // field.
@@ -43,6 +47,7 @@ public:
 
 private:
     std::vector<std::wstring> m_fields;
+    bool m_escaped;
     std::size_t m_next = 0;
 };
 

@@ -1,0 +1,116 @@
+// vdSessionDetails: reading the stored form of folder, folder-sync, table and binary sessions.
+#include "session/SessionDetails.h"
+
+#include <algorithm>
+
+#include "session/SessionFrameLink.h"
+#include "session/SessionString.h"
+
+using vd::session_string::FieldReader;
+
+namespace {
+
+bool IsFolderMode(int mode)
+{
+    return mode == 1 || mode == 2 || mode == 7;
+}
+
+} // namespace
+
+void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
+{
+    FieldReader r(str);
+    if (r.Empty())
+        return;
+    const int type = ReadStoredHead(r);
+    m_CompareMode = type;
+    SetFirstObject(r.Text());
+    SetSecondObject(r.Text());
+    if (type == 2)
+        SetThirdObject(r.Text());
+    m_iFMSCompareMode = static_cast<int>(r.Integer());
+    SetTextModeInResult(r.Text());
+    SetRecursiveCompareFlag(r.Text());
+    std::wstring filter = r.Text();
+    // The unescaped form stored the filter's ";" as "/"; the escaped form keeps both as they are.
+    if (!r.Escaped())
+        std::replace(filter.begin(), filter.end(), L'/', L';');
+    SetDirCompIgnoreFilter(filter, -1);
+    SetIgnoreTimeStampDifferences(r.Text());
+    const int hide = static_cast<int>(r.Integer());
+    const bool root = r.TrueTest();
+    r.Text(); // always "false"
+    m_bOnReplaceNewerFile = r.TrueTest();
+    m_bRefreshAfterMerge = r.TrueTest();
+    r.Text(); // always "0"
+    if (IsFolderMode(m_CompareMode)) {
+        m_nFilterDirHide = hide;
+        m_bFMS_DisplayRootDir = root;
+    }
+    stTMSIgnoreOptions& o = m_stTMSIgnoreOptions;
+    o.m_bIgnoreBlankLines = r.TrueTest() ? 1 : 0;
+    o.m_bIgnoreWSpace = r.TrueTest() ? 1 : 0;
+    o.m_bIgnoreCase = r.TrueTest() ? 1 : 0;
+    o.m_bIgnoreLineTermDiffs = r.TrueTest() ? 1 : 0;
+    for (int kind = 0; kind < 4; ++kind)
+        SetIgnoreRulesString(kind, r.Text().c_str());
+    o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
+    o.m_nIgnoreTillEnd = static_cast<int>(r.Integer());
+    r.Text(); // the show filter repeats the hide filter
+    for (std::wstring& hidden : m_sHide)
+        hidden = r.Text();
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::wstring columns = r.Text();
+        if (m_pParentSession && (slot < 3 || type == 2))
+            m_pParentSession->SetColumnsData(slot, columns);
+    }
+    m_iSMSCompareMode = static_cast<int>(r.Integer());
+    const int crc = static_cast<int>(r.Integer());
+    if (IsFolderMode(m_CompareMode))
+        m_bUseCRC = crc;
+}
+
+void vdSessionDetails::StringToSessionTable(const std::wstring& str)
+{
+    FieldReader r(str);
+    if (r.Empty())
+        return;
+    const int type = ReadStoredHead(r);
+    if (m_pParentSession)
+        m_CompareMode = type;
+    SetFirstObject(r.Text());
+    SetSecondObject(r.Text());
+    stTableIgnoreOptions& o = m_stTableIgnoreOptions;
+    o.m_bIgnoreCase = (r.Integer() & 4) != 0;
+    o.m_sIgnoreRows = r.Text();
+    o.m_sIgnoreColumns = r.Text();
+    o.m_sIgnoreCellsContaining = r.Text();
+    // Added to the filter the record has, as the show commands add theirs.
+    SetTableShowMode(static_cast<int>(r.Integer()), true, false);
+    m_wsActiveSheetName1 = r.Text();
+    m_wsActiveSheetName2 = r.Text();
+    m_wcTableDelimiterSymbol1 = r.Text();
+    m_wcTableDelimiterSymbol2 = r.Text();
+    m_iFirstRowMode1 = static_cast<int>(r.Integer());
+    m_iFirstRowMode2 = static_cast<int>(r.Integer());
+    SetMiscellaneousBits(r.Integer());
+    m_nTabLength = static_cast<int>(r.Integer());
+    m_bShowLineNumTXT = r.FalseTest() ? 1 : 0;
+    m_cpData[0].GetFromString(r.Text().c_str());
+    m_cpData[1].GetFromString(r.Text().c_str());
+    m_bVertical = r.Integer() == 1;
+}
+
+void vdSessionDetails::StringToSessionBIN(const std::wstring& str)
+{
+    FieldReader r(str);
+    if (r.Empty())
+        return;
+    m_CompareMode = ReadStoredHead(r);
+    SetFirstObject(r.Text());
+    SetSecondObject(r.Text());
+    m_bDecimalOffset = r.FalseTest();
+    m_bShowLineNumBIN = r.FalseTest();
+    m_iBinShowFilter = static_cast<int>(r.Integer());
+    m_bBinVertical = r.Integer() == 1;
+}
