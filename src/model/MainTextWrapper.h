@@ -31,6 +31,8 @@ public:
     explicit CMainTextWrapper(vd::TextSessionContext* pParentSession,
                               std::unique_ptr<vd::TextCompareEngines> engines = nullptr);
     virtual ~CMainTextWrapper();
+    // The engines the next compares run on.
+    void SetEngines(std::unique_ptr<vd::TextCompareEngines> engines) { m_engines = std::move(engines); }
     CMainTextWrapper(const CMainTextWrapper&) = delete;
     CMainTextWrapper& operator=(const CMainTextWrapper&) = delete;
 

@@ -28,7 +28,6 @@ constexpr int kOutputModeKept = 4;
 constexpr int kFolderDriven = 8;
 // The engine's code for running out of memory.
 constexpr int kEngineOutOfMemory = 88;
-constexpr int kEngineStopped = -1;
 
 // One run of the job: the block, who frees it, and the session it works for.
 struct JobRun {
@@ -126,8 +125,10 @@ int DecideLargeMode(vdCompareSession& s, vdTextCompareTarget& data, bool three, 
     return aborted ? -1 : large;
 }
 
-// Runs one engine compare; false ends the run (the caller reads the error code).
-enum class EngineOutcome { Compared, NoDifferencesAssumed, Ended };
+// Runs one engine compare. A failure without an error code means neither side has a line: two empty
+// inputs, which do not differ. Any engine error ends the run with its message; a compare the engine could
+// not finish is never shown as a result.
+enum class EngineOutcome { Compared, NoDifferences, Ended };
 
 EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error,
                         int noMemoryForLarge)
@@ -137,11 +138,20 @@ EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char r
         !s.IsStopRequested())
         return EngineOutcome::Compared;
     result.Clear(true, false);
-    if (error == kEngineOutOfMemory || error == kEngineStopped || s.IsStopRequested())
+    if (s.IsStopRequested())
         return EngineOutcome::Ended;
-    stChangeInfoTemp zero;
-    result.AddNodeToCurrent(zero, nullptr);
-    return EngineOutcome::NoDifferencesAssumed;
+    if (error == kEngineOutOfMemory) {
+        s.m_sCompareError = _("Unfortunately, the files you're comparing exceed the available memory. The comparison "
+                              "will be aborted.")
+                                .ToStdWstring();
+        return EngineOutcome::Ended;
+    }
+    if (error != 0) {
+        s.m_sCompareError = wxString::Format(_("The files could not be compared (error %d)."), error).ToStdWstring();
+        return EngineOutcome::Ended;
+    }
+    // An empty list, as for identical inputs: a placeholder block would count as a difference.
+    return EngineOutcome::NoDifferences;
 }
 
 // The text path for two- and three-way text sessions; VD_COMPARE_DONE lets the common end follow.

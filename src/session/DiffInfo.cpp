@@ -71,6 +71,9 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
     if (d->m_bCannotOpen)
         return out + T("Cannot Open File(s)");
     out += L"\n";
+    // A compare that failed says why; a stopped one says so. Neither says anything of the files.
+    if (s.m_bCompareAborted.load() && !s.m_sCompareError.empty())
+        return out + s.m_sCompareError + L"\n";
     const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
     const vdTextCompareTarget* text = s.GetTextMode();
     if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)

@@ -16,7 +16,9 @@
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "model/TextCompareEngines.h"
 #include "session/CompareJob.h"
+#include "session/DiffInfo.h"
 #include "support/ConfigHome.h"
 #include "text/TextCompareSession.h"
 #include "text/TextModes.h"
@@ -139,12 +141,66 @@ TEST_F(CompareJob, TwoWayCompareFillsTheResultAndTheSummary)
 
 TEST_F(CompareJob, IdenticalFilesAreTheSame)
 {
-    HeadlessSession& s = Session(VD_MODE_TEXT);
-    s.GetSessionDetails()->SetFileName(1, File("a.txt", "same\n"));
-    s.GetSessionDetails()->SetFileName(2, File("b.txt", "same\n"));
-    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
-    EXPECT_TRUE(s.Details()->m_bSame);
-    EXPECT_EQ(s.Details()->m_nNumBlocks, 0);
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    for (const Case& c : {Case{"same text", "same\n"}, Case{"both empty", ""}}) {
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        s.GetSessionDetails()->SetFileName(1, File("a.txt", c.text));
+        s.GetSessionDetails()->SetFileName(2, File("b.txt", c.text));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name;
+        EXPECT_TRUE(s.Details()->m_bSame) << c.name;
+        EXPECT_FALSE(s.m_bCompareAborted) << c.name;
+        EXPECT_NE(GetDiffInfoString(s, true).find(L"The files are identical"), std::wstring::npos) << c.name;
+    }
+}
+
+// Engines whose every line compare ends with one error code.
+class FailingEngines : public vd::TextCompareEngines {
+public:
+    explicit FailingEngines(int code) : code_(code) {}
+    int CompareTables(const vd::stLineCompareJob&) override { return code_; }
+
+private:
+    int code_;
+};
+
+TEST_F(CompareJob, AnEngineErrorEndsTheCompareWithItsMessageNeverAVerdict)
+{
+    struct Case {
+        int code;
+        int result;
+        const wchar_t* error;
+    };
+    const Case cases[] = {
+        {-1, VD_COMPARE_FAILED, L"The files could not be compared (error -1)."},
+        {-39, VD_COMPARE_FAILED, L"The files could not be compared (error -39)."},
+        {7, VD_COMPARE_FAILED, L"The files could not be compared (error 7)."},
+        {88, VD_COMPARE_OUT_OF_MEMORY,
+         L"Unfortunately, the files you're comparing exceed the available memory. The comparison will be aborted."},
+    };
+    for (const int mode : {VD_MODE_TEXT, VD_MODE_TEXT_3WAY}) {
+        for (const Case& c : cases) {
+            HeadlessSession& s = Session(mode);
+            vdSessionDetails& d = *s.GetSessionDetails();
+            // The same text on every side: a run that went on as if compared would call them identical.
+            for (int n = 1; n <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++n)
+                d.SetFileName(n, File(("in" + std::to_string(n) + ".txt").c_str(), "same\n"));
+            s.GetTextModes()->GetMTW()->SetEngines(std::make_unique<FailingEngines>(c.code));
+            EXPECT_EQ(Run(s), c.result) << mode << " " << c.code;
+            EXPECT_EQ(s.m_sCompareError, c.error) << mode << " " << c.code;
+            EXPECT_TRUE(s.m_bCompareAborted) << mode << " " << c.code;
+            EXPECT_FALSE(s.in_progress) << mode << " " << c.code;
+            EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << "no result is set up: " << mode << " " << c.code;
+            const std::wstring summary = GetDiffInfoString(s, true);
+            EXPECT_NE(summary.find(c.error), std::wstring::npos) << mode << " " << c.code;
+            EXPECT_EQ(summary.find(L"identical"), std::wstring::npos) << mode << " " << c.code;
+            const std::vector<int> states = s.GoStates();
+            ASSERT_FALSE(states.empty()) << mode << " " << c.code;
+            EXPECT_EQ(states.back(), VD_GO_READY) << mode << " " << c.code;
+        }
+    }
 }
 
 TEST_F(CompareJob, AnInputThatCannotBeReadIsAnErrorNeverIdentical)

@@ -11,8 +11,11 @@
 
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "model/TextCompareEngines.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -86,19 +89,44 @@ TEST_F(SessionFrame, TwoAndThreePanesLieSideBySideOrOneAboveTheOther)
     }
 }
 
-TEST_F(SessionFrame, UnreadableInputShowsAnErrorNotIdentical)
+// Engines whose every line compare fails with one error code.
+class FailingEngines : public vd::TextCompareEngines {
+public:
+    int CompareTables(const vd::stLineCompareJob&) override { return -39; }
+};
+
+TEST_F(SessionFrame, AFailedCompareShowsItsErrorNotIdentical)
 {
-    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "same\n"), (dir_.path() / "gone.txt").wstring()});
-    f->Compare(0);
-    ASSERT_TRUE(WaitForResult(*f));
-    EXPECT_TRUE(f->m_bCompareAborted);
-    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
-    EXPECT_EQ(f->GetErrorNotice(), "Cannot load the file for comparison. It might be locked or unavailable.");
-    EXPECT_TRUE(f->m_pErrorNotice->IsShown());
-    Screenshot("unreadable");
-    ASSERT_EQ(host_.lines.size(), 1u);
-    EXPECT_NE(host_.lines[0].find(L"Cannot Open File(s)"), std::wstring::npos);
-    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
+    struct Case {
+        const char* name;
+        bool engineFails; // otherwise the second input is not there
+        const wchar_t* notice;
+        const wchar_t* output;
+    };
+    const Case cases[] = {
+        {"unreadable", false, L"Cannot load the file for comparison. It might be locked or unavailable.",
+         L"Cannot Open File(s)"},
+        {"engine-error", true, L"The files could not be compared (error -39).",
+         L"The files could not be compared (error -39)."},
+    };
+    for (const Case& c : cases) {
+        host_.lines.clear();
+        const std::wstring second = c.engineFails ? File("b.txt", "same\n") : (dir_.path() / "gone.txt").wstring();
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "same\n"), second});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        if (c.engineFails)
+            f->GetTextModes()->GetMTW()->SetEngines(std::make_unique<FailingEngines>());
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f)) << c.name;
+        EXPECT_TRUE(f->m_bCompareAborted) << c.name;
+        EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY) << c.name;
+        EXPECT_EQ(f->GetErrorNotice(), wxString(c.notice)) << c.name;
+        EXPECT_TRUE(f->m_pErrorNotice->IsShown()) << c.name;
+        Screenshot(c.name);
+        ASSERT_EQ(host_.lines.size(), 1u) << c.name;
+        EXPECT_NE(host_.lines[0].find(c.output), std::wstring::npos) << c.name;
+        EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos) << c.name;
+    }
 }
 
 TEST_F(SessionFrame, StopDuringACompareEndsTheWorker)
