@@ -585,7 +585,17 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath)
 {
-    ShowNotice(wxString(wsPath) + wxS("\n\n") + _("is not a valid path."));
+    // A session made from the command line exists before its window shows; the notice then waits for the
+    // window, where the user sees it over the session it speaks of.
+    const wxWindow* top = wxGetTopLevelParent(this);
+    if (top && top->IsShown()) {
+        FileNotExist(wsPath);
+        return;
+    }
+    CallAfter([this, path = wsPath] {
+        if (!m_bSessionClosed)
+            FileNotExist(path);
+    });
 }
 
 void vdMDIChildFrame::AddSingleFileGitModeSession(const std::wstring& wsPath, bool /*bNoGUI*/, bool bGitDiffMode)

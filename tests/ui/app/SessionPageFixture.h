@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/stattext.h>
+
 #include "MainFrameFixture.h"
 #include "app/CmdLineProcessor.h"
 #include "app/StartupSession.h"
@@ -21,6 +23,17 @@
 #include "themes/ThemeLibrary.h"
 
 namespace vdtest {
+
+// Whether any text of the window (or its children) reads `text`.
+inline bool ShowsText(wxWindow* w, const wxString& text)
+{
+    if (auto* label = dynamic_cast<wxStaticText*>(w); label && label->GetLabel() == text)
+        return true;
+    for (wxWindow* child : w->GetChildren())
+        if (ShowsText(child, text))
+            return true;
+    return false;
+}
 
 class SessionPageTest : public MainFrameTest {
 protected:

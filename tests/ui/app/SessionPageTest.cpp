@@ -16,7 +16,9 @@
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "support/ModalAnswers.h"
 #include "support/TempDir.h"
+#include "widgets/ui/FileErrorDialog.h"
 
 namespace vdtest {
 namespace {
@@ -41,6 +43,51 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
     EXPECT_TRUE(page->HasInputPaths());
     EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "a.txt | b.txt");
     EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+}
+
+// A file named on the command line that is not there is reported in the file error notice, once, over the
+// main window; at start-up the notice waits until the window shows. The session keeps the other file.
+TEST_F(SessionPageTest, ACommandLinePathThatNamesNothingIsReportedOverTheWindow)
+{
+    struct Case {
+        const char* name;
+        bool windowFirst;
+    };
+    for (const Case& c : {Case{"window shown", true}, Case{"at start-up", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string a = Write("a.txt", "alpha\n");
+        const std::string missing = (dir_.path() / "missing.txt").string();
+        bool namesPath = false, overWindow = false;
+        ModalAnswers notices(wxID_OK, [&](wxDialog* d) {
+            auto* notice = dynamic_cast<vdxFileErrorDialog*>(d);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->FirstLine(), "Cannot open file:");
+            namesPath = ShowsText(notice, wxString::FromUTF8(missing));
+            overWindow = frame_->IsShown();
+        });
+        if (c.windowFirst)
+            StartFrame();
+        else
+            frame_ = VeldaneXFrame::GetInstance();
+        ASSERT_TRUE(RunCommandLine({a, missing}));
+        VeldaneXApp::StartStartupSession(frame_);
+        if (!c.windowFirst) {
+            Pump();
+            frame_->Show();
+            frame_->SetAppStarted();
+        }
+        vdSessionPage* page = Page(0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return notices.shown > 0 && !page->IsCompareRunning(false, false); }));
+        Pump();
+        EXPECT_EQ(notices.shown, 1);
+        EXPECT_TRUE(namesPath);
+        EXPECT_TRUE(overWindow);
+        const vdSessionDetails& d = *page->GetSessionFrame()->GetSessionDetails();
+        EXPECT_EQ(d.GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
+        EXPECT_FALSE(d.IsFileNameSet(2));
+        DestroyFrame();
+    }
 }
 
 // A user who starts the program from a terminal sees what the toolkit writes to standard error: starting on two

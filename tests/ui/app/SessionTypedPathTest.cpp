@@ -16,17 +16,6 @@
 namespace vdtest {
 namespace {
 
-// Whether any text of the window (or its children) reads `text`.
-bool ShowsText(wxWindow* w, const wxString& text)
-{
-    if (auto* label = dynamic_cast<wxStaticText*>(w); label && label->GetLabel() == text)
-        return true;
-    for (wxWindow* child : w->GetChildren())
-        if (ShowsText(child, text))
-            return true;
-    return false;
-}
-
 class SessionTypedPath : public SessionPageTest {
 protected:
     vdxComboBox* PathBox(int pane) const
