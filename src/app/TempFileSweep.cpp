@@ -11,6 +11,7 @@
 
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/services/AppServices.h"
 
 RunningInstanceMark::RunningInstanceMark(const wxString& sLockFile)
 {
@@ -58,6 +59,17 @@ bool VDDeleteFolder(const wxString& sFolder)
     const wxString path = korta_util::AddRemoveSlashes(sFolder, 0, 0);
     korta_util::vdw_delete_dir(path.wc_str());
     return true;
+}
+
+void VDDeleteAllFilesToDelete(vd::AppServices& app, int iSessionId)
+{
+    for (const std::wstring& path : app.TakeFilesToDelete(iSessionId)) {
+        const wxString name(path);
+        if (wxDirExists(name))
+            VDDeleteFolder(name);
+        else
+            ::unlink(name.fn_str());
+    }
 }
 
 bool CreateEmptyFile(const wxString& sName)

@@ -3,6 +3,10 @@
 
 #include <wx/string.h>
 
+namespace vd {
+class AppServices;
+}
+
 // Held for the life of an instance: a shared lock on a per-user lock file that tells later instances
 // this one still runs. On taking it, it learns whether any other instance was running.
 class RunningInstanceMark {
@@ -26,6 +30,9 @@ private:
 bool ClearTempFiles(const wxString& sTempFolder, bool bAlone, bool& bAppInit);
 // Removes a folder and everything in it, never through a shell and never following links; true.
 bool VDDeleteFolder(const wxString& sFolder);
+// Deletes the paths queued for deletion by a session (by every session for a negative id): files, and
+// folders with what they hold. At exit this removes what no closing session took.
+void VDDeleteAllFilesToDelete(vd::AppServices& app, int iSessionId);
 // Creates or truncates a file to 0 bytes (0666 before the creation mask); false when it cannot.
 bool CreateEmptyFile(const wxString& sName);
 // Where an archive is moved before it is rewritten: "<name>.Bak.<ext>" beside it, or in sBackupFolder

@@ -215,6 +215,8 @@ int VeldaneXApp::OnExit()
     vd::InstallMessageSink(nullptr);
     vd::InstallPrompt(nullptr);
     m_services->m_bHasMainWindow = false;
+    // Every session has taken its own files by now; what is left was queued for none of them.
+    VDDeleteAllFilesToDelete(*m_services, -1);
     vd::InstallAppServices(nullptr);
     m_main = nullptr;
     kortaThemes::ThemeLibrary::Done();

@@ -202,6 +202,13 @@ int AppServices::GetFilesToDeleteSize()
 std::vector<std::wstring> AppServices::TakeFilesToDelete(int nSessionID)
 {
     std::lock_guard<std::mutex> lock(filesToDeleteLock_);
+    if (nSessionID < 0) {
+        std::vector<std::wstring> all;
+        for (auto& queued : m_mapFilesToDelete)
+            all.insert(all.end(), queued.second.begin(), queued.second.end());
+        m_mapFilesToDelete.clear();
+        return all;
+    }
     auto it = m_mapFilesToDelete.find(nSessionID);
     if (it == m_mapFilesToDelete.end())
         return {};

@@ -117,8 +117,9 @@ public:
     // Hands a temporary file to the session that deletes it when it closes (nothing for an empty name).
     // The window side forwards it to the session frame; the core keeps it per session.
     virtual void SendFileNameToDelete(const wchar_t* pwcsName, int nSessionID);
-    // The files handed over for a session and not yet taken, removed from the list. A path is queued once:
-    // handed over again, by any session, it stays with the session that queued it first.
+    // The files handed over for a session (every session's for a negative id) and not yet taken, removed
+    // from the list. A path is queued once: handed over again, by any session, it stays with the session
+    // that queued it first.
     std::vector<std::wstring> TakeFilesToDelete(int nSessionID);
     // The number of paths queued and not yet taken.
     int GetFilesToDeleteSize();

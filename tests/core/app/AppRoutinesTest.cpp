@@ -8,6 +8,7 @@
 #include "app/AppPathRoutines.h"
 #include "app/TempFileSweep.h"
 #include "app/WindowPlacement.h"
+#include "foundation/services/AppServices.h"
 
 namespace {
 
@@ -226,6 +227,31 @@ TEST(TempFiles, SweepSparesOtherInstancesFiles)
     ClearTempFiles(tmp.path().string(), true, appInit);
     EXPECT_FALSE(std::filesystem::exists(page));
     EXPECT_FALSE(appInit);
+}
+
+TEST(TempFiles, QueuedPathsAreDeletedBySessionOrAllAtOnce)
+{
+    TempDir dir;
+    const auto mine = dir.write("VDX-mine", "1");
+    const auto other = dir.write("VDX-other", "2");
+    const auto folder = dir.write("VDX-unpacked/inner/file.txt", "3").parent_path().parent_path();
+    const auto unrelated = dir.write("keep.txt", "4");
+    vd::AppServices app;
+    app.SendFileNameToDelete(mine.wstring().c_str(), 1);
+    app.SendFileNameToDelete(other.wstring().c_str(), 2);
+    app.SendFileNameToDelete(folder.wstring().c_str(), 2);
+    app.SendFileNameToDelete((dir / "VDX-gone").wstring().c_str(), 2); // already removed: no error
+
+    VDDeleteAllFilesToDelete(app, 1);
+    EXPECT_FALSE(std::filesystem::exists(mine));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another session's file stays";
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 3);
+
+    VDDeleteAllFilesToDelete(app, -1);
+    EXPECT_FALSE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(std::filesystem::exists(unrelated));
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 0);
 }
 
 TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
