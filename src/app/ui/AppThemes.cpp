@@ -14,9 +14,10 @@ std::vector<wxString> VeldaneXApp::InitThemes()
     vdConfig* config = vdConfig::Instance();
     const wxString defaultFolder = config->ConfigPath(true) + "DefaultThemeFiles";
     const wxString customFolder = config->ConfigPath(true) + "CustomThemeFiles";
+    // The user's own theme files: readable by nobody else, as the rest of the configuration.
     for (const wxString& folder : {defaultFolder, customFolder})
         if (!wxFileName::DirExists(folder))
-            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL);
     ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
     kortaThemes::ThemeLoader::LoadDefaultThemeOverrides(defaultFolder);
     ThemeLibrary::Get().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);

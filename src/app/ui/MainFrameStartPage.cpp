@@ -63,15 +63,16 @@ void VeldaneXFrame::CreateStartPage()
 
 bool VeldaneXFrame::OnStartPageNavigation(const wxString& sUrl)
 {
-    if (!m_bShowNewSessionOption || sUrl.empty())
+    if (sUrl.empty())
         return true;
     const wxString address = NormalisedAddress(sUrl);
     const wxString page = NormalisedAddress(m_sNewSessionOptionPage);
     const wxString target = address.BeforeFirst('#');
-    // The page may load itself; any other address stays out of it.
+    // The page may load itself; any other address stays out of it, shown or hidden.
     if (target != page && target != page.BeforeFirst('?'))
         return false;
-    if (!address.Contains("#"))
+    // Clicks count only while the page is shown.
+    if (!m_bShowNewSessionOption || !address.Contains("#"))
         return true;
     const wxString code = address.AfterFirst('#');
     if (code.empty())

@@ -57,4 +57,11 @@ void LoadWebPage(wxWindow* page, const wxString& url)
         api->load(page, url);
 }
 
+void SetWebPageText(wxWindow* page, const wxString& html, const wxString& baseUrl)
+{
+    const WebPageModuleApi* api = ModuleApi();
+    if (api && page)
+        api->setPage(page, html, baseUrl);
+}
+
 } // namespace vd

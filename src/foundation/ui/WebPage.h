@@ -10,6 +10,8 @@ namespace vd {
 wxWindow* CreateWebPage(wxWindow* parent, int id, const wxString& url, const WebPageOptions& options);
 // Loads url into a view made by CreateWebPage.
 void LoadWebPage(wxWindow* page, const wxString& url);
+// Shows html in a view made by CreateWebPage; baseUrl (a file:// address) is where its relative links lead.
+void SetWebPageText(wxWindow* page, const wxString& html, const wxString& baseUrl);
 
 // Where the module is looked for: beside the program, in ../lib/vdx (as installed, and as a build lays it out).
 wxString WebPageModulePath();

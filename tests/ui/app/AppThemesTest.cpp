@@ -1,8 +1,8 @@
 // Start-up's themes: the configured theme is current, "Midnight" when the setting names none, and the theme
-// folders exist afterwards.
+// folders exist afterwards, private to the user.
 #include <gtest/gtest.h>
 
-#include <wx/filename.h>
+#include <sys/stat.h>
 
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
@@ -32,8 +32,12 @@ TEST(AppThemes, TheConfiguredThemeIsCurrentElseMidnight)
         ASSERT_NE(ThemeLibrary::Get().GetCurrent(false), nullptr) << c.setting;
         EXPECT_EQ((*ThemeLibrary::Get().GetCurrentIterator())->name_, c.current) << c.setting;
         const wxString config = vdConfig::Instance()->ConfigPath(true);
-        EXPECT_TRUE(wxFileName::DirExists(config + "DefaultThemeFiles"));
-        EXPECT_TRUE(wxFileName::DirExists(config + "CustomThemeFiles"));
+        for (const char* folder : {"DefaultThemeFiles", "CustomThemeFiles"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((config + folder).fn_str(), &st), 0) << folder;
+            EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder;
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << folder << " is private to its user, whatever the umask";
+        }
         ThemeLibrary::Done();
         vdConfig::Cleanup();
     }

@@ -60,6 +60,9 @@ TEST_F(StartPageTest, OtherAddressesAndUnknownCodesAreRefused)
     EXPECT_TRUE(frame_->OnStartPageNavigation(EngineForm("#6")));
     Pump();
     EXPECT_EQ(frame_->GetSessionsCount(), 1);
+    // ...and it goes nowhere else either.
+    EXPECT_FALSE(frame_->OnStartPageNavigation("https://example.com/"));
+    EXPECT_FALSE(frame_->OnStartPageNavigation("file:///etc/passwd"));
 }
 
 } // namespace

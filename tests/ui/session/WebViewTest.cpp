@@ -1,0 +1,112 @@
+// A pane's browser view: the overlay that takes drops while the pane's start page is shown, by the view's id, and
+// the loader that shows a file in an encoding under its escaped address.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include "foundation/paths/FileUrl.h"
+#include "session/ui/DropTarget.h"
+#include "session/ui/WebView.h"
+#include "support/PumpUntil.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class WebView : public testing::Test {
+protected:
+    WebView() { frame_ = new wxFrame(nullptr, wxID_ANY, "web view", wxPoint(20, 20), wxSize(400, 300)); }
+    ~WebView() override
+    {
+        frame_->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    vdWebView* Make(int id)
+    {
+        auto* view = new vdWebView(frame_, id, wxString());
+        frame_->Show();
+        vdtest::PumpUntil([] { return true; });
+        return view;
+    }
+
+    wxFrame* frame_ = nullptr;
+};
+
+TEST_F(WebView, APanesViewHasAnOverlayWithThePanesDropTargetOthersNone)
+{
+    struct Case {
+        int id;
+        int overlay; // 0: none
+        int pane;
+        int type;
+    } cases[] = {
+        {vdWebView::kStartPageId, 0, 0, 0}, {1415, 1425, 1, korta_util::TEXT_LIST},
+        {1419, 1429, 2, korta_util::FOLDER_LIST}, {1422, 1432, 2, korta_util::TABLE_CTRL},
+        {1424, 1434, 2, korta_util::BINARY_LIST}, {1500, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        vdWebView* view = Make(c.id);
+        ASSERT_TRUE(view->IsCreated());
+        if (!c.overlay) {
+            EXPECT_EQ(view->GetTopWindow(), nullptr);
+            continue;
+        }
+        wxWindow* top = view->GetTopWindow();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->GetId(), c.overlay);
+        EXPECT_EQ(top->GetParent(), frame_) << "a sibling of the view, laid over it";
+        auto* target = dynamic_cast<vdxDropTarget*>(top->GetDropTarget());
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->GetFrameNum(), c.pane);
+        EXPECT_EQ(target->GetTargetType(), c.type);
+        view->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(frame_->FindWindow(c.overlay), nullptr) << "the overlay goes with its view";
+    }
+}
+
+TEST_F(WebView, TheOverlayFollowsTheViewWhileWanted)
+{
+    vdWebView* view = Make(1416);
+    ASSERT_NE(view->GetTopWindow(), nullptr);
+    view->SetSize(10, 20, 200, 100);
+    view->Show(true);
+    EXPECT_TRUE(view->GetTopWindow()->IsShown());
+    EXPECT_EQ(view->GetTopWindow()->GetRect(), view->GetRect());
+    view->Show(false);
+    EXPECT_FALSE(view->GetTopWindow()->IsShown()) << "hidden with the view";
+
+    // Showing the pane's file: the view without the overlay, so the page takes the mouse.
+    view->ShowTopWindow(false);
+    view->ShowWebView(true);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_FALSE(view->GetTopWindow()->IsShown());
+}
+
+TEST_F(WebView, AFileInAnEncodingIsShownUnderItsEscapedAddressOtherwiseLoadedAsGiven)
+{
+    vdtest::TempDir dir;
+    const wxString file = wxString::FromUTF8(dir.write("my page #1.html", "<html><body>page</body></html>").string());
+    const wxString folder = wxString::FromUTF8(dir.path().string());
+    vdWebView* view = Make(1415);
+    struct Case {
+        const char* name;
+        wxString url;
+        vdFileEncoding encoding;
+        wxString address;
+    } cases[] = {
+        {"a file in UTF-8", file, ENC_UTF8, korta_util::FileUrlFromPath(file)},
+        {"a file without an encoding", file, ENC_NONE, korta_util::FileUrlFromPath(file)},
+        {"a folder", folder, ENC_UTF8, folder},
+        {"an address", "https://example.invalid/a%20b.html", ENC_UTF8, "https://example.invalid/a%20b.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->LoadURLNew(c.url, c.encoding);
+        EXPECT_EQ(view->GetPageAddress(), c.address);
+    }
+    EXPECT_TRUE(korta_util::FileUrlFromPath(file).EndsWith("/my%20page%20%231.html"));
+}
+
+} // namespace
