@@ -339,6 +339,14 @@ public:
     // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
     // names in the path boxes, or the running one stops.
     void PlayToolBar(bool bAsGoOnly);
+    // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool.
+    void SetTextFocus(int pane);
+    // What the user typed in the path boxes becomes their panes' paths, and the go tool is ready to compare
+    // unless work runs.
+    void ChangeTextWrapper();
+    // Pane's path box lost the focus (bForce: the go tool was clicked while it had it): a changed local path is
+    // read again before the next compare.
+    void KillFocusWrapper(int pane, bool bForce);
     void GoClicked();
     // A text session reads its files again and compares them; nFrameNum -1 for all panes.
     void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
@@ -528,6 +536,13 @@ private:
     // An edited path box marks its text as pending (MDIChildFrameInputs.cpp).
     void BindInputs();
     void OnPathTyped(wxCommandEvent& event);
+    // The path boxes and the keyboard (MDIChildFramePathFocus.cpp).
+    // The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
+    // kinds of session whose panes have no path box here.
+    static int PathBoxPanes(int mode);
+    vdxComboBox* PathBox(int pane) const;
+    void FocusGoTool();
+    void OnGoToolKey(wxKeyEvent& event);
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.
     bool ShowDropHerePanel(int pane, bool bShow);
     // Each pane without a file shows its panel, each with one its text.

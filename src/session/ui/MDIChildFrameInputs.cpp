@@ -39,8 +39,10 @@ void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
 {
     event.Skip();
     const int pane = PaneOfPathBox(event.GetEventObject());
-    if (pane && m_pSessionDetails && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] &&
-        !event.GetString().empty())
+    if (!pane || !m_pSessionDetails)
+        return;
+    ChangeTextWrapper();
+    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] && !event.GetString().empty())
         m_bGetFilePaths = 1;
 }
 

@@ -103,6 +103,9 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     const int goHeight = m_pTxtCompareFrm1->GetAddressBar()->GetBestSize().GetHeight() + static_cast<int>(vd::VDScale(14));
     m_toolbarGoButtonTMS1 = CreateGoToolBar(this, goHeight);
     m_toolbarGoButtonTMS2 = CreateGoToolBar(this, goHeight);
+    // Reached by Tab from the last path box, the go tool takes Enter and Space.
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
+        bar->Bind(wxEVT_KEY_DOWN, &vdMDIChildFrame::OnGoToolKey, this);
     m_pTxtCompareFrm2 = new vdxTextCompareFrm(this, 2, false);
     m_pRelPane23 = MakeRelPane(this, kRelPane23Id);
     m_pRelPaneGit = MakeRelPane(this, kRelPaneGitId);

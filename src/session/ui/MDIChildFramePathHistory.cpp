@@ -237,11 +237,7 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
 
 // ---- the path boxes' focus and contents ----
 
-namespace {
-
-// The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
-// kinds of session whose panes have no path box here.
-int PathBoxPanes(int mode)
+int vdMDIChildFrame::PathBoxPanes(int mode)
 {
     switch (mode) {
     case VD_MODE_TEXT: return 2;
@@ -249,8 +245,6 @@ int PathBoxPanes(int mode)
     default: return 0;
     }
 }
-
-} // namespace
 
 bool vdMDIChildFrame::IsComboEmpty(int nFrame) const
 {

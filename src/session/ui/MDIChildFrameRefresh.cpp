@@ -7,9 +7,14 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
 void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
 {
+    // A path put in the box without Enter is taken all the same.
+    vdxComboBox* box = nullptr;
+    if (IsComboFocused(&box))
+        KillFocusWrapper(PaneOfPathBox(box), true);
     PlayToolBar(true);
 }
 

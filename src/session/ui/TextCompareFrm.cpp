@@ -96,10 +96,30 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     // Files dropped on the pane (its text, or its panel while empty) or on its path box load into it.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
     m_pFileCombo->SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_COMBO));
+    m_pFileCombo->Bind(wxEVT_KEY_DOWN, &vdxTextCompareFrm::OnPathBoxKey, this);
+    m_pFileCombo->Bind(wxEVT_KILL_FOCUS, &vdxTextCompareFrm::OnPathBoxFocusLost, this);
     m_pAddressBarCtrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         FitCodePage(event.GetSize().x);
         event.Skip();
     });
+}
+
+void vdxTextCompareFrm::OnPathBoxKey(wxKeyEvent& event)
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    // Shift+Tab keeps the toolkit's way back.
+    if (session && event.GetKeyCode() == WXK_TAB && !event.HasAnyModifiers()) {
+        session->SetTextFocus(m_iFrameNum);
+        return;
+    }
+    event.Skip();
+}
+
+void vdxTextCompareFrm::OnPathBoxFocusLost(wxFocusEvent& event)
+{
+    event.Skip();
+    if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent()))
+        session->KillFocusWrapper(m_iFrameNum, false);
 }
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)
@@ -211,21 +231,22 @@ bool vdxTextCompareFrm::IsDropHereShown() const
     return m_pDropHere && m_pDropHere->IsShown();
 }
 
-void vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
+bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
 {
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
     if (!session || !session->GetSessionDetails())
-        return;
+        return false;
     const bool remote = korta_util::IsFTPFile(sPath.wc_str(), nullptr);
     wxString path = korta_util::AddRemoveSlashes(sPath, 0, 0);
     path.Trim(true).Trim(false);
     CTextModes* tm = session->GetTextModes();
     if (!tm || (!remote && !korta_util::IsFileExistW(path.wc_str(), true))) {
         session->WarnFolderInFilePane();
-        return;
+        return false;
     }
     std::wstring name = path.ToStdWstring();
-    tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false, true, false, false,
-                     false);
+    const unsigned loaded = tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false,
+                                             true, false, false, false);
     session->UpdateTabCaption(false);
+    return loaded != 0;
 }

@@ -39,12 +39,15 @@ public:
     bool ShowDropHere(bool bShow);
     bool IsDropHereShown() const;
     // A path dropped on the pane or its path box becomes the pane's file; a folder, or a path that names
-    // nothing, is refused with a warning.
-    void LoadDroppedFile(const wxString& sPath);
+    // nothing, is refused with a warning. False when the pane did not take it.
+    bool LoadDroppedFile(const wxString& sPath);
 
 private:
     // The code page's label and width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
+    // Tab goes on to the session's next path box or its go tool; leaving the box tells the session.
+    void OnPathBoxKey(wxKeyEvent& event);
+    void OnPathBoxFocusLost(wxFocusEvent& event);
 
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;

@@ -26,6 +26,7 @@ vdxComboBox::vdxComboBox(wxWindow* parent, wxWindowID id, long style)
     Bind(wxEVT_SIZE, &vdxComboBox::OnSize, this);
     Bind(wxEVT_SET_FOCUS, &vdxComboBox::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &vdxComboBox::OnKillFocus, this);
+    Bind(wxEVT_MOTION, &vdxComboBox::OnMouseMove, this);
 }
 
 void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortPath, bool shorten)
@@ -161,10 +162,21 @@ void vdxComboBox::OnKillFocus(wxFocusEvent& event)
     m_bEditing = false;
     const wxString text = GetWindowText();
     // A typed path becomes the kept one; either way the box shows its short form again.
-    if (text != m_sFullWindowText && !text.empty())
+    if (!text.empty())
         SetWindowText(text, text, true);
     else if (m_bShorten && !m_sFullWindowText.empty())
         SetWindowText(m_sFullWindowText, m_sFullWindowText, true);
+}
+
+void vdxComboBox::OnMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    // A shortened path is read whole from the tooltip.
+    if (GetValue().empty())
+        return;
+    const wxString tip = GetWindowText();
+    if (GetToolTipText() != tip)
+        SetToolTip(tip);
 }
 
 void vdxComboBox::ShowText(const wxString& text)

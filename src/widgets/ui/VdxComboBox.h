@@ -40,6 +40,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
     // Shows a text without a text event.
     void ShowText(const wxString& text);
     // Relabels the list's entries from their kept paths for the box's present width.

@@ -7,6 +7,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
@@ -34,6 +35,31 @@ protected:
         enter.SetString(text);
         box->GetEventHandler()->ProcessEvent(enter);
         Pump();
+    }
+    // Tab pressed in the pane's path box.
+    void Tab(int pane)
+    {
+        wxKeyEvent tab(wxEVT_KEY_DOWN);
+        tab.m_keyCode = WXK_TAB;
+        tab.SetEventObject(PathBox(pane));
+        PathBox(pane)->GetEventHandler()->ProcessEvent(tab);
+        Pump();
+    }
+    static bool HasFocus(const wxWindow* w)
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == w || focus->GetParent() == w);
+    }
+    bool Focus(int pane)
+    {
+        PathBox(pane)->SetFocus();
+        return PumpUntil([&] { return HasFocus(PathBox(pane)); });
+    }
+    // The go tool's bar that is on screen.
+    wxWindow* GoTool() const
+    {
+        vdMDIChildFrame* f = page_->GetSessionFrame();
+        return f->m_toolbarGoButtonTMS1->IsShownOnScreen() ? f->m_toolbarGoButtonTMS1 : f->m_toolbarGoButtonTMS2;
     }
     const vdSessionDetails& Record() const { return *page_->GetSessionFrame()->GetSessionDetails(); }
     static std::wstring W(const std::string& s) { return wxString::FromUTF8(s).ToStdWstring(); }
@@ -132,6 +158,61 @@ TEST_F(SessionTypedPath, TypedPathsFillAnEmptySessionAndCompareIt)
     EXPECT_NE(Record().m_nNumBlocks, 0);
     EXPECT_EQ(StoredLine(*f->GetTextModes(), 1, 1), "2");
     TakeScreenshot("typed-paths-compared");
+}
+
+TEST_F(SessionTypedPath, TabGoesPaneByPaneToTheGoTool)
+{
+    const std::string a = Write("a.txt", "one\n");
+    const std::string b = Write("b.txt", "two\n");
+    const std::string c = Write("c.txt", "three\n");
+    const std::string d = Write("d.txt", "four\n");
+    // Each case's session is known by its first file.
+    struct Case {
+        std::vector<std::string> files;
+        std::vector<int> chain; // the panes Tab passes through before the go tool
+    } cases[] = {{{a, b}, {1, 2}}, {{d, b, c}, {1, 2, 3}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.files.size());
+        ASSERT_NE(OpenCompared(k.files, page_), nullptr);
+        ASSERT_TRUE(Focus(1));
+        for (size_t i = 0; i + 1 < k.chain.size(); ++i) {
+            Tab(k.chain[i]);
+            const int next = k.chain[i + 1];
+            ASSERT_TRUE(PumpUntil([&] { return HasFocus(PathBox(next)); })) << "to pane " << next;
+            EXPECT_EQ(PathBox(next)->GetValue(), wxString::FromUTF8(k.files[static_cast<size_t>(next - 1)]))
+                << "the box shows its whole path for editing";
+        }
+        Tab(k.chain.back());
+        EXPECT_TRUE(PumpUntil([&] { return HasFocus(GoTool()); })) << "the last box hands on to the go tool";
+    }
+}
+
+TEST_F(SessionTypedPath, TheGoToolTakesThePathInTheFocusedBoxAndTypingReadiesIt)
+{
+    const std::string left = Write("left.txt", "same\nleft\n");
+    const std::string right = Write("right.txt", "same\nright\n");
+    const std::string other = Write("other.txt", "same\nother\n");
+    ASSERT_NE(OpenCompared({left, right}, page_), nullptr);
+    vdMDIChildFrame* f = page_->GetSessionFrame();
+
+    // A path put into the focused box without Enter (and without a text event) is taken by the go tool.
+    ASSERT_TRUE(Focus(1));
+    PathBox(1)->ChangeValue(wxString::FromUTF8(other));
+    wxCommandEvent go(wxEVT_MENU, kGoToolId);
+    f->GetEventHandler()->ProcessEvent(go);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Record().GetFileName(1), W(other));
+    EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "other");
+    EXPECT_EQ(Record().GetFileName(2), W(right));
+
+    // Typed text becomes the pane's path and readies the go tool; a text holding the shortening marker is a
+    // shown form, not a path.
+    ASSERT_NE(f->m_iGoButtonState, VD_GO_READY);
+    PathBox(2)->SetValue("/somewhere/(...)/typed.txt");
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(right));
+    PathBox(2)->SetValue(wxString::FromUTF8(left));
+    EXPECT_EQ(PathBox(2)->GetWindowText(), wxString::FromUTF8(left));
 }
 
 TEST_F(SessionTypedPath, TheUndoKeyInAPathBoxTakesNoMergeBack)

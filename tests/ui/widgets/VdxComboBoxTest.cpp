@@ -72,6 +72,21 @@ TEST_F(PathBox, ShowsALongPathShortenedAndGivesBackTheFullPath)
     }
 }
 
+TEST_F(PathBox, ThePointerOverTheBoxReadsTheWholePathInItsTooltip)
+{
+    const auto hover = [this] {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(box_);
+        box_->GetEventHandler()->ProcessEvent(motion);
+        return box_->GetToolTipText();
+    };
+    box_->SetWindowText(kLong, kLong, true);
+    ASSERT_TRUE(box_->GetValue().Contains("(...)/"));
+    EXPECT_EQ(hover(), kLong);
+    box_->ChangeValue("/typed/path.txt");
+    EXPECT_EQ(hover(), "/typed/path.txt");
+}
+
 TEST_F(PathBox, TypedOrPickedTextIsWhatTheBoxGivesBack)
 {
     box_->SetWindowText(kLong, kLong, true);
