@@ -47,27 +47,22 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     unsigned char transferMode = 0;
     if (korta_util::IsFTPStringDaD(sPath.wc_str(), remote, transferMode))
         path = remote;
+    // Only a pane the session on top really has takes the drop: a text drop needs a text (or Git) session, pane 3
+    // a three-way one. Folder, binary and table panes are not built yet, so their drops are refused too.
+    const int sessionMode = session->GetCompareMode();
+    const bool textSession = korta_util::IsTSModes(sessionMode, 0) || korta_util::IsGitMode(sessionMode);
     switch (iMode) {
-    case VD_MODE_FOLDER:
-    case VD_MODE_FOLDER_3WAY:
-    case VD_MODE_FOLDER_SYNC:
-    case VD_MODE_BINARY_FAST:
-    case VD_MODE_BINARY_SMART:
-    case VD_MODE_TABLE:
-        // Taken, though no folder, binary or table pane of this session is there to load it.
-        return true;
     case VD_MODE_TEXT:
     case VD_MODE_TEXT_3WAY:
     case VD_MODE_GIT: {
-        if (session->IsGitVersionMode())
+        if (!textSession || session->IsGitVersionMode())
             return false;
         vdxTextCompareFrm* pane = iFrame == 1   ? session->m_pTxtCompareFrm1
                                   : iFrame == 2 ? session->m_pTxtCompareFrm2
-                                  : iFrame == 3 && iMode == VD_MODE_TEXT_3WAY ? session->m_pTxtCompareFrm3
-                                                                              : nullptr;
-        if (pane)
-            pane->LoadDroppedFile(path);
-        return true;
+                                  : iFrame == 3 && iMode == VD_MODE_TEXT_3WAY && korta_util::IsTSModes(sessionMode, 2)
+                                      ? session->m_pTxtCompareFrm3
+                                      : nullptr;
+        return pane && pane->LoadDroppedFile(path);
     }
     default: return false;
     }

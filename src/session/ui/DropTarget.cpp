@@ -22,9 +22,9 @@ bool vdxDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& filenames
     wxString path = filenames[0];
     path.Trim(true).Trim(false);
     korta_util::RemoveFTPTrashFromPath(path);
+    // A drop nothing took is refused, so the source does not take it as done (a move would lose the file).
     vdSessionHost* host = GetSessionHost();
-    if (host && m_nFrameNum >= 1 && m_nFrameNum <= 3)
-        host->LoadDroppedItem(m_nFrameNum, korta_util::GetModeFromTargetType(m_nFrameNum, m_tType, false),
-                              path.ToStdWstring());
-    return true;
+    return host && m_nFrameNum >= 1 && m_nFrameNum <= 3 &&
+           host->LoadDroppedItem(m_nFrameNum, korta_util::GetModeFromTargetType(m_nFrameNum, m_tType, false),
+                                 path.ToStdWstring());
 }

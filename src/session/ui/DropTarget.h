@@ -18,7 +18,8 @@ public:
     wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult suggested) override;
     // No drop while the host takes none (the session on top compares Git versions).
     wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult suggested) override;
-    // Only the first name is taken: a pane holds one file. False for an empty list.
+    // Only the first name is taken: a pane holds one file. False for an empty list and whenever no pane of the
+    // session on top took the path.
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& filenames) override;
 
 private:

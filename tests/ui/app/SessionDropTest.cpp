@@ -8,6 +8,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "session/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -133,7 +134,7 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
     for (const std::string& refused : {(dir_.path() / "folder").string(), (dir_.path() / "gone.txt").string()}) {
         SCOPED_TRACE(refused);
         const int asked = prompt.asked;
-        EXPECT_TRUE(Drop(Target(f, 1, false), Names({refused})));
+        EXPECT_FALSE(Drop(Target(f, 1, false), Names({refused})));
         EXPECT_EQ(prompt.asked, asked + 1);
         EXPECT_EQ(prompt.message, L"Warning: You are trying to load a folder into a non-Folder mode session. "
                                   L"\nPlease change session's mode first.");
@@ -143,27 +144,45 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
     EXPECT_FALSE(Target(f, 1, false)->OnDropFiles(0, 0, wxArrayString())) << "an empty drop is refused";
 }
 
-TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsMode)
+TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsModeAndRefusesWhatNoPaneTakes)
 {
     const std::string file = Write("file.txt", "text\n");
-    // Pane and compare mode of the drop; whether it was taken, and the pane that got the file (0 none).
+    // Session on top, pane and compare mode of the drop; whether it was taken, and the pane that got the file.
     struct Case {
-        int pane, mode;
+        int session, pane, mode;
         bool taken;
         int loaded;
     } cases[] = {
-        {1, 3, true, 1},  {2, 9, true, 2},  {3, 3, true, 0},  {1, 1, true, 0},  {2, 5, true, 0},
-        {1, 8, true, 0},  {1, 0, false, 0}, {2, 10, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 3, true, 1},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 2, 9, true, 2},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 3, 4, true, 3},
+        // Pane 3 of a two-way session, or asked for as plain text, is no pane to load.
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 3, 4, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 3, 3, false, 0},
+        // Folder, binary and table drops on a text session, and a text drop on a folder session.
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 1, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 2, 5, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 8, false, 0},
+        {ID_SESSION_NEW_SESSION_FOLDER, 1, 3, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 0, false, 0},
+        {ID_SESSION_NEW_SESSION_TEXT_MODE, 2, 10, false, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pane) + " in mode " + std::to_string(c.mode));
-        vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+        SCOPED_TRACE(std::to_string(c.session) + ": " + std::to_string(c.pane) + " in mode " + std::to_string(c.mode));
+        vdMDIChildFrame* f = NewSession(c.session);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(frame_->LoadDroppedItem(c.pane, c.mode, wxString::FromUTF8(file)), c.taken);
         Pump();
-        for (int pane = 1; pane <= 2; ++pane)
+        for (int pane = 1; pane <= 3; ++pane)
             EXPECT_EQ(f->GetSessionDetails()->GetFileName(pane), pane == c.loaded ? W(file) : std::wstring()) << pane;
     }
+
+    // The pane's own target answers the same: the drag source is told when nothing took the file.
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    auto* pane3 = dynamic_cast<vdxDropTarget*>(Target(f, 3, false));
+    ASSERT_NE(pane3, nullptr);
+    EXPECT_FALSE(pane3->OnDropFiles(0, 0, Names({file})));
+    EXPECT_TRUE(Target(f, 2, false)->OnDropFiles(0, 0, Names({file})));
 }
 
 TEST_F(SessionDrop, ASessionComparingGitVersionsRefusesDrops)
