@@ -32,14 +32,10 @@ void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
 {
     if (!wxThread::IsMain()) {
         VeldaneXFrame* frame = m_frame;
-        frame->CallAfter([frame, text] {
-            if (vdxOutputPane* pane = frame->GetOutputPane())
-                pane->WriteToOutput(text);
-        });
+        frame->CallAfter([frame, text] { frame->WriteToOutput(text, nullptr, false); });
         return;
     }
-    if (vdxOutputPane* pane = m_frame->GetOutputPane())
-        pane->WriteToOutput(text);
+    m_frame->WriteToOutput(text, nullptr, false);
 }
 
 bool MainFrameSessionHost::IsVDxClosed() const { return VeldaneXFrame::IsVDxClosed(); }

@@ -1,18 +1,77 @@
 // The output pane's notebook and its lists.
 #include "app/ui/OutputPane.h"
 
-#include <wx/tokenzr.h>
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "widgets/ui/OutputPosting.h"
+
+namespace {
+
+// Room the list's column leaves at its right edge.
+constexpr int kColumnMargin = 25;
+
+bool IsBreak(wxUniChar c) { return c == '\n' || c == '\r'; }
+
+} // namespace
 
 vdxListBox::vdxListBox(wxWindow* parent, int id)
     : wxListCtrl(parent, id, wxDefaultPosition, wxSize(600, 160), wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_NONE)
 {
     InsertColumn(0, " ", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    Bind(wxEVT_SIZE, &vdxListBox::OnSize, this);
+    Bind(wxEVT_SET_FOCUS, &vdxListBox::OnFocus, this);
+    Bind(wxEVT_CHILD_FOCUS, &vdxListBox::OnFocus, this);
 }
 
-void vdxListBox::AppendLine(const wxString& sLine)
+int vdxListBox::Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString)
 {
-    const long row = InsertItem(GetItemCount(), sLine);
-    EnsureVisible(row);
+    wxString text = line;
+    if (vdConfig::Instance()->AppendSummaryToOutputWindow()) {
+        if (!bJustAddString)
+            text = kSeparator + line;
+    } else {
+        DeleteAllItems();
+    }
+    const bool scroll = vdConfig::Instance()->bActiveOut();
+    const bool attach = data && (data->flags & kAttachRecord);
+    int last = 0;
+    size_t start = 0;
+    while (start < text.length()) {
+        while (start < text.length() && IsBreak(text[start]))
+            ++start;
+        size_t end = start;
+        while (end < text.length() && !IsBreak(text[end]))
+            ++end;
+        if (end > start) {
+            const long row = InsertItem(GetItemCount(), text.Mid(start, end - start));
+            if (scroll)
+                EnsureVisible(row);
+            last = GetItemCount() - 1;
+            if (attach)
+                SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(data));
+        }
+        start = end;
+    }
+    return last;
+}
+
+void vdxListBox::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetColumnCount() > 0)
+        SetColumnWidth(0, event.GetSize().GetWidth() - kColumnMargin);
+}
+
+void vdxListBox::OnFocus(wxEvent& event)
+{
+    if (!VeldaneXFrame::IsVDxClosed())
+        event.Skip();
+}
+
+void vdxListBox::DoClientToScreen(int* x, int* y) const
+{
+    if (!VeldaneXFrame::IsVDxClosed())
+        wxListCtrl::DoClientToScreen(x, y);
 }
 
 vdxOutputPane::vdxOutputPane(wxWindow* parent)
@@ -23,26 +82,23 @@ vdxOutputPane::vdxOutputPane(wxWindow* parent)
     m_pSecond = new vdxListBox(this, kSecondListId);
     AddPage(m_pFirst, wxString::Format("%d", kFirstListId - 20004), true);
     AddPage(m_pSecond, wxString::Format("%d", kSecondListId - 20004), false);
-    m_pFirst->Bind(wxEVT_SIZE, &vdxOutputPane::OnResize, this);
-    m_pSecond->Bind(wxEVT_SIZE, &vdxOutputPane::OnResize, this);
 }
 
-void vdxOutputPane::OnResize(wxSizeEvent& event)
+void vdxOutputPane::WriteToOutput(const wxString& sText, OUTWINSTRUCT* data, bool bJustAddString, bool bScrollToEnd)
 {
-    // The one column always spans the list.
-    if (auto* list = dynamic_cast<vdxListBox*>(event.GetEventObject()))
-        list->SetColumnWidth(0, std::max(list->GetClientSize().GetWidth(), 50));
-    event.Skip();
-}
-
-void vdxOutputPane::WriteToOutput(const wxString& sText)
-{
-    wxStringTokenizer lines(sText, "\n", wxTOKEN_RET_EMPTY);
-    while (lines.HasMoreTokens()) {
-        wxString line = lines.GetNextToken();
-        line.Replace("\r", "");
-        m_pFirst->AppendLine(line);
+    // Each line (ended by "\n", "\r\n" or a lone "\r") is led by two blanks.
+    wxString block;
+    bool lineStart = true;
+    for (size_t i = 0; i < sText.length(); ++i) {
+        if (lineStart)
+            block += "  ";
+        const wxUniChar c = sText[i];
+        block += c;
+        lineStart = c == '\n' || (c == '\r' && (i + 1 >= sText.length() || sText[i + 1] != '\n'));
     }
+    m_pFirst->Write(block, data, bJustAddString);
+    if (m_pFirst->GetItemCount() > 0)
+        m_pFirst->EnsureVisible(bScrollToEnd ? m_pFirst->GetItemCount() - 1 : 0);
 }
 
 void vdxOutputPane::Clear(bool bAll)
@@ -50,4 +106,12 @@ void vdxOutputPane::Clear(bool bAll)
     m_pFirst->DeleteAllItems();
     if (bAll)
         m_pSecond->DeleteAllItems();
+}
+
+wxString vdxOutputPane::GetText() const
+{
+    wxString text;
+    for (long row = 0; row < m_pFirst->GetItemCount(); ++row)
+        text << m_pFirst->GetLine(row) << "\r\n";
+    return text;
 }

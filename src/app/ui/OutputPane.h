@@ -4,12 +4,31 @@
 #include <wx/aui/auibook.h>
 #include <wx/listctrl.h>
 
+struct OUTWINSTRUCT;
+
 // One output list: report style without header, one column as wide as the list.
 class vdxListBox : public wxListCtrl {
 public:
+    // The row that leads each appended message.
+    static constexpr const char* kSeparator = "\n\n  =============================\n";
+    // Flag bit of a record that rides along with the rows written with it.
+    static constexpr unsigned kAttachRecord = 8;
+
     vdxListBox(wxWindow* parent, int id);
-    void AppendLine(const wxString& sLine);
+    // Adds the message's lines as rows: appended below the separator row ("Append Summary To Output Window"; no
+    // separator with bJustAddString) or in place of every row. Breaks never make a row. A record whose flags
+    // carry kAttachRecord becomes each new row's item data (not owned). The index of the last row added, 0 for
+    // none.
+    int Write(const wxString& line, OUTWINSTRUCT* data, bool bJustAddString);
     wxString GetLine(long index) const { return GetItemText(index); }
+
+protected:
+    // Still while the program closes: the list is going away with it.
+    void DoClientToScreen(int* x, int* y) const override;
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnFocus(wxEvent& event);
 };
 
 class vdxOutputPane : public wxAuiNotebook {
@@ -22,14 +41,16 @@ public:
 
     // The first list (window id 20005), where the program writes.
     vdxListBox* GetOutputList() const { return m_pFirst; }
-    // Appends the text, one line per line of it.
-    void WriteToOutput(const wxString& sText);
+    vdxListBox* GetSecondList() const { return m_pSecond; }
+    // Writes the text to the first list, each of its lines led by two blanks, then shows its newest row
+    // (bScrollToEnd) or its first.
+    void WriteToOutput(const wxString& sText, OUTWINSTRUCT* data, bool bJustAddString, bool bScrollToEnd);
     // Empties the first list, and with bAll the second one too.
     void Clear(bool bAll);
+    // The rows of the first list, each followed by a line break of the clipboard's form ("\r\n").
+    wxString GetText() const;
 
 private:
-    void OnResize(wxSizeEvent& event);
-
     vdxListBox* m_pFirst = nullptr;
     vdxListBox* m_pSecond = nullptr;
 };

@@ -267,6 +267,8 @@ void VeldaneXFrame::BindHandlers()
         if (vdMDIChildFrame* session = GetActiveSessionFrame())
             session->BlinkCaret();
     }, kCaretTimerId);
+    BindDockedPaneCommands();
+    BindOutputAndTabMenus();
     static const int newSessionIds[] = {
         ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
         ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,

@@ -23,6 +23,8 @@ class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
 class vdxOutputPane;
+class wxMenu;
+struct OUTWINSTRUCT;
 class MainFrameSessionHost;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
@@ -113,6 +115,16 @@ public:
     // ---- output pane
     vdxOutputPane* GetOutputPane() const { return m_pOutputPane; }
     void ClearOutputWindow(bool bAll);
+    // Writes the text to the output list (MainFrameOutputMenus.cpp): the pane is shown first when the setting
+    // says always, and the list then shows its newest row, or its first while "Scroll Output" is off.
+    void WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString);
+    // Puts every row of the output list on the clipboard.
+    bool OnOutputWinCopy();
+    // The context menus of the output lists and of a session tab; the caller owns them.
+    wxMenu* CreateOutputMenu() const;
+    wxMenu* CreateTabMenu() const;
+    // The session of the tab a menu was asked on goes on top.
+    void SelectTabForMenu(int iTab);
 
     // ---- requests from worker threads
     // Runs the numbered request on the main thread and waits for it; the low 32 bits of its iRet, 0 for an
@@ -142,6 +154,11 @@ public:
     vdxSessionTreeCtrl* GetSessionTree() const { return m_pSessionTree; }
     wxWindow* GetStartPage() const { return m_pNewSessionOptionBrowser; }
     const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
+    // Whether the named docked pane is on screen: it has a window and is not hidden.
+    bool IsVDDockWndVisible(const wxString& wsPaneName) const;
+    // Shows (bChecked) or hides the named docked pane; with bAutoHideProlonged it flips the pane's state instead.
+    // The output pane's state is kept as the "always display" setting. False only for an empty name.
+    bool EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked);
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
@@ -214,6 +231,16 @@ private:
     void BindWordWrapCommand();
     void BindPaneCommands();
     void BindDropTargets();
+    // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
+    void BindDockedPaneCommands();
+    void OnDockedPaneCommand(wxCommandEvent& event);
+    void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void BindOutputAndTabMenus();
+    void OnOutputMenuCommand(wxCommandEvent& event);
+    void OnNotebookTabRightUp(wxAuiNotebookEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void RelayoutEmptyFrame();
     // The active session when it can take the pane commands now; null otherwise.
     vdMDIChildFrame* PaneCommandSession() const;
     void ReopenLastSessions();
@@ -315,6 +342,8 @@ private:
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
     bool m_bAutoShowPreview = false;
+    // Each write to the output list shows its newest row.
+    bool m_bIsScrollOutChecked = true;
 
     // Start page.
     bool m_bShowNewSessionOption = false;

@@ -160,10 +160,11 @@ TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
     worker.join();
     host->WriteToOutput(L"from the window thread");
     vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
-    ASSERT_TRUE(PumpUntil([list] { return list->GetItemCount() == 3; }));
-    EXPECT_EQ(list->GetLine(0), "from the window thread");
-    EXPECT_EQ(list->GetLine(1), "from the worker");
-    EXPECT_EQ(list->GetLine(2), "second line");
+    // Each message comes below its separator row, its lines led by two blanks.
+    ASSERT_TRUE(PumpUntil([list] { return list->GetItemCount() == 5; }));
+    EXPECT_EQ(list->GetLine(1), "  from the window thread");
+    EXPECT_EQ(list->GetLine(3), "  from the worker");
+    EXPECT_EQ(list->GetLine(4), "  second line");
     DestroyFrame();
     EXPECT_EQ(GetSessionHost(), nullptr);
 }

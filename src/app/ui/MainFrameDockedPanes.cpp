@@ -1,0 +1,109 @@
+// The View menu's docked-pane switches: a pane the user closed comes back from here, and each item is checked while
+// its pane is on screen.
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+
+namespace {
+
+struct PaneCommand {
+    int id;
+    const char* name;
+    // The toolbar's legend switch slides an auto-hidden pane out for a while instead of docking it.
+    bool autoHideProlonged;
+};
+
+const PaneCommand kPaneCommands[] = {
+    {ID_VIEW_OUTPUT_WINDOW, "Output Window", false},
+    {ID_VIEW_WORKSPACE_MANAGER, "Places & Sessions", false},
+    {ID_VIEW_PREVIEW_FILE, "File Preview", false},
+    {ID_VIEW_LEGEND_AND_FILTERS, "Legend & Filters", true},
+    {ID_VIEW_LEGEND_AND_FILTERS_TB, "Legend & Filters", true},
+};
+
+const PaneCommand* PaneCommandOf(int id)
+{
+    for (const PaneCommand& c : kPaneCommands)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+void VeldaneXFrame::BindDockedPaneCommands()
+{
+    for (const PaneCommand& c : kPaneCommands) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnDockedPaneCommand, this, c.id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateDockedPaneCommand, this, c.id);
+    }
+    Bind(wxEVT_AUI_PANE_CLOSE, &VeldaneXFrame::OnPaneClose, this);
+}
+
+bool VeldaneXFrame::IsVDDockWndVisible(const wxString& wsPaneName) const
+{
+    if (!m_auiManager)
+        return false;
+    const wxAuiPaneInfo& pane = m_auiManager->GetPane(wsPaneName);
+    return pane.IsOk() && pane.window && pane.IsShown();
+}
+
+bool VeldaneXFrame::EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked)
+{
+    if (wsPaneName.empty())
+        return false;
+    wxAuiPaneInfo& pane = m_auiManager->GetPane(wsPaneName);
+    if (pane.IsOk() && pane.window) {
+        // The pane comes back at the size it had.
+        pane.BestSize(pane.window->GetSize());
+        if (bAutoHideProlonged)
+            pane.Show(!pane.IsShown());
+        else if (bChecked)
+            pane.Dock().Show();
+        else
+            pane.Hide();
+        if (wsPaneName == _("Output Window"))
+            vdConfig::Instance()->SetAlwaysDisplayOutputWindow(bChecked);
+        m_auiManager->Update();
+        if (GetSessionsCount() == 0)
+            RelayoutEmptyFrame();
+    }
+    Layout();
+    return true;
+}
+
+void VeldaneXFrame::RelayoutEmptyFrame()
+{
+    // Without a session the empty frame lays its panes out again only on a size change.
+    const wxSize size = GetSize();
+    SetSize(size.GetWidth() + 1, size.GetHeight() + 1);
+    SetSize(size);
+}
+
+void VeldaneXFrame::OnDockedPaneCommand(wxCommandEvent& event)
+{
+    const PaneCommand* c = PaneCommandOf(event.GetId());
+    if (!c) {
+        event.Skip();
+        return;
+    }
+    EditMainOnBarCheck(wxGetTranslation(c->name), c->autoHideProlonged, event.IsChecked());
+}
+
+void VeldaneXFrame::OnUpdateDockedPaneCommand(wxUpdateUIEvent& event)
+{
+    const PaneCommand* c = PaneCommandOf(event.GetId());
+    if (!c) {
+        event.Skip();
+        return;
+    }
+    event.Enable(true);
+    event.Check(IsVDDockWndVisible(wxGetTranslation(c->name)));
+}
+
+void VeldaneXFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    if (GetSessionsCount() == 0)
+        CallAfter([this] { RelayoutEmptyFrame(); });
+    event.Skip();
+}

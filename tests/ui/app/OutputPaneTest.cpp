@@ -1,0 +1,208 @@
+// The output pane: how messages become rows (appended below a separator or replacing the list, breaks never a
+// row), its context menu (hide, clear, copy, scroll), the context menu of a session tab and the about box.
+#include <memory>
+
+#include <wx/clipbrd.h>
+#include <wx/collpane.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+
+#include "MainFrameFixture.h"
+#include "app/CommandLineRun.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/OutputPane.h"
+#include "commands/CommandIds.h"
+#include "foundation/ui/Clipboard.h"
+#include "support/ModalAnswers.h"
+#include "widgets/ui/OutputPosting.h"
+
+namespace vdtest {
+namespace {
+
+const char* const kSeparatorRow = "  =============================";
+
+class OutputPane : public MainFrameTest {
+protected:
+    OutputPane() { StartFrame(); }
+    vdxListBox* List() const { return frame_->GetOutputPane()->GetOutputList(); }
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (long i = 0; i < List()->GetItemCount(); ++i)
+            rows.push_back(List()->GetLine(i).utf8_string());
+        return rows;
+    }
+    void Fill(std::initializer_list<const char*> rows)
+    {
+        List()->DeleteAllItems();
+        for (const char* row : rows)
+            List()->InsertItem(List()->GetItemCount(), row);
+    }
+    bool OutputShown() const { return frame_->GetAuiManager()->GetPane("Output Window").IsShown(); }
+};
+
+TEST_F(OutputPane, MessagesAreAppendedBelowASeparatorOrReplaceTheListAndBreaksMakeNoRow)
+{
+    struct Case {
+        const char* name;
+        bool append, justAdd;
+        const char* text;
+        std::vector<std::string> expected;
+        int result;
+    } cases[] = {
+        {"replacing", false, false, "a\r\nb", {"a", "b"}, 1},
+        {"replacing, nothing but breaks", false, false, "\n\r\n", {}, 0},
+        {"appending", true, false, "x", {"old", kSeparatorRow, "x"}, 2},
+        {"appending, runs of breaks", true, false, "x\r\n\r\ny\n", {"old", kSeparatorRow, "x", "y"}, 3},
+        {"appending without separator", true, true, "x\ry", {"old", "x", "y"}, 2},
+        {"appending nothing but breaks", true, true, "\n\r\n", {"old"}, 0},
+        {"the separator alone", true, false, "\r\n", {"old", kSeparatorRow}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Instance()->SetAppendSummaryToOutputWindow(c.append);
+        Fill({"old"});
+        EXPECT_EQ(List()->Write(c.text, nullptr, c.justAdd), c.result);
+        EXPECT_EQ(Rows(), c.expected);
+    }
+}
+
+TEST_F(OutputPane, ARecordRidesWithTheRowsOnlyWhenItsFlagAsksAndTheColumnSpansTheList)
+{
+    vdConfig::Instance()->SetAppendSummaryToOutputWindow(false);
+    OUTWINSTRUCT plain, linked;
+    linked.flags = vdxListBox::kAttachRecord | 1;
+    plain.flags = 1;
+    List()->Write("a\nb", &linked, false);
+    for (long row = 0; row < 2; ++row)
+        EXPECT_EQ(List()->GetItemData(row), reinterpret_cast<wxUIntPtr>(&linked)) << row;
+    List()->Write("c", &plain, false);
+    EXPECT_EQ(List()->GetItemData(0), 0u);
+
+    List()->SetSize(wxSize(300, 100));
+    Pump();
+    EXPECT_EQ(List()->GetColumnWidth(0), 275);
+}
+
+TEST_F(OutputPane, TheFrameLeadsEachLineWithTwoBlanksAndBringsTheHiddenPaneBackWhenAlwaysShown)
+{
+    vdConfig* config = vdConfig::Instance();
+    config->SetAppendSummaryToOutputWindow(false);
+    frame_->WriteToOutput("a\r\nb\rc\n", nullptr, false);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"  a", "  b", "  c"}));
+    frame_->WriteToOutput("one line", nullptr, false);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"  one line"});
+
+    for (const bool always : {false, true}) {
+        SCOPED_TRACE(always);
+        config->SetAlwaysDisplayOutputWindow(always);
+        frame_->GetAuiManager()->GetPane("Output Window").Hide();
+        frame_->GetAuiManager()->Update();
+        frame_->WriteToOutput("news", nullptr, false);
+        EXPECT_EQ(OutputShown(), always);
+        EXPECT_EQ(Rows(), std::vector<std::string>{"  news"}) << "the list is filled either way";
+    }
+}
+
+TEST_F(OutputPane, TheContextMenuHidesClearsCopiesAndStopsScrolling)
+{
+    vdConfig* config = vdConfig::Instance();
+    std::unique_ptr<wxMenu> menu(frame_->CreateOutputMenu());
+    const int ids[] = {1000, 1001, 1002, 1003, 1004};
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(ids));
+    for (size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(menu->FindItemByPosition(i)->GetId(), ids[i]);
+    EXPECT_EQ(menu->FindItem(1000)->GetItemLabelText(), "Hide Output Window");
+    EXPECT_TRUE(menu->IsChecked(1004)) << "the newest row is kept in view from the start";
+
+    // "Hide Output Window" twice gives back the pane and the setting it started from.
+    config->SetAlwaysDisplayOutputWindow(true);
+    ASSERT_TRUE(OutputShown());
+    Command(1000);
+    EXPECT_FALSE(OutputShown());
+    EXPECT_FALSE(config->AlwaysDisplayOutputWindow());
+    Command(1000);
+    EXPECT_TRUE(OutputShown());
+    EXPECT_TRUE(config->AlwaysDisplayOutputWindow());
+
+    // Copy puts every row on the clipboard, each ending its line.
+    Fill({"  x", "  y"});
+    Command(1003);
+    wxString copied;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    ASSERT_TRUE(korta_util::GetClipboardData(copied));
+    EXPECT_EQ(copied, "  x\r\n  y\r\n");
+
+    // Without scrolling, later output leaves the first row in view.
+    config->SetAppendSummaryToOutputWindow(true);
+    Fill({});
+    for (int i = 0; i < 40; ++i)
+        frame_->WriteToOutput(wxString::Format("row %d", i), nullptr, true);
+    Pump();
+    EXPECT_GT(List()->GetTopItem(), 0);
+    Command(1004);
+    std::unique_ptr<wxMenu> again(frame_->CreateOutputMenu());
+    EXPECT_FALSE(again->IsChecked(1004));
+    frame_->WriteToOutput("one more", nullptr, true);
+    Pump();
+    EXPECT_EQ(List()->GetTopItem(), 0);
+
+    Command(1001);
+    EXPECT_EQ(List()->GetItemCount(), 0);
+}
+
+TEST_F(OutputPane, ATabsMenuActsOnTheClickedSessionThroughTheSessionCommands)
+{
+    TestSessionFrame* first = Open(3);
+    ASSERT_NE(first, nullptr);
+    std::unique_ptr<wxMenu> single(frame_->CreateTabMenu());
+    EXPECT_FALSE(single->IsEnabled(ID_SESSION_CLOSE_ALL_EXCEPT_THIS)) << "one session: nothing else to close";
+    for (int id : {ID_SESSION_RENAME_SESSION, ID_SESSION_SAVE_ACTIVE_SESSION, ID_SESSION_CLOSE_ACTIVE_SESSION,
+                   ID_SESSION_CLOSE_ALL_SESSIONS, ID_SESSION_NEW_SESSION_FOLDER, KORTA_NEW_GITMODE_V})
+        EXPECT_NE(single->FindItem(id), nullptr) << id;
+
+    TestSessionFrame* second = Open(3);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(frame_->GetActiveSession(), second);
+    std::unique_ptr<wxMenu> two(frame_->CreateTabMenu());
+    EXPECT_TRUE(two->IsEnabled(ID_SESSION_CLOSE_ALL_EXCEPT_THIS));
+
+    // The menu of the first tab closes the first session, asking as the Session menu does.
+    frame_->SelectTabForMenu(0);
+    Pump();
+    EXPECT_EQ(frame_->GetActiveSession(), first);
+    first->m_saveAnswer = false; // the user keeps it at the save prompt
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    EXPECT_EQ(frame_->GetSessionsCount(), 2);
+    EXPECT_EQ(first->m_savePrompts, 1);
+    first->m_saveAnswer = true;
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 1; }));
+    EXPECT_EQ(frame_->GetActiveSession(), second);
+}
+
+TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded)
+{
+    ASSERT_NE(frame_->GetMenuBar()->FindItem(ID_HELP_ABOUT), nullptr);
+    int shown = 0;
+    ModalAnswers answers(wxID_OK, [&shown](wxDialog* d) {
+        auto* about = dynamic_cast<dlgAbout*>(d);
+        ASSERT_NE(about, nullptr);
+        ++shown;
+        EXPECT_EQ(about->GetId(), dlgAbout::kId);
+        EXPECT_EQ(about->GetTitle(), "About...");
+        EXPECT_EQ(about->GetParent(), nullptr);
+        EXPECT_EQ(about->GetVersionText()->GetLabel(), wxString("Version: ") + kVdxVersion);
+        EXPECT_EQ(about->GetCreatedText()->GetLabel(), "Created: " + GetBuildTime());
+        EXPECT_TRUE(about->GetLicensedSoftware()->IsCollapsed());
+        for (int link : {12150, 12148, 12152, 12153, 10437, 10445, 10000, 10001})
+            EXPECT_NE(about->FindWindow(link), nullptr) << link;
+    });
+    Command(ID_HELP_ABOUT);
+    EXPECT_EQ(shown, 1);
+    // "Mmm dd yyyy, hh:mm:ss"
+    EXPECT_TRUE(GetBuildTime().Matches("??? ?? ????, ??:??:??")) << GetBuildTime();
+}
+
+} // namespace
+} // namespace vdtest
