@@ -1,12 +1,15 @@
 // vdMDIChildFrame: construction, the set-up chain, go tool and cursor, the compare run's events and the result.
 #include "session/ui/MDIChildFrame.h"
 
+#include <memory>
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
@@ -585,16 +588,24 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath)
 {
-    // A session made from the command line exists before its window shows; the notice then waits for the
-    // window, where the user sees it over the session it speaks of.
-    const wxWindow* top = wxGetTopLevelParent(this);
-    if (top && top->IsShown()) {
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (!top || top->IsShown()) {
         FileNotExist(wsPath);
         return;
     }
-    CallAfter([this, path = wsPath] {
-        if (!m_bSessionClosed)
-            FileNotExist(path);
+    // A session made from the command line exists before its window shows; the notice waits until the window
+    // shows, where the user sees it over the session it speaks of. Events handled before that (start-up's own
+    // queue) must not show it over nothing.
+    auto done = std::make_shared<bool>(false);
+    top->Bind(wxEVT_SHOW, [session = wxWeakRef<vdMDIChildFrame>(this), path = wsPath, done](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || *done || !session)
+            return;
+        *done = true;
+        session->CallAfter([session, path] {
+            if (session && !session->m_bSessionClosed)
+                session->FileNotExist(path);
+        });
     });
 }
 
