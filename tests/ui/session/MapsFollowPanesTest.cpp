@@ -94,8 +94,9 @@ protected:
             EXPECT_EQ(painted::Pixel(image, x, static_cast<int>(frames[i].top)), wxColour(255, 0, 0))
                 << step << ": the frame's top edge is drawn, pane " << panes[i];
             const int above = static_cast<int>(frames[i].top) - 2;
-            if (above >= 0)
+            if (above >= 0) {
                 EXPECT_NE(painted::Pixel(image, x, above), wxColour(255, 0, 0)) << step << ": nothing red above";
+            }
         }
     }
 
