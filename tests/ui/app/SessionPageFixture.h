@@ -12,6 +12,7 @@
 #include "MainFrameFixture.h"
 #include "app/CmdLineProcessor.h"
 #include "app/StartupSession.h"
+#include "app/ui/VeldaneXApp.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
@@ -69,6 +70,18 @@ protected:
         if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
             return false;
         return InitStartupSession(*processor_, *frame_, true);
+    }
+    // Starts the frame on a pair long enough that its compare is still running when the caller looks.
+    void StartLongCompare()
+    {
+        std::string big;
+        for (int i = 0; i < 200000; ++i)
+            big += "line " + std::to_string(i % 977) + "\n";
+        const std::string a = Write("a.txt", big);
+        const std::string b = Write("b.txt", "start\n" + big + "end\n");
+        StartFrame();
+        ASSERT_TRUE(RunCommandLine({a, b}));
+        VeldaneXApp::StartStartupSession(frame_);
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
     bool WaitForCompare(vdSessionPage* page)

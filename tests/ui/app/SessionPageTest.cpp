@@ -171,14 +171,7 @@ TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
 
 TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)
 {
-    std::string big;
-    for (int i = 0; i < 200000; ++i)
-        big += "line " + std::to_string(i % 977) + "\n";
-    const std::string a = Write("a.txt", big);
-    const std::string b = Write("b.txt", "start\n" + big + "end\n");
-    StartFrame();
-    ASSERT_TRUE(RunCommandLine({a, b}));
-    VeldaneXApp::StartStartupSession(frame_);
+    StartLongCompare();
     ASSERT_NE(Page(0), nullptr);
     ASSERT_TRUE(Page(0)->IsCompareRunning(false, false));
     DestroyFrame(); // a worker left running would touch freed windows under the
@@ -190,16 +183,9 @@ TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)
 // made in any case.
 TEST_F(SessionPageTest, ThePlacesTreeIsMadeOnceNoSessionCompares)
 {
-    std::string big;
-    for (int i = 0; i < 200000; ++i)
-        big += "line " + std::to_string(i % 977) + "\n";
-    const std::string a = Write("a.txt", big);
-    const std::string b = Write("b.txt", "start\n" + big + "end\n");
-    StartFrame();
+    StartLongCompare();
     vdPlacesPanel* places = frame_->GetPlacesPanel();
     ASSERT_NE(places, nullptr);
-    ASSERT_TRUE(RunCommandLine({a, b}));
-    VeldaneXApp::StartStartupSession(frame_);
     ASSERT_TRUE(Page(0)->IsInProgress());
     bool madeDuringCompare = false;
     ASSERT_TRUE(PumpUntil([&] {
