@@ -363,7 +363,8 @@ public:
     std::wstring m_sFileNameRO;       // merge output of a read-only merge
 
 private:
-    // The head of every stored layout: UUID and name into the record; the session type is returned.
+    // The head of every stored layout: UUID, name and the first two objects into the record; the session type is
+    // returned.
     int ReadStoredHead(vd::session_string::FieldReader& r);
     // The display-option bits of a stored text or table session.
     void SetMiscellaneousBits(long long bits);

@@ -24,8 +24,6 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
         return;
     const int type = ReadStoredHead(r);
     m_CompareMode = type;
-    SetFirstObject(r.Text());
-    SetSecondObject(r.Text());
     if (type == 2)
         SetThirdObject(r.Text());
     m_iFMSCompareMode = static_cast<int>(r.Integer());
@@ -78,8 +76,6 @@ void vdSessionDetails::StringToSessionTable(const std::wstring& str)
     const int type = ReadStoredHead(r);
     if (m_pParentSession)
         m_CompareMode = type;
-    SetFirstObject(r.Text());
-    SetSecondObject(r.Text());
     stTableIgnoreOptions& o = m_stTableIgnoreOptions;
     o.m_bIgnoreCase = (r.Integer() & 4) != 0;
     o.m_sIgnoreRows = r.Text();
@@ -107,8 +103,6 @@ void vdSessionDetails::StringToSessionBIN(const std::wstring& str)
     if (r.Empty())
         return;
     m_CompareMode = ReadStoredHead(r);
-    SetFirstObject(r.Text());
-    SetSecondObject(r.Text());
     m_bDecimalOffset = r.FalseTest();
     m_bShowLineNumBIN = r.FalseTest();
     m_iBinShowFilter = static_cast<int>(r.Integer());

@@ -63,7 +63,10 @@ int vdSessionDetails::ReadStoredHead(FieldReader& r)
 {
     m_strUUID = r.Text();
     m_strSessionName = r.Text();
-    return static_cast<int>(r.Integer());
+    const int type = static_cast<int>(r.Integer());
+    SetFirstObject(r.Text());
+    SetSecondObject(r.Text());
+    return type;
 }
 
 void vdSessionDetails::SetMiscellaneousBits(long long bits)
@@ -82,8 +85,6 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     const int type = ReadStoredHead(r);
     if (m_pParentSession)
         m_CompareMode = type;
-    SetFirstObject(r.Text());
-    SetSecondObject(r.Text());
     if (type == 4 || type == 9)
         SetThirdObject(r.Text());
 

@@ -16,19 +16,12 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "support/NumberedLines.h"
 #include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/RelPane.h"
 #include "textview/ui/ScaleDiffMap.h"
 
 namespace {
-
-std::string Lines(int count, int changedEvery, const char* tag)
-{
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? tag : "") + "\n";
-    return text;
-}
 
 class MapsFollowPanes : public SessionFrame {
 protected:
@@ -37,8 +30,8 @@ protected:
 
     vdMDIChildFrame* Session(bool relationLines, int lines = 2000)
     {
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", Lines(lines, 97, "")),
-                                                 File("right.txt", Lines(lines, 97, " changed"))});
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", NumberedLines(lines, 97, "")),
+                                                 File("right.txt", NumberedLines(lines, 97, " changed"))});
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
         f->GetSessionDetails()->m_bRelationLinesMode = relationLines;
         f->Compare(0);

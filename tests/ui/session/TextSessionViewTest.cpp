@@ -14,6 +14,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/NumberedLines.h"
 #include "textview/TextRow.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -24,14 +25,6 @@ namespace {
 using painted::Colours;
 using painted::Paint;
 using painted::Pixel;
-
-std::string Lines(int count, int changedEvery, const char* tag)
-{
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? tag : "") + "\n";
-    return text;
-}
 
 class TextSessionView : public SessionFrame {
 protected:
@@ -97,7 +90,7 @@ TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
 
 TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
 {
-    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {Lines(400, 9, ""), Lines(400, 9, " changed")});
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {NumberedLines(400, 9, ""), NumberedLines(400, 9, " changed")});
     CListCtrlText3Ex* left = f->GetPaneList(1);
     CListCtrlText3Ex* right = f->GetPaneList(2);
     const int page = left->GetCountPerPage();

@@ -10,25 +10,18 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include "ThemedFrameTest.h"
 #include "config/Config.h"
 #include "support/ComparedTextPair.h"
+#include "support/NumberedLines.h"
+#include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextPaneSession.h"
-#include "textview/VScrollStep.h"
 #include "themes/ThemeLibrary.h"
-#include "ThemedFrameTest.h"
 
 using kortaThemes::ThemeLibrary;
 
 namespace {
-
-std::string Lines(int count, int changedEvery, const char* tag)
-{
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? tag : "") + "\n";
-    return text;
-}
 
 // A two-way session as the panes see it.
 class TwoPaneSession : public TextPaneSession {
@@ -90,7 +83,7 @@ protected:
 
 TEST_F(TextPanes, ScrollingOnePaneMovesTheOther)
 {
-    ComparedTextPair pair(Lines(300, 7, ""), Lines(300, 7, " changed"));
+    ComparedTextPair pair(NumberedLines(300, 7, ""), NumberedLines(300, 7, " changed"));
     ASSERT_TRUE(pair.compared);
     TwoPaneSession session(pair);
     MakePanes(session, 301);
@@ -137,7 +130,7 @@ TEST_F(TextPanes, ScrollingOnePaneMovesTheOther)
 
 TEST_F(TextPanes, PaintsTheSessionRowsAndSelectsLines)
 {
-    ComparedTextPair pair(Lines(40, 5, ""), Lines(40, 5, " changed"));
+    ComparedTextPair pair(NumberedLines(40, 5, ""), NumberedLines(40, 5, " changed"));
     ASSERT_TRUE(pair.compared);
     TwoPaneSession session(pair);
     MakePanes(session, 41);
@@ -189,7 +182,7 @@ std::vector<unsigned> Selected(CListCtrlText3Ex* list)
 
 TEST_F(TextPanes, KeysMoveTheFocusedRowAndTheOtherPaneFollows)
 {
-    ComparedTextPair pair(Lines(300, 7, ""), Lines(300, 7, " changed"));
+    ComparedTextPair pair(NumberedLines(300, 7, ""), NumberedLines(300, 7, " changed"));
     ASSERT_TRUE(pair.compared);
     TwoPaneSession session(pair);
     MakePanes(session, 300);
@@ -245,7 +238,7 @@ TEST_F(TextPanes, KeysMoveTheFocusedRowAndTheOtherPaneFollows)
 
 TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
 {
-    ComparedTextPair pair(Lines(40, 5, ""), Lines(40, 5, " changed"));
+    ComparedTextPair pair(NumberedLines(40, 5, ""), NumberedLines(40, 5, " changed"));
     ASSERT_TRUE(pair.compared);
     TwoPaneSession session(pair);
     MakePanes(session, 40);
@@ -296,7 +289,7 @@ TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
 
 TEST_F(TextPanes, WheelScrollsAndCarriesPartsOfALine)
 {
-    ComparedTextPair pair(Lines(300, 7, ""), Lines(300, 7, " changed"));
+    ComparedTextPair pair(NumberedLines(300, 7, ""), NumberedLines(300, 7, " changed"));
     ASSERT_TRUE(pair.compared);
     TwoPaneSession session(pair);
     MakePanes(session, 300);
