@@ -21,6 +21,7 @@
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
+#include "model/TextCompareEngines.h"
 #include "model/TextResultWrapper.h"
 #include "model/TextSessionContext.h"
 
@@ -313,6 +314,15 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     ResetIgnoredLists();
     if (int r = HashAllLines(aFiledata); r != 0)
         return r;
+    // Numbers the disk did not keep would give wrong blocks: the compare ends instead.
+    auto storeFailed = [this] {
+        if (!m_pLineStore || !m_pLineStore->Failed())
+            return false;
+        freememory_final();
+        return true;
+    };
+    if (storeFailed())
+        return vd::kEngineDiskFailure;
 
     const int b0 = aFiledata[0].m_NumBufferedLines;
     const int b1 = aFiledata[1].m_NumBufferedLines;
@@ -375,6 +385,8 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
         freememory_final();
         return kStopped;
     }
+    if (storeFailed())
+        return vd::kEngineDiskFailure;
     changes = script ? 1 : 0;
 
     _final.files[0] = aFiledata[0];
@@ -532,9 +544,11 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     }
     m_nIgnoredListLeftSize = std::max(aFiledata[0].m_NumAllocatedLines, 0);
     m_nIgnoredListRightSize = std::max(aFiledata[1].m_NumAllocatedLines, 0);
-    m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
-    m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
-    if (!m_pbtIgnoredLinesList_Left || !m_pbtIgnoredLinesList_Right) {
+    if (!m_pLineStore) {
+        m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
+        m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
+    }
+    if (!HasIgnoreLists()) {
         ReleaseEqvTables();
         ResetIgnoredLists();
         return kOutOfMemory;
@@ -546,7 +560,7 @@ int CDiff::HashAllLines(stFileData* aFiledata)
     if (r != 0) {
         ReleaseEqvTables();
         freememory_final();
-        return r == kStopped ? kStopped : kOutOfMemory;
+        return r == kStopped || r == vd::kEngineDiskFailure ? r : kOutOfMemory;
     }
     aFiledata[0].m_EqvMax = aFiledata[1].m_EqvMax = m_FirstFreeEqvIndex;
     ReleaseEqvTables();
@@ -827,9 +841,11 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
 int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
-    side->EqvStructArray = new (std::nothrow) int[allocated + 1]();
-    if (!side->EqvStructArray)
-        return kOutOfMemory;
+    if (!m_pLineStore) {
+        side->EqvStructArray = new (std::nothrow) int[allocated + 1]();
+        if (!side->EqvStructArray)
+            return kOutOfMemory;
+    }
     unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
 
     long long toHash = static_cast<long long>(side->m_nTotalCount) - side->m_NumLinesInPrefix - side->m_NumLinesInSuffix;
@@ -887,8 +903,13 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         }
         if (cls < 0)
             return kOutOfMemory;
-        side->EqvStructArray[hashed] = cls;
-        ignored[hashed] = IgnoreCode(line, filter);
+        if (m_pLineStore) {
+            m_pLineStore->PutClass(sideIndex, hashed, cls);
+            m_pLineStore->PutIgnore(sideIndex, hashed, IgnoreCode(line, filter));
+        } else {
+            side->EqvStructArray[hashed] = cls;
+            ignored[hashed] = IgnoreCode(line, filter);
+        }
     }
     progress.SetComplete();
     side->m_NumBufferedLines = side->m_NumValidLines = hashed;

@@ -102,6 +102,23 @@ struct stFinalData {
     bool bMemoryAllocated = false;
 };
 
+// Where the per-line numbers of a compare live when memory cannot hold them: the class number and the ignore
+// code of each hashed line, and the hashed position of each line that survives discarding. Positions count
+// from 0 among a side's hashed lines (side 0 left, 1 right); class numbers and positions are written in
+// rising order, ignore codes may be rewritten in place.
+class DiffLineStore {
+public:
+    virtual ~DiffLineStore() = default;
+    virtual void PutClass(int side, int pos, int cls) = 0;
+    virtual int Class(int side, int pos) = 0;
+    virtual void PutIgnore(int side, int pos, unsigned char code) = 0;
+    virtual unsigned char Ignore(int side, int pos) = 0;
+    virtual void PutSurvivor(int side, int index, int pos) = 0;
+    virtual int Survivor(int side, int index) = 0;
+    // A value could not be written or read back: what the compare would build from it is wrong.
+    virtual bool Failed() const = 0;
+};
+
 // Whether a line is wholly ignored by one rule of the given kind (a WholeLineRuleKind).
 // The line's terminator is not part of what an ends-with rule looks at.
 bool IgnoreWholeLine(unsigned char kind, const char* line, int length, const char* pattern, int patternLength);
@@ -218,7 +235,35 @@ protected:
     // The bytes of a class's first line from its place; null when they cannot be read.
     virtual const char* PlacedText(std::uint64_t, unsigned) { return nullptr; }
 
+    // The per-line numbers: the arrays of the side records and the ignored lists, or the line store.
+    int ClassAt(const int* classes, int side, int pos) const
+    {
+        return m_pLineStore ? m_pLineStore->Class(side, pos) : classes[pos];
+    }
+    unsigned char IgnoreAt(int side, int pos) const
+    {
+        return m_pLineStore ? m_pLineStore->Ignore(side, pos)
+                            : (side ? m_pbtIgnoredLinesList_Right : m_pbtIgnoredLinesList_Left)[pos];
+    }
+    void SetIgnoreAt(int side, int pos, unsigned char code)
+    {
+        if (m_pLineStore)
+            m_pLineStore->PutIgnore(side, pos, code);
+        else
+            (side ? m_pbtIgnoredLinesList_Right : m_pbtIgnoredLinesList_Left)[pos] = code;
+    }
+    int SurvivorAt(const int* map, int side, int index) const
+    {
+        return m_pLineStore ? m_pLineStore->Survivor(side, index) : map[index];
+    }
+    bool HasIgnoreLists() const
+    {
+        return m_pLineStore || (m_pbtIgnoredLinesList_Left && m_pbtIgnoredLinesList_Right);
+    }
+
     vd::SessionContext* m_pParentSession = nullptr;
+    // Set by an engine that keeps the per-line numbers out of memory; the store outlives the compare.
+    DiffLineStore* m_pLineStore = nullptr;
     bool m_bTableMode = false;
     stFinalData _final;
     int m_bNoDiscards = 0;

@@ -5,10 +5,11 @@
 #include "model/TextResultWrapperNew.h"
 #include "model/TextSessionContext.h"
 #include "model/CompareModes.h"
+#include "model/TextCompareEngines.h"
 
 namespace {
 
-constexpr int kFailed = -1;
+constexpr int kStopped = -1;
 // A place is the line's offset in its working copy with the pane in the top two bits.
 constexpr int kPaneShift = 62;
 constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kPaneShift) - 1;
@@ -43,7 +44,9 @@ std::uint64_t CDiffNew::PlaceTag(const stFileData& f) const
 
 const char* CDiffNew::PlacedText(std::uint64_t place, unsigned length)
 {
-    return m_reader.Read(static_cast<unsigned char>(place >> kPaneShift), place & kOffsetMask, length);
+    const char* text = m_reader.Read(static_cast<unsigned char>(place >> kPaneShift), place & kOffsetMask, length);
+    m_bTextUnread = m_bTextUnread || !text;
+    return text;
 }
 
 LineTableItem* CDiffNew::FirstLineOf(unsigned char btFile)
@@ -75,8 +78,9 @@ bool CDiffNew::WindowsFailed(unsigned char btFile) const
 int CDiffNew::HashLines(unsigned char btFileNum, stFileData* side)
 {
     const int r = CDiff::HashLines(btFileNum, side);
-    if (r == 0 && WindowsFailed(side->m_btFileNum))
-        return kFailed;
+    // A window or class text the disk would not give back ends the hashing as a stop does; it is no stop.
+    if ((r == 0 || r == kStopped) && (m_bTextUnread || WindowsFailed(side->m_btFileNum)))
+        return vd::kEngineDiskFailure;
     return r;
 }
 

@@ -15,7 +15,8 @@ public:
     void InitLineTables(unsigned char btFile0, unsigned char btFile1) override;
     LineTableItem* GetLineTable(int nLineNum, bool bRight, unsigned char btFile0, unsigned char btFile1) override;
     LineTableItem* ReturnToPrevItem(unsigned char btFile, int iLineNumberRight, LineTableItem* pItemCurrentR) override;
-    // Hashes as the base does; a window whose swap or text could not be read ends the compare with -1.
+    // Hashes as the base does; a window whose swap or text could not be read ends the compare with
+    // vd::kEngineDiskFailure.
     int HashLines(unsigned char btFileNum, stFileData* side) override;
 
 protected:
@@ -35,4 +36,5 @@ private:
     CTextResultWrapperNew* Tables() const;
 
     CWorkingCopyReader m_reader{nullptr};
+    bool m_bTextUnread = false; // a class text could not be read back from its working copy
 };

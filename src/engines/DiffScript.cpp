@@ -125,7 +125,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     for (int s = 0; s < 2; ++s) {
         const int* eqv = aFiledata[s].EqvStructArray;
         for (int i = 0, n = aFiledata[s].m_NumBufferedLines; i < n; ++i)
-            ++count[s][eqv[i]];
+            ++count[s][ClassAt(eqv, s, i)];
     }
 
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
@@ -144,7 +144,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
                 progress.SetAborted();
                 return kStopped;
             }
-            const int cls = eqv[i];
+            const int cls = ClassAt(eqv, s, i);
             if (cls == 0)
                 continue;
             const int nmatch = other[cls];
@@ -157,8 +157,10 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     PruneDiscardRuns(sideMarks[0], end0);
     PruneDiscardRuns(sideMarks[1], end1);
 
-    // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1.
-    m_pKeptLines = new (std::nothrow) int[2 * (static_cast<std::size_t>(end0) + end1) + 1];
+    // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1. With a
+    // line store the indexes go there.
+    const std::size_t perLine = m_pLineStore ? 1 : 2;
+    m_pKeptLines = new (std::nothrow) int[perLine * (static_cast<std::size_t>(end0) + end1) + 1];
     if (!m_pKeptLines)
         return kOutOfMemory;
     int* base = m_pKeptLines;
@@ -166,13 +168,17 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
         stFileData& f = aFiledata[s];
         const int end = f.m_NumBufferedLines;
         f.NonDiscardEqStArr = base;
-        f.VirtToRealMapArray = base + end;
-        base += 2 * end;
+        f.VirtToRealMapArray = m_pLineStore ? nullptr : base + end;
+        base += perLine * static_cast<std::size_t>(end);
         int kept = 0;
         for (int i = 0; i < end; ++i) {
             if (m_bNoDiscards || sideMarks[s][i] == 0) {
-                f.NonDiscardEqStArr[kept] = f.EqvStructArray[i];
-                f.VirtToRealMapArray[kept++] = i;
+                f.NonDiscardEqStArr[kept] = ClassAt(f.EqvStructArray, s, i);
+                if (m_pLineStore)
+                    m_pLineStore->PutSurvivor(s, kept, i);
+                else
+                    f.VirtToRealMapArray[kept] = i;
+                ++kept;
             } else {
                 f.ChangedFlagArray[i] = 1;
             }
@@ -201,14 +207,14 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, Dif
         char* changed = FilesData[1].ChangedFlagArray;
         const int* map = FilesData[1].VirtToRealMapArray;
         while (yoff < ylim)
-            changed[map[yoff++]] = 1;
+            changed[SurvivorAt(map, 1, yoff++)] = 1;
         return true;
     }
     if (yoff == ylim) {
         char* changed = FilesData[0].ChangedFlagArray;
         const int* map = FilesData[0].VirtToRealMapArray;
         while (xoff < xlim)
-            changed[map[xoff++]] = 1;
+            changed[SurvivorAt(map, 0, xoff++)] = 1;
         return true;
     }
     stPart part;
@@ -342,7 +348,8 @@ int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
     for (int f = 0; f < 2; ++f) {
         char* changed = aFiledata[f].ChangedFlagArray;
         const char* other = aFiledata[1 - f].ChangedFlagArray;
-        const int* equivs = aFiledata[f].EqvStructArray;
+        const int* classes = aFiledata[f].EqvStructArray;
+        auto equivs = [&](int pos) { return ClassAt(classes, f, pos); };
         const int iEnd = aFiledata[f].m_NumBufferedLines;
         int i = 0, j = 0;
         for (;;) {
@@ -366,7 +373,7 @@ int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
             do {
                 runlength = i - start;
                 // Move the run up while the line before it equals its last line.
-                while (start > 0 && equivs[start - 1] == equivs[i - 1]) {
+                while (start > 0 && equivs(start - 1) == equivs(i - 1)) {
                     changed[--start] = 1;
                     changed[--i] = 0;
                     while (changed[start - 1])
@@ -376,7 +383,7 @@ int CDiff::BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode)
                 }
                 corresponding = other[j - 1] ? i : iEnd;
                 // Then down as far as it goes, remembering where it last faced a change of the other side.
-                while (i != iEnd && equivs[start] == equivs[i]) {
+                while (i != iEnd && equivs(start) == equivs(i)) {
                     changed[start++] = 0;
                     changed[i++] = 1;
                     while (changed[i])
@@ -406,19 +413,18 @@ void CDiff::PlainRun(int line0, int line1, unsigned char origLeft, unsigned char
     const int len1 = f1.m_NumBufferedLines;
     const char* ch0 = f0.ChangedFlagArray;
     const char* ch1 = f1.ChangedFlagArray;
-    const unsigned char* code0 = m_pbtIgnoredLinesList_Left;
-    const unsigned char* code1 = m_pbtIgnoredLinesList_Right;
+    const bool codes = HasIgnoreLists();
 
     int pos = line0;
     if (pos < len0 && ch0[pos]) {
         ++pos;
-        while (pos < len0 && ch0[pos] && (!code0 || code0[pos] == 0))
+        while (pos < len0 && ch0[pos] && (!codes || IgnoreAt(0, pos) == 0))
             ++pos;
     }
     int off = line1;
     if (off < len1 && ch1[off]) {
         ++off;
-        while (off < len1 && ch1[off] && (!code1 || code1[off] == 0))
+        while (off < len1 && ch1[off] && (!codes || IgnoreAt(1, off) == 0))
             ++off;
     }
     int deleted = pos - line0;
@@ -442,18 +448,18 @@ stChange* CDiff::IgnoredRun(int& i0, int& i1, stChange* last, const int len0, co
 {
     char* ch0 = FilesData[0].ChangedFlagArray;
     char* ch1 = FilesData[1].ChangedFlagArray;
-    unsigned char* code0 = m_pbtIgnoredLinesList_Left;
-    unsigned char* code1 = m_pbtIgnoredLinesList_Right;
+    auto code0 = [this](int x) { return IgnoreAt(0, x); };
+    auto code1 = [this](int x) { return IgnoreAt(1, x); };
     const int line0 = i0;
     const int line1 = i1;
     auto changed0 = [&](int x) { return x < len0 && ch0[x] != 0; };
     auto changed1 = [&](int x) { return x < len1 && ch1[x] != 0; };
     // Lines the blank rule turned into ordinary changed lines although the facing line is ignored.
     int ordinary0 = -1, ordinary1 = -1;
-    auto ignored0 = [&](int x) { return changed0(x) && code0[x] != 0 && x != ordinary0; };
-    auto ignored1 = [&](int x) { return changed1(x) && code1[x] != 0 && x != ordinary1; };
-    auto blank0 = [&](int x) { return changed0(x) && code0[x] == 2 && x != ordinary0; };
-    auto blank1 = [&](int x) { return changed1(x) && code1[x] == 2 && x != ordinary1; };
+    auto ignored0 = [&](int x) { return changed0(x) && code0(x) != 0 && x != ordinary0; };
+    auto ignored1 = [&](int x) { return changed1(x) && code1(x) != 0 && x != ordinary1; };
+    auto blank0 = [&](int x) { return changed0(x) && code0(x) == 2 && x != ordinary0; };
+    auto blank1 = [&](int x) { return changed1(x) && code1(x) == 2 && x != ordinary1; };
 
     int a = line0, b = line1;
     bool stop0 = false, stop1 = false, met0 = false, met1 = false;
@@ -463,13 +469,13 @@ stChange* CDiff::IgnoredRun(int& i0, int& i1, stChange* last, const int len0, co
             if (ignored1(b))
                 ordinary0 = a;
             else
-                code0[a] = 0;
+                SetIgnoreAt(0, a, 0);
         }
         if (blank1(b) && changed0(a) && !blank0(a) && !changed1(b + 1)) {
             if (ignored0(a))
                 ordinary1 = b;
             else
-                code1[b] = 0;
+                SetIgnoreAt(1, b, 0);
         }
         met0 = ignored0(a);
         met1 = ignored1(b);
@@ -530,8 +536,7 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Creating result, please wait..."),
                           static_cast<std::uint64_t>(std::max(len0, len1)), !m_bWordMode);
-    const bool ignoredLines = !bHLLinesCompareMode && m_bHasIgnoreCodes && m_pbtIgnoredLinesList_Left &&
-                              m_pbtIgnoredLinesList_Right;
+    const bool ignoredLines = !bHLLinesCompareMode && m_bHasIgnoreCodes && HasIgnoreLists();
 
     stChange* last = nullptr;
     int i0 = 0, i1 = 0;
@@ -558,8 +563,8 @@ stChange* CDiff::BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode)
         unsigned char orig0 = 0, orig1 = 0;
         bool handled = false;
         if (ignoredLines && (line0 < len0 || line1 < len1)) {
-            orig0 = line0 < len0 ? m_pbtIgnoredLinesList_Left[line0] : 0;
-            orig1 = line1 < len1 ? m_pbtIgnoredLinesList_Right[line1] : 0;
+            orig0 = line0 < len0 ? IgnoreAt(0, line0) : 0;
+            orig1 = line1 < len1 ? IgnoreAt(1, line1) : 0;
             last = IgnoredRun(i0, i1, last, len0, len1, handled);
         }
         if (!handled)

@@ -6,6 +6,7 @@
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/Diff.h"
 #include "engines/DiffNew.h"
+#include "engines/DiffNewLarge.h"
 #include "model/HighlightResult.h"
 #include "model/TextSessionContext.h"
 
@@ -54,13 +55,13 @@ public:
     int CompareTables(const stLineCompareJob& job) override
     {
         if (job.bLargeFile) {
-            // Where even the large-file tables were judged too big, the windowed engine still runs: its
-            // class texts stay in the working copies, so its memory is the class table and per-line numbers.
-            CDiffNew diff(job.session);
-            diff.SetGitCompareMode(job.iGitBaseCompare);
-            diff.SetAddDefaultGitData(job.bAddDefaultGitData);
-            diff.m_pResultRow = job.pResultRow;
-            return diff.TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
+            // Where even the large-file tables were judged too big, the per-line numbers go to disk too.
+            std::unique_ptr<CDiffNew> diff = job.bNoMemoryForLarge ? std::make_unique<CDiffNewLarge>(job.session)
+                                                                   : std::make_unique<CDiffNew>(job.session);
+            diff->SetGitCompareMode(job.iGitBaseCompare);
+            diff->SetAddDefaultGitData(job.bAddDefaultGitData);
+            diff->m_pResultRow = job.pResultRow;
+            return diff->TestFiles(job.btLeftFile, job.btRightFile, job.pUpdate);
         }
         CDiff diff(job.session);
         diff.SetGitCompareMode(job.iGitBaseCompare);

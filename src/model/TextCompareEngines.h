@@ -16,6 +16,10 @@ namespace vd {
 
 class TextSessionContext;
 
+// The engines' result when the disk refused a temporary file of the compare (full disk, unwritable
+// temporary folder, a working copy that lost its bytes): told apart from a stop, which is -1.
+constexpr int kEngineDiskFailure = 89;
+
 // One line compare of two tables of a text session.
 struct stLineCompareJob {
     TextSessionContext* session = nullptr;
@@ -50,7 +54,8 @@ public:
 class TextCompareEngines {
 public:
     virtual ~TextCompareEngines() = default;
-    // Runs the line diff of the job; 0 done, otherwise the engine's error code (88 out of memory, -1 stopped or failed).
+    // Runs the line diff of the job; 0 done, otherwise the engine's error code (88 out of memory, kEngineDiskFailure,
+    // -1 stopped).
     virtual int CompareTables(const stLineCompareJob& job) = 0;
     // The intra-line compares for one highlight fill of the session; null when there are none.
     virtual std::unique_ptr<IntraLineCompare> StartIntraLine(TextSessionContext* /*session*/) { return nullptr; }

@@ -625,8 +625,11 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
     const unsigned char pane = Pane(table);
     std::wstring name;
     int fd = -1;
-    if (!MakeTempFile(name, fd))
+    // A working copy or table the disk refuses is the disk's failure, not the input's.
+    if (!MakeTempFile(name, fd)) {
+        m_bIOFailed[table] = true;
         return -1;
+    }
     CloseAndRemove(m_text[pane].fd, m_text[pane].name);
     m_text[pane].fd = fd;
     m_text[pane].name = name;
@@ -636,8 +639,10 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
     for (unsigned char t = 0; t < 4; ++t)
         if (Pane(t) == pane)
             m_bLinesEdited[t] = false;
-    if (!CreateMainTable(table, 0))
+    if (!CreateMainTable(table, 0)) {
+        m_bIOFailed[table] = true;
         return -1;
+    }
 
     TextArena arena;
     LineItemPool pool;
@@ -650,8 +655,10 @@ int CTextResultWrapperNew::LoadWorkingCopy(unsigned char table, ByteSource& sour
         return -1;
     const bool written = sink.Finish();
     FlushWindowBlock(table, 1, 1, 1);
-    if (!written || m_bIOFailed[table])
+    if (!written || m_bIOFailed[table]) {
+        m_bIOFailed[table] = true;
         return -1;
+    }
     m_aRealLineCount[pane] = static_cast<unsigned int>(sink.Lines());
     m_aTotalLength[pane] = outcome.total;
     m_aConvertToUTF8[pane] = 0;

@@ -16,6 +16,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
+#include "model/TextCompareEngines.h"
 #include "model/TextResultWrapperNew.h"
 #include "session/CompareSession.h"
 #include "session/SessionHost.h"
@@ -59,6 +60,26 @@ void SetCannotLoad(vdCompareSession& s)
     s.m_sCompareError = _("Cannot load the file for comparison. It might be locked or unavailable.").ToStdWstring();
     s.enable_but(1, true);
     s.m_bEnToolbarOnComp = 1;
+}
+
+// Whether a large-file table lost a transfer to or from its temporary files.
+bool TablesFailedOnDisk(CMainTextWrapper& mtw)
+{
+    for (unsigned char t = 0; t < 4; ++t) {
+        unsigned char table = t;
+        const auto* large = dynamic_cast<CTextResultWrapperNew*>(mtw.GetTextData(table, false, false));
+        if (large && large->IOFailed(t))
+            return true;
+    }
+    return false;
+}
+
+// The disk, not the inputs, stopped the compare: said as such, so the user frees space or fixes the folder.
+void SetDiskFailure(vdCompareSession& s)
+{
+    s.m_sCompareError = _("The temporary files of the comparison could not be written or read: the disk may be full "
+                          "or the temporary folder not writable. The comparison was aborted.")
+                            .ToStdWstring();
 }
 
 int CountBlocks(const CResult* result)
@@ -146,6 +167,10 @@ EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char r
                                 .ToStdWstring();
         return EngineOutcome::Ended;
     }
+    if (error == vd::kEngineDiskFailure) {
+        SetDiskFailure(s);
+        return EngineOutcome::Ended;
+    }
     if (error != 0) {
         s.m_sCompareError = wxString::Format(_("The files could not be compared (error %d)."), error).ToStdWstring();
         return EngineOutcome::Ended;
@@ -208,10 +233,14 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         CTextFile* file = data.GetDocument(n);
         if (!ConvertInput(wrapper, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
             s.m_bForbidStatusUpdate = false;
+            const bool disk = TablesFailedOnDisk(wrapper);
             wrapper.CloseAllFileData();
             if (s.IsStopRequested())
                 return run.EndFailed();
-            SetCannotLoad(s);
+            if (disk)
+                SetDiskFailure(s);
+            else
+                SetCannotLoad(s);
             return run.EndFailed();
         }
         if (s.IsStopRequested()) {
@@ -270,7 +299,12 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     }
     if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, data.GetDocument(1), data.GetDocument(2),
                      data.GetDocument(3), false, false) != 1) {
-        SetCannotLoad(s);
+        if (TablesFailedOnDisk(wrapper)) {
+            SetDiskFailure(s);
+            wrapper.CloseAllFileData();
+        } else {
+            SetCannotLoad(s);
+        }
         return run.EndFailed();
     }
     // The changed characters of each facing pair of changed lines, which the panes mark.

@@ -20,6 +20,8 @@ public:
         const std::wstring prefix = (m_folder / "VDX-").wstring();
         return korta_util::CreateEmptyTempFile(fileName, -1, prefix.c_str());
     }
+    // Files made from now on go to this folder.
+    void SetFolder(std::filesystem::path folder) { m_folder = std::move(folder); }
     int created = 0;
 
 private:

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "FrontSession.h"
+#include "model/TextCompareEngines.h"
 #include "model/TextResultWrapperNew.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -165,7 +167,89 @@ TEST(LargeFileDiff, FailuresEndTheCompareWithoutBlocksAndLeaveNoFiles)
         for (const std::string& f : vdtest::Tree(dir.path()))
             if (std::filesystem::file_size(dir / f) == b.size())
                 std::filesystem::resize_file(dir / f, 100);
-        EXPECT_EQ(large.Compare(), "error -1") << "file-backed " << fileBacked;
+        EXPECT_EQ(large.Compare(), "error " + std::to_string(vd::kEngineDiskFailure)) << "file-backed " << fileBacked;
     }
     EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "after failure";
+}
+
+TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
+{
+    struct Pair {
+        std::string name, a, b;
+        bool ignoreBlank;
+        bool ruleBeginsWith; // lines starting with "#" are ignored
+    };
+    std::vector<Pair> pairs = {
+        {"both empty", "", "", false, false},
+        {"left empty", "", "a\nb\n", false, false},
+        {"right empty", "a\nb\n", "", false, false},
+        {"identical", "x\ny\n\nz\n", "x\ny\n\nz\n", false, false},
+        {"all different", "a\nb\nc\n", "d\ne\nf\ng\n", false, false},
+        {"last line without terminator", "a\nb\nc", "a\nb\nc\n", false, false},
+        {"both without terminator", "a\nb", "a\nc", false, false},
+        {"ignored blank first line", "\na\nb\n", "a\nb\nq\n", true, false},
+        {"ignored lines on both sides", "#x\na\n\nb\n#y\n", "a\n#z\nb\n\n\nc\n", true, true},
+    };
+    std::mt19937 rng(17);
+    for (int p = 0; p < 40; ++p) {
+        const int lines = static_cast<int>(rng() % 1400);
+        const std::vector<std::string> a = MakeLines(rng, lines, static_cast<int>(rng() % 80));
+        std::vector<std::string> b = Edit(rng, a, static_cast<int>(rng() % 40));
+        for (std::string& l : b)
+            if (rng() % 50 == 0)
+                l = "# note\n";
+        pairs.push_back({"random " + std::to_string(p), Join(a, p % 3 == 0), Join(b, p % 4 == 0), p % 2 == 0,
+                         p % 5 == 0});
+    }
+    stTxtIgnoreRule rule;
+    rule.wsFrom = L"#";
+    rule.sFrom = "#";
+    rule.iLengthFrom = 1;
+    vdtest::TempDir dir;
+    for (const Pair& pair : pairs) {
+        FrontSession memory(dir.path(), false), fileBacked(dir.path(), true), large(dir.path(), true);
+        fileBacked.noMemoryForLarge = 1;
+        for (FrontSession* s : {&memory, &fileBacked, &large}) {
+            s->options.m_bIgnoreBlankLines = pair.ignoreBlank;
+            if (pair.ruleBeginsWith)
+                s->options.m_vsIgnoreBeginsWith.push_back(rule);
+            ASSERT_EQ(s->Load(0, pair.a, 61), 0) << pair.name;
+            ASSERT_EQ(s->Load(1, pair.b, 61), 0) << pair.name;
+        }
+        const int before = fileBacked.created;
+        const std::string expected = memory.Compare();
+        EXPECT_EQ(fileBacked.Compare(), expected) << pair.name;
+        // An empty side has no window: the front answers without an engine.
+        const bool compared = !pair.a.empty() && !pair.b.empty();
+        // Class numbers, ignore codes and survivors of both sides went to files of their own.
+        EXPECT_EQ(fileBacked.created - before, compared ? 6 : 0) << pair.name;
+        const int plain = large.created;
+        EXPECT_EQ(large.Compare(), expected) << pair.name;
+        EXPECT_EQ(large.created, plain) << "the large-file engine keeps its numbers in memory: " << pair.name;
+    }
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty()) << "every array file goes with its compare";
+}
+
+TEST(FileBackedDiff, ArraysTheDiskRefusesEndTheCompareWithoutBlocks)
+{
+    vdtest::TempDir dir;
+    std::string a, b;
+    for (int i = 0; i < 2000; ++i) {
+        a += "row " + std::to_string(i) + "\n";
+        b += "row " + std::to_string(i % 300 == 9 ? -i : i) + "\n";
+    }
+    const auto plainFile = dir.path() / "plain";
+    {
+        FrontSession fileBacked(dir.path(), true);
+        fileBacked.noMemoryForLarge = 1;
+        ASSERT_EQ(fileBacked.Load(0, a), 0);
+        ASSERT_EQ(fileBacked.Load(1, b), 0);
+        ASSERT_EQ(fileBacked.Compare(), "10c10 310c310 610c610 910c910 1210c1210 1510c1510 1810c1810");
+        // The temporary folder is now a path through a regular file: no array can be made.
+        std::ofstream(plainFile) << "not a folder\n";
+        fileBacked.SetFolder(plainFile / "tmp");
+        EXPECT_EQ(fileBacked.Compare(), "error " + std::to_string(vd::kEngineDiskFailure));
+    }
+    std::filesystem::remove(plainFile);
+    EXPECT_TRUE(vdtest::Tree(dir.path()).empty());
 }

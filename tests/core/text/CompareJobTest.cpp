@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/TempFiles.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -20,6 +24,7 @@
 #include "session/CompareJob.h"
 #include "session/DiffInfo.h"
 #include "support/ConfigHome.h"
+#include "support/FileSizeLimit.h"
 #include "text/TextCompareSession.h"
 #include "text/TextModes.h"
 
@@ -66,8 +71,17 @@ public:
         return goStates;
     }
 
+    // Temporary files go to this folder when it is set.
+    bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override
+    {
+        if (tempFolder.empty())
+            return vdTextCompareSession::CreateEmptyTempFile(fileName, bStoreName);
+        return korta_util::CreateEmptyTempFile(fileName, -1, (tempFolder / "VDX-").wstring().c_str());
+    }
+
     void (*onInitAll)(HeadlessSession&) = nullptr;
     std::atomic<bool> completed{false};
+    std::filesystem::path tempFolder;
 
 private:
     wxEvtHandler handler_;
@@ -156,6 +170,9 @@ TEST_F(CompareJob, IdenticalFilesAreTheSame)
     }
 }
 
+const wchar_t* const kDiskRefused = L"The temporary files of the comparison could not be written or read: the disk may "
+                                   L"be full or the temporary folder not writable. The comparison was aborted.";
+
 // Engines whose every line compare ends with one error code.
 class FailingEngines : public vd::TextCompareEngines {
 public:
@@ -179,6 +196,7 @@ TEST_F(CompareJob, AnEngineErrorEndsTheCompareWithItsMessageNeverAVerdict)
         {7, VD_COMPARE_FAILED, L"The files could not be compared (error 7)."},
         {88, VD_COMPARE_OUT_OF_MEMORY,
          L"Unfortunately, the files you're comparing exceed the available memory. The comparison will be aborted."},
+        {vd::kEngineDiskFailure, VD_COMPARE_FAILED, kDiskRefused},
     };
     for (const int mode : {VD_MODE_TEXT, VD_MODE_TEXT_3WAY}) {
         for (const Case& c : cases) {
@@ -227,6 +245,62 @@ TEST_F(CompareJob, AnInputThatCannotBeReadIsAnErrorNeverIdentical)
         const std::vector<int> states = s.GoStates();
         ASSERT_FALSE(states.empty()) << c.name;
         EXPECT_EQ(states.back(), VD_GO_READY) << c.name;
+    }
+}
+
+TEST_F(CompareJob, ALargeFileCompareTheDiskRefusesSaysSoAndGivesNoVerdict)
+{
+    // Too many lines for the memory figure below: the tables go to temporary files.
+    std::string a, b;
+    for (int i = 0; i < 1300; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 100 == 7 ? -i : i) + "\n";
+    }
+    const std::wstring fileA = File("large1.txt", a);
+    const std::wstring fileB = File("large2.txt", b);
+    const auto notAFolder = home_.path() / "plain.txt";
+    File("plain.txt", "a file, not a folder\n");
+    struct Case {
+        const char* name;
+        bool noFolder;   // the temporary folder lies under a regular file
+        bool fullDisk;   // writes beyond a few KiB fail as on a full disk
+        int result;
+        const wchar_t* error;
+    };
+    const Case cases[] = {
+        {"disk fine", false, false, VD_COMPARE_DONE, L""},
+        {"no temporary folder", true, false, VD_COMPARE_FAILED, L"Cannot create temporary files for the comparison."},
+        {"full disk", false, true, VD_COMPARE_FAILED, kDiskRefused},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        vdSessionDetails& d = *s.GetSessionDetails();
+        d.SetFileName(1, fileA);
+        d.SetFileName(2, fileB);
+        s.m_ui64DecisionMemory = 400000;
+        if (c.noFolder)
+            s.tempFolder = notAFolder / "tmp";
+        int result = 0;
+        {
+            std::optional<vdtest::FileSizeLimit> full;
+            if (c.fullDisk)
+                full.emplace(4096);
+            result = Run(s);
+        }
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(s.m_sCompareError, c.error) << c.name;
+        const std::wstring summary = GetDiffInfoString(s, true);
+        if (c.result == VD_COMPARE_DONE) {
+            EXPECT_TRUE(d.m_bTMLargeFile) << "the pair must take the large-file route";
+            EXPECT_EQ(d.m_nNumBlocks, 13) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(s.m_bCompareAborted) << c.name;
+        EXPECT_FALSE(d.m_bCannotOpen) << "the inputs are fine: " << c.name;
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
+        EXPECT_NE(summary.find(c.error), std::wstring::npos) << c.name;
+        for (const wchar_t* verdict : {L"identical", L"Line(s) match", L"interrupted", L"Cannot Open"})
+            EXPECT_EQ(summary.find(verdict), std::wstring::npos) << c.name << ": " << wxString(verdict);
     }
 }
 

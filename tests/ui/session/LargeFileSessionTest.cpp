@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/stattext.h>
+
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
@@ -217,6 +219,36 @@ TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
     EXPECT_EQ(Bytes(largeSaved), Bytes(memorySaved));
     EXPECT_NE(Bytes(largeSaved), saved);
     EXPECT_EQ(large->GetTextModes()->GetLRUndo(1), 0) << "a save ends the merges' undo";
+}
+
+TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAVerdict)
+{
+    host_.lines.clear();
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("large1.txt", Text(false)), File("large2.txt", Text(true))});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->m_ui64DecisionMemory = kLargeModeMemory;
+    {
+        vdtest::FileSizeLimit full(4096);
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+    }
+    const wxString disk = "The temporary files of the comparison could not be written or read: the disk may be full or "
+                          "the temporary folder not writable. The comparison was aborted.";
+    EXPECT_TRUE(f->m_bCompareAborted);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    EXPECT_EQ(f->GetErrorNotice(), disk);
+    EXPECT_TRUE(f->m_pErrorNotice->IsShown());
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(disk.ToStdWstring()), std::wstring::npos) << wxString(host_.lines[0]);
+    for (const wchar_t* verdict : {L"identical", L"Line(s) match", L"Cannot Open", L"interrupted"})
+        EXPECT_EQ(host_.lines[0].find(verdict), std::wstring::npos) << wxString(verdict);
+    Screenshot("disk refused");
+
+    // With room on the disk again the same session compares.
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_FALSE(f->m_bCompareAborted);
+    EXPECT_TRUE(f->GetSessionDetails()->m_bTMLargeFile);
 }
 
 } // namespace
