@@ -780,6 +780,19 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     return ruled || takenByRegion ? 1 : 0;
 }
 
+bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
+{
+    if (!m_pLineStore) {
+        place = m_classPlaces[e.uiLineNum];
+        return true;
+    }
+    stEqvClassNew record;
+    if (!m_pLineStore->GetClassRecord(cls, record))
+        return false;
+    place = record.dwLineNumber << 32 | record.dwStart;
+    return true;
+}
+
 // The class of a line: the first class of its bucket whose comparable text equals the line's, else a
 // new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
 // Inlined into the line loop like the pipeline.
@@ -799,7 +812,10 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
             ctext = mpDataArena.data() + mpData[c].first;
             clen = mpData[c].second;
         } else {
-            ctext = m_bPlacedTexts ? PlacedText(m_classPlaces[e.uiLineNum], e.uiLength) : vsEqs[e.uiLineNum];
+            std::uint64_t at = 0;
+            if (m_bPlacedTexts && !ClassPlace(c, e, at))
+                return -2;
+            ctext = m_bPlacedTexts ? PlacedText(at, e.uiLength) : vsEqs[e.uiLineNum];
             if (!ctext)
                 return -2;
             clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
@@ -817,9 +833,21 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
         EqvStructArrayTxt.push_back(e);
-        if (m_bPlacedTexts)
+        if (m_bPlacedTexts && m_pLineStore) {
+            stEqvClassNew record;
+            record.iNext = e.pNext;
+            record.uiHash = e.uiHash;
+            record.dwLineNumber = place >> 32;
+            record.dwStart = place & 0xFFFFFFFFu;
+            record.dwLength = e.uiLength;
+            record.btFileNumAuxData = static_cast<unsigned char>(
+                (m_btHashedFile & 0x07) | ((btLineData & 0x07) ? 0x08 : 0) | (btLineData & 0x10) |
+                (korta_util::IsCROnly(btLineData) ? 0x20 : 0));
+            record.dwIgnoredLength = static_cast<std::uint64_t>(line.k);
+            m_pLineStore->PutClassRecord(cls, record);
+        } else if (m_bPlacedTexts) {
             m_classPlaces.push_back(place);
-        else
+        } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
             if (mpData.empty())
@@ -855,6 +883,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     const bool runAhead = plain && LinesStayPut();
     const unsigned buckets = m_HashTableElements;
     const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
+    m_btHashedFile = side->m_btFileNum;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
                           sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")

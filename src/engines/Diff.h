@@ -102,6 +102,18 @@ struct stFinalData {
     bool bMemoryAllocated = false;
 };
 
+// One equivalence class as the equivalence file keeps it. The place of the class's first line in its
+// working copy takes 64 bits: dwStart holds the low half, dwLineNumber the high half.
+struct stEqvClassNew {
+    int iNext = 0;
+    unsigned uiHash = 0;
+    std::uint64_t dwLineNumber = 0;
+    std::uint64_t dwStart = 0;
+    std::uint64_t dwLength = 0;
+    unsigned char btFileNumAuxData = 0;
+    std::uint64_t dwIgnoredLength = 0;
+};
+
 // Where the per-line numbers of a compare live when memory cannot hold them: the class number and the ignore
 // code of each hashed line, and the hashed position of each line that survives discarding. Positions count
 // from 0 among a side's hashed lines (side 0 left, 1 right); class numbers and positions are written in
@@ -115,6 +127,10 @@ public:
     virtual unsigned char Ignore(int side, int pos) = 0;
     virtual void PutSurvivor(int side, int index, int pos) = 0;
     virtual int Survivor(int side, int index) = 0;
+    // The equivalence file: each class's record, appended in class order while the lines are hashed.
+    virtual void PutClassRecord(int cls, const stEqvClassNew& record) = 0;
+    // False, with a zeroed record, when it cannot be read.
+    virtual bool GetClassRecord(int cls, stEqvClassNew& record) = 0;
     // A value could not be written or read back: what the compare would build from it is wrong.
     virtual bool Failed() const = 0;
 };
@@ -306,8 +322,10 @@ protected:
     int m_iLastRow = 200;
     // First line of every class (pointers into the line tables, which outlive the hashing).
     std::vector<const char*> vsEqs;
-    // Or, where texts are placed, the place of each class's first line.
+    // Or, where texts are placed, the place of each class's first line (in the line store's equivalence
+    // file where there is one).
     std::vector<std::uint64_t> m_classPlaces;
+    unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
     // a (start, length) pair per class; a start of -1 means none.
@@ -343,6 +361,8 @@ private:
     static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
+    // Where a placed class's first line lies; false when the equivalence file would not give it back.
+    bool ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place);
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
     void PruneDiscardRuns(char* marks, int end);
     stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);

@@ -15,6 +15,54 @@ public:
             m_ignores[s] = std::make_unique<CMemoryToDiskCHAR>(session);
             m_survivors[s] = std::make_unique<CMemoryToDiskINT>(session);
         }
+        // Record 0 stands for no class.
+        m_classRecords = std::make_unique<CMemoryToDiskINT>(session);
+        PutClassRecord(0, stEqvClassNew());
+    }
+
+    // A record is seven little-endian 32-bit slots: the file-and-line flags byte (three zero bytes after
+    // it), hashed length, length, high half of the place, low half of the place, next class, hash.
+    void PutClassRecord(int cls, const stEqvClassNew& r) override
+    {
+        const int slots[kRecordSlots] = {r.btFileNumAuxData,
+                                         static_cast<int>(r.dwIgnoredLength),
+                                         static_cast<int>(r.dwLength),
+                                         static_cast<int>(r.dwLineNumber),
+                                         static_cast<int>(r.dwStart),
+                                         r.iNext,
+                                         static_cast<int>(r.uiHash)};
+        for (int i = 0; i < kRecordSlots; ++i)
+            m_classRecords->Put(&slots[i], RecordSlot(cls, i));
+    }
+    bool GetClassRecord(int cls, stEqvClassNew& r) override
+    {
+        r = stEqvClassNew();
+        if (cls == 0)
+            return true;
+        int slots[kRecordSlots] = {};
+        for (int i = 0; i < kRecordSlots; ++i) {
+            if (!m_classRecords || m_classRecords->Get(RecordSlot(cls, i), &slots[i]) == 0) {
+                m_bReadFailed = true;
+                r = stEqvClassNew();
+                return false;
+            }
+        }
+        const auto wide = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)); };
+        r.btFileNumAuxData = static_cast<unsigned char>(slots[0]);
+        r.dwIgnoredLength = wide(slots[1]);
+        r.dwLength = wide(slots[2]);
+        r.dwLineNumber = wide(slots[3]);
+        r.dwStart = wide(slots[4]);
+        r.iNext = slots[5];
+        r.uiHash = static_cast<unsigned>(slots[6]);
+        return true;
+    }
+    // The classes matter only while lines are hashed: their file goes once that is done.
+    void DropClassRecords()
+    {
+        if (m_classRecords && m_classRecords->Failed())
+            m_bReadFailed = true;
+        m_classRecords.reset();
     }
 
     void PutClass(int side, int pos, int cls) override { m_classes[side]->Put(&cls, Pos(pos)); }
@@ -50,15 +98,18 @@ public:
         for (int s = 0; s < 2; ++s)
             if (m_classes[s]->Failed() || m_ignores[s]->Failed() || m_survivors[s]->Failed())
                 return true;
-        return false;
+        return m_classRecords && m_classRecords->Failed();
     }
 
 private:
     static std::uint64_t Pos(int pos) { return static_cast<std::uint64_t>(pos); }
+    static constexpr int kRecordSlots = 7;
+    static std::uint64_t RecordSlot(int cls, int i) { return Pos(cls) * kRecordSlots + static_cast<std::uint64_t>(i); }
 
     std::unique_ptr<CMemoryToDiskINT> m_classes[2];
     std::unique_ptr<CMemoryToDiskCHAR> m_ignores[2];
     std::unique_ptr<CMemoryToDiskINT> m_survivors[2];
+    std::unique_ptr<CMemoryToDiskINT> m_classRecords; // the equivalence file
     bool m_bReadFailed = false;
 };
 
@@ -74,5 +125,7 @@ int CDiffNewLarge::HashAllLines(stFileData* aFiledata)
     m_pLineStore = m_lines.get();
     if (m_lines->Failed())
         return vd::kEngineDiskFailure;
-    return CDiffNew::HashAllLines(aFiledata);
+    const int r = CDiffNew::HashAllLines(aFiledata);
+    m_lines->DropClassRecords();
+    return r;
 }
