@@ -290,6 +290,7 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
     if (pSelectionMode && pSelectionMode->btSelectionMode == 1)
         SelectAtEnd(*pSelectionMode);
     RestoreFlipFocus();
+    m_pParentSession->RestoreTypedCaret();
     StartBlameWorker();
 }
 

@@ -126,6 +126,8 @@ public:
     virtual void LayoutFrame(bool bForce) = 0;
     virtual void PostInvalidateFrame(int flags) = 0;
     virtual void RememberFocus() {}
+    // The compare after a key typed in a pane has shown the panes: the caret goes back on the edited line.
+    virtual void RestoreTypedCaret() {}
     // The merge buttons between the panes follow a merge command of one direction; bCell keeps the before and
     // after buttons off.
     virtual void EnableSplitButtons(bool bEnable, bool bLeftToRight, bool bCell) = 0;

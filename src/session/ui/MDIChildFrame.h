@@ -246,6 +246,12 @@ public:
     double SessionSymbolWidth() override { return GetControlCharWidth(); }
     stEditLine m_stEditLine;
     std::vector<stEditUndoItem> m_lstUndoLines;
+    // ---- keys typed in a pane (MDIChildFrameTyping.cpp) ----
+    // A typed character replaces the selected characters of the caret's line, or goes in at the caret; Backspace
+    // and Delete remove the selection or the character beside the caret. True when the line was written.
+    bool InsertCharToText(int pane, wchar_t ch) override;
+    bool RemoveFromFile(int pane, bool bBack) override;
+    void RestoreTypedCaret() override;
     // ---- the pane lists' rows, selection, bookmarks, find and go-to (MDIChildFrameRows.cpp,
     // MDIChildFrameBookmarks.cpp, MDIChildFrameFind.cpp) ----
     void SetActiveLine(int row, int pair) override;
@@ -599,6 +605,17 @@ private:
     stSelDrawParams m_rowSelection;
     // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
     // pane's current row. False when the pane shows nothing.
+    // One key of LineTypingKey on the caret's line of a pane.
+    bool TypeInPane(int pane, int key, const std::string& typed);
+    void PlaceTypedCaret();
+    // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
+    struct stTypedCaret {
+        int pane = 0;
+        unsigned char file = 0;
+        int realLine = 0;
+        int pos = 0;
+    };
+    stTypedCaret m_typedCaret;
     bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);
     // The caret moved: shown, blinking from now, remembered for the pane, its column scrolled into view.
     void ShowCaret(int pane, int column);

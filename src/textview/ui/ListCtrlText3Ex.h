@@ -55,6 +55,8 @@ private:
     void BindInput();
     void OnMouseWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // A typed character goes into the caret's line.
+    void OnChar(wxKeyEvent& event);
     // A press places the session's caret (Shift extends the selection to it, the third press of a series
     // selects the line when the session says so) and starts a drag that selects characters.
     void OnLButtonDown(wxMouseEvent& event);

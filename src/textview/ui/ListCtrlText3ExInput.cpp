@@ -29,6 +29,7 @@ void CListCtrlText3Ex::BindInput()
 {
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnMouseWheel, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &CListCtrlText3Ex::OnChar, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLButtonDown, this);
     Bind(wxEVT_LEFT_UP, &CListCtrlText3Ex::OnLButtonUp, this);
     Bind(wxEVT_RIGHT_DOWN, &CListCtrlText3Ex::OnRMouseDown, this);
@@ -324,6 +325,15 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
         event.Skip();
 }
 
+void CListCtrlText3Ex::OnChar(wxKeyEvent& event)
+{
+    // A character typed with Control or Alt is a command's key, not text.
+    const wxChar typed = event.GetUnicodeKey();
+    if (!m_pParentSession || !Pane() || event.ControlDown() || event.AltDown() || typed == WXK_NONE ||
+        !m_pParentSession->InsertCharToText(Pane(), static_cast<wchar_t>(typed)))
+        event.Skip();
+}
+
 bool CListCtrlText3Ex::ProcessKey(ProcessKeyData& key) { return vd::ClassifyPaneKey(key); }
 
 bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
@@ -349,8 +359,10 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     // Enter and F2 open the line editor on the chosen row.
     if (edit && !key.m_shiftPressed && GetLastSelectedItem() >= 0)
         return m_pParentSession->OnEditString(1) != 0;
-    // Backspace and Delete edit the line, which is the line editor's work; other keys here move nothing.
-    if (key.m_backSpacePressed || key.m_deletePressed || (!key.m_horizontal && !key.m_vertical))
+    // Backspace and Delete edit the caret's line; other keys here move nothing.
+    if (key.m_backSpacePressed || key.m_deletePressed)
+        return m_pParentSession->RemoveFromFile(Pane(), key.m_backSpacePressed);
+    if (!key.m_horizontal && !key.m_vertical)
         return false;
     // The moving keys move the caret, Shift grows the selection with it, and the selected rows follow the caret.
     const auto code = static_cast<unsigned>(key.m_scrollBarCode);

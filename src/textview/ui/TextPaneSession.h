@@ -31,6 +31,10 @@ public:
     virtual void SetActivePane(int pane) = 0;
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
+    // A character typed in a pane, Backspace (bBack) or Delete there: edits the caret's line; false when the key
+    // changed nothing and goes on to the toolkit.
+    virtual bool InsertCharToText(int /*pane*/, wchar_t /*ch*/) { return false; }
+    virtual bool RemoveFromFile(int /*pane*/, bool /*bBack*/) { return false; }
 
     // ---- the caret and the character selection: the session keeps them, the lists say where ----
     // A press at character `pos` of `row` in a pane: btSelMode 1 places a new caret (with btSelectionMode 1 the

@@ -15,7 +15,9 @@
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
+#include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
@@ -57,6 +59,22 @@ protected:
         key.SetEventObject(list);
         list->ProcessWindowEvent(key);
         Pump();
+    }
+    static void Char(CListCtrlText3Ex* list, wchar_t c)
+    {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = static_cast<int>(c);
+        key.m_uniChar = c;
+        key.SetEventObject(list);
+        list->ProcessWindowEvent(key);
+        Pump();
+    }
+    // The line a file's table holds now, terminator included.
+    static std::string TableLine(vdMDIChildFrame* f, unsigned char file, int line)
+    {
+        unsigned length = 0;
+        const char* p = f->GetTextModes()->GetMTW()->GetLine(file, line, 1, &length);
+        return p ? std::string(p, length) : "<none>";
     }
     static std::string Selected(vdMDIChildFrame* f) { return f->GetSelectedText().ToStdString(wxConvUTF8); }
     static std::pair<int, int> CaretOf(vdMDIChildFrame* f)
@@ -250,4 +268,64 @@ TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
     Key(left, WXK_LEFT, true);
     EXPECT_EQ(CaretOf(f), std::make_pair(1, start - 1));
     EXPECT_EQ(Selected(f), longLine.substr(static_cast<std::size_t>(start - 1), 1));
+}
+
+TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_TRUE(left);
+    // "two" of "bravo two" selected by Shift and the arrows.
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 6), Y(left, 1));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 1, 6), Y(left, 1));
+    for (int i = 0; i < 3; ++i)
+        Key(left, WXK_RIGHT, true);
+    ASSERT_EQ(Selected(f), "two");
+
+    struct Step {
+        const char* name;
+        int key;        // a key-down code, or 0 for the typed character
+        wchar_t typed;
+        std::string line; // line 2 of the left file afterwards
+        std::pair<int, int> caret;
+    } steps[] = {
+        {"a character replaces the selection", 0, L'X', "bravo X\r\n", {1, 7}},
+        {"a multi-byte character at the caret", 0, L'\u00e9', "bravo X\xC3\xA9\r\n", {1, 8}},
+        {"backspace removes the character before the caret", WXK_BACK, 0, "bravo X\r\n", {1, 7}},
+        {"delete at the line's end changes nothing", WXK_DELETE, 0, "bravo X\r\n", {1, 7}},
+        {"home, then delete removes the first character", WXK_HOME, 0, "bravo X\r\n", {1, 0}},
+        {"delete removes the character after the caret", WXK_DELETE, 0, "ravo X\r\n", {1, 0}},
+        {"backspace at the line's start changes nothing", WXK_BACK, 0, "ravo X\r\n", {1, 0}},
+    };
+    for (const Step& s : steps) {
+        if (s.key)
+            Key(left, s.key);
+        else
+            Char(left, s.typed);
+        EXPECT_TRUE(WaitForResult(*f)) << s.name;
+        Pump(std::chrono::milliseconds(30));
+        EXPECT_EQ(TableLine(f, 0, 2), s.line) << s.name;
+        EXPECT_EQ(CaretOf(f), s.caret) << s.name;
+    }
+    EXPECT_EQ(TableLine(f, 1, 2), "bravo TWO\r\n") << "the other pane keeps its line";
+    EXPECT_EQ(RowText(*f, 1, 1), "ravo X") << "the pane shows the edited line";
+    Screenshot("typed-into-a-pane");
+
+    // Each written key is one undo step, newest first.
+    for (const char* expected : {"bravo X\r\n", "bravo X\xC3\xA9\r\n", "bravo X\r\n", "bravo two\r\n"}) {
+        f->EditMergeUndo();
+        if (!f->IsCompareRunning())
+            f->GetTextModes()->CompareAll();
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(30));
+        EXPECT_EQ(TableLine(f, 0, 2), expected);
+    }
+
+    // A pane kept read-only for merges takes no typing.
+    f->GetSessionDetails()->m_btReadOnlyMerge = 1;
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 0, 1), Y(left, 0));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 0, 1), Y(left, 0));
+    Char(left, L'Q');
+    EXPECT_FALSE(f->IsCompareRunning());
+    EXPECT_EQ(TableLine(f, 0, 1), "alpha one\r\n");
 }
