@@ -24,6 +24,8 @@ public:
     virtual bool AcceptsDrops() const { return false; }
     // The caret of a session moved: its blink starts again from shown.
     virtual void RestartCaretTimer() {}
+    // The selected text of a selection within one line, for the status bar; empty for none or one over lines.
+    virtual void ShowSelectedText(const std::wstring& /*text*/) {}
 };
 
 // The installed host, or null.

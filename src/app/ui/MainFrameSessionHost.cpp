@@ -49,6 +49,14 @@ bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops()
 
 void MainFrameSessionHost::RestartCaretTimer() { m_frame->m_CursorTimer.Start(kCaretBlinkMillis); }
 
+void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)
+{
+    if (text == m_shownSelection)
+        return;
+    m_shownSelection = text;
+    m_frame->SetPaneText(0, text, 0);
+}
+
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {
     switch (params.btOperationType) {

@@ -24,9 +24,12 @@ public:
     bool LoadDroppedItem(int iPane, int iMode, const std::wstring& path) override;
     bool AcceptsDrops() const override;
     void RestartCaretTimer() override;
+    // Written only when it changed, so that a caret move leaves the field's other messages alone.
+    void ShowSelectedText(const std::wstring& text) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:
     VeldaneXFrame* m_frame;
     CPathHistory m_history;
+    std::wstring m_shownSelection;
 };

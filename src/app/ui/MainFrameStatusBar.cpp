@@ -140,7 +140,11 @@ void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
         SetPaneIconFromIndex(icon);
         m_nPrevStatusIndex = icon;
     }
+    const bool placeChanged = m_pStatusBar->GetStatusText(1) != fields[1];
     m_pStatusBar->SetStatusText(fields[1], 1);
+    // The caret's place takes the room its text needs.
+    if (placeChanged)
+        SetStatusWidthOnMode(mode, session->IsInProgress());
 }
 
 void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)

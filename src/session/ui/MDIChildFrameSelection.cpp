@@ -26,6 +26,19 @@ wxColour CaretAtEnd()
     return kortaThemes::wxCol(kortaThemes::GetCompare(vd::CurrentPaintTheme()).textCompare.matchText.fg_);
 }
 
+// The selected characters when they lie within one line, else empty.
+std::string OneLineSelection(vdMDIChildFrame& frame)
+{
+    const korta_util::CWordSelection& ws = frame.TextState().m_stWordSelection;
+    // The rows of one wrapped line are few; a selection over more rows holds more than one line anyway, and
+    // its text is not read on every caret step.
+    constexpr int kRowsOfOneLine = 64;
+    if (!ws.bStarted || ws.nEndLine - ws.nStartLine > kRowsOfOneLine)
+        return std::string();
+    const std::string text = frame.GetSelectedCharacters();
+    return text.find_first_of("\r\n") == std::string::npos ? text : std::string();
+}
+
 } // namespace
 
 bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act)
@@ -54,8 +67,11 @@ void vdMDIChildFrame::ShowCaret(int pane, int column)
 {
     // A caret that moved is shown at once and blinks from there.
     m_bHighlightCursor = 1;
-    if (vdSessionHost* host = GetSessionHost())
+    if (vdSessionHost* host = GetSessionHost()) {
         host->RestartCaretTimer();
+        if (!IsInProgress())
+            host->ShowSelectedText(wxString::FromUTF8(OneLineSelection(*this)).ToStdWstring());
+    }
     if (CTextModes* tm = GetTextModes())
         tm->SetRestoreSelection();
     KeepColumnInView(pane, column);

@@ -58,7 +58,7 @@ void vdMDIChildFrame::BindHScroll(VDScrollBar* bar)
 {
     for (wxEventType type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
                              wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_THUMBTRACK,
-                             wxEVT_SCROLL_THUMBRELEASE})
+                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
         bar->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdMDIChildFrame::OnPaneHScroll, this);
 }
 

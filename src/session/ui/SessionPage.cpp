@@ -9,6 +9,8 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
+#include "textview/TextSelection.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
 
 vdSessionPage::vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle,
@@ -172,9 +174,21 @@ bool vdSessionPage::IsInProgress() const
 
 wxString vdSessionPage::GetStatistics() const { return wxString(m_pSession->TextState().m_sStatistics); }
 
-bool vdSessionPage::GetCaretPosition(long&, long&) const
+bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
 {
-    return false;
+    const korta_util::CWordSelection& ws = m_pSession->TextState().m_stWordSelection;
+    const vd::stTextPaneState* state = m_pSession->GetPaneState();
+    CListCtrlText3Ex* list = m_pSession->GetPaneList(ws.btCursorFrame);
+    if (!state || !list || !ws.bStarted || ws.nCursorLine < 0 || ws.nCursorPos < 0)
+        return false;
+    // The line in the file and the character in the line, both from 1; a filler row stands for no line.
+    const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->GetItemCount(true), list->GetCountPerPage());
+    vd::stSelectionRow row;
+    if (!rows.Row(ws.nCursorLine, row) || row.realLine == 0)
+        return false;
+    nLine = static_cast<long>(row.realLine);
+    nColumn = ws.nCursorPos + 1L;
+    return true;
 }
 
 bool vdSessionPage::GetStatusBarSet(unsigned& btSet) const

@@ -10,7 +10,7 @@
 namespace {
 
 // The compare colour context of the theme library: the track follows the matching-text colours.
-constexpr int kCompareThemeIndex = 2;
+constexpr int kCompareThemeIndex = kortaThemes::ThemePropertyScrollBar::VD_TEXT_COMPARE;
 
 } // namespace
 

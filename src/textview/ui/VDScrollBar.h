@@ -8,7 +8,7 @@
 
 #include "textview/ListRecords.h"
 #include "textview/ScrollOffset.h"
-#include "themes/ThemeProperty.h"
+#include "themes/ControlColourSets.h"
 #include "themes/ui/ThemableControl.h"
 
 class CListCtrlWnd;
@@ -56,5 +56,7 @@ private:
     bool m_bWrapLongLines = false;
     tagSCROLLINFO m_scrlInfo{0, 0, 0, 0, 0, 0, 0};
     std::wstring m_prefix;
-    kortaThemes::DummyThemeProperty m_themeProperty;
+    // The track and knob colours of the compare colour context; the bar keeps the toolkit's look and carries
+    // them for those who paint beside it.
+    kortaThemes::ThemePropertyScrollBar m_themeProperty{kortaThemes::ThemePropertyScrollBar::VD_TEXT_COMPARE};
 };

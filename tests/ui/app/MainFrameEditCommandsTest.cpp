@@ -24,6 +24,7 @@
 #include "text/ui/GoToLineDlg.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
+#include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
@@ -392,4 +393,32 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
 }
 
 } // namespace
+TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWithinALine)
+{
+    vdMDIChildFrame* s = Open({"alpha one\nbravo two\ncharlie\n", "alpha one\nbravo TWO\ncharlie\n"});
+    ASSERT_NE(s, nullptr);
+    wxStatusBar* bar = frame_->GetStatusBar();
+    auto shown = [this, bar](int field) {
+        frame_->UpdateStatusBar(0, false);
+        return bar->GetStatusText(field).ToStdString();
+    };
+    s->m_pList1->SetFocus();
+    s->CalcSelection(1, 1, 6, 1, vd::SPAN_NONE);
+    EXPECT_EQ(shown(1), "Ln 2, Col 7");
+    EXPECT_EQ(shown(0), "") << "nothing selected";
+
+    for (int i = 0; i < 3; ++i)
+        s->CalcSelShift(1, true, 1);
+    EXPECT_EQ(shown(0), "two");
+    EXPECT_EQ(shown(1), "Ln 2, Col 10");
+    wxRect place;
+    ASSERT_TRUE(bar->GetFieldRect(1, place));
+    EXPECT_GE(place.width, bar->GetTextExtent("Ln 2, Col 10").GetWidth()) << "the field has room for its text";
+    TakeScreenshot("status-bar-selection");
+
+    s->CalcSelShift(1, false, 1);
+    EXPECT_EQ(shown(0), "") << "a selection over two lines shows no text";
+    EXPECT_EQ(shown(1), "Ln 3, Col 8") << "the caret keeps its column, cut to the shorter line";
+}
+
 } // namespace vdtest

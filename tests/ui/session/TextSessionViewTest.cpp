@@ -19,6 +19,7 @@
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
+#include "themes/ControlColourSets.h"
 
 namespace {
 
@@ -145,6 +146,10 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
         EXPECT_EQ(bar->GetRange(), 301) << "the longest line with its terminator";
         EXPECT_GT(bar->GetPageSize(), 10);
         EXPECT_LT(bar->GetPageSize(), bar->GetRange()) << "a page of the pane is narrower than the line";
+        // The bar carries the theme's colours for its track and knob: the track is the matching text's ground.
+        const auto* colours = dynamic_cast<kortaThemes::ThemePropertyScrollBar*>(&bar->GetThemeProperty());
+        ASSERT_NE(colours, nullptr);
+        EXPECT_TRUE(colours->color.knob.background == Colours().textCompare.matchText.bg_);
     }
 
     // Ink of the first ten character cells of row 0: dots leave little, the wide letters much.
@@ -184,6 +189,15 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
     Pump(std::chrono::milliseconds(150));
     EXPECT_LT(f->m_pScroll1->GetPageSize(), widePage);
     EXPECT_EQ(f->GetScrollColumns(1), 60);
+
+    // A move the bar reports only once it has ended (the toolkit's scroll-changed event) is followed as well.
+    f->m_pScroll1->SetThumbPosition(30);
+    wxScrollEvent changed(wxEVT_SCROLL_CHANGED, f->m_pScroll1->GetId(), 30, wxHORIZONTAL);
+    changed.SetEventObject(f->m_pScroll1);
+    f->m_pScroll1->GetEventHandler()->ProcessEvent(changed);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(f->m_pScroll2->GetThumbPosition(), 30);
+    EXPECT_EQ(f->GetScrollColumns(2), 30);
 }
 
 TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
