@@ -129,6 +129,14 @@ void vdCompareSession::ReloadChangedSide(int side)
     }
     if (side == 3)
         mtw->ResetConvertToUTF8(3);
+    // A document is converted again into the text file the slot already works on.
+    vdSessionDetails& d = *m_pSessionDetails;
+    const auto slot = static_cast<unsigned char>(side);
+    if (d.m_wNonTXT[slot - 1u] != 0) {
+        const std::wstring textFile = d.GetFileName(side);
+        d.IsNonTXTOpened(slot, d.m_wNonTXT[slot - 1u], true, textFile.c_str(), true, false, nullptr, 0, nullptr,
+                         nullptr, false);
+    }
     // The loaded file still maps what was on disk before; the next compare opens the file anew.
     text->SetInputFile(side, std::wstring());
 }

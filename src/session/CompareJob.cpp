@@ -129,6 +129,26 @@ bool ConvertInput(CMainTextWrapper& mtw, unsigned char table, CTextFile* file, b
            wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
 }
 
+// Office and PDF inputs become their text files before anything reads them; a document that cannot be
+// converted ends the compare with a notice, never with its raw bytes compared as text.
+bool OpenDocuments(vdCompareSession& s, vdSessionDetails& d, int inputs)
+{
+    for (int n = 1; n <= inputs; ++n) {
+        const unsigned char slot = static_cast<unsigned char>(n);
+        if (!d.IsFileNameSet(n) || vdSessionDetails::GetNonTXTType(d.GetFileName(n)) == 0)
+            continue;
+        const std::wstring document = d.GetFileName(n);
+        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[slot - 1], false, nullptr, false, true, nullptr, 0, nullptr, nullptr,
+                              false)) {
+            wxString notice = _("The document %filename% could not be converted to text.");
+            notice.Replace("%filename%", document);
+            s.m_sCompareError = notice.ToStdWstring();
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether the inputs of a two-way text compare fit in memory: 1 large-file mode, 0 in memory, -1 the line
 // count was stopped. Three-way and folder-driven compares keep their tables in memory.
 int DecideLargeMode(vdCompareSession& s, vdTextCompareTarget& data, bool three, bool bFolder, int& noMemoryForLarge)
@@ -193,6 +213,8 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
 
     const int inputs = three ? 3 : 2;
+    if (!OpenDocuments(s, d, inputs))
+        return run.EndFailed();
     for (int n = 1; n <= 3; ++n)
         data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
 

@@ -12,9 +12,11 @@
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/CPData.h"
 #include "session/FTPData.h"
+#include "table/NonTxtConverter.h"
 #include "table/TableIgnoreOptions.h"
 
 class CResult;
+class CTextFile;
 class CBinaryComparator;
 class vdSessionFrameLink;
 
@@ -132,6 +134,39 @@ public:
     void CheckNames(bool* pbHtml1 = nullptr, bool* pbHtml2 = nullptr, bool* pbHtml3 = nullptr);
     // The source document behind a converted slot.
     const std::wstring& GetNonTXTName(int slot) const;
+
+    // Office and PDF documents in slots (SessionDetailsNonTxt.cpp). A document slot's working name is the
+    // text file converted from it, in the session's private folder; the document's own name is kept apart.
+    // The slot number 255 with bGitBaseFile addresses the Git base file.
+    static constexpr unsigned char kGitBaseSlot = 255;
+    static constexpr unsigned short kAllNonTXTKinds = 7;
+    // 1 document, 2 spreadsheet, 4 PDF, 0 plain text, by the extension in any case.
+    static unsigned short GetNonTXTType(const std::wstring& name);
+    void SetNonTXTName(unsigned char btFrameNum, const wchar_t* name);
+    // Clears the kinds wType names in the slot, its document name with bPaths, and its remembered date.
+    void ResetNonTXTData(unsigned short wType, unsigned char btFrameNum, bool bPaths);
+    // Whether the settings forbid converting that kind (documents: bit 1 of m_iNonTXTParsingState; PDF: bit 4).
+    bool IsForbiddenParsing(unsigned short wType) const;
+    // Converts the slot's document (ptcszExistingNonTXTName, else the slot's working name) into
+    // ptcszExistingName or a new temporary file of the session and makes that the slot's working name. 1 when
+    // the slot is ready (a plain file too), 0 when conversion is forbidden or failed; a failure leaves the
+    // slot as it was. Bit 1 of btLiteMode takes the earlier conversion as it stands and keeps quiet about a
+    // document without text. Messages reach the user through the prompt, from any thread.
+    int OpenNonTXTFile(unsigned char btFrameNum, unsigned short& wType, const wchar_t* ptcszExistingNonTXTName,
+                       const wchar_t* ptcszExistingName, bool bIgnoreOpened, bool bFromThread,
+                       unsigned char btLiteMode, std::wstring* psOutNewPath, XlsSheetMap* pmXlsSheets,
+                       bool bGitBaseFile);
+    // With bSelectName (and no sheet map) the document is the slot's own document name; then as above.
+    int IsNonTXTOpened(unsigned char btFrameNum, unsigned short& wType, bool bSelectName,
+                       const wchar_t* ptcszExistingName, bool bIgnoreOpened, bool bFromThread,
+                       const wchar_t* ptcszExistingNonTXTName, unsigned char btLiteMode, std::wstring* psOutNewPath,
+                       XlsSheetMap* pmXlsSheets, bool bGitBaseFile);
+    // Writes the slot's edited text file back into its document: 1 written, 0 when nothing was written
+    // because it is a plain slot or conversion is forbidden, -1 when the write failed.
+    int IsNonTXTSaved(unsigned char btFrameNum, unsigned short wType);
+    // Points the file at the name with its state reset, opens it and detects its encoding into cpData.
+    void ReopenNonTXTFile(unsigned char btFrameNum, CTextFile* pFile, const wchar_t* ptcszName,
+                          korta_util::CVD_CPData& cpData);
 
     // Show filters and table sides.
     int GetTextShowMode() const { return m_iTextShowFilter; }

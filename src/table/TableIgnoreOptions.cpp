@@ -1,7 +1,6 @@
 // Table ignore options: copying and storing them, column names, and reading the ignore-columns and -rows texts.
 #include "table/TableIgnoreOptions.h"
 
-#include <cwctype>
 
 namespace korta_util {
 
@@ -68,12 +67,6 @@ int GetTableColumnNumByName(const wxString& sName)
             return -1; // no sheet has that many columns; keeps the number in range
     }
     return static_cast<int>(value - 1);
-}
-
-int CheckTableColumnNameLetter(wchar_t& wcLetter)
-{
-    wcLetter = static_cast<wchar_t>(std::towupper(wcLetter));
-    return wcLetter >= 'A' && wcLetter <= 'Z' ? 1 : 0;
 }
 
 int RemovesRowNumbersFromXlsCellName(wxString& sCell)

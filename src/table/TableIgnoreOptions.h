@@ -31,8 +31,6 @@ wxString ConvertTableIgnoreOptions(const wxString& sText, bool bForControl);
 int GetTableColumnName(double dColumn, wxString& sName);
 // The number from 0 ("A" is 0), or -1 for an empty name or one with anything but A-Z.
 int GetTableColumnNumByName(const wxString& sName);
-// Upper-cases the letter; 1 when it is A-Z.
-int CheckTableColumnNameLetter(wchar_t& wcLetter);
 // "B12" becomes "B".
 int RemovesRowNumbersFromXlsCellName(wxString& sCell);
 

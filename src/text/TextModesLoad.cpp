@@ -234,6 +234,9 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
 
     d->m_stFTPData[slot]._sRemoteFTPFile.clear();
     d->m_bFTPFile[slot] = 0;
+    // Another file in the slot: a document it held before is forgotten (the compare converts a new one).
+    if (kind.path != d->GetFileName(pane))
+        d->ResetNonTXTData(vdSessionDetails::kAllNonTXTKinds, static_cast<unsigned char>(pane), true);
     d->SetFileName(pane, kind.path);
     const std::wstring name = d->GetFileName(pane);
     if (d->m_wNonTXT[slot] == 0 && !wasPage) {

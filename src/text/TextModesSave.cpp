@@ -37,6 +37,19 @@ std::wstring ConvertedDocumentQuestion()
         .ToStdWstring();
 }
 
+// A converted document takes the saved text back; a document that refused it is named to the user, and
+// the pane then counts as not saved, so its merges stay.
+bool WriteBackIntoDocument(vdSessionDetails& d, int pane)
+{
+    const unsigned short kind = d.m_wNonTXT[static_cast<std::size_t>(pane - 1)];
+    if (kind == 0 || d.IsNonTXTSaved(static_cast<unsigned char>(pane), kind) >= 0)
+        return true;
+    wxString message = wxGetTranslation("The edited text could not be written into %filename%.");
+    message.Replace("%filename%", d.GetNonTXTName(pane));
+    vd::GetPrompt().MessageBox(message.ToStdWstring(), Caption(), wxOK | wxICON_ERROR);
+    return false;
+}
+
 } // namespace
 
 int CTextModes::SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo)
@@ -209,7 +222,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     auto write = [&](int pane, unsigned char table) {
         // The text of a converted document goes to its working text file.
         const std::wstring target = d->m_wNonTXT[pane - 1] ? d->GetFileName(pane) : choice.names[pane - 1];
-        saved[pane - 1] = WritePane(pane, table, target);
+        saved[pane - 1] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane);
         anyFailed = anyFailed || !saved[pane - 1];
         return saved[pane - 1];
     };

@@ -1,6 +1,8 @@
 // Table ignore options: column names both ways, the ignore-columns and -rows texts, indicators and kinds.
 #include "table/TableIgnoreOptions.h"
 
+#include "foundation/text/SubstringHelpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace korta_util;

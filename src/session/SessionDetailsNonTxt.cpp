@@ -1,0 +1,199 @@
+// vdSessionDetails: office and PDF documents in file slots: converting them into the session's text files,
+// writing edits back, and forgetting them.
+#include <chrono>
+#include <thread>
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "foundation/encoding/TextFormatDetector.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/services/SessionContext.h"
+#include "session/SessionDetails.h"
+#include "session/SessionFrameLink.h"
+
+namespace {
+
+constexpr unsigned short kDocument = 1;
+constexpr unsigned short kPdf = 4;
+constexpr unsigned short kAllKinds = vdSessionDetails::kAllNonTXTKinds;
+constexpr unsigned char kLiteReread = 1;
+constexpr unsigned char kLiteFirstSheet = 2;
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= 3; }
+
+std::time_t ModificationTime(const std::wstring& path)
+{
+    const wxDateTime t = wxFileName(path).GetModificationTime();
+    return t.IsValid() ? t.GetTicks() : 0;
+}
+
+} // namespace
+
+unsigned short vdSessionDetails::GetNonTXTType(const std::wstring& name)
+{
+    return static_cast<unsigned short>(korta_util::GetNonTXTType(name.c_str()));
+}
+
+void vdSessionDetails::SetNonTXTName(unsigned char btFrameNum, const wchar_t* name)
+{
+    if (name && ValidSlot(btFrameNum))
+        m_sNonTXTPath[btFrameNum - 1] = name;
+}
+
+void vdSessionDetails::ResetNonTXTData(unsigned short wType, unsigned char btFrameNum, bool bPaths)
+{
+    if (!ValidSlot(btFrameNum))
+        return;
+    const std::size_t i = btFrameNum - 1;
+    m_wNonTXT[i] = static_cast<unsigned short>(m_wNonTXT[i] & ~(wType & kAllKinds));
+    if (bPaths)
+        m_sNonTXTPath[i].clear();
+    m_tFileDate[i] = 0;
+}
+
+bool vdSessionDetails::IsForbiddenParsing(unsigned short wType) const
+{
+    return ((wType & kDocument) && (m_iNonTXTParsingState & kDocument)) ||
+           ((wType & kPdf) && (m_iNonTXTParsingState & kPdf));
+}
+
+int vdSessionDetails::IsNonTXTOpened(unsigned char btFrameNum, unsigned short& wType, bool bSelectName,
+                                     const wchar_t* ptcszExistingName, bool bIgnoreOpened, bool bFromThread,
+                                     const wchar_t* ptcszExistingNonTXTName, unsigned char btLiteMode,
+                                     std::wstring* psOutNewPath, XlsSheetMap* pmXlsSheets, bool bGitBaseFile)
+{
+    std::wstring document;
+    if (bSelectName && !pmXlsSheets) {
+        if (!ValidSlot(btFrameNum))
+            return 0;
+        document = m_sNonTXTPath[btFrameNum - 1];
+        ptcszExistingNonTXTName = document.c_str();
+    }
+    return OpenNonTXTFile(btFrameNum, wType, ptcszExistingNonTXTName, ptcszExistingName, bIgnoreOpened, bFromThread,
+                          btLiteMode, psOutNewPath, pmXlsSheets, bGitBaseFile);
+}
+
+int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& wType,
+                                     const wchar_t* ptcszExistingNonTXTName, const wchar_t* ptcszExistingName,
+                                     bool bIgnoreOpened, bool /*bFromThread*/, unsigned char btLiteMode,
+                                     std::wstring* psOutNewPath, XlsSheetMap* pmXlsSheets, bool bGitBaseFile)
+{
+    const bool gitBase = bGitBaseFile && btFrameNum == kGitBaseSlot;
+    if (!gitBase && !ValidSlot(btFrameNum))
+        return 0;
+    std::wstring document;
+    if (ptcszExistingNonTXTName && *ptcszExistingNonTXTName)
+        document = ptcszExistingNonTXTName;
+    else
+        document = gitBase ? m_wsGitFilePathBase : SlotPath(btFrameNum);
+    if (document.empty())
+        return 0;
+
+    const unsigned short kind = GetNonTXTType(document);
+    if (kind == 0) {
+        if (gitBase) {
+            m_sNonTXTPathGitBase.clear();
+            m_wNonTXTGitBaseFile = 0;
+        } else {
+            m_sNonTXTPath[btFrameNum - 1].clear();
+            m_wNonTXT[btFrameNum - 1] = 0;
+        }
+        wType = 0;
+        return 1;
+    }
+    if (IsForbiddenParsing(kind))
+        return 0;
+
+    // The text goes only into the session's own private folder.
+    vd::SessionContext* session = m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr;
+    std::wstring textFile;
+    if (ptcszExistingName && *ptcszExistingName) {
+        textFile = ptcszExistingName;
+    } else if (!session || !session->CreateEmptyTempFile(textFile, 1)) {
+        return 0;
+    }
+
+    CNonTxtConverter converter(gitBase ? 3 : btFrameNum, kind, true, document, textFile, bIgnoreOpened, m_bEmptyFile);
+    if (btLiteMode & kLiteReread) {
+        if (!converter.ReadFilesLite())
+            return 0;
+    } else if (converter.ConvertFile() != 0) {
+        // Whatever the converter said, the document's own bytes are never compared as its text.
+        return 0;
+    }
+
+    std::wstring working = converter.m_szReadPath;
+    const XlsSheetMap& sheets = converter.m_mXlsSheets;
+    if (session)
+        for (const auto& sheet : sheets)
+            session->RegisterTempFile(sheet.second.sPath);
+    if (psOutNewPath) {
+        if (!sheets.empty() && (btLiteMode & kLiteReread) && (btLiteMode & kLiteFirstSheet))
+            working = sheets.begin()->second.sPath;
+        *psOutNewPath = working;
+    }
+    if (pmXlsSheets)
+        *pmXlsSheets = sheets;
+    else if (!sheets.empty())
+        working = sheets.begin()->second.sPath;
+
+    m_bEmptyFile = converter.m_bEmptyFile;
+    if (m_bEmptyFile) {
+        if (!(btLiteMode & kLiteReread)) {
+            wxString message = _("Could not extract any text data from file \n\n%filename%.");
+            message.Replace("%filename%", document);
+            vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                       wxOK | wxICON_INFORMATION);
+        }
+        m_lstEmptyFilePath.push_back(working);
+        m_bEmptyFile = false;
+    }
+
+    if (gitBase) {
+        m_sNonTXTPathGitBase.clear();
+        m_wNonTXTGitBaseFile = 0;
+        wType = 0;
+        return 1;
+    }
+    const std::size_t i = btFrameNum - 1;
+    m_sNonTXTPath[i] = document;
+    CopyStringToFileName(btFrameNum, working);
+    m_wNonTXT[i] = static_cast<unsigned short>(m_wNonTXT[i] | kind);
+    wType = static_cast<unsigned short>(wType | kind);
+    return 1;
+}
+
+int vdSessionDetails::IsNonTXTSaved(unsigned char btFrameNum, unsigned short wType)
+{
+    if (IsForbiddenParsing(wType))
+        return 0;
+    const unsigned char slot = btFrameNum == 2 || btFrameNum == 3 ? btFrameNum : 1;
+    const std::size_t i = slot - 1;
+    const unsigned short kind = m_wNonTXT[i];
+    if (kind == 0)
+        return 0;
+    const std::wstring document = m_sNonTXTPath[i];
+    CNonTxtConverter converter(slot, kind, false, document, SlotPath(slot), false, m_bEmptyFile);
+    if (converter.ConvertFile() != 0) {
+        // A document still held by another program may need a moment before the user tries again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return -1;
+    }
+    m_tFileDate[i] = ModificationTime(document);
+    return 1;
+}
+
+void vdSessionDetails::ReopenNonTXTFile(unsigned char btFrameNum, CTextFile* pFile, const wchar_t* ptcszName,
+                                        korta_util::CVD_CPData& cpData)
+{
+    if (!pFile || !ptcszName)
+        return;
+    pFile->ResetFileData(btFrameNum, ptcszName);
+    if (pFile->Open(nullptr, false) != 0)
+        return;
+    CTextFormatDetector detector;
+    detector.Detect(pFile, false, cpData, true);
+}
