@@ -56,6 +56,31 @@ unsigned char CTextResultWrapperNew::MirrorTable(unsigned char table) const
     return m_aAuxLineTable[other].empty() ? 4 : other;
 }
 
+namespace {
+
+// Holds the session's critical-section flag up while rows or a working copy are replaced, so that a view
+// reading meanwhile gets nothing rather than a table half replaced. Nothing inside may ask the tables.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(vd::SessionContext* session) : m_session(session)
+    {
+        if (m_session)
+            m_session->SetCriticalSection(true);
+    }
+    ~RaisedFlag()
+    {
+        if (m_session)
+            m_session->SetCriticalSection(false);
+    }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    vd::SessionContext* m_session;
+};
+
+} // namespace
+
 void CTextResultWrapperNew::RebuildRealToVirt(unsigned char table)
 {
     std::vector<std::uint32_t>& realToVirt = m_realToVirt[table];
@@ -226,15 +251,20 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char table, LineTabl
         e.item.btLineDataNew = bits;
         e.item.dwTabCount = TabCount(e.text);
     }
-    m_lstEdited[pane].InsertRun(after + 1, std::move(entries));
-    m_aRealLineCount[pane] += nInsertedCount;
-    for (unsigned char t : {table, MirrorTable(table)}) {
-        if (t > 3)
-            continue;
-        InsertRows(t, after, nInsertedCount);
-        RebuildRealToVirt(t);
-        GetWindowBlock(t, 4);
+    {
+        RaisedFlag raised(m_pParentSession);
+        m_lstEdited[pane].InsertRun(after + 1, std::move(entries));
+        m_aRealLineCount[pane] += nInsertedCount;
+        for (unsigned char t : {table, MirrorTable(table)}) {
+            if (t > 3)
+                continue;
+            InsertRows(t, after, nInsertedCount);
+            RebuildRealToVirt(t);
+        }
     }
+    for (unsigned char t : {table, MirrorTable(table)})
+        if (t <= 3)
+            GetWindowBlock(t, 4);
     return 1;
 }
 
@@ -254,18 +284,23 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char table, unsigned i
                 plstLines->emplace_back(item->psLine, static_cast<std::size_t>(item->dwLineLength));
         }
     }
-    CLargeEditedLines& list = m_lstEdited[pane];
-    for (std::uint64_t r = nRealFrom + 1; r <= last; ++r)
-        list.Remove(r);
-    list.Shift(last, -static_cast<std::int64_t>(last - nRealFrom));
-    m_aRealLineCount[pane] -= static_cast<unsigned int>(last - nRealFrom);
-    for (unsigned char t : {table, MirrorTable(table)}) {
-        if (t > 3)
-            continue;
-        RemoveRows(t, nRealFrom, last);
-        RebuildRealToVirt(t);
-        GetWindowBlock(t, 4);
+    {
+        RaisedFlag raised(m_pParentSession);
+        CLargeEditedLines& list = m_lstEdited[pane];
+        for (std::uint64_t r = nRealFrom + 1; r <= last; ++r)
+            list.Remove(r);
+        list.Shift(last, -static_cast<std::int64_t>(last - nRealFrom));
+        m_aRealLineCount[pane] -= static_cast<unsigned int>(last - nRealFrom);
+        for (unsigned char t : {table, MirrorTable(table)}) {
+            if (t > 3)
+                continue;
+            RemoveRows(t, nRealFrom, last);
+            RebuildRealToVirt(t);
+        }
     }
+    for (unsigned char t : {table, MirrorTable(table)})
+        if (t <= 3)
+            GetWindowBlock(t, 4);
     return 1;
 }
 
@@ -347,6 +382,7 @@ bool CTextResultWrapperNew::ReplaceWorkingCopy(unsigned char pane, std::wstring&
     if (::rename(korta_util::PathToNative(newText).c_str(), korta_util::PathToNative(copy.name).c_str()) != 0)
         return false;
     newText.clear();
+    RaisedFlag raised(m_pParentSession);
     if (copy.fd >= 0)
         ::close(copy.fd);
     copy.fd = ::open(korta_util::PathToNative(copy.name).c_str(), O_RDWR | O_CLOEXEC);

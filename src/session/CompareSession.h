@@ -84,6 +84,7 @@ public:
     bool RelationLinesMode() const override;
     int IsFileNameSet(int file) const override;
     bool InCriticalSection() const override { return m_bCriticalSection.load() != 0; }
+    void SetCriticalSection(bool raised) override { m_bCriticalSection = raised ? 1 : 0; }
     CTextResultWrapper* GetTextResultWrapper() const override;
     CResult* GetPairResult(bool secondPair) const override;
     CUndoRedo* GetMergeUndoStore() const override;

@@ -71,6 +71,8 @@ public:
     virtual int IsFileNameSet(int /*file*/) const { return 0; }
     // Set while the session closes or swaps its results; line-table queries then answer nothing.
     virtual bool InCriticalSection() const { return false; }
+    // Raised by line tables while they replace their rows or working copy; a flag, not a lock.
+    virtual void SetCriticalSection(bool /*raised*/) {}
 };
 
 } // namespace vd

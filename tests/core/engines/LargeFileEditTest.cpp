@@ -271,3 +271,54 @@ TEST(LargeFileEdit, AcceptAllCopiesTheOtherSideAndHandsBackTheOldText)
     pair.large.front.CloneData(1, 1, 1, none, 0);
     EXPECT_TRUE(none.empty());
 }
+
+// A session that notes what the large-file tables answer while they hold its critical-section flag up, as a
+// view painting at that moment would see them.
+class WatchedSession : public FrontSession {
+public:
+    using FrontSession::FrontSession;
+    bool InCriticalSection() const override { return raised_; }
+    void SetCriticalSection(bool raised) override
+    {
+        raised_ = raised;
+        if (!raised)
+            return;
+        ++raises;
+        CTextResultWrapperNew& w = Large();
+        const LineTableItem* item = w.GetLineDataUsingIndex(0, 1, 0);
+        answers += std::string(item ? "line" : "-") + " " + std::to_string(w.GetVirtLineNumByMatchNum(0, 1)) + " " +
+                   std::to_string(w.GetMatchNumByVirtLineNum(0, 1)) + " " +
+                   std::to_string(w.GetRealLineNum(0, 1)) + ";";
+    }
+    int raises = 0;
+    std::string answers;
+
+private:
+    bool raised_ = false;
+};
+
+TEST(LargeFileEdit, TablesAnswerNothingWhileTheyReplaceTheirRows)
+{
+    vdtest::TempDir dir;
+    WatchedSession s(dir.path(), true);
+    ASSERT_EQ(s.Load(0, "a\nb\nc\n"), 0);
+    ASSERT_EQ(s.Load(1, "a\nb\nc\n"), 0);
+    CResult result(&s);
+    int error = 0;
+    ASSERT_TRUE(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0));
+    ASSERT_EQ(s.front.Init(&result, nullptr, nullptr, nullptr, nullptr, false, false), 1);
+    CTextResultWrapperNew& w = s.Large();
+    ASSERT_NE(w.GetLineDataUsingIndex(0, 1, 0), nullptr) << "the probe answers outside the flag";
+
+    std::string text = "x\n";
+    LineTableItem item = Item(text);
+    ASSERT_EQ(w.E_InsertItemToLineTable(0, &item, 1, 1, false), 1);
+    ASSERT_EQ(w.E_DeleteItemFromTable(0, 2, 4, nullptr, false), 1);
+    ASSERT_EQ(w.SaveAndValidateChanges(0), 0);
+    EXPECT_EQ(s.raises, 3) << "insert, delete and the working copy's reopening";
+    EXPECT_EQ(s.answers, "- 0 0 0;- 0 0 0;- 0 0 0;");
+    EXPECT_FALSE(s.InCriticalSection()) << "lowered again";
+    LineTableItem* second = w.GetLineDataUsingIndex(0, 2, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(std::string(second->psLine, second->dwLineLength), "x\n") << "the inserted line stays, b went";
+}
