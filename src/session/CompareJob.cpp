@@ -219,6 +219,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         data.SetInputFile(n, n <= inputs && d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
 
     CMainTextWrapper& wrapper = *data.GetMTW();
+    s.ResetSwitchTextCompareIgnore();
     wrapper.SetFMSMode(bFolder);
     // A refresh asks for the files as they are on disk: new tables, read again.
     const bool refill = wrapper.GetForceToRefill(true);

@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 
 #include "config/Config.h"
+#include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
@@ -191,6 +192,42 @@ const stTMSIgnoreOptions* vdCompareSession::GetTMSIgnoreOptions() const
 int vdCompareSession::GetTextAligned(int pane) const
 {
     return pane == 0 ? m_nTextAlignedLeft.load() : pane == 1 ? m_nTextAlignedCentral.load() : m_nTextAlignedRight.load();
+}
+
+int vdCompareSession::IsTextCompareIgnore() const
+{
+    if (!m_pSessionDetails)
+        return 0;
+    const stCompareIgnoreRanges& r = m_pSessionDetails->m_CompareIgnoreData;
+    return ((r.nSwitchTextCompareIgnore & kCompareOnlyListedColumns) && r.TC_Compare.dwPositionsListSize > 0) ||
+           ((r.nSwitchTextCompareIgnore & kIgnoreListedColumns) && r.TC_Ignore.dwPositionsListSize > 0);
+}
+
+bool vdCompareSession::GetTextCompareIgnoreLite(int pos) const
+{
+    return m_pSessionDetails && korta_util::GetTextCompareIgnoreLite(m_pSessionDetails->m_CompareIgnoreData, pos);
+}
+
+void vdCompareSession::ResetSwitchTextCompareIgnore()
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    int& switches = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    // Clearing a switch also clears the bits above bit 6 of the word, and bit 7 of the seen byte.
+    auto apply = [&](bool resets, int bit) {
+        const auto seen = static_cast<unsigned char>(bit);
+        if (!resets) {
+            m_btResetSwitchTextCompareIgnore &= static_cast<unsigned char>(~seen & 0x7F);
+        } else if (m_btResetSwitchTextCompareIgnore & seen) {
+            switches &= ~bit & 0x7F;
+            m_btResetSwitchTextCompareIgnore &= static_cast<unsigned char>(~seen & 0x7F);
+        } else if (switches & bit) {
+            m_btResetSwitchTextCompareIgnore |= seen;
+        }
+    };
+    apply(d.m_bResetCompareColumnRanges, kCompareOnlyListedColumns);
+    apply(d.m_bResetIgnoreColumnRanges, kIgnoreListedColumns);
 }
 
 int vdCompareSession::GetDiffBlockSizeInFile() const

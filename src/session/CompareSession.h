@@ -79,6 +79,13 @@ public:
     void SendCursorStateEvt(int iState) override;
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override;
     int GetTextAligned(int pane) const override;
+    // The column ranges of the record: whether either switch is on with a list of columns, and whether a 0-based
+    // byte column is left out of the compare by them.
+    int IsTextCompareIgnore() const override;
+    bool GetTextCompareIgnoreLite(int pos) const override;
+    // At the start of each compare: a switch whose ranges are to reset after use stays on for the compare in
+    // which it was first seen and is switched off at the start of the next one.
+    void ResetSwitchTextCompareIgnore();
     int GetDiffBlockSizeInFile() const override;
     std::optional<int> GetDiffBlockSizeInLine() const override;
     bool RelationLinesMode() const override;
@@ -187,6 +194,8 @@ public:
     std::atomic<int> m_iOutput{0};
     std::atomic<int> m_bProgressTemp{0};
     std::atomic<int> m_nTextAlignedLeft{-1}, m_nTextAlignedCentral{-1}, m_nTextAlignedRight{-1};
+    // Bit 0 (compare ranges) and bit 1 (ignore ranges): a switch that resets after use was seen on.
+    unsigned char m_btResetSwitchTextCompareIgnore = 0;
     // The last error a compare met, shown in place of a result; empty after a compare that ran.
     std::wstring m_sCompareError;
     // Bytes of memory the large-file decision weighs the inputs against; 0 takes the machine's available

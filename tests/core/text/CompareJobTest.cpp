@@ -153,6 +153,36 @@ TEST_F(CompareJob, TwoWayCompareFillsTheResultAndTheSummary)
     EXPECT_EQ(s.GoStates(), (std::vector<int>{VD_GO_ABORT, VD_GO_REFRESH}));
 }
 
+TEST_F(CompareJob, ColumnRangesDecideTheCompareAndRangesThatResetAreUsedOnce)
+{
+    struct Case {
+        const char* name;
+        bool compareRanges; // columns 1-4 compared only; else columns 5-9 ignored
+        bool resets;
+        std::vector<bool> sameInTurn;
+    };
+    const Case cases[] = {
+        {"ignored columns stay on", false, false, {true, true, true}},
+        {"ignored columns reset after use", false, true, {true, false, false}},
+        {"compared columns reset after use", true, true, {true, false}},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        vdSessionDetails& d = *s.GetSessionDetails();
+        d.SetFileName(1, File("a.txt", "id1 apple\nid2 pear\n"));
+        d.SetFileName(2, File("b.txt", "id1 APPLE\nid2 pear\n"));
+        stCompareIgnoreRanges& r = d.m_CompareIgnoreData;
+        (c.compareRanges ? r.nC_From1 : r.nI_From1) = c.compareRanges ? 1 : 5;
+        (c.compareRanges ? r.nC_To1 : r.nI_To1) = c.compareRanges ? 4 : 9;
+        d.ReadTextCompIgnor();
+        (c.compareRanges ? d.m_bResetCompareColumnRanges : d.m_bResetIgnoreColumnRanges) = c.resets;
+        for (std::size_t i = 0; i < c.sameInTurn.size(); ++i) {
+            ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name;
+            EXPECT_EQ(s.Details()->m_bSame, c.sameInTurn[i]) << c.name << ", compare " << i + 1;
+        }
+    }
+}
+
 TEST_F(CompareJob, IdenticalFilesAreTheSame)
 {
     struct Case {
