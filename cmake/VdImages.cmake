@@ -36,3 +36,43 @@ function(vd_embed_images target folder)
     VERBATIM)
   target_sources(${target} PRIVATE ${out}/EmbeddedImages.cpp)
 endfunction()
+
+# vd_embed_command_strips(<target> <order.def> <rows.def>): draws the command picture strips (normal, disabled,
+# toggled) from the picture order and the command rows, renders each 16, 32 and 64 pixels high and compiles them
+# into a target as the byte arrays vdKORTAR_CMDBAR<height><state>, looked up by vd::CommandStrip.
+find_program(VD_PYTHON3 python3 REQUIRED)
+
+function(vd_embed_command_strips target order rows)
+  set(out ${CMAKE_BINARY_DIR}/images/commands)
+  set(drawer ${CMAKE_SOURCE_DIR}/cmake/DrawCommandStrips.py)
+  set(svgs ${out}/CMDBAR_N.svg ${out}/CMDBAR_D.svg ${out}/CMDBAR_T.svg)
+  add_custom_command(
+    OUTPUT ${svgs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${VD_PYTHON3} ${drawer} ${order} ${rows} ${out}
+    DEPENDS ${drawer} ${order} ${rows}
+    COMMENT "Drawing the command picture strips"
+    VERBATIM)
+  set(pngs "")
+  foreach(state N D T)
+    foreach(zoom 1 2 4)
+      math(EXPR height "16 * ${zoom}")
+      add_custom_command(
+        OUTPUT ${out}/CMDBAR${height}${state}.png
+        COMMAND ${VD_RSVG_CONVERT} --zoom=${zoom} --format=png --output=${out}/CMDBAR${height}${state}.png
+                ${out}/CMDBAR_${state}.svg
+        DEPENDS ${out}/CMDBAR_${state}.svg
+        COMMENT "Rendering the command strip ${height}${state}"
+        VERBATIM)
+      list(APPEND pngs ${out}/CMDBAR${height}${state}.png)
+    endforeach()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${out}/CommandStrips.cpp
+    COMMAND ${CMAKE_COMMAND} -DSTRIPS=${out} -DOUTPUT=${out}/CommandStrips.cpp
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedStrips.cmake
+    DEPENDS ${pngs} ${CMAKE_SOURCE_DIR}/cmake/EmbedStrips.cmake
+    COMMENT "Embedding the command picture strips"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out}/CommandStrips.cpp)
+endfunction()

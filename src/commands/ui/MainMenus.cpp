@@ -5,6 +5,9 @@
 
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
+#include "foundation/display/UiScale.h"
+#include "foundation/ui/CommandImages.h"
+#include "foundation/ui/MenuItems.h"
 
 namespace {
 
@@ -65,6 +68,12 @@ const Commands* Row(int id)
     return it == rows.end() ? nullptr : &it->second;
 }
 
+// The id of the picture a row shows (its image column), or -1 for none.
+int ImageOf(const Commands* row)
+{
+    return row && row->bitmapImageIndex != 0 ? static_cast<int>(row->bitmapImageIndex) : -1;
+}
+
 void Append(wxMenu* menu, int id, int scheme)
 {
     const wxString label = CommandMenuLabel(id, scheme);
@@ -72,7 +81,9 @@ void Append(wxMenu* menu, int id, int scheme)
         return;
     const Commands* row = Row(id);
     const bool check = row && row->strType && wxString(row->strType) == "Check";
-    menu->Append(id, label, wxString(), check ? wxITEM_CHECK : wxITEM_NORMAL);
+    korta_util::AppendBitmapMenu(*menu, static_cast<unsigned int>(id), label.wc_str(),
+                                 static_cast<int>(korta_util::GetScale()), check ? wxITEM_CHECK : wxITEM_NORMAL,
+                                 ImageOf(row));
 }
 
 template <std::size_t N>
@@ -94,8 +105,16 @@ void AddTool(wxAuiToolBar* bar, int id)
         bar->AddSeparator();
         return;
     }
-    if (const Commands* row = Row(id))
-        bar->AddTool(id, row->strCmdNameDisplayString, wxNullBitmap, row->strDesc ? row->strDesc : L"");
+    const Commands* row = Row(id);
+    if (!row)
+        return;
+    const unsigned int scale = korta_util::GetScale();
+    const int image = ImageOf(row);
+    wxAuiToolBarItem* tool = bar->AddTool(id, row->strCmdNameDisplayString,
+                                          vd::GetCommandImage(image, scale, imagesNormal),
+                                          row->strDesc ? row->strDesc : L"");
+    if (tool)
+        tool->SetDisabledBitmap(vd::GetCommandImage(image, scale, imagesDisabled));
 }
 
 } // namespace

@@ -1,22 +1,241 @@
-// Decoding one picture of an embedded normal/double-size PNG pair.
+// Decoding the embedded pictures and the command image lists built from the strips.
 #include "foundation/ui/ResImgLists.h"
 
+#include <cwctype>
+#include <map>
+#include <vector>
+
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include "foundation/ui/CommandStrips.h"
+
+namespace {
+
+const int kCommandOrder[] = {
+#include "foundation/ui/CommandImageOrder.def"
+};
+
+wxImage Decode(const IMAGELIST_DATA& data)
+{
+    wxImage image;
+    if (!data)
+        return image;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(data.GetData(), data.GetLength());
+    wxLogNull quiet; // a broken picture is reported by the invalid bitmap, not by a log window
+    image.LoadFile(stream, wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+wxBitmap Blank(int width, int height)
+{
+    wxImage image(width, height);
+    image.InitAlpha();
+    std::fill_n(image.GetAlpha(), static_cast<std::size_t>(width) * height, 0);
+    return wxBitmap(image);
+}
+
+// Command lists of a size take the strip drawn for it, then the others: 16 from 16, 24 and 32 from 32, 48 and
+// 64 from 64.
+std::vector<unsigned int> StripHeights(ImageSizeType sizeType)
+{
+    switch (sizeType) {
+    case sizeType16: return {16, 32, 64};
+    case sizeType24:
+    case sizeType32: return {32, 64, 16};
+    default: return {64, 32, 16};
+    }
+}
+
+} // namespace
+
+void ImageListState::Clear()
+{
+    for (wxImageList** list : {&normal, &disabled, &toggled}) {
+        delete *list;
+        *list = nullptr;
+    }
+}
+
 wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& twice, unsigned int,
                                      unsigned int, unsigned int scaleFactor)
 {
-    const IMAGELIST_DATA& chosen = scaleFactor >= kDoubleSizeFactor ? twice : normal;
-    if (!chosen.pData || chosen.ulSize == 0)
+    const wxImage image = Decode(scaleFactor >= kDoubleSizeFactor ? twice : normal);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& imageData, int destinationWidth,
+                                     unsigned int destinationHeight, double contentScaleFactor)
+{
+    wxImage image = Decode(imageData);
+    if (!image.IsOk())
         return wxBitmap();
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(chosen.pData, chosen.ulSize);
-    wxImage image;
-    wxLogNull quiet; // a broken picture is reported by the invalid bitmap, not by a log window
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG))
+    const int height = static_cast<int>(destinationHeight);
+    if (contentScaleFactor == 1.0 && height == image.GetHeight())
+        return wxBitmap(image);
+    if (destinationWidth < 0 && image.GetHeight() > 0)
+        destinationWidth = height * image.GetWidth() / image.GetHeight();
+    if (destinationWidth <= 0 || height <= 0)
         return wxBitmap();
-    return wxBitmap(image);
+    // Stretched on the picture itself so that its transparency carries over.
+    image.Rescale(destinationWidth, height, wxIMAGE_QUALITY_HIGH);
+    wxBitmap bitmap(image);
+    if (contentScaleFactor != 1.0)
+        bitmap.SetScaleFactor(contentScaleFactor);
+    return bitmap;
+}
+
+int wxResImgLists::SizeTypeToSize(ImageSizeType sizeType)
+{
+    static const int sizes[] = {16, 24, 32, 48, 64};
+    return sizeType >= sizeType16 && sizeType < sizeTypeMax ? sizes[sizeType] : 64;
+}
+
+int wxResImgLists::SizeTypeGitToSize(ImageSizeTypeGit sizeType)
+{
+    static const int sizes[] = {16, 32, 64};
+    return sizeType >= sizeTypeGit16 && sizeType < sizeTypeGitMax ? sizes[sizeType] : 64;
+}
+
+int wxResImgLists::SizeTypeGitMinusPlusToSize(ImageSizeTypeGitMinusPlus sizeType)
+{
+    return sizeType == sizeTypeGitMinusPlus09 ? 9 : 18;
+}
+
+int wxResImgLists::SizeTypeToSizeNonStandard(ImageSizeTypeNonStandard sizeType)
+{
+    return sizeType == sizeType11 ? 11 : sizeType == sizeType18 ? 18 : 9;
+}
+
+ImageSizeType wxResImgLists::SizeToSizeType(const wxSize& size)
+{
+    const int w = size.GetWidth();
+    return w <= 16 ? sizeType16 : w <= 24 ? sizeType24 : w <= 32 ? sizeType32 : w <= 48 ? sizeType48 : sizeType64;
+}
+
+void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures)
+{
+    const wxSize size = list.GetSize();
+    for (const IMAGELIST_DATA& data : candidates) {
+        const wxBitmap strip = CreateBitmap(data, -1, static_cast<unsigned int>(size.GetHeight()), 1.0);
+        if (strip.IsOk() && strip.GetWidth() == pictures * size.GetWidth()) {
+            list.Add(strip);
+            return;
+        }
+    }
+    const wxBitmap blank = Blank(size.GetWidth(), size.GetHeight());
+    for (int i = 0; i < pictures; ++i)
+        list.Add(blank);
+}
+
+ImageListState& wxResImgLists::CommandRecord(ImageSizeType sizeType)
+{
+    // Lives until the program ends, as the lists handed out must.
+    static ImageListState records[sizeTypeMax];
+    return records[sizeType];
+}
+
+wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType sizeType)
+{
+    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+        return nullptr;
+    ImageListState& record = CommandRecord(sizeType);
+    wxImageList*& slot = state == imagesNormal ? record.normal : state == imagesDisabled ? record.disabled
+                                                                                        : record.toggled;
+    if (slot)
+        return slot;
+    const int side = SizeTypeToSize(sizeType);
+    slot = new wxImageList(side, side, false, static_cast<int>(CommandImageCount()));
+    const std::vector<unsigned int> heights = StripHeights(sizeType);
+    AddStrip(*slot,
+             {vd::CommandStrip(heights[0], state), vd::CommandStrip(heights[1], state),
+              vd::CommandStrip(heights[2], state)},
+             static_cast<int>(CommandImageCount()));
+    return slot;
+}
+
+wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType sizeType)
+{
+    return wxResImgLists::GetImageList(state, sizeType);
+}
+
+std::size_t CommandImageCount() { return std::size(kCommandOrder); }
+
+namespace {
+
+const std::map<int, std::size_t>& CommandPositions()
+{
+    static const std::map<int, std::size_t> positions = [] {
+        std::map<int, std::size_t> map;
+        for (std::size_t i = 0; i < std::size(kCommandOrder); ++i)
+            map.emplace(kCommandOrder[i], i); // a repeated id keeps its first position
+        return map;
+    }();
+    return positions;
+}
+
+wxBitmap CommandBitmap(int cmdId, ImageSizeType sizeType, ImageListIconState state)
+{
+    wxImageList* list = wxResImgLists::GetImageList(state, sizeType);
+    if (!list || list->GetImageCount() == 0)
+        return wxBitmap();
+    const int position = static_cast<int>(wxCmd2ImgList(cmdId));
+    return list->GetBitmap(std::min(position, list->GetImageCount() - 1));
+}
+
+wxIcon CommandIcon(int cmdId, ImageSizeType sizeType, ImageListIconState state)
+{
+    wxImageList* list = wxResImgLists::GetImageList(state, sizeType);
+    const int position = static_cast<int>(wxCmd2ImgList(cmdId));
+    return list && position < list->GetImageCount() ? list->GetIcon(position) : wxIcon();
+}
+
+} // namespace
+
+std::size_t wxCmd2ImgList(int iCommand)
+{
+    const auto& positions = CommandPositions();
+    const auto it = positions.find(iCommand);
+    return it == positions.end() ? 0 : it->second;
+}
+
+bool HasCommandImage(int iCommand) { return CommandPositions().count(iCommand) != 0; }
+
+wxBitmap vdGetCmdBitmap(int cmdId, ImageSizeType sizeType) { return CommandBitmap(cmdId, sizeType, imagesNormal); }
+wxBitmap vdGetCmdDisabledBitmap(int cmdId, ImageSizeType sizeType)
+{
+    return CommandBitmap(cmdId, sizeType, imagesDisabled);
+}
+wxBitmap vdGetCmdToggledBitmap(int cmdId, ImageSizeType sizeType)
+{
+    return CommandBitmap(cmdId, sizeType, imagesToggled);
+}
+wxIcon vdGetCmdIcon(int cmdId, ImageSizeType sizeType) { return CommandIcon(cmdId, sizeType, imagesNormal); }
+wxIcon vdGetCmdDisabledIcon(int cmdId, ImageSizeType sizeType) { return CommandIcon(cmdId, sizeType, imagesDisabled); }
+wxIcon vdGetCmdToggledIcon(int cmdId, ImageSizeType sizeType) { return CommandIcon(cmdId, sizeType, imagesToggled); }
+
+ImageSizeType ScaleFactorToSizeType(unsigned int uiScaleFactor)
+{
+    return uiScaleFactor >= 250 ? sizeType64 : uiScaleFactor >= 150 ? sizeType32 : sizeType16;
+}
+
+wxString GetRightName(wxString& str, wxString* key)
+{
+    wxString copy = str;
+    copy.Replace("&", "");
+    const int tab = copy.Find('\t');
+    if (tab != wxNOT_FOUND) {
+        if (key)
+            *key = copy.Mid(static_cast<std::size_t>(tab) + 1);
+        copy.Truncate(static_cast<std::size_t>(tab));
+    }
+    wxString name;
+    for (wxUniChar c : copy)
+        if (std::iswalnum(static_cast<wint_t>(c.GetValue())))
+            name << c;
+    return name;
 }

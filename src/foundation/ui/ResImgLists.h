@@ -1,13 +1,50 @@
-// Embedded PNG data and the bitmap decoded from a normal/double-size pair by the UI scale factor.
+// The program's picture strips and the image lists built from them: command pictures in five sizes and three
+// states, looked up by command id.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <cstddef>
+#include <initializer_list>
 
-// Names one embedded PNG image by its bytes and length.
+#include <wx/bitmap.h>
+#include <wx/icon.h>
+#include <wx/imaglist.h>
+#include <wx/string.h>
+
+// Names one embedded PNG picture by its bytes and length.
 struct IMAGELIST_DATA {
-    IMAGELIST_DATA(const void* data = nullptr, unsigned long size = 0) : pData(data), ulSize(size) {}
-    const void* pData;
-    unsigned long ulSize;
+    IMAGELIST_DATA(const void* data = nullptr, std::size_t len = 0) : data_(static_cast<const unsigned char*>(data)), len_(len)
+    {
+    }
+    const unsigned char* GetData() const { return data_; }
+    std::size_t GetLength() const { return len_; }
+    explicit operator bool() const { return data_ != nullptr && len_ != 0; }
+    bool operator!() const { return !static_cast<bool>(*this); }
+
+    const unsigned char* const data_;
+    const std::size_t len_;
+};
+
+enum ImageSizeType { sizeType16 = 0, sizeType24 = 1, sizeType32 = 2, sizeType48 = 3, sizeType64 = 4, sizeTypeMax = 5 };
+enum ImageListIconState { imagesNormal = 0, imagesDisabled = 1, imagesToggled = 2 };
+enum ImageSizeTypeGit { sizeTypeGit16 = 0, sizeTypeGit32 = 1, sizeTypeGit64 = 2, sizeTypeGitMax = 3 };
+enum ImageSizeTypeGitMinusPlus {
+    sizeTypeGitMinusPlus09 = 0,
+    sizeTypeGitMinusPlus18 = 1,
+    sizeTypeGitMinusPlusMax = 2
+};
+enum ImageSizeTypeNonStandard { sizeType9 = 0, sizeType11 = 1, sizeType18 = 2 };
+
+// The normal, disabled and toggled list of one size; each made on first use and owned here.
+struct ImageListState {
+    ImageListState() = default;
+    ImageListState(const ImageListState&) = delete;
+    ImageListState& operator=(const ImageListState&) = delete;
+    ~ImageListState() { Clear(); }
+    void Clear();
+
+    wxImageList* normal = nullptr;
+    wxImageList* disabled = nullptr;
+    wxImageList* toggled = nullptr;
 };
 
 class wxResImgLists {
@@ -20,4 +57,51 @@ public:
     // callers' sake: this platform draws every picture at the size it is stored in.
     static wxBitmap CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& twice, unsigned int widthHint,
                                  unsigned int heightHint, unsigned int scaleFactor);
+    // A strip decoded and, unless it already has the height at content scale 1, stretched to the height; a
+    // negative width keeps the strip's proportions. Undecodable data gives an invalid bitmap.
+    static wxBitmap CreateBitmap(const IMAGELIST_DATA& imageData, int destinationWidth, unsigned int destinationHeight,
+                                 double contentScaleFactor);
+
+    static int SizeTypeToSize(ImageSizeType sizeType);
+    static int SizeTypeGitToSize(ImageSizeTypeGit sizeType);
+    static int SizeTypeGitMinusPlusToSize(ImageSizeTypeGitMinusPlus sizeType);
+    static int SizeTypeToSizeNonStandard(ImageSizeTypeNonStandard sizeType);
+    static ImageSizeType SizeToSizeType(const wxSize& size);
+
+    // The command list of a state and size, made on first request and kept until the program ends; null for a
+    // state or size outside its enumeration.
+    static wxImageList* GetImageList(ImageListIconState state, ImageSizeType sizeType);
+
+    // Fills a list from the first of the strips that decodes, stretched to the list's height and cut into
+    // pictures. When none decodes the list gets that many blank pictures, so that positions keep their meaning.
+    static void AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures);
+
+private:
+    static ImageListState& CommandRecord(ImageSizeType sizeType);
 };
+
+wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType sizeType);
+
+// Number of pictures in the command strips.
+std::size_t CommandImageCount();
+// The position of a command's picture in the command lists; 0 for an id the lists hold no picture for.
+std::size_t wxCmd2ImgList(int iCommand);
+// Whether the command lists hold a picture of the id (the id at position 0 included).
+bool HasCommandImage(int iCommand);
+
+// A command's picture in the normal, disabled or toggled list of a size; positions past the list's end read the
+// last picture, a size or state outside the enumerations gives an invalid bitmap.
+wxBitmap vdGetCmdBitmap(int cmdId, ImageSizeType sizeType);
+wxBitmap vdGetCmdDisabledBitmap(int cmdId, ImageSizeType sizeType);
+wxBitmap vdGetCmdToggledBitmap(int cmdId, ImageSizeType sizeType);
+// The same pictures as icons; a position past the list's end gives an invalid icon.
+wxIcon vdGetCmdIcon(int cmdId, ImageSizeType sizeType);
+wxIcon vdGetCmdDisabledIcon(int cmdId, ImageSizeType sizeType);
+wxIcon vdGetCmdToggledIcon(int cmdId, ImageSizeType sizeType);
+
+// The command picture size a UI scale factor in percent asks for: 64 from 250, 32 from 150, else 16.
+ImageSizeType ScaleFactorToSizeType(unsigned int uiScaleFactor);
+
+// A plain identifier from a menu label: no "&", nothing from the first tab on (that part, the shortcut, goes to
+// *key when key is not null), only letters and digits.
+wxString GetRightName(wxString& str, wxString* key);

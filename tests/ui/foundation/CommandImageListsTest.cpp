@@ -1,0 +1,196 @@
+// The command image lists: positions by id, list sizes and states, strip conversion, and strips that fail.
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "foundation/ui/CommandStrips.h"
+#include "foundation/ui/ResImgLists.h"
+
+namespace {
+
+std::vector<unsigned char> RawPixels(const wxBitmap& bitmap)
+{
+    wxImage image = bitmap.ConvertToImage();
+    const std::size_t n = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
+    std::vector<unsigned char> bytes(image.GetData(), image.GetData() + 3 * n);
+    if (image.HasAlpha())
+        bytes.insert(bytes.end(), image.GetAlpha(), image.GetAlpha() + n);
+    return bytes;
+}
+
+bool Visible(const wxBitmap& bitmap)
+{
+    wxImage image = bitmap.ConvertToImage();
+    if (!image.HasAlpha())
+        return true;
+    const unsigned char* alpha = image.GetAlpha();
+    return std::any_of(alpha, alpha + image.GetWidth() * image.GetHeight(), [](unsigned char a) { return a > 0; });
+}
+
+// A PNG strip of `count` square pictures of side `side`, picture i filled with grey level 10 * (i + 1).
+std::vector<unsigned char> PngStrip(int count, int side)
+{
+    wxImage image(count * side, side);
+    for (int i = 0; i < count; ++i)
+        image.SetRGB(wxRect(i * side, 0, side, side), 10 * (i + 1), 10 * (i + 1), 10 * (i + 1));
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(image.SaveFile(out, wxBITMAP_TYPE_PNG));
+    std::vector<unsigned char> bytes(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST(CommandImageLists, CommandsFindTheirPositions)
+{
+    struct Case {
+        int id;
+        std::size_t position;
+    };
+    // Repeated ids keep their first place; ids without a picture read position 0.
+    for (Case c : {Case{30008, 0}, Case{30011, 1}, Case{5022, 11}, Case{30250, 156}, Case{30045, 31},
+                   Case{30036, 101}, Case{30886, 217}, Case{30083, 218}, Case{30892, 238}, Case{30000, 0},
+                   Case{12345, 0}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(wxCmd2ImgList(c.id), c.position);
+    }
+    EXPECT_EQ(CommandImageCount(), 239u);
+    EXPECT_TRUE(HasCommandImage(30008));
+    EXPECT_FALSE(HasCommandImage(30000));
+}
+
+TEST(CommandImageLists, SizesConvertBothWays)
+{
+    struct Case {
+        int width;
+        ImageSizeType type;
+    };
+    for (Case c : {Case{16, sizeType16}, Case{17, sizeType24}, Case{24, sizeType24}, Case{25, sizeType32},
+                   Case{32, sizeType32}, Case{33, sizeType48}, Case{48, sizeType48}, Case{49, sizeType64}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(wxResImgLists::SizeToSizeType(wxSize(c.width, c.width)), c.type);
+    }
+    EXPECT_EQ(wxResImgLists::SizeTypeToSize(sizeType24), 24);
+    EXPECT_EQ(wxResImgLists::SizeTypeToSize(static_cast<ImageSizeType>(7)), 64);
+    EXPECT_EQ(wxResImgLists::SizeTypeGitToSize(sizeTypeGit32), 32);
+    EXPECT_EQ(wxResImgLists::SizeTypeGitToSize(static_cast<ImageSizeTypeGit>(5)), 64);
+    EXPECT_EQ(wxResImgLists::SizeTypeGitMinusPlusToSize(sizeTypeGitMinusPlus09), 9);
+    EXPECT_EQ(wxResImgLists::SizeTypeGitMinusPlusToSize(sizeTypeGitMinusPlus18), 18);
+    EXPECT_EQ(wxResImgLists::SizeTypeToSizeNonStandard(sizeType11), 11);
+    EXPECT_EQ(wxResImgLists::SizeTypeToSizeNonStandard(sizeType18), 18);
+    EXPECT_EQ(wxResImgLists::SizeTypeToSizeNonStandard(sizeType9), 9);
+    for (unsigned int factor : {100u, 149u})
+        EXPECT_EQ(ScaleFactorToSizeType(factor), sizeType16);
+    for (unsigned int factor : {150u, 249u})
+        EXPECT_EQ(ScaleFactorToSizeType(factor), sizeType32);
+    EXPECT_EQ(ScaleFactorToSizeType(250), sizeType64);
+}
+
+TEST(CommandImageLists, EveryListHoldsOnePictureOfItsSizePerPosition)
+{
+    for (int size = sizeType16; size < sizeTypeMax; ++size)
+        for (int state = imagesNormal; state <= imagesToggled; ++state) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " state " << state);
+            wxImageList* list = wxGetImgList(static_cast<ImageListIconState>(state), static_cast<ImageSizeType>(size));
+            ASSERT_NE(list, nullptr);
+            const int side = wxResImgLists::SizeTypeToSize(static_cast<ImageSizeType>(size));
+            EXPECT_EQ(list->GetImageCount(), static_cast<int>(CommandImageCount()));
+            EXPECT_EQ(list->GetSize(), wxSize(side, side));
+            EXPECT_EQ(list, wxGetImgList(static_cast<ImageListIconState>(state), static_cast<ImageSizeType>(size)))
+                << "a list is made once";
+        }
+    EXPECT_EQ(wxResImgLists::GetImageList(imagesToggled, sizeTypeMax), nullptr);
+    EXPECT_EQ(wxResImgLists::GetImageList(static_cast<ImageListIconState>(3), sizeType16), nullptr);
+    EXPECT_FALSE(vdGetCmdBitmap(30008, sizeTypeMax).IsOk());
+}
+
+TEST(CommandImageLists, PicturesDifferByPositionAndByState)
+{
+    // The first twelve positions are twelve different commands: no two may share a picture.
+    std::set<std::vector<unsigned char>> seen;
+    for (int id : {30008, 30011, 30009, 30032, 30033, 30034, 30075, 30077, 30079, 30135, 30136, 5022})
+        EXPECT_TRUE(seen.insert(RawPixels(vdGetCmdBitmap(id, sizeType16))).second) << id;
+    for (int size = sizeType16; size < sizeTypeMax; ++size) {
+        const auto type = static_cast<ImageSizeType>(size);
+        SCOPED_TRACE(size);
+        const wxBitmap normal = vdGetCmdBitmap(30017, type);
+        const wxBitmap disabled = vdGetCmdDisabledBitmap(30017, type);
+        const wxBitmap toggled = vdGetCmdToggledBitmap(30017, type);
+        for (const wxBitmap* b : {&normal, &disabled, &toggled}) {
+            ASSERT_TRUE(b->IsOk());
+            EXPECT_TRUE(Visible(*b));
+        }
+        EXPECT_NE(RawPixels(normal), RawPixels(disabled));
+        EXPECT_NE(RawPixels(normal), RawPixels(toggled));
+        EXPECT_TRUE(vdGetCmdIcon(30017, type).IsOk());
+        EXPECT_TRUE(vdGetCmdToggledIcon(30017, type).IsOk());
+    }
+    // An id without a picture of its own shows position 0, as the lists define it.
+    EXPECT_EQ(RawPixels(vdGetCmdBitmap(12345, sizeType16)), RawPixels(vdGetCmdBitmap(30008, sizeType16)));
+}
+
+TEST(CommandImageLists, StripsAreConvertedToTheListHeight)
+{
+    const std::vector<unsigned char> png = PngStrip(4, 32);
+    const IMAGELIST_DATA data(png.data(), png.size());
+    EXPECT_EQ(wxResImgLists::CreateBitmap(data, -1, 24, 1.0).GetSize(), wxSize(96, 24));
+    EXPECT_EQ(wxResImgLists::CreateBitmap(data, 50, 32, 1.0).GetSize(), wxSize(128, 32)) << "already that high";
+    EXPECT_EQ(wxResImgLists::CreateBitmap(data, 40, 16, 1.0).GetSize(), wxSize(40, 16));
+    EXPECT_FALSE(wxResImgLists::CreateBitmap(IMAGELIST_DATA(), -1, 16, 1.0).IsOk());
+    EXPECT_FALSE(IMAGELIST_DATA());
+    EXPECT_TRUE(static_cast<bool>(data));
+
+    // The program's own strips have the widths their picture count asks for.
+    const IMAGELIST_DATA strip32 = vd::CommandStrip(32, imagesNormal);
+    ASSERT_TRUE(static_cast<bool>(strip32));
+    EXPECT_EQ(wxResImgLists::CreateBitmap(strip32, -1, 24, 1.0).GetWidth(), static_cast<int>(24 * CommandImageCount()));
+    EXPECT_FALSE(vd::CommandStrip(24, imagesNormal));
+    EXPECT_FALSE(vd::CommandStrip(16, static_cast<ImageListIconState>(3)));
+}
+
+TEST(CommandImageLists, AStripThatFailsLeavesThePositionsTheirPictures)
+{
+    const unsigned char garbage[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
+    const std::vector<unsigned char> good = PngStrip(3, 16);
+    const std::vector<unsigned char> tooFew = PngStrip(2, 16);
+
+    // A broken or short strip gives way to the next one that decodes with every picture.
+    wxImageList list(16, 16, false);
+    wxResImgLists::AddStrip(list,
+                            {IMAGELIST_DATA(garbage, sizeof garbage), IMAGELIST_DATA(tooFew.data(), tooFew.size()),
+                             IMAGELIST_DATA(good.data(), good.size())},
+                            3);
+    ASSERT_EQ(list.GetImageCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.GetBitmap(i).ConvertToImage().GetRed(8, 8), 10 * (i + 1)) << i;
+
+    // With nothing usable every position still exists, blank, so what follows keeps its place.
+    wxImageList blank(16, 16, false);
+    wxResImgLists::AddStrip(blank, {IMAGELIST_DATA(garbage, sizeof garbage)}, 3);
+    wxResImgLists::AddStrip(blank, {IMAGELIST_DATA(good.data(), good.size())}, 3);
+    ASSERT_EQ(blank.GetImageCount(), 6);
+    EXPECT_FALSE(Visible(blank.GetBitmap(2)));
+    EXPECT_EQ(blank.GetBitmap(3).ConvertToImage().GetRed(8, 8), 10);
+}
+
+TEST(CommandImageLists, RightNameKeepsLettersAndDigitsAndSplitsTheKey)
+{
+    wxString key = "untouched";
+    wxString label = "&Open File...\tCtrl+O";
+    EXPECT_EQ(GetRightName(label, &key), "OpenFile");
+    EXPECT_EQ(key, "Ctrl+O");
+    EXPECT_EQ(label, "&Open File...\tCtrl+O") << "the label itself stays as it was";
+    key = "untouched";
+    wxString saveAs = "Save &As";
+    EXPECT_EQ(GetRightName(saveAs, &key), "SaveAs");
+    EXPECT_EQ(key, "untouched");
+    wxString third = "Go to 3rd\tF5\tx";
+    EXPECT_EQ(GetRightName(third, nullptr), "Goto3rd");
+}
+
+} // namespace
