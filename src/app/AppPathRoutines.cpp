@@ -79,20 +79,6 @@ bool CheckXMLStatus(const wxString& strFileName)
     return current;
 }
 
-bool WriteResFileT(wxFile* h_file, const wxChar* pwsText)
-{
-    if (!pwsText || !h_file || !h_file->IsOpened())
-        return false;
-    const wxString text(pwsText);
-    const wxScopedCharBuffer utf8 = text.ToUTF8();
-    return utf8.length() > 0 && h_file->Write(utf8.data(), utf8.length()) == utf8.length();
-}
-
-bool WriteResFile(wxFile* h_file, const wxString& sText)
-{
-    return sText.empty() || WriteResFileT(h_file, sText.wc_str());
-}
-
 bool SetValueDataFromTextCompIgnor(const wxChar* ptsData, int& nFrom, int& nTo)
 {
     nFrom = nTo = 0;

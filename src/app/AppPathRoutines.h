@@ -17,10 +17,6 @@ wxString ValidateComboFilePath(const wxString& fileName, wxChar Seperator);
 wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath);
 // Whether an XML file of the program is of this version; a file that does not parse is removed.
 bool CheckXMLStatus(const wxString& strFileName);
-// Writes report text whole, as UTF-8 whatever the locale; false for a null text or a closed file.
-bool WriteResFileT(wxFile* h_file, const wxChar* pwsText);
-// The same for a string; true without writing for empty text.
-bool WriteResFile(wxFile* h_file, const wxString& sText);
 // Reads "from to" (space separated) into the two numbers; a lone number gives both. False for null text.
 bool SetValueDataFromTextCompIgnor(const wxChar* ptsData, int& nFrom, int& nTo);
 // Part iSelectedOS (0 to 4) of the last complete group of five ":"-separated parts; "" otherwise.

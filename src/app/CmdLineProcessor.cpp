@@ -485,6 +485,9 @@ void CCmdLineProcessor::CreateAppendOutput()
         details->m_sOutputFile = path.ToStdWstring();
         if (details->m_nOutPutShowModes < 0)
             details->m_nOutPutShowModes = m_pParentSession->GetShowMode();
+        // An appended report keeps the filter asked for too, rather than every line.
+        if (append)
+            details->m_nOutPutAppendShowModes = details->m_nOutPutShowModes;
     };
     if (o.bOutputFile)
         apply(o.strOutputfile, false);

@@ -11,16 +11,9 @@
 #include "app/CmdLineOptions.h"
 #include "app/CmdLinePaths.h"
 #include "app/QuickCompare.h"
+#include "app/ReportRun.h"
 
 namespace {
-
-void WriteLine(std::ostream& os, const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.ToUTF8();
-    os.write(utf8.data(), static_cast<std::streamsize>(utf8.length()));
-    os << '\n';
-    os.flush();
-}
 
 // File names are taken as UTF-8 when the user's locale names no other multibyte encoding.
 void UseUtf8Names()
@@ -32,6 +25,14 @@ void UseUtf8Names()
 }
 
 } // namespace
+
+void WriteLine(std::ostream& os, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.ToUTF8();
+    os.write(utf8.data(), static_cast<std::streamsize>(utf8.length()));
+    os << '\n';
+    os.flush();
+}
 
 int RunQuickCheck(const std::vector<wxString>& paths, std::ostream& out, std::ostream& err)
 {
@@ -79,13 +80,10 @@ std::optional<int> RunWithoutWindows(const std::vector<wxString>& args, std::ost
             paths.push_back(MakeAbsoluteCmdPath(parser.GetParam(i), wxString()));
         return RunQuickCheck(paths, out, err);
     }
-    // Compare results cannot be written to a file by this program yet. Refused here, before any window: a
-    // silent run would otherwise wait hidden for ever, and a binary compare would put up a box nobody sees.
+    // An output file is written by this process, without windows, whether or not an instance runs.
     wxString output;
-    if (parser.Found("o", &output) || parser.Found("op", &output)) {
-        WriteLine(err, "Unsupported operation");
-        return kQuickCheckTrouble;
-    }
+    if (parser.Found("o", &output) || parser.Found("op", &output))
+        return RunOutputReport(parser, err);
     return std::nullopt;
 }
 

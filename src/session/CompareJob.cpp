@@ -23,10 +23,6 @@
 
 namespace {
 
-// Run flags of the parameter block.
-constexpr int kNoUserInterface = 2;
-constexpr int kOutputModeKept = 4;
-constexpr int kFolderDriven = 8;
 // The engine's code for running out of memory.
 constexpr int kEngineOutOfMemory = 88;
 
@@ -366,6 +362,13 @@ int CommonEnd(JobRun& run, bool bFolder)
     }
     if (!(bFolder && korta_util::IsTSModes(d.GetCompareMode(), 0)))
         s.PostAndWait(vdxEVT_TEXT_REFRESH);
+    // A compare started with an output file ends by writing its report there.
+    if (d.m_iOutput && korta_util::IsTSModes(d.GetCompareMode(), 0)) {
+        s.SaveResult(d.m_bOutResultAppendMode ? d.m_nOutPutAppendShowModes : d.m_nOutPutShowModes, false, false, false);
+        d.m_iOutput = 0;
+        s.CompleteFailedComparison(run.interactive, run.deleteParams, &run.params, 0, 1, 0, 0);
+        return VD_COMPARE_DONE;
+    }
     s.SetInProgress(false, false, false);
     s.m_bFirstCompareDone = true;
     if (run.interactive)
@@ -421,7 +424,7 @@ int compare(void* pParams, bool bDeleteParams)
     d.m_bSame = true;
     d.m_bCompareNothing = true;
     d.m_bCannotOpen = false;
-    const bool outputMode = s.m_iOutput && !(params->iFlags & kOutputModeKept);
+    const bool outputMode = d.m_iOutput && !(params->iFlags & kOutputModeKept);
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     if (korta_util::IsTSModes(d.GetCompareMode(), 0)) {
         const int result = TextPath(run, outputMode, folder);

@@ -11,6 +11,12 @@ enum CompareJobResult : int {
     VD_COMPARE_OUT_OF_MEMORY = 88,
 };
 
+// Run flags of the parameter block (iFlags): no window takes part; output mode is not passed on to the
+// conversions; the compare is driven by a folder compare.
+inline constexpr int kNoUserInterface = 2;
+inline constexpr int kOutputModeKept = 4;
+inline constexpr int kFolderDriven = 8;
+
 // Runs the job; with bDeleteParams every path frees the block.
 int compare(void* pParams, bool bDeleteParams);
 // Makes worker type 1 run the job (once per process).

@@ -394,6 +394,12 @@ void vdCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnCl
     in_progress = bSet;
 }
 
+bool vdCompareSession::SaveResult(int /*nShowID*/, bool /*bUseThread*/, bool /*bHtml*/, bool /*bAskFileName*/)
+{
+    m_sReportError = _("Unsupported operation").ToStdWstring();
+    return false;
+}
+
 bool vdCompareSession::IsStopRequested() const
 {
     if (m_bSessionClosed.load() || m_bSessionAbortState.load())

@@ -142,6 +142,11 @@ public:
     virtual void enable_but(int /*arg*/, bool /*bSetNames*/) {}
     // Whether the session has been asked to stop (by the user or by closing).
     bool IsStopRequested() const;
+    // Writes the report of the compare result to the pending output file (m_sOutputFile of the record, used
+    // once); nShowID is the show filter, negative for the session's own. False when nothing was written, with
+    // why in m_sReportError. A session without a report writer writes nothing.
+    virtual bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName);
+    std::wstring m_sReportError;
 
     // The compare run: starts the compare job on a worker of type 1 (text, three-way text and Git sessions).
     bool StartCompare(int bNoCompareOnLoad = 0);
@@ -191,7 +196,6 @@ public:
     std::atomic<int> m_bCompareOnClose{0};
     std::atomic<bool> m_bLoadOnly{false};
     std::atomic<int> m_bEnToolbarOnComp{1};
-    std::atomic<int> m_iOutput{0};
     std::atomic<int> m_bProgressTemp{0};
     std::atomic<int> m_nTextAlignedLeft{-1}, m_nTextAlignedCentral{-1}, m_nTextAlignedRight{-1};
     // Bit 0 (compare ranges) and bit 1 (ignore ranges): a switch that resets after use was seen on.

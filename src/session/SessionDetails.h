@@ -394,6 +394,7 @@ public:
     bool m_bOutResultAppendMode = false;
     std::wstring m_sOutputFile;
     int m_nOutPutShowModes = -1;      // show filter of the output; negative until chosen
+    int m_nOutPutAppendShowModes = 0; // show filter of an output appended to an existing report
     unsigned char m_btReadOnlyMerge = 0;
     std::wstring m_sFileNameRO;       // merge output of a read-only merge
 

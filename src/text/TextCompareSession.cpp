@@ -6,6 +6,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "model/Result.h"
+#include "reports/TextReport.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -46,6 +48,30 @@ void vdTextCompareSession::InitAllAfterCompare()
 {
     if (CTextModes* tm = GetTextModes())
         tm->InitAll(false, false, nullptr, false, kCompareFull, false, false, true);
+}
+
+bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHtml, bool /*bAskFileName*/)
+{
+    m_sReportError.clear();
+    vdSessionDetails* d = GetSessionDetails();
+    if (!d || in_progress)
+        return false;
+    // A pending output file is used once.
+    const std::wstring name = d->m_sOutputFile;
+    d->m_sOutputFile.clear();
+    if (name.empty())
+        return false;
+    if (bHtml) {
+        m_sReportError = _("Unsupported operation").ToStdWstring();
+        return false;
+    }
+    if (vdTextCompareTarget* text = GetTextMode()) {
+        if (text->GetResult12())
+            text->GetResult12()->Reset();
+        if (text->GetResult23())
+            text->GetResult23()->Reset();
+    }
+    return SaveResToFile(*this, name, nShowID, 0, &m_sReportError);
 }
 
 void vdTextCompareSession::RunInitAll(stSendMessageParams& params)

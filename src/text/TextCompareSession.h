@@ -20,6 +20,9 @@ public:
     CTextModes* GetTextModes() const;
     // The view set-up after a compare ran: the controller's InitAll on the window thread.
     void InitAllAfterCompare();
+    // The text report of the result, written at once to the pending output file; no dialog, no worker, and
+    // only the plain-text form.
+    bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
     // Runs a set-up that the controller asked for from a worker; marks the record processed.
     void RunInitAll(stSendMessageParams& params);
 

@@ -63,20 +63,6 @@ TEST(AppRoutines, XmlVersionCheck)
     EXPECT_FALSE(CheckXMLStatus((dir / "missing.xml").string()));
 }
 
-TEST(AppRoutines, ReportTextIsUtf8)
-{
-    TempDir dir;
-    const auto path = dir / "report.txt";
-    wxFile file(path.string(), wxFile::write);
-    EXPECT_TRUE(WriteResFile(&file, ""));
-    EXPECT_TRUE(WriteResFile(&file, wxString::FromUTF8("Größe ✓ 名前\n")));
-    EXPECT_FALSE(WriteResFileT(&file, nullptr));
-    file.Close();
-    EXPECT_EQ(vdtest::readBytes(path), "Größe ✓ 名前\n");
-    wxFile closed;
-    EXPECT_FALSE(WriteResFile(&closed, "x"));
-}
-
 TEST(AppRoutines, FolderOfAPathAndOpeningFiles)
 {
     TempDir dir;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ConfigHome.h"
 #include "support/TempDir.h"
 #include "app/CommandLineRun.h"
 #include "app/QuickCompare.h"
@@ -126,7 +127,10 @@ TEST(QuickCompare, ContentOfOpenFiles)
     EXPECT_FALSE(IsFilesContentIdentical(closed, open, 0, 0));
 }
 
-TEST(CommandLineRun, VersionHelpAndErrorsNeedNoWindow)
+// The output-file rows read the settings: from a private home.
+using CommandLineRun = vdtest::ConfigHome;
+
+TEST_F(CommandLineRun, VersionHelpAndErrorsNeedNoWindow)
 {
     struct Row {
         std::vector<wxString> args;
@@ -140,9 +144,10 @@ TEST(CommandLineRun, VersionHelpAndErrorsNeedNoWindow)
         {{"vdx", "-nosuch"}, 2, "", "nosuch"},
         {{"vdx", "-qc", "only-one"}, std::nullopt, "", ""},
         {{"vdx", "a.txt", "b.txt"}, std::nullopt, "", ""},
-        // Results cannot be written to a file: refused before any window, for every kind of compare.
-        {{"vdx", "-o", "out.txt", "a.txt", "b.txt"}, 2, "", "Unsupported operation"},
-        {{"vdx", "-p", "a.bin", "b.bin", "-o", "out.txt"}, 2, "", "Unsupported operation"},
+        // Output files are written without a window: inputs that are not there are errors before any compare,
+        // and only text results have a report.
+        {{"vdx", "-o", "out.txt", "a.txt", "b.txt"}, 2, "", "Cannot open file for comparison: "},
+        {{"vdx", "-p", "a.bin", "b.bin", "-o", "out.txt"}, 2, "", "Cannot open file for comparison: "},
         {{"vdx", "--append-output=out.txt", "-d", "x", "y"}, 2, "", "Unsupported operation"},
     };
     for (const Row& row : rows) {

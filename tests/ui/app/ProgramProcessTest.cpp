@@ -1,5 +1,5 @@
-// The program as scripts and a desktop run it: quick checks without a display, version and help, and a
-// second invocation handing its files to the instance already running.
+// The program as scripts and a desktop run it: quick checks and output files without a display, version and
+// help, and a second invocation handing its files to the instance already running.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -136,7 +136,6 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         {"unreadable file", {"-qc", unreadable.filename().string(), "a.bin"}, 2, "", unreadable.string()},
         {"version", {"-v"}, 0, "Veldane Version 21.00.0.18\n", ""},
         {"unknown switch", {"-nosuch"}, 2, "", "nosuch"},
-        {"text output file", {"-o", "out.txt", "a.bin", "b.bin"}, 2, "", "Unsupported operation"},
         {"binary output file", {"-p", "-op", "out.txt", "a.bin", "c.bin"}, 2, "", "Unsupported operation"},
     };
     for (const Row& row : rows) {
@@ -148,7 +147,7 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
         else
             EXPECT_NE(r.err.find(row.errPart), std::string::npos) << row.name << ": " << r.err;
     }
-    EXPECT_FALSE(fs::exists(dir / "out.txt")); // a refused output run leaves nothing behind
+    EXPECT_FALSE(fs::exists(dir / "out.txt")); // a refused binary output run leaves nothing behind
     const Outcome help = RunVdx({"-h"}, dir.path(), kScriptEnv);
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"-qc", "--quick-diff", "-gitdt", "files to open", "-title1"})
@@ -210,6 +209,73 @@ TEST(ProgramProcess, SecondInvocationHandsOverItsFilesWhole)
     const vdSessionDetails& second = *sessions.Sessions()[1]->GetSessionDetails();
     EXPECT_EQ(second.GetFileName(1), wxString((work / "sub/rel.txt").string()).ToStdWstring());
     EXPECT_EQ(second.GetFileName(2), wxString((work / "a b.txt").string()).ToStdWstring());
+}
+
+TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
+{
+    // An instance is listening: an output run must neither hand its files over nor need it.
+    SingleInstanceHome h;
+    std::mutex lock;
+    std::vector<InstanceRequest> got;
+    InstanceChannelServer server([&](const InstanceRequest& r) {
+        std::lock_guard<std::mutex> hold(lock);
+        got.push_back(r);
+    });
+    ASSERT_TRUE(server.Create(h.Service()));
+    auto env = h.Env();
+    env.insert(kScriptEnv.begin(), kScriptEnv.end());
+    TempDir work;
+    work.write("a.txt", "same\nold\n");
+    work.write("b.txt", "same\nnew\n");
+    work.write("copy.txt", "same\nold\n");
+    work.write("é ü.txt", "same\nGröße ✓\n");
+    fs::create_directory(work / "sub");
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        fs::path cwd;
+        int status;
+        std::string errPart;
+        fs::path report;
+        std::vector<std::string> reportParts;
+    };
+    const Row rows[] = {
+        {"equal files", {"-o", "equal.txt", "a.txt", "copy.txt"}, work.path(), 0, "", work / "equal.txt",
+         {"The files are identical"}},
+        {"different files", {"-o", "diff.txt", "a.txt", "b.txt"}, work.path(), 0, "", work / "diff.txt",
+         {"2\t* \told\n \t* \tnew\n"}},
+        {"relative paths from another folder", {"-o", "../rel.txt", "../a.txt", "../b.txt"}, work / "sub", 0, "",
+         work / "rel.txt", {"[ 1 ] " + (work / "a.txt").string()}},
+        {"non-ASCII lines and names in a C locale", {"-o", "résumé.txt", "a.txt", "é ü.txt"}, work.path(), 0, "",
+         work / "résumé.txt", {"[ 2 ] " + (work / "é ü.txt").string(), "\t* \tGröße ✓\n"}},
+        {"missing file", {"-o", "missing.txt", "a.txt", "gone.txt"}, work.path(), 2, (work / "gone.txt").string(),
+         work / "missing.txt", {}},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = RunVdx(row.args, row.cwd, env);
+        EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
+        EXPECT_EQ(r.out, "") << row.name;
+        if (row.errPart.empty())
+            EXPECT_EQ(r.err, "") << row.name;
+        else
+            EXPECT_NE(r.err.find(row.errPart), std::string::npos) << row.name << ": " << r.err;
+        if (row.reportParts.empty()) {
+            EXPECT_FALSE(fs::exists(row.report)) << row.name;
+            continue;
+        }
+        const std::string report = vdtest::readBytes(row.report);
+        for (const std::string& part : row.reportParts)
+            EXPECT_NE(report.find(part), std::string::npos) << row.name << ": " << report;
+    }
+    // Append mode adds each report after the last.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(RunVdx({"-op", "log.txt", "a.txt", "b.txt"}, work.path(), env).status, 0);
+    const std::string log = vdtest::readBytes(work / "log.txt");
+    const std::size_t first = log.find("Summary:");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find("Summary:", first + 1), std::string::npos) << log;
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_TRUE(got.empty()) << "an output run handed its command line to the running instance";
 }
 
 bool Listening(const wxString& service)

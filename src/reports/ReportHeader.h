@@ -1,0 +1,20 @@
+// The header and footer of a report: the configured template expanded into a public part and one per file.
+#pragma once
+
+#include <array>
+
+#include "model/HeaderFooter.h"
+
+class vdSessionDetails;
+
+// Which template GetStrHeaderOrFooter expands.
+enum ReportHeaderKind : int { kReportHeader = 1, kReportFooter = 2 };
+
+// The public record (index 0) and the records of files 1, 2 and 3.
+using ReportHeaderRecords = std::array<stHeaderFooter, 4>;
+
+// Expands the configured header or footer into the four records (cleared first); a page number or count below
+// 0 adds nothing. A footer written to a file drops its "&rPage:" and the "&p" after it. Each record whose
+// parts are not all empty gets bDataSet.
+void GetStrHeaderOrFooter(const vdSessionDetails& details, int nSelector, int nPage, int nPageCount,
+                          ReportHeaderRecords& records, bool bForFile);

@@ -1,0 +1,263 @@
+// The classic report layout: rows of the aligned line tables, pair 1-2 and pair 2-3 interleaved.
+#include "reports/TextReportLines.h"
+
+#include <algorithm>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "reports/ReportFile.h"
+#include "session/CompareSession.h"
+
+namespace {
+
+constexpr int kNoClass = -1;
+constexpr unsigned char kStateMask = 7;
+constexpr int kNineSpaces = 9; // the width of a pair label
+// The state of a side past the end of its table: a filler opposite the other side's lines.
+constexpr unsigned char kEndFiller = 2;
+
+const wchar_t* Marker(int cls)
+{
+    switch (cls) {
+    case 0: return L"\t  \t";
+    case 1: return L"\t* \t";
+    case 2:
+    case 5: return L"\t!>\t";
+    case 3:
+    case 6: return L"\t<!\t";
+    case 4: return L"\t!!\t";
+    default: return L"";
+    }
+}
+
+bool Differs(unsigned char state) { return state >= 1 && state <= 4; }
+
+wxString Spaces(int n) { return n > 0 ? wxString(wxT(' '), static_cast<std::size_t>(n)) : wxString(); }
+
+// "%d" of the number, empty when it starts with "0".
+wxString NumberText(int n)
+{
+    const wxString text = wxString::Format("%d", n);
+    return text.StartsWith("0") ? wxString() : text;
+}
+
+// The line's text without its terminator, tabs expanded to the next stop.
+wxString LineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
+{
+    unsigned length = 0;
+    const char* utf8 = mtw.GetLine(table, line, 0, &length);
+    if (!utf8)
+        return wxString();
+    while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
+        --length;
+    const wxString text = wxString::FromUTF8(utf8, length);
+    if (tabLength <= 0 || text.find('\t') == wxString::npos)
+        return text;
+    wxString expanded;
+    for (const wxUniChar c : text) {
+        if (c == '\t')
+            expanded += Spaces(tabLength - static_cast<int>(expanded.length() % static_cast<std::size_t>(tabLength)));
+        else
+            expanded += c;
+    }
+    return expanded;
+}
+
+struct PairClass {
+    int cls = kNoClass;
+    bool holdLeft = false;
+    bool holdRight = false;
+};
+
+// The class of a line pair; pair 2-3 takes only state 2 as a filler.
+PairClass Classify(unsigned char dL, unsigned char dR, char sL, char sR, bool relation, bool secondPair)
+{
+    const auto filler = [secondPair](unsigned char d) { return secondPair ? d == 2 : d >= 2 && d <= 4; };
+    if (!Differs(dL) && !Differs(dR))
+        return {0};
+    if (dL == 1 && dR == 1)
+        return {1};
+    if (filler(dL) && dR == 1)
+        return {2};
+    if (dL == 1 && filler(dR))
+        return {3};
+    if (filler(dL) && filler(dR))
+        return {4};
+    if (!relation)
+        return {};
+    const bool leftOnly = dL == 1 && dR == 0 && (sL == 'c' || sL == 'd');
+    if (leftOnly && sR == 'e')
+        return {6, false, true};
+    if (leftOnly && sR == 0)
+        return {3, false, true};
+    const bool rightOnly = dL == 0 && dR == 1 && (sR == 'a' || sR == 'c');
+    if (rightOnly && sL == 'b')
+        return {5, true, false};
+    if (rightOnly && sL == 0)
+        return {2, true, false};
+    return {};
+}
+
+} // namespace
+
+bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
+                      unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
+                      unsigned int nLine, int& nPrevNumLength, int iAlignmentLength)
+{
+    if (!t.file || !t.mtw || !t.mtw->GetInited())
+        return false;
+    CMainTextWrapper& mtw = *t.mtw;
+    const int cls = btType;
+    const bool secondPair = t.bThreeWay && !bLeftPair;
+    bool showsNumber = cls == 0 || cls == 1 || cls == 3 || cls == 6;
+    if (!bLeftPair && (cls == 3 || cls == 6) && !t.bRelationLines)
+        showsNumber = false;
+    const bool swap = cls == 2 || cls == 5;
+    const wxString* first = swap ? pStr2 : pStr1;
+    const wxString* second = swap ? pStr1 : pStr2;
+    const unsigned char numberTable = !bLeftPair && (cls == 2 || cls == 4 || cls == 5) ? btFile2 : btFile1;
+    const int line = static_cast<int>(nLine);
+
+    wxString out;
+    if (secondPair && bFirstPair)
+        out += "\n";
+    wxString written;
+    if (t.bShowNumbers) {
+        if (!secondPair) {
+            int number = mtw.GetRealLineNum(numberTable, line, false, false);
+            if (number == 0 && !showsNumber)
+                number = line;
+            const wxString text = NumberText(number);
+            if (showsNumber) {
+                if (!text.empty()) {
+                    out += text;
+                    written = text;
+                    nPrevNumLength = static_cast<int>(text.length());
+                }
+                if (iAlignmentLength > 0)
+                    out += Spaces(1 + iAlignmentLength - static_cast<int>(text.length()));
+            } else {
+                out += Spaces(std::max(nPrevNumLength, static_cast<int>(text.length())));
+            }
+        } else if (bFirstPair) {
+            const unsigned char table = cls == 2 || cls == 4 || cls == 5 ? 1 : 0;
+            const wxString text = wxString::Format("%d", mtw.GetRealLineNum(table, line, false, false));
+            out += Spaces(std::max(nPrevNumLength, static_cast<int>(text.length())));
+        } else {
+            const int number = mtw.GetRealLineNum(numberTable, line, false, false);
+            const wxString text = wxString::Format("%d", number);
+            if (showsNumber) {
+                if (number > 0) {
+                    out += text;
+                    written = text;
+                }
+            } else {
+                out += Spaces(static_cast<int>(text.length()));
+            }
+        }
+    }
+    if (t.bThreeWay)
+        out += bLeftPair ? "\t[ 1 - 2 ]" : "\t[ 2 - 3 ]";
+    out += Marker(cls);
+    if (first)
+        out += *first;
+    if (cls == 1) {
+        out += "\n";
+        if (t.bShowNumbers)
+            out += Spaces(written.length() < 2 ? 1 : static_cast<int>(written.length()));
+        if (t.bThreeWay)
+            out += "\t" + Spaces(kNineSpaces);
+        out += Marker(cls);
+        if (second)
+            out += *second;
+    }
+    out += "\n";
+    if (secondPair)
+        out += "\n";
+    WriteResFile(t.file, out);
+    return true;
+}
+
+void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID)
+{
+    const vdSessionDetails* d = session.Details();
+    vdTextCompareTarget* text = session.GetTextMode();
+    const int mode = d ? d->GetCompareMode() : 0;
+    if (!d || !text || !text->GetMTW() || !text->GetResult12() ||
+        (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY && mode != VD_MODE_GIT))
+        return;
+    CMainTextWrapper& mtw = *text->GetMTW();
+    const bool three = mode == VD_MODE_TEXT_3WAY;
+    const bool f1 = d->IsFileNameSet(1), f2 = d->IsFileNameSet(2), f3 = three && d->IsFileNameSet(3);
+    bool pair12 = false, pair23 = false;
+    if (f1 && f2) {
+        pair12 = true;
+        pair23 = f3;
+    } else if (!f1 && f3) {
+        pair23 = f2;
+    }
+    if (!pair12 && !pair23)
+        return;
+    const int count[4] = {static_cast<int>(mtw.GetVirtCount(0)), static_cast<int>(mtw.GetVirtCount(1)),
+                          static_cast<int>(mtw.GetVirtCount(2)), static_cast<int>(mtw.GetVirtCount(3))};
+    int rows = 0;
+    if (pair12)
+        rows = std::max({rows, count[0], count[1]});
+    if (pair23)
+        rows = std::max({rows, count[2], count[3]});
+    if (rows <= 0)
+        return;
+
+    stTextReportTables t;
+    t.file = h_file;
+    t.mtw = &mtw;
+    t.bThreeWay = three;
+    t.bShowNumbers = d->m_bShowLineNumTXT != 0;
+    t.bRelationLines = d->m_bRelationLinesMode;
+    t.nTabLength = d->m_nTabLength;
+    int index[4] = {1, 1, 1, 1};
+    int previousStatus = -1;
+    int numberWidth = 0;
+    // A table may end before its partner (lines added or deleted at the end): its side is a filler from there.
+    const auto within = [&](unsigned char table) { return index[table] <= count[table]; };
+    const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
+    for (int r = 1; r <= rows;) {
+        const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
+        const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
+        if (!on12 && !on23)
+            break;
+        bool held[4] = {false, false, false, false};
+        const auto writePair = [&](bool second) {
+            const unsigned char left = second ? 2 : 0, right = second ? 3 : 1;
+            const unsigned char dL = within(left) ? mtw.GetDiff(left, index[left], 0, 0) & kStateMask : kEndFiller;
+            const unsigned char dR = within(right) ? mtw.GetDiff(right, index[right], 0, 0) & kStateMask : kEndFiller;
+            const int status = Differs(dL) || Differs(dR) ? 1 : 0;
+            if (previousStatus >= 0 && previousStatus != status)
+                WriteResFile(h_file, "=======\n");
+            previousStatus = status;
+            const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
+            const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
+            const PairClass c = Classify(dL, dR, sL, sR, t.bRelationLines, second);
+            held[left] = c.holdLeft;
+            held[right] = c.holdRight;
+            if (c.cls == kNoClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
+                return;
+            const wxString l = within(left) ? LineText(mtw, left, index[left], t.nTabLength) : wxString();
+            const wxString rt = within(right) ? LineText(mtw, right, index[right], t.nTabLength) : wxString();
+            PutDownBlock_Old(t, static_cast<unsigned char>(c.cls), second ? 0 : 1, pair12 ? 1 : 0, left, right, &l, &rt,
+                             static_cast<unsigned int>(index[left]), numberWidth, -1);
+        };
+        if (on12)
+            writePair(false);
+        if (on23)
+            writePair(true);
+        for (int n = 0; n < 4; ++n)
+            if (!held[n])
+                ++index[n];
+        // The rows count with table 0; a held left side of pair 2-3 takes its row again.
+        if (!held[0])
+            ++r;
+        if (three && on23 && held[2])
+            r = std::max(1, r - 1);
+    }
+}

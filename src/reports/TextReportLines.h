@@ -1,0 +1,31 @@
+// The body of a text session's report in the classic layout: the aligned lines of each pair with their numbers
+// and markers, "=======" where matching and differing lines meet.
+#pragma once
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+class CMainTextWrapper;
+class vdCompareSession;
+
+// What writing one line pair needs of its session.
+struct stTextReportTables {
+    wxFile* file = nullptr;
+    CMainTextWrapper* mtw = nullptr;
+    bool bThreeWay = false;     // compare mode 4: pair labels and pair 2-3 lines
+    bool bShowNumbers = true;   // the session shows line numbers
+    bool bRelationLines = false;
+    int nTabLength = 2;
+};
+
+// Classes of a line pair: 0 matching, 1 changed on both sides, 2 only on the right, 3 only on the left,
+// 4 fillers on both sides, 5 and 6 as 2 and 3 with the other side held (relation lines).
+// Writes the report line or lines of one pair: bLeftPair 1 for pair 1-2, 0 for pair 2-3; bFirstPair tells
+// whether the report also has pair 1-2 lines; btFile1/btFile2 the tables of the pair's sides; nLine the row of
+// the left table; nPrevNumLength the width of the last number written (read and updated); iAlignmentLength a
+// width for the number column or -1. False, writing nothing, without a file or compare data.
+bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
+                      unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
+                      unsigned int nLine, int& nPrevNumLength, int iAlignmentLength);
+// The classic layout of the session's result; nShowID 0 all lines, 1 differences only, 2 matching only.
+void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID);

@@ -1,0 +1,194 @@
+// Output files of the command line (-o, -op): the compare's plain-text report written without a window, and
+// the exit status and error that tell a script whether it was.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLineRun.h"
+#include "support/ConfigHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRuler = std::string(120, '-') + "\n";
+
+struct RunOutcome {
+    std::optional<int> status;
+    std::string err;
+};
+
+class ReportRun : public vdtest::ConfigHome {
+protected:
+    std::string Path(const std::string& name) { return (home_ / name).string(); }
+    std::string File(const std::string& name, const std::string& text) { return home_.write(name, text).string(); }
+
+    RunOutcome Vdx(std::vector<std::string> args)
+    {
+        // The arguments as the program takes them, names read as UTF-8 in any locale.
+        args.insert(args.begin(), "vdx");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::ostringstream out, err;
+        RunOutcome r{RunWithoutWindows(ProgramArguments(static_cast<int>(argv.size()), argv.data()), out, err),
+                     err.str()};
+        EXPECT_EQ(out.str(), "") << "a report run prints nothing on standard output";
+        return r;
+    }
+    std::string Report(const std::string& name) { return vdtest::readBytes(home_ / name); }
+};
+
+// The lines between the header's ruler and the footer's: the result body.
+std::string Body(const std::string& report)
+{
+    const std::size_t first = report.find(kRuler);
+    const std::size_t second = first == std::string::npos ? first : report.find(kRuler, first + kRuler.size());
+    if (second == std::string::npos)
+        return "(no body in: " + report + ")";
+    return report.substr(first + kRuler.size(), second - first - kRuler.size());
+}
+
+TEST_F(ReportRun, TwoFilesGiveHeaderResultLinesAndSummary)
+{
+    const std::string a = File("a.txt", "alpha\nbeta\ngamma");
+    const std::string b = File("b.txt", "alpha\nBETA\ngamma\ndelta");
+    const RunOutcome r = Vdx({"-o", Path("out.txt"), a, b});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string report = Report("out.txt");
+    EXPECT_EQ(Body(report), "1\t  \talpha\n"
+                            "=======\n"
+                            "2\t* \tbeta\n"
+                            " \t* \tBETA\n"
+                            "=======\n"
+                            "3\t  \tgamma\n"
+                            "=======\n"
+                            " \t!>\tdelta\n");
+    // The default header names each file with its date and time on a line of 120 columns.
+    const std::size_t line1 = report.find("[ 1 ] " + a + " ");
+    const std::size_t line2 = report.find("[ 2 ] " + b + " ");
+    ASSERT_NE(line1, std::string::npos) << report;
+    ASSERT_NE(line2, std::string::npos) << report;
+    EXPECT_EQ(report.find('\n', line1) - line1, 120u);
+    EXPECT_LT(line2, report.find(kRuler));
+    // The summary follows the footer, closed by a ruler.
+    const std::size_t summary = report.find("Summary:\n");
+    ASSERT_NE(summary, std::string::npos) << report;
+    EXPECT_GT(summary, report.find(Body(report)));
+    EXPECT_NE(report.find("2 Block(s) diff"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(report.size() - kRuler.size()), kRuler);
+}
+
+TEST_F(ReportRun, ShowFiltersKeepTheSeparatorsWhereBlocksBeginAndEnd)
+{
+    const std::string a = File("a.txt", "same1\nold1\nsame2\nsame3\nold2");
+    const std::string b = File("b.txt", "same1\nnew1\nsame2\nsame3\nnew2");
+    struct Case {
+        const char* filter;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"-a", "1\t  \tsame1\n=======\n2\t* \told1\n \t* \tnew1\n=======\n3\t  \tsame2\n4\t  \tsame3\n"
+               "=======\n5\t* \told2\n \t* \tnew2\n"},
+        {"-ne", "=======\n2\t* \told1\n \t* \tnew1\n=======\n=======\n5\t* \told2\n \t* \tnew2\n"},
+        {"-m", "1\t  \tsame1\n=======\n=======\n3\t  \tsame2\n4\t  \tsame3\n=======\n"},
+    };
+    for (const Case& c : cases) {
+        const RunOutcome r = Vdx({c.filter, "-o", Path("out.txt"), a, b});
+        ASSERT_EQ(r.status, 0) << c.filter << ": " << r.err;
+        EXPECT_EQ(Body(Report("out.txt")), c.body) << c.filter;
+    }
+}
+
+TEST_F(ReportRun, ThreeFilesInterleaveTheTwoPairsWithTheirLabels)
+{
+    const std::string a = File("a.txt", "one\ntwo");
+    const std::string b = File("b.txt", "one\nTWO");
+    const std::string c = File("c.txt", "ONE\nTWO");
+    const RunOutcome r = Vdx({"-o", Path("out.txt"), a, b, c});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string report = Report("out.txt");
+    // Pair 2-3 lines follow an empty line, carry a blank number column and end with an empty line; the
+    // separator compares the pairs' lines in the order written.
+    EXPECT_EQ(Body(report), "1\t[ 1 - 2 ]\t  \tone\n"
+                            "=======\n"
+                            "\n"
+                            " \t[ 2 - 3 ]\t* \tone\n"
+                            " \t         \t* \tONE\n"
+                            "\n"
+                            "2\t[ 1 - 2 ]\t* \ttwo\n"
+                            " \t         \t* \tTWO\n"
+                            "=======\n"
+                            "\n"
+                            " \t[ 2 - 3 ]\t  \tTWO\n"
+                            "\n");
+    EXPECT_NE(report.find("[ 3 ] " + c + " "), std::string::npos) << report;
+    EXPECT_NE(report.find("Summary for 2 <--> 3:"), std::string::npos) << report;
+}
+
+TEST_F(ReportRun, AppendedReportsFollowEachOtherAndKeepTheirFilter)
+{
+    const std::string a = File("a.txt", "same\nold");
+    const std::string b = File("b.txt", "same\nnew");
+    const std::string same = File("same.txt", "same\nold");
+    ASSERT_EQ(Vdx({"-op", Path("log.txt"), a, same}).status, 0);
+    const std::string first = Report("log.txt");
+    EXPECT_EQ(first.substr(0, 1), "\n") << "an appended report starts on a line of its own";
+    EXPECT_NE(first.find("The files are identical"), std::string::npos) << first;
+    ASSERT_EQ(Vdx({"-ne", "-op", Path("log.txt"), a, b}).status, 0);
+    const std::string both = Report("log.txt");
+    ASSERT_EQ(both.substr(0, first.size()), first) << "the first report stays as it was";
+    const std::string second = both.substr(first.size());
+    EXPECT_EQ(second.substr(0, 1), "\n");
+    EXPECT_EQ(Body(second), "=======\n2\t* \told\n \t* \tnew\n") << "differences only, as asked";
+    // Without append mode the file is replaced.
+    ASSERT_EQ(Vdx({"-o", Path("log.txt"), a, b}).status, 0);
+    EXPECT_EQ(Report("log.txt").find("The files are identical"), std::string::npos);
+}
+
+TEST_F(ReportRun, NonAsciiLinesAndPathsArriveWholeAsUtf8)
+{
+    const std::string a = File("Größe ü.txt", "Maß\tä\n");
+    const std::string b = File("名前.txt", "Maß\tä\n✓ neu\n");
+    const RunOutcome r = Vdx({"-o", Path("résumé.txt"), a, b});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string report = Report("résumé.txt");
+    EXPECT_NE(report.find("[ 1 ] " + a), std::string::npos) << report;
+    EXPECT_NE(report.find("[ 2 ] " + b), std::string::npos) << report;
+    // The tab stops every two columns by default.
+    EXPECT_NE(report.find("1\t  \tMaß ä\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\t!>\t✓ neu\n"), std::string::npos) << report;
+}
+
+TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
+{
+    const std::string a = File("a.txt", "a\n");
+    const std::string b = File("b.txt", "b\n");
+    const std::string bin1 = File("a.bin", std::string("\0\1\2\3", 4));
+    const std::string bin2 = File("b.bin", std::string("\0\1\2\4", 4));
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string errPart;
+    };
+    const Case cases[] = {
+        {"missing input", {"-o", Path("out.txt"), a, Path("missing.txt")},
+         "Cannot open file for comparison: " + Path("missing.txt")},
+        {"one input", {"-o", Path("out.txt"), a}, "Nothing to compare"},
+        {"binary files", {"-o", Path("out.txt"), bin1, bin2}, "Unsupported operation"},
+        {"binary mode asked for", {"-p", "-op", Path("out.txt"), a, b}, "Unsupported operation"},
+        {"report folder missing", {"-o", Path("no/such/folder/out.txt"), a, b},
+         "Cannot open temp file: " + Path("no/such/folder/out.txt")},
+    };
+    for (const Case& c : cases) {
+        const RunOutcome r = Vdx(c.args);
+        EXPECT_EQ(r.status, 2) << c.name;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_FALSE(fs::exists(home_ / "out.txt")) << c.name;
+    }
+}
+
+} // namespace
