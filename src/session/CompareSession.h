@@ -138,6 +138,8 @@ public:
                                  int bComUnInit, int bExtended, int bStopped);
     // Stores the go state and shows it on the session's go tools (the window side draws it).
     virtual void SetGoBtnState(int iState, bool /*bIgnoreForSync*/) { m_iGoButtonState = iState; }
+    // Whether the session's compare commands are offered after its compare.
+    void DisEnToolBar(int bEnable) { m_bEnToolbarOnComp = bEnable; }
     // The mode controller enables its buttons; nothing until a controller is there.
     virtual void enable_but(int /*arg*/, bool /*bSetNames*/) {}
     // Whether the session has been asked to stop (by the user or by closing).

@@ -65,12 +65,14 @@ public:
     // Binary and folder sessions: the result flags.
     virtual void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const = 0;
     virtual bool IsProgressAborted() const = 0;
+    // The session's summary for the Output pane; empty when it has none.
+    virtual wxString UpdateOutputWindow(int /*iErrorType*/) const { return wxString(); }
 
     // Set once the session is closed; other code stops touching it.
     int m_bSessionClosed = 0;
     // Sessions already handled by an application close are not asked again.
     bool m_bSessionProcessed = false;
-    // The session has nothing to show in the output pane.
+    // The session has nothing to show in the output pane: it has shown no result since the pane was cleared.
     bool m_bIsOutputWndClear = true;
 };
 

@@ -141,6 +141,8 @@ public:
     void Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompareOnLoad, int iCompareMode, long lFrom, long lTo,
                  unsigned char ucFileToUpdate, unsigned uiResNumToUpdateFrom, bool bAddGitLines, bool bUpdateGitFileA,
                  bool bSetSetNeedScrollData);
+    // The next compare reads its inputs again and builds the intra-line marks anew.
+    void ResetResultOutput();
     // The usual full compare.
     void CompareAll() { Compare(0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true); }
     void reload(int bCompare, int bUpdateControls, int iCompareMode, long lFrom, long lTo, unsigned char ucFileToUpdate);

@@ -71,6 +71,14 @@ stBlockCounts CountBlocks(CResult& result)
 
 } // namespace
 
+void CTextModes::ResetResultOutput()
+{
+    if (!m_pMTW)
+        return;
+    m_pMTW->SetIgnorePreviousHL(1, 1);
+    m_pMTW->SetForceToRefill(true);
+}
+
 int CTextModes::StartWorker(vdxThread& thread)
 {
     if (thread.Create() != wxTHREAD_NO_ERROR)

@@ -15,6 +15,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSetup.h"
+#include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
 #include "session/ui/SessionTreeCtrl.h"
 
@@ -281,8 +282,12 @@ void VeldaneXFrame::SyncActiveSession()
     wxAuiNotebook* nb = GetNotebook();
     wxWindow* page = nb && nb->GetSelection() != wxNOT_FOUND ? nb->GetPage(nb->GetSelection()) : nullptr;
     vdOpenSession* open = BuiltSession(page);
-    // Workers reach the session on top through the services; a closed session is never handed out.
-    app->SetActiveSession(open && !open->m_bSessionClosed ? dynamic_cast<vd::SessionContext*>(page) : nullptr);
+    // Workers reach the session on top through the services; a closed session is never handed out. A
+    // session page holds the session in its frame.
+    vd::SessionContext* context = dynamic_cast<vd::SessionContext*>(page);
+    if (auto* sessionPage = dynamic_cast<vdSessionPage*>(page); sessionPage && !context)
+        context = sessionPage->GetSessionFrame();
+    app->SetActiveSession(open && !open->m_bSessionClosed ? context : nullptr);
 }
 
 void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
@@ -292,7 +297,13 @@ void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     vdOpenSession* session = GetActiveSession();
     if (!session)
         return;
-    ClearOutputWindow(false);
+    // The Output pane shows the summary of the session on top, when it has one.
+    if (m_pOutputPane) {
+        m_pOutputPane->Clear(false);
+        if (!session->m_bIsOutputWndClear)
+            if (const wxString summary = session->UpdateOutputWindow(0); !summary.empty())
+                WriteToOutput(summary, nullptr, false);
+    }
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session->GetCompareMode(), false);
     // The session checks the dates of its files once the tab change is done.
@@ -340,6 +351,14 @@ void VeldaneXFrame::OnGroupAndSaveAll(wxCommandEvent& event)
 
 void VeldaneXFrame::ClearOutputWindow(bool bAll)
 {
+    // What the pane held of the sessions is gone: switching to them shows nothing until they compare again.
+    if (bAll) {
+        for (int i = 0; i < GetSessionsCount(); ++i)
+            if (vdOpenSession* session = GetSessionAt(i))
+                session->m_bIsOutputWndClear = true;
+    } else if (vdOpenSession* session = GetActiveSession()) {
+        session->m_bIsOutputWndClear = true;
+    }
     if (m_pOutputPane)
         m_pOutputPane->Clear(bAll);
 }

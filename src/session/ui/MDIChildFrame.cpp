@@ -15,9 +15,11 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
 #include "model/MainTextWrapper.h"
 #include "session/DiffInfo.h"
 #include "session/ModeCommands.h"
+#include "session/OpenSession.h"
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
 #include "session/ui/GoButton.h"
@@ -63,6 +65,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
     EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdMDIChildFrame::OnRunCmdSilentClose)
     EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdMDIChildFrame::OnUpdateFrame)
     EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME_STARTUP, vdMDIChildFrame::OnUpdateFrameStartup)
+    EVT_COMMAND(wxID_ANY, vdxWM_TMS_COMPARE_EVT, vdMDIChildFrame::OnTMSCompareEvent)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_ON, vdMDIChildFrame::OnSetProgressMarqueeOn)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
@@ -463,9 +466,59 @@ void vdMDIChildFrame::OnEvtSetCodeIcon(wxCommandEvent&)
     m_bEventProcessed = true;
 }
 
-void vdMDIChildFrame::OnSetProgressMarqueeOn(wxCommandEvent&) {}
+void vdMDIChildFrame::SetProgressMarquee(bool bOn)
+{
+    if (!GetSessionHost())
+        return;
+    STATUSINFO info;
+    info.text_ = (bOn ? _("Extracting data from file") : _("Complete")).ToStdWstring();
+    info.iMarquee = bOn ? 1 : 2;
+    vdxPostPrgrsMessage(info, false);
+}
 
-void vdMDIChildFrame::OnSetProgressMarqueeOff(wxCommandEvent&) {}
+void vdMDIChildFrame::OnSetProgressMarqueeOn(wxCommandEvent&) { SetProgressMarquee(true); }
+
+void vdMDIChildFrame::OnSetProgressMarqueeOff(wxCommandEvent&) { SetProgressMarquee(false); }
+
+int vdMDIChildFrame::SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged,
+                                         bool bTMSNoCompareOnLoad)
+{
+    auto* params = new stKORTASendMessageParams;
+    params->iAux1 = bTestSave;
+    params->bAux1 = bJustReFill != 0;
+    params->bAux2 = bEncodingChanged;
+    params->bAux3 = bTMSNoCompareOnLoad;
+    vd::PostToHandler(this, vdxWM_TMS_COMPARE_EVT, -1, vd::PostedRecord::Data(params));
+    return 0;
+}
+
+void vdMDIChildFrame::OnTMSCompareEvent(wxCommandEvent& event)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    CTextModes* tm = GetTextModes();
+    if (!params || !tm || !m_pSessionDetails || m_bSessionClosed)
+        return;
+    tm->Compare(params->bAux1 ? 1 : 0, params->bAux2 ? 1 : 0, params->bAux3 ? 1 : 0, kCompareFull, -1, -1, 255, 0,
+                false, false, true);
+}
+
+wxString vdMDIChildFrame::UpdateOutputWindow(int /*iErrorType*/) const { return GetDiffInfoString(*this, true); }
+
+void vdMDIChildFrame::RefreshOutputWindow()
+{
+    if (!m_pSessionDetails)
+        return;
+    if (vdSessionHost* host = GetSessionHost())
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+}
+
+void vdMDIChildFrame::ResetResultOutput()
+{
+    if (!m_pSessionDetails || !korta_util::IsTSModes(GetCompareMode(), 0))
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->ResetResultOutput();
+}
 
 void vdMDIChildFrame::OnRunCmdSilentClose(wxCommandEvent&) { CloseSession(); }
 
@@ -487,6 +540,9 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     const bool writeSummary = mode == VD_MODE_TEXT_3WAY ? named >= 2 : d.IsFileNameSet(1) && d.IsFileNameSet(2);
     if (writeSummary && host)
         host->WriteToOutput(GetDiffInfoString(*this, true));
+    // The page that holds the session tells the main frame the summary is there to show again.
+    if (auto* page = dynamic_cast<vdOpenSession*>(GetParent()); page && writeSummary)
+        page->m_bIsOutputWndClear = false;
     SetCursorState(0);
     m_bComparisonCompleted = true;
     for (int n = 1; n <= 3; ++n)

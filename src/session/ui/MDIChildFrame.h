@@ -105,6 +105,17 @@ public:
 
     // The compare run and its result.
     void Compare(int bNoCompareOnLoad);
+    // Queues a compare of the text controller on this session (any thread); bJustReFill asks for the rows
+    // to be laid out again rather than a new compare.
+    int SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged, bool bTMSNoCompareOnLoad);
+    // The session's summary for the Output pane, as the last compare left it.
+    wxString UpdateOutputWindow(int iErrorType) const;
+    // Writes the summary to the Output pane.
+    void RefreshOutputWindow();
+    // The next compare builds its lists and intra-line marks anew.
+    void ResetResultOutput();
+    // The status bar pulses while a document is converted to text and says "Complete" after.
+    void SetProgressMarquee(bool bOn);
     // Stops a running compare, waits for its worker and frees the session's data; the window stays.
     void CloseSession();
 
@@ -354,6 +365,10 @@ public:
     // read again before the next compare.
     void KillFocusWrapper(int pane, bool bForce);
     void GoClicked();
+    // The go tool pressed while it offers to stop: the running compare stops.
+    void StopClicked();
+    // Enter in a path box acts on the go tool: the tool is drawn released first.
+    void RemoveFocusGoButton();
     // A text session reads its files again and compares them; nFrameNum -1 for all panes.
     void OnTextRefresh(int nFrameNum, const wchar_t* psFTPAcc1, const wchar_t* psFTPAcc2, const wchar_t* psFTPAcc3);
     // The compare of a loaded session repeated on request (start-up, the main frame).
@@ -635,6 +650,7 @@ private:
     void OnEvtWriteToOutput(wxCommandEvent& event);
     void OnEvtSetWindowText(wxCommandEvent& event);
     void OnEvtSetCodeIcon(wxCommandEvent& event);
+    void OnTMSCompareEvent(wxCommandEvent& event);
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);
     void OnRunCmdSilentClose(wxCommandEvent& event);

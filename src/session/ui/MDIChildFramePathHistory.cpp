@@ -323,5 +323,6 @@ void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
         event.Skip();
         return;
     }
+    RemoveFocusGoButton();
     PlayToolBar(true);
 }

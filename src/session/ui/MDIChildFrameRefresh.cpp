@@ -2,10 +2,14 @@
 // path boxes and the files as they are on disk.
 #include "session/ui/MDIChildFrame.h"
 
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+
 #include "foundation/compare/CompareMode.h"
 #include "model/LineHelpers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
+#include "session/ui/GoButton.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -23,7 +27,25 @@ void vdMDIChildFrame::PlayToolBar(bool)
     if (m_iGoButtonState & (VD_GO_READY | VD_GO_REFRESH))
         GoClicked();
     else if (m_iGoButtonState & VD_GO_ABORT)
-        StopCompare();
+        StopClicked();
+}
+
+// The tool stops the compare of the session it belongs to, which is the one the user looks at.
+void vdMDIChildFrame::StopClicked() { StopCompare(); }
+
+void vdMDIChildFrame::RemoveFocusGoButton()
+{
+    if (!m_pSessionDetails)
+        return;
+    const int mode = GetCompareMode();
+    wxAuiToolBar* bar = mode == VD_MODE_TEXT ? m_toolbarGoButtonTMS1
+                        : mode == VD_MODE_TEXT_3WAY ? m_toolbarGoButtonTMS2
+                                                    : nullptr;
+    wxAuiToolBarItem* tool = bar ? bar->FindTool(kGoToolId) : nullptr;
+    if (!tool)
+        return;
+    tool->SetState(wxAUI_BUTTON_STATE_DISABLED);
+    bar->Refresh(false);
 }
 
 void vdMDIChildFrame::GoClicked()

@@ -150,10 +150,7 @@ int vdMDIChildFrame::ChangeRelationStateMode()
     Layout();
     askToResize();
     // The rows are aligned (or not) by the compare: a new one follows once this event is through.
-    CallAfter([this] {
-        if (CTextModes* text = GetTextModes(); text && m_pSessionDetails && !m_bSessionClosed)
-            text->CompareAll();
-    });
+    SendTMSCompareEvent(0, 1, false, false);
     return 1;
 }
 

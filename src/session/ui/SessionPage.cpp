@@ -172,6 +172,11 @@ bool vdSessionPage::IsInProgress() const
     return m_pSession->IsInProgress();
 }
 
+wxString vdSessionPage::UpdateOutputWindow(int iErrorType) const
+{
+    return m_pSession->GetSessionDetails() ? m_pSession->UpdateOutputWindow(iErrorType) : wxString();
+}
+
 wxString vdSessionPage::GetStatistics() const { return wxString(m_pSession->TextState().m_sStatistics); }
 
 bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const

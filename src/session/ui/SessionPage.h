@@ -42,6 +42,7 @@ public:
     void DeleteSessionData() override;
     bool IsInProgress() const override;
     wxString GetStatistics() const override;
+    wxString UpdateOutputWindow(int iErrorType) const override;
     bool GetCaretPosition(long& nLine, long& nColumn) const override;
     wxString GetViewStateText() const override { return wxString(); }
     bool GetStatusBarSet(unsigned& btSet) const override;

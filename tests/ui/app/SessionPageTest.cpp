@@ -8,10 +8,15 @@
 
 #include <thread>
 
+#include <wx/gauge.h>
+#include <wx/statusbr.h>
+
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXApp.h"
 #include "folders/ui/PlacesPanel.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
@@ -72,7 +77,9 @@ TEST_F(SessionPageTest, ACommandLinePathThatNamesNothingIsReportedOverTheWindow)
         ASSERT_TRUE(RunCommandLine({a, missing}));
         VeldaneXApp::StartStartupSession(frame_);
         if (!c.windowFirst) {
+            // Events handled while the window is hidden show no notice over nothing.
             Pump();
+            EXPECT_EQ(notices.shown, 0);
             frame_->Show();
             frame_->SetAppStarted();
         }
@@ -88,6 +95,31 @@ TEST_F(SessionPageTest, ACommandLinePathThatNamesNothingIsReportedOverTheWindow)
         EXPECT_FALSE(d.IsFileNameSet(2));
         DestroyFrame();
     }
+}
+
+// The document converter's marquee events on a session pulse the status-bar gauge with their texts.
+TEST_F(SessionPageTest, ConversionMarqueeEventsPulseTheStatusBarAndSayComplete)
+{
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({Write("a.txt", "a\n"), Write("b.txt", "b\n")}));
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    Pump();
+    struct Case {
+        wxEventType type;
+        const char* text;
+    };
+    for (const Case& c : {Case{vdxWM_SET_PROGRESS_MARQUEE_ON, "Extracting data from file"},
+                          Case{vdxWM_SET_PROGRESS_MARQUEE_OFF, "Complete"}}) {
+        SCOPED_TRACE(c.text);
+        wxCommandEvent event(c.type, -1);
+        page->GetSessionFrame()->GetEventHandler()->AddPendingEvent(event);
+        ASSERT_TRUE(PumpUntil([&] { return frame_->GetStatusBar()->GetStatusText(1) == c.text; }))
+            << frame_->GetStatusBar()->GetStatusText(1);
+        ASSERT_NE(frame_->wndProgressCtrl_, nullptr);
+        EXPECT_TRUE(frame_->wndProgressCtrl_->IsShown());
+    }
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 0) << "the pulse stops at 0";
 }
 
 // A user who starts the program from a terminal sees what the toolkit writes to standard error: starting on two
@@ -167,6 +199,49 @@ TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
     EXPECT_EQ(list->GetLine(4), "  second line");
     DestroyFrame();
     EXPECT_EQ(GetSessionHost(), nullptr);
+}
+
+// The Output pane follows the session on top: its summary comes back with it, unless the pane was cleared
+// since, and a session that compared nothing shows nothing.
+TEST_F(SessionPageTest, SwitchingSessionsShowsTheSummaryOfTheSessionOnTop)
+{
+    vdSessionPage* differ = nullptr;
+    vdSessionPage* same = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "a\n"), Write("b.txt", "b\n")}, differ), nullptr);
+    ASSERT_NE(OpenCompared({Write("c.txt", "same\n"), Write("d.txt", "same\n")}, same), nullptr);
+    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    const auto shown = [list] {
+        std::wstring all;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            all += list->GetLine(i).ToStdWstring() + L"\n";
+        return all;
+    };
+    const auto bringToTop = [this](vdSessionPage* page) {
+        frame_->GetNotebook()->SetSelection(static_cast<size_t>(frame_->GetNotebook()->GetPageIndex(page)));
+        Pump();
+    };
+    struct Case {
+        vdSessionPage* page;
+        const wchar_t* name;
+        const wchar_t* verdict;
+        const wchar_t* other;
+    };
+    for (const Case& c : {Case{differ, L"a.txt", L"1 Block(s) diff", L"c.txt"},
+                          Case{same, L"c.txt", L"The files are identical", L"a.txt"},
+                          Case{differ, L"a.txt", L"1 Block(s) diff", L"c.txt"}}) {
+        bringToTop(c.page);
+        const std::wstring text = shown();
+        EXPECT_NE(text.find(c.name), std::wstring::npos) << text;
+        EXPECT_NE(text.find(c.verdict), std::wstring::npos) << text;
+        EXPECT_EQ(text.find(c.other), std::wstring::npos) << text;
+    }
+    frame_->ClearOutputWindow(false);
+    bringToTop(same);
+    bringToTop(differ);
+    EXPECT_EQ(list->GetItemCount(), 0) << "cleared, and not compared since";
+    frame_->NewSessionMode(VD_MODE_TEXT);
+    Pump();
+    EXPECT_EQ(list->GetItemCount(), 0) << "a new session has no summary";
 }
 
 TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/aui/auibar.h>
@@ -129,17 +130,56 @@ TEST_F(SessionFrame, AFailedCompareShowsItsErrorNotIdentical)
     }
 }
 
+TEST_F(SessionFrame, ACompareQueuedFromAnotherThreadRunsOnTheSession)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\ntwo\n", "one\n2\n"});
+    f->m_bComparisonCompleted = false;
+    std::thread([f] { f->SendTMSCompareEvent(0, 0, false, false); }).join();
+    EXPECT_FALSE(f->m_bComparisonCompleted) << "queued, not run on the sending thread";
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
+    EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// A compare keeps the tables it read, with the merges made since; after ResetResultOutput the next one reads
+// the files again.
+TEST_F(SessionFrame, AfterResetResultOutputTheNextCompareReadsTheFilesAgain)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"same\n", "same\n"});
+    ASSERT_TRUE(f->GetSessionDetails()->m_bSame);
+    File("input2.txt", "changed\n");
+    f->ResetResultOutput();
+    f->m_bComparisonCompleted = false;
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_FALSE(f->GetSessionDetails()->m_bSame);
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
+}
+
 TEST_F(SessionFrame, StopDuringACompareEndsTheWorker)
 {
     std::string big;
     for (int i = 0; i < 200000; ++i)
         big += "line " + std::to_string(i % 977) + "\n";
-    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", big), File("b.txt", big + "tail\n")});
-    f->Compare(0);
-    f->StopCompare();
-    ASSERT_TRUE(WaitForResult(*f));
-    EXPECT_FALSE(f->in_progress);
-    EXPECT_EQ(f->m_iGoButtonState & VD_GO_ABORT, 0);
+    for (const bool byGoTool : {false, true}) {
+        SCOPED_TRACE(byGoTool ? "go tool" : "stop request");
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", big), File("b.txt", big + "tail\n")});
+        f->Compare(0);
+        if (byGoTool) {
+            // Pressed once the tool offers to stop: it stops instead of starting anew.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!(f->m_iGoButtonState & VD_GO_ABORT) && std::chrono::steady_clock::now() < limit)
+                Pump();
+            ASSERT_TRUE(f->m_iGoButtonState & VD_GO_ABORT);
+            f->PlayToolBar(true);
+        } else {
+            f->StopCompare();
+        }
+        ASSERT_TRUE(WaitForResult(*f));
+        EXPECT_TRUE(f->m_bCompareAborted);
+        EXPECT_FALSE(f->in_progress);
+        EXPECT_EQ(f->m_iGoButtonState & VD_GO_ABORT, 0);
+    }
 }
 
 TEST_F(SessionFrame, ClosingDuringACompareEndsTheWorkerFirst)
