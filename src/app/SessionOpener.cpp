@@ -13,3 +13,9 @@ bool RecordedSessions::LoadSessionsByName(const wxString& sName)
     m_profiles.push_back(sName);
     return false; // no saved sessions are kept yet
 }
+
+bool RecordedSessions::StartOpenSessions()
+{
+    ++m_openSessionStarts;
+    return !m_sessions.empty();
+}

@@ -22,6 +22,9 @@ public:
     virtual int OpenSessionCount() const = 0;
     // Starts a saved session or group by name; false when there is none of that name.
     virtual bool LoadSessionsByName(const wxString& sName) = 0;
+    // Finishes setting up the sessions open at program start (those reopened from the last run), the one on top
+    // last; false when no session is open.
+    virtual bool StartOpenSessions() = 0;
 };
 
 // Keeps the sessions asked for as records, until windows show them.
@@ -30,12 +33,16 @@ public:
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return static_cast<int>(m_sessions.size()); }
     bool LoadSessionsByName(const wxString& sName) override;
+    bool StartOpenSessions() override;
 
     const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
     // Names of saved sessions asked for, in order.
     const std::vector<wxString>& ProfilesAsked() const { return m_profiles; }
+    // How often the open sessions were asked to start.
+    int OpenSessionStarts() const { return m_openSessionStarts; }
 
 private:
     std::vector<std::unique_ptr<RecordingSession>> m_sessions;
     std::vector<wxString> m_profiles;
+    int m_openSessionStarts = 0;
 };

@@ -5,16 +5,19 @@
 
 #include "app/CmdLineOptions.h"
 
-bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool /*bOnStartUp*/)
+bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
 {
-    if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
-        return false;
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     if (processor.m_nCompareMode < 1)
         processor.SwitchlessCompare();
     const bool profile = o.bRunProfile && !o.sProfileName.empty();
+    // Started without arguments: the sessions reopened from the last run are what there is to show, however many.
+    if (processor.m_nCompareMode < 1 && !profile)
+        return bOnStartUp && o.bIsUnknown && opener.StartOpenSessions();
+    if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
+        return false;
     if (processor.m_nCompareMode < 1)
-        return profile && opener.LoadSessionsByName(o.sProfileName);
+        return opener.LoadSessionsByName(o.sProfileName);
     vdSessionSetup* session = opener.NewSessionMode(processor.m_nCompareMode);
     if (!session)
         return false;

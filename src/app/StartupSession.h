@@ -6,7 +6,8 @@
 #include "app/SessionOpener.h"
 
 // Opens the session the parsed command line asks for and applies the options to it, then the saved sessions
-// it names (-prf), at start-up and from another invocation alike. False when nothing was opened.
+// it names (-prf), at start-up and from another invocation alike. An empty command line at start-up finishes
+// the set-up of the sessions already open instead. False when nothing was opened or started.
 bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp);
 
 // Parses arguments (the program name left out) with the option table, quietly, and hands them to the

@@ -200,6 +200,22 @@ vdSessionSetup* VeldaneXFrame::NewSessionMode(int iMode)
     return session ? session->GetSessionSetup() : nullptr;
 }
 
+bool VeldaneXFrame::StartOpenSessions()
+{
+    vdMDIChildFrame* active = GetActiveSessionFrame();
+    if (!active)
+        return false;
+    // Each session resolves its own Git conflicts at once; the others wait for their go tool or their versions.
+    const auto start = [](vdMDIChildFrame* session) {
+        session->InitSession(session->IsGitConflictMode(), 0, nullptr, true, false);
+    };
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (auto* page = dynamic_cast<vdSessionPage*>(GetSessionAt(i)); page && page->GetSessionFrame() != active)
+            start(page->GetSessionFrame());
+    start(active);
+    return true;
+}
+
 bool VeldaneXFrame::LoadSessionsByName(const wxString& sName)
 {
     std::list<stSessionProp_Instances> sessions;

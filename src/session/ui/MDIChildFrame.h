@@ -74,6 +74,12 @@ public:
                      bool bOnStartup, bool bNonGitReviewDiffMode);
     int Init_VDSession_Instance();
     void UpdateFrame(bool bOnStartup);
+    // After the chain, for a session opened at program start (bOnStartUp) or for a drop or a Git request: adds the
+    // Git kind iSpecialMode asks for (pwcszVersionCompareFile is the reviewed or version file), runs the set-up
+    // stages again with the controller's first update, and compares at once only when bResolveGitConflictMode asks
+    // for it and the session waits for nothing from Git; otherwise the go tool waits. Needs the main frame.
+    void InitSession(bool bResolveGitConflictMode, int iSpecialMode, const wchar_t* pwcszVersionCompareFile,
+                     bool bOnStartUp, bool bNonGitReviewDiffMode);
 
     // Text layout: the panes, their address bars, the relation panes and the go tools.
     void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);

@@ -215,3 +215,38 @@ TEST(CmdLineSetup, NamedSavedSessionsOpenAloneOrAfterTheFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Started without arguments, the program finishes setting up the sessions it reopened, however many there are;
+// arguments, saved sessions by name or a hand-over from another invocation start nothing already open.
+TEST(CmdLineSetup, AnEmptyCommandLineAtStartUpStartsTheSessionsAlreadyOpen)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        bool onStartUp;
+        int open;
+        int starts;
+        bool result;
+    };
+    const Row rows[] = {
+        {"reopened session", {}, true, 1, 1, true},
+        {"nothing reopened", {}, true, 0, 1, false},
+        {"more than a hand-over opens", {}, true, 12, 1, true},
+        {"handed over", {}, false, 1, 0, false},
+        {"saved sessions by name", {"-prf", "Nightly"}, true, 1, 0, false},
+        {"files", {"text.txt", "text2.txt"}, true, 1, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetupRun s;
+        for (int i = 0; i < row.open; ++i)
+            s.sessions.NewSessionMode(3);
+        ASSERT_EQ(vdtest::ParseArgs(s.processor, row.args, s.tree.dir().path().string()), 0);
+        EXPECT_EQ(InitStartupSession(s.processor, s.sessions, row.onStartUp), row.result);
+        EXPECT_EQ(s.sessions.OpenSessionStarts(), row.starts);
+    }
+}
+
+} // namespace

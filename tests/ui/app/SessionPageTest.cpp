@@ -183,6 +183,41 @@ TEST_F(SessionPageTest, AStoredSessionReopensWithItsFilesAndIdentity)
     EXPECT_EQ(again->GetSettings(true), stored);
 }
 
+// Sessions reopened from the last run wait with their go tool ready; the one on top compares at once unless the
+// settings ask for manual compares.
+TEST_F(SessionPageTest, SessionsReopenedAtStartUpAreReadyAndTheOneOnTopCompares)
+{
+    const wxString a = wxString::FromUTF8(Write("a.txt", "a\n"));
+    const wxString b = wxString::FromUTF8(Write("b.txt", "b\n"));
+    const wxString c = wxString::FromUTF8(Write("c.txt", "c\n"));
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "manual compare" : "automatic compare");
+        wxArrayString reopened;
+        reopened.Add("u1;First;3;" + a + ";" + b + ";");
+        reopened.Add("u2;Second;3;" + a + ";" + c + ";");
+        vdConfig::Instance()->SetOpenFiles(reopened);
+        vdConfig::Instance()->SetManualFileCompare(manual);
+        StartFrame();
+        ASSERT_EQ(frame_->GetSessionsCount(), 2);
+        ASSERT_TRUE(RunCommandLine({}));
+        VeldaneXApp::StartStartupSession(frame_);
+        auto* top = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
+        ASSERT_NE(top, nullptr);
+        if (manual)
+            Pump();
+        else
+            ASSERT_TRUE(WaitForCompare(top));
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const vdMDIChildFrame* f = Page(i)->GetSessionFrame();
+            const bool compared = !manual && Page(i) == top;
+            EXPECT_EQ(f->m_bFirstCompareDone, compared);
+            EXPECT_EQ(f->m_iGoButtonState, compared ? VD_GO_REFRESH : VD_GO_READY);
+        }
+        DestroyFrame();
+    }
+}
+
 TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)
 {
     StartFrame();
