@@ -98,6 +98,8 @@ public:
     int OpenSessionCount() const override { return m_session ? 1 : 0; }
     // Saved sessions open only in windows.
     bool LoadSessionsByName(const wxString&) override { return false; }
+    // A report run starts with no sessions of an earlier run.
+    bool StartOpenSessions() override { return false; }
 
     ReportRunSession* Session() const { return m_session.get(); }
 

@@ -79,9 +79,14 @@ protected:
             big += "line " + std::to_string(i % 977) + "\n";
         const std::string a = Write("a.txt", big);
         const std::string b = Write("b.txt", "start\n" + big + "end\n");
-        StartFrame();
+        // In the order the program starts: the compare runs before the window shows and handles its first
+        // events, so nothing the frame does when idle can come before it.
+        frame_ = VeldaneXFrame::GetInstance();
         ASSERT_TRUE(RunCommandLine({a, b}));
         VeldaneXApp::StartStartupSession(frame_);
+        frame_->Show();
+        frame_->SetAppStarted();
+        frame_->CheckNewSessionOption();
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
     bool WaitForCompare(vdSessionPage* page)
