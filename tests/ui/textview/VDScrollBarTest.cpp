@@ -2,10 +2,7 @@
 // measured in the pane's font, and the invalidate message.
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
-#include <wx/frame.h>
-
-#include "config/Config.h"
+#include "ThemedFrameTest.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -13,28 +10,23 @@
 
 namespace {
 
-class ScrollBarWindow : public testing::Test {
+// The bar carries its theme's colours, so it is made with the theme library loaded, as the program makes it.
+class ScrollBarWindow : public vdtest::ThemedFrameTest {
 protected:
+    ScrollBarWindow() : ThemedFrameTest("bar", wxSize(500, 300)) {}
     void SetUp() override
     {
-        vdConfig::SetupPaths("", "");
-        frame_ = new wxFrame(nullptr, wxID_ANY, "bar", wxDefaultPosition, wxSize(500, 300));
+        ThemedFrameTest::SetUp();
         bar_ = new VDScrollBar(frame_, wxID_ANY, wxPoint(0, 250), wxSize(400, 16));
         list_ = new CListCtrlWnd(2, frame_, 11023, wxPoint(0, 0), wxSize(400, 200));
         list_->SetFontNew(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)), 0);
         frame_->Show();
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
     }
     static tagSCROLLINFO Info(int max, unsigned page, int pos)
     {
         tagSCROLLINFO info{28, SIF_ALL, 0, max, page, pos, 0};
         return info;
     }
-    wxFrame* frame_ = nullptr;
     VDScrollBar* bar_ = nullptr;
     CListCtrlWnd* list_ = nullptr;
 };
