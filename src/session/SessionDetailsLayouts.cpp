@@ -8,15 +8,6 @@
 
 using vd::session_string::FieldReader;
 
-namespace {
-
-bool IsFolderMode(int mode)
-{
-    return mode == 1 || mode == 2 || mode == 7;
-}
-
-} // namespace
-
 void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
 {
     FieldReader r(str);
@@ -41,7 +32,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     m_bOnReplaceNewerFile = r.TrueTest();
     m_bRefreshAfterMerge = r.TrueTest();
     r.Text(); // always "0"
-    if (IsFolderMode(m_CompareMode)) {
+    if (IsDSModes()) {
         m_nFilterDirHide = hide;
         m_bFMS_DisplayRootDir = root;
     }
@@ -64,7 +55,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
     }
     m_iSMSCompareMode = static_cast<int>(r.Integer());
     const int crc = static_cast<int>(r.Integer());
-    if (IsFolderMode(m_CompareMode))
+    if (IsDSModes())
         m_bUseCRC = crc;
 }
 

@@ -1,7 +1,5 @@
 // vdSessionDetails: office and PDF documents in file slots: converting them into the session's text files,
 // writing edits back, and forgetting them.
-#include <chrono>
-#include <thread>
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -177,11 +175,8 @@ int vdSessionDetails::IsNonTXTSaved(unsigned char btFrameNum, unsigned short wTy
         return 0;
     const std::wstring document = m_sNonTXTPath[i];
     CNonTxtConverter converter(slot, kind, false, document, SlotPath(slot), false, m_bEmptyFile);
-    if (converter.ConvertFile() != 0) {
-        // A document still held by another program may need a moment before the user tries again.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (converter.ConvertFile() != 0)
         return -1;
-    }
     m_tFileDate[i] = ModificationTime(document);
     return 1;
 }

@@ -504,14 +504,6 @@ void vdMDIChildFrame::OnTMSCompareEvent(wxCommandEvent& event)
 
 wxString vdMDIChildFrame::UpdateOutputWindow(int /*iErrorType*/) const { return GetDiffInfoString(*this, true); }
 
-void vdMDIChildFrame::RefreshOutputWindow()
-{
-    if (!m_pSessionDetails)
-        return;
-    if (vdSessionHost* host = GetSessionHost())
-        host->WriteToOutput(GetDiffInfoString(*this, true));
-}
-
 void vdMDIChildFrame::ResetResultOutput()
 {
     if (!m_pSessionDetails || !korta_util::IsTSModes(GetCompareMode(), 0))

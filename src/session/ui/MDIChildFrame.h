@@ -116,8 +116,6 @@ public:
     int SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged, bool bTMSNoCompareOnLoad);
     // The session's summary for the Output pane, as the last compare left it.
     wxString UpdateOutputWindow(int iErrorType) const;
-    // Writes the summary to the Output pane.
-    void RefreshOutputWindow();
     // The next compare builds its lists and intra-line marks anew.
     void ResetResultOutput();
     // The status bar pulses while a document is converted to text and says "Complete" after.
