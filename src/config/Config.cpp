@@ -5,6 +5,7 @@
 #include "config/ConfigHandlers.h"
 #include "config/DefaultConfigView.h"
 #include "config/RepeatedSections.h"
+#include "config/RunFolder.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -107,6 +108,9 @@ vdConfig::~vdConfig()
     if (!folder.GetPath().empty() && !wxFileName::DirExists(folder.GetPath()))
         wxFileName::Mkdir(folder.GetPath(), 0755, wxPATH_MKDIR_FULL);
     WriteFiles();
+    // The run's folder belongs to this store: a store made again gets a new one.
+    vdconfig::RemovePrivateRunFolder(tempDir_);
+    tempDir_.clear();
 }
 
 void vdConfig::Flush()

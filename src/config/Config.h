@@ -19,7 +19,7 @@ class vdConfig {
 public:
     // The one store; the first call (and the first after Cleanup()) creates it and loads every setting.
     static vdConfig* Instance();
-    // Destroys the store, which writes both files once more.
+    // Destroys the store, which writes both files once more and deletes the run's temporary folder.
     static void Cleanup();
 
     ~vdConfig();

@@ -13,4 +13,8 @@ namespace vdconfig {
 // no folder could be made. id receives the name used.
 wxString CreatePrivateRunFolder(const wxString& tempRoot, const std::function<wxString()>& newId, wxString& id);
 
+// Deletes a folder made by CreatePrivateRunFolder with everything in it; any other path is left alone. A folder
+// not removed so goes when the process that made it ends normally (returning from main or calling exit).
+void RemovePrivateRunFolder(const wxString& folder);
+
 } // namespace vdconfig

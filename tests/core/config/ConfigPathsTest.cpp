@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -158,6 +159,31 @@ TEST_F(ProgramPathsSetup, FoundationTemporaryFilesGoIntoTheRunsFolderWhileTheSto
 
     vdConfig::Cleanup();
     EXPECT_NE(vd::GetProgramPaths().TempPath(false), runFolder) << "no seam left pointing at a freed store";
+}
+
+// Every test and every run made one of these folders; none may outlive the store or the process that made it.
+TEST_F(ProgramPathsSetup, TheRunsFolderGoesWithTheStoreAndAtTheProcesssNormalEnd)
+{
+    const fs::path first = vdConfig::Instance()->TempPath(false).utf8_string();
+    Touch(first / "left by the run.txt");
+    vdConfig::Cleanup();
+    EXPECT_FALSE(fs::exists(first)) << "the store's destruction takes its folder and what is in it";
+
+    // The program and most tests never destroy the store: the folder goes when the process ends. A forked
+    // process ending so takes only its own folder, not the one its parent still uses.
+    const fs::path parents = vdConfig::Instance()->TempPath(false).utf8_string();
+    const fs::path childRoot = tmp_ / "child";
+    fs::create_directories(childRoot);
+    EXPECT_EXIT(
+        {
+            ::setenv("TMPDIR", childRoot.c_str(), 1);
+            vdConfig::Cleanup();
+            Touch(fs::path(vdConfig::Instance()->TempPath(false).utf8_string()) / "left by the run.txt");
+            std::exit(fs::is_empty(childRoot) ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::is_empty(childRoot));
+    EXPECT_TRUE(fs::is_directory(parents));
 }
 
 TEST_F(ProgramPathsSetup, InstallationRootFromTheEnvironment)
