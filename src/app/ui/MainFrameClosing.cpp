@@ -6,6 +6,7 @@
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -354,8 +355,12 @@ void VeldaneXFrame::StoreLayoutAndSettings()
     if (!IsMaximized() && !IsIconized())
         config->SetwinRc(GetRect());
     if (m_pPlacesView) {
-        config->SetExpFilter(m_pPlacesView->GetFilter());
-        config->SetDefExpFilter(m_pPlacesView->GetFilterIndex());
+        m_pPlacesView->GetPlacesListCtrl()->SaveColumnWidth();
+        // Before the tree is made there is no filter choice: the stored one stays.
+        if (m_pPlacesView->HasTree()) {
+            config->SetExpFilter(m_pPlacesView->GetFilter());
+            config->SetDefExpFilter(m_pPlacesView->GetFilterIndex());
+        }
         config->SetExpPath(m_pPlacesView->GetPath());
     }
     config->SetSessionProperty(m_pSessionTree ? m_pSessionTree->GetSessionListStringArray() : wxArrayString());

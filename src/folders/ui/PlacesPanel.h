@@ -1,16 +1,20 @@
-// The places panel of the workspace: the folder tree the user picks files and folders from.
+// The places panel of the workspace: the folder tree the user picks files and folders from, and below it, in split
+// mode ("PlacesSplit"), the file list of the folder selected in the tree.
 #pragma once
 
 #include <wx/panel.h>
 
-class wxGenericDirCtrl;
+class placeListCtrl;
+class vdSplitterWindow;
+class vdxDirCtrl;
 
 class vdPlacesPanel : public wxPanel {
 public:
     vdPlacesPanel(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxBORDER_NONE);
 
-    // Selects the folder (or file) when it exists; the home folder otherwise.
+    // Selects the folder (or file) when it exists; a missing one leaves the tree as it is, or makes a tree not made
+    // yet start at the home folder. In split mode a folder's files are listed below.
     void SetPath(const wxString& sPath);
     wxString GetPath() const;
     wxString GetFilter() const;
@@ -20,7 +24,20 @@ public:
     void EnsureTree();
     bool HasTree() const;
 
+    // Shows the file list below the tree at half the height, or lets the tree fill the panel.
+    void Split();
+    void UnSplit();
+    vdxDirCtrl* GetDirCtrl() const { return m_pDirWnd; }
+    placeListCtrl* GetPlacesListCtrl() const { return m_pPlaceList; }
+    vdSplitterWindow* GetSplitter() const { return m_pSplitWnd; }
+
 private:
-    wxGenericDirCtrl* m_pDirCtrl = nullptr;
+    void OnPlacesSplit(wxCommandEvent& event);
+    void OnUpdatePlaceCtrl(wxCommandEvent& event);
+
+    vdSplitterWindow* m_pSplitWnd = nullptr;
+    vdxDirCtrl* m_pDirWnd = nullptr;
+    wxPanel* listTreeBoxContainer_ = nullptr;
+    placeListCtrl* m_pPlaceList = nullptr;
     wxString m_sPath;
 };

@@ -1,38 +1,212 @@
-// The places tree is made after start-up, when its owner says; the folder set before it exists must be the one it
-// shows, and the one stored when the program closes before it was ever made.
+// The places panel: the tree made after start-up keeps the path set before it, the split mode shows the file list
+// of the selected folder below the tree, and the list walks folders.
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/treectrl.h>
 
+#include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesPanel.h"
+#include "folders/ui/VdSplitterWindow.h"
+#include "folders/ui/VdxDirCtrl.h"
+#include "support/ConfigHome.h"
 #include "support/TempDir.h"
 
 namespace {
 
-TEST(PlacesPanel, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
+std::vector<wxString> Names(const placeListCtrl& list)
 {
-    vdtest::TempDir dir;
-    const wxString folder = wxString::FromUTF8((dir.path() / "projects").string());
-    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    std::vector<wxString> names;
+    for (long i = 0; i < list.GetItemCount(); ++i)
+        names.push_back(list.GetItemText(i));
+    return names;
+}
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "places");
-    auto* panel = new vdPlacesPanel(frame, wxID_ANY);
+void Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+}
+
+// The store gets a home of its own: without one it would read and write a file with no name.
+class PlacesPanelSplit : public vdtest::ConfigHome {
+protected:
+    void SetUp() override
+    {
+        config->SetPlacesSplitMode(false);
+        config->SetExpFilter("");
+        config->SetPlacesSplitColumnWidth("");
+        std::filesystem::create_directories(dir.path() / "projects" / "inner");
+        std::ofstream(dir.path() / "projects" / "a.txt") << "abc";
+        frame = new wxFrame(nullptr, wxID_ANY, "places", wxDefaultPosition, wxSize(400, 600));
+        panel = new vdPlacesPanel(frame, wxID_ANY);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump();
+        config->SetPlacesSplitMode(false);
+    }
+    wxString Projects() const { return wxString::FromUTF8((dir.path() / "projects").string()); }
+
+    vdConfig* config = vdConfig::Instance();
+    vdtest::TempDir dir;
+    wxFrame* frame = nullptr;
+    vdPlacesPanel* panel = nullptr;
+};
+
+TEST_F(PlacesPanelSplit, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
+{
     EXPECT_FALSE(panel->HasTree());
     panel->SetPath("/no/such/folder");
     EXPECT_EQ(panel->GetPath(), wxFileName::GetHomeDir());
-    panel->SetPath(folder);
-    EXPECT_EQ(panel->GetPath(), folder); // a close before the tree exists stores this
+    panel->SetPath(Projects());
+    EXPECT_EQ(panel->GetPath(), Projects()); // a close before the tree exists stores this
     EXPECT_EQ(panel->GetFilter(), wxString());
     EXPECT_EQ(panel->GetFilterIndex(), 0);
 
-    frame->Show();
     panel->EnsureTree();
     ASSERT_TRUE(panel->HasTree());
-    EXPECT_EQ(panel->GetPath(), folder);
-    frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(panel->GetPath(), Projects());
+}
+
+TEST_F(PlacesPanelSplit, AStoredFilterThatIsNoFilterStringIsReplacedByAllFiles)
+{
+    for (const char* stored : {"", "*.txt"}) {
+        SCOPED_TRACE(stored);
+        config->SetExpFilter(stored);
+        auto* other = new vdPlacesPanel(frame, wxID_ANY);
+        other->EnsureTree();
+        EXPECT_EQ(config->ExpFilter(), "All files (*)|*");
+        EXPECT_EQ(other->GetFilter(), "All files (*)|*");
+        other->Destroy();
+    }
+    config->SetExpFilter("Text (*.txt)|*.txt|All files (*)|*");
+    auto* kept = new vdPlacesPanel(frame, wxID_ANY);
+    EXPECT_EQ(config->ExpFilter(), "Text (*.txt)|*.txt|All files (*)|*");
+    kept->Destroy();
+}
+
+TEST_F(PlacesPanelSplit, SplitShowsTheListOfTheFolderAtHalfTheHeightAndUnsplitHidesIt)
+{
+    panel->EnsureTree();
+    panel->SetPath(Projects());
+    frame->SendSizeEvent();
+    Pump();
+    vdSplitterWindow* splitter = panel->GetSplitter();
+    EXPECT_FALSE(splitter->IsSplit()) << "split mode is off: the tree fills the panel";
+    EXPECT_EQ(panel->GetPlacesListCtrl()->GetItemCount(), 0) << "no listing outside split mode";
+
+    config->SetPlacesSplitMode(true);
+    panel->Split();
+    panel->SetPath(Projects());
+    Pump();
+    ASSERT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetWindow1(), panel->GetDirCtrl());
+    EXPECT_NEAR(splitter->GetSashPosition(), splitter->GetClientSize().y / 2, 8);
+    EXPECT_EQ(splitter->GetMinimumPaneSize(), 60);
+    EXPECT_EQ(Names(*panel->GetPlacesListCtrl()), (std::vector<wxString>{"..", "inner", "a.txt"}));
+    EXPECT_EQ(panel->GetPlacesListCtrl()->GetListPath(), Projects());
+
+    // Neither a missing folder nor a file changes what the list shows.
+    panel->SetPath(Projects() + "/gone");
+    panel->SetPath(Projects() + "/a.txt");
+    EXPECT_EQ(Names(*panel->GetPlacesListCtrl()), (std::vector<wxString>{"..", "inner", "a.txt"}));
+
+    panel->UnSplit();
+    EXPECT_FALSE(splitter->IsSplit());
+}
+
+TEST_F(PlacesPanelSplit, TheSplitButtonTurnsTheModeOverAndTheTreeFeedsTheList)
+{
+    panel->EnsureTree();
+    panel->SetPath(Projects());
+    Pump();
+    vdxDirCtrl* tree = panel->GetDirCtrl();
+    wxWindow* button = nullptr;
+    for (wxWindow* child : tree->GetChildren())
+        if (child->GetToolTipText() == "Split Window")
+            button = child;
+    ASSERT_NE(button, nullptr);
+
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    Pump();
+    EXPECT_TRUE(config->PlacesSplitMode());
+    EXPECT_TRUE(panel->GetSplitter()->IsSplit());
+    EXPECT_TRUE(tree->HasFlag(wxDIRCTRL_DIR_ONLY)) << "files show in the list, not in the tree";
+    EXPECT_EQ(panel->GetPlacesListCtrl()->GetListPath(), Projects());
+
+    // Selecting another folder in the tree lists that one.
+    tree->SetPath(Projects() + "/inner");
+    Pump();
+    EXPECT_EQ(panel->GetPlacesListCtrl()->GetListPath(), Projects() + "/inner");
+    EXPECT_EQ(Names(*panel->GetPlacesListCtrl()), (std::vector<wxString>{".."}));
+
+    button->GetEventHandler()->ProcessEvent(click);
+    Pump();
+    EXPECT_FALSE(config->PlacesSplitMode());
+    EXPECT_FALSE(panel->GetSplitter()->IsSplit());
+    EXPECT_FALSE(tree->HasFlag(wxDIRCTRL_DIR_ONLY));
+}
+
+TEST_F(PlacesPanelSplit, TheListWalksIntoFoldersAndUpToTheRoot)
+{
+    placeListCtrl* list = panel->GetPlacesListCtrl();
+    wxString folder = Projects();
+    list->ListingDirectory(folder, "", true);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    wxString cell;
+    list->GetCellContentsString(2, 2, cell);
+    EXPECT_EQ(cell, "File");
+    list->GetCellContentsString(2, 3, cell);
+    EXPECT_EQ(cell, "3 bytes");
+    list->GetCellContentsString(1, 4, cell);
+    EXPECT_EQ(cell, Projects() + "/inner");
+    cell = "kept";
+    list->GetCellContentsString(9, 0, cell);
+    EXPECT_EQ(cell, "kept");
+
+    struct Case {
+        wxString from;
+        wxString listed;
+    };
+    const wxString parent = wxString::FromUTF8(dir.path().string());
+    for (const Case& c : {Case{Projects() + "/inner/..", Projects()}, Case{Projects() + "/..", parent},
+                          Case{"/tmp/..", "/"}, Case{"/..", "/"}}) {
+        SCOPED_TRACE(c.from);
+        wxString path = c.from;
+        list->OpenDir(path);
+        EXPECT_EQ(list->GetListPath(), c.listed);
+    }
+}
+
+TEST_F(PlacesPanelSplit, ColumnWidthsAreStoredAndComeBack)
+{
+    placeListCtrl* list = panel->GetPlacesListCtrl();
+    ASSERT_EQ(list->GetColumnCount(), 5);
+    EXPECT_EQ(list->GetColumnWidth(4), 0);
+    list->SetColumnWidth(0, 150);
+    list->SetColumnWidth(1, 90);
+    list->SaveColumnWidth();
+    EXPECT_TRUE(config->PlacesSplitColumnWidth().StartsWith("150|90|"));
+
+    config->SetPlacesSplitColumnWidth("300|100");
+    auto* other = new vdPlacesPanel(frame, wxID_ANY);
+    placeListCtrl* again = other->GetPlacesListCtrl();
+    EXPECT_EQ(again->GetColumnWidth(0), 300);
+    EXPECT_EQ(again->GetColumnWidth(1), 100);
+    EXPECT_EQ(again->GetColumnWidth(2), 0);
+    EXPECT_EQ(again->GetColumnWidth(4), 0);
+    other->Destroy();
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+// The places folder tree: split button, filters and feeding the file list.
+#include "folders/ui/VdxDirCtrl.h"
+
+#include <wx/artprov.h>
+#include <wx/bmpbuttn.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/treectrl.h>
+
+#include "config/Config.h"
+#include "folders/ui/PlaceListCtrl.h"
+#include "foundation/services/ProgramEvents.h"
+
+namespace {
+
+constexpr int kMargin = 4;
+constexpr int kButtonWidth = 26;
+constexpr int kRowHeight = 24;
+
+bool SplitMode() { return vdConfig::Instance()->PlacesSplitMode(); }
+
+wxBitmap SplitArt() { return wxArtProvider::GetBitmap(SplitMode() ? wxART_FILE_OPEN : wxART_FOLDER, wxART_CMN_DIALOG, wxSize(16, 16)); }
+
+} // namespace
+
+bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxString& filter, const bool& showHidden,
+                        int defaultFilter, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (SplitMode())
+        style |= wxDIRCTRL_DIR_ONLY;
+    // The toolkit lays the filter choice and the tree out at creation; at the default size the tree would come
+    // out with a negative height. The splitter gives the control its real size.
+    const wxSize start = size == wxDefaultSize ? wxSize(200, 200) : size;
+    if (!wxGenericDirCtrl::Create(parent, id, dir, pos, start, style, filter, defaultFilter))
+        return false;
+    if (showHidden)
+        ShowHidden(true);
+    GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED, &vdxDirCtrl::OnTreeSelected, this);
+    Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
+    m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
+    m_pSplitBtn->SetToolTip(_("Split Window"));
+    m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
+    DoResize();
+    return true;
+}
+
+void vdxDirCtrl::GetFilters(wxString& sFilter) const
+{
+    wxArrayString descriptions;
+    wxArrayString patterns;
+    const int count = wxParseCommonDialogsFilter(GetFilter(), descriptions, patterns);
+    const int index = GetFilterIndex();
+    sFilter = index >= 0 && index < count ? patterns[static_cast<std::size_t>(index)] : wxString("*");
+}
+
+void vdxDirCtrl::DoResize()
+{
+    wxTreeCtrl* tree = GetTreeCtrl();
+    wxWindow* choice = GetFilterListCtrl();
+    if (!m_pSplitBtn || !tree) {
+        wxGenericDirCtrl::DoResize();
+        return;
+    }
+    const wxSize client = GetClientSize();
+    int right = client.x - kMargin - kButtonWidth;
+    m_pSplitBtn->SetSize(right, kMargin, kButtonWidth, kRowHeight);
+    right -= kMargin;
+    if (choice)
+        choice->SetSize(kMargin, kMargin, std::max(0, right - kMargin), kRowHeight);
+    const int top = kRowHeight + 2 * kMargin;
+    tree->SetSize(0, top, client.x, std::max(0, client.y - top));
+}
+
+void vdxDirCtrl::ListFolder(const wxString& path, bool expanded)
+{
+    if (!placeListCtrl_ || !SplitMode())
+        return;
+    wxString folder = path.empty() ? path : wxFileName(path).GetFullPath();
+    if (folder.empty() || !wxDirExists(folder))
+        return;
+    lastDir_ = folder;
+    wxString filters;
+    GetFilters(filters);
+    placeListCtrl_->ListingDirectory(folder, filters, expanded);
+}
+
+void vdxDirCtrl::OnTreeSelected(wxTreeEvent& event)
+{
+    event.Skip();
+    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk())
+        return;
+    const auto* data = static_cast<wxDirItemData*>(GetTreeCtrl()->GetItemData(item));
+    if (data)
+        ListFolder(data->m_path, GetTreeCtrl()->IsExpanded(item));
+}
+
+void vdxDirCtrl::OnTreeItemExpanded(wxTreeEvent& event)
+{
+    event.Skip();
+    const wxTreeItemId item = event.GetItem();
+    const auto* data = item.IsOk() ? static_cast<wxDirItemData*>(GetTreeCtrl()->GetItemData(item)) : nullptr;
+    if (data && data->m_isDir)
+        ListFolder(data->m_path, true);
+}
+
+void vdxDirCtrl::ApplySplitMode()
+{
+    SetWindowStyle(SplitMode() ? GetWindowStyle() | wxDIRCTRL_DIR_ONLY : GetWindowStyle() & ~wxDIRCTRL_DIR_ONLY);
+    if (m_pSplitBtn)
+        m_pSplitBtn->SetBitmap(SplitArt());
+    // The selected folder is read again, with or without its files.
+    const wxTreeItemId item = GetTreeCtrl()->GetSelection();
+    if (item.IsOk() && GetTreeCtrl()->IsExpanded(item)) {
+        GetTreeCtrl()->Collapse(item);
+        GetTreeCtrl()->Expand(item);
+    }
+    const wxString selected = GetPath();
+    ListFolder(!selected.empty() && wxDirExists(selected) ? selected : lastDir_, false);
+}
+
+void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
+{
+    event.Skip();
+    vdConfig::Instance()->SetPlacesSplitMode(!SplitMode());
+    ApplySplitMode();
+    // Goes up to the places panel, which splits or unsplits by the new mode.
+    wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
+}

@@ -1,0 +1,32 @@
+// The places folder tree: the toolkit's folder control with a filter choice and a split button that shows or hides
+// the file list below it; in split mode the tree shows folders only and the selected one is listed in the list.
+#pragma once
+
+#include <wx/dirctrl.h>
+
+class placeListCtrl;
+class wxBitmapButton;
+
+class vdxDirCtrl : public wxGenericDirCtrl {
+public:
+    vdxDirCtrl() = default;
+    bool Create(wxWindow* parent, int id, const wxString& dir, const wxString& filter, const bool& showHidden,
+                int defaultFilter, const wxPoint& pos, const wxSize& size, long style);
+
+    // The patterns of the chosen filter, ';'-separated ("*" for everything).
+    void GetFilters(wxString& sFilter) const;
+    void DoResize() override;
+    // Shows the split mode: folders only while the file list shows the files; re-reads the selected folder.
+    void ApplySplitMode();
+
+    placeListCtrl* placeListCtrl_ = nullptr;
+
+private:
+    void OnTreeSelected(wxTreeEvent& event);
+    void OnTreeItemExpanded(wxTreeEvent& event);
+    void OnButtonClicked(wxCommandEvent& event);
+    void ListFolder(const wxString& path, bool expanded);
+
+    wxBitmapButton* m_pSplitBtn = nullptr;
+    wxString lastDir_;
+};
