@@ -3,6 +3,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/services/ProgramEvents.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ const PaneCommand* PaneCommandOf(int id)
     return nullptr;
 }
 
+// How long the legend switch keeps an auto-hidden pane out.
+constexpr int kProlongedShowMs = 2500;
+
 } // namespace
 
 void VeldaneXFrame::BindDockedPaneCommands()
@@ -38,6 +42,7 @@ void VeldaneXFrame::BindDockedPaneCommands()
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateDockedPaneCommand, this, c.id);
     }
     Bind(wxEVT_AUI_PANE_CLOSE, &VeldaneXFrame::OnPaneClose, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdEVT_PROLONG_AUTO_HIDE), &VeldaneXFrame::OnProlongShowAutoHidePane, this);
 }
 
 bool VeldaneXFrame::IsVDDockWndVisible(const wxString& wsPaneName) const
@@ -54,8 +59,17 @@ bool VeldaneXFrame::EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHid
         return false;
     wxAuiPaneInfo& pane = m_auiManager->GetPane(wsPaneName);
     if (pane.IsOk() && pane.window) {
-        // The pane comes back at the size it had.
-        pane.BestSize(pane.window->GetSize());
+        if (vdxAuiManager::IsAutoHide(pane)) {
+            if (bAutoHideProlonged) {
+                ShowAutoHideProlonged(wsPaneName, kProlongedShowMs);
+                return true;
+            }
+            // Docked again, at the size it had when it was hidden into its side bar.
+            m_auiManager->SetAutoHide(wsPaneName, false);
+        } else {
+            // The pane comes back at the size it had.
+            pane.BestSize(pane.window->GetSize());
+        }
         if (bAutoHideProlonged)
             pane.Show(!pane.IsShown());
         else if (bChecked)
@@ -70,6 +84,17 @@ bool VeldaneXFrame::EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHid
     }
     Layout();
     return true;
+}
+
+void VeldaneXFrame::ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec)
+{
+    m_auiManager->StartProlongedShow(sPaneName, iMilliSec);
+}
+
+void VeldaneXFrame::OnProlongShowAutoHidePane(wxCommandEvent&)
+{
+    if (m_auiManager && !IsVDxClosed())
+        m_auiManager->ProlongShowAutoHidePane(true);
 }
 
 void VeldaneXFrame::RelayoutEmptyFrame()

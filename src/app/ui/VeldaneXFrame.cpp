@@ -104,7 +104,11 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_auiManager->Update();
     ReopenLastSessions();
     if (!config->framesPerNew().empty())
-        m_auiManager->LoadPerspective(config->framesPerNew(), true);
+    {
+        // The side bars of auto-hidden panes are made by this manager's own layout.
+        m_auiManager->LoadPerspective(config->framesPerNew(), false);
+        m_auiManager->Update();
+    }
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
     m_pSessionTree->SetHost(this);
@@ -141,7 +145,8 @@ VeldaneXFrame::~VeldaneXFrame()
 
 void VeldaneXFrame::Init()
 {
-    m_auiManager = new wxAuiManager(this);
+    m_auiManager = new vdxAuiManager;
+    m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
     m_noteBook = new wxAuiNotebook(this, kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
                                    wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);

@@ -16,6 +16,7 @@
 #include "foundation/display/RectVdx.h"
 #include "foundation/services/MessageParams.h"
 #include "session/SavedSessionsHost.h"
+#include "widgets/ui/VdxAuiManager.h"
 
 class wxGauge;
 class wxStaticBitmap;
@@ -150,16 +151,19 @@ public:
     void VDxPostCloseEvent();
 
     // ---- panes
-    wxAuiManager* GetAuiManager() const { return m_auiManager; }
+    vdxAuiManager* GetAuiManager() const { return m_auiManager; }
     wxAuiNotebook* GetWorkspaceNotebook() const { return m_noteBook; }
     vdxSessionTreeCtrl* GetSessionTree() const { return m_pSessionTree; }
     wxWindow* GetStartPage() const { return m_pNewSessionOptionBrowser; }
     const wxString& GetStartPageAddress() const { return m_sNewSessionOptionPage; }
     // Whether the named docked pane is on screen: it has a window and is not hidden.
     bool IsVDDockWndVisible(const wxString& wsPaneName) const;
-    // Shows (bChecked) or hides the named docked pane; with bAutoHideProlonged it flips the pane's state instead.
-    // The output pane's state is kept as the "always display" setting. False only for an empty name.
+    // Shows (bChecked, docked again when it was auto-hidden) or hides the named docked pane; with
+    // bAutoHideProlonged an auto-hidden pane slides out for 2500 ms and a docked one is flipped between shown and
+    // hidden. The output pane's state is kept as the "always display" setting. False only for an empty name.
     bool EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked);
+    // Slides an auto-hidden pane out of its side bar and keeps it out for iMilliSec, wherever the mouse is.
+    void ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec);
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
@@ -237,6 +241,7 @@ private:
     void OnDockedPaneCommand(wxCommandEvent& event);
     void OnUpdateDockedPaneCommand(wxUpdateUIEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
+    void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
     void OnOutputMenuCommand(wxCommandEvent& event);
     void OnNotebookTabRightUp(wxAuiNotebookEvent& event);
@@ -330,7 +335,7 @@ private:
 
     static VeldaneXFrame* pInstance;
 
-    wxAuiManager* m_auiManager = nullptr;
+    vdxAuiManager* m_auiManager = nullptr;
     wxAuiNotebook* m_noteBook = nullptr;
     vdPlacesPanel* m_pPlacesView = nullptr;
     wxTimer m_placesTreeTimer;

@@ -1,6 +1,11 @@
 // The View menu's pane switches: a docked pane the user closed comes back from the menu, and each item is checked
 // exactly while its pane is on screen.
 #include "MainFrameFixture.h"
+
+#include <chrono>
+
+#include <wx/uiaction.h>
+
 #include "commands/CommandIds.h"
 
 namespace vdtest {
@@ -98,6 +103,42 @@ TEST_F(DockedPanes, TheLegendSwitchesFlipThePaneWhateverTheirCheck)
     Command(ID_VIEW_LEGEND_AND_FILTERS, 0);
     EXPECT_TRUE(Shown("Legend & Filters"));
     EXPECT_TRUE(Checked(ID_VIEW_LEGEND_AND_FILTERS));
+}
+
+TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPaneAgain)
+{
+    StartFrame();
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    ASSERT_TRUE(aui->SetAutoHide("Legend & Filters", true));
+    ASSERT_TRUE(aui->SetAutoHide("Output Window", true));
+    Pump();
+    wxWindow* legend = aui->GetPane("Legend & Filters").window;
+    EXPECT_FALSE(legend->IsShown());
+    EXPECT_FALSE(Checked(ID_VIEW_LEGEND_AND_FILTERS)) << "an auto-hidden pane is not checked";
+    EXPECT_FALSE(Checked(ID_VIEW_OUTPUT_WINDOW));
+
+    // The pointer rests on the centre, away from the pane and its tab: only the prolonged show keeps it out.
+    wxUIActionSimulator mouse;
+    const wxRect centre = frame_->GetClientWindow()->GetScreenRect();
+    mouse.MouseMove(centre.x + 20, centre.y + centre.height / 2);
+    Pump();
+    const auto start = std::chrono::steady_clock::now();
+    Command(ID_VIEW_LEGEND_AND_FILTERS_TB, 1);
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("Legend & Filters"))) << "still in its side bar";
+    EXPECT_TRUE(legend->IsShownOnScreen());
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(2500) || !legend->IsShown();
+    }));
+    EXPECT_TRUE(legend->IsShown()) << "out for the 2500 ms asked, though the pointer is elsewhere";
+    ASSERT_TRUE(PumpUntil([&] { return !legend->IsShown(); }));
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("Legend & Filters")));
+
+    // Checking a pane in the View menu docks it again.
+    Command(ID_VIEW_OUTPUT_WINDOW, 1);
+    EXPECT_FALSE(vdxAuiManager::IsAutoHide(aui->GetPane("Output Window")));
+    EXPECT_TRUE(Shown("Output Window"));
+    EXPECT_TRUE(aui->GetPane("Output Window").window->IsShownOnScreen());
+    EXPECT_TRUE(Checked(ID_VIEW_OUTPUT_WINDOW));
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+// A side bar at one edge of a docking frame: one tab per pane hidden into it. Resting the mouse on a tab slides
+// its pane out over the frame; once the mouse is neither on the pane nor on its tab, the pane slides back.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+class vdxAuiManager;
+
+// The bar checks the mouse this often; a pane left by the mouse slides back at the next check.
+constexpr int AUTOHIDE_HIDE_DELAY = 750;
+
+class wxAutoHideBar : public wxWindow {
+public:
+    // direction: the frame edge, a wxAUI_DOCK_LEFT/TOP/RIGHT/BOTTOM value.
+    wxAutoHideBar(wxWindow* parent, vdxAuiManager* manager, int direction);
+
+    int GetDirection() const { return m_direction; }
+    bool IsVertical() const;
+    // The panes in tab order, by name.
+    const std::vector<wxString>& GetPaneNames() const { return m_paneNames; }
+    bool HasPane(const wxString& name) const;
+    void AddPane(const wxString& name);
+    void RemovePane(const wxString& name);
+    // The tab of a pane in the bar's own coordinates; empty when the pane has no tab here.
+    wxRect GetTabRect(const wxString& name) const;
+    // The bar's thickness across its edge.
+    static int Thickness();
+
+    // Stops the check timer and starts it again for a full period.
+    void ResetTimer();
+    bool IsTimerRunning() const { return m_timer.IsRunning(); }
+    // One check with the mouse at a screen point: a tab under the mouse slides its pane out, a shown pane the
+    // mouse is outside of (tab included) slides back.
+    void CheckMouse(const wxPoint& screenPoint);
+
+private:
+    int TabLength(const wxString& name) const;
+    wxString CaptionOf(const wxString& name) const;
+    wxString PaneAt(const wxPoint& point) const;
+    void OnPaint(wxPaintEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+
+    vdxAuiManager* m_manager;
+    int m_direction;
+    std::vector<wxString> m_paneNames;
+    wxTimer m_timer;
+};

@@ -1,0 +1,310 @@
+// Side bars for auto-hidden panes, and the worker that keeps a slid-out pane out.
+#include "widgets/ui/VdxAuiManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/Thread.h"
+#include "widgets/ui/AutoHideBar.h"
+
+namespace {
+
+constexpr int kProlongThreadType = 11;
+// Side bars lie outside every docked pane.
+constexpr int kBarLayer = 10;
+
+// The managers alive: a worker queues to a manager's window only while the manager is in this set, under its lock,
+// so a frame closed meanwhile is never posted to.
+std::mutex g_liveLock;
+std::set<const vdxAuiManager*>& LiveManagers()
+{
+    static std::set<const vdxAuiManager*> managers;
+    return managers;
+}
+
+bool QueueProlongEvent(const vdxAuiManager* manager)
+{
+    std::lock_guard<std::mutex> lock(g_liveLock);
+    if (!LiveManagers().count(manager) || !manager->GetManagedWindow())
+        return false;
+    wxQueueEvent(manager->GetManagedWindow()->GetEventHandler(),
+                 new wxCommandEvent(vdEVT_PROLONG_AUTO_HIDE, wxID_ANY));
+    return true;
+}
+
+bool MainWindowClosing()
+{
+    const vd::AppServices* services = vd::GetAppServices();
+    return services && services->m_bWinCloseClicked;
+}
+
+bool IsEdge(int direction) { return direction >= wxAUI_DOCK_TOP && direction <= wxAUI_DOCK_LEFT; }
+
+wxString BarPaneName(int direction) { return wxString::Format("__autohide_bar_%d", direction); }
+
+bool IsBarPane(const wxAuiPaneInfo& pane) { return pane.name.StartsWith("__autohide_bar_"); }
+
+} // namespace
+
+vdxAuiManager::vdxAuiManager()
+{
+    static std::once_flag body;
+    std::call_once(body, [] { vd::SetThreadBody(kProlongThreadType, &vdxAuiManager::ShowAutoHidePaneProlongedThread); });
+    {
+        std::lock_guard<std::mutex> lock(g_liveLock);
+        LiveManagers().insert(this);
+    }
+    Bind(wxEVT_AUI_PANE_BUTTON, &vdxAuiManager::OnPaneButton, this);
+}
+
+vdxAuiManager::~vdxAuiManager()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_liveLock);
+        LiveManagers().erase(this);
+    }
+    // The bars belong to the managed window, which may outlive the manager: they stop asking it.
+    for (wxAutoHideBar* bar : m_bars)
+        if (bar)
+            bar->Destroy();
+}
+
+wxAutoHideBar* vdxAuiManager::GetAutoHideBar(int direction) const
+{
+    return IsEdge(direction) ? m_bars[static_cast<std::size_t>(direction - 1)] : nullptr;
+}
+
+wxAutoHideBar* vdxAuiManager::BarFor(int direction)
+{
+    wxWeakRef<wxAutoHideBar>& slot = m_bars[static_cast<std::size_t>(direction - 1)];
+    if (!slot) {
+        auto* bar = new wxAutoHideBar(GetManagedWindow(), this, direction);
+        slot = bar;
+        const wxSize size = bar->IsVertical() ? wxSize(wxAutoHideBar::Thickness(), -1)
+                                              : wxSize(-1, wxAutoHideBar::Thickness());
+        AddPane(bar, wxAuiPaneInfo()
+                         .Name(BarPaneName(direction))
+                         .Direction(direction)
+                         .Layer(kBarLayer)
+                         .CaptionVisible(false)
+                         .PaneBorder(false)
+                         .Gripper(false)
+                         .CloseButton(false)
+                         .Floatable(false)
+                         .Movable(false)
+                         .Resizable(false)
+                         .DockFixed()
+                         .BestSize(size)
+                         .MinSize(size));
+    }
+    return slot.get();
+}
+
+bool vdxAuiManager::SetAutoHide(const wxString& name, bool autoHide)
+{
+    wxAuiPaneInfo& pane = GetPane(name);
+    if (!pane.IsOk() || !pane.window || IsBarPane(pane))
+        return false;
+    if (autoHide) {
+        if (IsAutoHide(pane))
+            return true;
+        if (pane.IsToolbar() || pane.IsFloating() || !IsEdge(pane.dock_direction))
+            return false;
+        // It slides out at the size it had docked.
+        if (pane.IsShown() && pane.window->GetSize().x > 0 && pane.window->GetSize().y > 0)
+            pane.BestSize(pane.window->GetSize());
+        pane.state |= optionAutoHide | wxAuiPaneInfo::optionHidden;
+        pane.state &= ~autoHideVisible;
+    } else {
+        if (!IsAutoHide(pane))
+            return false;
+        pane.state &= ~(optionAutoHide | autoHideVisible | wxAuiPaneInfo::optionHidden);
+    }
+    Update();
+    return true;
+}
+
+bool vdxAuiManager::ShowAutoHidePane(const wxString& name)
+{
+    wxAuiPaneInfo& pane = GetPane(name);
+    if (!pane.IsOk() || !pane.window || !IsAutoHide(pane))
+        return false;
+    // One pane out per bar: the others of its edge go back.
+    wxAuiPaneInfoArray& panes = GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (IsAutoHide(panes[i]) && panes[i].dock_direction == pane.dock_direction)
+            panes[i].state &= ~autoHideVisible;
+    pane.state |= autoHideVisible;
+    Update();
+    if (wxAutoHideBar* bar = GetAutoHideBar(pane.dock_direction))
+        bar->ResetTimer();
+    return true;
+}
+
+bool vdxAuiManager::HideAutoHidePane(const wxString& name)
+{
+    wxAuiPaneInfo& pane = GetPane(name);
+    if (!pane.IsOk() || !IsAutoHide(pane))
+        return false;
+    pane.state &= ~autoHideVisible;
+    Update();
+    return true;
+}
+
+void vdxAuiManager::SyncAutoHideBars()
+{
+    // Making a bar adds a pane, so the panes are read first.
+    std::vector<std::pair<wxString, int>> hidden;
+    wxAuiPaneInfoArray& panes = GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+        wxAuiPaneInfo& pane = panes[i];
+        if (!IsAutoHide(pane) || IsBarPane(pane))
+            continue;
+        // A pane docked at no edge (a saved layout, a centre pane) goes to the left bar.
+        if (!IsEdge(pane.dock_direction))
+            pane.dock_direction = wxAUI_DOCK_LEFT;
+        pane.state |= wxAuiPaneInfo::optionHidden;
+        hidden.emplace_back(pane.name, pane.dock_direction);
+    }
+    for (const auto& [name, direction] : hidden)
+        BarFor(direction)->AddPane(name);
+    for (wxAutoHideBar* bar : m_bars) {
+        if (!bar)
+            continue;
+        const std::vector<wxString> names = bar->GetPaneNames();
+        for (const wxString& name : names) {
+            const wxAuiPaneInfo& pane = GetPane(name);
+            if (!pane.IsOk() || !IsAutoHide(pane) || pane.dock_direction != bar->GetDirection())
+                bar->RemovePane(name);
+        }
+        const bool used = !bar->GetPaneNames().empty();
+        GetPane(bar).Show(used);
+        if (used && !bar->IsTimerRunning())
+            bar->ResetTimer();
+        bar->Refresh();
+    }
+}
+
+wxRect vdxAuiManager::SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& bar) const
+{
+    const wxRect edge = bar.GetRect();
+    const wxSize client = GetManagedWindow()->GetClientSize();
+    wxSize size = pane.best_size;
+    if (size.x <= 0 || size.y <= 0)
+        size = pane.window->GetBestSize();
+    switch (bar.GetDirection()) {
+    case wxAUI_DOCK_LEFT: {
+        const int width = std::min(size.x, std::max(0, client.x - edge.GetRight() - 1));
+        return {edge.GetRight() + 1, edge.y, width, edge.height};
+    }
+    case wxAUI_DOCK_RIGHT: {
+        const int width = std::min(size.x, edge.x);
+        return {edge.x - width, edge.y, width, edge.height};
+    }
+    case wxAUI_DOCK_TOP: {
+        const int height = std::min(size.y, std::max(0, client.y - edge.GetBottom() - 1));
+        return {edge.x, edge.GetBottom() + 1, edge.width, height};
+    }
+    default: {
+        const int height = std::min(size.y, edge.y);
+        return {edge.x, edge.y - height, edge.width, height};
+    }
+    }
+}
+
+void vdxAuiManager::PlaceSlidOutPanes()
+{
+    wxAuiPaneInfoArray& panes = GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+        wxAuiPaneInfo& pane = panes[i];
+        if (!IsAutoHide(pane) || !pane.window)
+            continue;
+        wxAutoHideBar* bar = GetAutoHideBar(pane.dock_direction);
+        if (!IsAutoHideVisible(pane) || !bar) {
+            pane.window->Hide();
+            continue;
+        }
+        // Over the frame's other panes, next to the bar, as wide (or high) as it was docked.
+        pane.window->SetSize(SlideRect(pane, *bar));
+        pane.window->Show();
+        pane.window->Raise();
+    }
+}
+
+void vdxAuiManager::Update()
+{
+    if (!GetManagedWindow())
+        return;
+    SyncAutoHideBars();
+    wxAuiManager::Update();
+    PlaceSlidOutPanes();
+}
+
+void vdxAuiManager::ProlongShowAutoHidePane(bool)
+{
+    for (wxAutoHideBar* bar : m_bars)
+        if (bar)
+            bar->ResetTimer();
+    Update();
+}
+
+bool vdxAuiManager::StartProlongedShow(const wxString& sPaneName, int iMilliSec)
+{
+    const wxAuiPaneInfo& pane = GetPane(sPaneName);
+    if (!pane.IsOk() || !pane.window || !IsAutoHide(pane))
+        return false;
+    ShowAutoHidePane(sPaneName);
+    auto params = std::make_unique<stKORTASendMessageParams>();
+    params->fileName1 = sPaneName;
+    params->iAux1 = iMilliSec;
+    params->pvAux1 = this;
+    auto* thread = new vdxThread(params.get(), kProlongThreadType);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        // A detached thread that never ran is deleted by its starter.
+        delete thread;
+        return false;
+    }
+    params.release(); // the worker frees it
+    return true;
+}
+
+int vdxAuiManager::ProlongCycleCount(int iMilliSec)
+{
+    if (iMilliSec <= 0)
+        return 0;
+    return std::min(kMaxProlongCycles, (iMilliSec + kProlongCycleMs - 1) / kProlongCycleMs);
+}
+
+int vdxAuiManager::ShowAutoHidePaneProlongedThread(void* pThreadParams)
+{
+    std::unique_ptr<stKORTASendMessageParams> params(static_cast<stKORTASendMessageParams*>(pThreadParams));
+    if (!params || !params->pvAux1)
+        return 0;
+    // Only the address is kept: the manager is asked whether it still lives before each post.
+    const auto* manager = static_cast<const vdxAuiManager*>(params->pvAux1);
+    const int cycles = ProlongCycleCount(params->iAux1);
+    if (!QueueProlongEvent(manager))
+        return 0;
+    for (int i = 0; i < cycles; ++i) {
+        wxMilliSleep(kProlongCycleMs);
+        if (MainWindowClosing() || !QueueProlongEvent(manager))
+            break;
+    }
+    return 0;
+}
+
+void vdxAuiManager::OnPaneButton(wxAuiManagerEvent& event)
+{
+    // The pin of a docked pane hides it into the side bar of its edge; other buttons work as the toolkit has them.
+    wxAuiPaneInfo* pane = event.GetPane();
+    if (event.GetButton() == wxAUI_BUTTON_PIN && pane && !pane->IsFloating() && SetAutoHide(pane->name, true))
+        return;
+    event.Skip();
+}

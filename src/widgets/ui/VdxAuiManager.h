@@ -1,0 +1,63 @@
+// The main frame's docking manager: the toolkit's manager with auto-hide side bars, and a pane the program slides
+// out of its side bar kept out for a while whatever the mouse does.
+#pragma once
+
+#include <array>
+
+#include <wx/aui/framemanager.h>
+#include <wx/weakref.h>
+
+#include "widgets/ui/AutoHideBar.h"
+
+class vdxAuiManager : public wxAuiManager {
+public:
+    // Pane state bits beside the toolkit's own (kept in saved layouts like them): the pane lives as a tab on a side
+    // bar, and it is slid out of it.
+    static constexpr unsigned optionAutoHide = 1u << 18;
+    static constexpr unsigned autoHideVisible = 1u << 19;
+    // The worker's period, and the most periods one request keeps a pane out.
+    static constexpr int kProlongCycleMs = 595;
+    static constexpr int kMaxProlongCycles = 12;
+
+    // No managed window yet; the toolkit's default flags.
+    vdxAuiManager();
+    ~vdxAuiManager() override;
+
+    static bool IsAutoHide(const wxAuiPaneInfo& pane) { return (pane.state & optionAutoHide) != 0; }
+    static bool IsAutoHideVisible(const wxAuiPaneInfo& pane) { return (pane.state & autoHideVisible) != 0; }
+
+    // Moves a docked pane into the side bar of its edge, or docks an auto-hidden pane again (shown). False when
+    // there is no such pane or it cannot go there (toolbars, the centre, floating panes).
+    bool SetAutoHide(const wxString& name, bool autoHide);
+    // Slides an auto-hidden pane out (the others of its bar go back) or back in; false for any other pane.
+    bool ShowAutoHidePane(const wxString& name);
+    bool HideAutoHidePane(const wxString& name);
+    // The side bar of an edge (wxAUI_DOCK_LEFT/TOP/RIGHT/BOTTOM), null until a pane has been hidden there.
+    wxAutoHideBar* GetAutoHideBar(int direction) const;
+
+    // Lays the managed window out, side bars and slid-out panes included. Hides the toolkit's Update so that
+    // every caller through this class gets the side bars right.
+    void Update();
+
+    // Restarts every side bar's check timer and lays out again, so no check slides a pane back meanwhile.
+    void ProlongShowAutoHidePane(bool bUpdate);
+    // Slides the auto-hidden pane out and starts the worker that keeps it out for iMilliSec; false (nothing started)
+    // for a pane that is not auto-hidden or has no window, or when the thread cannot run.
+    bool StartProlongedShow(const wxString& sPaneName, int iMilliSec);
+    // How many periods the worker waits for a duration: rounded up, none for 0 or less, at most 12.
+    static int ProlongCycleCount(int iMilliSec);
+    // The worker's body (thread type 11): queues a prolong event to the managed window at once and after every
+    // period, until the periods are done, the manager is gone or the main window is closing. Owns and frees the
+    // record (`stKORTASendMessageParams`: pane name, duration, manager).
+    static int ShowAutoHidePaneProlongedThread(void* pThreadParams);
+
+private:
+    void SyncAutoHideBars();
+    void PlaceSlidOutPanes();
+    wxRect SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& bar) const;
+    wxAutoHideBar* BarFor(int direction);
+    void OnPaneButton(wxAuiManagerEvent& event);
+
+    // By edge; weak, since the bars are the managed window's children and may go with it first.
+    std::array<wxWeakRef<wxAutoHideBar>, 4> m_bars;
+};

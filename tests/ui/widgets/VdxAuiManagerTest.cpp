@@ -1,0 +1,241 @@
+// Auto-hidden docked panes: the pin hides a pane into the side bar of its edge, the mouse on its tab slides it out
+// over the frame and away from it slides it back, and a prolonged show keeps it out whatever the mouse does.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
+
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "support/PumpUntil.h"
+#include "widgets/ui/AutoHideBar.h"
+#include "widgets/ui/VdxAuiManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+void PumpFor(milliseconds time)
+{
+    const auto end = Clock::now() + time;
+    vdtest::PumpUntil([&] { return Clock::now() >= end; });
+}
+
+long Elapsed(Clock::time_point since)
+{
+    return static_cast<long>(std::chrono::duration_cast<milliseconds>(Clock::now() - since).count());
+}
+
+class AutoHidePanes : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "docking", wxPoint(40, 40), wxSize(800, 600));
+        manager = new vdxAuiManager;
+        manager->SetManagedWindow(frame);
+        centre = new wxPanel(frame);
+        legend = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(200, 300));
+        manager->AddPane(centre, wxAuiPaneInfo().Name("Centre").CenterPane());
+        manager->AddPane(legend, wxAuiPaneInfo()
+                                     .Name("Legend")
+                                     .Caption("Legend & Filters")
+                                     .Right()
+                                     .PinButton(true)
+                                     .BestSize(200, 300));
+        manager->Update();
+        frame->Bind(wxEventTypeTag<wxCommandEvent>(vdEVT_PROLONG_AUTO_HIDE), [this](wxCommandEvent&) {
+            ++prolongEvents;
+            if (manager)
+                manager->ProlongShowAutoHidePane(true);
+        });
+        frame->Show();
+        vdtest::PumpUntil([&] { return legend->IsShownOnScreen(); }, std::chrono::seconds(5));
+        PumpFor(milliseconds(100));
+    }
+    void TearDown() override
+    {
+        if (manager) {
+            manager->UnInit();
+            delete manager;
+        }
+        frame->Destroy();
+        PumpFor(milliseconds(20));
+    }
+    // Presses the pane's pin as its caption button does.
+    void Pin(const char* name)
+    {
+        wxAuiManagerEvent event(wxEVT_AUI_PANE_BUTTON);
+        event.SetManager(manager);
+        event.SetPane(&manager->GetPane(name));
+        event.SetButton(wxAUI_BUTTON_PIN);
+        manager->ProcessEvent(event);
+    }
+    wxPoint TabCentre(const char* name)
+    {
+        wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+        const wxRect tab = bar->GetTabRect(name);
+        return bar->ClientToScreen(tab.GetPosition() + wxSize(tab.width / 2, tab.height / 2));
+    }
+    wxPoint CentreOf(wxWindow* window)
+    {
+        const wxRect r = window->GetScreenRect();
+        return {r.x + r.width / 4, r.y + r.height / 2};
+    }
+    bool Out() { return vdxAuiManager::IsAutoHideVisible(manager->GetPane("Legend")) && legend->IsShownOnScreen(); }
+
+    wxFrame* frame = nullptr;
+    vdxAuiManager* manager = nullptr;
+    wxPanel* centre = nullptr;
+    wxPanel* legend = nullptr;
+    int prolongEvents = 0;
+};
+
+TEST(AutoHideProlong, TheWorkerWaitsWholePeriodsUpToTwelve)
+{
+    struct Case {
+        int ms;
+        int cycles;
+    } cases[] = {{2500, 5}, {595, 1}, {596, 2}, {1190, 2}, {1191, 3}, {7140, 12}, {10000, 12}, {0, 0}, {-40, 0}, {1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(vdxAuiManager::ProlongCycleCount(c.ms), c.cycles) << c.ms;
+}
+
+TEST_F(AutoHidePanes, ThePinHidesAPaneIntoItsEdgeAndDockingItAgainGivesItsRoomBack)
+{
+    const int centreWidth = centre->GetSize().x;
+    Pin("Legend");
+    PumpFor(milliseconds(100));
+    const wxAuiPaneInfo& pane = manager->GetPane("Legend");
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(pane));
+    EXPECT_FALSE(pane.IsShown()) << "out of the docked layout";
+    EXPECT_FALSE(legend->IsShown());
+    wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_LEFT), nullptr);
+    EXPECT_EQ(bar->GetPaneNames(), std::vector<wxString>{"Legend"});
+    EXPECT_TRUE(bar->IsShownOnScreen());
+    EXPECT_GT(centre->GetSize().x, centreWidth + 100) << "the centre takes the pane's room";
+    EXPECT_EQ(bar->GetRect().GetRight(), frame->GetClientSize().x - 1) << "at the frame's right edge";
+
+    // Not for the centre or an unknown pane; a second time changes nothing.
+    EXPECT_FALSE(manager->SetAutoHide("Centre", true));
+    EXPECT_TRUE(manager->SetAutoHide("Legend", true));
+    EXPECT_FALSE(manager->SetAutoHide("No such pane", true));
+    EXPECT_FALSE(manager->ShowAutoHidePane("Centre"));
+
+    ASSERT_TRUE(manager->SetAutoHide("Legend", false));
+    EXPECT_FALSE(manager->SetAutoHide("Legend", false)) << "docked already";
+    PumpFor(milliseconds(100));
+    EXPECT_TRUE(manager->GetPane("Legend").IsShown());
+    EXPECT_TRUE(legend->IsShownOnScreen());
+    EXPECT_EQ(legend->GetSize().x, 200) << "docked at the width it had";
+    EXPECT_FALSE(bar->IsShown()) << "an empty bar takes no room";
+}
+
+TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    PumpFor(milliseconds(100));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(CentreOf(centre));
+    PumpFor(milliseconds(2 * AUTOHIDE_HIDE_DELAY));
+    EXPECT_FALSE(Out());
+
+    mouse.MouseMove(TabCentre("Legend"));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return Out(); }, std::chrono::seconds(5)));
+    wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    const wxRect slid = legend->GetScreenRect();
+    EXPECT_EQ(slid.GetRight() + 1, bar->GetScreenRect().x) << "beside its bar";
+    EXPECT_EQ(slid.width, 200);
+    EXPECT_TRUE(slid.Intersects(centre->GetScreenRect())) << "over the centre, which keeps its size";
+
+    // The mouse moving onto the pane keeps it out.
+    mouse.MouseMove(CentreOf(legend));
+    PumpFor(milliseconds(2 * AUTOHIDE_HIDE_DELAY));
+    EXPECT_TRUE(Out());
+
+    const auto left = Clock::now();
+    mouse.MouseMove(CentreOf(centre));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !Out(); }, std::chrono::seconds(5)));
+    EXPECT_LE(Elapsed(left), 2 * AUTOHIDE_HIDE_DELAY);
+    EXPECT_FALSE(legend->IsShown());
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
+}
+
+TEST_F(AutoHidePanes, AProlongedShowKeepsThePaneOutWhereverTheMouseIsThenTheBarTakesItBack)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(CentreOf(centre));
+    PumpFor(milliseconds(100));
+
+    EXPECT_FALSE(manager->StartProlongedShow("Centre", 2500)) << "not an auto-hidden pane";
+    EXPECT_FALSE(manager->StartProlongedShow("No such pane", 2500));
+    EXPECT_EQ(prolongEvents, 0);
+
+    const auto start = Clock::now();
+    ASSERT_TRUE(manager->StartProlongedShow("Legend", 1190));
+    EXPECT_TRUE(Out()) << "out at once";
+    // Two periods of 595 ms and the bar's own last check: well past the bar's 750 ms.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !Out(); }, std::chrono::seconds(10)));
+    const long shown = Elapsed(start);
+    EXPECT_GE(shown, 2 * vdxAuiManager::kProlongCycleMs);
+    EXPECT_LE(shown, 2 * vdxAuiManager::kProlongCycleMs + 2 * AUTOHIDE_HIDE_DELAY + 300);
+    EXPECT_EQ(prolongEvents, 3) << "one at once and one per period";
+}
+
+TEST_F(AutoHidePanes, TheWorkerStopsPostingOnceItsManagerIsGone)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    auto* params = new stKORTASendMessageParams;
+    params->fileName1 = "Legend";
+    params->iAux1 = 10000;
+    params->pvAux1 = manager;
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+        vdxAuiManager::ShowAutoHidePaneProlongedThread(params);
+        ended = true;
+    });
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return prolongEvents == 1; }, std::chrono::seconds(5)));
+    manager->UnInit();
+    delete manager;
+    manager = nullptr;
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return ended.load(); }, std::chrono::seconds(5)));
+    worker.join();
+    PumpFor(milliseconds(100));
+    EXPECT_EQ(prolongEvents, 1);
+
+    // No record, or a record without a manager: nothing posted.
+    EXPECT_EQ(vdxAuiManager::ShowAutoHidePaneProlongedThread(nullptr), 0);
+    auto* empty = new stKORTASendMessageParams;
+    empty->iAux1 = 2500;
+    EXPECT_EQ(vdxAuiManager::ShowAutoHidePaneProlongedThread(empty), 0);
+    PumpFor(milliseconds(100));
+    EXPECT_EQ(prolongEvents, 1);
+}
+
+TEST_F(AutoHidePanes, ASavedLayoutBringsThePaneBackToItsSideBar)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    const wxString layout = manager->SavePerspective();
+    ASSERT_TRUE(manager->SetAutoHide("Legend", false));
+    ASSERT_TRUE(legend->IsShown());
+
+    manager->LoadPerspective(layout, false);
+    manager->Update();
+    PumpFor(milliseconds(100));
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
+    EXPECT_FALSE(legend->IsShown());
+    ASSERT_NE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr);
+    EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->IsShownOnScreen());
+    EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->HasPane("Legend"));
+}
+
+} // namespace
