@@ -57,7 +57,8 @@ void VeldaneXFrame::WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstru
         return;
     if (vdConfig::Instance()->AlwaysDisplayOutputWindow()) {
         wxAuiPaneInfo& pane = m_auiManager->GetPane(_("Output Window"));
-        if (pane.IsOk() && pane.window && !pane.IsShown()) {
+        // An auto-hidden pane stays in its side bar: laying the frame out on every line would change nothing.
+        if (pane.IsOk() && pane.window && !pane.IsShown() && !vdxAuiManager::IsAutoHide(pane)) {
             pane.BestSize(pane.window->GetSize()).Show();
             m_auiManager->Update();
         }
