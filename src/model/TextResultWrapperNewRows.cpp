@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "foundation/files/FdAt.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
@@ -227,7 +228,17 @@ int CTextResultWrapperNew::CreateMaps(unsigned char table, int nVirtualLineNum, 
         written = w->Flush() && written;
     if (!written)
         m_bIOFailed[table] = true;
+    // A stop between two looks still ends the run: a table shorter than the look interval never sees one.
+    vd::AppServices* app = vd::GetAppServices();
+    int stopMark = 0;
+    std::int64_t running = 0;
+    if (app && app->GetStoppedCounterData(s->GetSessionId(), &stopMark, &running, nullptr) && stopMark)
+        stopped = true;
     if (stopped) {
+        // The stop mark goes once nothing else of the session runs (this run still counts itself), so the
+        // session's next compare is not taken for stopped.
+        if (app && running <= 1)
+            app->SetProgressStopData(s->GetSessionId(), 0);
         progress.SetAborted(5);
         return -1;
     }

@@ -70,6 +70,21 @@ bool TablesFailedOnDisk(CMainTextWrapper& mtw)
     return false;
 }
 
+// A compare that ends early keeps no temporary files: the large-file tables give theirs back (the views read
+// nothing meanwhile), and the next compare makes them anew.
+void DropTables(vdCompareSession& s, CMainTextWrapper& mtw)
+{
+    mtw.CloseAllFileData();
+    unsigned char table = 0;
+    auto* large = dynamic_cast<CTextResultWrapperNew*>(mtw.GetTextData(table, false, false));
+    if (!large)
+        return;
+    s.m_bCriticalSection = 1;
+    large->DeleteWrapper();
+    s.m_bCriticalSection = 0;
+    mtw.SetForceToRefill(true);
+}
+
 // The disk, not the inputs, stopped the compare: said as such, so the user frees space or fixes the folder.
 void SetDiskFailure(vdCompareSession& s)
 {
@@ -253,7 +268,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         if (!ConvertInput(wrapper, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
             s.m_bForbidStatusUpdate = false;
             const bool disk = TablesFailedOnDisk(wrapper);
-            wrapper.CloseAllFileData();
+            DropTables(s, wrapper);
             if (s.IsStopRequested())
                 return run.EndFailed();
             if (disk)
@@ -264,7 +279,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         }
         if (s.IsStopRequested()) {
             s.m_bForbidStatusUpdate = false;
-            wrapper.CloseAllFileData();
+            DropTables(s, wrapper);
             return run.EndFailed();
         }
     }
@@ -276,13 +291,13 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     int error = 0;
     if (data.GetDocument(1) && data.GetDocument(2) && !loadOnly) {
         if (RunEngine(s, 0, 1, *r12, error, noMemoryForLarge) == EngineOutcome::Ended) {
-            wrapper.CloseAllFileData();
+            DropTables(s, wrapper);
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }
     }
     if (three && data.GetDocument(3) && data.GetDocument(2) && !loadOnly) {
         if (RunEngine(s, 3, 2, *r23, error, noMemoryForLarge) == EngineOutcome::Ended) {
-            wrapper.CloseAllFileData();
+            DropTables(s, wrapper);
             return run.EndFailed(error == kEngineOutOfMemory ? VD_COMPARE_OUT_OF_MEMORY : VD_COMPARE_FAILED);
         }
         MirrorResult(*r23);
@@ -298,7 +313,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     data.ExchangeResults(r12, r23);
     s.m_bCriticalSection = 0;
     if (s.IsStopRequested()) {
-        wrapper.CloseAllFileData();
+        DropTables(s, wrapper);
         return run.EndFailed();
     }
 
@@ -318,9 +333,12 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     }
     if (wrapper.Init(data.GetResult12(), three ? data.GetResult23() : nullptr, data.GetDocument(1), data.GetDocument(2),
                      data.GetDocument(3), false, false) != 1) {
-        if (TablesFailedOnDisk(wrapper)) {
-            SetDiskFailure(s);
-            wrapper.CloseAllFileData();
+        // A stop while the rows or maps were built is a stop, not an input that failed to load.
+        const bool stopped = s.IsStopRequested();
+        if (stopped || TablesFailedOnDisk(wrapper)) {
+            if (!stopped)
+                SetDiskFailure(s);
+            DropTables(s, wrapper);
         } else {
             SetCannotLoad(s);
         }
@@ -334,7 +352,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         if (three && !abortOnNoMemory && !s.IsStopRequested() && d.IsFileNameSet(2) && d.IsFileNameSet(3))
             wrapper.InitHL(23, data.GetResult23(), abortOnNoMemory);
         if (abortOnNoMemory || s.IsStopRequested()) {
-            wrapper.CloseAllFileData();
+            DropTables(s, wrapper);
             return run.EndFailed();
         }
     }

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
@@ -59,6 +61,12 @@ public:
             m_bEventProcessed = true;
         if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
             completed = true;
+        if (m.type == vdxEVT_WM_STATUS_BAR_WRITE) {
+            const std::wstring text = static_cast<STATUSINFO*>(m.record.GetObject())->text_;
+            statuses.push_back(text);
+            if (onStatus)
+                onStatus(*this, text);
+        }
     }
     bool Saw(wxEventType type)
     {
@@ -80,6 +88,9 @@ public:
     }
 
     void (*onInitAll)(HeadlessSession&) = nullptr;
+    // Sees each progress text posted for the session while it is on top.
+    void (*onStatus)(HeadlessSession&, const std::wstring&) = nullptr;
+    std::vector<std::wstring> statuses;
     std::atomic<bool> completed{false};
     std::filesystem::path tempFolder;
 
@@ -332,6 +343,73 @@ TEST_F(CompareJob, ALargeFileCompareTheDiskRefusesSaysSoAndGivesNoVerdict)
         for (const wchar_t* verdict : {L"identical", L"Line(s) match", L"interrupted", L"Cannot Open"})
             EXPECT_EQ(summary.find(verdict), std::wstring::npos) << c.name << ": " << wxString(verdict);
     }
+}
+
+TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
+{
+    // More rows than the map build passes between two looks at the stop state; 20 changed lines.
+    std::string a, b;
+    for (int i = 0; i < 10000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
+    }
+    struct InstalledApp {
+        InstalledApp() { vd::InstallAppServices(&app); }
+        ~InstalledApp()
+        {
+            app.SetActiveSession(nullptr);
+            vd::InstallAppServices(nullptr);
+        }
+        vd::AppServices app;
+    } installed;
+    HeadlessSession& s = Session(VD_MODE_TEXT);
+    installed.app.SetActiveSession(&s); // progress is shown for the session on top
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetFileName(1, File("large1.txt", a));
+    d.SetFileName(2, File("large2.txt", b));
+    s.m_ui64DecisionMemory = 2500000; // too little for the tables in memory, enough for the large-file ones
+    const std::filesystem::path folder = home_.path() / "session-temp";
+    std::filesystem::create_directories(folder);
+    s.tempFolder = folder;
+    const auto files = [folder] {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    const auto mapCaptions = [&s] {
+        std::vector<std::wstring> seen;
+        for (const std::wstring& text : s.statuses)
+            if (text.rfind(L"Create additional maps", 0) == 0 &&
+                std::find(seen.begin(), seen.end(), text.substr(0, text.find(L'.'))) == seen.end())
+                seen.push_back(text.substr(0, text.find(L'.')));
+        return seen;
+    };
+    // The user presses stop as the maps of the first file are begun.
+    s.onStatus = [](HeadlessSession& session, const std::wstring& text) {
+        if (text.rfind(L"Create additional maps for first file.", 0) == 0)
+            session.StopCompare();
+    };
+
+    EXPECT_EQ(Run(s), VD_COMPARE_FAILED);
+    EXPECT_TRUE(d.m_bTMLargeFile) << "the pair must take the large-file route";
+    EXPECT_EQ(s.m_sCompareError, L"Comparison interrupted");
+    EXPECT_FALSE(d.m_bCannotOpen) << "a stop is no input that failed to load";
+    EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL));
+    EXPECT_FALSE(s.in_progress);
+    EXPECT_EQ(mapCaptions(), std::vector<std::wstring>{L"Create additional maps for first file"})
+        << "no further map is built after the stop";
+    EXPECT_EQ(files(), 0) << "swap, map and working-copy files of the stopped compare";
+
+    s.onStatus = nullptr;
+    s.statuses.clear();
+    s.PrepareNewCompare();
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_TRUE(s.m_sCompareError.empty()) << wxString(s.m_sCompareError);
+    EXPECT_TRUE(d.m_bTMLargeFile);
+    EXPECT_EQ(d.m_nNumBlocks, 20);
+    EXPECT_EQ(mapCaptions().size(), 2u);
+    EXPECT_GE(files(), 20) << "the tables of the shown result stay until the session closes";
+    installed.app.SetActiveSession(nullptr);
+    session_.reset();
+    EXPECT_EQ(files(), 0);
 }
 
 TEST_F(CompareJob, ARenamedInputIsReadAgainAndAMissingOneNeverComparesTheOldFile)
