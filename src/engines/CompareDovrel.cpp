@@ -9,7 +9,7 @@
 #include "engines/DiffProgress.h"
 #include "engines/LcsBlocks.h"
 #include "foundation/services/AppServices.h"
-#include "foundation/services/Prompt.h"
+#include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
@@ -83,8 +83,7 @@ void CCompareDovrel::FailCompare()
     delete[] m_pcBallastBuffer;
     m_pcBallastBuffer = nullptr;
     if (m_bOutOfMemory || (pResult && pResult->m_bNotEnoughMemory))
-        vd::GetPrompt().MessageBox(_("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring(),
-                                   L"", wxOK | wxICON_ERROR);
+        vd::ShowOutOfVirtualMemoryMessage();
     if (pResult)
         pResult->Clear(true, false);
 }

@@ -11,7 +11,7 @@
 #include "engines/LcsBlocks.h"
 #include "engines/LcsSweep.h"
 #include "engines/LcsWords.h"
-#include "foundation/services/Prompt.h"
+#include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/services/SessionContext.h"
 #include "model/CompareModes.h"
 #include "model/HighlightResult.h"
@@ -158,8 +158,7 @@ void CCompareDovrelText::OutOfMemory()
 {
     delete[] m_pcBallastBuffer;
     m_pcBallastBuffer = nullptr;
-    vd::GetPrompt().MessageBox(_("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring(), L"",
-                               wxOK | wxICON_ERROR);
+    vd::ShowOutOfVirtualMemoryMessage();
     if (pResult) {
         pResult->Clear();
         pResult->m_bNotEnoughMemory = true;
@@ -171,8 +170,7 @@ void CCompareDovrelText::FailByteToByte()
     delete[] m_pcBallastBuffer;
     m_pcBallastBuffer = nullptr;
     if (pResult && pResult->IsNotEnoughMemory())
-        vd::GetPrompt().MessageBox(_("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring(),
-                                   L"", wxOK | wxICON_ERROR);
+        vd::ShowOutOfVirtualMemoryMessage();
     if (pResult)
         pResult->Clear();
 }

@@ -9,6 +9,7 @@
 #include "engines/CompareDovrel.h"
 #include "engines/CompareDovrel3.h"
 #include "engines/CompareDovrelNew.h"
+#include "foundation/services/AppServices.h"
 #include "model/Result.h"
 #include "support/RecordingPrompt.h"
 #include "support/SpillSession.h"
@@ -43,6 +44,12 @@ void ExpectRefusedBlockFailsTheCompare(const char* name)
     vdtest::TempDir dir;
     SpillSession session(dir, true, 6);
     vdtest::RecordingPrompt prompt;
+    // The notice is the application's: shown only where one runs.
+    struct InstalledApp {
+        InstalledApp() { vd::InstallAppServices(&app); }
+        ~InstalledApp() { vd::InstallAppServices(nullptr); }
+        vd::AppServices app;
+    } installed;
     CResult result(&session);
     Comparer cmp(&session);
     cmp.SetResult(&result);
@@ -56,6 +63,7 @@ void ExpectRefusedBlockFailsTheCompare(const char* name)
     EXPECT_EQ(result.GetList(), nullptr) << name << ": no partial result is left";
     ASSERT_EQ(prompt.messages.size(), 1u) << name;
     EXPECT_NE(prompt.messages[0].find(L"Out of virtual memory"), std::wstring::npos) << name;
+    EXPECT_EQ(prompt.caption, L"Veldane") << name;
 }
 
 } // namespace
