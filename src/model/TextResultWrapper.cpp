@@ -94,7 +94,7 @@ unsigned int CTextResultWrapper::GetRealCount(unsigned char t) const
 {
     if (!IsValidParent(false, true) || t > 3)
         return 0;
-    return m_aRealLineCount[m_bTWNMode ? Pane(t) : t];
+    return RealCountOf(t);
 }
 
 void CTextResultWrapper::SetRealLineCount(unsigned char t, unsigned int uiLineCount)
@@ -350,7 +350,7 @@ void CTextResultWrapper::AddLineToVirtualTable(unsigned char t, unsigned int nRe
     const bool gapKind = kind == VD_KIND_GAP_LEFT || kind == VD_KIND_GAP_RIGHT;
     if (bRL && !((type <= VD_ROW_DIFF || bAlignedFaked || b3Way) && !gapKind))
         return;
-    const unsigned int realCount = m_aRealLineCount[m_bTWNMode ? Pane(t) : t];
+    const unsigned int realCount = RealCountOf(t);
     if (pItem && nRealLineNum != 0 && type <= VD_ROW_DIFF && nRealLineNum <= realCount) {
         pItem->cSymb = kind;
         pItem->SetDiff(type);
@@ -416,7 +416,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
     }
     bool anyLines = false;
     for (unsigned char t = 0; t < 4; ++t)
-        anyLines = anyLines || m_aRealLineCount[t] != 0;
+        anyLines = anyLines || RealCountOf(t) != 0;
     if (anyLines && (block12.chr || block23.chr))
         ResultIsEmpty = 0;
 
@@ -473,7 +473,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                                       faked[t], RL, threeWay, t < 2 ? git.gitFlags[t] : 0,
                                       t < 2 ? git.lineData[t] : 0, 0);
                 SetCounters(t, type[t], kind[t], RL);
-                if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= m_aRealLineCount[t]) {
+                if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= RealCountOf(t)) {
                     ++real[t];
                     item[t] = GetNextItemNew(t, item[t], slot[t], walked[t], 1);
                 }
@@ -489,7 +489,7 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             ++row;
             bool linesLeft = false;
             for (unsigned char t = 0; t < 4; ++t)
-                linesLeft = linesLeft || (takes[t] && real[t] <= m_aRealLineCount[t]);
+                linesLeft = linesLeft || (takes[t] && real[t] <= RealCountOf(t));
             if (row > S || !linesLeft)
                 break;
         }

@@ -220,6 +220,8 @@ public:
                            int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
 
 protected:
+    // The real line count of a table; the large-file tables keep it per file, the others per table.
+    unsigned int RealCountOf(unsigned char t) const { return m_aRealLineCount[m_bTWNMode ? Pane(t) : t]; }
     // Manual alignment of a pair: the 0-based aligned lines of the left and right table, or -1.
     void AlignedLines(unsigned char leftTable, unsigned char rightTable, int& AL, int& AR) const;
     unsigned char Pane(unsigned char table) const;

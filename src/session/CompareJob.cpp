@@ -160,20 +160,24 @@ bool OpenDocuments(vdCompareSession& s, vdSessionDetails& d, int inputs)
     return true;
 }
 
-// Whether the inputs of a two-way text compare fit in memory: 1 large-file mode, 0 in memory, -1 the line
-// count was stopped. Three-way and folder-driven compares keep their tables in memory.
+// Whether the inputs of a text compare fit in memory: 1 large-file mode, 0 in memory, -1 the line count was
+// stopped. Folder-driven compares keep their tables in memory, and so do three-way compares without a first
+// input: the large-file tables read the middle file of the right pair through the left pair's copy.
 int DecideLargeMode(vdCompareSession& s, vdTextCompareTarget& data, bool three, bool bFolder, int& noMemoryForLarge)
 {
     noMemoryForLarge = 0;
     CTextFile* first = data.GetDocument(1);
     CTextFile* second = data.GetDocument(2);
-    if (three || bFolder || !first || !second)
+    CTextFile* third = three ? data.GetDocument(3) : nullptr;
+    if (bFolder || !first || !second)
         return 0;
     int aborted = 0;
+    const int set3 = third ? 1 : 0;
     const std::uint64_t figure = s.m_ui64DecisionMemory.load();
-    const int large = figure ? vd::UseLargeMode(0, 1, 1, 0, 0, first, second, nullptr, noMemoryForLarge, aborted, &s,
-                                                0, figure)
-                             : vd::UseLargeMode(0, 1, 1, 0, 0, first, second, nullptr, noMemoryForLarge, aborted, &s, 0);
+    const int large = figure ? vd::UseLargeMode(0, 1, 1, set3, three, first, second, third, noMemoryForLarge, aborted,
+                                                &s, 0, figure)
+                             : vd::UseLargeMode(0, 1, 1, set3, three, first, second, third, noMemoryForLarge, aborted,
+                                                &s, 0);
     return aborted ? -1 : large;
 }
 
@@ -244,7 +248,7 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
             s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return run.EndFailed();
         }
-        d.m_bTMLargeFile = large;
+        (three ? d.m_bT3MLargeFile : d.m_bTMLargeFile) = large;
     }
     wrapper.SetFST(d.IsFileNameSet(1), d.IsFileNameSet(2), three && d.IsFileNameSet(3));
 
@@ -262,9 +266,27 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     if (three && data.GetDocument(2) && data.GetDocument(3) && tables[1] != 2)
         loads.push_back({2, 2});
     s.m_bForbidStatusUpdate = true;
+    bool middleRead = false;
     for (const Load& load : loads) {
         const int n = load.input;
         CTextFile* file = data.GetDocument(n);
+        // The large-file tables hold one working copy of the middle file: the right pair's table is a copy of
+        // the left pair's, made whenever that one was read anew.
+        if (load.table == 2 && wrapper.IsLargeFile()) {
+            if (middleRead) {
+                std::vector<std::string> unused;
+                wrapper.CloneData(1, 2, 0, unused, 1);
+            }
+            if (TablesFailedOnDisk(wrapper)) {
+                s.m_bForbidStatusUpdate = false;
+                DropTables(s, wrapper);
+                SetDiskFailure(s);
+                return run.EndFailed();
+            }
+            continue;
+        }
+        if (load.table == 1)
+            middleRead = wrapper.GetConvertToUTF8(1, false) != 0;
         if (!ConvertInput(wrapper, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
             s.m_bForbidStatusUpdate = false;
             const bool disk = TablesFailedOnDisk(wrapper);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "session/DiffInfo.h"
 #include "support/ConfigHome.h"
 #include "support/FileSizeLimit.h"
+#include "support/TableRows.h"
 #include "text/TextCompareSession.h"
 #include "text/TextModes.h"
 
@@ -410,6 +412,56 @@ TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndT
     installed.app.SetActiveSession(nullptr);
     session_.reset();
     EXPECT_EQ(files(), 0);
+}
+
+TEST_F(CompareJob, AThreeWayCompareTooLargeForMemoryGivesTheRowsOfTheInMemoryCompare)
+{
+    // 1300 lines across three windows of the large-file tables; each outer file changes, drops and adds lines
+    // of its own, and some lines change in both.
+    const auto text = [](int file) {
+        std::string t;
+        for (int i = 1; i <= 1300; ++i) {
+            if ((file == 1 && i % 89 == 0) || (file == 3 && i % 101 == 0))
+                continue;
+            if ((file == 1 && i % 151 == 0) || (file == 3 && i % 173 == 0))
+                t += "added by " + std::to_string(file) + " before " + std::to_string(i) + "\n";
+            t += "line " + std::to_string(i);
+            if ((file == 1 && i % 37 == 0) || (file == 3 && i % 41 == 0) || (file != 2 && i % 300 == 0))
+                t += " changed in " + std::to_string(file);
+            t += "\n";
+        }
+        return t;
+    };
+    const std::wstring names[3] = {File("three1.txt", text(1)), File("three2.txt", text(2)),
+                                   File("three3.txt", text(3))};
+    std::string rows[2];
+    int blocks[2] = {};
+    for (int large = 0; large < 2; ++large) {
+        HeadlessSession& s = Session(VD_MODE_TEXT_3WAY);
+        vdSessionDetails& d = *s.GetSessionDetails();
+        for (int n = 1; n <= 3; ++n)
+            d.SetFileName(n, names[n - 1]);
+        // The in-memory run decides by the machine's memory, which holds these files easily.
+        s.m_ui64DecisionMemory = large ? 500000 : 0;
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << wxString(s.m_sCompareError);
+        ASSERT_EQ(d.m_bT3MLargeFile != 0, large == 1);
+        ASSERT_EQ(s.GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        rows[large] = vdtest::TableRows(*s.GetTextModes()->GetMTW(), {0, 1, 2, 3});
+        blocks[large] = d.m_nNumBlocks;
+    }
+    EXPECT_GT(blocks[0], 40);
+    EXPECT_EQ(blocks[1], blocks[0]);
+    // Line by line, so a failure names the first row that differs.
+    std::istringstream memory(rows[0]), large(rows[1]);
+    std::string a, b;
+    int line = 0;
+    while (std::getline(memory, a)) {
+        ++line;
+        ASSERT_TRUE(std::getline(large, b)) << "large-file rows end at line " << line;
+        ASSERT_EQ(b, a) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(large, b)) << "large-file rows go on: " << b;
+    EXPECT_GT(line, 4 * 1300);
 }
 
 TEST_F(CompareJob, ARenamedInputIsReadAgainAndAMissingOneNeverComparesTheOldFile)

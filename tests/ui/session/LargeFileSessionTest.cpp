@@ -170,6 +170,50 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
     EXPECT_EQ(files(), 0) << "of " << withLarge << " temporary files and folders";
 }
 
+TEST_F(LargeFileSession, AThreeWaySessionShowsTheRowsOfTheInMemorySession)
+{
+    // The middle file is the first one; the outer files drop, add and change lines of their own.
+    const auto outer = [](int every) {
+        std::string text;
+        for (int i = 1; i <= 1300; ++i) {
+            if (i % (every + 2) == 0)
+                continue;
+            text += "line " + std::to_string(i) + (i % every == 0 ? " changed\n" : "\n");
+            if (i % (every * 3) == 0)
+                text += "added after " + std::to_string(i) + "\n";
+        }
+        return text;
+    };
+    const std::wstring left = File("three-left.txt", outer(41)), right = File("three-right.txt", outer(59));
+    const std::wstring middle = File("three-middle.txt", Text(false));
+    vdMDIChildFrame* sessions[2] = {};
+    for (int large = 0; large < 2; ++large) {
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT_3WAY, {left, middle, right});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = large ? 500000 : 0;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(100));
+        ASSERT_TRUE(f->m_sCompareError.empty()) << wxString(f->m_sCompareError);
+        ASSERT_EQ(f->GetTextModes()->GetMTW()->IsLargeFile(), large == 1);
+        sessions[large] = f;
+    }
+    EXPECT_GT(sessions[0]->GetSessionDetails()->m_nNumBlocks, 60);
+    EXPECT_EQ(sessions[1]->GetSessionDetails()->m_nNumBlocks, sessions[0]->GetSessionDetails()->m_nNumBlocks);
+    for (int pane = 1; pane <= 3; ++pane) {
+        const int rows = sessions[0]->GetPaneList(pane)->GetItemCount(false);
+        ASSERT_EQ(sessions[1]->GetPaneList(pane)->GetItemCount(false), rows) << "pane " << pane;
+        ASSERT_GT(rows, 1300);
+        for (int row = 0; row < rows; ++row)
+            ASSERT_EQ(Row(*sessions[1], pane, row), Row(*sessions[0], pane, row)) << "pane " << pane << ", row " << row;
+    }
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(sessions[1])));
+    EXPECT_TRUE(sessions[1]->GoToLine(1100, 0));
+    Pump(std::chrono::milliseconds(50));
+    Screenshot("large-file-three-way");
+}
+
 TEST_F(LargeFileSession, MergesTheirUndoAndTheSaveMatchTheInMemorySession)
 {
     vdMDIChildFrame* memory = ComparedWithMemory(0);
