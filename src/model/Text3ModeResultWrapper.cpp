@@ -339,7 +339,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
             if (item->psLine && item->dwLineLength > 0) {
                 const int newType = korta_util::GetLineEndingType(item->psLine, static_cast<int>(item->dwLineLength),
                                                                   korta_util::IsCROnly(item->btLineDataNew));
-                if (newType != destType && newType < 0)
+                if (TakesDestinationTerminator(newType, destType))
                     UpdateLineEndings(item->psLine, item->dwLineLength, item->btLineDataNew, destType,
                                       before->pNext != nullptr, true);
             }

@@ -12,6 +12,7 @@
 #include "model/GitBorderMarks.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
+#include "model/TextSessionContext.h"
 #include "model/RowStepping.h"
 
 namespace {
@@ -512,6 +513,16 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
         }
     }
     return result;
+}
+
+bool CTextResultWrapper::TakesDestinationTerminator(int lineType, int destType) const
+{
+    if (destType < 0 || lineType == destType)
+        return false;
+    if (lineType < 0)
+        return true;
+    const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
+    return text && text->ConvertMergedLineEndings() > 0;
 }
 
 void CTextResultWrapper::UpdateLineEndings(char*& psLine, std::uint64_t& dwLineLength, unsigned char& btLineData,

@@ -220,6 +220,9 @@ public:
                            int iEndingTypeToSet, bool bForceToAddLE, bool bClearLine);
 
 protected:
+    // Whether a line merged or inserted with terminator type `lineType` (-1 none) takes the destination's
+    // `destType` (-1 unknown): a line without one always does, others when the session converts merged lines.
+    bool TakesDestinationTerminator(int lineType, int destType) const;
     // The real line count of a table; the large-file tables keep it per file, the others per table.
     unsigned int RealCountOf(unsigned char t) const { return m_aRealLineCount[m_bTWNMode ? Pane(t) : t]; }
     // Manual alignment of a pair: the 0-based aligned lines of the left and right table, or -1.

@@ -243,8 +243,9 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char table, LineTabl
         e.item.SetStickCursor(bStickCursor);
         unsigned char bits = static_cast<unsigned char>(data.btLineDataNew | kInsertedEntry);
         std::uint64_t length = data.psLine ? data.dwLineLength : 0;
-        if (destType >= 0 && length > 0 &&
-            korta_util::GetLineEndingType(data.psLine, static_cast<int>(length), korta_util::IsCROnly(bits)) < 0)
+        if (length > 0 && TakesDestinationTerminator(korta_util::GetLineEndingType(data.psLine, static_cast<int>(length),
+                                                                                    korta_util::IsCROnly(bits)),
+                                                     destType))
             e.text = EditedText(data.psLine, length, bits, destType, lineFollows);
         else
             e.text.assign(data.psLine ? data.psLine : "", static_cast<std::size_t>(length));

@@ -275,6 +275,11 @@ bool vdCompareSession::UseByteToByteForHighlighting() const
     return m_pSessionDetails && m_pSessionDetails->m_bUseByteToByteForHighlighting;
 }
 
+int vdCompareSession::ConvertMergedLineEndings() const
+{
+    return m_pSessionDetails ? m_pSessionDetails->m_iConvertMergedLineEndings : 0;
+}
+
 std::wstring vdCompareSession::GetFileName(int file) const
 {
     return m_pSessionDetails ? m_pSessionDetails->GetFileName(file) : std::wstring();

@@ -97,6 +97,7 @@ public:
     CUndoRedo* GetMergeUndoStore() const override;
     int GetHighlightingMode() const override;
     bool UseByteToByteForHighlighting() const override;
+    int ConvertMergedLineEndings() const override;
     std::wstring GetFileName(int file) const override;
     int FrameToLoad() const override { return m_nFrameToLoad; }
     CTextFile* GetTextDocument(unsigned char frame) const override;

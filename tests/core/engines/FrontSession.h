@@ -28,6 +28,7 @@ public:
         front.SetFST(1, 1, 0);
     }
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int ConvertMergedLineEndings() const override { return convertMerged; }
     int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
     CTextResultWrapper* GetTextResultWrapper() const override
     {
@@ -92,6 +93,8 @@ public:
     }
 
     stTMSIgnoreOptions options;
+    // The session's choice for inserted lines' terminators: the file's (1) or their own (0).
+    int convertMerged = 0;
     // The compare is told that even the large-file tables do not fit: the file-backed choice.
     int noMemoryForLarge = 0;
 

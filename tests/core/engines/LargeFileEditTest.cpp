@@ -225,6 +225,34 @@ TEST(LargeFileEdit, InsertingAfterALastLineWithoutTerminatorEndsItFirst)
     EXPECT_EQ(pair.LargeWorkingCopy(0), "a\r\nb\r\nc\r\nd");
 }
 
+TEST(LargeFileEdit, InsertedLinesTakeTheFilesTerminatorsWhenTheSessionConvertsMergedLines)
+{
+    struct Case {
+        const char* name;
+        int convert;
+        std::string file;
+        unsigned after;
+        std::vector<std::string> lines;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"CR LF lines into an LF file, converted", 1, "a\nb\nc\n", 1, {"x\r\n", "y\r\n"}, "a\nx\ny\nb\nc\n"},
+        {"CR LF lines into an LF file, kept", 0, "a\nb\nc\n", 1, {"x\r\n", "y\r\n"}, "a\nx\r\ny\r\nb\nc\n"},
+        {"an LF line at the end of a CR LF file, converted", 1, "a\r\nb\r\n", 2, {"x\n"}, "a\r\nb\r\nx\r\n"},
+        {"a line without terminator, not converting", 0, "a\nb\n", 1, {"x"}, "a\nx\nb\n"},
+        {"a line with the file's own terminator", 1, "a\nb\n", 1, {"x\n"}, "a\nx\nb\n"},
+    };
+    for (const Case& c : cases) {
+        vdtest::TempDir dir;
+        EditPair pair(dir.path(), c.file, c.file);
+        pair.memory.convertMerged = pair.large.convertMerged = c.convert;
+        pair.Insert(0, c.after, c.lines);
+        pair.ExpectSameLines(c.name);
+        EXPECT_EQ(pair.MemorySaved(0, dir.path() / "memory.txt"), c.saved) << c.name;
+        EXPECT_EQ(pair.LargeSaved(0, dir.path() / "large.txt"), c.saved) << c.name;
+    }
+}
+
 TEST(LargeFileEdit, ASaveTheDiskRefusesKeepsTheEditsAndTheWorkingCopy)
 {
     vdtest::TempDir dir;
