@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+class CFileExtensions;
+
 struct vdCmdLineAppState {
     bool m_bForceMultipleInstancesGit = false; // run beside a running instance instead of handing over
     bool m_RunCmdLineOpSilentlyAndQuit = false;
@@ -17,4 +19,8 @@ struct vdCmdLineAppState {
     bool m_AddressBarFileNotExist = true;
     int m_FolderCompareRecursiveMode = -1;
     int m_ForceLoadFilesinTextMode = -1;
+
+    // The application's file-extension list: a listed extension decides whether a file opens as text. Without
+    // one, or for an extension it does not decide, the file's first bytes do.
+    CFileExtensions* m_pExtensions = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "app/CmdLinePaths.h"
+#include "app/FileExtensions.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -240,6 +241,12 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
         // input it would open an empty page, and beside a text file it would be dropped without a word.
         if (!wxFileName::Exists(sPath))
             return FILE_PARAM;
+        // A document is a zip or a PDF by its bytes, yet the list opens it as text (its converted text).
+        if (m_pAppState && m_pAppState->m_pExtensions) {
+            unsigned char type = 1;
+            if (m_pAppState->m_pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))
+                return type == 1 ? FILE_PARAM : NO_PARAM;
+        }
         return IsTextFileForCmdLine(sPath) ? FILE_PARAM : NO_PARAM;
     default:
         return NO_PARAM; // tar family

@@ -13,6 +13,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/UserFolders.h"
 
 namespace korta_util {
 
@@ -381,4 +382,11 @@ int CFileExtensions::DetectFileType(int bAsUnicode, const wxChar* pwsFilePath, w
     WriteExtensions();
     wType = decided;
     return 1;
+}
+
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions()
+{
+    auto list = std::make_unique<CFileExtensions>(korta_util::ReplaceVDSysFile("VDExts32.exf"));
+    list->ReadExtensions();
+    return list;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -58,6 +59,7 @@ public:
                        int bRoot);
 
     std::size_t Count();
+    const wxString& FilePath() const { return m_sFilePath; }
 
 private:
     void ParseExtensions(const std::vector<char>& bytes);
@@ -67,3 +69,6 @@ private:
     std::mutex m_csExtensions_;
     std::vector<stFilesExtensions> m_listExtensions;
 };
+
+// The user's list, "VDExts32.exf" in the per-user folder, read once: the built-ins when the file is missing.
+std::unique_ptr<CFileExtensions> ReadUserFileExtensions();

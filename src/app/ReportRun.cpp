@@ -11,6 +11,7 @@
 
 #include "app/CmdLineProcessor.h"
 #include "app/CommandLineRun.h"
+#include "app/FileExtensions.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "config/Config.h"
@@ -146,6 +147,8 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     RunConfig config;
     vdCmdLineAppState state;
     state.m_AddressBarFileNotExist = true; // a script is told of every input that is not there
+    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions();
+    state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);
     ReportRunOpener opener;

@@ -63,6 +63,8 @@ bool VeldaneXApp::OnInit()
     vdConfig::SetupPaths(wxString(), wxString());
     vdConfig::Instance()->SetShareFTPAccounts(false);
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
+    m_extensions = ReadUserFileExtensions();
+    m_cmdState.m_pExtensions = m_extensions.get();
     if (!wxApp::OnInit())
         return false;
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
@@ -77,6 +79,9 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // On a first run the user folder is made only now, after the list was read: store the built-ins there.
+    if (!wxFileName::FileExists(m_extensions->FilePath()))
+        m_extensions->WriteExtensions();
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);

@@ -8,6 +8,7 @@
 
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
+#include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
@@ -88,6 +89,8 @@ private:
     void DetectScaleFactor();
 
     vdCmdLineAppState m_cmdState;
+    // The program-wide file-extension list; read before the command line is parsed.
+    std::unique_ptr<CFileExtensions> m_extensions;
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;

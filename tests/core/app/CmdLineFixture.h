@@ -12,7 +12,8 @@
 
 namespace vdtest {
 
-// text.txt, binary.bin (with NULs), notes.xyz (text with an unknown extension), folder/, folder2/,
+// text.txt, binary.bin (with NULs), notes.xyz (text with an unknown extension), report.docx, report2.docx and
+// paper.pdf (binary bytes, listed as text), setup.exe (text bytes, listed as binary), folder/, folder2/,
 // folder3/, pack.zip, pack2.zip, bundle.tar and a name that does not exist (missing.txt).
 class CmdLineTree {
 public:

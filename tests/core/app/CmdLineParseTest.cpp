@@ -1,11 +1,15 @@
 // The option table and ParseToken: switches, precedence, paths and their kinds, as one table of cases.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
+#include "app/FileExtensions.h"
+#include "support/ConfigHome.h"
 
 namespace {
 
@@ -59,6 +63,13 @@ const ParseRow kRows[] = {
     {"fast binary keeps a missing file binary", {"-p", "missing.txt", "binary.bin"}, 5, {}, {},
      {"missing.txt", "binary.bin"}, {}},
     {"unknown extension read as text", {"notes.xyz", "text.txt"}, 3, {"notes.xyz", "text.txt"}, {}, {}, {}},
+    {"documents are text by the extension list", {"report.docx", "report2.docx"}, 3,
+     {"report.docx", "report2.docx"}, {}, {}, {}},
+    {"a pdf beside a text file", {"paper.pdf", "text.txt"}, 3, {"paper.pdf", "text.txt"}, {}, {}, {}},
+    {"a listed binary extension whatever its bytes", {"setup.exe", "text.txt"}, 3, {"text.txt"}, {}, {"setup.exe"},
+     {}},
+    {"fast binary takes documents as binary", {"-p", "report.docx", "report2.docx"}, 5, {}, {},
+     {"report.docx", "report2.docx"}, {}},
     {"read-only merge output need not exist", {"-rom", "text.txt", "text2.txt", "missing.txt"}, 4,
      {"text.txt", "text2.txt", "missing.txt"}, {}, {}, {"rom"}},
     {"three-way text", {"-3", "text.txt", "text2.txt", "text3.txt"}, 4, {"text.txt", "text2.txt", "text3.txt"}, {}, {}, {}},
@@ -80,7 +91,8 @@ const ParseRow kRows[] = {
     {"dollar and tilde are names", {"$HOME", "~"}, 1, {}, {"$HOME", "~"}, {}, {}},
 };
 
-class ParseTokenTable : public ::testing::TestWithParam<ParseRow> {};
+// The program's configuration and extension list, in a home of the test's own.
+class ParseTokenTable : public vdtest::ConfigHome, public ::testing::WithParamInterface<ParseRow> {};
 
 TEST_P(ParseTokenTable, OptionsAndPaths)
 {
@@ -88,7 +100,9 @@ TEST_P(ParseTokenTable, OptionsAndPaths)
     CmdLineTree tree;
     std::filesystem::create_directory(tree.dir() / "$HOME");
     std::filesystem::create_directory(tree.dir() / "~");
+    const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions();
     vdCmdLineAppState app;
+    app.m_pExtensions = extensions.get();
     CCmdLineProcessor p(&app);
     ASSERT_EQ(vdtest::ParseArgs(p, row.args, tree.dir().path().string()), 0);
     if (p.m_nCompareMode == 0)
@@ -115,6 +129,61 @@ INSTANTIATE_TEST_SUITE_P(Rows, ParseTokenTable, ::testing::ValuesIn(kRows), [](c
             c = '_';
     return n;
 });
+
+class UserExtensionList : public vdtest::ConfigHome {
+protected:
+    // The kinds the paths of a command line get: {files, others}.
+    std::pair<std::vector<wxString>, std::vector<wxString>> Kinds(const CmdLineTree& tree,
+                                                                  const std::vector<std::string>& args)
+    {
+        const std::unique_ptr<CFileExtensions> extensions = ReadUserFileExtensions();
+        vdCmdLineAppState app;
+        app.m_pExtensions = extensions.get();
+        CCmdLineProcessor p(&app);
+        EXPECT_EQ(vdtest::ParseArgs(p, args, tree.dir().path().string()), 0);
+        return {p.Paths(FILE_PARAM), p.Paths(NO_PARAM)};
+    }
+};
+
+TEST_F(UserExtensionList, TheUsersOwnListDecidesAndUnlistedFilesAreJudgedByTheirBytes)
+{
+    CmdLineTree tree;
+    tree.dir().write("blob.dat", std::string("\0\x01\0\x02", 4));
+    const auto at = [&](const std::string& n) { return wxString::FromUTF8(tree / n); };
+    const std::filesystem::path stored = home_.path() / ".korta/vdx/VDExts32.exf";
+    {
+        std::filesystem::create_directories(stored.parent_path());
+        CFileExtensions mine(wxString::FromUTF8(stored.string()));
+        mine.AddExtension(L"*.bin", L"Dumps I read", 1, 0, false);
+        mine.AddExtension(L"*.txt", L"Not text here", 2, 0, false);
+        ASSERT_EQ(mine.WriteExtensions(), 1);
+    }
+    const auto listed = Kinds(tree, {"binary.bin", "text.txt"});
+    EXPECT_EQ(listed.first, std::vector<wxString>{at("binary.bin")});
+    EXPECT_EQ(listed.second, std::vector<wxString>{at("text.txt")});
+
+    // Not remembering extensions, an unlisted file is judged by its bytes and the list stays as stored.
+    Config().SetRememberCompareModeForFileExtensions(false);
+    const std::string before = vdtest::readBytes(stored);
+    const auto unlisted = Kinds(tree, {"notes.xyz", "blob.dat", "report.docx"});
+    EXPECT_EQ(unlisted.first, std::vector<wxString>{at("notes.xyz")});
+    EXPECT_EQ(unlisted.second, (std::vector<wxString>{at("blob.dat"), at("report.docx")}));
+    EXPECT_EQ(vdtest::readBytes(stored), before);
+}
+
+TEST_F(UserExtensionList, WithoutAStoredListTheBuiltInsDecideAndAreStored)
+{
+    CmdLineTree tree;
+    std::filesystem::create_directories(home_.path() / ".korta/vdx");
+    const auto kinds = Kinds(tree, {"report.docx", "setup.exe"});
+    EXPECT_EQ(kinds.first, std::vector<wxString>{wxString::FromUTF8(tree / "report.docx")});
+    EXPECT_EQ(kinds.second, std::vector<wxString>{wxString::FromUTF8(tree / "setup.exe")});
+    CFileExtensions stored(wxString::FromUTF8((home_.path() / ".korta/vdx/VDExts32.exf").string()));
+    stored.ReadExtensions();
+    stFilesExtensions docx;
+    ASSERT_EQ(stored.GetExtensionData("*.docx", docx), 1);
+    EXPECT_EQ(docx.wAutodetect, 1);
+}
 
 struct ValueRow {
     const char* name;

@@ -23,6 +23,7 @@
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "session/SessionDetails.h"
+#include "support/DocumentFixtures.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -276,6 +277,25 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
     EXPECT_NE(log.find("Summary:", first + 1), std::string::npos) << log;
     std::lock_guard<std::mutex> hold(lock);
     EXPECT_TRUE(got.empty()) << "an output run handed its command line to the running instance";
+}
+
+TEST(ProgramProcess, DocumentsNamedWithoutASwitchAreComparedByTheirText)
+{
+    // Their bytes are zips with zero bytes in them: only the extension list tells that they compare as text.
+    TempDir home, work;
+    using vdtest::WordRun;
+    ASSERT_TRUE(vdtest::MakeDocx(work / "old.docx",
+                                 vdtest::WordBodyXml({WordRun("alpha"), WordRun("beta gamma"), WordRun("delta")})));
+    ASSERT_TRUE(vdtest::MakeDocx(work / "new.docx",
+                                 vdtest::WordBodyXml({WordRun("alpha"), WordRun("beta omega"), WordRun("delta")})));
+    auto env = kScriptEnv;
+    env["HOME"] = home.path().string();
+    const Outcome r = RunVdx({"-o", "report.txt", "old.docx", "new.docx"}, work.path(), env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string report = vdtest::readBytes(work / "report.txt");
+    for (const char* part : {"\t* \tbeta gamma\n", "\t* \tbeta omega\n", "1 Block(s) diff"})
+        EXPECT_NE(report.find(part), std::string::npos) << part << " in:\n" << report;
 }
 
 bool Listening(const wxString& service)

@@ -11,6 +11,7 @@
 
 #include "MainFrameFixture.h"
 #include "app/CmdLineProcessor.h"
+#include "app/FileExtensions.h"
 #include "app/StartupSession.h"
 #include "app/ui/VeldaneXApp.h"
 #include "session/SessionDetails.h"
@@ -64,8 +65,11 @@ protected:
         std::vector<wxString> wide;
         for (const std::string& a : args)
             wide.push_back(wxString::FromUTF8(a));
-        // Each command line is read afresh, as each start of the program reads its own.
+        // Each command line is read afresh, as each start of the program reads its own, with the user's
+        // extension list.
+        extensions_ = ReadUserFileExtensions();
         app_ = std::make_unique<vdCmdLineAppState>();
+        app_->m_pExtensions = extensions_.get();
         processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
         if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
             return false;
@@ -154,6 +158,7 @@ protected:
     }
 
     TempDir dir_;
+    std::unique_ptr<CFileExtensions> extensions_;
     std::unique_ptr<vdCmdLineAppState> app_;
     std::unique_ptr<CCmdLineProcessor> processor_;
 };

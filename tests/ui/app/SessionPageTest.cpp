@@ -21,6 +21,7 @@
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "support/DocumentFixtures.h"
 #include "support/ModalAnswers.h"
 #include "support/TempDir.h"
 #include "widgets/ui/FileErrorDialog.h"
@@ -48,6 +49,30 @@ TEST_F(SessionPageTest, CommandLineOpensAComparedTextSessionCaptionedWithItsFile
     EXPECT_TRUE(page->HasInputPaths());
     EXPECT_EQ(frame_->GetNotebook()->GetPageText(0), "a.txt | b.txt");
     EXPECT_EQ(page->GetSessionSetup()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+}
+
+// Documents are zips or PDFs by their bytes; named without a mode switch they still open as a text compare of
+// their text, as the extension list says.
+TEST_F(SessionPageTest, DocumentsNamedWithoutASwitchOpenAsATextCompareOfTheirText)
+{
+    ASSERT_TRUE(MakeDocx(dir_ / "old.docx", WordBodyXml({WordRun("alpha"), WordRun("beta"), WordRun("gamma")})));
+    MakePdf(dir_ / "new.pdf", {"alpha", "BETA", "gamma"});
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({(dir_ / "old.docx").string(), (dir_ / "new.pdf").string()}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    vdSessionPage* page = Page(0);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    const vdSessionDetails& d = *s->GetSessionDetails();
+    ASSERT_EQ(d.GetCompareMode(), VD_MODE_TEXT);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(s->GetErrorNotice().empty()) << s->GetErrorNotice();
+    EXPECT_EQ(d.m_nNumBlocks, 1);
+    const std::pair<const char*, const char*> rows[] = {{"alpha", "alpha"}, {"beta", "BETA"}, {"gamma", "gamma"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Held(s, 1, row), rows[row].first) << "row " << row;
+        EXPECT_EQ(Held(s, 2, row), rows[row].second) << "row " << row;
+    }
 }
 
 // A file named on the command line that is not there is reported in the file error notice, once, over the
