@@ -133,6 +133,14 @@ void CMerge3Mode::AddSourceLines(unsigned char btMergeType, int b, int e, int f,
     m_items.push_back(std::move(item));
 }
 
+void CMerge3Mode::AddEditedLines(unsigned char btMergeType, int b, int e, int iActiveLineLeft, int iActiveLineRight,
+                                 std::vector<std::string> lines)
+{
+    AddSourceLines(btMergeType, b, e, b, e, iActiveLineLeft, iActiveLineRight, true, std::string(),
+                   static_cast<unsigned>(lines.size()), 0, false, 0, 0, 0, false, 0);
+    m_items.back().vEditLines = std::move(lines);
+}
+
 void CMerge3Mode::sort()
 {
     std::stable_sort(m_items.begin(), m_items.end(),
@@ -451,12 +459,16 @@ bool CMerge3Mode::MergeFiles(unsigned char)
                                                lines);
         } else if (!fromEdit && a >= 0) {
             ok = WriteFromSrcToDestNew(src, dst, a, srcEnd, m, n, lines);
+        } else if (!item.vEditLines.empty()) {
+            ok = ReplaceBetween(Home(dst), m, n, item.vEditLines, lines);
         } else {
             ok = WriteStringToDestNew(dst, item.sFromEdit, m, n, lines);
         }
         if (!ok)
             break;
-        const int inserted = fromEdit ? (item.sFromEdit.empty() ? 0 : 1) : (srcEnd > 0 ? srcEnd - a + 1 : 0);
+        const int edited = !item.vEditLines.empty() ? static_cast<int>(item.vEditLines.size())
+                                                    : (item.sFromEdit.empty() ? 0 : 1);
+        const int inserted = fromEdit ? edited : (srcEnd > 0 ? srcEnd - a + 1 : 0);
         element.st_iRestoreFrom = low;
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;

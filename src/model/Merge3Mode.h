@@ -37,6 +37,9 @@ struct merge_item {
     unsigned int nInsertedLinesCount = 0;
     int bExternLines = 0;
     std::string sFromEdit;
+    // An edit that spans lines: the lines (terminators included) that replace the range; sFromEdit then stays
+    // unused.
+    std::vector<std::string> vEditLines;
     int iActiveLineLeft = 0, iActiveLineRight = 0;
     unsigned char btMergeType = VD_MERGE_REPLACE;
     CELLCOORD ccCellSrc, ccCellDst;
@@ -64,6 +67,9 @@ public:
                         unsigned int nInsertedLinesCount, int bExternLines, bool bGitMerge,
                         unsigned int uiGitRealLineOffset, unsigned int uiGitAddedCount, int iGitResultNum,
                         bool bGitMerged, std::uint64_t ullTimeId);
+    // An edit whose lines replace the rows b..e of the written file (both ranges b..e).
+    void AddEditedLines(unsigned char btMergeType, int b, int e, int iActiveLineLeft, int iActiveLineRight,
+                        std::vector<std::string> lines);
     // Orders the pending items by begin; equal begins keep their order.
     void sort();
     // Virtual rows to real lines with exclusive destination bounds; 0 without a session.

@@ -341,6 +341,9 @@ public:
     // Writes an edited row of a file into its table as a merge step, which merge undo takes back, and
     // compares again; false when nothing was written.
     bool WriteEditedLine(unsigned char btFile, int row, const std::string& sStoredLine);
+    // The same for an edit that spans lines: rows firstRow..lastRow (real lines at both ends) become `lines`,
+    // each with its terminator, in one undo step.
+    bool WriteEditedLines(unsigned char btFile, int firstRow, int lastRow, const std::vector<std::string>& lines);
 
     // ---- saving ----
     // Writes pane btFrameNum under sTarget in the pane's own encoding and line ends; sName takes the name
@@ -500,9 +503,14 @@ private:
     void SelectAtEnd(const stSelectionMode& mode);
     void SetMerge3Mode();
     void InitUndoRedo();
-    // The shared body of the two block-merge directions.
+    // The shared body of the two block-merge directions. An edit spanning lines gives `pEditLines`: they replace
+    // `nEditRows` rows from the edited row on.
     void MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, const std::string& sFromEdit,
-                    unsigned nInsertedLinesCount, int bExternLines);
+                    unsigned nInsertedLinesCount, int bExternLines, int nEditRows = 1,
+                    const std::vector<std::string>* pEditLines = nullptr);
+    // The body of the two edit writes: one stored line, or `pLines` over firstRow..lastRow.
+    bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
+                   const std::vector<std::string>* pLines);
     void MergeLineMode(bool bLeftToRight, int merge_mode);
     // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
     void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);

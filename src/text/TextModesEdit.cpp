@@ -52,19 +52,27 @@ bool CTextModes::GetEditLineData(unsigned char btFile, int row, int& nRealLine, 
 
 bool CTextModes::WriteEditedLine(unsigned char btFile, int row, const std::string& sStoredLine)
 {
-    if (!IsEditAllowed(btFile) || row < 0 || m_pParentSession->IsInProgress())
+    return WriteEdit(btFile, row, row, sStoredLine, nullptr);
+}
+
+bool CTextModes::WriteEditedLines(unsigned char btFile, int firstRow, int lastRow, const std::vector<std::string>& lines)
+{
+    return firstRow <= lastRow && WriteEdit(btFile, firstRow, lastRow, std::string(), &lines);
+}
+
+bool CTextModes::WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
+                           const std::vector<std::string>* pLines)
+{
+    if (!IsEditAllowed(btFile) || firstRow < 0 || m_pParentSession->IsInProgress())
         return false;
     vd::stTextFrameState& state = m_pParentSession->TextState();
     state.m_bEditing = false;
     m_nViewMode = ViewModeOfFile(btFile);
     m_nActiveView = PaneOfFile(btFile);
-    SetActiveLine(row, m_nViewMode);
-    state.m_stWordSelection.nControlLine = row;
+    SetActiveLine(firstRow, m_nViewMode);
+    state.m_stWordSelection.nControlLine = firstRow;
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
     // An edit goes in as a merge from edit into its own pane: the pane's first file takes it from the right.
-    if (IsFirstOfPair(btFile))
-        MergeRightToLeft(VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, 0);
-    else
-        MergeLeftToRight(VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, 0);
+    MergeBlock(!IsFirstOfPair(btFile), VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, lastRow - firstRow + 1, pLines);
     return m_pUndoRedo && m_pUndoRedo->Records().size() > before;
 }

@@ -189,7 +189,8 @@ void CTextModes::MergeRightToLeft(int merge_mode, int bFromEdit, const std::stri
 }
 
 void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, const std::string& sFromEdit,
-                            unsigned nInsertedLinesCount, int bExternLines)
+                            unsigned nInsertedLinesCount, int bExternLines, int nEditRows,
+                            const std::vector<std::string>* pEditLines)
 {
     vdSessionDetails* d = Details();
     if (!d)
@@ -227,8 +228,9 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     if ((pair12 && bLeftToRight) || (!pair12 && !bLeftToRight))
         state.m_bSaveFileSecond = 0;
     int from = row + 1, to = row + 1, begin = row + 1, end = row + 1;
-    if (d->m_bRelationLinesMode) {
-        // Each pane shows its own lines: the block holding the current line gives both ranges.
+    if (d->m_bRelationLinesMode && !bFromEdit && type != VD_MERGE_DELETE) {
+        // Each pane shows its own lines: the block holding the current line gives both ranges. An edit and a
+        // line deletion write only the rows they name, so a line outside every block takes them too.
         CResult* chain = pair12 ? m_pResult12.get() : m_pResult23.get();
         const int real = m_pMTW->GetRealLineNum(p.fileA, row + 1, false, true);
         const bool activeFirst = p.fileA == first;
@@ -297,8 +299,12 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         } else if (row < -1) {
             row = -1;
         }
-        if (row >= 0 && !IsFillerState(m_pMTW->GetDiff(target, row + 1, 0, 0)))
-            add(type, row + 1, row + 1, row + 1, row + 1, true);
+        if (row >= 0 && !IsFillerState(m_pMTW->GetDiff(target, row + 1, 0, 0))) {
+            if (pEditLines)
+                merge->AddEditedLines(type, row + 1, row + std::max(nEditRows, 1), lineLeft, lineRight, *pEditLines);
+            else
+                add(type, row + 1, row + 1, row + 1, row + 1, true);
+        }
         if (list && row >= 0) {
             list->SetItemState(row, 0, 3, 0);
             list->SetItemState(row, 3, 3, 0);

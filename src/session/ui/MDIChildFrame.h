@@ -622,9 +622,7 @@ private:
     void OnCopyCommand(wxCommandEvent& event);
     vd::stTextMenuState ContextMenuState(int pane);
     stSelDrawParams m_rowSelection;
-    // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
-    // pane's current row. False when the pane shows nothing.
-    // One key of LineTypingKey on the caret's line of a pane.
+    // One key of LineTypingKey at the caret or over the selection of a pane.
     bool TypeInPane(int pane, int key, const std::string& typed);
     void PlaceTypedCaret();
     // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
@@ -635,6 +633,8 @@ private:
         int pos = 0;
     };
     stTypedCaret m_typedCaret;
+    // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
+    // pane's current row. False when the pane shows nothing.
     bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);
     // The caret moved: shown, blinking from now, remembered for the pane, its column scrolled into view.
     void ShowCaret(int pane, int column);

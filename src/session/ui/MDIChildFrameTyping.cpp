@@ -1,8 +1,10 @@
-// vdMDIChildFrame: keys typed in a text pane edit the caret's line where it stands: a character replaces the
-// selected characters, Backspace and Delete remove them or the character beside the caret. Each key is written
-// like an in-place edit of the line, so the undo command takes it back, and the caret comes back on the line
-// once the compare the write starts has shown the panes again.
+// vdMDIChildFrame: keys typed in a text pane edit the file where the caret stands: a character replaces the
+// selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
+// edge), Enter splits the line. Each key is written like an in-place edit of the lines it reaches, so one undo
+// step takes it back, and the caret comes back once the compare the write starts has shown the panes again.
 #include "session/ui/MDIChildFrame.h"
+
+#include <climits>
 
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
@@ -19,28 +21,66 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
     korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    // Only a whole, unwrapped view is edited in place, one line at a time, from a caret the user placed here.
+    // Only a whole, unwrapped view is edited in place, from a caret the user placed here.
     if (!tm || !d || !state || !list || IsInProgress() || IsCompareRunning() || TextState().m_bEditing ||
         !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 || d->m_bWrapLongLines ||
-        !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine != ws.nEndLine ||
-        ws.nStartLine != ws.nCursorLine)
+        !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
+        ws.nStartLine > ws.nEndLine)
         return false;
     const unsigned char file = tm->EditFileOfPane(pane);
-    const int row = ws.nCursorLine;
+    if (file > 3 || !tm->IsEditAllowed(file))
+        return false;
     const vd::CPaneSelectionRows rows(*state, pane, list->GetItemCount(true), list->GetCountPerPage());
-    vd::stSelectionRow shown;
-    // Filler rows stand for no line of the file.
-    if (file > 3 || !tm->IsEditAllowed(file) || !rows.Row(row, shown) || shown.line < 0 || shown.realLine == 0)
+    const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 &&
+                          (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
+    int first = selected ? ws.nStartLine : ws.nCursorLine, last = selected ? ws.nEndLine : ws.nCursorLine;
+    int start = selected ? ws.nStartPos : ws.nCursorPos, end = selected ? ws.nEndPos : ws.nCursorPos;
+    // Filler rows stand for no line of the file: a selection ending on one ends on the nearest line inside it.
+    vd::stSelectionRow row;
+    auto isLine = [&](int r) { return rows.Row(r, row) && row.line >= 0 && row.realLine > 0; };
+    for (; first <= last && !isLine(first); ++first)
+        start = 0;
+    for (; last >= first && !isLine(last); --last)
+        end = INT_MAX;
+    if (first > last)
         return false;
-    const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 && ws.nStartPos != ws.nEndPos;
-    const int start = selected ? ws.nStartPos : ws.nCursorPos, end = selected ? ws.nEndPos : ws.nCursorPos;
-    vd::stLineTyping edited;
-    if (!vd::TypeIntoLine(shown.text, start, end, static_cast<vd::LineTypingKey>(key), typed, edited))
+    // The lines the key reaches, with the line above and the line below for the keys that join lines.
+    // Copied: a row's text may live in a buffer the next row read reuses.
+    std::vector<int> lineRows;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<unsigned> realLines;
+    auto take = [&](int r) {
+        isLine(r);
+        lineRows.push_back(r);
+        texts.emplace_back(row.text, row.terminator);
+        realLines.push_back(row.realLine);
+    };
+    int above = first - 1;
+    while (above >= 0 && !isLine(above))
+        --above;
+    if (above >= 0)
+        take(above);
+    const int startLine = static_cast<int>(texts.size());
+    take(first);
+    if (last != first)
+        take(last);
+    const int endLine = static_cast<int>(texts.size()) - 1;
+    int below = last + 1;
+    while (below < rows.RowCount() && !isLine(below))
+        ++below;
+    if (below < rows.RowCount())
+        take(below);
+    std::vector<vd::stTypedLine> lines;
+    for (const auto& [text, terminator] : texts)
+        lines.push_back({text, terminator});
+    vd::stLinesTyping edited;
+    if (!vd::TypeIntoLines(lines, startLine, start, endLine, end, static_cast<vd::LineTypingKey>(key), typed, edited))
         return false;
-    const std::string stored = edited.text + std::string(shown.terminator);
-    if (!tm->WriteEditedLine(file, row, stored))
+    if (!tm->WriteEditedLines(file, lineRows[static_cast<std::size_t>(edited.first)],
+                              lineRows[static_cast<std::size_t>(edited.last)], edited.lines))
         return false;
-    m_typedCaret = {pane, file, static_cast<int>(shown.realLine), edited.caret};
+    const int caretLine = static_cast<int>(realLines[static_cast<std::size_t>(edited.first)]) + edited.caretLine;
+    m_typedCaret = {pane, file, caretLine, edited.caret};
     if (!IsCompareRunning())
         tm->CompareAll();
     return true;
@@ -48,6 +88,8 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
 
 bool vdMDIChildFrame::InsertCharToText(int pane, wchar_t ch)
 {
+    if (ch == '\r')
+        return TypeInPane(pane, vd::TYPE_ENTER, std::string());
     if (ch < 32 && ch != '\t')
         return false;
     const std::string typed = wxString(ch).ToStdString(wxConvUTF8);

@@ -356,7 +356,10 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     if (!ProcessKey(key) && !edit)
         return false;
     SetFocus();
-    // Enter and F2 open the line editor on the chosen row.
+    // Enter splits the line at the caret; where it cannot (no caret here, a line that takes no edit), Enter and F2
+    // open the line editor on the chosen row.
+    if (key.m_keyCode == WXK_RETURN && !key.m_shiftPressed && m_pParentSession->InsertCharToText(Pane(), '\r'))
+        return true;
     if (edit && !key.m_shiftPressed && GetLastSelectedItem() >= 0)
         return m_pParentSession->OnEditString(1) != 0;
     // Backspace and Delete edit the caret's line; other keys here move nothing.

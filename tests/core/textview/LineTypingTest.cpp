@@ -1,5 +1,6 @@
-// Keys typed into the caret's line: characters replace the selection, Backspace and Delete remove it or the
-// character beside the caret, counted in characters over multi-byte text; keys that would join lines do nothing.
+// Keys typed into a file's lines: characters replace the selection, Backspace and Delete remove it or the
+// character beside the caret, counted in characters over multi-byte text; at a line's edge they join lines, Enter
+// splits one, and a selection over lines is replaced by one line, each line keeping the file's own terminator.
 #include <gtest/gtest.h>
 
 #include "textview/LineTyping.h"
@@ -44,4 +45,55 @@ TEST(LineTyping, KeysOverTheCaretAndTheSelection)
         EXPECT_EQ(out.text, c.text) << c.name;
         EXPECT_EQ(out.caret, c.caret) << c.name;
     }
+}
+
+TEST(LineTyping, KeysOverLinesJoinSplitAndReplaceThem)
+{
+    // Lines of a file: CR LF, LF, then a last line without a terminator.
+    const std::vector<stTypedLine> file{{"one", "\r\n"}, {"two", "\r\n"}, {"thr\xC3\xA9\xC3\xA9", "\n"}, {"four", ""}};
+    struct Case {
+        const char* name;
+        int startLine, start, endLine, end;
+        LineTypingKey key;
+        bool changes;
+        int first, last;
+        std::vector<std::string> lines;
+        int caretLine, caret;
+    } cases[] = {
+        {"backspace at a line's start joins it to the one above", 1, 0, 1, 0, TYPE_BACKSPACE, true, 0, 1,
+         {"onetwo\r\n"}, 0, 3},
+        {"backspace at the first line's start", 0, 0, 0, 0, TYPE_BACKSPACE, false, 0, 0, {}, 0, 0},
+        {"delete at a line's end joins the next one", 2, 5, 2, 5, TYPE_DELETE, true, 2, 3,
+         {"thr\xC3\xA9\xC3\xA9" "four"}, 0, 5},
+        {"delete at the last line's end", 3, 4, 3, 4, TYPE_DELETE, false, 0, 0, {}, 0, 0},
+        {"enter keeps the line's CR LF on both halves", 0, 1, 0, 1, TYPE_ENTER, true, 0, 0, {"o\r\n", "ne\r\n"}, 1, 0},
+        {"enter after multi-byte characters", 2, 4, 2, 4, TYPE_ENTER, true, 2, 2,
+         {"thr\xC3\xA9\n", "\xC3\xA9\n"}, 1, 0},
+        {"enter at a line's end adds an empty line", 1, 3, 1, 3, TYPE_ENTER, true, 1, 1, {"two\r\n", "\r\n"}, 1, 0},
+        {"enter at a line's start leaves an empty line", 1, 0, 1, 0, TYPE_ENTER, true, 1, 1, {"\r\n", "two\r\n"}, 1, 0},
+        {"enter on a last line without a terminator breaks as the line above", 3, 2, 3, 2, TYPE_ENTER, true, 3, 3,
+         {"fo\n", "ur"}, 1, 0},
+        {"enter over a selection within the line", 0, 1, 0, 3, TYPE_ENTER, true, 0, 0, {"o\r\n", "\r\n"}, 1, 0},
+        {"a character over lines", 0, 2, 2, 4, TYPE_CHAR, true, 0, 2, {"onX\xC3\xA9\n"}, 0, 3},
+        {"delete over lines keeps the last line's terminator", 1, 1, 3, 1, TYPE_DELETE, true, 1, 3, {"tour"}, 0, 1},
+        {"backspace over a line break only", 0, 3, 1, 0, TYPE_BACKSPACE, true, 0, 1, {"onetwo\r\n"}, 0, 3},
+        {"enter over lines", 0, 3, 1, 1, TYPE_ENTER, true, 0, 1, {"one\r\n", "wo\r\n"}, 1, 0},
+        {"within a line the one-line rules hold", 1, 1, 1, 1, TYPE_CHAR, true, 1, 1, {"tXwo\r\n"}, 0, 2},
+        {"lines out of order", 2, 0, 1, 0, TYPE_CHAR, false, 0, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        stLinesTyping out;
+        EXPECT_EQ(TypeIntoLines(file, c.startLine, c.start, c.endLine, c.end, c.key, "X", out), c.changes) << c.name;
+        if (!c.changes)
+            continue;
+        EXPECT_EQ(out.first, c.first) << c.name;
+        EXPECT_EQ(out.last, c.last) << c.name;
+        EXPECT_EQ(out.lines, c.lines) << c.name;
+        EXPECT_EQ(out.caretLine, c.caretLine) << c.name;
+        EXPECT_EQ(out.caret, c.caret) << c.name;
+    }
+    // A lone last line without a terminator breaks with LF.
+    stLinesTyping out;
+    ASSERT_TRUE(TypeIntoLines({{"ab", ""}}, 0, 1, 0, 1, TYPE_ENTER, "", out));
+    EXPECT_EQ(out.lines, (std::vector<std::string>{"a\n", "b"}));
 }

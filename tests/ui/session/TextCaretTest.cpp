@@ -1,9 +1,11 @@
 // The caret and character selection of a real text session, driven by mouse and key events: a drag selects
 // characters over rows and copy takes them as the file has them, the keys move the caret and Shift selects,
-// double and triple clicks take a word and a line, a selection runs over the rows of a wrapped line, and the
-// caret and the selection are painted.
+// double and triple clicks take a word and a line, a selection runs over the rows of a wrapped line, the caret
+// and the selection are painted, and typed keys edit the file, across lines too, on any line in either layout.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
+#include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
@@ -75,6 +78,39 @@ protected:
         unsigned length = 0;
         const char* p = f->GetTextModes()->GetMTW()->GetLine(file, line, 1, &length);
         return p ? std::string(p, length) : "<none>";
+    }
+    // Every line of a file's table, terminators included, as a save would write it in UTF-8.
+    static std::string TableText(vdMDIChildFrame* f, unsigned char file)
+    {
+        std::string text;
+        const int count = f->GetTextModes()->GetMTW()->GetRealCount(file, false);
+        for (int line = 1; line <= count; ++line)
+            text += TableLine(f, file, line);
+        return text;
+    }
+    // The undo command as the menu runs it, and the compare it ends with.
+    static void Undo(vdMDIChildFrame* f)
+    {
+        f->EditMergeUndo();
+        if (!f->IsCompareRunning())
+            f->GetTextModes()->CompareAll();
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(30));
+    }
+    static void Settle(vdMDIChildFrame* f)
+    {
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(30));
+    }
+    void Click(CListCtrlText3Ex* list, int row, int pos, bool shift = false)
+    {
+        Mouse(list, wxEVT_LEFT_DOWN, X(list, row, pos), Y(list, row), shift);
+        Mouse(list, wxEVT_LEFT_UP, X(list, row, pos), Y(list, row), shift);
+    }
+    static std::string Bytes(const std::wstring& path)
+    {
+        std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     static std::string Selected(vdMDIChildFrame* f) { return f->GetSelectedText().ToStdString(wxConvUTF8); }
     static std::pair<int, int> CaretOf(vdMDIChildFrame* f)
@@ -292,10 +328,8 @@ TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
         {"a character replaces the selection", 0, L'X', "bravo X\r\n", {1, 7}},
         {"a multi-byte character at the caret", 0, L'\u00e9', "bravo X\xC3\xA9\r\n", {1, 8}},
         {"backspace removes the character before the caret", WXK_BACK, 0, "bravo X\r\n", {1, 7}},
-        {"delete at the line's end changes nothing", WXK_DELETE, 0, "bravo X\r\n", {1, 7}},
         {"home, then delete removes the first character", WXK_HOME, 0, "bravo X\r\n", {1, 0}},
         {"delete removes the character after the caret", WXK_DELETE, 0, "ravo X\r\n", {1, 0}},
-        {"backspace at the line's start changes nothing", WXK_BACK, 0, "ravo X\r\n", {1, 0}},
     };
     for (const Step& s : steps) {
         if (s.key)
@@ -328,4 +362,130 @@ TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
     Char(left, L'Q');
     EXPECT_FALSE(f->IsCompareRunning());
     EXPECT_EQ(TableLine(f, 0, 1), "alpha one\r\n");
+}
+
+TEST_F(TextCaret, KeysThatReachAcrossLinesSplitAndJoinThemInOneUndoStep)
+{
+    // Both files end their lines with CR LF, the right file's last line with none; row 2 of the left pane is a
+    // filler row facing the right file's added line.
+    const std::string left = "alpha one\r\nbravo two\r\ndelta four\r\necho five\r\n";
+    const std::string right = "alpha one\r\nbravo two\r\nADDED\r\ndelta four\r\necho five";
+    struct Case {
+        const char* name;
+        int pane;
+        std::pair<int, int> press, shiftPress; // shiftPress.first < 0: no selection
+        int key;                               // a key-down code, or 0 for the typed character 'X'
+        std::string file;                      // the pane's file afterwards
+        std::pair<int, int> caret;             // real line of the file, position; -1: not placed on a line
+    } cases[] = {
+        {"enter splits the line, both halves end as the file does", 1, {1, 5}, {-1, 0}, WXK_RETURN,
+         "alpha one\r\nbravo\r\n two\r\ndelta four\r\necho five\r\n", {3, 0}},
+        {"enter at a line's start leaves an empty line above", 2, {1, 0}, {-1, 0}, WXK_RETURN,
+         "alpha one\r\n\r\nbravo two\r\nADDED\r\ndelta four\r\necho five", {3, 0}},
+        // The empty line after the last break is the row every file ending in a break shows, which takes no caret.
+        {"enter at the end of a last line without a break gives it the file's break", 2, {4, 9}, {-1, 0},
+         WXK_RETURN, "alpha one\r\nbravo two\r\nADDED\r\ndelta four\r\necho five\r\n", {-1, -1}},
+        {"backspace at a line's start joins it to the line above", 1, {1, 0}, {-1, 0}, WXK_BACK,
+         "alpha onebravo two\r\ndelta four\r\necho five\r\n", {1, 9}},
+        {"backspace after a filler row joins with the line above it", 1, {3, 0}, {-1, 0}, WXK_BACK,
+         "alpha one\r\nbravo twodelta four\r\necho five\r\n", {2, 9}},
+        {"delete at a line's end joins the next line to it", 2, {0, 9}, {-1, 0}, WXK_DELETE,
+         "alpha onebravo two\r\nADDED\r\ndelta four\r\necho five", {1, 9}},
+        {"delete at the end of the last line changes nothing", 2, {4, 9}, {-1, 0}, WXK_DELETE,
+         "alpha one\r\nbravo two\r\nADDED\r\ndelta four\r\necho five", {5, 9}},
+        {"a character over a selection across lines replaces it", 1, {0, 6}, {3, 5}, 0,
+         "alpha X four\r\necho five\r\n", {1, 7}},
+        {"delete takes a selection across lines and a filler row", 1, {1, 6}, {3, 2}, WXK_DELETE,
+         "alpha one\r\nbravo lta four\r\necho five\r\n", {2, 6}},
+        {"enter over a selection across lines", 2, {0, 5}, {1, 5}, WXK_RETURN,
+         "alpha\r\n two\r\nADDED\r\ndelta four\r\necho five", {2, 0}},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        ASSERT_TRUE(list) << c.name;
+        const unsigned char file = c.pane == 1 ? 0 : 1;
+        const std::string before = TableText(f, file);
+        Click(list, c.press.first, c.press.second);
+        if (c.shiftPress.first >= 0)
+            Click(list, c.shiftPress.first, c.shiftPress.second, true);
+        if (c.key)
+            Key(list, c.key);
+        else
+            Char(list, L'X');
+        Settle(f);
+        EXPECT_EQ(TableText(f, file), c.file) << c.name;
+        EXPECT_EQ(TableText(f, 1 - file), file == 0 ? right : left) << c.name << ": the other pane is untouched";
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        if (c.caret.first > 0)
+            EXPECT_EQ(std::make_pair(ws.nRealLineNum, ws.nCursorPos), c.caret) << c.name;
+        if (c.file == before)
+            continue;
+        Undo(f);
+        EXPECT_EQ(TableText(f, file), before) << c.name << ": one undo step takes the whole key back";
+    }
+}
+
+TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
+{
+    const std::string left = "alpha one\nbravo two\ncharlie three\n";
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", left), File("right.txt", "alpha one\nBRAVO\ncharlie three\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->GetSessionDetails()->m_bRelationLinesMode = true;
+    f->Compare(0);
+    Settle(f);
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    ASSERT_TRUE(list);
+
+    // Typed keys on an equal line, each written and each undone.
+    Click(list, 0, 5);
+    Char(list, L'X');
+    Settle(f);
+    EXPECT_EQ(TableText(f, 0), "alphaX one\nbravo two\ncharlie three\n");
+    Key(list, WXK_BACK);
+    Settle(f);
+    Key(list, WXK_BACK);
+    Settle(f);
+    EXPECT_EQ(TableText(f, 0), "alph one\nbravo two\ncharlie three\n");
+    Undo(f);
+    Undo(f);
+    EXPECT_EQ(TableText(f, 0), "alphaX one\nbravo two\ncharlie three\n");
+    Undo(f);
+    EXPECT_EQ(TableText(f, 0), left);
+
+    // Enter splits an equal line; the line editor (F2) writes one.
+    Click(list, 2, 7);
+    Key(list, WXK_RETURN);
+    Settle(f);
+    EXPECT_EQ(TableText(f, 0), "alpha one\nbravo two\ncharlie\n three\n");
+    Click(list, 0, 0);
+    Key(list, WXK_F2);
+    Pump(std::chrono::milliseconds(50));
+    CInPlaceEdit* edit = f->GetInPlaceEdit();
+    ASSERT_TRUE(edit && edit->IsShown());
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    edit->GetEventHandler()->ProcessEvent(end);
+    wxKeyEvent bang(wxEVT_CHAR);
+    bang.m_keyCode = '!';
+    bang.m_uniChar = L'!';
+    edit->GetEventHandler()->ProcessEvent(bang);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    edit->GetEventHandler()->ProcessEvent(enter);
+    Pump(std::chrono::milliseconds(50));
+    Settle(f);
+    EXPECT_EQ(TableText(f, 0), "alpha one!\nbravo two\ncharlie\n three\n");
+    Screenshot("relation-lines-typed");
+
+    std::wstring name = (dir_ / "left.txt").wstring();
+    int answer = 0, result = 0;
+    ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1);
+    EXPECT_EQ(Bytes(name), "alpha one!\nbravo two\ncharlie\n three\n");
+
+    // The delete-line command takes an equal line too.
+    Click(list, 1, 0);
+    f->GetTextModes()->EditDeleteSelectedLine();
+    Settle(f);
+    EXPECT_EQ(TableText(f, 0), "alpha one!\ncharlie\n three\n");
 }
