@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
@@ -117,10 +118,11 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     const int mode = vdSessionDetails::GetSessionType(stored, nullptr);
     m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
     m_pSessionDetails->SetIsLaunchedFromInternalAction(launchedInternally);
+    m_nIndex = index;
+    // The configured defaults first: the stored string then puts back what the session kept.
+    CommonInit1();
     m_pSessionDetails->StringToSession(stored, -1);
     m_strUUID = m_pSessionDetails->GetSessionUUID();
-    m_nIndex = index;
-    CommonInit1();
     CreateEx(parent, title, bNoGUI);
     CommonInit2(bForceToCompare, m_pSessionDetails->GetGitCreationFlags(), bNoGUI, bOnStartup);
 }
@@ -205,6 +207,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
             SetSplitButtonIcons(false, false);
         }
         Init_VDSession_Instance();
+        ReadStoredColumnRanges();
         for (int n = 0; n < 3; ++n)
             m_pSessionDetails->m_sInitDir[n] = n == 0 ? m_strFile1 : n == 1 ? m_strFile2 : m_strFile3;
     }
@@ -213,6 +216,18 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         GetEventHandler()->ProcessEvent(update);
     }
     m_bComparisonCompleted = false;
+}
+
+void vdMDIChildFrame::ReadStoredColumnRanges()
+{
+    // A stored session keeps its column ranges as text with their switch: the columns they mark are made here, or
+    // ranges switched on would mark none and the compare would take every column.
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int on = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    if (on & kCompareOnlyListedColumns)
+        d.SetStructurDataFromTextCompIgnor(d.m_sCompareRange, 1, 1, true);
+    if (on & kIgnoreListedColumns)
+        d.SetStructurDataFromTextCompIgnor(d.m_sIgnoreRange, 0, 1, true);
 }
 
 int vdMDIChildFrame::InitInstance(unsigned char btPart, int /*bIgnoreFileSearch*/, int bForceCompare,

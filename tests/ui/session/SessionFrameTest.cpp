@@ -11,9 +11,12 @@
 #include <wx/stattext.h>
 
 #include "SessionFrameFixture.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "model/TextCompareEngines.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSettings.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
@@ -193,6 +196,38 @@ TEST_F(SessionFrame, ClosingDuringACompareEndsTheWorkerFirst)
     book_->DeletePage(static_cast<size_t>(book_->FindPage(f))); // destroys the frame at once
     Pump(std::chrono::milliseconds(100));
     EXPECT_EQ(book_->GetPageCount(), 0u);
+}
+
+TEST_F(SessionFrame, AStoredSessionKeepsItsOptionsAndComparesOnlyTheColumnsItsRangesSwitchOn)
+{
+    // The files differ only in column 4: a compare of columns 1 to 3 finds them identical.
+    const std::wstring left = File("left.txt", "abc1\nsame\n"), right = File("right.txt", "abc2\nsame\n");
+    vdMDIChildFrame* first = Open(VD_MODE_TEXT, {left, right});
+    vdSessionDetails* d = first->GetSessionDetails();
+    ASSERT_EQ(d->SetStructurDataFromTextCompIgnor(L"1-3", 1, 1, false), 1);
+    d->m_CompareIgnoreData.nSwitchTextCompareIgnore = kCompareOnlyListedColumns;
+    // A stored option that differs from the configured default.
+    const bool relationLines = !vdConfig::Instance()->RelationLinesMode();
+    d->m_bRelationLinesMode = relationLines;
+    std::wstring uuid;
+    stSessionSettingsSource source;
+    source.pFrameUUID = &uuid;
+    source.paneFiles = {left, right, L""};
+    const std::wstring stored = GetSessionSettings(d, source);
+    ASSERT_FALSE(stored.empty());
+
+    int index = 0;
+    auto* again = new vdMDIChildFrame(0, book_, "stored", index, false, stored, false, false, false);
+    Pump();
+    EXPECT_EQ(again->GetSessionDetails()->m_bRelationLinesMode, relationLines) << "the defaults do not override it";
+    const stCompareIgnoreRanges& ranges = again->GetSessionDetails()->m_CompareIgnoreData;
+    EXPECT_EQ(ranges.TC_Compare.dwPositionsListSize, 3u) << "the stored ranges mark their columns";
+    EXPECT_EQ(ranges.TC_Ignore.dwPositionsListSize, 0u) << "ignore ranges were not switched on";
+    host_.lines.clear();
+    again->Compare(0);
+    ASSERT_TRUE(WaitForResult(*again));
+    ASSERT_FALSE(host_.lines.empty());
+    EXPECT_NE(host_.lines.back().find(L"identical"), std::wstring::npos) << wxString(host_.lines.back());
 }
 
 TEST_F(SessionFrame, NewSessionWithoutInputsWaitsForThem)
