@@ -55,7 +55,8 @@ public:
     // Status bar: whether a compare, load or scan runs, and the statistics text.
     virtual bool IsInProgress() const = 0;
     virtual wxString GetStatistics() const = 0;
-    // The caret's line and column (from 1) while a word selection is active in a text or table pane.
+    // The caret's line and column (from 1) while a word selection is active in a text or table pane; line 0 when
+    // the caret stands on a filler row, which is no line of the file.
     virtual bool GetCaretPosition(long& nLine, long& nColumn) const = 0;
     // How the panes are shown: map kind and line terminators, offsets of the current difference, filters.
     virtual wxString GetViewStateText() const = 0;

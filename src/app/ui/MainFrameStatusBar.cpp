@@ -125,8 +125,9 @@ void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
     } else {
         long line = 0;
         long column = 0;
+        // A caret on a filler row has no place in the file: the field empties rather than keep another place.
         if (IsTextOrTableMode(mode) && session->GetCaretPosition(line, column))
-            fields[1] = wxString::Format("%s %ld, %s %ld", _("Ln"), line, _("Col"), column);
+            fields[1] = line > 0 ? wxString::Format("%s %ld, %s %ld", _("Ln"), line, _("Col"), column) : wxString();
         fields[2] = session->GetViewStateText();
         fields[3] = session->GetStatistics();
         fields[4] = StatusTextForSession(session, icon);

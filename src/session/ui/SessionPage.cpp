@@ -186,10 +186,10 @@ bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
     CListCtrlText3Ex* list = m_pSession->GetPaneList(ws.btCursorFrame);
     if (!state || !list || !ws.bStarted || ws.nCursorLine < 0 || ws.nCursorPos < 0)
         return false;
-    // The line in the file and the character in the line, both from 1; a filler row stands for no line.
+    // The line in the file and the character in the line, both from 1; a filler row stands for no line (0).
     const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->GetItemCount(true), list->GetCountPerPage());
     vd::stSelectionRow row;
-    if (!rows.Row(ws.nCursorLine, row) || row.realLine == 0)
+    if (!rows.Row(ws.nCursorLine, row))
         return false;
     nLine = static_cast<long>(row.realLine);
     nColumn = ws.nCursorPos + 1L;

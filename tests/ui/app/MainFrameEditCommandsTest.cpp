@@ -395,7 +395,8 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
 } // namespace
 TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWithinALine)
 {
-    vdMDIChildFrame* s = Open({"alpha one\nbravo two\ncharlie\n", "alpha one\nbravo TWO\ncharlie\n"});
+    // The right file's last line has a filler row opposite it in the left pane.
+    vdMDIChildFrame* s = Open({"alpha one\nbravo two\ncharlie\n", "alpha one\nbravo TWO\ncharlie\nadded\n"});
     ASSERT_NE(s, nullptr);
     wxStatusBar* bar = frame_->GetStatusBar();
     auto shown = [this, bar](int field) {
@@ -419,6 +420,12 @@ TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWith
     s->CalcSelShift(1, false, 1);
     EXPECT_EQ(shown(0), "") << "a selection over two lines shows no text";
     EXPECT_EQ(shown(1), "Ln 3, Col 8") << "the caret keeps its column, cut to the shorter line";
+
+    s->CalcSetSameBoth(1, false, 1);
+    ASSERT_EQ(s->TextState().m_stWordSelection.nCursorLine, 3);
+    EXPECT_EQ(shown(1), "") << "a filler row is no line: the field does not keep the last place";
+    s->CalcSetSameBoth(1, false, 0);
+    EXPECT_EQ(shown(1), "Ln 3, Col 8");
 }
 
 } // namespace vdtest
