@@ -124,7 +124,19 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     m_pSessionDetails->StringToSession(stored, -1);
     m_strUUID = m_pSessionDetails->GetSessionUUID();
     CreateEx(parent, title, bNoGUI);
-    CommonInit2(bForceToCompare, m_pSessionDetails->GetGitCreationFlags(), bNoGUI, bOnStartup);
+    const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
+    // The flags' own bit stands for a fresh session; a reloaded one keeps the value its string gave.
+    const bool bLoadedFromKorta = m_pSessionDetails->GetLoadedFromKorta();
+    CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
+    // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
+    if (flags & (kGitDiff | kGitVersions | kGitFromPane)) {
+        std::wstring result = m_pSessionDetails->GetGitFilePath(4);
+        if (result.empty())
+            result = m_pSessionDetails->GetGitFilePath(6);
+        AddSingleFileGitModeSession(result, bNoGUI, (flags & kGitDiff) != 0);
+        m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
+        UpdateTabCaption(false);
+    }
 }
 
 vdMDIChildFrame::~vdMDIChildFrame()
