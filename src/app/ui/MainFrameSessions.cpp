@@ -358,6 +358,37 @@ void VeldaneXFrame::OnSaveActiveSession(wxCommandEvent& event)
         session->UpdateSessionGUID(uuid);
 }
 
+void VeldaneXFrame::OnDefineSessionCommand(wxCommandEvent& event)
+{
+    if (!m_pSessionTree)
+        return;
+    switch (event.GetId()) {
+    case ID_SESSION_DEFINE_SESSION_TEXT_MODE: m_pSessionTree->AddNewSession(_("Text Mode | Text Mode")); break;
+    case ID_SESSION_DEFINE_SESSION_BINARY_MODE:
+        m_pSessionTree->AddNewSession(_("Binary Fast Mode | Binary Fast Mode"));
+        break;
+    case ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE:
+        m_pSessionTree->AddNewSession(_("Binary Smart Mode | Binary Smart Mode"));
+        break;
+    case ID_SESSION_DEFINE_SESSION_FOLDER_MODE: m_pSessionTree->AddNewSession(_("Folder Mode | Folder Mode")); break;
+    case ID_SESSION_DEFINE_SESSION_FOLDER_SYNC:
+        m_pSessionTree->AddNewSession(_("Folder Sync Mode | Folder Sync Mode"));
+        break;
+    case ID_SESSION_DEFINE_SESSION_TABLE_MODE: m_pSessionTree->AddNewSession(_("Table Mode | Table Mode")); break;
+    default: break;
+    }
+}
+
+void VeldaneXFrame::OnSessionProperties(wxCommandEvent& event)
+{
+    vdOpenSession* session = GetActiveSession();
+    if (!session || !m_pSessionTree) {
+        event.Skip();
+        return;
+    }
+    m_pSessionTree->OpenSessionPropertiesDialog(session, true);
+}
+
 void VeldaneXFrame::OnGroupAndSaveAll(wxCommandEvent& event)
 {
     event.Skip();

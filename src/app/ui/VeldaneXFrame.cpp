@@ -289,6 +289,13 @@ void VeldaneXFrame::BindHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnRenameSession, this, ID_SESSION_RENAME_SESSION);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveActiveSession, this, ID_SESSION_SAVE_ACTIVE_SESSION);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnGroupAndSaveAll, this, ID_SESSION_GROUP_AND_SAVE_ALL);
+    for (int id : {ID_SESSION_DEFINE_SESSION_TEXT_MODE, ID_SESSION_DEFINE_SESSION_BINARY_MODE,
+                   ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
+                   ID_SESSION_DEFINE_SESSION_FOLDER_SYNC, ID_SESSION_DEFINE_SESSION_TABLE_MODE}) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnDefineSessionCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
+    }
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindSaveHandlers();
     BindCloseFileHandlers();

@@ -261,7 +261,10 @@ private:
 
     // Commands and events.
     void OnNewSessionCommand(wxCommandEvent& event);
+    // Defines a new saved session of the command's kind in the properties dialog.
     void OnDefineSessionCommand(wxCommandEvent& event);
+    // The properties dialog on the active session.
+    void OnSessionProperties(wxCommandEvent& event);
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);

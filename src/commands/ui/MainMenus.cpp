@@ -29,6 +29,12 @@ const int kNewSessionCommands[] = {
     KORTA_NEW_GITMODE_C,                KORTA_NEW_GITMODE_V,
 };
 
+// New saved sessions of each kind, defined in the properties dialog; 0 stands for a separator.
+const int kDefineSessionCommands[] = {
+    ID_SESSION_DEFINE_SESSION_TEXT_MODE,   0, ID_SESSION_DEFINE_SESSION_BINARY_MODE,
+    ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, 0, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
+    0, ID_SESSION_DEFINE_SESSION_TABLE_MODE,
+};
 // The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks; 0 stands for a
 // separator.
 const int kEditCommands[] = {
@@ -149,9 +155,12 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
         Append(newSession, id, iKeyScheme);
     auto* session = new wxMenu;
     session->AppendSubMenu(newSession, _("New Session"));
+    session->AppendSubMenu(MenuOf(kDefineSessionCommands, iKeyScheme), _("Define New Session"));
     session->AppendSeparator();
     Append(session, ID_SESSION_SAVE_ACTIVE_SESSION, iKeyScheme);
     Append(session, ID_SESSION_GROUP_AND_SAVE_ALL, iKeyScheme);
+    session->AppendSeparator();
+    Append(session, ID_SESSION_PROPERTIES, iKeyScheme);
     Append(session, ID_SESSION_RENAME_SESSION, iKeyScheme);
     session->AppendSeparator();
     Append(session, ID_SESSION_CLOSE_ACTIVE_SESSION, iKeyScheme);

@@ -4,10 +4,6 @@
 #include "config/Config.h"
 #include "session/SessionDetails.h"
 
-namespace {
-constexpr int kGroupImage = 8;
-} // namespace
-
 // A session node keeps its stored form; a group's sessions are its children, so the two never disagree.
 class vdxSessionTreeCtrl::NodeData : public wxTreeItemData {
 public:
@@ -19,6 +15,7 @@ public:
 vdxSessionTreeCtrl::vdxSessionTreeCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxTreeCtrl(parent, id, pos, size, style)
 {
+    PrepareImageList();
     AddRoot("Root");
     Bind(wxEVT_RIGHT_DOWN, &vdxSessionTreeCtrl::OnRMouseDown, this);
     Bind(wxEVT_LEFT_DCLICK, &vdxSessionTreeCtrl::OnLeftDClick, this);
@@ -132,11 +129,12 @@ wxTreeItemId vdxSessionTreeCtrl::InsertSession(wxTreeItemId parent, wxTreeItemId
 {
     const wxString label = SessionStringField(strProp, 2);
     auto* data = new NodeData(kSession, strProp);
+    const int image = GetImageListIndex(strProp);
     if (previous == parent)
-        return AppendItem(parent, label, -1, -1, data);
+        return AppendItem(parent, label, image, -1, data);
     if (!previous.IsOk())
-        return PrependItem(parent, label, -1, -1, data);
-    return InsertItem(parent, previous, label, -1, -1, data);
+        return PrependItem(parent, label, image, -1, data);
+    return InsertItem(parent, previous, label, image, -1, data);
 }
 
 void vdxSessionTreeCtrl::SetNodeProp(wxTreeItemId id, const wxString& strProp)

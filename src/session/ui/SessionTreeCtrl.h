@@ -10,6 +10,7 @@ class wxMenu;
 
 #include "session/SessionProp.h"
 
+class vdOpenSession;
 class vdSavedSessionsHost;
 
 // A group holds at most this many sessions.
@@ -37,6 +38,12 @@ public:
     // The stored form of the whole tree.
     wxArrayString GetSessionListStringArray() const;
     wxString GetStringFromNode(wxTreeItemId treeId) const;
+
+    // ---- images
+    // The image list position of a stored session's picture, by its mode; 0 (no picture) outside the modes.
+    static int GetImageListIndex(const wxString& strActiveSession);
+    // The picture of group nodes.
+    static constexpr int kGroupImage = 8;
 
     // ---- nodes
     int GetNodeType(wxTreeItemId id) const; // kPlaceholder also for an item without data
@@ -98,6 +105,20 @@ public:
     void LoadSessionGroup();
     void LoadSelectedItems();
 
+    // ---- properties and new sessions
+    // Edits an open session's settings in the properties dialog; its saved node, when there is one, follows.
+    void OpenSessionPropertiesDialog(vdOpenSession* pParentSession, bool bOpened);
+    // Edits the right-clicked saved session (as it is now when it is open); only while a session is open.
+    void InvokePropertiesDlg();
+    // Defines a new saved session of the kind strName labels (see NewSessionDefault), adds it after the last
+    // top-level session and opens it.
+    void AddNewSession(const wxString& strName);
+    // Where the properties dialog leaves the string it stored, and whether it stored one.
+    void SetNewNodeProp(const stSessionProp_Instances& stSession) { m_stSession = stSession; }
+    const stSessionProp_Instances& GetNewNodeProp() const { return m_stSession; }
+    void SetSessionUpdateFlg(int nUpdated) { m_nSessionUpdated = nUpdated; }
+    int GetSessionUpdateFlg() const { return m_nSessionUpdated; }
+
     // ---- context menu
     // The commands of the context menu; group entries of "Add To Group" take ids from kFirstGroupCommand
     // upward, above every fixed command whatever the number of groups.
@@ -117,6 +138,12 @@ public:
         kDeleteGroup = 119,
         kLoadSelected = 120,
         kDeleteSelected = 121,
+        kNewTextSession = 104,
+        kNewBinaryFastSession = 105,
+        kNewBinarySmartSession = 106,
+        kNewFolderSession = 107,
+        kNewTableSession = 103,
+        kSessionProperties = 113,
         kFirstGroupCommand = 200,
     };
     // The menu for a right click at pt (tree coordinates); it selects the node hit as the click does.
@@ -126,6 +153,8 @@ public:
 
 private:
     class NodeData;
+    // One picture per compare mode and one for groups, at the size of the user-interface scale.
+    void PrepareImageList();
     NodeData* DataOf(wxTreeItemId id) const;
     void AddGroupNode(const wxString& strName, const std::vector<wxString>& sessions);
     // Node makers: a session labelled with its name field, after `previous` (first child when invalid, last
@@ -147,6 +176,12 @@ private:
     wxString WithUnsavedUUID(const wxString& strProp, const wxString& sKey, wxString* psNewGUID) const;
     wxTreeItemId PlaceNewGroup();
     void StartLabelEdit(wxTreeItemId id);
+    // The session node takes the string the properties dialog stored; its group's list follows.
+    void UpdateNodeFromDialog(wxTreeItemId id);
+    // The open session whose stored form carries the UUID; null when none.
+    vdOpenSession* OpenSessionWithUUID(const wxString& sUUID) const;
+    // Runs the dialog, sized to its pages, while the main frame's activation checks are held off.
+    int ShowPropertiesDialog(class vdxSessionProperties& dlg, bool bBinary, bool bCapMaxSize);
     // "Do you wish to close all active sessions?": false on Cancel, or when a session stayed open.
     bool OfferToCloseAll();
     bool NotebookFull() const;
@@ -168,4 +203,6 @@ private:
     vdSavedSessionsHost* m_host = nullptr;
     bool m_bStoreEachChange = false;
     wxTreeItemId m_NoSavedSessionID;
+    stSessionProp_Instances m_stSession;
+    int m_nSessionUpdated = 0;
 };

@@ -50,6 +50,8 @@ wxMenu* vdxSessionTreeCtrl::BuildContextMenu(const wxPoint& pt)
         }
         menu->Append(kAddToNewGroup, _("Add to New Group"));
         menu->AppendSeparator();
+        menu->Append(kSessionProperties, _("Session Properties..."));
+        menu->AppendSeparator();
         menu->Append(kDeleteSession, _("Delete Session"));
         return menu;
     }
@@ -68,8 +70,20 @@ wxMenu* vdxSessionTreeCtrl::BuildContextMenu(const wxPoint& pt)
         menu->Append(kAddActiveToNewGroup, _("Add active Session to new Group"));
         menu->Append(kAddAllToNewGroup, _("Add All Sessions to new Group"));
         menu->AppendSeparator();
-        menu->Append(kSaveActive, _("Save Active Session"));
     }
+    auto* kinds = new wxMenu;
+    kinds->Append(kNewTextSession, _("Text Session"));
+    kinds->AppendSeparator();
+    kinds->Append(kNewBinaryFastSession, _("Binary Fast Session"));
+    kinds->Append(kNewBinarySmartSession, _("Binary Smart Session"));
+    kinds->AppendSeparator();
+    kinds->Append(kNewFolderSession, _("Folder Session"));
+    kinds->AppendSeparator();
+    kinds->Append(kNewTableSession, _("Table Session"));
+    menu->AppendSubMenu(kinds, _("Add New Session"));
+    menu->AppendSeparator();
+    if (m_host && m_host->GetActiveSession())
+        menu->Append(kSaveActive, _("Save Active Session"));
     return menu;
 }
 
@@ -131,6 +145,12 @@ void vdxSessionTreeCtrl::OnMenuCommand(wxCommandEvent& event)
     case kDeleteSelected: DeleteItems(); return;
     case kLoadGroup: LoadSessionGroup(); return;
     case kLoadSelected: LoadSelectedItems(); return;
+    case kSessionProperties: InvokePropertiesDlg(); return;
+    case kNewTextSession: AddNewSession(_("Text Mode | Text Mode")); return;
+    case kNewBinaryFastSession: AddNewSession(_("Binary Fast Mode | Binary Fast Mode")); return;
+    case kNewBinarySmartSession: AddNewSession(_("Binary Smart Mode | Binary Smart Mode")); return;
+    case kNewFolderSession: AddNewSession(_("Folder Mode | Folder Mode")); return;
+    case kNewTableSession: AddNewSession(_("Table Mode | Table Mode")); return;
     default: break;
     }
     // An entry of "Add To Group", taken only while the group it named is still there under that name.

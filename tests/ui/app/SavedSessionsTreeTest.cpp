@@ -1,10 +1,17 @@
 // The saved-sessions tree in the main frame: loading by double click, group and selection (with the offer to
 // close what is open), the context menu and its commands, label editing and deleting; after each change the
 // configuration file, read by a new store, holds it.
+#include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "MainFrameFixture.h"
+#include "commands/CommandIds.h"
+#include "session/SessionDetails.h"
 #include "session/SessionProp.h"
+#include "session/ui/SessionProperties.h"
 #include "session/ui/SessionTreeCtrl.h"
 #include "support/ModalAnswers.h"
 
@@ -12,6 +19,50 @@ namespace vdtest {
 namespace {
 
 using Tree = vdxSessionTreeCtrl;
+using Props = vdxSessionProperties;
+
+// Works the session properties dialog as a user does: once it is on screen, `script` edits it and presses its
+// buttons; message boxes are answered with OK and their texts kept.
+class PropertiesDriver : public wxModalDialogHook {
+public:
+    explicit PropertiesDriver(std::function<void(Props&)> script) : script_(std::move(script)) { Register(); }
+    ~PropertiesDriver() override { Unregister(); }
+
+    static void Click(Props& dlg, int id)
+    {
+        wxWindow* button = dlg.FindWindow(id);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    int dialogs = 0;
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            messages.push_back(box->GetMessage());
+            return wxID_OK;
+        }
+        auto* props = dynamic_cast<Props*>(dialog);
+        if (!props)
+            return wxID_CANCEL;
+        ++dialogs;
+        props->CallAfter([this, props] {
+            script_(*props);
+            // A script that left it open must not hang the test.
+            if (props->IsModal())
+                props->EndModal(Props::kCancel);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(Props&)> script_;
+};
 
 class SavedSessionsTreeTest : public MainFrameTest {
 protected:
@@ -182,25 +233,36 @@ TEST_F(SavedSessionsTreeTest, TheMenuOffersWhatTheNodeUnderThePointerAllows)
 {
     StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d", "H^u3;Three;3;/t/e;/t/f"});
     using V = std::vector<int>;
-    EXPECT_EQ(Ids(*RightClick()), V{Tree::kAddNewGroup});
+    const V kinds{Tree::kNewTextSession, Tree::kNewBinaryFastSession, Tree::kNewBinarySmartSession,
+                  Tree::kNewFolderSession, Tree::kNewTableSession};
+    const auto onEmptySpace = RightClick();
+    V ids = Ids(*onEmptySpace);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], Tree::kAddNewGroup);
+    ASSERT_TRUE(onEmptySpace->FindItemByPosition(1)->IsSubMenu());
+    EXPECT_EQ(Ids(*onEmptySpace->FindItemByPosition(1)->GetSubMenu()), kinds);
     Open(3, "/t/x", "/t/y");
-    EXPECT_EQ(Ids(*RightClick()),
+    const auto withSession = RightClick();
+    ids = Ids(*withSession);
+    ASSERT_EQ(ids.size(), 5u);
+    EXPECT_EQ((V{ids[0], ids[1], ids[2], ids[4]}),
               (V{Tree::kAddNewGroup, Tree::kAddActiveToNewGroup, Tree::kAddAllToNewGroup, Tree::kSaveActive}));
+    EXPECT_EQ(Ids(*withSession->FindItemByPosition(4)->GetSubMenu()), kinds);
     EXPECT_EQ(Ids(*RightClick("G")), (V{Tree::kLoadGroup, Tree::kRenameGroup, Tree::kAddActiveToGroup,
                                         Tree::kAddAllToGroup, Tree::kDeleteGroup}));
     // A session inside G may be copied into the other group only.
     const auto menu = RightClick("Two");
     const V sessionIds{Tree::kLoadSession, Tree::kRenameSession, wxID_NONE, Tree::kAddToNewGroup,
-                       Tree::kDeleteSession};
-    V ids = Ids(*menu);
+                       Tree::kSessionProperties, Tree::kDeleteSession};
+    ids = Ids(*menu);
     ASSERT_EQ(ids.size(), sessionIds.size());
     const wxMenuItem* sub = menu->FindItemByPosition(3);
     ASSERT_TRUE(sub->IsSubMenu());
     ASSERT_EQ(sub->GetSubMenu()->GetMenuItemCount(), 1u);
     EXPECT_EQ(sub->GetSubMenu()->FindItemByPosition(0)->GetItemLabelText(), "H");
     EXPECT_TRUE(tree_->IsSelected(Node("Two")));
-    // With nothing to copy into, there is no submenu.
-    EXPECT_EQ(Ids(*RightClick("One")).size(), 5u);
+    // A top-level session may be copied into either group.
+    EXPECT_EQ(Ids(*RightClick("One")).size(), 6u);
 }
 
 TEST_F(SavedSessionsTreeTest, CopyingIntoAGroupWorksBeyondAHundredGroups)
@@ -297,6 +359,199 @@ TEST_F(SavedSessionsTreeTest, NewGroupsGoBeforeLastSessionsAndTakeAFreshUuidWhen
     RightClick();
     Choose(Tree::kSaveActive);
     EXPECT_EQ(SessionStringField(OnDisk()[1], 2), "Saved");
+}
+
+TEST_F(SavedSessionsTreeTest, NewSessionsAreDefinedInTheDialogSavedAfterTheLastSessionAndOpened)
+{
+    StartWith({});
+    {
+        PropertiesDriver cancel([](Props& dlg) {
+            dlg.SetSessionName("Dropped");
+            PropertiesDriver::Click(dlg, Props::kIdCancel);
+        });
+        Choose(Tree::kNewTextSession);
+        EXPECT_EQ(cancel.dialogs, 1);
+        EXPECT_TRUE(OnDisk().empty());
+        EXPECT_EQ(tree_->GetNodeType(Node(_("No saved sessions"))), Tree::kPlaceholder);
+    }
+    struct Row {
+        int command;
+        int mode;
+        int image;
+    };
+    const Row rows[] = {{Tree::kNewTextSession, 3, 3},        {Tree::kNewBinaryFastSession, 5, 5},
+                        {Tree::kNewBinarySmartSession, 6, 6}, {Tree::kNewFolderSession, 1, 1},
+                        {Tree::kNewTableSession, 8, 9}};
+    for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+        const Row& row = rows[i];
+        const wxString name = wxString::Format("New %d", i);
+        SCOPED_TRACE(name);
+        PropertiesDriver ok([&](Props& dlg) {
+            dlg.SetSessionName(name);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        Choose(row.command);
+        const wxTreeItemId node = Node(name);
+        ASSERT_TRUE(node.IsOk());
+        EXPECT_EQ(tree_->GetItemImage(node), row.image);
+        const wxString stored = tree_->GetNodeProp(node);
+        EXPECT_EQ(vdSessionDetails::GetSessionType(stored.ToStdWstring(), nullptr), row.mode);
+        // The session opened from it carries its UUID, so either finds the other.
+        ASSERT_EQ(frame_->GetSessionsCount(), i + 1);
+        EXPECT_EQ(Session(i)->m_uuid, SessionStringField(stored, 1));
+        EXPECT_EQ(Session(i)->GetTitle(), name);
+        EXPECT_EQ(OnDisk()[static_cast<size_t>(i)], stored);
+        if (i == 0)
+            tree_->AddGroup("G"); // later sessions still go after the last session, before the group
+    }
+    EXPECT_EQ(tree_->GetItemText(tree_->GetLastChild(tree_->GetRootItem())), "G");
+
+    // The fast binary kind becomes smart when the user picks it; a sync session is a kind of its own.
+    {
+        PropertiesDriver smart([](Props& dlg) {
+            dlg.SetSessionName("Picked");
+            dlg.m_radioSmartBinCompare->SetValue(true);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        Command(ID_SESSION_DEFINE_SESSION_BINARY_MODE);
+        EXPECT_EQ(vdSessionDetails::GetSessionType(tree_->GetNodeProp(Node("Picked")).ToStdWstring(), nullptr), 6);
+    }
+    {
+        PropertiesDriver sync([](Props& dlg) { PropertiesDriver::Click(dlg, Props::kIdOk); });
+        Command(ID_SESSION_DEFINE_SESSION_FOLDER_SYNC);
+        ASSERT_EQ(sync.dialogs, 1);
+        const wxTreeItemId node = Node("Folder Sync Compare");
+        ASSERT_TRUE(node.IsOk());
+        EXPECT_EQ(vdSessionDetails::GetSessionType(tree_->GetNodeProp(node).ToStdWstring(), nullptr), 7);
+        EXPECT_EQ(tree_->GetItemImage(node), 1);
+    }
+
+    // With the notebook full the new session is saved but not opened, quietly.
+    while (frame_->GetSessionsCount() < kMaxLoadedSessions)
+        Open(3);
+    PropertiesDriver full([](Props& dlg) {
+        dlg.SetSessionName("Unopened");
+        PropertiesDriver::Click(dlg, Props::kIdOkAndRun);
+    });
+    Command(ID_SESSION_DEFINE_SESSION_TABLE_MODE);
+    EXPECT_TRUE(Node("Unopened").IsOk());
+    EXPECT_EQ(frame_->GetSessionsCount(), kMaxLoadedSessions);
+    EXPECT_TRUE(full.messages.empty());
+}
+
+TEST_F(SavedSessionsTreeTest, PropertiesOfASavedSessionRewriteItsNodeAndItsGroupsEntry)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f"});
+    {
+        PropertiesDriver none([](Props& dlg) { PropertiesDriver::Click(dlg, Props::kIdOk); });
+        RightClick("Three");
+        Choose(Tree::kSessionProperties);
+        EXPECT_EQ(none.dialogs, 0); // only while a session is open
+    }
+    Open(3, "/t/x", "/t/y");
+    wxString groupShown;
+    wxString fileShown;
+    std::vector<wxString> messages;
+    {
+        PropertiesDriver edit([&](Props& dlg) {
+            groupShown = dlg.m_txtGroupNameTMode->GetValue();
+            fileShown = dlg.m_txtFileTMode[0]->GetValue();
+            dlg.SetSessionName("Third");
+            dlg.m_txtTabStopValue->SetValue("0");
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+            dlg.m_txtTabStopValue->SetValue("4");
+            dlg.SetSessionName("  ");
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+            EXPECT_TRUE(dlg.IsModal());
+            dlg.SetSessionName("Third");
+            dlg.m_txtFileTMode[1]->SetValue("/t/g");
+            dlg.m_chkIgnoreCase->SetValue(true);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        RightClick("Three");
+        Choose(Tree::kSessionProperties);
+        EXPECT_EQ(edit.dialogs, 1);
+        messages = edit.messages;
+    }
+    EXPECT_EQ(groupShown, "G");
+    EXPECT_EQ(fileShown, "/t/e");
+    EXPECT_EQ(messages,
+              (std::vector<wxString>{"Tab stop value should be greater than 0.", "Session name must not be blank."}));
+    EXPECT_FALSE(Node("Three").IsOk());
+    ASSERT_TRUE(Node("Third").IsOk());
+    const wxArrayString disk = OnDisk();
+    EXPECT_EQ(disk[0], "u1;One;3;/t/a;/t/b");
+    const stSavedListItem group = ReadSavedListItem(disk[1]);
+    ASSERT_EQ(group.sessions.size(), 2u);
+    EXPECT_EQ(group.sessions[0], "u2;Two;3;/t/c;/t/d");
+    const wxString third = group.sessions[1];
+    EXPECT_EQ(SessionStringField(third, 1), "u3");
+    EXPECT_EQ(SessionStringField(third, 2), "Third");
+    vdSessionDetails read(3, nullptr);
+    read.StringToSession(third.ToStdWstring(), 3);
+    EXPECT_EQ(read.GetFirstObject(), L"/t/e");
+    EXPECT_EQ(read.GetSecondObject(), L"/t/g");
+    EXPECT_EQ(read.m_nTabLength, 4);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
+
+    // Cancel leaves the saved session as it was.
+    PropertiesDriver cancel([](Props& dlg) {
+        dlg.SetSessionName("Other");
+        PropertiesDriver::Click(dlg, Props::kIdCancel);
+    });
+    RightClick("Third");
+    Choose(Tree::kSessionProperties);
+    EXPECT_EQ(cancel.dialogs, 1);
+    EXPECT_EQ(OnDisk()[1], disk[1]);
+    EXPECT_TRUE(Node("Third").IsOk());
+}
+
+TEST_F(SavedSessionsTreeTest, PropertiesOfTheActiveSessionReachItsRecordTitleAndSavedNode)
+{
+    StartWith({"G^u2;Two;3;/t/c;/t/d"});
+    RightClick("Two");
+    Choose(Tree::kLoadSession);
+    ASSERT_EQ(frame_->GetSessionsCount(), 1);
+    TestSessionFrame* open = Session(0);
+    wxString groupShown;
+    const auto rename = [&](const wxString& name, int button) {
+        return PropertiesDriver([&groupShown, name, button](Props& dlg) {
+            groupShown = dlg.m_txtGroupNameTMode->GetValue();
+            dlg.SetSessionName(name);
+            dlg.m_txtTabStopValue->SetValue("3");
+            PropertiesDriver::Click(dlg, button);
+        });
+    };
+    {
+        PropertiesDriver ok = rename("Edited", Props::kIdOk);
+        Command(ID_SESSION_PROPERTIES);
+        EXPECT_EQ(ok.dialogs, 1);
+    }
+    EXPECT_EQ(groupShown, "G");
+    EXPECT_EQ(open->GetTitle(), "Edited");
+    EXPECT_EQ(open->GetSessionDetails()->m_nTabLength, 3);
+    EXPECT_EQ(open->m_refreshes, 0); // OK alone does not load the panes again
+    EXPECT_TRUE(Node("Edited").IsOk());
+    EXPECT_EQ(SessionStringField(ReadSavedListItem(OnDisk()[0]).sessions.at(0), 2), "Edited");
+    {
+        PropertiesDriver run = rename("Run", Props::kIdOkAndRun);
+        Command(ID_SESSION_PROPERTIES);
+    }
+    EXPECT_EQ(open->m_refreshes, 1);
+    EXPECT_TRUE(Node("Run").IsOk());
+
+    // A session that is not saved shows no group, and no saved node changes.
+    TestSessionFrame* unsaved = Open(3, "/t/x", "/t/y");
+    unsaved->m_uuid = "u9";
+    const wxArrayString before = OnDisk();
+    groupShown = "not read";
+    {
+        PropertiesDriver ok = rename("Unsaved", Props::kIdOk);
+        Command(ID_SESSION_PROPERTIES);
+    }
+    EXPECT_EQ(groupShown, "");
+    EXPECT_EQ(unsaved->GetTitle(), "Unsaved");
+    EXPECT_EQ(OnDisk(), before);
 }
 
 } // namespace

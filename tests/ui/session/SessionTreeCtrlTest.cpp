@@ -2,7 +2,10 @@
 // sessions in their stored form and writes each change to the configuration at once.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <wx/frame.h>
+#include <wx/imaglist.h>
 
 #include "session/ui/SessionTreeCtrl.h"
 #include "support/ConfigHome.h"
@@ -147,6 +150,57 @@ TEST_F(SessionTreeTest, EachChangeReachesTheConfigurationFileAtOnce)
 
     tree_->DeleteNode(group);
     EXPECT_EQ(StoredOnDisk().size(), 1u);
+}
+
+TEST_F(SessionTreeTest, EachSavedSessionShowsThePictureOfItsMode)
+{
+    struct Row {
+        const char* stored;
+        int image;
+    };
+    const Row rows[] = {
+        {"f;Folder;1;/a;/b", 1},  {"f3;Folder3;2;/a;/b;/c", 2}, {"t;Text;3;/a;/b", 3},
+        {"t3;Text3;4;/a;/b;/c", 4}, {"bf;Fast;5;/a;/b", 5},     {"bs;Smart;6;/a;/b", 6},
+        {"s;Sync;7;/a;/b", 1},    {"tb;Table;8;/a;/b", 9},      {"g;Git;9;/a;/b", 10},
+        {"x;Other;12;/a;/b", 0},  {"n;NoType;;/a", 0},          {"VDS2;e;Escaped%3B;8;/a;/b", 9},
+    };
+    wxArrayString stored;
+    for (const Row& row : rows)
+        stored.Add(row.stored);
+    stored.Add("G^t;Text;3;/a;/b");
+    tree_->PopulateTreeFromArrString(stored);
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(tree_->GetItemImage(TopLevel(i)), rows[i].image) << rows[i].stored;
+    const wxTreeItemId group = TopLevel(std::size(rows));
+    EXPECT_EQ(tree_->GetItemImage(group), vdxSessionTreeCtrl::kGroupImage);
+    wxTreeItemIdValue cookie;
+    EXPECT_EQ(tree_->GetItemImage(tree_->GetFirstChild(group, cookie)), 3);
+    // An empty stored form is a text session; one without fields has no picture.
+    EXPECT_EQ(vdxSessionTreeCtrl::GetImageListIndex(""), 3);
+    EXPECT_EQ(vdxSessionTreeCtrl::GetImageListIndex("no fields"), 0);
+
+    // Every position the nodes use holds a drawn picture at the scale's size.
+    const wxImageList* images = tree_->GetImageList();
+    ASSERT_TRUE(images);
+    ASSERT_EQ(images->GetImageCount(), 11);
+    int w = 0;
+    int h = 0;
+    images->GetSize(0, w, h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    for (int i = 1; i < images->GetImageCount(); ++i) {
+        const wxImage picture = images->GetBitmap(i).ConvertToImage();
+        ASSERT_TRUE(picture.IsOk()) << i;
+        bool drawn = false;
+        for (int y = 0; y < picture.GetHeight() && !drawn; ++y)
+            for (int x = 0; x < picture.GetWidth() && !drawn; ++x)
+                drawn = !picture.HasAlpha() || picture.GetAlpha(x, y) > 0;
+        EXPECT_TRUE(drawn) << i;
+    }
+    // The mode pictures differ from one another: a missing picture would repeat a fallback.
+    const wxImage text = images->GetBitmap(3).ConvertToImage();
+    const wxImage table = images->GetBitmap(9).ConvertToImage();
+    EXPECT_NE(std::memcmp(text.GetData(), table.GetData(), 16 * 16 * 3), 0);
 }
 
 } // namespace

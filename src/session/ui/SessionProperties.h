@@ -1,0 +1,161 @@
+// The session properties dialog: edits one saved or open session's settings string, page by compare mode.
+#pragma once
+
+#include <array>
+
+#include <wx/treebase.h>
+
+#include "widgets/ui/VdDialog.h"
+
+class wxButton;
+class wxCheckBox;
+class wxNotebook;
+class wxPanel;
+class wxRadioBox;
+class wxRadioButton;
+class wxTextCtrl;
+class vdSessionDetails;
+
+class vdxSessionProperties : public vdDialog {
+public:
+    // What the modal loop ends with.
+    enum Result { kOk = 1, kOkAndRun = 2, kCancel = 16 };
+    enum ButtonId { kIdOkAndRun = 10291, kIdOk, kIdCancel, kIdApply };
+    // The page kept for each kind of session.
+    enum Page { kTextPage = 0, kBinaryPage = 1, kFolderPage = 2, kTablePage = 3 };
+
+    // pSessionDetails must not be null: it gives the compare mode and is refreshed from every string stored.
+    // When pParentTree is the saved-sessions tree, the stored string goes to it.
+    vdxSessionProperties(wxWindow* parent, wxWindow* pParentTree, const wxString& strSessionProperties,
+                         vdSessionDetails* pSessionDetails, bool bOpened, wxTreeItemId itemId,
+                         bool bIsOtherPagesEnable, wxWindowID id = 10290,
+                         const wxString& caption = _("Session Properties"), const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize,
+                         long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+
+    // The settings string the page describes; empty when the UUID or the session name is empty.
+    wxString SaveSettings(bool& bSaved);
+    // The compare type the string is written with (a sync session keeps its own type).
+    wxString GetCompareType() const;
+    wxString GetSessionName() const;
+    // Sets the name field as typing would.
+    void SetSessionName(const wxString& sName);
+    // The group-name field of the page of a compare mode; null for a mode without a page.
+    wxTextCtrl* GroupNameField(int iMode) const;
+    static int PageOfMode(int iMode);
+    bool IsApplyEnabled() const;
+
+    wxNotebook* m_nbSessionProperties = nullptr;
+    wxString m_strGrpName;
+    wxTextCtrl* m_txtGroupNameTMode = nullptr;
+    wxTextCtrl* m_txtGroupNameBMode = nullptr;
+    wxTextCtrl* m_txtGroupNameFMode = nullptr;
+    wxTextCtrl* m_txtGroupNameTableMode = nullptr;
+
+    // Name fields and inputs of the pages.
+    wxTextCtrl* m_txtSessionNameTMode = nullptr;
+    wxTextCtrl* m_txtSessionNameBMode = nullptr;
+    wxTextCtrl* m_txtSessionNameFMode = nullptr;
+    wxTextCtrl* m_txtSessionNameTableMode = nullptr;
+    std::array<wxTextCtrl*, 3> m_txtFileTMode{};
+    std::array<wxTextCtrl*, 2> m_txtFileBMode{};
+    std::array<wxTextCtrl*, 3> m_txtFolderFMode{};
+    std::array<wxTextCtrl*, 2> m_txtFileTableMode{};
+
+    // Text page.
+    wxCheckBox* m_chkRelationalLineMode = nullptr;
+    wxCheckBox* m_checkLCS = nullptr;
+    wxTextCtrl* m_editLCS = nullptr;
+    wxCheckBox* m_chkUseCharacter = nullptr;
+    wxCheckBox* m_chkLineModeMerge = nullptr;
+    wxCheckBox* m_chkMarkEmptyLines = nullptr;
+    wxCheckBox* m_chkShowTabs = nullptr;
+    wxTextCtrl* m_txtTabStopValue = nullptr;
+    wxCheckBox* m_chkShowLineTerminators = nullptr;
+    wxCheckBox* m_chkWordWrap = nullptr;
+    wxRadioBox* m_pHighlightingRadio = nullptr;
+    wxCheckBox* m_chkShowScaledMap = nullptr;
+    wxCheckBox* m_CompareCheck = nullptr;
+    wxTextCtrl* m_CompareRangesEdit = nullptr;
+    wxCheckBox* m_chkIgnoreBlankLInes = nullptr;
+    wxCheckBox* m_chkIgnoreWhiteSpaces = nullptr;
+    wxCheckBox* m_chkIgnoreCase = nullptr;
+    wxCheckBox* m_chkIgnoreLineTerminators = nullptr;
+    wxTextCtrl* m_IgnoreFromBegin = nullptr;
+    wxTextCtrl* m_IgnoreTillEnd = nullptr;
+    wxCheckBox* m_IgnoreCheck = nullptr;
+    wxTextCtrl* m_IgnoreRangesEdit = nullptr;
+
+    // Binary page.
+    wxRadioButton* m_radioFastBinCompare = nullptr;
+    wxRadioButton* m_radioSmartBinCompare = nullptr;
+    wxCheckBox* m_chkDisplayOffsetasDecimal = nullptr;
+
+    // Folder page.
+    wxRadioButton* m_radioBasic = nullptr;
+    wxRadioButton* m_radioFull = nullptr;
+    wxRadioButton* m_radioSmart = nullptr;
+    wxCheckBox* m_chkRecursiveCompare = nullptr;
+    wxCheckBox* m_pCmbbxUseCRC = nullptr;
+    wxTextCtrl* m_txtIgnoreTypes = nullptr;
+    wxCheckBox* m_chkIgnoreTSDiff = nullptr;
+    // Hide same, different, common and unique files, then the same for folders.
+    std::array<wxCheckBox*, 8> m_chkHide{};
+    wxCheckBox* m_chkDisplayRootDirs = nullptr;
+
+    // Table page.
+    std::array<wxTextCtrl*, 2> m_txtSheet{};
+    std::array<wxTextCtrl*, 2> m_pDelimiterTxt{};
+    std::array<wxCheckBox*, 2> m_pUseRow1AsHeaderCheck{};
+    wxTextCtrl* m_pIgnoreColumnsTxt = nullptr;
+    wxTextCtrl* m_pIgnoreRowsTxt = nullptr;
+    wxTextCtrl* m_pIgnoreCellsContainingTxt = nullptr;
+    wxCheckBox* m_pIgnoreCaseTableCheck = nullptr;
+
+    wxButton* m_btnOkAndRun = nullptr;
+    wxButton* m_btnOk = nullptr;
+    wxButton* m_btnCancel = nullptr;
+    wxButton* m_btnApply = nullptr;
+
+private:
+    void CreateControls();
+    wxPanel* CreateTextPage();
+    wxPanel* CreateBinaryPage();
+    wxPanel* CreateFolderPage();
+    wxPanel* CreateTablePage();
+    // The name and group row and the input rows every page starts with.
+    wxTextCtrl* AddNameRow(wxWindow* page, wxSizer* column, wxTextCtrl** pGroup);
+    wxTextCtrl* AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder);
+    void AddHead(wxWindow* page, wxSizer* column, wxTextCtrl** pName, wxTextCtrl** pGroup, const wxString& title,
+                 const wxString& labelFormat, wxTextCtrl** inputs, int count, bool bFolder);
+    wxTextCtrl* SessionNameField() const;
+    wxTextCtrl* InputField(int slot) const;
+
+    // Controls from the record, and the record from the controls.
+    void LoadPage();
+    void StorePage(vdSessionDetails& d) const;
+    // False, with its message, when a value of the page cannot be stored.
+    bool CheckPage();
+    // Stores the string into the tree and the record; false when there was nothing to store.
+    bool StoreSettings();
+
+    void OnOkButtonClicked(wxCommandEvent& event);
+    void OnApplyClicked(wxCommandEvent& event);
+    void OnOkRunButtonClicked(wxCommandEvent& event);
+    void OnCancelClicked(wxCommandEvent& event);
+    void OnEdited(wxCommandEvent& event);
+    void OnLeftClick(wxMouseEvent& event);
+
+    wxWindow* m_pParentTree;
+    vdSessionDetails* m_pSessionDetails;
+    wxString m_strSessionProperties;
+    wxString m_strUUID;
+    wxTreeItemId m_itemId;
+    bool m_bOtherPageEnable;
+    bool m_bOpened;
+    bool m_bApply = false;
+    int m_nSessionModeType;
+    int m_nSessionModePage;
+    // Where the writer takes each page's inputs and its folder column layouts from.
+    std::array<wxString, 3> m_sColData;
+};
