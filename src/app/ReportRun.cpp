@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "app/CmdLineProcessor.h"
@@ -112,13 +111,7 @@ private:
 class RunConfig {
 public:
     RunConfig() { vdConfig::SetupPaths(wxString(), wxString()); }
-    ~RunConfig()
-    {
-        const wxString ownTemp = vdConfig::Instance()->TempPath(false);
-        vdConfig::Cleanup();
-        if (!ownTemp.empty() && wxDirExists(ownTemp))
-            wxFileName::Rmdir(ownTemp, wxPATH_RMDIR_RECURSIVE);
-    }
+    ~RunConfig() { vdConfig::Cleanup(); }
     RunConfig(const RunConfig&) = delete;
     RunConfig& operator=(const RunConfig&) = delete;
 };

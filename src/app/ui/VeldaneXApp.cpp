@@ -13,6 +13,7 @@
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "config/RunFolder.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/paths/UserFolders.h"
@@ -227,9 +228,7 @@ int VeldaneXApp::OnExit()
     kortaThemes::ThemeLibrary::Done();
     vdBmpProvider::DeInit();
     // Only this instance's own temporary folder goes; other instances' files stay for them.
-    const wxString ownTemp = vdConfig::Instance()->TempPath(false);
-    if (!ownTemp.empty() && wxDirExists(ownTemp))
-        VDDeleteFolder(ownTemp);
+    vdconfig::RemovePrivateRunFolder(vdConfig::Instance()->TempPath(false));
     m_instanceMark.reset();
     return wxApp::OnExit();
 }
