@@ -8,6 +8,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -82,7 +83,9 @@ private:
 };
 
 // Line texts packed one after another, each followed by a zero byte. A text being built grows at the
-// end of the current block and moves to a new block when it no longer fits.
+// end of the current block and moves to a new block when it no longer fits. Inputs load side by side, each
+// into its own arena, while freeing a line asks every arena whether it owns the text: the block list is
+// changed and read under a lock; the bytes of a block only by the arena's own loader.
 class TextArena {
 public:
     // Starts a new text.
@@ -118,6 +121,7 @@ public:
     // Whether the text lives in one of the arena's blocks (and must not be freed on its own).
     bool Owns(const char* p) const
     {
+        std::lock_guard<std::mutex> guard(m_blocksLock);
         for (const Block& b : m_blocks)
             if (p >= b.data.get() && p < b.data.get() + b.size)
                 return true;
@@ -125,6 +129,7 @@ public:
     }
     void Clear()
     {
+        std::lock_guard<std::mutex> guard(m_blocksLock);
         m_blocks.clear();
         m_start = m_pos = m_end = nullptr;
         m_nextSize = kFirstBlock;
@@ -132,6 +137,7 @@ public:
     // Between texts, when none is kept: the next text starts at the front of the newest block again.
     void Recycle()
     {
+        std::lock_guard<std::mutex> guard(m_blocksLock);
         if (m_blocks.empty())
             return;
         if (m_blocks.size() > 1)
@@ -168,9 +174,11 @@ private:
         m_start = b.data.get();
         m_pos = m_start + partial;
         m_end = m_start + size;
+        std::lock_guard<std::mutex> guard(m_blocksLock);
         m_blocks.push_back(std::move(b));
     }
 
+    mutable std::mutex m_blocksLock;
     std::vector<Block> m_blocks;
     char* m_start = nullptr;
     char* m_pos = nullptr;

@@ -1,10 +1,12 @@
 // The compare job: entry checks, the text path (load, compare, exchange, view set-up) and the common end.
 #include "session/CompareJob.h"
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include <wx/intl.h>
 
@@ -19,6 +21,7 @@
 #include "model/TextCompareEngines.h"
 #include "model/TextResultWrapperNew.h"
 #include "session/CompareSession.h"
+#include "session/ConvertJob.h"
 #include "session/SessionHost.h"
 
 namespace {
@@ -121,23 +124,62 @@ void MirrorResult(CResult& result)
     }
 }
 
-// Loads one input into its table as the UTF-8 working copy; false when it cannot be read. A table that
-// already holds its file is compared as it stands: it carries the merges and edits made since it was read,
-// and a refresh, a new file or a new code page empties it first.
-bool ConvertInput(CMainTextWrapper& mtw, unsigned char table, CTextFile* file, bool bOutputMode, bool bRemoveFormFeeds,
+// The inputs' UTF-8 working copies, each made by its own conversion worker, all at once. Every worker that
+// started is joined before this returns, also when a later one could not start: they write into its words.
+// 0 when every input loaded, 1 when a worker could not start, -1 when an input failed to load.
+int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned char>>& tablesOf, bool bOutputMode,
                   bool bFolder)
 {
-    if (file && mtw.GetConvertToUTF8(table, false) == 0)
-        return true;
-    unsigned char t = table;
-    CTextResultWrapper* tables = mtw.GetTextData(t, false, false);
-    if (!file)
-        return false;
-    if (auto* large = dynamic_cast<CTextResultWrapperNew*>(tables))
-        return large->UTF8_Convertor(table, file, bOutputMode, bRemoveFormFeeds, bFolder) == 0;
-    auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(tables);
-    return wrapper &&
-           wrapper->UTF8_Convertor(table, file, false, bOutputMode, bRemoveFormFeeds, bFolder, false, nullptr, false) == 0;
+    RegisterConvertJob();
+    vdSessionDetails& d = *s.GetSessionDetails();
+    vdTextCompareTarget& data = *s.GetTextMode();
+    struct Conversion {
+        std::atomic<int> status{kConvertNothing};
+        std::atomic<int> counter{0};
+        std::unique_ptr<vdxThread> thread;
+        stConvertParams* params = nullptr;
+    };
+    std::array<Conversion, 3> conversions;
+    bool started = true;
+    for (std::size_t i = 0; i < tablesOf.size() && i < conversions.size() && started; ++i) {
+        CTextFile* file = data.GetDocument(static_cast<int>(i) + 1);
+        if (tablesOf[i].empty() || !file)
+            continue;
+        Conversion& c = conversions[i];
+        auto* p = new stConvertParams;
+        p->btFileNum = static_cast<unsigned char>(i + 1);
+        for (unsigned char table : tablesOf[i])
+            p->btTables[p->nTables++] = table;
+        p->pnThreadsCounter = &c.counter;
+        p->pnThreadStatus = &c.status;
+        p->pSession = &s;
+        p->pTextFile = file;
+        p->bOutputMode_ = bOutputMode;
+        p->bRemoveFormFeeds_ = (d.m_wNonTXT[i] & 4) != 0;
+        p->bFMSCompare = bFolder;
+        c.status = kConvertRunning;
+        auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, p, 5);
+        if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+            delete p;
+            c.status = kConvertNothing;
+            started = false;
+            break;
+        }
+        c.params = p;
+        c.thread = std::move(thread);
+    }
+    int result = started ? 0 : 1;
+    for (Conversion& c : conversions) {
+        if (!c.thread)
+            continue;
+        c.thread->Wait();
+        // A worker that ended without running the body left its block to the job.
+        if (c.status.load() == kConvertRunning)
+            delete c.params;
+        if (result == 0 && (c.status.load() != kConvertDone || c.counter.load() != 0))
+            result = -1;
+    }
+    return result;
 }
 
 // Office and PDF inputs become their text files before anything reads them; a document that cannot be
@@ -254,58 +296,47 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
 
     // Input 2 fills table 2 when it stands in for input 1 of a 2-3 compare.
     const unsigned char tables[3] = {0, static_cast<unsigned char>(!d.IsFileNameSet(1) && d.IsFileNameSet(3) ? 2 : 1), 3};
-    // Input 2 is compared twice in a three-way session: with input 1 from table 1, with input 3 from table 2.
-    struct Load {
-        int input;
-        unsigned char table;
-    };
-    std::vector<Load> loads;
+    std::vector<std::vector<unsigned char>> tablesOf(3);
     for (int n = 1; n <= inputs; ++n)
-        if (data.GetDocument(n))
-            loads.push_back({n, tables[n - 1]});
+        tablesOf[n - 1].push_back(tables[n - 1]);
+    // Input 2 is compared twice in a three-way session: with input 1 from table 1, with input 3 from table 2.
     if (three && data.GetDocument(2) && data.GetDocument(3) && tables[1] != 2)
-        loads.push_back({2, 2});
+        tablesOf[1].push_back(2);
     s.m_bForbidStatusUpdate = true;
-    bool middleRead = false;
-    for (const Load& load : loads) {
-        const int n = load.input;
-        CTextFile* file = data.GetDocument(n);
-        // The large-file tables hold one working copy of the middle file: the right pair's table is a copy of
-        // the left pair's, made whenever that one was read anew.
-        if (load.table == 2 && wrapper.IsLargeFile()) {
-            if (middleRead) {
-                std::vector<std::string> unused;
-                wrapper.CloneData(1, 2, 0, unused, 1);
-            }
-            if (TablesFailedOnDisk(wrapper)) {
-                s.m_bForbidStatusUpdate = false;
-                DropTables(s, wrapper);
-                SetDiskFailure(s);
-                return run.EndFailed();
-            }
-            continue;
-        }
-        if (load.table == 1)
-            middleRead = wrapper.GetConvertToUTF8(1, false) != 0;
-        if (!ConvertInput(wrapper, load.table, file, bOutputMode, (d.m_wNonTXT[n - 1] & 4) != 0, bFolder)) {
-            s.m_bForbidStatusUpdate = false;
-            const bool disk = TablesFailedOnDisk(wrapper);
-            DropTables(s, wrapper);
-            if (s.IsStopRequested())
-                return run.EndFailed();
-            if (disk)
-                SetDiskFailure(s);
-            else
-                SetCannotLoad(s);
-            return run.EndFailed();
-        }
-        if (s.IsStopRequested()) {
-            s.m_bForbidStatusUpdate = false;
-            DropTables(s, wrapper);
-            return run.EndFailed();
-        }
-    }
+    // The large-file tables hold one working copy of the middle file: the right pair's table is a copy of the
+    // left pair's, made whenever that one was read anew.
+    const bool middleCopied = three && wrapper.IsLargeFile() && tablesOf[1].size() == 2;
+    const bool middleRead = middleCopied && wrapper.GetConvertToUTF8(1, false) != 0;
+    if (middleCopied)
+        tablesOf[1].pop_back();
+    const int converted = ConvertInputs(s, tablesOf, bOutputMode, bFolder);
     s.m_bForbidStatusUpdate = false;
+    if (converted != 0) {
+        const bool disk = TablesFailedOnDisk(wrapper);
+        DropTables(s, wrapper);
+        if (s.IsStopRequested())
+            return run.EndFailed();
+        if (converted > 0)
+            s.m_sCompareError = L"Unable to Run thread";
+        else if (disk)
+            SetDiskFailure(s);
+        else
+            SetCannotLoad(s);
+        return run.EndFailed();
+    }
+    if (middleRead) {
+        std::vector<std::string> unused;
+        wrapper.CloneData(1, 2, 0, unused, 1);
+    }
+    if (middleCopied && TablesFailedOnDisk(wrapper)) {
+        DropTables(s, wrapper);
+        SetDiskFailure(s);
+        return run.EndFailed();
+    }
+    if (s.IsStopRequested()) {
+        DropTables(s, wrapper);
+        return run.EndFailed();
+    }
 
     auto r12 = std::make_unique<CResult>(&s);
     auto r23 = std::make_unique<CResult>(&s);

@@ -114,7 +114,8 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
         return 0;
     }
 
-    CNonTxtConverter converter(gitBase ? 3 : btFrameNum, kind, true, document, textFile, bIgnoreOpened, m_bEmptyFile);
+    CNonTxtConverter converter(gitBase ? 3 : btFrameNum, kind, true, document, textFile, bIgnoreOpened, m_bEmptyFile,
+                               session);
     if (btLiteMode & kLiteReread) {
         if (!converter.ReadFilesLite())
             return 0;
@@ -174,7 +175,8 @@ int vdSessionDetails::IsNonTXTSaved(unsigned char btFrameNum, unsigned short wTy
     if (kind == 0)
         return 0;
     const std::wstring document = m_sNonTXTPath[i];
-    CNonTxtConverter converter(slot, kind, false, document, SlotPath(slot), false, m_bEmptyFile);
+    vd::SessionContext* session = m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr;
+    CNonTxtConverter converter(slot, kind, false, document, SlotPath(slot), false, m_bEmptyFile, session);
     if (converter.ConvertFile() != 0)
         return -1;
     m_tFileDate[i] = ModificationTime(document);

@@ -11,7 +11,10 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/services/SessionContext.h"
 #include "model/PdfText.h"
 #include "table/DocumentText.h"
 #include "table/SheetText.h"
@@ -67,13 +70,28 @@ std::vector<std::wstring> SplitLines(const std::wstring& text)
 
 CNonTxtConverter::CNonTxtConverter(unsigned char btFrame, unsigned short wType, bool bOpen,
                                    const std::wstring& szWordPath, const std::wstring& szFilePath, bool bIgnoreOpened,
-                                   bool bEmptyFile)
+                                   bool bEmptyFile, vd::SessionContext* pSession)
     : m_szReadPath(szFilePath), m_bEmptyFile(bEmptyFile), m_btFrame(btFrame), m_wType(wType), m_bOpen(bOpen),
-      m_bIgnoreOpened(bIgnoreOpened), m_szWordPath(szWordPath)
+      m_bIgnoreOpened(bIgnoreOpened), m_szWordPath(szWordPath), m_pSession(pSession)
 {
 }
 
-int CNonTxtConverter::ConvertFile() { return m_bOpen ? Read() : Write(); }
+int CNonTxtConverter::ConvertFile()
+{
+    // How long a document takes cannot be told in advance: the progress runs without a figure.
+    Pulse(true);
+    const int result = m_bOpen ? Read() : Write();
+    Pulse(false);
+    return result;
+}
+
+void CNonTxtConverter::Pulse(bool bOn) const
+{
+    if (m_pSession)
+        vd::PostToHandler(m_pSession->SessionEventHandler(),
+                          bOn ? vdxWM_SET_PROGRESS_MARQUEE_ON : vdxWM_SET_PROGRESS_MARQUEE_OFF, -1,
+                          vd::PostedRecord());
+}
 
 bool CNonTxtConverter::ReadFilesLite()
 {

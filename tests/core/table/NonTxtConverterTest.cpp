@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <wx/event.h>
+
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/SessionContext.h"
 #include "support/DocumentFixtures.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
@@ -206,6 +213,78 @@ TEST(NonTxtConverter, EditedTextGoesBackIntoTheDocumentAndReadsBackTheSame)
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().rfind("VDX-", 0), std::string::npos) << entry.path();
     EXPECT_EQ(prompt.asked, 0);
+}
+
+// A session whose window is a bare handler; it records which pulse events reach it, in order.
+class PulsedSession : public vd::SessionContext {
+public:
+    PulsedSession()
+    {
+        vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
+            std::lock_guard<std::mutex> guard(lock_);
+            if (m.target == &handler_)
+                seen_.push_back(m.type == vdxWM_SET_PROGRESS_MARQUEE_ON    ? "on"
+                                : m.type == vdxWM_SET_PROGRESS_MARQUEE_OFF ? "off"
+                                                                           : "other");
+        });
+    }
+    ~PulsedSession() override { vd::SetHeadlessReceiver(nullptr); }
+    int GetCompareMode() const override { return 3; }
+    int GetSessionId() const override { return 1; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+    wxEvtHandler* SessionEventHandler() const override { return const_cast<wxEvtHandler*>(&handler_); }
+
+    std::vector<std::string> Seen()
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        return std::exchange(seen_, {});
+    }
+
+private:
+    wxEvtHandler handler_;
+    std::mutex lock_;
+    std::vector<std::string> seen_;
+};
+
+// A document's conversion has no length to show: its session's progress runs for as long as it takes, and
+// stops whatever the outcome.
+TEST(NonTxtConverter, TheSessionsProgressRunsWhileADocumentConvertsAndStopsWhateverTheOutcome)
+{
+    vdtest::TempDir dir;
+    vdtest::RecordingPrompt prompt;
+    ASSERT_TRUE(vdtest::MakeDocx(dir / "good.docx", vdtest::WordBodyXml({vdtest::WordRun("text")})));
+    dir.write("broken.docx", std::string("PK\x03\x04", 4) + "cut short");
+    dir.write("edited.txt", "edited\n");
+    vdtest::MakePdf(dir / "kept.pdf", {"kept"});
+
+    PulsedSession session;
+    struct Case {
+        const char* name;
+        const char* document;
+        unsigned short kind;
+        bool open;
+        int result;
+    };
+    const Case cases[] = {
+        {"read", "good.docx", kDocument, true, 0},
+        {"damaged", "broken.docx", kDocument, true, 1},
+        {"written back", "good.docx", kDocument, false, 0},
+        {"refused write", "kept.pdf", kPdf, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path text = c.open ? dir / "out.txt" : dir / "edited.txt";
+        CNonTxtConverter converter(1, c.kind, c.open, (dir / c.document).wstring(), text.wstring(), false, false,
+                                   &session);
+        EXPECT_EQ(converter.ConvertFile(), c.result);
+        EXPECT_EQ(session.Seen(), (std::vector<std::string>{"on", "off"}));
+    }
+    // Without a session nothing is posted anywhere.
+    CNonTxtConverter alone(1, kDocument, true, (dir / "good.docx").wstring(), (dir / "out.txt").wstring(), false,
+                           false);
+    EXPECT_EQ(alone.ConvertFile(), 0);
+    EXPECT_TRUE(session.Seen().empty());
 }
 
 } // namespace

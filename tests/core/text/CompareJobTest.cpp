@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,6 +27,7 @@
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
 #include "session/CompareJob.h"
+#include "session/ConvertJob.h"
 #include "session/DiffInfo.h"
 #include "support/ConfigHome.h"
 #include "support/FileSizeLimit.h"
@@ -80,6 +83,17 @@ public:
         std::lock_guard<std::mutex> lock(lock_);
         return goStates;
     }
+    // Reading an input tells the session its code page, from the thread that reads it.
+    void SetCodePage(int pane, const korta_util::CVD_CPData&, bool) override
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        readers[pane].insert(std::this_thread::get_id());
+    }
+    std::map<int, std::set<std::thread::id>> Readers()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return readers;
+    }
 
     // Temporary files go to this folder when it is set.
     bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override
@@ -101,6 +115,7 @@ private:
     std::mutex lock_;
     std::vector<wxEventType> events;
     std::vector<int> goStates;
+    std::map<int, std::set<std::thread::id>> readers;
 };
 
 class CompareJob : public vdtest::ConfigHome {
@@ -499,6 +514,76 @@ TEST_F(CompareJob, ThreeWayListOfInputsTwoAndThreeReadsInputTwoOnTheLeft)
     EXPECT_EQ(block->Chr(), 'a');
     EXPECT_EQ(block->From1(), 3);
     EXPECT_EQ(block->Next(), nullptr);
+}
+
+// The inputs are read into their working copies side by side, each on a worker of its own, and the compare
+// goes on once every one of them has ended.
+TEST_F(CompareJob, EachInputIsReadOnAWorkerOfItsOwn)
+{
+    HeadlessSession& s = Session(VD_MODE_TEXT_3WAY);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetFileName(1, File("1.txt", "a\nb\n"));
+    d.SetFileName(2, File("2.txt", "a\nB\n"));
+    d.SetFileName(3, File("3.txt", "a\nb\nc\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    std::set<std::thread::id> workers;
+    for (const auto& [pane, ids] : s.Readers()) {
+        EXPECT_EQ(ids.size(), 1u) << "pane " << pane << " read by one worker";
+        workers.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(workers.size(), 3u) << "one worker per input";
+    EXPECT_EQ(workers.count(std::this_thread::get_id()), 0u) << "none of them the job's own thread";
+    EXPECT_NE(s.GetTextModes()->GetResult12()->GetList(), nullptr);
+    EXPECT_NE(s.GetTextModes()->GetResult23()->GetList(), nullptr);
+}
+
+// One worker's block: what it says through the job's words, and a session being closed left as it is.
+TEST_F(CompareJob, AConversionWorkerReportsThroughItsWordsAndLeavesAClosingSessionAlone)
+{
+    EXPECT_EQ(ConvertThread(nullptr), 0);
+    EXPECT_EQ(ConvertThread(new stConvertParams), 0); // no session: the block is freed
+
+    struct Case {
+        const char* name;
+        bool closing;
+        bool fileGone;
+        int counter;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"converts", false, false, 0, true},
+        {"file gone since it was named", false, true, -1, false},
+        {"session closing", true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        const std::wstring path = File("in.txt", "one\ntwo\n");
+        s.GetSessionDetails()->SetFileName(1, path);
+        s.GetTextModes()->SetInputFile(1, path);
+        CMainTextWrapper& mtw = *s.GetTextModes()->GetMTW();
+        ASSERT_TRUE(mtw.CreateWrapper(0, 0));
+        ASSERT_NE(mtw.GetConvertToUTF8(0, false), 0);
+        if (c.fileGone)
+            std::filesystem::remove(path);
+        s.m_bSessionClosed = c.closing ? 1 : 0;
+
+        std::atomic<int> status{kConvertRunning};
+        std::atomic<int> counter{99};
+        auto* p = new stConvertParams;
+        p->btFileNum = 1;
+        p->btTables[0] = 0;
+        p->nTables = 1;
+        p->pnThreadsCounter = &counter;
+        p->pnThreadStatus = &status;
+        p->pSession = &s;
+        p->pTextFile = s.GetTextModes()->GetDocument(1);
+        EXPECT_EQ(ConvertThread(p), c.counter);
+        EXPECT_EQ(status.load(), kConvertDone);
+        EXPECT_EQ(counter.load(), c.counter);
+        EXPECT_EQ(mtw.GetConvertToUTF8(0, false) == 0, c.converted);
+        s.m_bSessionClosed = 0;
+    }
 }
 
 TEST_F(CompareJob, EntryChecks)

@@ -13,8 +13,10 @@
 #include "config/Config.h"
 #include "model/Merge3Mode.h"
 #include "session/ui/DetectFilesOnChage.h"
+#include "support/DocumentFixtures.h"
 #include "support/ModalClicks.h"
 #include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
 #include "text/TextModes.h"
 #include "textview/TextRow.h"
 
@@ -26,11 +28,12 @@ protected:
     FileChangedOnDisk() { vdConfig::Instance()->SetFileChangeDetection(true); }
 
     // Opens the two files from a command line, as start-up does, and waits for their compare.
-    vdSessionPage* Opened(const std::string& left, const std::string& right)
+    vdSessionPage* Opened(const std::string& left, const std::string& right, const std::string& modeSwitch = {})
     {
         if (!frame_)
             StartFrame();
-        if (!RunCommandLine({left, right}))
+        if (!RunCommandLine(modeSwitch.empty() ? std::vector<std::string>{left, right}
+                                               : std::vector<std::string>{modeSwitch, left, right}))
             return nullptr;
         vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
         frame_->GetNotebook()->SetSelection(frame_->GetNotebook()->GetPageCount() - 1);
@@ -45,6 +48,19 @@ protected:
         const auto before = std::filesystem::last_write_time(path);
         const std::string replacement = path + ".new";
         std::ofstream(replacement, std::ios::binary | std::ios::trunc) << text;
+        std::filesystem::rename(replacement, path);
+        std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
+    }
+    // A .docx of one paragraph per line, replaced as Rewrite replaces a file.
+    void RewriteDocument(const std::string& path, const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> runs;
+        for (const std::string& line : lines)
+            runs.push_back(vdtest::WordRun(line));
+        const auto before = std::filesystem::exists(path) ? std::filesystem::last_write_time(path)
+                                                          : std::filesystem::file_time_type::clock::now();
+        const std::string replacement = path + ".new.docx";
+        ASSERT_TRUE(vdtest::MakeDocx(replacement, vdtest::WordBodyXml(runs)));
         std::filesystem::rename(replacement, path);
         std::filesystem::last_write_time(path, before + std::chrono::minutes(1));
     }
@@ -105,6 +121,37 @@ TEST_F(FileChangedOnDisk, YesReloadsTheChangedFileAndComparesItsNewContent)
     Activate();
     Pump();
     EXPECT_EQ(none.shown, 0);
+}
+
+// The session compares a converted text file in the document's place; the user is asked about the document by
+// its own name, and Yes compares its new text.
+TEST_F(FileChangedOnDisk, AChangedDocumentIsAskedAboutByItsOwnNameAndComparedByItsNewText)
+{
+    const std::string left = (dir_.path() / "left.docx").string(), right = (dir_.path() / "right.docx").string();
+    RewriteDocument(left, {"alpha", "beta"});
+    RewriteDocument(right, {"alpha", "beta"});
+    vdSessionPage* page = Opened(left, right, "-t");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Row(page, 2, 1), "beta");
+    const vdSessionDetails* d = page->GetSessionFrame()->GetSessionDetails();
+    const std::wstring textFile = d->GetFileName(2);
+    ASSERT_NE(textFile, wxString::FromUTF8(right).ToStdWstring()) << "compared through a text file of its own";
+
+    RewriteDocument(right, {"alpha", "beta changed"});
+    {
+        ModalClicks yes = Answer(wxID_OK);
+        Activate();
+        ASSERT_TRUE(PumpUntil([&] { return yes.shown == 1; }));
+    }
+    EXPECT_NE(message_.find(wxString::FromUTF8(right).ToStdWstring()), std::wstring::npos) << "names the document";
+    EXPECT_EQ(message_.find(textFile), std::wstring::npos) << "not the text file compared in its place";
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(PumpUntil([&] { return Row(page, 2, 1) == "beta changed"; })) << Row(page, 2, 1);
+    EXPECT_EQ(Row(page, 1, 1), "beta");
+    TakeScreenshot("changed-document-reloaded");
+    EXPECT_EQ(d->GetNonTXTName(2), wxString::FromUTF8(right).ToStdWstring());
+    EXPECT_EQ(d->m_tFileDate[1], std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(
+                                     std::filesystem::last_write_time(right))));
 }
 
 TEST_F(FileChangedOnDisk, NoKeepsTheViewAndIsNotAskedAgainForTheSameChange)
