@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "support/TempHome.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     vdtest::TempHome home;
     if (!wxEntryStart(argc, argv))
         return 2;
+    // A logged error would otherwise wait in a modal box at exit with nobody to close it, hanging the run;
+    // on standard error it shows in the test's output instead.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
     int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
