@@ -56,6 +56,19 @@ wxAuiPaneInfo SidePane(const wxString& name)
         .BestSize(kSidePaneSize);
 }
 
+// The active session page passes a page event it does not take to the session notebook, which reads the event's
+// page index as one of its own: a tab change in a side pane would select a session that is not there (or another
+// one). The side panes' page events therefore end at their own notebook.
+void KeepPageEventsInside(wxAuiNotebook* notebook)
+{
+    for (const auto& type : {wxEVT_AUINOTEBOOK_PAGE_CHANGING, wxEVT_AUINOTEBOOK_PAGE_CHANGED,
+                             wxEVT_AUINOTEBOOK_PAGE_CLOSE, wxEVT_AUINOTEBOOK_PAGE_CLOSED})
+        notebook->Bind(type, [](wxAuiNotebookEvent& event) {
+            event.Skip();
+            event.StopPropagation();
+        });
+}
+
 } // namespace
 
 VeldaneXFrame* VeldaneXFrame::pInstance = nullptr;
@@ -157,6 +170,7 @@ void VeldaneXFrame::Init()
     Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleMakePlacesTree, this);
     m_pSessionTree = new vdxSessionTreeCtrl(m_noteBook, kSessionTreeId);
     m_noteBook->AddPage(m_pSessionTree, _("Session"), false);
+    KeepPageEventsInside(m_noteBook);
     m_nLastActivePage = -1;
 }
 
@@ -172,6 +186,7 @@ void VeldaneXFrame::LoadWorkspaceWindow()
 void VeldaneXFrame::CreateOutputPane()
 {
     m_pOutputPane = new vdxOutputPane(this);
+    KeepPageEventsInside(m_pOutputPane);
     m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
@@ -190,6 +205,8 @@ void VeldaneXFrame::CreateSidePanes()
     m_auiManager->AddPane(m_pFilePreviewFrameNB, SidePane(_("File Preview")).Right());
     m_pLegendAndFiltersNB = new LegendAndFiltersNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
                                                    wxAUI_NB_TOP | wxBORDER_NONE);
+    KeepPageEventsInside(m_pFilePreviewFrameNB);
+    KeepPageEventsInside(m_pLegendAndFiltersNB);
     m_auiManager->AddPane(m_pLegendAndFiltersNB, SidePane(_("Legend & Filters")).Right());
     m_pGitRepositoriesPane = new CVD_WS_GitRepositoriesPane(this, kGitRepositoriesId, wxDefaultPosition, kSidePaneSize);
     m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());

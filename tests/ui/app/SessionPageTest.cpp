@@ -359,4 +359,31 @@ TEST_F(MainFrameTest, StartUpComparesTheActiveSessionUnlessManualCompareIsSet)
 }
 
 } // namespace
+// A tab change in a side pane is its own: the sessions keep their tab and no toolkit check fails on a session
+// index taken from another notebook.
+TEST_F(SessionPageTest, TabChangesInTheSidePanesLeaveTheSessionsAsTheyAre)
+{
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "a\n"), Write("b.txt", "b\n")}, page), nullptr);
+    static std::vector<std::string> failed;
+    failed.clear();
+    const wxAssertHandler_t previous = wxSetAssertHandler(
+        [](const wxString&, int, const wxString&, const wxString& cond, const wxString& msg) {
+            failed.push_back((cond + " " + msg).ToStdString());
+        });
+    for (wxAuiNotebook* side : {frame_->GetWorkspaceNotebook(), static_cast<wxAuiNotebook*>(frame_->GetOutputPane())}) {
+        ASSERT_GE(side->GetPageCount(), 2u);
+        for (const size_t tab : {size_t{1}, size_t{0}}) {
+            side->SetSelection(tab);
+            Pump();
+            EXPECT_EQ(side->GetSelection(), static_cast<int>(tab));
+        }
+    }
+    wxSetAssertHandler(previous);
+    EXPECT_TRUE(failed.empty()) << failed.front();
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    EXPECT_EQ(frame_->GetNotebook()->GetSelection(), 0);
+    EXPECT_EQ(frame_->GetActiveSessionFrame(), page->GetSessionFrame());
+}
+
 } // namespace vdtest
