@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/intl.h>
+#include <wx/module.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
@@ -158,6 +159,12 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         p->bRemoveFormFeeds_ = (d.m_wNonTXT[i] & 4) != 0;
         p->bFMSCompare = bFolder;
         c.status = kConvertRunning;
+        if (!wxModule::AreInitialized()) {
+            // A process without the toolkit set up (the windowless report run) has no toolkit workers: the
+            // input is read here, in turn. The body frees the block.
+            ConvertThread(p);
+            continue;
+        }
         auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, p, 5);
         if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
             delete p;
@@ -170,12 +177,14 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
     }
     int result = started ? 0 : 1;
     for (Conversion& c : conversions) {
-        if (!c.thread)
+        if (c.thread) {
+            c.thread->Wait();
+            // A worker that ended without running the body left its block to the job.
+            if (c.status.load() == kConvertRunning)
+                delete c.params;
+        }
+        if (c.status.load() == kConvertNothing)
             continue;
-        c.thread->Wait();
-        // A worker that ended without running the body left its block to the job.
-        if (c.status.load() == kConvertRunning)
-            delete c.params;
         if (result == 0 && (c.status.load() != kConvertDone || c.counter.load() != 0))
             result = -1;
     }
