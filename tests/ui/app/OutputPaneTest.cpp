@@ -79,9 +79,10 @@ TEST_F(OutputPane, ARecordRidesWithTheRowsOnlyWhenItsFlagAsksAndTheColumnSpansTh
     List()->Write("c", &plain, false);
     EXPECT_EQ(List()->GetItemData(0), 0u);
 
+    // The column follows the list's size event, which a loaded machine may deliver late.
     List()->SetSize(wxSize(300, 100));
-    Pump();
-    EXPECT_EQ(List()->GetColumnWidth(0), 275);
+    EXPECT_TRUE(PumpUntil([this] { return List()->GetColumnWidth(0) == 275; }))
+        << List()->GetColumnWidth(0);
 }
 
 TEST_F(OutputPane, TheFrameLeadsEachLineWithTwoBlanksAndBringsTheHiddenPaneBackWhenAlwaysShown)

@@ -417,8 +417,9 @@ TEST_F(TextCaret, KeysThatReachAcrossLinesSplitAndJoinThemInOneUndoStep)
         EXPECT_EQ(TableText(f, file), c.file) << c.name;
         EXPECT_EQ(TableText(f, 1 - file), file == 0 ? right : left) << c.name << ": the other pane is untouched";
         const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
-        if (c.caret.first > 0)
+        if (c.caret.first > 0) {
             EXPECT_EQ(std::make_pair(ws.nRealLineNum, ws.nCursorPos), c.caret) << c.name;
+        }
         if (c.file == before)
             continue;
         Undo(f);
