@@ -39,40 +39,62 @@ bool KeyValue(const char* line, const char* key, std::uint64_t& value)
     return true;
 }
 
+// The memory figures of a report, in bytes.
+struct Figures {
+    std::uint64_t total = 0, available = 0, swapTotal = 0, swapFree = 0;
+};
+
+// Reads the figures of a report; false when it cannot be opened. The older table form ("Mem:" and "Swap:"
+// rows in bytes) counts only when the report has no key-value lines: some kernels print both.
+bool ReadFigures(const std::string& path, Figures& out)
+{
+    Figures keyed, table;
+    bool anyKeyed = false;
+    const bool read = ForEachLine(path, [&](const char* line) {
+        std::uint64_t v = 0;
+        unsigned long long n[6] = {};
+        if (std::sscanf(line, "Mem: %llu %llu %llu %llu %llu %llu", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]) == 6) {
+            table.total = n[0];
+            table.available = n[2] + n[4] + n[5]; // free, buffers, cached
+        } else if (std::sscanf(line, "Swap: %llu %llu %llu", &n[0], &n[1], &n[2]) == 3) {
+            table.swapTotal = n[0];
+            table.swapFree = n[2];
+        } else if (KeyValue(line, "MemTotal:", v)) {
+            keyed.total = v * kKiB;
+            anyKeyed = true;
+        } else if (KeyValue(line, "MemFree:", v) || KeyValue(line, "Buffers:", v) || KeyValue(line, "Cached:", v)) {
+            keyed.available += v * kKiB;
+            anyKeyed = true;
+        } else if (KeyValue(line, "SwapTotal:", v)) {
+            keyed.swapTotal = v * kKiB;
+            anyKeyed = true;
+        } else if (KeyValue(line, "SwapFree:", v)) {
+            keyed.swapFree = v * kKiB;
+            anyKeyed = true;
+        }
+    });
+    out = anyKeyed ? keyed : table;
+    return read;
+}
+
 } // namespace
 
 std::uint64_t GetAvailablePhysicalMemory(const std::string& memInfoPath)
 {
-    std::uint64_t sum = 0;
-    const bool read = ForEachLine(memInfoPath, [&](const char* line) {
-        std::uint64_t v = 0;
-        if (KeyValue(line, "MemFree:", v) || KeyValue(line, "Buffers:", v) || KeyValue(line, "Cached:", v))
-            sum += v * kKiB;
-    });
-    return read ? sum : kUnknownMemory;
+    Figures f;
+    return ReadFigures(memInfoPath, f) ? f.available : kUnknownMemory;
 }
 
 bool GetTotalAndAvailablePhysicalMemory(std::uint64_t& total, std::uint64_t& available, std::uint64_t& totalSwap,
                                         std::uint64_t& availableSwap, const std::string& memInfoPath)
 {
-    std::uint64_t t = 0, a = 0, ts = 0, as = 0;
-    const bool read = ForEachLine(memInfoPath, [&](const char* line) {
-        std::uint64_t v = 0;
-        if (KeyValue(line, "MemTotal:", v))
-            t = v * kKiB;
-        else if (KeyValue(line, "MemFree:", v) || KeyValue(line, "Buffers:", v) || KeyValue(line, "Cached:", v))
-            a += v * kKiB;
-        else if (KeyValue(line, "SwapTotal:", v))
-            ts = v * kKiB;
-        else if (KeyValue(line, "SwapFree:", v))
-            as = v * kKiB;
-    });
-    if (!read)
+    Figures f;
+    if (!ReadFigures(memInfoPath, f))
         return false;
-    total = t;
-    available = a;
-    totalSwap = ts;
-    availableSwap = as;
+    total = f.total;
+    available = f.available;
+    totalSwap = f.swapTotal;
+    availableSwap = f.swapFree;
     return true;
 }
 

@@ -21,6 +21,13 @@ std::string Report(unsigned long long freeKiB)
     return "MemTotal: 64000000 kB\nMemFree: " + std::to_string(freeKiB) + " kB\nBuffers: 0 kB\nCached: 0 kB\n";
 }
 
+// The older table form: figures in bytes.
+std::string TableReport(unsigned long long freeBytes)
+{
+    return "        total:    used:    free:  shared: buffers:  cached:\nMem: 64000000000 0 " +
+           std::to_string(freeBytes) + " 0 0 0\nSwap: 0 0 0\n";
+}
+
 vd::stLargeModeCounts TwoWay(std::uint64_t lines)
 {
     vd::stLargeModeCounts c;
@@ -55,6 +62,9 @@ TEST(LargeModeDecision, ChoiceByAvailableMemory)
         {"one KiB less flips to large", TwoWay(1000000), Report(499131), kLarge},
         {"lowest for large", TwoWay(1000000), Report(193354), kLarge},
         {"one KiB less flips to file-backed", TwoWay(1000000), Report(193353), kFileBacked},
+        {"older table form, just enough for memory", TwoWay(1000000), TableReport(499132 * 1024ULL), kInMemory},
+        {"older table form, one KiB less flips to large", TwoWay(1000000), TableReport(499131 * 1024ULL), kLarge},
+        {"older table form, 100 lines", TwoWay(100), TableReport(50000000), kInMemory},
         {"unreadable report, big files", TwoWay(1000000), "", kFileBacked},
         {"unreadable report, 100 lines", TwoWay(100), "", kInMemory},
         {"three-way needs more", threeWay, Report(499132), kLarge},

@@ -35,6 +35,16 @@ TEST(MemoryStatus, AvailableMemoryAndTotalsFromBothFormats)
     EXPECT_EQ(avail, 4200000 * kKiB);
     EXPECT_EQ(swap, 2000000 * kKiB);
     EXPECT_EQ(swapFree, 1500000 * kKiB);
+    const std::string table = dir.write("table", kTableReport).string();
+    EXPECT_EQ(vd::GetAvailablePhysicalMemory(table), 400000u) << "free, buffers and cached, in bytes";
+    ASSERT_TRUE(vd::GetTotalAndAvailablePhysicalMemory(total, avail, swap, swapFree, table));
+    EXPECT_EQ(total, 1000000u);
+    EXPECT_EQ(avail, 400000u);
+    EXPECT_EQ(swap, 400000u);
+    EXPECT_EQ(swapFree, 300000u);
+    // A report with both forms is read by its key-value lines alone.
+    const std::string both = dir.write("both", std::string(kTableReport) + kKeyValueReport).string();
+    EXPECT_EQ(vd::GetAvailablePhysicalMemory(both), 4200000 * kKiB);
 
     struct Case {
         const char* name;
