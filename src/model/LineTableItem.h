@@ -37,12 +37,14 @@ enum GitMarkBits : unsigned char {
     kGitChangeStart = 0x80, // a Git change begins on this row; it splits blocks
 };
 
-// One item per line of every compared file: its fields are laid out to leave no padding.
+// One item per line of every compared file.
 struct LineTableItem {
     std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
+    // The row in memory; in large-file mode the line's start offset in its working copy, which passes
+    // 4 GiB in big files.
+    std::uint64_t dwVirtualLineNum = 0;
     std::uint32_t dwTabCount = 0;
     std::uint32_t dwResultNumber = 0;
-    std::uint32_t dwVirtualLineNum = 0;
     unsigned char btDiffNew = 0;
     char cSymb = 0;
     unsigned char btLineDataNew = 0;

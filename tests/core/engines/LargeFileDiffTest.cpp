@@ -3,9 +3,13 @@
 // temporary file left behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +50,44 @@ std::vector<std::string> Edit(std::mt19937& rng, std::vector<std::string> lines,
         }
     }
     return lines;
+}
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Moves a table's working copy `by` bytes further into its file, leaving a hole (no disk blocks) in front,
+// and rebuilds the table's records through the calls a load makes, each offset moved with its text.
+void MoveWorkingCopy(CTextResultWrapperNew& w, unsigned char table, std::uint64_t by)
+{
+    const std::filesystem::path path = w.WorkingCopyPath(table);
+    const std::string bytes = ReadAll(path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const bool written = ::ftruncate(fd, 0) == 0 &&
+                         ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(by)) ==
+                             static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    ASSERT_TRUE(written);
+    const unsigned count = w.GetRealCount(table);
+    std::vector<LineTableItem> records;
+    for (unsigned r = 1; r <= count; ++r) {
+        const LineTableItem* item = w.GetLineDataUsingIndex(table, r, 0);
+        ASSERT_NE(item, nullptr) << r;
+        LineTableItem record = *item;
+        record.psLine = nullptr;
+        record.pNext = nullptr;
+        record.dwVirtualLineNum += by;
+        records.push_back(record);
+    }
+    ASSERT_EQ(w.CreateMainTable(table, count), 1);
+    unsigned nLine = 0, nTotal = 0;
+    for (LineTableItem& record : records)
+        w.AddItemToLineTableNew(table, record, nLine, nTotal);
+    w.FlushWindowBlock(table, 1, 1, 1);
+    ASSERT_FALSE(w.IOFailed(table));
 }
 
 std::string Join(const std::vector<std::string>& lines, bool dropLastTerminator)
@@ -131,6 +173,46 @@ TEST(LargeFileDiff, WindowsFollowTheLinesAcrossBlocks)
     for (LineTableItem* item = head->pNext; item; item = item->pNext ? item->pNext : w.GetLineTableNew(0, 1))
         ++seen;
     EXPECT_EQ(seen, 1101u);
+}
+
+TEST(LargeFileDiff, LinesPastFourGiBInTheWorkingCopiesReadCompareAndSaveAsInMemory)
+{
+    // Working copies of more than 4 GiB, made sparse: the lines lie behind a hole that reads as zero bytes.
+    constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+    std::string a, b;
+    for (int i = 1; i <= 1100; ++i) {
+        a += "line " + std::to_string(i) + (i % 4 ? "\n" : "\r\n");
+        b += "line " + std::to_string(i % 150 == 0 ? -i : i) + (i % 4 ? "\n" : "\r\n");
+    }
+    vdtest::TempDir dir;
+    FrontSession memory(dir.path(), false), large(dir.path(), true), fileBacked(dir.path(), true);
+    fileBacked.noMemoryForLarge = 1;
+    for (FrontSession* s : {&memory, &large, &fileBacked}) {
+        ASSERT_EQ(s->Load(0, a), 0);
+        ASSERT_EQ(s->Load(1, b), 0);
+    }
+    for (FrontSession* s : {&large, &fileBacked}) {
+        MoveWorkingCopy(s->Large(), 0, 4 * kGiB + 4099);
+        MoveWorkingCopy(s->Large(), 1, 5 * kGiB - 7);
+    }
+    for (unsigned char t = 0; t < 2; ++t)
+        for (unsigned r : {1u, 511u, 512u, 513u, 1100u, 1101u})
+            ASSERT_EQ(large.LineText(t, r), memory.LineText(t, r)) << "table " << int(t) << ", line " << r;
+    const std::string expected = memory.Compare();
+    EXPECT_EQ(expected, "150c150 300c300 450c450 600c600 750c750 900c900 1050c1050");
+    EXPECT_EQ(large.Compare(), expected);
+    EXPECT_EQ(fileBacked.Compare(), expected);
+    ASSERT_EQ(large.Rows(), memory.Rows());
+
+    // An edit saved over the working copy writes the lines themselves, the hole gone.
+    std::string edited = "line 2 edited\n";
+    large.front.SetEditedLine(0, 2, 1, 0, edited.data(), static_cast<int>(edited.size()));
+    ASSERT_EQ(large.Large().SaveAndValidateChanges(0), 0);
+    std::string expectedCopy = a;
+    expectedCopy.replace(expectedCopy.find("line 2\n"), 7, edited);
+    EXPECT_EQ(ReadAll(large.Large().WorkingCopyPath(0)), expectedCopy);
+    EXPECT_EQ(large.LineText(0, 2), edited);
+    EXPECT_EQ(large.LineText(0, 1100), "line 1100\r\n");
 }
 
 TEST(LargeFileDiff, FailuresEndTheCompareWithoutBlocksAndLeaveNoFiles)
