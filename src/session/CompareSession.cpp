@@ -529,4 +529,9 @@ void vdCompareSession::JoinCompareThread()
     m_pCompareThread.reset();
 }
 
+bool vdCompareSession::IsReportOfCurrentCompare(int serial) const
+{
+    return serial == 0 || !m_pCompareThread || m_pCompareThread->GetSerial() == serial;
+}
+
 bool vdCompareSession::IsCompareRunning() const { return m_pCompareThread != nullptr || in_progress.load(); }

@@ -163,6 +163,10 @@ public:
     void StopCompare();
     // Waits for the compare worker to end and frees it; called when its result arrives and when the session closes.
     void JoinCompareThread();
+    // Whether the completion report of the compare worker with this serial (0: not known) is the session's own:
+    // a worker that ended before a newer compare started may report after it, and the newer one, still running,
+    // reports for itself.
+    bool IsReportOfCurrentCompare(int serial) const;
     bool IsCompareRunning() const;
 
     // ---- files changed on disk (ChangeDetect.cpp) ----

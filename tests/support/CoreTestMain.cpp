@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
+#include "support/HangReport.h"
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    if (!GTEST_FLAG_GET(list_tests))
+        vdtest::StartHangReport();
     wxInitializer init;
     if (!init.IsOk())
         return 2;

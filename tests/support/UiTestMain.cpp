@@ -4,6 +4,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "support/HangReport.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    vdtest::StartHangReport();
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
     // folder of this run; a test that needs a fresh configuration makes its own home on top.
     vdtest::TempHome home;

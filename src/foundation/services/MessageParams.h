@@ -58,7 +58,7 @@ struct stSendMessageParams {
 };
 
 // General record of auxiliary values; a compare thread's completion event carries one with the
-// result in iAux1, which the handler deletes.
+// result in iAux1 and the thread's serial number in iAux2, which the handler deletes.
 struct stKORTASendMessageParams {
     wxArrayString* paAux1 = nullptr;
     const wchar_t* pwcsAux1 = nullptr;

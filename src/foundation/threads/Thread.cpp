@@ -2,6 +2,7 @@
 #include "foundation/threads/Thread.h"
 
 #include <array>
+#include <atomic>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -83,6 +84,12 @@ bool BlockSessionQualifies(const ThreadRow& row, void* params)
     return session && IsTextTableOrGitMode(session->GetCompareMode());
 }
 
+int NextSerial()
+{
+    static std::atomic<int> last{0};
+    return ++last;
+}
+
 } // namespace
 
 namespace vd {
@@ -116,7 +123,8 @@ vdxThread::vdxThread(wxThreadKind kind, void* params, int nThread_Type)
     : wxThread(kind),
       m_completion(std::make_shared<vd::CompletionSignal>()),
       m_pParams(params),
-      m_nThreadType(nThread_Type)
+      m_nThreadType(nThread_Type),
+      m_serial(NextSerial())
 {
 }
 
@@ -182,6 +190,7 @@ void vdxThread::ReportCompare(int result)
     }
     auto* record = new stKORTASendMessageParams;
     record->iAux1 = result;
+    record->iAux2 = m_serial;
     vd::PostToHandler(handler, vdxEVT_THREAD_COMPLETED_EVENT, -1, vd::PostedRecord::Data(record));
 }
 

@@ -49,6 +49,9 @@ public:
     wxString GetThreadName(int iThreadId) const;
     // Signalled after the body of types 4, 6 and 8. A starter that waits takes it before Run.
     std::shared_ptr<vd::CompletionSignal> GetCompletionSignal() const { return m_completion; }
+    // Unique in the process (from 1), unlike the thread's id or address, which a later thread may reuse; a
+    // compare's completion event carries it, so its handler can tell whose end it reports.
+    int GetSerial() const { return m_serial; }
 
 protected:
     ExitCode Entry() override;
@@ -62,4 +65,5 @@ private:
     void* m_pParams;
     vd::SessionContext* m_pChild = nullptr;
     int m_nThreadType;
+    int m_serial;
 };

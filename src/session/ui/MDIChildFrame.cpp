@@ -544,6 +544,9 @@ void vdMDIChildFrame::OnRunCmdSilentClose(wxCommandEvent&) { CloseSession(); }
 void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
 {
     std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
+    // Joining a newer compare from a late report would wait for a worker that waits for this thread.
+    if (!IsReportOfCurrentCompare(params ? params->iAux2 : 0))
+        return;
     JoinCompareThread();
     vdSessionHost* host = GetSessionHost();
     if (!m_pSessionDetails) {

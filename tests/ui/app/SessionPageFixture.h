@@ -145,16 +145,23 @@ protected:
             return "<none>";
         return line.substr(0, line.find_first_of("\r\n"));
     }
-    // Merges the first difference of the pair of `pane` from its left pane into its right one (or back).
-    static void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
+    // Merges the first difference of the pair of `pane` from its left pane into its right one (or back), then
+    // waits for the compare the merge starts to end, as a user sees it end before the next command.
+    void MergeFirst(CTextModes& tm, int pane, bool leftToRight)
     {
-        RecordingPrompt yes(wxID_YES);
-        tm.SwitchPanes(pane);
-        tm.OnGoNext(false, false, false);
-        if (leftToRight)
-            tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
-        else
-            tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        {
+            RecordingPrompt yes(wxID_YES);
+            tm.SwitchPanes(pane);
+            tm.OnGoNext(false, false, false);
+            if (leftToRight)
+                tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+            else
+                tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        }
+        for (size_t i = 0; i < frame_->GetNotebook()->GetPageCount(); ++i)
+            if (Page(static_cast<int>(i))->GetSessionFrame()->GetTextModes() == &tm) {
+                EXPECT_TRUE(WaitForCompare(Page(static_cast<int>(i))));
+            }
     }
 
     TempDir dir_;

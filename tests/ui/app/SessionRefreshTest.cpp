@@ -6,6 +6,10 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/threads/Thread.h"
 #include "session/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "support/Screenshot.h"
@@ -102,6 +106,25 @@ TEST_F(SessionRefresh, MergesNotSavedAreAskedAboutFirst)
         EXPECT_EQ(tm->GetLRUndo(1), c.mergesLeft);
         EXPECT_EQ(StoredLine(*tm, 1, 0), c.right);
     }
+}
+
+TEST_F(SessionRefresh, ALateReportOfAnEndedCompareLeavesTheRunningOneToFinish)
+{
+    // A compare that ended just before a newer one started reports after the newer one has begun; acting on
+    // that report joined the running worker, which waited for the window thread in turn: the window hung.
+    const std::string left = Write("left.txt", "one\nleft\nthree\n");
+    const std::string right = Write("right.txt", "one\nright\nthree\n");
+    CTextModes* tm = OpenCompared({left, right}, page_);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* f = page_->GetSessionFrame();
+    Write("left.txt", "one\nrewritten\nthree\n");
+    f->PlayToolBar(true); // Refresh: the files are read again
+    ASSERT_TRUE(f->IsCompareRunning());
+    auto* late = new stKORTASendMessageParams;
+    late->iAux2 = vdxThread(wxTHREAD_JOINABLE, nullptr, 0).GetSerial(); // any worker but the running one
+    ASSERT_TRUE(vd::PostToHandler(f, vdxEVT_THREAD_COMPLETED_EVENT, -1, vd::PostedRecord::Data(late)));
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(StoredLine(*tm, 0, 1), "rewritten");
 }
 
 } // namespace
