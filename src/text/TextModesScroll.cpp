@@ -34,7 +34,9 @@ bool Follow(CResult& result, int activeSide, long long line, long long& shown, l
             const ChangeInfoInterface** found, long long* stretch)
 {
     result.Reset();
+    const ChangeInfoInterface* last = nullptr;
     for (const ChangeInfoInterface* p = result.GetCurrent(); p && p->Chr() != 0; p = p->Next()) {
+        last = p;
         const stBlockSides s = SidesOf(*p, activeSide);
         if (s.first <= line && line <= s.last) {
             shown = s.first;
@@ -54,6 +56,18 @@ bool Follow(CResult& result, int activeSide, long long line, long long& shown, l
         }
         if (!next)
             break;
+    }
+    // Past the last block the sides run equal to their ends: without this the panes would stop following
+    // after the last difference.
+    if (last) {
+        const stBlockSides s = SidesOf(*last, activeSide);
+        if (s.last < line) {
+            shown = line;
+            otherShown = s.otherLast + (line - s.last);
+            *found = last;
+            *stretch = line - s.last;
+            return true;
+        }
     }
     return false;
 }
@@ -87,7 +101,11 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
     if (!a || !p)
         return;
     if (!RelationLines()) {
-        p->ScrollTo(a->GetTopIndex());
+        // Aligned panes share their rows: every other pane, the third of a three-way session too, takes A's top.
+        const int top = a->GetTopIndex();
+        for (int pane = 1; pane <= 3; ++pane)
+            if (vd::TextListView* other = pane == activePane ? nullptr : PaneList(pane))
+                other->ScrollTo(top);
         return;
     }
     const int line = activePane == 1 ? m_nBottomLine1 : activePane == 2 ? m_nBottomLine2 : m_nBottomLine3;

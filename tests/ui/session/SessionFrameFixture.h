@@ -95,15 +95,16 @@ protected:
         return f;
     }
     std::wstring File(const char* name, const std::string& text) { return dir_.write(name, text).wstring(); }
-    // Opens an aligned session on the texts, as a command line names them, and runs its compare to the end.
-    vdMDIChildFrame* Compared(int mode, const std::vector<std::string>& texts)
+    // Opens a session on the texts, as a command line names them, and runs its compare to the end; aligned
+    // unless asked for relation lines.
+    vdMDIChildFrame* Compared(int mode, const std::vector<std::string>& texts, bool relationLines = false)
     {
         std::vector<std::wstring> files;
         for (std::size_t i = 0; i < texts.size(); ++i)
             files.push_back(File(("input" + std::to_string(i + 1) + ".txt").c_str(), texts[i]));
         vdMDIChildFrame* f = Open(mode, files);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->GetSessionDetails()->m_bRelationLinesMode = relationLines;
         f->Compare(0);
         EXPECT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(100));

@@ -9,9 +9,12 @@
 
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "commands/CommandIds.h"
 #include "foundation/services/Prompt.h"
+#include "support/ModalAnswers.h"
 #include "text/TextModes.h"
 #include "text/ui/FindDlg.h"
+#include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
 
@@ -19,6 +22,7 @@
 #include <wx/dcmemory.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
+#include <wx/spinctrl.h>
 #include <wx/timer.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -241,6 +245,53 @@ TEST_F(TextSessionInput, GoToLineShowsAndFocusesItsRow)
         CListCtrlText3Ex* active = c.pane == 1 ? list1 : list2;
         EXPECT_EQ(active->GetItemState(c.row, 3), LVIS_FOCUSED | LVIS_SELECTED);
         EXPECT_EQ(tm->m_nActiveLine12, c.row);
+    }
+}
+
+TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
+{
+    // The same numbered lines in all three files; the second has one line more near the top, the third three.
+    std::string first, second, third;
+    for (int i = 1; i <= 300; ++i) {
+        const std::string line = "line " + std::to_string(i) + "\n";
+        first += line;
+        second += (i == 10 ? "inserted\n" : "") + line;
+        third += (i == 10 ? "inserted\n" : "") + std::string(i == 20 ? "more\nmore\n" : "") + line;
+    }
+    // The line "line 250" is numbered 250, 251 and 253 in the three files.
+    const unsigned numberIn[4] = {0, 250, 251, 253};
+    for (const bool relationLines : {false, true}) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {first, second, third}, relationLines);
+        for (int active = 1; active <= 3; ++active) {
+            SCOPED_TRACE(std::string(relationLines ? "relation lines" : "aligned") + ", pane " +
+                         std::to_string(active));
+            Click(f->GetPaneList(active), 0);
+            // Through the command and its dialog, as the user goes to a line.
+            {
+                vdtest::ModalAnswers answer(wxID_OK, [&](wxDialog* d) {
+                    auto* dlg = dynamic_cast<vdxGoToLineDlg*>(d);
+                    ASSERT_NE(dlg, nullptr);
+                    dlg->m_pLine->SetValue(static_cast<int>(numberIn[active]));
+                });
+                wxCommandEvent goTo(wxEVT_MENU, ID_EDIT_GO_TO_LINE_COLUMN);
+                f->ProcessWindowEvent(goTo);
+                Pump();
+                EXPECT_EQ(answer.shown, 1);
+            }
+            for (int pane = 1; pane <= 3; ++pane) {
+                CListCtrlText3Ex* list = f->GetPaneList(pane);
+                int row = 0;
+                while (row < list->GetTotalCount() && RowText(*f, pane, row) != "line 250")
+                    ++row;
+                ASSERT_LT(row, list->GetTotalCount()) << "pane " << pane;
+                // The pane's first visible row is far from the top, with the line on its page.
+                const int top = list->GetTopIndex();
+                EXPECT_LE(top, row) << "pane " << pane;
+                EXPECT_LT(row, top + list->GetCountPerPage()) << "pane " << pane << " shows rows from " << top;
+            }
+            if (active == 3 && relationLines)
+                Screenshot("three-way-go-to-line");
+        }
     }
 }
 
