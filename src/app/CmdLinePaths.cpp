@@ -7,6 +7,7 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
+#include "app/FileExtensions.h"
 #include "foundation/paths/InputPaths.h"
 
 namespace {
@@ -45,4 +46,14 @@ bool IsTextFileForCmdLine(const wxString& sPath)
     if (HasUnicodeMark(head.data(), n))
         return true;
     return std::memchr(head.data(), 0, n) == nullptr;
+}
+
+bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
+{
+    if (!wxFileName::Exists(sPath))
+        return true;
+    unsigned char type = 1;
+    if (pExtensions && pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))
+        return type == 1;
+    return IsTextFileForCmdLine(sPath);
 }

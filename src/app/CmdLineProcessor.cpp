@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 
 #include "app/CmdLinePaths.h"
-#include "app/FileExtensions.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -239,15 +238,7 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
     case korta_util::VD_PATH_FILE:
         // A path that names nothing goes to the text compare, which tells the user it cannot open it; as a binary
         // input it would open an empty page, and beside a text file it would be dropped without a word.
-        if (!wxFileName::Exists(sPath))
-            return FILE_PARAM;
-        // A document is a zip or a PDF by its bytes, yet the list opens it as text (its converted text).
-        if (m_pAppState && m_pAppState->m_pExtensions) {
-            unsigned char type = 1;
-            if (m_pAppState->m_pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))
-                return type == 1 ? FILE_PARAM : NO_PARAM;
-        }
-        return IsTextFileForCmdLine(sPath) ? FILE_PARAM : NO_PARAM;
+        return IsTextInput(sPath, m_pAppState ? m_pAppState->m_pExtensions : nullptr) ? FILE_PARAM : NO_PARAM;
     default:
         return NO_PARAM; // tar family
     }

@@ -1,11 +1,17 @@
 // Files and folders dropped on the program: on a pane they load into that pane of the session on top; dropped
-// on the main window elsewhere they open a new session that compares them. A dropped name is only ever a path.
+// on the main window elsewhere they open a new session that compares them, of the kind their contents ask for.
+// A dropped name is only ever a path.
 #include <wx/dnd.h>
 
+#include "app/DroppedItems.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/Prompt.h"
+#include "session/OpenSession.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSetup.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 
@@ -80,19 +86,27 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
     }
     if (items.empty())
         return false;
-    // Folders (and archives) compare as folders, anything else as text; three items make a three-way compare.
-    bool folders = false;
-    for (const wxString& item : items)
-        folders = folders || korta_util::IsArchiveOrFolderOrFile(item, 0) > 1;
-    const bool three = items.size() == 3;
-    const int mode =
-        folders ? (three ? VD_MODE_FOLDER_3WAY : VD_MODE_FOLDER) : (three ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT);
+    const stDroppedItemsMode choice =
+        CompareModeOfDroppedItems(items, m_pExtensions, vdConfig::Instance()->ForceLoadFilesinTextMode());
+    if (choice.bNullCharFound)
+        vd::GetPrompt().MessageBox(_("Null Character Found").ToStdWstring(), _("Veldane").ToStdWstring(), wxOK);
     vdOpenSession* opened = nullptr;
-    if (!NewSessionMode(mode, -1, 0, &opened, -1) || !opened)
+    if (!NewSessionMode(choice.iMode, -1, 0, &opened, -1) || !opened)
         return false;
     if (const int page = PageIndexOf(GetSessionWindow(opened)); page >= 0)
         GetNotebook()->SetSelection(static_cast<size_t>(page));
+    if (korta_util::IsBSModes(choice.iMode)) {
+        // A binary session takes the first two files by name, as from the command line.
+        vdSessionSetup* setup = opened->GetSessionSetup();
+        for (size_t i = 0; setup && i < items.size() && i < 2; ++i) {
+            setup->GetSessionDetails()->SetFileName(static_cast<int>(i) + 1, items[i].ToStdWstring());
+            setup->SetAddressText(static_cast<int>(i) + 1, items[i].ToStdWstring());
+        }
+        if (setup)
+            setup->UpdateTabCaption();
+        return true;
+    }
     for (size_t i = 0; i < items.size(); ++i)
-        LoadDroppedItem(static_cast<int>(i) + 1, mode, items[i]);
+        LoadDroppedItem(static_cast<int>(i) + 1, choice.iMode, items[i]);
     return true;
 }

@@ -100,6 +100,7 @@ bool VeldaneXApp::OnInit()
     vd::InstallPrompt(&m_prompt);
     InitThemes();
     m_main = VeldaneXFrame::GetInstance();
+    m_main->SetFileExtensions(m_extensions.get());
     m_services->m_bHasMainWindow = true;
     if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
         // Saved sessions opened by name leave the mode of later new sessions as it was.

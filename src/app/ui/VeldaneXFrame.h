@@ -32,6 +32,7 @@ class vdxSessionTreeCtrl;
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class CVD_GitPane;
+class CFileExtensions;
 struct _STATUSINFO_;
 
 // One open session as handed to the saved-sessions tree.
@@ -212,6 +213,8 @@ public:
     bool AcceptsDrops() const;
     // Up to three items dropped on the window outside the panes open a new session that compares them.
     bool OpenDroppedItems(const wxArrayString& names);
+    // The program-wide extension list, which tells what dropped files compare as; without one their bytes do.
+    void SetFileExtensions(CFileExtensions* pExtensions) { m_pExtensions = pExtensions; }
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
@@ -389,6 +392,7 @@ private:
     bool m_bGitClosingStarted = false;
 
     bool m_bAppStarted = false;
+    CFileExtensions* m_pExtensions = nullptr;
     class CloseWaits;
     std::unique_ptr<CloseWaits> m_closeWaits;
 

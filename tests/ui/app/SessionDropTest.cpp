@@ -211,7 +211,10 @@ TEST_F(SessionDrop, ItemsDroppedOnTheMainWindowOpenASessionComparingThem)
     const std::string a = Write("a.txt", "same\nfirst\n");
     const std::string b = Write("b.txt", "same\nsecond\n");
     const std::string c = Write("c.txt", "same\nthird\n");
+    const std::string bin = Write("image.raw", std::string("\x89RAW\0\0\x01\0", 8));
     StartFrame();
+    const std::unique_ptr<CFileExtensions> list = ReadUserFileExtensions();
+    frame_->SetFileExtensions(list.get());
     auto* target = dynamic_cast<wxFileDropTarget*>(frame_->GetDropTarget());
     ASSERT_NE(target, nullptr);
     EXPECT_FALSE(target->OnDropFiles(0, 0, wxArrayString()));
@@ -220,12 +223,16 @@ TEST_F(SessionDrop, ItemsDroppedOnTheMainWindowOpenASessionComparingThem)
     struct Case {
         std::vector<std::string> files;
         int mode;
+        bool told; // "Null Character Found"
     } cases[] = {
-        {{a, b}, 3},
-        {{a, b, c}, 4},
+        {{a, b}, 3, false},
+        {{a, b, c}, 4, false},
+        // A file with zero bytes makes a binary compare of the first two, and the user is told why.
+        {{a, bin, c}, 5, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.files.size());
+        RecordingPrompt prompt(wxID_OK);
         const size_t pages = frame_->GetNotebook()->GetPageCount();
         wxArrayString names;
         for (const std::string& f : k.files)
@@ -237,11 +244,22 @@ TEST_F(SessionDrop, ItemsDroppedOnTheMainWindowOpenASessionComparingThem)
         ASSERT_NE(page, nullptr);
         vdMDIChildFrame* f = page->GetSessionFrame();
         EXPECT_EQ(f->GetCompareMode(), k.mode);
+        EXPECT_EQ(prompt.asked, k.told ? 1 : 0);
+        if (k.told) {
+            EXPECT_EQ(prompt.message, L"Null Character Found");
+            EXPECT_EQ(prompt.caption, L"Veldane");
+            EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(a));
+            EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), W(bin));
+            EXPECT_EQ(f->GetSessionDetails()->GetFileName(3), std::wstring());
+            TakeScreenshot("binary-drop");
+            continue;
+        }
         ASSERT_TRUE(WaitForCompare(f));
         for (size_t i = 0; i < k.files.size(); ++i)
             EXPECT_EQ(f->GetSessionDetails()->GetFileName(static_cast<int>(i) + 1), W(k.files[i])) << i;
         EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "first");
     }
+    frame_->SetFileExtensions(nullptr);
 }
 
 } // namespace
