@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -267,6 +268,9 @@ TEST(ProgramProcess, OutputFilesAreWrittenByTheInvokingProcessWithoutADisplay)
         const std::string report = vdtest::readBytes(row.report);
         for (const std::string& part : row.reportParts)
             EXPECT_NE(report.find(part), std::string::npos) << row.name << ": " << report;
+        // Every line of the report ends with its line feed, the closing ruler too.
+        const std::string ruler = "\n" + std::string(120, '-') + "\n";
+        EXPECT_EQ(report.substr(report.size() - std::min(report.size(), ruler.size())), ruler) << row.name;
     }
     // Append mode adds each report after the last.
     for (int i = 0; i < 2; ++i)
