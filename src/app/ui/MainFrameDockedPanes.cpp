@@ -1,9 +1,10 @@
-// The View menu's docked-pane switches: a pane the user closed comes back from here, and each item is checked while
-// its pane is on screen.
+// The View menu's docked-pane switches (a pane the user closed comes back from here, and each item is checked while
+// its pane is on screen), and the file preview pane coming out for a file.
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/services/ProgramEvents.h"
+#include "panes/ui/FilePreviewNB.h"
 
 namespace {
 
@@ -89,6 +90,35 @@ bool VeldaneXFrame::EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHid
 void VeldaneXFrame::ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec)
 {
     m_auiManager->StartProlongedShow(sPaneName, iMilliSec);
+}
+
+void VeldaneXFrame::SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow)
+{
+    const wxString name = _("File Preview");
+    wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+    if (!pane.IsOk() || !pane.window)
+        return;
+    wxWindow* window = pane.window;
+    const bool autoHidden = vdxAuiManager::IsAutoHide(pane);
+    // A docked pane comes back at the size it has now; an auto-hidden one keeps the size it slides out at.
+    if (!autoHidden && pane.IsShown() && window->GetSize().x > 0)
+        pane.BestSize(window->GetSize());
+    bool show = false;
+    if (bForceShow || autoHidden) {
+        show = m_bAutoShowPreview;
+        if (show && autoHidden)
+            m_auiManager->ShowAutoHidePane(name);
+    }
+    if (m_pFilePreviewFrameNB && (show || (window->IsShown() && window->GetSize().x > 0)))
+        m_pFilePreviewFrameNB->SetPreviewFileText(pwsFilePath);
+    if (GetSessionsCount() == 0)
+        RelayoutEmptyFrame();
+}
+
+void VeldaneXFrame::SetFilePreviewAutoHide(bool bChecked)
+{
+    m_bAutoShowPreview = bChecked;
+    vdConfig::Instance()->SetShowPreviewFile(bChecked);
 }
 
 void VeldaneXFrame::OnProlongShowAutoHidePane(wxCommandEvent&)

@@ -165,6 +165,13 @@ public:
     bool EditMainOnBarCheck(const wxString& wsPaneName, bool bAutoHideProlonged, bool bChecked);
     // Slides an auto-hidden pane out of its side bar and keeps it out for iMilliSec, wherever the mouse is.
     void ShowAutoHideProlonged(const wxString& sPaneName, int iMilliSec);
+    // Shows a file's text in the preview pane (null clears it). An auto-hidden pane, or any pane when bForceShow
+    // is set, is brought out first when the auto-show setting is on; otherwise the text changes only while the
+    // pane is on screen with a width.
+    void SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow);
+    // The auto-show setting of the preview pane, kept in the configuration too.
+    void SetFilePreviewAutoHide(bool bChecked);
+    bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.

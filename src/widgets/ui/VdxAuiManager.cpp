@@ -247,6 +247,14 @@ void vdxAuiManager::Update()
     PlaceSlidOutPanes();
 }
 
+bool vdxAuiManager::ProcessEvent(wxEvent& event)
+{
+    const bool processed = wxAuiManager::ProcessEvent(event);
+    if (event.GetEventType() == wxEVT_SIZE && GetManagedWindow() && event.GetEventObject() == GetManagedWindow())
+        PlaceSlidOutPanes();
+    return processed;
+}
+
 void vdxAuiManager::ProlongShowAutoHidePane(bool)
 {
     for (wxAutoHideBar* bar : m_bars)

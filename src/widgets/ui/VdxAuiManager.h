@@ -38,6 +38,9 @@ public:
     // Lays the managed window out, side bars and slid-out panes included. Hides the toolkit's Update so that
     // every caller through this class gets the side bars right.
     void Update();
+    // Passes the event on as the toolkit's manager does; after a size change of the managed window, which the
+    // toolkit answers with a new layout of the docked panes only, a slid-out pane follows its side bar.
+    bool ProcessEvent(wxEvent& event) override;
 
     // Restarts every side bar's check timer and lays out again, so no check slides a pane back meanwhile.
     void ProlongShowAutoHidePane(bool bUpdate);

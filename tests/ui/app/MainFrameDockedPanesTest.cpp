@@ -7,6 +7,8 @@
 #include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -139,6 +141,60 @@ TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPane
     EXPECT_TRUE(Shown("Output Window"));
     EXPECT_TRUE(aui->GetPane("Output Window").window->IsShownOnScreen());
     EXPECT_TRUE(Checked(ID_VIEW_OUTPUT_WINDOW));
+}
+
+TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIsOn)
+{
+    StartFrame();
+    TempDir dir;
+    const wxString file = (dir / "shown.txt").string();
+    dir.write("shown.txt", "first line\nsecond line\n");
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    FilePreviewNB* preview = dynamic_cast<FilePreviewNB*>(aui->GetPane("File Preview").window);
+    ASSERT_NE(preview, nullptr);
+
+    enum Placement { kAutoHidden, kDocked, kClosed };
+    struct Case {
+        const char* what;
+        Placement placement;
+        bool autoShow;
+        bool force;
+        bool textShown;
+        bool paneOut;
+    } cases[] = {
+        {"auto-hidden, auto-show on", kAutoHidden, true, false, true, true},
+        {"auto-hidden, auto-show off", kAutoHidden, false, false, false, false},
+        {"auto-hidden, auto-show off, forced", kAutoHidden, false, true, false, false},
+        {"docked, auto-show off", kDocked, false, false, true, true},
+        {"closed, auto-show on, forced", kClosed, true, true, true, false},
+        {"closed, auto-show on", kClosed, true, false, false, false},
+        {"closed, auto-show off, forced", kClosed, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        aui->SetAutoHide("File Preview", false);
+        aui->GetPane("File Preview").Show(c.placement != kClosed);
+        aui->Update();
+        if (c.placement == kAutoHidden) {
+            ASSERT_TRUE(aui->SetAutoHide("File Preview", true));
+        }
+        Pump();
+        preview->SetPreviewFileText(nullptr);
+        frame_->SetFilePreviewAutoHide(c.autoShow);
+        EXPECT_EQ(vdConfig::Instance()->ShowPreviewFile(), c.autoShow);
+
+        frame_->SetPreviewText(file.wc_str(), c.force);
+        EXPECT_EQ(preview->GetPreviewText().StartsWith("first line"), c.textShown);
+        EXPECT_EQ(preview->IsShown(), c.paneOut);
+        if (c.placement == kAutoHidden) {
+            EXPECT_EQ(vdxAuiManager::IsAutoHideVisible(aui->GetPane("File Preview")), c.paneOut) << "slid out";
+        }
+        if (c.textShown) {
+            frame_->SetPreviewText(nullptr, c.force);
+            EXPECT_TRUE(preview->GetPreviewText().empty()) << "no file clears it";
+        }
+        Pump();
+    }
 }
 
 } // namespace

@@ -169,6 +169,30 @@ TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
 }
 
+TEST_F(AutoHidePanes, ASlidOutPaneFollowsItsBarWhenTheFrameIsResized)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    PumpFor(milliseconds(100));
+    // The mouse rests on the tab, which keeps the pane out; the frame grows to the left and down, so the tab stays
+    // under the mouse while the bar moves away from the frame's origin and gets longer.
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(TabCentre("Legend"));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return Out(); }, std::chrono::seconds(5)));
+    wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    const wxRect barBefore = bar->GetRect();
+    const wxRect frameRect = frame->GetRect();
+    frame->SetSize(frameRect.x - 150, frameRect.y, frameRect.width + 150, frameRect.height + 80);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return bar->GetRect().height > barBefore.height; }, std::chrono::seconds(5)));
+    ASSERT_GT(bar->GetRect().x, barBefore.x);
+    ASSERT_TRUE(Out());
+    const wxRect slid = legend->GetScreenRect();
+    const wxRect barOnScreen = bar->GetScreenRect();
+    EXPECT_EQ(slid.GetRight() + 1, barOnScreen.x) << "beside its bar";
+    EXPECT_EQ(slid.y, barOnScreen.y);
+    EXPECT_EQ(slid.height, barOnScreen.height) << "as long as its bar";
+    EXPECT_EQ(slid.width, 200);
+}
+
 TEST_F(AutoHidePanes, AProlongedShowKeepsThePaneOutWhereverTheMouseIsThenTheBarTakesItBack)
 {
     ASSERT_TRUE(manager->SetAutoHide("Legend", true));
