@@ -318,20 +318,24 @@ STOCK = {5022: ("ID_EDIT_PREFERENCES", "Preferences", "Edit"), 5014: ("ID_HELP_A
          30151: ("ID_HELP_ONLINE", "Online Help", "Help")}
 
 
-def strip(pictures, state):
+def strip(pictures, state, title="Command pictures", width=16, height=16):
+    """One strip of equally wide cells side by side; the disabled state greys and fades the whole strip, the
+    toggled one frames each cell."""
     n = len(pictures)
     cells = []
     for i, body in enumerate(pictures):
         frame = ""
         if state == "T":
-            frame = ('<rect x="0.5" y="0.5" width="15" height="15" rx="2" fill="#cfe3ff" stroke="#3a78c8"/>')
-        cells.append(f'<g transform="translate({16 * i} 0)">{frame}{body}</g>')
+            frame = (f'<rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="2" fill="#cfe3ff" '
+                     'stroke="#3a78c8"/>')
+        cells.append(f'<g transform="translate({width * i} 0)">{frame}{body}</g>')
     body = "\n".join(cells)
     if state == "D":
         body = f'<g filter="url(#grey)" opacity="0.45">{body}</g>'
-    return (f'<!-- Command pictures, {"normal" if state == "N" else "disabled" if state == "D" else "toggled"} '
-            f'state, drawn by the build. -->\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{16 * n}" height="16" viewBox="0 0 {16 * n} 16">\n'
+    state_name = {"N": "normal", "D": "disabled", "T": "toggled"}.get(state, "single")
+    return (f'<!-- {title}, {state_name} state, drawn by the build. -->\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * n}" height="{height}" '
+            f'viewBox="0 0 {width * n} {height}">\n'
             '<defs><filter id="grey"><feColorMatrix type="saturate" values="0"/></filter></defs>\n'
             f'{body}\n</svg>\n')
 

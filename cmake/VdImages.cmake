@@ -37,42 +37,83 @@ function(vd_embed_images target folder)
   target_sources(${target} PRIVATE ${out}/EmbeddedImages.cpp)
 endfunction()
 
-# vd_embed_command_strips(<target> <order.def> <rows.def>): draws the command picture strips (normal, disabled,
-# toggled) from the picture order and the command rows, renders each 16, 32 and 64 pixels high and compiles them
-# into a target as the byte arrays vdKORTAR_CMDBAR<height><state>, looked up by vd::CommandStrip.
+# vd_embed_picture_strips(<target> <order.def> <rows.def>): draws the picture strips (the command strips from the
+# picture order and the command rows, normal, disabled and toggled; the folder-status, compare-status, merge-button,
+# general and Git strips), renders each at the heights the program asks for and compiles them into a target as the
+# byte arrays the strips are named by (vdKORTAR_CMDBAR16N, vdKORTAR_FMSSTATUS_32, vdRELPANE_MERGE_BUTTONS_2x, ...),
+# looked up by vd::FindStrip.
 find_program(VD_PYTHON3 python3 REQUIRED)
 
-function(vd_embed_command_strips target order rows)
-  set(out ${CMAKE_BINARY_DIR}/images/commands)
-  set(drawer ${CMAKE_SOURCE_DIR}/cmake/DrawCommandStrips.py)
-  set(svgs ${out}/CMDBAR_N.svg ${out}/CMDBAR_D.svg ${out}/CMDBAR_T.svg)
-  add_custom_command(
-    OUTPUT ${svgs}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND ${VD_PYTHON3} ${drawer} ${order} ${rows} ${out}
-    DEPENDS ${drawer} ${order} ${rows}
-    COMMENT "Drawing the command picture strips"
-    VERBATIM)
-  set(pngs "")
+function(vd_embed_picture_strips target order rows)
+  set(out ${CMAKE_BINARY_DIR}/images/strips)
+  set(command_drawer ${CMAKE_SOURCE_DIR}/cmake/DrawCommandStrips.py)
+  set(state_drawer ${CMAKE_SOURCE_DIR}/cmake/DrawStateStrips.py)
+  # Each entry: drawn SVG, zoom, array name.
+  set(renders "")
   foreach(state N D T)
     foreach(zoom 1 2 4)
       math(EXPR height "16 * ${zoom}")
-      add_custom_command(
-        OUTPUT ${out}/CMDBAR${height}${state}.png
-        COMMAND ${VD_RSVG_CONVERT} --zoom=${zoom} --format=png --output=${out}/CMDBAR${height}${state}.png
-                ${out}/CMDBAR_${state}.svg
-        DEPENDS ${out}/CMDBAR_${state}.svg
-        COMMENT "Rendering the command strip ${height}${state}"
-        VERBATIM)
-      list(APPEND pngs ${out}/CMDBAR${height}${state}.png)
+      list(APPEND renders "CMDBAR_${state}|${zoom}|vdKORTAR_CMDBAR${height}${state}"
+                          "PREFERENCES_${state}|${zoom}|vdKORTAR_PREFERENCES${height}${state}"
+                          "MISC_${state}|${zoom}|vdKORTAR_MISC${height}${state}")
     endforeach()
   endforeach()
+  foreach(zoom 1 2 4)
+    math(EXPR height "16 * ${zoom}")
+    list(APPEND renders "GIT|${zoom}|vdKORTAR_GIT_${height}" "GIT_OVRL|${zoom}|vdKORTAR_GIT_OVRL_${height}")
+  endforeach()
+  list(APPEND renders
+       "FMSSTATUS|1|vdKORTAR_FMSSTATUS_16" "FMSSTATUS|2|vdKORTAR_FMSSTATUS_32"
+       "COMPARE_STATUS|1|vdKORTAR_COMPARE_STATUS_16" "COMPARE_STATUS|2|vdKORTAR_COMPARE_STATUS_32"
+       "RELPANE_MERGE_BUTTONS|1|vdRELPANE_MERGE_BUTTONS" "RELPANE_MERGE_BUTTONS|2|vdRELPANE_MERGE_BUTTONS_2x"
+       "RELPANE_MERGE_BUTTONS_BW|1|vdRELPANE_MERGE_BUTTONS_BW"
+       "RELPANE_MERGE_BUTTONS_BW|2|vdRELPANE_MERGE_BUTTONS_BW_2x"
+       "GIT_MINUS_PLUS|1|vdKORTAR_GIT_MINUS_PLUS_09" "GIT_MINUS_PLUS|2|vdKORTAR_GIT_MINUS_PLUS_18")
+
+  set(command_svgs ${out}/CMDBAR_N.svg ${out}/CMDBAR_D.svg ${out}/CMDBAR_T.svg)
   add_custom_command(
-    OUTPUT ${out}/CommandStrips.cpp
-    COMMAND ${CMAKE_COMMAND} -DSTRIPS=${out} -DOUTPUT=${out}/CommandStrips.cpp
+    OUTPUT ${command_svgs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${VD_PYTHON3} ${command_drawer} ${order} ${rows} ${out}
+    DEPENDS ${command_drawer} ${order} ${rows}
+    COMMENT "Drawing the command picture strips"
+    VERBATIM)
+  set(state_svgs "")
+  foreach(stem FMSSTATUS COMPARE_STATUS RELPANE_MERGE_BUTTONS RELPANE_MERGE_BUTTONS_BW GIT GIT_OVRL GIT_MINUS_PLUS
+               PREFERENCES_N PREFERENCES_D PREFERENCES_T MISC_N MISC_D MISC_T)
+    list(APPEND state_svgs ${out}/${stem}.svg)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${state_svgs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+    COMMAND ${VD_PYTHON3} ${state_drawer} ${out}
+    DEPENDS ${state_drawer} ${command_drawer}
+    COMMENT "Drawing the state picture strips"
+    VERBATIM)
+
+  set(pngs "")
+  set(names "")
+  foreach(render ${renders})
+    string(REPLACE "|" ";" fields "${render}")
+    list(GET fields 0 svg)
+    list(GET fields 1 zoom)
+    list(GET fields 2 name)
+    add_custom_command(
+      OUTPUT ${out}/${name}.png
+      COMMAND ${VD_RSVG_CONVERT} --zoom=${zoom} --format=png --output=${out}/${name}.png ${out}/${svg}.svg
+      DEPENDS ${out}/${svg}.svg
+      COMMENT "Rendering the picture strip ${name}"
+      VERBATIM)
+    list(APPEND pngs ${out}/${name}.png)
+    list(APPEND names ${name})
+  endforeach()
+  list(JOIN names "," name_list)
+  add_custom_command(
+    OUTPUT ${out}/PictureStrips.cpp
+    COMMAND ${CMAKE_COMMAND} -DSTRIPS=${out} -DNAMES=${name_list} -DOUTPUT=${out}/PictureStrips.cpp
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedStrips.cmake
     DEPENDS ${pngs} ${CMAKE_SOURCE_DIR}/cmake/EmbedStrips.cmake
-    COMMENT "Embedding the command picture strips"
+    COMMENT "Embedding the picture strips"
     VERBATIM)
-  target_sources(${target} PRIVATE ${out}/CommandStrips.cpp)
+  target_sources(${target} PRIVATE ${out}/PictureStrips.cpp)
 endfunction()

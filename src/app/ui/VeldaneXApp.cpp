@@ -157,8 +157,11 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
         m_main->Hide();
     m_main = nullptr;
     m_services->m_bHasMainWindow = false;
-    if (exitNow)
+    if (exitNow) {
+        // No window draws from the provider's lists any more.
+        vdBmpProvider::DeInit();
         ExitMainLoop();
+    }
 }
 
 bool VeldaneXApp::ProcessMultipleInstances(const wxString& sServiceName)

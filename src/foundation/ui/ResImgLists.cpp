@@ -10,7 +10,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "foundation/ui/CommandStrips.h"
+#include "foundation/ui/PictureStrips.h"
 
 namespace {
 
@@ -37,18 +37,6 @@ wxBitmap Blank(int width, int height)
     image.InitAlpha();
     std::fill_n(image.GetAlpha(), static_cast<std::size_t>(width) * height, 0);
     return wxBitmap(image);
-}
-
-// Command lists of a size take the strip drawn for it, then the others: 16 from 16, 24 and 32 from 32, 48 and
-// 64 from 64.
-std::vector<unsigned int> StripHeights(ImageSizeType sizeType)
-{
-    switch (sizeType) {
-    case sizeType16: return {16, 32, 64};
-    case sizeType24:
-    case sizeType32: return {32, 64, 16};
-    default: return {64, 32, 16};
-    }
 }
 
 } // namespace
@@ -132,6 +120,16 @@ void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_
         list.Add(blank);
 }
 
+std::array<unsigned int, 3> wxResImgLists::StripHeights(ImageSizeType sizeType)
+{
+    switch (sizeType) {
+    case sizeType16: return {16, 32, 64};
+    case sizeType24:
+    case sizeType32: return {32, 64, 16};
+    default: return {64, 32, 16};
+    }
+}
+
 ImageListState& wxResImgLists::CommandRecord(ImageSizeType sizeType)
 {
     // Lives until the program ends, as the lists handed out must.
@@ -150,7 +148,7 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
         return slot;
     const int side = SizeTypeToSize(sizeType);
     slot = new wxImageList(side, side, false, static_cast<int>(CommandImageCount()));
-    const std::vector<unsigned int> heights = StripHeights(sizeType);
+    const std::array<unsigned int, 3> heights = StripHeights(sizeType);
     AddStrip(*slot,
              {vd::CommandStrip(heights[0], state), vd::CommandStrip(heights[1], state),
               vd::CommandStrip(heights[2], state)},
@@ -158,9 +156,62 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
     return slot;
 }
 
+namespace {
+
+// A list of one strip, built on first request and kept until the program ends. The strip is taken at the list's
+// height; a strip that cannot be decoded leaves as many blank pictures, so positions keep their meaning.
+wxImageList* StripList(wxImageList*& slot, const char* strip, int width, int height, int pictures)
+{
+    if (!slot) {
+        slot = new wxImageList(width, height, false, pictures);
+        wxResImgLists::AddStrip(*slot, {vd::FindStrip(strip)}, pictures);
+    }
+    return slot;
+}
+
+} // namespace
+
+wxImageList* wxResImgLists::GetFMSStatesImageList(ImageSizeType sizeType)
+{
+    static ImageListState records[2];
+    if (sizeType == sizeType32)
+        return StripList(records[1].normal, "vdKORTAR_FMSSTATUS_32", 32, 32, kFMSStatusCount);
+    return StripList(records[0].normal, "vdKORTAR_FMSSTATUS_16", 16, 16, kFMSStatusCount);
+}
+
+wxImageList* wxResImgLists::GetRPMBImageList(ImageListIconState state, ImageSizeTypeNonStandard sizeType)
+{
+    static ImageListState records[2];
+    const bool large = sizeType == sizeType18;
+    ImageListState& record = records[large ? 1 : 0];
+    const int side = large ? 18 : 9;
+    if (state == imagesDisabled)
+        return StripList(record.disabled, large ? "vdRELPANE_MERGE_BUTTONS_BW_2x" : "vdRELPANE_MERGE_BUTTONS_BW", side,
+                         side, kMergeButtonCount);
+    return StripList(record.normal, large ? "vdRELPANE_MERGE_BUTTONS_2x" : "vdRELPANE_MERGE_BUTTONS", side, side,
+                     kMergeButtonCount);
+}
+
+wxImageList* wxResImgLists::GetCompareStatusImageList(ImageSizeType sizeType)
+{
+    static ImageListState records[2];
+    if (sizeType == sizeType16)
+        return StripList(records[0].normal, "vdKORTAR_COMPARE_STATUS_16", 24, 16, kCompareStatusCount);
+    return StripList(records[1].normal, "vdKORTAR_COMPARE_STATUS_32", 48, 32, kCompareStatusCount);
+}
+
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType sizeType)
 {
     return wxResImgLists::GetImageList(state, sizeType);
+}
+wxImageList* wxGetFMSStatesImageList(ImageSizeType sizeType) { return wxResImgLists::GetFMSStatesImageList(sizeType); }
+wxImageList* wxGetRPMBImageList(ImageListIconState state, ImageSizeTypeNonStandard sizeType)
+{
+    return wxResImgLists::GetRPMBImageList(state, sizeType);
+}
+wxImageList* wxGetCompareStatusImageList(ImageSizeType sizeType)
+{
+    return wxResImgLists::GetCompareStatusImageList(sizeType);
 }
 
 std::size_t CommandImageCount() { return std::size(kCommandOrder); }

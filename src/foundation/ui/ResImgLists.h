@@ -1,7 +1,8 @@
 // The program's picture strips and the image lists built from them: command pictures in five sizes and three
-// states, looked up by command id.
+// states, looked up by command id, and the folder-status, merge-button and compare-status lists.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 
@@ -71,16 +72,35 @@ public:
     // The command list of a state and size, made on first request and kept until the program ends; null for a
     // state or size outside its enumeration.
     static wxImageList* GetImageList(ImageListIconState state, ImageSizeType sizeType);
+    // The 43 folder-status pictures: 32 pixels for sizeType32, 16 for any other size.
+    static wxImageList* GetFMSStatesImageList(ImageSizeType sizeType);
+    // The eight merge-button arrows (right, left, down, up, up-right, down-right, up-left, down-left): 18 pixels
+    // for sizeType18, else 9; grey for imagesDisabled, coloured for any other state.
+    static wxImageList* GetRPMBImageList(ImageListIconState state, ImageSizeTypeNonStandard sizeType);
+    // The 24 compare-status pictures: 24 x 16 for sizeType16, 48 x 32 for any other size.
+    static wxImageList* GetCompareStatusImageList(ImageSizeType sizeType);
 
     // Fills a list from the first of the strips that decodes, stretched to the list's height and cut into
     // pictures. When none decodes the list gets that many blank pictures, so that positions keep their meaning.
     static void AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_DATA> candidates, int pictures);
+
+    // The strip heights a list of that size is cut from, best first: 16 for 16, 32 for 24 and 32, 64 for 48 and
+    // 64; the others follow for when the first does not decode.
+    static std::array<unsigned int, 3> StripHeights(ImageSizeType sizeType);
+
+    // Pictures per strip beside the command strips.
+    static constexpr int kFMSStatusCount = 43;
+    static constexpr int kMergeButtonCount = 8;
+    static constexpr int kCompareStatusCount = 24;
 
 private:
     static ImageListState& CommandRecord(ImageSizeType sizeType);
 };
 
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType sizeType);
+wxImageList* wxGetFMSStatesImageList(ImageSizeType sizeType);
+wxImageList* wxGetRPMBImageList(ImageListIconState state, ImageSizeTypeNonStandard sizeType);
+wxImageList* wxGetCompareStatusImageList(ImageSizeType sizeType);
 
 // Number of pictures in the command strips.
 std::size_t CommandImageCount();

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "foundation/ui/CommandStrips.h"
+#include "foundation/ui/PictureStrips.h"
 #include "foundation/ui/ResImgLists.h"
 
 namespace {
@@ -176,6 +176,69 @@ TEST(CommandImageLists, AStripThatFailsLeavesThePositionsTheirPictures)
     ASSERT_EQ(blank.GetImageCount(), 6);
     EXPECT_FALSE(Visible(blank.GetBitmap(2)));
     EXPECT_EQ(blank.GetBitmap(3).ConvertToImage().GetRed(8, 8), 10);
+}
+
+TEST(StateImageLists, EachListHasItsPictureSizeAndCountAndIsMadeOnce)
+{
+    struct Case {
+        const char* what;
+        wxImageList* list;
+        wxSize size;
+        int count;
+    } cases[] = {
+        {"folder status 16", wxGetFMSStatesImageList(sizeType16), {16, 16}, 43},
+        {"folder status 32", wxGetFMSStatesImageList(sizeType32), {32, 32}, 43},
+        {"folder status, other sizes", wxGetFMSStatesImageList(sizeType64), {16, 16}, 43},
+        {"merge buttons 9", wxGetRPMBImageList(imagesNormal, sizeType9), {9, 9}, 8},
+        {"merge buttons, 11 asked", wxGetRPMBImageList(imagesToggled, sizeType11), {9, 9}, 8},
+        {"merge buttons 18", wxGetRPMBImageList(imagesNormal, sizeType18), {18, 18}, 8},
+        {"merge buttons 18, grey", wxGetRPMBImageList(imagesDisabled, sizeType18), {18, 18}, 8},
+        {"compare status 16", wxGetCompareStatusImageList(sizeType16), {24, 16}, 24},
+        {"compare status, other sizes", wxGetCompareStatusImageList(sizeType24), {48, 32}, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.list, nullptr);
+        EXPECT_EQ(c.list->GetSize(), c.size);
+        EXPECT_EQ(c.list->GetImageCount(), c.count);
+    }
+    EXPECT_EQ(wxGetFMSStatesImageList(sizeType64), wxGetFMSStatesImageList(sizeType16));
+    EXPECT_EQ(wxGetCompareStatusImageList(sizeType24), wxGetCompareStatusImageList(sizeType32));
+    EXPECT_EQ(wxGetRPMBImageList(imagesToggled, sizeType11), wxGetRPMBImageList(imagesNormal, sizeType9));
+    EXPECT_NE(wxGetRPMBImageList(imagesDisabled, sizeType9), wxGetRPMBImageList(imagesNormal, sizeType9));
+}
+
+TEST(StateImageLists, ThePicturesAreDrawnAndNoTwoPositionsShareOne)
+{
+    // Positions that stand for nothing may look alike; every position the program shows is a picture of its own.
+    const std::vector<int> folderStatus = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 25, 26, 29, 30,
+                                           32, 33, 34, 35, 37, 38, 39, 40, 41, 42};
+    struct Case {
+        const char* what;
+        wxImageList* list;
+        std::vector<int> positions;
+    } cases[] = {
+        {"folder status 16", wxGetFMSStatesImageList(sizeType16), folderStatus},
+        {"folder status 32", wxGetFMSStatesImageList(sizeType32), folderStatus},
+        {"merge buttons", wxGetRPMBImageList(imagesNormal, sizeType9), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"merge buttons, grey", wxGetRPMBImageList(imagesDisabled, sizeType18), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"compare status", wxGetCompareStatusImageList(sizeType16),
+         {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<std::vector<unsigned char>> seen;
+        for (int position : c.positions) {
+            const wxBitmap picture = c.list->GetBitmap(position);
+            EXPECT_TRUE(Visible(picture)) << position;
+            EXPECT_TRUE(seen.insert(RawPixels(picture)).second) << position;
+        }
+    }
+    // Nothing compared yet: the status picture shows nothing.
+    EXPECT_FALSE(Visible(wxGetCompareStatusImageList(sizeType16)->GetBitmap(0)));
+    // The grey arrows are the coloured ones without their colour.
+    EXPECT_NE(RawPixels(wxGetRPMBImageList(imagesDisabled, sizeType9)->GetBitmap(0)),
+              RawPixels(wxGetRPMBImageList(imagesNormal, sizeType9)->GetBitmap(0)));
 }
 
 TEST(CommandImageLists, RightNameKeepsLettersAndDigitsAndSplitsTheKey)
