@@ -115,6 +115,68 @@ void vdxComboBox::VDxGetLBtext(int n, wxString& s) const
     s = kept ? kept->GetData() : GetString(static_cast<unsigned>(n));
 }
 
+bool vdxComboBox::GetSelectedText(wxString& s) const
+{
+    s.clear();
+    const int selected = GetSelection();
+    if (selected < 0 || selected >= static_cast<int>(GetCount()))
+        return false;
+    s = GetString(static_cast<unsigned>(selected));
+    return true;
+}
+
+int vdxComboBox::SetCurSelNew(int n)
+{
+    if (m_iForbiddenItem >= 0 && n == m_iForbiddenItem)
+        return GetSelection();
+    Freeze();
+    if (n == -1)
+        SetSelection(wxNOT_FOUND);
+    else if (n >= 0 && n < static_cast<int>(GetCount()))
+        SetSelection(n);
+    else
+        n = -1;
+    Thaw();
+    Refresh(false);
+    m_iPreviousSelectedItem = n;
+    return n;
+}
+
+bool vdxComboBox::TestSelection()
+{
+    if (m_iForbiddenItem < 0 || GetSelection() != m_iForbiddenItem)
+        return true;
+    const bool previousInRange = m_iPreviousSelectedItem >= 0 && m_iPreviousSelectedItem < static_cast<int>(GetCount());
+    SetSelection(previousInRange ? m_iPreviousSelectedItem : wxNOT_FOUND);
+    return false;
+}
+
+void vdxComboBox::VDxCmbbx_Copy() { Copy(); }
+
+void vdxComboBox::VDxCmbbx_Cut()
+{
+    if (IsEditable())
+        Cut();
+}
+
+void vdxComboBox::VDxCmbbx_Paste(bool asCombo)
+{
+    if (asCombo && IsEditable())
+        Paste();
+}
+
+void vdxComboBox::VDxCmbbx_Undo()
+{
+    if (IsEditable())
+        Undo();
+}
+
+void vdxComboBox::VDxCmbbx_SelectAll()
+{
+    if (IsEditable())
+        SetSelection(0, static_cast<long>(GetWindowText().length()));
+}
+
 void vdxComboBox::UpdateItemLabels()
 {
     for (unsigned n = 0; n < GetCount(); ++n) {

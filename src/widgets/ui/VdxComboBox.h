@@ -31,6 +31,26 @@ public:
                         const wxString& fullPath = wxString());
     // The full path kept with item n, or its label when it keeps none; empty for an item that does not exist.
     void VDxGetLBtext(int n, wxString& s) const;
+    // The label of the selected item, true; false (s empty) without a selection.
+    bool GetSelectedText(wxString& s) const;
+
+    // An item that must not stay selected, such as a separator line; -1 for none.
+    void SetForbiddenItem(int n) { m_iForbiddenItem = n; }
+    // Selects item n, or none for -1, and remembers it as the previous selection. The forbidden item is refused:
+    // the selection stays and is returned. Any other n out of range leaves the selection as it was and gives -1.
+    int SetCurSelNew(int n);
+    // After the user picked an item: false, with the previous selection back (none when it is out of range), when
+    // the pick is the forbidden item; true otherwise.
+    bool TestSelection();
+
+    // The Edit commands while the box has the focus. Cut, paste, undo and select-all change nothing in a box that
+    // is not editable; paste only as a path box (asCombo).
+    void VDxCmbbx_Copy();
+    void VDxCmbbx_Cut();
+    void VDxCmbbx_Paste(bool asCombo);
+    void VDxCmbbx_Undo();
+    // Selects the whole kept path, as the box shows it with the focus.
+    void VDxCmbbx_SelectAll();
 
 protected:
     // The pane gives the box its width: asked for its longest path, the box would widen its pane past the frame.
@@ -51,4 +71,6 @@ private:
     bool m_bShorten = false;     // the shown text follows the box's width
     bool m_bEditing = false;     // the box has the focus: it shows the whole path
     bool m_bWidthUpdatePending = false;
+    int m_iForbiddenItem = -1;
+    int m_iPreviousSelectedItem = -1;
 };

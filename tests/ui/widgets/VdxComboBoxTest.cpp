@@ -149,4 +149,66 @@ TEST_F(PathBox, AsksForLittleWidthWhateverItsPaths)
     EXPECT_LE(box_->GetBestSize().x, std::max(empty, 200)) << "a long path must not widen what holds the box";
 }
 
+TEST_F(PathBox, TheForbiddenItemIsNeverLeftSelected)
+{
+    for (const char* label : {"/a", "/b", "----", "/c"})
+        ASSERT_GE(box_->InsertStringNew(-1, label, true), 0);
+    box_->SetForbiddenItem(2);
+    struct Case {
+        int asked;
+        int returned;
+        int selected;
+        const char* text;
+    } cases[] = {
+        {1, 1, 1, "/b"},
+        {2, 1, 1, "/b"}, // the forbidden item: the selection stays
+        {4, -1, 1, "/b"}, // past the end: the selection stays
+        {-1, -1, -1, ""},
+        {3, 3, 3, "/c"},
+        {-7, -1, 3, "/c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        EXPECT_EQ(box_->SetCurSelNew(c.asked), c.returned);
+        EXPECT_EQ(box_->GetSelection(), c.selected);
+        wxString text = "old";
+        EXPECT_EQ(box_->GetSelectedText(text), c.selected >= 0);
+        EXPECT_EQ(text, c.text);
+    }
+
+    // The user picks the forbidden item: the last selection made comes back.
+    box_->SetCurSelNew(0);
+    EXPECT_TRUE(box_->TestSelection());
+    box_->SetSelection(2);
+    EXPECT_FALSE(box_->TestSelection());
+    EXPECT_EQ(box_->GetSelection(), 0);
+    // ... or none when that item is gone.
+    box_->SetCurSelNew(3);
+    box_->Delete(3);
+    box_->SetSelection(2);
+    EXPECT_FALSE(box_->TestSelection());
+    EXPECT_EQ(box_->GetSelection(), wxNOT_FOUND);
+    // Without a forbidden item any pick stands.
+    box_->SetForbiddenItem(-1);
+    box_->SetSelection(2);
+    EXPECT_TRUE(box_->TestSelection());
+    EXPECT_EQ(box_->GetSelection(), 2);
+}
+
+TEST_F(PathBox, SelectAllTakesTheWholeKeptPathAndCutTakesItAway)
+{
+    box_->SetWindowText(kLong, kLong, true);
+    ASSERT_NE(box_->GetValue(), kLong) << "shown shortened";
+    Focus(wxEVT_SET_FOCUS);
+    ASSERT_EQ(box_->GetValue(), kLong);
+    box_->VDxCmbbx_SelectAll();
+    long from = -1;
+    long to = -1;
+    box_->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, static_cast<long>(kLong.length()));
+    box_->VDxCmbbx_Cut();
+    EXPECT_TRUE(box_->GetValue().empty());
+}
+
 } // namespace
