@@ -574,6 +574,8 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     Layout();
     Refresh(true);
     TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
+    // Only now has the worker let go of the session, so keys typed during the compare can act.
+    ReplayHeldKeys();
 }
 
 wxString vdMDIChildFrame::GetErrorNotice() const { return m_bCompareAborted ? wxString(m_sCompareError) : wxString(); }

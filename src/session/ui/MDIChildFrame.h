@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "session/SessionSetup.h"
 #include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
+#include "textview/ListRecords.h"
 #include "textview/TextRow.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/RelPane.h"
@@ -268,6 +270,7 @@ public:
     // and Delete remove the selection or the character beside the caret. True when the line was written.
     bool InsertCharToText(int pane, wchar_t ch) override;
     bool RemoveFromFile(int pane, bool bBack) override;
+    bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
     void RestoreTypedCaret() override;
     // ---- the pane lists' rows, selection, bookmarks, find and go-to (MDIChildFrameRows.cpp,
     // MDIChildFrameBookmarks.cpp, MDIChildFrameFind.cpp) ----
@@ -635,6 +638,17 @@ private:
         int pos = 0;
     };
     stTypedCaret m_typedCaret;
+    // The compare running now was started by a typed key: keys that come meanwhile are held for it.
+    bool m_bTypingCompared = false;
+    struct stHeldKey {
+        int pane = 0;
+        ProcessKeyData key;
+        wchar_t typed = 0; // a character; 0: the key-down `key`
+    };
+    std::deque<stHeldKey> m_heldKeys;
+    // Once a compare has ended: the caret of the last typed key goes back, then the held keys act in order until
+    // one of them starts a compare again.
+    void ReplayHeldKeys();
     // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
     // pane's current row. False when the pane shows nothing.
     bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);

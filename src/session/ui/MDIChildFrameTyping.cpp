@@ -1,7 +1,8 @@
 // vdMDIChildFrame: keys typed in a text pane edit the file where the caret stands: a character replaces the
 // selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
 // edge), Enter splits the line. Each key is written like an in-place edit of the lines it reaches, so one undo
-// step takes it back, and the caret comes back once the compare the write starts has shown the panes again.
+// step takes it back, and the caret comes back once the compare the write starts has shown the panes again; keys
+// typed meanwhile wait for that and then act in the order they came.
 #include "session/ui/MDIChildFrame.h"
 
 #include <climits>
@@ -83,6 +84,7 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     m_typedCaret = {pane, file, caretLine, edited.caret};
     if (!IsCompareRunning())
         tm->CompareAll();
+    m_bTypingCompared = IsCompareRunning();
     return true;
 }
 
@@ -99,6 +101,30 @@ bool vdMDIChildFrame::InsertCharToText(int pane, wchar_t ch)
 bool vdMDIChildFrame::RemoveFromFile(int pane, bool bBack)
 {
     return TypeInPane(pane, bBack ? vd::TYPE_BACKSPACE : vd::TYPE_DELETE, std::string());
+}
+
+bool vdMDIChildFrame::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
+{
+    // Until the compare a typed key started has shown the panes again there is no caret to type at.
+    if (!m_bTypingCompared && m_heldKeys.empty())
+        return false;
+    m_heldKeys.push_back({pane, key, typed});
+    return true;
+}
+
+void vdMDIChildFrame::ReplayHeldKeys()
+{
+    m_bTypingCompared = false;
+    if (m_typedCaret.pane != 0)
+        PlaceTypedCaret();
+    while (!m_heldKeys.empty() && !IsInProgress() && !IsCompareRunning()) {
+        stHeldKey held = m_heldKeys.front();
+        m_heldKeys.pop_front();
+        if (held.typed != 0)
+            InsertCharToText(held.pane, held.typed);
+        else if (CListCtrlText3Ex* list = GetPaneList(held.pane))
+            list->ProcessKeyEvent(held.key);
+    }
 }
 
 void vdMDIChildFrame::RestoreTypedCaret()

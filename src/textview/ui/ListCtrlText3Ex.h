@@ -55,6 +55,8 @@ private:
     void BindInput();
     void OnMouseWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // Whether ProcessKeyEvent acts on a key-down (it moves, selects or edits).
+    static bool TakesKey(ProcessKeyData key);
     // A typed character goes into the caret's line.
     void OnChar(wxKeyEvent& event);
     // A press places the session's caret (Shift extends the selection to it, the third press of a series

@@ -321,15 +321,32 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
     key.m_altPressed = event.AltDown();
     key.m_shiftPressed = event.ShiftDown();
     vd::ConvertKeyPadLinux(key);
+    if (m_pParentSession && Pane() && TakesKey(key) && m_pParentSession->HoldKey(Pane(), key, 0))
+        return;
     if (!ProcessKeyEvent(key))
         event.Skip();
+}
+
+bool CListCtrlText3Ex::TakesKey(ProcessKeyData key)
+{
+    // The keys ProcessKeyEvent acts on; any other key-down goes on to the menus or comes back as a character.
+    if (key.m_ctrlPressed && !key.m_shiftPressed && key.m_keyCode == 'A')
+        return true;
+    if ((key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2) && !key.m_shiftPressed)
+        return true;
+    return vd::ClassifyPaneKey(key) &&
+           (key.m_backSpacePressed || key.m_deletePressed || key.m_horizontal || key.m_vertical);
 }
 
 void CListCtrlText3Ex::OnChar(wxKeyEvent& event)
 {
     // A character typed with Control or Alt is a command's key, not text.
     const wxChar typed = event.GetUnicodeKey();
-    if (!m_pParentSession || !Pane() || event.ControlDown() || event.AltDown() || typed == WXK_NONE ||
+    if (!m_pParentSession || !Pane() || event.ControlDown() || event.AltDown() || typed == WXK_NONE) {
+        event.Skip();
+        return;
+    }
+    if (!m_pParentSession->HoldKey(Pane(), ProcessKeyData(), static_cast<wchar_t>(typed)) &&
         !m_pParentSession->InsertCharToText(Pane(), static_cast<wchar_t>(typed)))
         event.Skip();
 }

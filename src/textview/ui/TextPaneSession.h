@@ -8,6 +8,7 @@
 #include "textview/TextRow.h"
 
 class CListCtrlText3Ex;
+struct ProcessKeyData;
 struct stSelDrawParams;
 
 class TextPaneSession {
@@ -35,6 +36,9 @@ public:
     // changed nothing and goes on to the toolkit.
     virtual bool InsertCharToText(int /*pane*/, wchar_t /*ch*/) { return false; }
     virtual bool RemoveFromFile(int /*pane*/, bool /*bBack*/) { return false; }
+    // Keys that come while a typed key's write is still being compared wait for it, so none is lost and they land
+    // in the order typed: true when the session kept this key (a key-down, or the character `typed` when not 0).
+    virtual bool HoldKey(int /*pane*/, const ProcessKeyData& /*key*/, wchar_t /*typed*/) { return false; }
 
     // ---- the caret and the character selection: the session keeps them, the lists say where ----
     // A press at character `pos` of `row` in a pane: btSelMode 1 places a new caret (with btSelectionMode 1 the

@@ -19,6 +19,7 @@
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
+#include "support/PumpUntil.h"
 #include "text/TextModes.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -53,7 +54,8 @@ protected:
         list->ProcessWindowEvent(event);
         Pump();
     }
-    static void Key(CListCtrlText3Ex* list, int code, bool shift = false, bool control = false)
+    // Without `pump` the key comes before anything it starts can finish, as from a fast typist.
+    static void Key(CListCtrlText3Ex* list, int code, bool shift = false, bool control = false, bool pump = true)
     {
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = code;
@@ -61,16 +63,18 @@ protected:
         key.m_controlDown = control;
         key.SetEventObject(list);
         list->ProcessWindowEvent(key);
-        Pump();
+        if (pump)
+            Pump();
     }
-    static void Char(CListCtrlText3Ex* list, wchar_t c)
+    static void Char(CListCtrlText3Ex* list, wchar_t c, bool pump = true)
     {
         wxKeyEvent key(wxEVT_CHAR);
         key.m_keyCode = static_cast<int>(c);
         key.m_uniChar = c;
         key.SetEventObject(list);
         list->ProcessWindowEvent(key);
-        Pump();
+        if (pump)
+            Pump();
     }
     // The line a file's table holds now, terminator included.
     static std::string TableLine(vdMDIChildFrame* f, unsigned char file, int line)
@@ -489,4 +493,58 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
     f->GetTextModes()->EditDeleteSelectedLine();
     Settle(f);
     EXPECT_EQ(TableText(f, 0), "alpha one!\ncharlie\n three\n");
+}
+
+TEST_F(TextCaret, KeysTypedFasterThanTheCompareAllLandInOrderEachItsOwnUndoStep)
+{
+    struct Stroke {
+        int key;      // a key-down code, or 0 for the character
+        wchar_t typed;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stroke> strokes;
+        std::string file;                   // the left file afterwards
+        std::pair<int, int> caret;          // real line of the file, position
+        std::vector<std::string> undone;    // the left file after each undo step, newest first
+    } cases[] = {
+        {"characters, a move and delete",
+         {{0, L'X'}, {0, L'Y'}, {WXK_LEFT, 0}, {0, L'Z'}, {WXK_DELETE, 0}},
+         "alpha one\r\nbravoXZ two\r\ncharlie three\r\ndelta four\r\n",
+         {2, 7},
+         {"alpha one\r\nbravoXZY two\r\ncharlie three\r\ndelta four\r\n",
+          "alpha one\r\nbravoXY two\r\ncharlie three\r\ndelta four\r\n",
+          "alpha one\r\nbravoX two\r\ncharlie three\r\ndelta four\r\n", kLeft}},
+        {"enter and backspace move the caret to the next line and back",
+         {{0, L'X'}, {WXK_RETURN, 0}, {0, L'Y'}, {WXK_BACK, 0}},
+         "alpha one\r\nbravoX\r\n two\r\ncharlie three\r\ndelta four\r\n",
+         {3, 0},
+         {"alpha one\r\nbravoX\r\nY two\r\ncharlie three\r\ndelta four\r\n",
+          "alpha one\r\nbravoX\r\n two\r\ncharlie three\r\ndelta four\r\n",
+          "alpha one\r\nbravoX two\r\ncharlie three\r\ndelta four\r\n", kLeft}},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+        CListCtrlText3Ex* left = f->GetPaneList(1);
+        ASSERT_TRUE(left) << c.name;
+        Click(left, 1, 5);
+        // All the keys come while the first key's compare still runs.
+        for (const Stroke& s : c.strokes) {
+            if (s.key)
+                Key(left, s.key, false, false, false);
+            else
+                Char(left, s.typed, false);
+        }
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        EXPECT_TRUE(vdtest::PumpUntil([&] { return TableText(f, 0) == c.file && !f->IsCompareRunning(); }))
+            << c.name << ": " << TableText(f, 0);
+        Settle(f);
+        EXPECT_EQ(TableText(f, 0), c.file) << c.name;
+        EXPECT_EQ(std::make_pair(static_cast<int>(ws.nRealLineNum), ws.nCursorPos), c.caret) << c.name;
+        EXPECT_EQ(TableText(f, 1), kRight) << c.name;
+        for (const std::string& expected : c.undone) {
+            Undo(f);
+            EXPECT_EQ(TableText(f, 0), expected) << c.name;
+        }
+    }
 }
