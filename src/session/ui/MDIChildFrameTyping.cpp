@@ -22,9 +22,9 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
     korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    // Only a whole, unwrapped view is edited in place, from a caret the user placed here.
+    // Only a whole view (every line shown) is edited in place, from a caret the user placed here.
     if (!tm || !d || !state || !list || IsInProgress() || IsCompareRunning() || TextState().m_bEditing ||
-        !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 || d->m_bWrapLongLines ||
+        !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
         !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
         ws.nStartLine > ws.nEndLine)
         return false;
@@ -45,29 +45,33 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
         end = INT_MAX;
     if (first > last)
         return false;
-    // The lines the key reaches, with the line above and the line below for the keys that join lines.
+    // The lines the key reaches, with the line above and the line below for the keys that join lines. A wrapped
+    // line shows on several rows: each line is taken once, by its shown (virtual) line.
     // Copied: a row's text may live in a buffer the next row read reuses.
-    std::vector<int> lineRows;
+    std::vector<int> lineRows, shownLines;
     std::vector<std::pair<std::string, std::string>> texts;
     std::vector<unsigned> realLines;
     auto take = [&](int r) {
         isLine(r);
         lineRows.push_back(r);
+        shownLines.push_back(row.line);
         texts.emplace_back(row.text, row.terminator);
         realLines.push_back(row.realLine);
     };
+    auto realLineOf = [&](int r) { return isLine(r) ? row.realLine : 0u; };
+    const unsigned firstReal = realLineOf(first), lastReal = realLineOf(last);
     int above = first - 1;
-    while (above >= 0 && !isLine(above))
+    while (above >= 0 && (!isLine(above) || row.realLine == firstReal))
         --above;
     if (above >= 0)
         take(above);
     const int startLine = static_cast<int>(texts.size());
     take(first);
-    if (last != first)
+    if (lastReal != firstReal)
         take(last);
     const int endLine = static_cast<int>(texts.size()) - 1;
     int below = last + 1;
-    while (below < rows.RowCount() && !isLine(below))
+    while (below < rows.RowCount() && (!isLine(below) || row.realLine == lastReal))
         ++below;
     if (below < rows.RowCount())
         take(below);
@@ -77,8 +81,10 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     vd::stLinesTyping edited;
     if (!vd::TypeIntoLines(lines, startLine, start, endLine, end, static_cast<vd::LineTypingKey>(key), typed, edited))
         return false;
-    if (!tm->WriteEditedLines(file, lineRows[static_cast<std::size_t>(edited.first)],
-                              lineRows[static_cast<std::size_t>(edited.last)], edited.lines))
+    // The write counts the shown lines from the first row on; a row of a wrapped line stands for its line.
+    const auto firstTaken = static_cast<std::size_t>(edited.first), lastTaken = static_cast<std::size_t>(edited.last);
+    const int firstRow = lineRows[firstTaken];
+    if (!tm->WriteEditedLines(file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], edited.lines))
         return false;
     const int caretLine = static_cast<int>(realLines[static_cast<std::size_t>(edited.first)]) + edited.caretLine;
     m_typedCaret = {pane, file, caretLine, edited.caret};
@@ -146,7 +152,16 @@ void vdMDIChildFrame::PlaceTypedCaret()
     CListCtrlText3Ex* list = GetPaneList(caret.pane);
     if (!list || virtualLine < 1)
         return;
-    const int row = virtualLine - 1;
+    // The caret stands on the row of its line that shows its character; at a wrap it starts the next row.
+    int row = RowOfLine(caret.pane, virtualLine - 1);
+    if (const vd::stTextPaneState* state = GetPaneState(); state && WrapsLongLines()) {
+        const vd::CPaneSelectionRows rows(*state, caret.pane, list->GetItemCount(true), list->GetCountPerPage());
+        vd::stSelectionRow next;
+        while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos && next.realLine > 0)
+            ++row;
+    }
+    if (row < 0)
+        return;
     tm->m_nActiveView = caret.pane;
     list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
     SetActiveLine(row, caret.file < 2 ? 1 : 2);

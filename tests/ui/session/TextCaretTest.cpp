@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "session/SessionDetails.h"
 #include "support/PumpUntil.h"
 #include "text/TextModes.h"
+#include "textview/TextSelection.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -546,5 +548,76 @@ TEST_F(TextCaret, KeysTypedFasterThanTheCompareAllLandInOrderEachItsOwnUndoStep)
             Undo(f);
             EXPECT_EQ(TableText(f, 0), expected) << c.name;
         }
+    }
+}
+
+TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const std::string left = "first\n" + longLine + "\nlast\n", right = "first\nshort\nlast\n";
+    // Where the line's second row starts, read from each session.
+    int start = 0;
+    enum Op { kChar, kBack, kEnter };
+    struct Case {
+        const char* name;
+        int pressRow, pressFromStart;     // the press: row and character counted from the second row's start
+        int shiftRow, shiftFromStart;     // shiftRow < 0: no selection
+        Op op;
+        std::function<std::string()> file; // the left file afterwards
+        int caretLine;                     // real line of the caret
+        std::function<int()> caretPos;     // its character
+    } cases[] = {
+        {"a character on the line's second row goes in at the caret", 2, 2, -1, 0, kChar,
+         [&] { return "first\n" + longLine.substr(0, start + 2) + "Q" + longLine.substr(start + 2) + "\nlast\n"; }, 2,
+         [&] { return start + 3; }},
+        {"a character over a selection across two rows of the line replaces it within the line", 1, -3, 2, 2, kChar,
+         [&] { return "first\n" + longLine.substr(0, start - 3) + "Q" + longLine.substr(start + 2) + "\nlast\n"; }, 2,
+         [&] { return start - 2; }},
+        {"backspace at a row's first character takes the character before it", 2, 0, -1, 0, kBack,
+         [&] { return "first\n" + longLine.substr(0, start - 1) + longLine.substr(start) + "\nlast\n"; }, 2,
+         [&] { return start - 1; }},
+        {"enter splits the line at the caret", 2, 2, -1, 0, kEnter,
+         [&] { return "first\n" + longLine.substr(0, start + 2) + "\n" + longLine.substr(start + 2) + "\nlast\n"; }, 3,
+         [] { return 0; }},
+    };
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+        // The setting outlives the session: a new session may open wrapped already.
+        if (!f->WrapsLongLines())
+            f->OnToggleWordWrap();
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->WrapsLongLines() && f->LineOfRow(1, 2) == 1; })) << c.name;
+        CListCtrlText3Ex* list = f->GetPaneList(1);
+        ASSERT_TRUE(list) << c.name;
+        vd::stTextRowData second;
+        ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+        start = second.wrapStartChar;
+        ASSERT_GT(start, 4);
+        Click(list, c.pressRow, start + c.pressFromStart);
+        if (c.shiftRow >= 0)
+            Click(list, c.shiftRow, start + c.shiftFromStart, true);
+        if (c.op == kChar)
+            Char(list, L'Q');
+        else
+            Key(list, c.op == kBack ? WXK_BACK : WXK_RETURN);
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->WrapsLongLines(); })) << c.name;
+        Settle(f);
+        EXPECT_EQ(TableText(f, 0), c.file()) << c.name;
+        EXPECT_EQ(TableText(f, 1), right) << c.name << ": the other pane is untouched";
+        // The caret is on its line at its character, on the row that shows that character.
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        EXPECT_EQ(std::make_pair(static_cast<int>(ws.nRealLineNum), ws.nCursorPos),
+                  std::make_pair(c.caretLine, c.caretPos()))
+            << c.name;
+        const vd::CPaneSelectionRows rows(*f->GetPaneState(), 1, list->GetItemCount(true), list->GetCountPerPage());
+        vd::stSelectionRow caretRow;
+        ASSERT_TRUE(rows.Row(ws.nCursorLine, caretRow)) << c.name;
+        EXPECT_EQ(caretRow.realLine, static_cast<unsigned>(c.caretLine)) << c.name;
+        EXPECT_TRUE(caretRow.rowStart <= ws.nCursorPos && ws.nCursorPos <= caretRow.rowEnd)
+            << c.name << ": row shows " << caretRow.rowStart << ".." << caretRow.rowEnd << ", caret at "
+            << ws.nCursorPos;
+        Undo(f);
+        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the key back";
     }
 }
