@@ -195,9 +195,12 @@ bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNam
         m_pMTW->DeleteWrapper();
         if (bChangeModes && !bResetNames) {
             // The session is loaded again in another mode under the same names.
+            // Only the first two count as given: the new mode's panes take a third name when they have a third
+            // pane. The flag is set after the name, which would otherwise raise it for any name.
             for (int pane = 1; pane <= 3; ++pane) {
+                d->CopyStringToFileName(static_cast<unsigned char>(pane),
+                                        d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : names[pane - 1]);
                 d->SetFileNameSet(pane, pane <= 2 && wasSet[pane - 1]);
-                d->SetFileName(pane, d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : names[pane - 1]);
             }
         }
         if (bClearFlags)

@@ -317,6 +317,7 @@ void VeldaneXFrame::BindHandlers()
     BindSaveHandlers();
     BindCloseFileHandlers();
     BindFlipHandlers();
+    BindModeSwitchHandlers();
     BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);

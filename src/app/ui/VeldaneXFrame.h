@@ -303,6 +303,14 @@ private:
     void BindRefreshHandlers();
     void OnRefreshCmd(wxCommandEvent& event);
     void OnUpdateRefresh(wxUpdateUIEvent& event);
+    // The Mode menu: the active session turned into another compare mode in its own tab
+    // (MainFrameModeSwitch.cpp).
+    void BindModeSwitchHandlers();
+    void OnTextModeCommand(wxCommandEvent& event);
+    void OnUpdateTextModeCommand(wxUpdateUIEvent& event);
+    // The switch to text (b3Way false) or three-way text: the session re-opens in the target mode and its panes
+    // load the names it kept, uncompared; the first path box takes the focus.
+    void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
     void BindCloseFileHandlers();
     void OnFileClose(wxCommandEvent& event);

@@ -59,6 +59,9 @@ const int kMergeCommands[] = {
 };
 // The commands of the Layout menu.
 const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES, ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL};
+// The commands of the Mode menu, which turn the active session into a session of another compare mode; the
+// other modes join when their sessions show panes.
+const int kModeCommands[] = {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY};
 // The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
 // stands for a separator.
 const int kSessionTools[] = {
@@ -174,6 +177,7 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
     bar->Append(MenuOf(kLayoutCommands, iKeyScheme), _("&Layout"));
     bar->Append(session, _("&Session"));
+    bar->Append(MenuOf(kModeCommands, iKeyScheme), _("&Mode"));
     auto* help = new wxMenu;
     Append(help, ID_HELP_ABOUT, iKeyScheme);
     bar->Append(help, _("&Help"));

@@ -7,8 +7,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
-// The menu bar of the main frame: File, Edit, View, Merge and Session menus with the command table's labels and
-// shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
+// The menu bar of the main frame: File, Edit, View, Merge, Layout, Session, Mode and Help menus with the command
+// table's labels and shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
 // The keys of commands that no menu item carries, in the key scheme; a command without a shortcut is left out.
 std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids, int iKeyScheme);

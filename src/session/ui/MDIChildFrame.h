@@ -444,6 +444,24 @@ public:
     // Git version and review sessions show no panels.
     bool m_bDropHereEnabled = true;
 
+    // ---- the session turned into another compare mode in place (MDIChildFrameReopen.cpp) ----
+    // Closes the old mode's files (after the save questions), keeps their names and the title, and builds the
+    // panes of the new mode for them. 1 when the session now runs in iNewMode; 0 when it stays as it was: a
+    // save question was cancelled, a compare runs, or a mode whose panes cannot be built here was asked for
+    // (only text and three-way text sessions switch so far).
+    int TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags);
+    // Builds the panes of the record's mode again and gives them m_strFile1..3; the session waits uncompared.
+    void ReInit(int iPrevMode, unsigned int uiGitCreationFlags);
+    // Closes the text files after the save questions and hands back the panes' names (the third only with
+    // b3Mode); false when a question was cancelled, and then nothing is closed.
+    using vdTextCompareSession::CloseTextSession;
+    bool CloseTextSession(bool b3Mode, wxString* psFileName1, wxString* psFileName2, wxString* psFileName3);
+    // The names become the record's slots 1 to 3, each non-empty one marked as given; an empty third name
+    // leaves slot 3 alone.
+    void SetFileNames(const wxString& sName1, const wxString& sName2, const wxString& sName3);
+    // The caption of the session's tab.
+    wxString GetSessionTitle() const;
+
     // ---- the panes' code-page buttons (MDIChildFrameCodePage.cpp) ----
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);

@@ -27,7 +27,7 @@ constexpr unsigned char kBottomBottomFrame = 6;
 
 void vdMDIChildFrame::CreateSideViews(const wxFont& font)
 {
-    if (!m_pTMSSizer || !m_pTxtALFrm || m_pList_Left)
+    if (!m_pTMSSizer || !m_pTxtALFrm)
         return;
     auto index = [](vd::TextList which) { return static_cast<size_t>(which); };
 
@@ -42,35 +42,40 @@ void vdMDIChildFrame::CreateSideViews(const wxFont& font)
         map->Hide();
         return map;
     };
-    m_pList_Left = makeMap(kLeftMapId);
-    // The page frames are measured in the maps' own rows.
-    TextState().m_iDiffMapRowHeight = m_pList_Left->GetItemHeight();
-    m_pTMSSizer->Insert(0, m_pList_Left->GetParent(), 0, wxEXPAND);
-    m_listViews[index(vd::TextList::MapLeft)] = std::make_unique<vdTextListWindow>(m_pList_Left);
-    if (GetCompareMode() == VD_MODE_TEXT_3WAY) {
+    if (!m_pList_Left) {
+        m_pList_Left = makeMap(kLeftMapId);
+        // The page frames are measured in the maps' own rows.
+        TextState().m_iDiffMapRowHeight = m_pList_Left->GetItemHeight();
+        m_pTMSSizer->Insert(0, m_pList_Left->GetParent(), 0, wxEXPAND);
+        m_listViews[index(vd::TextList::MapLeft)] = std::make_unique<vdTextListWindow>(m_pList_Left);
+    }
+    // Only three-way sessions have the right map; a session switched to three-way gets it then.
+    if (!m_pList_Right && GetCompareMode() == VD_MODE_TEXT_3WAY) {
         m_pList_Right = makeMap(kRightMapId);
         m_pTMSSizer->Add(m_pList_Right->GetParent(), 0, wxEXPAND);
         m_listViews[index(vd::TextList::MapRight)] = std::make_unique<vdTextListWindow>(m_pList_Right);
     }
 
-    wxSizer* lines = m_pTxtALFrm->GetSizer();
-    for (bool top : {true, false}) {
-        auto* list = new CListCtrlText3Ex(this, m_pTxtALFrm, top ? kBottomViewTopId : kBottomViewBottomId);
-        list->SetFrameID(top ? kBottomTopFrame : kBottomBottomFrame);
-        list->SetFontNew(font, 0);
-        // One row each, without room for a vertical bar.
-        list->SetMinSize(wxSize(-1, list->GetItemHeight()));
-        list->Hide();
-        lines->Add(list, 0, wxEXPAND);
-        (top ? m_pList_BT : m_pList_BB) = list;
-        m_listViews[index(top ? vd::TextList::BottomTop : vd::TextList::BottomBottom)] =
-            std::make_unique<vdTextListWindow>(list);
+    if (!m_pList_BT) {
+        wxSizer* lines = m_pTxtALFrm->GetSizer();
+        for (bool top : {true, false}) {
+            auto* list = new CListCtrlText3Ex(this, m_pTxtALFrm, top ? kBottomViewTopId : kBottomViewBottomId);
+            list->SetFrameID(top ? kBottomTopFrame : kBottomBottomFrame);
+            list->SetFontNew(font, 0);
+            // One row each, without room for a vertical bar.
+            list->SetMinSize(wxSize(-1, list->GetItemHeight()));
+            list->Hide();
+            lines->Add(list, 0, wxEXPAND);
+            (top ? m_pList_BT : m_pList_BB) = list;
+            m_listViews[index(top ? vd::TextList::BottomTop : vd::TextList::BottomBottom)] =
+                std::make_unique<vdTextListWindow>(list);
+        }
+        m_pScrollB = new VDScrollBar(m_pTxtALFrm, kLineDetailScrollId);
+        m_pScrollB->Hide();
+        BindHScroll(m_pScrollB);
+        lines->Add(m_pScrollB, 0, wxEXPAND);
+        m_barViews[3] = std::make_unique<vdTextScrollBarWindow>(m_pScrollB);
     }
-    m_pScrollB = new VDScrollBar(m_pTxtALFrm, kLineDetailScrollId);
-    m_pScrollB->Hide();
-    BindHScroll(m_pScrollB);
-    lines->Add(m_pScrollB, 0, wxEXPAND);
-    m_barViews[3] = std::make_unique<vdTextScrollBarWindow>(m_pScrollB);
     m_pTMSSizer->Layout();
 }
 

@@ -50,6 +50,8 @@ void vdMDIChildFrame::CreateSplitButtons()
         return;
     const auto mode = static_cast<unsigned char>(GetCompareMode());
     const int side = static_cast<int>(vd::VDScale(kSplitButtonSide));
+    // Made once: a session switched to another mode keeps its buttons, and their handlers stay bound once.
+    const bool first = !SplitButton(false, 0) && !SplitButton(true, 0);
     for (bool right : {false, true}) {
         CRelPane* strip = right ? m_pRelPane23 : m_pRelPane12;
         if (!strip)
@@ -67,6 +69,8 @@ void vdMDIChildFrame::CreateSplitButtons()
             button->Hide();
         }
     }
+    if (!first)
+        return;
     Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSplitButtonPressed, this, vd::kSplitButtonFirstId,
          vd::kSplitButtonLastId);
     Bind(wxEVT_IDLE, &vdMDIChildFrame::OnSplitButtonsIdle, this);

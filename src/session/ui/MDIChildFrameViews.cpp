@@ -81,8 +81,10 @@ void vdMDIChildFrame::ScheduleColumnWidths()
 void vdMDIChildFrame::CreatePaneViews()
 {
     CTextModes* tm = GetTextModes();
-    if (!tm || m_pList1)
+    if (!tm)
         return;
+    // Made once for the panes; a session that turns three-way later gets what only three-way sessions have.
+    const bool first = !m_pList1;
     wxFont font = kortaThemes::GetWxFont(tm->lastFont_);
     if (!font.IsOk())
         font = wxFont(wxFontInfo(kFallbackFontPoints).Family(wxFONTFAMILY_TELETYPE));
@@ -91,37 +93,40 @@ void vdMDIChildFrame::CreatePaneViews()
         if (!pane)
             continue;
         wxPanel* slot = pane->GetListSlot();
-        auto* list = new CListCtrlText3Ex(this, slot, kPaneListIds[n - 1]);
-        list->SetFrameID(static_cast<unsigned char>(n - 1));
-        list->SetFontNew(font, 0);
-        list->SetDisplayColumnRuler(m_bDisplayColumnRuler);
-        auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
-        BindHScroll(bar);
-        // The text column fills what the gutter leaves, so its width follows the pane's.
-        list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-            event.Skip();
-            ScheduleColumnWidths();
-        });
-        pane->SetList(list, bar);
-        (n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3) = list;
-        (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
-        m_listViews[n - 1] = std::make_unique<vdTextListWindow>(list);
-        m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
-        m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
+        CListCtrlText3Ex*& list = n == 1 ? m_pList1 : n == 2 ? m_pList2 : m_pList3;
+        if (!list) {
+            list = new CListCtrlText3Ex(this, slot, kPaneListIds[n - 1]);
+            list->SetFrameID(static_cast<unsigned char>(n - 1));
+            list->SetFontNew(font, 0);
+            list->SetDisplayColumnRuler(m_bDisplayColumnRuler);
+            auto* bar = new VDScrollBar(slot, kPaneScrollIds[n - 1]);
+            BindHScroll(bar);
+            // The text column fills what the gutter leaves, so its width follows the pane's.
+            list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+                event.Skip();
+                ScheduleColumnWidths();
+            });
+            pane->SetList(list, bar);
+            (n == 1 ? m_pScroll1 : n == 2 ? m_pScroll2 : m_pScroll3) = bar;
+            m_listViews[n - 1] = std::make_unique<vdTextListWindow>(list);
+            m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
+            m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
+        }
         // The left map follows pair 1-2 beside pane 1; the right map pair 2-3 beside pane 3.
-        if (n == 1 || (n == 3 && GetCompareMode() == VD_MODE_TEXT_3WAY)) {
-            const bool left = n == 1;
-            auto* map = new CScaleDiffMap(this, slot, left ? kLeftScaleMapId : kRightScaleMapId, wxDefaultPosition,
-                                          wxSize(static_cast<int>(vd::VDScale(kScaleMapWidth)), -1));
+        const bool left = n == 1;
+        CScaleDiffMap*& map = left ? m_pScaleMap_Left : m_pScaleMap_Right;
+        if (!map && (n == 1 || (n == 3 && GetCompareMode() == VD_MODE_TEXT_3WAY))) {
+            map = new CScaleDiffMap(this, slot, left ? kLeftScaleMapId : kRightScaleMapId, wxDefaultPosition,
+                                    wxSize(static_cast<int>(vd::VDScale(kScaleMapWidth)), -1));
             map->SetIsLeftMap(left);
             map->SetIsRightMap(!left);
             pane->SetMap(map, left);
-            (left ? m_pScaleMap_Left : m_pScaleMap_Right) = map;
             m_scaleMapViews[left ? 0 : 1] = std::make_unique<vdTextScaleMapWindow>(map);
         }
     }
     CreateSideViews(font);
-    tm->OnInitialUpdateTM(false, false, false, true);
+    if (first)
+        tm->OnInitialUpdateTM(false, false, false, true);
 }
 
 CListCtrlText3Ex* vdMDIChildFrame::GetPaneList(int pane)

@@ -1,0 +1,70 @@
+// VeldaneXFrame: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
+// files are closed after the save questions and loaded again into the new mode's panes, which wait for Go.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
+
+void VeldaneXFrame::BindModeSwitchHandlers()
+{
+    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY}) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnTextModeCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateTextModeCommand, this, id);
+    }
+}
+
+void VeldaneXFrame::OnTextModeCommand(wxCommandEvent& event)
+{
+    OnTextMode(event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY, false, 0);
+}
+
+void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
+{
+    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const int mode = session ? session->GetCompareMode() : -1;
+    // Only text sessions switch between their two forms; the item of the session's own form is checked.
+    const bool text = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY;
+    event.Enable(text && !session->IsInProgress() && !session->IsCompareRunning());
+    event.Check(mode == (event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT));
+}
+
+void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return;
+    const int target = b3Way ? VD_MODE_TEXT_3WAY : bGitMode ? VD_MODE_GIT : VD_MODE_TEXT;
+    vdSessionDetails* d = session->GetSessionDetails();
+    if (d && session->GetCompareMode() != target) {
+        if (!session->TryToReOpenSession(target, session->GetCompareMode(), uiGitCreationFlags))
+            return;
+        d = session->GetSessionDetails();
+        CTextModes* tm = session->GetTextModes();
+        const int sides = target == VD_MODE_TEXT ? 2 : 3;
+        for (int side = 1; tm && d && side <= sides; ++side) {
+            std::wstring name = d->GetFileName(side);
+            const bool alias = side < 3 && d->IsAliasSet(side);
+            if (!name.empty() && d->IsFileNameSet(side) && !alias)
+                tm->LoadFileText(static_cast<unsigned char>(side), &name, true, false, true, false, true, false, false,
+                                 true);
+            else
+                tm->CloseFile(static_cast<unsigned char>(side), 0, 0, 0, 0, 1);
+        }
+        const bool anyName = d && (!d->GetFileName(1).empty() || !d->GetFileName(2).empty() ||
+                                   (sides == 3 && !d->GetFileName(3).empty()));
+        session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
+        session->UpdateTabCaption(false);
+        session->Layout();
+    }
+    // The first path box takes the focus, its text as it was.
+    if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
+        vdxComboBox* box = pane->GetFileCombo();
+        box->ChangeValue(box->GetValue());
+        box->SetFocus();
+    }
+}

@@ -1,0 +1,234 @@
+// The Mode menu's text and three-way text commands on an open session: the session keeps its tab, its files and
+// its options, the third pane comes asking for its file or goes, unsaved merges are asked about first, and the
+// files compare again in the new form.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include <wx/menu.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextCompareFrm.h"
+#include "textview/ui/RelPane.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SessionModeSwitch : public SessionPageTest {
+protected:
+    vdMDIChildFrame* Frame() const { return page_->GetSessionFrame(); }
+    const vdSessionDetails& Record() const { return *Frame()->GetSessionDetails(); }
+    vdxTextCompareFrm* Pane(int pane) const
+    {
+        return pane == 1 ? Frame()->m_pTxtCompareFrm1 : pane == 2 ? Frame()->m_pTxtCompareFrm2
+                                                                   : Frame()->m_pTxtCompareFrm3;
+    }
+    wxString PathBox(int pane) const { return Pane(pane)->GetFileCombo()->GetWindowText(); }
+    void TypeAndEnter(int pane, const std::string& path)
+    {
+        vdxComboBox* box = Pane(pane)->GetFileCombo();
+        box->SetValue(wxString::FromUTF8(path));
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        enter.SetString(box->GetValue());
+        box->GetEventHandler()->ProcessEvent(enter);
+        Pump();
+    }
+    // The Go command, as the View menu gives it, and the compare it starts.
+    bool Go()
+    {
+        Command(ID_VIEW_GO);
+        return WaitForCompare(page_);
+    }
+    bool Same() const
+    {
+        bool cannotOpen = false, nothing = false, same = false;
+        page_->GetCompareOutcome(cannotOpen, nothing, same);
+        return same && !nothing && !cannotOpen;
+    }
+    // The menu state of a Mode command for the active session.
+    struct ItemState {
+        bool enabled, checked;
+    };
+    ItemState ModeItem(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return {update.GetEnabled(), update.GetChecked()};
+    }
+    // One of the pane's first rows shows the line.
+    bool PaneShows(int pane, const std::string& line) const
+    {
+        for (int row = 0; row < 8; ++row)
+            if (Held(Frame(), pane, row) == line)
+                return true;
+        return false;
+    }
+    static wxString U(const std::string& s) { return wxString::FromUTF8(s); }
+    static std::wstring W(const std::string& s) { return U(s).ToStdWstring(); }
+
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(SessionModeSwitch, ATwoWaySessionTurnsThreeWayKeepingItsFilesAndAsksForTheThird)
+{
+    const std::string first = Write("first.txt", "a\nb\nc\n");
+    const std::string middle = Write("middle.txt", "a\nB\nc\n");
+    const std::string third = Write("third.txt", "a\nB\nC\n");
+    CTextModes* tm = OpenCompared({first, middle}, page_);
+    ASSERT_NE(tm, nullptr);
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    EXPECT_TRUE(ModeItem(ID_MODE_TEXT_MODE).checked);
+    EXPECT_FALSE(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).checked);
+    EXPECT_TRUE(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).enabled);
+
+    Command(ID_MODE_TEXT_MODE_THREE_WAY);
+
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the session keeps its tab";
+    EXPECT_EQ(Frame()->GetCompareMode(), 4);
+    EXPECT_EQ(Record().GetCompareObjectCount(), 3);
+    EXPECT_TRUE(tm->Is3Way());
+    EXPECT_FALSE(ModeItem(ID_MODE_TEXT_MODE).checked);
+    EXPECT_TRUE(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).checked);
+    // Both files are loaded again into their panes; the third pane is on screen inviting its file.
+    EXPECT_EQ(Record().GetFileName(1), W(first));
+    EXPECT_EQ(Record().GetFileName(2), W(middle));
+    EXPECT_TRUE(Record().IsFileNameSet(1) && Record().IsFileNameSet(2));
+    EXPECT_FALSE(Record().IsFileNameSet(3));
+    EXPECT_EQ(PathBox(1), U(first));
+    EXPECT_EQ(PathBox(2), U(middle));
+    EXPECT_EQ(PathBox(3), wxString());
+    EXPECT_TRUE(Pane(3)->IsShown());
+    EXPECT_TRUE(Frame()->m_pRelPane23->IsShown());
+    EXPECT_EQ(Frame()->GetBrowserMode(3), 4) << "the third pane shows its drop-here panel";
+    EXPECT_EQ(Frame()->GetBrowserMode(1), -1);
+    EXPECT_EQ(Frame()->GetBrowserMode(2), -1);
+    EXPECT_EQ(Frame()->m_iGoButtonState, VD_GO_REFRESH);
+
+    // The third file typed into its path box completes the inputs: the three files compare.
+    TypeAndEnter(3, third);
+    ASSERT_TRUE(WaitForCompare(page_));
+    EXPECT_EQ(Frame()->GetBrowserMode(3), -1);
+    EXPECT_EQ(Held(Frame(), 1, 1), "b");
+    EXPECT_EQ(Held(Frame(), 2, 1), "B");
+    EXPECT_EQ(Held(Frame(), 3, 2), "C");
+    EXPECT_FALSE(Same());
+}
+
+TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThirdFileBack)
+{
+    const std::string first = Write("first.txt", "a\nb\nc\n");
+    const std::string middle = Write("middle.txt", "A\nB\nc\n");
+    const std::string third = Write("third.txt", "x\n");
+    CTextModes* tm = OpenCompared({first, middle, third}, page_);
+    ASSERT_NE(tm, nullptr);
+    // An option of the session: the first two files differ only in letter case.
+    Frame()->GetSessionDetails()->m_stTMSIgnoreOptions.m_bIgnoreCase = 1;
+
+    Command(ID_MODE_TEXT_MODE);
+    EXPECT_EQ(Frame()->GetCompareMode(), 3);
+    EXPECT_EQ(Record().GetCompareObjectCount(), 2);
+    EXPECT_FALSE(tm->Is3Way());
+    EXPECT_FALSE(Pane(3)->IsShown());
+    EXPECT_FALSE(Frame()->m_pRelPane23->IsShown());
+    EXPECT_EQ(Frame()->GetBrowserMode(3), -1) << "no panel is left over the gone pane";
+    EXPECT_EQ(PathBox(1), U(first));
+    EXPECT_EQ(PathBox(2), U(middle));
+    EXPECT_FALSE(Record().IsFileNameSet(3));
+    EXPECT_EQ(page_->GetTitle().Find("third.txt"), wxNOT_FOUND) << "the tab names the two files compared";
+
+    ASSERT_TRUE(Go());
+    EXPECT_TRUE(Same()) << "the first two files compare, with the session's ignore-case option";
+    EXPECT_EQ(Held(Frame(), 2, 0), "A");
+
+    // Back to three-way: the third file the session had comes back with the others.
+    Command(ID_MODE_TEXT_MODE_THREE_WAY);
+    EXPECT_EQ(Frame()->GetCompareMode(), 4);
+    EXPECT_EQ(PathBox(3), U(third));
+    EXPECT_TRUE(Record().IsFileNameSet(3));
+    EXPECT_EQ(Frame()->GetBrowserMode(3), -1);
+    ASSERT_TRUE(Go());
+    EXPECT_FALSE(Same());
+    EXPECT_TRUE(PaneShows(3, "x"));
+}
+
+TEST_F(SessionModeSwitch, UnsavedMergesAreAskedAboutBeforeTheSwitch)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool switched;
+    };
+    const Case cases[] = {
+        {"cancel", wxID_CANCEL, false},
+        {"no", wxID_NO, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++n;
+        const std::string left = Write("l" + std::to_string(n) + ".txt", "1\n2\n");
+        const std::string right = Write("r" + std::to_string(n) + ".txt", "1\nX\n");
+        CTextModes* tm = OpenCompared({left, right}, page_);
+        ASSERT_NE(tm, nullptr);
+        MergeFirst(*tm, 1, true);
+        ASSERT_TRUE(WaitForCompare(page_));
+        ASSERT_EQ(tm->GetLRUndo(1), 1);
+
+        RecordingPrompt prompt(c.answer);
+        Command(ID_MODE_TEXT_MODE_THREE_WAY);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message, L"File '" + W(right) + L"' has been changed. Do you want to save these changes?");
+        EXPECT_EQ(Bytes(right), "1\nX\n") << "nothing is written without a Yes";
+        EXPECT_EQ(Frame()->GetCompareMode(), c.switched ? 4 : 3);
+        EXPECT_EQ(Pane(3)->IsShown(), c.switched);
+        if (c.switched) {
+            EXPECT_EQ(tm->GetLRUndo(1), 0) << "the merge is dropped";
+            EXPECT_EQ(Record().GetFileName(2), W(right));
+        } else {
+            EXPECT_EQ(tm->GetLRUndo(1), 1) << "the merge is kept";
+            EXPECT_EQ(Held(Frame(), 2, 1), "2");
+        }
+    }
+}
+
+TEST_F(SessionModeSwitch, OnlyTextSessionsOfferTheSwitch)
+{
+    StartFrame();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    const int mode = bar->FindMenu(_("&Mode"));
+    ASSERT_NE(mode, wxNOT_FOUND);
+    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY})
+        EXPECT_NE(bar->GetMenu(static_cast<size_t>(mode))->FindItem(id), nullptr);
+
+    struct Case {
+        const char* name;
+        int sessionMode; // 0: no session open
+        bool enabled;
+    };
+    const Case cases[] = {{"no session", 0, false}, {"folder", 1, false}, {"table", 8, false}, {"text", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sessionMode) {
+            ASSERT_NE(frame_->NewSessionMode(c.sessionMode, -1, 0, nullptr, -1), 0);
+        }
+        Pump();
+        EXPECT_EQ(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).enabled, c.enabled);
+    }
+    // The command on a folder session changes nothing.
+    ASSERT_NE(frame_->NewSessionMode(1, -1, 0, nullptr, -1), 0);
+    Pump();
+    Command(ID_MODE_TEXT_MODE);
+    EXPECT_EQ(frame_->GetActiveSessionFrame()->GetCompareMode(), 1);
+}
+
+} // namespace
+} // namespace vdtest
