@@ -4,20 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <wx/aui/auibar.h>
 #include <wx/stattext.h>
 
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/services/StatusInfo.h"
+#include "foundation/ui/WindowMessageSink.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
+#include "session/ui/GoButton.h"
 #include "support/FileSizeLimit.h"
+#include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDir.h"
 #include "text/TextModes.h"
@@ -46,6 +55,59 @@ std::string Text(bool second)
     }
     return text;
 }
+
+// Passes every message on to the windows, and holds the worker that posts the first progress text beginning
+// with a caption until the test releases it: the compare is then known to be in that step.
+class HoldingSink : public vd::MessageSink {
+public:
+    explicit HoldingSink(std::wstring caption) : caption_(std::move(caption))
+    {
+        vd::InstallMessageSink(this);
+    }
+    ~HoldingSink() override
+    {
+        Release();
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+    }
+    bool Post(vd::PostedMessage message) override
+    {
+        if (message.type == vdxEVT_WM_STATUS_BAR_WRITE) {
+            const std::wstring text = static_cast<STATUSINFO*>(message.record.GetObject())->text_;
+            std::unique_lock<std::mutex> lock(lock_);
+            (released_ ? after_ : before_).push_back(text);
+            if (!held_ && text.rfind(caption_, 0) == 0 && std::this_thread::get_id() != main_) {
+                held_ = true;
+                changed_.wait(lock, [this] { return released_; });
+            }
+        }
+        return vd::TheWindowMessageSink().Post(std::move(message));
+    }
+    bool Held()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return held_;
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // The progress texts posted after the release.
+    std::vector<std::wstring> After()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return after_;
+    }
+
+private:
+    const std::wstring caption_;
+    const std::thread::id main_ = std::this_thread::get_id();
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool held_ = false, released_ = false;
+    std::vector<std::wstring> before_, after_;
+};
 
 class LargeFileSession : public SessionFrame {
 protected:
@@ -105,6 +167,16 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The swap, map and working-copy files of the sessions, and with foldersToo their private folders.
+    long TempFiles(bool foldersToo)
+    {
+        const std::vector<std::string> all = vdtest::Tree(home_.tmp().path());
+        return std::count_if(all.begin(), all.end(), [&](const std::string& p) {
+            return p.find("VDX-") != std::string::npos &&
+                   (foldersToo || !std::filesystem::is_directory(home_.tmp().path() / p));
+        });
+    }
+
     vd::AppServices services_;
     vdtest::RecordingPrompt yes_{wxID_YES}; // merges are confirmed, messages answered
 };
@@ -157,17 +229,12 @@ TEST_F(LargeFileSession, ShowsTheRowsStatesAndMarksOfTheInMemorySession)
     }
 
     // The swap, map and working-copy files live in the session's temporary folder until it closes.
-    const auto files = [this] {
-        const std::vector<std::string> all = vdtest::Tree(home_.tmp().path());
-        return std::count_if(all.begin(), all.end(),
-                             [](const std::string& p) { return p.find("VDX-") != std::string::npos; });
-    };
     book_->DeletePage(static_cast<size_t>(book_->FindPage(memory)));
-    const auto withLarge = files();
+    const auto withLarge = TempFiles(true);
     EXPECT_GE(withLarge, 20);
     book_->DeletePage(static_cast<size_t>(book_->FindPage(large)));
     Pump(std::chrono::milliseconds(50));
-    EXPECT_EQ(files(), 0) << "of " << withLarge << " temporary files and folders";
+    EXPECT_EQ(TempFiles(true), 0) << "of " << withLarge << " temporary files and folders";
 }
 
 TEST_F(LargeFileSession, AThreeWaySessionShowsTheRowsOfTheInMemorySession)
@@ -293,6 +360,77 @@ TEST_F(LargeFileSession, ADiskThatRefusesTheTemporaryFilesIsShownAsSuchWithoutAV
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_FALSE(f->m_bCompareAborted);
     EXPECT_TRUE(f->GetSessionDetails()->m_bTMLargeFile);
+}
+
+TEST_F(LargeFileSession, TheStopToolEndsACompareMidWayAndTheSessionComparesAgain)
+{
+    // 12000 lines a side: the hashing of a side asks for a stop every 4096 lines, well before its end.
+    std::string a, b;
+    for (int i = 1; i <= 12000; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i % 1000 == 0 ? -i : i) + "\n";
+    }
+    const std::wstring first = File("stop1.txt", a), second = File("stop2.txt", b);
+    // Memory figures too small for the tables in memory; the second one too small for the large-file engine's
+    // numbers too, which then live in files of their own.
+    struct Route {
+        const char* name;
+        std::uint64_t memory;
+    };
+    long filesWhileHashing[2] = {};
+    const Route routes[2] = {{"large-file", 4000000}, {"file-backed", 1000000}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(routes[r].name);
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {first, second});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = false;
+        f->m_ui64DecisionMemory = routes[r].memory;
+        // Progress is posted for the session on top.
+        struct OnTop {
+            OnTop(vd::AppServices& app, vd::SessionContext* s) : app_(app) { app_.SetActiveSession(s); }
+            ~OnTop() { app_.SetActiveSession(nullptr); }
+            vd::AppServices& app_;
+        } onTop(services_, f);
+        {
+            HoldingSink sink(L"Build hash table for left file.");
+            f->Compare(0);
+            ASSERT_TRUE(vdtest::PumpUntil([&] { return sink.Held(); })) << "the compare reaches the engine";
+            filesWhileHashing[r] = TempFiles(false);
+            vdtest::PumpUntil([&] { return (f->m_iGoButtonState & VD_GO_ABORT) != 0; });
+            ASSERT_TRUE(f->m_iGoButtonState & VD_GO_ABORT) << "the go tool shows its stop state";
+            ASSERT_TRUE(f->IsCompareRunning());
+            ASSERT_NE(f->m_toolbarGoButtonTMS1, nullptr);
+            wxCommandEvent click(wxEVT_TOOL, kGoToolId);
+            click.SetEventObject(f->m_toolbarGoButtonTMS1);
+            f->m_toolbarGoButtonTMS1->GetEventHandler()->ProcessEvent(click);
+            sink.Release();
+            ASSERT_TRUE(
+                vdtest::PumpUntil([&] { return !f->IsCompareRunning() && f->m_iGoButtonState == VD_GO_READY; }));
+            Pump(std::chrono::milliseconds(50));
+            for (const std::wstring& text : sink.After())
+                for (const wchar_t* later : {L"Build hash table for right file", L"Create additional maps"})
+                    EXPECT_NE(text.rfind(later, 0), 0u) << "a step after the stop ran: " << wxString(text);
+        }
+        EXPECT_EQ(f->m_sCompareError, L"Comparison interrupted");
+        EXPECT_EQ(f->GetErrorNotice(), "Comparison interrupted") << "the session says so";
+        EXPECT_EQ(TempFiles(false), 0) << "the stopped compare's temporary files";
+        Screenshot(std::string(routes[r].name) + "-stopped");
+
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_TRUE(f->m_sCompareError.empty()) << wxString(f->m_sCompareError);
+        EXPECT_TRUE(f->GetTextModes()->GetMTW()->IsLargeFile());
+        EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 12);
+        EXPECT_EQ(RowText(*f, 1, 999), "line 1000");
+        EXPECT_EQ(RowText(*f, 2, 999), "line -1000");
+        EXPECT_EQ(RowText(*f, 2, 11998), "line 11999");
+        EXPECT_GE(TempFiles(false), 20) << "the shown result's tables stay while the session is open";
+        services_.SetActiveSession(nullptr);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+    EXPECT_GT(filesWhileHashing[1], filesWhileHashing[0]) << "the file-backed engine's numbers are in files";
 }
 
 } // namespace
