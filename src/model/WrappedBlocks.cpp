@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "model/LineTableItem.h"
+#include "model/MainTextWrapper.h"
+
 namespace vd {
 
 namespace {
@@ -13,6 +16,28 @@ constexpr long long kWrapMemoryReserve = 4LL * 1024 * 1024;
 bool Differs(int kind) { return kind >= 1 && kind <= 4; }
 
 } // namespace
+
+stWrapLine ReadWrapLine(CMainTextWrapper& mtw, int table, int index)
+{
+    stWrapLine l;
+    unsigned char type = 0, git = 0;
+    unsigned real = 0;
+    LineTableItem* item =
+        mtw.GetLineData(static_cast<unsigned char>(table), index, 0, 0, &type, &real, nullptr, false, 1, &git);
+    l.exists = true;
+    l.gitFlags = git;
+    l.kind = item ? item->GetDiff() : type;
+    l.hasItem = item != nullptr;
+    if (!item || !item->psLine)
+        return l;
+    int length = 0, edited = 0;
+    const char* text = korta_util::GetERLineFromItem(item, mtw.IsLargeFile(), &length, &edited, false);
+    while (text && length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r'))
+        --length;
+    l.text = text;
+    l.length = text ? length : 0;
+    return l;
+}
 
 int Utf8SequenceBytes(const char* text, int available)
 {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class CMainTextWrapper;
+
 namespace vd {
 
 // One row of a wrapped pane.
@@ -29,6 +31,9 @@ struct stWrapLine {
     const char* text = nullptr;
     int length = 0;          // bytes, terminator excluded
 };
+
+// Line `index` (1-based) of line table `table` as the splitter reads it, terminator left out.
+stWrapLine ReadWrapLine(CMainTextWrapper& mtw, int table, int index);
 
 // Bytes of the UTF-8 character at `text` as the panes show it: a broken sequence's lead byte stands alone.
 int Utf8SequenceBytes(const char* text, int available);

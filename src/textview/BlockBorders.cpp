@@ -11,14 +11,14 @@ namespace vd {
 
 namespace {
 
-// The first and last block numbers above 0 on rows [top, top + count) of a table.
-void BlocksOnRows(CMainTextWrapper& mtw, unsigned char table, stPaneRows rows, int& first, int& last)
+// The first and last block numbers above 0 on rows [top, top + count) of a pane showing `table`.
+void BlocksOnRows(const stTextPaneState& s, unsigned char table, stPaneRows rows, int& first, int& last)
 {
     first = last = -1;
-    const int count = static_cast<int>(mtw.GetVirtCount(table));
-    const int end = std::min(rows.top + rows.count, count);
+    const int pane = TablePane(table);
+    const int end = std::min(rows.top + rows.count, PaneRowCount(s, pane, table));
     for (int row = std::max(rows.top, 0); row < end; ++row) {
-        const int number = mtw.GetResultNumber(table, row + 1, 0, nullptr);
+        const int number = s.mtw->GetResultNumber(table, RowVirtualLine(s, pane, row), 0, nullptr);
         if (number <= 0)
             continue;
         if (first < 0)
@@ -42,8 +42,8 @@ bool GetVisibleResultsRP(const stTextPaneState& s, int pair, stPaneRows left, st
         return false;
     const unsigned char tableL = pair == 1 ? 0 : 2, tableR = pair == 1 ? 1 : 3;
     int firstL = -1, lastL = -1, firstR = -1, lastR = -1;
-    BlocksOnRows(*s.mtw, tableL, left, firstL, lastL);
-    BlocksOnRows(*s.mtw, tableR, right, firstR, lastR);
+    BlocksOnRows(s, tableL, left, firstL, lastL);
+    BlocksOnRows(s, tableR, right, firstR, lastR);
     if (firstL > 0 && firstR > 0)
         nFirst = std::min(firstL, firstR);
     else
@@ -78,18 +78,44 @@ bool GetBlocksBorders(const stTextPaneState& s, CResult* result, int side, int& 
     CMainTextWrapper& mtw = *s.mtw;
     const unsigned char L = pair23 ? 2 : 0, R = pair23 ? 3 : 1;
     // A start on a matching line is the insertion point of an added or deleted side: the block starts after it.
-    auto startAfterMatch = [&](unsigned char table, wxInt64& from) {
+    auto startAfterMatch = [&](unsigned char table, wxInt64& from, bool withinCount) {
+        if (withinCount && from >= static_cast<wxInt64>(mtw.GetVirtCount(table)))
+            return;
         if (mtw.GetDiff(table, static_cast<int>(from), 0, 0) == 0)
             ++from;
     };
-    if (s.relationLines) {
-        ci.From0 = mtw.GetVirtualLineNum(L, static_cast<int>(ci.From0), nullptr, 0);
-        ci.To0 = mtw.GetVirtualLineNum(L, static_cast<int>(ci.To0), nullptr, 0);
-        ci.From1 = mtw.GetVirtualLineNum(R, static_cast<int>(ci.From1), nullptr, 0);
-        ci.To1 = mtw.GetVirtualLineNum(R, static_cast<int>(ci.To1), nullptr, 0);
+    auto toVirtual = [&](unsigned char table, wxInt64& line) {
+        line = mtw.GetVirtualLineNum(table, static_cast<int>(line), nullptr, 0);
+    };
+    const bool wrapped = s.wrapped != nullptr;
+    if (s.relationLines && wrapped) {
+        startAfterMatch(L, ci.From0, true);
+        startAfterMatch(R, ci.From1, true);
     }
-    startAfterMatch(L, ci.From0);
-    startAfterMatch(R, ci.From1);
+    if (s.relationLines) {
+        toVirtual(L, ci.From0);
+        toVirtual(L, ci.To0);
+        toVirtual(R, ci.From1);
+        toVirtual(R, ci.To1);
+    }
+    if (!s.relationLines || !wrapped) {
+        startAfterMatch(L, ci.From0, false);
+        startAfterMatch(R, ci.From1, false);
+    }
+    // Wrapped lines take several rows: the block runs from the first row of its first line to the last row of
+    // its last line, each bound kept 1-based like the virtual lines.
+    if (wrapped) {
+        auto toRows = [&](unsigned char table, wxInt64& from, wxInt64& to) {
+            const int pane = TablePane(table);
+            long long first = 0, last = 0;
+            if (VirtualLineRows(s, pane, from, first, last))
+                from = first + 1;
+            if (VirtualLineRows(s, pane, to, first, last))
+                to = last + 1;
+        };
+        toRows(L, ci.From0, ci.To0);
+        toRows(R, ci.From1, ci.To1);
+    }
     if (ci.chr == VD_KIND_ADDED)
         ci.From0 = ci.To0 + 1;
     if (ci.chr == VD_KIND_DELETED)

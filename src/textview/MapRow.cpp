@@ -1,6 +1,8 @@
 // Reading a scrollable map row from the compare data.
 #include "textview/MapRow.h"
 
+#include <algorithm>
+
 #include "model/LineHelpers.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
@@ -21,6 +23,23 @@ bool ReadMapRow(const stTextPaneState& s, bool rightMap, int row, stMapRowData& 
         return false;
     CMainTextWrapper& mtw = *s.mtw;
     const unsigned char tableA = MapTableA(rightMap), tableB = MapTableB(rightMap);
+    if (s.wrapped) {
+        // A map row stands beside a wrapped row: it shows the states of the lines the two panes show there.
+        const stWrappedBlock* a = s.wrapped->Row(TablePane(tableA), row);
+        const stWrappedBlock* b = s.wrapped->Row(TablePane(tableB), row);
+        out.sideA = a != nullptr;
+        out.sideB = b != nullptr;
+        out.lineA = a ? static_cast<int>(a->nLineNum) : row;
+        out.lineB = b ? static_cast<int>(b->nLineNum) : row;
+        out.a = a ? std::max(a->iDiffNew, 0) : 0;
+        out.b = b ? std::max(b->iDiffNew, 0) : 0;
+        if (a) {
+            unsigned real = 0;
+            mtw.GetLineData(tableA, out.lineA + 1, 0, 0, nullptr, &real, nullptr, false, 0, nullptr);
+            out.realLineA = static_cast<int>(real);
+        }
+        return true;
+    }
     const long long line = static_cast<long long>(row) + 1;
     out.sideA = line <= mtw.GetVirtCount(tableA);
     out.sideB = line <= mtw.GetVirtCount(tableB);

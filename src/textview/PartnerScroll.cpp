@@ -12,9 +12,10 @@ namespace vd {
 
 namespace {
 
-int ResultOfRow(CMainTextWrapper& mtw, int table, int row)
+int ResultOfRow(const stTextPaneState& s, int table, int row)
 {
-    return mtw.GetResultNumber(static_cast<unsigned char>(table), row + 1, 0, nullptr);
+    return s.mtw->GetResultNumber(static_cast<unsigned char>(table), RowVirtualLine(s, TablePane(table), row), 0,
+                                  nullptr);
 }
 
 CResult* ChainOf(const stTextPaneState& s, int table)
@@ -32,18 +33,17 @@ int VisibleResult(const stTextPaneState& s, int table, int top, int page)
 {
     if (!s.relationLines || !s.mtw || !s.mtw->GetInited() || table < 0 || table > 3 || page < 1)
         return -1;
-    CMainTextWrapper& mtw = *s.mtw;
-    const int rows = static_cast<int>(mtw.GetVirtCount(static_cast<unsigned char>(table)));
+    const int rows = PaneRowCount(s, TablePane(table), table);
     const int middle = std::min(top + page - page / 2, rows - 1);
     int found = -1;
     for (int row = std::max(top, 0); row <= middle; ++row)
-        if (const int n = ResultOfRow(mtw, table, row); n > 0)
+        if (const int n = ResultOfRow(s, table, row); n > 0)
             found = n;
     if (found > 0)
         return found;
     const int last = std::min(top + page - 1, rows - 1);
     for (int row = std::max(middle + 1, 0); row <= last; ++row)
-        if (const int n = ResultOfRow(mtw, table, row); n > 0)
+        if (const int n = ResultOfRow(s, table, row); n > 0)
             return n;
     return -1;
 }
@@ -77,6 +77,20 @@ bool ScrollFrames(const stTextPaneState& s, int table, int topLeft, int topRight
     b.To0 += missingLeft;
     b.From1 += missingRight;
     b.To1 += missingRight;
+    // Wrapped lines take several rows: the bounds become rows (1-based, as the tops are), a block's end the last
+    // row of its last line so that the ends of the two sides meet.
+    if (s.wrapped) {
+        const int paneL = TablePane(table >= 2 ? 2 : 0), paneR = TablePane(table >= 2 ? 3 : 1);
+        long long first = 0, last = 0;
+        if (VirtualLineRows(s, paneL, b.From0, first, last))
+            b.From0 = first + 1;
+        if (VirtualLineRows(s, paneL, b.To0, first, last))
+            b.To0 = last + 1;
+        if (VirtualLineRows(s, paneR, b.From1, first, last))
+            b.From1 = first + 1;
+        if (VirtualLineRows(s, paneR, b.To1, first, last))
+            b.To1 = last + 1;
+    }
 
     const long long S = page, cL = L + S / 2, cR = R + S / 2;
     // Whether the block lies on the scrolled pane's page; the first block counts wherever it is.

@@ -46,8 +46,20 @@ int ScaleMapLineCount(const stTextPaneState& s, int pair)
         left = 2;
         right = 3;
     }
+    if (s.wrapped)
+        return std::max(s.wrapped->AllCount(TablePane(right)), s.wrapped->AllCount(TablePane(left)));
     const long long count = std::max<long long>(s.mtw->GetVirtCount(right), s.mtw->GetVirtCount(left));
     return static_cast<int>(std::max<long long>(count, 0));
+}
+
+int ScaleMapRowLine(const stTextPaneState& s, int frameNumber, int row)
+{
+    if (!s.wrapped)
+        return row;
+    const stWrappedBlock* block = s.wrapped->Row(frameNumber == 3 ? 3 : 1, row);
+    if (!block)
+        block = s.wrapped->Row(2, row);
+    return block ? static_cast<int>(block->nLineNum) : row;
 }
 
 int ScaleMapLineState(const stTextPaneState& s, unsigned char table, int line)

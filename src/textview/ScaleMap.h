@@ -64,6 +64,10 @@ int ScaleMapLineClass(const stTextPaneState& s, int frameNumber, int line, Merge
 // The table the map of a frame number reads: 0 for the left map, 3 for the right one.
 inline unsigned char ScaleMapTable(int frameNumber) { return frameNumber == 3 ? 3 : 0; }
 
+// The 0-based line that map position `row` stands for: the row itself, or while long lines are wrapped the line
+// of that wrapped row of the map's side pane (of the middle pane when the side has no such row).
+int ScaleMapRowLine(const stTextPaneState& s, int frameNumber, int row);
+
 // The state of line `line` (0-based) in the table, and its real line number (for the merged test).
 int ScaleMapLineState(const stTextPaneState& s, unsigned char table, int line);
 int ScaleMapRealLine(const stTextPaneState& s, unsigned char table, int line);
@@ -72,6 +76,7 @@ template <class MergedTest>
 int ScaleMapLineClass(const stTextPaneState& s, int frameNumber, int line, MergedTest&& merged)
 {
     const unsigned char table = ScaleMapTable(frameNumber);
+    line = ScaleMapRowLine(s, frameNumber, line);
     const int state = ScaleMapLineState(s, table, line);
     if (state >= 1 && state <= 4)
         return kMapDifference;

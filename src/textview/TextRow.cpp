@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 
 #include "model/HighlightResult.h"
 #include "model/LineTableItem.h"
@@ -27,6 +28,36 @@ int PaneTable(const stTextPaneState& s, int pane)
     default:
         return -1;
     }
+}
+
+int TablePane(int table) { return table == 0 ? 1 : table == 3 ? 3 : 2; }
+
+int RowVirtualLine(const stTextPaneState& s, int pane, int row)
+{
+    const stWrappedBlock* block = s.wrapped ? s.wrapped->Row(pane, row) : nullptr;
+    return block ? static_cast<int>(block->nLineNum) + 1 : row + 1;
+}
+
+int PaneRowCount(const stTextPaneState& s, int pane, int table)
+{
+    if (s.wrapped)
+        return s.wrapped->AllCount(pane);
+    return s.mtw ? static_cast<int>(s.mtw->GetVirtCount(static_cast<unsigned char>(table))) : 0;
+}
+
+bool VirtualLineRows(const stTextPaneState& s, int pane, long long line, long long& first, long long& last)
+{
+    first = last = line - 1;
+    if (!s.wrapped)
+        return true;
+    if (line < 1 || line > std::numeric_limits<int>::max())
+        return false;
+    const int row = s.wrapped->ItemByLine(static_cast<int>(line - 1), pane);
+    if (row < 0)
+        return false;
+    first = row;
+    last = row + std::max(s.wrapped->RowsOfLine(pane, static_cast<int>(line - 1)), 1) - 1;
+    return true;
 }
 
 namespace {

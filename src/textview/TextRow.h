@@ -47,6 +47,18 @@ struct stTextPaneState {
 // -1 when the pane's file is not loaded or the pane does not exist in that view.
 int PaneTable(const stTextPaneState& s, int pane);
 
+// The pane (1 to 3) that shows line table `table` (0 to 3): pane 2 shows file 2 of both pairs.
+int TablePane(int table);
+
+// While long lines are wrapped a pane's rows are the wrapped rows of its lines; otherwise row r shows virtual
+// line r + 1. The 1-based virtual line of 0-based `row` (row + 1 when wrapping gives no such row):
+int RowVirtualLine(const stTextPaneState& s, int pane, int row);
+// The rows of `pane`: the wrapped rows while wrapping, else the virtual lines of `table`.
+int PaneRowCount(const stTextPaneState& s, int pane, int table);
+// The first and last 0-based rows of 1-based virtual line `line` (line - 1 for both when not wrapping); false
+// when wrapping gives the line no row, the rows then left as unwrapped.
+bool VirtualLineRows(const stTextPaneState& s, int pane, long long line, long long& first, long long& last);
+
 struct stTextRowData {
     int table = -1;
     int line = 0;            // 0-based line index of the row

@@ -15,6 +15,7 @@
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
+#include "textview/Navigation.h"
 #include "foundation/display/UiScale.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/ScaleDiffMap.h"
@@ -253,6 +254,15 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
     s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
+    // The current difference's rows, which the panes and maps paint in the navigation colour.
+    if (const vd::CNavigation* nav = tm->GetNavigator()) {
+        s.diffPos1_12 = nav->GetDiffPos1(1);
+        s.diffPos2_12 = nav->GetDiffPos2(1);
+        if (s.threeWay) {
+            s.diffPos1_23 = nav->GetDiffPos1(2);
+            s.diffPos2_23 = nav->GetDiffPos2(2);
+        }
+    }
     if (IsTextCompareIgnore())
         s.columnIgnored = [this](int column) { return GetTextCompareIgnoreLite(column); };
     if (const stTMSIgnoreOptions* options = GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())

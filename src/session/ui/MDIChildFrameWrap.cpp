@@ -15,6 +15,7 @@
 #include "model/MemoryChecks.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
+#include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
@@ -33,8 +34,6 @@ wchar_t CodePoint(const char* utf8, int bytes)
         code = (code << 6) | (p[i] & 0x3F);
     return static_cast<wchar_t>(code);
 }
-
-int PaneOfTable(int table) { return table == 0 ? 1 : table == 3 ? 3 : 2; }
 
 } // namespace
 
@@ -80,30 +79,10 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int)
         if (!in.tables[t])
             continue;
         in.virtCount[t] = mtw->GetVirtCount(static_cast<unsigned char>(t));
-        in.limit[t] = WrapLimit(PaneOfTable(t));
-        m_wrapWidths[static_cast<std::size_t>(PaneOfTable(t) - 1)] = static_cast<int>(in.limit[t]);
+        in.limit[t] = WrapLimit(vd::TablePane(t));
+        m_wrapWidths[static_cast<std::size_t>(vd::TablePane(t) - 1)] = static_cast<int>(in.limit[t]);
     }
-    const bool largeFile = mtw->IsLargeFile();
-    in.line = [mtw, largeFile](int table, int index) {
-        vd::stWrapLine l;
-        unsigned char type = 0, git = 0;
-        unsigned real = 0;
-        LineTableItem* item = mtw->GetLineData(static_cast<unsigned char>(table), index, 0, 0, &type, &real, nullptr,
-                                               false, 1, &git);
-        l.exists = true;
-        l.gitFlags = git;
-        l.kind = item ? item->GetDiff() : type;
-        l.hasItem = item != nullptr;
-        if (!item || !item->psLine)
-            return l;
-        int length = 0, edited = 0;
-        const char* text = korta_util::GetERLineFromItem(item, largeFile, &length, &edited, false);
-        while (text && length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r'))
-            --length;
-        l.text = text;
-        l.length = text ? length : 0;
-        return l;
-    };
+    in.line = [mtw](int table, int index) { return vd::ReadWrapLine(*mtw, table, index); };
     const int tabLength = d->m_nTabLength > 0 ? d->m_nTabLength : 4;
     CListCtrlText3Ex* lists[3] = {GetPaneList(1), GetPaneList(2), GetPaneList(3)};
     CListCtrlText3Ex* measure = lists[0] ? lists[0] : lists[1] ? lists[1] : lists[2];
