@@ -207,6 +207,10 @@ TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
     const std::string chinese = "这是一个简体中文的文本文件。我们比较两个文件的内容。";
     const std::string korean = "이것은 한국어 텍스트 파일입니다. 두 파일의 내용을 비교합니다.";
     const std::string traditional = "這是一個繁體中文的文字檔案。我們比較兩個檔案的內容。";
+    // Single-byte text has no mark: the detector names its code page from the letters it finds.
+    const std::string french = "Le café est très bon à Paris, où l'été est chaud et où l'on mange des crêpes.";
+    const std::string russian = "Это русский текст для сравнения двух файлов.";
+    const std::string greek = "Αυτό είναι ελληνικό κείμενο για σύγκριση.";
     struct Case {
         const char* name;
         const char* iconvName; // null: the text's own UTF-8 bytes
@@ -228,6 +232,10 @@ TEST_F(TextSessionView, FilesOfEveryDetectedEncodingShowTheirText)
         {"GB18030", "GB18030", "", chinese, 60},
         {"Big5", "BIG5", "", traditional, 60},
         {"EUC-KR", "EUC-KR", "", korean, 60},
+        {"Western single-byte", "CP1252", "", french, 30},
+        {"Cyrillic single-byte", "CP1251", "", russian, 30},
+        {"Cyrillic KOI8-R", "KOI8-R", "", russian, 30},
+        {"Greek single-byte", "ISO-8859-7", "", greek, 30},
     };
     for (const Case& c : cases) {
         std::string utf8;
