@@ -39,15 +39,6 @@ protected:
         Pump(std::chrono::milliseconds(150));
         return f;
     }
-    static void Wheel(CListCtrlWnd* list, int notches)
-    {
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = notches * 120;
-        wheel.m_wheelDelta = 120;
-        wheel.m_linesPerAction = 3;
-        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-        list->GetEventHandler()->ProcessEvent(wheel);
-    }
     static void Key(CListCtrlWnd* list, int code, bool control = false)
     {
         wxKeyEvent key(wxEVT_KEY_DOWN);

@@ -76,6 +76,16 @@ protected:
         }
         return false;
     }
+    // Turns the mouse wheel over a window by `notches` (negative: down), as the toolkit reports it.
+    static void Wheel(wxWindow* window, int notches)
+    {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = notches * 120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        window->GetEventHandler()->ProcessEvent(wheel);
+    }
     // A screenshot for a person to look at, when VD_SCREENSHOT_DIR names a folder.
     static void Screenshot(const std::string& name)
     {

@@ -12,6 +12,7 @@
 #include "session/SessionDetails.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
+#include "textview/BlockBorders.h"
 
 namespace {
 
@@ -137,3 +138,60 @@ TEST_F(WrappedRowsSession, ANarrowerPaneWrapsAgain)
 }
 
 } // namespace
+
+namespace {
+
+std::string NumberedRun(const char* prefix, int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(WrappedRowsSession, InRelationLinesModeTheBlockFrameAndTheWheelFollowTheRows)
+{
+    // Ten long lines on the left stand for two short ones on the right; each side lists only its own rows.
+    std::string block;
+    for (int i = 0; i < 10; ++i)
+        block += LongLine(("left" + std::to_string(i) + "-").c_str(), 30) + "\n";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT,
+                                  {NumberedRun("c", 40) + block + NumberedRun("d", 80),
+                                   NumberedRun("c", 40) + "right 1\nright 2\n" + NumberedRun("d", 80)},
+                                  true);
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(100));
+    ASSERT_TRUE(f->WrapsLongLines());
+    Screenshot("wrapped-relation-lines");
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    const int blockTop = f->RowOfLine(1, 40), afterBlock = f->RowOfLine(1, 50);
+    ASSERT_GT(afterBlock - blockTop, 20) << "the ten long lines wrap";
+    ASSERT_EQ(f->RowOfLine(2, 42), 42) << "the short lines take a row each";
+
+    // The block's frame spans the long lines' rows on the left and the two rows on the right.
+    const vd::stTextPaneState* state = f->GetPaneState();
+    ASSERT_NE(state, nullptr);
+    const int h = 16;
+    int number = 1;
+    stChangeInfoTemp ci;
+    ASSERT_TRUE(vd::GetBlocksBorders(*state, state->result12, 0, number, ci, 0, 0, h));
+    EXPECT_EQ(ci.From0, blockTop * h);
+    EXPECT_EQ(ci.To0, afterBlock * h - 1);
+    EXPECT_EQ(ci.From1, 40 * h);
+    EXPECT_EQ(ci.To1, 42 * h - 1);
+
+    // The wheel walks pane 1 down through the block: pane 2 never moves up, and once past the block the
+    // first lines after it stand level.
+    for (int step = 0; step < 60 && left->GetTopIndex() < afterBlock + 20; ++step) {
+        const int before = right->GetTopIndex();
+        Wheel(left, -1);
+        Pump();
+        ASSERT_GE(right->GetTopIndex(), before) << "step " << step;
+    }
+    ASSERT_GE(left->GetTopIndex(), afterBlock + 20);
+    EXPECT_EQ(left->GetTopIndex() - right->GetTopIndex(), afterBlock - 42)
+        << "the rows after the block stand level";
+}
