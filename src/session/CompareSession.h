@@ -101,6 +101,7 @@ public:
     std::wstring GetFileName(int file) const override;
     int FrameToLoad() const override { return m_nFrameToLoad; }
     CTextFile* GetTextDocument(unsigned char frame) const override;
+    CTextFile* GetGitBaseDocument() const override { return m_pTextMode ? m_pTextMode->GetGitBaseDocument() : nullptr; }
     bool WrapLongLines() const override;
     korta_util::CVD_CPData* GetCPData(int file) override;
     bool IsSnippetsTempFile(int file) const override;

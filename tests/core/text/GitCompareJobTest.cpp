@@ -1,0 +1,264 @@
+// The compare job of Git sessions on files a real git makes: a conflicted file split into its sides or
+// resolved to one of them, a merge against the common base, a two-way Git diff, and their failures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engines/GitResultFile.h"
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "session/GitMergeList.h"
+#include "support/FileSizeLimit.h"
+#include "support/GitRepo.h"
+#include "text/TextModes.h"
+#include "HeadlessCompareSession.h"
+
+namespace {
+
+// The text of a table of the session's in-memory wrapper.
+std::string TableText(HeadlessSession& s, unsigned char table)
+{
+    unsigned char t = table;
+    auto* w = dynamic_cast<CText3ModeResultWrapper*>(s.GetTextModes()->GetMTW()->GetTextData(t, false, false));
+    std::string text;
+    for (unsigned i = 1; w && i <= w->GetRealCount(table); ++i) {
+        unsigned int n = 0;
+        if (const char* line = w->GetLine(table, static_cast<int>(i), 1, n))
+            text.append(line, n);
+    }
+    return text;
+}
+
+std::vector<stChangeInfoTemp> Blocks(CResult* r)
+{
+    std::vector<stChangeInfoTemp> blocks;
+    stChangeInfoTemp b;
+    if (!r)
+        return blocks;
+    r->Reset();
+    while (r->GetNextResult(b, nullptr))
+        blocks.push_back(b);
+    r->Reset();
+    return blocks;
+}
+
+// What git merge-file gives for three files; side "--ours" or "--theirs" resolves every conflict.
+std::string GitMergeFile(const vdtest::TempDir& dir, const std::string& local, const std::string& base,
+                         const std::string& remote, const std::string& side)
+{
+    dir.write("m.local", local);
+    dir.write("m.base", base);
+    dir.write("m.remote", remote);
+    const std::string cmd = "cd '" + dir.path().string() + "' && git merge-file -p " + side +
+                            " m.local m.base m.remote > m.out 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), -1);
+    return vdtest::readBytes(dir / "m.out");
+}
+
+class GitCompareJob : public CompareJob {
+protected:
+    // A conflict git leaves after merging: three changes far enough apart to stay three conflicts.
+    vdtest::GitConflict Conflict()
+    {
+        return vdtest::MakeGitConflict(repo_, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n",
+                                       "a1\n2\n3\n4\n5\n6\na7\n8\n9\n10\n11\n12\na13\n",
+                                       "b1\n2\n3\n4\n5\n6\nb7\nb7'\n8\n9\n10\n11\n12\nb13\n");
+    }
+    HeadlessSession& SingleFileSession(const std::wstring& conflicted)
+    {
+        HeadlessSession& s = Session(VD_MODE_GIT);
+        s.GetSessionDetails()->SetGitSingleFileMode(true);
+        s.GetSessionDetails()->SetFileName(3, conflicted);
+        return s;
+    }
+    // A merge session: local, remote and the result file as inputs 1 to 3, the base as the Git base path.
+    HeadlessSession& MergeSession(const std::string& local, const std::string& base, const std::string& remote)
+    {
+        HeadlessSession& s = Session(VD_MODE_GIT);
+        vdSessionDetails& d = *s.GetSessionDetails();
+        d.SetFileName(1, File("local.txt", local));
+        d.SetFileName(2, File("remote.txt", remote));
+        d.SetFileName(3, File("merged.txt", local));
+        d.SetGitFilePath(3, File("base.txt", base));
+        d.SetGitFilePath(4, d.GetFileName(3));
+        return s;
+    }
+
+    vdtest::TempDir repo_;
+};
+
+} // namespace
+
+TEST_F(GitCompareJob, AConflictedFileIsSplitIntoItsSidesWithOneBlockPerConflict)
+{
+    const vdtest::GitConflict c = Conflict();
+    const std::wstring conflicted = (repo_ / "f.txt").wstring();
+    HeadlessSession& s = SingleFileSession(conflicted);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+    const vdSessionDetails& d = *s.Details();
+    EXPECT_TRUE(d.GetGitFileGotten(4));
+    EXPECT_FALSE(d.m_bSame);
+    EXPECT_EQ(d.m_nNumBlocks, 3);
+    EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 3u);
+    // The sides are what git gives for them, in files of the session's own; the conflicted file is untouched.
+    EXPECT_EQ(vdtest::readBytes(d.GetFileName(1)), c.ours);
+    EXPECT_EQ(vdtest::readBytes(d.GetFileName(2)), c.theirs);
+    EXPECT_EQ(TableText(s, 0), c.ours);
+    EXPECT_EQ(TableText(s, 1), c.theirs);
+    EXPECT_EQ(vdtest::readBytes(repo_ / "f.txt"), c.file);
+    EXPECT_TRUE(s.Saw(vdxEVT_INIT_ALL));
+    EXPECT_EQ(s.GoStates().back(), VD_GO_REFRESH);
+
+    // A second run of the same session keeps the list it set up.
+    CResult* list = s.GetTextModes()->GetResult12();
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_EQ(s.GetTextModes()->GetResult12(), list);
+}
+
+TEST_F(GitCompareJob, ATakeOneSideRequestWritesThatSideOverTheConflictedFile)
+{
+    struct Case {
+        const char* name;
+        unsigned char request;
+        bool ours;
+    };
+    for (const Case& c : {Case{"local side", 1, true}, Case{"remote side", 2, false}}) {
+        vdtest::TempDir repo;
+        const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n3\n", "1\nL\n3\n", "1\nR\n3\n");
+        HeadlessSession& s = SingleFileSession((repo / "f.txt").wstring());
+        stCompareParams p;
+        p.btAuxFlags = c.request;
+        p.iFlags = kNoUserInterface;
+        ASSERT_EQ(Run(s, p), VD_COMPARE_DONE) << c.name;
+        EXPECT_TRUE(s.m_sCompareError.empty()) << c.name;
+        EXPECT_EQ(vdtest::readBytes(repo / "f.txt"), c.ours ? conflict.ours : conflict.theirs) << c.name;
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << "nothing is shown: " << c.name;
+        EXPECT_FALSE(s.in_progress) << c.name;
+    }
+}
+
+TEST_F(GitCompareJob, ATakeOneSideRequestThatCannotWriteIsAFailureAndLeavesTheFile)
+{
+    // Sides too large for the disk: a request whose side is not written must not count as resolved.
+    std::string ours = "1\n", theirs = "1\n";
+    for (int i = 0; i < 2000; ++i) {
+        ours += "local line " + std::to_string(i) + "\n";
+        theirs += "remote line " + std::to_string(i) + "\n";
+    }
+    const vdtest::GitConflict c = vdtest::MakeGitConflict(repo_, "1\n2\n", ours + "2\n", theirs + "2\n");
+    HeadlessSession& s = SingleFileSession((repo_ / "f.txt").wstring());
+    stCompareParams p;
+    p.btAuxFlags = 1;
+    p.iFlags = kNoUserInterface;
+    int result = 0;
+    {
+        vdtest::FileSizeLimit full(4096);
+        result = Run(s, p);
+    }
+    EXPECT_EQ(result, VD_COMPARE_FAILED);
+    EXPECT_FALSE(s.m_sCompareError.empty());
+    EXPECT_TRUE(s.m_bCompareAborted);
+    EXPECT_EQ(vdtest::readBytes(repo_ / "f.txt"), c.file);
+}
+
+TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
+{
+    struct Case {
+        const char* name;
+        std::string base, local, remote;
+        int conflicts;
+    };
+    const Case cases[] = {
+        {"changes of both sides apart", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n",
+         "1\n2\nL1\nL2\n3\n4\n5\n7\n8\n9\n10\n11\n12\n", "1\n2\n3\n5\n6\n7\n8\nR\n9\n10\nR11\n12\n", 0},
+        {"local changes only", "1\n2\n3\n4\n5\n", "1\nX\n3\n4\n5\nY\n", "1\n2\n3\n4\n5\n", 0},
+        {"a change at the first line and one at the end", "1\n2\n3\n4\n5\n6\n", "L\n2\n3\n4\n5\n6\n",
+         "1\n2\n3\n4\n5\n6\nR\n", 0},
+        {"one conflict among clean changes", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", "1\nL2\n3\n4\n5\nL6\n7\n8\n9\n10\n",
+         "1\n2\n3\n4\n5\nR6\nR6'\n7\n8\n9\nR10\n", 1},
+        {"a deletion against a change", "1\n2\n3\n4\n5\n6\n7\n8\n", "1\n2\n3\n5\n6\n7\n8\n",
+         "1\n2\n3\nR4\n5\n6\n7\n8\n", 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession& s = MergeSession(c.local, c.base, c.remote);
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name << ": " << std::string(wxString(s.m_sCompareError).utf8_str());
+        EXPECT_TRUE(s.Details()->GetGitFileGotten(4)) << c.name;
+        const std::vector<stChangeInfoTemp> blocks = Blocks(s.GetTextModes()->GetResult12());
+        int conflicts = 0;
+        for (const stChangeInfoTemp& b : blocks)
+            conflicts += b.gitChange.uiFlags_ == VD_GIT_CONFLICT ? 1 : 0;
+        EXPECT_EQ(conflicts, c.conflicts) << c.name;
+        // Without conflicts the merged working copy is git's merge; the user's result file is not written.
+        if (c.conflicts == 0) {
+            EXPECT_EQ(TableText(s, 3), GitMergeFile(home_, c.local, c.base, c.remote, "")) << c.name;
+        }
+        EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), c.local) << c.name;
+        // Every conflict resolved to one side gives what git gives when it takes that side.
+        for (const bool ours : {true, false}) {
+            CResult resolved(&s);
+            for (stChangeInfoTemp b : blocks) {
+                if (b.gitChange.uiFlags_ == VD_GIT_CONFLICT)
+                    b.gitChange.uiFlags_ |= ours ? unsigned{VD_GIT_TAKEN_A} : unsigned{VD_GIT_TAKEN_B};
+                resolved.AddNodeToCurrent(b, nullptr);
+            }
+            const auto out = home_ / "resolved.txt";
+            ASSERT_EQ(CreateGitBaseResultFile(&s, &resolved, out.string()), 0) << c.name;
+            EXPECT_EQ(vdtest::readBytes(out),
+                      GitMergeFile(home_, c.local, c.base, c.remote, ours ? "--ours" : "--theirs"))
+                << c.name << (ours ? ", ours" : ", theirs");
+        }
+    }
+}
+
+TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRulesChange)
+{
+    HeadlessSession& s = Session(VD_MODE_GIT);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetGitDiffMode(true);
+    d.SetFileName(1, File("old.txt", "one\ntwo\nthree\n"));
+    d.SetFileName(2, File("new.txt", "one\n2\nthree\nfour\n"));
+    d.SetFileName(3, File("result.txt", "one\ntwo\nthree\n"));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+    EXPECT_TRUE(d.GetGitFileGotten(4));
+    EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
+    // The merged working copy holds the lines both versions share.
+    EXPECT_EQ(TableText(s, 3), "one\nthree\n");
+
+    CResult* list = s.GetTextModes()->GetResult12();
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_EQ(s.GetTextModes()->GetResult12(), list) << "a run without changed rules keeps the list";
+    d.SetGitIgnoreRefill(true);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_FALSE(d.GetGitIgnoreRefill()) << "the request is used once";
+    EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
+}
+
+TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
+{
+    struct Case {
+        const char* name;
+        bool singleFile;
+        bool baseMissing;
+    };
+    for (const Case& c : {Case{"conflicted file missing", true, false}, Case{"local file missing", false, false},
+                          Case{"base missing", false, true}}) {
+        HeadlessSession& s = c.singleFile ? SingleFileSession((home_.path() / "gone.txt").wstring())
+                                          : MergeSession("same\n", "same\n", "same\n");
+        vdSessionDetails& d = *s.GetSessionDetails();
+        if (!c.singleFile && !c.baseMissing)
+            d.SetFileName(1, (home_.path() / "gone.txt").wstring());
+        if (c.baseMissing)
+            d.SetGitFilePath(3, (home_.path() / "gone-base.txt").wstring());
+        EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << c.name;
+        EXPECT_EQ(s.m_sCompareError, L"Cannot load the file for comparison. It might be locked or unavailable.")
+            << c.name;
+        EXPECT_TRUE(s.m_bCompareAborted) << c.name;
+        EXPECT_FALSE(d.GetGitFileGotten(4)) << c.name;
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
+        EXPECT_FALSE(s.in_progress) << c.name;
+    }
+}
