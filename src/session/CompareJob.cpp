@@ -489,6 +489,7 @@ int compare(void* pParams, bool bDeleteParams)
         s.SendSetGoStateMessage(VD_GO_ABORT, false, false);
     d.m_bSame = true;
     d.m_bCompareNothing = true;
+    s.m_bKeptSideSaved = false;
     d.m_bCannotOpen = false;
     const bool outputMode = d.m_iOutput && !(params->iFlags & kOutputModeKept);
     const bool folder = (params->iFlags & kFolderDriven) != 0;

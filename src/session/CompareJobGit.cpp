@@ -113,8 +113,10 @@ bool SaveKeptSide(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wr
     const std::wstring target = d.GetFileName(3);
     if (side && tables) {
         side->m_btFileNum = table;
-        if (tables->FromUTF8_Convertor(side, target.c_str(), d.m_cpData[2], -1, &s, true, nullptr, 0))
+        if (tables->FromUTF8_Convertor(side, target.c_str(), d.m_cpData[2], -1, &s, true, nullptr, 0)) {
+            s.m_bKeptSideSaved = true;
             return true;
+        }
     }
     wxString notice = _("Cannot save the file %filename%.");
     notice.Replace("%filename%", target);
@@ -338,6 +340,9 @@ int GitPath(JobRun& run, bool bOutputMode)
         s.m_bForbidAnyProgresses = true;
     const bool refillIgnore = d.GetGitIgnoreRefill();
     d.SetGitIgnoreRefill(false);
+    // A conflicted file named only as the merge result is the session's third input.
+    if (s.IsSingleFileGitMode() && !d.IsFileNameSet(3) && !d.GetGitFilePath(kGitResultKind).empty())
+        d.SetFileName(3, d.GetGitFilePath(kGitResultKind));
     // A merged file an earlier run produced is set up as it stands.
     if (d.GetGitFileGotten(kGitResultKind) && data.GetResult12() && data.GetMTW()->IsWrapperExist() &&
         (run.params->btAuxFlags & 3) == 0 && !refillIgnore)

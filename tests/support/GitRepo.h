@@ -49,4 +49,17 @@ inline GitConflict MakeGitConflict(const TempDir& dir, const std::string& base, 
     return c;
 }
 
+// What git merge-file gives for three texts; side "--ours" or "--theirs" resolves every conflict, "" leaves them.
+inline std::string GitMergeFile(const TempDir& dir, const std::string& local, const std::string& base,
+                                const std::string& remote, const std::string& side)
+{
+    dir.write("m.local", local);
+    dir.write("m.base", base);
+    dir.write("m.remote", remote);
+    const std::string cmd = "cd '" + dir.path().string() + "' && git merge-file -p " + side +
+                            " m.local m.base m.remote > m.out 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), -1);
+    return readBytes(dir / "m.out");
+}
+
 } // namespace vdtest

@@ -46,19 +46,6 @@ std::vector<stChangeInfoTemp> Blocks(CResult* r)
     return blocks;
 }
 
-// What git merge-file gives for three files; side "--ours" or "--theirs" resolves every conflict.
-std::string GitMergeFile(const vdtest::TempDir& dir, const std::string& local, const std::string& base,
-                         const std::string& remote, const std::string& side)
-{
-    dir.write("m.local", local);
-    dir.write("m.base", base);
-    dir.write("m.remote", remote);
-    const std::string cmd = "cd '" + dir.path().string() + "' && git merge-file -p " + side +
-                            " m.local m.base m.remote > m.out 2>/dev/null";
-    EXPECT_NE(std::system(cmd.c_str()), -1);
-    return vdtest::readBytes(dir / "m.out");
-}
-
 class GitCompareJob : public CompareJob {
 protected:
     // A conflict git leaves after merging: three changes far enough apart to stay three conflicts.
@@ -194,7 +181,7 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
         EXPECT_EQ(conflicts, c.conflicts) << c.name;
         // Without conflicts the merged working copy is git's merge; the user's result file is not written.
         if (c.conflicts == 0) {
-            EXPECT_EQ(TableText(s, 3), GitMergeFile(home_, c.local, c.base, c.remote, "")) << c.name;
+            EXPECT_EQ(TableText(s, 3), vdtest::GitMergeFile(home_, c.local, c.base, c.remote, "")) << c.name;
         }
         EXPECT_EQ(vdtest::readBytes(s.Details()->GetFileName(3)), c.local) << c.name;
         // Every conflict resolved to one side gives what git gives when it takes that side.
@@ -208,7 +195,7 @@ TEST_F(GitCompareJob, AMergeAgainstTheBaseTakesEachSidesChangesAsGitDoes)
             const auto out = home_ / "resolved.txt";
             ASSERT_EQ(CreateGitBaseResultFile(&s, &resolved, out.string()), 0) << c.name;
             EXPECT_EQ(vdtest::readBytes(out),
-                      GitMergeFile(home_, c.local, c.base, c.remote, ours ? "--ours" : "--theirs"))
+                      vdtest::GitMergeFile(home_, c.local, c.base, c.remote, ours ? "--ours" : "--theirs"))
                 << c.name << (ours ? ", ours" : ", theirs");
         }
     }
@@ -261,4 +248,34 @@ TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << c.name;
         EXPECT_FALSE(s.in_progress) << c.name;
     }
+}
+
+TEST_F(GitCompareJob, AMergeStepsUpdateBitsActOnTheListTheSessionHolds)
+{
+    const std::string base = "1\n2\n3\n4\n5\n6\n7\n8\n", local = "1\nL2\n3\n4\n5\n6\n7\n8\n",
+                      remote = "1\n2\n3\n4\n5\n6\nR7\n8\n";
+    HeadlessSession& s = MergeSession(local, base, remote);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+    CResult* list = s.GetTextModes()->GetResult12();
+    ASSERT_EQ(Blocks(list).size(), 2u);
+
+    // Accept all from side A: every block is taken from the local side, with its lines counted there.
+    stCompareParams acceptAll;
+    acceptAll.iCompareMode = 0x100;
+    acceptAll.bAddGitLines = true;
+    acceptAll.bUpdateGitFileA = true;
+    ASSERT_EQ(Run(s, acceptAll), VD_COMPARE_DONE);
+    EXPECT_EQ(s.GetTextModes()->GetResult12(), list) << "a merge step keeps the list";
+    for (const stChangeInfoTemp& b : Blocks(list)) {
+        EXPECT_TRUE(b.gitChange.uiFlags_ & VD_GIT_TAKEN_A) << b.From0;
+        EXPECT_EQ(b.gitChange.uiAddedCountA_, static_cast<unsigned>(b.To0 - b.From0 + 1)) << b.From0;
+    }
+
+    // Restoring drops every choice and reads the result file as it is on disk again.
+    stCompareParams restore;
+    restore.iCompareMode = 0x80;
+    ASSERT_EQ(Run(s, restore), VD_COMPARE_DONE);
+    for (const stChangeInfoTemp& b : Blocks(list))
+        EXPECT_EQ(b.gitChange.uiFlags_, 0u) << b.From0;
+    EXPECT_EQ(TableText(s, 3), local) << "the result file of this session holds the local text";
 }
