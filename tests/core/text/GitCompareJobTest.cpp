@@ -12,6 +12,7 @@
 #include "model/Result.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "session/GitMergeList.h"
+#include "support/DocumentFixtures.h"
 #include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "text/TextModes.h"
@@ -278,4 +279,27 @@ TEST_F(GitCompareJob, AMergeStepsUpdateBitsActOnTheListTheSessionHolds)
     for (const stChangeInfoTemp& b : Blocks(list))
         EXPECT_EQ(b.gitChange.uiFlags_, 0u) << b.From0;
     EXPECT_EQ(TableText(s, 3), local) << "the result file of this session holds the local text";
+}
+
+TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenOneIsAnError)
+{
+    const std::string base = "one\ntwo\nthree\nfour\n", local = "one\nTWO\nthree\nfour\n",
+                      remote = "one\ntwo\nthree\nFOUR\n";
+    const auto docx = home_ / "base.docx";
+    ASSERT_TRUE(vdtest::MakeDocx(docx, vdtest::WordBodyXml({vdtest::WordRun("one"), vdtest::WordRun("two"),
+                                                             vdtest::WordRun("three"), vdtest::WordRun("four")})));
+    HeadlessSession& s = MergeSession(local, base, remote);
+    s.GetSessionDetails()->SetGitFilePath(3, docx.wstring());
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+    EXPECT_EQ(s.Details()->m_sNonTXTPathGitBase, docx.wstring()) << "the base keeps its document's name";
+    // Read as its text, the base gives the merge of two clean changes; read as zip bytes it would conflict.
+    EXPECT_EQ(TableText(s, 3), "one\nTWO\nthree\nFOUR\n");
+
+    const auto broken = home_ / "broken.docx";
+    home_.write("broken.docx", "not a zip archive");
+    HeadlessSession& b = MergeSession(local, base, remote);
+    b.GetSessionDetails()->SetGitFilePath(3, broken.wstring());
+    EXPECT_EQ(Run(b), VD_COMPARE_FAILED);
+    EXPECT_EQ(b.m_sCompareError, L"The document " + broken.wstring() + L" could not be converted to text.");
+    EXPECT_FALSE(b.Details()->GetGitFileGotten(4));
 }
