@@ -42,11 +42,14 @@ bool TempFile(vdCompareSession& s, std::wstring& name)
 }
 
 // Git sessions keep their tables in memory: the base table always lives there, and the merged file is
-// rebuilt from the other tables. A refresh makes the tables anew.
-bool SetUpWrapper(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wrapper)
+// rebuilt from the other tables. A refresh makes the tables anew; renewed says whether they were.
+bool SetUpWrapper(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wrapper, bool* renewed = nullptr)
 {
     s.ResetSwitchTextCompareIgnore();
-    if (!wrapper.IsWrapperExist() || wrapper.GetForceToRefill(true)) {
+    const bool anew = !wrapper.IsWrapperExist() || wrapper.GetForceToRefill(true);
+    if (renewed)
+        *renewed = anew;
+    if (anew) {
         if (!wrapper.CreateWrapper(1, 0)) {
             s.m_sCompareError = _("Cannot create temporary files for the comparison.").ToStdWstring();
             return false;
@@ -275,19 +278,17 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    if (!SetUpWrapper(s, d, wrapper))
+    bool renewed = false;
+    if (!SetUpWrapper(s, d, wrapper, &renewed))
         return run.EndFailed();
+    // A list the controller holds is kept, with the tables and the merged copy it describes, unless the ignore
+    // rules changed or the tables were made anew: a merge step recompares nothing.
+    const bool compare = run.params->bNoCompareOnLoad == 0 && (!data.GetResult12() || refillIgnore || renewed);
+    if (!compare && data.GetResult12() && !renewed)
+        return s.IsStopRequested() ? run.EndFailed() : Finish(run, bOutputMode);
     if (!Convert(s, wrapper, {{0}, {1}, {}}, bOutputMode, merge ? base : nullptr))
         return run.EndFailed();
-
-    // A list the controller holds is kept unless the ignore rules changed: a merge step recompares nothing.
-    const bool compare = run.params->bNoCompareOnLoad == 0 && (!data.GetResult12() || refillIgnore);
     auto list = std::make_unique<CResult>(&s);
-    if (!compare && data.GetResult12()) {
-        if (s.IsStopRequested())
-            return run.EndFailed();
-        return Finish(run, bOutputMode);
-    }
     int error = 0;
     auto endFailed = [&](const int code) {
         DropTables(s, wrapper);
@@ -345,7 +346,7 @@ int GitPath(JobRun& run, bool bOutputMode)
         d.SetFileName(3, d.GetGitFilePath(kGitResultKind));
     // A merged file an earlier run produced is set up as it stands.
     if (d.GetGitFileGotten(kGitResultKind) && data.GetResult12() && data.GetMTW()->IsWrapperExist() &&
-        (run.params->btAuxFlags & 3) == 0 && !refillIgnore)
+        !data.GetMTW()->GetForceToRefill(false) && (run.params->btAuxFlags & 3) == 0 && !refillIgnore)
         return Finish(run, bOutputMode);
     if (s.IsSingleFileGitMode())
         return SingleFile(run, bOutputMode);

@@ -223,6 +223,13 @@ TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRu
     ASSERT_EQ(Run(s), VD_COMPARE_DONE);
     EXPECT_FALSE(d.GetGitIgnoreRefill()) << "the request is used once";
     EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
+
+    // A refresh reads the versions as they are on disk now.
+    File("new.txt", "one\ntwo\nthree\n");
+    s.GetTextModes()->GetMTW()->SetForceToRefill(true);
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE);
+    EXPECT_TRUE(Blocks(s.GetTextModes()->GetResult12()).empty());
+    EXPECT_TRUE(s.Details()->m_bSame);
 }
 
 TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
