@@ -31,24 +31,24 @@ stTakeSrcKeepTargetThreadData::stTakeSrcKeepTargetThreadData(std::vector<wxStrin
 {
 }
 
-int TakeSrcKeepTargetThread(void* pThreadParams)
+namespace {
+
+// Sets the session up from the words and resolves its conflicted file; the file's name when its kept side was
+// written, else empty. The session is gone when this returns.
+wxString ResolveConflictedFile(const stTakeSrcKeepTargetThreadData& data, int side)
 {
-    std::unique_ptr<stTakeSrcKeepTargetThreadData> data(static_cast<stTakeSrcKeepTargetThreadData*>(pThreadParams));
-    const int side = data ? data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote) : 0;
-    if (!data || data->sCommandLine_.empty() || side == 0)
-        return 0;
     // A processor of its own: the one of the application serves the window thread's command lines.
     vdCmdLineAppState state;
     CCmdLineProcessor processor(&state);
     processor.ResetCmdLineOptions();
-    if (ParseCommandLine(processor, data->sCommandLine_, wxString()) != 0)
-        return 0;
+    if (ParseCommandLine(processor, data.sCommandLine_, wxString()) != 0)
+        return wxString();
     vdWindowlessOpener opener;
     InitStartupSession(processor, opener, false);
     vdWindowlessSession* session = opener.Session();
     // Only a single-file Git session has a conflicted file to resolve.
     if (!session || session->GetCompareMode() != VD_MODE_GIT || !session->Details()->GetGitSingleFileMode())
-        return 0;
+        return wxString();
     vdSessionDetails& d = *session->GetSessionDetails();
     d.m_iOutput = 1;
     d.m_bOutResultAppendMode = 1;
@@ -58,17 +58,41 @@ int TakeSrcKeepTargetThread(void* pThreadParams)
     session->DateFilesOnRefresh(0, 0, 0, 1);
     const int result = session->CompareHere(kNoUserInterface | kOutputModeKept | kFolderDriven,
                                             static_cast<unsigned char>(side));
-    if (result == VD_COMPARE_DONE && session->m_bKeptSideSaved && data->hWndToUpdate_) {
-        auto* resolved = new stResolvedGitFile;
-        resolved->sPath = d.GetGitFilePath(kGitResultCommandPath);
-        vd::PostToHandler(data->hWndToUpdate_, vdxWM_GIT_CFILE_DELETE_FROM_LIST, -1,
-                          vd::PostedRecord::Data(resolved));
+    if (result != VD_COMPARE_DONE || !session->m_bKeptSideSaved)
+        return wxString();
+    return d.GetGitFilePath(kGitResultCommandPath);
+}
+
+} // namespace
+
+int TakeSrcKeepTargetThread(void* pThreadParams)
+{
+    std::unique_ptr<stTakeSrcKeepTargetThreadData> data(static_cast<stTakeSrcKeepTargetThreadData*>(pThreadParams));
+    const int side = data ? data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote) : 0;
+    if (!data || data->sCommandLine_.empty() || side == 0)
+        return 0;
+    const wxString resolved = ResolveConflictedFile(*data, side);
+    if (!resolved.empty() && data->hWndToUpdate_) {
+        auto* record = new stResolvedGitFile;
+        record->sPath = resolved;
+        vd::PostToHandler(data->hWndToUpdate_, vdxWM_GIT_CFILE_DELETE_FROM_LIST, -1, vd::PostedRecord::Data(record));
     }
     return 0;
 }
 
-void RegisterTakeSrcKeepTargetJob()
+bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData)
 {
+    std::unique_ptr<stTakeSrcKeepTargetThreadData> data(pData);
+    if (!data || (data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote)) == 0)
+        return false;
     static std::once_flag once;
     std::call_once(once, [] { vd::SetThreadBody(kTakeSrcKeepTargetThreadType, &TakeSrcKeepTargetThread); });
+    // Detached: the worker frees itself and its block when the body ends.
+    auto* thread = new vdxThread(data.get(), kTakeSrcKeepTargetThreadType);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        return false;
+    }
+    data.release();
+    return true;
 }

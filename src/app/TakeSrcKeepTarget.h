@@ -36,5 +36,6 @@ struct stResolvedGitFile {
 
 // The body: 0 always; the pane hears of the file only when its kept side was written.
 int TakeSrcKeepTargetThread(void* pThreadParams);
-// Makes worker type 16 run the body (once per process).
-void RegisterTakeSrcKeepTargetJob();
+// Starts a worker of type 16 on the block, which it then owns; a request that keeps neither side starts none.
+// False, with the block freed, when no worker runs.
+bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData);

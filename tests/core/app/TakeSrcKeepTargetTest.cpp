@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,22 @@ TEST_F(TakeSrcKeepTarget, TheKeptSideReplacesTheConflictedFileAndThePaneHearsOfI
         EXPECT_EQ(vdtest::readBytes(spaced).find("<<<<<<<"), std::string::npos) << c.name;
         EXPECT_EQ(Resolved(), c.toPane ? std::vector<std::string>{spaced} : std::vector<std::string>{}) << c.name;
     }
+}
+
+TEST_F(TakeSrcKeepTarget, AStartedWorkerResolvesTheFileAndARequestWithoutASideStartsNone)
+{
+    vdtest::TempDir repo;
+    const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n", "L1\n2\n", "R1\n2\n");
+    const std::string file = (repo / "f.txt").string();
+    EXPECT_FALSE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)}, 0,
+                                                                          L"{none}", &pane_)));
+    EXPECT_FALSE(StartTakeSrcKeepTarget(nullptr));
+    ASSERT_TRUE(StartTakeSrcKeepTarget(
+        new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)}, kGitKeepRemote, L"{r}", &pane_)));
+    for (int i = 0; i < 1000 && Resolved().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(Resolved(), std::vector<std::string>{file});
+    EXPECT_EQ(vdtest::readBytes(file), conflict.theirs);
 }
 
 TEST_F(TakeSrcKeepTarget, NothingIsResolvedWhenTheSideIsNotWrittenOrTheRequestIsNotAConflictedFile)
