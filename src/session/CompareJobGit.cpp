@@ -127,10 +127,12 @@ bool SaveKeptSide(vdCompareSession& s, vdSessionDetails& d, CMainTextWrapper& wr
     return false;
 }
 
-// Applies a merge step's update bits to the list; whether the step was a merge update.
+// Applies a merge step's update bits to the list; whether the step was a merge update, false in *failed when the
+// result file could not be read again.
 bool ApplyUpdates(vdCompareSession& s, const stCompareParams& p, CResult& list, CMainTextWrapper& wrapper,
-                  bool bOutputMode)
+                  bool bOutputMode, bool& failed)
 {
+    failed = false;
     const int mode = p.iCompareMode;
     if (mode & kGitMergeStep) {
         list.UpdateGitMerge(static_cast<int>(p.uiResulNumToUpdateFrom), static_cast<int>(p.lFrom),
@@ -144,7 +146,7 @@ bool ApplyUpdates(vdCompareSession& s, const stCompareParams& p, CResult& list, 
     // Restoring brings the result file back as it is on disk.
     if ((mode & kGitRestore) && s.GetTextMode()->GetDocument(3)) {
         wrapper.ResetConvertToUTF8(3);
-        Convert(s, wrapper, {{}, {}, {3}}, bOutputMode, nullptr);
+        failed = !Convert(s, wrapper, {{}, {}, {3}}, bOutputMode, nullptr);
     }
     return (mode & (kGitMergeStep | kGitRestore | kGitAcceptAll | kGitKeepList)) != 0;
 }
@@ -162,8 +164,9 @@ int Finish(JobRun& run, bool bOutputMode)
         SetCannotLoad(s);
         return run.EndFailed();
     }
-    const bool mergeUpdate = ApplyUpdates(s, *run.params, *list, wrapper, bOutputMode);
-    if (s.IsStopRequested())
+    bool failed = false;
+    const bool mergeUpdate = ApplyUpdates(s, *run.params, *list, wrapper, bOutputMode, failed);
+    if (failed || s.IsStopRequested())
         return run.EndFailed();
     if (wrapper.Init(list, nullptr, data.GetDocument(1), data.GetDocument(2), third, true, mergeUpdate) != 1) {
         if (!s.IsStopRequested())
