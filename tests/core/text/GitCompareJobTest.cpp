@@ -310,3 +310,20 @@ TEST_F(GitCompareJob, AnOfficeDocumentAsTheBaseIsComparedByItsOwnTextAndABrokenO
     EXPECT_EQ(b.m_sCompareError, L"The document " + broken.wstring() + L" could not be converted to text.");
     EXPECT_FALSE(b.Details()->GetGitFileGotten(4));
 }
+
+TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
+{
+    for (const bool singleFile : {true, false}) {
+        vdtest::TempDir repo;
+        if (singleFile)
+            vdtest::MakeGitConflict(repo, "1\n2\n3\n", "1\nL\n3\n", "1\nR\n3\n");
+        HeadlessSession& s = singleFile ? SingleFileSession((repo / "f.txt").wstring())
+                                        : MergeSession("1\nL\n3\n", "1\n2\n3\n", "1\n2\nR\n");
+        s.StopCompare();
+        EXPECT_EQ(Run(s), VD_COMPARE_FAILED) << singleFile;
+        EXPECT_EQ(s.m_sCompareError, L"Comparison interrupted") << singleFile;
+        EXPECT_FALSE(s.Details()->GetGitFileGotten(4)) << singleFile;
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << singleFile;
+        EXPECT_FALSE(s.in_progress) << singleFile;
+    }
+}
