@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -325,5 +326,47 @@ TEST_F(GitCompareJob, AStoppedGitCompareSaysSoAndProducesNothing)
         EXPECT_FALSE(s.Details()->GetGitFileGotten(4)) << singleFile;
         EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << singleFile;
         EXPECT_FALSE(s.in_progress) << singleFile;
+    }
+}
+
+TEST_F(GitCompareJob, MergesOfScatteredChangesAgreeWithGit)
+{
+    // Edits of both sides at least three base lines apart never meet, so git and the merge list agree on every
+    // one of them; every line is unique, so both line compares pair the lines alike.
+    std::mt19937 random(20261219);
+    for (int round = 0; round < 16; ++round) {
+        std::vector<std::string> base;
+        for (int i = 1; i <= 40; ++i)
+            base.push_back("b" + std::to_string(i) + "\n");
+        std::vector<std::string> local = base, remote = base;
+        // Edits from the end up, so that the positions still to edit keep their places.
+        int next = static_cast<int>(base.size()) - 1;
+        int serial = 0;
+        while (next > 0) {
+            const int at = next - static_cast<int>(random() % 3);
+            if (at < 0)
+                break;
+            std::vector<std::string>& side = random() % 2 ? local : remote;
+            const std::string added = (&side == &local ? "L" : "R") + std::to_string(++serial);
+            switch (random() % 3) {
+            case 0: side[static_cast<std::size_t>(at)] = added + "\n"; break;                  // change
+            case 1: side.erase(side.begin() + at); break;                                      // deletion
+            default: side.insert(side.begin() + at, {added + "a\n", added + "b\n"}); break; // insertion
+            }
+            next = at - 3;
+        }
+        auto join = [](const std::vector<std::string>& lines) {
+            std::string text;
+            for (const std::string& l : lines)
+                text += l;
+            return text;
+        };
+        HeadlessSession& s = MergeSession(join(local), join(base), join(remote));
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << round;
+        const std::vector<stChangeInfoTemp> blocks = Blocks(s.GetTextModes()->GetResult12());
+        EXPECT_GT(blocks.size(), 5u) << round;
+        for (const stChangeInfoTemp& b : blocks)
+            EXPECT_NE(b.gitChange.uiFlags_, unsigned{VD_GIT_CONFLICT}) << round << ": " << b.From0;
+        EXPECT_EQ(TableText(s, 3), vdtest::GitMergeFile(home_, join(local), join(base), join(remote), "")) << round;
     }
 }
