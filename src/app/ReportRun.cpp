@@ -11,101 +11,13 @@
 #include "app/CmdLineProcessor.h"
 #include "app/CommandLineRun.h"
 #include "app/FileExtensions.h"
-#include "app/SessionOpener.h"
 #include "app/StartupSession.h"
+#include "app/WindowlessSession.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/services/MessageParams.h"
-#include "foundation/services/MessageSink.h"
-#include "foundation/services/ProgramEvents.h"
-#include "foundation/threads/CompareParams.h"
 #include "session/CompareJob.h"
-#include "session/ModeCommands.h"
-#include "session/SessionSetup.h"
-#include "text/TextCompareSession.h"
 
 namespace {
-
-// A text session without windows that a command line sets up; what it cannot show it keeps for the run.
-class ReportRunSession : public vdTextCompareSession, public vdSessionSetup {
-public:
-    explicit ReportRunSession(int iMode)
-    {
-        m_pSessionDetails = std::make_unique<vdSessionDetails>(iMode, this);
-        CommonInit1();
-        m_nShowMode = m_pSessionDetails->GetTextShowMode();
-        SetSessionEventHandler(&m_handler);
-    }
-    ~ReportRunSession() override { CloseTextSession(); }
-
-    vdSessionDetails* GetSessionDetails() override { return vdCompareSession::GetSessionDetails(); }
-    int GetCompareMode() const override { return vdCompareSession::GetCompareMode(); }
-    int GetSessionId() const override { return vdCompareSession::GetSessionId(); }
-    int GetShowMode() const override { return m_nShowMode; }
-    void ProcessFrameCommand(int iCommandId, bool bQueued) override
-    {
-        if (const int mode = ModeOfCommand(iCommandId); mode && !bQueued)
-            SetCompareMode(mode);
-    }
-    void ChangeMode(int iMode) override { SetCompareMode(iMode); }
-    void ResetTMSIgnoreOptions() override { GetSessionDetails()->m_stTMSIgnoreOptions = stTMSIgnoreOptions{}; }
-    void SetShowMode(int iMode) override { m_nShowMode = iMode; }
-    void ShowFileError(const std::wstring& wsPath) override { m_missing.push_back(wsPath); }
-    void AddSingleFileGitModeSession(const std::wstring&, bool, bool) override { SetCompareMode(VD_MODE_GIT); }
-    // A report has no panes, layout or caption to change.
-    void ChangeViewMode(bool) override {}
-    void SetFMSCompareMode(int) override {}
-    void SetRecursy(bool) override {}
-    void SetAddressText(int, const std::wstring&) override {}
-    void UpdateTabCaption() override {}
-    void InitReadOnlyMerge() override {}
-
-    bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override
-    {
-        m_bWritten = vdTextCompareSession::SaveResult(nShowID, bUseThread, bHtml, bAskFileName);
-        return m_bWritten;
-    }
-
-    // What the windows would do with the compare job's requests: the views' set-up, then the answer.
-    void Deliver(vd::PostedMessage& m)
-    {
-        if (m.target != &m_handler)
-            return;
-        if (m.type == vdxEVT_INIT_ALL)
-            InitAllAfterCompare();
-        else if (m.type == vdxWM_TMS_INIT_ALL && m.record.GetData())
-            RunInitAll(*static_cast<stSendMessageParams*>(m.record.GetData()));
-        m_bEventProcessed = true;
-    }
-
-    const std::vector<std::wstring>& Missing() const { return m_missing; }
-    bool Written() const { return m_bWritten; }
-
-private:
-    wxEvtHandler m_handler;
-    int m_nShowMode = 0;
-    std::vector<std::wstring> m_missing;
-    bool m_bWritten = false;
-};
-
-class ReportRunOpener : public SessionOpener {
-public:
-    vdSessionSetup* NewSessionMode(int iMode) override
-    {
-        m_session = std::make_unique<ReportRunSession>(iMode);
-        return m_session.get();
-    }
-    int OpenSessionCount() const override { return m_session ? 1 : 0; }
-    // Saved sessions open only in windows.
-    bool LoadSessionsByName(const wxString&) override { return false; }
-    // A report run starts with no sessions of an earlier run.
-    bool StartOpenSessions() override { return false; }
-
-    ReportRunSession* Session() const { return m_session.get(); }
-
-private:
-    std::unique_ptr<ReportRunSession> m_session;
-};
 
 // The configuration for the run's session defaults, and nothing of the run left behind.
 class RunConfig {
@@ -116,15 +28,7 @@ public:
     RunConfig& operator=(const RunConfig&) = delete;
 };
 
-class ScopedReceiver {
-public:
-    explicit ScopedReceiver(vd::MessageReceiver receiver) { vd::SetHeadlessReceiver(std::move(receiver)); }
-    ~ScopedReceiver() { vd::SetHeadlessReceiver(nullptr); }
-    ScopedReceiver(const ScopedReceiver&) = delete;
-    ScopedReceiver& operator=(const ScopedReceiver&) = delete;
-};
-
-wxString CompareProblem(const ReportRunSession& s)
+wxString CompareProblem(const vdWindowlessSession& s)
 {
     if (!s.m_sCompareError.empty())
         return s.m_sCompareError;
@@ -144,12 +48,12 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
     state.m_pExtensions = extensions.get();
     CCmdLineProcessor processor(&state);
     processor.ParseToken(parser);
-    ReportRunOpener opener;
+    vdWindowlessOpener opener;
     if (!InitStartupSession(processor, opener, true) || !opener.Session()) {
         WriteLine(err, _("Unsupported operation"));
         return kReportTrouble;
     }
-    ReportRunSession& s = *opener.Session();
+    vdWindowlessSession& s = *opener.Session();
     for (const std::wstring& path : s.Missing())
         WriteLine(err, _("Cannot open file for comparison: ") + path);
     if (!s.Missing().empty())
@@ -166,14 +70,7 @@ int RunOutputReport(wxCmdLineParser& parser, std::ostream& err)
         return kReportTrouble;
     }
     const wxString output = d.m_sOutputFile;
-    ScopedReceiver receiver([&s](vd::PostedMessage&& m) { s.Deliver(m); });
-    RegisterCompareJob();
-    s.InitModes();
-    s.in_progress = true;
-    auto* params = new stCompareParams;
-    params->pSession = &s;
-    params->iFlags = kNoUserInterface;
-    compare(params, true);
+    s.CompareHere(kNoUserInterface, 0);
     if (s.Written())
         return kReportWritten;
     if (s.m_sReportError.empty())

@@ -265,9 +265,12 @@ int CDiff::TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpda
     files[0].m_btFileNum = btLeftFile;
     files[0].m_pLineTable = m_pLineTable0;
     files[0].m_nTotalCount = wrapper ? wrapper->GetRealCount(btLeftFile) : 0;
+    files[1].m_bGitBaseFile_ = m_iGitCompareMode == 1 || m_iGitCompareMode == 2;
+    // The Git base (file 255) lives in table 3 of the in-memory tables.
+    if (files[1].m_bGitBaseFile_ && btRightFile == 255)
+        btRightFile = 3;
     files[1].m_btFileNum = btRightFile;
     files[1].m_pLineTable = m_pLineTable1;
-    files[1].m_bGitBaseFile_ = m_iGitCompareMode == 1 || m_iGitCompareMode == 2;
     files[1].m_nTotalCount = wrapper ? wrapper->GetRealCount(btRightFile) : 0;
 
     if (pUpdate) {

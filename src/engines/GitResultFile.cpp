@@ -103,10 +103,15 @@ void WriteWithBase(MergedText& out, const std::vector<stChangeInfoTemp>& blocks,
             out.Copy(0, after(*prev), to);
         }
         ranFurther = n.chr == 'd' && extend0;
-        if (Has(n, VD_GIT_TAKEN_B))
-            out.Copy(1, n.From1, n.To1);
-        else if (Has(n, VD_GIT_TAKEN_A))
-            out.Copy(0, n.From0, n.To0);
+        // A side without lines in the block (an 'a' block's side A, a 'd' block's side B) names only the
+        // line it stands after: taking it adds nothing.
+        if (Has(n, VD_GIT_TAKEN_B)) {
+            if (n.chr != 'd')
+                out.Copy(1, n.From1, n.To1);
+        } else if (Has(n, VD_GIT_TAKEN_A)) {
+            if (n.chr != 'a')
+                out.Copy(0, n.From0, n.To0);
+        }
         prevUnresolved = !Has(n, VD_GIT_TAKEN_B) && !Has(n, VD_GIT_TAKEN_A);
         prev = &n;
     }

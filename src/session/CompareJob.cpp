@@ -1,5 +1,6 @@
 // The compare job: entry checks, the text path (load, compare, exchange, view set-up) and the common end.
 #include "session/CompareJob.h"
+#include "session/CompareJobSteps.h"
 
 #include <array>
 #include <atomic>
@@ -25,34 +26,7 @@
 #include "session/ConvertJob.h"
 #include "session/SessionHost.h"
 
-namespace {
-
-// The engine's code for running out of memory.
-constexpr int kEngineOutOfMemory = 88;
-
-// One run of the job: the block, who frees it, and the session it works for.
-struct JobRun {
-    stCompareParams* params;
-    bool deleteParams;
-    vdCompareSession& session;
-    bool interactive;
-
-    // Ends a run before the compare proper began.
-    int FailAtStart()
-    {
-        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 0, 0);
-        return VD_COMPARE_DONE;
-    }
-    // Ends a run that failed or was stopped after it began.
-    int EndFailed(int result = VD_COMPARE_FAILED)
-    {
-        const bool stopped = session.IsStopRequested();
-        if (stopped && session.m_sCompareError.empty())
-            session.m_sCompareError = _("Comparison interrupted").ToStdWstring();
-        session.CompleteFailedComparison(interactive, deleteParams, &params, 0, 1, 1, stopped ? 1 : 0);
-        return result;
-    }
-};
+namespace job_steps {
 
 void SetCannotLoad(vdCompareSession& s)
 {
@@ -129,7 +103,7 @@ void MirrorResult(CResult& result)
 // started is joined before this returns, also when a later one could not start: they write into its words.
 // 0 when every input loaded, 1 when a worker could not start, -1 when an input failed to load.
 int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned char>>& tablesOf, bool bOutputMode,
-                  bool bFolder)
+                  bool bFolder, CTextFile* gitBase)
 {
     RegisterConvertJob();
     vdSessionDetails& d = *s.GetSessionDetails();
@@ -140,24 +114,31 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         std::unique_ptr<vdxThread> thread;
         stConvertParams* params = nullptr;
     };
-    std::array<Conversion, 3> conversions;
+    // Inputs 1 to 3, then the Git base.
+    std::array<Conversion, 4> conversions;
+    constexpr std::size_t kBase = 3;
     bool started = true;
-    for (std::size_t i = 0; i < tablesOf.size() && i < conversions.size() && started; ++i) {
-        CTextFile* file = data.GetDocument(static_cast<int>(i) + 1);
-        if (tablesOf[i].empty() || !file)
+    for (std::size_t i = 0; i < conversions.size() && started; ++i) {
+        const bool base = i == kBase;
+        CTextFile* file = base ? gitBase : data.GetDocument(static_cast<int>(i) + 1);
+        if (!file || (!base && (i >= tablesOf.size() || tablesOf[i].empty())))
             continue;
         Conversion& c = conversions[i];
         auto* p = new stConvertParams;
-        p->btFileNum = static_cast<unsigned char>(i + 1);
-        for (unsigned char table : tablesOf[i])
-            p->btTables[p->nTables++] = table;
+        p->btFileNum = base ? vdSessionDetails::kGitBaseSlot : static_cast<unsigned char>(i + 1);
+        if (base)
+            p->btTables[p->nTables++] = vdSessionDetails::kGitBaseSlot;
+        else
+            for (unsigned char table : tablesOf[i])
+                p->btTables[p->nTables++] = table;
         p->pnThreadsCounter = &c.counter;
         p->pnThreadStatus = &c.status;
         p->pSession = &s;
         p->pTextFile = file;
         p->bOutputMode_ = bOutputMode;
-        p->bRemoveFormFeeds_ = (d.m_wNonTXT[i] & 4) != 0;
+        p->bRemoveFormFeeds_ = ((base ? d.m_wNonTXTGitBaseFile : d.m_wNonTXT[i]) & 4) != 0;
         p->bFMSCompare = bFolder;
+        p->bGitBaseConversion_ = base;
         c.status = kConvertRunning;
         if (!wxModule::AreInitialized()) {
             // A process without the toolkit set up (the windowless report run) has no toolkit workers: the
@@ -235,13 +216,12 @@ int DecideLargeMode(vdCompareSession& s, vdTextCompareTarget& data, bool three, 
 // Runs one engine compare. A failure without an error code means neither side has a line: two empty
 // inputs, which do not differ. Any engine error ends the run with its message; a compare the engine could
 // not finish is never shown as a result.
-enum class EngineOutcome { Compared, NoDifferences, Ended };
-
 EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char right, CResult& result, int& error,
-                        int noMemoryForLarge)
+                        int noMemoryForLarge, bool bAddDefaultGitData, int iGitBaseCompare)
 {
     error = 0;
-    if (s.GetTextMode()->GetMTW()->Compare(left, right, &result, &error, noMemoryForLarge, nullptr, false, -1) == 1 &&
+    if (s.GetTextMode()->GetMTW()->Compare(left, right, &result, &error, noMemoryForLarge, nullptr, bAddDefaultGitData,
+                                           iGitBaseCompare) == 1 &&
         !s.IsStopRequested())
         return EngineOutcome::Compared;
     result.Clear(true, false);
@@ -264,6 +244,12 @@ EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char r
     // An empty list, as for identical inputs: a placeholder block would count as a difference.
     return EngineOutcome::NoDifferences;
 }
+
+} // namespace job_steps
+
+namespace {
+
+using namespace job_steps;
 
 // The text path for two- and three-way text sessions; VD_COMPARE_DONE lets the common end follow.
 int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
@@ -503,11 +489,13 @@ int compare(void* pParams, bool bDeleteParams)
         s.SendSetGoStateMessage(VD_GO_ABORT, false, false);
     d.m_bSame = true;
     d.m_bCompareNothing = true;
+    s.m_bKeptSideSaved = false;
     d.m_bCannotOpen = false;
     const bool outputMode = d.m_iOutput && !(params->iFlags & kOutputModeKept);
     const bool folder = (params->iFlags & kFolderDriven) != 0;
-    if (korta_util::IsTSModes(d.GetCompareMode(), 0)) {
-        const int result = TextPath(run, outputMode, folder);
+    const bool git = korta_util::IsGitMode(d.GetCompareMode());
+    if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
+        const int result = git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
         if (!run.params && bDeleteParams)
             return result; // the failure path has freed the block
         if (result != VD_COMPARE_DONE)

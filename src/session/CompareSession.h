@@ -101,6 +101,7 @@ public:
     std::wstring GetFileName(int file) const override;
     int FrameToLoad() const override { return m_nFrameToLoad; }
     CTextFile* GetTextDocument(unsigned char frame) const override;
+    CTextFile* GetGitBaseDocument() const override { return m_pTextMode ? m_pTextMode->GetGitBaseDocument() : nullptr; }
     bool WrapLongLines() const override;
     korta_util::CVD_CPData* GetCPData(int file) override;
     bool IsSnippetsTempFile(int file) const override;
@@ -198,6 +199,8 @@ public:
     std::atomic<bool> m_bCompareAborted{false};
     std::atomic<bool> m_bFirstCompareDone{true};
     std::atomic<bool> m_bForbidAnyProgresses{false};
+    // A Git take-one-side compare wrote the kept side over the conflicted file (cleared as each compare starts).
+    std::atomic<bool> m_bKeptSideSaved{false};
     std::atomic<bool> m_bForbidStatusUpdate{false};
     std::atomic<int> m_bCriticalSection{0};
     std::atomic<int> m_bCompareOnClose{0};

@@ -17,17 +17,18 @@ namespace {
 // the merges and edits made since it was read, and a refresh, a new file or a new code page empties it first.
 int FillTable(CMainTextWrapper& mtw, unsigned char table, CTextFile& file, const stConvertParams& p)
 {
-    if (mtw.GetConvertToUTF8(table, false) == 0)
+    if (!p.bGitBaseConversion_ && mtw.GetConvertToUTF8(table, false) == 0)
         return 0;
     unsigned char t = table;
-    CTextResultWrapper* tables = mtw.GetTextData(t, false, false);
+    CTextResultWrapper* tables = mtw.GetTextData(t, p.bGitBaseConversion_, p.bGitBaseConversion_);
+    table = t;
     if (auto* large = dynamic_cast<CTextResultWrapperNew*>(tables))
         return large->UTF8_Convertor(table, &file, p.bOutputMode_, p.bRemoveFormFeeds_, p.bFMSCompare) == 0 ? 0 : -1;
     auto* wrapper = dynamic_cast<CText3ModeResultWrapper*>(tables);
     if (!wrapper)
         return -1;
-    return wrapper->UTF8_Convertor(table, &file, false, p.bOutputMode_, p.bRemoveFormFeeds_, p.bFMSCompare, false,
-                                   nullptr, false) == 0
+    return wrapper->UTF8_Convertor(table, &file, false, p.bOutputMode_, p.bRemoveFormFeeds_, p.bFMSCompare,
+                                   p.bGitBaseConversion_, nullptr, false) == 0
                ? 0
                : -1;
 }

@@ -9,7 +9,7 @@ class vdCompareSession;
 
 // The block the compare job fills for one input; the body frees it on every path it runs.
 struct stConvertParams {
-    unsigned char btFileNum = 0;         // the input, 1 to 3
+    unsigned char btFileNum = 0;         // the input, 1 to 3, or 255 for the Git base
     // The wrapper tables the input fills, in turn (input 2 of a three-way compare fills two).
     unsigned char btTables[2] = {0, 0};
     int nTables = 0;
@@ -21,6 +21,8 @@ struct stConvertParams {
     bool bOutputMode_ = false;
     bool bRemoveFormFeeds_ = false;
     bool bFMSCompare = false;
+    // The file is a Git merge's base, which fills the base table (always in memory, always read anew).
+    bool bGitBaseConversion_ = false;
 };
 
 // Conversion statuses: started and not yet ended, ended, nothing to do.

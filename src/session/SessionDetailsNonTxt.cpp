@@ -151,10 +151,12 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
         m_bEmptyFile = false;
     }
 
+    // The base, like a slot, is read from its text from now on and keeps its document's own path.
     if (gitBase) {
-        m_sNonTXTPathGitBase.clear();
-        m_wNonTXTGitBaseFile = 0;
-        wType = 0;
+        m_sNonTXTPathGitBase = document;
+        m_wsGitFilePathBase = working;
+        m_wNonTXTGitBaseFile = static_cast<unsigned short>(m_wNonTXTGitBaseFile | kind);
+        wType = static_cast<unsigned short>(wType | kind);
         return 1;
     }
     const std::size_t i = btFrameNum - 1;

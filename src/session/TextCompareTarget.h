@@ -28,4 +28,7 @@ public:
     virtual void SetInputFile(int input, const std::wstring& path) = 0;
     // Puts a compare's new lists in place and hands back the ones they replace.
     virtual void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) = 0;
+    // The common base of a Git merge, null when none is loaded; SetGitBaseFile works as SetInputFile does.
+    virtual CTextFile* GetGitBaseDocument() const { return nullptr; }
+    virtual void SetGitBaseFile(const std::wstring& /*path*/) {}
 };

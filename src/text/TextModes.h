@@ -120,6 +120,8 @@ public:
     // ---- the session's compare job ----
     void SetInputFile(int input, const std::wstring& path) override;
     void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) override;
+    CTextFile* GetGitBaseDocument() const override { return m_pGitBaseDocument.get(); }
+    void SetGitBaseFile(const std::wstring& path) override;
 
     // ---- loading ----
     unsigned LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo, bool bReopen,

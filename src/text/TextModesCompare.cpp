@@ -304,8 +304,9 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
 
 void CTextModes::StartBlameWorker()
 {
-    // Blame entries exist only for Git sessions; the worker's body looks the session up by its id.
-    if (!IsGit())
+    // Blame entries exist only for Git sessions; the worker's body looks the session up by its id and frees
+    // it, so without a body no worker is started.
+    if (!IsGit() || !vd::HasThreadBody(kBlameThreadType))
         return;
     auto id = std::make_unique<int>(m_pParentSession->GetSessionId());
     auto* thread = new vdxThread(id.get(), kBlameThreadType);

@@ -4,6 +4,8 @@
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
 
+#include <wx/filefn.h>
+
 void CTextModes::SetInputFile(int input, const std::wstring& path)
 {
     if (input < 1 || input > 3)
@@ -17,6 +19,24 @@ void CTextModes::SetInputFile(int input, const std::wstring& path)
     file.reset();
     if (!path.empty() && !LoadFile_Lite(static_cast<unsigned char>(input), path, 0))
         file.reset();
+}
+
+void CTextModes::SetGitBaseFile(const std::wstring& path)
+{
+    if (m_pGitBaseDocument && !path.empty() && path == std::wstring(m_pGitBaseDocument->GetFilePath()))
+        return;
+    if (m_pGitBaseDocument)
+        m_pGitBaseDocument->Close(false);
+    m_pGitBaseDocument.reset();
+    if (path.empty() || !wxFileExists(path) || !m_pParentSession)
+        return;
+    // The base is read in memory whatever the size of the other files: the merge reads it twice.
+    auto base = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), 3, 4, path.c_str(), 1);
+    int large = 0;
+    if (base->Open(&large, false) != 0)
+        return;
+    base->Close(false);
+    m_pGitBaseDocument = std::move(base);
 }
 
 void CTextModes::ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23)

@@ -67,10 +67,10 @@ public:
         receiver_(std::move(message));
         return true;
     }
-    void SetReceiver(MessageReceiver receiver)
+    MessageReceiver SetReceiver(MessageReceiver receiver)
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        receiver_ = std::move(receiver);
+        return std::exchange(receiver_, std::move(receiver));
     }
 
 private:
@@ -98,6 +98,8 @@ MessageSink& GetMessageSink()
 void InstallMessageSink(MessageSink* sink) { g_sink.store(sink); }
 
 void SetHeadlessReceiver(MessageReceiver receiver) { Headless().SetReceiver(std::move(receiver)); }
+
+MessageReceiver ExchangeHeadlessReceiver(MessageReceiver receiver) { return Headless().SetReceiver(std::move(receiver)); }
 
 bool PostToMainFrame(wxEventType type, PostedRecord record)
 {

@@ -70,6 +70,8 @@ void InstallMessageSink(MessageSink* sink);
 // over one at a time; setting a receiver waits for a hand-over in progress.
 using MessageReceiver = std::function<void(PostedMessage&&)>;
 void SetHeadlessReceiver(MessageReceiver receiver);
+// The same, handing back the receiver it replaces, so that a caller can put it back.
+MessageReceiver ExchangeHeadlessReceiver(MessageReceiver receiver);
 
 // Posts to the main frame's event handler.
 bool PostToMainFrame(wxEventType type, PostedRecord record);

@@ -102,6 +102,8 @@ void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf)
     g_rows[type].sessionOf = sessionOf;
 }
 
+bool HasThreadBody(int type) { return ValidType(type) && g_rows[type].body != nullptr; }
+
 void CompletionSignal::Signal()
 {
     std::lock_guard<std::mutex> lock(lock_);

@@ -20,6 +20,8 @@ using ThreadBlockSession = SessionContext* (*)(void* params);
 // Fills the row of a thread type (1 to 31) with its body; the subsystem that owns the body calls
 // this at start-up. A null body empties the row; an empty row runs nothing.
 void SetThreadBody(int type, ThreadBody body, ThreadBlockSession sessionOf = nullptr);
+// Whether a body fills the row of a thread type: a worker of an empty row runs nothing and frees nothing.
+bool HasThreadBody(int type);
 
 // The end of a thread's body, shared by the thread and the starter that waits for it, so that it
 // outlives whichever ends first. A wait that starts after the signal returns at once.

@@ -13,45 +13,15 @@
 #include "engines/GitResultFile.h"
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
+#include "support/GitRepo.h"
 #include "support/TempDir.h"
 #include "support/TestTextSession.h"
 #include "foundation/paths/NativePath.h"
 
 namespace {
 
-int Git(const vdtest::TempDir& dir, const std::string& args)
-{
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && git -c user.name=t -c user.email=t@example.org -c merge.conflictstyle=merge "
-                            "-c core.autocrlf=false -c init.defaultBranch=main " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
-}
-
-// A file that base, ours and theirs change; git merge leaves it with conflict markers.
-struct Conflicted {
-    std::string file, ours, theirs;
-};
-
-Conflicted MakeConflict(const vdtest::TempDir& dir, const std::string& base, const std::string& ours,
-                        const std::string& theirs)
-{
-    EXPECT_EQ(Git(dir, "init -q"), 0);
-    dir.write("f.txt", base);
-    EXPECT_EQ(Git(dir, "add f.txt && git -c user.name=t -c user.email=t@example.org commit -qm base"), 0);
-    EXPECT_EQ(Git(dir, "checkout -qb theirs"), 0);
-    dir.write("f.txt", theirs);
-    EXPECT_EQ(Git(dir, "commit -qam theirs"), 0);
-    EXPECT_EQ(Git(dir, "checkout -q main"), 0);
-    dir.write("f.txt", ours);
-    EXPECT_EQ(Git(dir, "commit -qam ours"), 0);
-    EXPECT_NE(Git(dir, "merge -q theirs"), 0); // the conflict
-    Conflicted c{vdtest::readBytes(dir / "f.txt"), {}, {}};
-    EXPECT_EQ(Git(dir, "checkout --ours f.txt"), 0);
-    c.ours = vdtest::readBytes(dir / "f.txt");
-    EXPECT_EQ(Git(dir, "checkout --theirs f.txt"), 0);
-    c.theirs = vdtest::readBytes(dir / "f.txt");
-    return c;
-}
+using Conflicted = vdtest::GitConflict;
+using vdtest::MakeGitConflict;
 
 std::string TableText(CText3ModeResultWrapper& w, unsigned char table)
 {
@@ -125,7 +95,7 @@ TEST(GitConflict, VersionsBlocksAndSidesAgainstGit)
     };
     for (const GitCase& c : cases) {
         vdtest::TempDir repo, work;
-        const Conflicted f = MakeConflict(repo, c.base, c.ours, c.theirs);
+        const Conflicted f = MakeGitConflict(repo, c.base, c.ours, c.theirs);
         ASSERT_NE(f.file.find("<<<<<<< "), std::string::npos) << c.name;
         const std::string paths[3] = {(work / "head").string(), (work / "remote").string(), (work / "result").string()};
         for (bool takeOurs : {true, false}) {
@@ -156,7 +126,7 @@ TEST(GitConflict, VersionsBlocksAndSidesAgainstGit)
 TEST(GitConflict, MixedSidesAndUndo)
 {
     vdtest::TempDir repo, work;
-    const Conflicted f = MakeConflict(repo, "1\n2\n3\n4\n5\n6\n7\n", "A\n2\n3\n4\n5\n6\nG\n",
+    const Conflicted f = MakeGitConflict(repo, "1\n2\n3\n4\n5\n6\n7\n", "A\n2\n3\n4\n5\n6\nG\n",
                                       "a\n2\n3\n4\n5\n6\ng\n");
     TestTextSession s(9);
     ASSERT_EQ(s.Load(3, f.file), 0);
@@ -286,7 +256,7 @@ TEST(GitResultFile, TwoWayWritesOnlyTheLinesOutsideTheBlocks)
 
     // Straight after the conflict compare, nothing is taken yet: the merged file is the common lines.
     vdtest::TempDir repo, work;
-    const Conflicted f = MakeConflict(repo, "1\n2\n3\n4\n5\n6\n7\n8\n", "A\n2\n3\n4\n5\n6\n7\nH\n",
+    const Conflicted f = MakeGitConflict(repo, "1\n2\n3\n4\n5\n6\n7\n8\n", "A\n2\n3\n4\n5\n6\n7\nH\n",
                                       "B\nB'\n2\n3\n4\n5\n6\n7\n");
     TestTextSession s(9);
     ASSERT_EQ(s.Load(3, f.file), 0);

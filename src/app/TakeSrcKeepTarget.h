@@ -1,0 +1,41 @@
+// Resolving a Git conflict file to one side without showing it: worker type 16 sets a windowless Git session
+// up from a command line, has its compare job write the kept side over the conflicted file, and tells the Git
+// conflicts pane which file it resolved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+// Which side a request keeps: the local one (1) or the remote one (2).
+inline constexpr int kGitKeepLocal = 1;
+inline constexpr int kGitKeepRemote = 2;
+
+// The block a starter hands the worker; the body frees it on every path.
+struct stTakeSrcKeepTargetThreadData {
+    stTakeSrcKeepTargetThreadData() = default;
+    stTakeSrcKeepTargetThreadData(std::vector<wxString> commandLine, int iGitSpecialCompareMode, std::wstring wsGUID,
+                                  wxEvtHandler* hWndToUpdate);
+    void CopySrcData(const stTakeSrcKeepTargetThreadData& other) { *this = other; }
+    void ResetData() { *this = stTakeSrcKeepTargetThreadData(); }
+
+    // The Git session's command line as the program's own arguments, one word each: never a text parsed again.
+    std::vector<wxString> sCommandLine_;
+    int iGitSpecialCompareMode_ = 0; // kGitKeepLocal or kGitKeepRemote
+    std::wstring wsGUID_;
+    wxEvtHandler* hWndToUpdate_ = nullptr; // the Git conflicts pane, or none
+};
+
+// What the conflicts pane is told: the resolved file (the record's Git path 6). The pane takes it over.
+struct stResolvedGitFile {
+    std::uint64_t wParam = 1;
+    wxString sPath;
+};
+
+// The body: 0 always; the pane hears of the file only when its kept side was written.
+int TakeSrcKeepTargetThread(void* pThreadParams);
+// Starts a worker of type 16 on the block, which it then owns; a request that keeps neither side starts none.
+// False, with the block freed, when no worker runs.
+bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData);

@@ -1,0 +1,22 @@
+// The combined list of a Git merge: the local-against-base and remote-against-base lists joined into one
+// list of blocks between the local and the remote file, each saying which side changed.
+#pragma once
+
+class CResult;
+
+// Merge kinds of a combined block (its Git record's flags).
+enum : unsigned int {
+    VD_GIT_LOCAL_CHANGE = 1,     // the local side changed lines; the merged file takes them
+    VD_GIT_REMOTE_CHANGE = 2,    // the remote side changed lines; the merged file takes them
+    VD_GIT_LOCAL_DELETION = 16,  // the local side removed lines the remote side keeps
+    VD_GIT_REMOTE_DELETION = 32, // the remote side removed lines the local side keeps
+    VD_GIT_CONFLICT = 64,        // both sides changed the same base lines
+};
+
+// local: side 0 the local file, side 1 the base. remote: side 0 the base, side 1 the remote file. Appends to
+// out the blocks between the local file (side 0) and the remote file (side 1) in base order: a change of one
+// side whose base lines the other side left alone is that side's block; changes of both sides whose base
+// lines overlap or touch (two insertions at the same base line, a range ending on the line where the other
+// starts) become one conflict block, however many changes it takes in. Each block's Git record gives the
+// line of the merged file (changes of one side taken, conflicts left out) at which its lines stand.
+void CombineGitMergeLists(CResult& local, CResult& remote, CResult& out);
