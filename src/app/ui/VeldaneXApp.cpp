@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/StartupSession.h"
 #include "app/ui/CrashReport.h"
@@ -80,6 +81,9 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // Before any window or menu takes its texts.
+    LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
+                 wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();

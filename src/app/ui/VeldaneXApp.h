@@ -2,7 +2,9 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/intl.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -97,6 +99,9 @@ private:
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
+    // The user-interface language and the installed translations.
+    wxLocale m_locale;
+    std::map<int, wxString> m_languages;
     static bool s_handedOver;
     static bool s_startFailed;
 };
