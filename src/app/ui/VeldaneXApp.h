@@ -12,6 +12,7 @@
 #include "app/CmdLineProcessor.h"
 #include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
+#include "app/RemoteFolderAccounts.h"
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
@@ -102,6 +103,8 @@ private:
     // The user-interface language and the installed translations.
     wxLocale m_locale;
     std::map<int, wxString> m_languages;
+    // The remote folders opened so far with their accounts: read at start-up, stored at exit.
+    std::unique_ptr<CRemoteFolderAccounts> m_remoteAccounts;
     static bool s_handedOver;
     static bool s_startFailed;
 };
