@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -111,4 +113,36 @@ wxString ArchiveBackupName(const wxString& sArchivePath, const wxString& sBackup
         backup += "." + extension;
     const wxString target = sBackupFolder.empty() ? folder : sBackupFolder;
     return target + "/" + backup;
+}
+
+bool MoveArchive(bool bDelete, const wxString& sArchivePath, const wxString& sBackUpPath)
+{
+    namespace fs = std::filesystem;
+    if (sArchivePath.empty())
+        return true;
+    const fs::path archive(sArchivePath.utf8_string());
+    std::error_code ec;
+    if (bDelete)
+        return fs::remove(archive, ec) && !ec;
+    if (sBackUpPath.empty())
+        return false;
+    const fs::path backup(sBackUpPath.utf8_string());
+    const fs::perms mode = fs::status(archive, ec).permissions();
+    if (ec || !fs::copy_file(archive, backup, fs::copy_options::none, ec) || ec)
+        return false;
+    fs::permissions(backup, mode, ec);
+    fs::remove(archive, ec);
+    return true;
+}
+
+bool CreateZipBackUp(const wxString& sZipPath, const wxString& sBackupFolder, wxString& sZipBackUp,
+                     bool& bIsArchiveBkUpCreated)
+{
+    sZipBackUp = ArchiveBackupName(sZipPath, sBackupFolder);
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(sZipBackUp.utf8_string()), ec);
+    bIsArchiveBkUpCreated = MoveArchive(false, sZipPath, sZipBackUp);
+    if (!bIsArchiveBkUpCreated)
+        sZipBackUp.clear();
+    return bIsArchiveBkUpCreated;
 }

@@ -269,6 +269,41 @@ TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
         EXPECT_EQ(ArchiveBackupName(archive, folder), want) << archive;
 }
 
+TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path archive = dir.write("pack.tar.gz", "archive bytes");
+    ::chmod(archive.c_str(), 0640);
+    dir.write("pack.Bak.tar.gz", "an older backup");
+    wxString backup;
+    bool made = false;
+    EXPECT_TRUE(CreateZipBackUp(archive.string(), "", backup, made));
+    EXPECT_TRUE(made);
+    EXPECT_EQ(backup, wxString((dir / "pack.Bak.tar.gz").string()));
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_EQ(vdtest::readBytes(dir / "pack.Bak.tar.gz"), "archive bytes");
+    EXPECT_EQ(vdtest::ModeOf(dir / "pack.Bak.tar.gz") & 0777, 0640u);
+
+    // Into a configured backup folder; one that does not exist makes no backup and leaves the archive.
+    const fs::path zip = dir.write("a.zip", "zip bytes");
+    fs::create_directory(dir / "backups");
+    EXPECT_TRUE(CreateZipBackUp(zip.string(), (dir / "backups").string(), backup, made));
+    EXPECT_EQ(vdtest::readBytes(dir / "backups/a.Bak.zip"), "zip bytes");
+    const fs::path again = dir.write("a.zip", "new zip");
+    EXPECT_FALSE(CreateZipBackUp(again.string(), (dir / "missing").string(), backup, made));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(backup, "");
+    EXPECT_EQ(vdtest::readBytes(again), "new zip");
+
+    // A move never replaces a file at the backup path; deleting needs no backup path.
+    EXPECT_FALSE(MoveArchive(false, again.string(), (dir / "backups/a.Bak.zip").string()));
+    EXPECT_EQ(vdtest::readBytes(dir / "backups/a.Bak.zip"), "zip bytes");
+    EXPECT_TRUE(MoveArchive(true, again.string(), ""));
+    EXPECT_FALSE(fs::exists(again));
+    EXPECT_TRUE(MoveArchive(false, "", ""));
+}
+
 } // namespace
 
 #include <wx/intl.h>
