@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -117,21 +115,14 @@ wxString ArchiveBackupName(const wxString& sArchivePath, const wxString& sBackup
 
 bool MoveArchive(bool bDelete, const wxString& sArchivePath, const wxString& sBackUpPath)
 {
-    namespace fs = std::filesystem;
     if (sArchivePath.empty())
         return true;
-    const fs::path archive(sArchivePath.utf8_string());
-    std::error_code ec;
     if (bDelete)
-        return fs::remove(archive, ec) && !ec;
-    if (sBackUpPath.empty())
+        return korta_util::VD_RemoveFile(sArchivePath.wc_str());
+    // The copy takes the archive's permissions and never replaces a file already at the backup path.
+    if (sBackUpPath.empty() || !korta_util::CopyFileTo(sArchivePath.wc_str(), sBackUpPath.wc_str(), true))
         return false;
-    const fs::path backup(sBackUpPath.utf8_string());
-    const fs::perms mode = fs::status(archive, ec).permissions();
-    if (ec || !fs::copy_file(archive, backup, fs::copy_options::none, ec) || ec)
-        return false;
-    fs::permissions(backup, mode, ec);
-    fs::remove(archive, ec);
+    korta_util::VD_RemoveFile(sArchivePath.wc_str());
     return true;
 }
 
@@ -139,8 +130,8 @@ bool CreateZipBackUp(const wxString& sZipPath, const wxString& sBackupFolder, wx
                      bool& bIsArchiveBkUpCreated)
 {
     sZipBackUp = ArchiveBackupName(sZipPath, sBackupFolder);
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(sZipBackUp.utf8_string()), ec);
+    if (wxFileName::FileExists(sZipBackUp))
+        korta_util::VD_RemoveFile(sZipBackUp.wc_str());
     bIsArchiveBkUpCreated = MoveArchive(false, sZipPath, sZipBackUp);
     if (!bIsArchiveBkUpCreated)
         sZipBackUp.clear();
