@@ -4,6 +4,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages)
 {
@@ -38,4 +39,29 @@ int PromptOnMergeValue(int iValue)
     // Answer Yes (2) shifted above the show bit, with the show bit clear.
     constexpr int kDoNotShowAnswerYes = 4;
     return (iValue & 1) ? iValue : kDoNotShowAnswerYes;
+}
+
+bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
+                  const wxString& sSystemName)
+{
+    GetAvailableLanguages(sShareFolder, languages);
+    const int language = LanguageToLookFor(sSystemName);
+    // A locale the system lacks is no error to show: the program then speaks its own language.
+    wxLogNull quiet;
+    // A locale initialises once, so the language is tried first and the default taken only without it.
+    if (language != wxLANGUAGE_UNKNOWN && languages.count(language) && wxLocale::IsAvailable(language) &&
+        locale.Init(language, 0)) {
+        wxLocale::AddCatalogLookupPathPrefix(".");
+        wxLocale::AddCatalogLookupPathPrefix(wxFileName::DirName(sShareFolder + "/translations").GetPath());
+        locale.AddCatalog("vdx");
+        locale.AddCatalog("wxstd");
+        return true;
+    }
+    locale.Init(wxLANGUAGE_DEFAULT);
+    return false;
+}
+
+wxString GetLocaleResourcePath(const wxLocale& locale, std::map<int, wxString>& languages)
+{
+    return languages[locale.GetLanguage()];
 }

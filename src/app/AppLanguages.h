@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class wxLocale;
+
 // Language id to its translation folder (ending with "/"), for every direct sub-folder of
 // <share folder>/translations that holds both "vdx.mo" and "wxstd.mo" and names a known language.
 void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>& languages);
@@ -14,3 +16,11 @@ int LanguageToLookFor(const wxString& sCanonicalSystemName);
 // The merge prompt's stored show-or-answer value after the user answered: kept while it is still to be
 // shown, else "do not show, answer Yes".
 int PromptOnMergeValue(int iValue);
+// Chooses and loads the user-interface language: the system language (its canonical name given) when its
+// translation is installed and the locale takes it, with the program's and the toolkit's catalogues from its
+// folder; otherwise the default language with the toolkit's own catalogue. Fills the installed languages;
+// true when a translation was loaded.
+bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
+                  const wxString& sSystemName);
+// The translation folder of the locale's language (ending with "/"), "" when none is installed.
+wxString GetLocaleResourcePath(const wxLocale& locale, std::map<int, wxString>& languages);

@@ -51,7 +51,9 @@ void CRemoteFolderAccounts::LoadFTPAccountsList()
     m_lstFTPAccounts.clear();
     const wxArrayString stored = m_config.FTPAccountsList();
     const std::size_t count = std::min<std::size_t>(stored.size(), kStoredLimit);
-    for (std::size_t i = 0; i < count; ++i) {
+    // Each pair goes to the head, so the stored list is read from its oldest kept item: the list keeps its
+    // newest-first order across runs and the limit always drops the oldest pairs.
+    for (std::size_t i = count; i-- > 0;) {
         const wxString& item = stored[i];
         const int tab = item.Find('\t');
         if (tab <= 0 || tab == static_cast<int>(item.length()) - 1)

@@ -112,3 +112,28 @@ wxString ArchiveBackupName(const wxString& sArchivePath, const wxString& sBackup
     const wxString target = sBackupFolder.empty() ? folder : sBackupFolder;
     return target + "/" + backup;
 }
+
+bool MoveArchive(bool bDelete, const wxString& sArchivePath, const wxString& sBackUpPath)
+{
+    if (sArchivePath.empty())
+        return true;
+    if (bDelete)
+        return korta_util::VD_RemoveFile(sArchivePath.wc_str());
+    // The copy takes the archive's permissions and never replaces a file already at the backup path.
+    if (sBackUpPath.empty() || !korta_util::CopyFileTo(sArchivePath.wc_str(), sBackUpPath.wc_str(), true))
+        return false;
+    korta_util::VD_RemoveFile(sArchivePath.wc_str());
+    return true;
+}
+
+bool CreateZipBackUp(const wxString& sZipPath, const wxString& sBackupFolder, wxString& sZipBackUp,
+                     bool& bIsArchiveBkUpCreated)
+{
+    sZipBackUp = ArchiveBackupName(sZipPath, sBackupFolder);
+    if (wxFileName::FileExists(sZipBackUp))
+        korta_util::VD_RemoveFile(sZipBackUp.wc_str());
+    bIsArchiveBkUpCreated = MoveArchive(false, sZipPath, sZipBackUp);
+    if (!bIsArchiveBkUpCreated)
+        sZipBackUp.clear();
+    return bIsArchiveBkUpCreated;
+}

@@ -38,3 +38,11 @@ bool CreateEmptyFile(const wxString& sName);
 // Where an archive is moved before it is rewritten: "<name>.Bak.<ext>" beside it, or in sBackupFolder
 // when one is configured. Double extensions of compressed tar archives are kept whole.
 wxString ArchiveBackupName(const wxString& sArchivePath, const wxString& sBackupFolder);
+// Deletes the archive (bDelete), or moves it to sBackUpPath: a copy that never replaces a file there, with the
+// archive's permission bits, then the archive removed. True when done or when no archive is named; a copy that
+// fails leaves the archive where it was.
+bool MoveArchive(bool bDelete, const wxString& sArchivePath, const wxString& sBackUpPath);
+// Moves an archive aside before it is rewritten, to its backup name (a file of that name is deleted first).
+// sZipBackUp receives the backup path, emptied when the move failed; the flag tells whether a backup exists.
+bool CreateZipBackUp(const wxString& sZipPath, const wxString& sBackupFolder, wxString& sZipBackUp,
+                     bool& bIsArchiveBkUpCreated);

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/StartupSession.h"
 #include "app/ui/CrashReport.h"
@@ -80,9 +81,14 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // Before any window or menu takes its texts.
+    LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
+                 wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
+    m_remoteAccounts = std::make_unique<CRemoteFolderAccounts>(*vdConfig::Instance());
+    m_remoteAccounts->LoadFTPAccountsList();
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
@@ -220,6 +226,8 @@ int VeldaneXApp::OnExit()
 {
     // No request may reach the application while it goes away.
     m_server.reset();
+    if (m_remoteAccounts)
+        m_remoteAccounts->SaveFTPAccountsList();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);

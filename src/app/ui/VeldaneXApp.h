@@ -2,7 +2,9 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/intl.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app/CmdLineProcessor.h"
 #include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
+#include "app/RemoteFolderAccounts.h"
 #include "app/SessionOpener.h"
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
@@ -97,6 +100,11 @@ private:
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
+    // The user-interface language and the installed translations.
+    wxLocale m_locale;
+    std::map<int, wxString> m_languages;
+    // The remote folders opened so far with their accounts: read at start-up, stored at exit.
+    std::unique_ptr<CRemoteFolderAccounts> m_remoteAccounts;
     static bool s_handedOver;
     static bool s_startFailed;
 };

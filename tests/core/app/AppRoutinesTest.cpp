@@ -1,4 +1,8 @@
-// Application path and text routines, window placement arithmetic, saved message-box answers and temp files.
+// Application path and text routines, window placement arithmetic, saved message-box answers, temp files and
+// the user-interface language.
+#include <cstdint>
+#include <map>
+#include <vector>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -265,6 +269,41 @@ TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
         EXPECT_EQ(ArchiveBackupName(archive, folder), want) << archive;
 }
 
+TEST(TempFiles, ArchivesMoveAsideBeforeTheyAreRewritten)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path archive = dir.write("pack.tar.gz", "archive bytes");
+    ::chmod(archive.c_str(), 0640);
+    dir.write("pack.Bak.tar.gz", "an older backup");
+    wxString backup;
+    bool made = false;
+    EXPECT_TRUE(CreateZipBackUp(archive.string(), "", backup, made));
+    EXPECT_TRUE(made);
+    EXPECT_EQ(backup, wxString((dir / "pack.Bak.tar.gz").string()));
+    EXPECT_FALSE(fs::exists(archive));
+    EXPECT_EQ(vdtest::readBytes(dir / "pack.Bak.tar.gz"), "archive bytes");
+    EXPECT_EQ(vdtest::ModeOf(dir / "pack.Bak.tar.gz") & 0777, 0640u);
+
+    // Into a configured backup folder; one that does not exist makes no backup and leaves the archive.
+    const fs::path zip = dir.write("a.zip", "zip bytes");
+    fs::create_directory(dir / "backups");
+    EXPECT_TRUE(CreateZipBackUp(zip.string(), (dir / "backups").string(), backup, made));
+    EXPECT_EQ(vdtest::readBytes(dir / "backups/a.Bak.zip"), "zip bytes");
+    const fs::path again = dir.write("a.zip", "new zip");
+    EXPECT_FALSE(CreateZipBackUp(again.string(), (dir / "missing").string(), backup, made));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(backup, "");
+    EXPECT_EQ(vdtest::readBytes(again), "new zip");
+
+    // A move never replaces a file at the backup path; deleting needs no backup path.
+    EXPECT_FALSE(MoveArchive(false, again.string(), (dir / "backups/a.Bak.zip").string()));
+    EXPECT_EQ(vdtest::readBytes(dir / "backups/a.Bak.zip"), "zip bytes");
+    EXPECT_TRUE(MoveArchive(true, again.string(), ""));
+    EXPECT_FALSE(fs::exists(again));
+    EXPECT_TRUE(MoveArchive(false, "", ""));
+}
+
 } // namespace
 
 #include <wx/intl.h>
@@ -290,6 +329,54 @@ TEST(AppLanguages, OnlyCompleteTranslationsAreOffered)
     EXPECT_EQ(languages.count(wxLANGUAGE_CHINESE_TRADITIONAL), 1u);
     GetAvailableLanguages((share / "nowhere").string(), languages);
     EXPECT_TRUE(languages.empty());
+}
+
+// A compiled catalogue holding the translations (the form gettext's compiler writes, without a hash table).
+std::string Catalogue(std::map<std::string, std::string> texts)
+{
+    texts[""] = "Content-Type: text/plain; charset=UTF-8\n";
+    const auto n = static_cast<std::uint32_t>(texts.size());
+    std::vector<std::uint32_t> head{0x950412de, 0, n, 28, 28 + 8 * n, 0, 28 + 16 * n};
+    std::string strings;
+    std::vector<std::uint32_t> originals, translations;
+    const std::uint32_t start = 28 + 16 * n;
+    for (const auto& [from, to] : texts) {
+        originals.insert(originals.end(), {static_cast<std::uint32_t>(from.size()),
+                                           static_cast<std::uint32_t>(start + strings.size())});
+        strings += from + '\0';
+    }
+    for (const auto& [from, to] : texts) {
+        translations.insert(translations.end(), {static_cast<std::uint32_t>(to.size()),
+                                                 static_cast<std::uint32_t>(start + strings.size())});
+        strings += to + '\0';
+    }
+    std::string bytes;
+    for (const auto* table : {&head, &originals, &translations})
+        bytes.append(reinterpret_cast<const char*>(table->data()), table->size() * 4);
+    return bytes + strings;
+}
+
+TEST(AppLanguages, TheSystemLanguageLoadsItsInstalledCataloguesOrTheProgramKeepsItsOwnTexts)
+{
+    if (!wxLocale::IsAvailable(wxLANGUAGE_GERMAN))
+        GTEST_SKIP() << "the system has no German locale";
+    TempDir share;
+    share.write("translations/de/vdx.mo", Catalogue({{"Go to Next Difference", "Zum n\xC3\xA4" "chsten Unterschied"}}));
+    share.write("translations/de/wxstd.mo", Catalogue({{"&Cancel", "&Abbrechen"}}));
+    {
+        wxLocale locale;
+        std::map<int, wxString> languages;
+        EXPECT_TRUE(LanguageInit(locale, languages, share.path().string(), "de_AT"));
+        EXPECT_EQ(wxGetTranslation("Go to Next Difference"), wxString::FromUTF8("Zum n\xC3\xA4" "chsten Unterschied"));
+        EXPECT_EQ(wxGetTranslation("&Cancel"), "&Abbrechen");
+        EXPECT_EQ(GetLocaleResourcePath(locale, languages), wxString(share.path().string() + "/translations/de/"));
+    }
+    // No French translation is installed: the texts stay as the program has them.
+    wxLocale locale;
+    std::map<int, wxString> languages;
+    EXPECT_FALSE(LanguageInit(locale, languages, share.path().string(), "fr_FR"));
+    EXPECT_EQ(wxGetTranslation("Go to Next Difference"), "Go to Next Difference");
+    EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
 }
 
 TEST(AppLanguages, SystemLanguageAndMergePrompt)

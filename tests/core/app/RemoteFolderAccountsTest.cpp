@@ -46,18 +46,33 @@ TEST_F(RemoteFolders, StoredFormRoundTripAndLimits)
     CRemoteFolderAccounts accounts(Config());
     accounts.LoadFTPAccountsList();
     ASSERT_EQ(accounts.m_lstFTPAccounts.size(), 47u); // the first 50 items, three of them malformed
-    EXPECT_EQ(accounts.m_lstFTPAccounts.front().sFTPPath, "ftp://h/46/"); // read order reversed
-    EXPECT_EQ(accounts.m_lstFTPAccounts.back().sFTPAccountId, "id0");
+    EXPECT_EQ(accounts.m_lstFTPAccounts.front().sFTPAccountId, "id0"); // newest first, as stored
+    EXPECT_EQ(accounts.m_lstFTPAccounts.back().sFTPPath, "ftp://h/46/");
 
     accounts.AddFTPAccontToList("ftp://new/", "fresh");
     accounts.SaveFTPAccountsList();
     const wxArrayString saved = Restart().FTPAccountsList();
     ASSERT_EQ(saved.size(), 48u);
     EXPECT_EQ(saved[0], "ftp://new/\tfresh");
-
     CRemoteFolderAccounts empty(Config());
     empty.SaveFTPAccountsList(); // nothing in memory: the stored list stays
     EXPECT_EQ(Config().FTPAccountsList().size(), 48u);
+    // Runs later, with three more folders each, the newest pairs are still there and the oldest went.
+    for (int run = 0; run < 3; ++run) {
+        CRemoteFolderAccounts later(Config());
+        later.LoadFTPAccountsList();
+        for (int i = 0; i < 3; ++i)
+            later.AddFTPAccontToList(wxString::Format("ftp://run%d/%d/", run, i), "later");
+        later.SaveFTPAccountsList();
+        Restart();
+    }
+    CRemoteFolderAccounts last(Config());
+    last.LoadFTPAccountsList();
+    ASSERT_EQ(last.m_lstFTPAccounts.size(), 50u);
+    EXPECT_EQ(last.m_lstFTPAccounts.front().sFTPPath, "ftp://run2/2/");
+    wxString id;
+    EXPECT_GE(last.FindAccountByPath("ftp://new/", id), 0) << "the pair added last in the first run was dropped";
+    EXPECT_EQ(last.FindAccountByPath("ftp://h/46/", id), -1);
 }
 
 } // namespace

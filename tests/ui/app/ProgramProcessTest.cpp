@@ -1,18 +1,14 @@
 // The program as scripts and a desktop run it: quick checks and output files without a display, version and
-// help, and a second invocation handing its files to the instance already running.
-#include <fcntl.h>
-#include <signal.h>
+// help, and later invocations handing their files to the instance already running.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,88 +19,23 @@
 #include "app/InstanceChannel.h"
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
+#include "config/Config.h"
 #include "session/SessionDetails.h"
+#include "session/SessionProp.h"
 #include "support/DocumentFixtures.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ProcessWindows.h"
+#include "ProgramProcesses.h"
 
 namespace {
 
 using vdtest::TempDir;
+using namespace vdtest;
 namespace fs = std::filesystem;
 
-const std::string kVdx = std::string(VD_TEST_BINARY_DIR) + "/src/vdx";
-
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-// Starts the program with the arguments in cwd; env entries with no value are removed.
-pid_t Start(const std::vector<std::string>& args, const fs::path& cwd,
-            const std::map<std::string, std::optional<std::string>>& env, const fs::path& out, const fs::path& err)
-{
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    // The toolkit and D-Bus keep allocations until the process ends; their leak reports are noise.
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    for (const auto& [k, v] : env) {
-        if (v)
-            ::setenv(k.c_str(), v->c_str(), 1);
-        else
-            ::unsetenv(k.c_str());
-    }
-    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(o, 1);
-    ::dup2(e, 2);
-    if (::chdir(cwd.c_str()) != 0)
-        ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>(kVdx.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(kVdx.c_str(), argv.data());
-    ::_exit(127);
-}
-
-// Waits for the process; nothing when it is still running at the deadline.
-std::optional<int> WaitFor(pid_t pid, std::chrono::seconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return std::nullopt;
-}
-
-void Stop(pid_t pid)
-{
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
-
-Outcome RunVdx(const std::vector<std::string>& args, const fs::path& cwd,
-               const std::map<std::string, std::optional<std::string>>& env = {})
-{
-    TempDir io;
-    const pid_t pid = Start(args, cwd, env, io / "out", io / "err");
-    Outcome r;
-    const auto status = WaitFor(pid, std::chrono::seconds(60));
-    if (!status)
-        Stop(pid);
-    r.status = status.value_or(-1);
-    r.out = vdtest::readBytes(io / "out");
-    r.err = vdtest::readBytes(io / "err");
-    return r;
-}
-
 // No display and a locale without UTF-8: what a script under cron gives the program.
-const std::map<std::string, std::optional<std::string>> kScriptEnv = {
+const ProcessEnv kScriptEnv = {
     {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"LANG", "C"}, {"LC_ALL", std::nullopt}};
 
 TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
@@ -155,26 +86,6 @@ TEST(ProgramProcess, QuickCheckRunsWithoutADisplay)
     for (const char* part : {"-qc", "--quick-diff", "-gitdt", "files to open", "-title1"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
-
-// A home whose configuration lets only one instance run, and a private runtime folder for the channel.
-struct SingleInstanceHome {
-    TempDir home, runtime, tmp;
-    SingleInstanceHome()
-    {
-        home.write(".korta/vdx/vdx.conf", "[Settings]\nConfig Version=5\nAllowMultipleInstance=false\n");
-        ::chmod(runtime.path().c_str(), 0700);
-    }
-    std::map<std::string, std::optional<std::string>> Env() const
-    {
-        return {{"HOME", home.path().string()}, {"XDG_RUNTIME_DIR", runtime.path().string()},
-                {"TMPDIR", tmp.path().string()}};
-    }
-    wxString Service() const
-    {
-        return runtime.path().string() + "/" +
-               GetIPCServiceName(wxGetUserId()).AfterLast('/').ToStdString();
-    }
-};
 
 TEST(ProgramProcess, SecondInvocationHandsOverItsFilesWhole)
 {
@@ -302,15 +213,20 @@ TEST(ProgramProcess, DocumentsNamedWithoutASwitchAreComparedByTheirText)
         EXPECT_NE(report.find(part), std::string::npos) << part << " in:\n" << report;
 }
 
-bool Listening(const wxString& service)
+// The sessions an instance stored at its exit, read from its home: the two file names of each.
+std::vector<std::pair<wxString, wxString>> StoredSessionFiles(const fs::path& home)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, service.fn_str(), sizeof addr.sun_path - 1);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
+    std::vector<std::pair<wxString, wxString>> files;
+    vdConfig::Cleanup();
+    {
+        ScopedEnv homeEnv("HOME", home.string());
+        vdConfig::SetupPaths("", "");
+        for (const wxString& s : vdConfig::Instance()->OpenFiles())
+            files.emplace_back(SessionStringField(s, 4), SessionStringField(s, 5));
+        vdConfig::Cleanup();
+    }
+    vdConfig::SetupPaths("", "");
+    return files;
 }
 
 TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
@@ -319,6 +235,9 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
     TempDir work;
     work.write("x.txt", "x\n");
     work.write("y.txt", "y\n");
+    work.write("a b.txt", "one\n");
+    work.write("say \"hi\".txt", "two\n");
+    work.write("sub/rel.txt", "three\n");
     const wxString service = h.Service();
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -329,17 +248,57 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
         ::close(fd); // nobody listens any more
     }
     TempDir io;
-    const pid_t first = Start({}, work.path(), h.Env(), io / "out1", io / "err1");
+    const pid_t first = Start({"x.txt", "y.txt"}, work.path(), h.Env(), io / "out1", io / "err1");
     bool up = false;
-    for (int i = 0; i < 400 && !up; ++i) {
+    for (int i = 0; i < 600 && !up; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        up = Listening(service);
+        const std::vector<pid_t> shown = ProcessesWithWindows();
+        up = Listening(service) && std::find(shown.begin(), shown.end(), first) != shown.end();
     }
+    if (!up)
+        Stop(first);
     ASSERT_TRUE(up) << vdtest::readBytes(io / "err1");
-    const Outcome second = RunVdx({"x.txt", "y.txt"}, work.path(), h.Env());
-    EXPECT_EQ(second.status, 0) << second.err;
+
+    // Each later invocation hands its files over and ends; the sender's own folder resolves relative names.
+    struct Pair {
+        std::vector<std::string> args;
+        fs::path cwd;
+        fs::path left, right;
+    };
+    std::vector<Pair> pairs = {
+        {{(work / "a b.txt").string(), "say \"hi\".txt"}, work.path(), work / "a b.txt", work / "say \"hi\".txt"},
+        {{"rel.txt", "../a b.txt"}, work / "sub", work / "sub/rel.txt", work / "a b.txt"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string l = "left " + std::to_string(i) + ".txt", r = "right " + std::to_string(i) + ".txt";
+        pairs.push_back({{l, r}, work.path(), work.write(l, l + "\n"), work.write(r, r + "\n")});
+    }
+    for (const Pair& p : pairs) {
+        const Outcome r = RunVdx(p.args, p.cwd, h.Env());
+        EXPECT_EQ(r.status, 0) << p.left << ": " << r.err;
+    }
+    // Nine sessions with files; a bare invocation asks for one new session, the tenth and last the instance
+    // keeps open: files handed over after it, and further requests, open nothing.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"x.txt", "a b.txt"}, std::vector<std::string>{}}) {
+        const Outcome r = RunVdx(args, work.path(), h.Env());
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
     EXPECT_FALSE(WaitFor(first, std::chrono::seconds(1)).has_value()); // the first keeps running
-    Stop(first);
+
+    ASSERT_TRUE(CloseWindowsOf(first));
+    const std::optional<int> status = WaitFor(first, std::chrono::seconds(60));
+    if (!status)
+        Stop(first);
+    ASSERT_EQ(status, std::optional<int>(0)) << vdtest::readBytes(io / "err1");
+    const auto stored = StoredSessionFiles(h.home.path());
+    // The empty session is not stored; the files refused at the limit are not there either.
+    ASSERT_EQ(stored.size(), 1 + pairs.size());
+    EXPECT_EQ(stored[0], std::make_pair(wxString((work / "x.txt").string()), wxString((work / "y.txt").string())));
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        EXPECT_EQ(stored[i + 1],
+                  std::make_pair(wxString(pairs[i].left.string()), wxString(pairs[i].right.string())))
+            << "session " << i + 2;
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+// The difference-navigation tools of a pane's address toolbar.
+#include "app/ui/AddressBarTools.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/intl.h>
+
+#include "foundation/display/UiScale.h"
+#include "widgets/ui/BmpProvider.h"
+
+namespace {
+
+constexpr unsigned kToolNext = 11303, kToolPrev = 11305, kToolGo = 11304;
+constexpr unsigned kToolPrevChars = 11306, kToolNextChars = 11307;
+constexpr unsigned kToolPrevConflict = 11037, kToolNextConflict = 11036;
+constexpr unsigned kGitConflictsFlag = 16;
+
+} // namespace
+
+void AddAddressBarTool(wxAuiToolBar* pAddressBar, unsigned uiToolId, unsigned uiImageId, const wxString& sHint,
+                       bool bSetProportion)
+{
+    const int id = static_cast<int>(uiToolId);
+    if (!pAddressBar || pAddressBar->FindTool(id))
+        return;
+    const unsigned scale = korta_util::GetScale();
+    const wxBitmap disabled = vdBmpProvider::GetScaledBmp(static_cast<int>(uiImageId), scale, imagesDisabled);
+    const wxBitmap normal = vdBmpProvider::GetScaledBmp(static_cast<int>(uiImageId), scale, imagesNormal);
+    wxAuiToolBarItem* tool = pAddressBar->AddTool(id, wxString(), normal, disabled, wxITEM_NORMAL, sHint,
+                                                  wxString(), nullptr);
+    if (bSetProportion)
+        tool->SetProportion(0);
+    else
+        pAddressBar->Realize();
+}
+
+bool DeleteAddressBarTool(wxAuiToolBar* pAddressBar, unsigned uiToolId)
+{
+    if (!pAddressBar || !pAddressBar->DeleteTool(static_cast<int>(uiToolId)))
+        return false;
+    return pAddressBar->Realize();
+}
+
+void AddPGBarTools(wxAuiToolBar* pAddressBar, bool bSetProportion, unsigned uiGitCreationFlags)
+{
+    if (!pAddressBar)
+        return;
+    AddAddressBarTool(pAddressBar, kToolNext, 30017, _("Go to Next Difference"), bSetProportion);
+    AddAddressBarTool(pAddressBar, kToolPrev, 30018, _("Go to Previous Difference"), bSetProportion);
+    AddAddressBarTool(pAddressBar, kToolGo, 30046, _("Go"), bSetProportion);
+    if (uiGitCreationFlags & kGitConflictsFlag) {
+        AddAddressBarTool(pAddressBar, kToolPrevConflict, 30855, _("Go to Previous Difference Characters"),
+                          bSetProportion);
+        AddAddressBarTool(pAddressBar, kToolNextConflict, 30856, _("Go to Next Difference Characters"),
+                          bSetProportion);
+    } else {
+        AddAddressBarTool(pAddressBar, kToolPrevChars, 30019, _("Go to Previous Difference Characters"),
+                          bSetProportion);
+        AddAddressBarTool(pAddressBar, kToolNextChars, 30020, _("Go to Next Difference Characters"),
+                          bSetProportion);
+    }
+}
+
+bool DeletePGBarTools(wxAuiToolBar* pAddressBar)
+{
+    if (!pAddressBar)
+        return false;
+    bool last = false;
+    for (const unsigned id : {kToolNext, kToolPrev, kToolGo, kToolPrevChars, kToolNextChars})
+        last = DeleteAddressBarTool(pAddressBar, id);
+    return last;
+}

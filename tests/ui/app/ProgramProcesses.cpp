@@ -1,0 +1,136 @@
+// Running the program as its own process from a test.
+#include "ProgramProcesses.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include <wx/utils.h>
+
+#include "app/InstanceChannel.h"
+
+namespace vdtest {
+
+namespace fs = std::filesystem;
+
+const std::string& ProgramPath()
+{
+    static const std::string path = std::string(VD_TEST_BINARY_DIR) + "/src/vdx";
+    return path;
+}
+
+namespace {
+
+pid_t Exec(const std::vector<std::string>& argv, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
+           const fs::path& err)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    // The toolkit and D-Bus keep allocations until the process ends; their leak reports are noise.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    for (const auto& [k, v] : env) {
+        if (v)
+            ::setenv(k.c_str(), v->c_str(), 1);
+        else
+            ::unsetenv(k.c_str());
+    }
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    if (::chdir(cwd.c_str()) != 0)
+        ::_exit(126);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+}
+
+} // namespace
+
+pid_t Start(const std::vector<std::string>& args, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
+            const fs::path& err)
+{
+    std::vector<std::string> argv{ProgramPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return Exec(argv, cwd, env, out, err);
+}
+
+pid_t StartShell(const std::string& line, const fs::path& cwd, const ProcessEnv& env, const fs::path& out,
+                 const fs::path& err)
+{
+    return Exec({"/bin/sh", "-c", line}, cwd, env, out, err);
+}
+
+std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+void Stop(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+Outcome RunVdx(const std::vector<std::string>& args, const fs::path& cwd, const ProcessEnv& env)
+{
+    TempDir io;
+    const pid_t pid = Start(args, cwd, env, io / "out", io / "err");
+    Outcome r;
+    const auto status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    r.status = status.value_or(-1);
+    r.out = readBytes(io / "out");
+    r.err = readBytes(io / "err");
+    return r;
+}
+
+bool Listening(const wxString& service)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, service.fn_str(), sizeof addr.sun_path - 1);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+SingleInstanceHome::SingleInstanceHome()
+{
+    home.write(".korta/vdx/vdx.conf", "[Settings]\nConfig Version=5\nAllowMultipleInstance=false\n");
+    ::chmod(runtime.path().c_str(), 0700);
+}
+
+ProcessEnv SingleInstanceHome::Env() const
+{
+    return {{"HOME", home.path().string()}, {"XDG_RUNTIME_DIR", runtime.path().string()},
+            {"TMPDIR", tmp.path().string()}};
+}
+
+wxString SingleInstanceHome::Service() const
+{
+    return runtime.path().string() + "/" + GetIPCServiceName(wxGetUserId()).AfterLast('/').ToStdString();
+}
+
+} // namespace vdtest
