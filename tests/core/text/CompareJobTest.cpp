@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
@@ -364,23 +365,33 @@ TEST_F(CompareJob, ALargeFileCompareTheDiskRefusesSaysSoAndGivesNoVerdict)
     }
 }
 
-TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
+// Application services for one test; no session stays on top after it.
+struct InstalledApp {
+    InstalledApp() { vd::InstallAppServices(&app); }
+    ~InstalledApp()
+    {
+        app.SetActiveSession(nullptr);
+        vd::InstallAppServices(nullptr);
+    }
+    vd::AppServices app;
+};
+
+// 10,000 lines a side, 20 of them changed: more rows than the map build passes between two looks at the stop
+// state.
+std::pair<std::string, std::string> TwentyChanges()
 {
-    // More rows than the map build passes between two looks at the stop state; 20 changed lines.
     std::string a, b;
     for (int i = 0; i < 10000; ++i) {
         a += "line " + std::to_string(i) + "\n";
         b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
     }
-    struct InstalledApp {
-        InstalledApp() { vd::InstallAppServices(&app); }
-        ~InstalledApp()
-        {
-            app.SetActiveSession(nullptr);
-            vd::InstallAppServices(nullptr);
-        }
-        vd::AppServices app;
-    } installed;
+    return {a, b};
+}
+
+TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
+{
+    const auto [a, b] = TwentyChanges();
+    InstalledApp installed;
     HeadlessSession& s = Session(VD_MODE_TEXT);
     installed.app.SetActiveSession(&s); // progress is shown for the session on top
     vdSessionDetails& d = *s.GetSessionDetails();
@@ -448,20 +459,8 @@ void FailAllocationAt(HeadlessSession&, const std::wstring& text)
 
 TEST_F(CompareJob, MemoryRunningOutAnywhereGivesTheCompareUpWithTheNoticeLeavingNoFilesAndNoVerdict)
 {
-    std::string a, b;
-    for (int i = 0; i < 10000; ++i) {
-        a += "line " + std::to_string(i) + "\n";
-        b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
-    }
-    struct InstalledApp {
-        InstalledApp() { vd::InstallAppServices(&app); }
-        ~InstalledApp()
-        {
-            app.SetActiveSession(nullptr);
-            vd::InstallAppServices(nullptr);
-        }
-        vd::AppServices app;
-    } installed;
+    const auto [a, b] = TwentyChanges();
+    InstalledApp installed;
     vdtest::RecordingPrompt prompt;
     const std::wstring left = File("short1.txt", a), right = File("short2.txt", b);
     struct Case {
