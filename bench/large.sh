@@ -2,7 +2,8 @@
 # Large-file mode side by side with GNU diff: a pair of 10M-line files (about 400 MB each, 0.1 % of the lines
 # changed) compared in large-file mode, and a pair of 4 GiB files (equal but for scattered edits) compared
 # with the file-backed engine. Prints wall time, peak RSS, their ratios and the load average.
-#   bench/large.sh [work-folder]   (builds the release type first; SKIP_4G=1 leaves out the 4 GiB pair)
+#   bench/large.sh [work-folder]   (builds the release type first; SKIP_4G=1 leaves out the 4 GiB pair;
+#                                   LINES=N takes N lines in place of 10M where the disk is short)
 # A work folder made here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,9 +51,10 @@ compare_case() {
     "$(awk -v x="$vd_kb" -v y="$df_kb" 'BEGIN { print (y > 0 ? x / y : 0) }')" "$same"
 }
 
-a="$work/a-10m.txt"; b="$work/b-10m.txt"
-[ -s "$a" ] && [ -s "$b" ] || bench_gen_pair 10000000 1 "$a" "$b"
-compare_case 10M-large --large "$a" "$b"
+lines=${LINES:-10000000}
+a="$work/a-$lines.txt"; b="$work/b-$lines.txt"
+[ -s "$a" ] && [ -s "$b" ] || bench_gen_pair "$lines" 1 "$a" "$b"
+compare_case "$lines-large" --large "$a" "$b"
 
 if [ "${SKIP_4G:-0}" != 1 ]; then
   a4="$work/a-4g.txt"; b4="$work/b-4g.txt"

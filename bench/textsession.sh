@@ -5,14 +5,14 @@
 # of RUNS runs.
 # Pairs: 10k and 100k lines with 1 % of the lines changed, 1M lines (skipped with SKIP_1M=1), and 100k lines
 # that each differ by one word (one changed block with marks on every line).
-#   bench/textsession.sh            (builds the release tool first; RUNS, SKIP_1M)
+#   bench/textsession.sh            (builds the release tool first; RUNS, SKIP_1M, BENCH_DISPLAY=:N)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
 . "$root/bench/timing.sh"
 tool=$(bench_tool bench-textsession)
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
+display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT

@@ -7,6 +7,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <exception>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -311,9 +312,16 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     changes = 0;
     m_pWorkFiles = aFiledata;
     struct ForgetWork {
-        stFileData*& files;
-        ~ForgetWork() { files = nullptr; }
-    } forget{m_pWorkFiles};
+        CDiff& diff;
+        const int unwinding = std::uncaught_exceptions();
+        ~ForgetWork()
+        {
+            // A compare given up by a failed allocation hands its arrays back on the way out.
+            if (std::uncaught_exceptions() > unwinding)
+                diff.freememory_final();
+            diff.m_pWorkFiles = nullptr;
+        }
+    } forget{*this};
     ResetIgnoredLists();
     if (int r = HashAllLines(aFiledata); r != 0)
         return r;

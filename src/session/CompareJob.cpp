@@ -15,6 +15,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/LargeModeDecision.h"
+#include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
 #include "model/MainTextWrapper.h"
@@ -71,6 +72,12 @@ void SetDiskFailure(vdCompareSession& s)
                             .ToStdWstring();
 }
 
+std::wstring OutOfMemoryError()
+{
+    return _("Unfortunately, the files you're comparing exceed the available memory. The comparison will be aborted.")
+        .ToStdWstring();
+}
+
 int CountBlocks(const CResult* result)
 {
     int n = 0;
@@ -101,7 +108,8 @@ void MirrorResult(CResult& result)
 
 // The inputs' UTF-8 working copies, each made by its own conversion worker, all at once. Every worker that
 // started is joined before this returns, also when a later one could not start: they write into its words.
-// 0 when every input loaded, 1 when a worker could not start, -1 when an input failed to load.
+// 0 when every input loaded, 1 when a worker could not start, -1 when an input failed to load,
+// kConvertOutOfMemory when reading one ran out of memory.
 int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned char>>& tablesOf, bool bOutputMode,
                   bool bFolder, CTextFile* gitBase)
 {
@@ -166,7 +174,9 @@ int ConvertInputs(vdCompareSession& s, const std::vector<std::vector<unsigned ch
         }
         if (c.status.load() == kConvertNothing)
             continue;
-        if (result == 0 && (c.status.load() != kConvertDone || c.counter.load() != 0))
+        if (c.counter.load() == kConvertOutOfMemory)
+            result = kConvertOutOfMemory;
+        else if (result == 0 && (c.status.load() != kConvertDone || c.counter.load() != 0))
             result = -1;
     }
     return result;
@@ -228,9 +238,7 @@ EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char r
     if (s.IsStopRequested())
         return EngineOutcome::Ended;
     if (error == kEngineOutOfMemory) {
-        s.m_sCompareError = _("Unfortunately, the files you're comparing exceed the available memory. The comparison "
-                              "will be aborted.")
-                                .ToStdWstring();
+        s.m_sCompareError = OutOfMemoryError();
         return EngineOutcome::Ended;
     }
     if (error == vd::kEngineDiskFailure) {
@@ -309,6 +317,10 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     if (converted != 0) {
         const bool disk = TablesFailedOnDisk(wrapper);
         DropTables(s, wrapper);
+        if (converted == kConvertOutOfMemory) {
+            s.m_sCompareError = OutOfMemoryError();
+            return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
+        }
         if (s.IsStopRequested())
             return run.EndFailed();
         if (converted > 0)
@@ -416,6 +428,22 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
     return VD_COMPARE_DONE;
 }
 
+// Runs a text or Git path; an allocation that fails anywhere in it gives the compare up with the notice, stopped, its
+// tables and their temporary files dropped and no verdict.
+template <class Path>
+int PathUnlessOutOfMemory(JobRun& run, Path&& path)
+{
+    vdCompareSession& s = run.session;
+    int result = VD_COMPARE_FAILED;
+    if (vd::RunUnlessOutOfMemory(s.GetSessionId(), [&] { result = path(); }))
+        return result;
+    s.m_bForbidStatusUpdate = false;
+    s.m_bCriticalSection = 0;
+    DropTables(s, *s.GetTextMode()->GetMTW());
+    s.m_sCompareError = OutOfMemoryError();
+    return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
+}
+
 int CommonEnd(JobRun& run, bool bFolder)
 {
     vdCompareSession& s = run.session;
@@ -495,7 +523,9 @@ int compare(void* pParams, bool bDeleteParams)
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     const bool git = korta_util::IsGitMode(d.GetCompareMode());
     if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
-        const int result = git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
+        const int result = PathUnlessOutOfMemory(run, [&] {
+            return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
+        });
         if (!run.params && bDeleteParams)
             return result; // the failure path has freed the block
         if (result != VD_COMPARE_DONE)

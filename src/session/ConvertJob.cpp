@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "foundation/files/TextFile.h"
+#include "foundation/services/OutOfMemoryNotice.h"
 #include "foundation/threads/Thread.h"
 #include "model/MainTextWrapper.h"
 #include "model/Text3ModeResultWrapper.h"
@@ -49,8 +50,12 @@ int ConvertThread(void* pThreadParams)
     vdTextCompareTarget* data = session->GetTextMode();
     CMainTextWrapper* mtw = data ? data->GetMTW() : nullptr;
     if (mtw && p->pTextFile && !session->m_bSessionClosed.load()) {
-        for (int i = 0; i < p->nTables && result == 0 && !session->IsStopRequested(); ++i)
-            result = FillTable(*mtw, p->btTables[i], *p->pTextFile, *p);
+        // A read that runs out of memory gives up the session's compare; the job sees the stop.
+        if (!vd::RunUnlessOutOfMemory(session->GetSessionId(), [&] {
+                for (int i = 0; i < p->nTables && result == 0 && !session->IsStopRequested(); ++i)
+                    result = FillTable(*mtw, p->btTables[i], *p->pTextFile, *p);
+            }))
+            result = kConvertOutOfMemory;
         if (result != 0 && p->pnThreadsCounter)
             *p->pnThreadsCounter = result;
     }

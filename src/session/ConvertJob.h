@@ -29,6 +29,8 @@ struct stConvertParams {
 inline constexpr int kConvertRunning = 50;
 inline constexpr int kConvertDone = 100;
 inline constexpr int kConvertNothing = 0;
+// The error code of a conversion that ran out of memory (its session is stopped).
+inline constexpr int kConvertOutOfMemory = -88;
 
 // Runs one block: 0, or the error code of a failed conversion (also left in *pnThreadsCounter). A session
 // whose close has begun is not touched; its status is only marked done.

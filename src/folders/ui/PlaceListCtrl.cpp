@@ -25,7 +25,8 @@ int IconOf(const wxString& path, bool folder)
 placeListCtrl::placeListCtrl(int, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxListCtrl(parent, id, pos, size, style)
 {
-    SetImageList(wxTheFileIconsTable->GetSmallImageList(), wxIMAGE_LIST_SMALL);
+    // The file icons are taken when a folder is first listed: loading them from the icon theme is a good part
+    // of the program's start, and most sessions never list one.
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
 }
 
@@ -63,6 +64,8 @@ void placeListCtrl::ListingDirectory(wxString& sPath, wxString sFileFilter, bool
     if (!vd::PlacesEntryNames(sPath, sFileFilter, names))
         return;
     listPath_ = sPath;
+    if (!GetImageList(wxIMAGE_LIST_SMALL))
+        SetImageList(wxTheFileIconsTable->GetSmallImageList(), wxIMAGE_LIST_SMALL);
     const wxString base = sPath.EndsWith(wxFILE_SEP_PATH) ? sPath : sPath + wxFILE_SEP_PATH;
     for (const wxString& name : names) {
         wxString full = base + name;

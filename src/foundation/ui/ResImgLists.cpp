@@ -111,7 +111,12 @@ void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_
     for (const IMAGELIST_DATA& data : candidates) {
         const wxBitmap strip = CreateBitmap(data, -1, static_cast<unsigned int>(size.GetHeight()), 1.0);
         if (strip.IsOk() && strip.GetWidth() == pictures * size.GetWidth()) {
-            list.Add(strip);
+            // Cut here, one picture at a time: the toolkit's own cut keeps every picture in a copy as wide as
+            // the whole strip, hundreds of megabytes over the program's lists.
+            const wxImage image = strip.ConvertToImage();
+            const int width = size.GetWidth();
+            for (int i = 0; i < pictures; ++i)
+                list.Add(wxBitmap(image.GetSubImage(wxRect(i * width, 0, width, strip.GetHeight()))));
             return;
         }
     }

@@ -1,4 +1,4 @@
-// Large-file mode and the file-backed choice against the in-memory compare: the same blocks and line texts
+// Large-file mode and the file-backed choice against the in-memory compare: the same blocks, rows, maps and line texts
 // for generated pairs around the window size, failures that end the compare without blocks, and no
 // temporary file left behind.
 #include <gtest/gtest.h>
@@ -131,7 +131,9 @@ TEST(LargeFileDiff, SameBlocksAndTextsAsInMemory)
                 const std::string expected = memory.Compare();
                 ASSERT_EQ(large.Compare(), expected) << name;
                 ASSERT_EQ(fileBacked.Compare(), expected) << name << ", file-backed";
-                ASSERT_EQ(large.Rows(), memory.Rows()) << name;
+                const std::string rows = memory.Rows();
+                ASSERT_EQ(large.Rows(), rows) << name;
+                ASSERT_EQ(fileBacked.Rows(), rows) << name << ", file-backed";
                 EXPECT_FALSE(expected.empty() && textA != textB) << name;
                 for (unsigned char t = 0; t < 2; ++t) {
                     const unsigned count = memory.front.GetRealCount(t, false);

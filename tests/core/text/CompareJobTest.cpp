@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
@@ -31,6 +33,7 @@
 #include "session/DiffInfo.h"
 #include "support/ConfigHome.h"
 #include "support/FileSizeLimit.h"
+#include "support/RecordingPrompt.h"
 #include "support/TableRows.h"
 #include "text/TextCompareSession.h"
 #include "text/TextModes.h"
@@ -251,23 +254,33 @@ TEST_F(CompareJob, ALargeFileCompareTheDiskRefusesSaysSoAndGivesNoVerdict)
     }
 }
 
-TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
+// Application services for one test; no session stays on top after it.
+struct InstalledApp {
+    InstalledApp() { vd::InstallAppServices(&app); }
+    ~InstalledApp()
+    {
+        app.SetActiveSession(nullptr);
+        vd::InstallAppServices(nullptr);
+    }
+    vd::AppServices app;
+};
+
+// 10,000 lines a side, 20 of them changed: more rows than the map build passes between two looks at the stop
+// state.
+std::pair<std::string, std::string> TwentyChanges()
 {
-    // More rows than the map build passes between two looks at the stop state; 20 changed lines.
     std::string a, b;
     for (int i = 0; i < 10000; ++i) {
         a += "line " + std::to_string(i) + "\n";
         b += "line " + std::to_string(i % 500 == 7 ? -i : i) + "\n";
     }
-    struct InstalledApp {
-        InstalledApp() { vd::InstallAppServices(&app); }
-        ~InstalledApp()
-        {
-            app.SetActiveSession(nullptr);
-            vd::InstallAppServices(nullptr);
-        }
-        vd::AppServices app;
-    } installed;
+    return {a, b};
+}
+
+TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndTheSessionComparesAgain)
+{
+    const auto [a, b] = TwentyChanges();
+    InstalledApp installed;
     HeadlessSession& s = Session(VD_MODE_TEXT);
     installed.app.SetActiveSession(&s); // progress is shown for the session on top
     vdSessionDetails& d = *s.GetSessionDetails();
@@ -316,6 +329,94 @@ TEST_F(CompareJob, AStopWhileTheLargeFileMapsAreBuiltEndsAtOnceLeavesNoFilesAndT
     installed.app.SetActiveSession(nullptr);
     session_.reset();
     EXPECT_EQ(files(), 0);
+}
+
+// The step at which the next allocation of a compare fails, and whether it has; the compare's own workers
+// look at them, so they are shared.
+std::mutex g_failLock;
+std::wstring g_failAt;
+bool g_failed = false;
+
+void FailAllocationAt(HeadlessSession&, const std::wstring& text)
+{
+    std::lock_guard<std::mutex> lock(g_failLock);
+    if (!g_failed && text.rfind(g_failAt, 0) == 0) {
+        g_failed = true;
+        throw std::bad_alloc();
+    }
+}
+
+TEST_F(CompareJob, MemoryRunningOutAnywhereGivesTheCompareUpWithTheNoticeLeavingNoFilesAndNoVerdict)
+{
+    const auto [a, b] = TwentyChanges();
+    InstalledApp installed;
+    vdtest::RecordingPrompt prompt;
+    const std::wstring left = File("short1.txt", a), right = File("short2.txt", b);
+    struct Case {
+        const char* name;
+        std::uint64_t memory; // 0: the machine's, which holds the pair in memory
+        const wchar_t* step;  // the progress text at which an allocation fails
+    };
+    const Case cases[] = {
+        {"reading an input, in memory", 0, L"Converting file \""},
+        {"reading an input, large-file", 2500000, L"Converting file \""},
+        {"filling the line tables", 0, L"Fill line tables for files."},
+        {"hashing, large-file", 2500000, L"Build hash table for left file."},
+        {"hashing, file-backed", 1000000, L"Build hash table for right file."},
+        {"building the maps, large-file", 2500000, L"Create additional maps for second file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessSession& s = Session(VD_MODE_TEXT);
+        installed.app.SetActiveSession(&s); // progress is shown for the session on top
+        vdSessionDetails& d = *s.GetSessionDetails();
+        d.SetFileName(1, left);
+        d.SetFileName(2, right);
+        s.m_ui64DecisionMemory = c.memory;
+        const std::filesystem::path folder = home_.path() / "short-temp";
+        std::filesystem::create_directories(folder);
+        s.tempFolder = folder;
+        const auto files = [folder] {
+            return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+        };
+        {
+            std::lock_guard<std::mutex> lock(g_failLock);
+            g_failAt = c.step;
+            g_failed = false;
+        }
+        s.onStatus = &FailAllocationAt;
+        prompt.messages.clear();
+
+        EXPECT_EQ(Run(s), VD_COMPARE_OUT_OF_MEMORY);
+        {
+            std::lock_guard<std::mutex> lock(g_failLock);
+            ASSERT_TRUE(g_failed) << "the compare never reached the step";
+        }
+        EXPECT_EQ(s.m_sCompareError, L"Unfortunately, the files you're comparing exceed the available memory. The "
+                                     L"comparison will be aborted.");
+        ASSERT_EQ(prompt.messages.size(), 1u) << "one notice";
+        EXPECT_NE(prompt.messages[0].find(L"memory"), std::wstring::npos) << wxString(prompt.messages[0]);
+        EXPECT_FALSE(s.Saw(vdxEVT_INIT_ALL)) << "no result is set up";
+        EXPECT_TRUE(s.m_bCompareAborted);
+        EXPECT_FALSE(s.in_progress);
+        EXPECT_FALSE(s.m_bForbidStatusUpdate);
+        EXPECT_EQ(s.m_bCriticalSection, 0);
+        ASSERT_FALSE(s.GoStates().empty());
+        EXPECT_EQ(s.GoStates().back(), VD_GO_READY);
+        EXPECT_EQ(GetDiffInfoString(s, true).find(L"identical"), std::wstring::npos);
+        EXPECT_EQ(files(), 0) << "the given-up compare's temporary files";
+
+        // Memory enough again: the session compares as before.
+        s.onStatus = nullptr;
+        s.PrepareNewCompare();
+        ASSERT_EQ(Run(s), VD_COMPARE_DONE) << wxString(s.m_sCompareError);
+        EXPECT_TRUE(s.m_sCompareError.empty());
+        EXPECT_EQ(d.m_nNumBlocks, 20);
+        EXPECT_EQ(d.m_bTMLargeFile != 0, c.memory != 0);
+        installed.app.SetActiveSession(nullptr);
+        session_.reset();
+        EXPECT_EQ(files(), 0);
+    }
 }
 
 TEST_F(CompareJob, AThreeWayCompareTooLargeForMemoryGivesTheRowsOfTheInMemoryCompare)

@@ -2,10 +2,15 @@
 // however many workers run short, and not at all without an application object.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/defs.h>
@@ -95,6 +100,53 @@ TEST_F(OutOfMemoryNotice, TheReportingWorkerWaitsForTheBoxAndOthersMeanwhileShow
     prompt_.CloseOne();
     EXPECT_TRUE(third.get());
     EXPECT_EQ(prompt_.shown[1].message, L"Out of memory! The files are too big.");
+}
+
+TEST_F(OutOfMemoryNotice, AFailedAllocationGivesUpTheCompareOfItsOwnSessionOnly)
+{
+    const auto stopped = [this](int session) {
+        int mark = 0;
+        app_.GetStoppedCounterData(session, &mark, nullptr, nullptr);
+        return mark != 0;
+    };
+    // Closes each notice as soon as it is up, as a user would.
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        for (std::size_t closed = 0; !done;) {
+            if (prompt_.Count() > closed) {
+                prompt_.CloseOne();
+                ++closed;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    bool ranOn = false;
+    EXPECT_TRUE(vd::RunUnlessOutOfMemory(7, [] {})) << "a part that has its memory";
+    EXPECT_FALSE(vd::RunUnlessOutOfMemory(7, [&] {
+        throw std::bad_alloc(); // what a failed allocation throws
+        ranOn = true;
+    }));
+    EXPECT_FALSE(ranOn) << "the part does not go on past the allocation";
+    EXPECT_TRUE(stopped(7)) << "the session that ran short is stopped";
+    EXPECT_FALSE(stopped(8)) << "another session's compare goes on";
+    ASSERT_EQ(prompt_.Count(), 1u);
+    EXPECT_EQ(prompt_.shown[0].message, L"Out of virtual memory!\n This comparison will be aborted.");
+
+    // A part that gives its compare up itself: stopped, unwound, no second notice.
+    EXPECT_FALSE(vd::RunUnlessOutOfMemory(8, [&] {
+        vd::OutOfVirtualMemoryTotal(8);
+        ranOn = true;
+    }));
+    EXPECT_FALSE(ranOn) << "OutOfVirtualMemoryTotal never returns";
+    EXPECT_TRUE(stopped(8));
+    EXPECT_EQ(prompt_.Count(), 1u);
+
+    // Other failures are not memory's to answer.
+    EXPECT_THROW(vd::RunUnlessOutOfMemory(9, [] { throw std::runtime_error("other"); }), std::runtime_error);
+    EXPECT_FALSE(stopped(9));
+    done = true;
+    user.join();
 }
 
 TEST_F(OutOfMemoryNotice, WithoutAnApplicationObjectNothingIsShown)
