@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
 
-#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "textview/ui/InvalidateRequest.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
@@ -72,16 +71,7 @@ void CHeaderCtrlEx::InitColumns() { wxLogDebug("Not implemented: InitColumns"); 
 
 void CHeaderCtrlEx::OnInvalidateItem(wxCommandEvent& event)
 {
-    auto* params = static_cast<stPostMessageParams*>(event.GetClientData());
-    const std::uint64_t flags = params ? params->wParam : 0;
-    delete params;
-    event.SetClientData(nullptr);
-    if (!(flags & 1))
-        Layout();
-    if (!(flags & 4))
-        Refresh(true);
-    if (!(flags & 2))
-        Update();
+    vd::ApplyInvalidateFlags(*this, vd::TakeInvalidateFlags(event).value_or(0));
 }
 
 void CHeaderCtrlEx::AddDataToList(const wxString& sText, unsigned uiWidth, unsigned uiState, int nNum, unsigned uiID,
