@@ -149,7 +149,10 @@ CWrappedRows::SplitResult CWrappedRows::Split(const stWrapInput& in)
         rows.reserve(grown);
         return true;
     };
+    const long long mostLines = *std::max_element(in.virtCount, in.virtCount + 4);
     for (int i = 1;; ++i) {
+        if (in.progress && i > 1)
+            in.progress(WRAP_ALIGN, i - 1, mostLines);
         bool still = false;
         for (int t = 0; t < 4; ++t) {
             if (play[t] && static_cast<unsigned>(i) > in.virtCount[t])
@@ -203,13 +206,26 @@ CWrappedRows::SplitResult CWrappedRows::Split(const stWrapInput& in)
             AddAdjustedLines(lists[t], kind[t], current[t].gitFlags, height - made[t], i, false, last[t]);
         }
     }
+    long long rows = 0, stored = 0;
+    for (const auto& list : lists)
+        rows += static_cast<long long>(list.size());
+    auto formatted = [&](long long more) {
+        stored += more;
+        if (in.progress)
+            in.progress(WRAP_FORMAT, stored, rows);
+    };
+    formatted(0);
+    const auto firstRows = static_cast<long long>(lists[0].size()), thirdRows = static_cast<long long>(lists[3].size());
     Store(m_panes[0], std::move(lists[0]), static_cast<int>(in.virtCount[0]));
+    formatted(firstRows);
     Store(m_panes[2], std::move(lists[3]), static_cast<int>(in.virtCount[3]));
+    formatted(thirdRows);
     const int middleLines = static_cast<int>(std::max(in.virtCount[1], in.virtCount[2]));
     if (in.compareMode == 4 && lists[2].size() > lists[1].size())
         Store(m_panes[1], std::move(lists[2]), middleLines);
     else if (!lists[1].empty() || (in.compareMode == 4 && !lists[2].empty()))
         Store(m_panes[1], std::move(lists[1]), middleLines);
+    formatted(rows - stored);
     return SPLIT_DONE;
 }
 

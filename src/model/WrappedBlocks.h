@@ -64,7 +64,12 @@ struct stWrapInput {
     WrapCharWidth width;
     // Whether `bytes` more bytes of rows can be had; asked before the rows grow.
     std::function<bool(long long bytes)> enoughMemory;
+    // Told of the split's progress, when given: each line aligned (WRAP_ALIGN, lines done of the most lines of a
+    // table), then each row stored (WRAP_FORMAT, rows done of all rows).
+    std::function<void(int phase, long long done, long long total)> progress;
 };
+
+enum WrapPhase { WRAP_ALIGN = 0, WRAP_FORMAT = 1 };
 
 class CWrappedRows {
 public:

@@ -667,6 +667,8 @@ private:
     // Once a compare has ended: the caret of the last typed key goes back, then the held keys act in order until
     // one of them starts a compare again.
     void ReplayHeldKeys();
+    // A held key goes to the line editor when one is open; false when none is.
+    bool HandHeldKeyToEditor(const stHeldKey& held);
     // Runs a selection operation on a pane's rows; without bPress, a caret in another pane first starts on this
     // pane's current row. False when the pane shows nothing.
     bool WithPaneSelection(int pane, bool bPress, const std::function<void(vd::CTextSelection&)>& act);

@@ -42,8 +42,7 @@ int vdMDIChildFrame::OnEditString(int)
 {
     CTextModes* tm = GetTextModes();
     vdSessionDetails* d = m_pSessionDetails.get();
-    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
-        d->m_bWrapLongLines)
+    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
         return 0;
     const int pane = tm->m_nActiveView;
     CListCtrlText3Ex* list = GetPaneList(pane);
@@ -52,10 +51,13 @@ int vdMDIChildFrame::OnEditString(int)
     int row = static_cast<int>(list->GetFirstSelectedItem());
     if (row < 0)
         row = tm->m_nViewMode == 2 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
+    // A wrapped line shows on several rows: the editor takes the whole line, over its first row.
+    const int line = LineOfRow(pane, row);
+    row = RowOfLine(pane, line);
     const unsigned char file = tm->EditFileOfPane(pane);
     int realLine = 0;
     std::string stored;
-    if (row < 0 || file > 3 || !tm->GetEditLineData(file, row, realLine, stored))
+    if (row < 0 || line < 0 || file > 3 || !tm->GetEditLineData(file, line, realLine, stored))
         return 0;
     // Refused before anything is typed, so that no typing is lost.
     if (!tm->IsEditAllowed(file)) {
@@ -125,7 +127,9 @@ int vdMDIChildFrame::GetPositionCursorInEditControl(const std::wstring& line)
 {
     // The caret of the pane's own text cursor when it stands on the edited row, else none.
     const korta_util::CWordSelection& s = TextState().m_stWordSelection;
-    if (!s.bStarted || s.nCursorPos < 0 || s.nControlLine != m_stEditLine.nActiveLine)
+    // On a wrapped line the caret may stand on any of its rows; its position counts from the line's start.
+    const int pane = GetTextModes() ? GetTextModes()->m_nActiveView : 0;
+    if (!s.bStarted || s.nCursorPos < 0 || LineOfRow(pane, s.nControlLine) != LineOfRow(pane, m_stEditLine.nActiveLine))
         return -1;
     return std::min(s.nCursorPos, static_cast<int>(line.size())) + 1;
 }

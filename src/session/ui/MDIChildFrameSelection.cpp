@@ -49,7 +49,7 @@ bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::functi
     if (!state || !list || table < 0)
         return false;
     korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    const vd::CPaneSelectionRows rows(*state, pane, list->GetItemCount(true), list->GetCountPerPage());
+    const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     vd::CTextSelection selection(ws, rows);
     // The caret lives in one pane: a key in another pane starts from that pane's current row.
     if (!bPress && (!ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nCursorPos < 0)) {
@@ -132,7 +132,7 @@ bool vdMDIChildFrame::IsOnSelectedPressed(int pane, int row, int pos)
     korta_util::CWordSelection& ws = TextState().m_stWordSelection;
     if (!state || !list || ws.btCursorFrame != pane)
         return false;
-    const vd::CPaneSelectionRows rows(*state, pane, list->GetItemCount(true), list->GetCountPerPage());
+    const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     return vd::CTextSelection(ws, rows).Contains(row, pos);
 }
 
@@ -200,7 +200,7 @@ std::string vdMDIChildFrame::GetSelectedCharacters()
     if (!state || !list || !ws.bStarted)
         return std::string();
     korta_util::CWordSelection copy = ws;
-    const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->GetItemCount(true), list->GetCountPerPage());
+    const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->RowCount(), list->GetCountPerPage());
     return vd::CTextSelection(copy, rows).SelectedText();
 }
 

@@ -2,7 +2,8 @@
 // selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
 // edge), Enter splits the line. Each key is written like an in-place edit of the lines it reaches, so one undo
 // step takes it back, and the caret comes back once the compare the write starts has shown the panes again; keys
-// typed meanwhile wait for that and then act in the order they came.
+// typed meanwhile wait for that and then act in the order they came; those after a key that opened the line editor
+// are typed into it.
 #include "session/ui/MDIChildFrame.h"
 
 #include <climits>
@@ -13,6 +14,7 @@
 #include "text/TextModes.h"
 #include "textview/LineTyping.h"
 #include "textview/TextSelection.h"
+#include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
@@ -31,7 +33,7 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     const unsigned char file = tm->EditFileOfPane(pane);
     if (file > 3 || !tm->IsEditAllowed(file))
         return false;
-    const vd::CPaneSelectionRows rows(*state, pane, list->GetItemCount(true), list->GetCountPerPage());
+    const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 &&
                           (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
     int first = selected ? ws.nStartLine : ws.nCursorLine, last = selected ? ws.nEndLine : ws.nCursorLine;
@@ -126,11 +128,29 @@ void vdMDIChildFrame::ReplayHeldKeys()
     while (!m_heldKeys.empty() && !IsInProgress() && !IsCompareRunning()) {
         stHeldKey held = m_heldKeys.front();
         m_heldKeys.pop_front();
+        if (HandHeldKeyToEditor(held))
+            continue;
         if (held.typed != 0)
             InsertCharToText(held.pane, held.typed);
         else if (CListCtrlText3Ex* list = GetPaneList(held.pane))
             list->ProcessKeyEvent(held.key);
     }
+}
+
+bool vdMDIChildFrame::HandHeldKeyToEditor(const stHeldKey& held)
+{
+    // A held F2 (or Enter where no caret is) opened the line editor: the keys typed after it were meant for it.
+    if (!TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
+        return false;
+    wxKeyEvent event(held.typed != 0 ? wxEVT_CHAR : wxEVT_KEY_DOWN);
+    event.m_keyCode = held.typed != 0 ? static_cast<int>(held.typed) : held.key.m_keyCode;
+    event.m_uniChar = held.typed != 0 ? held.typed : static_cast<wxChar>(held.key.m_rawKeyCode);
+    event.m_controlDown = held.key.m_ctrlPressed;
+    event.m_shiftDown = held.key.m_shiftPressed;
+    event.m_altDown = held.key.m_altPressed;
+    event.SetEventObject(m_pInPlaceEdit);
+    m_pInPlaceEdit->GetEventHandler()->ProcessEvent(event);
+    return true;
 }
 
 void vdMDIChildFrame::RestoreTypedCaret()
@@ -155,7 +175,7 @@ void vdMDIChildFrame::PlaceTypedCaret()
     // The caret stands on the row of its line that shows its character; at a wrap it starts the next row.
     int row = RowOfLine(caret.pane, virtualLine - 1);
     if (const vd::stTextPaneState* state = GetPaneState(); state && WrapsLongLines()) {
-        const vd::CPaneSelectionRows rows(*state, caret.pane, list->GetItemCount(true), list->GetCountPerPage());
+        const vd::CPaneSelectionRows rows(*state, caret.pane, list->RowCount(), list->GetCountPerPage());
         vd::stSelectionRow next;
         while (rows.Row(row + 1, next) && next.line == virtualLine - 1 && next.rowStart <= caret.pos && next.realLine > 0)
             ++row;

@@ -3,11 +3,13 @@
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/intl.h>
 #include <wx/settings.h>
 
 #include "config/Config.h"
+#include "engines/DiffProgress.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/MessageBox.h"
 #include "model/LineTableItem.h"
@@ -19,6 +21,9 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace {
+
+// Above this many lines a split shows its progress.
+constexpr unsigned kWrapProgressLines = 50000;
 
 // Pixels between the gutter and the first character of a row (the painter's text indent), plus one.
 constexpr int kTextIndent = 6;
@@ -58,7 +63,7 @@ double vdMDIChildFrame::WrapLimit(int pane)
     return text - kTextIndent - list->GetCtrlCharWidth();
 }
 
-void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int)
+void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
 {
     CTextModes* tm = GetTextModes();
     vdSessionDetails* d = m_pSessionDetails.get();
@@ -90,7 +95,32 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int)
         return measure ? measure->GetGlyphWidth(CodePoint(utf8, bytes), tabLength) : 7.0;
     };
     in.enoughMemory = [](long long bytes) { return korta_util::IsEnoughMemory(0, 1, bytes, nullptr, false) != 0; };
-    if (m_wrappedRows.Split(in) != vd::CWrappedRows::SPLIT_NO_MEMORY)
+    const unsigned mostLines = *std::max_element(in.virtCount, in.virtCount + 4);
+    const bool light = bLite != 0;
+    // The split of a long file takes a while: its two steps show their progress, the compare's own split does
+    // so from its worker with the session already busy.
+    const bool show = !light && mostLines > kWrapProgressLines;
+    // A split asked while the session is already busy (a compare shows its result) leaves that state alone.
+    const bool markBusy = !bCallFromThread && !IsInProgress();
+    if (markBusy)
+        SetInProgress(true, false, false);
+    std::optional<DiffProgress> progress;
+    progress.emplace(this, show, wxTRANSLATE("Align wrapped blocks."), mostLines);
+    int phase = vd::WRAP_ALIGN;
+    in.progress = [&](int step, long long done, long long total) {
+        if (step != phase) {
+            phase = step;
+            progress.emplace(this, show, wxTRANSLATE("Formatting wrapped blocks."), static_cast<std::uint64_t>(total));
+        }
+        progress->Step(static_cast<std::uint64_t>(done));
+    };
+    const vd::CWrappedRows::SplitResult result = m_wrappedRows.Split(in);
+    progress->SetComplete();
+    if (markBusy) {
+        m_bEnToolbarOnComp = 1;
+        SetInProgress(false, false, false);
+    }
+    if (result != vd::CWrappedRows::SPLIT_NO_MEMORY)
         return;
     // Without the memory for the rows the session shows its lines unwrapped, and new sessions start so.
     ResetWrapLongLinesData();

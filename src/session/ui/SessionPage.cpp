@@ -187,7 +187,7 @@ bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
     if (!state || !list || !ws.bStarted || ws.nCursorLine < 0 || ws.nCursorPos < 0)
         return false;
     // The line in the file and the character in the line, both from 1; a filler row stands for no line (0).
-    const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->GetItemCount(true), list->GetCountPerPage());
+    const vd::CPaneSelectionRows rows(*state, ws.btCursorFrame, list->RowCount(), list->GetCountPerPage());
     vd::stSelectionRow row;
     if (!rows.Row(ws.nCursorLine, row))
         return false;

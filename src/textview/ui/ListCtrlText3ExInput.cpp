@@ -94,7 +94,7 @@ int CListCtrlText3Ex::TextLeft()
 
 int CListCtrlText3Ex::RowAtY(int y)
 {
-    const int rows = GetItemCount(true);
+    const int rows = RowCount();
     if (rows <= 0 || m_nItemHeight < 1)
         return -1;
     // Above or below the rows a drag goes on into the rows out of view.
@@ -127,7 +127,7 @@ void CListCtrlText3Ex::FollowSelection()
     if (!m_pParentSession || !m_pParentSession->GetSelectionRows(Pane(), anchor, caret))
         return;
     // The rows a character selection covers are the selected rows that merges and copies of lines act on.
-    const stRowSpan span = m_rowStates.SelectRange(anchor, caret, GetItemCount(true));
+    const stRowSpan span = m_rowStates.SelectRange(anchor, caret, RowCount());
     if (!span.Empty())
         RedrawItems(span.from, span.to);
     // A caret that leaves the page brings its row to the middle; within the page nothing scrolls.

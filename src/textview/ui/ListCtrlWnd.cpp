@@ -14,6 +14,7 @@
 #include "textview/CharPositions.h"
 #include "textview/CharsWidths.h"
 #include "textview/VScrollStep.h"
+#include "textview/ui/InvalidateRequest.h"
 
 namespace {
 
@@ -402,24 +403,11 @@ void CListCtrlWnd::RedrawItems(int nFrom, int nTo)
 
 void CListCtrlWnd::OnInvalidateItem(wxCommandEvent& event)
 {
-    auto* params = static_cast<stPostMessageParams*>(event.GetClientData());
-    if (!params)
+    const auto taken = vd::TakeInvalidateFlags(event);
+    if (!taken)
         return;
-    const std::uint64_t flags = params->wParam;
-    delete params;
-    event.SetClientData(nullptr);
-    if (flags & 16) {
-        Show(false);
-    } else {
-        if (flags & 8)
-            Show(true);
-        if (!(flags & 1))
-            Layout();
-        if (!(flags & 4))
-            Refresh(true);
-        if (!(flags & 2))
-            Update();
-    }
+    const std::uint64_t flags = *taken;
+    vd::ApplyInvalidateAndShowFlags(*this, flags);
     if (flags & 32)
         DrawItems();
 }

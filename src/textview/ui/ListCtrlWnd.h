@@ -143,6 +143,9 @@ public:
     void SetDisplayColumnRuler(bool b) { m_ColumnRulerDrawData.bDisplayColumnRuler = b; }
     const CRowStates& RowStates() const { return m_rowStates; }
     long long GetTotalCount() const { return m_i64TotalCount; }
+    // The rows the list holds, the last one included: the ruler-less item count also drops a row from a list
+    // shorter than its page, which the caret and the selection must still reach.
+    int RowCount() const { return static_cast<int>(m_i64TotalCount); }
 
     wxCaret* car = nullptr;
 

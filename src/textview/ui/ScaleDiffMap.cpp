@@ -16,6 +16,7 @@
 #include "model/MainTextWrapper.h"
 #include "textview/ScaleMap.h"
 #include "textview/TextRow.h"
+#include "textview/ui/InvalidateRequest.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextSideViewSession.h"
 #include "themes/CompareColours.h"
@@ -327,22 +328,6 @@ void CScaleDiffMap::PostInvalidate(int flags)
 
 void CScaleDiffMap::OnInvalidateItem(wxCommandEvent& event)
 {
-    auto* params = static_cast<stPostMessageParams*>(event.GetClientData());
-    if (!params)
-        return;
-    const unsigned long long flags = params->wParam;
-    delete params;
-    event.SetClientData(nullptr);
-    if (flags & 16) {
-        Show(false);
-        return;
-    }
-    if (flags & 8)
-        Show(true);
-    if (!(flags & 1))
-        Layout();
-    if (!(flags & 4))
-        Refresh(true);
-    if (!(flags & 2))
-        Update();
+    if (const auto flags = vd::TakeInvalidateFlags(event))
+        vd::ApplyInvalidateAndShowFlags(*this, *flags);
 }

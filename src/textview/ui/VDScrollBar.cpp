@@ -5,6 +5,7 @@
 
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "textview/ui/InvalidateRequest.h"
 #include "textview/ui/ListCtrlWnd.h"
 
 namespace {
@@ -117,22 +118,6 @@ int VDScrollBar::SetScrollPosForLine(int nNewScrollPos, int bSetScrollOffset, co
 
 void VDScrollBar::OnInvalidateItem(wxCommandEvent& event)
 {
-    auto* params = static_cast<stPostMessageParams*>(event.GetClientData());
-    event.SetClientData(nullptr);
-    if (!params)
-        return;
-    const std::uint64_t flags = params->wParam;
-    delete params;
-    if (flags & 16) {
-        Show(false);
-        return;
-    }
-    if (flags & 8)
-        Show(true);
-    if (!(flags & 1))
-        Layout();
-    if (!(flags & 4))
-        Refresh(true);
-    if (!(flags & 2))
-        Update();
+    if (const auto flags = vd::TakeInvalidateFlags(event))
+        vd::ApplyInvalidateAndShowFlags(*this, *flags);
 }

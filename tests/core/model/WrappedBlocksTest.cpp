@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/WrappedBlocks.h"
@@ -214,3 +215,35 @@ TEST(WrappedBlocksTest, ThreeWayMiddlePaneTakesTheDifferingPairsState)
 }
 
 } // namespace
+
+TEST(WrappedBlocksTest, ProgressRunsThroughTheLinesThenTheRows)
+{
+    TwoTables t;
+    vd::stWrapInput in = t.Input(false);
+    std::vector<std::tuple<int, long long, long long>> told;
+    in.progress = [&told](int phase, long long done, long long total) { told.emplace_back(phase, done, total); };
+    vd::CWrappedRows rows;
+    ASSERT_EQ(rows.Split(in), vd::CWrappedRows::SPLIT_DONE);
+    ASSERT_FALSE(told.empty());
+    // The lines in order, each at most once, out of the three lines of the longer table.
+    long long lastLine = 0;
+    std::size_t i = 0;
+    for (; i < told.size() && std::get<0>(told[i]) == vd::WRAP_ALIGN; ++i) {
+        EXPECT_EQ(std::get<2>(told[i]), 3);
+        EXPECT_GT(std::get<1>(told[i]), lastLine);
+        lastLine = std::get<1>(told[i]);
+    }
+    EXPECT_EQ(lastLine, 3) << "every line was aligned";
+    // Then the rows of both panes, from none to all of them, never back.
+    const long long allRows = rows.AllCount(1) + rows.AllCount(2);
+    ASSERT_LT(i, told.size());
+    EXPECT_EQ(std::get<1>(told[i]), 0);
+    long long lastRow = 0;
+    for (; i < told.size(); ++i) {
+        EXPECT_EQ(std::get<0>(told[i]), vd::WRAP_FORMAT);
+        EXPECT_EQ(std::get<2>(told[i]), allRows);
+        EXPECT_GE(std::get<1>(told[i]), lastRow);
+        lastRow = std::get<1>(told[i]);
+    }
+    EXPECT_EQ(lastRow, allRows);
+}

@@ -12,7 +12,7 @@
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
-#include "SessionPageFixture.h"
+#include "EditCommandsFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "config/Config.h"
 #include "commands/CommandIds.h"
@@ -33,53 +33,6 @@ namespace {
 // Three blocks: line 2 changed, line 6 changed into two lines, a line added at the end.
 const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
 const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
-
-class MainFrameEditCommands : public SessionPageTest {
-protected:
-    // Opens a compared session of the files and returns its frame; null when it did not compare.
-    vdMDIChildFrame* Open(const std::vector<std::string>& texts)
-    {
-        std::vector<std::string> paths;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            paths.push_back(Write("input" + std::to_string(i + 1) + ".txt", texts[i]));
-        StartFrame();
-        // The rows these tests count are those of the aligned view, where both panes have a row for every line.
-        vdConfig::Instance()->SetRelationLinesMode(false);
-        if (!RunCommandLine(paths))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = Page(0);
-        if (!page || !WaitForCompare(page))
-            return nullptr;
-        Pump();
-        return page->GetSessionFrame();
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame_);
-        frame_->GetEventHandler()->ProcessEvent(update);
-        return update.GetSetEnabled() && update.GetEnabled();
-    }
-    // A command that changes the panes ends with a compare: wait until it has been shown. That compare
-    // starts only once the frame has all its views (the bottom line views and the map list among them);
-    // while it has not, the test starts the compare itself, as a refresh would.
-    bool CommandAndRecompare(vdMDIChildFrame* s, int id)
-    {
-        s->m_bComparisonCompleted = false;
-        Command(id);
-        if (!s->m_bComparisonCompleted && !s->IsCompareRunning())
-            s->GetTextModes()->CompareAll();
-        return PumpUntil([s] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); });
-    }
-    static int Block(vdMDIChildFrame* s, int side)
-    {
-        const vd::CNavigation* nav = s->GetTextModes()->GetNavigator();
-        return side == 1 ? nav->GetDiffPos1(nav->GetViewMode()) : nav->GetDiffPos2(nav->GetViewMode());
-    }
-
-    RecordingPrompt yes_{wxID_YES}; // merges are confirmed; end-of-list notices are recorded
-};
 
 const int kSessionCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,

@@ -1,6 +1,6 @@
 // Editing a line in place on a real session of two files: the editor opens over the active row, Enter writes
 // what was typed into the pane's table (changed or unchanged line, emptied line), Escape drops it, undo takes
-// an edit back, and a save writes the edited line in the file's own encoding.
+// an edit back, a save writes the edited line in the file's own encoding, and a wrapped line is edited whole.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +12,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
+#include "support/PumpUntil.h"
 #include "text/TextModes.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -193,4 +194,31 @@ TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)
         ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(name), c.expected) << c.name;
     }
+}
+
+TEST_F(InPlaceEditing, AWrappedLineIsEditedWholeFromAnyOfItsRows)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    vdMDIChildFrame* f = Compared("first\n" + longLine + "\nlast\n", "first\nshort\nlast\n");
+    if (!f->WrapsLongLines())
+        f->OnToggleWordWrap();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return f->WrapsLongLines() && f->LineOfRow(1, 2) == 1; }));
+    const int lastRow = f->RowOfLine(1, 2);
+    ASSERT_GT(lastRow, 3) << "the long line takes several rows";
+
+    // Opened from the line's second row, the editor holds the whole line and lies over its first row.
+    CInPlaceEdit* edit = OpenEditor(*f, 1, 2);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetEditWindowText(), wxString::FromUTF8(longLine));
+    wxRect first;
+    f->GetPaneList(1)->GetItemRect(1, &first, 0);
+    EXPECT_EQ(edit->GetPosition().y, first.y);
+    Key(edit, WXK_END);
+    Type(edit, L"!");
+    Finish(*f, edit, WXK_RETURN);
+    EXPECT_EQ(TableLine(*f, 0, 2), longLine + "!\n");
+    EXPECT_EQ(TableLine(*f, 0, 3), "last\n") << "the line after it is untouched";
+    EXPECT_EQ(TableLine(*f, 1, 2), "short\n");
 }

@@ -223,9 +223,12 @@ TEST_F(TextCaret, KeysMoveTheCaretAndShiftSelects)
         {"shift+down over rows", WXK_DOWN, true, false, {3, 3}, "harlie three\r\ndel"},
         {"shift+left", WXK_LEFT, true, false, {3, 2}, "harlie three\r\nde"},
         {"up without shift", WXK_UP, false, false, {2, 2}, nullptr},
-        {"control+shift+end", WXK_END, true, true, {3, 10}, "arlie three\r\ndelta four"},
+        // The file ends in a break: its end is the empty row after it, as short as the file is.
+        {"control+shift+end", WXK_END, true, true, {4, 0}, "arlie three\r\ndelta four\r\n"},
+        {"shift+up from the end", WXK_UP, true, false, {3, 0}, "arlie three\r\n"},
+        {"end of the last line", WXK_END, false, false, {3, 10}, nullptr},
         {"control+home keeps the column on the first row", WXK_HOME, false, true, {0, 9}, nullptr},
-        {"control+a selects the whole text", 'A', false, true, {3, 10}, "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four"},
+        {"control+a selects the whole text", 'A', false, true, {4, 0}, "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four\r\n"},
     };
     for (const Step& s : steps) {
         Key(left, s.key, s.shift, s.control);
@@ -388,9 +391,9 @@ TEST_F(TextCaret, KeysThatReachAcrossLinesSplitAndJoinThemInOneUndoStep)
          "alpha one\r\nbravo\r\n two\r\ndelta four\r\necho five\r\n", {3, 0}},
         {"enter at a line's start leaves an empty line above", 2, {1, 0}, {-1, 0}, WXK_RETURN,
          "alpha one\r\n\r\nbravo two\r\nADDED\r\ndelta four\r\necho five", {3, 0}},
-        // The empty line after the last break is the row every file ending in a break shows, which takes no caret.
+        // The caret goes to the empty line after the new break, the row every file ending in a break shows.
         {"enter at the end of a last line without a break gives it the file's break", 2, {4, 9}, {-1, 0},
-         WXK_RETURN, "alpha one\r\nbravo two\r\nADDED\r\ndelta four\r\necho five\r\n", {-1, -1}},
+         WXK_RETURN, "alpha one\r\nbravo two\r\nADDED\r\ndelta four\r\necho five\r\n", {6, 0}},
         {"backspace at a line's start joins it to the line above", 1, {1, 0}, {-1, 0}, WXK_BACK,
          "alpha onebravo two\r\ndelta four\r\necho five\r\n", {1, 9}},
         {"backspace after a filler row joins with the line above it", 1, {3, 0}, {-1, 0}, WXK_BACK,
@@ -524,6 +527,13 @@ TEST_F(TextCaret, KeysTypedFasterThanTheCompareAllLandInOrderEachItsOwnUndoStep)
          {"alpha one\r\nbravoX\r\nY two\r\ncharlie three\r\ndelta four\r\n",
           "alpha one\r\nbravoX\r\n two\r\ncharlie three\r\ndelta four\r\n",
           "alpha one\r\nbravoX two\r\ncharlie three\r\ndelta four\r\n", kLeft}},
+        // F2 opens the line editor at the caret: what comes after it is typed into the editor until Enter writes
+        // the line.
+        {"keys after F2 go to the line editor",
+         {{0, L'X'}, {WXK_F2, 0}, {0, L'Y'}, {0, L'Z'}, {WXK_LEFT, 0}, {WXK_BACK, 0}, {WXK_RETURN, 0}},
+         "alpha one\r\nbravoXZ two\r\ncharlie three\r\ndelta four\r\n",
+         {2, 6},
+         {"alpha one\r\nbravoX two\r\ncharlie three\r\ndelta four\r\n", kLeft}},
     };
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});

@@ -1,0 +1,111 @@
+// The themed column header above the owner-drawn lists of the table and Git panes: the toolkit's simple header
+// with column descriptions that outlive its columns, a map from toolkit position to column id, and painting of
+// its own (gradient cells, the column under the mouse highlighted, captions chopped to the cell).
+#pragma once
+
+#include <map>
+
+#include <wx/headerctrl.h>
+
+#include "textview/HeaderColumns.h"
+#include "themes/ControlColourSets.h"
+#include "themes/ui/ThemableControl.h"
+
+class CHeaderCtrlEx : public wxHeaderCtrlSimple, public kortaThemes::ThemableControl {
+public:
+    CHeaderCtrlEx(int theme_index, wxWindow* parent, unsigned uiID, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize, long style = wxHD_DEFAULT_STYLE);
+    ~CHeaderCtrlEx() override;
+
+    void ApplyTheme() override;
+    kortaThemes::ThemeProperty& GetThemeProperty() override { return theme_; }
+    // Subclasses add or remove their columns and set them up.
+    virtual bool AddRemColumns(unsigned char btColID, int iNum, bool bAdd);
+    virtual void InitColumns();
+
+    void AddDataToList(const wxString& sText, unsigned uiWidth, unsigned uiState, int nNum, unsigned uiID,
+                       bool bAddToControl);
+    void AddColumnNew(unsigned char btColID, bool bIgnoreDenied, int iUseNumber, int iWidth);
+    void InsertItemToControl(int nPos, wxString sCaption, unsigned char btColID, bool bNumberIsValid, int iWidth);
+    void DeleteAllItems(bool bOnDestructor);
+    void RemoveColumns(bool bOnDestructor);
+    int RenumberColumns(unsigned char btColID) { return m_columns.RenumberColumns(btColID); }
+    void UpdateColumns();
+    void DeleteColumnNew(unsigned char btColID);
+
+    int GetColumnWidth(int nPos) const;
+    void SetColumnWidth(int nPos, int nWidth, bool bForceToReset, bool bForbidSetSame, bool bResetLocked);
+    unsigned SetColumnWidthInList(int nPos, int nWidth, bool bForceToReset, bool* pbLocked);
+    unsigned SetFrameWidth() const { return m_columns.SetFrameWidth(); }
+    void ResetFramesWidths() { m_uiFrameWidth = SetFrameWidth(); }
+    unsigned GetFrameWidth() const { return m_uiFrameWidth; }
+    void AlignLastColumnWidth(int nWidth);
+    void ChangeColumnWidth(unsigned char btColID, double dbCoeff);
+    int GetColumnWidthByID(unsigned char btColID, int* pnDefLength, int* piPos, bool bRestore);
+    // Bit 1 of iSizeMode: the size becomes the minimum, bit 2 the maximum, bit 4 the window takes it; then moved.
+    void MoveWindowNew(const wxRect& rctToSet, int iSizeMode);
+
+    // The toolkit position of the column under the mouse pointer, -1 for none.
+    int GetHighlightedColumn() const;
+    // The column at a point in client coordinates, as the pointer test counts it.
+    int ColumnAt(const wxPoint& pt) const;
+    void SetHighlightedColumn();
+    // Paints the cells and captions into the DC, as a paint event does.
+    void PaintHeader(wxDC& dc);
+
+    bool GetColumnData(unsigned char btColID, vd::stHeaderData& ColumnData, int iUseNumber) const
+    {
+        return m_columns.GetColumnData(btColID, ColumnData, iUseNumber);
+    }
+    void SetColumnData(unsigned char btColID, vd::stHeaderData& ColumnData, int iUseNumber)
+    {
+        m_columns.SetColumnData(btColID, ColumnData, iUseNumber);
+    }
+    wxString SaveColumnsData() const { return m_columns.SaveColumnsData(); }
+    void SetColumnsData(const wxString& s) { m_sColumnsData = s; }
+    void ReadColumnsData();
+    const vd::CHeaderColumns& Columns() const { return m_columns; }
+    vd::CHeaderColumns& Columns() { return m_columns; }
+
+    int FindColumnByID(unsigned char btColID) const;
+    void DeleteItemByID(unsigned char btColID);
+    // 1, 2 or 3 for the panes' header ids, else 0.
+    int GetFrame() const;
+    void ShowColumn(unsigned char, bool) {}
+
+    void SetStartingPos(int iPos)
+    {
+        m_iStartingPos = iPos;
+        m_bStartingPosSet = true;
+    }
+    void SetEndingPos(int iPos)
+    {
+        m_iEndingPos = iPos;
+        m_bEndingPosSet = true;
+    }
+    void SetScrolledOffset(int iOffset) { m_iScrolledOffset = iOffset; }
+    bool ForbidSetSame() const { return m_bForbidSetSame; }
+
+protected:
+    int GetBestFittingWidth(unsigned int) const override { return 0; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnInvalidateItem(wxCommandEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    int ColumnAtX(int x, int y) const;
+
+    unsigned m_uiID;
+    vd::CHeaderColumns m_columns;
+    unsigned m_uiFrameWidth = 0;
+    bool m_bForbidSetSame = true;
+    wxString m_sColumnsData;
+    std::map<int, int> m_mpPosToId;
+    kortaThemes::ThemePropertyListCtrl theme_;
+    int m_iHighlightedColumn = -1;
+    int m_iStartingPos = 0;
+    bool m_bStartingPosSet = false;
+    int m_iEndingPos = 0;
+    bool m_bEndingPosSet = false;
+    int m_iScrolledOffset = 0;
+};

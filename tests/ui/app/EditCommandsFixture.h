@@ -1,0 +1,64 @@
+// Compared text sessions in the main frame for tests that send it commands: opening aligned sessions, a command's
+// enabled state, a command that ends in a compare, and the current block of the navigator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SessionPageFixture.h"
+#include "app/ui/VeldaneXApp.h"
+#include "config/Config.h"
+#include "support/RecordingPrompt.h"
+#include "text/TextModes.h"
+#include "textview/Navigation.h"
+
+namespace vdtest {
+
+class MainFrameEditCommands : public SessionPageTest {
+protected:
+    // Opens a compared session of the files and returns its frame; null when it did not compare.
+    vdMDIChildFrame* Open(const std::vector<std::string>& texts)
+    {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            paths.push_back(Write("input" + std::to_string(i + 1) + ".txt", texts[i]));
+        StartFrame();
+        // The rows these tests count are those of the aligned view, where both panes have a row for every line.
+        vdConfig::Instance()->SetRelationLinesMode(false);
+        if (!RunCommandLine(paths))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = Page(0);
+        if (!page || !WaitForCompare(page))
+            return nullptr;
+        Pump();
+        return page->GetSessionFrame();
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetEnabled() && update.GetEnabled();
+    }
+    // A command that changes the panes ends with a compare: wait until it has been shown. That compare
+    // starts only once the frame has all its views (the bottom line views and the map list among them);
+    // while it has not, the test starts the compare itself, as a refresh would.
+    bool CommandAndRecompare(vdMDIChildFrame* s, int id)
+    {
+        s->m_bComparisonCompleted = false;
+        Command(id);
+        if (!s->m_bComparisonCompleted && !s->IsCompareRunning())
+            s->GetTextModes()->CompareAll();
+        return PumpUntil([s] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); });
+    }
+    static int Block(vdMDIChildFrame* s, int side)
+    {
+        const vd::CNavigation* nav = s->GetTextModes()->GetNavigator();
+        return side == 1 ? nav->GetDiffPos1(nav->GetViewMode()) : nav->GetDiffPos2(nav->GetViewMode());
+    }
+
+    RecordingPrompt yes_{wxID_YES}; // merges are confirmed; end-of-list notices are recorded
+};
+
+} // namespace vdtest
