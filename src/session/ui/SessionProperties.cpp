@@ -15,6 +15,7 @@
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "text/ui/IgnoreRulesListCtrl.h"
 
 namespace {
 
@@ -91,6 +92,11 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
     m_btnApply->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnApplyClicked, this);
     m_btnOkAndRun->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnOkRunButtonClicked, this);
     m_btnCancel->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnCancelClicked, this);
+    OnRulesChanged();
+    m_lstIgnoreRules->SetOnChange([this] {
+        OnRulesChanged();
+        m_btnApply->Enable(m_bOpened);
+    });
     // Edits made from now on are the user's.
     Bind(wxEVT_TEXT, &vdxSessionProperties::OnEdited, this);
     Bind(wxEVT_CHECKBOX, &vdxSessionProperties::OnEdited, this);
@@ -215,6 +221,7 @@ void vdxSessionProperties::LoadPage()
         m_chkIgnoreLineTerminators->SetValue(o.m_bIgnoreLineTermDiffs != 0);
         m_IgnoreFromBegin->ChangeValue(Text(o.m_nIgnoreFromBegin));
         m_IgnoreTillEnd->ChangeValue(Text(o.m_nIgnoreTillEnd));
+        m_lstIgnoreRules->ReadRulesFromIgnoreOptions(&o, false);
         if (git)
             for (wxWindow* w : std::initializer_list<wxWindow*>{m_CompareCheck, m_CompareRangesEdit, m_IgnoreFromBegin,
                                                                 m_IgnoreTillEnd, m_IgnoreCheck, m_IgnoreRangesEdit,
@@ -303,6 +310,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_bIgnoreLineTermDiffs = m_chkIgnoreLineTerminators->GetValue() ? 1 : 0;
         o.m_nIgnoreFromBegin = static_cast<int>(Number(m_IgnoreFromBegin));
         o.m_nIgnoreTillEnd = static_cast<int>(Number(m_IgnoreTillEnd));
+        m_lstIgnoreRules->SaveRulesToIgnoreOptions(&o);
         d.m_CompareIgnoreData.nSwitchTextCompareIgnore =
             (m_CompareCheck->GetValue() ? 1 : 0) | (m_IgnoreCheck->GetValue() ? 2 : 0);
     } else if (m_nSessionModePage == kBinaryPage) {
@@ -421,6 +429,13 @@ void vdxSessionProperties::OnEdited(wxCommandEvent& event)
 {
     event.Skip();
     m_btnApply->Enable(m_bOpened);
+}
+
+void vdxSessionProperties::OnRulesChanged()
+{
+    const bool selected = m_lstIgnoreRules->GetSelection() != wxNOT_FOUND;
+    m_btnModifyRule->Enable(selected);
+    m_btnDeleteRule->Enable(selected);
 }
 
 void vdxSessionProperties::OnLeftClick(wxMouseEvent& event)

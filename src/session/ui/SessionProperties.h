@@ -15,6 +15,7 @@ class wxRadioBox;
 class wxRadioButton;
 class wxTextCtrl;
 class vdSessionDetails;
+class CIgnoreRulesListCtrl;
 
 class vdxSessionProperties : public vdDialog {
 public:
@@ -85,6 +86,10 @@ public:
     wxTextCtrl* m_IgnoreTillEnd = nullptr;
     wxCheckBox* m_IgnoreCheck = nullptr;
     wxTextCtrl* m_IgnoreRangesEdit = nullptr;
+    CIgnoreRulesListCtrl* m_lstIgnoreRules = nullptr;
+    wxButton* m_btnAddRule = nullptr;
+    wxButton* m_btnModifyRule = nullptr;
+    wxButton* m_btnDeleteRule = nullptr;
 
     // Binary page.
     wxRadioButton* m_radioFastBinCompare = nullptr;
@@ -145,6 +150,8 @@ private:
     void OnCancelClicked(wxCommandEvent& event);
     void OnEdited(wxCommandEvent& event);
     void OnLeftClick(wxMouseEvent& event);
+    // Modify and Delete need a selected rule; an edited list is a change Apply can take.
+    void OnRulesChanged();
 
     wxWindow* m_pParentTree;
     vdSessionDetails* m_pSessionDetails;

@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "text/ui/IgnoreRulesListCtrl.h"
+
 namespace {
 
 constexpr int kGap = 4;
@@ -230,6 +232,20 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     m_IgnoreTillEnd = AddNumberBeforeLabel(ignore, lines, _("at the &end of file:"));
     icolumn->Add(lines);
     m_IgnoreRangesEdit = AddCheckedField(ignore, icolumn, _("Ig&nore column ranges:"), &m_IgnoreCheck);
+    auto* rules = new wxBoxSizer(wxHORIZONTAL);
+    m_lstIgnoreRules = new CIgnoreRulesListCtrl(ignore, wxID_ANY, wxDefaultPosition, wxSize(-1, 90));
+    rules->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, 5);
+    auto* ruleButtons = new wxBoxSizer(wxVERTICAL);
+    m_btnAddRule = new wxButton(ignore, wxID_ANY, _("&Add"));
+    m_btnModifyRule = new wxButton(ignore, wxID_ANY, _("&Modify"));
+    m_btnDeleteRule = new wxButton(ignore, wxID_ANY, _("&Delete"));
+    for (wxButton* b : {m_btnAddRule, m_btnModifyRule, m_btnDeleteRule})
+        ruleButtons->Add(b, 0, wxEXPAND | wxALL, kGap);
+    rules->Add(ruleButtons);
+    icolumn->Add(rules, 1, wxEXPAND);
+    m_btnAddRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->AddItem(); });
+    m_btnModifyRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->ModifyItem(); });
+    m_btnDeleteRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->DeleteItem(); });
     ignore->SetSizer(icolumn);
     tabs->AddPage(ignore, _("Ignore Options"));
     return page;
