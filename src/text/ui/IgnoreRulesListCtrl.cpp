@@ -4,20 +4,6 @@
 #include "model/IgnoreRuleString.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 
-namespace {
-
-vIgnoreRules& ListOfKind(stTMSIgnoreOptions& o, int iType)
-{
-    switch (iType) {
-    case VD_IGNORE_RULE_BEGINS_WITH: return o.m_vsIgnoreBeginsWith;
-    case VD_IGNORE_RULE_CONTAINS: return o.m_vsIgnoreContains;
-    case VD_IGNORE_RULE_ENDS_WITH: return o.m_vsIgnoreEndsWith;
-    default: return o.m_vsIgnoreBetween;
-    }
-}
-
-} // namespace
-
 CIgnoreRulesListCtrl::CIgnoreRulesListCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                                            long style)
     : wxListBox(parent, id, pos, size, 0, nullptr, style | wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator, "panel")
@@ -66,11 +52,11 @@ bool CIgnoreRulesListCtrl::SaveRulesToIgnoreOptions(stTMSIgnoreOptions* options)
     if (!options)
         return false;
     for (int type = VD_IGNORE_RULE_BEGINS_WITH; type <= VD_IGNORE_RULE_BETWEEN; ++type)
-        ListOfKind(*options, type).clear();
+        korta_util::IgnoreRulesOfType(*options, type).clear();
     for (const stTxtIgnoreRule& rule : m_vIgnoreRules)
-        ListOfKind(*options, rule.iType).push_back(rule);
+        korta_util::IgnoreRulesOfType(*options, rule.iType).push_back(rule);
     for (int type = VD_IGNORE_RULE_BEGINS_WITH; type <= VD_IGNORE_RULE_BETWEEN; ++type)
-        korta_util::SetsIgnoreRuleAsUTF8(ListOfKind(*options, type));
+        korta_util::SetsIgnoreRuleAsUTF8(korta_util::IgnoreRulesOfType(*options, type));
     return m_bChanged;
 }
 
