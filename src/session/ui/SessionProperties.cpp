@@ -15,6 +15,7 @@
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "session/ui/TextIgnoreOptions.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 
 namespace {
@@ -249,6 +250,7 @@ void vdxSessionProperties::LoadPage()
         m_chkHide[4]->Enable(m_chkRecursiveCompare->GetValue());
         m_chkHide[5]->Enable(m_chkRecursiveCompare->GetValue());
         m_chkDisplayRootDirs->SetValue(d.GetUseShortRoot(-1));
+        m_stFolderTextIgnore = d.m_stTMSIgnoreOptions;
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
@@ -325,6 +327,8 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         for (size_t i = 0; i < m_chkHide.size(); ++i)
             d.SetFilterDirHideEx(kHideBits[i], m_chkHide[i]->GetValue(), -1);
         d.SetUseShortRoot(m_chkDisplayRootDirs->GetValue(), -1);
+        if (m_bFolderTextIgnoreChanged)
+            d.m_stTMSIgnoreOptions = m_stFolderTextIgnore;
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
@@ -436,6 +440,16 @@ void vdxSessionProperties::OnRulesChanged()
     const bool selected = m_lstIgnoreRules->GetSelection() != wxNOT_FOUND;
     m_btnModifyRule->Enable(selected);
     m_btnDeleteRule->Enable(selected);
+}
+
+void vdxSessionProperties::OnTextIgnoreOptionsClicked(wxCommandEvent&)
+{
+    TextIgnoreOptions dlg(this, m_stFolderTextIgnore);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    dlg.GetTextIgnoreOptions(m_stFolderTextIgnore);
+    m_bFolderTextIgnoreChanged = true;
+    m_btnApply->Enable(m_bOpened);
 }
 
 void vdxSessionProperties::OnLeftClick(wxMouseEvent& event)

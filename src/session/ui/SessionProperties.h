@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "foundation/compare/TextIgnoreOptions.h"
+
 #include <wx/treebase.h>
 
 #include "widgets/ui/VdDialog.h"
@@ -107,6 +109,7 @@ public:
     // Hide same, different, common and unique files, then the same for folders.
     std::array<wxCheckBox*, 8> m_chkHide{};
     wxCheckBox* m_chkDisplayRootDirs = nullptr;
+    wxButton* m_btnTextIgnoreOptions = nullptr;
 
     // Table page.
     std::array<wxTextCtrl*, 2> m_txtSheet{};
@@ -152,6 +155,7 @@ private:
     void OnLeftClick(wxMouseEvent& event);
     // Modify and Delete need a selected rule; an edited list is a change Apply can take.
     void OnRulesChanged();
+    void OnTextIgnoreOptionsClicked(wxCommandEvent& event);
 
     wxWindow* m_pParentTree;
     vdSessionDetails* m_pSessionDetails;
@@ -163,6 +167,10 @@ private:
     bool m_bApply = false;
     int m_nSessionModeType;
     int m_nSessionModePage;
+    // The text ignore options a folder session's smart compare uses, as its "Text Ignore Options" dialog left
+    // them; written to the session only when that dialog was accepted.
+    stTMSIgnoreOptions m_stFolderTextIgnore;
+    bool m_bFolderTextIgnoreChanged = false;
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

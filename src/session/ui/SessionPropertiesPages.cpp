@@ -300,6 +300,9 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     m_txtIgnoreTypes = new wxTextCtrl(ibox, wxID_ANY);
     ignore->Add(m_txtIgnoreTypes, 0, wxEXPAND | wxALL, kGap);
     m_chkIgnoreTSDiff = AddCheck(ibox, ignore, _("Ignore timestamp differences"));
+    m_btnTextIgnoreOptions = new wxButton(ibox, wxID_ANY, _("Text Ignore Options"));
+    ignore->Add(m_btnTextIgnoreOptions, 0, wxALL, kGap);
+    m_btnTextIgnoreOptions->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnTextIgnoreOptionsClicked, this);
     optionsRow->Add(ignore, 1, wxEXPAND | wxALL, kGap);
     column->Add(optionsRow, 0, wxEXPAND);
 

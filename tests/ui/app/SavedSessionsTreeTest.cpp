@@ -15,6 +15,7 @@
 #include "session/SessionProp.h"
 #include "session/ui/SessionProperties.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "session/ui/TextIgnoreOptions.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 #include "support/ModalAnswers.h"
@@ -32,7 +33,7 @@ public:
     explicit PropertiesDriver(std::function<void(Props&)> script) : script_(std::move(script)) { Register(); }
     ~PropertiesDriver() override { Unregister(); }
 
-    static void Click(Props& dlg, int id)
+    static void Click(wxWindow& dlg, int id)
     {
         wxWindow* button = dlg.FindWindow(id);
         wxCommandEvent click(wxEVT_BUTTON, id);
@@ -44,6 +45,8 @@ public:
     std::vector<wxString> messages;
     // Answers the rule dialog the properties dialog opens: enters the rule and presses a button.
     std::function<void(CAddModifyIgnoreRuleDlg&)> ruleScript;
+    // Works the text ignore-options dialog of a folder session's page.
+    std::function<void(TextIgnoreOptions&)> optionsScript;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -51,6 +54,15 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(box->GetMessage());
             return wxID_OK;
+        }
+        if (auto* options = dynamic_cast<TextIgnoreOptions*>(dialog)) {
+            options->CallAfter([this, options] {
+                if (optionsScript)
+                    optionsScript(*options);
+                if (options->IsModal())
+                    options->EndModal(wxID_CANCEL);
+            });
+            return wxID_NONE;
         }
         if (auto* rule = dynamic_cast<CAddModifyIgnoreRuleDlg*>(dialog)) {
             rule->CallAfter([this, rule] {
@@ -651,6 +663,50 @@ TEST_F(SavedSessionsTreeTest, IgnoreRulesEditedInTheDialogReachTheConfigurationW
     read.StringToSession(OnDisk()[0].ToStdWstring(), 3);
     EXPECT_TRUE(read.m_stTMSIgnoreOptions.m_vsIgnoreBetween.empty());
     EXPECT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.size(), 2u);
+}
+
+// A folder session's page edits the text ignore options of its smart compare in their own dialog; accepted,
+// they reach the configuration file; cancelled, nothing changes.
+TEST_F(SavedSessionsTreeTest, FolderSessionsTakeTheirTextIgnoreOptionsFromTheirDialog)
+{
+    StartWith({"u5;Fold;1;/f/a;/f/b"});
+    Open(3, "/t/x", "/t/y");
+    const auto edit = [&](bool accept) {
+        PropertiesDriver* self = nullptr;
+        PropertiesDriver driver([&](Props& dlg) {
+            self->ruleScript = [](CAddModifyIgnoreRuleDlg& rule) {
+                rule.m_IgnoreFromEdit->SetValue("//");
+                wxCommandEvent ok(wxEVT_BUTTON, CAddModifyIgnoreRuleDlg::kIdOk);
+                rule.m_OKBtn->GetEventHandler()->ProcessEvent(ok);
+            };
+            self->optionsScript = [accept](TextIgnoreOptions& options) {
+                options.m_chkIgnoreCase->SetValue(true);
+                wxCommandEvent checked(wxEVT_CHECKBOX, TextIgnoreOptions::kIdIgnoreCase);
+                checked.SetInt(1);
+                options.m_chkIgnoreCase->GetEventHandler()->ProcessEvent(checked);
+                PropertiesDriver::Click(options, TextIgnoreOptions::kIdAddRule);
+                PropertiesDriver::Click(options, accept ? wxID_OK : wxID_CANCEL);
+            };
+            PropertiesDriver::Click(dlg, dlg.m_btnTextIgnoreOptions->GetId());
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        self = &driver;
+        RightClick("Fold");
+        Choose(Tree::kSessionProperties);
+        EXPECT_EQ(driver.dialogs, 1);
+    };
+    edit(false);
+    vdSessionDetails read(1, nullptr);
+    read.StringToSession(OnDisk()[0].ToStdWstring(), 1);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_bIgnoreCase, 0);
+    EXPECT_TRUE(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.empty());
+
+    edit(true);
+    read.StringToSession(OnDisk()[0].ToStdWstring(), 1);
+    EXPECT_EQ(read.GetCompareMode(), 1);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
+    ASSERT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.size(), 1u);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith[0].wsFrom, L"//");
 }
 
 } // namespace
