@@ -23,6 +23,9 @@
 #include "textview/ui/TextSideViewSession.h"
 
 class wxAuiToolBar;
+namespace vd {
+struct TextSettingsChange;
+}
 class wxBoxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
@@ -106,6 +109,9 @@ public:
     // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
     // and compares again; other sessions are only asked to resize.
     int ChangeRelationStateMode();
+    // The record of this text session was edited in place: its switches and display settings reach the views,
+    // without becoming the defaults of new sessions as the menu's switches do.
+    void ApplyEditedTextSettings(const vd::TextSettingsChange& change);
 
     // Go tool, busy state and cursor.
     using vdTextCompareSession::SetGoBtnState;

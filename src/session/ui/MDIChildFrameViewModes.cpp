@@ -6,6 +6,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
+#include "session/TextSettingsChange.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -177,4 +178,34 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
             if (links)
                 links->Refresh();
     }
+}
+
+void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
+{
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!d || !change.Any() || !IsTextOrGit(GetCompareMode()))
+        return;
+    // Each switch runs as the menu's does, from the value the views still show; the menu's switch also makes
+    // its choice the default of new sessions, which an edited session must not.
+    vdConfig& c = *vdConfig::Instance();
+    if (change.wrap) {
+        const bool stored = c.WrapLongLines();
+        d->m_bWrapLongLines = !d->m_bWrapLongLines;
+        OnToggleWordWrap();
+        c.SetWrapLongLines(stored);
+    }
+    if (change.relationLines) {
+        const bool stored = c.RelationLinesMode();
+        d->m_bRelationLinesMode = !d->m_bRelationLinesMode;
+        ChangeRelationStateMode();
+        c.SetRelationLinesMode(stored);
+    }
+    if (change.scaledMap) {
+        const bool stored = c.ScrollMap();
+        d->m_bShowScaledMap = !d->m_bShowScaledMap;
+        ToggleScaledMap();
+        c.SetScrollMap(stored);
+    }
+    if (change.redraw)
+        RefreshPaneLists(true);
 }

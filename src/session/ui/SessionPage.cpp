@@ -150,6 +150,11 @@ void vdSessionPage::OnRefresh()
         m_pSession->OnRefresh();
 }
 
+void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
+{
+    m_pSession->ApplyEditedTextSettings(change);
+}
+
 void vdSessionPage::WriteHistory(bool) { m_pSession->WriteHistory(); }
 
 bool vdSessionPage::CloseSessionAndFiles()

@@ -35,6 +35,7 @@ public:
     bool TryToSaveTables() override { return true; }
     bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
     void OnRefresh() override;
+    void ApplyEditedTextSettings(const vd::TextSettingsChange& change) override;
     void WriteHistory(bool bDir) override;
     bool CloseSessionAndFiles() override;
     bool CheckActiveSessionDates() override;

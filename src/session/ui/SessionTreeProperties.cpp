@@ -15,6 +15,7 @@
 #include "session/SavedSessionsHost.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/TextSettingsChange.h"
 #include "session/ui/SessionProperties.h"
 
 namespace {
@@ -96,7 +97,12 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
             group->ChangeValue(dlg.m_strGrpName);
     }
     m_nSessionUpdated = 0;
+    const vd::TextSessionSettings before = vd::TextSessionSettings::Of(*record);
     const int result = ShowPropertiesDialog(dlg, record->IsBSModes(), true);
+    // The dialog has read what it stored into the session's own record (after an Apply also when it was
+    // cancelled); the views follow the record, so that they never show other settings than it holds.
+    pParentSession->ApplyEditedTextSettings(
+        vd::TextSettingsChange::Between(before, vd::TextSessionSettings::Of(*record)));
     if (result != vdxSessionProperties::kOk && result != vdxSessionProperties::kOkAndRun)
         return;
     const wxString stored = m_stSession.strSessionProp;
