@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "config/Config.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
@@ -203,7 +204,9 @@ void vdxSessionProperties::LoadPage()
         m_chkLineModeMerge->SetValue(d.m_bMergeLineMode);
         m_chkMarkEmptyLines->SetValue(d.m_bShowEmptyLines);
         m_chkShowTabs->SetValue(d.m_bShowTabs == 1);
-        m_txtTabStopValue->ChangeValue(Text(d.m_nTabLength));
+        // A stored form that ends before its tab width (older strings) reads 0, which OK refuses: the page
+        // offers the default width instead, as the session itself draws with a default then.
+        m_txtTabStopValue->ChangeValue(Text(d.m_nTabLength > 0 ? d.m_nTabLength : vdCfg()->TabStopValue()));
         m_chkShowLineTerminators->SetValue(d.m_bShowLT == 1);
         m_chkWordWrap->SetValue(d.m_bWrapLongLines);
         m_pHighlightingRadio->SetSelection(d.m_iHighlightingMode >= 0 && d.m_iHighlightingMode <= 2

@@ -608,9 +608,10 @@ TEST_F(SavedSessionsTreeTest, IgnoreRulesEditedInTheDialogReachTheConfigurationW
             };
             PropertiesDriver::Click(dlg, dlg.m_btnAddRule->GetId());
         }
-        // The old-form strings hold no tab width, which the page refuses as 0.
-        dlg.m_txtTabStopValue->SetValue("4");
+        // The old-form strings hold no tab width: the page offers the default one, so OK takes the page.
+        EXPECT_EQ(dlg.m_txtTabStopValue->GetValue(), wxString::Format("%d", vdConfig::Instance()->TabStopValue()));
         PropertiesDriver::Click(dlg, Props::kIdOk);
+        EXPECT_TRUE(driver.messages.empty());
     };
     for (const wxString label : {"One", "Three"}) {
         SCOPED_TRACE(label);
