@@ -9,11 +9,15 @@
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
+#include "support/RunModalScript.h"
+
 #include "session/ui/TextIgnoreOptions.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 
 namespace {
+
+using vdtest::RunModalScript;
 
 // Rule dialogs end at once with the rule given; other dialogs run.
 class RuleAnswers : public wxModalDialogHook {
@@ -63,17 +67,6 @@ void Toggle(wxCheckBox* box)
     box->GetEventHandler()->ProcessEvent(click);
 }
 
-// Runs the dialog modally; `script` works it once it is up and must end it.
-int RunModal(TextIgnoreOptions& dlg, std::function<void(TextIgnoreOptions&)> script)
-{
-    dlg.CallAfter([&dlg, script] {
-        script(dlg);
-        if (dlg.IsModal())
-            dlg.EndModal(0);
-    });
-    return dlg.ShowModal();
-}
-
 stTMSIgnoreOptions Given()
 {
     stTMSIgnoreOptions o;
@@ -109,7 +102,7 @@ TEST(TextIgnoreOptions, OkHandsBackEveryEditAndCancelNothing)
         SCOPED_TRACE(c.typed);
         RuleAnswers answers(Rule(VD_IGNORE_RULE_BETWEEN, L"/*", L"*/"));
         TextIgnoreOptions dlg(nullptr, Given());
-        const int result = RunModal(dlg, [&c](TextIgnoreOptions& d) {
+        const int result = RunModalScript<TextIgnoreOptions>(dlg, [&c](TextIgnoreOptions& d) {
             Toggle(d.m_chkIgnoreWhiteSpaces);
             Toggle(d.m_chkIgnoreWhiteSpaces); // twice from 2: stores 0
             Toggle(d.m_chkIgnoreBlankLInes);
@@ -134,7 +127,7 @@ TEST(TextIgnoreOptions, OkHandsBackEveryEditAndCancelNothing)
     }
     RuleAnswers answers(Rule(VD_IGNORE_RULE_ENDS_WITH, L";"));
     TextIgnoreOptions dlg(nullptr, Given());
-    EXPECT_EQ(RunModal(dlg,
+    EXPECT_EQ(RunModalScript<TextIgnoreOptions>(dlg,
                        [](TextIgnoreOptions& d) {
                            Click(d, TextIgnoreOptions::kIdAddRule);
                            Click(d, wxID_CANCEL);

@@ -8,9 +8,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "support/RunModalScript.h"
+
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
 
 namespace {
+
+using vdtest::RunModalScript;
 
 using Dlg = CAddModifyIgnoreRuleDlg;
 
@@ -26,17 +30,6 @@ void PressOk(Dlg& dlg)
 {
     wxCommandEvent ok(wxEVT_BUTTON, Dlg::kIdOk);
     dlg.m_OKBtn->GetEventHandler()->ProcessEvent(ok);
-}
-
-// Runs the dialog modally; `script` works it once it is up and must end it.
-int RunModal(Dlg& dlg, std::function<void(Dlg&)> script)
-{
-    dlg.CallAfter([&dlg, script] {
-        script(dlg);
-        if (dlg.IsModal())
-            dlg.EndModal(0);
-    });
-    return dlg.ShowModal();
 }
 
 stTxtIgnoreRule Between()
@@ -69,7 +62,7 @@ TEST(AddModifyIgnoreRuleDlg, AddModeTakesOnlyACompleteRule)
         SCOPED_TRACE(c.name);
         Dlg dlg(nullptr, nullptr);
         bool okWhenTyped = false;
-        const int result = RunModal(dlg, [&](Dlg& d) {
+        const int result = RunModalScript<Dlg>(dlg, [&](Dlg& d) {
             if (c.kind >= 0) {
                 ChooseKind(d, c.kind);
                 d.m_IgnoreFromEdit->SetValue(c.from);
@@ -96,7 +89,7 @@ TEST(AddModifyIgnoreRuleDlg, AddModeTakesOnlyACompleteRule)
 TEST(AddModifyIgnoreRuleDlg, TypingSwitchesOkAndTheToFieldFollowsTheKind)
 {
     Dlg dlg(nullptr, nullptr);
-    RunModal(dlg, [](Dlg& d) {
+    RunModalScript<Dlg>(dlg, [](Dlg& d) {
         d.m_IgnoreFromEdit->SetValue("x");
         EXPECT_TRUE(d.m_OKBtn->IsEnabled());
         d.m_IgnoreFromEdit->SetValue("");
@@ -117,7 +110,7 @@ TEST(AddModifyIgnoreRuleDlg, ModifyModeOpensOnTheRuleAndGivesItANewId)
         EXPECT_EQ(dlg.m_IgnoreRulesCmbbx->GetSelection(), 3);
         EXPECT_EQ(dlg.m_IgnoreToEdit->GetValue(), "*/");
         EXPECT_TRUE(dlg.m_IgnoreToEdit->IsEnabled() && dlg.m_OKBtn->IsEnabled());
-        ASSERT_EQ(RunModal(dlg, PressOk), Dlg::kRuleTaken);
+        ASSERT_EQ(RunModalScript<Dlg>(dlg, PressOk), Dlg::kRuleTaken);
         stTxtIgnoreRule rule;
         dlg.GetRule(rule);
         EXPECT_EQ(rule.wsFrom, L"/*");
@@ -127,7 +120,7 @@ TEST(AddModifyIgnoreRuleDlg, ModifyModeOpensOnTheRuleAndGivesItANewId)
     {
         // Leaving the between kind greys To but keeps its text; the rule then has no To.
         Dlg dlg(&original, nullptr);
-        ASSERT_EQ(RunModal(dlg,
+        ASSERT_EQ(RunModalScript<Dlg>(dlg,
                       [](Dlg& d) {
                           ChooseKind(d, 1);
                           EXPECT_FALSE(d.m_IgnoreToEdit->IsEnabled());
@@ -143,7 +136,7 @@ TEST(AddModifyIgnoreRuleDlg, ModifyModeOpensOnTheRuleAndGivesItANewId)
     {
         // After a kind change OK stays enabled, but an empty From still takes nothing.
         Dlg dlg(&original, nullptr);
-        EXPECT_EQ(RunModal(dlg,
+        EXPECT_EQ(RunModalScript<Dlg>(dlg,
                       [](Dlg& d) {
                           ChooseKind(d, 0);
                           d.m_IgnoreFromEdit->SetValue("");
