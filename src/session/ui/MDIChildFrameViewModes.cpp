@@ -187,6 +187,8 @@ void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& chan
         return;
     // Each switch runs as the menu's does, from the value the views still show; the menu's switch also makes
     // its choice the default of new sessions, which an edited session must not.
+    if (change.newFiles)
+        ShowEditedInputs();
     vdConfig& c = *vdConfig::Instance();
     if (change.wrap) {
         const bool stored = c.WrapLongLines();
@@ -208,4 +210,24 @@ void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& chan
     }
     if (change.redraw)
         RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::ShowEditedInputs()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int panes = GetCompareMode() == VD_MODE_TEXT ? 2 : 3;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const auto box = static_cast<unsigned char>(pane);
+        std::wstring shown;
+        tm->GetWindowTextC(box, shown);
+        const std::wstring name = d.IsFileNameSet(pane) ? d.GetFileName(pane) : std::wstring();
+        // A name that differs only in letter case names the same file: the box keeps it.
+        if (name.empty() || wxString(name).IsSameAs(shown, false))
+            continue;
+        tm->SetWindowTextC(box, name);
+        tm->InsertStringC(box, 0, name);
+    }
 }

@@ -36,6 +36,7 @@ public:
     bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
     void OnRefresh() override;
     void ApplyEditedTextSettings(const vd::TextSettingsChange& change) override;
+    void RunEditedSession() override;
     void WriteHistory(bool bDir) override;
     bool CloseSessionAndFiles() override;
     bool CheckActiveSessionDates() override;

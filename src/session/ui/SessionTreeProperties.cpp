@@ -42,6 +42,20 @@ wxString NameOfString(const wxString& strProp)
     return record.GetSessionName();
 }
 
+// A session refreshed from its properties lays its panes out again: one pixel smaller than the active session,
+// then one larger than that, which is where it began when it is the active one.
+void NudgeLayout(vdSavedSessionsHost* host, vdOpenSession* refreshed)
+{
+    auto* active = dynamic_cast<wxWindow*>(host ? host->GetActiveSession() : nullptr);
+    auto* window = dynamic_cast<wxWindow*>(refreshed);
+    if (!active || !window)
+        return;
+    wxSize size = active->GetSize();
+    window->SetSize(size.x - 1, size.y - 1);
+    size = active->GetSize();
+    window->SetSize(size.x + 1, size.y + 1);
+}
+
 } // namespace
 
 int vdxSessionTreeCtrl::ShowPropertiesDialog(vdxSessionProperties& dlg, bool bBinary, bool bCapMaxSize)
@@ -110,8 +124,10 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
     if (open) {
         // The record holds the new settings already; only OK and Run loads and compares again with them.
         open->SetSessionTitle(record->GetSessionName(), true);
-        if (result == vdxSessionProperties::kOkAndRun)
-            open->OnRefresh();
+        if (result == vdxSessionProperties::kOkAndRun) {
+            open->RunEditedSession();
+            NudgeLayout(m_host, open);
+        }
     } else if (m_nSessionUpdated == 1) {
         LoadSession(stored);
     }
