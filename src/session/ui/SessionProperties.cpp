@@ -44,6 +44,9 @@ wxString Text(long value)
 
 // The hide filter's bits behind the page's hide boxes, in their order (the bit of value 4 has no box).
 constexpr int kHideBits[] = {1, 2, 8, 16, 32, 64, 128, 256};
+// The table show filter's bits of the two hide-same boxes.
+constexpr int kHideSameRows = 1;
+constexpr int kHideSameColumns = 2;
 
 // The positions of the folder column layouts in a stored folder session: after the head, the inputs and 25
 // option fields.
@@ -266,6 +269,8 @@ void vdxSessionProperties::LoadPage()
         m_pIgnoreRowsTxt->ChangeValue(o.m_sIgnoreRows);
         m_pIgnoreCellsContainingTxt->ChangeValue(o.m_sIgnoreCellsContaining);
         m_pIgnoreCaseTableCheck->SetValue(o.m_bIgnoreCase);
+        m_pHideSameColumnsCheck->SetValue(d.TestTableShowMode(kHideSameColumns));
+        m_pHideSameRowsCheck->SetValue(d.TestTableShowMode(kHideSameRows));
     }
 }
 
@@ -347,6 +352,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_sIgnoreRows = m_pIgnoreRowsTxt->GetValue();
         o.m_sIgnoreCellsContaining = m_pIgnoreCellsContainingTxt->GetValue();
         o.m_bIgnoreCase = m_pIgnoreCaseTableCheck->GetValue();
+        if (m_bShowModeChanged) {
+            d.SetTableShowMode(kHideSameColumns, m_pHideSameColumnsCheck->GetValue(), false);
+            d.SetTableShowMode(kHideSameRows, m_pHideSameRowsCheck->GetValue(), false);
+        }
     }
 }
 

@@ -119,6 +119,8 @@ public:
     wxTextCtrl* m_pIgnoreRowsTxt = nullptr;
     wxTextCtrl* m_pIgnoreCellsContainingTxt = nullptr;
     wxCheckBox* m_pIgnoreCaseTableCheck = nullptr;
+    wxCheckBox* m_pHideSameColumnsCheck = nullptr;
+    wxCheckBox* m_pHideSameRowsCheck = nullptr;
 
     wxButton* m_btnOkAndRun = nullptr;
     wxButton* m_btnOk = nullptr;
@@ -171,6 +173,9 @@ private:
     // them; written to the session only when that dialog was accepted.
     stTMSIgnoreOptions m_stFolderTextIgnore;
     bool m_bFolderTextIgnoreChanged = false;
+    // A hide-same box of the table page was clicked: the session's show filter then follows the boxes;
+    // otherwise it stays as loaded, with the matching-only filters the page has no box for.
+    bool m_bShowModeChanged = false;
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

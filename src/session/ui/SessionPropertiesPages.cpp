@@ -360,6 +360,16 @@ wxPanel* vdxSessionProperties::CreateTablePage()
         files->Add(sideRow);
     }
     column->Add(files, 0, wxEXPAND | wxALL, kGap);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    auto* display = Group(page, _("Display options:"));
+    m_pHideSameColumnsCheck = AddCheck(display->GetStaticBox(), display, _("Hide same &columns"));
+    m_pHideSameRowsCheck = AddCheck(display->GetStaticBox(), display, _("Hide same &rows"));
+    for (wxCheckBox* hide : {m_pHideSameColumnsCheck, m_pHideSameRowsCheck})
+        hide->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+            event.Skip();
+            m_bShowModeChanged = true;
+        });
+    bottom->Add(display, 1, wxEXPAND | wxRIGHT, kGap);
     auto* ignore = Group(page, _("Ignore options:"));
     wxWindow* ibox = ignore->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, 2, 0, 0);
@@ -369,7 +379,8 @@ wxPanel* vdxSessionProperties::CreateTablePage()
     m_pIgnoreCellsContainingTxt = AddGridField(ibox, grid, _("I&gnore cells containing:"));
     ignore->Add(grid, 0, wxEXPAND);
     m_pIgnoreCaseTableCheck = AddCheck(ibox, ignore, _("Ignore &case"));
-    column->Add(ignore, 0, wxEXPAND | wxALL, kGap);
+    bottom->Add(ignore, 1, wxEXPAND);
+    column->Add(bottom, 0, wxEXPAND | wxALL, kGap);
     page->SetSizer(column);
     return page;
 }

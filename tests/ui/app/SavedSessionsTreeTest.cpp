@@ -710,5 +710,53 @@ TEST_F(SavedSessionsTreeTest, FolderSessionsTakeTheirTextIgnoreOptionsFromTheirD
     EXPECT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith[0].wsFrom, L"//");
 }
 
+// The hide-same boxes of a table session show its stored show filter and, once clicked, store theirs; the
+// matching-only filters the page has no box for stay unless a box that contradicts them is ticked.
+TEST_F(SavedSessionsTreeTest, TableHideBoxesReachTheStoredShowFilter)
+{
+    StartWith({"u6;Tab;8;/t/a.csv;/t/b.csv;0;;;;8;;;;;0;0;0;2;true;-1;-1;1"});
+    Open(3, "/t/x", "/t/y");
+    struct Step {
+        const char* name;
+        int clickColumns, clickRows; // -1 not clicked, else the state the click leaves
+        bool shownColumns, shownRows; // what the boxes show when the dialog opens
+        int stored;
+    } steps[] = {
+        {"nothing clicked keeps the filter", -1, -1, false, false, 8},
+        {"rows hidden beside matching columns", -1, 1, false, false, 9},
+        {"columns hidden replace matching columns", 1, -1, false, true, 3},
+        {"both cleared", 0, 0, true, true, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        bool shownColumns = false, shownRows = false;
+        PropertiesDriver edit([&](Props& dlg) {
+            shownColumns = dlg.m_pHideSameColumnsCheck->GetValue();
+            shownRows = dlg.m_pHideSameRowsCheck->GetValue();
+            const auto click = [](wxCheckBox* box, int state) {
+                if (state < 0)
+                    return;
+                box->SetValue(state != 0);
+                wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
+                clicked.SetInt(state);
+                clicked.SetEventObject(box);
+                box->GetEventHandler()->ProcessEvent(clicked);
+            };
+            click(dlg.m_pHideSameColumnsCheck, step.clickColumns);
+            click(dlg.m_pHideSameRowsCheck, step.clickRows);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        RightClick("Tab");
+        Choose(Tree::kSessionProperties);
+        ASSERT_EQ(edit.dialogs, 1);
+        EXPECT_EQ(shownColumns, step.shownColumns);
+        EXPECT_EQ(shownRows, step.shownRows);
+        vdSessionDetails read(8, nullptr);
+        read.StringToSession(OnDisk()[0].ToStdWstring(), 8);
+        EXPECT_EQ(read.GetTableShowMode(-1), step.stored);
+        EXPECT_EQ(read.GetFirstObject(), L"/t/a.csv");
+    }
+}
+
 } // namespace
 } // namespace vdtest
