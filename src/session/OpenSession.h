@@ -4,6 +4,9 @@
 #include <wx/string.h>
 
 class vdSessionSetup;
+namespace vd {
+struct TextSettingsChange;
+}
 
 // The session frame implements this beside its window; the main frame finds it on each notebook page.
 class vdOpenSession {
@@ -41,6 +44,12 @@ public:
     virtual bool IsCompareRunning(bool bStop, bool bCloseAppAfter) = 0;
     // Loads the inputs again and compares them.
     virtual void OnRefresh() = 0;
+    // The session's record was edited in place (session properties): the views follow its switches and
+    // display settings. Loading and comparing again are left to OnRefresh.
+    virtual void ApplyEditedTextSettings(const vd::TextSettingsChange& /*change*/) {}
+    // OK and Run in the session properties: compares again with the inputs the panes now name and writes
+    // the summary to the Output pane.
+    virtual void RunEditedSession() { OnRefresh(); }
     // Stores the paths of the panes in the history.
     virtual void WriteHistory(bool bDir) = 0;
     // Closes the session's files (with their prompts); false when the user refused.

@@ -25,17 +25,6 @@ int RuleTypeOfKind(int iKind)
     }
 }
 
-template <typename Options>
-auto& RulesOfKind(Options& o, int iKind)
-{
-    switch (iKind) {
-    case 0: return o.m_vsIgnoreBeginsWith;
-    case 1: return o.m_vsIgnoreContains;
-    case 2: return o.m_vsIgnoreEndsWith;
-    default: return o.m_vsIgnoreBetween;
-    }
-}
-
 void ReleaseList(stTextCompIgnor& list)
 {
     delete[] list.pbtPositionsList;
@@ -48,7 +37,7 @@ void ReleaseList(stTextCompIgnor& list)
 std::wstring vdSessionDetails::GetIgnoreRulesString(int iKind) const
 {
     wxString text;
-    korta_util::GetIgnoreRulesAsString(RulesOfKind(m_stTMSIgnoreOptions, iKind), text);
+    korta_util::GetIgnoreRulesAsString(korta_util::IgnoreRulesOfType(m_stTMSIgnoreOptions, iKind), text);
     return text.ToStdWstring();
 }
 
@@ -57,7 +46,7 @@ void vdSessionDetails::SetIgnoreRulesString(int iKind, const wchar_t* pwszText)
     if (!pwszText)
         return;
     const int type = RuleTypeOfKind(iKind);
-    vIgnoreRules& rules = RulesOfKind(m_stTMSIgnoreOptions, iKind);
+    vIgnoreRules& rules = korta_util::IgnoreRulesOfType(m_stTMSIgnoreOptions, iKind);
     korta_util::GetIgnoreRulesFromString(rules, wxString(pwszText), type, false);
     for (stTxtIgnoreRule& rule : rules)
         rule.iType = type;

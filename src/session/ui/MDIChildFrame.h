@@ -23,6 +23,9 @@
 #include "textview/ui/TextSideViewSession.h"
 
 class wxAuiToolBar;
+namespace vd {
+struct TextSettingsChange;
+}
 class wxBoxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
@@ -106,6 +109,12 @@ public:
     // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
     // and compares again; other sessions are only asked to resize.
     int ChangeRelationStateMode();
+    // The record of this text session was edited in place: its switches and display settings reach the views,
+    // without becoming the defaults of new sessions as the menu's switches do.
+    void ApplyEditedTextSettings(const vd::TextSettingsChange& change);
+    // OK and Run of the session properties: the files the panes name become the session's inputs, the old
+    // result is let go and the compare runs again; its summary reaches the Output pane.
+    void RunEditedSession();
 
     // Go tool, busy state and cursor.
     using vdTextCompareSession::SetGoBtnState;
@@ -622,6 +631,8 @@ private:
     void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
     void FillInputs(bool bOnStartup);
     vdxTextCompareFrm* TextPane(int pane) const;
+    // The path boxes of the panes show the inputs an edit of the record named anew.
+    void ShowEditedInputs();
     void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;
     void ShowNotice(const wxString& text);
     // Makes the list and scroll bar of each pane and hands them to the text controller.

@@ -100,3 +100,26 @@ bool vdMDIChildFrame::CanRefresh() const
 {
     return m_pSessionDetails && !m_bSessionClosed && (m_iGoButtonState & VD_GO_REFRESH) != 0;
 }
+
+void vdMDIChildFrame::RunEditedSession()
+{
+    if (!m_pSessionDetails)
+        return;
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT) {
+        const auto shown = [this](int pane) {
+            std::wstring name;
+            if (CTextModes* tm = GetTextModes(); tm && TextPane(pane))
+                tm->GetWindowTextC(static_cast<unsigned char>(pane), name);
+            return wxString(name);
+        };
+        SetFileNames(shown(1), shown(2), mode == VD_MODE_TEXT ? wxString() : shown(3));
+        ResetResultOutput();
+    }
+    OnRefresh();
+    // A compare still running writes its summary when it ends; the summary of the last result would be stale.
+    vdSessionHost* host = GetSessionHost();
+    if (host && !IsCompareRunning())
+        if (const wxString summary = UpdateOutputWindow(0); !summary.empty())
+            host->WriteToOutput(summary.ToStdWstring());
+}

@@ -6,6 +6,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
+#include "session/TextSettingsChange.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -176,5 +177,57 @@ void vdMDIChildFrame::ShowTextLines(int iShowMode)
         for (wxWindow* links : {m_pRelPane12, GetCompareMode() == VD_MODE_TEXT_3WAY ? m_pRelPane23 : nullptr})
             if (links)
                 links->Refresh();
+    }
+}
+
+void vdMDIChildFrame::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
+{
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!d || !change.Any() || !IsTextOrGit(GetCompareMode()))
+        return;
+    // Each switch runs as the menu's does, from the value the views still show; the menu's switch also makes
+    // its choice the default of new sessions, which an edited session must not.
+    if (change.newFiles)
+        ShowEditedInputs();
+    vdConfig& c = *vdConfig::Instance();
+    if (change.wrap) {
+        const bool stored = c.WrapLongLines();
+        d->m_bWrapLongLines = !d->m_bWrapLongLines;
+        OnToggleWordWrap();
+        c.SetWrapLongLines(stored);
+    }
+    if (change.relationLines) {
+        const bool stored = c.RelationLinesMode();
+        d->m_bRelationLinesMode = !d->m_bRelationLinesMode;
+        ChangeRelationStateMode();
+        c.SetRelationLinesMode(stored);
+    }
+    if (change.scaledMap) {
+        const bool stored = c.ScrollMap();
+        d->m_bShowScaledMap = !d->m_bShowScaledMap;
+        ToggleScaledMap();
+        c.SetScrollMap(stored);
+    }
+    if (change.redraw)
+        RefreshPaneLists(true);
+}
+
+void vdMDIChildFrame::ShowEditedInputs()
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !m_pSessionDetails)
+        return;
+    const vdSessionDetails& d = *m_pSessionDetails;
+    const int panes = GetCompareMode() == VD_MODE_TEXT ? 2 : 3;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const auto box = static_cast<unsigned char>(pane);
+        std::wstring shown;
+        tm->GetWindowTextC(box, shown);
+        const std::wstring name = d.IsFileNameSet(pane) ? d.GetFileName(pane) : std::wstring();
+        // A name that differs only in letter case names the same file: the box keeps it.
+        if (name.empty() || wxString(name).IsSameAs(shown, false))
+            continue;
+        tm->SetWindowTextC(box, name);
+        tm->InsertStringC(box, 0, name);
     }
 }

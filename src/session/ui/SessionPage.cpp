@@ -150,6 +150,13 @@ void vdSessionPage::OnRefresh()
         m_pSession->OnRefresh();
 }
 
+void vdSessionPage::ApplyEditedTextSettings(const vd::TextSettingsChange& change)
+{
+    m_pSession->ApplyEditedTextSettings(change);
+}
+
+void vdSessionPage::RunEditedSession() { m_pSession->RunEditedSession(); }
+
 void vdSessionPage::WriteHistory(bool) { m_pSession->WriteHistory(); }
 
 bool vdSessionPage::CloseSessionAndFiles()

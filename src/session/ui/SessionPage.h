@@ -35,6 +35,8 @@ public:
     bool TryToSaveTables() override { return true; }
     bool IsCompareRunning(bool bStop, bool bCloseAppAfter) override;
     void OnRefresh() override;
+    void ApplyEditedTextSettings(const vd::TextSettingsChange& change) override;
+    void RunEditedSession() override;
     void WriteHistory(bool bDir) override;
     bool CloseSessionAndFiles() override;
     bool CheckActiveSessionDates() override;

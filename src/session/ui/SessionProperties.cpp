@@ -10,11 +10,14 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "config/Config.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "session/SessionSettings.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "session/ui/TextIgnoreOptions.h"
+#include "text/ui/IgnoreRulesListCtrl.h"
 
 namespace {
 
@@ -41,6 +44,9 @@ wxString Text(long value)
 
 // The hide filter's bits behind the page's hide boxes, in their order (the bit of value 4 has no box).
 constexpr int kHideBits[] = {1, 2, 8, 16, 32, 64, 128, 256};
+// The table show filter's bits of the two hide-same boxes.
+constexpr int kHideSameRows = 1;
+constexpr int kHideSameColumns = 2;
 
 // The positions of the folder column layouts in a stored folder session: after the head, the inputs and 25
 // option fields.
@@ -91,6 +97,11 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
     m_btnApply->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnApplyClicked, this);
     m_btnOkAndRun->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnOkRunButtonClicked, this);
     m_btnCancel->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnCancelClicked, this);
+    OnRulesChanged();
+    m_lstIgnoreRules->SetOnChange([this] {
+        OnRulesChanged();
+        m_btnApply->Enable(m_bOpened);
+    });
     // Edits made from now on are the user's.
     Bind(wxEVT_TEXT, &vdxSessionProperties::OnEdited, this);
     Bind(wxEVT_CHECKBOX, &vdxSessionProperties::OnEdited, this);
@@ -196,7 +207,9 @@ void vdxSessionProperties::LoadPage()
         m_chkLineModeMerge->SetValue(d.m_bMergeLineMode);
         m_chkMarkEmptyLines->SetValue(d.m_bShowEmptyLines);
         m_chkShowTabs->SetValue(d.m_bShowTabs == 1);
-        m_txtTabStopValue->ChangeValue(Text(d.m_nTabLength));
+        // A stored form that ends before its tab width (older strings) reads 0, which OK refuses: the page
+        // offers the default width instead, as the session itself draws with a default then.
+        m_txtTabStopValue->ChangeValue(Text(d.m_nTabLength > 0 ? d.m_nTabLength : vdCfg()->TabStopValue()));
         m_chkShowLineTerminators->SetValue(d.m_bShowLT == 1);
         m_chkWordWrap->SetValue(d.m_bWrapLongLines);
         m_pHighlightingRadio->SetSelection(d.m_iHighlightingMode >= 0 && d.m_iHighlightingMode <= 2
@@ -215,6 +228,7 @@ void vdxSessionProperties::LoadPage()
         m_chkIgnoreLineTerminators->SetValue(o.m_bIgnoreLineTermDiffs != 0);
         m_IgnoreFromBegin->ChangeValue(Text(o.m_nIgnoreFromBegin));
         m_IgnoreTillEnd->ChangeValue(Text(o.m_nIgnoreTillEnd));
+        m_lstIgnoreRules->ReadRulesFromIgnoreOptions(&o, false);
         if (git)
             for (wxWindow* w : std::initializer_list<wxWindow*>{m_CompareCheck, m_CompareRangesEdit, m_IgnoreFromBegin,
                                                                 m_IgnoreTillEnd, m_IgnoreCheck, m_IgnoreRangesEdit,
@@ -242,6 +256,7 @@ void vdxSessionProperties::LoadPage()
         m_chkHide[4]->Enable(m_chkRecursiveCompare->GetValue());
         m_chkHide[5]->Enable(m_chkRecursiveCompare->GetValue());
         m_chkDisplayRootDirs->SetValue(d.GetUseShortRoot(-1));
+        m_stFolderTextIgnore = d.m_stTMSIgnoreOptions;
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
@@ -254,6 +269,8 @@ void vdxSessionProperties::LoadPage()
         m_pIgnoreRowsTxt->ChangeValue(o.m_sIgnoreRows);
         m_pIgnoreCellsContainingTxt->ChangeValue(o.m_sIgnoreCellsContaining);
         m_pIgnoreCaseTableCheck->SetValue(o.m_bIgnoreCase);
+        m_pHideSameColumnsCheck->SetValue(d.TestTableShowMode(kHideSameColumns));
+        m_pHideSameRowsCheck->SetValue(d.TestTableShowMode(kHideSameRows));
     }
 }
 
@@ -303,6 +320,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_bIgnoreLineTermDiffs = m_chkIgnoreLineTerminators->GetValue() ? 1 : 0;
         o.m_nIgnoreFromBegin = static_cast<int>(Number(m_IgnoreFromBegin));
         o.m_nIgnoreTillEnd = static_cast<int>(Number(m_IgnoreTillEnd));
+        m_lstIgnoreRules->SaveRulesToIgnoreOptions(&o);
         d.m_CompareIgnoreData.nSwitchTextCompareIgnore =
             (m_CompareCheck->GetValue() ? 1 : 0) | (m_IgnoreCheck->GetValue() ? 2 : 0);
     } else if (m_nSessionModePage == kBinaryPage) {
@@ -317,6 +335,8 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         for (size_t i = 0; i < m_chkHide.size(); ++i)
             d.SetFilterDirHideEx(kHideBits[i], m_chkHide[i]->GetValue(), -1);
         d.SetUseShortRoot(m_chkDisplayRootDirs->GetValue(), -1);
+        if (m_bFolderTextIgnoreChanged)
+            d.m_stTMSIgnoreOptions = m_stFolderTextIgnore;
     } else {
         for (unsigned char side = 1; side <= 2; ++side) {
             const size_t i = side - 1u;
@@ -332,6 +352,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_sIgnoreRows = m_pIgnoreRowsTxt->GetValue();
         o.m_sIgnoreCellsContaining = m_pIgnoreCellsContainingTxt->GetValue();
         o.m_bIgnoreCase = m_pIgnoreCaseTableCheck->GetValue();
+        if (m_bShowModeChanged) {
+            d.SetTableShowMode(kHideSameColumns, m_pHideSameColumnsCheck->GetValue(), false);
+            d.SetTableShowMode(kHideSameRows, m_pHideSameRowsCheck->GetValue(), false);
+        }
     }
 }
 
@@ -420,6 +444,23 @@ void vdxSessionProperties::OnCancelClicked(wxCommandEvent&)
 void vdxSessionProperties::OnEdited(wxCommandEvent& event)
 {
     event.Skip();
+    m_btnApply->Enable(m_bOpened);
+}
+
+void vdxSessionProperties::OnRulesChanged()
+{
+    const bool selected = m_lstIgnoreRules->GetSelection() != wxNOT_FOUND;
+    m_btnModifyRule->Enable(selected);
+    m_btnDeleteRule->Enable(selected);
+}
+
+void vdxSessionProperties::OnTextIgnoreOptionsClicked(wxCommandEvent&)
+{
+    TextIgnoreOptions dlg(this, m_stFolderTextIgnore);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    dlg.GetTextIgnoreOptions(m_stFolderTextIgnore);
+    m_bFolderTextIgnoreChanged = true;
     m_btnApply->Enable(m_bOpened);
 }
 

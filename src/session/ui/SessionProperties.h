@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "foundation/compare/TextIgnoreOptions.h"
+
 #include <wx/treebase.h>
 
 #include "widgets/ui/VdDialog.h"
@@ -15,6 +17,7 @@ class wxRadioBox;
 class wxRadioButton;
 class wxTextCtrl;
 class vdSessionDetails;
+class CIgnoreRulesListCtrl;
 
 class vdxSessionProperties : public vdDialog {
 public:
@@ -85,6 +88,10 @@ public:
     wxTextCtrl* m_IgnoreTillEnd = nullptr;
     wxCheckBox* m_IgnoreCheck = nullptr;
     wxTextCtrl* m_IgnoreRangesEdit = nullptr;
+    CIgnoreRulesListCtrl* m_lstIgnoreRules = nullptr;
+    wxButton* m_btnAddRule = nullptr;
+    wxButton* m_btnModifyRule = nullptr;
+    wxButton* m_btnDeleteRule = nullptr;
 
     // Binary page.
     wxRadioButton* m_radioFastBinCompare = nullptr;
@@ -102,6 +109,7 @@ public:
     // Hide same, different, common and unique files, then the same for folders.
     std::array<wxCheckBox*, 8> m_chkHide{};
     wxCheckBox* m_chkDisplayRootDirs = nullptr;
+    wxButton* m_btnTextIgnoreOptions = nullptr;
 
     // Table page.
     std::array<wxTextCtrl*, 2> m_txtSheet{};
@@ -111,6 +119,8 @@ public:
     wxTextCtrl* m_pIgnoreRowsTxt = nullptr;
     wxTextCtrl* m_pIgnoreCellsContainingTxt = nullptr;
     wxCheckBox* m_pIgnoreCaseTableCheck = nullptr;
+    wxCheckBox* m_pHideSameColumnsCheck = nullptr;
+    wxCheckBox* m_pHideSameRowsCheck = nullptr;
 
     wxButton* m_btnOkAndRun = nullptr;
     wxButton* m_btnOk = nullptr;
@@ -145,6 +155,9 @@ private:
     void OnCancelClicked(wxCommandEvent& event);
     void OnEdited(wxCommandEvent& event);
     void OnLeftClick(wxMouseEvent& event);
+    // Modify and Delete need a selected rule; an edited list is a change Apply can take.
+    void OnRulesChanged();
+    void OnTextIgnoreOptionsClicked(wxCommandEvent& event);
 
     wxWindow* m_pParentTree;
     vdSessionDetails* m_pSessionDetails;
@@ -156,6 +169,13 @@ private:
     bool m_bApply = false;
     int m_nSessionModeType;
     int m_nSessionModePage;
+    // The text ignore options a folder session's smart compare uses, as its "Text Ignore Options" dialog left
+    // them; written to the session only when that dialog was accepted.
+    stTMSIgnoreOptions m_stFolderTextIgnore;
+    bool m_bFolderTextIgnoreChanged = false;
+    // A hide-same box of the table page was clicked: the session's show filter then follows the boxes;
+    // otherwise it stays as loaded, with the matching-only filters the page has no box for.
+    bool m_bShowModeChanged = false;
     // Where the writer takes each page's inputs and its folder column layouts from.
     std::array<wxString, 3> m_sColData;
 };

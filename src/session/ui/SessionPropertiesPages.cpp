@@ -16,6 +16,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "text/ui/IgnoreRulesListCtrl.h"
+
 namespace {
 
 constexpr int kGap = 4;
@@ -230,6 +232,20 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     m_IgnoreTillEnd = AddNumberBeforeLabel(ignore, lines, _("at the &end of file:"));
     icolumn->Add(lines);
     m_IgnoreRangesEdit = AddCheckedField(ignore, icolumn, _("Ig&nore column ranges:"), &m_IgnoreCheck);
+    auto* rules = new wxBoxSizer(wxHORIZONTAL);
+    m_lstIgnoreRules = new CIgnoreRulesListCtrl(ignore, wxID_ANY, wxDefaultPosition, wxSize(-1, 90));
+    rules->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, 5);
+    auto* ruleButtons = new wxBoxSizer(wxVERTICAL);
+    m_btnAddRule = new wxButton(ignore, wxID_ANY, _("&Add"));
+    m_btnModifyRule = new wxButton(ignore, wxID_ANY, _("&Modify"));
+    m_btnDeleteRule = new wxButton(ignore, wxID_ANY, _("&Delete"));
+    for (wxButton* b : {m_btnAddRule, m_btnModifyRule, m_btnDeleteRule})
+        ruleButtons->Add(b, 0, wxEXPAND | wxALL, kGap);
+    rules->Add(ruleButtons);
+    icolumn->Add(rules, 1, wxEXPAND);
+    m_btnAddRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->AddItem(); });
+    m_btnModifyRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->ModifyItem(); });
+    m_btnDeleteRule->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_lstIgnoreRules->DeleteItem(); });
     ignore->SetSizer(icolumn);
     tabs->AddPage(ignore, _("Ignore Options"));
     return page;
@@ -284,6 +300,9 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     m_txtIgnoreTypes = new wxTextCtrl(ibox, wxID_ANY);
     ignore->Add(m_txtIgnoreTypes, 0, wxEXPAND | wxALL, kGap);
     m_chkIgnoreTSDiff = AddCheck(ibox, ignore, _("Ignore timestamp differences"));
+    m_btnTextIgnoreOptions = new wxButton(ibox, wxID_ANY, _("Text Ignore Options"));
+    ignore->Add(m_btnTextIgnoreOptions, 0, wxALL, kGap);
+    m_btnTextIgnoreOptions->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnTextIgnoreOptionsClicked, this);
     optionsRow->Add(ignore, 1, wxEXPAND | wxALL, kGap);
     column->Add(optionsRow, 0, wxEXPAND);
 
@@ -341,6 +360,16 @@ wxPanel* vdxSessionProperties::CreateTablePage()
         files->Add(sideRow);
     }
     column->Add(files, 0, wxEXPAND | wxALL, kGap);
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    auto* display = Group(page, _("Display options:"));
+    m_pHideSameColumnsCheck = AddCheck(display->GetStaticBox(), display, _("Hide same &columns"));
+    m_pHideSameRowsCheck = AddCheck(display->GetStaticBox(), display, _("Hide same &rows"));
+    for (wxCheckBox* hide : {m_pHideSameColumnsCheck, m_pHideSameRowsCheck})
+        hide->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+            event.Skip();
+            m_bShowModeChanged = true;
+        });
+    bottom->Add(display, 1, wxEXPAND | wxRIGHT, kGap);
     auto* ignore = Group(page, _("Ignore options:"));
     wxWindow* ibox = ignore->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, 2, 0, 0);
@@ -350,7 +379,8 @@ wxPanel* vdxSessionProperties::CreateTablePage()
     m_pIgnoreCellsContainingTxt = AddGridField(ibox, grid, _("I&gnore cells containing:"));
     ignore->Add(grid, 0, wxEXPAND);
     m_pIgnoreCaseTableCheck = AddCheck(ibox, ignore, _("Ignore &case"));
-    column->Add(ignore, 0, wxEXPAND | wxALL, kGap);
+    bottom->Add(ignore, 1, wxEXPAND);
+    column->Add(bottom, 0, wxEXPAND | wxALL, kGap);
     page->SetSizer(column);
     return page;
 }

@@ -15,6 +15,7 @@
 #include "session/SavedSessionsHost.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/TextSettingsChange.h"
 #include "session/ui/SessionProperties.h"
 
 namespace {
@@ -39,6 +40,20 @@ wxString NameOfString(const wxString& strProp)
     vdSessionDetails record(mode, nullptr);
     record.StringToSession(strProp.ToStdWstring(), -1);
     return record.GetSessionName();
+}
+
+// A session refreshed from its properties lays its panes out again: one pixel smaller than the active session,
+// then one larger than that, which is where it began when it is the active one.
+void NudgeLayout(vdSavedSessionsHost* host, vdOpenSession* refreshed)
+{
+    auto* active = dynamic_cast<wxWindow*>(host ? host->GetActiveSession() : nullptr);
+    auto* window = dynamic_cast<wxWindow*>(refreshed);
+    if (!active || !window)
+        return;
+    wxSize size = active->GetSize();
+    window->SetSize(size.x - 1, size.y - 1);
+    size = active->GetSize();
+    window->SetSize(size.x + 1, size.y + 1);
 }
 
 } // namespace
@@ -96,7 +111,12 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
             group->ChangeValue(dlg.m_strGrpName);
     }
     m_nSessionUpdated = 0;
+    const vd::TextSessionSettings before = vd::TextSessionSettings::Of(*record);
     const int result = ShowPropertiesDialog(dlg, record->IsBSModes(), true);
+    // The dialog has read what it stored into the session's own record (after an Apply also when it was
+    // cancelled); the views follow the record, so that they never show other settings than it holds.
+    pParentSession->ApplyEditedTextSettings(
+        vd::TextSettingsChange::Between(before, vd::TextSessionSettings::Of(*record)));
     if (result != vdxSessionProperties::kOk && result != vdxSessionProperties::kOkAndRun)
         return;
     const wxString stored = m_stSession.strSessionProp;
@@ -104,8 +124,10 @@ void vdxSessionTreeCtrl::OpenSessionPropertiesDialog(vdOpenSession* pParentSessi
     if (open) {
         // The record holds the new settings already; only OK and Run loads and compares again with them.
         open->SetSessionTitle(record->GetSessionName(), true);
-        if (result == vdxSessionProperties::kOkAndRun)
-            open->OnRefresh();
+        if (result == vdxSessionProperties::kOkAndRun) {
+            open->RunEditedSession();
+            NudgeLayout(m_host, open);
+        }
     } else if (m_nSessionUpdated == 1) {
         LoadSession(stored);
     }

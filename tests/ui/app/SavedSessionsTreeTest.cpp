@@ -1,7 +1,9 @@
 // The saved-sessions tree in the main frame: loading by double click, group and selection (with the offer to
 // close what is open), the context menu and its commands, label editing and deleting; after each change the
 // configuration file, read by a new store, holds it.
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -13,6 +15,9 @@
 #include "session/SessionProp.h"
 #include "session/ui/SessionProperties.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "session/ui/TextIgnoreOptions.h"
+#include "text/ui/AddModifyIgnoreRuleDlg.h"
+#include "text/ui/IgnoreRulesListCtrl.h"
 #include "support/ModalAnswers.h"
 
 namespace vdtest {
@@ -28,7 +33,7 @@ public:
     explicit PropertiesDriver(std::function<void(Props&)> script) : script_(std::move(script)) { Register(); }
     ~PropertiesDriver() override { Unregister(); }
 
-    static void Click(Props& dlg, int id)
+    static void Click(wxWindow& dlg, int id)
     {
         wxWindow* button = dlg.FindWindow(id);
         wxCommandEvent click(wxEVT_BUTTON, id);
@@ -38,6 +43,10 @@ public:
 
     int dialogs = 0;
     std::vector<wxString> messages;
+    // Answers the rule dialog the properties dialog opens: enters the rule and presses a button.
+    std::function<void(CAddModifyIgnoreRuleDlg&)> ruleScript;
+    // Works the text ignore-options dialog of a folder session's page.
+    std::function<void(TextIgnoreOptions&)> optionsScript;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -45,6 +54,24 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             messages.push_back(box->GetMessage());
             return wxID_OK;
+        }
+        if (auto* options = dynamic_cast<TextIgnoreOptions*>(dialog)) {
+            options->CallAfter([this, options] {
+                if (optionsScript)
+                    optionsScript(*options);
+                if (options->IsModal())
+                    options->EndModal(wxID_CANCEL);
+            });
+            return wxID_NONE;
+        }
+        if (auto* rule = dynamic_cast<CAddModifyIgnoreRuleDlg*>(dialog)) {
+            rule->CallAfter([this, rule] {
+                if (ruleScript)
+                    ruleScript(*rule);
+                if (rule->IsModal())
+                    rule->EndModal(CAddModifyIgnoreRuleDlg::kNoRule);
+            });
+            return wxID_NONE;
         }
         auto* props = dynamic_cast<Props*>(dialog);
         if (!props)
@@ -552,6 +579,183 @@ TEST_F(SavedSessionsTreeTest, PropertiesOfTheActiveSessionReachItsRecordTitleAnd
     EXPECT_EQ(groupShown, "");
     EXPECT_EQ(unsaved->GetTitle(), "Unsaved");
     EXPECT_EQ(OnDisk(), before);
+}
+
+// The rules a saved session ignores are edited in its properties, written to the configuration file and read
+// back whole by a new store, every kind of rule, texts holding the stored form's separators among them.
+TEST_F(SavedSessionsTreeTest, IgnoreRulesEditedInTheDialogReachTheConfigurationWhole)
+{
+    StartWith({"u1;One;3;/t/a;/t/b", "G^u2;Two;3;/t/c;/t/d^u3;Three;3;/t/e;/t/f"});
+    Open(3, "/t/x", "/t/y");
+    struct Entry {
+        int kind;
+        const wchar_t* from;
+        const wchar_t* to;
+    };
+    const Entry entries[] = {{0, L"#", L""}, {1, L"a;b^c|d %3B", L""}, {2, L"\\", L""}, {3, L"/*", L"*/"},
+                             {0, L" lead \u00e9", L""}};
+    const auto addAll = [&](PropertiesDriver& driver, Props& dlg) {
+        for (const Entry& e : entries) {
+            driver.ruleScript = [e](CAddModifyIgnoreRuleDlg& rule) {
+                rule.m_IgnoreRulesCmbbx->SetSelection(e.kind);
+                wxCommandEvent changed(wxEVT_CHOICE, CAddModifyIgnoreRuleDlg::kIdKind);
+                changed.SetInt(e.kind);
+                rule.m_IgnoreRulesCmbbx->GetEventHandler()->ProcessEvent(changed);
+                rule.m_IgnoreFromEdit->SetValue(e.from);
+                rule.m_IgnoreToEdit->SetValue(e.to);
+                wxCommandEvent ok(wxEVT_BUTTON, CAddModifyIgnoreRuleDlg::kIdOk);
+                rule.m_OKBtn->GetEventHandler()->ProcessEvent(ok);
+            };
+            PropertiesDriver::Click(dlg, dlg.m_btnAddRule->GetId());
+        }
+        // The old-form strings hold no tab width: the page offers the default one, so OK takes the page.
+        EXPECT_EQ(dlg.m_txtTabStopValue->GetValue(), wxString::Format("%d", vdConfig::Instance()->TabStopValue()));
+        PropertiesDriver::Click(dlg, Props::kIdOk);
+        EXPECT_TRUE(driver.messages.empty());
+    };
+    for (const wxString label : {"One", "Three"}) {
+        SCOPED_TRACE(label);
+        PropertiesDriver* self = nullptr;
+        PropertiesDriver edit([&](Props& dlg) { addAll(*self, dlg); });
+        self = &edit;
+        RightClick(label);
+        Choose(Tree::kSessionProperties);
+        ASSERT_EQ(edit.dialogs, 1);
+    }
+    const wxArrayString disk = OnDisk();
+    ASSERT_EQ(disk.size(), 2u);
+    const stSavedListItem group = ReadSavedListItem(disk[1]);
+    ASSERT_EQ(group.sessions.size(), 2u);
+    EXPECT_EQ(group.sessions[0], "u2;Two;3;/t/c;/t/d");
+    for (const wxString& stored : {disk[0], group.sessions[1]}) {
+        SCOPED_TRACE(stored);
+        vdSessionDetails read(3, nullptr);
+        read.StringToSession(stored.ToStdWstring(), 3);
+        const stTMSIgnoreOptions& o = read.m_stTMSIgnoreOptions;
+        ASSERT_EQ(o.m_vsIgnoreBeginsWith.size(), 2u);
+        EXPECT_EQ(o.m_vsIgnoreBeginsWith[0].wsFrom, L"#");
+        EXPECT_EQ(o.m_vsIgnoreBeginsWith[1].wsFrom, L" lead \u00e9");
+        ASSERT_EQ(o.m_vsIgnoreContains.size(), 1u);
+        EXPECT_EQ(o.m_vsIgnoreContains[0].wsFrom, L"a;b^c|d %3B");
+        ASSERT_EQ(o.m_vsIgnoreEndsWith.size(), 1u);
+        EXPECT_EQ(o.m_vsIgnoreEndsWith[0].wsFrom, L"\\");
+        ASSERT_EQ(o.m_vsIgnoreBetween.size(), 1u);
+        EXPECT_EQ(o.m_vsIgnoreBetween[0].wsFrom, L"/*");
+        EXPECT_EQ(o.m_vsIgnoreBetween[0].wsTo, L"*/");
+        EXPECT_EQ(read.GetFirstObject().front(), L'/');
+    }
+
+    // Opened again, the list shows the stored rules by kind; the last one deleted stays deleted on disk.
+    std::vector<wxString> rows;
+    PropertiesDriver remove([&](Props& dlg) {
+        for (unsigned i = 0; i < dlg.m_lstIgnoreRules->GetCount(); ++i)
+            rows.push_back(dlg.m_lstIgnoreRules->GetString(i));
+        dlg.m_lstIgnoreRules->SetSelection(4);
+        PropertiesDriver::Click(dlg, dlg.m_btnDeleteRule->GetId());
+        PropertiesDriver::Click(dlg, Props::kIdOk);
+    });
+    RightClick("One");
+    Choose(Tree::kSessionProperties);
+    EXPECT_EQ(rows, (std::vector<wxString>{"Ignore lines that start with #",
+                                           wxString(L"Ignore lines that start with  lead \u00e9"),
+                                           "Ignore lines that contain a;b^c|d %3B", "Ignore lines that end with \\",
+                                           "Ignore text between /* and */"}));
+    vdSessionDetails read(3, nullptr);
+    read.StringToSession(OnDisk()[0].ToStdWstring(), 3);
+    EXPECT_TRUE(read.m_stTMSIgnoreOptions.m_vsIgnoreBetween.empty());
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.size(), 2u);
+}
+
+// A folder session's page edits the text ignore options of its smart compare in their own dialog; accepted,
+// they reach the configuration file; cancelled, nothing changes.
+TEST_F(SavedSessionsTreeTest, FolderSessionsTakeTheirTextIgnoreOptionsFromTheirDialog)
+{
+    StartWith({"u5;Fold;1;/f/a;/f/b"});
+    Open(3, "/t/x", "/t/y");
+    const auto edit = [&](bool accept) {
+        PropertiesDriver* self = nullptr;
+        PropertiesDriver driver([&](Props& dlg) {
+            self->ruleScript = [](CAddModifyIgnoreRuleDlg& rule) {
+                rule.m_IgnoreFromEdit->SetValue("//");
+                wxCommandEvent ok(wxEVT_BUTTON, CAddModifyIgnoreRuleDlg::kIdOk);
+                rule.m_OKBtn->GetEventHandler()->ProcessEvent(ok);
+            };
+            self->optionsScript = [accept](TextIgnoreOptions& options) {
+                options.m_chkIgnoreCase->SetValue(true);
+                wxCommandEvent checked(wxEVT_CHECKBOX, TextIgnoreOptions::kIdIgnoreCase);
+                checked.SetInt(1);
+                options.m_chkIgnoreCase->GetEventHandler()->ProcessEvent(checked);
+                PropertiesDriver::Click(options, TextIgnoreOptions::kIdAddRule);
+                PropertiesDriver::Click(options, accept ? wxID_OK : wxID_CANCEL);
+            };
+            PropertiesDriver::Click(dlg, dlg.m_btnTextIgnoreOptions->GetId());
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        self = &driver;
+        RightClick("Fold");
+        Choose(Tree::kSessionProperties);
+        EXPECT_EQ(driver.dialogs, 1);
+    };
+    edit(false);
+    vdSessionDetails read(1, nullptr);
+    read.StringToSession(OnDisk()[0].ToStdWstring(), 1);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_bIgnoreCase, 0);
+    EXPECT_TRUE(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.empty());
+
+    edit(true);
+    read.StringToSession(OnDisk()[0].ToStdWstring(), 1);
+    EXPECT_EQ(read.GetCompareMode(), 1);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_bIgnoreCase, 1);
+    ASSERT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.size(), 1u);
+    EXPECT_EQ(read.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith[0].wsFrom, L"//");
+}
+
+// The hide-same boxes of a table session show its stored show filter and, once clicked, store theirs; the
+// matching-only filters the page has no box for stay unless a box that contradicts them is ticked.
+TEST_F(SavedSessionsTreeTest, TableHideBoxesReachTheStoredShowFilter)
+{
+    StartWith({"u6;Tab;8;/t/a.csv;/t/b.csv;0;;;;8;;;;;0;0;0;2;true;-1;-1;1"});
+    Open(3, "/t/x", "/t/y");
+    struct Step {
+        const char* name;
+        int clickColumns, clickRows; // -1 not clicked, else the state the click leaves
+        bool shownColumns, shownRows; // what the boxes show when the dialog opens
+        int stored;
+    } steps[] = {
+        {"nothing clicked keeps the filter", -1, -1, false, false, 8},
+        {"rows hidden beside matching columns", -1, 1, false, false, 9},
+        {"columns hidden replace matching columns", 1, -1, false, true, 3},
+        {"both cleared", 0, 0, true, true, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        bool shownColumns = false, shownRows = false;
+        PropertiesDriver edit([&](Props& dlg) {
+            shownColumns = dlg.m_pHideSameColumnsCheck->GetValue();
+            shownRows = dlg.m_pHideSameRowsCheck->GetValue();
+            const auto click = [](wxCheckBox* box, int state) {
+                if (state < 0)
+                    return;
+                box->SetValue(state != 0);
+                wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
+                clicked.SetInt(state);
+                clicked.SetEventObject(box);
+                box->GetEventHandler()->ProcessEvent(clicked);
+            };
+            click(dlg.m_pHideSameColumnsCheck, step.clickColumns);
+            click(dlg.m_pHideSameRowsCheck, step.clickRows);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        RightClick("Tab");
+        Choose(Tree::kSessionProperties);
+        ASSERT_EQ(edit.dialogs, 1);
+        EXPECT_EQ(shownColumns, step.shownColumns);
+        EXPECT_EQ(shownRows, step.shownRows);
+        vdSessionDetails read(8, nullptr);
+        read.StringToSession(OnDisk()[0].ToStdWstring(), 8);
+        EXPECT_EQ(read.GetTableShowMode(-1), step.stored);
+        EXPECT_EQ(read.GetFirstObject(), L"/t/a.csv");
+    }
 }
 
 } // namespace

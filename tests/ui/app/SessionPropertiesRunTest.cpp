@@ -1,0 +1,136 @@
+// OK and Run in the properties of an open text session: the panes take the files named in the dialog, the
+// session compares them, and the Output pane shows the new summary.
+#include <algorithm>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "SessionPageFixture.h"
+#include "app/ui/OutputPane.h"
+#include "commands/CommandIds.h"
+#include "session/ui/SessionProperties.h"
+#include "session/ui/SessionTreeCtrl.h"
+
+namespace vdtest {
+namespace {
+
+using Props = vdxSessionProperties;
+
+// Works the properties dialog once it is on screen; message boxes are answered with OK and kept.
+class PropertiesScript : public wxModalDialogHook {
+public:
+    explicit PropertiesScript(std::function<void(Props&)> script) : script_(std::move(script)) { Register(); }
+    ~PropertiesScript() override { Unregister(); }
+
+    static void Click(wxWindow& dlg, int id)
+    {
+        wxWindow* button = dlg.FindWindow(id);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    std::vector<wxString> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            messages.push_back(box->GetMessage());
+            return wxID_OK;
+        }
+        auto* props = dynamic_cast<Props*>(dialog);
+        if (!props)
+            return wxID_CANCEL;
+        props->CallAfter([this, props] {
+            script_(*props);
+            // A script that left it open must not hang the test.
+            if (props->IsModal())
+                props->EndModal(Props::kCancel);
+        });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(Props&)> script_;
+};
+
+class SessionPropertiesRun : public SessionPageTest {
+protected:
+    std::vector<std::string> OutputRows() const
+    {
+        vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+        std::vector<std::string> rows;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            rows.push_back(list->GetLine(i).Trim(false).utf8_string());
+        return rows;
+    }
+    static bool HasRow(const std::vector<std::string>& rows, const std::string& row)
+    {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+    static std::wstring Shown(CTextModes& tm, int pane)
+    {
+        std::wstring text;
+        tm.GetWindowTextC(static_cast<unsigned char>(pane), text);
+        return text;
+    }
+};
+
+TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTheirSummary)
+{
+    const std::string a = Write("a.txt", "one\ntwo\nthree\n");
+    const std::string b = Write("b.txt", "one\ntwo\nthree\n");
+    const std::string c = Write("c.txt", "one\nTWO\nthree\nfour\n");
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({a, b}, page);
+    ASSERT_NE(tm, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    const wxSize sizeBefore = page->GetSize();
+
+    struct Case {
+        const char* name;
+        int button;
+        std::string second; // the file the dialog names for the second pane
+        std::string summary; // the summary row the Output pane then shows; empty: not looked at
+    } cases[] = {
+        // OK alone stores the name, shows it in the pane's box and leaves the compare as it was.
+        {"OK", Props::kIdOk, c, ""},
+        {"OK and Run", Props::kIdOkAndRun, c, "3 Line(s) match   2 Block(s) diff   1 : 2 Line(s) diff"},
+        {"OK and Run back", Props::kIdOkAndRun, b, "4 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        frame_->GetOutputPane()->Clear(false);
+        {
+            PropertiesScript script([&k](Props& dlg) {
+                dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(k.second));
+                PropertiesScript::Click(dlg, k.button);
+            });
+            Command(ID_SESSION_PROPERTIES);
+            EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+        }
+        Pump();
+        ASSERT_TRUE(WaitForCompare(page));
+        Pump();
+        const std::wstring second = wxString::FromUTF8(k.second).ToStdWstring();
+        EXPECT_EQ(Shown(*tm, 2), second);
+        EXPECT_EQ(Shown(*tm, 1), wxString::FromUTF8(a).ToStdWstring());
+        EXPECT_EQ(s->GetSessionDetails()->GetFileName(2), second);
+        if (k.button == Props::kIdOk) {
+            EXPECT_EQ(Held(s, 2, 1), "two"); // the pane still holds the old compare
+            continue;
+        }
+        EXPECT_EQ(Held(s, 2, 1), k.second == c ? "TWO" : "two");
+        const std::vector<std::string> rows = OutputRows();
+        EXPECT_TRUE(HasRow(rows, "Second file name: " + k.second));
+        EXPECT_TRUE(HasRow(rows, k.summary)) << ::testing::PrintToString(rows);
+        // The relayout leaves the session at the size it had.
+        EXPECT_EQ(page->GetSize(), sizeBefore);
+    }
+}
+
+} // namespace
+} // namespace vdtest
