@@ -269,14 +269,17 @@ void VeldaneXFrame::ReopenLastSessions()
         request.iMode = mode == 0 ? 3 : static_cast<int>(mode);
         request.sSessionString = entry;
         request.bOnStartup = true;
-        if (MakeSession(request))
+        if (wxAuiMDIChildFrame* page = MakeSession(request)) {
             GetNotebook()->SetWindowStyleFlag(kSessionNotebookStyle);
+            SetSessionTabImage(page, request.iMode);
+        }
     }
 }
 
 void VeldaneXFrame::BindHandlers()
 {
     BindEditCommands();
+    BindLoadFileHandlers();
     BindWordWrapCommand();
     BindPaneCommands();
     BindViewSwitches(*this);

@@ -23,6 +23,7 @@ class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
+class vdSessionSetup;
 class vdxOutputPane;
 class wxMenu;
 struct OUTWINSTRUCT;
@@ -223,6 +224,19 @@ public:
     // The program-wide extension list, which tells what dropped files compare as; without one their bytes do.
     void SetFileExtensions(CFileExtensions* pExtensions) { m_pExtensions = pExtensions; }
 
+    // ---- a path picked in a browsing pane (MainFrameLoadFiles.cpp) ----
+    // Loads the path into pane frameNum (1..3) of the session on top. iIsDir: 1 a folder, 0 a file, negative to
+    // find out (an archive then goes to the session's loader either way), 2 or more to load without the check.
+    // A folder for a file session or a file for a folder session is refused with a warning.
+    void LoadFileToFrame(int frameNum, const wxString& path, const wxString& accountId, int iIsDir);
+    // A new two-way (three-way) session on top with the path in its first pane: a folder compare for a folder,
+    // a text compare for a file the extension list calls text, else a fast binary compare (which the three-way
+    // form opens empty). Refused with a notice from 10 open sessions; the new session, or null.
+    vdMDIChildFrame* LoadFileToNewSession(const wxString& path, bool isDir, const wxString& accountId);
+    vdMDIChildFrame* LoadFileToNew3WaySession(const wxString& path, bool isDir, const wxString& accountId);
+    // The picture of the mode's command on the page's tab.
+    void SetSessionTabImage(const wxWindow* page, int iMode);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
@@ -265,6 +279,13 @@ private:
     void BindPlacementHandlers();
     void OnPlacementChanged(wxEvent& event);
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
+    // A new session tab as asked, with its picture; 0 when refused at the tab limit or not built.
+    int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
+    void BindLoadFileHandlers();
+    void OnPlacesLoad(wxCommandEvent& event);
+    vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
+    // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
+    static void GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane);
     int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();

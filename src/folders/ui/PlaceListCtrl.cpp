@@ -1,12 +1,16 @@
 // The places file list: listing a folder with icons and cells, column widths, walking into folders.
 #include "folders/ui/PlaceListCtrl.h"
 
+#include <memory>
+
 #include <wx/datetime.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include "config/Config.h"
 #include "folders/PlacesListing.h"
+#include "folders/ui/PlacesLoadMenu.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ placeListCtrl::placeListCtrl(int, wxWindow* parent, int id, const wxPoint& pos, 
 {
     SetImageList(wxTheFileIconsTable->GetSmallImageList(), wxIMAGE_LIST_SMALL);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &placeListCtrl::OnItemRightClick, this);
+    Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
 }
 
 void placeListCtrl::SetColumn()
@@ -116,4 +122,36 @@ void placeListCtrl::OnListDblClick(wxListEvent& event)
     GetCellContentsString(row, kFullPath, path);
     if (!path.empty() && wxDirExists(path))
         OpenDir(path);
+}
+
+wxString placeListCtrl::GetSelectedPath() const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0 || GetItemText(row, kName) == "..")
+        return {};
+    wxString path;
+    GetCellContentsString(row, kFullPath, path);
+    return path;
+}
+
+void placeListCtrl::OnItemRightClick(wxListEvent& event)
+{
+    if (event.GetIndex() >= 0)
+        SetItemState(event.GetIndex(), wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The ".." row stands for no item of its own: it has nothing to load.
+    if (GetSelectedPath().empty())
+        return;
+    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
+    PopupMenu(menu.get());
+}
+
+void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    PlacesLoadTarget target;
+    if (!PlacesLoadTargetOf(event.GetId(), kLoadMenuFirstId, target)) {
+        event.Skip();
+        return;
+    }
+    SendPlacesLoad(this, target, GetSelectedPath());
 }
