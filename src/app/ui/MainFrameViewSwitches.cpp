@@ -109,11 +109,7 @@ void BindViewSwitches(VeldaneXFrame& frame)
                 if (!StepCompareFont(id == ID_FONT_PLUS ? 1 : -1))
                     return;
                 // Every open text session measures and lays out its rows in the new size.
-                wxAuiNotebook* nb = main->GetNotebook();
-                for (size_t i = 0; nb && i < nb->GetPageCount(); ++i)
-                    if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
-                        if (vdMDIChildFrame* s = page->GetSessionFrame())
-                            vd::OnCompareFontChanged(*s);
+                main->ApplyFontChangeToOpenSessions(VD_MODE_TEXT);
             },
             id);
 }

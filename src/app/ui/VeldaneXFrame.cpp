@@ -280,6 +280,7 @@ void VeldaneXFrame::BindHandlers()
 {
     BindEditCommands();
     BindLoadFileHandlers();
+    BindSettingsHandlers();
     BindWordWrapCommand();
     BindPaneCommands();
     BindViewSwitches(*this);

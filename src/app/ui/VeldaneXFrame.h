@@ -237,6 +237,21 @@ public:
     // The picture of the mode's command on the page's tab.
     void SetSessionTabImage(const wxWindow* page, int iMode);
 
+    // ---- settings, themes and fonts reaching the open sessions (MainFrameSettings.cpp) ----
+    // The options' OK and Apply: with bIsModified, stores the settings (the menus made again with bMenuModified);
+    // a display setting that changed since the last commit (line numbers, scroll map, whitespace, line
+    // terminators, tab length) reaches every open session, and a changed differences indicator re-measures the
+    // columns of every text session; then the frame lays itself out again.
+    void ComittConfigurationChanges(bool bIsModified, bool bMenuModified);
+    // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
+    // again.
+    void ApplyFontChangeToOpenSessions(int compareModeIn);
+    // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
+    void ApplyNewTheme();
+    // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
+    bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
+    void OnUpdateUITheme(wxUpdateUIEvent& event);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
@@ -282,6 +297,15 @@ private:
     // A new session tab as asked, with its picture; 0 when refused at the tab limit or not built.
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
+    void BindSettingsHandlers();
+    void OnThemeMenuChoice(wxCommandEvent& event);
+    // The display settings as committed last; a commit passes on only those that changed since.
+    struct stDisplaySettings {
+        bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;
+        int tabLength = 0;
+    };
+    static stDisplaySettings CurrentDisplaySettings();
+    void ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const;
     void OnPlacesLoad(wxCommandEvent& event);
     vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
     // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
@@ -390,6 +414,7 @@ private:
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
     bool m_bAutoShowPreview = false;
+    stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
     bool m_bIsScrollOutChecked = true;
 

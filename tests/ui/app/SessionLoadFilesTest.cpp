@@ -165,8 +165,9 @@ TEST_F(SessionLoadFiles, ANewSessionTakesTheModeAndTitleThePathAsksForAndItsTabS
         EXPECT_EQ(frame_->GetActiveSessionFrame(), f) << "the new session is on top";
         EXPECT_EQ(f->GetCompareMode(), c.mode);
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), c.loaded ? c.path.ToStdWstring() : std::wstring());
-        if (!c.title.empty())
+        if (!c.title.empty()) {
             EXPECT_EQ(frame_->GetNotebook()->GetPageText(pages), c.title);
+        }
         EXPECT_TRUE(SamePicture(TabPicture(f), ModePicture(c.picture)));
         EXPECT_FALSE(SamePicture(TabPicture(f), ModePicture(ID_MODE_TABLE)));
     }
