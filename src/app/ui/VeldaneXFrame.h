@@ -24,6 +24,7 @@ class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
 class vdSessionSetup;
+class vdxComboBox;
 class vdxOutputPane;
 class wxMenu;
 struct OUTWINSTRUCT;
@@ -211,6 +212,10 @@ public:
     // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
     void OnPaneCommand(wxCommandEvent& event);
     void OnUpdatePaneCommand(wxUpdateUIEvent& event);
+    // Cut, paste and select-all for the path box of the session on top that has the focus (none: passed on).
+    void OnPathBoxCommand(wxCommandEvent& event);
+    // That path box, or null.
+    vdxComboBox* FocusedPathBox() const;
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it

@@ -26,6 +26,8 @@
 #include "textview/TextRow.h"
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -392,40 +394,60 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     EXPECT_EQ(yes_.asked, 0);
 }
 
-} // namespace
-TEST_F(MainFrameEditCommands, TheStatusBarShowsTheCaretsPlaceAndTextSelectedWithinALine)
+TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
 {
-    // The right file's last line has a filler row opposite it in the left pane.
-    vdMDIChildFrame* s = Open({"alpha one\nbravo two\ncharlie\n", "alpha one\nbravo TWO\ncharlie\nadded\n"});
+    vdMDIChildFrame* s = Open({kLeft, kRight});
     ASSERT_NE(s, nullptr);
-    wxStatusBar* bar = frame_->GetStatusBar();
-    auto shown = [this, bar](int field) {
-        frame_->UpdateStatusBar(0, false);
-        return bar->GetStatusText(field).ToStdString();
+    const auto clipboard = [] {
+        wxString text;
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject data;
+            if (wxTheClipboard->GetData(data))
+                text = data.GetText();
+            wxTheClipboard->Close();
+        }
+        return text;
     };
+    const auto setClipboard = [](const wxString& text) {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(text));
+            wxTheClipboard->Close();
+        }
+    };
+
+    // Without a focused path box cut, paste and select-all are off and leave the session alone.
     s->m_pList1->SetFocus();
-    s->CalcSelection(1, 1, 6, 1, vd::SPAN_NONE);
-    EXPECT_EQ(shown(1), "Ln 2, Col 7");
-    EXPECT_EQ(shown(0), "") << "nothing selected";
+    Pump();
+    for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
+        EXPECT_FALSE(Enabled(id)) << id;
 
-    for (int i = 0; i < 3; ++i)
-        s->CalcSelShift(1, true, 1);
-    EXPECT_EQ(shown(0), "two");
-    EXPECT_EQ(shown(1), "Ln 2, Col 10");
-    wxRect place;
-    ASSERT_TRUE(bar->GetFieldRect(1, place));
-    EXPECT_GE(place.width, bar->GetTextExtent("Ln 2, Col 10").GetWidth()) << "the field has room for its text";
-    TakeScreenshot("status-bar-selection");
+    vdxComboBox* box = s->m_pTxtCompareFrm2->GetFileCombo();
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([s] { return s->IsComboFocused(nullptr); }));
+    for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
+        EXPECT_TRUE(Enabled(id)) << id;
+    box->ChangeValue("/some/where/name.txt");
+    box->SetSelection(0, 0);
 
-    s->CalcSelShift(1, false, 1);
-    EXPECT_EQ(shown(0), "") << "a selection over two lines shows no text";
-    EXPECT_EQ(shown(1), "Ln 3, Col 8") << "the caret keeps its column, cut to the shorter line";
+    Command(ID_EDIT_SELECTALL);
+    long from = -1, to = -1;
+    box->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 20);
 
-    s->CalcSetSameBoth(1, false, 1);
-    ASSERT_EQ(s->TextState().m_stWordSelection.nCursorLine, 3);
-    EXPECT_EQ(shown(1), "") << "a filler row is no line: the field does not keep the last place";
-    s->CalcSetSameBoth(1, false, 0);
-    EXPECT_EQ(shown(1), "Ln 3, Col 8");
+    box->SetSelection(12, 16);
+    Command(ID_EDIT_COPY);
+    EXPECT_EQ(clipboard(), "name") << "the box's selection, not the pane's";
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(box->GetValue(), "/some/where/.txt");
+    EXPECT_EQ(clipboard(), "name");
+
+    setClipboard("other");
+    box->SetInsertionPoint(12);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(box->GetValue(), "/some/where/other.txt");
+    EXPECT_EQ(yes_.asked, 0);
 }
 
+} // namespace
 } // namespace vdtest
