@@ -115,6 +115,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     CreateOutputPane();
     CreateSidePanes();
     m_auiManager->Update();
+    // The preview waits in its side bar until a file is previewed; a stored layout says otherwise.
+    m_auiManager->SetAutoHide(_("File Preview"), true);
     ReopenLastSessions();
     if (!config->framesPerNew().empty())
     {
