@@ -22,6 +22,8 @@ namespace {
 // The theme items: item kFirstThemeId + i stands for the library's theme i.
 constexpr int kFirstThemeId = 30287;
 constexpr int kLastThemeId = 30307;
+// "Show Progress": whether long work shows its gauge in the status bar.
+constexpr int kShowProgressId = 30190;
 
 bool SameFontGroup(int a, int b)
 {
@@ -166,4 +168,11 @@ void VeldaneXFrame::BindSettingsHandlers()
     m_committedDisplay = CurrentDisplaySettings();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnThemeMenuChoice, this, kFirstThemeId, kLastThemeId);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
+}
+
+void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetShowProgressCtrl(event.IsChecked() ? 1 : 0);
 }

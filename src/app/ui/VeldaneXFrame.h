@@ -304,6 +304,7 @@ private:
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
     void OnThemeMenuChoice(wxCommandEvent& event);
+    void OnShowProgress(wxCommandEvent& event);
     // The display settings as committed last; a commit passes on only those that changed since.
     struct stDisplaySettings {
         bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;

@@ -115,5 +115,13 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
 }
 
+TEST_F(MainFrameSettings, ShowProgressTurnsTheStatusBarGaugeOnAndOff)
+{
+    Command(30190, 0);
+    EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 0);
+    Command(30190, 1);
+    EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 1);
+}
+
 } // namespace
 } // namespace vdtest
