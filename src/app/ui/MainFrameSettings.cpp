@@ -1,11 +1,13 @@
 // VeldaneXFrame: committed settings pushed into the open sessions, the theme chosen from the View menu's theme
-// items and applied everywhere, and compare fonts taken again by the sessions of a mode.
+// items and applied everywhere, and the compare font of the active session's kind made larger or smaller, kept in
+// the theme's file.
 #include <iterator>
 
 #include <wx/menu.h>
 
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/ui/MainMenus.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -14,6 +16,9 @@
 #include "session/ui/SessionPage.h"
 #include "session/ui/TextViewSwitches.h"
 #include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "themes/Font.h"
+#include "themes/ThemeFile.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ThemableControl.h"
 
@@ -37,6 +42,18 @@ bool SameFontGroup(int a, int b)
         return 0;
     };
     return group(a) != 0 && group(a) == group(b);
+}
+
+// The compare font of the theme that sessions of the mode draw with; null for a mode without one.
+kortaThemes::Font* CompareFontFor(kortaThemes::Theme& theme, int mode)
+{
+    if (korta_util::IsBSModes(mode))
+        return &theme.compare_.binaryCompare.font;
+    if (mode == VD_MODE_TABLE)
+        return &theme.compare_.tableCompare.font;
+    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
+        return &theme.compare_.textCompare.font;
+    return nullptr;
 }
 
 } // namespace
@@ -163,12 +180,49 @@ void VeldaneXFrame::OnThemeMenuChoice(wxCommandEvent& event)
     ApplyNewTheme();
 }
 
+bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !kortaThemes::ThemeLibrary::GetPtr())
+        return false;
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const auto it = library.GetCurrentIterator();
+    if (it == library.end() || !(*it)->theme_)
+        return false;
+    kortaThemes::Font* font = CompareFontFor(*(*it)->theme_, session->GetCompareMode());
+    if (!font)
+        return false;
+    // A theme that names no font has its text drawn in the panes' own: the step starts from that one.
+    if (!*font && korta_util::IsTSModes(session->GetCompareMode(), 0))
+        if (const CListCtrlText3Ex* list = session->GetPaneList(1); list && list->GetFont().IsOk()) {
+            font->faceName_ = list->GetFont().GetFaceName().utf8_string();
+            font->fontSize_ = static_cast<std::uint32_t>(list->GetFont().GetPointSize());
+        }
+    if (!*font)
+        return false;
+    const long size = static_cast<long>(font->fontSize_) + (cmd == ID_FONT_MINUS ? -1 : 1);
+    // Sizes stay within what a font can be made in.
+    if (size < 1 || size > static_cast<long>(kortaThemes::Font::kMaxFontSize))
+        return false;
+    font->fontSize_ = static_cast<std::uint32_t>(size);
+    if ((*it)->editedTheme_)
+        if (kortaThemes::Font* edited = CompareFontFor(*(*it)->editedTheme_, session->GetCompareMode()))
+            edited->fontSize_ = font->fontSize_;
+    ApplyNewTheme();
+    // The size is kept in the theme's file: a built-in theme's beside the built-ins, as an override.
+    vdConfig* config = vdConfig::Instance();
+    const wxString folder = config->ConfigPath(true) + ((*it)->defaultTheme_ ? "DefaultThemeFiles" : "CustomThemeFiles");
+    return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->theme_->Dump()) == kortaThemes::ThemeSaveResult::Saved;
+}
+
 void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnThemeMenuChoice, this, kFirstThemeId, kLastThemeId);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
+    for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }
 
 void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)

@@ -256,6 +256,10 @@ public:
     // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
     bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
     void OnUpdateUITheme(wxUpdateUIEvent& event);
+    // The font commands: the current theme's compare font of the active session's kind (binary, table, or text
+    // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
+    // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
+    bool IncreaseDecreaseFont(int cmd);
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }

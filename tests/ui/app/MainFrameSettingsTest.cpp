@@ -2,10 +2,14 @@
 // changed: what a session switched for itself stays. The theme items check the current theme and choose one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 
 #include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
 #include "session/ui/TextViewSwitches.h"
+#include "themes/ThemeFile.h"
+#include "themes/ThemeLoader.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
@@ -121,6 +125,45 @@ TEST_F(MainFrameSettings, ShowProgressTurnsTheStatusBarGaugeOnAndOff)
     EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 0);
     Command(30190, 1);
     EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 1);
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAndKeepItInTheThemesFile)
+{
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    kortaThemes::ThemeLibraryItem& current = **library.GetCurrentIterator();
+    // The built-in theme names no compare font: the panes draw in their own, and the step starts from it.
+    ASSERT_FALSE(current.theme_->compare_.textCompare.font);
+    const std::uint32_t text = static_cast<std::uint32_t>(sessions_[0]->GetPaneList(1)->GetFont().GetPointSize());
+    const std::uint32_t binary = current.theme_->compare_.binaryCompare.font.fontSize_;
+    ASSERT_GT(text, 2u);
+    const wxString folder = vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";
+    std::filesystem::create_directories(folder.ToStdString()); // made at start-up
+
+    Command(ID_FONT_PLUS);
+    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text + 1);
+    EXPECT_EQ(current.theme_->compare_.binaryCompare.font.fontSize_, binary) << "only the text sessions' font";
+    for (vdMDIChildFrame* s : sessions_) {
+        EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text + 1) << "every open text session took it";
+        EXPECT_EQ(s->GetPaneList(2)->GetFont().GetPointSize(), static_cast<int>(text + 1));
+    }
+    Command(ID_FONT_MINUS);
+    Command(ID_FONT_MINUS);
+    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text - 1);
+    for (vdMDIChildFrame* s : sessions_)
+        EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text - 1);
+
+    // The built-in theme's new size is its override file, which the next start reads.
+    const std::string saved =
+        kortaThemes::LoadThemeFileText(folder + "/" + *kortaThemes::ThemeFileName(current.name_));
+    kortaThemes::Theme reread;
+    ASSERT_TRUE(reread.Load(saved));
+    EXPECT_EQ(reread.compare_.textCompare.font.fontSize_, text - 1);
 }
 
 } // namespace
