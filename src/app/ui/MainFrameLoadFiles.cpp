@@ -8,8 +8,10 @@
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
+#include "foundation/files/FileTests.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
 #include "session/OpenSession.h"
@@ -113,6 +115,14 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
         CTextModes* tm = session->GetTextModes();
         if (!tm)
             return;
+        // A path that is not there is refused before anything is touched: the loader would empty the pane of the
+        // file it shows.
+        const bool remote = korta_util::IsFTPFile(path.wc_str(), nullptr) || korta_util::IsHTMLFileW(path.wc_str());
+        if (!remote && rule != -1 && !korta_util::IsFileExistW(path.wc_str(), true)) {
+            session->FileNotExist(path);
+            session->SetGoBtnState(VD_GO_READY, false);
+            return;
+        }
         const bool hasPane = (frameNum == 1 && session->m_pTxtCompareFrm1) ||
                              (frameNum == 2 && session->m_pTxtCompareFrm2) ||
                              (frameNum == 3 && mode == VD_MODE_TEXT_3WAY && session->m_pTxtCompareFrm3);

@@ -9,6 +9,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "foundation/display/UiScale.h"
+#include "support/ModalAnswers.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdxDirCtrl.h"
 #include "widgets/ui/BmpProvider.h"
@@ -88,8 +89,8 @@ TEST_F(SessionLoadFiles, APathLoadsIntoThePaneItsKindAndTheSessionsModeAllow)
         // An archive passes the kind check and goes to the text loader.
         {"archive into a text pane", ID_SESSION_NEW_SESSION_TEXT_MODE, 1, -1, wxString::FromUTF8(archive), nullptr,
          -1, 0},
-        // A failed load leaves the pane empty, its file dialog in the working folder, and the go tool ready.
-        {"missing file", ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 0, wxString::FromUTF8(file) + ".gone", nullptr, 0, 1},
+        // A path that is not there is refused with the missing-file notice; the go tool stays ready.
+        {"missing file", ID_SESSION_NEW_SESSION_TEXT_MODE, 1, 0, wxString::FromUTF8(file) + ".gone", nullptr, 0, 0},
         {"third pane of a two-way session", ID_SESSION_NEW_SESSION_TEXT_MODE, 3, -1, wxString::FromUTF8(file),
          nullptr, 0, 0},
         {"third pane of a three-way session", ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 3, -1,
@@ -101,8 +102,13 @@ TEST_F(SessionLoadFiles, APathLoadsIntoThePaneItsKindAndTheSessionsModeAllow)
         ASSERT_NE(f, nullptr);
         RecordingPrompt prompt(wxID_OK);
         f->SetGoBtnState(VD_GO_NOT_USABLE, false);
-        frame_->LoadFileToFrame(c.pane, c.path, wxString(), c.isDir);
-        Pump();
+        {
+            ModalAnswers notice(wxID_OK);
+            frame_->LoadFileToFrame(c.pane, c.path, wxString(), c.isDir);
+            Pump();
+            const bool missing = !wxFileExists(c.path) && !wxDirExists(c.path);
+            EXPECT_EQ(notice.shown, missing ? 1 : 0) << "the missing-file notice";
+        }
         const vdSessionDetails* d = f->GetSessionDetails();
         if (c.warning) {
             ASSERT_EQ(prompt.asked, 1);
@@ -125,11 +131,15 @@ TEST_F(SessionLoadFiles, APathLoadsIntoThePaneItsKindAndTheSessionsModeAllow)
         }
     }
 
-    // A pane that shows a file keeps its dialog at that file when the next load fails.
+    // A pane that shows a file keeps it, and its dialog's start, when a path that is not there is picked for it.
     vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     RecordingPrompt prompt(wxID_OK);
+    ModalAnswers notice(wxID_OK);
     frame_->LoadFileToFrame(1, wxString::FromUTF8(file), wxString(), -1);
-    frame_->LoadFileToFrame(1, wxString::FromUTF8(file) + ".gone", wxString(), 0);
+    frame_->LoadFileToFrame(1, wxString::FromUTF8(file) + ".gone", wxString(), -1);
+    Pump();
+    EXPECT_EQ(notice.shown, 1);
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(file));
     EXPECT_EQ(f->GetSessionDetails()->m_sInitDir[0], W(file));
 }
 
