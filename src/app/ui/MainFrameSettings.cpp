@@ -16,7 +16,6 @@
 #include "session/ui/SessionPage.h"
 #include "session/ui/TextViewSwitches.h"
 #include "text/TextModes.h"
-#include "textview/ui/ListCtrlText3Ex.h"
 #include "themes/Font.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLibrary.h"
@@ -194,9 +193,9 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
         return false;
     // A theme that names no font has its text drawn in the panes' own: the step starts from that one.
     if (!*font && korta_util::IsTSModes(session->GetCompareMode(), 0))
-        if (const CListCtrlText3Ex* list = session->GetPaneList(1); list && list->GetFont().IsOk()) {
-            font->faceName_ = list->GetFont().GetFaceName().utf8_string();
-            font->fontSize_ = static_cast<std::uint32_t>(list->GetFont().GetPointSize());
+        if (const wxFont shown = session->GetPaneFont(); shown.IsOk()) {
+            font->faceName_ = shown.GetFaceName().utf8_string();
+            font->fontSize_ = static_cast<std::uint32_t>(shown.GetPointSize());
         }
     if (!*font)
         return false;

@@ -148,10 +148,5 @@ void placeListCtrl::OnItemRightClick(wxListEvent& event)
 
 void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
 {
-    PlacesLoadTarget target;
-    if (!PlacesLoadTargetOf(event.GetId(), kLoadMenuFirstId, target)) {
-        event.Skip();
-        return;
-    }
-    SendPlacesLoad(this, target, GetSelectedPath());
+    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetSelectedPath());
 }

@@ -38,3 +38,12 @@ bool SendPlacesLoad(wxWindow* from, PlacesLoadTarget target, const wxString& pat
     // A command event climbs the parents up to the frame that owns the panel.
     return from->GetEventHandler()->ProcessEvent(event);
 }
+
+void OnPlacesLoadCommand(wxWindow* from, wxCommandEvent& event, int firstId, const wxString& path)
+{
+    PlacesLoadTarget target;
+    if (PlacesLoadTargetOf(event.GetId(), firstId, target))
+        SendPlacesLoad(from, target, path);
+    else
+        event.Skip();
+}

@@ -20,3 +20,6 @@ wxMenu* CreatePlacesLoadMenu(int firstId);
 bool PlacesLoadTargetOf(int commandId, int firstId, PlacesLoadTarget& target);
 // Hands the path to the owner of the window; false when the path is empty or nobody took it.
 bool SendPlacesLoad(wxWindow* from, PlacesLoadTarget target, const wxString& path);
+// A menu command of the control that shows the menu: sends the path for the item chosen, or passes on a command
+// outside the menu.
+void OnPlacesLoadCommand(wxWindow* from, wxCommandEvent& event, int firstId, const wxString& path);

@@ -144,10 +144,5 @@ void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)
 
 void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
 {
-    PlacesLoadTarget target;
-    if (!PlacesLoadTargetOf(event.GetId(), kLoadMenuFirstId, target)) {
-        event.Skip();
-        return;
-    }
-    SendPlacesLoad(this, target, GetPath());
+    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetPath());
 }

@@ -36,6 +36,18 @@ namespace {
 const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
 const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
 
+wxString ClipboardText()
+{
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    return text;
+}
+
 class MainFrameEditCommands : public SessionPageTest {
 protected:
     // Opens a compared session of the files and returns its frame; null when it did not compare.
@@ -346,14 +358,7 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     // Copy puts the found text on the clipboard.
     ASSERT_TRUE(Enabled(ID_EDIT_COPY));
     Command(ID_EDIT_COPY);
-    wxString copied;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            copied = data.GetText();
-        wxTheClipboard->Close();
-    }
-    EXPECT_EQ(copied, "entry 42");
+    EXPECT_EQ(ClipboardText(), "entry 42");
 
     // Ctrl+G asks for a line; the answer shows and selects its row.
     s->m_pList1->SetFocus();
@@ -398,16 +403,6 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
 {
     vdMDIChildFrame* s = Open({kLeft, kRight});
     ASSERT_NE(s, nullptr);
-    const auto clipboard = [] {
-        wxString text;
-        if (wxTheClipboard->Open()) {
-            wxTextDataObject data;
-            if (wxTheClipboard->GetData(data))
-                text = data.GetText();
-            wxTheClipboard->Close();
-        }
-        return text;
-    };
     const auto setClipboard = [](const wxString& text) {
         if (wxTheClipboard->Open()) {
             wxTheClipboard->SetData(new wxTextDataObject(text));
@@ -437,10 +432,10 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
 
     box->SetSelection(12, 16);
     Command(ID_EDIT_COPY);
-    EXPECT_EQ(clipboard(), "name") << "the box's selection, not the pane's";
+    EXPECT_EQ(ClipboardText(), "name") << "the box's selection, not the pane's";
     Command(ID_EDIT_CUT);
     EXPECT_EQ(box->GetValue(), "/some/where/.txt");
-    EXPECT_EQ(clipboard(), "name");
+    EXPECT_EQ(ClipboardText(), "name");
 
     setClipboard("other");
     box->SetInsertionPoint(12);
