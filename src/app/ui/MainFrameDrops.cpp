@@ -97,13 +97,8 @@ bool VeldaneXFrame::OpenDroppedItems(const wxArrayString& names)
         GetNotebook()->SetSelection(static_cast<size_t>(page));
     if (korta_util::IsBSModes(choice.iMode)) {
         // A binary session takes the first two files by name, as from the command line.
-        vdSessionSetup* setup = opened->GetSessionSetup();
-        for (size_t i = 0; setup && i < items.size() && i < 2; ++i) {
-            setup->GetSessionDetails()->SetFileName(static_cast<int>(i) + 1, items[i].ToStdWstring());
-            setup->SetAddressText(static_cast<int>(i) + 1, items[i].ToStdWstring());
-        }
-        if (setup)
-            setup->UpdateTabCaption();
+        if (vdSessionSetup* setup = opened->GetSessionSetup())
+            GiveBinarySessionFiles(*setup, items, 1);
         return true;
     }
     for (size_t i = 0; i < items.size(); ++i)

@@ -143,7 +143,7 @@ void VeldaneXFrame::OnUndo(wxCommandEvent&)
     // While a path is being typed the undo key belongs to the path box: a merge is not taken back behind it.
     vdxComboBox* box = nullptr;
     if (session->IsComboFocused(&box) && box->IsTextTyped()) {
-        box->Undo();
+        box->VDxCmbbx_Undo();
         return;
     }
     session->EditMergeUndo();

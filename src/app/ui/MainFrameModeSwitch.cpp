@@ -59,6 +59,7 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
                                    (sides == 3 && !d->GetFileName(3).empty()));
         session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
         session->UpdateTabCaption(false);
+        SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
         session->Layout();
     }
     // The first path box takes the focus, its text as it was.

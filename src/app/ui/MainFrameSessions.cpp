@@ -154,28 +154,33 @@ std::list<wxString> VeldaneXFrame::GetAllOpenSessionsSettings() const
 int VeldaneXFrame::NewSessionMode(int iNewMode, int iSpeccialTitleId, unsigned uiGitCreationFlags,
                                   vdOpenSession** ppSession, int iStatusIcon)
 {
+    stNewSessionRequest request;
+    request.iMode = iNewMode;
+    request.sTitle = korta_util::GetSessionModeTitleAndBitmap(iNewMode, nullptr);
+    if (iSpeccialTitleId >= 0)
+        request.sTitle = korta_util::GetActiveModeTitle(iNewMode, nullptr, iSpeccialTitleId);
+    request.uiGitCreationFlags = uiGitCreationFlags;
+    request.iStatusIcon = iStatusIcon;
+    request.iSpecialTitleId = iSpeccialTitleId;
+    return OpenSessionTab(request, ppSession);
+}
+
+int VeldaneXFrame::OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession)
+{
     if (ppSession)
         *ppSession = nullptr;
     if (GetSessionsCount() >= kMaxSessionTabs) {
         korta_util::VDxMessageBox(_("You have reached the maximum session count."), _("Veldane"), wxOK | wxCENTRE);
         return 0;
     }
-    stNewSessionRequest request;
-    request.iMode = iNewMode;
-    int image = 0;
-    request.sTitle = korta_util::GetSessionModeTitleAndBitmap(iNewMode, &image);
-    if (iSpeccialTitleId >= 0)
-        request.sTitle = korta_util::GetActiveModeTitle(iNewMode, nullptr, iSpeccialTitleId);
-    request.uiGitCreationFlags = uiGitCreationFlags;
-    request.iStatusIcon = iStatusIcon;
-    request.iSpecialTitleId = iSpeccialTitleId;
     wxAuiMDIChildFrame* page = MakeSession(request);
     if (!page)
         return 0;
+    SetSessionTabImage(page, request.iMode);
     if (ppSession)
         *ppSession = dynamic_cast<vdOpenSession*>(page);
     SyncActiveSession();
-    if (IsFolderMode(iNewMode) && iSpeccialTitleId >= 0) {
+    if (IsFolderMode(request.iMode) && request.iSpecialTitleId >= 0) {
         // A folder session lays its panes out only on a size change of the frame.
         const wxSize size = GetSize();
         SetSize(size + wxSize(1, 1));

@@ -1,5 +1,5 @@
 // VeldaneXFrame: the view switches of text sessions (column ruler, whitespace, line terminators, synchronised
-// vertical scrolling), the compare font size, and copying the active pane to the clipboard.
+// vertical scrolling) and copying the active pane to the clipboard.
 #include "app/ui/MainFrameViewSwitches.h"
 
 #include <functional>
@@ -25,23 +25,6 @@ namespace {
 bool TakesViewSwitch(vdMDIChildFrame* s)
 {
     return s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && !s->IsInProgress();
-}
-
-// Makes the current theme's compare font one point larger or smaller; false at the ends of the sizes.
-bool StepCompareFont(int step)
-{
-    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-    auto it = library.GetCurrentIterator();
-    if (it == library.end() || !(*it)->theme_)
-        return false;
-    kortaThemes::Font& font = (*it)->theme_->compare_.textCompare.font;
-    const long size = static_cast<long>(font.fontSize_) + step;
-    if (font.fontSize_ == 0 || size < 1 || size > static_cast<long>(kortaThemes::Font::kMaxFontSize))
-        return false;
-    font.fontSize_ = static_cast<std::uint32_t>(size);
-    if ((*it)->editedTheme_)
-        (*it)->editedTheme_->compare_.textCompare.font.fontSize_ = font.fontSize_;
-    return true;
 }
 
 } // namespace
@@ -102,18 +85,4 @@ void BindViewSwitches(VeldaneXFrame& frame)
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Check(vd::TextViewSettings().m_bUseVSyncScroll); },
         ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL);
 
-    for (int id : {ID_FONT_PLUS, ID_FONT_MINUS})
-        main->Bind(
-            wxEVT_MENU,
-            [main, id](wxCommandEvent&) {
-                if (!StepCompareFont(id == ID_FONT_PLUS ? 1 : -1))
-                    return;
-                // Every open text session measures and lays out its rows in the new size.
-                wxAuiNotebook* nb = main->GetNotebook();
-                for (size_t i = 0; nb && i < nb->GetPageCount(); ++i)
-                    if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
-                        if (vdMDIChildFrame* s = page->GetSessionFrame())
-                            vd::OnCompareFontChanged(*s);
-            },
-            id);
 }

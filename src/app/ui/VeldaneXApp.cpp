@@ -91,6 +91,7 @@ bool VeldaneXApp::OnInit()
     m_remoteAccounts->LoadFTPAccountsList();
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
+    vdInitNativeProvider();
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);

@@ -115,6 +115,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     CreateOutputPane();
     CreateSidePanes();
     m_auiManager->Update();
+    // The preview waits in its side bar until a file is previewed; a stored layout says otherwise.
+    m_auiManager->SetAutoHide(_("File Preview"), true);
     ReopenLastSessions();
     if (!config->framesPerNew().empty())
     {
@@ -269,14 +271,18 @@ void VeldaneXFrame::ReopenLastSessions()
         request.iMode = mode == 0 ? 3 : static_cast<int>(mode);
         request.sSessionString = entry;
         request.bOnStartup = true;
-        if (MakeSession(request))
+        if (wxAuiMDIChildFrame* page = MakeSession(request)) {
             GetNotebook()->SetWindowStyleFlag(kSessionNotebookStyle);
+            SetSessionTabImage(page, request.iMode);
+        }
     }
 }
 
 void VeldaneXFrame::BindHandlers()
 {
     BindEditCommands();
+    BindLoadFileHandlers();
+    BindSettingsHandlers();
     BindWordWrapCommand();
     BindPaneCommands();
     BindViewSwitches(*this);

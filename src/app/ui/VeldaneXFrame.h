@@ -23,6 +23,8 @@ class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
+class vdSessionSetup;
+class vdxComboBox;
 class vdxOutputPane;
 class wxMenu;
 struct OUTWINSTRUCT;
@@ -210,6 +212,10 @@ public:
     // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
     void OnPaneCommand(wxCommandEvent& event);
     void OnUpdatePaneCommand(wxUpdateUIEvent& event);
+    // Cut, paste and select-all for the path box of the session on top that has the focus (none: passed on).
+    void OnPathBoxCommand(wxCommandEvent& event);
+    // That path box, or null.
+    vdxComboBox* FocusedPathBox() const;
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
@@ -222,6 +228,38 @@ public:
     bool OpenDroppedItems(const wxArrayString& names);
     // The program-wide extension list, which tells what dropped files compare as; without one their bytes do.
     void SetFileExtensions(CFileExtensions* pExtensions) { m_pExtensions = pExtensions; }
+
+    // ---- a path picked in a browsing pane (MainFrameLoadFiles.cpp) ----
+    // Loads the path into pane frameNum (1..3) of the session on top. iIsDir: 1 a folder, 0 a file, negative to
+    // find out (an archive then goes to the session's loader either way), 2 or more to load without the check.
+    // A folder for a file session or a file for a folder session is refused with a warning.
+    void LoadFileToFrame(int frameNum, const wxString& path, const wxString& accountId, int iIsDir);
+    // A new two-way (three-way) session on top with the path in its first pane: a folder compare for a folder,
+    // a text compare for a file the extension list calls text, else a fast binary compare (which the three-way
+    // form opens empty). Refused with a notice from 10 open sessions; the new session, or null.
+    vdMDIChildFrame* LoadFileToNewSession(const wxString& path, bool isDir, const wxString& accountId);
+    vdMDIChildFrame* LoadFileToNew3WaySession(const wxString& path, bool isDir, const wxString& accountId);
+    // The picture of the mode's command on the page's tab.
+    void SetSessionTabImage(const wxWindow* page, int iMode);
+
+    // ---- settings, themes and fonts reaching the open sessions (MainFrameSettings.cpp) ----
+    // The options' OK and Apply: with bIsModified, stores the settings (the menus made again with bMenuModified);
+    // a display setting that changed since the last commit (line numbers, scroll map, whitespace, line
+    // terminators, tab length) reaches every open session, and a changed differences indicator re-measures the
+    // columns of every text session; then the frame lays itself out again.
+    void ComittConfigurationChanges(bool bIsModified, bool bMenuModified);
+    // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
+    // again.
+    void ApplyFontChangeToOpenSessions(int compareModeIn);
+    // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
+    void ApplyNewTheme();
+    // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
+    bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
+    void OnUpdateUITheme(wxUpdateUIEvent& event);
+    // The font commands: the current theme's compare font of the active session's kind (binary, table, or text
+    // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
+    // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
+    bool IncreaseDecreaseFont(int cmd);
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
@@ -265,6 +303,23 @@ private:
     void BindPlacementHandlers();
     void OnPlacementChanged(wxEvent& event);
     wxAuiMDIChildFrame* MakeSession(const stNewSessionRequest& request);
+    // A new session tab as asked, with its picture; 0 when refused at the tab limit or not built.
+    int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
+    void BindLoadFileHandlers();
+    void BindSettingsHandlers();
+    void OnThemeMenuChoice(wxCommandEvent& event);
+    void OnShowProgress(wxCommandEvent& event);
+    // The display settings as committed last; a commit passes on only those that changed since.
+    struct stDisplaySettings {
+        bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;
+        int tabLength = 0;
+    };
+    static stDisplaySettings CurrentDisplaySettings();
+    void ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const;
+    void OnPlacesLoad(wxCommandEvent& event);
+    vdMDIChildFrame* OpenSessionForPath(const wxString& path, bool isDir, bool b3Way);
+    // Binary sessions keep their inputs by name: paths go to the panes from firstPane (at most pane 2).
+    static void GiveBinarySessionFiles(vdSessionSetup& setup, const std::vector<wxString>& paths, int firstPane);
     int PageIndexOf(const wxWindow* page) const;
     // Hands the session on top to the application services (null for none or a closed one).
     void SyncActiveSession();
@@ -369,6 +424,7 @@ private:
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
     bool m_bAutoShowPreview = false;
+    stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
     bool m_bIsScrollOutChecked = true;
 

@@ -1,12 +1,16 @@
 // The places file list: listing a folder with icons and cells, column widths, walking into folders.
 #include "folders/ui/PlaceListCtrl.h"
 
+#include <memory>
+
 #include <wx/datetime.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include "config/Config.h"
 #include "folders/PlacesListing.h"
+#include "folders/ui/PlacesLoadMenu.h"
 
 namespace {
 
@@ -28,6 +32,8 @@ placeListCtrl::placeListCtrl(int, wxWindow* parent, int id, const wxPoint& pos, 
     // The file icons are taken when a folder is first listed: loading them from the icon theme is a good part
     // of the program's start, and most sessions never list one.
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
+    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &placeListCtrl::OnItemRightClick, this);
+    Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
 }
 
 void placeListCtrl::SetColumn()
@@ -119,4 +125,31 @@ void placeListCtrl::OnListDblClick(wxListEvent& event)
     GetCellContentsString(row, kFullPath, path);
     if (!path.empty() && wxDirExists(path))
         OpenDir(path);
+}
+
+wxString placeListCtrl::GetSelectedPath() const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0 || GetItemText(row, kName) == "..")
+        return {};
+    wxString path;
+    GetCellContentsString(row, kFullPath, path);
+    return path;
+}
+
+void placeListCtrl::OnItemRightClick(wxListEvent& event)
+{
+    if (event.GetIndex() >= 0)
+        SetItemState(event.GetIndex(), wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The ".." row stands for no item of its own: it has nothing to load.
+    if (GetSelectedPath().empty())
+        return;
+    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
+    PopupMenu(menu.get());
+}
+
+void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetSelectedPath());
 }

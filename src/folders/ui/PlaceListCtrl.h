@@ -21,8 +21,16 @@ public:
 
     const wxString& GetListPath() const { return listPath_; }
 
+    // The "Load ..." items of the list's context menu (ids kLoadMenuFirstId to kLoadMenuFirstId + 4): the
+    // selected row's file or folder goes to the owner of the panel.
+    static constexpr int kLoadMenuFirstId = 1004;
+    void OnMenuCommand(wxCommandEvent& event);
+    // The full path of the first selected row; empty without a selection or for the ".." row.
+    wxString GetSelectedPath() const;
+
 private:
     void OnListDblClick(wxListEvent& event);
+    void OnItemRightClick(wxListEvent& event);
 
     wxString listPath_;
     bool expandedTree_ = false;

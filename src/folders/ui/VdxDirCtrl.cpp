@@ -1,14 +1,18 @@
 // The places folder tree: split button, filters and feeding the file list.
 #include "folders/ui/VdxDirCtrl.h"
 
+#include <memory>
+
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 #include "config/Config.h"
 #include "folders/ui/PlaceListCtrl.h"
+#include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/services/ProgramEvents.h"
 
 namespace {
@@ -37,6 +41,8 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
         ShowHidden(true);
     GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED, &vdxDirCtrl::OnTreeSelected, this);
     Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
+    GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &vdxDirCtrl::OnTreeItemMenu, this);
+    Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));
     m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
@@ -126,4 +132,17 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     ApplySplitMode();
     // Goes up to the places panel, which splits or unsplits by the new mode.
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
+}
+
+void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk())
+        GetTreeCtrl()->SelectItem(event.GetItem());
+    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(kLoadMenuFirstId));
+    PopupMenu(menu.get());
+}
+
+void vdxDirCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    OnPlacesLoadCommand(this, event, kLoadMenuFirstId, GetPath());
 }

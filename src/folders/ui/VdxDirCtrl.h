@@ -19,12 +19,18 @@ public:
     // Shows the split mode: folders only while the file list shows the files; re-reads the selected folder.
     void ApplySplitMode();
 
+    // The "Load ..." items of the tree's context menu (ids kLoadMenuFirstId to kLoadMenuFirstId + 4): the
+    // selected file or folder goes to the owner of the panel.
+    static constexpr int kLoadMenuFirstId = 1006;
+    void OnMenuCommand(wxCommandEvent& event);
+
     placeListCtrl* placeListCtrl_ = nullptr;
 
 private:
     void OnTreeSelected(wxTreeEvent& event);
     void OnTreeItemExpanded(wxTreeEvent& event);
     void OnButtonClicked(wxCommandEvent& event);
+    void OnTreeItemMenu(wxTreeEvent& event);
     void ListFolder(const wxString& path, bool expanded);
 
     wxBitmapButton* m_pSplitBtn = nullptr;

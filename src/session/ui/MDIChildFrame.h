@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/string.h>
 
@@ -230,6 +231,9 @@ public:
     // 1 while the caret is shown in its blink.
     int m_bHighlightCursor = 1;
     CListCtrlText3Ex* GetPaneList(int pane) override;
+    // The font the text panes draw in (the theme's compare font, or the panes' own when it names none); an
+    // invalid font before the panes exist.
+    wxFont GetPaneFont();
     bool SyncVerticalScroll() override;
     bool VerticalScrollCoupled() override;
     void PaneScrolled(int pane) override;

@@ -79,6 +79,12 @@ void vdMDIChildFrame::ScheduleColumnWidths()
     });
 }
 
+wxFont vdMDIChildFrame::GetPaneFont()
+{
+    const CListCtrlText3Ex* list = GetPaneList(1);
+    return list ? list->GetFont() : wxNullFont;
+}
+
 void vdMDIChildFrame::CreatePaneViews()
 {
     CTextModes* tm = GetTextModes();

@@ -205,3 +205,12 @@ wxIcon vdBmpProvider::GetGitMinusPlusIcon(int index, ImageSizeTypeGitMinusPlus s
 {
     return IconAt(ListOf(Lists().gitMinusPlus, sizeType, sizeTypeGitMinusPlusMax), index);
 }
+
+wxBitmap vdArtProvider::CreateBitmap(const wxArtID&, const wxArtClient&, const wxSize&) { return wxNullBitmap; }
+
+vdArtProvider* vdInitNativeProvider()
+{
+    auto* provider = new vdArtProvider;
+    wxArtProvider::Push(provider);
+    return provider;
+}

@@ -2,6 +2,7 @@
 // pictures of dialogs and panes, Git pictures, message icons, merge-button arrows, compare-state pictures).
 #pragma once
 
+#include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 
@@ -72,3 +73,13 @@ public:
     static wxIcon GetGitOvrlIcon(int index, ImageSizeTypeGit sizeType);
     static wxIcon GetGitMinusPlusIcon(int index, ImageSizeTypeGitMinusPlus sizeType);
 };
+
+// The program's art provider, on top of the toolkit's stack: it has no art of its own yet, so every request falls
+// through to the toolkit's providers beneath it; it is where the program's own art would take precedence.
+class vdArtProvider : public wxArtProvider {
+protected:
+    wxBitmap CreateBitmap(const wxArtID& id, const wxArtClient& client, const wxSize& size) override;
+};
+
+// Pushes one vdArtProvider on the toolkit's provider stack, which owns it from then on; returns it.
+vdArtProvider* vdInitNativeProvider();

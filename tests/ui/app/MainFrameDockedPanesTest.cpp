@@ -53,6 +53,9 @@ TEST_F(DockedPanes, AClosedPaneComesBackFromTheViewMenuAndItsItemFollowsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(bar->FindItem(c.id), nullptr) << "the View menu offers it";
+        // The preview starts in its side bar; the menu docks it first.
+        if (vdxAuiManager::IsAutoHide(frame_->GetAuiManager()->GetPane(c.name)))
+            Command(c.id, 1);
         ASSERT_TRUE(Shown(c.name));
         EXPECT_TRUE(frame_->IsVDDockWndVisible(c.name));
         EXPECT_TRUE(Checked(c.id));
@@ -105,6 +108,28 @@ TEST_F(DockedPanes, TheLegendSwitchesFlipThePaneWhateverTheirCheck)
     Command(ID_VIEW_LEGEND_AND_FILTERS, 0);
     EXPECT_TRUE(Shown("Legend & Filters"));
     EXPECT_TRUE(Checked(ID_VIEW_LEGEND_AND_FILTERS));
+}
+
+TEST_F(DockedPanes, AFirstStartKeepsThePreviewInItsSideBarAndAStoredLayoutBringsItBack)
+{
+    StartFrame();
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
+    EXPECT_FALSE(aui->GetPane("File Preview").window->IsShown());
+    for (const char* docked : {"Places & Sessions", "Output Window", "Legend & Filters"}) {
+        EXPECT_FALSE(vdxAuiManager::IsAutoHide(aui->GetPane(docked))) << docked;
+        EXPECT_TRUE(Shown(docked)) << docked;
+    }
+
+    // Docked by the user, the preview is docked at the next start from the layout kept at exit.
+    Command(ID_VIEW_PREVIEW_FILE, 1);
+    ASSERT_FALSE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
+    vdConfig::Instance()->SetframesPerNew(aui->SavePerspective());
+    DestroyFrame();
+    StartFrame();
+    aui = frame_->GetAuiManager();
+    EXPECT_FALSE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
+    EXPECT_TRUE(aui->GetPane("File Preview").window->IsShown());
 }
 
 TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPaneAgain)

@@ -26,6 +26,8 @@
 #include "textview/TextRow.h"
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -33,6 +35,18 @@ namespace {
 // Three blocks: line 2 changed, line 6 changed into two lines, a line added at the end.
 const char* kLeft = "1\n2\n3\n4\n5\n6\n7\n8\n";
 const char* kRight = "1\nX\n3\n4\n5\nY\nZ\n7\n8\nnew\n";
+
+wxString ClipboardText()
+{
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    return text;
+}
 
 const int kSessionCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
@@ -297,14 +311,7 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
     // Copy puts the found text on the clipboard.
     ASSERT_TRUE(Enabled(ID_EDIT_COPY));
     Command(ID_EDIT_COPY);
-    wxString copied;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            copied = data.GetText();
-        wxTheClipboard->Close();
-    }
-    EXPECT_EQ(copied, "entry 42");
+    EXPECT_EQ(ClipboardText(), "entry 42");
 
     // Ctrl+G asks for a line; the answer shows and selects its row.
     s->m_pList1->SetFocus();
@@ -342,6 +349,51 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
         EXPECT_EQ(saveAs.shown, 1);
     }
     EXPECT_EQ(offered, name);
+    EXPECT_EQ(yes_.asked, 0);
+}
+
+TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
+{
+    vdMDIChildFrame* s = Open({kLeft, kRight});
+    ASSERT_NE(s, nullptr);
+    const auto setClipboard = [](const wxString& text) {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(text));
+            wxTheClipboard->Close();
+        }
+    };
+
+    // Without a focused path box cut, paste and select-all are off and leave the session alone.
+    s->m_pList1->SetFocus();
+    Pump();
+    for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    vdxComboBox* box = s->m_pTxtCompareFrm2->GetFileCombo();
+    box->SetFocus();
+    ASSERT_TRUE(PumpUntil([s] { return s->IsComboFocused(nullptr); }));
+    for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
+        EXPECT_TRUE(Enabled(id)) << id;
+    box->ChangeValue("/some/where/name.txt");
+    box->SetSelection(0, 0);
+
+    Command(ID_EDIT_SELECTALL);
+    long from = -1, to = -1;
+    box->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 20);
+
+    box->SetSelection(12, 16);
+    Command(ID_EDIT_COPY);
+    EXPECT_EQ(ClipboardText(), "name") << "the box's selection, not the pane's";
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(box->GetValue(), "/some/where/.txt");
+    EXPECT_EQ(ClipboardText(), "name");
+
+    setClipboard("other");
+    box->SetInsertionPoint(12);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(box->GetValue(), "/some/where/other.txt");
     EXPECT_EQ(yes_.asked, 0);
 }
 

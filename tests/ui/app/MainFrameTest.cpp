@@ -23,7 +23,8 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
         const char* name;
         bool shown;
     };
-    const Pane panes[] = {{"Places & Sessions", true}, {"Output Window", true},  {"File Preview", true},
+    // The preview waits in its side bar (auto-hidden) until a file is previewed.
+    const Pane panes[] = {{"Places & Sessions", true}, {"Output Window", true},  {"File Preview", false},
                           {"Legend & Filters", true},  {"Repositories", false},  {"Branch browser", false},
                           {"Conflicts", false},        {"Main Toolbar", true}};
     for (const Pane& p : panes) {
@@ -33,6 +34,7 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
         EXPECT_EQ(info.IsShown(), p.shown);
     }
     EXPECT_TRUE(aui->GetPane("Main Toolbar").IsToolbar());
+    EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
     wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
     ASSERT_EQ(workspace->GetPageCount(), 2u);
     EXPECT_EQ(workspace->GetPageText(0), "Places");

@@ -7,9 +7,11 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 #include "folders/ui/PlaceListCtrl.h"
+#include "folders/ui/PlacesLoadMenu.h"
 #include "folders/ui/PlacesPanel.h"
 #include "folders/ui/VdSplitterWindow.h"
 #include "folders/ui/VdxDirCtrl.h"
@@ -210,3 +212,56 @@ TEST_F(PlacesPanelSplit, ColumnWidthsAreStoredAndComeBack)
 }
 
 } // namespace
+
+TEST_F(PlacesPanelSplit, TheLoadMenusOfTreeAndListHandTheSelectedPathToTheOwner)
+{
+    struct Sent {
+        int target;
+        wxString path;
+    };
+    std::vector<Sent> sent;
+    frame->Bind(vdEVT_PLACES_LOAD, [&sent](wxCommandEvent& e) { sent.push_back({e.GetInt(), e.GetString()}); });
+    const auto choose = [](wxWindow* from, int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        from->GetEventHandler()->ProcessEvent(command);
+    };
+
+    // The menu both controls show: five items in the order of their targets.
+    std::unique_ptr<wxMenu> menu(CreatePlacesLoadMenu(vdxDirCtrl::kLoadMenuFirstId));
+    const char* const labels[] = {"Load into the First Frame", "Load into the Second Frame",
+                                  "Load into the Third Frame", "Load in new Session", "Load in new 3-way Session"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(menu->GetLabel(vdxDirCtrl::kLoadMenuFirstId + i), labels[i]);
+
+    // The tree's items (1006 to 1010) send the tree's selected path with each target.
+    panel->EnsureTree();
+    const wxString file = Projects() + "/a.txt";
+    panel->SetPath(file);
+    Pump();
+    ASSERT_EQ(panel->GetDirCtrl()->GetPath(), file);
+    for (int i = 0; i < 5; ++i)
+        choose(panel->GetDirCtrl(), 1006 + i);
+    ASSERT_EQ(sent.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sent[i].target, i + 1);
+        EXPECT_EQ(sent[i].path, file);
+    }
+
+    // The list's items (1004 to 1008) send the selected row's full path; the ".." row and no row send nothing.
+    sent.clear();
+    placeListCtrl* list = panel->GetPlacesListCtrl();
+    wxString folder = Projects();
+    list->ListingDirectory(folder, "", true);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    choose(list, 1004);
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    choose(list, 1004);
+    EXPECT_TRUE(sent.empty());
+    list->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    choose(list, 1008);
+    choose(list, 1009); // outside the menu
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].target, static_cast<int>(PlacesLoadTarget::New3WaySession));
+    EXPECT_EQ(sent[0].path, Projects() + "/inner");
+}

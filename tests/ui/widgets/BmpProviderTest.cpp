@@ -166,3 +166,19 @@ TEST(BmpProviderLists, AfterDeInitOnlyTheCommandPicturesRemain)
 }
 
 } // namespace
+
+TEST(ArtProvider, TheProgramsProviderOnTopLetsTheToolkitsArtThrough)
+{
+    const wxSize size(16, 16);
+    const wxBitmap before = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, size);
+    ASSERT_TRUE(before.IsOk());
+    vdArtProvider* provider = vdInitNativeProvider();
+    ASSERT_NE(provider, nullptr);
+    const wxBitmap after = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, size);
+    ASSERT_TRUE(after.IsOk()) << "a request it has no art for goes on to the toolkit";
+    EXPECT_EQ(Pixels(after), Pixels(before));
+    EXPECT_FALSE(wxArtProvider::GetBitmap("no-such-art", wxART_OTHER, size).IsOk());
+    // It was on the stack: taking it off succeeds once.
+    EXPECT_TRUE(wxArtProvider::Delete(provider));
+}
+

@@ -1,0 +1,231 @@
+// VeldaneXFrame: committed settings pushed into the open sessions, the theme chosen from the View menu's theme
+// items and applied everywhere, and the compare font of the active session's kind made larger or smaller, kept in
+// the theme's file.
+#include <iterator>
+
+#include <wx/menu.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/ui/MainMenus.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "session/ui/TextViewSwitches.h"
+#include "text/TextModes.h"
+#include "themes/Font.h"
+#include "themes/ThemeFile.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
+
+namespace {
+
+// The theme items: item kFirstThemeId + i stands for the library's theme i.
+constexpr int kFirstThemeId = 30287;
+constexpr int kLastThemeId = 30307;
+// "Show Progress": whether long work shows its gauge in the status bar.
+constexpr int kShowProgressId = 30190;
+
+bool SameFontGroup(int a, int b)
+{
+    const auto group = [](int mode) {
+        if (korta_util::IsBSModes(mode))
+            return 1;
+        if (mode == VD_MODE_TABLE)
+            return 2;
+        if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
+            return 3;
+        return 0;
+    };
+    return group(a) != 0 && group(a) == group(b);
+}
+
+// The compare font of the theme that sessions of the mode draw with; null for a mode without one.
+kortaThemes::Font* CompareFontFor(kortaThemes::Theme& theme, int mode)
+{
+    if (korta_util::IsBSModes(mode))
+        return &theme.compare_.binaryCompare.font;
+    if (mode == VD_MODE_TABLE)
+        return &theme.compare_.tableCompare.font;
+    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
+        return &theme.compare_.textCompare.font;
+    return nullptr;
+}
+
+} // namespace
+
+VeldaneXFrame::stDisplaySettings VeldaneXFrame::CurrentDisplaySettings()
+{
+    const vdConfig* c = vdConfig::Instance();
+    return {c->ShowLineNumbers(), c->ScrollMap(), c->ShowTabs(), c->ShowLineTerminators(), c->TabStopValue()};
+}
+
+void VeldaneXFrame::ForEachSessionFromLast(const std::function<void(vdMDIChildFrame&)>& visit) const
+{
+    wxAuiNotebook* nb = GetNotebook();
+    for (size_t i = nb ? nb->GetPageCount() : 0; i-- > 0;)
+        if (auto* page = dynamic_cast<vdSessionPage*>(nb->GetPage(i)))
+            if (vdMDIChildFrame* s = page->GetSessionFrame(); s && s->GetSessionDetails())
+                visit(*s);
+}
+
+void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModified)
+{
+    if (!bIsModified)
+        return;
+    vdConfig* config = vdConfig::Instance();
+    if (bMenuModified) {
+        wxMenuBar* old = GetMenuBar();
+        SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
+        delete old;
+    }
+    config->Flush();
+    vd::AppServices* app = vd::GetAppServices();
+
+    // A display setting the user changed reaches every open session; settings left alone keep what each session
+    // chose for itself.
+    const stDisplaySettings now = CurrentDisplaySettings();
+    const stDisplaySettings was = m_committedDisplay;
+    m_committedDisplay = now;
+    const bool indicatorChanged = app && app->m_textView.m_bDiffIndicator != config->DifferencesIndicator();
+    if (app)
+        app->m_textView.m_bDiffIndicator = config->DifferencesIndicator();
+    ForEachSessionFromLast([&](vdMDIChildFrame& s) {
+        vdSessionDetails& d = *s.GetSessionDetails();
+        if (now.lineNumbers != was.lineNumbers)
+            d.m_bShowLineNumTXT = now.lineNumbers ? 1 : 0;
+        if (now.scrollMap != was.scrollMap)
+            d.m_bShowScaledMap = !now.scrollMap;
+        if (now.tabs != was.tabs)
+            d.m_bShowTabs = now.tabs ? 1 : 0;
+        if (now.lineTerminators != was.lineTerminators)
+            d.m_bShowLT = now.lineTerminators ? 1 : 0;
+        const bool tabLengthChanged = now.tabLength != was.tabLength && now.tabLength > 0;
+        if (tabLengthChanged)
+            d.m_nTabLength = now.tabLength;
+        CTextModes* tm = s.GetTextModes();
+        if (!tm || !korta_util::IsTSModes(s.GetCompareMode(), 0))
+            return;
+        if (tabLengthChanged) {
+            // Tabs change the width of the text: the panes measure it again.
+            vd::OnCompareFontChanged(s);
+            return;
+        }
+        if (indicatorChanged || now.lineNumbers != was.lineNumbers)
+            tm->SetColumnWidthForAll();
+        tm->UpdateListControls(0);
+        tm->UpdateBottomListControls(0);
+    });
+    if (app)
+        app->m_textView.m_bShowAdditionalFrame = config->ShowActiveLineWindow();
+    // The frame lays everything out again at its own size.
+    const wxSize size = GetSize();
+    SetSize(size + wxSize(1, 1));
+    SetSize(size);
+}
+
+void VeldaneXFrame::ApplyFontChangeToOpenSessions(int compareModeIn)
+{
+    ForEachSessionFromLast([compareModeIn](vdMDIChildFrame& s) {
+        if (SameFontGroup(compareModeIn, s.GetCompareMode()) && s.GetTextModes())
+            vd::OnCompareFontChanged(s);
+    });
+}
+
+void VeldaneXFrame::ApplyNewTheme()
+{
+    kortaThemes::ThemableControl::ApplyThemes();
+    if (m_auiManager)
+        m_auiManager->Update();
+    for (const int mode : {VD_MODE_TEXT, VD_MODE_TABLE, VD_MODE_BINARY_FAST})
+        ApplyFontChangeToOpenSessions(mode);
+}
+
+bool VeldaneXFrame::GetThemeMenuItemState(bool& bChecked, int iMenuId)
+{
+    bChecked = false;
+    if (kortaThemes::ThemeLibrary::GetPtr()) {
+        kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+        const auto current = library.GetCurrentIterator();
+        if (current != library.end())
+            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
+    }
+    return true;
+}
+
+void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
+{
+    bool checked = false;
+    GetThemeMenuItemState(checked, event.GetId());
+    event.Enable(true);
+    event.Check(checked);
+}
+
+void VeldaneXFrame::OnThemeMenuChoice(wxCommandEvent& event)
+{
+    if (!kortaThemes::ThemeLibrary::GetPtr())
+        return;
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const int index = event.GetId() - kFirstThemeId;
+    if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
+        return;
+    const auto chosen = std::next(library.begin(), index);
+    library.SetCurrentIterator(chosen);
+    // The next start makes the same theme current.
+    vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
+    ApplyNewTheme();
+}
+
+bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !kortaThemes::ThemeLibrary::GetPtr())
+        return false;
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const auto it = library.GetCurrentIterator();
+    if (it == library.end() || !(*it)->theme_)
+        return false;
+    kortaThemes::Font* font = CompareFontFor(*(*it)->theme_, session->GetCompareMode());
+    if (!font)
+        return false;
+    // A theme that names no font has its text drawn in the panes' own: the step starts from that one.
+    if (!*font && korta_util::IsTSModes(session->GetCompareMode(), 0))
+        if (const wxFont shown = session->GetPaneFont(); shown.IsOk()) {
+            font->faceName_ = shown.GetFaceName().utf8_string();
+            font->fontSize_ = static_cast<std::uint32_t>(shown.GetPointSize());
+        }
+    if (!*font)
+        return false;
+    const long size = static_cast<long>(font->fontSize_) + (cmd == ID_FONT_MINUS ? -1 : 1);
+    // Sizes stay within what a font can be made in.
+    if (size < 1 || size > static_cast<long>(kortaThemes::Font::kMaxFontSize))
+        return false;
+    font->fontSize_ = static_cast<std::uint32_t>(size);
+    if ((*it)->editedTheme_)
+        if (kortaThemes::Font* edited = CompareFontFor(*(*it)->editedTheme_, session->GetCompareMode()))
+            edited->fontSize_ = font->fontSize_;
+    ApplyNewTheme();
+    // The size is kept in the theme's file: a built-in theme's beside the built-ins, as an override.
+    vdConfig* config = vdConfig::Instance();
+    const wxString folder = config->ConfigPath(true) + ((*it)->defaultTheme_ ? "DefaultThemeFiles" : "CustomThemeFiles");
+    return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->theme_->Dump()) == kortaThemes::ThemeSaveResult::Saved;
+}
+
+void VeldaneXFrame::BindSettingsHandlers()
+{
+    m_committedDisplay = CurrentDisplaySettings();
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnThemeMenuChoice, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
+    for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
+        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
+}
+
+void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->SetShowProgressCtrl(event.IsChecked() ? 1 : 0);
+}

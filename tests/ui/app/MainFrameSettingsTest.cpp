@@ -1,0 +1,170 @@
+// Settings committed in the options reach every open session, not only the first tab, and only those that
+// changed: what a session switched for itself stays. The theme items check the current theme and choose one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/TextViewSwitches.h"
+#include "themes/ThemeFile.h"
+#include "themes/ThemeLoader.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace vdtest {
+namespace {
+
+class MainFrameSettings : public SessionPageTest {
+protected:
+    void SetUp() override
+    {
+        config_->SetShowLineNumbers(true);
+        config_->SetShowTabs(false);
+        config_->SetShowLineTerminators(false);
+        config_->SetDifferencesIndicator(true);
+        config_->SetTabStopValue(4);
+        StartFrame();
+        const std::string a = Write("a.txt", "same\nleft\n");
+        const std::string b = Write("b.txt", "same\nright\n");
+        const std::string c = Write("c.txt", "one\ntwo\n");
+        const std::string d = Write("d.txt", "one\nthree\n");
+        vdSessionPage* page = nullptr;
+        ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+        sessions_[0] = page->GetSessionFrame();
+        ASSERT_NE(OpenCompared({c, d}, page), nullptr);
+        sessions_[1] = page->GetSessionFrame();
+        ASSERT_NE(sessions_[0], sessions_[1]);
+    }
+    // Width of a column of a pane's list (0 line numbers, 1 difference indicator).
+    static int Column(vdMDIChildFrame* s, int pane, int column)
+    {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        return list ? list->GetColumnWidth(column) : -1;
+    }
+
+    vdConfig* config_ = vdConfig::Instance();
+    vdMDIChildFrame* sessions_[2] = {nullptr, nullptr};
+};
+
+TEST_F(MainFrameSettings, ChangedDisplaySettingsReachEveryOpenSessionAndOthersKeepEachSessionsOwn)
+{
+    for (vdMDIChildFrame* s : sessions_) {
+        ASSERT_GT(Column(s, 1, 0), 0) << "line numbers shown";
+        ASSERT_GT(Column(s, 2, 1), 0) << "difference indicator shown";
+    }
+
+    // Nothing is committed when the dialog says nothing changed.
+    config_->SetShowLineNumbers(false);
+    frame_->ComittConfigurationChanges(false, false);
+    for (vdMDIChildFrame* s : sessions_)
+        EXPECT_EQ(s->GetSessionDetails()->m_bShowLineNumTXT, 1);
+
+    config_->SetShowTabs(true);
+    config_->SetTabStopValue(8);
+    frame_->ComittConfigurationChanges(true, false);
+    Pump();
+    for (vdMDIChildFrame* s : sessions_) {
+        SCOPED_TRACE(s == sessions_[0] ? "first tab" : "second tab");
+        const vdSessionDetails* d = s->GetSessionDetails();
+        EXPECT_EQ(d->m_bShowLineNumTXT, 0);
+        EXPECT_EQ(d->m_bShowTabs, 1);
+        EXPECT_EQ(d->m_nTabLength, 8);
+        EXPECT_EQ(d->m_bShowLT, 0);
+        EXPECT_EQ(Column(s, 1, 0), 0) << "the line-number column went";
+    }
+
+    // The first session turns its whitespace marks off for itself; a later commit of another setting keeps that.
+    vd::OnShowTabs(*sessions_[0]);
+    ASSERT_EQ(sessions_[0]->GetSessionDetails()->m_bShowTabs, 0);
+    config_->SetShowLineTerminators(true);
+    config_->SetDifferencesIndicator(false);
+    frame_->ComittConfigurationChanges(true, false);
+    Pump();
+    EXPECT_EQ(sessions_[0]->GetSessionDetails()->m_bShowTabs, 0);
+    EXPECT_EQ(sessions_[1]->GetSessionDetails()->m_bShowTabs, 1);
+    EXPECT_FALSE(vd::TextViewSettings().m_bDiffIndicator);
+    for (vdMDIChildFrame* s : sessions_) {
+        EXPECT_EQ(s->GetSessionDetails()->m_bShowLT, 1);
+        EXPECT_EQ(Column(s, 1, 1), 0) << "the difference-indicator column went in every session";
+        EXPECT_EQ(Column(s, 2, 1), 0);
+    }
+}
+
+TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
+{
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const int count = static_cast<int>(std::distance(library.begin(), library.end()));
+    ASSERT_GE(count, 4);
+    const int current = static_cast<int>(std::distance(library.begin(), library.GetCurrentIterator()));
+    for (int i = 0; i < count; ++i) {
+        bool checked = true;
+        EXPECT_TRUE(frame_->GetThemeMenuItemState(checked, 30287 + i));
+        EXPECT_EQ(checked, i == current) << i;
+    }
+
+    Command(30290);
+    EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
+    EXPECT_EQ(config_->SelectedTheme(), wxString::FromUTF8((*std::next(library.begin(), 3))->name_));
+    wxUpdateUIEvent update(30290);
+    frame_->GetEventHandler()->ProcessEvent(update);
+    EXPECT_TRUE(update.GetChecked());
+    EXPECT_TRUE(update.GetEnabled());
+    wxUpdateUIEvent other(30287);
+    frame_->GetEventHandler()->ProcessEvent(other);
+    EXPECT_FALSE(other.GetChecked());
+
+    // An item past the library's themes chooses nothing.
+    Command(30287 + count);
+    EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
+}
+
+TEST_F(MainFrameSettings, ShowProgressTurnsTheStatusBarGaugeOnAndOff)
+{
+    Command(30190, 0);
+    EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 0);
+    Command(30190, 1);
+    EXPECT_EQ(vd::GetAppServices()->ShowProgressCtrl(), 1);
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+TEST_F(MainFrameSettings, TheFontCommandsStepTheActiveKindsFontInEverySessionAndKeepItInTheThemesFile)
+{
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    kortaThemes::ThemeLibraryItem& current = **library.GetCurrentIterator();
+    // The built-in theme names no compare font: the panes draw in their own, and the step starts from it.
+    ASSERT_FALSE(current.theme_->compare_.textCompare.font);
+    const std::uint32_t text = static_cast<std::uint32_t>(sessions_[0]->GetPaneList(1)->GetFont().GetPointSize());
+    const std::uint32_t binary = current.theme_->compare_.binaryCompare.font.fontSize_;
+    ASSERT_GT(text, 2u);
+    const wxString folder = vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";
+    std::filesystem::create_directories(folder.ToStdString()); // made at start-up
+
+    Command(ID_FONT_PLUS);
+    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text + 1);
+    EXPECT_EQ(current.theme_->compare_.binaryCompare.font.fontSize_, binary) << "only the text sessions' font";
+    for (vdMDIChildFrame* s : sessions_) {
+        EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text + 1) << "every open text session took it";
+        EXPECT_EQ(s->GetPaneList(2)->GetFont().GetPointSize(), static_cast<int>(text + 1));
+    }
+    Command(ID_FONT_MINUS);
+    Command(ID_FONT_MINUS);
+    EXPECT_EQ(current.theme_->compare_.textCompare.font.fontSize_, text - 1);
+    for (vdMDIChildFrame* s : sessions_)
+        EXPECT_EQ(s->GetTextModes()->lastFont_.fontSize_, text - 1);
+
+    // The built-in theme's new size is its override file, which the next start reads.
+    const std::string saved =
+        kortaThemes::LoadThemeFileText(folder + "/" + *kortaThemes::ThemeFileName(current.name_));
+    kortaThemes::Theme reread;
+    ASSERT_TRUE(reread.Load(saved));
+    EXPECT_EQ(reread.compare_.textCompare.font.fontSize_, text - 1);
+}
+
+} // namespace
+} // namespace vdtest
