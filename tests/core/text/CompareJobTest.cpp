@@ -107,16 +107,31 @@ TEST_F(CompareJob, IdenticalFilesAreTheSame)
 {
     struct Case {
         const char* name;
-        const char* text;
+        const char* text1;
+        const char* text2;
+        const wchar_t* beginsWith; // an ignore rule, or null
     };
-    for (const Case& c : {Case{"same text", "same\n"}, Case{"both empty", ""}}) {
+    for (const Case& c : {Case{"same text", "same\n", "same\n", nullptr}, Case{"both empty", "", "", nullptr},
+                          // The lines the rule ignores are gaps of the result, not differences.
+                          Case{"equal but for ignored lines", "a\n// one\nc\n", "a\n// two\nc\n", L"//"}}) {
         HeadlessSession& s = Session(VD_MODE_TEXT);
-        s.GetSessionDetails()->SetFileName(1, File("a.txt", c.text));
-        s.GetSessionDetails()->SetFileName(2, File("b.txt", c.text));
+        vdSessionDetails& d = *s.GetSessionDetails();
+        if (c.beginsWith) {
+            stTxtIgnoreRule rule;
+            rule.wsFrom = c.beginsWith;
+            rule.sFrom = wxString(c.beginsWith).utf8_string();
+            rule.iLengthFrom = static_cast<int>(rule.sFrom.size());
+            d.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.push_back(rule);
+        }
+        d.SetFileName(1, File("a.txt", c.text1));
+        d.SetFileName(2, File("b.txt", c.text2));
         ASSERT_EQ(Run(s), VD_COMPARE_DONE) << c.name;
         EXPECT_TRUE(s.Details()->m_bSame) << c.name;
         EXPECT_FALSE(s.m_bCompareAborted) << c.name;
-        EXPECT_NE(GetDiffInfoString(s, true).find(L"The files are identical"), std::wstring::npos) << c.name;
+        const std::wstring summary = GetDiffInfoString(s, true);
+        EXPECT_NE(summary.find(L"The files are identical"), std::wstring::npos) << c.name;
+        EXPECT_NE(summary.find(L"   0 Block(s) diff   0 : 0 Line(s) diff"), std::wstring::npos)
+            << c.name << "\n" << wxString(summary).utf8_string();
     }
 }
 
