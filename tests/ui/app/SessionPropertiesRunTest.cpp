@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
 #include "commands/CommandIds.h"
@@ -14,48 +15,6 @@
 
 namespace vdtest {
 namespace {
-
-using Props = vdxSessionProperties;
-
-// Works the properties dialog once it is on screen; message boxes are answered with OK and kept.
-class PropertiesScript : public wxModalDialogHook {
-public:
-    explicit PropertiesScript(std::function<void(Props&)> script) : script_(std::move(script)) { Register(); }
-    ~PropertiesScript() override { Unregister(); }
-
-    static void Click(wxWindow& dlg, int id)
-    {
-        wxWindow* button = dlg.FindWindow(id);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
-    }
-
-    std::vector<wxString> messages;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-            messages.push_back(box->GetMessage());
-            return wxID_OK;
-        }
-        auto* props = dynamic_cast<Props*>(dialog);
-        if (!props)
-            return wxID_CANCEL;
-        props->CallAfter([this, props] {
-            script_(*props);
-            // A script that left it open must not hang the test.
-            if (props->IsModal())
-                props->EndModal(Props::kCancel);
-        });
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(Props&)> script_;
-};
 
 class SessionPropertiesRun : public SessionPageTest {
 protected:
@@ -105,9 +64,9 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
         SCOPED_TRACE(k.name);
         frame_->GetOutputPane()->Clear(false);
         {
-            PropertiesScript script([&k](Props& dlg) {
+            PropertiesDriver script([&k](Props& dlg) {
                 dlg.m_txtFileTMode[1]->SetValue(wxString::FromUTF8(k.second));
-                PropertiesScript::Click(dlg, k.button);
+                PropertiesDriver::Click(dlg, k.button);
             });
             Command(ID_SESSION_PROPERTIES);
             EXPECT_TRUE(script.messages.empty()) << script.messages.front();
