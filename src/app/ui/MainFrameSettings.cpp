@@ -29,29 +29,31 @@ constexpr int kLastThemeId = 30307;
 // "Show Progress": whether long work shows its gauge in the status bar.
 constexpr int kShowProgressId = 30190;
 
-bool SameFontGroup(int a, int b)
+// Sessions of one kind draw with one compare font of the theme: binary, table, or text (Git included).
+enum class FontGroup { None, Binary, Table, Text };
+
+FontGroup FontGroupOf(int mode)
 {
-    const auto group = [](int mode) {
-        if (korta_util::IsBSModes(mode))
-            return 1;
-        if (mode == VD_MODE_TABLE)
-            return 2;
-        if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
-            return 3;
-        return 0;
-    };
-    return group(a) != 0 && group(a) == group(b);
+    if (korta_util::IsBSModes(mode))
+        return FontGroup::Binary;
+    if (mode == VD_MODE_TABLE)
+        return FontGroup::Table;
+    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
+        return FontGroup::Text;
+    return FontGroup::None;
 }
+
+bool SameFontGroup(int a, int b) { return FontGroupOf(a) != FontGroup::None && FontGroupOf(a) == FontGroupOf(b); }
 
 // The compare font of the theme that sessions of the mode draw with; null for a mode without one.
 kortaThemes::Font* CompareFontFor(kortaThemes::Theme& theme, int mode)
 {
-    if (korta_util::IsBSModes(mode))
-        return &theme.compare_.binaryCompare.font;
-    if (mode == VD_MODE_TABLE)
-        return &theme.compare_.tableCompare.font;
-    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
-        return &theme.compare_.textCompare.font;
+    switch (FontGroupOf(mode)) {
+    case FontGroup::Binary: return &theme.compare_.binaryCompare.font;
+    case FontGroup::Table: return &theme.compare_.tableCompare.font;
+    case FontGroup::Text: return &theme.compare_.textCompare.font;
+    case FontGroup::None: break;
+    }
     return nullptr;
 }
 
