@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/debug.h>
 #include <wx/log.h>
+
+#include <cstdio>
 
 #include "support/HangReport.h"
 #include "support/TempHome.h"
@@ -14,6 +17,16 @@ class UiTestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
+
+// A failed toolkit check would open a modal box that nobody closes, hanging the test until the run's time-out;
+// it fails the running test at once and says where instead.
+void FailTheRunningTest(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    const std::string where = file.ToStdString() + ":" + std::to_string(line) + " in " + func.ToStdString();
+    std::fprintf(stderr, "toolkit check failed at %s: %s %s\n", where.c_str(), cond.ToStdString().c_str(),
+                 msg.ToStdString().c_str());
+    ADD_FAILURE() << "toolkit check failed at " << where << ": " << cond.ToStdString() << " " << msg.ToStdString();
+}
 
 } // namespace
 
@@ -37,6 +50,7 @@ int main(int argc, char** argv)
     // A logged error would otherwise wait in a modal box at exit with nobody to close it, hanging the run;
     // on standard error it shows in the test's output instead.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(FailTheRunningTest);
     wxTheApp->CallOnInit();
     int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
