@@ -147,9 +147,14 @@ void CListCtrlText3Ex::FollowSelection()
             other->m_rowStates = m_rowStates;
             follow(other);
         }
-    // The maps and relation panes show the page the caret brought into view.
-    if (GetTopIndex() != top)
-        m_pParentSession->PaneScrolled(Pane());
+    // In relation-lines mode the partner follows a page the caret brought into view by the same rule as a
+    // scroll, which also moves the maps and relation panes; in aligned mode they only need the new page.
+    if (GetTopIndex() != top) {
+        if (m_pParentSession->SyncVerticalScroll())
+            m_pParentSession->PaneScrolled(Pane());
+        else
+            RedrawOnVScroll(GetTopIndex() - top, GetTopIndex(), 0);
+    }
     RowChosen(caret);
 }
 

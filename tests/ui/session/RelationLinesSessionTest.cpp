@@ -145,3 +145,58 @@ TEST_F(RelationLinesSession, MergingABlockLeavesEachLineOnce)
 }
 
 } // namespace
+
+// The same partner rule holds for what a user does: the wheel, the thumb dragged and let go, and the keys.
+TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
+{
+    vdMDIChildFrame* f = RelationCompared(Lines("c", 1, 40) + Lines("left ", 1, 30) + Lines("d", 1, 80),
+                                          Lines("c", 1, 40) + Lines("right ", 1, 2) + Lines("d", 1, 80));
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+    const int page = left->GetCountPerPage();
+    ASSERT_GT(page, 5);
+    ASSERT_LT(page, 40) << "the window is small enough for the block to start below the first page";
+
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -2 * 120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    left->GetEventHandler()->ProcessEvent(wheel);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(left->GetTopIndex(), 6) << "above the block the wheel moves both panes alike";
+    EXPECT_EQ(right->GetTopIndex(), 6);
+
+    // Dragged into the long block, pane 2 stays within its short block's reach; let go past it, the rows
+    // after the block stand level.
+    wxScrollWinEvent into(wxEVT_SCROLLWIN_THUMBTRACK, 55, wxVERTICAL);
+    left->GetEventHandler()->ProcessEvent(into);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(left->GetTopIndex(), 55);
+    EXPECT_LE(right->GetTopIndex(), 55);
+    EXPECT_GE(right->GetTopIndex(), 55 - 28);
+    for (const wxEventType type : {wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
+        wxScrollWinEvent past(type, 100, wxVERTICAL);
+        left->GetEventHandler()->ProcessEvent(past);
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_EQ(left->GetTopIndex(), 100);
+        EXPECT_EQ(right->GetTopIndex(), 72) << "the line after the block in both panes is 28 rows apart";
+    }
+
+    // Control and Home on pane 2 brings pane 1 back to the start as well.
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    home.SetControlDown(true);
+    right->GetEventHandler()->ProcessEvent(home);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(right->GetTopIndex(), 0);
+    EXPECT_EQ(left->GetTopIndex(), 0);
+
+    // Page Down on pane 2 moves its row down a page; pane 1, above the block, follows it row for row.
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    right->GetEventHandler()->ProcessEvent(pageDown);
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_EQ(right->GetLastSelectedItem(), page);
+    EXPECT_EQ(left->GetTopIndex(), right->GetTopIndex());
+}
