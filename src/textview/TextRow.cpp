@@ -8,6 +8,7 @@
 #include "model/HighlightResult.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
+#include "model/Result.h"
 #include "model/RowKinds.h"
 
 namespace vd {
@@ -67,6 +68,66 @@ int StateIn(CMainTextWrapper& mtw, unsigned char table, int index)
     return mtw.GetDiff(table, index, 0, 1);
 }
 
+// In relation-lines mode each pane lists its own lines, so the row with the same number in the other file of
+// a pair is not the partner of a changed line. The state opposite row `index` of table `own` (side `side` of
+// the pair's blocks) is that of its partner line in the block that holds it: the line as many lines into the
+// block on the other side, or missing (2 on the left, 3 on the right) where the other side's part of the
+// block has none. -1 keeps the state as read: a line that no block holds.
+int PartnerState(CMainTextWrapper& mtw, const CResult* result, unsigned char own, int index, int side,
+                 unsigned char partner)
+{
+    const int state = StateIn(mtw, own, index);
+    // A line outside every block matches its partner.
+    if (state == VD_ROW_MATCH)
+        return VD_ROW_MATCH;
+    if (!result || state != VD_ROW_DIFF)
+        return -1;
+    unsigned real = 0;
+    const LineTableItem* item = mtw.GetLineData(own, index, 0, 0, nullptr, &real, nullptr, false, 1, nullptr);
+    const ChangeInfoInterface* block =
+        item && item->psLine ? result->GetResultByNum(static_cast<int>(item->dwResultNumber)) : nullptr;
+    if (!block)
+        return -1;
+    const wxInt64 from = side == 0 ? block->From0() : block->From1();
+    const wxInt64 otherFrom = side == 0 ? block->From1() : block->From0();
+    const wxInt64 otherTo = side == 0 ? block->To1() : block->To0();
+    if (real < from || real > (side == 0 ? block->To0() : block->To1()))
+        return -1;
+    const wxInt64 line = otherFrom + (real - from);
+    if (block->Chr() == VD_KIND_CHANGED && line <= otherTo)
+        return StateIn(mtw, partner, mtw.GetVirtualLineNum(partner, static_cast<int>(line), nullptr, 0));
+    return side == 0 ? VD_ROW_PLACEHOLDER_RIGHT : VD_ROW_PLACEHOLDER_LEFT;
+}
+
+void ReadPartnerStates(const stTextPaneState& s, CMainTextWrapper& mtw, int index, stTextRowData& out)
+{
+    auto keep = [](int state, int& into) {
+        if (state >= 0)
+            into = state;
+    };
+    const bool pair12 = s.file1 && s.file2, pair23 = s.threeWay && s.file2 && s.file3;
+    switch (out.table) {
+    case 0:
+        if (pair12)
+            keep(PartnerState(mtw, s.result12, 0, index, 0, 1), out.nDiff21);
+        break;
+    case 1:
+    case 2:
+        // Pane 2's file stands in both pairs, with the same lines in tables 1 and 2.
+        if (pair12)
+            keep(PartnerState(mtw, s.result12, 1, index, 1, 0), out.nDiff11);
+        if (pair23)
+            keep(PartnerState(mtw, s.result23, 2, index, 0, 3), out.nDiff33);
+        break;
+    case 3:
+        if (pair23)
+            keep(PartnerState(mtw, s.result23, 3, index, 1, 2), out.nDiff23);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out)
@@ -94,6 +155,8 @@ bool ReadTextRow(const stTextPaneState& s, int pane, int row, stTextRowData& out
         out.nDiff23 = StateIn(mtw, 2, index);
         out.nDiff33 = StateIn(mtw, 3, index);
     }
+    if (s.relationLines)
+        ReadPartnerStates(s, mtw, index, out);
     unsigned real = 0;
     LineTableItem* item = mtw.GetLineData(static_cast<unsigned char>(out.table), index, 0, 0, nullptr, &real, nullptr,
                                           false, 1, nullptr);

@@ -90,6 +90,49 @@ TEST(TextRow, IntraLineRangesOfAChangedLine)
     EXPECT_FALSE(RowQualifiesForCharHighlighting(s, r)) << "line highlighting mode";
 }
 
+// In relation-lines mode each pane lists its own lines, so a changed line stands at another row than its partner:
+// the state opposite it is its partner's, found through the block, and its changed characters are marked.
+TEST(TextRow, RelationLinesReadTheStateOfThePartnerLine)
+{
+    ComparedTextPair pair("one\ntwo\nthree changed here\nfour\n", "one\nnew line\ntwo\nthree changed HERE\nfour\n",
+                          true);
+    ASSERT_TRUE(pair.compared);
+    stTextPaneState s = TwoWay(pair);
+    s.result12 = &pair.result;
+    s.relationLines = true;
+    struct Case {
+        int pane, row;
+        std::string text;
+        int d11, d21;
+        bool marks;
+    } cases[] = {
+        {1, 2, "three changed here\n", 1, 1, true},
+        {2, 3, "three changed HERE\n", 1, 1, true},
+        {2, 1, "new line\n", 2, 1, false}, // added: nothing stands opposite it
+        {1, 1, "two\n", 0, 0, false},
+        {1, 3, "four\n", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        stTextRowData r;
+        ASSERT_TRUE(ReadTextRow(s, c.pane, c.row, r)) << c.pane << ":" << c.row;
+        EXPECT_EQ(std::string(r.text, r.length), c.text) << c.pane << ":" << c.row;
+        EXPECT_EQ(r.nDiff11, c.d11) << c.pane << ":" << c.row;
+        EXPECT_EQ(r.nDiff21, c.d21) << c.pane << ":" << c.row;
+        EXPECT_EQ(RowQualifiesForCharHighlighting(s, r), c.marks) << c.pane << ":" << c.row;
+        if (!c.marks)
+            continue;
+        CHighlightResult ranges(3, 0);
+        ASSERT_GT(LoadRowRanges(s, r, ranges), 0u) << c.pane;
+        std::vector<stRowSegment> segments;
+        CutRowSegments(ranges.GetList(), c.pane == 1, r.length - 1, false, segments);
+        std::string diff;
+        for (const stRowSegment& seg : segments)
+            if (seg.kind == SEGMENT_DIFF)
+                diff += std::string(r.text + seg.from, r.text + seg.to) + "|";
+        EXPECT_EQ(diff, c.pane == 1 ? "here|" : "HERE|") << c.pane;
+    }
+}
+
 TEST(TextRow, PaneTables)
 {
     struct Case {
