@@ -157,12 +157,7 @@ TEST_F(RelationLinesSession, WheelThumbAndKeysMoveThePartnerByTheSameRule)
     ASSERT_GT(page, 5);
     ASSERT_LT(page, 40) << "the window is small enough for the block to start below the first page";
 
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    wheel.m_wheelRotation = -2 * 120;
-    wheel.m_wheelDelta = 120;
-    wheel.m_linesPerAction = 3;
-    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-    left->GetEventHandler()->ProcessEvent(wheel);
+    Wheel(left, -2);
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(left->GetTopIndex(), 6) << "above the block the wheel moves both panes alike";
     EXPECT_EQ(right->GetTopIndex(), 6);
