@@ -1,7 +1,5 @@
-// VeldaneXFrame: committed settings pushed into the open sessions, the theme chosen from the View menu's theme
-// items and applied everywhere, and the compare font of the active session's kind made larger or smaller, kept in
-// the theme's file.
-#include <iterator>
+// VeldaneXFrame: committed settings pushed into the open sessions, the current theme applied everywhere, and the
+// compare font of the active session's kind made larger or smaller, kept in the theme's file.
 
 #include <wx/menu.h>
 
@@ -23,9 +21,6 @@
 
 namespace {
 
-// The theme items: item kFirstThemeId + i stands for the library's theme i.
-constexpr int kFirstThemeId = 30287;
-constexpr int kLastThemeId = 30307;
 // "Show Progress": whether long work shows its gauge in the status bar.
 constexpr int kShowProgressId = 30190;
 
@@ -83,6 +78,7 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         wxMenuBar* old = GetMenuBar();
         SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
         delete old;
+        AddThemesToMenuBar();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
@@ -146,41 +142,6 @@ void VeldaneXFrame::ApplyNewTheme()
         ApplyFontChangeToOpenSessions(mode);
 }
 
-bool VeldaneXFrame::GetThemeMenuItemState(bool& bChecked, int iMenuId)
-{
-    bChecked = false;
-    if (kortaThemes::ThemeLibrary::GetPtr()) {
-        kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-        const auto current = library.GetCurrentIterator();
-        if (current != library.end())
-            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
-    }
-    return true;
-}
-
-void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
-{
-    bool checked = false;
-    GetThemeMenuItemState(checked, event.GetId());
-    event.Enable(true);
-    event.Check(checked);
-}
-
-void VeldaneXFrame::OnThemeMenuChoice(wxCommandEvent& event)
-{
-    if (!kortaThemes::ThemeLibrary::GetPtr())
-        return;
-    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-    const int index = event.GetId() - kFirstThemeId;
-    if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
-        return;
-    const auto chosen = std::next(library.begin(), index);
-    library.SetCurrentIterator(chosen);
-    // The next start makes the same theme current.
-    vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
-    ApplyNewTheme();
-}
-
 bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
@@ -219,8 +180,7 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
 void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnThemeMenuChoice, this, kFirstThemeId, kLastThemeId);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
+    BindThemeMenu();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
     for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);

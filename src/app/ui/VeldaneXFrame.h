@@ -253,6 +253,10 @@ public:
     void ApplyFontChangeToOpenSessions(int compareModeIn);
     // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
     void ApplyNewTheme();
+    // ---- the View menu's themes (MainFrameThemeMenu.cpp) ----
+    // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
+    // one checked; nothing without the View menu or its submenu.
+    void AddThemesToMenuBar();
     // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
     bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
     void OnUpdateUITheme(wxUpdateUIEvent& event);
@@ -307,7 +311,9 @@ private:
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
-    void OnThemeMenuChoice(wxCommandEvent& event);
+    // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
+    void OnChooseTheme(wxCommandEvent& event);
+    void BindThemeMenu();
     void OnShowProgress(wxCommandEvent& event);
     // The display settings as committed last; a commit passes on only those that changed since.
     struct stDisplaySettings {
