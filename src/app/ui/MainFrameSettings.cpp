@@ -21,8 +21,6 @@
 
 namespace {
 
-// "Show Progress": whether long work shows its gauge in the status bar.
-constexpr int kShowProgressId = 30190;
 
 // Sessions of one kind draw with one compare font of the theme: binary, table, or text (Git included).
 enum class FontGroup { None, Binary, Table, Text };
@@ -119,10 +117,36 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
     });
     if (app)
         app->m_textView.m_bShowAdditionalFrame = config->ShowActiveLineWindow();
+    UpdateAdditionalFrames(config->ShowActiveLineWindow());
+    UpdateMergeButtons();
     // The frame lays everything out again at its own size.
     const wxSize size = GetSize();
     SetSize(size + wxSize(1, 1));
     SetSize(size);
+}
+
+void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
+{
+    // The sessions read the application's copy of the setting: laying their lines out again shows or hides the
+    // active-line lists.
+    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+        const int mode = s.GetCompareMode();
+        CTextModes* tm = s.GetTextModes();
+        if (!tm || !s.m_pTxtALFrm || !(korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)))
+            return;
+        tm->UpdateLinesBlock(0, 0, 1, false);
+        tm->UpdateListControls(0);
+    });
+}
+
+void VeldaneXFrame::UpdateMergeButtons()
+{
+    // The sessions read the setting from the store themselves; they only have to show it.
+    const bool wanted = vdConfig::Instance()->MergeButtonsOnSplitter();
+    ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
+        if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
+            s.SetSplitButtonIcons(wanted, false);
+    });
 }
 
 void VeldaneXFrame::ApplyFontChangeToOpenSessions(int compareModeIn)
@@ -181,7 +205,9 @@ void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
     BindThemeMenu();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, ID_NOGRP_SHOW_PROGRESS);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveResultInUnicode, this, ID_NOGRP_SAVE_RESULT_IN_UNICODE);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCreateAndBackupFiles, this, ID_NOGRP_CREATE_AND_BACKUP_FILES);
     for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }
@@ -190,4 +216,45 @@ void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetShowProgressCtrl(event.IsChecked() ? 1 : 0);
+}
+
+void VeldaneXFrame::OnSaveResultInUnicode(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bSaveResInUnicode = event.IsChecked() ? 1 : 0;
+}
+
+void VeldaneXFrame::OnCreateAndBackupFiles(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bBackupCopy = event.IsChecked() ? 1 : 0;
+}
+
+bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const vd::AppServices* app = vd::GetAppServices();
+    const bool open = s && s->GetSessionDetails() && !s->m_bSessionClosed;
+    // Only the text sessions have a result to be ready with; the others never enable these.
+    const bool ready = open && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->TextState().m_bEnToolbarOnComp;
+    switch (event.GetId()) {
+    case ID_NOGRP_CREATE_AND_BACKUP_FILES:
+        event.Enable(ready);
+        if (ready && app)
+            event.Check(app->m_bBackupCopy != 0);
+        return true;
+    case ID_NOGRP_SAVE_RESULT_IN_UNICODE:
+        event.Enable(ready);
+        if (ready && app)
+            event.Check(app->m_bSaveResInUnicode != 0);
+        return true;
+    case ID_NOGRP_SHOW_PROGRESS: {
+        const bool idle = ready && !s->IsInProgress();
+        event.Enable(idle);
+        if (idle && app)
+            event.Check(app->ShowProgressCtrl() != 0);
+        return true;
+    }
+    default: return false;
+    }
 }
