@@ -217,6 +217,8 @@ void VeldaneXFrame::OnMatching(wxCommandEvent&)
 
 void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
 {
+    if (UpdateApplicationToggle(event))
+        return;
     vdMDIChildFrame* s = GetActiveSessionFrame();
     const vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     switch (event.GetId()) {

@@ -1,7 +1,5 @@
-// VeldaneXFrame: committed settings pushed into the open sessions, the theme chosen from the View menu's theme
-// items and applied everywhere, and the compare font of the active session's kind made larger or smaller, kept in
-// the theme's file.
-#include <iterator>
+// VeldaneXFrame: committed settings pushed into the open sessions, the current theme applied everywhere, and the
+// compare font of the active session's kind made larger or smaller, kept in the theme's file.
 
 #include <wx/menu.h>
 
@@ -23,11 +21,6 @@
 
 namespace {
 
-// The theme items: item kFirstThemeId + i stands for the library's theme i.
-constexpr int kFirstThemeId = 30287;
-constexpr int kLastThemeId = 30307;
-// "Show Progress": whether long work shows its gauge in the status bar.
-constexpr int kShowProgressId = 30190;
 
 // Sessions of one kind draw with one compare font of the theme: binary, table, or text (Git included).
 enum class FontGroup { None, Binary, Table, Text };
@@ -83,6 +76,7 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         wxMenuBar* old = GetMenuBar();
         SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
         delete old;
+        AddThemesToMenuBar();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
@@ -123,10 +117,36 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
     });
     if (app)
         app->m_textView.m_bShowAdditionalFrame = config->ShowActiveLineWindow();
+    UpdateAdditionalFrames(config->ShowActiveLineWindow());
+    UpdateMergeButtons();
     // The frame lays everything out again at its own size.
     const wxSize size = GetSize();
     SetSize(size + wxSize(1, 1));
     SetSize(size);
+}
+
+void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
+{
+    // The sessions read the application's copy of the setting: laying their lines out again shows or hides the
+    // active-line lists.
+    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+        const int mode = s.GetCompareMode();
+        CTextModes* tm = s.GetTextModes();
+        if (!tm || !s.m_pTxtALFrm || !(korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)))
+            return;
+        tm->UpdateLinesBlock(0, 0, 1, false);
+        tm->UpdateListControls(0);
+    });
+}
+
+void VeldaneXFrame::UpdateMergeButtons()
+{
+    // The sessions read the setting from the store themselves; they only have to show it.
+    const bool wanted = vdConfig::Instance()->MergeButtonsOnSplitter();
+    ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
+        if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
+            s.SetSplitButtonIcons(wanted, false);
+    });
 }
 
 void VeldaneXFrame::ApplyFontChangeToOpenSessions(int compareModeIn)
@@ -144,41 +164,6 @@ void VeldaneXFrame::ApplyNewTheme()
         m_auiManager->Update();
     for (const int mode : {VD_MODE_TEXT, VD_MODE_TABLE, VD_MODE_BINARY_FAST})
         ApplyFontChangeToOpenSessions(mode);
-}
-
-bool VeldaneXFrame::GetThemeMenuItemState(bool& bChecked, int iMenuId)
-{
-    bChecked = false;
-    if (kortaThemes::ThemeLibrary::GetPtr()) {
-        kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-        const auto current = library.GetCurrentIterator();
-        if (current != library.end())
-            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
-    }
-    return true;
-}
-
-void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
-{
-    bool checked = false;
-    GetThemeMenuItemState(checked, event.GetId());
-    event.Enable(true);
-    event.Check(checked);
-}
-
-void VeldaneXFrame::OnThemeMenuChoice(wxCommandEvent& event)
-{
-    if (!kortaThemes::ThemeLibrary::GetPtr())
-        return;
-    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
-    const int index = event.GetId() - kFirstThemeId;
-    if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
-        return;
-    const auto chosen = std::next(library.begin(), index);
-    library.SetCurrentIterator(chosen);
-    // The next start makes the same theme current.
-    vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
-    ApplyNewTheme();
 }
 
 bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
@@ -219,9 +204,10 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
 void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnThemeMenuChoice, this, kFirstThemeId, kLastThemeId);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, kShowProgressId);
+    BindThemeMenu();
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, ID_NOGRP_SHOW_PROGRESS);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveResultInUnicode, this, ID_NOGRP_SAVE_RESULT_IN_UNICODE);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCreateAndBackupFiles, this, ID_NOGRP_CREATE_AND_BACKUP_FILES);
     for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }
@@ -230,4 +216,45 @@ void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
 {
     if (vd::AppServices* app = vd::GetAppServices())
         app->SetShowProgressCtrl(event.IsChecked() ? 1 : 0);
+}
+
+void VeldaneXFrame::OnSaveResultInUnicode(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bSaveResInUnicode = event.IsChecked() ? 1 : 0;
+}
+
+void VeldaneXFrame::OnCreateAndBackupFiles(wxCommandEvent& event)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bBackupCopy = event.IsChecked() ? 1 : 0;
+}
+
+bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const vd::AppServices* app = vd::GetAppServices();
+    const bool open = s && s->GetSessionDetails() && !s->m_bSessionClosed;
+    // Only the text sessions have a result to be ready with; the others never enable these.
+    const bool ready = open && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->TextState().m_bEnToolbarOnComp;
+    switch (event.GetId()) {
+    case ID_NOGRP_CREATE_AND_BACKUP_FILES:
+        event.Enable(ready);
+        if (ready && app)
+            event.Check(app->m_bBackupCopy != 0);
+        return true;
+    case ID_NOGRP_SAVE_RESULT_IN_UNICODE:
+        event.Enable(ready);
+        if (ready && app)
+            event.Check(app->m_bSaveResInUnicode != 0);
+        return true;
+    case ID_NOGRP_SHOW_PROGRESS: {
+        const bool idle = ready && !s->IsInProgress();
+        event.Enable(idle);
+        if (idle && app)
+            event.Check(app->ShowProgressCtrl() != 0);
+        return true;
+    }
+    default: return false;
+    }
 }

@@ -11,6 +11,7 @@
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/StartupSession.h"
+#include "app/StartupSettings.h"
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -97,10 +98,8 @@ bool VeldaneXApp::OnInit()
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
     m_services->m_szAppDir = (wxGetCwd() + "/").ToStdWstring();
-    m_services->m_textView.m_bShowAdditionalFrame = vdConfig::Instance()->ShowActiveLineWindow();
-    m_services->m_textView.m_bUseVSyncScroll = vdConfig::Instance()->VerticalScrollSync();
-    m_services->m_textView.m_bUseHSyncScroll = vdConfig::Instance()->HorizontalScrollSync();
-    m_services->m_textView.m_bUseBSyncScroll = vdConfig::Instance()->BottomScrollSync();
+    vd::InitGlobalSettings(*vdConfig::Instance(), *m_services);
+    vd::InitViewSettings(*vdConfig::Instance(), *m_services);
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());

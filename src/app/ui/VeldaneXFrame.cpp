@@ -97,6 +97,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     if (config->KeyMapMode() == -1)
         config->SetKeyMapMode(0);
     SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
+    AddThemesToMenuBar();
     m_auiManager->AddPane(CreateMainToolBar(this), wxAuiPaneInfo()
                                                         .Name("Main Toolbar")
                                                         .Caption(_("Main Toolbar"))

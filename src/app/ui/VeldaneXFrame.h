@@ -253,6 +253,18 @@ public:
     void ApplyFontChangeToOpenSessions(int compareModeIn);
     // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
     void ApplyNewTheme();
+    // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
+    // application's copy of the setting says; the argument is not looked at.
+    void UpdateAdditionalFrames(bool bShow);
+    // Every text session shows or hides its splitter merge buttons as the setting now says.
+    void UpdateMergeButtons();
+    // The state of the backup, Unicode-result and progress toggles: enabled for an open text session whose
+    // result is ready (progress: and not busy), checked from the application's copies. False for other ids.
+    bool UpdateApplicationToggle(wxUpdateUIEvent& event);
+    // ---- the View menu's themes (MainFrameThemeMenu.cpp) ----
+    // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
+    // one checked; nothing without the View menu or its submenu.
+    void AddThemesToMenuBar();
     // Checked for the theme item of the current theme (item 30287 + its place in the library); always true.
     bool GetThemeMenuItemState(bool& bChecked, int iMenuId);
     void OnUpdateUITheme(wxUpdateUIEvent& event);
@@ -307,8 +319,12 @@ private:
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
-    void OnThemeMenuChoice(wxCommandEvent& event);
+    // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
+    void OnChooseTheme(wxCommandEvent& event);
+    void BindThemeMenu();
     void OnShowProgress(wxCommandEvent& event);
+    void OnSaveResultInUnicode(wxCommandEvent& event);
+    void OnCreateAndBackupFiles(wxCommandEvent& event);
     // The display settings as committed last; a commit passes on only those that changed since.
     struct stDisplaySettings {
         bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;

@@ -173,7 +173,11 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     auto* bar = new wxMenuBar;
     bar->Append(file, _("&File"));
     bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
-    bar->Append(MenuOf(kViewCommands, iKeyScheme), _("&View"));
+    wxMenu* view = MenuOf(kViewCommands, iKeyScheme);
+    view->AppendSeparator();
+    // Empty here: the main frame lists the theme library's themes in it.
+    view->AppendSubMenu(new wxMenu, _("Themes"));
+    bar->Append(view, _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
     bar->Append(MenuOf(kLayoutCommands, iKeyScheme), _("&Layout"));
     bar->Append(session, _("&Session"));

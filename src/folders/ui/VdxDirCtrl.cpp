@@ -2,6 +2,7 @@
 #include "folders/ui/VdxDirCtrl.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -48,6 +49,24 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     m_pSplitBtn->Bind(wxEVT_BUTTON, &vdxDirCtrl::OnButtonClicked, this);
     DoResize();
     return true;
+}
+
+void vdxDirCtrl::SetupSections()
+{
+    wxGenericDirCtrl::SetupSections();
+    // The toolkit offers a Desktop folder whether the user has one or not; a missing one would list nothing
+    // and load nothing.
+    wxTreeCtrl* tree = GetTreeCtrl();
+    std::vector<wxTreeItemId> missing;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(GetRootId(), cookie); item.IsOk();
+         item = tree->GetNextChild(GetRootId(), cookie)) {
+        const auto* data = static_cast<const wxDirItemData*>(tree->GetItemData(item));
+        if (data && !wxFileName::DirExists(data->m_path))
+            missing.push_back(item);
+    }
+    for (const wxTreeItemId& item : missing)
+        tree->Delete(item);
 }
 
 void vdxDirCtrl::GetFilters(wxString& sFilter) const

@@ -16,6 +16,8 @@ public:
     // The patterns of the chosen filter, ';'-separated ("*" for everything).
     void GetFilters(wxString& sFilter) const;
     void DoResize() override;
+    // The toolkit's top folders (home, its Desktop, the root), without those that do not exist here.
+    void SetupSections() override;
     // Shows the split mode: folders only while the file list shows the files; re-reads the selected folder.
     void ApplySplitMode();
 

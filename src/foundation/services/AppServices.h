@@ -61,6 +61,10 @@ public:
     int m_iCmdDebugFlag = 0;
     bool m_bAvoidDownload = false;
     bool m_RunCmdLineOpSilentlyAndQuit = false;
+    // The user's choices of saving results as Unicode text and of backing files up before they are overwritten:
+    // taken from the settings at start-up, switched by their commands for the rest of the run.
+    int m_bSaveResInUnicode = 1;
+    int m_bBackupCopy = 1;
 
     // Whether a status-bar gauge is wanted; guarded because the main frame toggles it.
     int ShowProgressCtrl() const;

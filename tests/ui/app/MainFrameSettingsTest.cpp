@@ -1,8 +1,10 @@
 // Settings committed in the options reach every open session, not only the first tab, and only those that
-// changed: what a session switched for itself stays. The theme items check the current theme and choose one.
+// changed: what a session switched for itself stays; the active-line lists and splitter buttons follow a commit.
+// The theme items check the current theme and choose one; the application's toggles switch and show their state.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
 
 #include "SessionPageFixture.h"
@@ -11,6 +13,7 @@
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLoader.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/VDButtonEx.h"
 
 namespace vdtest {
 namespace {
@@ -117,6 +120,71 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     // An item past the library's themes chooses nothing.
     Command(30287 + count);
     EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
+}
+
+TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButtonsOfEverySession)
+{
+    auto shown = [this](bool lines, bool buttons) {
+        return PumpUntil([&] {
+            for (vdMDIChildFrame* s : sessions_)
+                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
+                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
+                    return false;
+            return true;
+        });
+    };
+    for (vdMDIChildFrame* s : sessions_) {
+        ASSERT_NE(s->m_pList_BT, nullptr);
+        ASSERT_NE(s->m_pSplitButtonLTRD_Left, nullptr);
+    }
+    ASSERT_TRUE(shown(true, true)) << "both sessions start with their active-line lists and merge buttons";
+
+    config_->SetShowActiveLineWindow(false);
+    config_->SetMergeButtonsOnSplitter(false);
+    frame_->ComittConfigurationChanges(true, false);
+    EXPECT_TRUE(shown(false, false)) << "both went in the first tab and in the second";
+
+    config_->SetShowActiveLineWindow(true);
+    frame_->ComittConfigurationChanges(true, false);
+    EXPECT_TRUE(shown(true, false));
+    config_->SetMergeButtonsOnSplitter(true);
+    frame_->ComittConfigurationChanges(true, false);
+    EXPECT_TRUE(shown(true, true));
+}
+
+TEST_F(MainFrameSettings, TheBackupUnicodeAndProgressTogglesSwitchTheApplicationsCopiesAndShowThem)
+{
+    vd::AppServices& app = *vd::GetAppServices();
+    const struct {
+        int id;
+        std::function<int()> value;
+    } toggles[] = {
+        {ID_NOGRP_CREATE_AND_BACKUP_FILES, [&] { return app.m_bBackupCopy; }},
+        {ID_NOGRP_SAVE_RESULT_IN_UNICODE, [&] { return app.m_bSaveResInUnicode; }},
+        {ID_NOGRP_SHOW_PROGRESS, [&] { return app.ShowProgressCtrl(); }},
+    };
+    for (const auto& t : toggles) {
+        SCOPED_TRACE(t.id);
+        for (const int checked : {0, 1, 0}) {
+            Command(t.id, checked);
+            EXPECT_EQ(t.value(), checked);
+            wxUpdateUIEvent update(t.id);
+            frame_->GetEventHandler()->ProcessEvent(update);
+            EXPECT_TRUE(update.GetEnabled()) << "the compared text session is ready";
+            EXPECT_TRUE(update.GetSetChecked());
+            EXPECT_EQ(update.GetChecked(), checked != 0);
+        }
+    }
+
+    // Without a session there is nothing to save or back up.
+    Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+    for (const auto& t : toggles) {
+        wxUpdateUIEvent update(t.id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        EXPECT_FALSE(update.GetEnabled()) << t.id;
+        EXPECT_FALSE(update.GetSetChecked()) << t.id;
+    }
 }
 
 TEST_F(MainFrameSettings, ShowProgressTurnsTheStatusBarGaugeOnAndOff)

@@ -76,4 +76,40 @@ bool CloseWindowsOf(pid_t pid)
     return asked;
 }
 
+std::vector<pid_t> StackingOrder()
+{
+    // The root's children come from the bottom of the stack to its top.
+    std::vector<pid_t> order;
+    ForEachShownWindow([&](Display*, Window, pid_t pid) { order.push_back(pid); });
+    return order;
+}
+
+CoverWindow::CoverWindow()
+{
+    Display* display = ::XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const int screen = DefaultScreen(display);
+    const Window window = ::XCreateSimpleWindow(
+        display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
+        static_cast<unsigned>(DisplayHeight(display, screen)), 0, BlackPixel(display, screen),
+        WhitePixel(display, screen));
+    const unsigned long pid = static_cast<unsigned long>(::getpid());
+    ::XChangeProperty(display, window, ::XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                      PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    ::XMapRaised(display, window);
+    ::XSync(display, False);
+    display_ = display;
+    window_ = window;
+}
+
+CoverWindow::~CoverWindow()
+{
+    if (!display_)
+        return;
+    auto* display = static_cast<Display*>(display_);
+    ::XDestroyWindow(display, window_);
+    ::XCloseDisplay(display);
+}
+
 } // namespace vdtest

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -299,6 +300,59 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
         EXPECT_EQ(stored[i + 1],
                   std::make_pair(wxString(pairs[i].left.string()), wxString(pairs[i].right.string())))
             << "session " << i + 2;
+}
+
+TEST(ProgramProcess, AHandOverWithForceFocusBringsTheRunningWindowToTheFront)
+{
+    SingleInstanceHome h;
+    TempDir work;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    TempDir io;
+    const pid_t first = Start({"x.txt", "y.txt"}, work.path(), h.Env(), io / "out", io / "err");
+    auto until = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 600; ++i) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return done();
+    };
+    auto onTop = [](pid_t pid) {
+        const std::vector<pid_t> order = StackingOrder();
+        return !order.empty() && order.back() == pid;
+    };
+    const bool up = until([&] {
+        const std::vector<pid_t> shown = ProcessesWithWindows();
+        return Listening(h.Service()) && std::find(shown.begin(), shown.end(), first) != shown.end();
+    });
+    if (!up)
+        Stop(first);
+    ASSERT_TRUE(up) << vdtest::readBytes(io / "err");
+    // A new session tab takes the focus and with it raises the window: at the ten-session limit a hand-over
+    // opens nothing, so only the request for the focus can bring the window up.
+    for (int i = 0; i < 9; ++i) {
+        const std::string l = "l" + std::to_string(i) + ".txt", r = "r" + std::to_string(i) + ".txt";
+        work.write(l, l + "\n");
+        work.write(r, r + "\n");
+        EXPECT_EQ(RunVdx({l, r}, work.path(), h.Env()).status, 0);
+    }
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const CoverWindow cover;
+        ASSERT_TRUE(until([&] { return onTop(::getpid()); })) << "the cover lies over the program's window";
+        EXPECT_EQ(RunVdx({"x.txt", "y.txt"}, work.path(), h.Env()).status, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(onTop(::getpid())) << "a hand-over without -ff leaves the window where it is";
+        EXPECT_EQ(RunVdx({"-ff", "x.txt", "y.txt"}, work.path(), h.Env()).status, 0);
+        EXPECT_TRUE(until([&] { return onTop(first); })) << "the running window comes up above the cover";
+    }
+
+    ASSERT_TRUE(CloseWindowsOf(first));
+    const std::optional<int> status = WaitFor(first, std::chrono::seconds(60));
+    if (!status)
+        Stop(first);
+    ASSERT_EQ(status, std::optional<int>(0)) << vdtest::readBytes(io / "err");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
-// The places panel: the tree made after start-up keeps the path set before it, the split mode shows the file list
-// of the selected folder below the tree, and the list walks folders.
+// The places panel: the tree made after start-up keeps the path set before it and lists only top folders that
+// exist, the split mode shows the file list of the selected folder below the tree, and the list walks folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <wx/app.h>
+#include <wx/dirctrl.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -77,6 +81,42 @@ TEST_F(PlacesPanelSplit, ThePathSetBeforeTheTreeIsKeptAndShownOnceItIsMade)
     panel->EnsureTree();
     ASSERT_TRUE(panel->HasTree());
     EXPECT_EQ(panel->GetPath(), Projects());
+}
+
+// The top folders of the tree as "label=path".
+std::vector<std::string> TopFolders(vdxDirCtrl& dirs)
+{
+    std::vector<std::string> top;
+    wxTreeCtrl* tree = dirs.GetTreeCtrl();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(dirs.GetRootId(), cookie); item.IsOk();
+         item = tree->GetNextChild(dirs.GetRootId(), cookie)) {
+        const auto* data = static_cast<const wxDirItemData*>(tree->GetItemData(item));
+        top.push_back(tree->GetItemText(item).utf8_string() + "=" + (data ? data->m_path.utf8_string() : ""));
+    }
+    return top;
+}
+
+TEST_F(PlacesPanelSplit, TheTreeListsTheDesktopFolderOnlyWhereTheUserHasOne)
+{
+    const std::string home = home_.path().string();
+    panel->EnsureTree();
+    ASSERT_TRUE(panel->HasTree());
+    const std::vector<std::string> without = TopFolders(*panel->GetDirCtrl());
+    EXPECT_NE(std::find(without.begin(), without.end(), "Home directory=" + home), without.end());
+    for (const std::string& top : without)
+        EXPECT_EQ(top.find("Desktop"), std::string::npos) << top << ": the home holds no Desktop folder";
+    // Showing hidden files makes the tree again: the missing folder stays away.
+    panel->GetDirCtrl()->ShowHidden(true);
+    EXPECT_EQ(TopFolders(*panel->GetDirCtrl()), without);
+
+    std::filesystem::create_directory(home_.path() / "Desktop");
+    auto* other = new vdPlacesPanel(frame, wxID_ANY);
+    other->EnsureTree();
+    ASSERT_TRUE(other->HasTree());
+    std::vector<std::string> with = TopFolders(*other->GetDirCtrl());
+    EXPECT_NE(std::find(with.begin(), with.end(), "Desktop=" + home + "/Desktop"), with.end());
+    EXPECT_EQ(with.size(), without.size() + 1);
 }
 
 TEST_F(PlacesPanelSplit, AStoredFilterThatIsNoFilterStringIsReplacedByAllFiles)
