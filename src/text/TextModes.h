@@ -441,6 +441,8 @@ public:
     int m_nPrevLeft = 0;
     int m_nRestoreOnRelModeChange = -1;
     bool m_bForbidSwitchFrames = false;
+    // The active pair changed during the switch under way: its statistics and highlighting are still to follow.
+    int m_bNeedToBeUpdated = 0;
     unsigned char m_btFileToRestoreOnRelModeChange = 0;
     stMergeRestoreData m_stMergeRestoreData;
     stNeedScrollData m_stNeedScroll;
@@ -486,6 +488,9 @@ private:
     void CloseFileHandles();
     // Brings the active pair's current line, or the middle pane's page, into view in its panes.
     void BringPairInView(bool bFromMap);
+    // The pair changed: its block statistics are counted and, when only the active pair is marked, the panes
+    // are repainted.
+    void PairStatisticsFollow();
     // Names typed into the path boxes and not yet accepted become the panes' names.
     void FlipTypeNames();
     // Exchanges what describes the inputs of two panes and leaves both closed; nDir 1, 3 or 2 for the

@@ -26,7 +26,9 @@ int CTextModes::ShowBookmark(const std::wstring& filename, long line, int nPaneN
         return kBookmarkNoPane;
     if (!IsLineValidToCopy(side, static_cast<int>(line)))
         return kBookmarkHidden;
+    // The pair left behind is named, so that the switch counts as a change of pair.
+    const int viewModeBefore = m_nViewMode;
     m_nViewMode = viewMode;
-    SwitchPanes(pane, 0, 0, 0, 1, false, 0);
+    SwitchPanes(pane, 0, 0, 0, 1, false, viewModeBefore);
     return SetPosLineCol(static_cast<unsigned>(line), 1, 1, 0) ? kBookmarkShown : kBookmarkNoPane;
 }

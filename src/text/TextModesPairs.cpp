@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "config/Config.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -59,8 +60,10 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     if (m_nActiveView != activeBefore)
         m_nPrevSelectedTextFrame = activeBefore;
     m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
-    const bool pairChanged = m_nViewMode != before;
-    const bool changed = pairChanged || (iOldViewModeOnClick > 0 && iOldViewModeOnClick != m_nViewMode);
+    const bool changed = m_nViewMode != before || (iOldViewModeOnClick > 0 && iOldViewModeOnClick != m_nViewMode);
+    // A caller that chose the pair itself names the pair it left: that is a change of pair too.
+    if (changed)
+        m_bNeedToBeUpdated = 1;
 
     if (bResetShows && vd::TextViewSettings().m_bUseVSyncScroll && !RelationLines())
         BringPairInView(bMaps != 0);
@@ -78,15 +81,31 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
         m_pMerge3Mode23->SetViewMode(2);
     if (m_pNavigator)
         m_pNavigator->SetViewMode(m_nViewMode);
-    // The statistics and the current lines are those of the pair now active.
-    if (m_bIs3ModeOnCreate && pairChanged)
-        CountBlocks3Mode(0);
+    // The statistics and the highlighting are those of the pair now active. Wrapped rows are settled by one
+    // more switch to the same pane first, which does this in its turn.
+    if (m_bIs3ModeOnCreate && m_bNeedToBeUpdated) {
+        if (bResetShows && WrapLongLines())
+            SwitchPanes(nFrame, bList, 0, bMaps, 0, false, 0);
+        else
+            PairStatisticsFollow();
+    }
+    m_bNeedToBeUpdated = 0;
     if (changed && (m_nViewMode == 1 || m_bIs3ModeOnCreate)) {
         const int line = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
         SetBottomLine(static_cast<unsigned char>(m_nActiveView), line, 1, 0, 1, 0);
     }
     if (bRestoreSelection)
         RestoreSelection(nFrame);
+}
+
+void CTextModes::PairStatisticsFollow()
+{
+    CountBlocks3Mode(0);
+    // The changed characters are marked in the active pair only: every pane's marks change with the pair.
+    if (vdConfig::Instance()->HighlightActiveframes())
+        for (int pane = 1; pane <= 3; ++pane)
+            if (vd::TextListView* list = PaneList(pane))
+                list->Invalidate(0);
 }
 
 void CTextModes::BringPairInView(bool bFromMap)

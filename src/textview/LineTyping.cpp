@@ -1,4 +1,4 @@
-// A key typed in a text pane applied to the lines it reaches.
+// A key typed in a text pane applied to the lines it reaches, and a dragged selection dropped elsewhere.
 #include "textview/LineTyping.h"
 
 #include <algorithm>
@@ -93,6 +93,80 @@ bool TypeIntoLines(const std::vector<stTypedLine>& lines, int startLine, int sta
     }
     out.lines.push_back(head + std::string(key == TYPE_CHAR ? typed : std::string_view()) + tail);
     out.caret = start + (key == TYPE_CHAR ? CharCount(typed) : 0);
+    return true;
+}
+
+bool MoveTextInLines(const std::vector<stTypedLine>& lines, int startLine, int start, int endLine, int end, int dropLine,
+                     int dropPos, stLinesTyping& out)
+{
+    const int count = static_cast<int>(lines.size());
+    if (startLine < 0 || endLine >= count || startLine > endLine || dropLine < 0 || dropLine >= count)
+        return false;
+    // The lines as one text, so that a move over line breaks is a cut and an insert of bytes.
+    std::string all;
+    std::vector<std::size_t> lineStart;
+    for (const stTypedLine& l : lines) {
+        lineStart.push_back(all.size());
+        all.append(l.text).append(l.terminator);
+    }
+    auto offset = [&](int line, int pos) {
+        const stTypedLine& l = lines[static_cast<std::size_t>(line)];
+        return lineStart[static_cast<std::size_t>(line)] + ByteOfChar(l.text, std::clamp(pos, 0, CharCount(l.text)));
+    };
+    std::size_t s = offset(startLine, start), e = offset(endLine, end);
+    if (e < s)
+        std::swap(s, e);
+    std::size_t q = offset(dropLine, dropPos);
+    if (s == e || (q >= s && q <= e))
+        return false;
+    const std::string moved = all.substr(s, e - s);
+    all.erase(s, e - s);
+    if (q > e)
+        q -= e - s;
+    all.insert(q, moved);
+
+    // Split again at the breaks the text holds; the caret's line is the one holding byte q. A last line without a
+    // break stays one, empty or not.
+    std::vector<std::string> result;
+    int caretLine = 0, caret = 0;
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t brk = all.find_first_of("\r\n", at);
+        const std::size_t textEnd = brk == std::string::npos ? all.size() : brk;
+        const std::size_t next = brk == std::string::npos ? textEnd : brk + (all.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+        if (q >= at && q <= textEnd) {
+            caretLine = static_cast<int>(result.size());
+            caret = CharCount(std::string_view(all).substr(at, q - at));
+        }
+        result.push_back(all.substr(at, next - at));
+        at = next;
+    }
+    if (lines.back().terminator.empty() && (all.back() == '\n' || all.back() == '\r'))
+        result.emplace_back();
+
+    // Lines the move left as they were stay out of the write.
+    std::size_t first = 0, lastIn = lines.size(), lastOut = result.size();
+    auto same = [&](std::size_t in, std::size_t outIndex) {
+        const stTypedLine& l = lines[in];
+        return result[outIndex].size() == l.text.size() + l.terminator.size() &&
+               result[outIndex].compare(0, l.text.size(), l.text) == 0 &&
+               result[outIndex].compare(l.text.size(), std::string::npos, l.terminator) == 0;
+    };
+    while (first < lastIn && first < lastOut && static_cast<int>(first) < caretLine && same(first, first))
+        ++first;
+    while (lastIn > first + 1 && lastOut > first + 1 && static_cast<int>(lastOut) - 1 > caretLine &&
+           same(lastIn - 1, lastOut - 1)) {
+        --lastIn;
+        --lastOut;
+    }
+    if (lastIn == first + 1 && lastOut == first + 1 && same(first, first))
+        return false;
+    out = stLinesTyping();
+    out.first = static_cast<int>(first);
+    out.last = static_cast<int>(lastIn) - 1;
+    out.lines.assign(result.begin() + static_cast<std::ptrdiff_t>(first),
+                     result.begin() + static_cast<std::ptrdiff_t>(lastOut));
+    out.caretLine = caretLine - static_cast<int>(first);
+    out.caret = caret;
     return true;
 }
 

@@ -1,6 +1,6 @@
 // What a key typed in a text pane does to the file's lines: a character replaces the selected characters,
 // Backspace and Delete remove them or the character beside the caret, joining lines at a line's edge, and Enter
-// splits the line. Positions count characters.
+// splits the line; and what dropping dragged characters elsewhere does to them. Positions count characters.
 #pragma once
 
 #include <string>
@@ -42,5 +42,13 @@ struct stLinesTyping {
 // with the terminator of the line above (LF when there is none). False when the key changes nothing.
 bool TypeIntoLines(const std::vector<stTypedLine>& lines, int startLine, int start, int endLine, int end,
                    LineTypingKey key, std::string_view typed, stLinesTyping& out);
+
+// Moves the characters from position `start` of lines[startLine] to position `end` of lines[endLine] (line breaks
+// between them included) to position `dropPos` of lines[dropLine], as the drop of a dragged selection does. `lines`
+// are consecutive lines of the file and hold every line from the selection to the drop point. `out` replaces the
+// lines that changed; the caret stands at the start of the moved characters. False when nothing would change:
+// nothing selected, or a drop within the selection or at either of its ends.
+bool MoveTextInLines(const std::vector<stTypedLine>& lines, int startLine, int start, int endLine, int end, int dropLine,
+                     int dropPos, stLinesTyping& out);
 
 } // namespace vd

@@ -219,6 +219,11 @@ public:
     void CalcSelShift(int pane, bool bHorizontal, unsigned nCode) override;
     void CalcSelAll(int pane) override;
     bool IsOnSelectedPressed(int pane, int row, int pos) override;
+    // A selection dragged within its pane (MDIChildFrameTextDrag.cpp).
+    bool BeginTextDrag(int pane, int row, int pos) override;
+    void DragTextTo(int pane, int row, int pos) override;
+    bool DropText(int pane, int row, int pos) override;
+    void EndTextDrag() override;
     bool GetSelectionRows(int pane, int& anchorRow, int& caretRow) override;
     bool DoubleClickSelectsWord() override;
     bool TripleClickSelectsLine() override;
@@ -662,6 +667,12 @@ private:
     stSelDrawParams m_rowSelection;
     // One key of LineTypingKey at the caret or over the selection of a pane.
     bool TypeInPane(int pane, int key, const std::string& typed);
+    // The file that typing at the caret of a pane edits now; 255 when the pane takes no edit.
+    unsigned char TypingFile(int pane);
+    // Writes typed or moved lines over the shown lines firstRow..lastRow of a file as one undo step, compares
+    // again and puts the caret at (caretLine, caretPos) of the file once the panes show the result.
+    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, const std::vector<std::string>& lines,
+                     int caretLine, int caretPos);
     void PlaceTypedCaret();
     // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
     struct stTypedCaret {
@@ -671,6 +682,13 @@ private:
         int pos = 0;
     };
     stTypedCaret m_typedCaret;
+    // Where a dragged selection would go now: pane 0 while no drag is under way.
+    struct stDropCaret {
+        int pane = 0;
+        int row = -1;
+        int pos = 0;
+    };
+    stDropCaret m_dropCaret;
     // The compare running now was started by a typed key: keys that come meanwhile are held for it.
     bool m_bTypingCompared = false;
     struct stHeldKey {

@@ -166,12 +166,22 @@ const stSelDrawParams* vdMDIChildFrame::GetRowSelection(int pane, int row)
     if (!ws.bStarted || ws.btCursorFrame != pane)
         return nullptr;
     const bool selected = row >= ws.nStartLine && row <= ws.nEndLine;
-    const bool caret = row == ws.nCursorLine && ws.nCursorPos >= 0 && ws.nCursorPixel >= 0;
-    if (!selected && !caret)
+    // While the selection is dragged the only caret is where it would be dropped, shown steadily.
+    const bool dragging = ws.bDragAndDrop && m_dropCaret.pane == pane;
+    const bool dropCaret = dragging && row == m_dropCaret.row;
+    const bool caret = !dragging && row == ws.nCursorLine && ws.nCursorPos >= 0 && ws.nCursorPixel >= 0;
+    if (!selected && !caret && !dropCaret)
         return nullptr;
     m_rowSelection = stSelDrawParams();
-    m_rowSelection.nStartPos = row == ws.nStartLine ? ws.nStartPos : 0;
-    m_rowSelection.nEndPos = row == ws.nEndLine ? ws.nEndPos : INT_MAX;
+    m_rowSelection.nStartPos = !selected ? 0 : row == ws.nStartLine ? ws.nStartPos : 0;
+    m_rowSelection.nEndPos = !selected ? 0 : row == ws.nEndLine ? ws.nEndPos : INT_MAX;
+    if (dropCaret) {
+        m_rowSelection.bDrawCursor = true;
+        m_rowSelection.btDrawCursorState = 4;
+        m_rowSelection.nCursorPos = m_dropCaret.pos;
+        m_rowSelection.clrCursor = CaretAtEnd();
+        return &m_rowSelection;
+    }
     if (!caret)
         return &m_rowSelection;
     m_rowSelection.bDrawCursor = m_bHighlightCursor == 1;

@@ -17,22 +17,42 @@
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
+unsigned char vdMDIChildFrame::TypingFile(int pane)
 {
     CTextModes* tm = GetTextModes();
     vdSessionDetails* d = m_pSessionDetails.get();
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    // Only a whole view (every line shown) is edited in place, from a caret the user placed here.
+    if (!tm || !d || !GetPaneState() || !GetPaneList(pane) || IsInProgress() || IsCompareRunning() ||
+        TextState().m_bEditing || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
+        !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
+        ws.nStartLine > ws.nEndLine)
+        return 255;
+    const unsigned char file = tm->EditFileOfPane(pane);
+    return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
+}
+
+bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow,
+                                  const std::vector<std::string>& lines, int caretLine, int caretPos)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || !tm->WriteEditedLines(file, firstRow, lastRow, lines))
+        return false;
+    m_typedCaret = {pane, file, caretLine, caretPos};
+    if (!IsCompareRunning())
+        tm->CompareAll();
+    m_bTypingCompared = IsCompareRunning();
+    return true;
+}
+
+bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
+{
+    const unsigned char file = TypingFile(pane);
+    if (file > 3)
+        return false;
     const vd::stTextPaneState* state = GetPaneState();
     CListCtrlText3Ex* list = GetPaneList(pane);
     korta_util::CWordSelection& ws = TextState().m_stWordSelection;
-    // Only a whole view (every line shown) is edited in place, from a caret the user placed here.
-    if (!tm || !d || !state || !list || IsInProgress() || IsCompareRunning() || TextState().m_bEditing ||
-        !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0 ||
-        !ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nStartLine < 0 ||
-        ws.nStartLine > ws.nEndLine)
-        return false;
-    const unsigned char file = tm->EditFileOfPane(pane);
-    if (file > 3 || !tm->IsEditAllowed(file))
-        return false;
     const vd::CPaneSelectionRows rows(*state, pane, list->RowCount(), list->GetCountPerPage());
     const bool selected = ws.nStartPos >= 0 && ws.nEndPos >= 0 &&
                           (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
@@ -86,14 +106,9 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     // The write counts the shown lines from the first row on; a row of a wrapped line stands for its line.
     const auto firstTaken = static_cast<std::size_t>(edited.first), lastTaken = static_cast<std::size_t>(edited.last);
     const int firstRow = lineRows[firstTaken];
-    if (!tm->WriteEditedLines(file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], edited.lines))
-        return false;
-    const int caretLine = static_cast<int>(realLines[static_cast<std::size_t>(edited.first)]) + edited.caretLine;
-    m_typedCaret = {pane, file, caretLine, edited.caret};
-    if (!IsCompareRunning())
-        tm->CompareAll();
-    m_bTypingCompared = IsCompareRunning();
-    return true;
+    const int caretLine = static_cast<int>(realLines[firstTaken]) + edited.caretLine;
+    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], edited.lines,
+                       caretLine, edited.caret);
 }
 
 bool vdMDIChildFrame::InsertCharToText(int pane, wchar_t ch)

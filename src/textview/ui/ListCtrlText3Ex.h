@@ -60,11 +60,16 @@ private:
     // A typed character goes into the caret's line.
     void OnChar(wxKeyEvent& event);
     // A press places the session's caret (Shift extends the selection to it, the third press of a series
-    // selects the line when the session says so) and starts a drag that selects characters.
+    // selects the line when the session says so) and starts a drag that selects characters; a press on the
+    // selection starts a drag of the selected characters instead, which the release drops there.
     void OnLButtonDown(wxMouseEvent& event);
+    // The caret, the selected rows and the current line of a plain press at a point of `row`.
+    void PlainPress(int row, int x, bool control);
     void OnLButtonUp(wxMouseEvent& event);
+    // The press is over: a text drag still armed is given up.
     void EndPress();
-    // A drag extends the selection to the character under the point; true when it did.
+    // A drag extends the selection to the character under the point, or moves the drop caret of a text drag
+    // there; true when it did.
     bool ProcessMouseMove(const wxPoint& point);
     // The row under list y, clamped to the rows, so that a drag past the edges reaches the rows out of view.
     int RowAtY(int y);
@@ -104,4 +109,6 @@ private:
     int m_iFirstClickLine = -1;
     // A word or line selected by a double or triple click is not changed by the rest of that press.
     bool m_bSpecialSelection = false;
+    // The press lay on the selection: the pointer drags the selected characters until the release.
+    bool m_bTextDrag = false;
 };

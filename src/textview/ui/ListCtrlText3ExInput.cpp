@@ -174,13 +174,22 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     if (row < 0)
         return;
     const bool triple = ClickSeries(row) && m_pParentSession->TripleClickSelectsLine();
+    const int pos = PositionAt(row, event.GetX());
+    m_bMoving = 0;
+    // The selection and its rows stay as they are while it is dragged.
+    if (!triple && !event.ShiftDown() && m_pParentSession->BeginTextDrag(Pane(), row, pos)) {
+        m_bTextDrag = true;
+        m_bPressed = 1;
+        RowChosen(row);
+        Refresh(false);
+        return;
+    }
     // The modifiers come with the press: the keyboard's state may already have changed when it is handled.
     ApplyClick(row, event.ControlDown(), event.ShiftDown() && !triple, 1);
     // Rows that lost their focus or selection are repainted as well.
     Refresh(false);
     OthersTakeRowStates();
     RowChosen(row);
-    const int pos = PositionAt(row, event.GetX());
     m_bSpecialSelection = triple;
     if (triple)
         m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_LINE);
@@ -194,14 +203,35 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     Refresh(false);
 }
 
+void CListCtrlText3Ex::PlainPress(int row, int x, bool control)
+{
+    ApplyClick(row, control, false, 1);
+    Refresh(false);
+    OthersTakeRowStates();
+    RowChosen(row);
+    m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, x), 1, vd::SPAN_NONE);
+}
+
 void CListCtrlText3Ex::OnLButtonUp(wxMouseEvent& event)
 {
     event.Skip();
+    if (m_bPressed && m_bTextDrag && m_pParentSession && Pane()) {
+        m_bTextDrag = false;
+        const int row = RowAtY(event.GetY());
+        // A drag that went nowhere, or back onto the selection, is a plain click where it was let go.
+        if (row >= 0 && !(m_bMoving && m_pParentSession->DropText(Pane(), row, PositionAt(row, event.GetX())))) {
+            m_pParentSession->EndTextDrag();
+            PlainPress(row, event.GetX(), event.ControlDown());
+        }
+    }
     EndPress();
 }
 
 void CListCtrlText3Ex::EndPress()
 {
+    if (m_bTextDrag && m_pParentSession)
+        m_pParentSession->EndTextDrag();
+    m_bTextDrag = false;
     m_bPressed = 0;
     m_bMoving = 0;
     m_bSpecialSelection = false;
@@ -214,8 +244,22 @@ bool CListCtrlText3Ex::ProcessMouseMove(const wxPoint& point)
     const int row = RowAtY(point.y);
     if (row < 0)
         return false;
-    m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, point.x), 0, vd::SPAN_NONE);
     m_bMoving = 1;
+    if (m_bTextDrag) {
+        // The drop caret follows the pointer; the page scrolls when it leaves the rows in view, the panes that
+        // scroll with this one too.
+        if (row < GetTopIndex() || row >= GetTopIndex() + std::max(GetCountPerPage(), 1)) {
+            for (int pane = 1; pane <= 3; ++pane) {
+                CListCtrlText3Ex* list = m_pParentSession->GetPaneList(pane);
+                if (list && (list == this || m_pParentSession->SyncVerticalScroll()))
+                    list->EnsureVisible(row, 0, 0);
+            }
+            m_pParentSession->PaneScrolled(Pane());
+        }
+        m_pParentSession->DragTextTo(Pane(), row, PositionAt(row, point.x));
+        return true;
+    }
+    m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, point.x), 0, vd::SPAN_NONE);
     FollowSelection();
     return true;
 }
@@ -229,7 +273,7 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
     }
     GetAddVariables();
     ListReleaseCapture();
-    m_bPressed = 0;
+    EndPress();
     if (!Pane() || m_nItemHeight < 1)
         return;
     SetFocus();
@@ -261,7 +305,7 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
         return;
     }
     GetAddVariables();
-    m_bPressed = 0;
+    EndPress();
     if (!Pane() || m_nItemHeight < 1)
         return;
     vdxtagLVHITTESTINFO hit;
@@ -296,7 +340,7 @@ void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    m_bPressed = 0;
+    EndPress();
     GetAddVariables();
     const int pane = Pane();
     const bool fileSet = pane == 1 ? state->file1 : pane == 2 ? state->file2 : pane == 3 && state->file3;
@@ -364,7 +408,8 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     if (!state || key.m_keyCode == WXK_SHIFT)
         return false;
     GetAddVariables();
-    m_bPressed = 0;
+    // A key ends the press: a selection being dragged stays where it was (Escape gives a drag up this way).
+    EndPress();
     if (!Pane())
         return false;
     // Control+A selects the pane's whole text.

@@ -53,6 +53,14 @@ public:
     virtual void CalcSelAll(int /*pane*/) {}
     // Whether character `pos` of `row` lies inside a pane's selection.
     virtual bool IsOnSelectedPressed(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
+    // A press on the selection of a pane at (row, pos) arms a drag of the selected characters: true when it lay
+    // on the selection. While the drag lasts the drop caret follows the pointer (DragTextTo); the drop moves the
+    // characters there as one edit (DropText: false when it moved nothing, the drop then counts as a plain click);
+    // EndTextDrag gives the drag up.
+    virtual bool BeginTextDrag(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
+    virtual void DragTextTo(int /*pane*/, int /*row*/, int /*pos*/) {}
+    virtual bool DropText(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
+    virtual void EndTextDrag() {}
     // The rows from the selection's anchor to its caret in a pane; false when the pane holds no caret.
     virtual bool GetSelectionRows(int /*pane*/, int& /*anchorRow*/, int& /*caretRow*/) { return false; }
     // The session's settings: a double click selects the word, a triple click the line.

@@ -282,9 +282,11 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
             DrawRun(dc, from, to, m_originX, y);
         }
         if (pSel->btDrawCursorState && pSel->bDrawCursor) {
-            double x = pSel->btDrawCursorState == 1 ? TextX(selStart)
+            double x = pSel->btDrawCursorState == 1   ? TextX(selStart)
                        : pSel->btDrawCursorState == 2 ? TextX(selEnd)
-                                                      : static_cast<double>(pSel->nCursorPos);
+                       : pSel->btDrawCursorState == 4
+                           ? TextX(std::clamp(pSel->nCursorPos - row.wrapStartChar, 0, total))
+                           : static_cast<double>(pSel->nCursorPos);
             int xi = static_cast<int>(std::lround(x));
             FillSpan(dc, xi - 1, xi + 1, cell, pSel->clrCursor);
         }

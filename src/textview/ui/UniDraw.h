@@ -26,7 +26,8 @@ struct stSelDrawParams {
     int nStartPos = -1;
     int nEndPos = -1;
     int iActiveCell = -1;
-    unsigned char btDrawCursorState = 0; // 0 none, 1 at the start, 2 at the end, 3 at nCursorPos pixels
+    unsigned char btDrawCursorState = 0; // 0 none, 1 at the start, 2 at the end, 3 at nCursorPos pixels,
+                                         // 4 before character nCursorPos of the line
     wxColour clrCursor = *wxBLACK;
     int nCursorPos = 0;
     unsigned char btDrawn = 0;

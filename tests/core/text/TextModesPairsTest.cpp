@@ -6,6 +6,7 @@
 #include "foundation/encoding/EncodingTable.h"
 #include "textview/Navigation.h"
 #include "model/Merge3Mode.h"
+#include "config/Config.h"
 #include "support/ConfigHome.h"
 
 class TextModesPairs : public vdtest::ConfigHome {};
@@ -39,6 +40,45 @@ TEST_F(TextModesPairs, APaneBecomesActiveWithItsPairWhenItHoldsAFile)
     s.tm.SwitchPanes(1, 1);
     EXPECT_EQ(s.tm.m_nActiveView, 2);
     EXPECT_EQ(s.tm.m_nViewMode, 2);
+}
+
+TEST_F(TextModesPairs, ANewPairBringsItsStatisticsAndRepaintsThePanesThatMarkOnlyIt)
+{
+    struct Case {
+        const char* name;
+        bool activeOnly, wrapped;
+        bool viaBookmark; // the caller chose the pair itself and names the one it left
+    } cases[] = {
+        {"active pair only", true, false, false},
+        {"every pair marked", false, false, false},
+        {"active pair only, wrapped rows", true, true, false},
+        {"a bookmark in the third pane, wrapped rows", true, true, true},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s(VD_MODE_TEXT_3WAY);
+        ASSERT_TRUE(s.Open("a\nb\n", "a\nB\n", "a\nB\nc\n")) << c.name;
+        vdConfig::Instance()->SetHighlightActiveframes(c.activeOnly);
+        s.frame.record.m_bWrapLongLines = c.wrapped;
+        s.tm.SwitchPanes(1, 1, 0, 0, 1, false, 0);
+        ASSERT_EQ(s.tm.m_nViewMode, 1) << c.name;
+        s.tm.GetStatusStatistics();
+        for (int pane = 1; pane <= 3; ++pane)
+            s.L(pane).repaints = 0;
+        if (c.viaBookmark)
+            EXPECT_EQ(s.tm.ShowBookmark(s.frame.record.GetFileName(3), 3, 3, 2), CTextModes::kBookmarkShown) << c.name;
+        else
+            s.tm.SwitchPanes(3, 1, 0, 0, 1, false, 0);
+        EXPECT_EQ(s.tm.m_nViewMode, 2) << c.name;
+        EXPECT_EQ(s.tm.m_nActiveView, 3) << c.name;
+        EXPECT_EQ(s.tm.GetStatusStatistics().rfind(L"Pair [ 2 - 3 ] - 1 Block(s) diff", 0), 0u) << c.name;
+        EXPECT_EQ(s.frame.relPanes[2]->switchedOn, 1) << c.name;
+        for (int pane = 1; pane <= 3; ++pane) {
+            EXPECT_EQ(s.L(pane).repaints > 0, c.activeOnly) << c.name << ", pane " << pane;
+        }
+        // Within the pair nothing is counted again.
+        s.tm.SwitchPanes(2, 1, 0, 0, 1, false, 0);
+        EXPECT_EQ(s.tm.GetStatusStatistics(), L"") << c.name;
+    }
 }
 
 TEST_F(TextModesPairs, TheSwitchCommandGoesToTheOtherPaneOfThePair)

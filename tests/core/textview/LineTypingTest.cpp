@@ -97,3 +97,43 @@ TEST(LineTyping, KeysOverLinesJoinSplitAndReplaceThem)
     ASSERT_TRUE(TypeIntoLines({{"ab", ""}}, 0, 1, 0, 1, TYPE_ENTER, "", out));
     EXPECT_EQ(out.lines, (std::vector<std::string>{"a\n", "b"}));
 }
+
+TEST(LineTyping, DroppedCharactersMoveWithTheirLineBreaks)
+{
+    // Lines of a file: CR LF, LF, then a last line without a terminator.
+    const std::vector<stTypedLine> file{{"one", "\r\n"}, {"two", "\r\n"}, {"thr\xC3\xA9\xC3\xA9", "\n"}, {"four", ""}};
+    struct Case {
+        const char* name;
+        int startLine, start, endLine, end, dropLine, dropPos;
+        bool changes;
+        int first, last;
+        std::vector<std::string> lines;
+        int caretLine, caret;
+    } cases[] = {
+        {"behind the selection in its own line", 0, 0, 0, 1, 0, 3, true, 0, 0, {"neo\r\n"}, 0, 2},
+        {"a whole line's text to a line above", 1, 0, 1, 3, 0, 0, true, 0, 1, {"twoone\r\n", "\r\n"}, 0, 0},
+        {"over a line break to a later line", 0, 2, 1, 1, 2, 5, true, 0, 2,
+         {"onwo\r\n", "thr\xC3\xA9\xC3\xA9" "e\r\n", "t\n"}, 1, 5},
+        {"multi-byte characters to the line's start", 2, 3, 2, 5, 2, 0, true, 2, 2, {"\xC3\xA9\xC3\xA9thr\n"}, 0, 0},
+        {"onto the end of a last line without a terminator", 0, 0, 1, 0, 3, 4, true, 0, 3,
+         {"two\r\n", "thr\xC3\xA9\xC3\xA9\n", "fourone\r\n", ""}, 2, 4},
+        {"a drop within the selection", 0, 1, 1, 2, 1, 0, false, 0, 0, {}, 0, 0},
+        {"a drop at the selection's end", 1, 0, 1, 2, 1, 2, false, 0, 0, {}, 0, 0},
+        {"nothing selected", 1, 1, 1, 1, 0, 0, false, 0, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        stLinesTyping out;
+        EXPECT_EQ(MoveTextInLines(file, c.startLine, c.start, c.endLine, c.end, c.dropLine, c.dropPos, out), c.changes)
+            << c.name;
+        if (!c.changes)
+            continue;
+        EXPECT_EQ(out.first, c.first) << c.name;
+        EXPECT_EQ(out.last, c.last) << c.name;
+        EXPECT_EQ(out.lines, c.lines) << c.name;
+        EXPECT_EQ(out.caretLine, c.caretLine) << c.name;
+        EXPECT_EQ(out.caret, c.caret) << c.name;
+    }
+    // A move that ends with the text as it was is no edit.
+    stLinesTyping out;
+    EXPECT_FALSE(MoveTextInLines({{"aa", ""}}, 0, 0, 0, 1, 0, 2, out));
+}

@@ -1,7 +1,8 @@
 // The caret and character selection of a real text session, driven by mouse and key events: a drag selects
 // characters over rows and copy takes them as the file has them, the keys move the caret and Shift selects,
 // double and triple clicks take a word and a line, a selection runs over the rows of a wrapped line, the caret
-// and the selection are painted, and typed keys edit the file, across lines too, on any line in either layout.
+// and the selection are painted, typed keys edit the file, across lines too, on any line in either layout, and
+// the selected characters dragged with the real pointer move to where they are dropped.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/settings.h>
+#include <wx/uiaction.h>
 
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
@@ -19,6 +21,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
+#include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "support/PumpUntil.h"
 #include "text/TextModes.h"
@@ -302,6 +305,8 @@ TEST_F(TextCaret, ASelectionRunsOverTheRowsOfAWrappedLine)
     ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
     const int start = second.wrapStartChar;
     ASSERT_GT(start, 4);
+    // A press on the selection would drag the selected text: the selection goes first.
+    Click(left, 0, 0);
     Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, start - 3), Y(left, 1));
     Mouse(left, wxEVT_MOTION, X(left, 2, start + 2), Y(left, 2));
     Mouse(left, wxEVT_LEFT_UP, X(left, 2, start + 2), Y(left, 2));
@@ -629,5 +634,93 @@ TEST_F(TextCaret, TypedKeysEditAWrappedLineWhereTheCaretStands)
             << ws.nCursorPos;
         Undo(f);
         EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the key back";
+    }
+}
+
+TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped)
+{
+    // Row 2 of the left pane is a filler row facing the right file's added line.
+    const std::string left = "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four\r\n";
+    const std::string right = "alpha one\r\nbravo TWO\r\nADDED\r\ncharlie three\r\ndelta four\r\n";
+    using Point = std::pair<int, int>; // row, position
+    struct Case {
+        const char* name;
+        Point caret;          // the selection: a press at caret, then Shift and a cursor key
+        int key, count;
+        Point press, drop;    // the pointer goes down on the selection and up at the drop point
+        bool escape;          // Escape while the button is held
+        std::string file;     // the left file afterwards
+        Point after;          // the caret afterwards: real line of the file, position
+    } cases[] = {
+        {"a word over a filler row to a later line", {1, 6}, WXK_RIGHT, 3, {1, 7}, {4, 5}, false,
+         "alpha one\r\nbravo \r\ncharlie three\r\ndeltatwo four\r\n", {4, 5}},
+        {"characters with their line break up the file", {3, 0}, WXK_DOWN, 1, {3, 3}, {0, 0}, false,
+         "charlie three\r\nalpha one\r\nbravo two\r\ndelta four\r\n", {1, 0}},
+        {"released on the selection: a plain click there", {1, 6}, WXK_RIGHT, 3, {1, 7}, {1, 8}, false, left, {2, 8}},
+        {"Escape gives the drag up", {1, 6}, WXK_RIGHT, 3, {1, 7}, {4, 5}, true, left, {2, 9}},
+    };
+    wxUIActionSimulator pointer;
+    for (const Case& c : cases) {
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+        CListCtrlText3Ex* list = f->GetPaneList(1);
+        ASSERT_TRUE(list) << c.name;
+        auto screen = [&](Point p) { return list->ClientToScreen(wxPoint(X(list, p.first, p.second), Y(list, p.first))); };
+        // Selected with the keys: a third press on the row would make a triple click.
+        Click(list, c.caret.first, c.caret.second);
+        for (int i = 0; i < c.count; ++i)
+            Key(list, c.key, true);
+        const std::string selected = Selected(f);
+        ASSERT_FALSE(selected.empty()) << c.name;
+
+        // The drop caret: ink of the caret bar at the drop point only while the drag is under way.
+        const wxColour caretColour = kortaThemes::wxCol(painted::Colours().textCompare.matchText.fg_);
+        auto dropInk = [&] {
+            const wxImage page = painted::Paint(list);
+            int ink = 0;
+            for (int x = X(list, c.drop.first, c.drop.second); x <= X(list, c.drop.first, c.drop.second + 1); ++x)
+                ink += painted::Pixel(page, x, Y(list, c.drop.first)) == caretColour ? 1 : 0;
+            return ink;
+        };
+        // Measured within a line, away from the selection's row.
+        const bool dropOutside = c.drop.first != c.press.first && c.drop.second > 0;
+        if (dropOutside) {
+            EXPECT_EQ(dropInk(), 0) << c.name << ": no caret at the drop point before the drag";
+        }
+        pointer.MouseMove(screen(c.press));
+        Pump(std::chrono::milliseconds(50));
+        pointer.MouseDown();
+        Pump(std::chrono::milliseconds(50));
+        const Point middle{(c.press.first + c.drop.first) / 2, 1};
+        pointer.MouseMove(screen(middle));
+        Pump(std::chrono::milliseconds(50));
+        pointer.MouseMove(screen(c.drop));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_EQ(Selected(f), selected) << c.name << ": the selection stays while it is dragged";
+        if (dropOutside) {
+            EXPECT_GE(dropInk(), 1) << c.name << ": the drop caret follows the pointer";
+            Screenshot("text-drag-drop-caret");
+        }
+        if (c.escape)
+            Key(list, WXK_ESCAPE);
+        pointer.MouseUp();
+        Pump(std::chrono::milliseconds(50));
+        Settle(f);
+        EXPECT_EQ(TableText(f, 0), c.file) << c.name;
+        EXPECT_EQ(TableText(f, 1), right) << c.name << ": the other pane is untouched";
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        EXPECT_EQ(std::make_pair(ws.nRealLineNum, ws.nCursorPos), c.after) << c.name;
+        if (c.escape) {
+            EXPECT_EQ(Selected(f), selected) << c.name << ": the selection is kept";
+        }
+        if (c.file == left) {
+            EXPECT_TRUE(f->GetTextModes()->GetUndoRedo()->Records().empty()) << c.name << ": no edit was recorded";
+            continue;
+        }
+        std::wstring name = (dir_ / "moved.txt").wstring();
+        int answer = 0, result = 0;
+        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
+        EXPECT_EQ(Bytes(name), c.file) << c.name << ": the saved file holds the move";
+        Undo(f);
+        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
     }
 }

@@ -1,6 +1,6 @@
 // A real text session shows its files: rows of the panes aligned with filler rows opposite inserted lines,
 // changed characters in the theme's difference colour, panes that scroll together, files of every detected
-// encoding, and three aligned panes in a three-way session.
+// encoding, and three aligned panes in a three-way session whose marks follow the active pair.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,11 +13,15 @@
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "config/Config.h"
+#include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
+#include "text/TextModes.h"
 #include "support/NumberedLines.h"
 #include "textview/TextRow.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/RelPane.h"
 #include "textview/ui/VDScrollBar.h"
 #include "themes/ControlColourSets.h"
 
@@ -307,6 +311,48 @@ TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
     vdConfig::Instance()->SetHighlightActiveframes(false);
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_TRUE(marked(pane)) << "every pane marks without the setting, pane " << pane;
+}
+
+TEST_F(TextSessionView, ThreeWayWrappedRowsFollowAPairChosenByABookmark)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const std::string lines[3] = {"x = f(alpha);", "x = f(bravo);", "x = f(delta);"};
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\n" + longLine + "\nz\n",
+                                                      "a\n" + lines[1] + "\n" + longLine + "\nz\n",
+                                                      "a\n" + lines[2] + "\n" + longLine + "\nz\n"});
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(100));
+    ASSERT_TRUE(f->WrapsLongLines());
+    ASSERT_EQ(f->LineOfRow(1, 3), 2) << "the long line takes rows 2 and 3 at least";
+    CTextModes* tm = f->GetTextModes();
+    f->SwitchPanes(1, 1);
+    Pump(std::chrono::milliseconds(50));
+    ASSERT_EQ(tm->m_nViewMode, 1);
+    vdConfig::Instance()->SetHighlightActiveframes(true);
+
+    // A bookmark on the first line: the changed line's row stays unselected, so its marks show.
+    EXPECT_EQ(tm->ShowBookmark(f->GetSessionDetails()->GetFileName(3), 1, 3, 2), CTextModes::kBookmarkShown);
+    Pump(std::chrono::milliseconds(100));
+    EXPECT_EQ(tm->m_nViewMode, 2);
+    EXPECT_EQ(tm->m_nActiveView, 3);
+    EXPECT_EQ(f->TextState().m_sStatistics.rfind(L"Pair [ 2 - 3 ] - 1 Block(s) diff", 0), 0u)
+        << "the status bar's statistics are those of the pair now active";
+    EXPECT_EQ(f->m_pRelPane23->GetSwitchOn(), 1);
+    EXPECT_EQ(f->m_pRelPane12->GetSwitchOn(), 0);
+    // The first pane no longer marks its changed word; the third does.
+    const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
+    auto marked = [&](int pane) {
+        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        const wxImage image = Paint(list);
+        const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
+        const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
+        return Pixel(image, x.at(6), y) == diff && Pixel(image, x.at(0), y) != diff;
+    };
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(marked(3));
+    Screenshot("view-three-way-wrapped-bookmark-pair");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A real text session with long lines wrapped: a long line takes several rows of its pane, the other pane stands
-// level with padding rows, navigation and merges work on the whole line, and a narrower pane wraps again.
+// level with padding rows, navigation and merges work on the whole line, a narrower pane wraps again, and go-to
+// and bookmarks find their line's row under the differences-only and matching-only filters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -194,4 +195,39 @@ TEST_F(WrappedRowsSession, InRelationLinesModeTheBlockFrameAndTheWheelFollowTheR
     ASSERT_GE(left->GetTopIndex(), afterBlock + 20);
     EXPECT_EQ(left->GetTopIndex() - right->GetTopIndex(), afterBlock - 42)
         << "the rows after the block stand level";
+}
+
+TEST_F(WrappedRowsSession, GoToAndBookmarksFindTheirLinesRowUnderAFilter)
+{
+    const std::string alpha = LongLine("alpha", 30), gamma = LongLine("gamma", 30);
+    vdMDIChildFrame* f = Wrapped("same one\n" + alpha + "\nsame three\nchanged four\n" + gamma + "\nsame six\n",
+                                 "same one\nALPHA\nsame three\nCHANGED four\nGAMMA\nsame six\n");
+    CTextModes& tm = *f->GetTextModes();
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    struct Case {
+        int filter; // 1 differences only, 2 matching lines only
+        unsigned line;
+        bool bookmark; // reached through a bookmark, else through go-to
+        std::string row; // the text of the row selected
+    } cases[] = {
+        {1, 2, false, ""}, {1, 4, false, "changed four"}, {1, 5, true, ""}, {1, 4, true, "changed four"},
+        {2, 3, false, "same three"}, {2, 6, true, "same six"}, {2, 1, false, "same one"},
+    };
+    for (const Case& c : cases) {
+        f->ShowTextLines(c.filter);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        ASSERT_EQ(f->GetSessionDetails()->GetTextShowMode(), c.filter);
+        tm.SwitchPanes(1);
+        if (c.bookmark)
+            EXPECT_EQ(tm.ShowBookmark(f->GetSessionDetails()->GetFileName(1), c.line, 1, 1), CTextModes::kBookmarkShown);
+        else
+            EXPECT_TRUE(f->GoToLine(c.line, 1));
+        Pump(std::chrono::milliseconds(30));
+        const int row = static_cast<int>(left->GetFirstSelectedItem());
+        ASSERT_GE(row, 0) << "line " << c.line;
+        // A long line is found on its first row: the only one that starts as the line does.
+        const std::string expected = !c.row.empty() ? c.row : (c.line == 2 ? alpha : gamma).substr(0, RowText(*f, 1, row).size());
+        EXPECT_EQ(RowText(*f, 1, row), expected) << "filter " << c.filter << ", line " << c.line;
+    }
 }
