@@ -347,9 +347,11 @@ int GitPath(JobRun& run, bool bOutputMode)
     // A conflicted file named only as the merge result is the session's third input.
     if (s.IsSingleFileGitMode() && !d.IsFileNameSet(3) && !d.GetGitFilePath(kGitResultKind).empty())
         d.SetFileName(3, d.GetGitFilePath(kGitResultKind));
-    // A merged file an earlier run produced is set up as it stands.
+    // A merged file an earlier run produced is set up as it stands; a merge step only brings its list and the
+    // merged text up to date, whatever else asked for the files to be read again.
+    const bool mergeStep = (run.params->iCompareMode & (kGitMergeStep | kGitRestore | kGitAcceptAll | kGitKeepList)) != 0;
     if (d.GetGitFileGotten(kGitResultKind) && data.GetResult12() && data.GetMTW()->IsWrapperExist() &&
-        !data.GetMTW()->GetForceToRefill(false) && (run.params->btAuxFlags & 3) == 0 && !refillIgnore)
+        (mergeStep || !data.GetMTW()->GetForceToRefill(false)) && (run.params->btAuxFlags & 3) == 0 && !refillIgnore)
         return Finish(run, bOutputMode);
     if (s.IsSingleFileGitMode())
         return SingleFile(run, bOutputMode);

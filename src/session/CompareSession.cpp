@@ -534,4 +534,9 @@ bool vdCompareSession::IsReportOfCurrentCompare(int serial) const
     return serial == 0 || !m_pCompareThread || m_pCompareThread->GetSerial() == serial;
 }
 
-bool vdCompareSession::IsCompareRunning() const { return m_pCompareThread != nullptr || in_progress.load(); }
+// A worker that has ended counts as done although nobody joined it yet: while the main window closes, its end
+// is not reported to the session, and a close waiting for it would wait for ever.
+bool vdCompareSession::IsCompareRunning() const
+{
+    return (m_pCompareThread && m_pCompareThread->IsAlive()) || in_progress.load();
+}

@@ -27,6 +27,7 @@ class CTextFile;
 class CMerge3Mode;
 class CUndoRedo;
 struct stUndoRedoData;
+struct stGitCheckBoxData;
 class vdSessionDetails;
 class vdxThread;
 
@@ -359,6 +360,17 @@ public:
     // a compare of what was saved.
     void OnMSave(int bSaveAsFTP);
 
+    // ---- Git conflict blocks ----
+    // Takes pane 1's (left to right) or pane 2's side of a Git block into the merged text of pane 3, or takes it
+    // out again when the box says it is in, then brings the block's place in the merged text up to date.
+    void MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode);
+    void MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode);
+    // Whether side A (pane 1) or B (pane 2) of the Git block is in the merged text.
+    bool IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const;
+    // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
+    // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
+    bool SaveGitResult(bool bAsk);
+
     // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
     // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.
     int SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,
@@ -414,6 +426,8 @@ public:
     int m_iBottomAnyLine1 = 0, m_iBottomAnyLine2 = 0, m_iBottomAnyLine3 = 0;
     int m_bIs3ModeOnCreate = 0;
     int m_bIsGitModeOnCreate = 0;
+    // A Git block's side was taken into the merged text or out of it since the merged text was saved.
+    bool m_bGitResultChanged = false;
     int m_bConvertorEnabled = 1;
     bool m_bSame12 = true, m_bSame23 = true;
     int m_LineCnt1 = 0, m_LineCnt2 = 0, m_LineCnt3 = 0;
@@ -519,6 +533,7 @@ private:
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
                    const std::vector<std::string>* pLines);
     void MergeLineMode(bool bLeftToRight, int merge_mode);
+    void MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode);
     // After a written merge: counters, engine flags, the frame's navigation marks and the recompare.
     void AfterMerge(bool bLeftToRight, std::size_t recordsBefore, bool bLineMode);
     // Counts the store's records from index `from` on into the per-pair undo counters.

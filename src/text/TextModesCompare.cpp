@@ -103,7 +103,10 @@ void CTextModes::Compare(int bJustReFill, int bEncodingChanged, int bTMSNoCompar
     const bool git = m_pParentSession->IsGitMode(0);
     if (!m_pF1 || !m_pF2 || (!m_pF3 && !git && m_bIs3ModeOnCreate))
         return;
-    if (git && !d->IsFileNameSet(1) && !d->IsFileNameSet(2))
+    // A conflicted file alone is enough: the compare splits it into the two sides.
+    const bool conflictedFile = git && d->GetGitSingleFileMode() &&
+                                (d->IsFileNameSet(3) || !d->GetGitFilePath(4).empty());
+    if (git && !d->IsFileNameSet(1) && !d->IsFileNameSet(2) && !conflictedFile)
         return;
     m_pParentSession->ResetWrapLongLinesData();
     if (m_pParentSession->IsInProgress())

@@ -155,6 +155,12 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
 void CTextModes::OnMSave(int bSaveAsFTP)
 {
     vdSessionDetails* d = Details();
+    // A Git conflict session saves what it merges: the merged text.
+    if (d && m_pParentSession->IsGitMode(1)) {
+        if (SaveGitResult(true))
+            InvalidateControls();
+        return;
+    }
     // What a save needs is the compared text, whichever of the session's views are built.
     if (!d || !m_pMTW->GetInited() || !m_pF1 || !m_pF2 || (m_bIs3ModeOnCreate && !m_pF3))
         return;

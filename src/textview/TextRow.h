@@ -20,7 +20,7 @@ struct stTextPaneState {
     CResult* result12 = nullptr; // the difference blocks of pair 1-2 and pair 2-3
     CResult* result23 = nullptr;
     bool threeWay = false;  // compare mode 4
-    bool file1 = false, file2 = false, file3 = false; // loaded inputs
+    bool file1 = false, file2 = false, file3 = false; // loaded inputs (file3 also a Git session's merged text)
     int viewMode = 1;       // active pair: 1 pair 1-2, 2 pair 2-3
     int showFilter = 0;     // 0 all lines (rows are lines), 1 differences only, 2 matches only
     bool charHighlighting = true; // the session's highlighting mode is not "line"

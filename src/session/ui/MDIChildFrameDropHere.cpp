@@ -58,8 +58,11 @@ void vdMDIChildFrame::UnloadDropHere(int iFrameNum)
 
 void vdMDIChildFrame::ShowDropHereOfEmptyPanes()
 {
+    // A conflicted file fills all three panes: its sides and the merged text.
+    const bool conflicted = m_pSessionDetails && m_pSessionDetails->GetGitSingleFileMode() &&
+                            GetCompareMode() == VD_MODE_GIT && !m_pSessionDetails->GetGitFilePath(4).empty();
     for (int pane = 1; pane <= 3; ++pane)
-        if (m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane))
+        if (conflicted || (m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane)))
             UnloadDropHere(pane);
         else
             LoadDropHere(pane);

@@ -92,7 +92,7 @@ void vdMDIChildFrame::OnRefresh()
     SetInProgress(false, false, false);
     if (IsInProgress())
         return;
-    if (korta_util::IsTSModes(GetCompareMode(), 0))
+    if (korta_util::IsTSModes(GetCompareMode(), 0) || GetCompareMode() == VD_MODE_GIT)
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
 }
 

@@ -248,7 +248,8 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
     s.file1 = tm->GetDocument(1) != nullptr;
     s.file2 = tm->GetDocument(2) != nullptr;
-    s.file3 = s.threeWay && tm->GetDocument(3) != nullptr;
+    // A Git session's third pane shows the merged text.
+    s.file3 = (s.threeWay || GetCompareMode() == VD_MODE_GIT) && tm->GetDocument(3) != nullptr;
     s.viewMode = tm->m_nViewMode;
     s.showFilter = d.GetTextShowMode();
     s.charHighlighting = d.m_iHighlightingMode != 2;

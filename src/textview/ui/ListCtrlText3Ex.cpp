@@ -40,7 +40,7 @@ void CListCtrlText3Ex::GetAddVariables()
         return;
     m_b_Frame1 = m_btFrameID == 0;
     m_b_Frame2 = m_btFrameID == 1;
-    m_b_Frame3 = m_btFrameID == 2 && state->threeWay;
+    m_b_Frame3 = m_btFrameID == 2 && (state->threeWay || state->file3);
     m_nViewMode = state->viewMode;
 }
 

@@ -74,7 +74,7 @@ void CVDUniDraw::GetAddVariables(CListCtrlWnd* pListCtrl)
     switch (pListCtrl->GetFrameID()) {
     case 0: m_b_Frame1 = true; break;
     case 1: m_b_Frame2 = true; break;
-    case 2: m_b_Frame3 = m_state->threeWay; break;
+    case 2: m_b_Frame3 = m_state->threeWay || m_state->file3; break;
     case 3: m_b_this_L = true; break;
     case 4: m_b_this_R = m_state->threeWay; break;
     default: break;

@@ -314,6 +314,19 @@ TEST_F(SessionPageTest, ClosingTheFrameDuringACompareStopsTheSessionFirst)
     EXPECT_EQ(VeldaneXFrame::Existing(), nullptr);
 }
 
+// The user closes the window while the start-up compare runs: the compare is stopped and the window then goes.
+// Its worker's end is not reported while the window closes, so the close must not wait for that report.
+TEST_F(SessionPageTest, ClosingTheWindowDuringACompareEndsOnceTheCompareStopped)
+{
+    StartLongCompare();
+    ASSERT_NE(Page(0), nullptr);
+    ASSERT_TRUE(Page(0)->IsCompareRunning(false, false));
+    frame_->Close(false);
+    EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    if (!VeldaneXFrame::Existing())
+        frame_ = nullptr;
+}
+
 // The places tree holds the window thread for a while: it is made once no compare waits for that thread, and
 // made in any case.
 TEST_F(SessionPageTest, ThePlacesTreeIsMadeOnceNoSessionCompares)

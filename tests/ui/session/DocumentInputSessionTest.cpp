@@ -7,6 +7,7 @@
 
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
 #include "support/DocumentFixtures.h"
 #include "support/RecordingPrompt.h"
 #include "session/ui/TextCompareFrm.h"
@@ -82,6 +83,38 @@ TEST_F(DocumentInputSession, ABrokenDocumentIsReportedAndNothingOfItIsShown)
               L"The document " + broken + L" could not be converted to text.");
     EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), 0);
     EXPECT_EQ(f->GetSessionDetails()->m_wNonTXT[0], 0);
+}
+
+// How long a document takes is not known beforehand: the session's progress pulses while each one converts,
+// and stops when it is done, before the compare reads the text.
+TEST_F(DocumentInputSession, TheProgressPulsesWhileEachDocumentConverts)
+{
+    vdtest::RecordingPrompt prompt;
+    const std::filesystem::path docx = dir_ / "a.docx";
+    const std::filesystem::path pdf = dir_ / "b.pdf";
+    ASSERT_TRUE(vdtest::MakeDocx(docx, vdtest::WordBodyXml({vdtest::WordRun("alpha")})));
+    vdtest::MakePdf(pdf, {"alpha"});
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {docx.wstring(), pdf.wstring()});
+    std::string marks;
+    f->Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SET_PROGRESS_MARQUEE_ON), [&](wxCommandEvent& e) {
+        marks += '+';
+        e.Skip();
+    });
+    f->Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SET_PROGRESS_MARQUEE_OFF), [&](wxCommandEvent& e) {
+        marks += '-';
+        e.Skip();
+    });
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(100));
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_EQ(marks, "+-+-");
+    // The text files are read again as they are: nothing is converted, nothing pulses.
+    marks.clear();
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(100));
+    EXPECT_EQ(marks, "");
 }
 
 } // namespace

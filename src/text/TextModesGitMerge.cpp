@@ -1,0 +1,180 @@
+// CTextModes: taking one side of a Git conflict block into the merged text (pane 3) or taking it out again, and
+// saving the merged text to the file Git merges into.
+#include "text/TextModes.h"
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/Prompt.h"
+#include "model/ChangeInfo.h"
+#include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
+#include "model/Result.h"
+#include "session/SessionDetails.h"
+#include "textview/GitCheckBox.h"
+#include "textview/Navigation.h"
+
+namespace {
+
+// Bits of a block's Git flags that say a side is in the merged text.
+constexpr unsigned kSideAInResult = 0x11;
+constexpr unsigned kSideBInResult = 0x22;
+// The Git path kinds of the record: the merge result, and the result Git's command line named.
+constexpr int kGitResultPath = 4;
+constexpr int kGitCommandLineResultPath = 6;
+
+std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+
+} // namespace
+
+bool CTextModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
+{
+    const ChangeInfoInterface* block = m_pResult12 ? m_pResult12->GetResultByNum(static_cast<int>(uiResultNum)) : nullptr;
+    const stGitChange* git = block ? block->GitChange() : nullptr;
+    return git && (git->uiFlags_ & (bSideA ? kSideAInResult : kSideBInResult)) != 0;
+}
+
+void CTextModes::MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
+{
+    MergeGitSide(true, gitCheckBoxData, merge_mode);
+}
+
+void CTextModes::MergeRightToLeftGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
+{
+    MergeGitSide(false, gitCheckBoxData, merge_mode);
+}
+
+void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int merge_mode)
+{
+    vdSessionDetails* d = Details();
+    if (!d || !m_pResult12)
+        return;
+    vd::stTextFrameState& state = m_pParentSession->TextState();
+    const bool git = bLeftToRight ? d->GetCompareMode() == VD_MODE_GIT : m_pParentSession->IsGitMode(0) != 0;
+    if (state.m_bEditing || !git)
+        return;
+    int missingLeft = 0, missingRight = 0;
+    ChangeInfoInterface* found =
+        m_pResult12->GetResultByNum(static_cast<int>(box.uiResultNum_), &missingLeft, &missingRight);
+    if (!found)
+        return;
+    stChangeInfoTemp block;
+    found->SetDataToChi(block);
+    SetNavigator(d->GetCompareMode(), m_nViewMode);
+    SetMerge3Mode();
+    CMerge3Mode* merge = GetMerge3Mode(1);
+    if (!merge)
+        return;
+    state.m_bSaveFileSecond = 0;
+    const unsigned char side = bLeftToRight ? 0 : 1;
+    const bool empty = found->IsBlockEmpty(side);
+    const wxInt64 first = bLeftToRight ? block.From0 : block.From1;
+    const wxInt64 last = bLeftToRight ? block.To0 : block.To1;
+    // The rows just above and below the block on the side.
+    int up = 0, down = 0;
+    if (d->m_bRelationLinesMode) {
+        const int missing = bLeftToRight ? missingLeft : missingRight;
+        up = static_cast<int>(first) + missing - 1;
+        down = static_cast<int>(last) + missing + (bLeftToRight ? block.iMissingLeftLine : block.iMissingRightLine) + 1;
+    } else {
+        up = m_pMTW->GetVirtualLineNum(side, static_cast<int>(first) - 1, nullptr, 0);
+        const int count = static_cast<int>(m_pMTW->GetVirtCount(side));
+        down = count < last + 1 ? count + 1 : m_pMTW->GetVirtualLineNum(side, static_cast<int>(last) + 1, nullptr, 0);
+    }
+    const unsigned offset = bLeftToRight ? block.gitChange.uiRealLineOffsetA_ : block.gitChange.uiRealLineOffsetB_;
+    const unsigned added = bLeftToRight ? block.gitChange.uiAddedCountA_ : block.gitChange.uiAddedCountB_;
+    if (!empty) {
+        // Taking the side copies its rows into the merged text; giving it back removes the lines it added there.
+        const int rowsFrom = up + 1, rowsTo = down - 1;
+        const int takenFrom = static_cast<int>(offset), takenTo = static_cast<int>(offset + added);
+        int b = 0, e = 0, f = 0, t = 0;
+        if (bLeftToRight) {
+            if (box.bMerged_)
+                b = takenFrom, e = takenTo;
+            else
+                f = rowsFrom, t = rowsTo;
+        } else {
+            if (box.bMerged_)
+                f = takenFrom, t = takenTo;
+            else
+                b = rowsFrom, e = rowsTo;
+        }
+        merge->AddSourceLines(static_cast<unsigned char>(merge_mode), b, e, f, t, m_nBottomLine1, m_nBottomLine2, false,
+                              std::string(), 0, 0, true, offset, added, static_cast<int>(box.uiResultNum_),
+                              box.bMerged_, box.ullTimeId_);
+        merge->SetLeftToRight(bLeftToRight);
+        if (!merge->ConvertToReal(merge_mode)) {
+            merge->reset();
+            return;
+        }
+        merge->m_iDestFrameNum = 3;
+        merge->m_pDestFile = m_pF3.get();
+        merge->sort();
+        SetNeedScrollData(true, true);
+        if (!merge->MergeFiles(static_cast<unsigned char>(merge_mode))) {
+            merge->reset();
+            return;
+        }
+    } else {
+        SetNeedScrollData(true, true);
+    }
+    if (!bLeftToRight)
+        m_pResult12->Reset();
+    merge->SetToOrigin(true);
+    merge->reset();
+    m_stUpdateNavigate.bNeedUpdate = true;
+    state.m_bAfterMerge = true;
+    state.m_bNavigateAfterStartOnCompare = 0;
+    state.m_bNavigateAfterMergeOnCompare = 1;
+    m_bConvertorEnabled = 0;
+    m_bGitResultChanged = true;
+    const long count = box.bMerged_ ? static_cast<long>(added) : (last >= first && !empty ? last - first + 1 : 0);
+    // Only the taken block is brought up to date; nothing is compared again.
+    Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
+            bLeftToRight, true);
+}
+
+bool CTextModes::SaveGitResult(bool bAsk)
+{
+    vdSessionDetails* d = Details();
+    if (!d || !m_pParentSession->IsGitMode(1) || !m_pF3 || !m_pMTW->GetInited())
+        return false;
+    std::wstring target = d->GetGitFilePath(kGitCommandLineResultPath);
+    if (target.empty())
+        target = d->GetFileName(3);
+    if (target.empty())
+        return false;
+    if (bAsk) {
+        std::wstring question = d->GetLoadedFromKorta()
+                                    ? Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as "
+                                         "resolved") + L"?"
+                                    : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close "
+                                         "the merge?");
+        question.replace(question.find(L"%FILENAME%"), 10, target);
+        if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxCANCEL | wxICON_QUESTION) != wxID_YES)
+            return false;
+    }
+    const auto failed = [](const std::wstring& path) {
+        wxString message = wxGetTranslation("Cannot save the file %filename%.");
+        message.Replace("%filename%", path);
+        vd::GetPrompt().MessageBox(message.ToStdWstring(), Tr("Veldane"), wxOK | wxICON_ERROR);
+        return false;
+    };
+    m_pMTW->SaveAndValidateChanges(3);
+    // The merged text goes to the session's result file first, then to the file Git merges into.
+    const std::wstring own = d->GetFileName(3);
+    if (!WritePane(3, 3, own))
+        return failed(own);
+    for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
+        if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
+            return failed(copy);
+    m_bGitResultChanged = false;
+    m_pParentSession->ResetMergedBlocks();
+    if (m_pNavigator)
+        m_pNavigator->ResetLast();
+    m_pParentSession->RemoveUndoLines(3);
+    return true;
+}
