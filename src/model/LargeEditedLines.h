@@ -13,7 +13,7 @@ class CLargeEditedLines {
 public:
     // One line: its fields as a window item shows them, and its own text (terminator included).
     struct Entry {
-        LineTableItem item; // psLine, pNext, pEdited and pCells unused
+        LineTableItem item; // psLine, pNext and pEdited unused
         std::string text;
     };
 

@@ -15,7 +15,7 @@ constexpr int kLTTypeCR = 2;
 class LineSink {
 public:
     virtual ~LineSink() = default;
-    // The line's text (psLine, dwLineLength bytes and a zero byte), tab count and terminator bits; valid
+    // The line's text (psLine, dwLineLength bytes and a zero byte) and terminator bits; valid
     // only during the call.
     virtual void Line(const LineTableItem& item) = 0;
 };
@@ -63,9 +63,7 @@ public:
             return;
         }
         ResolvePending();
-        if (control == '\t')
-            ++m_tabs;
-        else if (control == 0x0C && m_removeFF)
+        if (control == 0x0C && m_removeFF)
             return;
         if (n == 1)
             m_arena.Push(utf8[0]);
@@ -81,8 +79,6 @@ public:
         ResolvePending();
         m_arena.Append(bytes, n);
     }
-
-    void Tab() { ++m_tabs; }
 
     // End of input: a pending CR ends its line; a last line without terminator is kept; after a
     // terminator one more empty line follows.
@@ -130,14 +126,12 @@ private:
         LineTableItem* item = m_pool.New();
         item->psLine = m_arena.End();
         item->dwLineLength = size;
-        item->dwTabCount = m_tabs;
         item->btLineDataNew = bits;
         if (m_sink) {
             CountLine(bits, size);
             m_sink->Line(*item);
             m_pool.Free(item);
             m_arena.Recycle();
-            m_tabs = 0;
             m_arena.Begin();
             return;
         }
@@ -148,7 +142,6 @@ private:
         m_last = item;
         if (CountLine(bits, size))
             m_longest = item->psLine;
-        m_tabs = 0;
         m_arena.Begin();
     }
 
@@ -171,7 +164,6 @@ private:
     bool m_removeFF;
     int m_pending = 0;
     bool m_sawInput = false;
-    std::uint64_t m_tabs = 0;
     std::uint64_t m_chars = 0;
     std::uint64_t m_lines = 0;
     std::uint64_t m_maxLength = 0;

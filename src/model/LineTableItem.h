@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "foundation/compare/CellData.h"
 #include "foundation/encoding/LineTerminators.h"
 
 // The edited text of one line.
@@ -37,13 +36,13 @@ enum GitMarkBits : unsigned char {
     kGitChangeStart = 0x80, // a Git change begins on this row; it splits blocks
 };
 
-// One item per line of every compared file.
+// One item per line of every compared file: a million-line pair holds two million of them, so the item stays
+// small. A line's tab count is read from its text when asked; table cells live with the table rows.
 struct LineTableItem {
     std::uint64_t dwLineLength = 0;   // bytes of psLine, terminator included
     // The row in memory; in large-file mode the line's start offset in its working copy, which passes
     // 4 GiB in big files.
     std::uint64_t dwVirtualLineNum = 0;
-    std::uint32_t dwTabCount = 0;
     std::uint32_t dwResultNumber = 0;
     unsigned char btDiffNew = 0;
     char cSymb = 0;
@@ -52,7 +51,6 @@ struct LineTableItem {
     EditedData* pEdited = nullptr;
     char* psLine = nullptr;           // UTF-8 text with its terminator, followed by a zero byte
     LineTableItem* pNext = nullptr;
-    CellItem* pCells = nullptr;
 
     void SetDiff(unsigned char type) { btDiffNew = static_cast<unsigned char>((btDiffNew & ~kDiffTypeMask) | (type & kDiffTypeMask)); }
     unsigned char GetDiff() const { return btDiffNew & kDiffTypeMask; }
@@ -61,6 +59,7 @@ struct LineTableItem {
     void SetConflict(bool b) { btDiffNew = b ? (btDiffNew | kDiffConflict) : (btDiffNew & ~kDiffConflict); }
     bool GetConflict() const { return (btDiffNew & kDiffConflict) != 0; }
 };
+static_assert(sizeof(LineTableItem) <= 48, "every byte of the item costs two megabytes at a million-line pair");
 using PVD_TMS_LINE_TABLE = LineTableItem*;
 
 namespace korta_util {

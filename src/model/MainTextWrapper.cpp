@@ -1,6 +1,8 @@
 // The text compare data front: wrapper choice, the compare driver and the forwarding of line queries and edits.
 #include "model/MainTextWrapper.h"
 
+#include <algorithm>
+
 #include "foundation/text/ReUsableBuffer.h"
 #include "model/CompareModes.h"
 #include "model/HighlightResult.h"
@@ -375,7 +377,11 @@ int CMainTextWrapper::GetLength(unsigned char ucFileNum, int index, int in_origi
 int CMainTextWrapper::GetTabCount(unsigned char ucFileNum, int index, int in_original)
 {
     LineTableItem* item = Record(ucFileNum, index, in_original, nullptr, nullptr);
-    return item ? static_cast<int>(item->dwTabCount) : -1;
+    if (!item)
+        return -1;
+    // Counted from the line's own text: no item keeps the count, as no view needs it for every line.
+    const char* text = item->psLine;
+    return text ? static_cast<int>(std::count(text, text + item->dwLineLength, '\t')) : 0;
 }
 
 int CMainTextWrapper::GetResultNumber(unsigned char ucFileNum, int index, int in_original, int* pnLastFoundItem)

@@ -281,7 +281,6 @@ LineTableItem CMerge3Mode::ItemOf(const std::string& text)
     LineTableItem data;
     data.psLine = const_cast<char*>(text.data());
     data.dwLineLength = text.size();
-    data.dwTabCount = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\t'));
     data.btLineDataNew = TerminatorBits(text.data(), text.size());
     return data;
 }

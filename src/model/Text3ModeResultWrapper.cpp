@@ -67,11 +67,12 @@ void CText3ModeResultWrapper::FreeMaps(unsigned char t)
 {
     std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
-    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aVirtToDiffAndFakeMap, m_aMatchAndFakeToVirtMap,
-                                m_aVirtToMatchAndFakeEqualMap}) {
+    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aMatchAndFakeToVirtMap}) {
         delete[] maps[t];
         maps[t] = nullptr;
     }
+    m_diffRows[t].Clear();
+    m_matchRows[t].Clear();
 }
 
 void CText3ModeResultWrapper::CloseFileData(unsigned char t, bool)
@@ -87,18 +88,28 @@ void CText3ModeResultWrapper::CloseFileData(unsigned char t, bool)
     FreeMaps(t);
 }
 
+namespace {
+
+// The number a row has among the rows of its kind, 1 for the first; 0 for a row of another kind.
+unsigned int NumberAmongKind(const RowRank& kind, unsigned int row)
+{
+    return kind.Has(row) ? kind.Rank(row) + 1 : 0;
+}
+
+} // namespace
+
 unsigned int CText3ModeResultWrapper::GetMatchNumByVirtLineNum(unsigned char t, int virt)
 {
-    if (t > 3 || virt < 0 || !m_aVirtToMatchAndFakeEqualMap[t])
+    if (t > 3 || virt < 0)
         return 0;
-    return m_aVirtToMatchAndFakeEqualMap[t][std::min<unsigned>(virt, m_aVirtualLineCount[t])];
+    return NumberAmongKind(m_matchRows[t], std::min<unsigned>(virt, m_aVirtualLineCount[t]));
 }
 
 unsigned int CText3ModeResultWrapper::GetDiffAndFakeNumByVirtLineNum(unsigned char t, int virt)
 {
-    if (t > 3 || virt < 0 || !m_aVirtToDiffAndFakeMap[t])
+    if (t > 3 || virt < 0)
         return 0;
-    return m_aVirtToDiffAndFakeMap[t][std::min<unsigned>(virt, m_aVirtualLineCount[t])];
+    return NumberAmongKind(m_diffRows[t], std::min<unsigned>(virt, m_aVirtualLineCount[t]));
 }
 
 unsigned int CText3ModeResultWrapper::GetVirtLineNumByMatchNum(unsigned char t, int n)
@@ -312,7 +323,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
     item->btDiffNew = data->btDiffNew;
     item->cSymb = data->cSymb;
     item->btLineDataNew = data->btLineDataNew;
-    item->dwTabCount = data->dwTabCount;
     item->dwLineLength = data->dwLineLength;
     item->pEdited = korta_util::CopyEditedData(data->pEdited);
     item->dwVirtualLineNum = after ? after->dwVirtualLineNum + 1 : 0;
@@ -363,7 +373,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
         LineTableItem* twin = NewItem(other);
         twin->dwLineLength = item->dwLineLength;
         twin->btLineDataNew = item->btLineDataNew;
-        twin->dwTabCount = item->dwTabCount;
         twin->pEdited = item->pEdited;
         twin->psLine = item->dwLineLength ? item->psLine : nullptr;
         if (pair) {
@@ -530,7 +539,6 @@ void CText3ModeResultWrapper::CloneData(unsigned char src, unsigned char dst, in
             item = NewItem(dst);
         }
         item->btLineDataNew = s->btLineDataNew;
-        item->dwTabCount = s->dwTabCount;
         item->dwLineLength = s->dwLineLength;
         if (!bAcceptAll) {
             item->psLine = s->psLine;
@@ -669,16 +677,19 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
         return -1;
     const std::size_t diffLen = m_aDiffLineCount[t] + m_aDiffFakedLineCount[t] + 4;
     const std::size_t matchLen = m_aMatchLineCount[t] + m_aEqualFakedLineCount[t] + 4;
-    const std::size_t virtLen = static_cast<std::size_t>(std::max(nVirtualLineNum, 0)) + 2;
-    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aVirtToDiffAndFakeMap, m_aMatchAndFakeToVirtMap,
-                                m_aVirtToMatchAndFakeEqualMap}) {
+    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aMatchAndFakeToVirtMap}) {
         delete[] maps[t];
         maps[t] = nullptr;
     }
     m_aDiffAndFakeToVirtMap[t] = new unsigned int[diffLen]();
-    m_aVirtToDiffAndFakeMap[t] = new unsigned int[virtLen]();
     m_aMatchAndFakeToVirtMap[t] = new unsigned int[matchLen]();
-    m_aVirtToMatchAndFakeEqualMap[t] = new unsigned int[virtLen]();
+    // A row's number among the difference or the matching rows is counted from a bit per row rather than kept
+    // in two tables of a number per row.
+    const std::size_t rowCount = static_cast<std::size_t>(std::max(nVirtualLineNum, 0));
+    m_diffRows[t].Reset(rowCount);
+    m_matchRows[t].Reset(rowCount);
+    m_diffRows[t].Seal();
+    m_matchRows[t].Seal();
     if (!m_aVirtToRealMap[t] || !m_aLineTable[t])
         return -1;
     if (nVirtualLineNum < 1)
@@ -758,11 +769,11 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
         if (diff) {
             if (++diffRows <= diffPositions)
                 m_aDiffAndFakeToVirtMap[t][diffRows] = v;
-            m_aVirtToDiffAndFakeMap[t][v] = diffRows + 1;
+            m_diffRows[t].Set(v);
         } else if (match) {
             if (++matchRows <= matchPositions)
                 m_aMatchAndFakeToVirtMap[t][matchRows] = v;
-            m_aVirtToMatchAndFakeEqualMap[t][v] = matchRows + 1;
+            m_matchRows[t].Set(v);
         }
         const bool changeStarts = (marksOf(v) & kGitChangeStart) != 0;
         if (inBlock && (match || changeStarts))
@@ -777,5 +788,7 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
     }
     if (inBlock)
         close(static_cast<unsigned int>(nVirtualLineNum), false);
+    m_diffRows[t].Seal();
+    m_matchRows[t].Seal();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/LinePool.h"
+#include "model/RowRank.h"
 #include "model/TextResultWrapper.h"
 #include "model/Utf8WorkingCopy.h"
 
@@ -118,6 +119,9 @@ private:
 
     std::vector<LineTableItem*> m_aLineTableAux[4];
     stNewVirtToRealMap* m_aVirtToRealMap[4] = {};
+    // The difference rows and the matching rows of each table, as CreateMaps found them.
+    RowRank m_diffRows[4];
+    RowRank m_matchRows[4];
     LineTableItem* m_aLineTable[4] = {};
     LineItemPool m_pools[4];
     TextArena m_arenas[4];

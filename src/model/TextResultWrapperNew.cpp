@@ -65,7 +65,7 @@ void CTextResultWrapperNew::EncodeRecord(const LineTableItem& item, unsigned cha
     r[1] = static_cast<unsigned char>(item.cSymb);
     r[2] = static_cast<unsigned char>(item.btLineDataNew & ~kInWindow);
     r[3] = item.ucGitFlags;
-    Put32(r + 4, static_cast<std::uint32_t>(item.dwTabCount));
+    // Bytes 4 to 7 are not used.
     Put64(r + 8, item.dwLineLength);
     Put32(r + 16, static_cast<std::uint32_t>(item.dwResultNumber));
     Put64(r + 24, item.dwVirtualLineNum); // the line's start offset in the working copy
@@ -78,7 +78,6 @@ void CTextResultWrapperNew::DecodeRecord(const unsigned char* r, LineTableItem& 
     item.cSymb = static_cast<char>(r[1]);
     item.btLineDataNew = static_cast<unsigned char>(r[2] | kInWindow);
     item.ucGitFlags = r[3];
-    item.dwTabCount = Get32(r + 4);
     item.dwLineLength = Get64(r + 8);
     item.dwResultNumber = Get32(r + 16);
     item.dwVirtualLineNum = Get64(r + 24);

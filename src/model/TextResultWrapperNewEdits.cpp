@@ -34,11 +34,6 @@ unsigned char TerminatorBits(const std::string& text)
     return bits;
 }
 
-std::uint64_t TabCount(const std::string& text)
-{
-    return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\t'));
-}
-
 // The terminator type (0 CR LF, 1 CR, 2 LF) a line-data byte names; CR LF when it names none.
 int TerminatorType(unsigned char bits)
 {
@@ -127,7 +122,6 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char table, int index, int 
         e->text = std::move(text);
         e->item.btLineDataNew = static_cast<unsigned char>((e->item.btLineDataNew & ~kLineTermMask) |
                                                            kLineEdited | TerminatorBits(e->text));
-        e->item.dwTabCount = TabCount(e->text);
     } else {
         // The line keeps its row type, letter and block: only its text changes.
         CLargeEditedLines::Entry entry;
@@ -136,7 +130,6 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char table, int index, int 
         entry.item.ucGitFlags = current->ucGitFlags;
         entry.item.dwResultNumber = current->dwResultNumber;
         entry.item.btLineDataNew = static_cast<unsigned char>(kLineEdited | TerminatorBits(text));
-        entry.item.dwTabCount = TabCount(text);
         entry.text = std::move(text);
         list.Put(r, std::move(entry));
     }
@@ -250,7 +243,6 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char table, LineTabl
         else
             e.text.assign(data.psLine ? data.psLine : "", static_cast<std::size_t>(length));
         e.item.btLineDataNew = bits;
-        e.item.dwTabCount = TabCount(e.text);
     }
     {
         RaisedFlag raised(m_pParentSession);
@@ -331,7 +323,6 @@ bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool
             if (keepRowFields) {
                 record = *item;
             } else {
-                record.dwTabCount = item->dwTabCount;
                 record.dwLineLength = item->dwLineLength;
             }
             record.btLineDataNew = item->btLineDataNew & kLineTermMask;

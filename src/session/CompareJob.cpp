@@ -2,6 +2,8 @@
 #include "session/CompareJob.h"
 #include "session/CompareJobSteps.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <atomic>
 #include <memory>
@@ -362,6 +364,10 @@ int TextPath(JobRun& run, bool bOutputMode, bool bFolder)
         }
         MirrorResult(*r23);
     }
+    // The engines' work arrays are freed by now but stay in the allocator's heaps, where the row tables built
+    // next do not reuse them (they were the worker's, or lie below later blocks): handed back, they do not add
+    // to the session's peak.
+    malloc_trim(0);
     r12->Reset();
     r12->UpdateAuxTable();
     r23->Reset();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -28,13 +29,22 @@ constexpr int kGaugeRoom = 200;
 bool ShowProgressOption() { return vdConfig::Instance()->ShowProgress(); }
 
 // Width of a progress text as the status bar measures it: a small modern font, plus a margin.
+// Reports repeat a few texts many times, so the last widths are kept rather than measured again.
 int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
 {
     if (text.empty())
         return 0;
+    static std::pair<wxString, int> recent[2];
+    for (const auto& [known, width] : recent)
+        if (width > 0 && known == text)
+            return width;
     wxClientDC dc(bar);
-    dc.SetFont(wxFont(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    return dc.GetTextExtent(text).GetWidth() + 15;
+    static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    dc.SetFont(font);
+    const int width = dc.GetTextExtent(text).GetWidth() + 15;
+    recent[1] = recent[0];
+    recent[0] = {text, width};
+    return width;
 }
 
 } // namespace

@@ -87,6 +87,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT | wxBORDER_NONE);
     m_pCodePage->Disable();
+    // Asked of the button at every resize, its theme font costs a style lookup each time; it is taken once.
+    m_codePageFont = m_pCodePage->GetFont();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kCodePageBorder);
@@ -128,7 +130,10 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
     const auto width = [this](const wxString& label) {
-        return m_pCodePage->GetTextExtent(label.empty() ? wxString(" ") : label).x + kCodePagePadding;
+        int x = 0;
+        m_pCodePage->GetTextExtent(label.empty() ? wxString(" ") : label, &x, nullptr, nullptr, nullptr,
+                                   &m_codePageFont);
+        return x + kCodePagePadding;
     };
     // The whole name while the path box keeps its least width beside it; in a narrower bar the short name. The
     // label is never cut: the path box gives way to it.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <wx/font.h>
 #include <wx/panel.h>
 
 class wxAuiToolBar;
@@ -55,6 +56,7 @@ private:
     wxAuiToolBar* m_pPaneTools = nullptr;
     wxButton* m_pCodePage = nullptr;
     wxString m_sCodePage; // the whole name of the code page shown
+    wxFont m_codePageFont; // the button's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
 };

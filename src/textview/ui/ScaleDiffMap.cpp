@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <wx/dcbuffer.h>
@@ -120,29 +121,25 @@ int CScaleDiffMap::GetDiffInfo(double start, double end, int frameNumber, int& n
     return 1;
 }
 
-void CScaleDiffMap::ClassPen(wxDC& dc, int rowClass, bool pastEndGrey) const
+wxColour CScaleDiffMap::ClassColour(int rowClass, bool pastEndGrey) const
 {
     const kortaThemes::Compare& c = Colours();
     switch (rowClass) {
-    case vd::kMapDifference:
-        dc.SetPen(SolidPen(korta_util::GetDarkerColor(kortaThemes::wxCol(c.textCompare.differenceText.bg_))));
-        break;
-    case vd::kMapMerged: dc.SetPen(SolidPen(kortaThemes::wxCol(c.textCompare.mergedBlockBackground))); break;
-    case vd::kMapPastEnd: dc.SetPen(SolidPen(pastEndGrey ? kPastEndGrey : MatchColour())); break;
-    default: dc.SetPen(SolidPen(MatchColour())); break;
+    case vd::kMapDifference: return korta_util::GetDarkerColor(kortaThemes::wxCol(c.textCompare.differenceText.bg_));
+    case vd::kMapMerged: return kortaThemes::wxCol(c.textCompare.mergedBlockBackground);
+    case vd::kMapPastEnd: return pastEndGrey ? kPastEndGrey : MatchColour();
+    default: return MatchColour();
     }
 }
 
-void CScaleDiffMap::DrawRowHalf(wxDC& dc, const tagRECTVDX& rect, int y, int rowClass, bool rightHalf,
-                                bool pastEndGrey) const
+void CScaleDiffMap::FillRows(wxDC& dc, const tagRECTVDX& rect, int y, int rows, int rowClass, int half,
+                             bool pastEndGrey) const
 {
-    ClassPen(dc, rowClass, pastEndGrey);
     const int left = static_cast<int>(rect.left), right = static_cast<int>(rect.right), mid = right / 2;
-    const int row = static_cast<int>(rect.top) + y;
-    if (rightHalf)
-        dc.DrawLine(mid, row, right, row);
-    else
-        dc.DrawLine(left, row, mid, row);
+    const int from = half == 2 ? mid : left, to = half == 1 ? mid : right + 1;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(ClassColour(rowClass, pastEndGrey)));
+    dc.DrawRectangle(from, static_cast<int>(rect.top) + y, to - from, rows);
 }
 
 void CScaleDiffMap::DrawScaleMap(double lines, wxDC* pDC, const tagRECTVDX& rect, unsigned char frameNumber)
@@ -151,11 +148,23 @@ void CScaleDiffMap::DrawScaleMap(double lines, wxDC* pDC, const tagRECTVDX& rect
         return;
     const int height = static_cast<int>(rect.bottom - rect.top);
     const double c = vd::ScaleMapLinesPerPixel(lines, height);
-    for (int y = 0; y < height; ++y) {
-        int nLeft = 0, nRight = 0;
-        GetDiffInfo(std::ceil(c * y), std::ceil(c * (y + 1)), frameNumber, nLeft, nRight);
-        DrawRowHalf(*pDC, rect, y, nLeft, false, false);
-        DrawRowHalf(*pDC, rect, y, nRight, true, false);
+    // Both halves of a row share its class, and neighbouring rows mostly do too: one fill per run of rows
+    // instead of two lines per pixel row.
+    constexpr int kNoRun = std::numeric_limits<int>::min(); // no class has it, the past-end class included
+    int runStart = 0, runClass = kNoRun;
+    for (int y = 0; y <= height; ++y) {
+        int rowClass = kNoRun;
+        if (y < height) {
+            int nLeft = 0, nRight = 0;
+            GetDiffInfo(std::ceil(c * y), std::ceil(c * (y + 1)), frameNumber, nLeft, nRight);
+            rowClass = nLeft;
+        }
+        if (rowClass == runClass)
+            continue;
+        if (runClass != kNoRun)
+            FillRows(*pDC, rect, runStart, y - runStart, runClass, 0, false);
+        runStart = y;
+        runClass = rowClass;
     }
 }
 
@@ -189,7 +198,7 @@ void CScaleDiffMap::setViewRgnText(wxDC* pDC)
         for (int y = static_cast<int>(from); y <= static_cast<int>(to); ++y) {
             int nLeft = 0, nRight = 0;
             GetDiffInfo(c * y, c * (y + 1), side.frameNumber, nLeft, nRight);
-            DrawRowHalf(dc, rect, y, rightHalf ? nRight : nLeft, rightHalf, true);
+            FillRows(dc, rect, y, 1, rightHalf ? nRight : nLeft, rightHalf ? 2 : 1, true);
         }
     };
     restore(from_line, to_line, false);

@@ -57,8 +57,10 @@ private:
     // Which map this is, when its session shows it: false for a map that is neither.
     bool Side(stMapSide& side) const;
     // The colours of the row classes.
-    void ClassPen(wxDC& dc, int rowClass, bool pastEndGrey) const;
-    void DrawRowHalf(wxDC& dc, const tagRECTVDX& rect, int y, int rowClass, bool rightHalf, bool pastEndGrey) const;
+    wxColour ClassColour(int rowClass, bool pastEndGrey) const;
+    // Fills `rows` pixel rows from row y in the colour of their class: the whole width (half 0), the left half (1)
+    // or the right half (2).
+    void FillRows(wxDC& dc, const tagRECTVDX& rect, int y, int rows, int rowClass, int half, bool pastEndGrey) const;
 
     void OnPaint(wxPaintEvent& event);
     void OnLButtonDown(wxMouseEvent& event);

@@ -17,16 +17,17 @@ constexpr int kGitOverlayPictures = 11;
 constexpr int kGitMinusPlusPictures = 6;
 constexpr unsigned int kDoubleSizeFactor = wxResImgLists::kDoubleSizeFactor;
 
+// Every list is decoded on its first lookup: start-up shows only a few of them, and decoding all the strips
+// cost more than the rest of the window's construction.
 struct ProviderLists {
+    bool initialised = false;
+    unsigned int scaleFactor = 100;
     ImageListState general[sizeTypeMax];
+    bool messagesMade = false;
     std::vector<wxIcon> messages;
     std::unique_ptr<wxImageList> git[sizeTypeGitMax];
     std::unique_ptr<wxImageList> gitOverlay[sizeTypeGitMax];
     std::unique_ptr<wxImageList> gitMinusPlus[sizeTypeGitMinusPlusMax];
-    // Owned by the image-list store.
-    wxImageList* mergeButtons = nullptr;
-    wxImageList* mergeButtonsDisabled = nullptr;
-    wxImageList* compareStatus = nullptr;
 };
 
 ProviderLists& Lists()
@@ -75,15 +76,58 @@ wxIcon IconAt(const wxImageList* list, int index)
 
 const wxImageList* GeneralList(ImageSizeType sizeType, ImageListIconState state)
 {
-    if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
+    if (!Lists().initialised || sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal ||
+        state > imagesToggled)
         return nullptr;
-    return GeneralSlot(Lists().general[sizeType], state);
+    wxImageList*& slot = GeneralSlot(Lists().general[sizeType], state);
+    if (!slot)
+        slot = MakeGeneralList(sizeType, state);
+    return slot;
 }
 
+// The list of one strip in the size asked for, decoded on first use; the strip's name comes from the side.
 template <typename Size>
-const wxImageList* ListOf(const std::unique_ptr<wxImageList>* lists, Size sizeType, int count)
+const wxImageList* StripListOf(std::unique_ptr<wxImageList>* lists, Size sizeType, int count, const char* format,
+                               int side, int pictures)
 {
-    return sizeType >= 0 && sizeType < count ? lists[sizeType].get() : nullptr;
+    if (!Lists().initialised || sizeType < 0 || sizeType >= count)
+        return nullptr;
+    std::unique_ptr<wxImageList>& list = lists[sizeType];
+    if (!list)
+        list = MakeStripList(wxString::Format(format, side), side, pictures);
+    return list.get();
+}
+
+const wxImageList* GitList(ImageSizeTypeGit sizeType)
+{
+    return StripListOf(Lists().git, sizeType, sizeTypeGitMax, "vdKORTAR_GIT_%d",
+                       wxResImgLists::SizeTypeGitToSize(sizeType), VDBMP_GIT_LAST);
+}
+
+const wxImageList* GitOverlayList(ImageSizeTypeGit sizeType)
+{
+    return StripListOf(Lists().gitOverlay, sizeType, sizeTypeGitMax, "vdKORTAR_GIT_OVRL_%d",
+                       wxResImgLists::SizeTypeGitToSize(sizeType), kGitOverlayPictures);
+}
+
+const wxImageList* GitMinusPlusList(ImageSizeTypeGitMinusPlus sizeType)
+{
+    return StripListOf(Lists().gitMinusPlus, sizeType, sizeTypeGitMinusPlusMax, "vdKORTAR_GIT_MINUS_PLUS_%02d",
+                       wxResImgLists::SizeTypeGitMinusPlusToSize(sizeType), kGitMinusPlusPictures);
+}
+
+bool Large() { return Lists().scaleFactor >= kDoubleSizeFactor; }
+
+const wxImageList* MergeButtons(bool enabled)
+{
+    if (!Lists().initialised)
+        return nullptr;
+    return wxResImgLists::GetRPMBImageList(enabled ? imagesNormal : imagesDisabled, Large() ? sizeType18 : sizeType9);
+}
+
+const wxImageList* CompareStatus()
+{
+    return Lists().initialised ? wxResImgLists::GetCompareStatusImageList(Large() ? sizeType32 : sizeType16) : nullptr;
 }
 
 } // namespace
@@ -91,64 +135,47 @@ const wxImageList* ListOf(const std::unique_ptr<wxImageList>* lists, Size sizeTy
 void vdBmpProvider::Init(unsigned int scaleFactor)
 {
     DeInit();
-    ProviderLists& lists = Lists();
-    for (int size = sizeType16; size < sizeTypeMax; ++size)
-        for (int state = imagesNormal; state <= imagesToggled; ++state) {
-            const auto s = static_cast<ImageListIconState>(state);
-            GeneralSlot(lists.general[size], s) = MakeGeneralList(static_cast<ImageSizeType>(size), s);
-        }
-
-    static const char* const names[] = {"ICON_ERROR",    "ICON_HAND",        "ICON_EXCLAMATION",
-                                        "ICON_QUESTION", "ICON_INFORMATION", "ICON_INFORMATION"};
-    for (const char* name : names) {
-        wxIcon icon;
-        icon.CopyFromBitmap(korta_util::GetBitmapFromName(name, scaleFactor));
-        lists.messages.push_back(icon);
-    }
-
-    const bool large = scaleFactor >= kDoubleSizeFactor;
-    lists.mergeButtons = wxResImgLists::GetRPMBImageList(imagesNormal, large ? sizeType18 : sizeType9);
-    lists.mergeButtonsDisabled = wxResImgLists::GetRPMBImageList(imagesDisabled, large ? sizeType18 : sizeType9);
-    lists.compareStatus = wxResImgLists::GetCompareStatusImageList(large ? sizeType32 : sizeType16);
-
-    for (int size = sizeTypeGit16; size < sizeTypeGitMax; ++size) {
-        const int side = wxResImgLists::SizeTypeGitToSize(static_cast<ImageSizeTypeGit>(size));
-        lists.git[size] = MakeStripList(wxString::Format("vdKORTAR_GIT_%d", side), side, VDBMP_GIT_LAST);
-        lists.gitOverlay[size] =
-            MakeStripList(wxString::Format("vdKORTAR_GIT_OVRL_%d", side), side, kGitOverlayPictures);
-    }
-    for (int size = sizeTypeGitMinusPlus09; size < sizeTypeGitMinusPlusMax; ++size) {
-        const int side = wxResImgLists::SizeTypeGitMinusPlusToSize(static_cast<ImageSizeTypeGitMinusPlus>(size));
-        lists.gitMinusPlus[size] =
-            MakeStripList(wxString::Format("vdKORTAR_GIT_MINUS_PLUS_%02d", side), side, kGitMinusPlusPictures);
-    }
+    Lists().initialised = true;
+    Lists().scaleFactor = scaleFactor;
 }
 
 void vdBmpProvider::DeInit()
 {
     ProviderLists& lists = Lists();
+    lists.initialised = false;
     for (ImageListState& record : lists.general)
         record.Clear();
     lists.messages.clear();
+    lists.messagesMade = false;
     for (auto* group : {lists.git, lists.gitOverlay})
         for (int size = 0; size < sizeTypeGitMax; ++size)
             group[size].reset();
     for (auto& list : lists.gitMinusPlus)
         list.reset();
-    lists.mergeButtons = lists.mergeButtonsDisabled = lists.compareStatus = nullptr;
 }
 
 wxIcon vdBmpProvider::GetMessagesIcon(int index)
 {
-    const std::vector<wxIcon>& icons = Lists().messages;
+    ProviderLists& lists = Lists();
+    if (lists.initialised && !lists.messagesMade) {
+        lists.messagesMade = true;
+        static const char* const names[] = {"ICON_ERROR",    "ICON_HAND",        "ICON_EXCLAMATION",
+                                            "ICON_QUESTION", "ICON_INFORMATION", "ICON_INFORMATION"};
+        for (const char* name : names) {
+            wxIcon icon;
+            icon.CopyFromBitmap(korta_util::GetBitmapFromName(name, lists.scaleFactor));
+            lists.messages.push_back(icon);
+        }
+    }
+    const std::vector<wxIcon>& icons = lists.messages;
     return index >= 0 && static_cast<std::size_t>(index) < icons.size() ? icons[index] : wxIcon();
 }
 
-wxBitmap vdBmpProvider::GetCompareStatusBmp(int index) { return BitmapAt(Lists().compareStatus, index); }
+wxBitmap vdBmpProvider::GetCompareStatusBmp(int index) { return BitmapAt(CompareStatus(), index); }
 
 wxBitmap vdBmpProvider::GetRLMBBmp(int iRLMBIconID, bool bEnabled)
 {
-    return BitmapAt(bEnabled ? Lists().mergeButtons : Lists().mergeButtonsDisabled, iRLMBIconID);
+    return BitmapAt(MergeButtons(bEnabled), iRLMBIconID);
 }
 
 wxBitmap vdBmpProvider::GetBmp(VDBMP_ID id, ImageSizeType sizeType, ImageListIconState state)
@@ -173,17 +200,17 @@ wxBitmap vdBmpProvider::GetGitBmp(VDBMP_GIT_ID id, ImageSizeTypeGit sizeType)
 
 wxBitmap vdBmpProvider::GetGitBmp(int index, ImageSizeTypeGit sizeType)
 {
-    return BitmapAt(ListOf(Lists().git, sizeType, sizeTypeGitMax), index);
+    return BitmapAt(GitList(sizeType), index);
 }
 
 wxBitmap vdBmpProvider::GetGitOvrlBmp(int index, ImageSizeTypeGit sizeType)
 {
-    return BitmapAt(ListOf(Lists().gitOverlay, sizeType, sizeTypeGitMax), index);
+    return BitmapAt(GitOverlayList(sizeType), index);
 }
 
 wxBitmap vdBmpProvider::GetGitMinusPlusBmp(int index, ImageSizeTypeGitMinusPlus sizeType)
 {
-    return BitmapAt(ListOf(Lists().gitMinusPlus, sizeType, sizeTypeGitMinusPlusMax), index);
+    return BitmapAt(GitMinusPlusList(sizeType), index);
 }
 
 wxIcon vdBmpProvider::GetGitIcon(VDBMP_GIT_ID id, ImageSizeTypeGit sizeType)
@@ -193,17 +220,17 @@ wxIcon vdBmpProvider::GetGitIcon(VDBMP_GIT_ID id, ImageSizeTypeGit sizeType)
 
 wxIcon vdBmpProvider::GetGitIcon(int index, ImageSizeTypeGit sizeType)
 {
-    return IconAt(ListOf(Lists().git, sizeType, sizeTypeGitMax), index);
+    return IconAt(GitList(sizeType), index);
 }
 
 wxIcon vdBmpProvider::GetGitOvrlIcon(int index, ImageSizeTypeGit sizeType)
 {
-    return IconAt(ListOf(Lists().gitOverlay, sizeType, sizeTypeGitMax), index);
+    return IconAt(GitOverlayList(sizeType), index);
 }
 
 wxIcon vdBmpProvider::GetGitMinusPlusIcon(int index, ImageSizeTypeGitMinusPlus sizeType)
 {
-    return IconAt(ListOf(Lists().gitMinusPlus, sizeType, sizeTypeGitMinusPlusMax), index);
+    return IconAt(GitMinusPlusList(sizeType), index);
 }
 
 wxBitmap vdArtProvider::CreateBitmap(const wxArtID&, const wxArtClient&, const wxSize&) { return wxNullBitmap; }

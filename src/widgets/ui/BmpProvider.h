@@ -11,8 +11,8 @@
 
 class vdBmpProvider {
 public:
-    // Builds the lists at the user-interface scale factor in percent; 150 and more takes the double-size pictures.
-    // Again later, it builds them anew.
+    // Readies the lists at the user-interface scale factor in percent; 150 and more takes the double-size pictures.
+    // Each list is decoded when it is first looked up. Again later, the lists are made anew.
     static void Init(unsigned int scaleFactor);
     // Frees the provider's own lists: its lookups give empty pictures until the next Init, command pictures
     // excepted.

@@ -7,7 +7,10 @@ vdxStatusBar::vdxStatusBar(wxWindow* parent, wxWindowID id, long style) : wxStat
 void vdxStatusBar::DoUpdateStatusText(int number)
 {
     wxRect field;
-    if (GetFieldRect(number, field) && (field.width < 0 || field.height < 0))
+    if (!GetFieldRect(number, field) || field.width < 0 || field.height < 0)
         return;
-    wxStatusBar::DoUpdateStatusText(number);
+    // Only the field is marked for the next paint. The toolkit's bar also paints at once, which a compare's
+    // progress reports paid for dozens of times before its result could be shown; the window thread is free
+    // while workers report, so the text still shows straight away.
+    Refresh(true, &field);
 }

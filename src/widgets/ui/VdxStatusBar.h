@@ -10,6 +10,7 @@ public:
     vdxStatusBar(wxWindow* parent, wxWindowID id, long style);
 
 protected:
-    // A field with no room keeps its text but is not redrawn: there is nothing of it to see.
+    // A field with no room keeps its text but is not redrawn: there is nothing of it to see. Others are redrawn
+    // with the bar's next paint.
     void DoUpdateStatusText(int number) override;
 };

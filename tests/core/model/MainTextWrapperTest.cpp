@@ -166,6 +166,17 @@ TEST(MainTextWrapper, NearestRealLine)
     }
 }
 
+TEST(MainTextWrapper, TabCountsAreThoseOfTheLinesText)
+{
+    TestFrontSession s;
+    CResult result(&s);
+    Fill(s, "\ta\t\tb\n\t\n", "\ta\t\tb\nc\n", {Block('c', 2, 2, 2, 2)}, result);
+    EXPECT_EQ(s.front.GetTabCount(0, 1, 1), 3);
+    EXPECT_EQ(s.front.GetTabCount(0, 2, 1), 1) << "the terminator is no tab";
+    EXPECT_EQ(s.front.GetTabCount(1, 2, 1), 0);
+    EXPECT_EQ(s.front.GetTabCount(0, 3, 1), 0) << "the empty last line";
+}
+
 TEST(MainTextWrapper, ClosingSessionAnswersNeutrally)
 {
     TestFrontSession s;

@@ -91,10 +91,9 @@ TEST(WorkingCopy, CountsTabsTerminatorsAndLongLines)
     EXPECT_EQ(counts.lf, 1u);
     EXPECT_EQ(counts.cr, 1u);
     EXPECT_EQ(counts.Kinds(), 3);
-    LineTableItem* first = s.Wrapper().GetLineTableNew(0, 0)->pNext;
-    EXPECT_EQ(first->dwTabCount, 2u);
     const std::vector<Line> lines = TableLines(s.Wrapper(), 0);
     ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, "a\tb\t\r\n") << "both tabs kept in the line";
     EXPECT_EQ(lines[3].text, longLine); // read whole across many blocks
     EXPECT_EQ(s.Wrapper().GetMaxLineLength(0, 0), 100000u);
     unsigned int length = 0;
