@@ -331,6 +331,14 @@ protected:
     // a (start, length) pair per class; a start of -1 means none.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
+    // Where the line store keeps the class records: per class, the next class of its bucket and the top
+    // 16 bits of its hash.
+    struct [[gnu::packed]] StoredClassLink {
+        int next;
+        std::uint16_t print;
+    };
+    std::vector<StoredClassLink> m_storedLinks;
+    std::string m_refiltered; // a stored class's comparable form, filtered again from its text
     // Copies of class texts, in blocks that never move.
     std::vector<std::unique_ptr<char[]>> m_keptBlocks;
     std::size_t m_keptUsed = 0;
@@ -361,8 +369,12 @@ private:
     static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
-    // Where a placed class's first line lies; false when the equivalence file would not give it back.
-    bool ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place);
+    // The same where the line store keeps the class records: memory holds a link and a few hash bits per
+    // class, and a class's record and text are read back only when those bits match.
+    int FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
+                             const std::string& filtered, unsigned char btLineData, std::uint64_t place);
+    // The class records live in the line store rather than in memory.
+    bool StoredClasses() const { return m_pLineStore && m_bPlacedTexts; }
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
     void PruneDiscardRuns(char* marks, int end);
     stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);
@@ -378,7 +390,7 @@ private:
     std::size_t m_changeBlockUsed = 0;
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
-    std::vector<int> m_diagonals;
+    std::unique_ptr<int[]> m_diagonals;
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;
     stFileData* m_pWorkFiles = nullptr; // the side records of the compare running
