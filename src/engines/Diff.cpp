@@ -140,6 +140,28 @@ inline unsigned PlainHash(const char* text, int n)
     return h;
 }
 
+// A second hash of a line's comparable bytes, independent of PlainHash, whose weak mixing makes many lines
+// of a long file share a hash: where a class's text must be read back from disk to be compared, lines
+// whose first hashes collide are told apart by this one first.
+inline std::uint16_t PrintOf(const char* text, int n)
+{
+    constexpr std::uint64_t kMix = 0xff51afd7ed558ccdULL;
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(n);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text + i, 8);
+        h = (h ^ w) * kMix;
+        h ^= h >> 32;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, text + i, static_cast<std::size_t>(n - i));
+    h = (h ^ w) * kMix;
+    h ^= h >> 29;
+    h *= kMix;
+    return static_cast<std::uint16_t>(h >> 48);
+}
+
 // Lines without filters are hashed this many lines before they are looked up, so that the memory
 // the lookup reads (bucket head, first class, its text) is on its way into the cache meanwhile;
 // lookups still run in line order, which numbers the classes.
@@ -863,9 +885,10 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
+    const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
-        if (e.uiHash != line.h)
+        if (e.uiHash != line.h || e.uiPrint != print)
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
@@ -890,6 +913,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         e.uiLineNum = static_cast<unsigned>(m_bPlacedTexts ? m_classPlaces.size() : vsEqs.size());
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
+        e.uiPrint = print;
         EqvStructArrayTxt.push_back(e);
         if (m_bPlacedTexts) {
             m_classPlaces.push_back(place);
@@ -917,7 +941,7 @@ int CDiff::FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, cons
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
-    const auto print = static_cast<std::uint16_t>(line.h >> 16);
+    const std::uint16_t print = PrintOf(cmp, cmpLen);
     for (int c = HashTableArray[bucket]; c != 0; c = m_storedLinks[static_cast<std::size_t>(c)].next) {
         if (m_storedLinks[static_cast<std::size_t>(c)].print != print)
             continue;

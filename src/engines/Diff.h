@@ -39,7 +39,8 @@ struct stEqvClassTxt {
     unsigned uiHash = 0;
     unsigned uiLineNum = 0;     // index of the class's first line in vsEqs
     unsigned uiLength = 0;      // that line's length, terminator included
-    int btLineData = 0;
+    unsigned char btLineData = 0;
+    std::uint16_t uiPrint = 0;  // where class texts are read back: a second hash of the comparable form
 };
 
 // One change of the edit script; positions count from 0 among the hashed lines.
@@ -331,8 +332,8 @@ protected:
     // a (start, length) pair per class; a start of -1 means none.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
-    // Where the line store keeps the class records: per class, the next class of its bucket and the top
-    // 16 bits of its hash.
+    // Where the line store keeps the class records: per class, the next class of its bucket and a second
+    // hash of its comparable form.
     struct [[gnu::packed]] StoredClassLink {
         int next;
         std::uint16_t print;
@@ -369,8 +370,8 @@ private:
     static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
-    // The same where the line store keeps the class records: memory holds a link and a few hash bits per
-    // class, and a class's record and text are read back only when those bits match.
+    // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash
+    // per class, and a class's record and text are read back only when that hash matches too.
     int FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
                              const std::string& filtered, unsigned char btLineData, std::uint64_t place);
     // The class records live in the line store rather than in memory.
