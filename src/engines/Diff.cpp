@@ -734,14 +734,17 @@ public:
         } else {
             if (const int c = Head(hashed, kHashAhead * 3 / 4))
                 __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(c)]);
-            if (const int c = Head(hashed, kHashAhead / 2)) {
-                const unsigned first = m_diff.EqvStructArrayTxt[at(c)].uiLineNum;
-                __builtin_prefetch(m_placed ? static_cast<const void*>(&m_diff.m_classPlaces[first])
-                                            : static_cast<const void*>(&m_diff.vsEqs[first]));
-            }
-            if (!m_placed)
+            if (m_placed) {
+                // A class whose second hash differs is passed over unread, so the chain's next class
+                // is what the lookup wants after the first.
+                if (const int c = Head(hashed, kHashAhead / 2))
+                    __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(m_diff.EqvStructArrayTxt[at(c)].pNext)]);
+            } else {
+                if (const int c = Head(hashed, kHashAhead / 2))
+                    __builtin_prefetch(&m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
                 if (const int c = Head(hashed, kHashAhead / 4))
                     __builtin_prefetch(m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
+            }
         }
         return m_hash[hashed % kHashAhead];
     }
