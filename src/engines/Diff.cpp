@@ -20,6 +20,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
+#include "foundation/system/HugePages.h"
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "model/TextCompareEngines.h"
@@ -45,6 +46,17 @@ constexpr unsigned kHashCRLF = 1674;
 constexpr int kOutOfMemory = 88;
 constexpr int kStopped = -1;
 constexpr int kNoTextFront = -39;
+
+// Room for n elements that will be read at random, marked for huge pages before anything touches it.
+template <class T>
+void ReserveOnHugePages(std::vector<T>& v, std::size_t n)
+{
+    if (n <= v.capacity())
+        return;
+    std::vector<T>().swap(v);
+    v.reserve(n);
+    vd::AdviseHugePages(v.data(), v.capacity() * sizeof(T));
+}
 
 unsigned BucketCount(long long capacity)
 {
@@ -101,13 +113,23 @@ int LowerChar(const char* s, int cl, char* out)
 
 // The bytes of a line that are hashed and compared: the processed part, and of a line ending in CR
 // whose text closes with CR LF, without that LF's CR either.
-inline int ComparedLength(const LineTableItem* item, const char* text, int len)
+inline int ComparedLength(unsigned char btLineData, const char* text, int len)
 {
     int n = ProcessedLength(text, len);
-    if (korta_util::IsCROnly(item->btLineDataNew) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
+    if (korta_util::IsCROnly(btLineData) && n >= 2 && text[n - 1] == '\n' && text[n - 2] == '\r')
         --n;
     return n;
 }
+
+inline int ComparedLength(const LineTableItem* item, const char* text, int len)
+{
+    return ComparedLength(item->btLineDataNew, text, len);
+}
+
+// Flags of a stored class record beside its file number: its first line ends in CR only, and it is
+// compared through the filtered form of its text.
+constexpr unsigned char kRecordCROnly = 0x20;
+constexpr unsigned char kRecordFiltered = 0x40;
 
 inline unsigned PlainHash(const char* text, int n)
 {
@@ -116,6 +138,28 @@ inline unsigned PlainHash(const char* text, int n)
     for (int i = 0; i < n; ++i)
         h = Rotl7(h) + p[i];
     return h;
+}
+
+// A second hash of a line's comparable bytes, independent of PlainHash, whose weak mixing makes many lines
+// of a long file share a hash: where a class's text must be read back from disk to be compared, lines
+// whose first hashes collide are told apart by this one first.
+inline std::uint16_t PrintOf(const char* text, int n)
+{
+    constexpr std::uint64_t kMix = 0xff51afd7ed558ccdULL;
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(n);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text + i, 8);
+        h = (h ^ w) * kMix;
+        h ^= h >> 32;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, text + i, static_cast<std::size_t>(n - i));
+    h = (h ^ w) * kMix;
+    h ^= h >> 29;
+    h *= kMix;
+    return static_cast<std::uint16_t>(h >> 48);
 }
 
 // Lines without filters are hashed this many lines before they are looked up, so that the memory
@@ -194,6 +238,8 @@ void CDiff::ClearEqsVector() { std::vector<const char*>().swap(vsEqs); }
 void CDiff::ReleaseEqvTables()
 {
     std::vector<stEqvClassTxt>().swap(EqvStructArrayTxt);
+    std::vector<StoredClassLink>().swap(m_storedLinks);
+    std::string().swap(m_refiltered);
     std::vector<int>().swap(HashTableArray);
     ClearEqsVector();
     std::string().swap(mpDataArena);
@@ -355,14 +401,15 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
 
     const int n0 = aFiledata[0].m_NumNonDiscardLines;
     const int n1 = aFiledata[1].m_NumNonDiscardLines;
-    try {
-        m_diagonals.assign(2 * (static_cast<std::size_t>(n0) + n1 + 3), 0);
-    } catch (const std::bad_alloc&) {
+    // Left uninitialised: the search writes every diagonal before it reads it and touches only a band as
+    // wide as the differences, so for long files with few differences most pages never take memory.
+    m_diagonals.reset(new (std::nothrow) int[2 * (static_cast<std::size_t>(n0) + n1 + 3)]);
+    if (!m_diagonals) {
         freememory_final();
         return kOutOfMemory;
     }
-    FDiagonal = m_diagonals.data() + n1 + 1;
-    BDiagonal = m_diagonals.data() + (n0 + n1 + 3) + n1 + 1;
+    FDiagonal = m_diagonals.get() + n1 + 1;
+    BDiagonal = m_diagonals.get() + (n0 + n1 + 3) + n1 + 1;
 
     int limit = 1;
     for (long long sum = static_cast<long long>(n0) + n1; sum != 0; sum >>= 2)
@@ -378,13 +425,13 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Comparing files, please wait..."),
                           static_cast<std::uint64_t>(std::max(n0, n1)), !m_bWordMode);
     if (!CompareData(0, n0, 0, n1, m_bNoDiscards, &progress)) {
-        std::vector<int>().swap(m_diagonals);
+        m_diagonals.reset();
         freememory_final();
         progress.SetAborted();
         return kStopped;
     }
     progress.SetComplete();
-    std::vector<int>().swap(m_diagonals);
+    m_diagonals.reset();
     FDiagonal = BDiagonal = nullptr;
 
     if (!BoundsCorrection(aFiledata, bLines)) {
@@ -538,15 +585,34 @@ int CDiff::HashAllLines(stFileData* aFiledata)
         std::max(aFiledata[1].m_NumAllocatedLines, 0) + 1;
     try {
         // The class arrays grow with the classes found; most inputs have far fewer classes than lines.
+        m_bPlacedTexts = !LinesStayPut() && TextsArePlaced();
+        // Room for a class per line is reserved, not touched: the arrays never move while they grow,
+        // so no copy doubles their memory on the way.
+        // The lookups read these at random: huge pages spare most of the address-translation misses.
         EqvStructArrayTxt.clear();
-        EqvStructArrayTxt.resize(1); // class 0 is never used
+        m_storedLinks.clear();
+        if (StoredClasses()) {
+            ReserveOnHugePages(m_storedLinks, static_cast<std::size_t>(capacity));
+            m_storedLinks.push_back({0, 0}); // class 0 is never used
+        } else {
+            ReserveOnHugePages(EqvStructArrayTxt, static_cast<std::size_t>(capacity));
+            EqvStructArrayTxt.resize(1);
+        }
         m_NumOfEqvStruct = static_cast<int>(capacity);
         m_FirstFreeEqvIndex = 1;
-        m_HashTableElements = BucketCount(capacity);
+        // Stored classes cost little memory each, so their buckets are fewer and their chains longer.
+        m_HashTableElements = BucketCount(StoredClasses() ? capacity / 2 : capacity);
+        HashTableArray.clear();
+        ReserveOnHugePages(HashTableArray, static_cast<std::size_t>(m_HashTableElements) + 1);
         HashTableArray.assign(static_cast<std::size_t>(m_HashTableElements) + 1, 0);
         vsEqs.clear();
         m_classPlaces.clear();
-        m_bPlacedTexts = !LinesStayPut() && TextsArePlaced();
+        if (!StoredClasses()) {
+            if (m_bPlacedTexts)
+                ReserveOnHugePages(m_classPlaces, static_cast<std::size_t>(capacity));
+            else
+                ReserveOnHugePages(vsEqs, static_cast<std::size_t>(capacity));
+        }
         mpData.clear();
         mpDataArena.clear();
     } catch (const std::bad_alloc&) {
@@ -631,14 +697,19 @@ class CDiff::HashAhead {
 public:
     // first: the side's first line to hash, or null where lines are filtered and nothing runs ahead.
     HashAhead(const CDiff& diff, LineTableItem* first, long long toHash)
-        : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements)
+        : m_diff(diff), m_ahead(first), m_toHash(toHash), m_buckets(diff.m_HashTableElements),
+          m_stored(diff.StoredClasses()), m_placed(diff.m_bPlacedTexts)
     {
     }
 
-    // The hash of line `hashed`, once the lines after it are hashed and their lookups fetched. Kept in
-    // the line loop: out of it, the pipeline's state would go through memory on every line.
-    [[gnu::always_inline]] unsigned HashOf(int hashed)
+    // The hash of line `hashed` (whose item is `current`), once the lines after it are hashed and their
+    // lookups fetched. Kept in the line loop: out of it, the pipeline's state would go through memory on
+    // every line.
+    [[gnu::always_inline]] unsigned HashOf(int hashed, LineTableItem* current)
     {
+        // Where lines come in windows, the walk ends with its window and starts again with the next.
+        if (!m_ahead && m_count == hashed)
+            m_ahead = current;
         for (; m_ahead && m_count < m_toHash && m_count < hashed + kHashAhead; m_ahead = m_ahead->pNext) {
             int len = 0;
             const char* text = ItemText(m_ahead, len);
@@ -654,12 +725,27 @@ public:
             ++m_count;
         }
         // Each stage reads what the stage before fetched and fetches the next link of the chain.
-        if (const int c = Head(hashed, kHashAhead * 3 / 4))
-            __builtin_prefetch(&m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)]);
-        if (const int c = Head(hashed, kHashAhead / 2))
-            __builtin_prefetch(&m_diff.vsEqs[m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
-        if (const int c = Head(hashed, kHashAhead / 4))
-            __builtin_prefetch(m_diff.vsEqs[m_diff.EqvStructArrayTxt[static_cast<std::size_t>(c)].uiLineNum]);
+        const auto at = [](int c) { return static_cast<std::size_t>(c); };
+        if (m_stored) {
+            if (const int c = Head(hashed, kHashAhead * 3 / 4))
+                __builtin_prefetch(&m_diff.m_storedLinks[at(c)]);
+            if (const int c = Head(hashed, kHashAhead / 2))
+                __builtin_prefetch(&m_diff.m_storedLinks[at(m_diff.m_storedLinks[at(c)].next)]);
+        } else {
+            if (const int c = Head(hashed, kHashAhead * 3 / 4))
+                __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(c)]);
+            if (m_placed) {
+                // A class whose second hash differs is passed over unread, so the chain's next class
+                // is what the lookup wants after the first.
+                if (const int c = Head(hashed, kHashAhead / 2))
+                    __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(m_diff.EqvStructArrayTxt[at(c)].pNext)]);
+            } else {
+                if (const int c = Head(hashed, kHashAhead / 2))
+                    __builtin_prefetch(&m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
+                if (const int c = Head(hashed, kHashAhead / 4))
+                    __builtin_prefetch(m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
+            }
+        }
         return m_hash[hashed % kHashAhead];
     }
 
@@ -674,6 +760,8 @@ private:
     LineTableItem* m_ahead;
     const long long m_toHash;
     const unsigned m_buckets;
+    const bool m_stored; // the classes' links are m_storedLinks, their records in the line store
+    const bool m_placed; // class texts lie in the working copies, not in vsEqs
     int m_count = 0; // lines hashed ahead so far
     unsigned m_hash[kHashAhead];
     std::size_t m_bucket[kHashAhead];
@@ -791,19 +879,6 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     return ruled || takenByRegion ? 1 : 0;
 }
 
-bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
-{
-    if (!m_pLineStore) {
-        place = m_classPlaces[e.uiLineNum];
-        return true;
-    }
-    stEqvClassNew record;
-    if (!m_pLineStore->GetClassRecord(cls, record))
-        return false;
-    place = record.dwLineNumber << 32 | record.dwStart;
-    return true;
-}
-
 // The class of a line: the first class of its bucket whose comparable text equals the line's, else a
 // new class whose first line it is. -1 when memory runs out, -2 when a placed class text cannot be read.
 // Inlined into the line loop like the pipeline.
@@ -813,9 +888,10 @@ bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
 {
     const char* cmp = line.altered ? filtered.data() : line.text;
     const int cmpLen = line.altered ? line.k : line.n;
+    const std::uint16_t print = m_bPlacedTexts ? PrintOf(cmp, cmpLen) : 0;
     for (int c = HashTableArray[bucket]; c != 0; c = EqvStructArrayTxt[c].pNext) {
         const stEqvClassTxt& e = EqvStructArrayTxt[c];
-        if (e.uiHash != line.h)
+        if (e.uiHash != line.h || e.uiPrint != print)
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
@@ -823,10 +899,7 @@ bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
             ctext = mpDataArena.data() + mpData[c].first;
             clen = mpData[c].second;
         } else {
-            std::uint64_t at = 0;
-            if (m_bPlacedTexts && !ClassPlace(c, e, at))
-                return -2;
-            ctext = m_bPlacedTexts ? PlacedText(at, e.uiLength) : vsEqs[e.uiLineNum];
+            ctext = m_bPlacedTexts ? PlacedText(m_classPlaces[e.uiLineNum], e.uiLength) : vsEqs[e.uiLineNum];
             if (!ctext)
                 return -2;
             clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
@@ -843,20 +916,9 @@ bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
         e.uiLineNum = static_cast<unsigned>(m_bPlacedTexts ? m_classPlaces.size() : vsEqs.size());
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
+        e.uiPrint = print;
         EqvStructArrayTxt.push_back(e);
-        if (m_bPlacedTexts && m_pLineStore) {
-            stEqvClassNew record;
-            record.iNext = e.pNext;
-            record.uiHash = e.uiHash;
-            record.dwLineNumber = place >> 32;
-            record.dwStart = place & 0xFFFFFFFFu;
-            record.dwLength = e.uiLength;
-            record.btFileNumAuxData = static_cast<unsigned char>(
-                (m_btHashedFile & 0x07) | ((btLineData & 0x07) ? 0x08 : 0) | (btLineData & 0x10) |
-                (korta_util::IsCROnly(btLineData) ? 0x20 : 0));
-            record.dwIgnoredLength = static_cast<std::uint64_t>(line.k);
-            m_pLineStore->PutClassRecord(cls, record);
-        } else if (m_bPlacedTexts) {
+        if (m_bPlacedTexts) {
             m_classPlaces.push_back(place);
         } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
@@ -877,6 +939,59 @@ bool CDiff::ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place)
     return cls;
 }
 
+int CDiff::FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
+                                const std::string& filtered, unsigned char btLineData, std::uint64_t place)
+{
+    const char* cmp = line.altered ? filtered.data() : line.text;
+    const int cmpLen = line.altered ? line.k : line.n;
+    const std::uint16_t print = PrintOf(cmp, cmpLen);
+    for (int c = HashTableArray[bucket]; c != 0; c = m_storedLinks[static_cast<std::size_t>(c)].next) {
+        if (m_storedLinks[static_cast<std::size_t>(c)].print != print)
+            continue;
+        stEqvClassNew record;
+        if (!m_pLineStore->GetClassRecord(c, record))
+            return -2;
+        if (record.uiHash != line.h)
+            continue;
+        const auto length = static_cast<int>(record.dwLength);
+        const char* ctext = PlacedText(record.dwLineNumber << 32 | record.dwStart, static_cast<unsigned>(length));
+        if (!ctext)
+            return -2;
+        int clen = ProcessedLength(ctext, length);
+        if (record.btFileNumAuxData & kRecordFiltered) {
+            // The filters give the class's first line the comparable form it was hashed by.
+            HashedLine first;
+            first.text = ctext;
+            first.len = length;
+            first.n = ComparedLength((record.btFileNumAuxData & kRecordCROnly) ? kLineTermCR : 0, ctext, length);
+            FilterAndHash(first, filter, m_refiltered);
+            ctext = m_refiltered.data();
+            clen = first.k;
+        }
+        if (clen == cmpLen && std::memcmp(ctext, cmp, static_cast<std::size_t>(cmpLen)) == 0)
+            return c;
+    }
+    const int cls = m_FirstFreeEqvIndex++;
+    try {
+        m_storedLinks.push_back({HashTableArray[bucket], print});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    stEqvClassNew record;
+    record.iNext = HashTableArray[bucket];
+    record.uiHash = line.h;
+    record.dwLineNumber = place >> 32;
+    record.dwStart = place & 0xFFFFFFFFu;
+    record.dwLength = static_cast<std::uint64_t>(line.len);
+    record.btFileNumAuxData = static_cast<unsigned char>(
+        (m_btHashedFile & 0x07) | ((btLineData & 0x07) ? 0x08 : 0) | (btLineData & 0x10) |
+        (korta_util::IsCROnly(btLineData) ? kRecordCROnly : 0) | (line.altered ? kRecordFiltered : 0));
+    record.dwIgnoredLength = static_cast<std::uint64_t>(line.k);
+    m_pLineStore->PutClassRecord(cls, record);
+    HashTableArray[bucket] = cls;
+    return cls;
+}
+
 int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilter& filter)
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
@@ -891,9 +1006,9 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
     toHash = std::clamp<long long>(toHash, 0, allocated);
     const bool lastLineApart = !m_bWordMode && !filter.columns && !filter.ignoreLineTerm;
     const bool plain = filter.Plain();
-    const bool runAhead = plain && LinesStayPut();
     const unsigned buckets = m_HashTableElements;
     const std::uint64_t placeTag = m_bPlacedTexts ? PlaceTag(*side) : 0;
+    const bool storedClasses = StoredClasses();
     m_btHashedFile = side->m_btFileNum;
 
     DiffProgress progress(m_pParentSession, !m_pParentSession->DisProgressForLTMS(),
@@ -902,7 +1017,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
                           static_cast<std::uint64_t>(std::max<long long>(side->m_nTotalCount, 0)), !m_bWordMode);
     std::string filtered;
     LineTableItem* item = side->m_pLineTableStart;
-    HashAhead ahead(*this, runAhead ? item : nullptr, toHash);
+    HashAhead ahead(*this, plain ? item : nullptr, toHash);
     // The ignore-between state runs on from line to line.
     int between = 0, betweenStart = -1, betweenStop = -1, betweenStartW = -1, betweenStopW = -1;
     int hashed = 0;
@@ -923,11 +1038,8 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
             line.betweenStart = betweenStart;
             line.betweenStop = betweenStop;
         }
-        if (runAhead) {
-            line.h = ahead.HashOf(hashed);
-            line.k = line.n;
-        } else if (plain) {
-            line.h = PlainHash(line.text, line.n);
+        if (plain) {
+            line.h = ahead.HashOf(hashed, item);
             line.k = line.n;
         } else {
             FilterAndHash(line, filter, filtered);
@@ -935,8 +1047,10 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
         const bool isLast = hashed + 1 == toHash;
         const bool apart = lastLineApart && isLast && (line.len == 0 || line.text[line.len - 1] != '\n');
         const std::size_t bucket = apart ? 0 : 1 + (line.h % buckets);
-        const int cls = FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew,
-                                       placeTag | item->dwVirtualLineNum);
+        const int cls = storedClasses ? FindOrAddStoredClass(bucket, line, filter, filtered, item->btLineDataNew,
+                                                             placeTag | item->dwVirtualLineNum)
+                                      : FindOrAddClass(bucket, line, plain, filtered, item->btLineDataNew,
+                                                       placeTag | item->dwVirtualLineNum);
         if (cls == -2) {
             progress.SetAborted();
             return kStopped;

@@ -39,7 +39,8 @@ struct stEqvClassTxt {
     unsigned uiHash = 0;
     unsigned uiLineNum = 0;     // index of the class's first line in vsEqs
     unsigned uiLength = 0;      // that line's length, terminator included
-    int btLineData = 0;
+    unsigned char btLineData = 0;
+    std::uint16_t uiPrint = 0;  // where class texts are read back: a second hash of the comparable form
 };
 
 // One change of the edit script; positions count from 0 among the hashed lines.
@@ -331,6 +332,14 @@ protected:
     // a (start, length) pair per class; a start of -1 means none.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
+    // Where the line store keeps the class records: per class, the next class of its bucket and a second
+    // hash of its comparable form.
+    struct [[gnu::packed]] StoredClassLink {
+        int next;
+        std::uint16_t print;
+    };
+    std::vector<StoredClassLink> m_storedLinks;
+    std::string m_refiltered; // a stored class's comparable form, filtered again from its text
     // Copies of class texts, in blocks that never move.
     std::vector<std::unique_ptr<char[]>> m_keptBlocks;
     std::size_t m_keptUsed = 0;
@@ -361,8 +370,12 @@ private:
     static bool HashWithoutTerminator(HashedLine& line, std::string& filtered);
     int FindOrAddClass(std::size_t bucket, const HashedLine& line, bool plain, const std::string& filtered,
                        unsigned char btLineData, std::uint64_t place);
-    // Where a placed class's first line lies; false when the equivalence file would not give it back.
-    bool ClassPlace(int cls, const stEqvClassTxt& e, std::uint64_t& place);
+    // The same where the line store keeps the class records: memory holds a link and a second 16-bit hash
+    // per class, and a class's record and text are read back only when that hash matches too.
+    int FindOrAddStoredClass(std::size_t bucket, const HashedLine& line, const LineFilter& filter,
+                             const std::string& filtered, unsigned char btLineData, std::uint64_t place);
+    // The class records live in the line store rather than in memory.
+    bool StoredClasses() const { return m_pLineStore && m_bPlacedTexts; }
     void MarkDiscards(const int* counts0, const int* counts1, stFileData* aFiledata, char* marks);
     void PruneDiscardRuns(char* marks, int end);
     stChange* IgnoredRun(int& i0, int& i1, stChange* last, const int len0, const int len1, bool& handled);
@@ -378,7 +391,7 @@ private:
     std::size_t m_changeBlockUsed = 0;
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
-    std::vector<int> m_diagonals;
+    std::unique_ptr<int[]> m_diagonals;
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;
     stFileData* m_pWorkFiles = nullptr; // the side records of the compare running

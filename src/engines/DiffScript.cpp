@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "engines/DiffProgress.h"
@@ -117,24 +119,30 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     const int eqvMax = std::max(aFiledata[0].m_EqvMax, 1);
     const int end0 = aFiledata[0].m_NumBufferedLines;
     const int end1 = aFiledata[1].m_NumBufferedLines;
-    std::unique_ptr<int[]> counts(new (std::nothrow) int[2 * static_cast<std::size_t>(eqvMax)]());
-    std::unique_ptr<char[]> marks(new (std::nothrow) char[static_cast<std::size_t>(end0) + end1 + 1]());
-    if (!counts || !marks)
+    // A class's count only matters up to the "many" bound below (at most 20480 for any line count), so
+    // counts stop at the 16-bit ceiling.
+    using Count = std::uint16_t;
+    constexpr Count kCountCeiling = std::numeric_limits<Count>::max();
+    std::unique_ptr<Count[]> counts(new (std::nothrow) Count[2 * static_cast<std::size_t>(eqvMax)]());
+    if (!counts)
         return kOutOfMemory;
-    int* count[2] = {counts.get(), counts.get() + eqvMax};
+    Count* count[2] = {counts.get(), counts.get() + eqvMax};
     for (int s = 0; s < 2; ++s) {
         const int* eqv = aFiledata[s].EqvStructArray;
-        for (int i = 0, n = aFiledata[s].m_NumBufferedLines; i < n; ++i)
-            ++count[s][ClassAt(eqv, s, i)];
+        for (int i = 0, n = aFiledata[s].m_NumBufferedLines; i < n; ++i) {
+            Count& c = count[s][ClassAt(eqv, s, i)];
+            c = c == kCountCeiling ? c : static_cast<Count>(c + 1);
+        }
     }
 
     const bool show = !bHLLinesCompareMode && m_pParentSession && !m_pParentSession->DisProgressForLTMS();
     DiffProgress progress(m_pParentSession, show, wxTRANSLATE("Marking unique lines"), 0, !m_bWordMode);
-    char* sideMarks[2] = {marks.get(), marks.get() + end0};
+    // The marks are made in the changed flags, which discarded lines end up setting anyway.
+    char* sideMarks[2] = {aFiledata[0].ChangedFlagArray, aFiledata[1].ChangedFlagArray};
     for (int s = 0; s < 2; ++s) {
         const int end = aFiledata[s].m_NumBufferedLines;
         const int* eqv = aFiledata[s].EqvStructArray;
-        const int* other = count[1 - s];
+        const Count* other = count[1 - s];
         int many = 5;
         for (int t = end / 64; (t >>= 2) > 0;)
             many *= 2;
@@ -156,6 +164,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     }
     PruneDiscardRuns(sideMarks[0], end0);
     PruneDiscardRuns(sideMarks[1], end1);
+    counts.reset();
 
     // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1. With a
     // line store the indexes go there.
@@ -173,6 +182,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
         int kept = 0;
         for (int i = 0; i < end; ++i) {
             if (m_bNoDiscards || sideMarks[s][i] == 0) {
+                f.ChangedFlagArray[i] = 0;
                 f.NonDiscardEqStArr[kept] = ClassAt(f.EqvStructArray, s, i);
                 if (m_pLineStore)
                     m_pLineStore->PutSurvivor(s, kept, i);

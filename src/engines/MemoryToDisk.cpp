@@ -90,6 +90,7 @@ void CMemoryToDisk::Create()
         return;
     }
     m_sFileName = name;
+    m_pRecent = nullptr;
     m_blocks.resize(kCachedBlocks);
 }
 
@@ -101,6 +102,7 @@ void CMemoryToDisk::Delete()
     if (!m_sFileName.empty())
         ::unlink(korta_util::PathToNative(m_sFileName).c_str());
     m_sFileName.clear();
+    m_pRecent = nullptr;
     m_blocks.clear();
     m_ui64DiskLength = 0;
 }
@@ -127,28 +129,39 @@ bool CMemoryToDisk::WriteBlock(Block& b)
 CMemoryToDisk::Block* CMemoryToDisk::BlockOf(std::uint64_t ui64Byte)
 {
     const std::uint64_t index = ui64Byte / kBlockBytes;
+    // Passes run through one block at a time: the block used last is asked first.
+    if (m_pRecent && m_pRecent->index == index) {
+        m_pRecent->lastUse = ++m_useClock;
+        return m_pRecent;
+    }
     Block* victim = &m_blocks[0];
     for (Block& b : m_blocks) {
         if (b.index == index) {
             b.lastUse = ++m_useClock;
+            m_pRecent = &b;
             return &b;
         }
         if (b.lastUse < victim->lastUse)
             victim = &b;
     }
     WriteBlock(*victim);
-    victim->bytes.assign(kBlockBytes, 0);
+    victim->bytes.resize(kBlockBytes);
     victim->index = index;
     victim->lastUse = ++m_useClock;
+    m_pRecent = nullptr;
     const std::uint64_t start = index * kBlockBytes;
+    std::size_t n = 0;
     if (start < m_ui64DiskLength) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, m_ui64DiskLength - start));
+        n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, m_ui64DiskLength - start));
         if (PReadUpTo(m_fd, victim->bytes.data(), n, start) != static_cast<long long>(n)) {
             m_bFailed = true;
             victim->index = ~std::uint64_t{0};
             return nullptr;
         }
     }
+    // What the file does not hold yet reads as zeros.
+    std::fill(victim->bytes.begin() + static_cast<std::ptrdiff_t>(n), victim->bytes.end(), 0);
+    m_pRecent = victim;
     return victim;
 }
 

@@ -58,6 +58,7 @@ private:
     std::uint64_t m_ui64FileSize = 0;    // recorded length
     std::uint64_t m_ui64DiskLength = 0;  // bytes the file holds on disk, cached blocks not counted
     std::vector<Block> m_blocks;
+    Block* m_pRecent = nullptr; // the block reached last
     std::uint64_t m_useClock = 0;
     bool m_bFailed = false;
 };

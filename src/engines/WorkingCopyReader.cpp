@@ -10,7 +10,12 @@ const char* CWorkingCopyReader::Read(unsigned char pane, std::uint64_t offset, s
     for (Block& b : m_blocks)
         if (b.pane == pane && offset >= b.start && offset + n <= b.start + b.size)
             return b.bytes.data() + (offset - b.start);
-    if (n > kBlockBytes / 2) {
+    // A read far from the one before starts no block: lookups that jump about would otherwise bring a
+    // block for every line. A read near it, or one after it, is taken as a run going on.
+    const bool inRun = pane == m_lastPane && offset + kBlockBytes >= m_lastEnd && offset <= m_lastEnd + kBlockBytes;
+    m_lastPane = pane;
+    m_lastEnd = offset + n;
+    if (n > kBlockBytes / 2 || !inRun) {
         m_long.resize(n + 1);
         return m_tables->ReadWorkingCopy(pane, offset, m_long.data(), n) ? m_long.data() : nullptr;
     }

@@ -30,5 +30,7 @@ private:
     CTextResultWrapperNew* m_tables;
     Block m_blocks[kBlocks];
     std::size_t m_nextVictim = 0;
-    std::vector<char> m_long; // a text that does not fit one block
+    std::vector<char> m_long; // a text that does not fit one block, or one read on its own
+    unsigned char m_lastPane = 0xFF; // where the read before ended
+    std::uint64_t m_lastEnd = 0;
 };

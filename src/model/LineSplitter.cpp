@@ -7,6 +7,8 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "foundation/encoding/EncodingTable.h"
@@ -22,14 +24,34 @@ const unsigned char kMarkBytes[3] = {0xEF, 0xBB, 0xBF};
 
 bool IsControlByte(unsigned char b) { return b == '\n' || b == '\r' || b == '\t' || b == 0x0C; }
 
+// Where the run of ordinary bytes from i ends: words of eight bytes none of which lies below the highest
+// control byte are passed over whole, the rest byte by byte.
+std::size_t RunEnd(const unsigned char* data, std::size_t i, std::size_t n)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t kBound = 0x0E; // above '\t', '\n', 0x0C and '\r'
+    for (;;) {
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, data + i, 8);
+            if (((w - kOnes * kBound) & ~w & kHighBits) != 0)
+                break; // some byte lies below the bound
+        }
+        const std::size_t stop = std::min(n, i + 8);
+        while (i < stop && !IsControlByte(data[i]))
+            ++i;
+        if (i < stop || i >= n)
+            return i;
+    }
+}
+
 // UTF-8 input is copied: runs of ordinary bytes in one go, control bytes one by one.
 void FeedUtf8(LineSplitter& splitter, const unsigned char* data, std::size_t n)
 {
     std::size_t i = 0;
     while (i < n) {
-        std::size_t j = i;
-        while (j < n && !IsControlByte(data[j]))
-            ++j;
+        const std::size_t j = RunEnd(data, i, n);
         if (j > i)
             splitter.Run(reinterpret_cast<const char*>(data + i), j - i);
         if (j < n) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -258,10 +259,13 @@ TEST(LargeFileDiff, FailuresEndTheCompareWithoutBlocksAndLeaveNoFiles)
 
 TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
 {
+    // Options that make lines equal through a filtered form: case, white space, line terminators.
+    enum Filters { kNone = 0, kCase = 1, kSpace = 2, kTerms = 4 };
     struct Pair {
         std::string name, a, b;
         bool ignoreBlank;
         bool ruleBeginsWith; // lines starting with "#" are ignored
+        int filters = kNone;
     };
     std::vector<Pair> pairs = {
         {"both empty", "", "", false, false},
@@ -273,17 +277,24 @@ TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
         {"both without terminator", "a\nb", "a\nc", false, false},
         {"ignored blank first line", "\na\nb\n", "a\nb\nq\n", true, false},
         {"ignored lines on both sides", "#x\na\n\nb\n#y\n", "a\n#z\nb\n\n\nc\n", true, true},
+        {"lone CR lines, case ignored", "A\rb\r\nc\rd\r", "a\rB\r\nC\nd\r\n", false, false, kCase | kTerms},
+        // Equal hashes and lengths, different texts: only the texts tell the classes apart.
+        {"lines whose hashes collide", "x\nA\u00e0\u00e1\ny\n", "x\nQ\u00e0\u00e0\ny\n", false, false},
+        {"same up to case and spaces", "Ab c\n\tx y\nq\n", "ab C\nxy  \nQ \n", false, false, kCase | kSpace},
     };
     std::mt19937 rng(17);
     for (int p = 0; p < 40; ++p) {
         const int lines = static_cast<int>(rng() % 1400);
         const std::vector<std::string> a = MakeLines(rng, lines, static_cast<int>(rng() % 80));
         std::vector<std::string> b = Edit(rng, a, static_cast<int>(rng() % 40));
-        for (std::string& l : b)
+        for (std::string& l : b) {
             if (rng() % 50 == 0)
                 l = "# note\n";
+            else if (rng() % 40 == 0)
+                std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return std::toupper(c); });
+        }
         pairs.push_back({"random " + std::to_string(p), Join(a, p % 3 == 0), Join(b, p % 4 == 0), p % 2 == 0,
-                         p % 5 == 0});
+                         p % 5 == 0, p % 8});
     }
     stTxtIgnoreRule rule;
     rule.wsFrom = L"#";
@@ -295,6 +306,9 @@ TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
         fileBacked.noMemoryForLarge = 1;
         for (FrontSession* s : {&memory, &fileBacked, &large}) {
             s->options.m_bIgnoreBlankLines = pair.ignoreBlank;
+            s->options.m_bIgnoreCase = (pair.filters & kCase) != 0;
+            s->options.m_bIgnoreWSpace = (pair.filters & kSpace) != 0;
+            s->options.m_bIgnoreLineTermDiffs = (pair.filters & kTerms) != 0;
             if (pair.ruleBeginsWith)
                 s->options.m_vsIgnoreBeginsWith.push_back(rule);
             ASSERT_EQ(s->Load(0, pair.a, 61), 0) << pair.name;
