@@ -300,6 +300,9 @@ int DiffOrMerge(JobRun& run, bool bOutputMode, bool refillIgnore)
     std::wstring working;
     if (!TempFile(s, working))
         return run.EndFailed();
+    // The diff tool names no result file: the merged working copy stands as the third input.
+    if (!merge && !data.GetDocument(3))
+        data.SetInputFile(3, working);
     if (!merge) {
         if (compare && RunEngine(s, 0, 1, *list, error, 0, true, 0) == EngineOutcome::Ended)
             return endFailed(error);

@@ -233,6 +233,26 @@ TEST_F(GitCompareJob, ATwoWayGitDiffComparesTheVersionsAndKeepsItsListUntilTheRu
     EXPECT_TRUE(s.Details()->m_bSame);
 }
 
+// The diff tool names the committed version and the working file but no result of its own: the compare still
+// runs, its merged working copy standing as the third table.
+TEST_F(GitCompareJob, AGitDiffToolSessionWithoutAResultFileCompares)
+{
+    HeadlessSession& s = Session(VD_MODE_GIT);
+    vdSessionDetails& d = *s.GetSessionDetails();
+    d.SetGitDiffMode(true);
+    d.SetFileName(1, File("committed.txt", "one\ntwo\nthree\n"));
+    d.SetFileName(2, File("working.txt", "one\n2\nthree\nfour\n"));
+    d.SetGitFilePath(6, d.GetFileName(2));
+    d.SetGitFilePath(4, File("scratch.txt", ""));
+    ASSERT_FALSE(d.IsFileNameSet(3));
+    ASSERT_EQ(Run(s), VD_COMPARE_DONE) << std::string(wxString(s.m_sCompareError).utf8_str());
+    EXPECT_FALSE(d.m_bCannotOpen);
+    EXPECT_EQ(Blocks(s.GetTextModes()->GetResult12()).size(), 2u);
+    EXPECT_EQ(TableText(s, 0), "one\ntwo\nthree\n");
+    EXPECT_EQ(TableText(s, 1), "one\n2\nthree\nfour\n");
+    EXPECT_EQ(TableText(s, 3), "one\nthree\n");
+}
+
 TEST_F(GitCompareJob, AGitSessionWhoseInputIsMissingShowsAnErrorNeverIdentical)
 {
     struct Case {
