@@ -4,8 +4,8 @@
 #include "engines/MemoryToDisk.h"
 #include "model/TextCompareEngines.h"
 
-// One array per side for class numbers, ignore codes and survivors' positions, each in its own temporary
-// file of the session; the files go with the engine.
+// One array per side for class numbers, ignore codes, survivors' positions and survivors' classes, each in
+// its own temporary file of the session; the files go with the engine.
 class CDiffNewLarge::FileBackedLines : public DiffLineStore {
 public:
     explicit FileBackedLines(vd::SessionContext* session)
@@ -14,6 +14,7 @@ public:
             m_classes[s] = std::make_unique<CMemoryToDiskINT>(session);
             m_ignores[s] = std::make_unique<CMemoryToDiskCHAR>(session);
             m_survivors[s] = std::make_unique<CMemoryToDiskINT>(session);
+            m_survivorClasses[s] = std::make_unique<CMemoryToDiskINT>(session);
         }
         // Record 0 stands for no class.
         m_classRecords = std::make_unique<CMemoryToDiskINT>(session);
@@ -84,6 +85,16 @@ public:
         m_bReadFailed = m_ignores[side]->Get(Pos(pos) + 1, &c) == 0 || m_bReadFailed;
         return static_cast<unsigned char>(c);
     }
+    void PutSurvivorClass(int side, int index, int cls) override { m_survivorClasses[side]->Put(&cls, Pos(index)); }
+    const unsigned char* SurvivorClasses(int side, int index, int& first, int& count) override
+    {
+        std::uint64_t from = 0, n = 0;
+        const unsigned char* bytes = m_survivorClasses[side]->View(Pos(index), from, n);
+        m_bReadFailed = m_bReadFailed || !bytes;
+        first = static_cast<int>(from);
+        count = static_cast<int>(n);
+        return bytes;
+    }
     void PutSurvivor(int side, int index, int pos) override { m_survivors[side]->Put(&pos, Pos(index)); }
     int Survivor(int side, int index) override
     {
@@ -96,7 +107,8 @@ public:
         if (m_bReadFailed)
             return true;
         for (int s = 0; s < 2; ++s)
-            if (m_classes[s]->Failed() || m_ignores[s]->Failed() || m_survivors[s]->Failed())
+            if (m_classes[s]->Failed() || m_ignores[s]->Failed() || m_survivors[s]->Failed() ||
+                m_survivorClasses[s]->Failed())
                 return true;
         return m_classRecords && m_classRecords->Failed();
     }
@@ -109,6 +121,7 @@ private:
     std::unique_ptr<CMemoryToDiskINT> m_classes[2];
     std::unique_ptr<CMemoryToDiskCHAR> m_ignores[2];
     std::unique_ptr<CMemoryToDiskINT> m_survivors[2];
+    std::unique_ptr<CMemoryToDiskINT> m_survivorClasses[2];
     std::unique_ptr<CMemoryToDiskINT> m_classRecords; // the equivalence file
     bool m_bReadFailed = false;
 };
