@@ -41,11 +41,20 @@ public:
         if (cls == 0)
             return true;
         int slots[kRecordSlots] = {};
-        for (int i = 0; i < kRecordSlots; ++i) {
-            if (!m_classRecords || m_classRecords->Get(RecordSlot(cls, i), &slots[i]) == 0) {
-                m_bReadFailed = true;
-                r = stEqvClassNew();
-                return false;
+        // A record within one cached block is decoded from it at once, else slot by slot.
+        std::uint64_t first = 0, count = 0;
+        const unsigned char* view = m_classRecords ? m_classRecords->View(RecordSlot(cls, 0), first, count) : nullptr;
+        if (view && RecordSlot(cls, kRecordSlots - 1) < first + count) {
+            const unsigned char* p = view + 4 * (RecordSlot(cls, 0) - first);
+            for (int i = 0; i < kRecordSlots; ++i, p += 4)
+                slots[i] = static_cast<int>(SlotValue(p));
+        } else {
+            for (int i = 0; i < kRecordSlots; ++i) {
+                if (!m_classRecords || m_classRecords->Get(RecordSlot(cls, i), &slots[i]) == 0) {
+                    m_bReadFailed = true;
+                    r = stEqvClassNew();
+                    return false;
+                }
             }
         }
         const auto wide = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)); };

@@ -12,6 +12,7 @@
 #include <new>
 
 #include "engines/DiffProgress.h"
+#include "engines/MemoryToDisk.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
@@ -233,9 +234,7 @@ private:
             if (!v.bytes)
                 return 0;
         }
-        const unsigned char* p = v.bytes + 4 * static_cast<std::size_t>(i - v.first);
-        return static_cast<int>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+        return static_cast<int>(SlotValue(v.bytes + 4 * static_cast<std::size_t>(i - v.first)));
     }
     DiffLineStore& m_store;
     View m_views[2];

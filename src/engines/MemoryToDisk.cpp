@@ -21,12 +21,6 @@ constexpr std::size_t kCachedBlocks = 4;
 // ResetToZero writes its zeros in chunks of this size.
 constexpr std::size_t kZeroChunk = 1024 * 1024;
 
-std::uint32_t ReadLE(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
 void WriteLE(unsigned char* p, std::uint32_t v)
 {
     p[0] = static_cast<unsigned char>(v);
@@ -210,7 +204,7 @@ bool CMemoryToDisk::GetSlot(std::uint64_t ui64Pos, std::uint32_t& value, bool bB
     Block* b = BlockOf(byte);
     if (!b)
         return false;
-    value = ReadLE(b->bytes.data() + byte % kBlockBytes);
+    value = SlotValue(b->bytes.data() + byte % kBlockBytes);
     return true;
 }
 

@@ -10,6 +10,13 @@ namespace vd {
 class SessionContext;
 }
 
+// The value of a slot as the files hold it: little-endian.
+inline std::uint32_t SlotValue(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
 // The file is a flat array of little-endian 4-byte slots, slot i at byte 4 x i, no header. Slots are
 // reached through a few cached blocks, so sequential passes cost one transfer per block, not per slot.
 // An array grows by appending in order: a slot beyond the current end is refused, unless ResetToZero
