@@ -116,7 +116,7 @@ struct stEqvClassNew {
 };
 
 // Where the per-line numbers of a compare live when memory cannot hold them: the class number and the ignore
-// code of each hashed line, and the hashed position of each line that survives discarding. Positions count
+// code of each hashed line, and the hashed position and class of each line that survives discarding. Positions count
 // from 0 among a side's hashed lines (side 0 left, 1 right); class numbers and positions are written in
 // rising order, ignore codes may be rewritten in place.
 class DiffLineStore {
@@ -128,6 +128,13 @@ public:
     virtual unsigned char Ignore(int side, int pos) = 0;
     virtual void PutSurvivor(int side, int index, int pos) = 0;
     virtual int Survivor(int side, int index) = 0;
+    // The class of each surviving line, written in survivor order, which the search for the differences
+    // runs through.
+    virtual void PutSurvivorClass(int side, int index, int cls) = 0;
+    // The classes of the survivors around `index` as little-endian 32-bit values: survivor `first` at the
+    // pointer, `count` of them in all; valid until the side's survivor classes are next reached. Null, with
+    // none, when they cannot be read.
+    virtual const unsigned char* SurvivorClasses(int side, int index, int& first, int& count) = 0;
     // The equivalence file: each class's record, appended in class order while the lines are hashed.
     virtual void PutClassRecord(int cls, const stEqvClassNew& record) = 0;
     // False, with a zeroed record, when it cannot be read.
@@ -215,7 +222,6 @@ public:
                                       std::vector<int> vecMissingRightLines);
 
     bool CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress);
-    int CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part);
     int BoundsCorrection(stFileData* aFiledata, bool bHLCompareMode);
     stChange* BuildResult(stFileData* aFiledata, bool bHLLinesCompareMode);
     stChange* AddChange(int line0, int line1, int deleted, int inserted, unsigned char btFakedEqualLeft,
@@ -359,6 +365,14 @@ private:
     bool FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs& mapResult, int lowest,
                         DiffProgress* pProgress, Fetch&& fetch);
     long TableSimilarity(const std::string& l, int lenL, const std::string& r, int lenR);
+
+    // The survivors' classes the search compares: XVector and YVector, or the line store's.
+    struct MemorySeq;
+    class StoredSeq;
+    template <class Seq>
+    bool CompareRange(Seq& seq, int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress);
+    template <class Seq>
+    int CalculateDiagonal(Seq& seq, int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part);
 
     struct LineFilter;
     struct HashedLine;

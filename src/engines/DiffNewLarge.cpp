@@ -4,8 +4,8 @@
 #include "engines/MemoryToDisk.h"
 #include "model/TextCompareEngines.h"
 
-// One array per side for class numbers, ignore codes and survivors' positions, each in its own temporary
-// file of the session; the files go with the engine.
+// One array per side for class numbers, ignore codes, survivors' positions and survivors' classes, each in
+// its own temporary file of the session; the files go with the engine.
 class CDiffNewLarge::FileBackedLines : public DiffLineStore {
 public:
     explicit FileBackedLines(vd::SessionContext* session)
@@ -14,6 +14,7 @@ public:
             m_classes[s] = std::make_unique<CMemoryToDiskINT>(session);
             m_ignores[s] = std::make_unique<CMemoryToDiskCHAR>(session);
             m_survivors[s] = std::make_unique<CMemoryToDiskINT>(session);
+            m_survivorClasses[s] = std::make_unique<CMemoryToDiskINT>(session);
         }
         // Record 0 stands for no class.
         m_classRecords = std::make_unique<CMemoryToDiskINT>(session);
@@ -40,11 +41,20 @@ public:
         if (cls == 0)
             return true;
         int slots[kRecordSlots] = {};
-        for (int i = 0; i < kRecordSlots; ++i) {
-            if (!m_classRecords || m_classRecords->Get(RecordSlot(cls, i), &slots[i]) == 0) {
-                m_bReadFailed = true;
-                r = stEqvClassNew();
-                return false;
+        // A record within one cached block is decoded from it at once, else slot by slot.
+        std::uint64_t first = 0, count = 0;
+        const unsigned char* view = m_classRecords ? m_classRecords->View(RecordSlot(cls, 0), first, count) : nullptr;
+        if (view && RecordSlot(cls, kRecordSlots - 1) < first + count) {
+            const unsigned char* p = view + 4 * (RecordSlot(cls, 0) - first);
+            for (int i = 0; i < kRecordSlots; ++i, p += 4)
+                slots[i] = static_cast<int>(SlotValue(p));
+        } else {
+            for (int i = 0; i < kRecordSlots; ++i) {
+                if (!m_classRecords || m_classRecords->Get(RecordSlot(cls, i), &slots[i]) == 0) {
+                    m_bReadFailed = true;
+                    r = stEqvClassNew();
+                    return false;
+                }
             }
         }
         const auto wide = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)); };
@@ -84,6 +94,16 @@ public:
         m_bReadFailed = m_ignores[side]->Get(Pos(pos) + 1, &c) == 0 || m_bReadFailed;
         return static_cast<unsigned char>(c);
     }
+    void PutSurvivorClass(int side, int index, int cls) override { m_survivorClasses[side]->Put(&cls, Pos(index)); }
+    const unsigned char* SurvivorClasses(int side, int index, int& first, int& count) override
+    {
+        std::uint64_t from = 0, n = 0;
+        const unsigned char* bytes = m_survivorClasses[side]->View(Pos(index), from, n);
+        m_bReadFailed = m_bReadFailed || !bytes;
+        first = static_cast<int>(from);
+        count = static_cast<int>(n);
+        return bytes;
+    }
     void PutSurvivor(int side, int index, int pos) override { m_survivors[side]->Put(&pos, Pos(index)); }
     int Survivor(int side, int index) override
     {
@@ -96,7 +116,8 @@ public:
         if (m_bReadFailed)
             return true;
         for (int s = 0; s < 2; ++s)
-            if (m_classes[s]->Failed() || m_ignores[s]->Failed() || m_survivors[s]->Failed())
+            if (m_classes[s]->Failed() || m_ignores[s]->Failed() || m_survivors[s]->Failed() ||
+                m_survivorClasses[s]->Failed())
                 return true;
         return m_classRecords && m_classRecords->Failed();
     }
@@ -109,6 +130,7 @@ private:
     std::unique_ptr<CMemoryToDiskINT> m_classes[2];
     std::unique_ptr<CMemoryToDiskCHAR> m_ignores[2];
     std::unique_ptr<CMemoryToDiskINT> m_survivors[2];
+    std::unique_ptr<CMemoryToDiskINT> m_survivorClasses[2];
     std::unique_ptr<CMemoryToDiskINT> m_classRecords; // the equivalence file
     bool m_bReadFailed = false;
 };

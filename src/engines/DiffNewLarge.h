@@ -5,9 +5,9 @@
 
 #include "engines/DiffNew.h"
 
-// The large-file engine with the class number and ignore code of every line, and the position of every line
-// that survives discarding, kept in disk-backed arrays instead of memory; while lines are hashed, where each
-// class's first line lies is kept in an equivalence file of 28-byte records. Every step is the base engine's,
+// The large-file engine with the class number and ignore code of every line, and the position and class of
+// every line that survives discarding, kept in disk-backed arrays instead of memory; while lines are hashed,
+// where each class's first line lies is kept in an equivalence file of 28-byte records. Every step is the base engine's,
 // so the blocks are the in-memory engine's; a value the disk would not keep ends the compare with
 // vd::kEngineDiskFailure.
 class CDiffNewLarge : public CDiffNew {

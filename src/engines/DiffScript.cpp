@@ -12,6 +12,7 @@
 #include <new>
 
 #include "engines/DiffProgress.h"
+#include "engines/MemoryToDisk.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
@@ -167,27 +168,32 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     counts.reset();
 
     // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1. With a
-    // line store the indexes go there.
-    const std::size_t perLine = m_pLineStore ? 1 : 2;
-    m_pKeptLines = new (std::nothrow) int[perLine * (static_cast<std::size_t>(end0) + end1) + 1];
-    if (!m_pKeptLines)
-        return kOutOfMemory;
+    // line store both go there.
+    if (!m_pLineStore) {
+        m_pKeptLines = new (std::nothrow) int[2 * (static_cast<std::size_t>(end0) + end1) + 1];
+        if (!m_pKeptLines)
+            return kOutOfMemory;
+    }
     int* base = m_pKeptLines;
     for (int s = 0; s < 2; ++s) {
         stFileData& f = aFiledata[s];
         const int end = f.m_NumBufferedLines;
-        f.NonDiscardEqStArr = base;
+        f.NonDiscardEqStArr = m_pLineStore ? nullptr : base;
         f.VirtToRealMapArray = m_pLineStore ? nullptr : base + end;
-        base += perLine * static_cast<std::size_t>(end);
+        if (!m_pLineStore)
+            base += 2 * static_cast<std::size_t>(end);
         int kept = 0;
         for (int i = 0; i < end; ++i) {
             if (m_bNoDiscards || sideMarks[s][i] == 0) {
                 f.ChangedFlagArray[i] = 0;
-                f.NonDiscardEqStArr[kept] = ClassAt(f.EqvStructArray, s, i);
-                if (m_pLineStore)
+                const int cls = ClassAt(f.EqvStructArray, s, i);
+                if (m_pLineStore) {
+                    m_pLineStore->PutSurvivorClass(s, kept, cls);
                     m_pLineStore->PutSurvivor(s, kept, i);
-                else
+                } else {
+                    f.NonDiscardEqStArr[kept] = cls;
                     f.VirtToRealMapArray[kept] = i;
+                }
                 ++kept;
             } else {
                 f.ChangedFlagArray[i] = 1;
@@ -199,17 +205,61 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     return 0;
 }
 
+struct CDiff::MemorySeq {
+    const int* x;
+    const int* y;
+    int X(int i) const { return x[i]; }
+    int Y(int i) const { return y[i]; }
+};
+
+// Reads the survivors' classes from the line store a cached block at a time; a block that cannot be read
+// gives zeros, and the store reports the failure when the compare ends.
+class CDiff::StoredSeq {
+public:
+    explicit StoredSeq(DiffLineStore& store) : m_store(store) {}
+    int X(int i) { return At(0, i); }
+    int Y(int i) { return At(1, i); }
+
+private:
+    struct View {
+        const unsigned char* bytes = nullptr;
+        int first = 0;
+        int count = 0;
+    };
+    int At(int side, int i)
+    {
+        View& v = m_views[side];
+        if (static_cast<unsigned>(i - v.first) >= static_cast<unsigned>(v.count)) {
+            v.bytes = m_store.SurvivorClasses(side, i, v.first, v.count);
+            if (!v.bytes)
+                return 0;
+        }
+        return static_cast<int>(SlotValue(v.bytes + 4 * static_cast<std::size_t>(i - v.first)));
+    }
+    DiffLineStore& m_store;
+    View m_views[2];
+};
+
 bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress)
+{
+    if (m_pLineStore) {
+        StoredSeq seq(*m_pLineStore);
+        return CompareRange(seq, xoff, xlim, yoff, ylim, minimal, pProgress);
+    }
+    MemorySeq seq{XVector, YVector};
+    return CompareRange(seq, xoff, xlim, yoff, ylim, minimal, pProgress);
+}
+
+template <class Seq>
+bool CDiff::CompareRange(Seq& seq, int xoff, int xlim, int yoff, int ylim, int minimal, DiffProgress* pProgress)
 {
     if (pProgress && !pProgress->Step(static_cast<std::uint64_t>(xoff != xlim ? xoff : yoff)))
         return false;
-    const int* xv = XVector;
-    const int* yv = YVector;
-    while (xoff < xlim && yoff < ylim && xv[xoff] == yv[yoff]) {
+    while (xoff < xlim && yoff < ylim && seq.X(xoff) == seq.Y(yoff)) {
         ++xoff;
         ++yoff;
     }
-    while (xlim > xoff && ylim > yoff && xv[xlim - 1] == yv[ylim - 1]) {
+    while (xlim > xoff && ylim > yoff && seq.X(xlim - 1) == seq.Y(ylim - 1)) {
         --xlim;
         --ylim;
     }
@@ -228,18 +278,17 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, int minimal, Dif
         return true;
     }
     stPart part;
-    CalculateDiagonal(xoff, xlim, yoff, ylim, minimal, &part);
-    if (!CompareData(xoff, part.xmid, yoff, part.ymid, part.lo_minimal, pProgress))
+    CalculateDiagonal(seq, xoff, xlim, yoff, ylim, minimal, &part);
+    if (!CompareRange(seq, xoff, part.xmid, yoff, part.ymid, part.lo_minimal, pProgress))
         return false;
-    return CompareData(part.xmid, xlim, part.ymid, ylim, part.hi_minimal, pProgress);
+    return CompareRange(seq, part.xmid, xlim, part.ymid, ylim, part.hi_minimal, pProgress);
 }
 
-int CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part)
+template <class Seq>
+int CDiff::CalculateDiagonal(Seq& seq, int xoff, int xlim, int yoff, int ylim, int minimal, stPart* part)
 {
     int* const fd = FDiagonal;
     int* const bd = BDiagonal;
-    const int* const xv = XVector;
-    const int* const yv = YVector;
     const int dmin = xoff - ylim;
     const int dmax = xlim - yoff;
     const int fmid = xoff - yoff;
@@ -264,7 +313,7 @@ int CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal
             const int thi = fd[d + 1];
             int x = tlo >= thi ? tlo + 1 : thi;
             int y = x - d;
-            while (x < xlim && y < ylim && xv[x] == yv[y]) {
+            while (x < xlim && y < ylim && seq.X(x) == seq.Y(y)) {
                 ++x;
                 ++y;
             }
@@ -290,7 +339,7 @@ int CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, int minimal
             const int thi = bd[d + 1];
             int x = tlo < thi ? tlo : thi - 1;
             int y = x - d;
-            while (x > xoff && y > yoff && xv[x - 1] == yv[y - 1]) {
+            while (x > xoff && y > yoff && seq.X(x - 1) == seq.Y(y - 1)) {
                 --x;
                 --y;
             }

@@ -21,12 +21,6 @@ constexpr std::size_t kCachedBlocks = 4;
 // ResetToZero writes its zeros in chunks of this size.
 constexpr std::size_t kZeroChunk = 1024 * 1024;
 
-std::uint32_t ReadLE(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
 void WriteLE(unsigned char* p, std::uint32_t v)
 {
     p[0] = static_cast<unsigned char>(v);
@@ -210,8 +204,27 @@ bool CMemoryToDisk::GetSlot(std::uint64_t ui64Pos, std::uint32_t& value, bool bB
     Block* b = BlockOf(byte);
     if (!b)
         return false;
-    value = ReadLE(b->bytes.data() + byte % kBlockBytes);
+    value = SlotValue(b->bytes.data() + byte % kBlockBytes);
     return true;
+}
+
+const unsigned char* CMemoryToDisk::SlotView(std::uint64_t ui64Pos, std::uint64_t& ui64First, std::uint64_t& ui64Count)
+{
+    ui64First = ui64Pos;
+    ui64Count = 0;
+    if (m_fd < 0 || ui64Pos > ~std::uint64_t{0} / kSlotBytes - 1)
+        return nullptr;
+    const std::uint64_t byte = ui64Pos * kSlotBytes;
+    if (byte + kSlotBytes > m_ui64FileSize)
+        return nullptr;
+    Block* b = BlockOf(byte);
+    if (!b)
+        return nullptr;
+    const std::uint64_t start = byte / kBlockBytes * kBlockBytes;
+    const std::uint64_t end = std::min<std::uint64_t>(start + kBlockBytes, m_ui64FileSize);
+    ui64First = start / kSlotBytes;
+    ui64Count = (end - start) / kSlotBytes;
+    return b->bytes.data();
 }
 
 void CMemoryToDisk::PutSlot(std::uint32_t value, std::uint64_t ui64Pos)
@@ -246,6 +259,11 @@ void CMemoryToDiskINT::Put(const int* pData, std::uint64_t ui64Pos)
 {
     if (pData)
         PutSlot(static_cast<std::uint32_t>(*pData), ui64Pos);
+}
+
+const unsigned char* CMemoryToDiskINT::View(std::uint64_t ui64Pos, std::uint64_t& ui64First, std::uint64_t& ui64Count)
+{
+    return SlotView(ui64Pos, ui64First, ui64Count);
 }
 
 CMemoryToDiskCHAR::CMemoryToDiskCHAR(vd::SessionContext* pParentSession) : CMemoryToDisk(pParentSession)

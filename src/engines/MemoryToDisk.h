@@ -10,6 +10,13 @@ namespace vd {
 class SessionContext;
 }
 
+// The value of a slot as the files hold it: little-endian.
+inline std::uint32_t SlotValue(const unsigned char* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
 // The file is a flat array of little-endian 4-byte slots, slot i at byte 4 x i, no header. Slots are
 // reached through a few cached blocks, so sequential passes cost one transfer per block, not per slot.
 // An array grows by appending in order: a slot beyond the current end is refused, unless ResetToZero
@@ -40,6 +47,7 @@ public:
 
 protected:
     bool GetSlot(std::uint64_t ui64Pos, std::uint32_t& value, bool bBoundByLength);
+    const unsigned char* SlotView(std::uint64_t ui64Pos, std::uint64_t& ui64First, std::uint64_t& ui64Count);
     void PutSlot(std::uint32_t value, std::uint64_t ui64Pos);
 
 private:
@@ -71,6 +79,10 @@ public:
     int Get(std::uint64_t ui64Pos, int* pData);
     // Writes the slot; dropped beyond the end of the array.
     void Put(const int* pData, std::uint64_t ui64Pos);
+    // The cached bytes of the slots around ui64Pos, for passes that read many neighbouring slots: slot
+    // ui64First at the pointer, ui64Count slots in all. Valid until the array is next reached; null, with
+    // no slots, when the slot lies beyond the array or cannot be read.
+    const unsigned char* View(std::uint64_t ui64Pos, std::uint64_t& ui64First, std::uint64_t& ui64Count);
 };
 
 // An array of bytes, each stored sign-extended in a 4-byte slot. Slot 0 always reads 0.

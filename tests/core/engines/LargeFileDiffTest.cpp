@@ -319,9 +319,9 @@ TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
         EXPECT_EQ(fileBacked.Compare(), expected) << pair.name;
         // An empty side has no window: the front answers without an engine.
         const bool compared = !pair.a.empty() && !pair.b.empty();
-        // Class numbers, ignore codes and survivors of both sides, and the class records, went to files of
-        // their own.
-        EXPECT_EQ(fileBacked.created - before, compared ? 7 : 0) << pair.name;
+        // Class numbers, ignore codes, survivors and survivors' classes of both sides, and the class records,
+        // went to files of their own.
+        EXPECT_EQ(fileBacked.created - before, compared ? 9 : 0) << pair.name;
         const int plain = large.created;
         EXPECT_EQ(large.Compare(), expected) << pair.name;
         EXPECT_EQ(large.created, plain) << "the large-file engine keeps its numbers in memory: " << pair.name;
