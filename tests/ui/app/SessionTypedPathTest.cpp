@@ -234,13 +234,15 @@ TEST_F(SessionTypedPath, TheUndoKeyInAPathBoxTakesNoMergeBack)
     EXPECT_EQ(focused, PathBox(2));
     PathBox(2)->ChangeValue("/a/path/being/typed");
     Command(ID_MERGE_UNDO);
+    ASSERT_TRUE(WaitForCompare(page_));
     EXPECT_EQ(Held(f, 2, 1), "left");
 
-    // A focused box showing its file's path leaves the command to the merges.
+    // A focused box showing its file's path leaves the command to the merges; the undo compares again.
     PathBox(2)->SetWindowText(wxString::FromUTF8(right), wxString::FromUTF8(right), true);
     ASSERT_TRUE(f->IsComboFocused(nullptr));
     Command(ID_MERGE_UNDO);
-    EXPECT_EQ(Held(f, 2, 1), "right");
+    EXPECT_TRUE(PumpUntil([&] { return Held(f, 2, 1) == "right"; })) << Held(f, 2, 1);
+    EXPECT_TRUE(WaitForCompare(page_));
 }
 
 } // namespace
