@@ -26,6 +26,9 @@ public:
     virtual void RestartCaretTimer() {}
     // The selected text of a selection within one line, for the status bar; empty for none or one over lines.
     virtual void ShowSelectedText(const std::wstring& /*text*/) {}
+    // A compare of a session of the mode ended with its result: the status bar shows it, each field as wide as
+    // its text now needs.
+    virtual void UpdateStatusBarOnResult(int /*iMode*/) {}
 };
 
 // The installed host, or null.

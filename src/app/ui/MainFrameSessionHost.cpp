@@ -57,6 +57,13 @@ void MainFrameSessionHost::ShowSelectedText(const std::wstring& text)
     m_frame->SetPaneText(0, text, 0);
 }
 
+void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
+{
+    // The widths were last set while the compare ran, for empty fields.
+    m_frame->UpdateStatusBar(0, false);
+    m_frame->SetStatusWidthOnMode(iMode, false);
+}
+
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {
     switch (params.btOperationType) {

@@ -26,6 +26,7 @@ public:
     void RestartCaretTimer() override;
     // Written only when it changed, so that a caret move leaves the field's other messages alone.
     void ShowSelectedText(const std::wstring& text) override;
+    void UpdateStatusBarOnResult(int iMode) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

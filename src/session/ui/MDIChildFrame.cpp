@@ -573,6 +573,8 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     ShowNotice(GetErrorNotice());
     Layout();
     Refresh(true);
+    if (host && !m_bCompareAborted)
+        host->UpdateStatusBarOnResult(mode);
     TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     ReplayHeldKeys();

@@ -1,5 +1,5 @@
 // OK and Run in the properties of an open text session: the panes take the files named in the dialog, the
-// session compares them, and the Output pane shows the new summary.
+// session compares them, and the Output pane and the status bar show the new summary.
 #include <algorithm>
 
 #include <wx/modalhook.h>
@@ -54,11 +54,14 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
         int button;
         std::string second; // the file the dialog names for the second pane
         std::string summary; // the summary row the Output pane then shows; empty: not looked at
+        std::string pair;    // the status bar's summary of the pair
     } cases[] = {
         // OK alone stores the name, shows it in the pane's box and leaves the compare as it was.
-        {"OK", Props::kIdOk, c, ""},
-        {"OK and Run", Props::kIdOkAndRun, c, "3 Line(s) match   2 Block(s) diff   1 : 2 Line(s) diff"},
-        {"OK and Run back", Props::kIdOkAndRun, b, "4 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff"},
+        {"OK", Props::kIdOk, c, "", ""},
+        {"OK and Run", Props::kIdOkAndRun, c, "3 Line(s) match   2 Block(s) diff   1 : 2 Line(s) diff",
+         "Pair [ 1 - 2 ] - 2 Block(s) diff   1 : 2 Line(s) diff"},
+        {"OK and Run back", Props::kIdOkAndRun, b, "4 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff",
+         "Pair [ 1 - 2 ] - 0 Block(s) diff   0 : 0 Line(s) diff"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -86,6 +89,12 @@ TEST_F(SessionPropertiesRun, OkAndRunComparesTheFilesNamedInTheDialogAndWritesTh
         const std::vector<std::string> rows = OutputRows();
         EXPECT_TRUE(HasRow(rows, "Second file name: " + k.second));
         EXPECT_TRUE(HasRow(rows, k.summary)) << ::testing::PrintToString(rows);
+        // The status bar shows the pair's summary whole: its field was last sized while the compare ran.
+        wxStatusBar* bar = frame_->GetStatusBar();
+        EXPECT_EQ(bar->GetStatusText(3).utf8_string(), k.pair);
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(3, field));
+        EXPECT_GE(field.width, bar->GetTextExtent(bar->GetStatusText(3)).x);
         // The relayout leaves the session at the size it had.
         EXPECT_EQ(page->GetSize(), sizeBefore);
     }
