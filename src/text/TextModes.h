@@ -133,6 +133,11 @@ public:
     void SetWindowTextC(unsigned char btFrameNum, const std::wstring& text);
     void GetWindowTextC(unsigned char btFrameNum, std::wstring& rString);
     int InsertStringC(unsigned char btFrameNum, int nIndex, const std::wstring& text);
+    // The path of history entry nIndex of a pane's path box (rString stays as it was without a box); the
+    // selected entry, and selecting one: -1 without a box.
+    void GetLBTextC(unsigned char btFrameNum, int nIndex, std::wstring& rString);
+    int GetCurSelC(unsigned char btFrameNum);
+    int SetCurSelC(unsigned char btFrameNum, int nSelect);
     int SetEditSelC(unsigned char btFrameNum, int nStartChar, int nEndChar);
     void ResetContentC(unsigned char btFrameNum);
     void SetComboFocus(int iFrame);

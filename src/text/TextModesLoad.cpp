@@ -362,6 +362,27 @@ int CTextModes::InsertStringC(unsigned char btFrameNum, int nIndex, const std::w
     return GetFileCombo(btFrameNum) ? m_pParentSession->InsertString(btFrameNum, nIndex, text) : -1;
 }
 
+void CTextModes::GetLBTextC(unsigned char btFrameNum, int nIndex, std::wstring& rString)
+{
+    if (vd::TextPaneFrameView* box = GetFileCombo(btFrameNum))
+        rString = box->GetHistoryText(nIndex);
+}
+
+int CTextModes::GetCurSelC(unsigned char btFrameNum)
+{
+    vd::TextPaneFrameView* box = GetFileCombo(btFrameNum);
+    return box ? box->GetCurSel() : -1;
+}
+
+int CTextModes::SetCurSelC(unsigned char btFrameNum, int nSelect)
+{
+    vd::TextPaneFrameView* box = GetFileCombo(btFrameNum);
+    if (!box)
+        return -1;
+    box->SetCurSel(nSelect);
+    return nSelect;
+}
+
 int CTextModes::SetEditSelC(unsigned char btFrameNum, int nStartChar, int nEndChar)
 {
     vd::TextPaneFrameView* box = GetFileCombo(btFrameNum);

@@ -131,7 +131,9 @@ public:
     // The path box: its value, the text it shows (an alias may stand for the value), its history.
     virtual void SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue) = 0;
     virtual std::wstring GetPathText() = 0;
+    // The path a history entry keeps (not its shortened label); empty for an entry that does not exist.
     virtual std::wstring GetHistoryText(int index) = 0;
+    // The selected entry, -1 for none; selecting -1 selects none, an entry out of range changes nothing.
     virtual int GetCurSel() = 0;
     virtual void SetCurSel(int index) = 0;
     virtual void SetEditSel(int from, int to) = 0;

@@ -262,6 +262,9 @@ public:
     // ---- in-place line editing (MDIChildFrameEdit.cpp) ----
     // Opens the editor on the active row of the active pane; 0 when that line cannot be edited now.
     int OnEditString(int bFromList) override;
+    int EditLineDetail(bool bTop, CListCtrlText3Ex* view) override;
+    // Opens the in-place editor on the line of `row` of a pane, over that row, or over the line-detail row `over`.
+    int OpenLineEditor(int pane, int row, CListCtrlText3Ex* over);
     // Replaces the frame's editor by a new one over the edit record's row and shows it.
     void ShowInPlaceEdit(stEditLine* pEditData, unsigned char btFrame, int bForTabControl, unsigned int nTabSessionID,
                          const wxFont& font);

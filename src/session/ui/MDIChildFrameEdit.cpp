@@ -41,16 +41,39 @@ void StoreEditedText(CMainTextWrapper& mtw, unsigned char file, int line, unsign
 int vdMDIChildFrame::OnEditString(int)
 {
     CTextModes* tm = GetTextModes();
-    vdSessionDetails* d = m_pSessionDetails.get();
-    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
-        return 0;
-    const int pane = tm->m_nActiveView;
-    CListCtrlText3Ex* list = GetPaneList(pane);
+    CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
     if (!list)
         return 0;
     int row = static_cast<int>(list->GetFirstSelectedItem());
     if (row < 0)
         row = tm->m_nViewMode == 2 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
+    return OpenLineEditor(tm->m_nActiveView, row, nullptr);
+}
+
+int vdMDIChildFrame::EditLineDetail(bool bTop, CListCtrlText3Ex* view)
+{
+    CTextModes* tm = GetTextModes();
+    vd::stLineDetail detail;
+    if (!tm || !view || !GetLineDetail(bTop, detail))
+        return 0;
+    // Pair 1-2 shows file 1 above file 2, pair 2-3 file 3 above file 2; the row shows a real line of it.
+    const int pane = detail.side == 0 ? 1 : detail.side == 3 ? 3 : 2;
+    const int virtualLine = tm->GetMTW()->GetVirtualLineNum(detail.side, detail.line, nullptr, 0);
+    if (detail.line < 1 || virtualLine < 1)
+        return 0;
+    tm->m_nActiveView = pane;
+    return OpenLineEditor(pane, RowOfLine(pane, virtualLine - 1), view);
+}
+
+int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
+{
+    CTextModes* tm = GetTextModes();
+    vdSessionDetails* d = m_pSessionDetails.get();
+    if (!tm || !d || IsInProgress() || !korta_util::IsTSModes(d->GetCompareMode(), 0) || d->GetTextShowMode() != 0)
+        return 0;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    if (!list)
+        return 0;
     // A wrapped line shows on several rows: the editor takes the whole line, over its first row.
     const int line = LineOfRow(pane, row);
     row = RowOfLine(pane, line);
@@ -67,13 +90,14 @@ int vdMDIChildFrame::OnEditString(int)
             wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
         return 0;
     }
-    list->EnsureVisible(row, 0, 0);
+    if (!over)
+        list->EnsureVisible(row, 0, 0);
 
     stEditLine& e = m_stEditLine;
     e = stEditLine();
     e.btFile = file;
     e.nActiveLine = row;
-    e.pParent = list;
+    e.pParent = over ? over : list;
     e.sRealLine = stored;
     e.pwsFormattedLine = vd::EditableLine(stored, TabLength(d));
     const char* edited = nullptr;
@@ -91,9 +115,14 @@ int vdMDIChildFrame::OnEditString(int)
     list->GetItemRect(row, &rowRect, 0);
     const int left = gutter + (gutter > 0 ? kTextIndent : 0);
     e.rect = wxRect(left, rowRect.y, std::max(rowRect.width - left, 1), rowRect.height);
+    // Over a line-detail row: right of its line number, across the whole row.
+    if (over) {
+        const int number = over->GetColumnWidth(0);
+        e.rect = wxRect(number, 0, std::max(over->GetClientSize().GetWidth() - number, 1), over->GetItemHeight());
+    }
 
     TextState().m_bEditing = true;
-    ShowInPlaceEdit(&e, static_cast<unsigned char>(pane), 0, 0, list->GetFont());
+    ShowInPlaceEdit(&e, static_cast<unsigned char>(pane), 0, 0, (over ? over : list)->GetFont());
     if (!m_pInPlaceEdit || !m_pInPlaceEdit->IsShown()) {
         TextState().m_bEditing = false;
         return 0;

@@ -202,10 +202,10 @@ std::wstring vdTextPaneFrameWindow::GetPathText()
 
 std::wstring vdTextPaneFrameWindow::GetHistoryText(int index)
 {
-    vdxComboBox* combo = m_pPane->GetFileCombo();
-    if (!combo || index < 0 || static_cast<unsigned>(index) >= combo->GetCount())
-        return {};
-    return combo->GetString(static_cast<unsigned>(index)).ToStdWstring();
+    wxString path;
+    if (vdxComboBox* combo = m_pPane->GetFileCombo())
+        combo->VDxGetLBtext(index, path);
+    return path.ToStdWstring();
 }
 
 int vdTextPaneFrameWindow::GetCurSel()
@@ -216,8 +216,8 @@ int vdTextPaneFrameWindow::GetCurSel()
 
 void vdTextPaneFrameWindow::SetCurSel(int index)
 {
-    if (vdxComboBox* combo = m_pPane->GetFileCombo(); combo && index >= 0 && static_cast<unsigned>(index) < combo->GetCount())
-        combo->SetSelection(index);
+    if (vdxComboBox* combo = m_pPane->GetFileCombo())
+        combo->SetCurSelNew(index);
 }
 
 void vdTextPaneFrameWindow::SetEditSel(int from, int to)

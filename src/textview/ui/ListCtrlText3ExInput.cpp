@@ -306,6 +306,12 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     }
     GetAddVariables();
     EndPress();
+    // A line-detail row opens its line in the line editor.
+    if (OneRowList()) {
+        SetFocus();
+        m_pParentSession->EditLineDetail(m_nControlID == kBottomViewTopId, this);
+        return;
+    }
     if (!Pane() || m_nItemHeight < 1)
         return;
     vdxtagLVHITTESTINFO hit;

@@ -47,12 +47,16 @@ TEST_F(TextModesPairs, ANewPairBringsItsStatisticsAndRepaintsThePanesThatMarkOnl
     struct Case {
         const char* name;
         bool activeOnly, wrapped;
-        bool viaBookmark; // the caller chose the pair itself and names the one it left
+        // How the pair changes: a click in the third pane, a bookmark there, or a map or relation pane that
+        // chooses the pair itself and names the one it left (the middle pane stays active).
+        enum { Click, Bookmark, Chosen } how;
+        int active;
     } cases[] = {
-        {"active pair only", true, false, false},
-        {"every pair marked", false, false, false},
-        {"active pair only, wrapped rows", true, true, false},
-        {"a bookmark in the third pane, wrapped rows", true, true, true},
+        {"active pair only", true, false, Case::Click, 3},
+        {"every pair marked", false, false, Case::Click, 3},
+        {"active pair only, wrapped rows", true, true, Case::Click, 3},
+        {"a bookmark in the third pane, wrapped rows", true, true, Case::Bookmark, 3},
+        {"a pair chosen from a map", true, false, Case::Chosen, 2},
     };
     for (const Case& c : cases) {
         vdtest::TextSession s(VD_MODE_TEXT_3WAY);
@@ -64,12 +68,15 @@ TEST_F(TextModesPairs, ANewPairBringsItsStatisticsAndRepaintsThePanesThatMarkOnl
         s.tm.GetStatusStatistics();
         for (int pane = 1; pane <= 3; ++pane)
             s.L(pane).repaints = 0;
-        if (c.viaBookmark)
+        if (c.how == Case::Bookmark)
             EXPECT_EQ(s.tm.ShowBookmark(s.frame.record.GetFileName(3), 3, 3, 2), CTextModes::kBookmarkShown) << c.name;
-        else
+        else if (c.how == Case::Chosen) {
+            s.tm.m_nViewMode = 2;
+            s.tm.SwitchPanes(2, 0, 0, 0, 0, false, 1);
+        } else
             s.tm.SwitchPanes(3, 1, 0, 0, 1, false, 0);
         EXPECT_EQ(s.tm.m_nViewMode, 2) << c.name;
-        EXPECT_EQ(s.tm.m_nActiveView, 3) << c.name;
+        EXPECT_EQ(s.tm.m_nActiveView, c.active) << c.name;
         EXPECT_EQ(s.tm.GetStatusStatistics().rfind(L"Pair [ 2 - 3 ] - 1 Block(s) diff", 0), 0u) << c.name;
         EXPECT_EQ(s.frame.relPanes[2]->switchedOn, 1) << c.name;
         for (int pane = 1; pane <= 3; ++pane) {

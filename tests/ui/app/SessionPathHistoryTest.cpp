@@ -1,7 +1,7 @@
 // The path boxes' histories: paths opened in a pane are listed newest first and stored for later sessions; a
 // path picked from the list loads and compares; "<clear history>" empties the list and the pane's input after
-// asking; a path that cannot be opened is dropped from the history as the settings say; the paths shown become
-// the last used ones.
+// asking; the controller reads and selects entries by their paths; a path that cannot be opened is dropped from
+// the history as the settings say; the paths shown become the last used ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +142,34 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     EXPECT_FALSE(d->IsFileNameSet(2));
     EXPECT_EQ(d->GetFileName(2), std::wstring());
     EXPECT_TRUE(d->IsFileNameSet(1)) << "the other pane keeps its input";
+}
+
+TEST_F(SessionPathHistory, TheControllerReadsAndSelectsHistoryEntriesByTheirPaths)
+{
+    const std::string left = Write("left.txt", "one\nleft\n");
+    const std::string right = Write("right.txt", "one\nright\n");
+    vdSessionPage* page = nullptr;
+    CTextModes* tm = OpenCompared({left, right}, page);
+    ASSERT_NE(tm, nullptr);
+    vdxComboBox* box = PathBox(page, 2);
+    ASSERT_NE(box->GetString(0), wxString::FromUTF8(right)) << "the entry's label is shortened";
+
+    std::wstring text = L"unchanged";
+    tm->GetLBTextC(2, 0, text);
+    EXPECT_EQ(text, wxString::FromUTF8(right).ToStdWstring()) << "an entry gives its path, not its label";
+    tm->GetLBTextC(2, 9, text);
+    EXPECT_EQ(text, L"") << "no such entry";
+    EXPECT_EQ(tm->SetCurSelC(2, 1), 1);
+    EXPECT_EQ(tm->GetCurSelC(2), 1);
+    EXPECT_EQ(box->GetSelection(), 1);
+    EXPECT_EQ(tm->SetCurSelC(2, -1), -1);
+    EXPECT_EQ(tm->GetCurSelC(2), -1) << "-1 selects no entry";
+    // No pane 4, no path box.
+    text = L"unchanged";
+    tm->GetLBTextC(4, 0, text);
+    EXPECT_EQ(text, L"unchanged");
+    EXPECT_EQ(tm->GetCurSelC(4), -1);
+    EXPECT_EQ(tm->SetCurSelC(4, 0), -1);
 }
 
 TEST_F(SessionPathHistory, APathThatCannotBeOpenedLeavesTheHistoryAsTheSettingsSay)

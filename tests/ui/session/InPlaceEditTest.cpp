@@ -1,6 +1,7 @@
 // Editing a line in place on a real session of two files: the editor opens over the active row, Enter writes
 // what was typed into the pane's table (changed or unchanged line, emptied line), Escape drops it, undo takes
-// an edit back, a save writes the edited line in the file's own encoding, and a wrapped line is edited whole.
+// an edit back, a save writes the edited line in the file's own encoding, a wrapped line is edited whole, and a
+// double click on a row of the line-detail pane edits the line it shows.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -221,4 +222,44 @@ TEST_F(InPlaceEditing, AWrappedLineIsEditedWholeFromAnyOfItsRows)
     EXPECT_EQ(TableLine(*f, 0, 2), longLine + "!\n");
     EXPECT_EQ(TableLine(*f, 0, 3), "last\n") << "the line after it is untouched";
     EXPECT_EQ(TableLine(*f, 1, 2), "short\n");
+}
+
+TEST_F(InPlaceEditing, ADoubleClickOnALineDetailRowEditsTheLineItShows)
+{
+    services_.m_textView.m_bShowAdditionalFrame = true;
+    vdMDIChildFrame* f = Compared(kLeft, kRight);
+    f->GetTextModes()->OnGoNext(false, false, false);
+    Pump(std::chrono::milliseconds(50));
+    struct Case {
+        bool top;
+        unsigned char file;
+        const wchar_t* shown;
+        std::string written; // line 2 of the file afterwards
+    } cases[] = {{true, 0, L"beta", "beta!\n"}, {false, 1, L"BETA", "BETA!\n"}};
+    for (const Case& c : cases) {
+        CListCtrlText3Ex* detail = c.top ? f->m_pList_BT : f->m_pList_BB;
+        ASSERT_TRUE(detail && detail->IsShown());
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.m_x = detail->GetClientSize().GetWidth() / 2;
+        click.m_y = detail->GetItemHeight() / 2;
+        click.SetEventObject(detail);
+        detail->ProcessWindowEvent(click);
+        Pump(std::chrono::milliseconds(50));
+        CInPlaceEdit* edit = f->GetInPlaceEdit();
+        ASSERT_TRUE(edit && edit->IsShown()) << "file " << int(c.file);
+        EXPECT_EQ(edit->GetEditWindowText(), c.shown);
+        EXPECT_EQ(edit->GetParent(), detail) << "the editor lies over the line-detail row";
+        Key(edit, WXK_END);
+        Type(edit, L"!");
+        Finish(*f, edit, WXK_RETURN);
+        EXPECT_EQ(TableLine(*f, c.file, 2), c.written);
+        EXPECT_EQ(TableLine(*f, 1 - c.file, 2), c.file == 0 ? "BETA\n" : "beta!\n") << "the other file";
+        // The compare after the write leaves the difference current again.
+        f->GetTextModes()->SwitchPanes(1);
+        f->GetTextModes()->OnGoNext(false, false, false);
+        Pump(std::chrono::milliseconds(50));
+    }
+    // With a show filter other than all lines no line opens.
+    f->GetSessionDetails()->SetTextShowMode(1);
+    EXPECT_EQ(f->EditLineDetail(true, f->m_pList_BT), 0);
 }

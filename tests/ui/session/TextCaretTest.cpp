@@ -121,6 +121,26 @@ protected:
         std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    using Point = std::pair<int, int>; // row, position
+    // The real pointer, through the display server: down at `press`, over `middle` to `drop`, where `held`
+    // runs before the button comes up.
+    static void PointerDrag(CListCtrlText3Ex* list, Point press, Point middle, Point drop,
+                            const std::function<void()>& held)
+    {
+        wxUIActionSimulator pointer;
+        auto screen = [&](Point p) { return list->ClientToScreen(wxPoint(X(list, p.first, p.second), Y(list, p.first))); };
+        pointer.MouseMove(screen(press));
+        Pump(std::chrono::milliseconds(50));
+        pointer.MouseDown();
+        Pump(std::chrono::milliseconds(50));
+        for (Point p : {middle, drop}) {
+            pointer.MouseMove(screen(p));
+            Pump(std::chrono::milliseconds(50));
+        }
+        held();
+        pointer.MouseUp();
+        Pump(std::chrono::milliseconds(50));
+    }
     static std::string Selected(vdMDIChildFrame* f) { return f->GetSelectedText().ToStdString(wxConvUTF8); }
     static std::pair<int, int> CaretOf(vdMDIChildFrame* f)
     {
@@ -642,7 +662,6 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
     // Row 2 of the left pane is a filler row facing the right file's added line.
     const std::string left = "alpha one\r\nbravo two\r\ncharlie three\r\ndelta four\r\n";
     const std::string right = "alpha one\r\nbravo TWO\r\nADDED\r\ncharlie three\r\ndelta four\r\n";
-    using Point = std::pair<int, int>; // row, position
     struct Case {
         const char* name;
         Point caret;          // the selection: a press at caret, then Shift and a cursor key
@@ -659,12 +678,10 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
         {"released on the selection: a plain click there", {1, 6}, WXK_RIGHT, 3, {1, 7}, {1, 8}, false, left, {2, 8}},
         {"Escape gives the drag up", {1, 6}, WXK_RIGHT, 3, {1, 7}, {4, 5}, true, left, {2, 9}},
     };
-    wxUIActionSimulator pointer;
     for (const Case& c : cases) {
         vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
         CListCtrlText3Ex* list = f->GetPaneList(1);
         ASSERT_TRUE(list) << c.name;
-        auto screen = [&](Point p) { return list->ClientToScreen(wxPoint(X(list, p.first, p.second), Y(list, p.first))); };
         // Selected with the keys: a third press on the row would make a triple click.
         Click(list, c.caret.first, c.caret.second);
         for (int i = 0; i < c.count; ++i)
@@ -686,24 +703,15 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
         if (dropOutside) {
             EXPECT_EQ(dropInk(), 0) << c.name << ": no caret at the drop point before the drag";
         }
-        pointer.MouseMove(screen(c.press));
-        Pump(std::chrono::milliseconds(50));
-        pointer.MouseDown();
-        Pump(std::chrono::milliseconds(50));
-        const Point middle{(c.press.first + c.drop.first) / 2, 1};
-        pointer.MouseMove(screen(middle));
-        Pump(std::chrono::milliseconds(50));
-        pointer.MouseMove(screen(c.drop));
-        Pump(std::chrono::milliseconds(50));
-        EXPECT_EQ(Selected(f), selected) << c.name << ": the selection stays while it is dragged";
-        if (dropOutside) {
-            EXPECT_GE(dropInk(), 1) << c.name << ": the drop caret follows the pointer";
-            Screenshot("text-drag-drop-caret");
-        }
-        if (c.escape)
-            Key(list, WXK_ESCAPE);
-        pointer.MouseUp();
-        Pump(std::chrono::milliseconds(50));
+        PointerDrag(list, c.press, {(c.press.first + c.drop.first) / 2, 1}, c.drop, [&] {
+            EXPECT_EQ(Selected(f), selected) << c.name << ": the selection stays while it is dragged";
+            if (dropOutside) {
+                EXPECT_GE(dropInk(), 1) << c.name << ": the drop caret follows the pointer";
+                Screenshot("text-drag-drop-caret");
+            }
+            if (c.escape)
+                Key(list, WXK_ESCAPE);
+        });
         Settle(f);
         EXPECT_EQ(TableText(f, 0), c.file) << c.name;
         EXPECT_EQ(TableText(f, 1), right) << c.name << ": the other pane is untouched";
@@ -723,4 +731,38 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
         Undo(f);
         EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
     }
+}
+
+TEST_F(TextCaret, AWordDraggedOntoAnotherRowOfItsWrappedLineMovesWithinTheLine)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const std::string left = "first\n" + longLine + "\nlast\n";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, "first\nshort\nlast\n"});
+    f->OnToggleWordWrap();
+    Pump(std::chrono::milliseconds(100));
+    ASSERT_TRUE(f->WrapsLongLines());
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    vd::stTextRowData second;
+    ASSERT_TRUE(vd::ReadTextRow(*f->GetPaneState(), 1, 2, second));
+    const int start = second.wrapStartChar;
+    ASSERT_EQ(f->LineOfRow(1, 2), 1) << "the long line's second row";
+
+    // "word1" on the line's first row, dropped two characters into its second row.
+    Click(list, 1, 6);
+    for (int i = 0; i < 5; ++i)
+        Key(list, WXK_RIGHT, true);
+    ASSERT_EQ(Selected(f), "word1");
+    PointerDrag(list, {1, 8}, {2, start}, {2, start + 2}, [] {});
+    Settle(f);
+    std::string moved = longLine;
+    moved.erase(6, 5);
+    moved.insert(static_cast<std::size_t>(start + 2 - 5), "word1");
+    EXPECT_EQ(TableText(f, 0), "first\n" + moved + "\nlast\n");
+    const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+    EXPECT_EQ(std::make_pair(ws.nRealLineNum, ws.nCursorPos), std::make_pair(2, start + 2 - 5))
+        << "the caret stands where the word went in";
+    Undo(f);
+    EXPECT_EQ(TableText(f, 0), left);
 }
