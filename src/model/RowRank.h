@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// Stands in for a table of one number per row (0 for rows without the property, else their count so far): a
-// million-row table then takes a few hundred kilobytes instead of megabytes.
+// Stands in for a table of one number per row (0 for rows without the property, else their count so far) and for
+// the list of the marked rows: a million-row table then takes a few hundred kilobytes instead of megabytes.
 class RowRank {
 public:
     // Rows 1 to `rows`, none of them marked.
@@ -16,10 +16,12 @@ public:
         m_rows = rows;
         m_bits.assign(rows / 64 + 1, 0);
         m_before.clear();
+        m_marks = 0;
     }
     void Clear()
     {
         m_rows = 0;
+        m_marks = 0;
         m_bits.clear();
         m_before.clear();
     }
@@ -29,7 +31,7 @@ public:
         if (row >= 1 && row <= m_rows)
             m_bits[row / 64] |= std::uint64_t{1} << (row % 64);
     }
-    // After the last Set: counts the marks, for Rank.
+    // After the last Set: counts the marks, for Rank and Select.
     void Seal()
     {
         m_before.resize(m_bits.size());
@@ -38,6 +40,7 @@ public:
             m_before[i] = sum;
             sum += static_cast<std::uint32_t>(std::popcount(m_bits[i]));
         }
+        m_marks = sum;
     }
     bool Has(std::size_t row) const
     {
@@ -56,8 +59,29 @@ public:
         return m_before[word] + static_cast<std::uint32_t>(std::popcount(m_bits[word] & upTo));
     }
 
+    // The row of the k-th mark, 1 for the first; 0 for k = 0, past the last mark and before Seal.
+    std::size_t Select(std::uint32_t k) const
+    {
+        if (k == 0 || k > m_marks || m_before.empty())
+            return 0;
+        // The last word with fewer marks before it than k holds the k-th.
+        std::size_t lo = 0, hi = m_before.size() - 1;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi + 1) / 2;
+            if (m_before[mid] < k)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        std::uint64_t word = m_bits[lo];
+        for (std::uint32_t left = k - m_before[lo]; left > 1; --left)
+            word &= word - 1; // drops the lowest mark
+        return lo * 64 + static_cast<std::size_t>(std::countr_zero(word));
+    }
+
 private:
     std::size_t m_rows = 0;
+    std::uint32_t m_marks = 0;
     std::vector<std::uint64_t> m_bits;
     std::vector<std::uint32_t> m_before; // marks in the words before each word
 };

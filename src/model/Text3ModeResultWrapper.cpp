@@ -67,10 +67,6 @@ void CText3ModeResultWrapper::FreeMaps(unsigned char t)
 {
     std::free(m_aVirtToRealMap[t]);
     m_aVirtToRealMap[t] = nullptr;
-    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aMatchAndFakeToVirtMap}) {
-        delete[] maps[t];
-        maps[t] = nullptr;
-    }
     m_diffRows[t].Clear();
     m_matchRows[t].Clear();
 }
@@ -112,18 +108,21 @@ unsigned int CText3ModeResultWrapper::GetDiffAndFakeNumByVirtLineNum(unsigned ch
     return NumberAmongKind(m_diffRows[t], std::min<unsigned>(virt, m_aVirtualLineCount[t]));
 }
 
+// Numbers past the count the compare gave are held at it.
 unsigned int CText3ModeResultWrapper::GetVirtLineNumByMatchNum(unsigned char t, int n)
 {
-    if (t > 3 || n < 0 || !m_aMatchAndFakeToVirtMap[t])
+    if (t > 3 || n < 0)
         return 0;
-    return m_aMatchAndFakeToVirtMap[t][std::min<unsigned>(n, m_aMatchLineCount[t] + m_aEqualFakedLineCount[t])];
+    return static_cast<unsigned int>(
+        m_matchRows[t].Select(std::min<unsigned>(n, m_aMatchLineCount[t] + m_aEqualFakedLineCount[t])));
 }
 
 unsigned int CText3ModeResultWrapper::GetVirtLineNumByDiffAndFakeNum(unsigned char t, int n)
 {
-    if (t > 3 || n < 0 || !m_aDiffAndFakeToVirtMap[t])
+    if (t > 3 || n < 0)
         return 0;
-    return m_aDiffAndFakeToVirtMap[t][std::min<unsigned>(n, m_aDiffLineCount[t] + m_aDiffFakedLineCount[t])];
+    return static_cast<unsigned int>(
+        m_diffRows[t].Select(std::min<unsigned>(n, m_aDiffLineCount[t] + m_aDiffFakedLineCount[t])));
 }
 
 void CText3ModeResultWrapper::ResetAuxTable(unsigned char t, bool bUpdateRealLineCount)
@@ -675,16 +674,8 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
 {
     if (t > 3)
         return -1;
-    const std::size_t diffLen = m_aDiffLineCount[t] + m_aDiffFakedLineCount[t] + 4;
-    const std::size_t matchLen = m_aMatchLineCount[t] + m_aEqualFakedLineCount[t] + 4;
-    for (unsigned int** maps : {m_aDiffAndFakeToVirtMap, m_aMatchAndFakeToVirtMap}) {
-        delete[] maps[t];
-        maps[t] = nullptr;
-    }
-    m_aDiffAndFakeToVirtMap[t] = new unsigned int[diffLen]();
-    m_aMatchAndFakeToVirtMap[t] = new unsigned int[matchLen]();
-    // A row's number among the difference or the matching rows is counted from a bit per row rather than kept
-    // in two tables of a number per row.
+    // The rows of each kind, and a row's number among its kind, are found from a bit per row rather than kept
+    // in tables of a number per row.
     const std::size_t rowCount = static_cast<std::size_t>(std::max(nVirtualLineNum, 0));
     m_diffRows[t].Reset(rowCount);
     m_matchRows[t].Reset(rowCount);
@@ -741,8 +732,6 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
 
     LineTableItem* item = m_aLineTable[t];
     unsigned int lastReal = 0;
-    unsigned int diffRows = 0, matchRows = 0;
-    const std::size_t diffPositions = diffLen - 2, matchPositions = matchLen - 2;
     for (unsigned int v = 1; v <= static_cast<unsigned int>(nVirtualLineNum); ++v) {
         stNewVirtToRealMap& e = vtr[v];
         unsigned char type = e.btVirtualLineType;
@@ -767,12 +756,8 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
         const bool diff = IsDiffRow(type);
         const bool match = (type == VD_ROW_MATCH && e.nRealLineNum != 0) || type >= VD_ROW_GAP_LEFT;
         if (diff) {
-            if (++diffRows <= diffPositions)
-                m_aDiffAndFakeToVirtMap[t][diffRows] = v;
             m_diffRows[t].Set(v);
         } else if (match) {
-            if (++matchRows <= matchPositions)
-                m_aMatchAndFakeToVirtMap[t][matchRows] = v;
             m_matchRows[t].Set(v);
         }
         const bool changeStarts = (marksOf(v) & kGitChangeStart) != 0;

@@ -183,7 +183,12 @@ public:
 
     // ---- long lines wrapped into rows (MDIChildFrameWrap.cpp) ----
     void ResetWrapLongLinesData() override;
+    // A split that cannot have the memory for its rows turns wrapping off and says so, also when it runs for the
+    // compare showing its result.
     void SplitOnWrappedBlocks(int bCallFromThread, int bSetColumnWidth, int bLight) override;
+    // The memory check the split asks before it takes its rows (bytes wanted: whether they fit); without one, the
+    // machine's available memory decides. Tests stand in a shortage.
+    void SetWrapMemoryCheck(std::function<bool(long long)> check) { m_wrapMemoryCheck = std::move(check); }
     int GetWrappedAllCount(unsigned char pane) override;
     int GetWrappedDiffAndFakeCount(unsigned char pane) override;
     int GetWrappedMatchCount(unsigned char pane) override;
@@ -744,6 +749,7 @@ private:
     void RebuildWrappedRows(bool bWrapChanged);
     vd::CWrappedRows m_wrappedRows;
     std::array<int, 3> m_wrapWidths{-1, -1, -1};
+    std::function<bool(long long)> m_wrapMemoryCheck;
     CInPlaceEdit* m_pInPlaceEdit = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -11,7 +11,7 @@
 #include "config/Config.h"
 #include "engines/DiffProgress.h"
 #include "foundation/compare/CompareMode.h"
-#include "foundation/ui/MessageBox.h"
+#include "foundation/services/OutOfMemoryNotice.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
 #include "model/MemoryChecks.h"
@@ -94,7 +94,10 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
     in.width = [measure, tabLength](const char* utf8, int bytes) {
         return measure ? measure->GetGlyphWidth(CodePoint(utf8, bytes), tabLength) : 7.0;
     };
-    in.enoughMemory = [](long long bytes) { return korta_util::IsEnoughMemory(0, 1, bytes, nullptr, false) != 0; };
+    if (m_wrapMemoryCheck)
+        in.enoughMemory = m_wrapMemoryCheck;
+    else
+        in.enoughMemory = [](long long bytes) { return korta_util::IsEnoughMemory(0, 1, bytes, nullptr, false) != 0; };
     const unsigned mostLines = *std::max_element(in.virtCount, in.virtCount + 4);
     const bool light = bLite != 0;
     // The split of a long file takes a while: its two steps show their progress, the compare's own split does
@@ -126,10 +129,12 @@ void vdMDIChildFrame::SplitOnWrappedBlocks(int bCallFromThread, int, int bLite)
     ResetWrapLongLinesData();
     d->m_bWrapLongLines = false;
     vdConfig::Instance()->SetWrapLongLines(false);
-    if (!bCallFromThread && !m_bNoGUI)
-        korta_util::VDxMessageBox(
-            _("Out of virtual memory!\n Veldane is not able to split this file into wrapped blocks."), "Veldane",
-            wxOK | wxICON_EXCLAMATION);
+    // The notice's own path shows it whichever thread the split runs for, and only once while another is up.
+    if (!m_bNoGUI) {
+        const std::wstring notice =
+            _("Out of virtual memory!\n Veldane is not able to split this file into wrapped blocks.").ToStdWstring();
+        vd::ShowOutOfVirtualMemoryMessage(notice.c_str());
+    }
 }
 
 const vd::stWrappedBlock* vdMDIChildFrame::WrappedRow(int pane, int row) const

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/settings.h>
 
 #include "foundation/display/UiScale.h"
@@ -34,6 +35,21 @@ void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxCol
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(colour));
     dc.DrawRectangle(left, static_cast<int>(row.top), right - left, static_cast<int>(row.bottom - row.top + 1));
+}
+
+// One line of row text, drawn on the drawing context itself where the device context would only add a
+// measure of the text after drawing it (for a bounding box nothing reads), which cost as much as the drawing.
+// Texts with a line break, an opaque background or another raster mode take the device context's way.
+void DrawRowText(wxDC& dc, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY &&
+        text.find('\n') == wxString::npos) {
+        if (!text.empty())
+            gc->DrawText(text, x, y);
+        return;
+    }
+    dc.DrawText(text, x, y);
 }
 
 } // namespace
@@ -139,10 +155,10 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
             vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
                         wxColour(255, 255, 188));
             dc.SetTextForeground(wxColour(255, 0, 0));
-            dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
             dc.SetTextForeground(previous);
         } else {
-            dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
         }
     }
     rcLabel.left += nNumWidth;
@@ -162,7 +178,7 @@ bool CVDUniDraw::drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc,
     // The middle pane draws no indicator text, yet keeps the column.
     if (m_state->showFilter != 2 && text[0] && !m_b_Frame2) {
         m_buf.run.assign(text);
-        dc.DrawText(m_buf.run, static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
+        DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
     }
     rcLabel.left += nDiffWidth;
     rcLabel.right += nDiffWidth;
@@ -212,7 +228,7 @@ void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
     if (to <= from)
         return;
     m_buf.run.assign(text.data() + from, static_cast<std::size_t>(to - from));
-    dc.DrawText(m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
+    DrawRowText(dc, m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
 }
 
 void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,

@@ -1,4 +1,5 @@
-// RowRank against a plain count: marks and counts at and around the 64-row word edges, rows outside the table.
+// RowRank against a plain count and list: marks, counts and the k-th mark at and around the 64-row word edges,
+// rows outside the table.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -26,7 +27,12 @@ TEST(RowRank, CountsMarkedRowsAsAPlainCountDoes)
                 count += marked[row] ? 1 : 0;
                 ASSERT_EQ(rank.Has(row), marked[row]) << "row " << row;
                 ASSERT_EQ(rank.Rank(row), count) << "row " << row;
+                if (marked[row]) {
+                    ASSERT_EQ(rank.Select(count), row) << "mark " << count;
+                }
             }
+            EXPECT_EQ(rank.Select(0), 0u);
+            EXPECT_EQ(rank.Select(count + 1), 0u) << "past the last mark";
             EXPECT_FALSE(rank.Has(0));
             EXPECT_EQ(rank.Rank(0), 0u);
             EXPECT_FALSE(rank.Has(rows + 1));
@@ -45,12 +51,15 @@ TEST(RowRank, RowsOutsideTheTableAreNeverMarkedAndNothingCountsBeforeSealing)
     rank.Set(65);
     rank.Set(64);
     EXPECT_EQ(rank.Rank(64), 0u) << "not sealed yet";
+    EXPECT_EQ(rank.Select(1), 0u);
     rank.Seal();
     EXPECT_FALSE(rank.Has(0));
     EXPECT_FALSE(rank.Has(65));
     EXPECT_TRUE(rank.Has(64));
     EXPECT_EQ(rank.Rank(64), 1u);
+    EXPECT_EQ(rank.Select(1), 64u);
     rank.Clear();
     EXPECT_FALSE(rank.Has(64));
     EXPECT_EQ(rank.Rank(64), 0u);
+    EXPECT_EQ(rank.Select(1), 0u);
 }

@@ -3,6 +3,7 @@
 // and bookmarks find their line's row under the differences-only and matching-only filters.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,5 +230,34 @@ TEST_F(WrappedRowsSession, GoToAndBookmarksFindTheirLinesRowUnderAFilter)
         // A long line is found on its first row: the only one that starts as the line does.
         const std::string expected = !c.row.empty() ? c.row : (c.line == 2 ? alpha : gamma).substr(0, RowText(*f, 1, row).size());
         EXPECT_EQ(RowText(*f, 1, row), expected) << "filter " << c.filter << ", line " << c.line;
+    }
+}
+
+TEST_F(WrappedRowsSession, WithoutTheMemoryForItsRowsWrappingTurnsOffWithTheNoticeWhoeverAskedTheSplit)
+{
+    const std::string notice = "Out of virtual memory!\n Veldane is not able to split this file into wrapped blocks.";
+    vdMDIChildFrame* f = Wrapped("first\n" + LongLine("left", 60) + "\n", "first\n" + LongLine("right", 6) + "\n");
+    f->SetWrapMemoryCheck([](long long) { return false; });
+    // The compare splits while wrapping is on; then, wrapping off, the user turns it on again.
+    struct Case {
+        const char* name;
+        std::function<void()> split;
+    } cases[] = {
+        {"the compare shows its result", [&] {
+             f->Compare(0);
+             EXPECT_TRUE(WaitForResult(*f));
+         }},
+        {"the user turns wrapping on", [&] { f->OnToggleWordWrap(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        yes_.messages.clear();
+        c.split();
+        Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(yes_.messages.size(), 1u) << "one notice";
+        EXPECT_EQ(wxString(yes_.messages[0]), wxString(notice));
+        EXPECT_FALSE(f->WrapsLongLines());
+        EXPECT_FALSE(f->GetSessionDetails()->m_bWrapLongLines);
+        EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), 3) << "one row per line again";
     }
 }
