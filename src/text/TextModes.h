@@ -426,8 +426,6 @@ public:
     int m_iBottomAnyLine1 = 0, m_iBottomAnyLine2 = 0, m_iBottomAnyLine3 = 0;
     int m_bIs3ModeOnCreate = 0;
     int m_bIsGitModeOnCreate = 0;
-    // A Git block's side was taken into the merged text or out of it since the merged text was saved.
-    bool m_bGitResultChanged = false;
     int m_bConvertorEnabled = 1;
     bool m_bSame12 = true, m_bSame23 = true;
     int m_LineCnt1 = 0, m_LineCnt2 = 0, m_LineCnt3 = 0;

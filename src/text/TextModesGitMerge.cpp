@@ -130,7 +130,6 @@ void CTextModes::MergeGitSide(bool bLeftToRight, stGitCheckBoxData& box, int mer
     state.m_bNavigateAfterStartOnCompare = 0;
     state.m_bNavigateAfterMergeOnCompare = 1;
     m_bConvertorEnabled = 0;
-    m_bGitResultChanged = true;
     const long count = box.bMerged_ ? static_cast<long>(added) : (last >= first && !empty ? last - first + 1 : 0);
     // Only the taken block is brought up to date; nothing is compared again.
     Compare(0, 0, 0, kCompareGitCheckBox, static_cast<long>(offset), count, 3, box.uiResultNum_, !box.bMerged_,
@@ -166,12 +165,12 @@ bool CTextModes::SaveGitResult(bool bAsk)
     m_pMTW->SaveAndValidateChanges(3);
     // The merged text goes to the session's result file first, then to the file Git merges into.
     const std::wstring own = d->GetFileName(3);
+    // The writer tells the user itself why the file could not be written.
     if (!WritePane(3, 3, own))
-        return failed(own);
+        return false;
     for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
-    m_bGitResultChanged = false;
     m_pParentSession->ResetMergedBlocks();
     if (m_pNavigator)
         m_pNavigator->ResetLast();

@@ -7,6 +7,7 @@
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -167,6 +168,26 @@ TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndAD
         RecordingPrompt no(wxID_NO);
         tm.OnMSave(0);
     }
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+}
+
+// A save the disk refuses is told, and the conflicted file stays as git left it: the conflict is not resolved.
+TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedFile)
+{
+    const GitConflict c = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    RecordingPrompt yes(wxID_YES);
+    bool saved = true;
+    {
+        FileSizeLimit full(8);
+        saved = tm.SaveGitResult(true);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(yes.asked, 2) << "the question, then the failure";
+    EXPECT_NE(yes.message.find(L"Cannot write to destination file"), std::wstring::npos) << yes.message;
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
 }
 
