@@ -375,6 +375,8 @@ public:
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);
+    // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL.
+    int AskGitSaveQuestion();
 
     // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
     // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.
@@ -431,7 +433,7 @@ public:
     int m_iBottomAnyLine1 = 0, m_iBottomAnyLine2 = 0, m_iBottomAnyLine3 = 0;
     int m_bIs3ModeOnCreate = 0;
     int m_bIsGitModeOnCreate = 0;
-    // A Git block's side was taken into the merged text or out of it since the merged text was saved.
+    // A side of a Git block was taken into the merged text or out of it since the merged text was saved.
     bool m_bGitResultChanged = false;
     int m_bConvertorEnabled = 1;
     bool m_bSame12 = true, m_bSame23 = true;

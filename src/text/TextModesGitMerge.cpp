@@ -22,11 +22,20 @@ namespace {
 // Bits of a block's Git flags that say a side is in the merged text.
 constexpr unsigned kSideAInResult = 0x11;
 constexpr unsigned kSideBInResult = 0x22;
+// A block of a merge against the base that both sides changed.
+constexpr unsigned kGitConflict = 64;
 // The Git path kinds of the record: the merge result, and the result Git's command line named.
 constexpr int kGitResultPath = 4;
 constexpr int kGitCommandLineResultPath = 6;
 
 std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+
+// The file the merged text is saved to: the result Git's command line named, else the session's result file.
+std::wstring GitSaveTarget(const vdSessionDetails& d)
+{
+    const std::wstring named = d.GetGitFilePath(kGitCommandLineResultPath);
+    return named.empty() ? d.GetFileName(3) : named;
+}
 
 } // namespace
 
@@ -142,21 +151,11 @@ bool CTextModes::SaveGitResult(bool bAsk)
     vdSessionDetails* d = Details();
     if (!d || !m_pParentSession->IsGitMode(1) || !m_pF3 || !m_pMTW->GetInited())
         return false;
-    std::wstring target = d->GetGitFilePath(kGitCommandLineResultPath);
-    if (target.empty())
-        target = d->GetFileName(3);
+    const std::wstring target = GitSaveTarget(*d);
     if (target.empty())
         return false;
-    if (bAsk) {
-        std::wstring question = d->GetLoadedFromKorta()
-                                    ? Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as "
-                                         "resolved") + L"?"
-                                    : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close "
-                                         "the merge?");
-        question.replace(question.find(L"%FILENAME%"), 10, target);
-        if (vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxCANCEL | wxICON_QUESTION) != wxID_YES)
-            return false;
-    }
+    if (bAsk && AskGitSaveQuestion() != wxID_YES)
+        return false;
     const auto failed = [](const std::wstring& path) {
         wxString message = wxGetTranslation("Cannot save the file %filename%.");
         message.Replace("%filename%", path);
@@ -166,8 +165,9 @@ bool CTextModes::SaveGitResult(bool bAsk)
     m_pMTW->SaveAndValidateChanges(3);
     // The merged text goes to the session's result file first, then to the file Git merges into.
     const std::wstring own = d->GetFileName(3);
+    // The writer tells the user itself why the file could not be written.
     if (!WritePane(3, 3, own))
-        return failed(own);
+        return false;
     for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
@@ -177,4 +177,30 @@ bool CTextModes::SaveGitResult(bool bAsk)
         m_pNavigator->ResetLast();
     m_pParentSession->RemoveUndoLines(3);
     return true;
+}
+
+int CTextModes::AskGitSaveQuestion()
+{
+    vdSessionDetails* d = Details();
+    if (!d)
+        return wxID_CANCEL;
+    // A conflict neither of whose sides was taken: in a conflicted file every block is one.
+    bool open = false;
+    const bool singleFile = d->GetGitSingleFileMode();
+    for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
+        if (const stGitChange* git = b->GitChange())
+            open = (singleFile || (git->uiFlags_ & kGitConflict)) && !(git->uiFlags_ & (kSideAInResult | kSideBInResult));
+    std::wstring question;
+    if (d->GetLoadedFromKorta())
+        question = (open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file! Would you like "
+                              "Veldane to mark\nall conflicts in this file as resolved")
+                         : Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as resolved")) +
+                   L"?";
+    else
+        question = open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nAre you sure you wish "
+                             "to save your merge changes and close the merge?")
+                        : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close the merge?");
+    question.replace(question.find(L"%FILENAME%"), 10, GitSaveTarget(*d));
+    return vd::GetPrompt().MessageBox(question, Tr("Veldane"),
+                                      wxYES_NO | wxCANCEL | (open ? wxICON_WARNING : wxICON_QUESTION));
 }

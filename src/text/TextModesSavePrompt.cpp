@@ -151,6 +151,13 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
     if (m_pParentSession->IsGitMode(0) &&
         (m_pParentSession->GetTextContext()->IsGitVersionMode() || !m_pParentSession->IsGitMode(1)))
         return 1;
+    // A Git conflict session has one thing to save: the merged text, once a side was taken into it.
+    if (m_pParentSession->IsGitMode(1)) {
+        if (!m_bGitResultChanged)
+            return 1;
+        const int answer = AskGitSaveQuestion();
+        return answer == wxID_NO || (answer == wxID_YES && SaveGitResult(false)) ? 1 : 0;
+    }
     const int viewMode = m_nViewMode;
     bool handled = false;
     auto end = [&](int result) {

@@ -7,6 +7,7 @@
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
@@ -132,6 +133,7 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
             RecordingPrompt yes(wxID_YES);
             tm.OnMSave(0);
             EXPECT_EQ(yes.asked, 1);
+            EXPECT_EQ(yes.message.find(L"unresolved"), std::wstring::npos) << "every conflict has a side taken";
         }
         std::string expected = "one\n";
         expected += c.first ? "two main\n" : "TWO side\n";
@@ -168,6 +170,61 @@ TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndAD
         tm.OnMSave(0);
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+}
+
+// A save the disk refuses is told, and the conflicted file stays as git left it: the conflict is not resolved.
+TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedFile)
+{
+    const GitConflict c = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    RecordingPrompt yes(wxID_YES);
+    bool saved = true;
+    {
+        FileSizeLimit full(8);
+        saved = tm.SaveGitResult(true);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(yes.asked, 2) << "the question, then the failure";
+    EXPECT_NE(yes.message.find(L"Cannot write to destination file"), std::wstring::npos) << yes.message;
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+}
+
+// Closing the window with a side taken but not saved asks first: Cancel keeps everything open, Yes saves the merged
+// text and closes. Nothing taken, nothing is asked.
+TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
+{
+    const GitConflict c = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    {
+        RecordingPrompt none(wxID_CANCEL);
+        EXPECT_TRUE(page->TryToSaveFiles(false));
+        EXPECT_EQ(none.asked, 0);
+    }
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    {
+        RecordingPrompt cancel(wxID_CANCEL);
+        frame_->Close(false);
+        Pump();
+        EXPECT_EQ(cancel.asked, 1);
+        EXPECT_NE(cancel.message.find(L"There are still unresolved conflicts in this file!"), std::wstring::npos)
+            << "the second conflict has no side taken";
+        ASSERT_NE(VeldaneXFrame::Existing(), nullptr) << "a cancelled close keeps the window";
+        EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+    }
+    {
+        RecordingPrompt yes(wxID_YES);
+        frame_->Close(false);
+        EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+        EXPECT_EQ(yes.asked, 1);
+    }
+    if (!VeldaneXFrame::Existing())
+        frame_ = nullptr;
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), "one\ntwo main\nthree\nfour\nfive\nsix\n");
 }
 
 } // namespace
