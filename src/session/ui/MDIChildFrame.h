@@ -248,6 +248,7 @@ public:
     bool VerticalScrollCoupled() override;
     void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
+    void PaneClicked(int pane) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
     vd::TextScaleMapView* GetScaleMap(bool bLeft) override;

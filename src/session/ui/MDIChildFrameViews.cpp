@@ -307,6 +307,16 @@ void vdMDIChildFrame::SetActivePane(int pane)
         tm->SwitchPanes(pane);
 }
 
+void vdMDIChildFrame::PaneClicked(int pane)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm || pane < 1 || pane > 3)
+        return;
+    // The pair worked in before the click tells the controller whether the active pair changed.
+    const int pairBefore = tm->m_nViewMode;
+    tm->SwitchPanes(pane, 1, 0, 0, 1, false, pairBefore);
+}
+
 int vdMDIChildFrame::GetActiveView()
 {
     CTextModes* tm = GetTextModes();

@@ -87,8 +87,8 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     // The pair the pane belongs to: 1 for panes 1-2, 2 for panes 2-3.
     int PanePair(const vd::stTextPaneState& state) const;
-    // Tells the session that the user now works on `row` of this pane.
-    void RowChosen(int row);
+    // Tells the session that the user now works on `row` of this pane; bClicked when a press chose it.
+    void RowChosen(int row, bool bClicked = false);
     // In aligned mode the other panes show the same focused and selected rows as this one.
     void OthersTakeRowStates();
     // In relation-lines mode, the borders of the blocks the row's line belongs to.

@@ -46,14 +46,18 @@ int CListCtrlText3Ex::PanePair(const vd::stTextPaneState& state) const
     return state.threeWay && state.viewMode == 2 ? 2 : 1;
 }
 
-void CListCtrlText3Ex::RowChosen(int row)
+void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
 {
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || row < 0 || !Pane())
         return;
     const int pair = PanePair(*state);
-    m_pParentSession->SetActivePane(Pane());
+    // The row is the pair's line before the switch, which brings that line in view and shows it below.
     m_pParentSession->SetActiveLine(row, pair);
+    if (bClicked)
+        m_pParentSession->PaneClicked(Pane());
+    else
+        m_pParentSession->SetActivePane(Pane());
     // Aligned rows hold the same place in every file: the pair's other pane takes the row as its current line
     // too, so that the line-detail pane shows two lines that stand opposite each other.
     if (!state->relationLines) {
@@ -180,7 +184,7 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     if (!triple && !event.ShiftDown() && m_pParentSession->BeginTextDrag(Pane(), row, pos)) {
         m_bTextDrag = true;
         m_bPressed = 1;
-        RowChosen(row);
+        RowChosen(row, true);
         Refresh(false);
         return;
     }
@@ -189,7 +193,7 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     // Rows that lost their focus or selection are repainted as well.
     Refresh(false);
     OthersTakeRowStates();
-    RowChosen(row);
+    RowChosen(row, true);
     m_bSpecialSelection = triple;
     if (triple)
         m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_LINE);
@@ -208,7 +212,7 @@ void CListCtrlText3Ex::PlainPress(int row, int x, bool control)
     ApplyClick(row, control, false, 1);
     Refresh(false);
     OthersTakeRowStates();
-    RowChosen(row);
+    RowChosen(row, true);
     m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, x), 1, vd::SPAN_NONE);
 }
 
@@ -290,7 +294,7 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
             Refresh(false);
             OthersTakeRowStates();
         }
-        RowChosen(row);
+        RowChosen(row, true);
         if (!onSelection)
             m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_NONE);
     }
@@ -325,7 +329,7 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     ApplyClick(row, false, false, 1);
     Refresh(false);
     OthersTakeRowStates();
-    RowChosen(row);
+    RowChosen(row, true);
     // With Control, or when neither setting selects, a double click opens the line for editing.
     if (event.ControlDown() || (!word && !line)) {
         m_pParentSession->OnEditString(1);

@@ -30,6 +30,9 @@ public:
     virtual void PaneScrolled(int /*pane*/) {}
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
+    // A press on a pane's row makes it the pane the user works in: the pair's navigation then starts from the
+    // row clicked and the pair is brought in view as one.
+    virtual void PaneClicked(int pane) { SetActivePane(pane); }
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
     // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows; 0 when it

@@ -248,6 +248,41 @@ TEST_F(TextSessionInput, GoToLineShowsAndFocusesItsRow)
     }
 }
 
+TEST_F(TextSessionInput, NextDifferenceStartsFromTheRowClicked)
+{
+    // Three one-line changes, at lines 10, 50 and 90, in files that stay aligned row for row.
+    std::string left, right;
+    for (int i = 1; i <= 120; ++i) {
+        left += "line " + std::to_string(i) + "\n";
+        right += (i % 40 == 10 ? "changed " : "line ") + std::to_string(i) + "\n";
+    }
+    struct Case {
+        int mode, pane;
+    } cases[] = {{VD_MODE_TEXT, 1}, {VD_MODE_TEXT, 2}, {VD_MODE_TEXT_3WAY, 1}, {VD_MODE_TEXT_3WAY, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", pane " + std::to_string(c.pane));
+        std::vector<std::string> texts{left, right};
+        if (c.mode == VD_MODE_TEXT_3WAY)
+            texts = {right, left, right};
+        vdMDIChildFrame* f = Compared(c.mode, texts);
+        CTextModes& tm = *f->GetTextModes();
+        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        Click(list, 0);
+        tm.OnGoNext(false, false, false);
+        Pump();
+        ASSERT_EQ(list->GetFirstSelectedItem(), 9);
+        // A click past the second change: the next difference is the one after the row clicked, not the one
+        // after the difference shown before.
+        list->EnsureVisible(69, 0, 0);
+        Pump();
+        Click(list, 69);
+        tm.OnGoNext(false, false, false);
+        Pump();
+        EXPECT_EQ(list->GetFirstSelectedItem(), 89);
+        EXPECT_EQ(RowText(*f, c.pane, 89), texts[static_cast<std::size_t>(c.pane - 1)] == right ? "changed 90" : "line 90");
+    }
+}
+
 TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
 {
     // The same numbered lines in all three files; the second has one line more near the top, the third three.
