@@ -14,6 +14,13 @@ vdSplitterWindow::vdSplitterWindow(int, wxWindow* parent, int id, const wxPoint&
 void vdSplitterWindow::OnPaint(wxPaintEvent& event)
 {
     event.Skip();
+    // The refresh of the tree and the list repaints this splitter again: handing off every paint would repaint
+    // them for ever. Only a paint after the sash, the size or the split changed asks for it.
+    const Layout now{IsSplit() ? GetSashPosition() : -1, GetSize()};
+    if (m_handedOff && now == m_lastLayout)
+        return;
+    m_handedOff = true;
+    m_lastLayout = now;
     // Queued to the panel that holds the splitter, which refreshes the tree and the list.
     if (wxWindow* panel = GetParent())
         wxQueueEvent(panel, new wxCommandEvent(vdEVT_UPDATE_PLACECTRL, wxID_ANY));

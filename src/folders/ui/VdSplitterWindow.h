@@ -1,5 +1,5 @@
-// The splitter of the places panel: every repaint of it (sash moved, resized, uncovered) asks for the tree and the
-// file list to be refreshed too.
+// The splitter of the places panel: a repaint of it after its sash moved, it was resized or split asks for the tree
+// and the file list to be refreshed too.
 #pragma once
 
 #include <wx/splitter.h>
@@ -10,7 +10,16 @@ public:
     vdSplitterWindow(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style);
 
 private:
+    struct Layout {
+        int sash = -1;
+        wxSize size;
+        bool operator==(const Layout& o) const { return sash == o.sash && size == o.size; }
+    };
+
     void OnPaint(wxPaintEvent& event);
+
+    bool m_handedOff = false;
+    Layout m_lastLayout;
 
     wxDECLARE_DYNAMIC_CLASS(vdSplitterWindow);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -304,4 +305,32 @@ TEST_F(PlacesPanelSplit, TheLoadMenusOfTreeAndListHandTheSelectedPathToTheOwner)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].target, static_cast<int>(PlacesLoadTarget::New3WaySession));
     EXPECT_EQ(sent[0].path, Projects() + "/inner");
+}
+
+// A shown panel that nothing changes goes quiet: the refresh its splitter's repaint asks for must not bring
+// the splitter's repaint back, or the idle program repaints the tree for ever.
+TEST_F(PlacesPanelSplit, AnIdlePanelStopsRepainting)
+{
+    panel->EnsureTree();
+    ASSERT_TRUE(panel->HasTree());
+    config->SetPlacesSplitMode(true);
+    panel->Split();
+    panel->SetSize(frame->GetClientSize());
+    int paints = 0;
+    panel->GetDirCtrl()->GetTreeCtrl()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    const auto idle = [] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+        while (std::chrono::steady_clock::now() < end) {
+            wxTheApp->ProcessPendingEvents();
+            wxYield();
+            wxMilliSleep(5);
+        }
+    };
+    idle(); // the first show paints
+    paints = 0;
+    idle();
+    EXPECT_LE(paints, 2) << "repaints of an unchanged tree in 0.8 s";
 }
