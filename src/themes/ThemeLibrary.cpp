@@ -51,8 +51,9 @@ void ThemeLibrary::LoadFixed(const unsigned char* data, std::uint32_t length, co
     auto item = std::make_unique<ThemeLibraryItem>(name, false);
     auto defaultTheme = std::make_unique<Theme>();
     defaultTheme->Load(text);
+    // A copy of the parsed default: parsing the text again would double the start-up cost of the themes.
+    *item->theme_ = *defaultTheme;
     item->defaultTheme_ = std::move(defaultTheme);
-    item->theme_->Load(text);
     themes_.push_back(std::move(item));
     if (makeCurrent)
         currentTheme_ = std::prev(themes_.end());
