@@ -102,6 +102,17 @@ void GetLinesBeforeAfter(const SelectionRows& rows, int row, int spanMode, int f
     }
 }
 
+bool ClampSelectionToLines(const SelectionRows& rows, int& first, int& last, int& start, int& end)
+{
+    stSelectionRow row;
+    auto isLine = [&](int r) { return rows.Row(r, row) && row.line >= 0 && row.realLine > 0; };
+    for (; first <= last && !isLine(first); ++first)
+        start = 0;
+    for (; last >= first && !isLine(last); --last)
+        end = INT_MAX;
+    return first <= last;
+}
+
 int CPaneSelectionRows::TabLength() const { return m_state.display.tabLength; }
 
 bool CPaneSelectionRows::Row(int row, stSelectionRow& out) const

@@ -53,6 +53,10 @@ private:
     int m_pageRows;
 };
 
+// Filler rows stand for no line of the file: a selection from row `first` at `start` to row `last` at `end` that
+// ends on one ends on the nearest line inside it (from its start, or to its end). False when no line is left.
+bool ClampSelectionToLines(const SelectionRows& rows, int& first, int& last, int& start, int& end);
+
 // Characters of UTF-8 text as the panes count them: one per code point, one per byte that starts no valid sequence.
 int CharCount(std::string_view utf8);
 // The byte where character `index` starts; the text's size for an index at or past its end.

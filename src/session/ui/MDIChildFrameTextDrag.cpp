@@ -57,13 +57,8 @@ bool vdMDIChildFrame::DropText(int pane, int row, int pos)
     // A row that stands for no line of the file takes no text.
     if (ws.nStartPos < 0 || ws.nEndPos < 0 || !isLine(row))
         return false;
-    // Filler rows stand for no line: a selection ending on one ends on the nearest line inside it.
     int first = ws.nStartLine, last = ws.nEndLine, start = ws.nStartPos, end = ws.nEndPos;
-    for (; first <= last && !isLine(first); ++first)
-        start = 0;
-    for (; last >= first && !isLine(last); --last)
-        end = INT_MAX;
-    if (first > last)
+    if (!vd::ClampSelectionToLines(rows, first, last, start, end))
         return false;
     // Every line from the selection to the drop point, each once: a wrapped line shows on several rows, and
     // its rows share the line's positions. Copied: a row's text may live in a buffer the next row read reuses.

@@ -58,15 +58,10 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
                           (ws.nStartLine != ws.nEndLine || ws.nStartPos != ws.nEndPos);
     int first = selected ? ws.nStartLine : ws.nCursorLine, last = selected ? ws.nEndLine : ws.nCursorLine;
     int start = selected ? ws.nStartPos : ws.nCursorPos, end = selected ? ws.nEndPos : ws.nCursorPos;
-    // Filler rows stand for no line of the file: a selection ending on one ends on the nearest line inside it.
+    if (!vd::ClampSelectionToLines(rows, first, last, start, end))
+        return false;
     vd::stSelectionRow row;
     auto isLine = [&](int r) { return rows.Row(r, row) && row.line >= 0 && row.realLine > 0; };
-    for (; first <= last && !isLine(first); ++first)
-        start = 0;
-    for (; last >= first && !isLine(last); --last)
-        end = INT_MAX;
-    if (first > last)
-        return false;
     // The lines the key reaches, with the line above and the line below for the keys that join lines. A wrapped
     // line shows on several rows: each line is taken once, by its shown (virtual) line.
     // Copied: a row's text may live in a buffer the next row read reuses.
