@@ -7,6 +7,21 @@
 
 using namespace vd;
 
+namespace {
+
+// The lines an edit over several lines writes, and where it leaves the caret.
+void ExpectEdit(const stLinesTyping& out, int first, int last, const std::vector<std::string>& lines, int caretLine,
+                int caret, const char* name)
+{
+    EXPECT_EQ(out.first, first) << name;
+    EXPECT_EQ(out.last, last) << name;
+    EXPECT_EQ(out.lines, lines) << name;
+    EXPECT_EQ(out.caretLine, caretLine) << name;
+    EXPECT_EQ(out.caret, caret) << name;
+}
+
+} // namespace
+
 TEST(LineTyping, KeysOverTheCaretAndTheSelection)
 {
     struct Case {
@@ -86,11 +101,7 @@ TEST(LineTyping, KeysOverLinesJoinSplitAndReplaceThem)
         EXPECT_EQ(TypeIntoLines(file, c.startLine, c.start, c.endLine, c.end, c.key, "X", out), c.changes) << c.name;
         if (!c.changes)
             continue;
-        EXPECT_EQ(out.first, c.first) << c.name;
-        EXPECT_EQ(out.last, c.last) << c.name;
-        EXPECT_EQ(out.lines, c.lines) << c.name;
-        EXPECT_EQ(out.caretLine, c.caretLine) << c.name;
-        EXPECT_EQ(out.caret, c.caret) << c.name;
+        ExpectEdit(out, c.first, c.last, c.lines, c.caretLine, c.caret, c.name);
     }
     // A lone last line without a terminator breaks with LF.
     stLinesTyping out;
@@ -127,11 +138,7 @@ TEST(LineTyping, DroppedCharactersMoveWithTheirLineBreaks)
             << c.name;
         if (!c.changes)
             continue;
-        EXPECT_EQ(out.first, c.first) << c.name;
-        EXPECT_EQ(out.last, c.last) << c.name;
-        EXPECT_EQ(out.lines, c.lines) << c.name;
-        EXPECT_EQ(out.caretLine, c.caretLine) << c.name;
-        EXPECT_EQ(out.caret, c.caret) << c.name;
+        ExpectEdit(out, c.first, c.last, c.lines, c.caretLine, c.caret, c.name);
     }
     // A move that ends with the text as it was is no edit.
     stLinesTyping out;

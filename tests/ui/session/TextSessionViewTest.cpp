@@ -44,6 +44,17 @@ protected:
         for (int pane = 1; pane <= panes; ++pane)
             EXPECT_EQ(f.GetPaneList(pane)->GetTopIndex(), top) << step << ", pane " << pane;
     }
+    // Whether row 1 of a pane marks the changed word of `line` (its seventh character on) alone: the word in the
+    // difference colour, the common text before it not (an unmarked changed line is coloured as a whole).
+    static bool MarksTheChangedWordAlone(vdMDIChildFrame& f, int pane, const std::string& line)
+    {
+        const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
+        CListCtrlText3Ex* list = f.GetPaneList(pane);
+        const wxImage image = Paint(list);
+        const std::vector<int> x = painted::Middles(list, line, painted::TextLeft(list));
+        const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
+        return Pixel(image, x.at(6), y) == diff && Pixel(image, x.at(0), y) != diff;
+    }
 };
 
 TEST_F(TextSessionView, AlignedRowsAndChangedCharactersInTheDifferenceColour)
@@ -287,16 +298,7 @@ TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
     const std::string lines[3] = {"x = f(alpha);", "x = f(bravo);", "x = f(delta);"};
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\nz\n", "a\n" + lines[1] + "\nz\n",
                                                       "a\n" + lines[2] + "\nz\n"});
-    const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
-    // Whether row 1 of a pane marks its changed word alone: the word in the difference colour, the common text
-    // before it not (an unmarked changed line is coloured as a whole).
-    auto marked = [&](int pane) {
-        CListCtrlText3Ex* list = f->GetPaneList(pane);
-        const wxImage image = Paint(list);
-        const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
-        const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
-        return Pixel(image, x.at(6), y) == diff && Pixel(image, x.at(0), y) != diff;
-    };
+    auto marked = [&](int pane) { return MarksTheChangedWordAlone(*f, pane, lines[pane - 1]); };
     struct Case {
         int activePane, pair;
         bool marked[3];
@@ -342,14 +344,7 @@ TEST_F(TextSessionView, ThreeWayWrappedRowsFollowAPairChosenByABookmark)
     EXPECT_EQ(f->m_pRelPane23->GetSwitchOn(), 1);
     EXPECT_EQ(f->m_pRelPane12->GetSwitchOn(), 0);
     // The first pane no longer marks its changed word; the third does.
-    const wxColour diff = kortaThemes::wxCol(Colours().textCompare.differenceText.bg_);
-    auto marked = [&](int pane) {
-        CListCtrlText3Ex* list = f->GetPaneList(pane);
-        const wxImage image = Paint(list);
-        const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
-        const int y = list->GetItemHeight() + list->GetRulerHeight() + 1;
-        return Pixel(image, x.at(6), y) == diff && Pixel(image, x.at(0), y) != diff;
-    };
+    auto marked = [&](int pane) { return MarksTheChangedWordAlone(*f, pane, lines[pane - 1]); };
     EXPECT_FALSE(marked(1));
     EXPECT_TRUE(marked(3));
     Screenshot("view-three-way-wrapped-bookmark-pair");
