@@ -17,8 +17,6 @@ namespace {
 // Parse states.
 enum State { kOutside = 0, kSecondPart = 1, kFirstPart = 2, kAfterEnd = 3 };
 
-constexpr unsigned int kGitBlockFlags = 64; // every conflict block starts as an unresolved Git change
-
 bool StartsWith(const char* line, std::size_t length, const char* marker)
 {
     const std::size_t n = std::strlen(marker);
@@ -103,7 +101,7 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
             git.bInited_ = true;
             git.ullTimeId_ = stamps.Next();
             git.uiRealLineOffsetA_ = git.uiRealLineOffsetB_ = git.uiRealLineOffset_ = static_cast<unsigned>(addedLinesGit);
-            git.uiFlags_ = kGitBlockFlags;
+            git.uiFlags_ = kGitConflictBlock;
             out.blocks.push_back(block);
         }
         fromHead = toHead = fromRemote = toRemote = startPairRemote = startPairHead = -1;

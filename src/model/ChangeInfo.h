@@ -18,6 +18,12 @@ struct stGitChange {
 };
 using VD_GIT_CHANGE = stGitChange;
 
+// Bits of `stGitChange::uiFlags_`: a side of the block is in the merged text, and the block is a conflict both
+// sides changed (every block of a conflicted file starts as one).
+constexpr unsigned int kGitSideAInResult = 0x11;
+constexpr unsigned int kGitSideBInResult = 0x22;
+constexpr unsigned int kGitConflictBlock = 0x40;
+
 // The plain record engines fill and results read blocks through. Assignment copies pointers as they are.
 struct stChangeInfoTemp {
     wxInt64 From0 = 0;

@@ -8,7 +8,6 @@ namespace vd {
 
 namespace {
 
-constexpr unsigned int kGitConflictBlock = 0x40;     // the block's Git flags: both sides changed
 constexpr unsigned char kOneRowBlockA = 0x13;        // top, bottom and inside on side A
 constexpr unsigned char kOneRowBlockB = 0x1C;
 constexpr unsigned char kEmptyRowA = 0x23;           // an empty side A drawn as one bordered row

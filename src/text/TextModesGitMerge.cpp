@@ -19,11 +19,6 @@
 
 namespace {
 
-// Bits of a block's Git flags that say a side is in the merged text.
-constexpr unsigned kSideAInResult = 0x11;
-constexpr unsigned kSideBInResult = 0x22;
-// A block of a merge against the base that both sides changed.
-constexpr unsigned kGitConflict = 64;
 // The Git path kinds of the record: the merge result, and the result Git's command line named.
 constexpr int kGitResultPath = 4;
 constexpr int kGitCommandLineResultPath = 6;
@@ -43,7 +38,7 @@ bool CTextModes::IsGitSideMerged(unsigned int uiResultNum, bool bSideA) const
 {
     const ChangeInfoInterface* block = m_pResult12 ? m_pResult12->GetResultByNum(static_cast<int>(uiResultNum)) : nullptr;
     const stGitChange* git = block ? block->GitChange() : nullptr;
-    return git && (git->uiFlags_ & (bSideA ? kSideAInResult : kSideBInResult)) != 0;
+    return git && (git->uiFlags_ & (bSideA ? kGitSideAInResult : kGitSideBInResult)) != 0;
 }
 
 void CTextModes::MergeLeftToRightGit(stGitCheckBoxData& gitCheckBoxData, int merge_mode)
@@ -189,7 +184,7 @@ int CTextModes::AskGitSaveQuestion()
     const bool singleFile = d->GetGitSingleFileMode();
     for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
         if (const stGitChange* git = b->GitChange())
-            open = (singleFile || (git->uiFlags_ & kGitConflict)) && !(git->uiFlags_ & (kSideAInResult | kSideBInResult));
+            open = (singleFile || (git->uiFlags_ & kGitConflictBlock)) && !(git->uiFlags_ & (kGitSideAInResult | kGitSideBInResult));
     std::wstring question;
     if (d->GetLoadedFromKorta())
         question = (open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file! Would you like "
