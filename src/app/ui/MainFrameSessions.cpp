@@ -327,6 +327,7 @@ void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     }
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session->GetCompareMode(), false);
+    LoadMergeMenu();
     // The session checks the dates of its files once the tab change is done.
     wxCommandEvent detect(vdxEVT_DETECT_FILE_CHANGE, -1);
     detect.SetClientData(session);
