@@ -180,6 +180,7 @@ int VeldaneXFrame::OpenSessionTab(const stNewSessionRequest& request, vdOpenSess
     if (ppSession)
         *ppSession = dynamic_cast<vdOpenSession*>(page);
     SyncActiveSession();
+    LoadMergeMenu();
     if (IsFolderMode(request.iMode) && request.iSpecialTitleId >= 0) {
         // A folder session lays its panes out only on a size change of the frame.
         const wxSize size = GetSize();
@@ -264,6 +265,7 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
     request.sSessionString = stored;
     if (MakeSession(request)) {
         SyncActiveSession();
+        LoadMergeMenu();
         if (psLoaded)
             *psLoaded = stored;
     }
