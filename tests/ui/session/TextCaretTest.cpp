@@ -375,6 +375,15 @@ TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
         EXPECT_EQ(TableLine(f, 0, 2), s.line) << s.name;
         EXPECT_EQ(CaretOf(f), s.caret) << s.name;
     }
+    // Control+Y is a key of its own: its key-down and its character type nothing.
+    Key(left, 'Y', false, true);
+    wxKeyEvent controlY(wxEVT_CHAR);
+    controlY.m_keyCode = controlY.m_uniChar = 25;
+    controlY.m_controlDown = true;
+    left->ProcessWindowEvent(controlY);
+    Pump();
+    EXPECT_FALSE(f->IsCompareRunning());
+    EXPECT_EQ(TableLine(f, 0, 2), "ravo X\r\n");
     EXPECT_EQ(TableLine(f, 1, 2), "bravo TWO\r\n") << "the other pane keeps its line";
     EXPECT_EQ(RowText(*f, 1, 1), "ravo X") << "the pane shows the edited line";
     Screenshot("typed-into-a-pane");
