@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EditCommandsFixture.h"
@@ -88,6 +89,15 @@ TEST_F(SiblingEditor, ATwoWaySessionHandsOverTheFilesItHas)
     ASSERT_TRUE(s->GetSessionDetails()->GetFileName(2).empty());
     Command(ID_EDIT_EDIT_IN_HARVIK);
     EXPECT_EQ(EditorRun(), (Args{Path("input1.txt"), "-ff"}));
+
+    // A double click on the pane that lost its file turns to that pane's open-file command instead: the editor
+    // does not start.
+    s->SetActivePane(1);
+    DoubleClickRow(s->m_pList2, 0);
+    EXPECT_EQ(s->GetTextModes()->m_nActiveView, 2);
+    // Time enough for a started editor to have written its record.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(RecordedArgs(editorDir_.path(), "hvx").has_value());
 }
 
 TEST_F(SiblingEditor, WithoutTheEditorTheUserIsToldItIsNotInstalled)
