@@ -63,12 +63,12 @@ const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES, ID_WINDOW_SYNCHORNIZED_VER
 // The commands of the Mode menu, which turn the active session into a session of another compare mode; the
 // other modes join when their sessions show panes.
 const int kModeCommands[] = {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY};
-// The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
-// stands for a separator.
+// The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo, saving,
+// opening in the sibling editor; 0 stands for a separator.
 const int kSessionTools[] = {
     0, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
     ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 0, ID_MERGE_FIRST_TO_SECOND_TB, ID_MERGE_SECOND_TO_FIRST_TB,
-    ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB,
+    ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB, 0, ID_EDIT_EDIT_IN_HARVIK,
 };
 
 const Commands* Row(int id)

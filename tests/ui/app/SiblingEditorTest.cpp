@@ -62,7 +62,8 @@ TEST_F(SiblingEditor, TheSessionsFilesGoInSlotOrderEachAsOneArgument)
     DoubleClickRow(s->m_pList3, 1);
     EXPECT_EQ(EditorRun(), three);
     EXPECT_EQ(s->GetTextModes()->m_nActiveView, 3) << "the pane double-clicked becomes active";
-    // The main frame's command and the context menu's entry hand over the same files.
+    // The main frame's command (a tool of the main toolbar) and the context menu's entry hand over the same files.
+    EXPECT_TRUE(Enabled(ID_EDIT_EDIT_IN_HARVIK));
     Command(ID_EDIT_EDIT_IN_HARVIK);
     EXPECT_EQ(EditorRun(), three);
     wxCommandEvent chosen(wxEVT_MENU, vd::kMenuOpenInHarvik);
