@@ -286,6 +286,7 @@ void VeldaneXFrame::BindHandlers()
     BindSettingsHandlers();
     BindWordWrapCommand();
     BindPaneCommands();
+    BindSiblingEditorCommands();
     BindViewSwitches(*this);
     BindFileChangeHandlers();
     BindMaximizeCommands();

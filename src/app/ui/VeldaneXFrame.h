@@ -175,6 +175,14 @@ public:
     void SetFilePreviewAutoHide(bool bChecked);
     bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
 
+    // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
+    // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
+    void CallHVWithFiles(const wxArrayString& files);
+    // The open-in-editor command: the active session's files go to the editor.
+    void SendFilesToHV();
+    // The merge items of the Merge menu name the pane pair the session on top works in (MainFrameMergeMenu.cpp).
+    void LoadMergeMenu();
+
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
@@ -295,6 +303,7 @@ private:
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
     void BindWordWrapCommand();
     void BindPaneCommands();
+    void BindSiblingEditorCommands();
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();

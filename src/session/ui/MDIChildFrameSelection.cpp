@@ -7,6 +7,7 @@
 
 #include <wx/settings.h>
 
+#include "model/LineHelpers.h"
 #include "session/SessionHost.h"
 #include "text/TextModes.h"
 #include "textview/TextSelection.h"
@@ -61,6 +62,14 @@ bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::functi
     ws.btCursorFile = ws.btFileNum = static_cast<unsigned char>(table);
     ShowCaret(pane, selection.CaretColumn());
     return true;
+}
+
+void vdMDIChildFrame::ResetWordSelection()
+{
+    korta_util::ResetWordSelection(TextState().m_stWordSelection, 1);
+    if (vdSessionHost* host = GetSessionHost())
+        host->ShowSelectedText(std::wstring());
+    RefreshPaneLists(false);
 }
 
 void vdMDIChildFrame::ShowCaret(int pane, int column)

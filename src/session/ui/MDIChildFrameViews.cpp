@@ -12,6 +12,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
+#include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
@@ -315,6 +316,11 @@ void vdMDIChildFrame::PaneClicked(int pane)
     // The pair worked in before the click tells the controller whether the active pair changed.
     const int pairBefore = tm->m_nViewMode;
     tm->SwitchPanes(pane, 1, 0, 0, 1, false, pairBefore);
+    const bool paneChanged = m_uSelectedTextFrameNum != static_cast<unsigned>(pane);
+    m_uSelectedTextFrameNum = static_cast<unsigned>(pane);
+    if (paneChanged || tm->m_nViewMode != pairBefore)
+        if (vdSessionHost* host = GetSessionHost())
+            host->LoadMergeMenu();
 }
 
 int vdMDIChildFrame::GetActiveView()
@@ -333,6 +339,9 @@ void vdMDIChildFrame::SwitchPanes(int pane, int pair)
     tm->m_nViewMode = pair;
     tm->m_nActiveView = pane;
     tm->SwitchPanes(pane, 0, 0, 0, 0, false, pairBefore);
+    if (tm->m_nViewMode != pairBefore)
+        if (vdSessionHost* host = GetSessionHost())
+            host->LoadMergeMenu();
 }
 
 void vdMDIChildFrame::SetBottomLine(int pane, int row)

@@ -73,6 +73,8 @@ private:
     bool ProcessMouseMove(const wxPoint& point);
     // The row under list y, clamped to the rows, so that a drag past the edges reaches the rows out of view.
     int RowAtY(int y);
+    // A press that hit no row: when the list has no rows at all, the session's caret and selection go.
+    void ResetSelectionOfEmptyList();
     // Counts a press on `row` into the click series; true when it completes a triple click.
     bool ClickSeries(int row);
     // The rows of the session's selection become the selected rows, the caret row the focused and visible one,
@@ -81,7 +83,8 @@ private:
     // Chooses the row under the pointer (a selection it lies in stays) and shows the session's context menu.
     void OnRMouseDown(wxMouseEvent& event);
     // Selects the word under the point (or the line, as a triple click) when the session's settings say so;
-    // otherwise, and with Control, opens the session's line editor on the row.
+    // otherwise, and with Control, opens: a pane without its file asks for one, else the session's files go to
+    // the sibling text editor.
     void OnLButtonDblClk(wxMouseEvent& event);
     // Over the line-number area a pane shows the row's tool tip.
     void OnMouseMove(wxMouseEvent& event);

@@ -168,6 +168,7 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state)
         return;
+    m_pParentSession->ResetLineDetailScroll();
     GetAddVariables();
     SetFocus();
     if (!Pane() || m_nItemHeight < 1)
@@ -175,8 +176,10 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     vdxtagLVHITTESTINFO hit;
     hit.pt = wxPoint(kClickHitX, event.GetY());
     const int row = SubItemHitTest(&hit);
-    if (row < 0)
+    if (row < 0) {
+        ResetSelectionOfEmptyList();
         return;
+    }
     const bool triple = ClickSeries(row) && m_pParentSession->TripleClickSelectsLine();
     const int pos = PositionAt(row, event.GetX());
     m_bMoving = 0;
@@ -321,18 +324,22 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     vdxtagLVHITTESTINFO hit;
     hit.pt = wxPoint(kClickHitX, event.GetY());
     const int row = SubItemHitTest(&hit);
-    if (row < 0)
-        return;
-    const bool triple = ClickSeries(row);
+    const bool triple = row >= 0 && ClickSeries(row);
     const bool word = m_pParentSession->DoubleClickSelectsWord();
     const bool line = m_pParentSession->TripleClickSelectsLine();
-    ApplyClick(row, false, false, 1);
-    Refresh(false);
-    OthersTakeRowStates();
-    RowChosen(row, true);
-    // With Control, or when neither setting selects, a double click opens the line for editing.
+    if (row >= 0) {
+        ApplyClick(row, false, false, 1);
+        Refresh(false);
+        OthersTakeRowStates();
+        RowChosen(row, true);
+    }
+    // With Control, or when neither setting selects, a double click opens the files rather than selecting.
     if (event.ControlDown() || (!word && !line)) {
-        m_pParentSession->OnEditString(1);
+        m_pParentSession->OnDoubleClickOpen(Pane(), row >= 0);
+        return;
+    }
+    if (row < 0) {
+        ResetSelectionOfEmptyList();
         return;
     }
     if (!word || (triple && !line))
@@ -341,6 +348,13 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
                                     triple ? vd::SPAN_LINE : vd::SPAN_WORD);
     m_bSpecialSelection = true;
     FollowSelection();
+}
+
+void CListCtrlText3Ex::ResetSelectionOfEmptyList()
+{
+    // With no row left there is nothing a caret or selection could stand on.
+    if (RowCount() == 0)
+        m_pParentSession->ResetWordSelection();
 }
 
 void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)

@@ -55,6 +55,8 @@ public:
     // (CalcSetSameBoth), or the selection grows with it (CalcSelShift).
     virtual void CalcSetSameBoth(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
     virtual void CalcSelShift(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
+    // The caret and the selection go (a press found no row to place them on).
+    virtual void ResetWordSelection() {}
     // Selects the whole text of a pane.
     virtual void CalcSelAll(int /*pane*/) {}
     // Whether character `pos` of `row` lies inside a pane's selection.
@@ -85,8 +87,15 @@ public:
     virtual void DeleteBookmark(int /*pane*/) {}
     // The tool tip of a row of the line-number area of the pane of side index `side`.
     virtual wxString GetRowToolTip(int /*row*/, int /*side*/) { return wxString(); }
+    // A press on any of the session's text views: the line-detail pane's horizontal bar goes back to its start
+    // while long lines are wrapped.
+    virtual void ResetLineDetailScroll() {}
     // What a row of the line-detail pane shows (the upper row or the lower); false when it shows nothing now.
     virtual bool GetLineDetail(bool /*bTop*/, vd::stLineDetail& /*detail*/) { return false; }
+    // A double click that opens rather than selects, on a pane (1 to 3; 0 another view): a pane without its file
+    // asks for one, otherwise the pane becomes active and, when the click hit a row, the session's files open in
+    // the sibling text editor.
+    virtual void OnDoubleClickOpen(int /*pane*/, bool /*bOnRow*/) {}
     // Shows the session's context menu for a pane at a screen point, popped up over `list`.
     virtual void ShowContextMenu(int /*pane*/, CListCtrlText3Ex* /*list*/, const wxPoint& /*screenPoint*/) {}
 };
