@@ -8,6 +8,7 @@
 #include <wx/tokenzr.h>
 
 #include "app/CommandLineRun.h"
+#include "folders/FileHash.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/system/ProcessLaunch.h"
 
@@ -59,6 +60,8 @@ wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath)
     }
     return sPath.Left(n);
 }
+
+wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity) { return CVD_CRC(sLocalFile, iIntegrity).GetFileHash(); }
 
 bool CheckXMLStatus(const wxString& strFileName)
 {

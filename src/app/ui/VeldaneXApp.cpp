@@ -10,8 +10,10 @@
 
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
+#include "app/DefinitionFiles.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
+#include "app/ui/AppSessionCommands.h"
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -77,6 +79,8 @@ bool VeldaneXApp::OnInit()
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
+    // Runs that were killed could not remove their folders; their marks tell which ones are free to go.
+    vdconfig::RemoveAbandonedRunFolders(wxFileName::GetTempDir());
     DetectScaleFactor();
     if (!CheckForPrerequisites()) {
         s_startFailed = true;
@@ -85,6 +89,8 @@ bool VeldaneXApp::OnInit()
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
                  wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
+    // After the language: the key-mapping file takes the translated command texts.
+    CheckDefinitionFiles(*vdConfig::Instance());
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
@@ -94,6 +100,7 @@ bool VeldaneXApp::OnInit()
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
+    Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
@@ -162,6 +169,7 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
     if (m_main)
         m_main->Hide();
     m_main = nullptr;
+    m_bMainClosed = true;
     m_services->m_bHasMainWindow = false;
     if (exitNow) {
         // No window draws from the provider's lists any more.
@@ -200,7 +208,13 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> handled = done->get_future();
     CallAfter([this, request, done] {
-        if (m_main) {
+        if (request.sKind == kIPCAddSession) {
+            // Asked like a menu command, so that a frame not there yet or hidden still gets the session.
+            if (!m_main || m_main->GetSessionsCount() < kMaxHandedOverSessions) {
+                wxCommandEvent command = VeldaneXFrame::OpenSessionCommand(m_nLastOpenedSession, 0);
+                ProcessEvent(command);
+            }
+        } else if (m_main) {
             HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
             if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
                 BringToFront();
@@ -209,6 +223,16 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
     });
     // The sender is released once the request took effect, or after the time-out all the same.
     handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds));
+}
+
+void VeldaneXApp::OnNewMode(wxCommandEvent& event)
+{
+    if (!VeldaneXFrame::IsSessionCommand(event.GetId())) {
+        event.Skip();
+        return;
+    }
+    if (!ForwardSessionCommand(m_main, event) && !m_bMainClosed)
+        QueueEvent(event.Clone());
 }
 
 void VeldaneXApp::BringToFront()

@@ -88,6 +88,8 @@ private:
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();
     void OnKeyDown(wxKeyEvent& event);
+    // New- and define-session commands no window took: run by the main frame, kept until it exists.
+    void OnNewMode(wxCommandEvent& event);
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
 
@@ -97,6 +99,8 @@ private:
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::WindowPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
+    // Set once the main frame is gone for good: commands kept for it are then dropped.
+    bool m_bMainClosed = false;
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;

@@ -1,0 +1,9 @@
+// New- and define-session commands that reach the application object rather than the main frame.
+#pragma once
+
+class VeldaneXFrame;
+class wxCommandEvent;
+
+// Hands the command to the main frame, which becomes the top window, and shows the frame when it is hidden. False,
+// with nothing done, while there is no main frame: the caller keeps the command for later.
+bool ForwardSessionCommand(VeldaneXFrame* main, wxCommandEvent& event);
