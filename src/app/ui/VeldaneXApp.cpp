@@ -25,6 +25,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "net/NetManager.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/BmpProvider.h"
@@ -94,6 +95,8 @@ bool VeldaneXApp::OnInit()
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
+    // Remote files are fetched into the run's own folder, which goes with the run.
+    korta::NetManager::ClassInit(vdConfig::Instance()->TempPath(false));
     m_remoteAccounts = std::make_unique<CRemoteFolderAccounts>(*vdConfig::Instance());
     m_remoteAccounts->LoadFTPAccountsList();
     // Message boxes and the status bar draw from these lists.
@@ -172,6 +175,9 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
     m_bMainClosed = true;
     m_services->m_bHasMainWindow = false;
     if (exitNow) {
+        // Only a folder the remote library made for itself: a fallback to the system's temporary folder is not ours.
+        if (korta::NetManager::OwnsTempPath())
+            VDDeleteFolder(korta::NetManager::GetTempPath(false));
         // No window draws from the provider's lists any more.
         vdBmpProvider::DeInit();
         ExitMainLoop();
@@ -252,6 +258,7 @@ int VeldaneXApp::OnExit()
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();
+    korta::NetManager::ClassCleanup();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);
