@@ -13,7 +13,7 @@
 #include "app/DefinitionFiles.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
-#include "app/ui/AppSessionCommands.h"
+#include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -104,6 +104,8 @@ bool VeldaneXApp::OnInit()
     vdInitNativeProvider();
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
+    Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, wxID_PREFERENCES);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, wxID_PREFERENCES);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
@@ -238,6 +240,12 @@ void VeldaneXApp::OnNewMode(wxCommandEvent& event)
         return;
     }
     if (!ForwardSessionCommand(m_main, event) && !m_bMainClosed)
+        QueueEvent(event.Clone());
+}
+
+void VeldaneXApp::OnPreferences(wxCommandEvent& event)
+{
+    if (!ForwardPreferences(m_main) && !m_bMainClosed)
         QueueEvent(event.Clone());
 }
 

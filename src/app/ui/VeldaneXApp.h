@@ -90,6 +90,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     // New- and define-session commands no window took: run by the main frame, kept until it exists.
     void OnNewMode(wxCommandEvent& event);
+    // The options dialog asked for where no window took it: opened by the main frame, kept until it exists.
+    void OnPreferences(wxCommandEvent& event);
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
 

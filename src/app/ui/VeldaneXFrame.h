@@ -91,6 +91,9 @@ public:
     void RunSessionCommand(wxCommandEvent& event);
     // Whether the id is one of the new- or define-session commands.
     static bool IsSessionCommand(int id);
+    // The options dialog, opened on the page asked for (-1 the first).
+    void OnPreferences();
+    void ShowConfigurations(int iPageToSet);
 
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;

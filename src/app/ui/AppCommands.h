@@ -1,4 +1,4 @@
-// New- and define-session commands that reach the application object rather than the main frame.
+// Commands that reach the application object rather than the main frame: new and define session, preferences.
 #pragma once
 
 class VeldaneXFrame;
@@ -7,3 +7,7 @@ class wxCommandEvent;
 // Hands the command to the main frame, which becomes the top window, and shows the frame when it is hidden. False,
 // with nothing done, while there is no main frame: the caller keeps the command for later.
 bool ForwardSessionCommand(VeldaneXFrame* main, wxCommandEvent& event);
+
+// Opens the options dialog from the main frame, which becomes the top window. False, with nothing done, while there
+// is no main frame: the caller keeps the command for later.
+bool ForwardPreferences(VeldaneXFrame* main);
