@@ -61,7 +61,10 @@ wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath)
     return sPath.Left(n);
 }
 
-wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity) { return CVD_CRC(sLocalFile, iIntegrity).GetFileHash(); }
+wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity)
+{
+    return CVD_CRC(sLocalFile, iIntegrity).GetFileHash();
+}
 
 bool CheckXMLStatus(const wxString& strFileName)
 {

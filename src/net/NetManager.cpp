@@ -35,7 +35,8 @@ wxString MakePrivateFolder()
     wxString user = wxGetUserId();
     user.Replace("\\", "");
     user.Replace("/", "");
-    const wxString name = wxString(korta::GenerateUUID()) + wxString::Format("%lu", static_cast<unsigned long>(::getpid())) + user;
+    const wxString name =
+        wxString(korta::GenerateUUID()) + wxString::Format("%lu", static_cast<unsigned long>(::getpid())) + user;
     const wxString folder = wxFileName::GetTempDir() + "/" + name;
     if (::mkdir(korta_util::PathToNative(folder).c_str(), 0700) != 0)
         return {};

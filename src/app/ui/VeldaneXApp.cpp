@@ -90,8 +90,9 @@ bool VeldaneXApp::OnInit()
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
                  wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
-    // After the language: the key-mapping file takes the translated command texts.
+    // After the language: the key-mapping file and the built-in rule sets take the translated texts.
     CheckDefinitionFiles(*vdConfig::Instance());
+    ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
@@ -266,6 +267,8 @@ int VeldaneXApp::OnExit()
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();
+    SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
+    CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
     korta::NetManager::ClassCleanup();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);

@@ -10,6 +10,7 @@
 
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
+#include "app/DefaultRules.h"
 #include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
 #include "app/RemoteFolderAccounts.h"
@@ -106,6 +107,9 @@ private:
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
+    // The folder sync rule sets every sync session starts from: read at start-up, saved at exit.
+    wxString m_sDefaultRulesFileName;
+    vSyncRules m_lstDefaultRules;
     // The user-interface language and the installed translations.
     wxLocale m_locale;
     std::map<int, wxString> m_languages;

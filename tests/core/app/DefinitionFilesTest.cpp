@@ -87,7 +87,9 @@ TEST_F(DefinitionFiles, TheKeyMappingIsKeptUntilItIsBrokenOrOfAnotherVersion)
     const std::string stock = "Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L";
     changed.replace(changed.find(stock), stock.size(), "Ctrl+Q::::");
     TempDir scratch;
-    const auto write = [&](const std::string& text) { fs::copy_file(scratch.write("f", text), CommandsFile(), fs::copy_options::overwrite_existing); };
+    const auto write = [&](const std::string& text) {
+        fs::copy_file(scratch.write("f", text), CommandsFile(), fs::copy_options::overwrite_existing);
+    };
     write(changed);
     // The default menu file carries a version of its own, never the program's: it is written anew at every start,
     // while a menu file of the program's version stays.
