@@ -25,6 +25,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "foundation/ui/WindowMessages.h"
 #include "net/NetManager.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
@@ -106,6 +107,8 @@ bool VeldaneXApp::OnInit()
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, wxID_PREFERENCES);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
+         [this](wxCommandEvent& e) { HandleGitDelayedInit(m_main, e); });
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, wxID_PREFERENCES);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
@@ -136,7 +139,8 @@ bool VeldaneXApp::OnInit()
     if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))
         BringToFront();
     m_main->SetAppStarted();
-    m_main->CheckNewSessionOption();
+    // The rest waits until the main window shows: the event reaches the application through the frame.
+    korta_util::PostMessage(GetTopWindow(), vdxEVT_GIT_DELAYED_INIT, 0, 0);
     return true;
 }
 

@@ -91,6 +91,11 @@ public:
     void RunSessionCommand(wxCommandEvent& event);
     // Whether the id is one of the new- or define-session commands.
     static bool IsSessionCommand(int id);
+    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
+    void GitPanesDelayedInitialization();
+    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
+    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
+    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
     // The options dialog, opened on the page asked for (-1 the first).
     void OnPreferences();
     void ShowConfigurations(int iPageToSet);

@@ -1,11 +1,16 @@
 // Commands that reach the application object: kept while there is no main frame, then run by the frame (which
-// comes up when it was hidden); the options dialog they open stores what was chosen only on OK.
+// comes up when it was hidden); the options dialog they open stores what was chosen only on OK; the delayed step of
+// start-up offers the new-session choice and starts the Git panes.
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
 
 #include "MainFrameFixture.h"
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/ui/GitPanes.h"
 #include "support/ModalAnswers.h"
 #include "app/ui/AppCommands.h"
 #include "commands/CommandIds.h"
@@ -104,6 +109,37 @@ TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCop
     EXPECT_EQ(services_.m_bNavigateAfterStart, 1);
     EXPECT_TRUE(services_.m_bManualFolderCompare);
     EXPECT_FALSE(services_.m_bFMSNoCompareOnLoad);
+}
+
+TEST_F(AppCommands, TheDelayedStartUpStepOffersANewSessionAndStartsTheGitPanes)
+{
+    frame_ = VeldaneXFrame::GetInstance();
+    frame_->Show();
+    frame_->SetAppStarted();
+    Pump();
+    ASSERT_FALSE(frame_->IsNewSessionOptionShown());
+    ASSERT_NE(frame_->GetGitRepositoriesPane(), nullptr);
+    // Without a record, and without a main frame, the step does nothing (and frees what it was given).
+    wxCommandEvent bare(vdxEVT_GIT_DELAYED_INIT);
+    HandleGitDelayedInit(frame_, bare);
+    wxCommandEvent orphan(vdxEVT_GIT_DELAYED_INIT);
+    orphan.SetClientData(new stPostMessageParams{0, 0});
+    HandleGitDelayedInit(nullptr, orphan);
+    EXPECT_FALSE(frame_->IsNewSessionOptionShown());
+    EXPECT_FALSE(frame_->GetGitRepositoriesPane()->IsDelayInited());
+
+    // Posted to the frame as start-up does; the test program is not the application, so its handler stands on the
+    // frame.
+    frame_->GetEventHandler()->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
+                                    [this](wxCommandEvent& e) { HandleGitDelayedInit(frame_, e); });
+    ASSERT_TRUE(korta_util::PostMessage(frame_, vdxEVT_GIT_DELAYED_INIT, 0, 0));
+    Pump();
+    EXPECT_TRUE(frame_->IsNewSessionOptionShown());
+    for (CVD_GitPane* pane :
+         {frame_->GetGitRepositoriesPane(), frame_->GetGitBranchBrowserPane(), frame_->GetGitConflictsPane()}) {
+        ASSERT_NE(pane, nullptr);
+        EXPECT_TRUE(pane->IsDelayInited());
+    }
 }
 
 } // namespace
