@@ -91,9 +91,6 @@ bool VeldaneXApp::OnInit()
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
                  wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));
-    // After the language: the key-mapping file and the built-in rule sets take the translated texts.
-    CheckDefinitionFiles(*vdConfig::Instance());
-    ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
@@ -104,6 +101,11 @@ bool VeldaneXApp::OnInit()
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();
+    // The checks below may have to ask the user or tell of a failure.
+    vd::InstallPrompt(&m_prompt);
+    // After the language: the key-mapping file and the built-in rule sets take the translated texts.
+    CheckDefinitionFiles(*vdConfig::Instance());
+    ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, wxID_PREFERENCES);
@@ -119,7 +121,6 @@ bool VeldaneXApp::OnInit()
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
-    vd::InstallPrompt(&m_prompt);
     InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
