@@ -7,6 +7,7 @@
 #include "commands/ui/MainMenus.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "dialogs/ui/Configuration.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
@@ -257,4 +258,14 @@ bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
     }
     default: return false;
     }
+}
+
+void VeldaneXFrame::OnPreferences() { ShowConfigurations(-1); }
+
+void VeldaneXFrame::ShowConfigurations(int /*iPageToSet*/)
+{
+    // One page so far: the page asked for is that one.
+    Configuration dialog(this);
+    if (dialog.ShowModal() == wxID_OK)
+        dialog.WriteSettings();
 }

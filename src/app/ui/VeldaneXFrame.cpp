@@ -320,6 +320,8 @@ void VeldaneXFrame::BindHandlers()
         Bind(wxEVT_MENU, &VeldaneXFrame::OnDefineSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
     }
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPreferences(); }, wxID_PREFERENCES);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, wxID_PREFERENCES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindSaveHandlers();

@@ -84,6 +84,21 @@ public:
     std::list<wxString> GetAllOpenSessionsSettings() const;
     // Opens a new session of the mode as the start page's links and the menus do; nothing from 10 open tabs.
     void SendOpenSessionEvent(int nMode, int iSpecialCompareMode);
+    // The new-session command a mode is opened with, carrying what its handler reads.
+    static wxCommandEvent OpenSessionCommand(int nMode, int iSpecialCompareMode);
+    // A new- or define-session command that reached the application object: run by the frame's own handler; an id
+    // that is neither opens a new text session.
+    void RunSessionCommand(wxCommandEvent& event);
+    // Whether the id is one of the new- or define-session commands.
+    static bool IsSessionCommand(int id);
+    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
+    void GitPanesDelayedInitialization();
+    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
+    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
+    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
+    // The options dialog, opened on the page asked for (-1 the first).
+    void OnPreferences();
+    void ShowConfigurations(int iPageToSet);
 
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
