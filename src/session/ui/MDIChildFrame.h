@@ -249,6 +249,7 @@ public:
     void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
     void PaneClicked(int pane) override;
+    void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
     vd::TextScaleMapView* GetScaleMap(bool bLeft) override;

@@ -2,11 +2,15 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/imaglist.h>
 
+#include "textview/GitArea.h"
 #include "textview/PartnerScroll.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
 #include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/BmpProvider.h"
 
 CListCtrlText3Ex::CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -29,6 +33,8 @@ void CListCtrlText3Ex::ZeroVariables()
     CListCtrlWnd::ZeroVariables();
     m_nViewMode = m_nActiveView = 1;
     m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+    m_vctrGitCheckBoxes.clear();
+    m_bGitResultCtrl = false;
 }
 
 void CListCtrlText3Ex::GetAddVariables()
@@ -110,12 +116,60 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     if (!state || m_nItemHeight < 1)
         return;
     GetAddVariables();
-    if (GetRulerHeight() > 0) {
-        CVDUniDraw painter(state, m_paintBuffers);
-        const int gutter = (state->showLineNumbers ? GetColumnWidth(0) : 0) + (state->diffIndicator ? GetColumnWidth(1) : 0);
+    CVDUniDraw painter(state, m_paintBuffers);
+    const int gutter = painter.GutterWidth(this);
+    if (GetRulerHeight() > 0)
         painter.drawitem_Ruler(dc, this, gutter, Pane() ? m_pParentSession->GetScrollColumns(Pane()) : 0);
-    }
     PaintRows(dc);
+    // The Git area sits at the gutter's right end, over the rows just painted.
+    GetAddVariables();
+    int diffWidth = 0;
+    const int gitWidth = painter.GetDiffWidth(this, diffWidth);
+    if ((m_b_Frame1 || m_b_Frame2) && gitWidth > 0) {
+        const tagRECTVDX area{gutter - gitWidth, GetRulerHeight(), gutter, GetClientSize().GetHeight()};
+        OnEDCDrawGitArea(vd::CurrentPaintTheme(), dc, m_b_Frame1 ? 0 : 1, area, GetRulerHeight());
+    }
+}
+
+long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC& dc, unsigned char ucFileNum,
+                                        const tagRECTVDX& rectClient, int iRulerHeight)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || m_nControlID == kPaneList3Id || (m_nControlID != kPaneList1Id && m_nControlID != kPaneList2Id) ||
+        !state->gitConflict || state->showFilter != 0)
+        return 0;
+    m_vctrGitCheckBoxes.clear();
+    const int pane = m_nControlID == kPaneList1Id ? 1 : 2;
+    if (ucFileNum != pane - 1 || !vd::ShowsGitArea(*state, pane))
+        return 0;
+    vd::stGitAreaLayout layout =
+        vd::LayoutGitArea(*state, pane, static_cast<int>(rectClient.left), static_cast<int>(rectClient.right),
+                          GetTopIndex(), m_nCountPerPage, m_nItemHeight, iRulerHeight);
+    const wxPen previous = dc.GetPen();
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(curTheme);
+    dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1, wxPENSTYLE_SOLID));
+    for (const vd::stGitAreaLine& l : layout.lines)
+        dc.DrawLine(l.x0, l.y0, l.x1, l.y1);
+    // The images are made for each paint: the theme may have changed them since the last one.
+    wxImageList images(vd::kGitBoxSize, vd::kGitBoxSize, true, 2);
+    images.Add(vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16));
+    images.Add(vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_CHECKED_GRAY, sizeTypeGit16));
+    for (const stGitCheckBoxData& box : layout.boxes)
+        images.Draw(box.bMerged_ ? 1 : 0, dc, static_cast<int>(box.rctBorders_.left),
+                    static_cast<int>(box.rctBorders_.top), wxIMAGELIST_DRAW_TRANSPARENT);
+    dc.SetPen(previous);
+    m_vctrGitCheckBoxes = std::move(layout.boxes);
+    return 0;
+}
+
+unsigned int CListCtrlText3Ex::IsCursorOverGitCheckBox(const wxPoint& pt, stGitCheckBoxData* pGitCheckBoxData)
+{
+    return vd::FindGitCheckBoxAt(m_vctrGitCheckBoxes, pt.x, pt.y, pGitCheckBoxData);
+}
+
+int CListCtrlText3Ex::GetGitCheckBoxOnClick(int iClickedResultNum, stGitCheckBoxData* pGitCheckBoxData)
+{
+    return vd::FindGitCheckBoxOf(m_vctrGitCheckBoxes, iClickedResultNum, pGitCheckBoxData);
 }
 
 void CListCtrlText3Ex::InvalidateItem(int nItem)

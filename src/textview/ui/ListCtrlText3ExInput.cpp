@@ -162,6 +162,18 @@ void CListCtrlText3Ex::FollowSelection()
     RowChosen(caret);
 }
 
+bool CListCtrlText3Ex::ClickGitCheckBox(const vd::stTextPaneState& state, const wxPoint& point)
+{
+    if (!state.gitConflict || state.showFilter != 0)
+        return false;
+    stGitCheckBoxData box;
+    // A box of block 0 reads as a miss, as it does for every caller of the hit test.
+    if (!IsCursorOverGitCheckBox(point, &box))
+        return false;
+    m_pParentSession->MergeGitCheckBox(m_nControlID == kPaneList1Id ? 1 : 2, box);
+    return true;
+}
+
 void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
 {
     event.Skip();
@@ -169,6 +181,8 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     if (!state)
         return;
     GetAddVariables();
+    if (ClickGitCheckBox(*state, event.GetPosition()))
+        return;
     SetFocus();
     if (!Pane() || m_nItemHeight < 1)
         return;

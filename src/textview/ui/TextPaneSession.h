@@ -9,6 +9,7 @@
 
 class CListCtrlText3Ex;
 struct ProcessKeyData;
+struct stGitCheckBoxData;
 struct stSelDrawParams;
 
 class TextPaneSession {
@@ -33,6 +34,9 @@ public:
     // A press on a pane's row makes it the pane the user works in: the pair's navigation then starts from the
     // row clicked and the pair is brought in view as one.
     virtual void PaneClicked(int pane) { SetActivePane(pane); }
+    // A click on the Git check box of a block in pane 1 or 2 takes that side into the merged text, or out of it
+    // when the box was ticked.
+    virtual void MergeGitCheckBox(int /*pane*/, stGitCheckBoxData& /*box*/) {}
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
     // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows; 0 when it

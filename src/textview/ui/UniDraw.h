@@ -86,8 +86,13 @@ public:
     bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
                                 const vd::stTextRowData& row, int nDiffWidth);
 
+    // The width of the indicator column counted in the gutter goes to iDiffWidth; the result is the width of the
+    // Git area at the gutter's right end (0 for a pane without a partner to compare with).
+    int GetDiffWidth(CListCtrlWnd* pListCtrl, int& iDiffWidth);
+    // The gutter: line numbers, then the indicator column.
+    int GutterWidth(CListCtrlWnd* pListCtrl);
     // Left edge of the text cell of a row, past the gutter.
-    int TextCellLeft(CListCtrlWnd* pListCtrl) const;
+    int TextCellLeft(CListCtrlWnd* pListCtrl);
     // The character of row nItem's line under list x (the text scrolled by scrollColumns shown columns): 0 left of
     // the text, the row's last character's end past it; -1 when the row has no line record.
     int SourceAtX(CListCtrlWnd* pListCtrl, int nItem, int x, int scrollColumns);
