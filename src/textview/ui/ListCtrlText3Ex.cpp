@@ -125,7 +125,7 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     GetAddVariables();
     int diffWidth = 0;
     const int gitWidth = painter.GetDiffWidth(this, diffWidth);
-    if ((m_b_Frame1 || m_b_Frame2) && gitWidth > 0) {
+    if (m_b_Frame1 || m_b_Frame2) {
         const tagRECTVDX area{gutter - gitWidth, GetRulerHeight(), gutter, GetClientSize().GetHeight()};
         OnEDCDrawGitArea(vd::CurrentPaintTheme(), dc, m_b_Frame1 ? 0 : 1, area, GetRulerHeight());
     }
@@ -134,13 +134,14 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC& dc, unsigned char ucFileNum,
                                         const tagRECTVDX& rectClient, int iRulerHeight)
 {
+    // A hit test sees only the boxes of this paint: none when it draws none.
+    m_vctrGitCheckBoxes.clear();
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || m_nControlID == kPaneList3Id || (m_nControlID != kPaneList1Id && m_nControlID != kPaneList2Id) ||
         !state->gitConflict || state->showFilter != 0)
         return 0;
-    m_vctrGitCheckBoxes.clear();
     const int pane = m_nControlID == kPaneList1Id ? 1 : 2;
-    if (ucFileNum != pane - 1 || !vd::ShowsGitArea(*state, pane))
+    if (ucFileNum != pane - 1 || rectClient.right <= rectClient.left || !vd::ShowsGitArea(*state, pane))
         return 0;
     vd::stGitAreaLayout layout =
         vd::LayoutGitArea(*state, pane, static_cast<int>(rectClient.left), static_cast<int>(rectClient.right),
@@ -152,11 +153,16 @@ long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC
         dc.DrawLine(l.x0, l.y0, l.x1, l.y1);
     // The images are made for each paint: the theme may have changed them since the last one.
     wxImageList images(vd::kGitBoxSize, vd::kGitBoxSize, true, 2);
-    images.Add(vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16));
-    images.Add(vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_CHECKED_GRAY, sizeTypeGit16));
-    for (const stGitCheckBoxData& box : layout.boxes)
-        images.Draw(box.bMerged_ ? 1 : 0, dc, static_cast<int>(box.rctBorders_.left),
-                    static_cast<int>(box.rctBorders_.top), wxIMAGELIST_DRAW_TRANSPARENT);
+    const wxIcon unticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16);
+    const wxIcon ticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_CHECKED_GRAY, sizeTypeGit16);
+    // Without its pictures (none loaded yet) the box is still there to click, only not drawn.
+    if (unticked.IsOk() && ticked.IsOk()) {
+        images.Add(unticked);
+        images.Add(ticked);
+        for (const stGitCheckBoxData& box : layout.boxes)
+            images.Draw(box.bMerged_ ? 1 : 0, dc, static_cast<int>(box.rctBorders_.left),
+                        static_cast<int>(box.rctBorders_.top), wxIMAGELIST_DRAW_TRANSPARENT);
+    }
     dc.SetPen(previous);
     m_vctrGitCheckBoxes = std::move(layout.boxes);
     return 0;

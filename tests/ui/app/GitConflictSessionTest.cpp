@@ -11,6 +11,7 @@
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "textview/GitArea.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -66,6 +67,36 @@ protected:
         else
             tm.MergeRightToLeftGit(box, 0);
         return WaitForCompare(page);
+    }
+
+    // Paints a pane now, as the screen would, so that its list holds the boxes of what it shows.
+    static CListCtrlText3Ex* Painted(vdMDIChildFrame* s, int pane)
+    {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        if (!list)
+            return nullptr;
+        list->Refresh(false);
+        list->Update();
+        Pump();
+        return list;
+    }
+    // A press and release at a point of a pane, as the mouse gives them.
+    static void ClickAt(CListCtrlText3Ex* list, wxPoint point)
+    {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent press(type);
+            press.m_x = point.x;
+            press.m_y = point.y;
+            press.m_leftDown = type == wxEVT_LEFT_DOWN;
+            press.SetEventObject(list);
+            list->ProcessWindowEvent(press);
+            Pump();
+        }
+    }
+    static wxPoint Centre(const stGitCheckBoxData& box)
+    {
+        return wxPoint(static_cast<int>(box.rctBorders_.left + box.rctBorders_.right) / 2,
+                       static_cast<int>(box.rctBorders_.top + box.rctBorders_.bottom) / 2);
     }
 
     TempDir repo_;
@@ -225,6 +256,99 @@ TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
     if (!VeldaneXFrame::Existing())
         frame_ = nullptr;
     EXPECT_EQ(readBytes(repo_ / "f.txt"), "one\ntwo main\nthree\nfour\nfive\nsix\n");
+}
+
+// The check box beside each conflict: drawn at the middle of the block's rows at the right end of the gutter;
+// a click on pane 1's box takes its side into the merged pane and a second click takes it out; pane 2's box does
+// the same for its side.
+TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecondClickTakesItOut)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    const std::vector<unsigned> blocks = BlockNumbers(tm);
+    ASSERT_EQ(blocks.size(), 2u);
+    const std::vector<std::string> before = Rows(s, 3);
+
+    CListCtrlText3Ex* left = Painted(s, 1);
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(left->GitCheckBoxes().size(), 2u) << "one box a conflict";
+    const stGitCheckBoxData first = left->GitCheckBoxes()[0];
+    EXPECT_EQ(first.uiResultNum_, blocks[0]);
+    EXPECT_FALSE(first.bMerged_);
+    // The first conflict is row 1 of pane 1: its box is centred on that row, in the middle of the Git area, which
+    // is the right half of the indicator column.
+    const int h = left->GetItemHeight(), ruler = left->GetRulerHeight();
+    const int gutter = left->GetColumnWidth(0) + left->GetColumnWidth(1);
+    const int areaWidth = left->GetColumnWidth(1) / 2;
+    ASSERT_GT(areaWidth, 0);
+    EXPECT_EQ(first.rctBorders_.top, ruler + h + h / 2 - vd::kGitBoxSize / 2);
+    EXPECT_EQ(first.rctBorders_.left, gutter - areaWidth + (areaWidth - vd::kGitBoxSize) / 2);
+    stGitCheckBoxData hit;
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(Centre(first), &hit), blocks[0]);
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(wxPoint(static_cast<int>(first.rctBorders_.right),
+                                                    static_cast<int>(first.rctBorders_.bottom)), nullptr),
+              blocks[0]);
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(wxPoint(left->TextLeft() + 4, static_cast<int>(first.rctBorders_.top)),
+                                            nullptr),
+              0u)
+        << "the text beside the box is no box";
+
+    ClickAt(left, Centre(first));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "two main", "three", "four", "five", "six", ""}));
+    left = Painted(s, 1);
+    ASSERT_FALSE(left->GitCheckBoxes().empty());
+    EXPECT_TRUE(left->GitCheckBoxes()[0].bMerged_) << "the box is ticked now";
+
+    ClickAt(left, Centre(left->GitCheckBoxes()[0]));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_FALSE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_EQ(Rows(s, 3), before);
+    EXPECT_FALSE(Painted(s, 1)->GitCheckBoxes()[0].bMerged_);
+
+    // Pane 2's box of the second conflict, whose side has two lines there.
+    CListCtrlText3Ex* right = Painted(s, 2);
+    ASSERT_EQ(right->GitCheckBoxes().size(), 2u);
+    const stGitCheckBoxData second = right->GitCheckBoxes()[1];
+    EXPECT_EQ(second.uiResultNum_, blocks[1]);
+    EXPECT_EQ(second.rctBorders_.top, ruler + 6 * h + h - vd::kGitBoxSize / 2) << "centred on rows 6 and 7";
+    ClickAt(right, Centre(second));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(tm.IsGitSideMerged(blocks[1], false));
+    EXPECT_EQ(Rows(s, 3),
+              (std::vector<std::string>{"one", "three", "four", "five", "six", "SEVEN side", "EIGHT side", ""}));
+    TakeScreenshot("git-conflict-check-boxes");
+    // The merged pane has no Git area.
+    EXPECT_TRUE(Painted(s, 3)->GitCheckBoxes().empty());
+}
+
+// With only the differences shown the panes draw no boxes and a click where a box was merges nothing.
+TEST_F(GitConflictSession, NoCheckBoxesWhileOnlyDifferencesAreShown)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    ASSERT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u);
+    const wxPoint where = Centre(s->GetPaneList(1)->GitCheckBoxes()[0]);
+    const std::vector<std::string> before = Rows(s, 3);
+    s->ShowTextLines(1);
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_EQ(s->GetSessionDetails()->GetTextShowMode(), 1);
+    for (int pane : {1, 2})
+        EXPECT_TRUE(Painted(s, pane)->GitCheckBoxes().empty()) << pane;
+    ClickAt(s->GetPaneList(1), where);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_FALSE(tm.IsGitSideMerged(BlockNumbers(tm).at(0), true));
+    s->ShowTextLines(0);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(Rows(s, 3), before);
+    EXPECT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u) << "all rows shown again: the boxes are back";
 }
 
 } // namespace
