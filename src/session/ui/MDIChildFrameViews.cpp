@@ -261,6 +261,7 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.diffIndicator = vd::TextViewSettings().m_bDiffIndicator;
     s.relationLines = d.m_bRelationLinesMode;
     s.gitConflict = IsGitConflictMode();
+    s.gitBorders = GetCompareMode() == VD_MODE_GIT && !IsGitDiffMode() && !IsGitVersionMode();
     s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;

@@ -74,11 +74,17 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
 
 void CListCtrlText3Ex::DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis)
 {
-    if (!state.relationLines || state.showFilter != 0 || !dis->hDC)
+    // Git sessions other than diffs and version views mark their blocks with dashed Git borders instead.
+    if (!(state.relationLines || state.gitBorders) || state.showFilter != 0 || !dis->hDC)
         return;
     const int nIndex = static_cast<int>(dis->itemID) + 1;
     auto draw = [&](int table) {
         const bool pair12 = table < 2;
+        if (state.gitBorders) {
+            if (pair12 ? (state.file1 && state.file2) : (state.file2 && state.file3))
+                painter.DrawGitBorders(*dis->hDC, dis->rcItem, table, static_cast<int>(dis->itemID), GetTopIndex());
+            return;
+        }
         if (pair12 ? !(state.file1 && state.file2) : !(state.threeWay && state.file2 && state.file3))
             return;
         CListCtrlText3Ex* left = m_pParentSession->GetPaneList(pair12 ? 1 : 2);

@@ -74,6 +74,9 @@ public:
     // pixels each, below a ruler of rulerHeight pixels. True when the block's extent was found.
     bool DrawBlockBorders(wxDC& dc, const tagRECTVDX& rcItem, int side, int nIndex, int topLeft, int topRight,
                           int rowHeight, int rulerHeight);
+    // In a Git session: the dashed borders of the Git block that row `row` of line table `table` starts or ends;
+    // topRow is the list's first row shown.
+    void DrawGitBorders(wxDC& dc, const tagRECTVDX& rcItem, int table, int row, int topRow);
     // The column ruler in the list's ruler band, its columns counted from the first shown one.
     void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
 

@@ -11,6 +11,7 @@
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "textview/BlockBorders.h"
 #include "textview/GitArea.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -303,6 +304,11 @@ TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecond
     left = Painted(s, 1);
     ASSERT_FALSE(left->GitCheckBoxes().empty());
     EXPECT_TRUE(left->GitCheckBoxes()[0].bMerged_) << "the box is ticked now";
+    // The merged pane closes the one line taken with a border of its own; the lines around it are not such a part.
+    ASSERT_NE(s->GetPaneState(), nullptr);
+    EXPECT_TRUE(vd::IsOneLineGitResult(*s->GetPaneState(), 2));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 1));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 3));
 
     ClickAt(left, Centre(left->GitCheckBoxes()[0]));
     ASSERT_TRUE(WaitForCompare(page));
