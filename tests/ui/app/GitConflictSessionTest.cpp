@@ -7,6 +7,7 @@
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "model/TextResultWrapper.h"
 #include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
@@ -70,6 +71,16 @@ protected:
         return WaitForCompare(page);
     }
 
+    // The conflicted file with its first conflict (markers and both parts) replaced by `text`.
+    static std::string WithFirstConflictAs(const std::string& file, const std::string& text)
+    {
+        const std::size_t from = file.find("<<<<<<< ");
+        const std::size_t end = file.find(">>>>>>> ", from);
+        const std::size_t to = end == std::string::npos ? end : file.find('\n', end);
+        if (from == std::string::npos || to == std::string::npos)
+            return "<no conflict in the file>";
+        return file.substr(0, from) + text + file.substr(to + 1);
+    }
     // Paints a pane now, as the screen would, so that its list holds the boxes of what it shows.
     static CListCtrlText3Ex* Painted(vdMDIChildFrame* s, int pane)
     {
@@ -256,7 +267,39 @@ TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
     }
     if (!VeldaneXFrame::Existing())
         frame_ = nullptr;
-    EXPECT_EQ(readBytes(repo_ / "f.txt"), "one\ntwo main\nthree\nfour\nfive\nsix\n");
+    // The conflict left open is written back as git wrote it.
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
+}
+
+// Conflicts saved without a side taken stay in the file, markers and both parts, as git wrote them: a save with
+// nothing taken gives the conflicted file back byte for byte.
+TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
+{
+    struct Case {
+        const char* name;
+        int taken; // the conflict whose side (ours) is taken; -1 none
+    };
+    for (const Case& k : {Case{"nothing taken", -1}, Case{"the first taken", 0}}) {
+        SCOPED_TRACE(k.name);
+        TempDir repo;
+        const GitConflict c = MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
+                                              "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
+                                              "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
+        vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
+        ASSERT_NE(page, nullptr);
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        if (k.taken >= 0) {
+            ASSERT_TRUE(Take(page, BlockNumbers(tm).at(static_cast<std::size_t>(k.taken)), true));
+        }
+        std::vector<stConflictToResultItem> open;
+        EXPECT_EQ(tm.GetConflictsToAddToResult(open), true);
+        EXPECT_EQ(open.size(), k.taken >= 0 ? 1u : 2u);
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(tm.SaveGitResult(true));
+        EXPECT_NE(yes.message.find(L"unresolved"), std::wstring::npos);
+        EXPECT_EQ(readBytes(repo / "f.txt"), k.taken >= 0 ? WithFirstConflictAs(c.file, "two main\n") : c.file);
+        DestroyFrame();
+    }
 }
 
 // The check box beside each conflict: drawn at the middle of the block's rows at the right end of the gutter;
