@@ -400,5 +400,38 @@ TEST_F(GitConflictSession, NoCheckBoxesWhileOnlyDifferencesAreShown)
     EXPECT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u) << "all rows shown again: the boxes are back";
 }
 
+// With long lines wrapped, a block's bracket runs over every row of its lines: the box of a conflict whose side
+// ends on a long line sits in the middle of all the rows that side's lines take, the long line's last row too.
+TEST_F(GitConflictSession, WrappedLinesKeepTheBoxInTheMiddleOfTheBlocksRows)
+{
+    const std::string longLine(90, 'x');
+    MakeGitConflict(repo_, "one\ntwo\nthree\n", "one\ntwo main\nthree\n", "one\nSTART side\n" + longLine + "\nthree\n");
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    s->OnToggleWordWrap();
+    Pump();
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(s->WrapsLongLines());
+    CListCtrlText3Ex* right = Painted(s, 2);
+    ASSERT_NE(right, nullptr);
+    // The rows of the conflict's lines (0-based lines 1 and 2) in pane 2.
+    int first = -1, rows = 0;
+    for (int row = 0; row < right->GetItemCount(false); ++row)
+        if (const int line = s->LineOfRow(2, row); line == 1 || line == 2) {
+            first = first < 0 ? row : first;
+            ++rows;
+        }
+    ASSERT_GT(rows, 2) << "the long line wraps";
+    ASSERT_LE(first + rows, right->GetCountPerPage()) << "the block fits the page";
+    ASSERT_EQ(right->GitCheckBoxes().size(), 1u);
+    const int h = right->GetItemHeight();
+    EXPECT_EQ(right->GitCheckBoxes()[0].rctBorders_.top,
+              right->GetRulerHeight() + first * h + rows * h / 2 - vd::kGitBoxSize / 2);
+    ClickAt(right, Centre(right->GitCheckBoxes()[0]));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(s->GetTextModes()->IsGitSideMerged(BlockNumbers(*s->GetTextModes()).at(0), false));
+}
+
 } // namespace
 } // namespace vdtest
