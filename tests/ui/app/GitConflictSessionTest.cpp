@@ -23,12 +23,13 @@ namespace {
 class GitConflictSession : public SessionPageTest {
 protected:
     // Two changes far enough apart to stay two conflicts.
-    GitConflict Conflict()
+    static GitConflict TwoConflicts(const TempDir& repo)
     {
-        return MakeGitConflict(repo_, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
+        return MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
                                "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
                                "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
     }
+    GitConflict Conflict() { return TwoConflicts(repo_); }
     // The rows a pane shows, read as the painter reads them.
     static std::vector<std::string> Rows(vdMDIChildFrame* s, int pane)
     {
@@ -158,9 +159,7 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
                           Case{"ours, then theirs", true, false}}) {
         SCOPED_TRACE(c.name);
         TempDir repo;
-        const GitConflict conflict = MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
-                                                     "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
-                                                     "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
+        const GitConflict conflict = TwoConflicts(repo);
         vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
         ASSERT_NE(page, nullptr);
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
@@ -282,9 +281,7 @@ TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
     for (const Case& k : {Case{"nothing taken", -1}, Case{"the first taken", 0}}) {
         SCOPED_TRACE(k.name);
         TempDir repo;
-        const GitConflict c = MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
-                                              "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
-                                              "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
+        const GitConflict c = TwoConflicts(repo);
         vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
         ASSERT_NE(page, nullptr);
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
