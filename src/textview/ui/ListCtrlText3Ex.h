@@ -61,6 +61,9 @@ public:
     // The first box of block iClickedResultNum drawn in the last paint; 0 for a negative number or none.
     int GetGitCheckBoxOnClick(int iClickedResultNum, stGitCheckBoxData* pGitCheckBoxData);
     const std::vector<stGitCheckBoxData>& GitCheckBoxes() const { return m_vctrGitCheckBoxes; }
+    // Whether the view takes a key: every key, except that the merged text of a Git conflict session refuses
+    // the keys that would split, join or leave its lines (iBottomControlId is not used). False without session.
+    bool CheckAvailableEditingKeys(unsigned uiChar, int iBottomControlId);
     // Pane 3 of a Git conflict session shows the merged text.
     void SetGitResultCtrl(bool b) { m_bGitResultCtrl = b; }
     bool IsGitResultCtrl() const { return m_bGitResultCtrl; }

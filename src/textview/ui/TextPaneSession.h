@@ -71,6 +71,8 @@ public:
     virtual void DragTextTo(int /*pane*/, int /*row*/, int /*pos*/) {}
     virtual bool DropText(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
     virtual void EndTextDrag() {}
+    // The caret's row and its column (characters into its line) in a pane; false when the pane holds no caret.
+    virtual bool GetCaret(int /*pane*/, int& /*row*/, int& /*column*/) { return false; }
     // The rows from the selection's anchor to its caret in a pane; false when the pane holds no caret.
     virtual bool GetSelectionRows(int /*pane*/, int& /*anchorRow*/, int& /*caretRow*/) { return false; }
     // The session's settings: a double click selects the word, a triple click the line.

@@ -430,5 +430,52 @@ TEST_F(GitConflictSession, WrappedLinesKeepTheBoxInTheMiddleOfTheBlocksRows)
     EXPECT_TRUE(s->GetTextModes()->IsGitSideMerged(BlockNumbers(*s->GetTextModes()).at(0), false));
 }
 
+// The merged pane holds the result's lines: no key moves the caret off its line or would split or join lines
+// there, while the side panes take the same keys as any pane.
+TEST_F(GitConflictSession, TheMergedPaneRefusesTheKeysThatWouldLeaveSplitOrJoinItsLines)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CListCtrlText3Ex* merged = s->GetPaneList(3);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(merged->IsGitResultCtrl());
+    EXPECT_FALSE(s->GetPaneList(1)->IsGitResultCtrl());
+    // Up moves the caret in pane 1 but not in the merged pane.
+    for (int pane : {1, 3}) {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        s->CalcSelection(pane, 2, 0, 1, 0);
+        wxKeyEvent up(wxEVT_KEY_DOWN);
+        up.m_keyCode = WXK_UP;
+        up.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(up);
+        Pump();
+        int row = -1, column = -1;
+        ASSERT_TRUE(s->GetCaret(pane, row, column)) << pane;
+        EXPECT_EQ(row, pane == 1 ? 1 : 2) << pane;
+    }
+    struct Case {
+        const char* name;
+        int row, column; // the caret in the merged pane: row 0 is "one"
+        int code;
+        bool allowed;
+    } cases[] = {
+        {"Enter in the middle of a line", 0, 1, WXK_RETURN, false},
+        {"Backspace at the line's start", 0, 0, WXK_BACK, false},
+        {"Backspace inside the line", 0, 1, WXK_BACK, true},
+        {"Delete at the line's end", 0, 3, WXK_DELETE, false},
+        {"Delete inside the line", 0, 2, WXK_DELETE, true},
+        {"Right at the line's end", 0, 3, WXK_RIGHT, false},
+        {"Page Down", 1, 0, WXK_PAGEDOWN, false},
+        {"a character", 1, 0, 'x', true},
+    };
+    for (const Case& c : cases) {
+        s->CalcSelection(3, c.row, c.column, 1, 0);
+        EXPECT_EQ(merged->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0), c.allowed) << c.name;
+        EXPECT_TRUE(s->GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0)) << c.name;
+    }
+}
+
 } // namespace
 } // namespace vdtest
