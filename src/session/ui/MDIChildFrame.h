@@ -250,6 +250,8 @@ public:
     void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
     void PaneClicked(int pane) override;
+    void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
+    bool GetCaret(int pane, int& row, int& column) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
     vd::TextScaleMapView* GetScaleMap(bool bLeft) override;

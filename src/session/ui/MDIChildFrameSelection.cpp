@@ -155,6 +155,16 @@ bool vdMDIChildFrame::GetSelectionRows(int pane, int& anchorRow, int& caretRow)
     return true;
 }
 
+bool vdMDIChildFrame::GetCaret(int pane, int& row, int& column)
+{
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (!ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nCursorPos < 0)
+        return false;
+    row = ws.nCursorLine;
+    column = ws.nCursorPos;
+    return true;
+}
+
 bool vdMDIChildFrame::DoubleClickSelectsWord() { return m_pSessionDetails && m_pSessionDetails->m_bTMSDblclkWord; }
 
 bool vdMDIChildFrame::TripleClickSelectsLine() { return m_pSessionDetails && m_pSessionDetails->m_bTMSTripleLine; }

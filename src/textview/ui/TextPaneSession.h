@@ -9,6 +9,7 @@
 
 class CListCtrlText3Ex;
 struct ProcessKeyData;
+struct stGitCheckBoxData;
 struct stSelDrawParams;
 
 class TextPaneSession {
@@ -33,6 +34,9 @@ public:
     // A press on a pane's row makes it the pane the user works in: the pair's navigation then starts from the
     // row clicked and the pair is brought in view as one.
     virtual void PaneClicked(int pane) { SetActivePane(pane); }
+    // A click on the Git check box of a block in pane 1 or 2 takes that side into the merged text, or out of it
+    // when the box was ticked.
+    virtual void MergeGitCheckBox(int /*pane*/, stGitCheckBoxData& /*box*/) {}
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
     // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows; 0 when it
@@ -69,6 +73,8 @@ public:
     virtual void DragTextTo(int /*pane*/, int /*row*/, int /*pos*/) {}
     virtual bool DropText(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
     virtual void EndTextDrag() {}
+    // The caret's row and its column (characters into its line) in a pane; false when the pane holds no caret.
+    virtual bool GetCaret(int /*pane*/, int& /*row*/, int& /*column*/) { return false; }
     // The rows from the selection's anchor to its caret in a pane; false when the pane holds no caret.
     virtual bool GetSelectionRows(int /*pane*/, int& /*anchorRow*/, int& /*caretRow*/) { return false; }
     // The session's settings: a double click selects the word, a triple click the line.
