@@ -23,7 +23,8 @@ protected:
         frame_ = new wxFrame(nullptr, wxID_ANY, "edit", wxDefaultPosition, wxSize(400, 100));
         frame_->Show();
     }
-    ~EditField() override { frame_->Destroy(); }
+    // Deleted at once: a delayed destroy would let a later paint reach the fields' session after it is gone.
+    ~EditField() override { delete frame_; }
 
     CVDXEditCtrlEx* Field(EditCtrlSession* session, const std::wstring& text)
     {
