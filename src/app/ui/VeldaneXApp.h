@@ -17,7 +17,7 @@
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
-#include "foundation/ui/MessageBox.h"
+#include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
 
@@ -95,7 +95,7 @@ private:
     // The program-wide file-extension list; read before the command line is parsed.
     std::unique_ptr<CFileExtensions> m_extensions;
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
-    vd::WindowPrompt m_prompt;
+    vd::ProductPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.

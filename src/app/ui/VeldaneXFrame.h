@@ -258,8 +258,9 @@ public:
     void UpdateAdditionalFrames(bool bShow);
     // Every text session shows or hides its splitter merge buttons as the setting now says.
     void UpdateMergeButtons();
-    // The state of the backup, Unicode-result and progress toggles: enabled for an open text session whose
-    // result is ready (progress: and not busy), checked from the application's copies. False for other ids.
+    // The state of the backup, Unicode-result, progress and active-line toggles: enabled for an open text
+    // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
+    // application's copies. False for other ids.
     bool UpdateApplicationToggle(wxUpdateUIEvent& event);
     // ---- the View menu's themes (MainFrameThemeMenu.cpp) ----
     // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
@@ -325,6 +326,9 @@ private:
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);
+    // The View menu's active-line lists: the setting is kept; a text or Git session on top shows or hides its
+    // lists, and so does every other such session.
+    void OnActiveLineWindow(wxCommandEvent& event);
     // The display settings as committed last; a commit passes on only those that changed since.
     struct stDisplaySettings {
         bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;

@@ -46,6 +46,24 @@ protected:
         return list ? list->GetColumnWidth(column) : -1;
     }
 
+    // Waits until every session shows its active-line lists and its splitter merge buttons as asked.
+    bool Shown(bool lines, bool buttons)
+    {
+        return PumpUntil([&] {
+            for (vdMDIChildFrame* s : sessions_)
+                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
+                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
+                    return false;
+            return true;
+        });
+    }
+    wxUpdateUIEvent Update(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update;
+    }
+
     vdConfig* config_ = vdConfig::Instance();
     vdMDIChildFrame* sessions_[2] = {nullptr, nullptr};
 };
@@ -124,15 +142,7 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
 
 TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButtonsOfEverySession)
 {
-    auto shown = [this](bool lines, bool buttons) {
-        return PumpUntil([&] {
-            for (vdMDIChildFrame* s : sessions_)
-                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
-                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
-                    return false;
-            return true;
-        });
-    };
+    auto shown = [this](bool lines, bool buttons) { return Shown(lines, buttons); };
     for (vdMDIChildFrame* s : sessions_) {
         ASSERT_NE(s->m_pList_BT, nullptr);
         ASSERT_NE(s->m_pSplitButtonLTRD_Left, nullptr);
@@ -150,6 +160,32 @@ TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButton
     config_->SetMergeButtonsOnSplitter(true);
     frame_->ComittConfigurationChanges(true, false);
     EXPECT_TRUE(shown(true, true));
+}
+
+TEST_F(MainFrameSettings, TheActiveLineCommandShowsOrHidesTheListsOfEveryTextSessionAndIsKept)
+{
+    const bool buttons = config_->MergeButtonsOnSplitter();
+    ASSERT_TRUE(Shown(true, buttons));
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        Command(ID_VIEW_ACTIVE_LINE_WINDOW, on);
+        EXPECT_EQ(config_->ShowActiveLineWindow(), on);
+        EXPECT_EQ(vd::TextViewSettings().m_bShowAdditionalFrame, on);
+        EXPECT_TRUE(Shown(on, buttons)) << "the lists of the first tab and of the second";
+        const wxUpdateUIEvent update = Update(ID_VIEW_ACTIVE_LINE_WINDOW);
+        EXPECT_TRUE(update.GetEnabled());
+        EXPECT_EQ(update.GetChecked(), on);
+    }
+    for (vdMDIChildFrame* s : sessions_)
+        EXPECT_GT(s->m_pList_BT->GetColumnWidth(1), 0) << "the text column of a list shown again is measured";
+
+    // Without a session the command only keeps the setting for the next one.
+    Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(Update(ID_VIEW_ACTIVE_LINE_WINDOW).GetEnabled());
+    Command(ID_VIEW_ACTIVE_LINE_WINDOW, 0);
+    EXPECT_FALSE(config_->ShowActiveLineWindow());
+    EXPECT_TRUE(vd::TextViewSettings().m_bShowAdditionalFrame) << "no session took it";
 }
 
 TEST_F(MainFrameSettings, TheBackupUnicodeAndProgressTogglesSwitchTheApplicationsCopiesAndShowThem)
