@@ -284,6 +284,7 @@ void VeldaneXFrame::BindHandlers()
     BindEditCommands();
     BindLoadFileHandlers();
     BindSettingsHandlers();
+    BindOptionsDialog();
     BindWordWrapCommand();
     BindPaneCommands();
     BindViewSwitches(*this);

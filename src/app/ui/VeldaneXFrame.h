@@ -23,6 +23,7 @@ class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
+class Configuration;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxOutputPane;
@@ -274,6 +275,15 @@ public:
     // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
     bool IncreaseDecreaseFont(int cmd);
 
+    // ---- the options dialog (MainFrameOptionsDialog.cpp) ----
+    // Shows the options dialog for the active session, at page iPageToSet when it is 0 or more, else at the page
+    // asked for last (-1 until one was: the dialog's own remembered page). Made on first use and kept; modeless.
+    void ShowConfigurations(int iPageToSet);
+    // Git asked for its settings (posted with a parameter block, which is freed here): the Git page opens.
+    void OnShowGitSettings(wxCommandEvent& event);
+    // The kept options dialog; null before the first opening.
+    Configuration* GetPreferencesDialog() const { return m_preferencesDlg; }
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
@@ -320,6 +330,7 @@ private:
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
+    void BindOptionsDialog();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     void BindThemeMenu();
@@ -468,7 +479,9 @@ private:
     int m_prevPaneWidth1 = 0;
 
     // Sessions.
+    // The options page asked for last; -1 while none was.
     int m_nLastActivePage = -1;
+    Configuration* m_preferencesDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;

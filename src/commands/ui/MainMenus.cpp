@@ -35,12 +35,13 @@ const int kDefineSessionCommands[] = {
     ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, 0, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
     0, ID_SESSION_DEFINE_SESSION_TABLE_MODE,
 };
-// The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks; 0 stands for a
-// separator.
+// The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks, the options; 0 stands
+// for a separator.
 const int kEditCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, ID_EDIT_COPY_FRAME_TO_CLIPBOARD, 0,
-    ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS,
+    ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS, 0,
+    ID_EDIT_PREFERENCES,
 };
 // The commands of the View menu: which lines the panes show, whether long lines wrap, what the text shows of
 // whitespace, terminators and columns, the active-line lists, the font size, comparing again, and the docked
