@@ -13,6 +13,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
 
 namespace vdtest {
 namespace {
@@ -99,8 +100,10 @@ TEST_F(MainFrameOptionsDialog, OpensAtTheAskedPageOnceAndGitsRequestOpensTheGitP
 
 TEST_F(MainFrameOptionsDialog, ApplyAndOkWriteTheSettingsAndTheOpenSessionsTakeThemCancelWritesNothing)
 {
+    config_->SetnLastActiveCfgPage(Configuration::kPageDisplay);
     Command(ID_EDIT_PREFERENCES);
     ASSERT_NE(Dialog(), nullptr);
+    TakeScreenshot("options-display");
 
     Tick(_("Show line &numbers"), false);
     EXPECT_TRUE(Dialog()->IsApplyEnabled()) << "a change enables Apply";

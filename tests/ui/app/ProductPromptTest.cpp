@@ -8,6 +8,7 @@
 #include <wx/button.h>
 
 #include "app/ui/ProductPrompt.h"
+#include "support/Screenshot.h"
 #include "widgets/ui/MessageBoxEx.h"
 
 namespace {
@@ -47,6 +48,13 @@ TEST(ProductPrompt, RelabelledButtonsShowAndTheClickedOneAnswers)
             checkShown = box->FindWindow(kMsgIdDoNotShowAgain)->IsShown();
             defaultItem = box->GetDefaultItem();
             cancel = box->FindWindow(kMsgIdYncCancel);
+            if (c.clicked == kMsgIdYncYes) {
+                for (int i = 0; i < 10; ++i) {
+                    wxTheApp->Yield(true);
+                    wxMilliSleep(20);
+                }
+                vdtest::TakeScreenshot("relabelled-save-question");
+            }
             wxWindow* button = box->FindWindow(c.clicked);
             wxCommandEvent click(wxEVT_BUTTON, c.clicked);
             click.SetEventObject(button);
