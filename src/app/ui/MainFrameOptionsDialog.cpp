@@ -41,7 +41,10 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                                              _("Preferences"), wxDefaultPosition, wxDefaultSize,
                                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
         m_preferencesDlg->SetCommitHandler(
-            [this](bool bIsModified, bool bMenuModified) { ComittConfigurationChanges(bIsModified, bMenuModified); });
+            [this](bool bIsModified, bool bMenuModified) {
+                UpdateLAFPreviewColorsAndFonts();
+                ComittConfigurationChanges(bIsModified, bMenuModified);
+            });
     }
     m_preferencesDlg->LoadOnInit();
     m_preferencesDlg->InitOnActivateDisabler();

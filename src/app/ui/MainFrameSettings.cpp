@@ -9,6 +9,8 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
@@ -181,8 +183,19 @@ void VeldaneXFrame::ApplyNewTheme()
     kortaThemes::ThemableControl::ApplyThemes();
     if (m_auiManager)
         m_auiManager->Update();
+    UpdateLAFPreviewColorsAndFonts();
     for (const int mode : {VD_MODE_TEXT, VD_MODE_TABLE, VD_MODE_BINARY_FAST})
         ApplyFontChangeToOpenSessions(mode);
+}
+
+void VeldaneXFrame::UpdateLAFPreviewColorsAndFonts()
+{
+    if (m_pLegendAndFiltersNB) {
+        m_pLegendAndFiltersNB->SetTextBinLists(false);
+        m_pLegendAndFiltersNB->SetTableLists(false);
+    }
+    if (m_pFilePreviewFrameNB)
+        m_pFilePreviewFrameNB->UpdateTextFont();
 }
 
 bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)

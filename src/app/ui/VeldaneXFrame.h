@@ -252,8 +252,11 @@ public:
     // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
     // again.
     void ApplyFontChangeToOpenSessions(int compareModeIn);
-    // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
+    // Themed controls paint again, the docking manager lays out, the legend and preview panes take the theme's
+    // colours and font, the sessions take their fonts.
     void ApplyNewTheme();
+    // The legend pane's swatches and the file preview's text follow the current theme.
+    void UpdateLAFPreviewColorsAndFonts();
     // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
     // application's copy of the setting says; the argument is not looked at.
     void UpdateAdditionalFrames(bool bShow);

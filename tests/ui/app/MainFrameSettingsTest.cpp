@@ -7,13 +7,18 @@
 #include <functional>
 #include <iterator>
 
+#include <wx/textctrl.h>
+
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
 #include "session/ui/TextViewSwitches.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLoader.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDButtonEx.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
@@ -138,6 +143,56 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     // An item past the library's themes chooses nothing.
     Command(30287 + count);
     EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
+}
+
+// The first window of type T below the window, depth first.
+template <typename T>
+T* FindBelow(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (T* found = FindBelow<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
+{
+    auto* legend = FindBelow<LegendAndFiltersNB>(frame_);
+    auto* preview = FindBelow<FilePreviewNB>(frame_);
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(preview, nullptr);
+    auto swatch = [legend](int page, const char* caption) {
+        return wxWindow::FindWindowByLabel(caption, legend->GetPage(page));
+    };
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const int count = static_cast<int>(std::distance(library.begin(), library.end()));
+    int shownDifferently = 0;
+    wxColour last;
+    for (int i = 0; i < count; ++i) {
+        Command(30287 + i);
+        const kortaThemes::Compare& c = (*library.GetCurrentIterator())->theme_->compare_;
+        SCOPED_TRACE((*library.GetCurrentIterator())->name_);
+        wxWindow* difference = swatch(LegendAndFiltersNB::kPageTextAndBinary, "Difference text");
+        ASSERT_NE(difference, nullptr);
+        EXPECT_EQ(difference->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.bg_));
+        EXPECT_EQ(difference->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.fg_));
+        wxWindow* common = swatch(LegendAndFiltersNB::kPageTable, "Common text");
+        ASSERT_NE(common, nullptr);
+        EXPECT_EQ(common->GetForegroundColour(), kortaThemes::wxCol(c.tableCompare.commonText));
+        EXPECT_EQ(common->GetBackgroundColour(), kortaThemes::wxCol(c.tableCompare.differenceText.bg_));
+        wxWindow* marker = swatch(LegendAndFiltersNB::kPageTextAndBinary, "<! Exists in left frame only");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.lineNumberPair.bg_));
+        auto* text = FindBelow<wxTextCtrl>(preview);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.relationalLines));
+        shownDifferently += i > 0 && difference->GetBackgroundColour() != last;
+        last = difference->GetBackgroundColour();
+    }
+    EXPECT_GT(shownDifferently, 0) << "the built-in themes do not all look alike";
 }
 
 TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButtonsOfEverySession)
