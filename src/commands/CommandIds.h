@@ -86,6 +86,7 @@ enum CommandId : int {
     ID_VD = 30221,
     ID_VIEW_LINE_TERMINATORS = 30260,
     KORTA_SWITCH_PANES = 30268,
+    ID_VIEW_TOOLBAR1 = 30790, // the place of the toolbar list in the View menu
     ID_FONT_MINUS = 30806,
     ID_FONT_PLUS = 30807,
     KORTA_DISPLAY_RULER = 30809,

@@ -82,6 +82,7 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
         delete old;
         AddThemesToMenuBar();
+        LoadViewMenu();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();

@@ -104,6 +104,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
                                                         .ToolbarPane()
                                                         .Top()
                                                         .Row(0));
+    LoadViewMenu();
     SetStartPageAddress();
     PlaceWindow();
     m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |

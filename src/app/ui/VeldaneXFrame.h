@@ -266,7 +266,14 @@ public:
     // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
     // application's copies. False for other ids.
     bool UpdateApplicationToggle(wxUpdateUIEvent& event);
-    // ---- the View menu's themes (MainFrameThemeMenu.cpp) ----
+    // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
+    // The View menu follows the frame: "&Toolbars" lists the docked toolbars (disabled when there are none),
+    // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item.
+    void LoadViewMenu();
+    // Fills the menu with one check item per docked toolbar, 30790 on, checked while the toolbar shows.
+    void AddToolbarMenu(wxMenu* menu);
+    // The names of the docked toolbars, in docking order.
+    std::vector<wxString> GetToolbarNames() const;
     // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
     // one checked; nothing without the View menu or its submenu.
     void AddThemesToMenuBar();
@@ -337,6 +344,9 @@ private:
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     void BindThemeMenu();
+    // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
+    void OnShowHideToolbar(wxCommandEvent& event);
+    void OnUpdateToolbarsMenu(wxUpdateUIEvent& event);
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);

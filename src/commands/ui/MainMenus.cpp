@@ -178,7 +178,10 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
     wxMenu* view = MenuOf(kViewCommands, iKeyScheme);
     view->AppendSeparator();
-    // Empty here: the main frame lists the theme library's themes in it.
+    // Both filled by the main frame: the toolbars it docks, the theme library's themes.
+    auto* toolbars = new wxMenu;
+    Append(toolbars, ID_VIEW_TOOLBAR1, iKeyScheme);
+    view->AppendSubMenu(toolbars, _("&Toolbars"));
     view->AppendSubMenu(new wxMenu, _("Themes"));
     bar->Append(view, _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));

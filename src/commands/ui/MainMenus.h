@@ -9,7 +9,8 @@
 
 // The menu bar of the main frame: File, Edit, View, Merge, Layout, Session, Mode and Help menus with the command
 // table's labels and shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
-// The View menu ends with an empty "Themes" submenu for the frame to fill.
+// The View menu ends with a "&Toolbars" submenu holding a placeholder and an empty "Themes" submenu, for
+// the frame to fill.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
 // The keys of commands that no menu item carries, in the key scheme; a command without a shortcut is left out.
 std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids, int iKeyScheme);

@@ -236,16 +236,20 @@ void Configuration::OnApplyClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void Configuration::OnCancelClick(wxCommandEvent& event)
+void Configuration::LeaveWithoutWriting()
 {
     RememberPage();
     DeleteOnActivateDisabler();
+}
+
+void Configuration::OnCancelClick(wxCommandEvent& event)
+{
+    LeaveWithoutWriting();
     event.Skip();
 }
 
 void Configuration::OnCloseWindow(wxCloseEvent& event)
 {
-    RememberPage();
-    DeleteOnActivateDisabler();
+    LeaveWithoutWriting();
     event.Skip();
 }

@@ -57,6 +57,8 @@ private:
     bool ValidateAllPages();
     void WriteSettings();
     void Commit();
+    // Cancel and the close box: the page is remembered, nothing is written.
+    void LeaveWithoutWriting();
     void OnUxidNotify(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnApplyClick(wxCommandEvent& event);
