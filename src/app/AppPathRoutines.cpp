@@ -8,6 +8,7 @@
 #include <wx/tokenzr.h>
 
 #include "app/CommandLineRun.h"
+#include "folders/FileHash.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/system/ProcessLaunch.h"
 
@@ -58,6 +59,11 @@ wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath)
             afterSlash = i + 1;
     }
     return sPath.Left(n);
+}
+
+wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity)
+{
+    return CVD_CRC(sLocalFile, iIntegrity).GetFileHash();
 }
 
 bool CheckXMLStatus(const wxString& strFileName)

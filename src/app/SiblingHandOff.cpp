@@ -5,10 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <wx/intl.h>
 
 #include "foundation/services/Prompt.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "foundation/system/SiblingPrograms.h"
 
 namespace {
 
@@ -74,6 +77,25 @@ void CVDx_KortaIntegration::ShowNotInstalledDlg(int iAppMode)
     else
         title = wxGetTranslation("Harvik is not installed");
     vd::GetPrompt().MessageBox(title.ToStdWstring(), L"Veldane", wxOK | wxICON_INFORMATION);
+}
+
+bool CVDx_KortaIntegration::OpenInHarvik(const wxArrayString& files)
+{
+    if (files.empty())
+        return false;
+    wxString editor;
+    if (!korta_util::IsHarvikAvaliable(editor)) {
+        ShowNotInstalledDlg(2);
+        return false;
+    }
+    // The editor's option that the arguments before it are files to open.
+    static const wchar_t* const kOpenFilesOption = L"-ff";
+    std::vector<const wchar_t*> argv{editor.wc_str()};
+    for (const wxString& file : files)
+        argv.push_back(file.wc_str());
+    argv.push_back(kOpenFilesOption);
+    argv.push_back(nullptr);
+    return korta_util::VDxExecute(argv.data(), wxEXEC_ASYNC, nullptr, nullptr) != 0;
 }
 
 int CVDx_KortaIntegration::GetMWRFileMappingLength(const wxArrayString* pFiles)

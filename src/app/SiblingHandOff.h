@@ -30,6 +30,10 @@ public:
     static bool IsPF(wxString& sAppPath);
     // 0 Mossgard, 1 Pellary, 2 the sibling editor: the notice through the installed prompt.
     static void ShowNotInstalledDlg(int iAppMode);
+    // Starts the sibling editor on the files, each path one argument of its own and then its open-files option,
+    // never through a shell; without the editor, its not-installed notice. Nothing for an empty list. True when
+    // the editor started.
+    static bool OpenInHarvik(const wxArrayString& files);
     // 9 zero bytes plus, per file, its UTF-32 characters and a 4-byte zero.
     static int GetMWRFileMappingLength(const wxArrayString* pFiles);
     // Zeroes iSize bytes and writes the files as above, never beyond iSize. Always 1.

@@ -8,12 +8,33 @@ namespace vd {
 
 void InitGlobalSettings(vdConfig& config, AppServices& app)
 {
+    app.m_bFMSNoCompareOnLoad = config.LoadFileBeforeCompare();
     app.m_bBackupCopy = config.CreateBackupCopy() ? 1 : 0;
-    app.m_bSaveResInUnicode = config.BackupSaveResultInUnicode() ? 1 : 0;
-    app.SetShowProgressCtrl(config.ShowProgress() ? 1 : 0);
-    app.m_textView.m_bManualFileCompare = config.ManualFileCompare();
+    app.m_sBackupPath = config.BackupPath().ToStdWstring();
+    app.m_bNavigateAfterStart = config.MoveToFirstDiffAfterCompare() ? 1 : 0;
+    app.m_bNavigateAfterMerge = config.MoveToNextDiffAfterMerge() ? 1 : 0;
+    app.m_uiShowCRCNSMsg = static_cast<unsigned>(config.ShowCRCNSMsg());
+    app.m_uiShowPromptBeforeEncrypt = static_cast<unsigned>(config.ShowPromptBeforeEncrypt());
+    app.m_iFTPExplorer = config.FTPExplorer();
+    app.m_iShowFTPLog = config.ShowFTPLog();
+    app.m_iUseCRC = config.UseCRC();
+    app.m_strFindHistory = config.FindHistory().ToStdWstring();
     app.m_bAvoidDownload = config.AvoidDownload();
+    app.m_bSaveResInUnicode = config.BackupSaveResultInUnicode() ? 1 : 0;
+    app.m_bShowSplitButtons = config.MergeButtonsOnSplitter() ? 1 : 0;
+    app.m_bMarkMergedBlocks = config.MarkMergedBlocks();
+    app.SetShowProgressCtrl(config.ShowProgress() ? 1 : 0);
+    app.m_bDetectFileOnChange = config.FileChangeDetection() ? 1 : 0;
+    app.m_textView.m_bManualFileCompare = config.ManualFileCompare();
+    app.m_bManualFolderCompare = config.ManualFolderCompare();
     config.SetDoNotShowAgain(false);
+    // One layout flag for the formats 0 to 2, none for 3; an unknown format leaves them as they were.
+    const int format = config.OutputFormat();
+    if (format >= 0 && format <= 3) {
+        app.m_bSBSResult = format == 0 ? 1 : 0;
+        app.m_bDICResult = format == 1 ? 1 : 0;
+        app.m_bOFOResult = format == 2 ? 1 : 0;
+    }
 }
 
 void InitViewSettings(const vdConfig& config, AppServices& app)

@@ -7,8 +7,9 @@ namespace vd {
 
 class AppServices;
 
-// The backup, Unicode-result, progress, manual-compare and remote-download choices; the "do not show again"
-// mark of the last run is cleared. Settings without a copy are read from the store where they are used.
+// The settings the application keeps for the run (backups, navigation, remote files, merge marks and buttons,
+// progress, change detection, manual compares, the report layout of the output format); the "do not show again"
+// mark of the last run is cleared. Their readers take these copies, not the store.
 void InitGlobalSettings(vdConfig& config, AppServices& app);
 // The text views' switches: active-line lists and the three scroll synchronisations.
 void InitViewSettings(const vdConfig& config, AppServices& app);

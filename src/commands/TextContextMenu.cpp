@@ -30,6 +30,8 @@ std::vector<stMenuEntry> TextContextMenuEntries(const stTextMenuState& s)
     const bool writable = s.readOnlySide != s.activeView;
     const bool both = s.name1 && s.name2;
 
+    b.Item(kMenuOpenInHarvik, L"Open in Harvik", s.name1 || s.name2 || s.name3);
+    b.Separator();
     b.Item(kMenuAlignManually, L"Align Manually", s.canAlign);
     b.Item(kMenuResetAlignment, L"Reset Alignment", s.alignmentSet);
     b.Separator();

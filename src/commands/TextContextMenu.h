@@ -57,6 +57,7 @@ enum TextMenuId : int {
     kMenuRefresh = 30045,
     kMenuAlignManually = 30600,
     kMenuResetAlignment = 30601,
+    kMenuOpenInHarvik = 30603,
 };
 
 std::vector<stMenuEntry> TextContextMenuEntries(const stTextMenuState& s);

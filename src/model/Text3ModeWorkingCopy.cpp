@@ -176,8 +176,9 @@ private:
     std::vector<UChar> m_units;
 };
 
-// Writes Git conflict blocks into a saved result, each before the result line it names: the local marker,
-// the second file's lines, the divider, the first file's lines and the remote marker.
+// Writes Git conflict blocks into a saved result, each before the result line it names: the opening marker,
+// the first file's lines, the divider, the second file's lines and the closing marker. The first file holds the
+// part Git wrote first (after its opening marker), so a conflict left open is saved back as Git wrote it.
 class ConflictWriter {
 public:
     ConflictWriter(CTextResultWrapper& wrapper, const stSaveExtras& extras)
@@ -192,8 +193,8 @@ public:
         while (m_conflicts && m_next < m_conflicts->size() &&
                static_cast<std::uint64_t>(std::max((*m_conflicts)[m_next].iResultLineNum_, 0)) <= resultLine) {
             const stConflictToResultItem& c = (*m_conflicts)[m_next++];
-            if (!Marker(2, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
-                !Marker(3, encoder, out) || !Lines(0, c.iRemoteFrom_, c.iRemoteTo_, encoder, out) ||
+            if (!Marker(2, encoder, out) || !Lines(0, c.iRemoteFrom_, c.iRemoteTo_, encoder, out) ||
+                !Marker(3, encoder, out) || !Lines(1, c.iLocalFrom_, c.iLocalTo_, encoder, out) ||
                 !Marker(1, encoder, out))
                 return -1;
             if (!flush())
@@ -206,7 +207,10 @@ private:
     bool Marker(int kind, TargetEncoder& encoder, std::string& out)
     {
         std::string line = m_session ? m_session->GetGitMarker(kind) : std::string();
-        if (line.empty() || (line.back() != '\n' && line.back() != '\r'))
+        // A session that read no marker of the kind still gets one Git recognises, never a bare empty line.
+        if (line.empty())
+            line = kind == 2 ? "<<<<<<<" : kind == 3 ? "=======" : ">>>>>>>";
+        if (line.back() != '\n' && line.back() != '\r')
             line += '\n';
         return encoder.Append(line.data(), line.size(), out);
     }

@@ -31,8 +31,8 @@ class TextSessionContext;
 }
 struct stSourceEncoding;
 
-// A Git conflict to write into a merge result: before result line iResultLineNum_ (1-based) go the second
-// file's lines iLocalFrom_ up to iLocalTo_ and the first file's lines iRemoteFrom_ up to iRemoteTo_ (1-based,
+// A Git conflict to write into a merge result: before result line iResultLineNum_ (1-based) go the first
+// file's lines iRemoteFrom_ up to iRemoteTo_ and the second file's lines iLocalFrom_ up to iLocalTo_ (1-based,
 // the ends excluded), between the session's marker lines.
 struct stConflictToResultItem {
     int iResultLineNum_ = 0;

@@ -7,7 +7,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
@@ -188,10 +187,7 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
 bool vdCompareSession::CheckActiveSessionDates()
 {
     const vd::AppServices* app = vd::GetAppServices();
-    if (!app || app->m_bForbidDetectFileOnChage || !m_pSessionDetails)
-        return false;
-    const vdConfig* config = vdConfig::Instance();
-    if (!config || !config->FileChangeDetection())
+    if (!app || !app->m_bDetectFileOnChange || app->m_bForbidDetectFileOnChage || !m_pSessionDetails)
         return false;
     // A running compare reads the files and records their times itself; a closed session asks nothing.
     if (in_progress || IsCompareRunning() || m_bSessionClosed)

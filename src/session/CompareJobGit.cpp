@@ -234,7 +234,9 @@ int SingleFile(JobRun& run, bool bOutputMode)
         std::wstring merged;
         if (!TempFile(s, merged))
             return run.EndFailed();
-        if (CompareGit(&s, list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)), Native(merged)) != 0) {
+        stGitConflictSplit split;
+        if (CompareGit(&s, list.get(), Native(d.GetFileName(1)), Native(d.GetFileName(2)), Native(merged), &split) !=
+            0) {
             if (!s.IsStopRequested())
                 s.m_sCompareError =
                     _("The sides of the conflicted file could not be written to temporary files.").ToStdWstring();
@@ -242,6 +244,10 @@ int SingleFile(JobRun& run, bool bOutputMode)
             return run.EndFailed();
         }
         d.SetGitFileGotten(kGitResultKind, true);
+        // A save writes conflicts left open back with the markers the file had.
+        for (int kind = VD_GIT_MARKER_REMOTE; kind <= VD_GIT_MARKER_DIVIDER; ++kind)
+            if (!split.markers[kind].empty())
+                d.SetGitMarker(kind, split.markers[kind].c_str());
     }
     if (s.IsStopRequested()) {
         DropTables(s, wrapper);

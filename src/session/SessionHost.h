@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct stHystoryParams;
 
@@ -29,6 +30,10 @@ public:
     // A compare of a session of the mode ended with its result: the status bar shows it, each field as wide as
     // its text now needs.
     virtual void UpdateStatusBarOnResult(int /*iMode*/) {}
+    // Opens the paths in the sibling text editor, each as one argument; nothing for an empty list.
+    virtual void CallHVWithFiles(const std::vector<std::wstring>& /*paths*/) {}
+    // The pane pair a session works in changed: the merge commands' labels name the new pair.
+    virtual void LoadMergeMenu() {}
 };
 
 // The installed host, or null.

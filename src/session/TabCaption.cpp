@@ -136,8 +136,8 @@ std::wstring GetTabCaptionName(const vdCompareSession& s)
     }
     if (IsGitCaptioned(s) && !parts[0].empty() && !parts[1].empty()) {
         const std::wstring common = GitPairCommonName(parts[0], parts[1]);
-        if (!common.empty())
-            caption = common;
+        // Names that share no beginning stay two names, kept apart as in any other session.
+        caption = common.empty() ? parts[0] + _(" | ").ToStdWstring() + parts[1] : common;
     }
     return caption;
 }

@@ -28,6 +28,7 @@ class CMerge3Mode;
 class CUndoRedo;
 struct stUndoRedoData;
 struct stGitCheckBoxData;
+struct stConflictToResultItem;
 class vdSessionDetails;
 class vdxThread;
 
@@ -375,6 +376,9 @@ public:
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);
+    // The conflicts of a Git conflict session that have no side taken, in file order, as a save writes them back
+    // with their markers; true when there is one.
+    bool GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd);
     // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL.
     int AskGitSaveQuestion();
 
@@ -566,7 +570,9 @@ private:
     // Yes saves the pane, Yes and No then drop its merge state; 16 when the save was not made.
     int ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile);
     // Writes pane `pane` from line table `table` under target; true when written.
-    bool WritePane(int pane, unsigned char table, const std::wstring& target);
+    // Writes a pane's table to target in the pane's encoding; conflicts, when given, go in with their markers.
+    bool WritePane(int pane, unsigned char table, const std::wstring& target,
+                   const std::vector<stConflictToResultItem>* conflicts = nullptr);
     // The restore question for a pane whose file was deleted from disk: 0 declined, 1 not asked, 2
     // restored, 16 the restoring save failed.
     int AskToRestoreDeleted(int pane);

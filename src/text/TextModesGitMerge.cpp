@@ -13,6 +13,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
 #include "model/Result.h"
+#include "model/TextResultWrapper.h"
 #include "session/SessionDetails.h"
 #include "textview/GitCheckBox.h"
 #include "textview/Navigation.h"
@@ -43,6 +44,14 @@ std::vector<stMessageBoxBtnData> GitSaveQuestionButtons(bool bLoadedFromKorta)
             stMessageBoxBtnData(kMsgIdYncYes, true, yes.c_str(), kLeftAligned),
             stMessageBoxBtnData(kMsgIdYncNo, true, no.c_str(), kLeftAligned),
             stMessageBoxBtnData(kMsgIdYncCancel, true, nullptr, -1, 1)};
+}
+
+// A conflict neither of whose sides was taken: in a conflicted file every block is one.
+bool IsOpenGitConflict(const ChangeInfoInterface& b, bool singleFile)
+{
+    const stGitChange* git = b.GitChange();
+    return git && (singleFile || (git->uiFlags_ & kGitConflictBlock)) &&
+           !(git->uiFlags_ & (kGitSideAInResult | kGitSideBInResult));
 }
 
 } // namespace
@@ -170,11 +179,15 @@ bool CTextModes::SaveGitResult(bool bAsk)
         vd::GetPrompt().MessageBox(message.ToStdWstring(), Tr("Veldane"), wxOK | wxICON_ERROR);
         return false;
     };
+    // Conflicts still without a side stay in the file as Git wrote them, markers and both parts, so that
+    // nothing of them is lost and Git still sees them unresolved.
+    std::vector<stConflictToResultItem> open;
+    GetConflictsToAddToResult(open);
     m_pMTW->SaveAndValidateChanges(3);
     // The merged text goes to the session's result file first, then to the file Git merges into.
     const std::wstring own = d->GetFileName(3);
     // The writer tells the user itself why the file could not be written.
-    if (!WritePane(3, 3, own))
+    if (!WritePane(3, 3, own, open.empty() ? nullptr : &open))
         return false;
     for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
@@ -187,17 +200,42 @@ bool CTextModes::SaveGitResult(bool bAsk)
     return true;
 }
 
+bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd)
+{
+    vConflictsToAdd.clear();
+    const vdSessionDetails* d = Details();
+    // Only a conflict session has conflicts to resolve: not a diff, a review or a version session.
+    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode())
+        return false;
+    // A side's lines run from its first line up to the line after its last; an empty side has none.
+    const auto end = [](const ChangeInfoInterface& b, unsigned char side) {
+        const wxInt64 from = side == 0 ? b.From0() : b.From1(), to = side == 0 ? b.To0() : b.To1();
+        return static_cast<int>(b.IsBlockEmpty(side) ? from : to + 1);
+    };
+    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next()) {
+        if (!IsOpenGitConflict(*b, d->GetGitSingleFileMode()))
+            continue;
+        const stGitChange* git = b->GitChange();
+        stConflictToResultItem item;
+        item.iResultLineNum_ = static_cast<int>(git->uiRealLineOffsetA_);
+        item.iRemoteFrom_ = static_cast<int>(b->From0());
+        item.iRemoteTo_ = end(*b, 0);
+        item.iLocalFrom_ = static_cast<int>(b->From1());
+        item.iLocalTo_ = end(*b, 1);
+        vConflictsToAdd.push_back(item);
+    }
+    return !vConflictsToAdd.empty();
+}
+
 int CTextModes::AskGitSaveQuestion()
 {
     vdSessionDetails* d = Details();
     if (!d)
         return wxID_CANCEL;
-    // A conflict neither of whose sides was taken: in a conflicted file every block is one.
     bool open = false;
     const bool singleFile = d->GetGitSingleFileMode();
     for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
-        if (const stGitChange* git = b->GitChange())
-            open = (singleFile || (git->uiFlags_ & kGitConflictBlock)) && !(git->uiFlags_ & (kGitSideAInResult | kGitSideBInResult));
+        open = IsOpenGitConflict(*b, singleFile);
     std::wstring question;
     if (d->GetLoadedFromKorta())
         question = (open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file! Would you like "

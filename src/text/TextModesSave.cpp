@@ -87,7 +87,8 @@ void CTextModes::RestoreReadOnlyMode()
     m_sReadOnlyWidened.clear();
 }
 
-bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& target)
+bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& target,
+                           const std::vector<stConflictToResultItem>* conflicts)
 {
     vdSessionDetails* d = Details();
     CTextFile* file = GetDocument(pane);
@@ -106,7 +107,7 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
         app->m_bForbidDetectFileOnChage = 1;
     // A pane merged down to no lines is written as the empty file it now is.
     const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[pane - 1], -1, nullptr,
-                                                              false, nullptr, attributes);
+                                                              false, conflicts, attributes);
     if (app)
         app->m_bForbidDetectFileOnChage = forbidDetect;
     RestoreReadOnlyMode();

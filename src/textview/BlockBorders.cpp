@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/RowKinds.h"
@@ -155,6 +156,43 @@ int LinkingFigure(int x, int width, int fromTop, int fromBottom, int toTop, int 
         lines[n++] = {R - d, f, R, f};
     }
     return n;
+}
+
+stGitRowBorders GitRowBorderLines(const stGitRowBordersInput& in)
+{
+    stGitRowBorders b;
+    const bool begins = (in.flags & (kGitTopA | kGitTopB)) && in.firstRowOfLine;
+    const bool ends = (in.flags & (kGitBottomA | kGitBottomB)) && in.lastRowOfLine;
+    const bool merged = in.table == 3;
+    if (begins && ends && in.index >= 1 && !merged) {
+        // In relation-lines mode the opposite side of an added or deleted block draws no top of its own.
+        const bool opposite = in.changeLetter == VD_KIND_DELETED_OPPOSITE || in.changeLetter == VD_KIND_ADDED_OPPOSITE;
+        b.top = !(in.relationLines && opposite);
+        b.bottom = true;
+    } else if (begins) {
+        b.top = true;
+        b.bottom = in.oneLineResult;
+    } else if (ends && in.index >= 1) {
+        if (merged)
+            b.bottomOfRowAbove = true;
+        else
+            b.bottom = true;
+    }
+    return b;
+}
+
+bool IsOneLineGitResult(const stTextPaneState& s, int index)
+{
+    if (!s.mtw || !s.result12 || index < 1)
+        return false;
+    const int number = s.mtw->GetResultNumber(3, index, 0, nullptr);
+    const ChangeInfoInterface* block = number > 0 ? s.result12->GetResultByNum(number) : nullptr;
+    const stGitChange* git = block ? block->GitChange() : nullptr;
+    if (!git || !git->bInited_)
+        return false;
+    const unsigned real = static_cast<unsigned>(std::max(s.mtw->GetRealLineNum(3, index, false, false), 0));
+    return (git->uiAddedCountA_ == 1 && real == git->uiRealLineOffsetA_) ||
+           (git->uiAddedCountB_ == 1 && real == git->uiRealLineOffsetB_);
 }
 
 } // namespace vd

@@ -42,4 +42,25 @@ struct stFigureLine {
 };
 int LinkingFigure(int x, int width, int fromTop, int fromBottom, int toTop, int toBottom, stFigureLine lines[7]);
 
+// A row of a Git session as its dashed border lines are decided: the Git border marks of the row's line.
+struct stGitRowBordersInput {
+    unsigned char flags = 0;
+    // A wrapped line starts a block on its first row and ends one on its last row only.
+    bool firstRowOfLine = true, lastRowOfLine = true;
+    int table = 0;           // the line table (3: the merged text)
+    int index = 0;           // the row's virtual line, or its row while lines are wrapped
+    char changeLetter = 0;   // the line's change letter
+    bool relationLines = false;
+    bool oneLineResult = false; // a merged-text line that is a whole one-line part taken into it
+};
+struct stGitRowBorders {
+    bool top = false;              // a line across the row's top
+    bool bottom = false;           // a line across the row's last pixel row
+    bool bottomOfRowAbove = false; // the merged text marks a part's end on the row after it
+};
+stGitRowBorders GitRowBorderLines(const stGitRowBordersInput& in);
+
+// Whether line `index` (1-based virtual) of the merged text is the only line of a side's part taken into it.
+bool IsOneLineGitResult(const stTextPaneState& s, int index);
+
 } // namespace vd

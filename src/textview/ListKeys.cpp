@@ -102,4 +102,20 @@ bool ClassifyPaneKey(ProcessKeyData& key)
     }
 }
 
+bool GitResultKeyAllowed(int keyCode, int caretColumn, int lineChars)
+{
+    switch (keyCode) {
+    case WXK_BACK:
+    case WXK_LEFT: return caretColumn != 0;
+    case WXK_RETURN:
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN: return false;
+    case WXK_DELETE:
+    case WXK_RIGHT: return caretColumn < lineChars;
+    default: return true;
+    }
+}
+
 } // namespace vd

@@ -19,4 +19,9 @@ void ConvertKeyPadLinux(ProcessKeyData& key);
 // (Enter and characters), which belong to the line editor.
 bool ClassifyPaneKey(ProcessKeyData& key);
 
+// Whether the merged text of a Git conflict session takes a key with the caret at `caretColumn` of a line of
+// `lineChars` characters: its lines are the result's lines, so no key splits, joins or leaves them (Enter, the
+// vertical moves; Backspace and Left at the line's start; Delete and Right at its end).
+bool GitResultKeyAllowed(int keyCode, int caretColumn, int lineChars);
+
 } // namespace vd

@@ -29,6 +29,9 @@ struct stTextPaneState {
     bool diffIndicator = true;
     bool emptyLines = true; // placeholder rows hatched
     bool relationLines = false;
+    bool gitConflict = false; // a Git conflict session (not a diff, review or version one): panes 1 and 2 show
+                              // a check box beside each block
+    bool gitBorders = false;  // a Git session other than a diff or version one: blocks get dashed borders
     bool diffBackground = true; // segment backgrounds filled
     stDisplayOptions display;
     // 1-based rows of the current difference (-1 none): pair 1-2 in panes 1 and 2, pair 2-3 in panes 2 and 3.

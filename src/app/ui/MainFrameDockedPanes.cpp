@@ -4,6 +4,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/services/ProgramEvents.h"
+#include "git/ui/GitPanes.h"
 #include "panes/ui/FilePreviewNB.h"
 
 namespace {
@@ -161,4 +162,11 @@ void VeldaneXFrame::OnPaneClose(wxAuiManagerEvent& event)
     if (GetSessionsCount() == 0)
         CallAfter([this] { RelayoutEmptyFrame(); });
     event.Skip();
+}
+
+void VeldaneXFrame::GitPanesDelayedInitialization()
+{
+    for (CVD_GitPane* pane : {m_pGitRepositoriesPane, m_pGitBranchBrowserPane, m_pGitConflictsPane})
+        if (pane)
+            pane->DelayedInitialization();
 }

@@ -24,6 +24,7 @@ constexpr int kGitSettingsDelayMs = 50;
 void VeldaneXFrame::BindOptionsDialog()
 {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowConfigurations(-1); }, ID_EDIT_PREFERENCES);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_EDIT_PREFERENCES);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SHOW_GIT_SETTINGS), &VeldaneXFrame::OnShowGitSettings, this);
 }
 

@@ -64,6 +64,16 @@ void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
     m_frame->SetStatusWidthOnMode(iMode, false);
 }
 
+void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& paths)
+{
+    wxArrayString files;
+    for (const std::wstring& path : paths)
+        files.Add(path);
+    m_frame->CallHVWithFiles(files);
+}
+
+void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
+
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {
     switch (params.btOperationType) {

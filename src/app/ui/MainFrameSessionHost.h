@@ -27,6 +27,8 @@ public:
     // Written only when it changed, so that a caret move leaves the field's other messages alone.
     void ShowSelectedText(const std::wstring& text) override;
     void UpdateStatusBarOnResult(int iMode) override;
+    void CallHVWithFiles(const std::vector<std::wstring>& paths) override;
+    void LoadMergeMenu() override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

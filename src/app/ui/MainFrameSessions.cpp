@@ -1,4 +1,6 @@
 // The main frame's session notebook: new sessions, tab changes, renaming, saving and the open-session lists.
+#include <algorithm>
+
 #include <wx/textdlg.h>
 
 #include "app/ui/OutputPane.h"
@@ -59,6 +61,20 @@ const NewSessionCommand* FindNewSessionCommand(int id)
     return nullptr;
 }
 
+constexpr int kDefineSessionCommands[] = {
+    ID_SESSION_DEFINE_SESSION_TEXT_MODE,        ID_SESSION_DEFINE_SESSION_BINARY_MODE,
+    ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
+    ID_SESSION_DEFINE_SESSION_FOLDER_SYNC,      ID_SESSION_DEFINE_SESSION_TABLE_MODE,
+};
+
+bool IsDefineSessionCommand(int id)
+{
+    return std::find(std::begin(kDefineSessionCommands), std::end(kDefineSessionCommands), id) !=
+           std::end(kDefineSessionCommands);
+}
+
+bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
+
 // The new-session command a mode is asked for with, and the integer it carries.
 std::pair<int, int> OpenSessionCommandFor(int nMode, int iSpecial)
 {
@@ -75,9 +91,32 @@ std::pair<int, int> OpenSessionCommandFor(int nMode, int iSpecial)
     }
 }
 
-bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
-
 } // namespace
+
+wxCommandEvent VeldaneXFrame::OpenSessionCommand(int nMode, int iSpecialCompareMode)
+{
+    const auto [id, carried] = OpenSessionCommandFor(nMode, iSpecialCompareMode);
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetInt(carried);
+    return command;
+}
+
+bool VeldaneXFrame::IsSessionCommand(int id) { return FindNewSessionCommand(id) || IsDefineSessionCommand(id); }
+
+void VeldaneXFrame::RunSessionCommand(wxCommandEvent& event)
+{
+    if (IsDefineSessionCommand(event.GetId())) {
+        OnDefineSessionCommand(event);
+        return;
+    }
+    if (FindNewSessionCommand(event.GetId())) {
+        OnNewSessionCommand(event);
+        return;
+    }
+    wxCommandEvent text(wxEVT_MENU, ID_SESSION_NEW_SESSION_TEXT_MODE);
+    text.SetInt(event.GetInt());
+    OnNewSessionCommand(text);
+}
 
 vdOpenSession* VeldaneXFrame::GetSessionAt(int iPage) const
 {
@@ -180,6 +219,7 @@ int VeldaneXFrame::OpenSessionTab(const stNewSessionRequest& request, vdOpenSess
     if (ppSession)
         *ppSession = dynamic_cast<vdOpenSession*>(page);
     SyncActiveSession();
+    LoadMergeMenu();
     if (IsFolderMode(request.iMode) && request.iSpecialTitleId >= 0) {
         // A folder session lays its panes out only on a size change of the frame.
         const wxSize size = GetSize();
@@ -264,6 +304,7 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
     request.sSessionString = stored;
     if (MakeSession(request)) {
         SyncActiveSession();
+        LoadMergeMenu();
         if (psLoaded)
             *psLoaded = stored;
     }
@@ -276,9 +317,7 @@ void VeldaneXFrame::SendOpenSessionEvent(int nMode, int iSpecialCompareMode)
 {
     if (GetSessionsCount() >= kMaxHandedOverSessions)
         return;
-    const auto [id, carried] = OpenSessionCommandFor(nMode, iSpecialCompareMode);
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetInt(carried);
+    wxCommandEvent command = OpenSessionCommand(nMode, iSpecialCompareMode);
     command.SetEventObject(this);
     GetEventHandler()->ProcessEvent(command);
 }
@@ -327,6 +366,7 @@ void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     }
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session->GetCompareMode(), false);
+    LoadMergeMenu();
     // The session checks the dates of its files once the tab change is done.
     wxCommandEvent detect(vdxEVT_DETECT_FILE_CHANGE, -1);
     detect.SetClientData(session);

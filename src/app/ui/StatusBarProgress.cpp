@@ -26,7 +26,11 @@ constexpr int kMinGaugeWidth = 50;
 // Room the gauge may take after the text.
 constexpr int kGaugeRoom = 200;
 
-bool ShowProgressOption() { return vdConfig::Instance()->ShowProgress(); }
+bool ShowProgressOption()
+{
+    const vd::AppServices* app = vd::GetAppServices();
+    return app && app->ShowProgressCtrl() != 0;
+}
 
 // Width of a progress text as the status bar measures it: a small modern font, plus a margin.
 // Reports repeat a few texts many times, so the last widths are kept rather than measured again.

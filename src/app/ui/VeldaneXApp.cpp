@@ -10,10 +10,13 @@
 
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
+#include "app/DefinitionFiles.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
+#include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "config/RunFolder.h"
 #include "foundation/compare/CompareMode.h"
@@ -23,6 +26,8 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
 #include "foundation/ui/WindowMessageSink.h"
+#include "foundation/ui/WindowMessages.h"
+#include "net/NetManager.h"
 #include "session/OpenSession.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/BmpProvider.h"
@@ -77,6 +82,8 @@ bool VeldaneXApp::OnInit()
     m_instanceMark = std::make_unique<RunningInstanceMark>(runtime.empty() ? wxString() : runtime + "/instances.lock");
     bool appInit = true;
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
+    // Runs that were killed could not remove their folders; their marks tell which ones are free to go.
+    vdconfig::RemoveAbandonedRunFolders(wxFileName::GetTempDir());
     DetectScaleFactor();
     if (!CheckForPrerequisites()) {
         s_startFailed = true;
@@ -88,12 +95,24 @@ bool VeldaneXApp::OnInit()
     // On a first run the user folder is made only now, after the list was read: store the built-ins there.
     if (!wxFileName::FileExists(m_extensions->FilePath()))
         m_extensions->WriteExtensions();
+    // Remote files are fetched into the run's own folder, which goes with the run.
+    korta::NetManager::ClassInit(vdConfig::Instance()->TempPath(false));
     m_remoteAccounts = std::make_unique<CRemoteFolderAccounts>(*vdConfig::Instance());
     m_remoteAccounts->LoadFTPAccountsList();
     // Message boxes and the status bar draw from these lists.
     vdBmpProvider::Init(korta_util::GetScale());
     vdInitNativeProvider();
+    // The checks below may have to ask the user or tell of a failure.
+    vd::InstallPrompt(&m_prompt);
+    // After the language: the key-mapping file and the built-in rule sets take the translated texts.
+    CheckDefinitionFiles(*vdConfig::Instance());
+    ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
+    Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
+    Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, ID_EDIT_PREFERENCES);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
+         [this](wxCommandEvent& e) { HandleGitDelayedInit(m_main, e); });
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, ID_EDIT_PREFERENCES);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.
@@ -103,7 +122,6 @@ bool VeldaneXApp::OnInit()
     vd::InstallAppServices(m_services.get());
     VeldaneXFrame::SetSessionMaker(&VeldaneXFrame::MakeSessionPage);
     vd::InstallMessageSink(&vd::TheWindowMessageSink());
-    vd::InstallPrompt(&m_prompt);
     InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
@@ -123,7 +141,8 @@ bool VeldaneXApp::OnInit()
     if (m_cmdProcessor.m_cmdLineOptions.forceFocus || (m_cmdProcessor.m_cmdLineOptions.iAuxFlags_ & 1))
         BringToFront();
     m_main->SetAppStarted();
-    m_main->CheckNewSessionOption();
+    // The rest waits until the main window shows: the event reaches the application through the frame.
+    korta_util::PostMessage(GetTopWindow(), vdxEVT_GIT_DELAYED_INIT, 0, 0);
     return true;
 }
 
@@ -162,8 +181,12 @@ void VeldaneXApp::OnCloseMainWindow(bool exitNow)
     if (m_main)
         m_main->Hide();
     m_main = nullptr;
+    m_bMainClosed = true;
     m_services->m_bHasMainWindow = false;
     if (exitNow) {
+        // Only a folder the remote library made for itself: a fallback to the system's temporary folder is not ours.
+        if (korta::NetManager::OwnsTempPath())
+            VDDeleteFolder(korta::NetManager::GetTempPath(false));
         // No window draws from the provider's lists any more.
         vdBmpProvider::DeInit();
         ExitMainLoop();
@@ -200,7 +223,13 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> handled = done->get_future();
     CallAfter([this, request, done] {
-        if (m_main) {
+        if (request.sKind == kIPCAddSession) {
+            // Asked like a menu command, so that a frame not there yet or hidden still gets the session.
+            if (!m_main || m_main->GetSessionsCount() < kMaxHandedOverSessions) {
+                wxCommandEvent command = VeldaneXFrame::OpenSessionCommand(m_nLastOpenedSession, 0);
+                ProcessEvent(command);
+            }
+        } else if (m_main) {
             HandleInstanceRequest(request, m_cmdProcessor, *m_main, m_nLastOpenedSession);
             if (m_cmdProcessor.m_cmdLineOptions.forceFocus)
                 BringToFront();
@@ -209,6 +238,22 @@ void VeldaneXApp::OnChannelRequest(const InstanceRequest& request)
     });
     // The sender is released once the request took effect, or after the time-out all the same.
     handled.wait_for(std::chrono::seconds(kIPCTimeoutSeconds));
+}
+
+void VeldaneXApp::OnNewMode(wxCommandEvent& event)
+{
+    if (!VeldaneXFrame::IsSessionCommand(event.GetId())) {
+        event.Skip();
+        return;
+    }
+    if (!ForwardSessionCommand(m_main, event) && !m_bMainClosed)
+        QueueEvent(event.Clone());
+}
+
+void VeldaneXApp::OnPreferences(wxCommandEvent& event)
+{
+    if (!ForwardPreferences(m_main) && !m_bMainClosed)
+        QueueEvent(event.Clone());
 }
 
 void VeldaneXApp::BringToFront()
@@ -228,6 +273,9 @@ int VeldaneXApp::OnExit()
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();
+    SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
+    CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
+    korta::NetManager::ClassCleanup();
     // Workers still waiting for an answer from a window get none now; they must not wait for ever.
     vd::CancelOutstandingSends(true);
     vd::InstallMessageSink(nullptr);

@@ -10,6 +10,7 @@
 
 #include "app/CmdLineAppState.h"
 #include "app/CmdLineProcessor.h"
+#include "app/DefaultRules.h"
 #include "app/FileExtensions.h"
 #include "app/InstanceChannel.h"
 #include "app/RemoteFolderAccounts.h"
@@ -88,6 +89,10 @@ private:
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();
     void OnKeyDown(wxKeyEvent& event);
+    // New- and define-session commands no window took: run by the main frame, kept until it exists.
+    void OnNewMode(wxCommandEvent& event);
+    // The options dialog asked for where no window took it: opened by the main frame, kept until it exists.
+    void OnPreferences(wxCommandEvent& event);
     // Measures a 10-point monospace character once at start-up and sets the scale record from its height.
     void DetectScaleFactor();
 
@@ -97,9 +102,14 @@ private:
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
     vd::ProductPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
+    // Set once the main frame is gone for good: commands kept for it are then dropped.
+    bool m_bMainClosed = false;
     std::unique_ptr<InstanceChannelServer> m_server;
     // Tells later instances that this one runs, so that their start-up sweep spares its files.
     std::unique_ptr<RunningInstanceMark> m_instanceMark;
+    // The folder sync rule sets every sync session starts from: read at start-up, saved at exit.
+    wxString m_sDefaultRulesFileName;
+    vSyncRules m_lstDefaultRules;
     // The user-interface language and the installed translations.
     wxLocale m_locale;
     std::map<int, wxString> m_languages;

@@ -288,6 +288,7 @@ void VeldaneXFrame::BindHandlers()
     BindOptionsDialog();
     BindWordWrapCommand();
     BindPaneCommands();
+    BindSiblingEditorCommands();
     BindViewSwitches(*this);
     BindFileChangeHandlers();
     BindMaximizeCommands();

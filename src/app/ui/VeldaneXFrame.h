@@ -85,7 +85,18 @@ public:
     std::list<wxString> GetAllOpenSessionsSettings() const;
     // Opens a new session of the mode as the start page's links and the menus do; nothing from 10 open tabs.
     void SendOpenSessionEvent(int nMode, int iSpecialCompareMode);
-
+    // The new-session command a mode is opened with, carrying what its handler reads.
+    static wxCommandEvent OpenSessionCommand(int nMode, int iSpecialCompareMode);
+    // A new- or define-session command that reached the application object: run by the frame's own handler; an id
+    // that is neither opens a new text session.
+    void RunSessionCommand(wxCommandEvent& event);
+    // Whether the id is one of the new- or define-session commands.
+    static bool IsSessionCommand(int id);
+    // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
+    void GitPanesDelayedInitialization();
+    CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
+    CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
+    CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -175,6 +186,14 @@ public:
     // The auto-show setting of the preview pane, kept in the configuration too.
     void SetFilePreviewAutoHide(bool bChecked);
     bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
+
+    // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
+    // Starts the editor on the files, each path one argument; without the editor its not-installed notice.
+    void CallHVWithFiles(const wxArrayString& files);
+    // The open-in-editor command: the active session's files go to the editor.
+    void SendFilesToHV();
+    // The merge items of the Merge menu name the pane pair the session on top works in (MainFrameMergeMenu.cpp).
+    void LoadMergeMenu();
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
@@ -316,6 +335,7 @@ private:
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
     void BindWordWrapCommand();
     void BindPaneCommands();
+    void BindSiblingEditorCommands();
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();

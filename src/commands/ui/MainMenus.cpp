@@ -2,6 +2,7 @@
 #include "commands/ui/MainMenus.h"
 
 #include <map>
+#include <utility>
 
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
@@ -35,8 +36,8 @@ const int kDefineSessionCommands[] = {
     ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, 0, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
     0, ID_SESSION_DEFINE_SESSION_TABLE_MODE,
 };
-// The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks, the options; 0 stands
-// for a separator.
+// The commands of the Edit menu: difference navigation, find and go to, copy, bookmarks, the options; 0 stands for
+// a separator.
 const int kEditCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, ID_EDIT_COPY_FRAME_TO_CLIPBOARD, 0,
@@ -65,12 +66,12 @@ const int kLayoutCommands[] = {ID_WINDOW_FLIP_FRAMES, ID_WINDOW_SYNCHORNIZED_VER
 // The commands of the Mode menu, which turn the active session into a session of another compare mode; the
 // other modes join when their sessions show panes.
 const int kModeCommands[] = {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY};
-// The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo; 0
-// stands for a separator.
+// The tools after the new-session tools: navigation by blocks and by changed characters, merging, undo, saving,
+// opening in the sibling editor; 0 stands for a separator.
 const int kSessionTools[] = {
     0, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS,
     ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, 0, ID_MERGE_FIRST_TO_SECOND_TB, ID_MERGE_SECOND_TO_FIRST_TB,
-    ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB,
+    ID_MERGE_UNDO_TB, ID_FILE_SAVE_CHANGES_TB, 0, ID_EDIT_EDIT_IN_HARVIK,
 };
 
 const Commands* Row(int id)
@@ -192,6 +193,38 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     Append(help, ID_HELP_ABOUT, iKeyScheme);
     bar->Append(help, _("&Help"));
     return bar;
+}
+
+void RelabelMergeMenu(wxMenuBar* bar, bool bSecondThirdPair)
+{
+    if (!bar)
+        return;
+    // Each pair-1-2 command acts on the pair worked in; with the second and third panes it shows the label of
+    // its pair-2-3 twin.
+    static const std::pair<int, int> kTwins[] = {
+        {ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_THIRD},
+        {ID_MERGE_SECOND_TO_FIRST, ID_MERGE_THIRD_TO_SECOND},
+        {ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_SECOND_TO_THIRD_BEFORE},
+        {ID_MERGE_FIRST_TO_SECOND_AFTER, ID_MERGE_SECOND_TO_THIRD_AFTER},
+        {ID_MERGE_SECOND_FIRST_TO_BEFORE, ID_MERGE_THIRD_TO_SECOND_BEFORE},
+        {ID_MERGE_SECOND_FIRST_TO_AFTER, ID_MERGE_THIRD_TO_SECOND_AFTER},
+    };
+    for (const auto& [id, twin] : kTwins) {
+        wxMenuItem* item = bar->FindItem(id);
+        const Commands* row = Row(bSecondThirdPair ? twin : id);
+        if (!item || !row || !row->strMenu)
+            continue;
+        // The item keeps its own key: the twin has none of its own.
+        wxString label = row->strMenu;
+        const wxString current = item->GetItemLabel();
+        if (const int tab = current.Find('\t', true); tab != wxNOT_FOUND) {
+            const wxString key = current.Mid(static_cast<std::size_t>(tab) + 1).Trim();
+            if (!key.empty())
+                label << "\t" << key;
+        }
+        if (label != current)
+            item->SetItemLabel(label);
+    }
 }
 
 std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids, int iKeyScheme)

@@ -12,6 +12,9 @@
 // The View menu ends with a "&Toolbars" submenu holding a placeholder and an empty "Themes" submenu, for
 // the frame to fill.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
+// The Merge menu's merge items name the pane pair worked in: the first and second panes, or (bSecondThirdPair)
+// the second and third; each item keeps its key.
+void RelabelMergeMenu(wxMenuBar* bar, bool bSecondThirdPair);
 // The keys of commands that no menu item carries, in the key scheme; a command without a shortcut is left out.
 std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids, int iKeyScheme);
 // The toolbar of the new-session, navigation, merge, undo and save commands, labelled from the command table.

@@ -57,7 +57,9 @@ void Configuration::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_cNoteBook = new wxListbook(this, 11110, wxDefaultPosition, wxDefaultSize, wxLB_TOP);
     for (int page = 0; page < kPageCount; ++page) {
-        wxWindow* panel = page == kPageDisplay ? CreateDisplayPage(m_cNoteBook) : new wxPanel(m_cNoteBook);
+        wxWindow* panel = page == kPageDisplay             ? CreateDisplayPage(m_cNoteBook)
+                          : page == kPageApplicationLayout ? CreateApplicationLayoutPage(m_cNoteBook)
+                                                           : new wxPanel(m_cNoteBook);
         m_cNoteBook->AddPage(panel, wxGetTranslation(kPageTitles[page]), false);
     }
     top->Add(m_cNoteBook, 1, wxGROW | wxALL, kBorder);
@@ -131,6 +133,13 @@ void Configuration::LoadConfig()
 
 void Configuration::LoadOnInit()
 {
+    LoadDisplaySettings();
+    LoadAppLayoutSettings();
+    m_bApply->Disable();
+}
+
+void Configuration::LoadDisplaySettings()
+{
     const vdConfig* c = vdConfig::Instance();
     itemCheckShowTabs->SetValue(c->ShowTabs());
     itemTextCtrlTabStopVal->ChangeValue(wxString::Format("%d", c->TabStopValue()));
@@ -140,7 +149,6 @@ void Configuration::LoadOnInit()
     itemCheckMergeButton->SetValue(c->MergeButtonsOnSplitter());
     itemCheckShowLineNum->SetValue(c->ShowLineNumbers());
     itemRadioSSM->SetSelection(c->ScrollMap() ? 1 : 0);
-    m_bApply->Disable();
 }
 
 void Configuration::InitOnActivateDisabler()
@@ -178,6 +186,12 @@ bool Configuration::ValidateAllPages()
 }
 
 void Configuration::WriteSettings()
+{
+    WriteDisplaySettings();
+    WriteAppLayoutSettings();
+}
+
+void Configuration::WriteDisplaySettings()
 {
     vdConfig* c = vdConfig::Instance();
     c->SetScrollMap(itemRadioSSM->GetSelection() != 0);

@@ -48,9 +48,30 @@ public:
     vdMDIChildFrame* m_pParentSession = nullptr;
     int m_nPageIndex = -1;
 
+    // Window id of the load-before-compare box, by which it is found among the dialog's windows.
+    static constexpr int kLoadBeforeCompareId = 11180;
+    // Application layout: application-wide behaviour; a commit also hands the application its copies.
+    wxCheckBox* m_ChkMultipleInstance = nullptr;
+    wxCheckBox* itemCheckShowProgress = nullptr;
+    wxCheckBox* itemCheckMoveToFirstDiffAfterComp = nullptr;
+    wxCheckBox* itemCheckMoveToNextDiffAfterMerge = nullptr;
+    wxCheckBox* itemCheckScanOnRefresh = nullptr;
+    wxCheckBox* itemCheckShowSessionTabsTop = nullptr;
+    wxCheckBox* itemCheckAppendSummaryToOutWin = nullptr;
+    wxCheckBox* m_chkMinimizeSysTray = nullptr;
+    wxRadioBox* itemRadioBrowseSetting = nullptr;
+    wxCheckBox* m_chkManualFileCompare = nullptr;
+    wxCheckBox* m_chkManualFolderCompare = nullptr;
+
 private:
     void CreateControls();
     wxWindow* CreateDisplayPage(wxWindow* parent);
+    wxWindow* CreateApplicationLayoutPage(wxWindow* parent);
+    // Each page's controls from the store, and back.
+    void LoadDisplaySettings();
+    void LoadAppLayoutSettings();
+    void WriteDisplaySettings();
+    void WriteAppLayoutSettings();
     void ShowPage();
     void RememberPage();
     // False (with the reason told) when a value may not be written.

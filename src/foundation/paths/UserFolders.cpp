@@ -73,6 +73,10 @@ bool vdxUserDirectoryIsEmpty()
     return !hasFiles && !hasFolders;
 }
 
+wxString GetCommandsXmlPath() { return GetVdxUserDirectoryPath(true) + "commands.xml"; }
+
+wxString GetMenuConfigXmlPath() { return GetVdxUserDirectoryPath(true) + "MenuConfig.xml"; }
+
 bool CreateVdxUserDirectory()
 {
     bool result = false;

@@ -11,6 +11,9 @@ wxString GetVdxUserDirectoryPath(bool bAppendTrailingSlash);
 // The per-user copy of a file the program ships: the per-user folder, "/" and the file's id.
 wxString ReplaceVDSysFile(const wxString& wsFileID);
 bool IsExistsVdxUserDirectory();
+// The key mapping and the menu definition of the user: "commands.xml" and "MenuConfig.xml" in the per-user folder.
+wxString GetCommandsXmlPath();
+wxString GetMenuConfigXmlPath();
 // False when the folder is missing; true when it holds nothing, hidden entries included.
 bool vdxUserDirectoryIsEmpty();
 // Creates $HOME/.korta and $HOME/.korta/vdx where missing; true when the last creation needed

@@ -65,6 +65,25 @@ public:
     // taken from the settings at start-up, switched by their commands for the rest of the run.
     int m_bSaveResInUnicode = 1;
     int m_bBackupCopy = 1;
+    // Further copies of settings, taken once at start-up (InitGlobalSettings) and read from here for the run.
+    bool m_bFMSNoCompareOnLoad = false;  // folder sides are listed on load, not compared
+    std::wstring m_sBackupPath;          // where backups go; beside the file when empty
+    int m_bNavigateAfterStart = 0;       // move to the first difference after a compare
+    int m_bNavigateAfterMerge = 0;       // move to the next difference after a merge
+    unsigned m_uiShowCRCNSMsg = 0;       // show-or-answer values of two questions
+    unsigned m_uiShowPromptBeforeEncrypt = 0;
+    int m_iFTPExplorer = 0;
+    int m_iShowFTPLog = 0;
+    int m_iUseCRC = 0;
+    std::wstring m_strFindHistory;
+    int m_bShowSplitButtons = 0;         // merge buttons on the splitter
+    bool m_bMarkMergedBlocks = true;
+    int m_bDetectFileOnChange = 0;       // ask when a compared file changed on disk
+    bool m_bManualFolderCompare = false; // no folder compare starts by itself after a load
+    // Which report layout the output format asks for: side by side, differences in context, or only differences.
+    int m_bSBSResult = 0;
+    int m_bDICResult = 0;
+    int m_bOFOResult = 0;
 
     // Whether a status-bar gauge is wanted; guarded because the main frame toggles it.
     int ShowProgressCtrl() const;

@@ -17,11 +17,20 @@ public:
     bool IsScanningRunning() const { return m_bScanning.load(std::memory_order_acquire); }
     // Asks a running scan to stop; the scan clears the running state when it has ended.
     void AbortScanning() { m_bAbortScan.store(true, std::memory_order_release); }
+    // The work a pane leaves until start-up has finished and the main window shows: marks the pane as ready and
+    // lays it out at its docked size.
+    virtual void DelayedInitialization()
+    {
+        m_bDelayInited = true;
+        Layout();
+    }
+    bool IsDelayInited() const { return m_bDelayInited; }
 
 protected:
     wxTreeCtrl* m_pTree = nullptr;
     std::atomic<bool> m_bScanning{false};
     std::atomic<bool> m_bAbortScan{false};
+    bool m_bDelayInited = false;
 };
 
 class CVD_WS_GitRepositoriesPane : public CVD_GitPane {

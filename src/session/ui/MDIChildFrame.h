@@ -223,6 +223,7 @@ public:
     void CalcSetSameBoth(int pane, bool bHorizontal, unsigned nCode) override;
     void CalcSelShift(int pane, bool bHorizontal, unsigned nCode) override;
     void CalcSelAll(int pane) override;
+    void ResetWordSelection() override;
     bool IsOnSelectedPressed(int pane, int row, int pos) override;
     // A selection dragged within its pane (MDIChildFrameTextDrag.cpp).
     bool BeginTextDrag(int pane, int row, int pos) override;
@@ -249,6 +250,8 @@ public:
     void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
     void PaneClicked(int pane) override;
+    void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
+    bool GetCaret(int pane, int& row, int& column) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
     vd::TextScaleMapView* GetScaleMap(bool bLeft) override;
@@ -259,6 +262,7 @@ public:
     void ToggleScaledMap() override;
     // The line a row of the line-detail pane shows (MDIChildFrameSideViews.cpp).
     bool GetLineDetail(bool bTop, vd::stLineDetail& detail) override;
+    void ResetLineDetailScroll() override;
     int GetMapPageFrames(bool rightMap, tagRECTVDX frames[2]) override;
     bool HasSessionRecord() override { return m_pSessionDetails != nullptr; }
     bool PanesSideBySide() override { return GetVerticalMode(); }
@@ -310,6 +314,10 @@ public:
     // Shows, selects and focuses the row of a line (1-based) and column of the active pane's file.
     bool GoToLine(unsigned nLine, int nCol);
     void ShowContextMenu(int pane, CListCtrlText3Ex* list, const wxPoint& screenPoint) override;
+    // ---- the sibling text editor (MDIChildFrameSiblingEditor.cpp) ----
+    // Hands the session's file names, in slot order, to the main frame's sibling editor.
+    void OpenFileInHV();
+    void OnDoubleClickOpen(int pane, bool bOnRow) override;
     wxString GetRowToolTip(int row, int side) override;
     // The context menu of a pane, null when the session takes no commands now.
     std::unique_ptr<wxMenu> MakeContextMenu(int pane);
@@ -330,6 +338,8 @@ public:
     CBookmarkList m_BookmarksList;
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
+    // The pane a press last chose (1 to 3); 0 before the first.
+    unsigned m_uSelectedTextFrameNum = 0;
 
     // ---- difference navigation and merging reached from the commands (MDIChildFrameNavigate.cpp,
     // MDIChildFrameMerge.cpp) ----

@@ -4,7 +4,7 @@
 
 #include <wx/utils.h>
 
-#include "config/Config.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
 #include "model/Result.h"
@@ -108,12 +108,12 @@ void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)
     vd::stTextFrameState& state = TextState();
     state.m_bNavigateAfterStartOnCompare = 0;
     state.m_bNavigateAfterMergeOnCompare = 0;
-    const vdConfig* config = vdConfig::Instance();
-    if (bOnStart && config->MoveToFirstDiffAfterCompare() && GetGoNextEnabled()) {
+    const vd::AppServices* app = vd::GetAppServices();
+    if (bOnStart && app && app->m_bNavigateAfterStart && GetGoNextEnabled()) {
         OnGoNext(bAfterMerge != 0);
         return;
     }
-    if (bAfterMerge && config->MoveToNextDiffAfterMerge() && !state.m_stWordSelection.bOnActDeffChar &&
+    if (bAfterMerge && app && app->m_bNavigateAfterMerge && !state.m_stWordSelection.bOnActDeffChar &&
         !state.m_stWordSelection.bForbidNavigation)
         OnGoNext(true);
     state.m_stWordSelection.bForbidNavigation = false;

@@ -7,6 +7,7 @@
 
 #include <wx/settings.h>
 
+#include "model/LineHelpers.h"
 #include "session/SessionHost.h"
 #include "text/TextModes.h"
 #include "textview/TextSelection.h"
@@ -61,6 +62,14 @@ bool vdMDIChildFrame::WithPaneSelection(int pane, bool bPress, const std::functi
     ws.btCursorFile = ws.btFileNum = static_cast<unsigned char>(table);
     ShowCaret(pane, selection.CaretColumn());
     return true;
+}
+
+void vdMDIChildFrame::ResetWordSelection()
+{
+    korta_util::ResetWordSelection(TextState().m_stWordSelection, 1);
+    if (vdSessionHost* host = GetSessionHost())
+        host->ShowSelectedText(std::wstring());
+    RefreshPaneLists(false);
 }
 
 void vdMDIChildFrame::ShowCaret(int pane, int column)
@@ -143,6 +152,16 @@ bool vdMDIChildFrame::GetSelectionRows(int pane, int& anchorRow, int& caretRow)
         return false;
     anchorRow = ws.nFirstClickedLine;
     caretRow = ws.nCursorLine;
+    return true;
+}
+
+bool vdMDIChildFrame::GetCaret(int pane, int& row, int& column)
+{
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (!ws.bStarted || ws.btCursorFrame != pane || ws.nCursorLine < 0 || ws.nCursorPos < 0)
+        return false;
+    row = ws.nCursorLine;
+    column = ws.nCursorPos;
     return true;
 }
 

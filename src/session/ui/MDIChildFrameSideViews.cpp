@@ -107,6 +107,14 @@ bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
     return true;
 }
 
+void vdMDIChildFrame::ResetLineDetailScroll()
+{
+    // While lines are wrapped the line-detail rows start at the first column, and start there again once the
+    // lines are no longer wrapped.
+    if (m_pScrollB && vd::TextViewSettings().m_bShowAdditionalFrame && WrapsLongLines())
+        m_pScrollB->SetScrollPosForLine(0, 0, nullptr, 0, 0, false, nullptr);
+}
+
 int vdMDIChildFrame::GetMapPageFrames(bool rightMap, tagRECTVDX frames[2])
 {
     CTextModes* tm = GetTextModes();

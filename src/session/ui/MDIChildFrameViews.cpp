@@ -12,11 +12,13 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
+#include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
 #include "foundation/display/UiScale.h"
+#include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/ScaleDiffMap.h"
 #include "textview/ui/VDScrollBar.h"
@@ -119,6 +121,8 @@ void vdMDIChildFrame::CreatePaneViews()
             m_barViews[n - 1] = std::make_unique<vdTextScrollBarWindow>(bar);
             m_paneViews[n - 1] = std::make_unique<vdTextPaneFrameWindow>(pane);
         }
+        if (n == 3)
+            list->SetGitResultCtrl(IsGitConflictMode());
         // The left map follows pair 1-2 beside pane 1; the right map pair 2-3 beside pane 3.
         const bool left = n == 1;
         CScaleDiffMap*& map = left ? m_pScaleMap_Left : m_pScaleMap_Right;
@@ -257,6 +261,8 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.showLineNumbers = d.m_bShowLineNumTXT != 0;
     s.diffIndicator = vd::TextViewSettings().m_bDiffIndicator;
     s.relationLines = d.m_bRelationLinesMode;
+    s.gitConflict = IsGitConflictMode();
+    s.gitBorders = GetCompareMode() == VD_MODE_GIT && !IsGitDiffMode() && !IsGitVersionMode();
     s.display.tabLength = d.m_nTabLength > 0 ? d.m_nTabLength : s.display.tabLength;
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
@@ -315,6 +321,22 @@ void vdMDIChildFrame::PaneClicked(int pane)
     // The pair worked in before the click tells the controller whether the active pair changed.
     const int pairBefore = tm->m_nViewMode;
     tm->SwitchPanes(pane, 1, 0, 0, 1, false, pairBefore);
+    const bool paneChanged = m_uSelectedTextFrameNum != static_cast<unsigned>(pane);
+    m_uSelectedTextFrameNum = static_cast<unsigned>(pane);
+    if (paneChanged || tm->m_nViewMode != pairBefore)
+        if (vdSessionHost* host = GetSessionHost())
+            host->LoadMergeMenu();
+}
+
+void vdMDIChildFrame::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm)
+        return;
+    if (pane == 1)
+        tm->MergeLeftToRightGit(box, 0);
+    else
+        tm->MergeRightToLeftGit(box, 0);
 }
 
 int vdMDIChildFrame::GetActiveView()
@@ -333,6 +355,9 @@ void vdMDIChildFrame::SwitchPanes(int pane, int pair)
     tm->m_nViewMode = pair;
     tm->m_nActiveView = pane;
     tm->SwitchPanes(pane, 0, 0, 0, 0, false, pairBefore);
+    if (tm->m_nViewMode != pairBefore)
+        if (vdSessionHost* host = GetSessionHost())
+            host->LoadMergeMenu();
 }
 
 void vdMDIChildFrame::SetBottomLine(int pane, int row)

@@ -2,11 +2,15 @@
 #include "textview/ui/ListCtrlText3Ex.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/imaglist.h>
 
+#include "textview/GitArea.h"
 #include "textview/PartnerScroll.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
 #include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/BmpProvider.h"
 
 CListCtrlText3Ex::CListCtrlText3Ex(TextPaneSession* pParentSession, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)
@@ -29,6 +33,8 @@ void CListCtrlText3Ex::ZeroVariables()
     CListCtrlWnd::ZeroVariables();
     m_nViewMode = m_nActiveView = 1;
     m_b_Frame1 = m_b_Frame2 = m_b_Frame3 = false;
+    m_vctrGitCheckBoxes.clear();
+    m_bGitResultCtrl = false;
 }
 
 void CListCtrlText3Ex::GetAddVariables()
@@ -68,11 +74,17 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
 
 void CListCtrlText3Ex::DrawBorders(CVDUniDraw& painter, const vd::stTextPaneState& state, vdxtagDRAWITEMSTRUCT* dis)
 {
-    if (!state.relationLines || state.showFilter != 0 || !dis->hDC)
+    // Git sessions other than diffs and version views mark their blocks with dashed Git borders instead.
+    if (!(state.relationLines || state.gitBorders) || state.showFilter != 0 || !dis->hDC)
         return;
     const int nIndex = static_cast<int>(dis->itemID) + 1;
     auto draw = [&](int table) {
         const bool pair12 = table < 2;
+        if (state.gitBorders) {
+            if (pair12 ? (state.file1 && state.file2) : (state.file2 && state.file3))
+                painter.DrawGitBorders(*dis->hDC, dis->rcItem, table, static_cast<int>(dis->itemID), GetTopIndex());
+            return;
+        }
         if (pair12 ? !(state.file1 && state.file2) : !(state.threeWay && state.file2 && state.file3))
             return;
         CListCtrlText3Ex* left = m_pParentSession->GetPaneList(pair12 ? 1 : 2);
@@ -110,12 +122,66 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     if (!state || m_nItemHeight < 1)
         return;
     GetAddVariables();
-    if (GetRulerHeight() > 0) {
-        CVDUniDraw painter(state, m_paintBuffers);
-        const int gutter = (state->showLineNumbers ? GetColumnWidth(0) : 0) + (state->diffIndicator ? GetColumnWidth(1) : 0);
+    CVDUniDraw painter(state, m_paintBuffers);
+    const int gutter = painter.GutterWidth(this);
+    if (GetRulerHeight() > 0)
         painter.drawitem_Ruler(dc, this, gutter, Pane() ? m_pParentSession->GetScrollColumns(Pane()) : 0);
-    }
     PaintRows(dc);
+    // The Git area sits at the gutter's right end, over the rows just painted.
+    GetAddVariables();
+    int diffWidth = 0;
+    const int gitWidth = painter.GetDiffWidth(this, diffWidth);
+    if (m_b_Frame1 || m_b_Frame2) {
+        const tagRECTVDX area{gutter - gitWidth, GetRulerHeight(), gutter, GetClientSize().GetHeight()};
+        OnEDCDrawGitArea(vd::CurrentPaintTheme(), dc, m_b_Frame1 ? 0 : 1, area, GetRulerHeight());
+    }
+}
+
+long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC& dc, unsigned char ucFileNum,
+                                        const tagRECTVDX& rectClient, int iRulerHeight)
+{
+    // A hit test sees only the boxes of this paint: none when it draws none.
+    m_vctrGitCheckBoxes.clear();
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || m_nControlID == kPaneList3Id || (m_nControlID != kPaneList1Id && m_nControlID != kPaneList2Id) ||
+        !state->gitConflict || state->showFilter != 0)
+        return 0;
+    const int pane = m_nControlID == kPaneList1Id ? 1 : 2;
+    if (ucFileNum != pane - 1 || rectClient.right <= rectClient.left || !vd::ShowsGitArea(*state, pane))
+        return 0;
+    vd::stGitAreaLayout layout =
+        vd::LayoutGitArea(*state, pane, static_cast<int>(rectClient.left), static_cast<int>(rectClient.right),
+                          GetTopIndex(), m_nCountPerPage, m_nItemHeight, iRulerHeight);
+    const wxPen previous = dc.GetPen();
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(curTheme);
+    dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1, wxPENSTYLE_SOLID));
+    for (const vd::stGitAreaLine& l : layout.lines)
+        dc.DrawLine(l.x0, l.y0, l.x1, l.y1);
+    // The images are made for each paint: the theme may have changed them since the last one.
+    wxImageList images(vd::kGitBoxSize, vd::kGitBoxSize, true, 2);
+    const wxIcon unticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16);
+    const wxIcon ticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_CHECKED_GRAY, sizeTypeGit16);
+    // Without its pictures (none loaded yet) the box is still there to click, only not drawn.
+    if (unticked.IsOk() && ticked.IsOk()) {
+        images.Add(unticked);
+        images.Add(ticked);
+        for (const stGitCheckBoxData& box : layout.boxes)
+            images.Draw(box.bMerged_ ? 1 : 0, dc, static_cast<int>(box.rctBorders_.left),
+                        static_cast<int>(box.rctBorders_.top), wxIMAGELIST_DRAW_TRANSPARENT);
+    }
+    dc.SetPen(previous);
+    m_vctrGitCheckBoxes = std::move(layout.boxes);
+    return 0;
+}
+
+unsigned int CListCtrlText3Ex::IsCursorOverGitCheckBox(const wxPoint& pt, stGitCheckBoxData* pGitCheckBoxData)
+{
+    return vd::FindGitCheckBoxAt(m_vctrGitCheckBoxes, pt.x, pt.y, pGitCheckBoxData);
+}
+
+int CListCtrlText3Ex::GetGitCheckBoxOnClick(int iClickedResultNum, stGitCheckBoxData* pGitCheckBoxData)
+{
+    return vd::FindGitCheckBoxOf(m_vctrGitCheckBoxes, iClickedResultNum, pGitCheckBoxData);
 }
 
 void CListCtrlText3Ex::InvalidateItem(int nItem)

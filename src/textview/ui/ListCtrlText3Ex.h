@@ -2,10 +2,16 @@
 // clamps of a scroll step and makes the other panes follow in aligned mode.
 #pragma once
 
+#include <vector>
+
+#include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/UniDraw.h"
 
 class TextPaneSession;
+namespace kortaThemes {
+class Theme;
+}
 
 // Window ids of the pane lists; frame ids 0 to 2.
 constexpr int kPaneList1Id = 11023;
@@ -44,6 +50,24 @@ public:
     // Panes other1, then other2 (1 to 3, 0 none) each select nLine alone and centre it.
     void SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2);
 
+    // The Git area of pane 1 or 2 (side 0 or 1) between the left and right edges of rectClient: a bracket beside
+    // each Git block on the rows shown and a check box ticked when the side is in the merged text. Rebuilds the
+    // boxes that clicks are tested against; returns 0.
+    long OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC& dc, unsigned char ucFileNum,
+                          const tagRECTVDX& rectClient, int iRulerHeight);
+    // The block number of the first box drawn in the last paint that holds the point, edges included (copied to
+    // pGitCheckBoxData when given); 0 for none.
+    unsigned int IsCursorOverGitCheckBox(const wxPoint& pt, stGitCheckBoxData* pGitCheckBoxData);
+    // The first box of block iClickedResultNum drawn in the last paint; 0 for a negative number or none.
+    int GetGitCheckBoxOnClick(int iClickedResultNum, stGitCheckBoxData* pGitCheckBoxData);
+    const std::vector<stGitCheckBoxData>& GitCheckBoxes() const { return m_vctrGitCheckBoxes; }
+    // Whether the view takes a key: every key, except that the merged text of a Git conflict session refuses
+    // the keys that would split, join or leave its lines (iBottomControlId is not used). False without session.
+    bool CheckAvailableEditingKeys(unsigned uiChar, int iBottomControlId);
+    // Pane 3 of a Git conflict session shows the merged text.
+    void SetGitResultCtrl(bool b) { m_bGitResultCtrl = b; }
+    bool IsGitResultCtrl() const { return m_bGitResultCtrl; }
+
     int m_nViewMode = 1;
     int m_nActiveView = 1;
 
@@ -73,6 +97,8 @@ private:
     bool ProcessMouseMove(const wxPoint& point);
     // The row under list y, clamped to the rows, so that a drag past the edges reaches the rows out of view.
     int RowAtY(int y);
+    // A press that hit no row: when the list has no rows at all, the session's caret and selection go.
+    void ResetSelectionOfEmptyList();
     // Counts a press on `row` into the click series; true when it completes a triple click.
     bool ClickSeries(int row);
     // The rows of the session's selection become the selected rows, the caret row the focused and visible one,
@@ -81,7 +107,8 @@ private:
     // Chooses the row under the pointer (a selection it lies in stays) and shows the session's context menu.
     void OnRMouseDown(wxMouseEvent& event);
     // Selects the word under the point (or the line, as a triple click) when the session's settings say so;
-    // otherwise, and with Control, opens the session's line editor on the row.
+    // otherwise, and with Control, opens: a pane without its file asks for one, else the session's files go to
+    // the sibling text editor.
     void OnLButtonDblClk(wxMouseEvent& event);
     // Over the line-number area a pane shows the row's tool tip.
     void OnMouseMove(wxMouseEvent& event);
@@ -98,7 +125,13 @@ private:
     // In relation-lines mode the partner panes move by what keeps the block in view linked.
     void FollowInRelationLines(const vd::stTextPaneState& state, int nUp, int nNewTopItem);
 
+    // A press on a Git check box takes that side of the block into the merged text or out of it; true when the
+    // press was on one.
+    bool ClickGitCheckBox(const vd::stTextPaneState& state, const wxPoint& point);
+
     TextPaneSession* m_pParentSession = nullptr;
+    std::vector<stGitCheckBoxData> m_vctrGitCheckBoxes;
+    bool m_bGitResultCtrl = false;
     bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
     stRowPaintBuffers m_paintBuffers;
     // Wheel lines short of a whole line, kept for the next wheel event.

@@ -6,6 +6,7 @@
 #include <wx/time.h>
 #include <wx/tooltip.h>
 
+#include "model/WrappedBlocks.h"
 #include "textview/ListKeys.h"
 #include "textview/TextSelection.h"
 #include "textview/VScrollStep.h"
@@ -162,21 +163,38 @@ void CListCtrlText3Ex::FollowSelection()
     RowChosen(caret);
 }
 
+bool CListCtrlText3Ex::ClickGitCheckBox(const vd::stTextPaneState& state, const wxPoint& point)
+{
+    if (!state.gitConflict || state.showFilter != 0)
+        return false;
+    stGitCheckBoxData box;
+    // A box of block 0 reads as a miss, as it does for every caller of the hit test.
+    if (!IsCursorOverGitCheckBox(point, &box))
+        return false;
+    m_pParentSession->MergeGitCheckBox(m_nControlID == kPaneList1Id ? 1 : 2, box);
+    return true;
+}
+
 void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
 {
     event.Skip();
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state)
         return;
+    m_pParentSession->ResetLineDetailScroll();
     GetAddVariables();
+    if (ClickGitCheckBox(*state, event.GetPosition()))
+        return;
     SetFocus();
     if (!Pane() || m_nItemHeight < 1)
         return;
     vdxtagLVHITTESTINFO hit;
     hit.pt = wxPoint(kClickHitX, event.GetY());
     const int row = SubItemHitTest(&hit);
-    if (row < 0)
+    if (row < 0) {
+        ResetSelectionOfEmptyList();
         return;
+    }
     const bool triple = ClickSeries(row) && m_pParentSession->TripleClickSelectsLine();
     const int pos = PositionAt(row, event.GetX());
     m_bMoving = 0;
@@ -321,18 +339,22 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     vdxtagLVHITTESTINFO hit;
     hit.pt = wxPoint(kClickHitX, event.GetY());
     const int row = SubItemHitTest(&hit);
-    if (row < 0)
-        return;
-    const bool triple = ClickSeries(row);
+    const bool triple = row >= 0 && ClickSeries(row);
     const bool word = m_pParentSession->DoubleClickSelectsWord();
     const bool line = m_pParentSession->TripleClickSelectsLine();
-    ApplyClick(row, false, false, 1);
-    Refresh(false);
-    OthersTakeRowStates();
-    RowChosen(row, true);
-    // With Control, or when neither setting selects, a double click opens the line for editing.
+    if (row >= 0) {
+        ApplyClick(row, false, false, 1);
+        Refresh(false);
+        OthersTakeRowStates();
+        RowChosen(row, true);
+    }
+    // With Control, or when neither setting selects, a double click opens the files rather than selecting.
     if (event.ControlDown() || (!word && !line)) {
-        m_pParentSession->OnEditString(1);
+        m_pParentSession->OnDoubleClickOpen(Pane(), row >= 0);
+        return;
+    }
+    if (row < 0) {
+        ResetSelectionOfEmptyList();
         return;
     }
     if (!word || (triple && !line))
@@ -341,6 +363,13 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
                                     triple ? vd::SPAN_LINE : vd::SPAN_WORD);
     m_bSpecialSelection = true;
     FollowSelection();
+}
+
+void CListCtrlText3Ex::ResetSelectionOfEmptyList()
+{
+    // With no row left there is nothing a caret or selection could stand on.
+    if (RowCount() == 0)
+        m_pParentSession->ResetWordSelection();
 }
 
 void CListCtrlText3Ex::OnMouseWheel(wxMouseEvent& event)
@@ -405,6 +434,12 @@ void CListCtrlText3Ex::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
+    // Enter, Backspace and Delete come here too as characters: the merged text of a Git session refuses them
+    // where it refuses their keys.
+    if (!CheckAvailableEditingKeys(static_cast<unsigned>(typed), 0)) {
+        event.Skip();
+        return;
+    }
     if (!m_pParentSession->HoldKey(Pane(), ProcessKeyData(), static_cast<wchar_t>(typed)) &&
         !m_pParentSession->InsertCharToText(Pane(), static_cast<wchar_t>(typed)))
         event.Skip();
@@ -412,8 +447,32 @@ void CListCtrlText3Ex::OnChar(wxKeyEvent& event)
 
 bool CListCtrlText3Ex::ProcessKey(ProcessKeyData& key) { return vd::ClassifyPaneKey(key); }
 
+bool CListCtrlText3Ex::CheckAvailableEditingKeys(unsigned uiChar, int)
+{
+    if (!m_pParentSession)
+        return false;
+    const vd::stTextPaneState* state = m_pParentSession->GetPaneState();
+    if (!m_bGitResultCtrl || !state || !state->mtw)
+        return true;
+    int row = -1, column = 0, lineChars = 0;
+    if (m_pParentSession->GetCaret(3, row, column)) {
+        vd::stTextRowData data;
+        if (vd::ReadTextRow(*state, 3, row, data) && data.text) {
+            // The caret counts the line's characters; a wrapped row shows only part of them.
+            const char* line = data.text - data.wrapStartByte;
+            int bytes = data.lineLength;
+            while (bytes > 0 && (line[bytes - 1] == '\n' || line[bytes - 1] == '\r'))
+                --bytes;
+            lineChars = vd::Utf8CharCount(line, bytes);
+        }
+    }
+    return vd::GitResultKeyAllowed(static_cast<int>(uiChar), column, lineChars);
+}
+
 bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
 {
+    if (!CheckAvailableEditingKeys(static_cast<unsigned>(key.m_keyCode), 0))
+        return false;
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || key.m_keyCode == WXK_SHIFT)
         return false;

@@ -9,6 +9,7 @@
 
 class CListCtrlText3Ex;
 struct ProcessKeyData;
+struct stGitCheckBoxData;
 struct stSelDrawParams;
 
 class TextPaneSession {
@@ -33,6 +34,9 @@ public:
     // A press on a pane's row makes it the pane the user works in: the pair's navigation then starts from the
     // row clicked and the pair is brought in view as one.
     virtual void PaneClicked(int pane) { SetActivePane(pane); }
+    // A click on the Git check box of a block in pane 1 or 2 takes that side into the merged text, or out of it
+    // when the box was ticked.
+    virtual void MergeGitCheckBox(int /*pane*/, stGitCheckBoxData& /*box*/) {}
     // Opens the in-place editor on the active row of the active pane; 0 when the line cannot be edited now.
     virtual int OnEditString(int /*bFromList*/) { return 0; }
     // Opens the in-place editor over a line-detail row (the upper or the lower) on the line it shows; 0 when it
@@ -55,6 +59,8 @@ public:
     // (CalcSetSameBoth), or the selection grows with it (CalcSelShift).
     virtual void CalcSetSameBoth(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
     virtual void CalcSelShift(int /*pane*/, bool /*bHorizontal*/, unsigned /*nCode*/) {}
+    // The caret and the selection go (a press found no row to place them on).
+    virtual void ResetWordSelection() {}
     // Selects the whole text of a pane.
     virtual void CalcSelAll(int /*pane*/) {}
     // Whether character `pos` of `row` lies inside a pane's selection.
@@ -67,6 +73,8 @@ public:
     virtual void DragTextTo(int /*pane*/, int /*row*/, int /*pos*/) {}
     virtual bool DropText(int /*pane*/, int /*row*/, int /*pos*/) { return false; }
     virtual void EndTextDrag() {}
+    // The caret's row and its column (characters into its line) in a pane; false when the pane holds no caret.
+    virtual bool GetCaret(int /*pane*/, int& /*row*/, int& /*column*/) { return false; }
     // The rows from the selection's anchor to its caret in a pane; false when the pane holds no caret.
     virtual bool GetSelectionRows(int /*pane*/, int& /*anchorRow*/, int& /*caretRow*/) { return false; }
     // The session's settings: a double click selects the word, a triple click the line.
@@ -85,8 +93,15 @@ public:
     virtual void DeleteBookmark(int /*pane*/) {}
     // The tool tip of a row of the line-number area of the pane of side index `side`.
     virtual wxString GetRowToolTip(int /*row*/, int /*side*/) { return wxString(); }
+    // A press on any of the session's text views: the line-detail pane's horizontal bar goes back to its start
+    // while long lines are wrapped.
+    virtual void ResetLineDetailScroll() {}
     // What a row of the line-detail pane shows (the upper row or the lower); false when it shows nothing now.
     virtual bool GetLineDetail(bool /*bTop*/, vd::stLineDetail& /*detail*/) { return false; }
+    // A double click that opens rather than selects, on a pane (1 to 3; 0 another view): a pane without its file
+    // asks for one, otherwise the pane becomes active and, when the click hit a row, the session's files open in
+    // the sibling text editor.
+    virtual void OnDoubleClickOpen(int /*pane*/, bool /*bOnRow*/) {}
     // Shows the session's context menu for a pane at a screen point, popped up over `list`.
     virtual void ShowContextMenu(int /*pane*/, CListCtrlText3Ex* /*list*/, const wxPoint& /*screenPoint*/) {}
 };

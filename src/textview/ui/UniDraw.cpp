@@ -12,6 +12,7 @@
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"
+#include "textview/GitArea.h"
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
@@ -367,12 +368,35 @@ void CVDUniDraw::FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowDat
     m_buf.positions.Measure(m_buf.line, [pListCtrl, tabLength](wchar_t ch) { return pListCtrl->GetGlyphWidth(ch, tabLength); });
 }
 
-int CVDUniDraw::TextCellLeft(CListCtrlWnd* pListCtrl) const
+int CVDUniDraw::GetDiffWidth(CListCtrlWnd* pListCtrl, int& iDiffWidth)
 {
-    const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
-    const int diffWidth = m_state->diffIndicator ? pListCtrl->GetColumnWidth(1) : 0;
+    GetAddVariables(pListCtrl);
+    const int pane = Pane();
+    const bool partner = pane == 2 ? (m_state->file1 || m_state->file3) : m_state->file2;
+    const int column = pListCtrl->GetColumnWidth(1);
+    const bool gitArea = vd::ShowsGitArea(*m_state, pane);
+    if (!m_state->diffIndicator) {
+        // The Git area then fills the whole column, which the gutter keeps for it.
+        if (gitArea)
+            iDiffWidth = column;
+        return gitArea ? column : 0;
+    }
+    iDiffWidth = column;
+    return partner ? column / 2 : 0;
+}
+
+int CVDUniDraw::GutterWidth(CListCtrlWnd* pListCtrl)
+{
+    int diffWidth = 0;
+    GetDiffWidth(pListCtrl, diffWidth);
+    return (m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0) + diffWidth;
+}
+
+int CVDUniDraw::TextCellLeft(CListCtrlWnd* pListCtrl)
+{
+    const int gutter = GutterWidth(pListCtrl);
     // A gap follows the gutter when it shows anything.
-    return numWidth + diffWidth + ((m_state->showLineNumbers || m_state->diffIndicator) ? 5 : 0);
+    return gutter + (gutter > 0 || m_state->showLineNumbers || m_state->diffIndicator ? 5 : 0);
 }
 
 int CVDUniDraw::SourceAtX(CListCtrlWnd* pListCtrl, int nItem, int x, int scrollColumns)
@@ -422,7 +446,9 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     pListCtrl->GetItem(&item);
     const bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
-    const int diffWidth = m_state->diffIndicator ? pListCtrl->GetColumnWidth(1) : 0;
+    int diffWidth = 0;
+    GetDiffWidth(pListCtrl, diffWidth);
+    GetAddVariables(pListCtrl);
 
     wxColour clrTextPrev = RowForeground(c, vd::ROWCLR_MATCH);
     bool navigation = false;

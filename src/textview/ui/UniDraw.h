@@ -74,6 +74,9 @@ public:
     // pixels each, below a ruler of rulerHeight pixels. True when the block's extent was found.
     bool DrawBlockBorders(wxDC& dc, const tagRECTVDX& rcItem, int side, int nIndex, int topLeft, int topRight,
                           int rowHeight, int rulerHeight);
+    // In a Git session: the dashed borders of the Git block that row `row` of line table `table` starts or ends;
+    // topRow is the list's first row shown.
+    void DrawGitBorders(wxDC& dc, const tagRECTVDX& rcItem, int table, int row, int topRow);
     // The column ruler in the list's ruler band, its columns counted from the first shown one.
     void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
 
@@ -86,8 +89,13 @@ public:
     bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
                                 const vd::stTextRowData& row, int nDiffWidth);
 
+    // The width of the indicator column counted in the gutter goes to iDiffWidth; the result is the width of the
+    // Git area at the gutter's right end (0 for a pane without a partner to compare with).
+    int GetDiffWidth(CListCtrlWnd* pListCtrl, int& iDiffWidth);
+    // The gutter: line numbers, then the indicator column.
+    int GutterWidth(CListCtrlWnd* pListCtrl);
     // Left edge of the text cell of a row, past the gutter.
-    int TextCellLeft(CListCtrlWnd* pListCtrl) const;
+    int TextCellLeft(CListCtrlWnd* pListCtrl);
     // The character of row nItem's line under list x (the text scrolled by scrollColumns shown columns): 0 left of
     // the text, the row's last character's end past it; -1 when the row has no line record.
     int SourceAtX(CListCtrlWnd* pListCtrl, int nItem, int x, int scrollColumns);

@@ -3,6 +3,7 @@
 
 #include <wx/dc.h>
 
+#include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
 #include "textview/BlockBorders.h"
 #include "textview/ui/RowFill.h"
@@ -35,4 +36,43 @@ bool CVDUniDraw::DrawBlockBorders(wxDC& dc, const tagRECTVDX& rcItem, int side, 
     }
     dc.SetPen(previous);
     return found;
+}
+
+void CVDUniDraw::DrawGitBorders(wxDC& dc, const tagRECTVDX& rcItem, int table, int row, int topRow)
+{
+    if (!m_state || !m_state->mtw || !m_state->mtw->GetInited() || table < 0 || table > 3 || row < 0)
+        return;
+    const int pane = vd::TablePane(table);
+    const int line = vd::RowVirtualLine(*m_state, pane, row);
+    LineTableItem item;
+    if (line < 1 || !m_state->mtw->GetLineDataOnly(static_cast<unsigned char>(table), line, 0, 0, item))
+        return;
+    vd::stGitRowBordersInput in;
+    in.flags = item.ucGitFlags;
+    long long first = row, last = row;
+    if (vd::VirtualLineRows(*m_state, pane, line, first, last)) {
+        in.firstRowOfLine = row == first;
+        in.lastRowOfLine = row == last;
+    }
+    in.table = table;
+    in.index = m_state->wrapped ? row : line;
+    in.changeLetter = item.cSymb;
+    in.relationLines = m_state->relationLines;
+    in.oneLineResult = table == 3 && vd::IsOneLineGitResult(*m_state, line);
+    const vd::stGitRowBorders lines = vd::GitRowBorderLines(in);
+    if (!lines.top && !lines.bottom && !(lines.bottomOfRowAbove && row > topRow))
+        return;
+    const wxPen previous = dc.GetPen();
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(vd::CurrentPaintTheme());
+    dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1,
+                                             wxPENSTYLE_SHORT_DASH));
+    const int left = static_cast<int>(rcItem.left), right = static_cast<int>(rcItem.right);
+    const int top = static_cast<int>(rcItem.top), bottom = static_cast<int>(rcItem.bottom);
+    if (lines.top)
+        dc.DrawLine(left, top, right, top);
+    if (lines.bottom)
+        dc.DrawLine(left, bottom, right, bottom);
+    if (lines.bottomOfRowAbove && row > topRow)
+        dc.DrawLine(left, top - 1, right, top - 1);
+    dc.SetPen(previous);
 }

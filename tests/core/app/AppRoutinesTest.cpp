@@ -5,6 +5,10 @@
 #include <vector>
 #include <filesystem>
 #include <sys/stat.h>
+#include <zlib.h>
+
+#include <cctype>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,59 @@ TEST(AppRoutines, XmlVersionCheck)
     EXPECT_FALSE(CheckXMLStatus(broken.string()));
     EXPECT_FALSE(std::filesystem::exists(broken));
     EXPECT_FALSE(CheckXMLStatus((dir / "missing.xml").string()));
+}
+
+// What the system's checksum tools print for the file, upper-cased.
+std::string ToolHash(const std::string& tool, const std::filesystem::path& file)
+{
+    const std::string line = tool + " '" + file.string() + "'";
+    FILE* pipe = ::popen(line.c_str(), "r");
+    if (!pipe)
+        return {};
+    char buffer[256] = {0};
+    const bool got = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    ::pclose(pipe);
+    std::string hash = got ? std::string(buffer).substr(0, std::string(buffer).find(' ')) : std::string();
+    for (char& c : hash)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return hash;
+}
+
+TEST(AppRoutines, LocalFileChecksums)
+{
+    TempDir dir;
+    const auto abc = dir.write("abc.txt", "abc");
+    const auto empty = dir.write("empty.txt", "");
+    // Longer than one read block, so the blocks must be chained.
+    std::string big(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 + i / 1000);
+    const auto large = dir.write("large.bin", big);
+    const struct {
+        const std::filesystem::path* file;
+        int kind;
+        std::string hash;
+    } rows[] = {
+        {&abc, 1, "352441C2"},
+        {&abc, 2, "900150983CD24FB0D6963F7D28E17F72"},
+        {&abc, 4, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+        {&abc, 8, "A9993E364706816ABA3E25717850C26C9CD0D89D"},
+        {&empty, 1, "00000000"},
+        {&empty, 2, "D41D8CD98F00B204E9800998ECF8427E"},
+        {&large, 2, ToolHash("md5sum", large)},
+        {&large, 4, ToolHash("sha256sum", large)},
+        {&large, 8, ToolHash("sha1sum", large)},
+        {&abc, 3, ""},
+        {&abc, 16, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(GetLocalCRC(row.file->string(), row.kind), row.hash) << *row.file << " kind " << row.kind;
+    EXPECT_EQ(ToolHash("sha1sum", large).size(), 40u);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(big.data()), static_cast<uInt>(big.size()));
+    EXPECT_EQ(GetLocalCRC(large.string(), 1), wxString::Format("%08lX", static_cast<unsigned long>(crc)));
+    EXPECT_EQ(GetLocalCRC((dir / "missing").string(), 2), "");
+    EXPECT_EQ(GetLocalCRC("", 1), "");
+    EXPECT_EQ(GetLocalCRC(dir.path().string(), 1), "") << "a folder is no file to hash";
 }
 
 TEST(AppRoutines, FolderOfAPathAndOpeningFiles)

@@ -51,7 +51,7 @@ vd::stTextMenuState TwoWay()
 TEST(TextContextMenu, TwoWaySessionWithBothFiles)
 {
     EXPECT_EQ(Shape(vd::TextContextMenuEntries(TwoWay())),
-              "Align Manually;-Reset Alignment;|"
+              "Open in Harvik;|Align Manually;-Reset Alignment;|"
               "Merge First To Second;Merge Second to First;|"
               "Advanced Merge{Merge First to Second (Before The Block);Merge First to Second (After The Block);|"
               "Merge Second to First (Before The Block);Merge Second to First (After The Block);}|"
@@ -112,6 +112,12 @@ TEST(TextContextMenu, CasesThatChangeItems)
          true, L"Add line to bookmarks"},
         {"line that may not get one", [](vd::stTextMenuState& s) { s.btFromTo = 0; }, vd::kMenuAddBookmark, true,
          false, L"Add line to bookmarks"},
+        {"no file names: nothing to open in the editor",
+         [](vd::stTextMenuState& s) { s.name1 = s.name2 = false; }, vd::kMenuOpenInHarvik, true, false,
+         L"Open in Harvik"},
+        {"third name alone opens in the editor",
+         [](vd::stTextMenuState& s) { s.name1 = s.name2 = false, s.threeWay = s.name3 = true; },
+         vd::kMenuOpenInHarvik, true, true, L"Open in Harvik"},
         {"alignment anchors set", [](vd::stTextMenuState& s) { s.alignmentSet = true; }, vd::kMenuResetAlignment, true,
          true, L"Reset Alignment"},
     };

@@ -6,7 +6,10 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/files/TempFiles.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +127,88 @@ TEST(RunFolder, IsPrivateNewAndNeverTheRoot)
     EXPECT_EQ(vdconfig::CreatePrivateRunFolder(W(t / "missing"), [] { return wxString("X"); }, id), "");
     EXPECT_EQ(vdconfig::CreatePrivateRunFolder("", [] { return wxString("X"); }, id), "");
     EXPECT_EQ(id, "");
+}
+
+// A process of its own that makes a run folder named id below root, reports it made, and waits to be killed.
+pid_t StartRunFolderOwner(const fs::path& root, const std::string& id)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        wxString made;
+        vdconfig::CreatePrivateRunFolder(W(root), [&] { return wxString(id); }, made);
+        const char done = made == id ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], &done, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool ok = pid > 0 && ::read(ready[0], &done, 1) == 1 && done == 'y';
+    ::close(ready[0]);
+    return ok ? pid : -1;
+}
+
+void Kill(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+TEST(RunFolder, StartUpSweepRemovesOnlyFoldersOfEndedOwners)
+{
+    TempDir t;
+    const fs::path root = t.path();
+    const pid_t killed = StartRunFolderOwner(root, "KILLED");
+    const pid_t alive = StartRunFolderOwner(root, "ALIVE");
+    ASSERT_GT(killed, 0);
+    ASSERT_GT(alive, 0);
+    t.write("KILLED/VDX-copy.txt", "left by the killed run");
+    Kill(killed);
+
+    wxString id;
+    const wxString own = vdconfig::CreatePrivateRunFolder(W(root), [] { return wxString("OWN"); }, id);
+    ASSERT_FALSE(own.empty());
+    // Look-alikes that are not ours to delete: a folder without the mark, a folder whose mark is a link to a
+    // mark file, and a link to the folder of an ended owner elsewhere.
+    fs::create_directory(root / "PLAIN");
+    t.write("PLAIN/keep.txt", "x");
+    TempDir elsewhere;
+    const pid_t outsideOwner = StartRunFolderOwner(elsewhere.path(), "OUTSIDE");
+    ASSERT_GT(outsideOwner, 0);
+    Kill(outsideOwner);
+    fs::create_directory_symlink(elsewhere / "OUTSIDE", root / "LINKED");
+    fs::create_directory(root / "LINKMARK");
+    fs::create_symlink(elsewhere / "OUTSIDE" / vdconfig::kRunFolderMark, root / "LINKMARK" / vdconfig::kRunFolderMark);
+    // A link inside an abandoned folder goes with the folder; what it points to stays.
+    const pid_t linkingOwner = StartRunFolderOwner(root, "LINKING");
+    ASSERT_GT(linkingOwner, 0);
+    const fs::path target = t.write("target.txt", "outside the run folder");
+    fs::create_symlink(target, root / "LINKING" / "link");
+    Kill(linkingOwner);
+
+    EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root)), 2);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "KILLED")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root / "LINKING")));
+    EXPECT_EQ(readBytes(target), "outside the run folder");
+    EXPECT_TRUE(fs::is_directory(root / "ALIVE"));
+    EXPECT_TRUE(fs::is_directory(fs::path(own.ToStdString())));
+    EXPECT_TRUE(fs::exists(root / "PLAIN" / "keep.txt"));
+    EXPECT_TRUE(fs::is_symlink(root / "LINKED"));
+    EXPECT_TRUE(fs::exists(elsewhere / "OUTSIDE" / vdconfig::kRunFolderMark));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(root / "LINKMARK" / vdconfig::kRunFolderMark)));
+
+    // Once its owner ends, the folder that was in use goes on the next sweep.
+    Kill(alive);
+    EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root)), 1);
+    EXPECT_FALSE(fs::exists(root / "ALIVE"));
+    EXPECT_TRUE(fs::is_directory(fs::path(own.ToStdString())));
+    vdconfig::RemovePrivateRunFolder(own);
+    EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(""), 0);
+    EXPECT_EQ(vdconfig::RemoveAbandonedRunFolders(W(root / "missing")), 0);
 }
 
 class ProgramPathsSetup : public ConfigStoreTest {};

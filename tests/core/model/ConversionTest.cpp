@@ -41,8 +41,11 @@ public:
     int CreateBackUp(const wchar_t* path) override { return korta_util::MakeBackupCopy(path, backups, ""); }
     std::string GetGitMarker(int kind) const override
     {
+        if (!markersRead)
+            return {};
         return kind == 1 ? ">>>>>>> remote" : kind == 2 ? "<<<<<<< local" : "=======";
     }
+    bool markersRead = true;
     int SessionAbortState() const override { return stopAfterFirstRead && reads++ > 0 ? 1 : 0; }
 
     korta_util::CVD_CPData cp[3];
@@ -197,21 +200,27 @@ TEST(Conversion, MixedTerminatorsAreNormalisedOnlyWhenTheUserSaysSo)
 TEST(Conversion, GitConflictsAreWrittenBeforeTheirResultLine)
 {
     vdtest::TempDir dir;
-    const fs::path remote = dir.write("remote.txt", "r1\nr2\nr3\n");
-    const fs::path local = dir.write("local.txt", "l1\nl2\n");
+    // The first file holds the part Git writes after its opening marker, the second the part after the divider.
+    const fs::path first = dir.write("first.txt", "r1\nr2\nr3\n");
+    const fs::path second = dir.write("second.txt", "l1\nl2\n");
     ConvertingSession s;
-    ASSERT_EQ(Convert(s, remote, 0), 0);
-    ASSERT_EQ(Convert(s, local, 1), 0);
+    ASSERT_EQ(Convert(s, first, 0), 0);
+    ASSERT_EQ(Convert(s, second, 1), 0);
     const std::vector<stConflictToResultItem> conflicts = {
-        {2, 2, 4, 1, 3}, // before line 2: local lines 1-2, remote lines 2-3
-        {99, 1, 2, 2, 2}, // past the end: written last; an empty local part
+        {2, 2, 4, 1, 3}, // before line 2: first file's lines 2-3, second file's lines 1-2
+        {99, 1, 2, 2, 2}, // past the end: written last; an empty second part
     };
     const fs::path out = dir / "result.txt";
-    ASSERT_TRUE(Save(s, remote, out, 0, -1, &conflicts));
+    ASSERT_TRUE(Save(s, first, out, 0, -1, &conflicts));
     EXPECT_EQ(vdtest::readBytes(out), "r1\n"
-                                      "<<<<<<< local\nl1\nl2\n=======\nr2\nr3\n>>>>>>> remote\n"
+                                      "<<<<<<< local\nr2\nr3\n=======\nl1\nl2\n>>>>>>> remote\n"
                                       "r2\nr3\n"
-                                      "<<<<<<< local\n=======\nr1\n>>>>>>> remote\n");
+                                      "<<<<<<< local\nr1\n=======\n>>>>>>> remote\n");
+    // A session that read no markers still writes markers Git knows, not empty lines.
+    s.markersRead = false;
+    const std::vector<stConflictToResultItem> one = {{2, 2, 3, 1, 2}};
+    ASSERT_TRUE(Save(s, first, out, 0, -1, &one));
+    EXPECT_EQ(vdtest::readBytes(out), "r1\n<<<<<<<\nr2\n=======\nl1\n>>>>>>>\nr2\nr3\n");
 }
 
 TEST(Conversion, OnlyAStopOfThisSessionStopsIt)

@@ -201,9 +201,9 @@ TEST_F(ChangeDetect, TheActivationCheckRunsOnlyWhenAllowedAndHoldsOffOthersMeanw
     auto s = Loaded({a});
     SetTime(a, 2000);
 
-    Config().SetFileChangeDetection(false);
+    services_.m_bDetectFileOnChange = 0;
     EXPECT_FALSE(s->CheckActiveSessionDates());
-    Config().SetFileChangeDetection(true);
+    services_.m_bDetectFileOnChange = 1;
     services_.m_bForbidDetectFileOnChage = 1;
     EXPECT_FALSE(s->CheckActiveSessionDates());
     services_.m_bForbidDetectFileOnChage = 0;

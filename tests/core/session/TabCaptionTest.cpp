@@ -53,6 +53,8 @@ TEST_F(TabCaption, CaptionFromTheGivenInputs)
         {"Git merge pair", VD_MODE_GIT, {L"/t/conf_REMOTE_4711.ini", L"/t/conf_LOCAL_4711.ini", L"/t/conf.ini"}, false,
          L"conf.ini"},
         {"Git without suffix", VD_MODE_GIT, {L"/t/alpha.c", L"/t/alpine.c", L""}, false, L"alp.c"},
+        {"Git names sharing no beginning", VD_MODE_GIT, {L"/t/base.txt", L"/t/ours.txt", L"/t/f.txt"}, false,
+         L"base.txt | ours.txt"},
         {"Git from the command line", VD_MODE_GIT, {L"/t/a.c", L"/t/b.c", L""}, true, L"a.c | b.c"},
     };
     for (const Case& c : cases) {

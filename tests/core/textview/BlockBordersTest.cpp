@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/LineTableItem.h"
 #include "support/ComparedTextPair.h"
 #include "textview/BlockBorders.h"
 
@@ -128,5 +129,51 @@ TEST(BlockBorders, LinkingFigure)
         for (int i = 0; i < n; ++i)
             got.push_back({lines[i].x0, lines[i].y0, lines[i].x1, lines[i].y1});
         EXPECT_EQ(got, c.lines) << c.name;
+    }
+}
+
+TEST(BlockBorders, GitRowBorderLinesFromTheRowsMarks)
+{
+    struct Case {
+        const char* name;
+        unsigned char flags;
+        int table, index;
+        char letter;
+        bool relationLines, oneLine, firstRow, lastRow;
+        bool top, bottom, above;
+    } cases[] = {
+        {"first line of a block", kGitTopA, 0, 3, 'c', false, false, true, true, true, false, false},
+        {"last line of a block", kGitBottomB, 1, 5, 'c', false, false, true, true, false, true, false},
+        {"a one-line block", kGitTopA | kGitBottomA, 0, 2, 'c', false, false, true, true, true, true, false},
+        {"the opposite side of a deletion draws no top in relation lines", kGitTopB | kGitBottomB, 1, 2, 'e', true,
+         false, true, true, false, true, false},
+        {"the same outside relation lines keeps its top", kGitTopB | kGitBottomB, 1, 2, 'e', false, false, true, true,
+         true, true, false},
+        {"merged text: where a part would go, a top line only", kGitTopA | kGitBottomA | kGitEmptyA, 3, 2, 0, false,
+         false, true, true, true, false, false},
+        {"merged text: a taken one-line part is closed on its own row", kGitTopA | kGitBottomA, 3, 2, 0, false, true,
+         true, true, true, true, false},
+        {"merged text: a part's end is marked on the row after it", kGitBottomA, 3, 6, 0, false, false, true, true,
+         false, false, true},
+        {"a wrapped first line starts the block on its first row only", kGitTopA, 0, 4, 'c', false, false, false, true,
+         false, false, false},
+        {"a wrapped last line ends the block on its last row only", kGitBottomA, 0, 4, 'c', false, false, true, false,
+         false, false, false},
+        {"no marks", kGitInBlock, 0, 4, 'c', false, false, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        vd::stGitRowBordersInput in;
+        in.flags = c.flags;
+        in.table = c.table;
+        in.index = c.index;
+        in.changeLetter = c.letter;
+        in.relationLines = c.relationLines;
+        in.oneLineResult = c.oneLine;
+        in.firstRowOfLine = c.firstRow;
+        in.lastRowOfLine = c.lastRow;
+        const vd::stGitRowBorders b = vd::GitRowBorderLines(in);
+        EXPECT_EQ(b.top, c.top) << c.name;
+        EXPECT_EQ(b.bottom, c.bottom) << c.name;
+        EXPECT_EQ(b.bottomOfRowAbove, c.above) << c.name;
     }
 }

@@ -101,3 +101,19 @@ TEST(ListKeys, PaneKeysMoveRowsOrTheCursor)
     EXPECT_TRUE(vd::ClassifyPaneKey(backspace) && backspace.m_backSpacePressed && backspace.m_scrollBarCode == 0);
     EXPECT_TRUE(vd::ClassifyPaneKey(del) && del.m_deletePressed && del.m_scrollBarCode == 1);
 }
+
+TEST(ListKeys, TheMergedTextOfAGitSessionKeepsItsLines)
+{
+    struct Case {
+        int key, column, lineChars;
+        bool allowed;
+    } cases[] = {
+        {WXK_BACK, 0, 5, false},  {WXK_BACK, 2, 5, true},    {WXK_LEFT, 0, 5, false},  {WXK_LEFT, 1, 5, true},
+        {WXK_DELETE, 5, 5, false}, {WXK_DELETE, 4, 5, true}, {WXK_RIGHT, 5, 5, false}, {WXK_RIGHT, 0, 5, true},
+        {WXK_DELETE, 0, 0, false}, {WXK_RETURN, 2, 5, false}, {WXK_UP, 2, 5, false},   {WXK_DOWN, 2, 5, false},
+        {WXK_PAGEUP, 2, 5, false}, {WXK_PAGEDOWN, 2, 5, false}, {WXK_HOME, 2, 5, true}, {'a', 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vd::GitResultKeyAllowed(c.key, c.column, c.lineChars), c.allowed)
+            << c.key << " at " << c.column << " of " << c.lineChars;
+}

@@ -25,7 +25,7 @@ namespace {
 
 class FileChangedOnDisk : public SessionPageTest {
 protected:
-    FileChangedOnDisk() { vdConfig::Instance()->SetFileChangeDetection(true); }
+    FileChangedOnDisk() { services_.m_bDetectFileOnChange = 1; }
 
     // Opens the two files from a command line, as start-up does, and waits for their compare.
     vdSessionPage* Opened(const std::string& left, const std::string& right, const std::string& modeSwitch = {})

@@ -7,10 +7,13 @@
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "model/TextResultWrapper.h"
 #include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "textview/BlockBorders.h"
+#include "textview/GitArea.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -20,12 +23,13 @@ namespace {
 class GitConflictSession : public SessionPageTest {
 protected:
     // Two changes far enough apart to stay two conflicts.
-    GitConflict Conflict()
+    static GitConflict TwoConflicts(const TempDir& repo)
     {
-        return MakeGitConflict(repo_, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
+        return MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
                                "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
                                "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
     }
+    GitConflict Conflict() { return TwoConflicts(repo_); }
     // The rows a pane shows, read as the painter reads them.
     static std::vector<std::string> Rows(vdMDIChildFrame* s, int pane)
     {
@@ -66,6 +70,46 @@ protected:
         else
             tm.MergeRightToLeftGit(box, 0);
         return WaitForCompare(page);
+    }
+
+    // The conflicted file with its first conflict (markers and both parts) replaced by `text`.
+    static std::string WithFirstConflictAs(const std::string& file, const std::string& text)
+    {
+        const std::size_t from = file.find("<<<<<<< ");
+        const std::size_t end = file.find(">>>>>>> ", from);
+        const std::size_t to = end == std::string::npos ? end : file.find('\n', end);
+        if (from == std::string::npos || to == std::string::npos)
+            return "<no conflict in the file>";
+        return file.substr(0, from) + text + file.substr(to + 1);
+    }
+    // Paints a pane now, as the screen would, so that its list holds the boxes of what it shows.
+    static CListCtrlText3Ex* Painted(vdMDIChildFrame* s, int pane)
+    {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        if (!list)
+            return nullptr;
+        list->Refresh(false);
+        list->Update();
+        Pump();
+        return list;
+    }
+    // A press and release at a point of a pane, as the mouse gives them.
+    static void ClickAt(CListCtrlText3Ex* list, wxPoint point)
+    {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent press(type);
+            press.m_x = point.x;
+            press.m_y = point.y;
+            press.m_leftDown = type == wxEVT_LEFT_DOWN;
+            press.SetEventObject(list);
+            list->ProcessWindowEvent(press);
+            Pump();
+        }
+    }
+    static wxPoint Centre(const stGitCheckBoxData& box)
+    {
+        return wxPoint(static_cast<int>(box.rctBorders_.left + box.rctBorders_.right) / 2,
+                       static_cast<int>(box.rctBorders_.top + box.rctBorders_.bottom) / 2);
     }
 
     TempDir repo_;
@@ -115,9 +159,7 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
                           Case{"ours, then theirs", true, false}}) {
         SCOPED_TRACE(c.name);
         TempDir repo;
-        const GitConflict conflict = MakeGitConflict(repo, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
-                                                     "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
-                                                     "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n");
+        const GitConflict conflict = TwoConflicts(repo);
         vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
         ASSERT_NE(page, nullptr);
         CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
@@ -265,7 +307,215 @@ TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
     }
     if (!VeldaneXFrame::Existing())
         frame_ = nullptr;
-    EXPECT_EQ(readBytes(repo_ / "f.txt"), "one\ntwo main\nthree\nfour\nfive\nsix\n");
+    // The conflict left open is written back as git wrote it.
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
+}
+
+// Conflicts saved without a side taken stay in the file, markers and both parts, as git wrote them: a save with
+// nothing taken gives the conflicted file back byte for byte.
+TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
+{
+    struct Case {
+        const char* name;
+        int taken; // the conflict whose side (ours) is taken; -1 none
+    };
+    for (const Case& k : {Case{"nothing taken", -1}, Case{"the first taken", 0}}) {
+        SCOPED_TRACE(k.name);
+        TempDir repo;
+        const GitConflict c = TwoConflicts(repo);
+        vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
+        ASSERT_NE(page, nullptr);
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        if (k.taken >= 0) {
+            ASSERT_TRUE(Take(page, BlockNumbers(tm).at(static_cast<std::size_t>(k.taken)), true));
+        }
+        std::vector<stConflictToResultItem> open;
+        EXPECT_EQ(tm.GetConflictsToAddToResult(open), true);
+        EXPECT_EQ(open.size(), k.taken >= 0 ? 1u : 2u);
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(tm.SaveGitResult(true));
+        EXPECT_NE(yes.message.find(L"unresolved"), std::wstring::npos);
+        EXPECT_EQ(readBytes(repo / "f.txt"), k.taken >= 0 ? WithFirstConflictAs(c.file, "two main\n") : c.file);
+        DestroyFrame();
+    }
+}
+
+// The check box beside each conflict: drawn at the middle of the block's rows at the right end of the gutter;
+// a click on pane 1's box takes its side into the merged pane and a second click takes it out; pane 2's box does
+// the same for its side.
+TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecondClickTakesItOut)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    const std::vector<unsigned> blocks = BlockNumbers(tm);
+    ASSERT_EQ(blocks.size(), 2u);
+    const std::vector<std::string> before = Rows(s, 3);
+
+    CListCtrlText3Ex* left = Painted(s, 1);
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(left->GitCheckBoxes().size(), 2u) << "one box a conflict";
+    const stGitCheckBoxData first = left->GitCheckBoxes()[0];
+    EXPECT_EQ(first.uiResultNum_, blocks[0]);
+    EXPECT_FALSE(first.bMerged_);
+    // The first conflict is row 1 of pane 1: its box is centred on that row, in the middle of the Git area, which
+    // is the right half of the indicator column.
+    const int h = left->GetItemHeight(), ruler = left->GetRulerHeight();
+    const int gutter = left->GetColumnWidth(0) + left->GetColumnWidth(1);
+    const int areaWidth = left->GetColumnWidth(1) / 2;
+    ASSERT_GT(areaWidth, 0);
+    EXPECT_EQ(first.rctBorders_.top, ruler + h + h / 2 - vd::kGitBoxSize / 2);
+    EXPECT_EQ(first.rctBorders_.left, gutter - areaWidth + (areaWidth - vd::kGitBoxSize) / 2);
+    stGitCheckBoxData hit;
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(Centre(first), &hit), blocks[0]);
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(wxPoint(static_cast<int>(first.rctBorders_.right),
+                                                    static_cast<int>(first.rctBorders_.bottom)), nullptr),
+              blocks[0]);
+    EXPECT_EQ(left->IsCursorOverGitCheckBox(wxPoint(left->TextLeft() + 4, static_cast<int>(first.rctBorders_.top)),
+                                            nullptr),
+              0u)
+        << "the text beside the box is no box";
+
+    ClickAt(left, Centre(first));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "two main", "three", "four", "five", "six", ""}));
+    left = Painted(s, 1);
+    ASSERT_FALSE(left->GitCheckBoxes().empty());
+    EXPECT_TRUE(left->GitCheckBoxes()[0].bMerged_) << "the box is ticked now";
+    // The merged pane closes the one line taken with a border of its own; the lines around it are not such a part.
+    ASSERT_NE(s->GetPaneState(), nullptr);
+    EXPECT_TRUE(vd::IsOneLineGitResult(*s->GetPaneState(), 2));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 1));
+    EXPECT_FALSE(vd::IsOneLineGitResult(*s->GetPaneState(), 3));
+
+    ClickAt(left, Centre(left->GitCheckBoxes()[0]));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_FALSE(tm.IsGitSideMerged(blocks[0], true));
+    EXPECT_EQ(Rows(s, 3), before);
+    EXPECT_FALSE(Painted(s, 1)->GitCheckBoxes()[0].bMerged_);
+
+    // Pane 2's box of the second conflict, whose side has two lines there.
+    CListCtrlText3Ex* right = Painted(s, 2);
+    ASSERT_EQ(right->GitCheckBoxes().size(), 2u);
+    const stGitCheckBoxData second = right->GitCheckBoxes()[1];
+    EXPECT_EQ(second.uiResultNum_, blocks[1]);
+    EXPECT_EQ(second.rctBorders_.top, ruler + 6 * h + h - vd::kGitBoxSize / 2) << "centred on rows 6 and 7";
+    ClickAt(right, Centre(second));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(tm.IsGitSideMerged(blocks[1], false));
+    EXPECT_EQ(Rows(s, 3),
+              (std::vector<std::string>{"one", "three", "four", "five", "six", "SEVEN side", "EIGHT side", ""}));
+    TakeScreenshot("git-conflict-check-boxes");
+    // The merged pane has no Git area.
+    EXPECT_TRUE(Painted(s, 3)->GitCheckBoxes().empty());
+}
+
+// With only the differences shown the panes draw no boxes and a click where a box was merges nothing.
+TEST_F(GitConflictSession, NoCheckBoxesWhileOnlyDifferencesAreShown)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    ASSERT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u);
+    const wxPoint where = Centre(s->GetPaneList(1)->GitCheckBoxes()[0]);
+    const std::vector<std::string> before = Rows(s, 3);
+    s->ShowTextLines(1);
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_EQ(s->GetSessionDetails()->GetTextShowMode(), 1);
+    for (int pane : {1, 2})
+        EXPECT_TRUE(Painted(s, pane)->GitCheckBoxes().empty()) << pane;
+    ClickAt(s->GetPaneList(1), where);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_FALSE(tm.IsGitSideMerged(BlockNumbers(tm).at(0), true));
+    s->ShowTextLines(0);
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_EQ(Rows(s, 3), before);
+    EXPECT_EQ(Painted(s, 1)->GitCheckBoxes().size(), 2u) << "all rows shown again: the boxes are back";
+}
+
+// With long lines wrapped, a block's bracket runs over every row of its lines: the box of a conflict whose side
+// ends on a long line sits in the middle of all the rows that side's lines take, the long line's last row too.
+TEST_F(GitConflictSession, WrappedLinesKeepTheBoxInTheMiddleOfTheBlocksRows)
+{
+    const std::string longLine(90, 'x');
+    MakeGitConflict(repo_, "one\ntwo\nthree\n", "one\ntwo main\nthree\n", "one\nSTART side\n" + longLine + "\nthree\n");
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    s->OnToggleWordWrap();
+    Pump();
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(s->WrapsLongLines());
+    CListCtrlText3Ex* right = Painted(s, 2);
+    ASSERT_NE(right, nullptr);
+    // The rows of the conflict's lines (0-based lines 1 and 2) in pane 2.
+    int first = -1, rows = 0;
+    for (int row = 0; row < right->GetItemCount(false); ++row)
+        if (const int line = s->LineOfRow(2, row); line == 1 || line == 2) {
+            first = first < 0 ? row : first;
+            ++rows;
+        }
+    ASSERT_GT(rows, 2) << "the long line wraps";
+    ASSERT_LE(first + rows, right->GetCountPerPage()) << "the block fits the page";
+    ASSERT_EQ(right->GitCheckBoxes().size(), 1u);
+    const int h = right->GetItemHeight();
+    EXPECT_EQ(right->GitCheckBoxes()[0].rctBorders_.top,
+              right->GetRulerHeight() + first * h + rows * h / 2 - vd::kGitBoxSize / 2);
+    ClickAt(right, Centre(right->GitCheckBoxes()[0]));
+    ASSERT_TRUE(WaitForCompare(page));
+    EXPECT_TRUE(s->GetTextModes()->IsGitSideMerged(BlockNumbers(*s->GetTextModes()).at(0), false));
+}
+
+// The merged pane holds the result's lines: no key moves the caret off its line or would split or join lines
+// there, while the side panes take the same keys as any pane.
+TEST_F(GitConflictSession, TheMergedPaneRefusesTheKeysThatWouldLeaveSplitOrJoinItsLines)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CListCtrlText3Ex* merged = s->GetPaneList(3);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(merged->IsGitResultCtrl());
+    EXPECT_FALSE(s->GetPaneList(1)->IsGitResultCtrl());
+    // Up moves the caret in pane 1 but not in the merged pane.
+    for (int pane : {1, 3}) {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        s->CalcSelection(pane, 2, 0, 1, 0);
+        wxKeyEvent up(wxEVT_KEY_DOWN);
+        up.m_keyCode = WXK_UP;
+        up.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(up);
+        Pump();
+        int row = -1, column = -1;
+        ASSERT_TRUE(s->GetCaret(pane, row, column)) << pane;
+        EXPECT_EQ(row, pane == 1 ? 1 : 2) << pane;
+    }
+    struct Case {
+        const char* name;
+        int row, column; // the caret in the merged pane: row 0 is "one"
+        int code;
+        bool allowed;
+    } cases[] = {
+        {"Enter in the middle of a line", 0, 1, WXK_RETURN, false},
+        {"Backspace at the line's start", 0, 0, WXK_BACK, false},
+        {"Backspace inside the line", 0, 1, WXK_BACK, true},
+        {"Delete at the line's end", 0, 3, WXK_DELETE, false},
+        {"Delete inside the line", 0, 2, WXK_DELETE, true},
+        {"Right at the line's end", 0, 3, WXK_RIGHT, false},
+        {"Page Down", 1, 0, WXK_PAGEDOWN, false},
+        {"a character", 1, 0, 'x', true},
+    };
+    for (const Case& c : cases) {
+        s->CalcSelection(3, c.row, c.column, 1, 0);
+        EXPECT_EQ(merged->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0), c.allowed) << c.name;
+        EXPECT_TRUE(s->GetPaneList(1)->CheckAvailableEditingKeys(static_cast<unsigned>(c.code), 0)) << c.name;
+    }
 }
 
 } // namespace

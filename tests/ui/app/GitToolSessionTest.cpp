@@ -52,6 +52,15 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
     EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "working", "d"}));
     EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << "showing a diff writes nothing";
+    // A diff has nothing to resolve: its panes show no check boxes.
+    for (int pane : {1, 2}) {
+        CListCtrlText3Ex* list = s->GetPaneList(pane);
+        ASSERT_NE(list, nullptr);
+        list->Refresh(false);
+        list->Update();
+        Pump();
+        EXPECT_TRUE(list->GitCheckBoxes().empty()) << pane;
+    }
 }
 
 TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)

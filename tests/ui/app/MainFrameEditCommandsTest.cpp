@@ -52,7 +52,7 @@ const int kSessionCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE,  ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST,
     ID_MERGE_FIRST_TO_SECOND_BEFORE, ID_MERGE_SECOND_FIRST_TO_AFTER, ID_MERGE_UNDO, ID_MERGE_UNDO_TB,
-    ID_MERGE_UNDO_ALL_CHANGES, ID_NOGRP_STOP_COMPARE,
+    ID_MERGE_UNDO_ALL_CHANGES, ID_NOGRP_STOP_COMPARE, ID_EDIT_EDIT_IN_HARVIK,
 };
 // Commands of the pane lists, and Save As.
 const int kPaneCommands[] = {
@@ -207,6 +207,56 @@ TEST_F(MainFrameEditCommands, AThreeWaySessionMergesIntoTheMiddlePane)
     EXPECT_EQ(Held(s, 2, 1), "right");
     EXPECT_EQ(Held(s, 3, 1), "right");
     EXPECT_EQ(Held(s, 1, 1), "left") << "pane 1 is outside the pair";
+}
+
+TEST_F(MainFrameEditCommands, TheMergeItemsNameThePairTheUserWorksIn)
+{
+    vdMDIChildFrame* three = Open({"a\nleft\nc\n", "a\nmiddle\nc\n", "a\nright\nc\n"});
+    ASSERT_NE(three, nullptr);
+    auto press = [](CListCtrlText3Ex* list) {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.m_x = 120;
+        down.m_y = list->GetRulerHeight() + 2;
+        down.SetEventObject(list);
+        list->ProcessWindowEvent(down);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.m_x = down.m_x;
+        up.m_y = down.m_y;
+        list->ProcessWindowEvent(up);
+        Pump();
+    };
+    auto labels = [this] {
+        std::vector<std::string> out;
+        for (int id : {ID_MERGE_FIRST_TO_SECOND, ID_MERGE_SECOND_TO_FIRST, ID_MERGE_FIRST_TO_SECOND_BEFORE,
+                       ID_MERGE_SECOND_FIRST_TO_AFTER}) {
+            wxMenuItem* item = frame_->GetMenuBar()->FindItem(id);
+            out.push_back(item ? item->GetItemLabel().ToStdString() : "none");
+        }
+        return out;
+    };
+    const std::vector<std::string> firstSecond = {"Merge First To Second\tAlt+Right", "Merge Second To First\tAlt+Left",
+                                                  "Insert First Before Second\tCtrl+Right",
+                                                  "Insert Second After First\tCtrl+Alt+Left"};
+    const std::vector<std::string> secondThird = {"Merge Second To Third\tAlt+Right", "Merge Third To Second\tAlt+Left",
+                                                  "Insert Second Before Third\tCtrl+Right",
+                                                  "Insert Third After Second\tCtrl+Alt+Left"};
+    EXPECT_EQ(labels(), firstSecond);
+    press(three->m_pList3);
+    EXPECT_EQ(labels(), secondThird) << "the third pane chose pair 2-3; each item keeps its key";
+    press(three->m_pList2);
+    EXPECT_EQ(labels(), secondThird) << "the middle pane stays in the pair";
+    press(three->m_pList1);
+    EXPECT_EQ(labels(), firstSecond);
+    press(three->m_pList3);
+
+    // A two-way session on top names its only pair, and the three-way one its own again when it comes back.
+    const std::string a = Write("two1.txt", "1\n2\n"), b = Write("two2.txt", "1\nX\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+    EXPECT_EQ(labels(), firstSecond);
+    frame_->GetNotebook()->SetSelection(0);
+    Pump();
+    EXPECT_EQ(labels(), secondThird);
 }
 
 TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFrame)

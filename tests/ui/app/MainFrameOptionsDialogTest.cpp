@@ -12,6 +12,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "support/ControlInput.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 
@@ -40,9 +41,7 @@ protected:
     Configuration* Dialog() const { return frame_->GetPreferencesDialog(); }
     void Click(int id)
     {
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(Dialog()->FindWindow(id));
-        Dialog()->GetEventHandler()->ProcessEvent(click);
+        ClickButton(Dialog(), id);
         Pump();
     }
     // Turns a check box of the dialog as a click does.
@@ -50,11 +49,7 @@ protected:
     {
         auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel(label, Dialog()));
         ASSERT_NE(box, nullptr) << label;
-        box->SetValue(value);
-        wxCommandEvent changed(wxEVT_CHECKBOX, box->GetId());
-        changed.SetEventObject(box);
-        changed.SetInt(value);
-        box->GetEventHandler()->ProcessEvent(changed);
+        SetChecked(box, value);
     }
     static int ActivationLevel() { return vd::GetAppServices()->m_iDisableOnActivate.load(); }
 

@@ -21,6 +21,7 @@
 #include "app/SessionOpener.h"
 #include "app/StartupSession.h"
 #include "config/Config.h"
+#include "config/RunFolder.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
 #include "support/DocumentFixtures.h"
@@ -353,6 +354,61 @@ TEST(ProgramProcess, AHandOverWithForceFocusBringsTheRunningWindowToTheFront)
     if (!status)
         Stop(first);
     ASSERT_EQ(status, std::optional<int>(0)) << vdtest::readBytes(io / "err");
+}
+
+// The run folders below a temporary folder: folders holding the owner mark.
+std::vector<fs::path> RunFolders(const fs::path& tmp)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(tmp))
+        if (e.is_directory() && fs::exists(e.path() / vdconfig::kRunFolderMark))
+            found.push_back(e.path());
+    return found;
+}
+
+// Starts the program on two files and waits until its window shows and it listens for later invocations.
+pid_t StartUp(const SingleInstanceHome& h, const TempDir& work, const fs::path& out, const fs::path& err)
+{
+    const pid_t pid = Start({"x.txt", "y.txt"}, work.path(), h.Env(), out, err);
+    for (int i = 0; i < 600; ++i) {
+        const std::vector<pid_t> shown = ProcessesWithWindows();
+        if (Listening(h.Service()) && std::find(shown.begin(), shown.end(), pid) != shown.end())
+            return pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Stop(pid);
+    return -1;
+}
+
+TEST(ProgramProcess, TheRunFolderOfAKilledRunGoesAtTheNextStart)
+{
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const fs::path unmarked = h.tmp / "0F0E0D0C-AAAA-BBBB-CCCC-000000000000";
+    fs::create_directory(unmarked);
+
+    const pid_t killed = StartUp(h, work, io / "out1", io / "err1");
+    ASSERT_GT(killed, 0) << vdtest::readBytes(io / "err1");
+    const std::vector<fs::path> left = RunFolders(h.tmp.path());
+    ASSERT_EQ(left.size(), 1u);
+    Stop(killed);
+    ASSERT_TRUE(fs::is_directory(left[0])) << "a killed run cannot remove its own folder";
+
+    const pid_t next = StartUp(h, work, io / "out2", io / "err2");
+    ASSERT_GT(next, 0) << vdtest::readBytes(io / "err2");
+    EXPECT_FALSE(fs::exists(left[0]));
+    const std::vector<fs::path> now = RunFolders(h.tmp.path());
+    ASSERT_EQ(now.size(), 1u) << "the running instance keeps its own";
+    EXPECT_TRUE(fs::is_directory(unmarked)) << "a folder without the mark is not the program's to delete";
+
+    ASSERT_TRUE(CloseWindowsOf(next));
+    const std::optional<int> status = WaitFor(next, std::chrono::seconds(60));
+    if (!status)
+        Stop(next);
+    ASSERT_EQ(status, std::optional<int>(0)) << vdtest::readBytes(io / "err2");
+    EXPECT_FALSE(fs::exists(now[0])) << "a run that ends normally takes its folder with it";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/settings.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "PaintedRows.h"
@@ -375,6 +376,15 @@ TEST_F(TextCaret, TypedKeysEditTheCaretsLineAndUndoTakesThemBack)
         EXPECT_EQ(TableLine(f, 0, 2), s.line) << s.name;
         EXPECT_EQ(CaretOf(f), s.caret) << s.name;
     }
+    // Control+Y is a key of its own: its key-down and its character type nothing.
+    Key(left, 'Y', false, true);
+    wxKeyEvent controlY(wxEVT_CHAR);
+    controlY.m_keyCode = controlY.m_uniChar = 25;
+    controlY.m_controlDown = true;
+    left->ProcessWindowEvent(controlY);
+    Pump();
+    EXPECT_FALSE(f->IsCompareRunning());
+    EXPECT_EQ(TableLine(f, 0, 2), "ravo X\r\n");
     EXPECT_EQ(TableLine(f, 1, 2), "bravo TWO\r\n") << "the other pane keeps its line";
     EXPECT_EQ(RowText(*f, 1, 1), "ravo X") << "the pane shows the edited line";
     Screenshot("typed-into-a-pane");
@@ -765,4 +775,35 @@ TEST_F(TextCaret, AWordDraggedOntoAnotherRowOfItsWrappedLineMovesWithinTheLine)
         << "the caret stands where the word went in";
     Undo(f);
     EXPECT_EQ(TableText(f, 0), left);
+}
+
+TEST_F(TextCaret, ARightClickWithinASelectionOverLinesKeepsItForTheMenu)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_TRUE(left);
+    Click(left, 0, 6);
+    Click(left, 2, 7, true);
+    const std::string over = Selected(f);
+    ASSERT_EQ(over, "one\r\nbravo two\r\ncharlie");
+    // The context menu comes up modal: it is closed again as soon as it shows.
+    auto rightClick = [left](int row, int pos) {
+        wxUIActionSimulator keys;
+        wxTimer close;
+        close.Bind(wxEVT_TIMER, [&keys](wxTimerEvent&) { keys.Char(WXK_ESCAPE); });
+        close.StartOnce(300);
+        wxMouseEvent right(wxEVT_RIGHT_DOWN);
+        right.m_x = X(left, row, pos);
+        right.m_y = Y(left, row);
+        right.SetEventObject(left);
+        left->ProcessWindowEvent(right);
+        Pump();
+    };
+    rightClick(1, 2);
+    EXPECT_EQ(Selected(f), over) << "the click lay within the selection";
+    EXPECT_EQ(Rows(left), (std::vector<unsigned>{0, 1, 2}));
+    rightClick(3, 2);
+    EXPECT_EQ(CaretOf(f), std::make_pair(3, 2)) << "outside it the click places the caret";
+    EXPECT_EQ(Rows(left), std::vector<unsigned>{3});
+    EXPECT_NE(Selected(f), over);
 }

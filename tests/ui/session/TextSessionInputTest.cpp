@@ -403,6 +403,29 @@ int ItemState(wxMenu& menu, int id)
 
 } // namespace
 
+TEST_F(TextSessionInput, ABookmarkKeepsTheStartOfItsLineAndAFillerRowTakesNone)
+{
+    // 50 letters, then a two-byte letter across the 51-byte limit.
+    const std::string longLine = std::string(50, 'a') + "\xC3\xA9 and the rest of the line";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\n" + longLine + "\n", "one\ninserted\n" + longLine + "\n"});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_NE(left, nullptr);
+    Click(left, 2);
+    left->OnAddBookmark();
+    ASSERT_EQ(f->m_BookmarksList.count(), 1);
+    EXPECT_EQ(f->m_BookmarksList.items()[0].begin_of_line.ToStdWstring(), std::wstring(50, L'a')) << "cut before the split letter";
+    EXPECT_EQ(f->m_BookmarksList.items()[0].linenum, 2);
+
+    // The row that stands for the line only the right file has cannot get a bookmark.
+    Click(left, 1);
+    std::unique_ptr<wxMenu> menu = f->MakeContextMenu(1);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(ItemState(*menu, 30029), 0) << "filler row";
+    Click(left, 0);
+    menu = f->MakeContextMenu(1);
+    EXPECT_EQ(ItemState(*menu, 30029), 1) << "a line of the file";
+}
+
 TEST_F(TextSessionInput, ContextMenuOffersMergeCopyAndBookmarkCommands)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\nbeta\ngamma\n", "alpha\nBETA\ngamma\n"});
@@ -485,6 +508,22 @@ TEST_F(TextSessionInput, LineNumberToolTipsInEveryPane)
         ASSERT_NE(list->GetToolTip(), nullptr) << c.pane << ":" << c.row;
         EXPECT_EQ(list->GetToolTip()->GetTip().ToStdString(), c.tip) << c.pane << ":" << c.row;
     }
+    // In a three-way session the middle pane answers for the pair the user works in.
+    vdMDIChildFrame* three = Compared(VD_MODE_TEXT_3WAY, {"same\nold\n", "same\nmid\n", "same\nmid\nextra\n"});
+    auto middleTip = [three](int row) {
+        CListCtrlText3Ex* middle = three->GetPaneList(2);
+        wxMouseEvent move(wxEVT_MOTION);
+        move.m_x = 2;
+        move.m_y = middle->GetRulerHeight() + (row - middle->GetTopIndex()) * middle->GetItemHeight() + 2;
+        middle->ProcessWindowEvent(move);
+        return middle->GetToolTip() ? middle->GetToolTip()->GetTip().ToStdString() : std::string("none");
+    };
+    Click(three->GetPaneList(1), 0);
+    EXPECT_EQ(middleTip(1), "First - Different, Second - Different");
+    Click(three->GetPaneList(3), 0);
+    EXPECT_EQ(middleTip(1), "Second - Identical, Third - Identical");
+    EXPECT_EQ(middleTip(2), "Second - Absent, Third - Present");
+
     // Over the text itself there is no tip.
     CListCtrlText3Ex* list = f->GetPaneList(2);
     wxMouseEvent move(wxEVT_MOTION);

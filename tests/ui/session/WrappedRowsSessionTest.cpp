@@ -15,6 +15,8 @@
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 #include "textview/BlockBorders.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+#include "textview/ui/VDScrollBar.h"
 
 namespace {
 
@@ -260,4 +262,32 @@ TEST_F(WrappedRowsSession, WithoutTheMemoryForItsRowsWrappingTurnsOffWithTheNoti
         EXPECT_FALSE(f->GetSessionDetails()->m_bWrapLongLines);
         EXPECT_EQ(f->GetPaneList(1)->GetItemCount(false), 3) << "one row per line again";
     }
+}
+
+TEST_F(WrappedRowsSession, APressWhileLinesWrapPutsTheLineDetailBarBackToItsStart)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"first\n" + LongLine("left", 60) + "\n", "first\n" + LongLine("right", 60) + "\n"});
+    VDScrollBar* bar = f->m_pScrollB;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->GetRange(), 20);
+    bar->SetThumbPosition(20);
+    auto toggleTwice = [f](const std::function<void()>& between) {
+        f->OnToggleWordWrap();
+        Pump(std::chrono::milliseconds(50));
+        between();
+        f->OnToggleWordWrap();
+        Pump(std::chrono::milliseconds(50));
+    };
+    toggleTwice([] {});
+    EXPECT_EQ(bar->GetThumbPosition(), 20) << "wrapping alone leaves the bar where the user put it";
+    toggleTwice([f] {
+        CListCtrlText3Ex* list = f->GetPaneList(1);
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent press(type);
+            press.m_x = 120;
+            press.m_y = list->GetRulerHeight() + 2;
+            list->ProcessWindowEvent(press);
+        }
+    });
+    EXPECT_EQ(bar->GetThumbPosition(), 0);
 }

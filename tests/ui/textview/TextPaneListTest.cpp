@@ -45,6 +45,9 @@ public:
         ++edits;
         return 1;
     }
+    bool DoubleClickSelectsWord() override { return word; }
+    void OnDoubleClickOpen(int pane, bool bOnRow) override { opens.emplace_back(pane, bOnRow); }
+    void ResetWordSelection() override { ++resets; }
 
     vd::stTextPaneState state;
     CListCtrlText3Ex* left = nullptr;
@@ -54,6 +57,9 @@ public:
     std::vector<std::pair<int, int>> activeLines, bottomLines;
     std::vector<std::pair<int, bool>> wheelSteps;
     int edits = 0;
+    bool word = false;
+    std::vector<std::pair<int, bool>> opens;
+    int resets = 0;
 };
 
 class TextPanes : public vdtest::ThemedFrameTest {
@@ -272,19 +278,54 @@ TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
     PressKey(left, WXK_DOWN);
     EXPECT_EQ(Selected(right), std::vector<unsigned>{10});
 
-    // A double click chooses the row and opens the line editor, as Enter and F2 do on the chosen row.
-    wxMouseEvent twice(wxEVT_LEFT_DCLICK);
-    twice.m_y = left->GetRulerHeight() + (14 - left->GetTopIndex()) * left->GetItemHeight() + 2;
-    left->ProcessWindowEvent(twice);
+    // With neither selecting setting on, a double click chooses the row and opens the files; Enter and F2 open the
+    // line editor on the chosen row.
+    auto doubleClick = [](CListCtrlText3Ex* list, int row, bool control) {
+        wxMouseEvent twice(wxEVT_LEFT_DCLICK);
+        twice.m_y = list->GetRulerHeight() + (row - list->GetTopIndex()) * list->GetItemHeight() + 2;
+        twice.m_controlDown = control;
+        list->ProcessWindowEvent(twice);
+    };
+    doubleClick(left, 14, false);
     EXPECT_EQ(Selected(left), std::vector<unsigned>{14});
     EXPECT_EQ(session.activeLines.back(), std::make_pair(14, 1));
-    EXPECT_EQ(session.edits, 1);
+    EXPECT_EQ(session.opens, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_EQ(session.edits, 0);
+    // When a double click selects words, only Control makes it open.
+    session.word = true;
+    doubleClick(right, 16, false);
+    EXPECT_EQ(session.opens.size(), 1u);
+    doubleClick(right, 16, true);
+    EXPECT_EQ(session.opens.back(), std::make_pair(2, true));
     PressKey(right, WXK_RETURN);
     PressKey(right, WXK_F2);
-    EXPECT_EQ(session.edits, 3);
+    EXPECT_EQ(session.edits, 2);
     PressKey(right, WXK_RETURN, false, true);
-    EXPECT_EQ(session.edits, 3) << "Shift+Enter opens nothing";
+    EXPECT_EQ(session.edits, 2) << "Shift+Enter opens nothing";
+}
 
+TEST_F(TextPanes, APressThatHitsNoRowDropsTheCaretOnlyFromAnEmptyList)
+{
+    ComparedTextPair pair(NumberedLines(5, 5, ""), NumberedLines(5, 5, ""));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 0);
+    auto pressBelowRows = [&session](wxEventType type) {
+        wxMouseEvent press(type);
+        press.m_x = 200;
+        press.m_y = session.left->GetRulerHeight() + 12 * session.left->GetItemHeight();
+        session.left->ProcessWindowEvent(press);
+    };
+    pressBelowRows(wxEVT_LEFT_DOWN);
+    EXPECT_EQ(session.resets, 1) << "no rows at all";
+    session.word = true;
+    pressBelowRows(wxEVT_LEFT_DCLICK);
+    EXPECT_EQ(session.resets, 2) << "a selecting double click with no rows";
+    session.left->SetItemCount(5, false);
+    pressBelowRows(wxEVT_LEFT_DOWN);
+    pressBelowRows(wxEVT_LEFT_DCLICK);
+    EXPECT_EQ(session.resets, 2) << "below the last of some rows the caret stays";
+    EXPECT_TRUE(session.opens.empty());
 }
 
 TEST_F(TextPanes, WheelScrollsAndCarriesPartsOfALine)

@@ -1,0 +1,12 @@
+// The program-wide folder sync rule sets, kept in the per-user folder between runs.
+#pragma once
+
+#include <wx/string.h>
+
+#include "folders/SyncRules.h"
+
+// Names the default rules file and reads it into the emptied list; without a file (or when the user chose to replace
+// an out-of-date one) the built-in sets are made and written at once.
+void ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
+// Writes the list to the default rules file, naming it first when no name is known yet; false without a name.
+bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);

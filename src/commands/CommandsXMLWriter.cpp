@@ -1,0 +1,54 @@
+// Writes the user's key-mapping file, commands.xml, from the command table.
+#include "commands/CommandsXMLWriter.h"
+
+#include <libxml/tree.h>
+
+#include <memory>
+
+#include "commands/CommandTable.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/services/Prompt.h"
+
+namespace {
+
+struct DocFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+
+const xmlChar* Utf8(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+
+std::string Field(const wchar_t* text) { return text ? wxString(text).ToStdString(wxConvUTF8) : std::string(); }
+
+} // namespace
+
+vdxCommandsXMLWriter::vdxCommandsXMLWriter(const wxString& sVersion)
+{
+    if (!WriteXMLFromStructs(sVersion, korta_util::GetCommandsXmlPath()))
+        vd::GetPrompt().MessageBox(L"Error in writing XML !!!", L"Message", wxOK | wxCENTRE);
+}
+
+bool vdxCommandsXMLWriter::WriteXMLFromStructs(const wxString& sVersion, const wxString& sPath)
+{
+    const Commands* rows = GetCommandIdLookupTable();
+    if (!rows)
+        return false;
+    std::unique_ptr<xmlDoc, DocFree> doc(xmlNewDoc(Utf8("1.0")));
+    xmlNode* root = xmlNewNode(nullptr, Utf8("COMMANDS"));
+    xmlNewProp(root, Utf8("version"), Utf8(sVersion.ToStdString(wxConvUTF8)));
+    xmlDocSetRootElement(doc.get(), root);
+    for (const Commands* row = rows; row->strIDString; ++row) {
+        xmlNode* item = xmlNewChild(root, nullptr, Utf8("CommandItem"), nullptr);
+        const std::pair<const char*, const wchar_t*> attributes[] = {
+            {"Label", row->strMenu},          {"Name", row->strIDString},
+            {"ID", row->strIDNum},            {"ShortcutKey", row->strShortcuts},
+            {"CustomShortcut", row->strConfShortcuts}, {"Style", row->strType},
+            {"Description", row->strDesc},    {"Group", row->strGroup},
+            {"bitmap", row->strBitmapPath},   {"CustomLabel", row->strCustomLabel},
+        };
+        for (const auto& [name, value] : attributes)
+            xmlNewProp(item, Utf8(name), Utf8(Field(value)));
+    }
+    // ASCII output turns every other character into a character reference, so any reader takes the bytes.
+    return xmlSaveFormatFileEnc(korta_util::PathToNative(sPath).c_str(), doc.get(), "ASCII", 1) >= 0;
+}

@@ -1,0 +1,93 @@
+// Folder synchronisation rule sets: clearing a list and the built-in sets.
+#include "folders/SyncRules.h"
+
+#include <wchar.h>
+
+#include <cstring>
+
+#include <wx/intl.h>
+
+#include "foundation/text/HexCodec.h"
+
+namespace {
+
+// Each built-in set holds one default entry per sync state 1 to 7: the left and the right action.
+struct BuiltInRules {
+    const wchar_t* name;
+    const wchar_t* description;
+    unsigned char actions[7][2];
+};
+
+const BuiltInRules kBuiltInRules[] = {
+    {L"Update Left To Right",
+     L"Copies all newer files, STCD files and orphan files and folders from the Left Folder to the Right Folder. "
+     L"Deletes all Orphan files and folders in the Right Folder.",
+     {{1, 3}, {4, 4}, {4, 4}, {1, 4}, {4, 3}, {1, 3}, {4, 4}}},
+    {L"Update Right To Left",
+     L"Copies all newer files, STCD files and orphan files and folders from the Right Folder to the Left Folder. "
+     L"Deletes all Orphan files and folders in the Left Folder.",
+     {{4, 4}, {3, 2}, {4, 4}, {3, 4}, {4, 2}, {3, 2}, {4, 4}}},
+    {L"Bidirectional update",
+     L"Copies newer files between each folder replacing older files. Copies orphan files and folders between both "
+     L"folders. STCD files are left alone.",
+     {{1, 3}, {3, 2}, {4, 4}, {1, 4}, {4, 2}, {4, 4}, {4, 4}}},
+    {L"Newer Left To Right", L"Copies newer files and folders from the Left folder to the Right folder.",
+     {{1, 3}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}}},
+    {L"Newer Right To Left", L"Copies newer files and folders from the Right folder to the Left folder.",
+     {{4, 4}, {3, 2}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}}},
+};
+constexpr unsigned char kBuiltInCount = sizeof kBuiltInRules / sizeof kBuiltInRules[0];
+
+bool NamePasses(const stRules& set, const wchar_t* name)
+{
+    return !name || set.wsRulesName.empty() || ::wcscasecmp(set.wsRulesName.c_str(), name) == 0;
+}
+
+void ResetDefaultRules(vSyncRules& lstSFRules, unsigned char btRuleID)
+{
+    wchar_t* guid = nullptr;
+    CVD_RulesList::ClearRulesList(lstSFRules, nullptr, btRuleID, &guid);
+    const BuiltInRules& table = kBuiltInRules[btRuleID - 1];
+    stRules set;
+    set.btRulesID = btRuleID;
+    set.wsRulesGUID = guid ? std::wstring(guid) : korta::GenerateUUID();
+    delete[] guid;
+    set.wsRulesName = wxGetTranslation(table.name).ToStdWstring();
+    set.wsRuleDescription = wxGetTranslation(table.description).ToStdWstring();
+    for (unsigned char state = 1; state <= 7; ++state)
+        set.actions.push_back({1, state, table.actions[state - 1][0], table.actions[state - 1][1], {}, {}});
+    lstSFRules.push_back(std::move(set));
+}
+
+} // namespace
+
+void CVD_RulesList::ClearRulesList(vSyncRules& lstSFRules, const wchar_t* ptcszRuleName, unsigned char btDefaultRule,
+                                   wchar_t** pptcszGUID)
+{
+    if (!ptcszRuleName && btDefaultRule == 0) {
+        lstSFRules.clear();
+        return;
+    }
+    for (auto it = lstSFRules.begin(); it != lstSFRules.end(); ++it) {
+        if (!NamePasses(*it, ptcszRuleName) || (btDefaultRule != 0 && btDefaultRule != it->btRulesID))
+            continue;
+        if (pptcszGUID) {
+            *pptcszGUID = new wchar_t[it->wsRulesGUID.size() + 1];
+            std::wmemcpy(*pptcszGUID, it->wsRulesGUID.c_str(), it->wsRulesGUID.size() + 1);
+        }
+        lstSFRules.erase(it);
+        return;
+    }
+}
+
+void CVD_RulesList::ResetRulesToDefault(vSyncRules& lstToTest, unsigned char btDefaultRules)
+{
+    if (btDefaultRules > kBuiltInCount)
+        return;
+    if (btDefaultRules != 0) {
+        ResetDefaultRules(lstToTest, btDefaultRules);
+        return;
+    }
+    for (unsigned char id = 1; id <= kBuiltInCount; ++id)
+        ResetDefaultRules(lstToTest, id);
+}

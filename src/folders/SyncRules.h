@@ -1,0 +1,61 @@
+// Folder synchronisation rule sets: what happens to each side of a row in each sync state, the built-in sets, and
+// the rules file they live in between runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+// One entry of a rule set: the two sides' actions for a sync state, for every row (no paths) or for one pair of
+// paths.
+struct stAction {
+    unsigned char btFlags = 0; // bit 0: the default entry of its state
+    unsigned char btState = 0; // 1 to 7
+    unsigned char btActionLeft = 0;
+    unsigned char btActionRight = 0;
+    std::wstring wsPath1;
+    std::wstring wsPath2;
+};
+using vActions = std::vector<stAction>;
+
+// Flags of a rule set; not stored in the rules file.
+inline constexpr unsigned char kRulesNew = 1;
+inline constexpr unsigned char kRulesMatched = 2;
+inline constexpr unsigned char kRulesDeleted = 4;
+
+struct stRules {
+    std::wstring wsRulesName;
+    std::wstring wsRuleDescription;
+    unsigned char btRulesID = 0; // 1 to 5 for the built-in sets, 0 for the user's
+    std::wstring wsRulesGUID;    // identity within one run; every set read from the file gets a new one
+    unsigned char btFlags = 0;
+    vActions actions;
+};
+using vSyncRules = std::vector<stRules>;
+
+// The form of the rules file this program writes.
+inline constexpr int SF_RULES_FILE_VERSION = 2;
+
+class CVD_RulesList {
+public:
+    // With neither a name nor an id given, empties the list.
+    static void ClearRulesList(vSyncRules& lstSFRules, const wchar_t* ptcszRuleName, unsigned char btDefaultRule,
+                               wchar_t** pptcszGUID);
+    // Rebuilds the built-in sets: all five in the order of their ids for 0, the one for 1 to 5, none otherwise. A
+    // rebuilt set goes to the end of the list and keeps the identity of the set it replaces.
+    static void ResetRulesToDefault(vSyncRules& lstToTest, unsigned char btDefaultRules);
+    // The rules file of a session, or the program's "DefaultRules" without one: the per-user folder, the name,
+    // ".rlf".
+    static void GetRulesFileName(wxString& sRulesFileName, const wchar_t* ptcszSessionName);
+    // Writes the sets (the deleted ones left out) to the file; an empty list leaves an empty file, a list of only
+    // deleted sets leaves the file as it was.
+    static void WriteRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName);
+    // Appends the sets read from the file. *pbFileIsAbsent becomes true when there is no such file, or when the user
+    // chose to replace an out-of-date default file (asked only with bTestDefaultRules). A damaged record ends the
+    // reading; the sets before it stay.
+    static void ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,
+                              bool bTestDefaultRules);
+    // The byte size of a set's entries in the rules file.
+    static int GetRulesSize(const stRules& actions);
+};

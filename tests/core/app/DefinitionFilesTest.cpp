@@ -1,0 +1,134 @@
+// The key-mapping and menu files at start-up: written on a first start, the user's key mapping kept later, and
+// both written anew when broken, of another program version or of another file number.
+#include <gtest/gtest.h>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppPathRoutines.h"
+#include "app/DefinitionFiles.h"
+#include "commands/CommandTable.h"
+#include "foundation/paths/UserFolders.h"
+#include "support/ConfigHome.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DefinitionFiles : public ConfigHome {
+protected:
+    fs::path CommandsFile() const { return korta_util::GetCommandsXmlPath().ToStdString(); }
+    fs::path MenusFile() const { return korta_util::GetMenuConfigXmlPath().ToStdString(); }
+};
+
+// The attribute of the first element below the root whose Name is name, "" when there is none.
+std::string AttributeOf(const fs::path& file, const std::string& name, const char* attribute)
+{
+    xmlDoc* doc = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET);
+    if (!doc)
+        return {};
+    std::string found;
+    for (xmlNode* n = xmlDocGetRootElement(doc)->children; n && found.empty(); n = n->next) {
+        if (n->type != XML_ELEMENT_NODE)
+            continue;
+        xmlChar* key = xmlGetProp(n, reinterpret_cast<const xmlChar*>("Name"));
+        if (key && name == reinterpret_cast<const char*>(key)) {
+            xmlChar* value = xmlGetProp(n, reinterpret_cast<const xmlChar*>(attribute));
+            found = value ? reinterpret_cast<const char*>(value) : "";
+            xmlFree(value);
+        }
+        xmlFree(key);
+    }
+    xmlFreeDoc(doc);
+    return found;
+}
+
+TEST_F(DefinitionFiles, AFirstStartWritesBothFilesFromTheProgram)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    EXPECT_EQ(Config().CommandsVersion(), kCommandsFileVersion);
+    EXPECT_EQ(Config().MenuVersion(), kMenuFileVersion);
+    ASSERT_TRUE(CheckXMLStatus(CommandsFile().string())) << "the key mapping carries the program's version";
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ID"), "30001");
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), "Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L");
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_EXIT", "Label"), "E&xit");
+    // Nothing but ASCII on disk: the "&" is an entity.
+    const std::string bytes = readBytes(CommandsFile());
+    EXPECT_NE(bytes.find("encoding=\"ASCII\""), std::string::npos);
+    EXPECT_NE(bytes.find("E&amp;xit"), std::string::npos);
+    // Every row of the table is one element, in table order.
+    std::size_t rows = 0;
+    for (const Commands* row = GetCommandIdLookupTable(); row->strIDString; ++row)
+        ++rows;
+    std::size_t elements = 0;
+    for (std::size_t at = bytes.find("<CommandItem"); at != std::string::npos; at = bytes.find("<CommandItem", at + 1))
+        ++elements;
+    EXPECT_EQ(elements, rows);
+
+    const std::string menus = readBytes(MenusFile());
+    EXPECT_EQ(menus.rfind("<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"9.0.0.28\">\n", 0), 0u);
+    EXPECT_NE(menus.find("\n<CommandItem IDName =\"ID_SESSION_NEW_SESSION_TEXT_MODE\" />\n"), std::string::npos);
+    xmlDoc* doc = xmlReadMemory(menus.data(), static_cast<int>(menus.size()), nullptr, nullptr, XML_PARSE_NONET);
+    ASSERT_NE(doc, nullptr) << "the menu definition is well-formed XML";
+    xmlFreeDoc(doc);
+}
+
+TEST_F(DefinitionFiles, TheKeyMappingIsKeptUntilItIsBrokenOrOfAnotherVersion)
+{
+    InitCommandStrings();
+    CheckDefinitionFiles(Config());
+    std::string changed = readBytes(CommandsFile());
+    const std::string stock = "Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L";
+    changed.replace(changed.find(stock), stock.size(), "Ctrl+Q::::");
+    TempDir scratch;
+    const auto write = [&](const std::string& text) {
+        fs::copy_file(scratch.write("f", text), CommandsFile(), fs::copy_options::overwrite_existing);
+    };
+    write(changed);
+    // The default menu file carries a version of its own, never the program's: it is written anew at every start,
+    // while a menu file of the program's version stays.
+    TempDir other;
+    std::string menus = readBytes(MenusFile());
+    menus.replace(menus.find("ID_FILE_OPEN_FIRST"), 18, "ID_FILE_OPEN_THIRD");
+    fs::copy_file(other.write("default", menus), MenusFile(), fs::copy_options::overwrite_existing);
+    CheckDefinitionFiles(Config());
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), "Ctrl+Q::::") << "the user's key kept";
+    EXPECT_NE(readBytes(MenusFile()).find("ID_FILE_OPEN_FIRST"), std::string::npos) << "the default written again";
+    const std::string own = "<VDX_MENU_TOOL version=\"21.00.0.18\"><MenuBar/></VDX_MENU_TOOL>";
+    fs::copy_file(other.write("own", own), MenusFile(), fs::copy_options::overwrite_existing);
+    CheckDefinitionFiles(Config());
+    EXPECT_EQ(readBytes(MenusFile()), own);
+
+    const struct {
+        const char* name;
+        std::string text;
+        int storedNumber;
+    } rows[] = {
+        {"another program version", [&] {
+             std::string s = changed;
+             s.replace(s.find("21.00.0.18"), 10, "20.00.0.01");
+             return s;
+         }(), kCommandsFileVersion},
+        {"not XML", "garbage", kCommandsFileVersion},
+        {"another file number", changed, 2203},
+    };
+    for (const auto& row : rows) {
+        write(row.text);
+        Config().SetCommandsVersion(row.storedNumber);
+        CheckDefinitionFiles(Config());
+        EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), stock) << row.name;
+        EXPECT_EQ(Config().CommandsVersion(), kCommandsFileVersion) << row.name;
+    }
+    fs::remove(CommandsFile());
+    CheckDefinitionFiles(Config());
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), stock) << "a missing file";
+}
+
+} // namespace
+} // namespace vdtest

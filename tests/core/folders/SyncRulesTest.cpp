@@ -1,0 +1,189 @@
+// Folder sync rule sets: the five built-in sets, and the rules file they are kept in, written byte for byte and
+// read back, damaged files read up to the damage, out-of-date files replaced when the user agrees.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "folders/SyncRules.h"
+#include "support/RecordingPrompt.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rules {
+    TempDir dir;
+    std::wstring file = (dir / "rules.rlf").wstring();
+
+    vSyncRules Read(bool* absent = nullptr, bool test = false)
+    {
+        vSyncRules read;
+        CVD_RulesList::ReadRulesFile(read, file.c_str(), absent, test);
+        return read;
+    }
+};
+
+vSyncRules BuiltIn()
+{
+    vSyncRules rules;
+    CVD_RulesList::ResetRulesToDefault(rules, 0);
+    return rules;
+}
+
+bool SameContent(const stRules& a, const stRules& b)
+{
+    if (a.wsRulesName != b.wsRulesName || a.wsRuleDescription != b.wsRuleDescription || a.btRulesID != b.btRulesID ||
+        a.actions.size() != b.actions.size())
+        return false;
+    for (std::size_t i = 0; i < a.actions.size(); ++i) {
+        const stAction &x = a.actions[i], &y = b.actions[i];
+        if (x.btFlags != y.btFlags || x.btState != y.btState || x.btActionLeft != y.btActionLeft ||
+            x.btActionRight != y.btActionRight || x.wsPath1 != y.wsPath1 || x.wsPath2 != y.wsPath2)
+            return false;
+    }
+    return true;
+}
+
+TEST(SyncRules, TheBuiltInSetsAndTheirRebuilding)
+{
+    vSyncRules rules = BuiltIn();
+    ASSERT_EQ(rules.size(), 5u);
+    const wchar_t* names[] = {L"Update Left To Right", L"Update Right To Left", L"Bidirectional update",
+                              L"Newer Left To Right", L"Newer Right To Left"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rules[i].wsRulesName, names[i]);
+        EXPECT_EQ(rules[i].btRulesID, i + 1);
+        EXPECT_FALSE(rules[i].wsRulesGUID.empty());
+        ASSERT_EQ(rules[i].actions.size(), 7u);
+        for (std::size_t s = 0; s < 7; ++s) {
+            EXPECT_EQ(rules[i].actions[s].btState, s + 1);
+            EXPECT_EQ(rules[i].actions[s].btFlags, 1);
+            EXPECT_TRUE(rules[i].actions[s].wsPath1.empty() && rules[i].actions[s].wsPath2.empty());
+        }
+    }
+    // Spot checks of the table: update left to right copies newer left files and deletes right orphans.
+    EXPECT_EQ(rules[0].actions[0].btActionLeft, 1);
+    EXPECT_EQ(rules[0].actions[0].btActionRight, 3);
+    EXPECT_EQ(rules[0].actions[4].btActionLeft, 4);
+    EXPECT_EQ(rules[0].actions[4].btActionRight, 3);
+    EXPECT_EQ(rules[2].actions[1].btActionLeft, 3);
+    EXPECT_EQ(rules[2].actions[1].btActionRight, 2);
+    EXPECT_EQ(rules[4].actions[5].btActionLeft, 4);
+
+    const std::wstring guid = rules[2].wsRulesGUID;
+    rules[2].actions.clear();
+    CVD_RulesList::ResetRulesToDefault(rules, 3);
+    ASSERT_EQ(rules.size(), 5u);
+    EXPECT_EQ(rules[4].wsRulesName, L"Bidirectional update") << "a rebuilt set goes to the end";
+    EXPECT_EQ(rules[4].wsRulesGUID, guid) << "and keeps its identity";
+    EXPECT_EQ(rules[4].actions.size(), 7u);
+    CVD_RulesList::ResetRulesToDefault(rules, 6);
+    EXPECT_EQ(rules.size(), 5u);
+    CVD_RulesList::ClearRulesList(rules, nullptr, 0, nullptr);
+    EXPECT_TRUE(rules.empty());
+}
+
+TEST(SyncRules, TheFileHoldsVersionSetsAndEntriesInItsLayout)
+{
+    Rules r;
+    vSyncRules one(1);
+    one[0].wsRulesName = L"A";
+    one[0].btRulesID = 7;
+    CVD_RulesList::WriteRulesFile(one, r.file.c_str());
+    EXPECT_EQ(readBytes(r.file), std::string("\x02\0\0\0" "\x07\0\0\0" "\x04\0\0\0" "A\0\0\0" "\0\0\0\0" "\0\0\0\0",
+                                             24));
+
+    vSyncRules rules = BuiltIn();
+    // A last set without entries, and a last entry with a second path, survive too.
+    rules[4].actions.push_back({0, 1, 1, 3, L"/left/é", L"/right/x"});
+    rules.push_back({L"Empty", L"", 0, L"guid", 0, {}});
+    CVD_RulesList::WriteRulesFile(rules, r.file.c_str());
+    std::size_t expected = 4;
+    for (const stRules& s : rules)
+        expected += 16 + 4 * (s.wsRulesName.size() + s.wsRuleDescription.size()) + CVD_RulesList::GetRulesSize(s);
+    EXPECT_EQ(fs::file_size(r.file), expected);
+    EXPECT_EQ(CVD_RulesList::GetRulesSize(rules[0]), 84);
+    const vSyncRules back = r.Read();
+    ASSERT_EQ(back.size(), rules.size());
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        EXPECT_TRUE(SameContent(back[i], rules[i])) << "set " << i;
+        EXPECT_FALSE(back[i].wsRulesGUID.empty());
+        EXPECT_NE(back[i].wsRulesGUID, rules[i].wsRulesGUID) << "each run gives new identities";
+    }
+
+    // Only deleted sets: the file stays; no sets at all: it is emptied.
+    vSyncRules deleted = BuiltIn();
+    for (stRules& s : deleted)
+        s.btFlags = kRulesDeleted;
+    CVD_RulesList::WriteRulesFile(deleted, r.file.c_str());
+    EXPECT_EQ(fs::file_size(r.file), expected);
+    vSyncRules none;
+    CVD_RulesList::WriteRulesFile(none, r.file.c_str());
+    EXPECT_EQ(fs::file_size(r.file), 0u);
+}
+
+TEST(SyncRules, DamagedMissingAndOutOfDateFiles)
+{
+    Rules r;
+    vSyncRules rules = BuiltIn();
+    CVD_RulesList::WriteRulesFile(rules, r.file.c_str());
+    const std::string whole = readBytes(r.file);
+    // Where the third set starts: the version and the first two records.
+    std::size_t third = 4;
+    for (int i = 0; i < 2; ++i)
+        third += 16 + 4 * (rules[i].wsRulesName.size() + rules[i].wsRuleDescription.size()) + 84;
+    const auto withBytes = [&](const std::string& bytes) {
+        fs::remove(r.file);
+        r.dir.write("rules.rlf", bytes);
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::size_t sets;
+    };
+    std::string negative = whole;
+    negative.replace(third + 4, 4, std::string("\xF0\xFF\xFF\xFF", 4));
+    const Row rows[] = {
+        {"cut in the third record", whole.substr(0, third + 30), 2},
+        {"negative name length", negative, 2},
+        {"an empty file", "", 0},
+        {"only the version", whole.substr(0, 4), 0},
+    };
+    for (const Row& row : rows) {
+        withBytes(row.bytes);
+        bool absent = false;
+        EXPECT_EQ(r.Read(&absent).size(), row.sets) << row.name;
+        EXPECT_FALSE(absent) << row.name;
+    }
+    fs::remove(r.file);
+    bool absent = false;
+    EXPECT_TRUE(r.Read(&absent).empty());
+    EXPECT_TRUE(absent) << "a missing file";
+
+    std::string old = whole;
+    old[0] = '\x01';
+    withBytes(old);
+    {
+        RecordingPrompt yes(wxID_YES);
+        absent = false;
+        EXPECT_TRUE(r.Read(&absent, true).empty());
+        EXPECT_TRUE(absent) << "yes replaces the old file";
+        EXPECT_EQ(yes.asked, 1);
+        EXPECT_EQ(yes.message,
+                  L"The Default Rules for Folder Sync are out-of-date. Do you wish to update at this time?");
+    }
+    {
+        RecordingPrompt no(wxID_NO);
+        absent = false;
+        EXPECT_EQ(r.Read(&absent, true).size(), 5u) << "no keeps the old file's sets";
+        EXPECT_FALSE(absent);
+        EXPECT_EQ(r.Read(&absent, false).size(), 5u);
+        EXPECT_EQ(no.asked, 1) << "asked only for the default rules";
+    }
+}
+
+} // namespace
+} // namespace vdtest
