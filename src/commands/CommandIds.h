@@ -3,6 +3,7 @@
 
 enum CommandId : int {
     ID_HELP_ABOUT = 5014,
+    ID_EDIT_PREFERENCES = 5022, // the toolkit's preferences id
     ID_FILE_SAVE_AS = 30004,
     ID_FILE_CLOSE_ALL_FILES = 30005,
     ID_FILE_SAVE_CHANGES = 30007,
@@ -26,6 +27,7 @@ enum CommandId : int {
     ID_VIEW_MATCHING = 30034,
     ID_VIEW_OUTPUT_WINDOW = 30036,
     ID_VIEW_WORKSPACE_MANAGER = 30037,
+    ID_VIEW_ACTIVE_LINE_WINDOW = 30039,
     ID_VIEW_SPACES_TABS = 30040,
     ID_VIEW_PREVIEW_FILE = 30041,
     ID_VIEW_TOGGLE_WORD_WRAP = 30042,
@@ -91,6 +93,7 @@ enum CommandId : int {
     ID_VD = 30221,
     ID_VIEW_LINE_TERMINATORS = 30260,
     KORTA_SWITCH_PANES = 30268,
+    ID_VIEW_TOOLBAR1 = 30790, // the place of the toolbar list in the View menu
     ID_FONT_MINUS = 30806,
     ID_FONT_PLUS = 30807,
     KORTA_DISPLAY_RULER = 30809,

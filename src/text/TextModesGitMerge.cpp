@@ -33,6 +33,19 @@ std::wstring GitSaveTarget(const vdSessionDetails& d)
     return named.empty() ? d.GetFileName(3) : named;
 }
 
+// The buttons of the Git save question say what each answer does to the conflict. Nothing remembers its answer,
+// so the do-not-show-again box goes; Cancel, which changes nothing, is the default.
+std::vector<stMessageBoxBtnData> GitSaveQuestionButtons(bool bLoadedFromKorta)
+{
+    const std::wstring yes = bLoadedFromKorta ? Tr("Yes, mark resolved") : Tr("Yes, save and close");
+    const std::wstring no = bLoadedFromKorta ? Tr("No, leave file unresolved") : Tr("   No   ");
+    constexpr int kLeftAligned = 1;
+    return {stMessageBoxBtnData(kMsgIdDoNotShowAgain, false),
+            stMessageBoxBtnData(kMsgIdYncYes, true, yes.c_str(), kLeftAligned),
+            stMessageBoxBtnData(kMsgIdYncNo, true, no.c_str(), kLeftAligned),
+            stMessageBoxBtnData(kMsgIdYncCancel, true, nullptr, -1, 1)};
+}
+
 // A conflict neither of whose sides was taken: in a conflicted file every block is one.
 bool IsOpenGitConflict(const ChangeInfoInterface& b, bool singleFile)
 {
@@ -234,6 +247,7 @@ int CTextModes::AskGitSaveQuestion()
                              "to save your merge changes and close the merge?")
                         : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close the merge?");
     question.replace(question.find(L"%FILENAME%"), 10, GitSaveTarget(*d));
-    return vd::GetPrompt().MessageBox(question, Tr("Veldane"),
-                                      wxYES_NO | wxCANCEL | (open ? wxICON_WARNING : wxICON_QUESTION));
+    return vd::GetPrompt().MessageBoxWithButtons(question, Tr("Veldane"),
+                                                 wxYES_NO | wxCANCEL | (open ? wxICON_WARNING : wxICON_QUESTION),
+                                                 GitSaveQuestionButtons(d->GetLoadedFromKorta()));
 }

@@ -1,5 +1,6 @@
-// A prompt for tests: installs itself, keeps the message boxes asked for and gives a chosen answer (the
-// queued answers first, in turn, then the standing one), ticking "do not show again" when told to.
+// A prompt for tests: installs itself, keeps the message boxes asked for (and the button records of the last
+// one that had them) and gives a chosen answer (the queued answers first, in turn, then the standing one),
+// ticking "do not show again" when told to.
 #pragma once
 
 #include <deque>
@@ -43,8 +44,17 @@ public:
         return MessageBox(message, caption, style);
     }
 
+    // Answers like MessageBox and keeps the button records.
+    int MessageBoxWithButtons(const std::wstring& message, const std::wstring& caption, long style,
+                              const std::vector<stMessageBoxBtnData>& shown) override
+    {
+        buttons = shown;
+        return MessageBox(message, caption, style);
+    }
+
     int answer;
     bool tick = false;
+    std::vector<stMessageBoxBtnData> buttons;
     std::deque<int> queued;
     int asked = 0;
     std::vector<std::wstring> messages;

@@ -25,7 +25,7 @@ bool ForwardPreferences(VeldaneXFrame* main)
     if (!main)
         return false;
     wxTheApp->SetTopWindow(main);
-    main->OnPreferences();
+    main->ShowConfigurations(-1);
     return true;
 }
 

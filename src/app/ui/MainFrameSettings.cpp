@@ -7,9 +7,10 @@
 #include "commands/ui/MainMenus.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
-#include "dialogs/ui/Configuration.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
@@ -25,6 +26,9 @@ namespace {
 
 // Sessions of one kind draw with one compare font of the theme: binary, table, or text (Git included).
 enum class FontGroup { None, Binary, Table, Text };
+
+// Sessions that show the active line of each pane in lists under the panes.
+bool HasActiveLineLists(int mode) { return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode); }
 
 FontGroup FontGroupOf(int mode)
 {
@@ -78,6 +82,7 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
         delete old;
         AddThemesToMenuBar();
+        LoadViewMenu();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();
@@ -133,11 +138,27 @@ void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
     ForEachSessionFromLast([](vdMDIChildFrame& s) {
         const int mode = s.GetCompareMode();
         CTextModes* tm = s.GetTextModes();
-        if (!tm || !s.m_pTxtALFrm || !(korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)))
+        if (!tm || !s.m_pTxtALFrm || !HasActiveLineLists(mode))
             return;
         tm->UpdateLinesBlock(0, 0, 1, false);
+        // The lists are shown or hidden and their columns measured now, not when the posted layout arrives.
+        tm->OnViewShowAdditionalFrames();
         tm->UpdateListControls(0);
     });
+}
+
+void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)
+{
+    vdConfig* config = vdConfig::Instance();
+    config->SetShowActiveLineWindow(event.IsChecked());
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s || !s->GetSessionDetails() || !HasActiveLineLists(s->GetCompareMode()))
+        return;
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_textView.m_bShowAdditionalFrame = config->ShowActiveLineWindow();
+    UpdateAdditionalFrames(config->ShowActiveLineWindow());
+    // Painted once the command has returned, with the lists in their new places.
+    s->Refresh();
 }
 
 void VeldaneXFrame::UpdateMergeButtons()
@@ -163,8 +184,19 @@ void VeldaneXFrame::ApplyNewTheme()
     kortaThemes::ThemableControl::ApplyThemes();
     if (m_auiManager)
         m_auiManager->Update();
+    UpdateLAFPreviewColorsAndFonts();
     for (const int mode : {VD_MODE_TEXT, VD_MODE_TABLE, VD_MODE_BINARY_FAST})
         ApplyFontChangeToOpenSessions(mode);
+}
+
+void VeldaneXFrame::UpdateLAFPreviewColorsAndFonts()
+{
+    if (m_pLegendAndFiltersNB) {
+        m_pLegendAndFiltersNB->SetTextBinLists(false);
+        m_pLegendAndFiltersNB->SetTableLists(false);
+    }
+    if (m_pFilePreviewFrameNB)
+        m_pFilePreviewFrameNB->UpdateTextFont();
 }
 
 bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
@@ -209,6 +241,7 @@ void VeldaneXFrame::BindSettingsHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, ID_NOGRP_SHOW_PROGRESS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveResultInUnicode, this, ID_NOGRP_SAVE_RESULT_IN_UNICODE);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCreateAndBackupFiles, this, ID_NOGRP_CREATE_AND_BACKUP_FILES);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnActiveLineWindow, this, ID_VIEW_ACTIVE_LINE_WINDOW);
     for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }
@@ -249,6 +282,12 @@ bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
         if (ready && app)
             event.Check(app->m_bSaveResInUnicode != 0);
         return true;
+    case ID_VIEW_ACTIVE_LINE_WINDOW: {
+        const bool lists = open && HasActiveLineLists(s->GetCompareMode()) && s->TextState().m_bEnToolbarOnComp;
+        event.Enable(lists);
+        event.Check(lists && app && app->m_textView.m_bShowAdditionalFrame);
+        return true;
+    }
     case ID_NOGRP_SHOW_PROGRESS: {
         const bool idle = ready && !s->IsInProgress();
         event.Enable(idle);
@@ -258,14 +297,4 @@ bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
     }
     default: return false;
     }
-}
-
-void VeldaneXFrame::OnPreferences() { ShowConfigurations(-1); }
-
-void VeldaneXFrame::ShowConfigurations(int /*iPageToSet*/)
-{
-    // One page so far: the page asked for is that one.
-    Configuration dialog(this);
-    if (dialog.ShowModal() == wxID_OK)
-        dialog.WriteSettings();
 }

@@ -16,6 +16,7 @@
 #include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "config/RunFolder.h"
 #include "foundation/compare/CompareMode.h"
@@ -108,10 +109,10 @@ bool VeldaneXApp::OnInit()
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
-    Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, wxID_PREFERENCES);
+    Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, ID_EDIT_PREFERENCES);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
          [this](wxCommandEvent& e) { HandleGitDelayedInit(m_main, e); });
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, wxID_PREFERENCES);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); }, ID_EDIT_PREFERENCES);
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         Bind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
     // The folder the program was started from: the first folder the file dialogs and Git sessions offer.

@@ -18,7 +18,7 @@
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
-#include "foundation/ui/MessageBox.h"
+#include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
 
@@ -100,7 +100,7 @@ private:
     // The program-wide file-extension list; read before the command line is parsed.
     std::unique_ptr<CFileExtensions> m_extensions;
     std::unique_ptr<vd::AppServices> m_services = std::make_unique<MainFrameServices>();
-    vd::WindowPrompt m_prompt;
+    vd::ProductPrompt m_prompt;
     VeldaneXFrame* m_main = nullptr;
     // Set once the main frame is gone for good: commands kept for it are then dropped.
     bool m_bMainClosed = false;

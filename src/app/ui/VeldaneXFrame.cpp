@@ -104,6 +104,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
                                                         .ToolbarPane()
                                                         .Top()
                                                         .Row(0));
+    LoadViewMenu();
     SetStartPageAddress();
     PlaceWindow();
     m_auiManager->SetFlags(m_auiManager->GetFlags() | wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_DRAG |
@@ -284,6 +285,7 @@ void VeldaneXFrame::BindHandlers()
     BindEditCommands();
     BindLoadFileHandlers();
     BindSettingsHandlers();
+    BindOptionsDialog();
     BindWordWrapCommand();
     BindPaneCommands();
     BindSiblingEditorCommands();
@@ -320,8 +322,6 @@ void VeldaneXFrame::BindHandlers()
         Bind(wxEVT_MENU, &VeldaneXFrame::OnDefineSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
     }
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPreferences(); }, wxID_PREFERENCES);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, wxID_PREFERENCES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindSaveHandlers();

@@ -23,6 +23,7 @@ class wxStaticBitmap;
 class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
+class Configuration;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxOutputPane;
@@ -96,10 +97,6 @@ public:
     CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
     CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
     CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
-    // The options dialog, opened on the page asked for (-1 the first).
-    void OnPreferences();
-    void ShowConfigurations(int iPageToSet);
-
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -274,17 +271,28 @@ public:
     // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
     // again.
     void ApplyFontChangeToOpenSessions(int compareModeIn);
-    // Themed controls paint again, the docking manager lays out, the sessions take their fonts.
+    // Themed controls paint again, the docking manager lays out, the legend and preview panes take the theme's
+    // colours and font, the sessions take their fonts.
     void ApplyNewTheme();
+    // The legend pane's swatches and the file preview's text follow the current theme.
+    void UpdateLAFPreviewColorsAndFonts();
     // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
     // application's copy of the setting says; the argument is not looked at.
     void UpdateAdditionalFrames(bool bShow);
     // Every text session shows or hides its splitter merge buttons as the setting now says.
     void UpdateMergeButtons();
-    // The state of the backup, Unicode-result and progress toggles: enabled for an open text session whose
-    // result is ready (progress: and not busy), checked from the application's copies. False for other ids.
+    // The state of the backup, Unicode-result, progress and active-line toggles: enabled for an open text
+    // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
+    // application's copies. False for other ids.
     bool UpdateApplicationToggle(wxUpdateUIEvent& event);
-    // ---- the View menu's themes (MainFrameThemeMenu.cpp) ----
+    // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
+    // The View menu follows the frame: "&Toolbars" lists the docked toolbars (disabled when there are none),
+    // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item.
+    void LoadViewMenu();
+    // Fills the menu with one check item per docked toolbar, 30790 on, checked while the toolbar shows.
+    void AddToolbarMenu(wxMenu* menu);
+    // The names of the docked toolbars, in docking order.
+    std::vector<wxString> GetToolbarNames() const;
     // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
     // one checked; nothing without the View menu or its submenu.
     void AddThemesToMenuBar();
@@ -295,6 +303,15 @@ public:
     // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
     // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
     bool IncreaseDecreaseFont(int cmd);
+
+    // ---- the options dialog (MainFrameOptionsDialog.cpp) ----
+    // Shows the options dialog for the active session, at page iPageToSet when it is 0 or more, else at the page
+    // asked for last (-1 until one was: the dialog's own remembered page). Made on first use and kept; modeless.
+    void ShowConfigurations(int iPageToSet);
+    // Git asked for its settings (posted with a parameter block, which is freed here): the Git page opens.
+    void OnShowGitSettings(wxCommandEvent& event);
+    // The kept options dialog; null before the first opening.
+    Configuration* GetPreferencesDialog() const { return m_preferencesDlg; }
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
@@ -343,12 +360,19 @@ private:
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
+    void BindOptionsDialog();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     void BindThemeMenu();
+    // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
+    void OnShowHideToolbar(wxCommandEvent& event);
+    void OnUpdateToolbarsMenu(wxUpdateUIEvent& event);
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);
+    // The View menu's active-line lists: the setting is kept; a text or Git session on top shows or hides its
+    // lists, and so does every other such session.
+    void OnActiveLineWindow(wxCommandEvent& event);
     // The display settings as committed last; a commit passes on only those that changed since.
     struct stDisplaySettings {
         bool lineNumbers = true, scrollMap = true, tabs = false, lineTerminators = false;
@@ -488,7 +512,9 @@ private:
     int m_prevPaneWidth1 = 0;
 
     // Sessions.
+    // The options page asked for last; -1 while none was.
     int m_nLastActivePage = -1;
+    Configuration* m_preferencesDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;

@@ -42,16 +42,18 @@ const int kEditCommands[] = {
     ID_EDIT_NEXT_DIFFERENCE, ID_EDIT_PREVIOUS_DIFFERENCE, ID_EDIT_NEXT_DIFFERENCE_CHARACTERS,
     ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, 0, ID_EDIT_FIND, ID_EDIT_GO_TO_LINE_COLUMN, 0, ID_EDIT_COPY, ID_EDIT_COPY_FRAME_TO_CLIPBOARD, 0,
     ID_EDIT_ADD_BOOKMARK, ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK, ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS, 0,
-    wxID_PREFERENCES,
+    ID_EDIT_PREFERENCES,
 };
 // The commands of the View menu: which lines the panes show, whether long lines wrap, what the text shows of
-// whitespace, terminators and columns, the font size, comparing again, and the docked panes; 0 stands for a
-// separator.
-const int kViewCommands[] = {ID_VIEW_ALL,         ID_VIEW_DIFFERENCES,      ID_VIEW_MATCHING, 0,
-                             ID_VIEW_TOGGLE_WORD_WRAP, ID_VIEW_SPACES_TABS, ID_VIEW_LINE_TERMINATORS,
-                             KORTA_DISPLAY_RULER, 0, ID_FONT_PLUS, ID_FONT_MINUS, 0, ID_VIEW_REFRESH, ID_VIEW_GO,
-                             0, ID_VIEW_OUTPUT_WINDOW, ID_VIEW_WORKSPACE_MANAGER, ID_VIEW_PREVIEW_FILE,
-                             ID_VIEW_LEGEND_AND_FILTERS};
+// whitespace, terminators and columns, the active-line lists, the font size, comparing again, and the docked
+// panes; 0 stands for a separator.
+const int kViewCommands[] = {ID_VIEW_ALL,           ID_VIEW_DIFFERENCES,      ID_VIEW_MATCHING,
+                             0,                     ID_VIEW_TOGGLE_WORD_WRAP, ID_VIEW_SPACES_TABS,
+                             ID_VIEW_LINE_TERMINATORS, KORTA_DISPLAY_RULER,   ID_VIEW_ACTIVE_LINE_WINDOW,
+                             0,                     ID_FONT_PLUS,             ID_FONT_MINUS,
+                             0,                     ID_VIEW_REFRESH,          ID_VIEW_GO,
+                             0,                     ID_VIEW_OUTPUT_WINDOW,    ID_VIEW_WORKSPACE_MANAGER,
+                             ID_VIEW_PREVIEW_FILE,  ID_VIEW_LEGEND_AND_FILTERS};
 // The commands of the Merge menu; 0 stands for a separator.
 const int kMergeCommands[] = {
     ID_MERGE_FIRST_TO_SECOND,        ID_MERGE_SECOND_TO_FIRST,        0,
@@ -177,7 +179,10 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     bar->Append(MenuOf(kEditCommands, iKeyScheme), _("&Edit"));
     wxMenu* view = MenuOf(kViewCommands, iKeyScheme);
     view->AppendSeparator();
-    // Empty here: the main frame lists the theme library's themes in it.
+    // Both filled by the main frame: the toolbars it docks, the theme library's themes.
+    auto* toolbars = new wxMenu;
+    Append(toolbars, ID_VIEW_TOOLBAR1, iKeyScheme);
+    view->AppendSubMenu(toolbars, _("&Toolbars"));
     view->AppendSubMenu(new wxMenu, _("Themes"));
     bar->Append(view, _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));

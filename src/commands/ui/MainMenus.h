@@ -9,7 +9,8 @@
 
 // The menu bar of the main frame: File, Edit, View, Merge, Layout, Session, Mode and Help menus with the command
 // table's labels and shortcuts in the key scheme (KeyMapMode); the shortcuts are the menu items' accelerators.
-// The View menu ends with an empty "Themes" submenu for the frame to fill.
+// The View menu ends with a "&Toolbars" submenu holding a placeholder and an empty "Themes" submenu, for
+// the frame to fill.
 wxMenuBar* CreateMainMenuBar(int iKeyScheme);
 // The Merge menu's merge items name the pane pair worked in: the first and second panes, or (bSecondThirdPair)
 // the second and third; each item keeps its key.

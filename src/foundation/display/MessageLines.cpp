@@ -25,7 +25,11 @@ int MessageLineCount(const wxString& message, int usableWidth, const std::functi
         std::size_t next = message.find('\n', start + (start == 0 ? 0 : 1));
         if (next == wxString::npos)
             next = message.length();
-        lines += LinesOf(message.substr(start, next - start), usableWidth, textWidth);
+        const wxString piece = message.substr(start, next - start);
+        // An empty line between two others takes a row on screen like any other; counting it as nothing cut
+        // the last line of the message off.
+        const bool emptyLineBetween = piece == wxS("\n") && next < message.length();
+        lines += emptyLineBetween ? 1 : LinesOf(piece, usableWidth, textWidth);
         start = next;
     }
     return lines;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "foundation/services/MessageBoxButtons.h"
 
 namespace vd {
 
@@ -18,6 +21,14 @@ public:
                                     bool& doNotShowAgain)
     {
         doNotShowAgain = false;
+        return MessageBox(message, caption, style);
+    }
+    // The program's own box with some of its controls relabelled, hidden or made the default as `buttons` say
+    // (MessageBoxControlId names them); same answers. A prompt without that box asks as MessageBox does.
+    virtual int MessageBoxWithButtons(const std::wstring& message, const std::wstring& caption, long style,
+                                      const std::vector<stMessageBoxBtnData>& buttons)
+    {
+        (void)buttons;
         return MessageBox(message, caption, style);
     }
 };

@@ -24,9 +24,6 @@ int VDxMessageBox(const wxString& message, const wxString& caption, long style, 
 
 namespace vd {
 
-namespace {
-
-// Windows belong to the main thread: a worker's question is shown there and the worker waits.
 int OnMainThread(const std::function<int()>& show)
 {
     if (wxIsMainThread() || !wxTheApp)
@@ -43,6 +40,8 @@ int OnMainThread(const std::function<int()>& show)
     pending->done.Wait();
     return pending->answer;
 }
+
+namespace {
 
 int AsWindowId(int answer)
 {

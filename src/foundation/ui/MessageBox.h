@@ -1,6 +1,8 @@
 // The program's message box, shown under the activation guard, and the window side of the prompt seam.
 #pragma once
 
+#include <functional>
+
 #include <wx/defs.h>
 #include <wx/string.h>
 
@@ -19,9 +21,12 @@ int VDxMessageBox(const wxString& message, const wxString& caption, long style =
 
 namespace vd {
 
+// Windows belong to the main thread: from a worker, `show` runs there while the worker waits for its answer.
+int OnMainThread(const std::function<int()>& show);
+
 // Answers the core's questions with the message box above; answers come back as window ids
 // (wxID_OK, wxID_YES...) as the seam promises.
-class WindowPrompt final : public Prompt {
+class WindowPrompt : public Prompt {
 public:
     int MessageBox(const std::wstring& message, const std::wstring& caption, long style) override;
     int MessageBoxWithCheck(const std::wstring& message, const std::wstring& caption, long style,

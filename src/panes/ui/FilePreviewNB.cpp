@@ -1,8 +1,13 @@
 // The file preview pane: a read-only text view of the start of one file.
 #include "panes/ui/FilePreviewNB.h"
 
+#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/textctrl.h>
+
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
 // A preview shows the beginning of a file only; large files are not read whole for it.
@@ -15,6 +20,19 @@ FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const
     m_pText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
     AddPage(m_pText, _("Preview"), true);
+    UpdateTextFont();
+}
+
+void FilePreviewNB::UpdateTextFont()
+{
+    if (!m_pText)
+        return;
+    const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
+    const kortaThemes::Compare& compare = kortaThemes::GetCompare(library ? library->GetCurrent(false) : nullptr);
+    m_pText->SetForegroundColour(*wxBLACK);
+    if (wxTheApp)
+        m_pText->SetForegroundColour(kortaThemes::wxCol(compare.textCompare.relationalLines));
+    m_pText->SetFont(kortaThemes::GetWxFont(compare.textCompare.font));
 }
 
 void FilePreviewNB::SetPreviewFileText(const wchar_t* path)

@@ -16,6 +16,8 @@ public:
     // Shows the start of the file's text; null clears the pane.
     void SetPreviewFileText(const wchar_t* path);
     wxString GetPreviewText() const;
+    // The text takes the current theme's text compare font and colour (the black-and-white set without one).
+    void UpdateTextFont();
 
 private:
     wxTextCtrl* m_pText = nullptr;

@@ -11,6 +11,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "git/ui/GitPanes.h"
+#include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
 #include "app/ui/AppCommands.h"
 #include "commands/CommandIds.h"
@@ -75,33 +76,40 @@ TEST_F(AppCommands, TheOptionsShowTheStoreAndOnlyOKWritesItAndTheApplicationsCop
     c.SetBrowseFolderPathToUse(1);
     services_.m_bNavigateAfterStart = 0;
     services_.m_bFMSNoCompareOnLoad = true;
-    const auto change = [](wxDialog* d) {
-        auto* options = dynamic_cast<Configuration*>(d);
+    // The dialog is modeless and kept: each opening shows it again with the store's values.
+    const auto change = [this] {
+        Configuration* options = frame_->GetPreferencesDialog();
         ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(options->IsShown());
         // What the store holds is what the dialog shows.
         EXPECT_FALSE(options->itemCheckMoveToFirstDiffAfterComp->GetValue());
         EXPECT_EQ(options->itemRadioBrowseSetting->GetSelection(), 1);
         auto* load = dynamic_cast<wxCheckBox*>(options->FindWindow(Configuration::kLoadBeforeCompareId));
         ASSERT_NE(load, nullptr);
         EXPECT_TRUE(load->GetValue());
-        options->itemCheckMoveToFirstDiffAfterComp->SetValue(true);
-        options->m_chkManualFolderCompare->SetValue(true);
-        options->itemRadioBrowseSetting->SetSelection(0);
-        load->SetValue(false);
+        SetChecked(options->itemCheckMoveToFirstDiffAfterComp, true);
+        SetChecked(options->m_chkManualFolderCompare, true);
+        Choose(options->itemRadioBrowseSetting, 0);
+        SetChecked(load, false);
     };
-    {
-        ModalAnswers cancelled(wxID_CANCEL, change);
-        ASSERT_TRUE(ForwardPreferences(frame_));
-        EXPECT_EQ(cancelled.shown, 1);
-    }
+    const auto close = [this](int button) {
+        ClickButton(frame_->GetPreferencesDialog(), button);
+        Pump();
+        EXPECT_FALSE(frame_->GetPreferencesDialog()->IsShown());
+    };
+    ASSERT_TRUE(ForwardPreferences(frame_));
+    Pump();
+    change();
+    close(wxID_CANCEL);
     EXPECT_FALSE(c.MoveToFirstDiffAfterCompare()) << "Cancel stores nothing";
     EXPECT_EQ(services_.m_bNavigateAfterStart, 0);
-    {
-        ModalAnswers ok(wxID_OK, change);
-        wxCommandEvent preferences(wxEVT_MENU, wxID_PREFERENCES);
-        frame_->GetEventHandler()->ProcessEvent(preferences);
-        EXPECT_EQ(ok.shown, 1) << "the frame's own command opens the dialog too";
-    }
+
+    wxCommandEvent preferences(wxEVT_MENU, ID_EDIT_PREFERENCES);
+    frame_->GetEventHandler()->ProcessEvent(preferences);
+    Pump();
+    EXPECT_TRUE(frame_->GetPreferencesDialog()->IsShown()) << "the frame's own command opens the dialog too";
+    change();
+    close(wxID_OK);
     EXPECT_TRUE(c.MoveToFirstDiffAfterCompare());
     EXPECT_TRUE(c.ManualFolderCompare());
     EXPECT_EQ(c.BrowseFolderPathToUse(), 0);

@@ -234,6 +234,47 @@ TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedF
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
 }
 
+// The save question's buttons say what each answer does to the conflict, and Cancel, which changes nothing, is the
+// default; no answer is remembered, so the do-not-show-again box is not offered.
+TEST_F(GitConflictSession, TheSaveQuestionsButtonsSayWhatEachAnswerDoes)
+{
+    const GitConflict c = Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    const struct {
+        bool loadedFromKorta;
+        const wchar_t *yes, *no;
+    } cases[] = {
+        {false, L"Yes, save and close", L"   No   "},
+        {true, L"Yes, mark resolved", L"No, leave file unresolved"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.loadedFromKorta ? "opened from the program" : "opened from git's command line");
+        page->GetSessionFrame()->GetSessionDetails()->SetLoadedFromKorta(k.loadedFromKorta);
+        RecordingPrompt cancel(wxID_CANCEL);
+        EXPECT_FALSE(tm.SaveGitResult(true));
+        ASSERT_EQ(cancel.asked, 1);
+        auto record = [&](unsigned id) {
+            for (const stMessageBoxBtnData& b : cancel.buttons)
+                if (b.uiBtnId_ == id)
+                    return b;
+            return stMessageBoxBtnData();
+        };
+        EXPECT_TRUE(record(kMsgIdYncYes).bShow_);
+        EXPECT_EQ(record(kMsgIdYncYes).pwcszBtnTextId_, k.yes);
+        EXPECT_EQ(record(kMsgIdYncNo).pwcszBtnTextId_, k.no);
+        EXPECT_TRUE(record(kMsgIdYncCancel).bShow_);
+        EXPECT_TRUE(record(kMsgIdYncCancel).pwcszBtnTextId_.empty()) << "Cancel keeps its own label";
+        EXPECT_TRUE(record(kMsgIdYncCancel).bDefPushButton_);
+        EXPECT_FALSE(record(kMsgIdYncYes).bDefPushButton_);
+        EXPECT_EQ(record(kMsgIdDoNotShowAgain).uiBtnId_, static_cast<unsigned>(kMsgIdDoNotShowAgain));
+        EXPECT_FALSE(record(kMsgIdDoNotShowAgain).bShow_);
+    }
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "Cancel wrote nothing";
+}
+
 // Closing the window with a side taken but not saved asks first: Cancel keeps everything open, Yes saves the merged
 // text and closes. Nothing taken, nothing is asked.
 TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)

@@ -7,13 +7,18 @@
 #include <functional>
 #include <iterator>
 
+#include <wx/textctrl.h>
+
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "panes/ui/FilePreviewNB.h"
+#include "panes/ui/LegendAndFiltersNB.h"
 #include "session/ui/TextViewSwitches.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLoader.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDButtonEx.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
@@ -44,6 +49,24 @@ protected:
     {
         CListCtrlText3Ex* list = s->GetPaneList(pane);
         return list ? list->GetColumnWidth(column) : -1;
+    }
+
+    // Waits until every session shows its active-line lists and its splitter merge buttons as asked.
+    bool Shown(bool lines, bool buttons)
+    {
+        return PumpUntil([&] {
+            for (vdMDIChildFrame* s : sessions_)
+                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
+                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
+                    return false;
+            return true;
+        });
+    }
+    wxUpdateUIEvent Update(int id)
+    {
+        wxUpdateUIEvent update(id);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update;
     }
 
     vdConfig* config_ = vdConfig::Instance();
@@ -122,17 +145,59 @@ TEST_F(MainFrameSettings, TheThemeItemsCheckTheCurrentThemeAndChooseOne)
     EXPECT_EQ(std::distance(library.begin(), library.GetCurrentIterator()), 3);
 }
 
+// The first window of type T below the window, depth first.
+template <typename T>
+T* FindBelow(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (T* found = FindBelow<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
+{
+    auto* legend = FindBelow<LegendAndFiltersNB>(frame_);
+    auto* preview = FindBelow<FilePreviewNB>(frame_);
+    ASSERT_NE(legend, nullptr);
+    ASSERT_NE(preview, nullptr);
+    auto swatch = [legend](int page, const char* caption) {
+        return wxWindow::FindWindowByLabel(caption, legend->GetPage(page));
+    };
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const int count = static_cast<int>(std::distance(library.begin(), library.end()));
+    int shownDifferently = 0;
+    wxColour last;
+    for (int i = 0; i < count; ++i) {
+        Command(30287 + i);
+        const kortaThemes::Compare& c = (*library.GetCurrentIterator())->theme_->compare_;
+        SCOPED_TRACE((*library.GetCurrentIterator())->name_);
+        wxWindow* difference = swatch(LegendAndFiltersNB::kPageTextAndBinary, "Difference text");
+        ASSERT_NE(difference, nullptr);
+        EXPECT_EQ(difference->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.bg_));
+        EXPECT_EQ(difference->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.differenceText.fg_));
+        wxWindow* common = swatch(LegendAndFiltersNB::kPageTable, "Common text");
+        ASSERT_NE(common, nullptr);
+        EXPECT_EQ(common->GetForegroundColour(), kortaThemes::wxCol(c.tableCompare.commonText));
+        EXPECT_EQ(common->GetBackgroundColour(), kortaThemes::wxCol(c.tableCompare.differenceText.bg_));
+        wxWindow* marker = swatch(LegendAndFiltersNB::kPageTextAndBinary, "<! Exists in left frame only");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.lineNumberPair.bg_));
+        auto* text = FindBelow<wxTextCtrl>(preview);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.relationalLines));
+        shownDifferently += i > 0 && difference->GetBackgroundColour() != last;
+        last = difference->GetBackgroundColour();
+    }
+    EXPECT_GT(shownDifferently, 0) << "the built-in themes do not all look alike";
+}
+
 TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButtonsOfEverySession)
 {
-    auto shown = [this](bool lines, bool buttons) {
-        return PumpUntil([&] {
-            for (vdMDIChildFrame* s : sessions_)
-                if (s->m_pList_BT->IsShown() != lines || s->m_pList_BB->IsShown() != lines ||
-                    s->m_pSplitButtonLTRD_Left->IsShown() != buttons)
-                    return false;
-            return true;
-        });
-    };
+    auto shown = [this](bool lines, bool buttons) { return Shown(lines, buttons); };
     for (vdMDIChildFrame* s : sessions_) {
         ASSERT_NE(s->m_pList_BT, nullptr);
         ASSERT_NE(s->m_pSplitButtonLTRD_Left, nullptr);
@@ -150,6 +215,32 @@ TEST_F(MainFrameSettings, ACommitShowsOrHidesTheActiveLineListsAndSplitterButton
     config_->SetMergeButtonsOnSplitter(true);
     frame_->ComittConfigurationChanges(true, false);
     EXPECT_TRUE(shown(true, true));
+}
+
+TEST_F(MainFrameSettings, TheActiveLineCommandShowsOrHidesTheListsOfEveryTextSessionAndIsKept)
+{
+    const bool buttons = config_->MergeButtonsOnSplitter();
+    ASSERT_TRUE(Shown(true, buttons));
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        Command(ID_VIEW_ACTIVE_LINE_WINDOW, on);
+        EXPECT_EQ(config_->ShowActiveLineWindow(), on);
+        EXPECT_EQ(vd::TextViewSettings().m_bShowAdditionalFrame, on);
+        EXPECT_TRUE(Shown(on, buttons)) << "the lists of the first tab and of the second";
+        const wxUpdateUIEvent update = Update(ID_VIEW_ACTIVE_LINE_WINDOW);
+        EXPECT_TRUE(update.GetEnabled());
+        EXPECT_EQ(update.GetChecked(), on);
+    }
+    for (vdMDIChildFrame* s : sessions_)
+        EXPECT_GT(s->m_pList_BT->GetColumnWidth(1), 0) << "the text column of a list shown again is measured";
+
+    // Without a session the command only keeps the setting for the next one.
+    Command(ID_SESSION_CLOSE_ALL_SESSIONS);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(Update(ID_VIEW_ACTIVE_LINE_WINDOW).GetEnabled());
+    Command(ID_VIEW_ACTIVE_LINE_WINDOW, 0);
+    EXPECT_FALSE(config_->ShowActiveLineWindow());
+    EXPECT_TRUE(vd::TextViewSettings().m_bShowAdditionalFrame) << "no session took it";
 }
 
 TEST_F(MainFrameSettings, TheBackupUnicodeAndProgressTogglesSwitchTheApplicationsCopiesAndShowThem)

@@ -1,0 +1,64 @@
+// VeldaneXFrame: opening the options dialog, from the menu and when Git asks for its settings; the dialog's OK and
+// Apply hand the settings to the frame's commit.
+#include <memory>
+
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "dialogs/ui/Configuration.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/ui/MDIChildFrame.h"
+
+namespace {
+
+// The options dialog's window id.
+constexpr int kPreferencesDialogId = 11000;
+// Git's request is posted while its own window is still busy: the dialog opens once that has settled.
+constexpr int kGitSettingsDelayMs = 50;
+
+} // namespace
+
+void VeldaneXFrame::BindOptionsDialog()
+{
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowConfigurations(-1); }, ID_EDIT_PREFERENCES);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_EDIT_PREFERENCES);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SHOW_GIT_SETTINGS), &VeldaneXFrame::OnShowGitSettings, this);
+}
+
+void VeldaneXFrame::ShowConfigurations(int iPageToSet)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (iPageToSet >= 0)
+        m_nLastActivePage = iPageToSet;
+    if (m_preferencesDlg) {
+        m_preferencesDlg->m_pParentSession = session;
+        m_preferencesDlg->m_nPageIndex = m_nLastActivePage;
+        m_preferencesDlg->LoadConfig();
+    } else {
+        m_preferencesDlg = new Configuration(this, session, m_nLastActivePage, kPreferencesDialogId,
+                                             _("Preferences"), wxDefaultPosition, wxDefaultSize,
+                                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+        m_preferencesDlg->SetCommitHandler(
+            [this](bool bIsModified, bool bMenuModified) {
+                UpdateLAFPreviewColorsAndFonts();
+                ComittConfigurationChanges(bIsModified, bMenuModified);
+            });
+    }
+    m_preferencesDlg->LoadOnInit();
+    m_preferencesDlg->InitOnActivateDisabler();
+    m_preferencesDlg->Show(true);
+    m_preferencesDlg->Raise();
+}
+
+void VeldaneXFrame::OnShowGitSettings(wxCommandEvent& event)
+{
+    std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!params)
+        return;
+    wxMilliSleep(kGitSettingsDelayMs);
+    ShowConfigurations(Configuration::kPageGitIntegration);
+}

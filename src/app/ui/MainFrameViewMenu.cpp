@@ -1,0 +1,179 @@
+// VeldaneXFrame: the View menu's submenus that follow the running program: "Themes", one check item per theme of
+// the library, and "&Toolbars", one check item per docked toolbar; choosing a theme or a toolbar from them.
+#include <iterator>
+
+#include <wx/aui/framemanager.h>
+#include <wx/menu.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/VdxAuiManager.h"
+
+namespace {
+
+// Item kFirstThemeId + i stands for the library's theme i; the ids end the list at 21 themes.
+constexpr int kFirstThemeId = 30287;
+constexpr int kLastThemeId = 30307;
+
+// Item kFirstToolbarId + i shows or hides the frame's toolbar i; eleven ids.
+constexpr int kFirstToolbarId = 30790;
+constexpr int kLastToolbarId = 30800;
+
+// The item of the View menu with the label and the menu that holds it; null (and no menu) when the bar, the
+// View menu or the item is missing.
+wxMenuItem* ViewMenuItem(wxMenuBar* bar, const wxString& label, wxMenu** owner)
+{
+    *owner = nullptr;
+    if (!bar)
+        return nullptr;
+    const int viewIndex = bar->FindMenu(_("&View"));
+    wxMenu* view = viewIndex == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(viewIndex));
+    if (!view)
+        return nullptr;
+    const int id = view->FindItem(label);
+    return id == wxNOT_FOUND ? nullptr : bar->FindItem(id, owner);
+}
+
+// The submenu of a View menu item; null when there is none.
+wxMenu* ViewSubMenu(wxMenuBar* bar, const wxString& label)
+{
+    wxMenu* owner = nullptr;
+    wxMenuItem* item = ViewMenuItem(bar, label, &owner);
+    return item && owner ? item->GetSubMenu() : nullptr;
+}
+
+wxMenu* ThemesSubMenu(wxMenuBar* bar) { return ViewSubMenu(bar, _("Themes")); }
+
+} // namespace
+
+void VeldaneXFrame::AddThemesToMenuBar()
+{
+    wxMenu* themes = ThemesSubMenu(GetMenuBar());
+    if (!themes)
+        return;
+    for (int id = kFirstThemeId; id <= kLastThemeId; ++id)
+        while (wxMenuItem* old = themes->FindChildItem(id))
+            themes->Delete(old);
+    if (!kortaThemes::ThemeLibrary::GetPtr())
+        return;
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const auto current = library.GetCurrentIterator();
+    int id = kFirstThemeId;
+    for (auto it = library.begin(); it != library.end() && id <= kLastThemeId; ++it, ++id) {
+        // Theme names are the user's own words: shown as they stand, not translated.
+        wxMenuItem* item = themes->AppendCheckItem(id, wxString::FromUTF8((*it)->name_));
+        item->Check(it == current);
+    }
+}
+
+bool VeldaneXFrame::GetThemeMenuItemState(bool& bChecked, int iMenuId)
+{
+    bChecked = false;
+    if (kortaThemes::ThemeLibrary::GetPtr()) {
+        kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+        const auto current = library.GetCurrentIterator();
+        if (current != library.end())
+            bChecked = iMenuId == kFirstThemeId + static_cast<int>(std::distance(library.begin(), current));
+    }
+    return true;
+}
+
+void VeldaneXFrame::OnUpdateUITheme(wxUpdateUIEvent& event)
+{
+    bool checked = false;
+    GetThemeMenuItemState(checked, event.GetId());
+    event.Enable(true);
+    event.Check(checked);
+}
+
+void VeldaneXFrame::OnChooseTheme(wxCommandEvent& event)
+{
+    if (!kortaThemes::ThemeLibrary::GetPtr())
+        return;
+    kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
+    const int index = event.GetId() - kFirstThemeId;
+    if (index < 0 || index >= static_cast<int>(std::distance(library.begin(), library.end())))
+        return;
+    const auto chosen = std::next(library.begin(), index);
+    library.SetCurrentIterator(chosen);
+    ApplyNewTheme();
+    // The next start makes the same theme current.
+    vdConfig::Instance()->SetSelectedTheme(wxString::FromUTF8((*chosen)->name_));
+    AddThemesToMenuBar();
+}
+
+std::vector<wxString> VeldaneXFrame::GetToolbarNames() const
+{
+    std::vector<wxString> names;
+    if (!m_auiManager)
+        return names;
+    const wxAuiPaneInfoArray& panes = m_auiManager->GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes[i].IsToolbar() && panes[i].window)
+            names.push_back(panes[i].name);
+    return names;
+}
+
+void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
+{
+    if (!menu || !m_auiManager)
+        return;
+    while (menu->GetMenuItemCount() > 0)
+        menu->Destroy(menu->FindItemByPosition(0));
+    int id = kFirstToolbarId;
+    for (const wxString& name : GetToolbarNames()) {
+        if (id > kLastToolbarId)
+            break;
+        wxMenuItem* item = menu->AppendCheckItem(id++, name);
+        const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        item->Check(pane.IsOk() && pane.IsShown());
+    }
+}
+
+void VeldaneXFrame::LoadViewMenu()
+{
+    wxMenu* owner = nullptr;
+    wxMenuItem* toolbars = ViewMenuItem(GetMenuBar(), _("&Toolbars"), &owner);
+    if (!toolbars)
+        return;
+    if (GetToolbarNames().empty()) {
+        toolbars->Enable(false);
+        return;
+    }
+    toolbars->Enable(true);
+    if (wxMenu* submenu = toolbars->GetSubMenu()) {
+        AddToolbarMenu(submenu);
+        AddThemesToMenuBar();
+    }
+}
+
+void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
+{
+    wxMenu* toolbars = ViewSubMenu(GetMenuBar(), _("&Toolbars"));
+    wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
+    if (!item || !m_auiManager)
+        return;
+    wxAuiPaneInfo& pane = m_auiManager->GetPane(item->GetItemLabelText());
+    if (!pane.IsOk())
+        return;
+    pane.Show(!pane.IsShown());
+    m_auiManager->Update();
+}
+
+void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
+{
+    wxMenu* toolbars = ViewSubMenu(GetMenuBar(), _("&Toolbars"));
+    wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
+    const wxAuiPaneInfo* pane = item && m_auiManager ? &m_auiManager->GetPane(item->GetItemLabelText()) : nullptr;
+    event.Enable(pane && pane->IsOk());
+    event.Check(pane && pane->IsOk() && pane->IsShown());
+}
+
+void VeldaneXFrame::BindThemeMenu()
+{
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnChooseTheme, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowHideToolbar, this, kFirstToolbarId, kLastToolbarId);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateToolbarsMenu, this, kFirstToolbarId, kLastToolbarId);
+}

@@ -1,0 +1,53 @@
+// The application's prompt: questions whose buttons carry the caller's labels go to the product message box.
+#include "app/ui/ProductPrompt.h"
+
+#include "app/ui/VeldaneXApp.h"
+
+namespace vd {
+
+namespace {
+
+unsigned MessageTypeOf(long style)
+{
+    if ((style & wxYES_NO) && (style & wxCANCEL))
+        return kMsgTypeYesNoCancel;
+    if (style & wxYES_NO)
+        return kMsgTypeYesNo;
+    if (style & wxCANCEL)
+        return kMsgTypeOKCancel;
+    return kMsgTypeOK;
+}
+
+unsigned IconOf(long style)
+{
+    for (const long icon : {wxICON_ERROR, wxICON_WARNING, wxICON_QUESTION})
+        if (style & icon)
+            return static_cast<unsigned>(icon);
+    return static_cast<unsigned>(wxICON_INFORMATION);
+}
+
+int WindowIdOf(int answer)
+{
+    switch (answer) {
+    case kMsgResultYes: return wxID_YES;
+    case kMsgResultNo: return wxID_NO;
+    case kMsgResultOK: return wxID_OK;
+    default: return wxID_CANCEL;
+    }
+}
+
+} // namespace
+
+int ProductPrompt::MessageBoxWithButtons(const std::wstring& message, const std::wstring&, long style,
+                                         const std::vector<stMessageBoxBtnData>& buttons)
+{
+    return OnMainThread([&] {
+        // Asked every time: these questions keep no answer of their own.
+        unsigned saved = 1;
+        return WindowIdOf(VeldaneXApp::VDxMessageBoxEx(message.c_str(), 0, saved, MessageTypeOf(style),
+                                                       IconOf(style), nullptr, nullptr, 0, &buttons, nullptr,
+                                                       nullptr));
+    });
+}
+
+} // namespace vd
