@@ -55,7 +55,8 @@ Configuration::~Configuration() = default;
 void Configuration::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_cNoteBook = new wxListbook(this, 11110, wxDefaultPosition, wxDefaultSize, wxLB_TOP);
+    // The page list stands on the left, where all thirteen titles fit.
+    m_cNoteBook = new wxListbook(this, 11110, wxDefaultPosition, wxDefaultSize, wxLB_LEFT);
     for (int page = 0; page < kPageCount; ++page) {
         wxWindow* panel = page == kPageDisplay             ? CreateDisplayPage(m_cNoteBook)
                           : page == kPageApplicationLayout ? CreateApplicationLayoutPage(m_cNoteBook)
