@@ -30,6 +30,13 @@ public:
     // The pane (1 to 3) this view shows, 0 for another view.
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
 
+    // The pair a click on this view makes the controller work in (1 or 2), which it then keeps.
+    int GetViewModeOnAddFrames();
+    // The thumb position of the pane's own horizontal bar; 0 for a view that is not a pane.
+    int GetTrackScrollOffset() override;
+    // A row becomes its line number; placeholder and gap lines give the nearest line above them.
+    void CorrectLineNumber3Mode(unsigned char btFile, int& nItem) override;
+
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* dis) override;
     void InvalidateItem(int nItem) override;
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;

@@ -55,8 +55,10 @@ void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
     const int pair = PanePair(*state);
     // The row is the pair's line before the switch, which brings that line in view and shows it below.
     m_pParentSession->SetActiveLine(row, pair);
-    if (bClicked)
+    if (bClicked) {
+        GetViewModeOnAddFrames();
         m_pParentSession->PaneClicked(Pane());
+    }
     else
         m_pParentSession->SetActivePane(Pane());
     // Aligned rows hold the same place in every file: the pair's other pane takes the row as its current line
@@ -87,7 +89,7 @@ int CListCtrlText3Ex::PositionAt(int row, int x)
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || !Pane())
         return 0;
-    const int pos = CVDUniDraw(state, m_paintBuffers).SourceAtX(this, row, x, m_pParentSession->GetScrollColumns(Pane()));
+    const int pos = CVDUniDraw(state, m_paintBuffers).SourceAtX(this, row, x, GetTrackScrollOffset());
     return std::max(pos, 0);
 }
 

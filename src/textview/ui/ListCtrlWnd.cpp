@@ -77,6 +77,12 @@ void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmar
 void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
 void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
 void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
+void CListCtrlWnd::CorrectLineNumber3Mode(unsigned char, int&) { korta_util::ShowNIMessage(wxT("CorrectLineNumber3Mode")); }
+int CListCtrlWnd::GetTrackScrollOffset()
+{
+    korta_util::ShowNIMessage(wxT("GetTrackScrollOffset"));
+    return 0;
+}
 bool CListCtrlWnd::ProcessKeyEvent(ProcessKeyData&)
 {
     korta_util::ShowNIMessage(wxT("ProcessKeyEvent"));
@@ -313,6 +319,22 @@ void CListCtrlWnd::vdGetClientRect(tagRECTVDX& rect)
     rect.top = origin.y;
     rect.right = rect.left + size.GetWidth() - 1;
     rect.bottom = rect.top + size.GetHeight() - 1;
+}
+
+void CListCtrlWnd::GetClientRectLP(tagRECTVDX*& rect)
+{
+    if (rect)
+        vdGetClientRect(*rect);
+}
+
+void CListCtrlWnd::GetClientRectLP(wxRect& rect) { rect = wxRect(GetClientAreaOrigin(), GetClientSize()); }
+
+void CListCtrlWnd::MoveWindowNew(const tagRECTVDX* rect)
+{
+    if (!rect)
+        return;
+    Move(rect->left, rect->top);
+    UpdateCountPerPage();
 }
 
 int CListCtrlWnd::GetRulerHeight() const { return m_btFrameID <= 2 && RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0; }

@@ -51,6 +51,10 @@ public:
     virtual void LoadDroppedFile(const wxString& sFile);
     virtual void SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep);
     virtual void ZeroVariables();
+    // Turns a row of side btFile into its 1-based line number.
+    virtual void CorrectLineNumber3Mode(unsigned char btFile, int& nItem);
+    // The horizontal scroll position of the list's pane, in shown columns.
+    virtual int GetTrackScrollOffset();
     virtual bool ProcessKeyEvent(ProcessKeyData& key);
     virtual bool ProcessKey(ProcessKeyData& key);
     virtual void OnInvalidateItem(wxCommandEvent& event);
@@ -78,7 +82,12 @@ public:
     int IsItemVisible(int& nItem);
 
     // ---- geometry ----
+    // The client area with inclusive corners; the pointer form fills the rectangle it points to.
     void vdGetClientRect(tagRECTVDX& rect);
+    void GetClientRectLP(tagRECTVDX*& rect);
+    void GetClientRectLP(wxRect& rect);
+    // Moves the list to the rectangle's left-top corner keeping its size, and fits the page to it.
+    void MoveWindowNew(const tagRECTVDX* rect);
     int GetRulerHeight() const;
     int GetItemRect(int nItem, tagRECTVDX* rect, unsigned nCode);
     int GetItemRect(int nItem, wxRect* rect, unsigned nCode);

@@ -25,6 +25,18 @@ public:
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane >= 1 && pane <= 3 ? lists[pane - 1] : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
     void SetActivePane(int pane) override { activeView = pane; }
+    int GetViewMode() override { return state.viewMode; }
+    void SetViewMode(int viewMode) override
+    {
+        chosenViewModes.push_back(viewMode);
+        state.viewMode = viewMode;
+    }
+    int GetTextModeLineByControlItem(unsigned char, int nItem, int) override { return nItem; }
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int, vd::stWrappedBlock*) override
+    {
+        const vd::stWrappedBlock* block = state.wrapped ? state.wrapped->Row(pane, nItem) : nullptr;
+        return block ? static_cast<int>(block->nLineNum) : -1;
+    }
     int GetActiveView() override { return activeView; }
     void SwitchPanes(int pane, int pair) override
     {
@@ -51,6 +63,7 @@ public:
     vd::SplitButtonStyle GetSplitButtonStyle(bool) override { return splitStyle; }
 
     vd::stTextPaneState state;
+    std::vector<int> chosenViewModes;
     CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
     bool busy = false;
     bool sync = true;

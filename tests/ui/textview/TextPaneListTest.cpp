@@ -37,6 +37,18 @@ public:
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane == 1 ? left : pane == 2 ? right : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
     void SetActivePane(int pane) override { active = pane; }
+    int GetViewMode() override { return state.viewMode; }
+    void SetViewMode(int viewMode) override
+    {
+        chosenViewModes.push_back(viewMode);
+        state.viewMode = viewMode;
+    }
+    int GetTextModeLineByControlItem(unsigned char, int nItem, int) override { return nItem; }
+    int GetWrappedBlockBorder(int nItem, unsigned char pane, int, vd::stWrappedBlock*) override
+    {
+        const vd::stWrappedBlock* block = state.wrapped ? state.wrapped->Row(pane, nItem) : nullptr;
+        return block ? static_cast<int>(block->nLineNum) : -1;
+    }
     void SetActiveLine(int row, int pair) override { activeLines.emplace_back(row, pair); }
     void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
     void WheelScrollPane(int pane, bool bRight, int) override { wheelSteps.emplace_back(pane, bRight); }
@@ -50,6 +62,7 @@ public:
     void ResetWordSelection() override { ++resets; }
 
     vd::stTextPaneState state;
+    std::vector<int> chosenViewModes;
     CListCtrlText3Ex* left = nullptr;
     CListCtrlText3Ex* right = nullptr;
     bool sync = true;
