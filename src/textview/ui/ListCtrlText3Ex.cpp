@@ -80,7 +80,9 @@ void CListCtrlText3Ex::CorrectLineNumber3Mode(unsigned char btFile, int& nItem)
     vd::stRowLineSource source;
     source.lineOfRow = [&](int row) { return m_pParentSession->GetTextModeLineByControlItem(btFile, row, wrapSide); };
     if (state->wrapped)
-        source.wrappedLine = [&](int line) { return m_pParentSession->GetWrappedBlockBorder(line, wrapSide, 0, nullptr); };
+        source.wrappedLine = [&](int line) {
+            return m_pParentSession->GetWrappedBlockBorder(line, wrapSide, 0, nullptr);
+        };
     source.lineState = [&](int line) { return state->mtw->GetDiff(btFile, line, 0, 0); };
     nItem = vd::RowLineNumber(source, nItem);
 }

@@ -77,7 +77,10 @@ void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmar
 void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
 void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
 void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
-void CListCtrlWnd::CorrectLineNumber3Mode(unsigned char, int&) { korta_util::ShowNIMessage(wxT("CorrectLineNumber3Mode")); }
+void CListCtrlWnd::CorrectLineNumber3Mode(unsigned char, int&)
+{
+    korta_util::ShowNIMessage(wxT("CorrectLineNumber3Mode"));
+}
 int CListCtrlWnd::GetTrackScrollOffset()
 {
     korta_util::ShowNIMessage(wxT("GetTrackScrollOffset"));
@@ -333,7 +336,7 @@ void CListCtrlWnd::MoveWindowNew(const tagRECTVDX* rect)
 {
     if (!rect)
         return;
-    Move(rect->left, rect->top);
+    Move(static_cast<int>(rect->left), static_cast<int>(rect->top));
     UpdateCountPerPage();
 }
 

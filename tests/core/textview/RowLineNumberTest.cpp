@@ -44,7 +44,9 @@ TEST(RowLineNumber, StepsBackOverPlaceholdersWithAndWithoutWrapping)
         if (!c.filtered.empty())
             source.lineOfRow = [&](int row) { return c.filtered.at(row); };
         if (!c.wrapped.empty())
-            source.wrappedLine = [&](int row) { return row < static_cast<int>(c.wrapped.size()) ? c.wrapped[row] : -1; };
+            source.wrappedLine = [&](int row) {
+                return row < static_cast<int>(c.wrapped.size()) ? c.wrapped[row] : -1;
+            };
         source.lineState = [&](int line) { return StateOf(c.states, line); };
         EXPECT_EQ(vd::RowLineNumber(source, c.row), c.number) << c.name;
     }
