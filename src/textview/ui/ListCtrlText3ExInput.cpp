@@ -261,7 +261,7 @@ void CListCtrlText3Ex::EndPress()
     m_bSpecialSelection = false;
 }
 
-bool CListCtrlText3Ex::ProcessMouseMove(const wxPoint& point)
+bool CListCtrlText3Ex::ProcessMouseMove(wxPoint point)
 {
     if (!m_bPressed || m_bSpecialSelection || !Pane())
         return false;
@@ -556,7 +556,7 @@ void CListCtrlText3Ex::SyncCompareFrameSelectLine_External(unsigned nLine, bool 
         m_pParentSession->PaneScrolled(pane);
 }
 
-void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2)
+void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, unsigned other1, unsigned other2)
 {
     if (!m_pParentSession)
         return;

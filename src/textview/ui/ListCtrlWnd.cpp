@@ -77,6 +77,19 @@ void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmar
 void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
 void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
 void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
+void CListCtrlWnd::SyncCompareFrameSelectLine_External(unsigned, bool)
+{
+    korta_util::ShowNIMessage(wxT("SyncCompareFrameSelectLine_External"));
+}
+void CListCtrlWnd::SetOtherFrames_SelectedLine_External(unsigned, unsigned, unsigned)
+{
+    korta_util::ShowNIMessage(wxT("SetOtherFrames_SelectedLine_External"));
+}
+bool CListCtrlWnd::ProcessMouseMove(wxPoint)
+{
+    korta_util::ShowNIMessage(wxT("ProcessMouseMove"));
+    return false;
+}
 void CListCtrlWnd::CorrectLineNumber3Mode(unsigned char, int&)
 {
     korta_util::ShowNIMessage(wxT("CorrectLineNumber3Mode"));

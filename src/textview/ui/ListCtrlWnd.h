@@ -50,10 +50,15 @@ public:
     virtual bool RedrawWindow(const wxRect* lprcUpdate, void* prgnUpdate, unsigned flags);
     virtual void LoadDroppedFile(const wxString& sFile);
     virtual void SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep);
+    virtual void SyncCompareFrameSelectLine_External(unsigned selectedLineIn, bool bKeepColumnPos);
+    virtual void SetOtherFrames_SelectedLine_External(unsigned selectedLineIn, unsigned otherFrameNumberIn1,
+                                                      unsigned otherFrameNumberIn2);
     virtual void ZeroVariables();
     // Turns a row of side btFile into its 1-based line number.
     virtual void CorrectLineNumber3Mode(unsigned char btFile, int& nItem);
     // The horizontal scroll position of the list's pane, in shown columns.
+    // A drag with the button held; true when it changed what the list shows.
+    virtual bool ProcessMouseMove(wxPoint point);
     virtual int GetTrackScrollOffset();
     virtual bool ProcessKeyEvent(ProcessKeyData& key);
     virtual bool ProcessKey(ProcessKeyData& key);

@@ -142,6 +142,24 @@ TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
     }
 }
 
+TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMadeKnown)
+{
+    vdMDIChildFrame* f =
+        Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
+    for (int pane = 1; pane <= 3; ++pane) {
+        VDScrollBar* bar = pane == 1 ? f->m_pScroll1 : pane == 2 ? f->m_pScroll2 : f->m_pScroll3;
+        tagSCROLLINFO columns;
+        columns.nMax = 200;
+        columns.nPage = 20;
+        columns.nPos = 10 * pane;
+        bar->SetScrollInfo(&columns, false);
+    }
+    f->TextState().m_stWordSelection.dbSymbolWidth = 0;
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_EQ(f->GetPaneList(pane)->GetTrackScrollOffset(), 10 * pane) << "pane " << pane;
+    EXPECT_EQ(f->TextState().m_stWordSelection.dbSymbolWidth, f->GetControlCharWidth());
+}
+
 namespace {
 
 // Answers every message box and keeps its text.

@@ -5,38 +5,22 @@
 #include <utility>
 #include <vector>
 
+#include "StatePaneSession.h"
 #include "support/ComparedTextPair.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextSideViewSession.h"
 #include "textview/ui/TextPaneSession.h"
 
-class TestTextViewSession : public TextPaneSession, public TextSideViewSession {
+class TestTextViewSession : public StatePaneSession, public TextSideViewSession {
 public:
-    explicit TestTextViewSession(ComparedTextPair& pair)
-    {
-        state.mtw = &pair.session.front;
-        state.file1 = state.file2 = true;
-        state.result12 = &pair.result;
-    }
+    explicit TestTextViewSession(ComparedTextPair& pair) : StatePaneSession(pair) { state.result12 = &pair.result; }
     const vd::stTextPaneState* GetPaneState() override { return busy ? nullptr : &state; }
     int GetScrollColumns(int) override { return 0; }
     const stSelDrawParams* GetRowSelection(int, int) override { return nullptr; }
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane >= 1 && pane <= 3 ? lists[pane - 1] : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
     void SetActivePane(int pane) override { activeView = pane; }
-    int GetViewMode() override { return state.viewMode; }
-    void SetViewMode(int viewMode) override
-    {
-        chosenViewModes.push_back(viewMode);
-        state.viewMode = viewMode;
-    }
-    int GetTextModeLineByControlItem(unsigned char, int nItem, int) override { return nItem; }
-    int GetWrappedBlockBorder(int nItem, unsigned char pane, int, vd::stWrappedBlock*) override
-    {
-        const vd::stWrappedBlock* block = state.wrapped ? state.wrapped->Row(pane, nItem) : nullptr;
-        return block ? static_cast<int>(block->nLineNum) : -1;
-    }
     int GetActiveView() override { return activeView; }
     void SwitchPanes(int pane, int pair) override
     {
@@ -62,8 +46,6 @@ public:
     void MoveRelPane(CRelPane*, bool) override { ++relPaneMoves; }
     vd::SplitButtonStyle GetSplitButtonStyle(bool) override { return splitStyle; }
 
-    vd::stTextPaneState state;
-    std::vector<int> chosenViewModes;
     CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
     bool busy = false;
     bool sync = true;

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include "StatePaneSession.h"
 #include "ThemedFrameTest.h"
 #include "config/Config.h"
 #include "support/ComparedTextPair.h"
@@ -24,31 +25,15 @@ using kortaThemes::ThemeLibrary;
 namespace {
 
 // A two-way session as the panes see it.
-class TwoPaneSession : public TextPaneSession {
+class TwoPaneSession : public StatePaneSession {
 public:
-    explicit TwoPaneSession(ComparedTextPair& pair)
-    {
-        state.mtw = &pair.session.front;
-        state.file1 = state.file2 = true;
-    }
+    explicit TwoPaneSession(ComparedTextPair& pair) : StatePaneSession(pair) {}
     const vd::stTextPaneState* GetPaneState() override { return &state; }
     int GetScrollColumns(int pane) override { return pane >= 1 && pane <= 3 ? scrollColumns[pane] : 0; }
     const stSelDrawParams* GetRowSelection(int, int) override { return nullptr; }
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane == 1 ? left : pane == 2 ? right : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
     void SetActivePane(int pane) override { active = pane; }
-    int GetViewMode() override { return state.viewMode; }
-    void SetViewMode(int viewMode) override
-    {
-        chosenViewModes.push_back(viewMode);
-        state.viewMode = viewMode;
-    }
-    int GetTextModeLineByControlItem(unsigned char, int nItem, int) override { return nItem; }
-    int GetWrappedBlockBorder(int nItem, unsigned char pane, int, vd::stWrappedBlock*) override
-    {
-        const vd::stWrappedBlock* block = state.wrapped ? state.wrapped->Row(pane, nItem) : nullptr;
-        return block ? static_cast<int>(block->nLineNum) : -1;
-    }
     void SetActiveLine(int row, int pair) override { activeLines.emplace_back(row, pair); }
     void SetBottomLine(int pane, int row) override { bottomLines.emplace_back(pane, row); }
     void WheelScrollPane(int pane, bool bRight, int) override { wheelSteps.emplace_back(pane, bRight); }
@@ -61,8 +46,6 @@ public:
     void OnDoubleClickOpen(int pane, bool bOnRow) override { opens.emplace_back(pane, bOnRow); }
     void ResetWordSelection() override { ++resets; }
 
-    vd::stTextPaneState state;
-    std::vector<int> chosenViewModes;
     int scrollColumns[4] = {0, 0, 0, 0};
     CListCtrlText3Ex* left = nullptr;
     CListCtrlText3Ex* right = nullptr;
