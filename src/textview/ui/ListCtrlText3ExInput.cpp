@@ -58,9 +58,9 @@ void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
     if (bClicked) {
         GetViewModeOnAddFrames();
         m_pParentSession->PaneClicked(Pane());
-    }
-    else
+    } else {
         m_pParentSession->SetActivePane(Pane());
+    }
     // Aligned rows hold the same place in every file: the pair's other pane takes the row as its current line
     // too, so that the line-detail pane shows two lines that stand opposite each other.
     if (!state->relationLines) {

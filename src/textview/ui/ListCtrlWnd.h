@@ -56,9 +56,9 @@ public:
     virtual void ZeroVariables();
     // Turns a row of side btFile into its 1-based line number.
     virtual void CorrectLineNumber3Mode(unsigned char btFile, int& nItem);
-    // The horizontal scroll position of the list's pane, in shown columns.
     // A drag with the button held; true when it changed what the list shows.
     virtual bool ProcessMouseMove(wxPoint point);
+    // The horizontal scroll position of the list's pane, in shown columns.
     virtual int GetTrackScrollOffset();
     virtual bool ProcessKeyEvent(ProcessKeyData& key);
     virtual bool ProcessKey(ProcessKeyData& key);
