@@ -60,8 +60,10 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     if (m_nActiveView != activeBefore)
         m_nPrevSelectedTextFrame = activeBefore;
     m_pParentSession->SwitchFrames(static_cast<unsigned char>(m_nActiveView));
-    const bool changed = m_nViewMode != before || (iOldViewModeOnClick > 0 && iOldViewModeOnClick != m_nViewMode);
-    // A caller that chose the pair itself names the pair it left: that is a change of pair too.
+    // A caller that chose the pair itself names the pair it left, or a clicked view flagged its choice: that is
+    // a change of pair too.
+    const bool changed = m_nViewMode != before || m_bNeedToBeUpdated ||
+                         (iOldViewModeOnClick > 0 && iOldViewModeOnClick != m_nViewMode);
     if (changed)
         m_bNeedToBeUpdated = 1;
 

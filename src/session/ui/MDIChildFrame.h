@@ -249,6 +249,9 @@ public:
     bool VerticalScrollCoupled() override;
     void PaneScrolled(int pane) override;
     void SetActivePane(int pane) override;
+    int GetViewMode() override;
+    void SetViewMode(int viewMode) override;
+    int GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile) override;
     void PaneClicked(int pane) override;
     void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
     bool GetCaret(int pane, int& row, int& column) override;

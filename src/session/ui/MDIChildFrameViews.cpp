@@ -290,6 +290,10 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
 
 int vdMDIChildFrame::GetScrollColumns(int pane)
 {
+    // The caret's pixel position is measured in the panes' character width.
+    korta_util::CWordSelection& cursor = TextState().m_stWordSelection;
+    if (cursor.dbSymbolWidth <= 0)
+        cursor.dbSymbolWidth = GetControlCharWidth();
     VDScrollBar* bar = pane == 1 ? m_pScroll1 : pane == 2 ? m_pScroll2 : pane == 3 ? m_pScroll3 : nullptr;
     return bar && !bar->WrapLongLines() ? std::max(bar->GetThumbPosition(), 0) : 0;
 }
@@ -313,17 +317,40 @@ void vdMDIChildFrame::SetActivePane(int pane)
         tm->SwitchPanes(pane);
 }
 
+int vdMDIChildFrame::GetViewMode()
+{
+    CTextModes* tm = GetTextModes();
+    return tm ? tm->m_nViewMode : 0;
+}
+
+void vdMDIChildFrame::SetViewMode(int viewMode)
+{
+    CTextModes* tm = GetTextModes();
+    if (!tm)
+        return;
+    if (viewMode != tm->m_nViewMode)
+        tm->m_bNeedToBeUpdated = 1;
+    tm->m_nViewMode = viewMode;
+}
+
+int vdMDIChildFrame::GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile)
+{
+    CTextModes* tm = GetTextModes();
+    return tm ? tm->GetTextModeLineByControlItem(btFile, nItem, nWrappedFile, 0) : nItem;
+}
+
 void vdMDIChildFrame::PaneClicked(int pane)
 {
     CTextModes* tm = GetTextModes();
     if (!tm || pane < 1 || pane > 3)
         return;
-    // The pair worked in before the click tells the controller whether the active pair changed.
+    // The clicked view chose its pair already; the controller's flag tells whether that changed the pair.
+    const bool pairChosen = tm->m_bNeedToBeUpdated != 0;
     const int pairBefore = tm->m_nViewMode;
-    tm->SwitchPanes(pane, 1, 0, 0, 1, false, pairBefore);
+    tm->SwitchPanes(pane, 1, 0, 0, 1, false, 0);
     const bool paneChanged = m_uSelectedTextFrameNum != static_cast<unsigned>(pane);
     m_uSelectedTextFrameNum = static_cast<unsigned>(pane);
-    if (paneChanged || tm->m_nViewMode != pairBefore)
+    if (paneChanged || pairChosen || tm->m_nViewMode != pairBefore)
         if (vdSessionHost* host = GetSessionHost())
             host->LoadMergeMenu();
 }

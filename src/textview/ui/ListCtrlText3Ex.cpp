@@ -4,8 +4,10 @@
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
 
+#include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
 #include "textview/PartnerScroll.h"
+#include "textview/RowLineNumber.h"
 #include "textview/ui/RowFill.h"
 #include "textview/ui/TextPaneSession.h"
 #include "themes/CompareColours.h"
@@ -50,6 +52,41 @@ void CListCtrlText3Ex::GetAddVariables()
     m_nViewMode = state->viewMode;
 }
 
+int CListCtrlText3Ex::GetViewModeOnAddFrames()
+{
+    const int current = m_pParentSession ? m_pParentSession->GetViewMode() : 0;
+    if (current < 1)
+        return 1;
+    GetAddVariables();
+    // Pane 2 and the line-detail rows belong to both pairs: a click there keeps the pair worked in.
+    const int viewMode = OneRowList() || m_b_Frame2 ? current : m_b_Frame3 ? 2 : 1;
+    m_pParentSession->SetViewMode(viewMode);
+    return viewMode;
+}
+
+int CListCtrlText3Ex::GetTrackScrollOffset()
+{
+    const int pane = m_nControlID - kPaneList1Id + 1;
+    return m_pParentSession && pane >= 1 && pane <= 3 ? m_pParentSession->GetScrollColumns(pane) : 0;
+}
+
+void CListCtrlText3Ex::CorrectLineNumber3Mode(unsigned char btFile, int& nItem)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state || !state->mtw || !state->mtw->GetInited())
+        return;
+    // Wrapped rows are counted per pane: pane 2 shows file 2 of either pair.
+    const unsigned char wrapSide = btFile == 0 ? 1 : btFile <= 2 ? 2 : btFile == 3 ? 3 : 1;
+    vd::stRowLineSource source;
+    source.lineOfRow = [&](int row) { return m_pParentSession->GetTextModeLineByControlItem(btFile, row, wrapSide); };
+    if (state->wrapped)
+        source.wrappedLine = [&](int line) {
+            return m_pParentSession->GetWrappedBlockBorder(line, wrapSide, 0, nullptr);
+        };
+    source.lineState = [&](int line) { return state->mtw->GetDiff(btFile, line, 0, 0); };
+    nItem = vd::RowLineNumber(source, nItem);
+}
+
 int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
 {
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
@@ -67,7 +104,7 @@ int CListCtrlText3Ex::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
         return 1;
     CVDUniDraw painter(state, m_paintBuffers);
     painter.drawitem_Frame(0, dis, this, m_pParentSession->GetRowSelection(pane, static_cast<int>(dis->itemID)),
-                           m_pParentSession->GetScrollColumns(pane));
+                           GetTrackScrollOffset());
     DrawBorders(painter, *state, dis);
     return 1;
 }
@@ -125,7 +162,7 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     CVDUniDraw painter(state, m_paintBuffers);
     const int gutter = painter.GutterWidth(this);
     if (GetRulerHeight() > 0)
-        painter.drawitem_Ruler(dc, this, gutter, Pane() ? m_pParentSession->GetScrollColumns(Pane()) : 0);
+        painter.drawitem_Ruler(dc, this, gutter, Pane() ? GetTrackScrollOffset() : 0);
     PaintRows(dc);
     // The Git area sits at the gutter's right end, over the rows just painted.
     GetAddVariables();

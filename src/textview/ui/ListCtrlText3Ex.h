@@ -30,6 +30,13 @@ public:
     // The pane (1 to 3) this view shows, 0 for another view.
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
 
+    // The pair a click on this view makes the controller work in (1 or 2), which it then keeps.
+    int GetViewModeOnAddFrames();
+    // The thumb position of the pane's own horizontal bar; 0 for a view that is not a pane.
+    int GetTrackScrollOffset() override;
+    // A row becomes its line number; placeholder and gap lines give the nearest line above them.
+    void CorrectLineNumber3Mode(unsigned char btFile, int& nItem) override;
+
     int DrawItemNew(vdxtagDRAWITEMSTRUCT* dis) override;
     void InvalidateItem(int nItem) override;
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
@@ -46,9 +53,9 @@ public:
     bool ProcessKeyEvent(ProcessKeyData& key) override;
     bool ProcessKey(ProcessKeyData& key) override;
     // This pane selects row nLine alone and centres it; with synchronised scrolling the other panes follow.
-    void SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos);
+    void SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos) override;
     // Panes other1, then other2 (1 to 3, 0 none) each select nLine alone and centre it.
-    void SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2);
+    void SetOtherFrames_SelectedLine_External(unsigned nLine, unsigned other1, unsigned other2) override;
 
     // The Git area of pane 1 or 2 (side 0 or 1) between the left and right edges of rectClient: a bracket beside
     // each Git block on the rows shown and a check box ticked when the side is in the merged text. Rebuilds the
@@ -94,7 +101,7 @@ private:
     void EndPress();
     // A drag extends the selection to the character under the point, or moves the drop caret of a text drag
     // there; true when it did.
-    bool ProcessMouseMove(const wxPoint& point);
+    bool ProcessMouseMove(wxPoint point) override;
     // The row under list y, clamped to the rows, so that a drag past the edges reaches the rows out of view.
     int RowAtY(int y);
     // A press that hit no row: when the list has no rows at all, the session's caret and selection go.

@@ -55,10 +55,12 @@ void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
     const int pair = PanePair(*state);
     // The row is the pair's line before the switch, which brings that line in view and shows it below.
     m_pParentSession->SetActiveLine(row, pair);
-    if (bClicked)
+    if (bClicked) {
+        GetViewModeOnAddFrames();
         m_pParentSession->PaneClicked(Pane());
-    else
+    } else {
         m_pParentSession->SetActivePane(Pane());
+    }
     // Aligned rows hold the same place in every file: the pair's other pane takes the row as its current line
     // too, so that the line-detail pane shows two lines that stand opposite each other.
     if (!state->relationLines) {
@@ -87,7 +89,7 @@ int CListCtrlText3Ex::PositionAt(int row, int x)
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     if (!state || !Pane())
         return 0;
-    const int pos = CVDUniDraw(state, m_paintBuffers).SourceAtX(this, row, x, m_pParentSession->GetScrollColumns(Pane()));
+    const int pos = CVDUniDraw(state, m_paintBuffers).SourceAtX(this, row, x, GetTrackScrollOffset());
     return std::max(pos, 0);
 }
 
@@ -259,7 +261,7 @@ void CListCtrlText3Ex::EndPress()
     m_bSpecialSelection = false;
 }
 
-bool CListCtrlText3Ex::ProcessMouseMove(const wxPoint& point)
+bool CListCtrlText3Ex::ProcessMouseMove(wxPoint point)
 {
     if (!m_bPressed || m_bSpecialSelection || !Pane())
         return false;
@@ -554,7 +556,7 @@ void CListCtrlText3Ex::SyncCompareFrameSelectLine_External(unsigned nLine, bool 
         m_pParentSession->PaneScrolled(pane);
 }
 
-void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, int other1, int other2)
+void CListCtrlText3Ex::SetOtherFrames_SelectedLine_External(unsigned nLine, unsigned other1, unsigned other2)
 {
     if (!m_pParentSession)
         return;

@@ -77,6 +77,28 @@ void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmar
 void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
 void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
 void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
+void CListCtrlWnd::SyncCompareFrameSelectLine_External(unsigned, bool)
+{
+    korta_util::ShowNIMessage(wxT("SyncCompareFrameSelectLine_External"));
+}
+void CListCtrlWnd::SetOtherFrames_SelectedLine_External(unsigned, unsigned, unsigned)
+{
+    korta_util::ShowNIMessage(wxT("SetOtherFrames_SelectedLine_External"));
+}
+bool CListCtrlWnd::ProcessMouseMove(wxPoint)
+{
+    korta_util::ShowNIMessage(wxT("ProcessMouseMove"));
+    return false;
+}
+void CListCtrlWnd::CorrectLineNumber3Mode(unsigned char, int&)
+{
+    korta_util::ShowNIMessage(wxT("CorrectLineNumber3Mode"));
+}
+int CListCtrlWnd::GetTrackScrollOffset()
+{
+    korta_util::ShowNIMessage(wxT("GetTrackScrollOffset"));
+    return 0;
+}
 bool CListCtrlWnd::ProcessKeyEvent(ProcessKeyData&)
 {
     korta_util::ShowNIMessage(wxT("ProcessKeyEvent"));
@@ -313,6 +335,22 @@ void CListCtrlWnd::vdGetClientRect(tagRECTVDX& rect)
     rect.top = origin.y;
     rect.right = rect.left + size.GetWidth() - 1;
     rect.bottom = rect.top + size.GetHeight() - 1;
+}
+
+void CListCtrlWnd::GetClientRectLP(tagRECTVDX*& rect)
+{
+    if (rect)
+        vdGetClientRect(*rect);
+}
+
+void CListCtrlWnd::GetClientRectLP(wxRect& rect) { rect = wxRect(GetClientAreaOrigin(), GetClientSize()); }
+
+void CListCtrlWnd::MoveWindowNew(const tagRECTVDX* rect)
+{
+    if (!rect)
+        return;
+    Move(static_cast<int>(rect->left), static_cast<int>(rect->top));
+    UpdateCountPerPage();
 }
 
 int CListCtrlWnd::GetRulerHeight() const { return m_btFrameID <= 2 && RulerShown() ? m_ColumnRulerDrawData.iRulerHeight : 0; }

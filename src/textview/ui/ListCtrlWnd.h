@@ -50,7 +50,16 @@ public:
     virtual bool RedrawWindow(const wxRect* lprcUpdate, void* prgnUpdate, unsigned flags);
     virtual void LoadDroppedFile(const wxString& sFile);
     virtual void SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep);
+    virtual void SyncCompareFrameSelectLine_External(unsigned selectedLineIn, bool bKeepColumnPos);
+    virtual void SetOtherFrames_SelectedLine_External(unsigned selectedLineIn, unsigned otherFrameNumberIn1,
+                                                      unsigned otherFrameNumberIn2);
     virtual void ZeroVariables();
+    // Turns a row of side btFile into its 1-based line number.
+    virtual void CorrectLineNumber3Mode(unsigned char btFile, int& nItem);
+    // A drag with the button held; true when it changed what the list shows.
+    virtual bool ProcessMouseMove(wxPoint point);
+    // The horizontal scroll position of the list's pane, in shown columns.
+    virtual int GetTrackScrollOffset();
     virtual bool ProcessKeyEvent(ProcessKeyData& key);
     virtual bool ProcessKey(ProcessKeyData& key);
     virtual void OnInvalidateItem(wxCommandEvent& event);
@@ -78,7 +87,12 @@ public:
     int IsItemVisible(int& nItem);
 
     // ---- geometry ----
+    // The client area with inclusive corners; the pointer form fills the rectangle it points to.
     void vdGetClientRect(tagRECTVDX& rect);
+    void GetClientRectLP(tagRECTVDX*& rect);
+    void GetClientRectLP(wxRect& rect);
+    // Moves the list to the rectangle's left-top corner keeping its size, and fits the page to it.
+    void MoveWindowNew(const tagRECTVDX* rect);
     int GetRulerHeight() const;
     int GetItemRect(int nItem, tagRECTVDX* rect, unsigned nCode);
     int GetItemRect(int nItem, wxRect* rect, unsigned nCode);

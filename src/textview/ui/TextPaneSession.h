@@ -7,6 +7,10 @@
 
 #include "textview/TextRow.h"
 
+namespace vd {
+struct stWrappedBlock;
+}
+
 class CListCtrlText3Ex;
 struct ProcessKeyData;
 struct stGitCheckBoxData;
@@ -31,6 +35,16 @@ public:
     virtual void PaneScrolled(int /*pane*/) {}
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
+    // The pair the controller works in (1 panes 1-2, 2 panes 2-3); 0 without a controller.
+    virtual int GetViewMode() = 0;
+    // A click on a view chose the pair: the controller keeps it and, when it differs, notes that the pair's
+    // statistics and highlighting are to follow.
+    virtual void SetViewMode(int viewMode) = 0;
+    // The 0-based line row nItem of side btFile shows under the show filter, rows counted as wrap side
+    // nWrappedFile counts them (1 to 3) while long lines are wrapped.
+    virtual int GetTextModeLineByControlItem(unsigned char btFile, int nItem, int nWrappedFile) = 0;
+    // While long lines are wrapped: the 0-based line of wrapped row nItem of a pane, negative for none.
+    virtual int GetWrappedBlockBorder(int nItem, unsigned char pane, int bLineInItem, vd::stWrappedBlock* pBlock) = 0;
     // A press on a pane's row makes it the pane the user works in: the pair's navigation then starts from the
     // row clicked and the pair is brought in view as one.
     virtual void PaneClicked(int pane) { SetActivePane(pane); }

@@ -142,6 +142,24 @@ TEST_F(TextSessionInput, HorizontalWheelScrollsThePaneUnderIt)
     }
 }
 
+TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMadeKnown)
+{
+    vdMDIChildFrame* f =
+        Compared(VD_MODE_TEXT_3WAY, {Lines(60, ""), Lines(60, " changed"), Lines(60, " changed again")});
+    for (int pane = 1; pane <= 3; ++pane) {
+        VDScrollBar* bar = pane == 1 ? f->m_pScroll1 : pane == 2 ? f->m_pScroll2 : f->m_pScroll3;
+        tagSCROLLINFO columns;
+        columns.nMax = 200;
+        columns.nPage = 20;
+        columns.nPos = 10 * pane;
+        bar->SetScrollInfo(&columns, false);
+    }
+    f->TextState().m_stWordSelection.dbSymbolWidth = 0;
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_EQ(f->GetPaneList(pane)->GetTrackScrollOffset(), 10 * pane) << "pane " << pane;
+    EXPECT_EQ(f->TextState().m_stWordSelection.dbSymbolWidth, f->GetControlCharWidth());
+}
+
 namespace {
 
 // Answers every message box and keeps its text.
@@ -327,6 +345,29 @@ TEST_F(TextSessionInput, GoToLineInAThreeWaySessionBringsEveryPaneToTheLine)
             if (active == 3 && relationLines)
                 Screenshot("three-way-go-to-line");
         }
+    }
+}
+
+TEST_F(TextSessionInput, AClickChoosesThePairOfThePaneClicked)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\nleft\nc\n", "a\nmiddle\nc\n", "a\nright\nc\nd\n"});
+    CTextModes* tm = f->GetTextModes();
+    ASSERT_NE(tm, nullptr);
+    // Pane 2 belongs to both pairs: a click there keeps the pair the user came from.
+    struct Case {
+        int pane, pair;
+        const wchar_t* statistics;
+    } cases[] = {{3, 2, L"Pair [ 2 - 3 ]"}, {2, 2, L"Pair [ 2 - 3 ]"}, {1, 1, L"Pair [ 1 - 2 ]"},
+                 {2, 1, L"Pair [ 1 - 2 ]"}, {3, 2, L"Pair [ 2 - 3 ]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pane " + std::to_string(c.pane));
+        Click(f->GetPaneList(c.pane), 1);
+        EXPECT_EQ(tm->m_nViewMode, c.pair);
+        EXPECT_EQ(tm->m_nActiveView, c.pane);
+        EXPECT_EQ(tm->m_bNeedToBeUpdated, 0) << "the switch took the change of pair in";
+        EXPECT_EQ(f->TextState().m_sStatistics.rfind(c.statistics, 0), 0u) << f->TextState().m_sStatistics;
+        EXPECT_EQ(f->m_pRelPane12->GetSwitchOn(), c.pair == 1 ? 1 : 0);
+        EXPECT_EQ(f->m_pRelPane23->GetSwitchOn(), c.pair == 2 ? 1 : 0);
     }
 }
 

@@ -66,6 +66,40 @@ std::string LongLine(const char* word, int words)
     return text;
 }
 
+TEST_F(WrappedRowsSession, ARowsLineNumberIsTheLineAboveItsFillerRows)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const std::string left = "a\n" + longLine + "\nb\n", right = "a\n" + longLine + "\nx\ny\nb\n";
+    for (const bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "not wrapped");
+        vdMDIChildFrame* f = wrap ? Wrapped(left, right) : Compared(VD_MODE_TEXT, {left, right});
+        // The lines stand level: the left pane shows filler rows opposite x and y, which give line 2.
+        for (int pane = 1; pane <= 2; ++pane) {
+            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            const int rows = list->GetItemCount(false);
+            if (wrap)
+                EXPECT_GT(rows, 6) << "the long line takes several rows";
+            else
+                EXPECT_EQ(rows, 6);
+            for (int row = 0; row < rows; ++row) {
+                const std::string text = RowText(*f, pane, row);
+                // The last row is the empty line after the last line end.
+                const int expected = row == rows - 1 ? 6
+                                     : text == "a"   ? 1
+                                     : text == "x"   ? 3
+                                     : text == "y"   ? 4
+                                     : text == "b"   ? 5
+                                                     : 2;
+                int number = row;
+                list->CorrectLineNumber3Mode(static_cast<unsigned char>(pane - 1), number);
+                EXPECT_EQ(number, expected) << "pane " << pane << ", row " << row << " \"" << text << "\"";
+            }
+        }
+    }
+}
+
 TEST_F(WrappedRowsSession, ALongLineTakesSeveralRowsAndThePanesStayLevel)
 {
     const std::string longLeft = LongLine("left", 60), longRight = LongLine("right", 6);

@@ -138,6 +138,36 @@ TEST_F(ListWindow, EnsureVisibleAndHitTests)
     EXPECT_EQ(r.GetHeight(), h);
 }
 
+TEST_F(ListWindow, ClientRectanglesAndAMoveThatKeepsTheSize)
+{
+    RecordingList* list = MakeList(11023, 0, 20);
+    const wxSize client = list->GetClientSize();
+    const wxPoint origin = list->GetClientAreaOrigin();
+    wxRect area;
+    list->GetClientRectLP(area);
+    EXPECT_EQ(area, wxRect(origin, client));
+    tagRECTVDX corners{-7, -7, -7, -7};
+    tagRECTVDX* pCorners = &corners;
+    list->GetClientRectLP(pCorners);
+    EXPECT_EQ(corners.left, origin.x);
+    EXPECT_EQ(corners.top, origin.y);
+    EXPECT_EQ(corners.right, origin.x + client.GetWidth() - 1) << "the corners are inclusive";
+    EXPECT_EQ(corners.bottom, origin.y + client.GetHeight() - 1);
+    tagRECTVDX* none = nullptr;
+    list->GetClientRectLP(none);
+    EXPECT_EQ(none, nullptr);
+
+    // The page is stale after a resize that did not fit it; the move fits it again.
+    list->SetClientSize(client.GetWidth(), 10 * list->GetItemHeight() + 5);
+    ASSERT_EQ(list->GetCountPerPage(), 20);
+    const wxSize size = list->GetSize();
+    tagRECTVDX target{30, 40, 31, 41};
+    list->MoveWindowNew(&target);
+    EXPECT_EQ(list->GetPosition(), wxPoint(30, 40));
+    EXPECT_EQ(list->GetSize(), size) << "only the corner of the rectangle counts";
+    EXPECT_EQ(list->GetCountPerPage(), 10);
+}
+
 TEST_F(ListWindow, RowStatesRepaintTheirRows)
 {
     RecordingList* list = MakeList(11023, 0, 20);

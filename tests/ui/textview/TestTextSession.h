@@ -5,20 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "StatePaneSession.h"
 #include "support/ComparedTextPair.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextSideViewSession.h"
 #include "textview/ui/TextPaneSession.h"
 
-class TestTextViewSession : public TextPaneSession, public TextSideViewSession {
+class TestTextViewSession : public StatePaneSession, public TextSideViewSession {
 public:
-    explicit TestTextViewSession(ComparedTextPair& pair)
-    {
-        state.mtw = &pair.session.front;
-        state.file1 = state.file2 = true;
-        state.result12 = &pair.result;
-    }
+    explicit TestTextViewSession(ComparedTextPair& pair) : StatePaneSession(pair) { state.result12 = &pair.result; }
     const vd::stTextPaneState* GetPaneState() override { return busy ? nullptr : &state; }
     int GetScrollColumns(int) override { return 0; }
     const stSelDrawParams* GetRowSelection(int, int) override { return nullptr; }
@@ -50,7 +46,6 @@ public:
     void MoveRelPane(CRelPane*, bool) override { ++relPaneMoves; }
     vd::SplitButtonStyle GetSplitButtonStyle(bool) override { return splitStyle; }
 
-    vd::stTextPaneState state;
     CListCtrlText3Ex* lists[3] = {nullptr, nullptr, nullptr};
     bool busy = false;
     bool sync = true;

@@ -10,6 +10,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include "StatePaneSession.h"
 #include "ThemedFrameTest.h"
 #include "config/Config.h"
 #include "support/ComparedTextPair.h"
@@ -24,15 +25,11 @@ using kortaThemes::ThemeLibrary;
 namespace {
 
 // A two-way session as the panes see it.
-class TwoPaneSession : public TextPaneSession {
+class TwoPaneSession : public StatePaneSession {
 public:
-    explicit TwoPaneSession(ComparedTextPair& pair)
-    {
-        state.mtw = &pair.session.front;
-        state.file1 = state.file2 = true;
-    }
+    explicit TwoPaneSession(ComparedTextPair& pair) : StatePaneSession(pair) {}
     const vd::stTextPaneState* GetPaneState() override { return &state; }
-    int GetScrollColumns(int) override { return 0; }
+    int GetScrollColumns(int pane) override { return pane >= 1 && pane <= 3 ? scrollColumns[pane] : 0; }
     const stSelDrawParams* GetRowSelection(int, int) override { return nullptr; }
     CListCtrlText3Ex* GetPaneList(int pane) override { return pane == 1 ? left : pane == 2 ? right : nullptr; }
     bool SyncVerticalScroll() override { return sync; }
@@ -49,7 +46,7 @@ public:
     void OnDoubleClickOpen(int pane, bool bOnRow) override { opens.emplace_back(pane, bOnRow); }
     void ResetWordSelection() override { ++resets; }
 
-    vd::stTextPaneState state;
+    int scrollColumns[4] = {0, 0, 0, 0};
     CListCtrlText3Ex* left = nullptr;
     CListCtrlText3Ex* right = nullptr;
     bool sync = true;
@@ -302,6 +299,63 @@ TEST_F(TextPanes, ClicksChooseRowsAndShiftClickSelectsTheRange)
     EXPECT_EQ(session.edits, 2);
     PressKey(right, WXK_RETURN, false, true);
     EXPECT_EQ(session.edits, 2) << "Shift+Enter opens nothing";
+}
+
+TEST_F(TextPanes, EachViewChoosesItsPairAndReadsItsOwnPanesScrollOffset)
+{
+    ComparedTextPair pair(NumberedLines(10, 5, ""), NumberedLines(10, 5, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 10);
+    auto* third = new CListCtrlText3Ex(&session, frame_, kPaneList3Id, wxPoint(0, 0), wxSize(200, 100));
+    third->SetFrameID(2);
+    auto* detail = new CListCtrlText3Ex(&session, frame_, kBottomViewTopId, wxPoint(0, 0), wxSize(200, 30));
+    detail->SetFrameID(5);
+
+    // Pane 2 and the line-detail rows belong to both pairs and keep the pair worked in.
+    struct Case {
+        const char* name;
+        CListCtrlText3Ex* view;
+        bool threeWay;
+        int current, chosen;
+    } cases[] = {
+        {"pane 1", session.left, true, 2, 1},
+        {"pane 2 keeps pair 2-3", session.right, true, 2, 2},
+        {"pane 2 keeps pair 1-2", session.right, true, 1, 1},
+        {"pane 3", third, true, 1, 2},
+        {"a third list without a third file", third, false, 2, 1},
+        {"the line-detail row keeps pair 2-3", detail, true, 2, 2},
+        {"the line-detail row keeps pair 1-2", detail, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        session.state.threeWay = c.threeWay;
+        session.state.viewMode = c.current;
+        session.chosenViewModes.clear();
+        EXPECT_EQ(c.view->GetViewModeOnAddFrames(), c.chosen) << c.name;
+        EXPECT_EQ(session.chosenViewModes, std::vector<int>{c.chosen}) << c.name << ": the controller keeps it";
+    }
+    session.state.viewMode = 0; // no controller
+    session.chosenViewModes.clear();
+    EXPECT_EQ(third->GetViewModeOnAddFrames(), 1);
+    EXPECT_TRUE(session.chosenViewModes.empty());
+
+    // A click chooses the pair before the pane becomes active.
+    session.state.threeWay = true;
+    session.state.viewMode = 2;
+    ClickRow(session.left, 2);
+    EXPECT_EQ(session.state.viewMode, 1);
+    EXPECT_EQ(session.active, 1);
+
+    // Each pane reads its own bar; other views have none.
+    session.scrollColumns[1] = 3;
+    session.scrollColumns[2] = 5;
+    session.scrollColumns[3] = 8;
+    EXPECT_EQ(session.left->GetTrackScrollOffset(), 3);
+    EXPECT_EQ(session.right->GetTrackScrollOffset(), 5);
+    EXPECT_EQ(third->GetTrackScrollOffset(), 8);
+    EXPECT_EQ(detail->GetTrackScrollOffset(), 0);
+    // A point at the text's left edge lies on the first character scrolled into view.
+    EXPECT_EQ(session.right->PositionAt(1, session.right->TextLeft() + 1), 5);
 }
 
 TEST_F(TextPanes, APressThatHitsNoRowDropsTheCaretOnlyFromAnEmptyList)
