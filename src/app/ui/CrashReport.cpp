@@ -1,6 +1,9 @@
 // Building, previewing and keeping the crash report.
 #include "app/ui/CrashReport.h"
 
+#include <cstdio>
+
+#include <wx/debug.h>
 #include <wx/log.h>
 
 #include "app/CommandLineRun.h"
@@ -10,12 +13,34 @@ namespace {
 // Where users send reports.
 constexpr const char* kSupportAddress = "support@veldane.example";
 
+// Listing the loaded modules reads /proc/self/maps while other threads may map memory, and the toolkit checks that
+// the regions it read do not overlap. A report written while the program is failing must not stop at a modal
+// check box for that: the check is logged and the report goes on.
+class LoggedChecks {
+public:
+    LoggedChecks() : m_previous(wxSetAssertHandler(&LoggedChecks::Log)) {}
+    ~LoggedChecks() { wxSetAssertHandler(m_previous); }
+    LoggedChecks(const LoggedChecks&) = delete;
+    LoggedChecks& operator=(const LoggedChecks&) = delete;
+
+private:
+    static void Log(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+    {
+        std::fprintf(stderr, "crash report: toolkit check at %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
+                     func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+    }
+    wxAssertHandler_t m_previous;
+};
+
 } // namespace
 
 wxString GenerateReport(wxDebugReport::Context ctx)
 {
     wxDebugReportCompress report;
-    report.AddAll(ctx);
+    {
+        LoggedChecks checks;
+        report.AddAll(ctx);
+    }
     report.AddText("version.txt", kVdxVersion, "Product Version");
     wxDebugReportPreviewStd preview;
     if (!preview.Show(report) || !report.Process())
