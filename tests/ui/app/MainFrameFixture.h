@@ -8,7 +8,6 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "app/StartupSettings.h"
 #include "app/ui/StatusBarProgress.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
@@ -25,9 +24,6 @@ protected:
     MainFrameTest()
     {
         vdConfig::SetupPaths("", "");
-        // The application's copies start from the settings, as at start-up.
-        vd::InitGlobalSettings(*vdConfig::Instance(), services_);
-        vd::InitViewSettings(*vdConfig::Instance(), services_);
         vd::InstallAppServices(&services_);
         vd::InstallMessageSink(&vd::TheWindowMessageSink());
         UseTestSessions();
