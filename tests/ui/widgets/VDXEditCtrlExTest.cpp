@@ -1,5 +1,6 @@
 // The one-line edit field as a window: clicks place the caret before the character under the pointer, Shift
-// and drags stretch the selection, the clipboard keys cut and paste, and a field without a session takes no input.
+// and drags stretch the selection, the clipboard keys cut and paste, a field without a session takes no input, and a
+// fresh field draws in the default monospace font.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
