@@ -21,6 +21,7 @@
 #include "foundation/ui/MessageBox.h"
 
 class VeldaneXFrame;
+class wxComboBox;
 
 class VeldaneXApp : public wxApp {
 public:
@@ -86,6 +87,9 @@ public:
     static void SendRefreshMessage();
     // An error message box with the product's name as its caption; the box's answer.
     static int ErrorMsg(const wxString& text);
+
+    // Sizes a combo box of the default sync rule sets' names to the widest of them.
+    void GetDefaultRulesWidth(wxComboBox* pCombobox) const;
 
     // Decides whether this process goes on (true) or handed its request to the running instance (false).
     bool ProcessMultipleInstances(const wxString& sServiceName);
