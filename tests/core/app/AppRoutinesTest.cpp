@@ -321,11 +321,20 @@ TEST(TempFiles, QueuedPathsAreDeletedBySessionOrAllAtOnce)
     EXPECT_TRUE(std::filesystem::exists(other)) << "another session's file stays";
     EXPECT_EQ(app.GetFilesToDeleteSize(), 3);
 
+    // A file no one may remove, not even the superuser, stays with its session for a later try.
+    const wchar_t* fixed = L"/proc/version";
+    ASSERT_TRUE(std::filesystem::exists(fixed));
+    app.SendFileNameToDelete(fixed, 1);
+    VDDeleteAllFilesToDelete(app, 1);
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 4);
+    EXPECT_EQ(app.TakeFilesToDelete(1), std::vector<std::wstring>{fixed});
+    app.SendFileNameToDelete(fixed, 1);
+
     VDDeleteAllFilesToDelete(app, -1);
     EXPECT_FALSE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(std::filesystem::exists(unrelated));
-    EXPECT_EQ(app.GetFilesToDeleteSize(), 0);
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 0) << "the final sweep lets go of what it could not delete";
 }
 
 TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
