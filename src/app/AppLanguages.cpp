@@ -34,13 +34,6 @@ int LanguageToLookFor(const wxString& sCanonicalSystemName)
     return info ? info->Language : wxLANGUAGE_UNKNOWN;
 }
 
-int PromptOnMergeValue(int iValue)
-{
-    // Answer Yes (2) shifted above the show bit, with the show bit clear.
-    constexpr int kDoNotShowAnswerYes = 4;
-    return (iValue & 1) ? iValue : kDoNotShowAnswerYes;
-}
-
 bool LanguageInit(wxLocale& locale, std::map<int, wxString>& languages, const wxString& sShareFolder,
                   const wxString& sSystemName)
 {

@@ -13,9 +13,6 @@ void GetAvailableLanguages(const wxString& sShareFolder, std::map<int, wxString>
 // The language to look for: the system language reduced to its first two letters ("de_AT" is German),
 // except that Chinese keeps its region ("zh_CN", "zh_TW"). wxLANGUAGE_UNKNOWN when the toolkit knows none.
 int LanguageToLookFor(const wxString& sCanonicalSystemName);
-// The merge prompt's stored show-or-answer value after the user answered: kept while it is still to be
-// shown, else "do not show, answer Yes".
-int PromptOnMergeValue(int iValue);
 // Chooses and loads the user-interface language: the system language (its canonical name given) when its
 // translation is installed and the locale takes it, with the program's and the toolkit's catalogues from its
 // folder; otherwise the default language with the toolkit's own catalogue. Fills the installed languages;

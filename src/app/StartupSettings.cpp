@@ -21,7 +21,7 @@ void InitGlobalSettings(vdConfig& config, AppServices& app)
     app.m_strFindHistory = config.FindHistory().ToStdWstring();
     app.m_bAvoidDownload = config.AvoidDownload();
     app.m_bSaveResInUnicode = config.BackupSaveResultInUnicode() ? 1 : 0;
-    app.m_bShowSplitButtons = config.MergeButtonsOnSplitter() ? 1 : 0;
+    app.m_textView.m_bShowSplitButtons = config.MergeButtonsOnSplitter();
     app.m_bMarkMergedBlocks = config.MarkMergedBlocks();
     app.SetShowProgressCtrl(config.ShowProgress() ? 1 : 0);
     app.m_bDetectFileOnChange = config.FileChangeDetection() ? 1 : 0;

@@ -69,6 +69,10 @@ void VDDeleteAllFilesToDelete(vd::AppServices& app, int iSessionId)
             VDDeleteFolder(name);
         else
             ::unlink(name.fn_str());
+        // What one session could not delete stays its own, for a later try; the final sweep lets go of all.
+        struct stat st {};
+        if (iSessionId >= 0 && ::lstat(name.fn_str(), &st) == 0)
+            app.SendFileNameToDelete(path.c_str(), iSessionId);
     }
 }
 

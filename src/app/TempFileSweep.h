@@ -31,7 +31,8 @@ bool ClearTempFiles(const wxString& sTempFolder, bool bAlone, bool& bAppInit);
 // Removes a folder and everything in it, never through a shell and never following links; true.
 bool VDDeleteFolder(const wxString& sFolder);
 // Deletes the paths queued for deletion by a session (by every session for a negative id): files, and
-// folders with what they hold. At exit this removes what no closing session took.
+// folders with what they hold. A path that could not be removed stays queued for its session; a negative id
+// empties the queue all the same. At exit this removes what no closing session took.
 void VDDeleteAllFilesToDelete(vd::AppServices& app, int iSessionId);
 // Creates or truncates a file to 0 bytes (0666 before the creation mask); false when it cannot.
 bool CreateEmptyFile(const wxString& sName);

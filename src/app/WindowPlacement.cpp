@@ -138,6 +138,21 @@ unsigned ScaleFactorForCharHeight(int iHeight)
     return 100; // taller than any known setting: measured wrongly, so unscaled
 }
 
+void ScaleViewMetrics(vd::stTextViewSettings& view, const CKORTADPI& dpi, int iHScrollArrow, int iVScrollArrow)
+{
+    constexpr long kRelPaneHeight = 11;
+    constexpr int kFallbackArrow = 10; // a toolkit that reports no arrow width
+    const bool aware = dpi.awareness_ != PROCESS_DPI_UNAWARE;
+    const long factor = !aware ? 100 : dpi.awareness_ == PROCESS_SYSTEM_DPI_AWARE ? dpi.scaleFactorSDA_ : dpi.scaleFactor_;
+    const auto scaled = [&](int pixels) {
+        const int known = pixels < 1 ? kFallbackArrow : pixels;
+        return aware ? static_cast<int>(known * factor / 100) : known;
+    };
+    view.m_lRelPaneHeight = aware ? factor * kRelPaneHeight / 100 : kRelPaneHeight;
+    view.m_nHSrollWidth = scaled(iHScrollArrow);
+    view.m_nVSrollWidth = scaled(iVScrollArrow);
+}
+
 bool ShouldShowMessageBox(unsigned uiSavedValue, unsigned& uiStoredAnswer)
 {
     uiStoredAnswer = uiSavedValue >> 1;

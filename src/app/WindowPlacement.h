@@ -5,6 +5,9 @@
 
 #include <wx/gdicmn.h>
 
+#include "foundation/display/KortaDpi.h"
+#include "foundation/services/AppServices.h"
+
 // The smallest main window.
 inline constexpr int kMinWinWidth = 160;
 inline constexpr int kMinWinHeight = 120;
@@ -33,6 +36,10 @@ wxRect GrowPlacementOntoArea(const wxRect& winRect, const wxSize& least, const w
 
 // The scale factor (percent) for the pixel height of a 10-point monospace "A".
 unsigned ScaleFactorForCharHeight(int iHeight);
+// Sets the text views' sizes that follow the scale record: the relation pane's height (11 unscaled) and the
+// scroll-bar widths from the toolkit's arrow widths (10 where it reports less than 1), scaled unless the
+// record is unaware.
+void ScaleViewMetrics(vd::stTextViewSettings& view, const CKORTADPI& dpi, int iHScrollArrow, int iVScrollArrow);
 
 // The product message box's saved show-or-answer value: bit 0 shows the box, the bits above hold the
 // last answer. Whether to show the box; when not, the stored answer.

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "config/Config.h"
+#include "config/SavedAnswers.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "text/TextSessionFrame.h"
@@ -36,7 +37,7 @@ bool ConfirmMerge(vdTextSessionFrame& frame)
     const int answer = AskWithSavedAnswer(
         frame, wxGetTranslation("Are you sure you want to merge the differences ?").ToStdWstring(),
         wxYES_NO | wxICON_QUESTION, stored);
-    config->SetPromptOnMerge(stored);
+    UpdatePromptOnMerge(stored);
     return answer == kMsgResultYes;
 }
 

@@ -1,15 +1,21 @@
-// Services of the application object that windows everywhere use: status-bar texts from any thread, closing on
-// Escape, and detecting the scale factor of the user interface.
+// Services of the application object that windows everywhere use: status-bar texts from any thread, texts for the
+// output list, the refresh request, the error box, closing on Escape, and detecting the scale factor of the user
+// interface.
 #include <memory>
 
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
+#include <wx/settings.h>
 
 #include "app/WindowPlacement.h"
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/DefaultFont.h"
+#include "foundation/services/Prompt.h"
 #include "foundation/ui/TextMeasure.h"
+#include "foundation/ui/WindowMessages.h"
 
 namespace {
 
@@ -49,6 +55,31 @@ void VeldaneXApp::VDX_OnUpdateStatusBar(wxCommandEvent& event)
         main->SetPaneText(record->iPaneNum_, record->wsPaneText_, 0);
 }
 
+int VeldaneXApp::UseOutputWnd(unsigned int uiOperationType, const wchar_t* pctszMessage)
+{
+    VeldaneXFrame* main = VeldaneXFrame::Existing();
+    if (!main || !pctszMessage)
+        return 1;
+    // The handler takes the copy over.
+    auto text = std::make_unique<wxString>(pctszMessage);
+    if (korta_util::PostMessage(main, vdxWM_SET_OUTPUT_DATA, uiOperationType, reinterpret_cast<std::uint64_t>(text.get())))
+        text.release();
+    return 1;
+}
+
+void VeldaneXApp::SendRefreshMessage()
+{
+    if (!wxTheApp)
+        return;
+    if (VeldaneXFrame* main = VeldaneXFrame::Existing())
+        main->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, ID_VIEW_REFRESH));
+}
+
+int VeldaneXApp::ErrorMsg(const wxString& text)
+{
+    return vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+}
+
 void VeldaneXApp::CloseOnEscape(wxKeyEvent& event, bool bCheckEscape)
 {
     if (event.GetKeyCode() == WXK_ESCAPE && bCheckEscape)
@@ -68,10 +99,14 @@ void VeldaneXApp::DetectScaleFactor()
     else
         dc = std::make_unique<wxScreenDC>();
     const wxFont previous = dc->GetFont();
-    dc->SetFont(wxFont(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Monospace"));
+    wxFont measured;
+    vd::GetDefaultFont(measured);
+    dc->SetFont(measured);
     const int height = korta_util::GetCharSize(dc.get(), L'A').GetHeight();
     dc->SetFont(previous);
     CKORTADPI& dpi = m_services->m_KortaDpi;
     dpi.awareness_ = PROCESS_SYSTEM_DPI_AWARE;
     dpi.scaleFactor_ = dpi.scaleFactorSDA_ = ScaleFactorForCharHeight(height);
+    ScaleViewMetrics(m_services->m_textView, dpi, wxSystemSettings::GetMetric(wxSYS_HSCROLL_ARROW_X),
+                     wxSystemSettings::GetMetric(wxSYS_VSCROLL_ARROW_X));
 }

@@ -10,6 +10,8 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/Clipboard.h"
 
 namespace {
@@ -43,6 +45,20 @@ void VeldaneXFrame::BindOutputAndTabMenus()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnOutputMenuCommand, this, kHideOutput, kScrollOutput);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &VeldaneXFrame::OnNotebookTabRightUp, this);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnAbout, this, ID_HELP_ABOUT);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SET_OUTPUT_DATA), &VeldaneXFrame::OnSetOutputData, this);
+}
+
+void VeldaneXFrame::OnSetOutputData(wxCommandEvent& event)
+{
+    const std::unique_ptr<stPostMessageParams> params(static_cast<stPostMessageParams*>(event.GetClientData()));
+    event.SetClientData(nullptr);
+    if (!params)
+        return;
+    const std::unique_ptr<wxString> text(reinterpret_cast<wxString*>(params->lParam));
+    constexpr std::uint64_t kGitCommandOutput = 8;
+    constexpr std::uint64_t kGitResult = 10;
+    if (text && (params->wParam == kGitCommandOutput || params->wParam == kGitResult))
+        WriteToOutput(*text, nullptr, false);
 }
 
 void VeldaneXFrame::OnAbout(wxCommandEvent&)

@@ -163,8 +163,10 @@ void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)
 
 void VeldaneXFrame::UpdateMergeButtons()
 {
-    // The sessions read the setting from the store themselves; they only have to show it.
+    // The sessions read the application's copy of the setting; they only have to show it.
     const bool wanted = vdConfig::Instance()->MergeButtonsOnSplitter();
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_textView.m_bShowSplitButtons = wanted;
     ForEachSessionFromLast([wanted](vdMDIChildFrame& s) {
         if (korta_util::IsTSModes(s.GetCompareMode(), 0) && s.GetTextModes())
             s.SetSplitButtonIcons(wanted, false);

@@ -15,6 +15,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
+#include "app/ui/RulesComboWidth.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -159,6 +160,11 @@ bool VeldaneXApp::GetRunProfileData(wxString* psProfileName) const
     if (psProfileName && m_cmdState.m_bRunProfile)
         *psProfileName = m_cmdState.m_sProfileName;
     return m_cmdState.m_bRunProfile;
+}
+
+void VeldaneXApp::GetDefaultRulesWidth(wxComboBox* pCombobox) const
+{
+    ::GetDefaultRulesWidth(pCombobox, m_lstDefaultRules);
 }
 
 void VeldaneXApp::StartStartupSession(VeldaneXFrame* main)

@@ -21,6 +21,7 @@
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
+class wxComboBox;
 
 class VeldaneXApp : public wxApp {
 public:
@@ -77,6 +78,18 @@ public:
     static void SendScanFolderUpdateMessageToStatusBar(int iPaneNum, int iFrameNum, const wxString& wsText);
     // Handler of the three status-bar event types: sets the field on the main thread and frees the record.
     static void VDX_OnUpdateStatusBar(wxCommandEvent& event);
+
+    // Posts a copy of the text to the main frame's output list, which writes the kinds it shows (Git command
+    // output 8, Git results 10); nothing without the main frame or a text. Returns 1.
+    static int UseOutputWnd(unsigned int uiOperationType, const wchar_t* pctszMessage);
+    // Asks the main frame to refresh its active session, by the refresh command queued to it; nothing without
+    // the application object or the main frame.
+    static void SendRefreshMessage();
+    // An error message box with the product's name as its caption; the box's answer.
+    static int ErrorMsg(const wxString& text);
+
+    // Sizes a combo box of the default sync rule sets' names to the widest of them.
+    void GetDefaultRulesWidth(wxComboBox* pCombobox) const;
 
     // Decides whether this process goes on (true) or handed its request to the running instance (false).
     bool ProcessMultipleInstances(const wxString& sServiceName);

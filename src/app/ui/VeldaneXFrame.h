@@ -135,6 +135,9 @@ public:
     // Writes the text to the output list (MainFrameOutputMenus.cpp): the pane is shown first when the setting
     // says always, and the list then shows its newest row, or its first while "Scroll Output" is off.
     void WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString);
+    // A text posted for the output list (UseOutputWnd): Git command output (8) and Git results (10) are
+    // written, other kinds dropped; the posted copy is freed in every case.
+    void OnSetOutputData(wxCommandEvent& event);
     // Puts every row of the output list on the clipboard.
     bool OnOutputWinCopy();
     // The context menus of the output lists and of a session tab; the caller owns them.

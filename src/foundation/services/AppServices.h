@@ -29,6 +29,7 @@ struct stTextViewSettings {
     bool m_bUseVSyncScroll = true;      // the panes scroll together vertically
     bool m_bUseBSyncScroll = true;      // the bottom bar scrolls with the pane bars
     bool m_bManualFileCompare = false;  // no compare starts by itself after a load
+    bool m_bShowSplitButtons = true;    // merge buttons on the splitters between the panes
     bool m_bRescanOnRefresh = false;
     int m_nHSrollWidth = 15;            // pixels of a horizontal and of a vertical scroll bar
     int m_nVSrollWidth = 15;
@@ -76,7 +77,6 @@ public:
     int m_iShowFTPLog = 0;
     int m_iUseCRC = 0;
     std::wstring m_strFindHistory;
-    int m_bShowSplitButtons = 0;         // merge buttons on the splitter
     bool m_bMarkMergedBlocks = true;
     int m_bDetectFileOnChange = 0;       // ask when a compared file changed on disk
     bool m_bManualFolderCompare = false; // no folder compare starts by itself after a load

@@ -2,7 +2,7 @@
 // shown by the session's kind and merge mode, enabled with the merge commands, and merging when pressed.
 #include "session/ui/MDIChildFrame.h"
 
-#include "config/Config.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
 #include "session/SessionDetails.h"
@@ -38,11 +38,7 @@ bool vdMDIChildFrame::IsSplitSetComplete(bool bRight)
     return true;
 }
 
-bool vdMDIChildFrame::SplitButtonsWanted() const
-{
-    const vdConfig* config = vdConfig::Instance();
-    return config && config->MergeButtonsOnSplitter();
-}
+bool vdMDIChildFrame::SplitButtonsWanted() const { return vd::TextViewSettings().m_bShowSplitButtons; }
 
 void vdMDIChildFrame::CreateSplitButtons()
 {

@@ -6,6 +6,7 @@
 
 #include <wx/pen.h>
 
+#include "foundation/ui/DefaultFont.h"
 #include "themes/DisabledColours.h"
 
 namespace kortaThemes {
@@ -37,8 +38,11 @@ Color FromWxCol(const wxColour& colour)
 
 wxFont GetWxFont(const Font& font)
 {
-    if (!font)
-        return wxFont(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Monospace");
+    if (!font) {
+        wxFont fallback;
+        vd::GetDefaultFont(fallback);
+        return fallback;
+    }
     return wxFont(static_cast<int>(font.fontSize_), wxFONTFAMILY_DEFAULT,
                   font.italic_ ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
                   font.bold_ ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, font.underline_,

@@ -11,6 +11,7 @@
 
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "foundation/ui/DefaultFont.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ int CVDXEditCtrlEx::CreateEdit(long style, const wxRect& rect, wxWindow* parent,
     Bind(wxEVT_KILL_FOCUS, &CVDXEditCtrlEx::KillFocusEvent, this);
     Bind(wxEVT_MENU, &CVDXEditCtrlEx::OnMenuCommand, this);
     Bind(wxEVT_TIMER, &CVDXEditCtrlEx::OnSetCursorTimer, this, kCursorTimerId);
-    SetFontNew(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT), true);
+    wxFont font;
+    vd::GetDefaultFont(font);
+    SetFontNew(font, true);
     return 1;
 }
 

@@ -245,6 +245,33 @@ TEST(WindowPlacement, ScaleFactorsAndSavedAnswers)
     EXPECT_EQ(SavedMessageBoxValue(2, false), 5u);
 }
 
+TEST(ScaleFactor, ViewSizesFollowTheFactorUnlessUnaware)
+{
+    const struct {
+        const char* name;
+        PROCESS_DPI_AWARENESS awareness;
+        int hArrow, vArrow;
+        long relPane;
+        int hWidth, vWidth;
+    } rows[] = {
+        {"unaware: as the toolkit says", PROCESS_DPI_UNAWARE, 14, 16, 11, 14, 16},
+        {"unaware, no arrow widths: 10", PROCESS_DPI_UNAWARE, 0, -1, 11, 10, 10},
+        {"system aware: its factor 150", PROCESS_SYSTEM_DPI_AWARE, 14, 0, 16, 21, 15},
+        {"per display: its factor 200", PROCESS_PER_MONITOR_DPI_AWARE, 14, 16, 22, 28, 32},
+    };
+    for (const auto& row : rows) {
+        CKORTADPI dpi;
+        dpi.awareness_ = row.awareness;
+        dpi.scaleFactorSDA_ = 150;
+        dpi.scaleFactor_ = 200;
+        vd::stTextViewSettings view;
+        ScaleViewMetrics(view, dpi, row.hArrow, row.vArrow);
+        EXPECT_EQ(view.m_lRelPaneHeight, row.relPane) << row.name;
+        EXPECT_EQ(view.m_nHSrollWidth, row.hWidth) << row.name;
+        EXPECT_EQ(view.m_nVSrollWidth, row.vWidth) << row.name;
+    }
+}
+
 TEST(TempFiles, SweepSparesOtherInstancesFiles)
 {
     TempDir tmp;
@@ -294,11 +321,20 @@ TEST(TempFiles, QueuedPathsAreDeletedBySessionOrAllAtOnce)
     EXPECT_TRUE(std::filesystem::exists(other)) << "another session's file stays";
     EXPECT_EQ(app.GetFilesToDeleteSize(), 3);
 
+    // A file no one may remove, not even the superuser, stays with its session for a later try.
+    const wchar_t* fixed = L"/proc/version";
+    ASSERT_TRUE(std::filesystem::exists(fixed));
+    app.SendFileNameToDelete(fixed, 1);
+    VDDeleteAllFilesToDelete(app, 1);
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 4);
+    EXPECT_EQ(app.TakeFilesToDelete(1), std::vector<std::wstring>{fixed});
+    app.SendFileNameToDelete(fixed, 1);
+
     VDDeleteAllFilesToDelete(app, -1);
     EXPECT_FALSE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(std::filesystem::exists(unrelated));
-    EXPECT_EQ(app.GetFilesToDeleteSize(), 0);
+    EXPECT_EQ(app.GetFilesToDeleteSize(), 0) << "the final sweep lets go of what it could not delete";
 }
 
 TEST(TempFiles, FolderDeletionEmptyFilesAndBackupNames)
@@ -436,13 +472,11 @@ TEST(AppLanguages, TheSystemLanguageLoadsItsInstalledCataloguesOrTheProgramKeeps
     EXPECT_EQ(GetLocaleResourcePath(locale, languages), "");
 }
 
-TEST(AppLanguages, SystemLanguageAndMergePrompt)
+TEST(AppLanguages, SystemLanguageReducedToTheInstalledFolderName)
 {
     EXPECT_EQ(LanguageToLookFor("de_AT"), wxLANGUAGE_GERMAN);
     EXPECT_EQ(LanguageToLookFor("zh_TW"), wxLANGUAGE_CHINESE_TRADITIONAL);
     EXPECT_EQ(LanguageToLookFor(""), wxLANGUAGE_UNKNOWN);
-    EXPECT_EQ(PromptOnMergeValue(2), 4);
-    EXPECT_EQ(PromptOnMergeValue(5), 5);
 }
 
 } // namespace

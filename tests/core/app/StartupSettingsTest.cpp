@@ -33,7 +33,7 @@ TEST_F(StartupSettings, EveryCopyFollowsTheStoredSettingEitherWay)
         {"next difference after merge", [](vdConfig& c, bool v) { c.SetMoveToNextDiffAfterMerge(v); },
          [](const vd::AppServices& a) { return a.m_bNavigateAfterMerge != 0; }},
         {"merge buttons", [](vdConfig& c, bool v) { c.SetMergeButtonsOnSplitter(v); },
-         [](const vd::AppServices& a) { return a.m_bShowSplitButtons != 0; }},
+         [](const vd::AppServices& a) { return a.m_textView.m_bShowSplitButtons; }},
         {"merged block marks", [](vdConfig& c, bool v) { c.SetMarkMergedBlocks(v); },
          [](const vd::AppServices& a) { return a.m_bMarkMergedBlocks; }},
         {"change detection", [](vdConfig& c, bool v) { c.SetFileChangeDetection(v); },
@@ -67,7 +67,8 @@ TEST_F(StartupSettings, EveryCopyFollowsTheStoredSettingEitherWay)
         app.m_textView.m_bShowAdditionalFrame = app.m_textView.m_bUseVSyncScroll = !value;
         app.m_textView.m_bUseHSyncScroll = app.m_textView.m_bUseBSyncScroll = !value;
         app.m_bFMSNoCompareOnLoad = app.m_bMarkMergedBlocks = app.m_bManualFolderCompare = !value;
-        app.m_bNavigateAfterStart = app.m_bNavigateAfterMerge = app.m_bShowSplitButtons = value ? 0 : 1;
+        app.m_bNavigateAfterStart = app.m_bNavigateAfterMerge = value ? 0 : 1;
+        app.m_textView.m_bShowSplitButtons = !value;
         app.m_bDetectFileOnChange = value ? 0 : 1;
         vd::InitGlobalSettings(stored, app);
         vd::InitViewSettings(stored, app);

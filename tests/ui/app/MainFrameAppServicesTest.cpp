@@ -1,5 +1,6 @@
 // What the application offers around the main frame: saved sessions opened by name, Escape closing the program
-// when the command line asked for it, and status-bar texts sent from worker threads.
+// when the command line asked for it, status-bar and output texts sent from worker threads, the refresh request
+// and the error box.
 #include <thread>
 
 #include <wx/statusbr.h>
@@ -7,7 +8,10 @@
 #include "MainFrameFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "foundation/services/ProgramEvents.h"
+#include "app/ui/OutputPane.h"
+#include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
 
 namespace vdtest {
 namespace {
@@ -160,6 +164,58 @@ TEST_F(MainFrameAppServicesTest, StatusTextsFromWorkersReachTheirField)
     }
     for (const wxEventType type : {vdxEVT_UPDATE_STATUS_BAR_1, vdxEVT_UPDATE_STATUS_BAR_2, vdxEVT_UPDATE_STATUS_BAR_3})
         wxTheApp->Unbind(wxEventTypeTag<wxCommandEvent>(type), &VeldaneXApp::VDX_OnUpdateStatusBar);
+}
+
+TEST_F(MainFrameAppServicesTest, GitTextsFromWorkersReachTheOutputListOtherKindsAreDropped)
+{
+    StartFrame();
+    vdxListBox* list = frame_->GetOutputPane()->GetOutputList();
+    const auto rows = [list] {
+        wxString all;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            all += list->GetLine(i) + "|";
+        return all;
+    };
+    std::thread worker([] {
+        EXPECT_EQ(VeldaneXApp::UseOutputWnd(8, L">> git commit"), 1);
+        EXPECT_EQ(VeldaneXApp::UseOutputWnd(3, L"not for the list"), 1);
+        EXPECT_EQ(VeldaneXApp::UseOutputWnd(10, L"resolved a.txt"), 1);
+        EXPECT_EQ(VeldaneXApp::UseOutputWnd(8, nullptr), 1);
+    });
+    worker.join();
+    EXPECT_FALSE(rows().Contains("git commit")) << "the texts are posted, not written from the worker";
+    wxTheApp->ProcessPendingEvents();
+    const wxString shown = rows();
+    EXPECT_TRUE(shown.Contains(">> git commit")) << shown;
+    EXPECT_TRUE(shown.Contains("resolved a.txt")) << shown;
+    EXPECT_FALSE(shown.Contains("not for the list")) << shown;
+    EXPECT_LT(shown.Find(">> git commit"), shown.Find("resolved a.txt")) << "in the order posted";
+}
+
+TEST_F(MainFrameAppServicesTest, TheRefreshRequestIsQueuedToTheMainFrameAsItsRefreshCommand)
+{
+    VeldaneXApp::SendRefreshMessage(); // no main frame yet: nothing to ask
+    StartFrame();
+    int refreshes = 0;
+    const auto count = [&](wxCommandEvent& e) {
+        ++refreshes;
+        e.Skip();
+    };
+    frame_->Bind(wxEVT_MENU, count, ID_VIEW_REFRESH);
+    VeldaneXApp::SendRefreshMessage();
+    EXPECT_EQ(refreshes, 0) << "queued, not run inside the caller";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(refreshes, 1);
+    frame_->Unbind(wxEVT_MENU, count, ID_VIEW_REFRESH);
+}
+
+TEST_F(MainFrameAppServicesTest, TheErrorBoxCarriesTheProductNameAndTheErrorIcon)
+{
+    RecordingPrompt prompt(wxID_OK);
+    EXPECT_EQ(VeldaneXApp::ErrorMsg("Cannot write /x"), wxID_OK);
+    EXPECT_EQ(prompt.message, L"Cannot write /x");
+    EXPECT_EQ(prompt.caption, L"Veldane");
+    EXPECT_EQ(prompt.style & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
 }
 
 } // namespace

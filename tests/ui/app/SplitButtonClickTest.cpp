@@ -9,7 +9,6 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "config/Config.h"
 #include "support/Screenshot.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/RelPane.h"
@@ -236,7 +235,7 @@ TEST_F(SplitButtons, TheButtonsFollowTheOrientationTheMergeModeAndTheSetting)
     TakeScreenshot("split-buttons-line-merging");
 
     // Without merge buttons wanted none shows, and the merge commands' states leave them alone.
-    vdConfig::Instance()->SetMergeButtonsOnSplitter(false);
+    services_.m_textView.m_bShowSplitButtons = false;
     s->SetSplitButtonIcons(false, false);
     const bool enabled = toRight->IsEnabled();
     s->EnableSplitButtons(!enabled, true, false);

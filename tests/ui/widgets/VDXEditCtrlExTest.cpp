@@ -1,11 +1,13 @@
 // The one-line edit field as a window: clicks place the caret before the character under the pointer, Shift
-// and drags stretch the selection, the clipboard keys cut and paste, and a field without a session takes no input.
+// and drags stretch the selection, the clipboard keys cut and paste, a field without a session takes no input, and a
+// fresh field draws in the default monospace font.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 
+#include "foundation/ui/DefaultFont.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
 
 namespace {
@@ -109,6 +111,26 @@ TEST_F(EditField, WithoutASessionInputPassesBy)
     field->GetEventHandler()->ProcessEvent(ch);
     Key(field, WXK_BACK, false);
     EXPECT_EQ(field->GetEditWindowText(), L"abc");
+}
+
+TEST_F(EditField, AFreshFieldDrawsInTheDefaultMonospaceFont)
+{
+    auto* field = new CVDXEditCtrlEx();
+    ASSERT_EQ(field->CreateEdit(wxBORDER_NONE, wxRect(10, 10, 300, 20), frame_, 1281, kEditCtrlLineEditor, 0), 1);
+    const wxFont font = field->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 10);
+    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_TELETYPE);
+    EXPECT_TRUE(font.IsFixedWidth()) << font.GetFaceName();
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_NORMAL);
+
+    // Laid over a font the caller had: the text traits are replaced, what the default leaves out stays.
+    wxFont given(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN).FaceName("Serif").Bold().Italic().Underlined());
+    vd::GetDefaultFont(given);
+    EXPECT_EQ(given.GetPointSize(), 10);
+    EXPECT_EQ(given.GetFaceName(), font.GetFaceName());
+    EXPECT_EQ(given.GetWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(given.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_TRUE(given.GetUnderlined());
 }
 
 } // namespace

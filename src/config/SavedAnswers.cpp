@@ -1,0 +1,23 @@
+// The stored answers of questions the user can stop being asked.
+#include "config/SavedAnswers.h"
+
+#include "config/Config.h"
+#include "foundation/services/MessageBoxButtons.h"
+
+namespace vd {
+
+int PromptOnMergeValue(int iValue)
+{
+    constexpr int kShowBit = 1;
+    if (iValue & kShowBit)
+        return iValue;
+    return (iValue >> 1) == kMsgResultNo ? kMsgResultNo << 1 : kMsgResultYes << 1;
+}
+
+void UpdatePromptOnMerge(int iValue)
+{
+    if (vdConfig* config = vdConfig::Instance())
+        config->SetPromptOnMerge(PromptOnMergeValue(iValue));
+}
+
+} // namespace vd
