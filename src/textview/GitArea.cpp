@@ -90,11 +90,7 @@ std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const 
             b.lastRow = ends ? row : SearchRows(rowAt, row + 1, 1, [side](const stGitAreaRow& a) { return EndsBlock(a, side); });
             b.lastVisible = b.lastRow <= end;
             blocks.push_back(b);
-            // The walk goes on after the block; rows it skipped still count for the page's differences.
-            for (int skipped = row + 1; skipped <= std::min(b.lastRow, end) && rowAt(skipped, r); ++skipped) {
-                lastRead = skipped;
-                allDifferences = allDifferences && IsDifferenceRow(r);
-            }
+            // The walk goes on after the block.
             row = b.lastRow;
         } else if (ends) {
             stGitAreaBlock b;
@@ -154,7 +150,7 @@ stGitBlockState GitBlockState(const CResult* result, unsigned resultNumber, int 
 {
     stGitBlockState state;
     const ChangeInfoInterface* block =
-        result && resultNumber ? const_cast<CResult*>(result)->GetResultByNum(static_cast<int>(resultNumber)) : nullptr;
+        result && resultNumber ? result->GetResultByNum(static_cast<int>(resultNumber)) : nullptr;
     const stGitChange* git = block ? block->GitChange() : nullptr;
     if (!git)
         return state;

@@ -165,7 +165,6 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
         painter.drawitem_Ruler(dc, this, gutter, Pane() ? GetTrackScrollOffset() : 0);
     PaintRows(dc);
     // The Git area sits at the gutter's right end, over the rows just painted.
-    GetAddVariables();
     int diffWidth = 0;
     const int gitWidth = painter.GetDiffWidth(this, diffWidth);
     if (m_b_Frame1 || m_b_Frame2) {
@@ -194,18 +193,14 @@ long CListCtrlText3Ex::OnEDCDrawGitArea(const kortaThemes::Theme* curTheme, wxDC
     dc.SetPen(*wxThePenList->FindOrCreatePen(kortaThemes::wxCol(c.textCompare.relationalLines), 1, wxPENSTYLE_SOLID));
     for (const vd::stGitAreaLine& l : layout.lines)
         dc.DrawLine(l.x0, l.y0, l.x1, l.y1);
-    // The images are made for each paint: the theme may have changed them since the last one.
-    wxImageList images(vd::kGitBoxSize, vd::kGitBoxSize, true, 2);
+    // The pictures are fetched for each paint: the theme may have changed them since the last one.
     const wxIcon unticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16);
     const wxIcon ticked = vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_CHECKED_GRAY, sizeTypeGit16);
     // Without its pictures (none loaded yet) the box is still there to click, only not drawn.
-    if (unticked.IsOk() && ticked.IsOk()) {
-        images.Add(unticked);
-        images.Add(ticked);
+    if (unticked.IsOk() && ticked.IsOk())
         for (const stGitCheckBoxData& box : layout.boxes)
-            images.Draw(box.bMerged_ ? 1 : 0, dc, static_cast<int>(box.rctBorders_.left),
-                        static_cast<int>(box.rctBorders_.top), wxIMAGELIST_DRAW_TRANSPARENT);
-    }
+            dc.DrawIcon(box.bMerged_ ? ticked : unticked, static_cast<int>(box.rctBorders_.left),
+                        static_cast<int>(box.rctBorders_.top));
     dc.SetPen(previous);
     m_vctrGitCheckBoxes = std::move(layout.boxes);
     return 0;

@@ -448,7 +448,6 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
     int diffWidth = 0;
     GetDiffWidth(pListCtrl, diffWidth);
-    GetAddVariables(pListCtrl);
 
     wxColour clrTextPrev = RowForeground(c, vd::ROWCLR_MATCH);
     bool navigation = false;
