@@ -10,12 +10,12 @@
 
 void CheckDefinitionFiles(vdConfig& config)
 {
-    if (!CheckXMLStatus(korta_util::GetCommandsXmlPath()) || config.CommandsVersion() != kCommandsFileVersion) {
+    if (config.CommandsVersion() != kCommandsFileVersion || !CheckXMLStatus(korta_util::GetCommandsXmlPath())) {
         vdxCommandsXMLWriter writer(kVdxVersion);
         // Stored even when the write failed: a missing file is written at the next start all the same.
         config.SetCommandsVersion(kCommandsFileVersion);
     }
-    if (!CheckXMLStatus(korta_util::GetMenuConfigXmlPath()) || config.MenuVersion() != kMenuFileVersion) {
+    if (config.MenuVersion() != kMenuFileVersion || !CheckXMLStatus(korta_util::GetMenuConfigXmlPath())) {
         korta_util::WriteMenuConfigXml();
         config.SetMenuVersion(kMenuFileVersion);
     }

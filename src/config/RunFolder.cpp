@@ -114,11 +114,9 @@ void Hold(const std::string& path, int markFd)
     held.paths[path] = markFd;
 }
 
-// Makes the folder at path and marks it as ours; false (nothing left behind) when either fails.
-bool MakeMarkedFolder(const wxString& folder)
+// Marks a folder just made as ours and holds the mark; false (the folder removed) when the mark cannot be placed.
+bool MarkAndHold(const wxString& folder)
 {
-    if (!MakeOwnFolder(folder))
-        return false;
     const std::string path = korta_util::PathToNative(folder);
     const int fd = PlaceOwnerMark(path);
     if (fd < 0) {
@@ -128,6 +126,9 @@ bool MakeMarkedFolder(const wxString& folder)
     Hold(path, fd);
     return true;
 }
+
+// Makes the folder at path and marks it as ours; false (nothing left behind) when either fails.
+bool MakeMarkedFolder(const wxString& folder) { return MakeOwnFolder(folder) && MarkAndHold(folder); }
 
 // True when the entry name of root is a run folder of this user whose owner process has ended. Nothing is
 // followed: the folder must be a real folder of ours, its mark a real file of ours, and the mark's lock free.
@@ -167,15 +168,9 @@ wxString CreatePrivateRunFolder(const wxString& tempRoot, const std::function<wx
             return base + id;
     }
     const wxString made = korta_util::GetUniqueTempFolder(base.wc_str(), L"vdx-", nullptr);
-    if (!made.empty()) {
-        const std::string path = korta_util::PathToNative(made);
-        const int fd = PlaceOwnerMark(path);
-        if (fd >= 0) {
-            Hold(path, fd);
-            id = made.AfterLast('/');
-            return made;
-        }
-        RemoveTree(path);
+    if (!made.empty() && MarkAndHold(made)) {
+        id = made.AfterLast('/');
+        return made;
     }
     id.clear();
     return {};

@@ -142,10 +142,8 @@ void VeldaneXFrame::LoadViewMenu()
         return;
     }
     toolbars->Enable(true);
-    if (wxMenu* submenu = toolbars->GetSubMenu()) {
+    if (wxMenu* submenu = toolbars->GetSubMenu())
         AddToolbarMenu(submenu);
-        AddThemesToMenuBar();
-    }
 }
 
 void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)

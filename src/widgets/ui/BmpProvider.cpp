@@ -23,7 +23,6 @@ struct ProviderLists {
     bool initialised = false;
     unsigned int scaleFactor = 100;
     ImageListState general[sizeTypeMax];
-    bool messagesMade = false;
     std::vector<wxIcon> messages;
     std::unique_ptr<wxImageList> git[sizeTypeGitMax];
     std::unique_ptr<wxImageList> gitOverlay[sizeTypeGitMax];
@@ -146,7 +145,6 @@ void vdBmpProvider::DeInit()
     for (ImageListState& record : lists.general)
         record.Clear();
     lists.messages.clear();
-    lists.messagesMade = false;
     for (auto* group : {lists.git, lists.gitOverlay})
         for (int size = 0; size < sizeTypeGitMax; ++size)
             group[size].reset();
@@ -157,8 +155,7 @@ void vdBmpProvider::DeInit()
 wxIcon vdBmpProvider::GetMessagesIcon(int index)
 {
     ProviderLists& lists = Lists();
-    if (lists.initialised && !lists.messagesMade) {
-        lists.messagesMade = true;
+    if (lists.initialised && lists.messages.empty()) {
         static const char* const names[] = {"ICON_ERROR",    "ICON_HAND",        "ICON_EXCLAMATION",
                                             "ICON_QUESTION", "ICON_INFORMATION", "ICON_INFORMATION"};
         for (const char* name : names) {
