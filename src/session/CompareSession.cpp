@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -57,12 +58,15 @@ void vdCompareSession::InitModes()
 void vdCompareSession::DeleteSessionData()
 {
     m_pTextMode.reset();
+    // The files queued for the session are found by its id, which goes with the record.
+    int sessionId = -1;
     if (m_pSessionDetails) {
+        sessionId = m_pSessionDetails->GetSessionID();
         if (vd::AppServices* app = vd::GetAppServices())
-            app->RemoveProgressBySession(m_pSessionDetails->GetSessionID());
+            app->RemoveProgressBySession(sessionId);
         m_pSessionDetails.reset();
     }
-    DeleteTempFiles();
+    DeleteTempFiles(sessionId);
 }
 
 int vdCompareSession::GetCompareMode() const { return m_pSessionDetails ? m_pSessionDetails->GetCompareMode() : -1; }
@@ -162,15 +166,20 @@ bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreNam
     return true;
 }
 
-void vdCompareSession::DeleteTempFiles()
+void vdCompareSession::DeleteTempFiles(int iSessionId)
 {
-    if (vd::AppServices* app = vd::GetAppServices())
-        for (const std::wstring& name : app->TakeFilesToDelete(GetSessionId()))
+    vd::AppServices* app = vd::GetAppServices();
+    if (app && iSessionId >= 0)
+        for (const std::wstring& name : app->TakeFilesToDelete(iSessionId))
             RegisterTempFile(name);
     // Only the names recorded when the files were made, never names derived from them.
+    std::vector<std::wstring> gone;
     for (const std::wstring& name : m_lstTempFiles)
-        std::remove(wxString(name).fn_str());
+        if (std::remove(wxString(name).fn_str()) == 0 || errno == ENOENT)
+            gone.push_back(name);
     m_lstTempFiles.clear();
+    if (vdSessionHost* host = GetSessionHost(); host && !gone.empty())
+        host->DropFromHistory(gone);
     if (!m_sPrivateTempDir.empty()) {
         ::rmdir(wxString(m_sPrivateTempDir).fn_str());
         m_sPrivateTempDir.clear();
