@@ -38,6 +38,6 @@ public:
     // Loads the panes of a read-only merge.
     virtual void InitReadOnlyMerge() = 0;
     // The session compares what Git's diff tool hands over: its text controller stops treating it as a
-    // conflict session, whose blocks are resolved by check boxes and not by the merge commands.
+    // conflict session, whose merged text is saved over Git's result without a question.
     virtual void ClearGitModeOnCreate() = 0;
 };

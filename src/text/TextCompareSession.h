@@ -18,7 +18,7 @@ public:
 
     // The session's text controller, null outside text and Git sessions.
     CTextModes* GetTextModes() const;
-    // A Git session made for Git's diff tool is no conflict session: the merge commands work in it.
+    // A Git session made for Git's diff tool is no conflict session: it has no merged text for Git to save.
     void ClearGitConflictMode();
     // The view set-up after a compare ran: the controller's InitAll on the window thread.
     void InitAllAfterCompare();
