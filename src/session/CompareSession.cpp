@@ -1,10 +1,10 @@
 // vdCompareSession: mode predicates, the session seam, requests to the window side and the compare worker's life.
 #include "session/CompareSession.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -14,6 +14,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileOps.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
@@ -172,11 +173,18 @@ void vdCompareSession::DeleteTempFiles(int iSessionId)
     if (app && iSessionId >= 0)
         for (const std::wstring& name : app->TakeFilesToDelete(iSessionId))
             RegisterTempFile(name);
-    // Only the names recorded when the files were made, never names derived from them.
+    // Only the names recorded when the files were made, never names derived from them. A queued folder goes
+    // with all it holds; links go themselves, never what they point to. What stays is queued again for a later
+    // try (the exit's at the latest).
     std::vector<std::wstring> gone;
-    for (const std::wstring& name : m_lstTempFiles)
-        if (std::remove(wxString(name).fn_str()) == 0 || errno == ENOENT)
+    for (const std::wstring& name : m_lstTempFiles) {
+        korta_util::vdw_delete_dir(name.c_str());
+        struct stat st {};
+        if (::lstat(wxString(name).fn_str(), &st) != 0)
             gone.push_back(name);
+        else if (app && iSessionId >= 0)
+            app->SendFileNameToDelete(name.c_str(), iSessionId);
+    }
     m_lstTempFiles.clear();
     if (vdSessionHost* host = GetSessionHost(); host && !gone.empty())
         host->DropFromHistory(gone);
