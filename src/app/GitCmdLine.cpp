@@ -279,8 +279,10 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     details->SetGitFilePath(5, basePath.ToStdWstring());
     details->SetGitFilePath(3, gitBase);
 
-    if (bGitDiffMode)
+    if (bGitDiffMode) {
         details->SetGitDiffMode(true);
+        m_pParentSession->ClearGitModeOnCreate();
+    }
     // A session opened in Git mode takes the tool's flags itself; another one is switched over by its frame.
     const unsigned flags = GitSessionFlags(m_cmdLineOptions.iGitCompareMode_);
     if (details->GetCompareMode() != 9) {

@@ -37,6 +37,7 @@ public:
     void SetAddressText(int, const std::wstring&) override {}
     void UpdateTabCaption() override {}
     void InitReadOnlyMerge() override {}
+    void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
 
     bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
 

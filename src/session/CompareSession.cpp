@@ -1,6 +1,7 @@
 // vdCompareSession: mode predicates, the session seam, requests to the window side and the compare worker's life.
 #include "session/CompareSession.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileOps.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
@@ -57,12 +59,15 @@ void vdCompareSession::InitModes()
 void vdCompareSession::DeleteSessionData()
 {
     m_pTextMode.reset();
+    // The files queued for the session are found by its id, which goes with the record.
+    int sessionId = -1;
     if (m_pSessionDetails) {
+        sessionId = m_pSessionDetails->GetSessionID();
         if (vd::AppServices* app = vd::GetAppServices())
-            app->RemoveProgressBySession(m_pSessionDetails->GetSessionID());
+            app->RemoveProgressBySession(sessionId);
         m_pSessionDetails.reset();
     }
-    DeleteTempFiles();
+    DeleteTempFiles(sessionId);
 }
 
 int vdCompareSession::GetCompareMode() const { return m_pSessionDetails ? m_pSessionDetails->GetCompareMode() : -1; }
@@ -162,15 +167,27 @@ bool vdCompareSession::CreateEmptyTempFile(std::wstring& fileName, int bStoreNam
     return true;
 }
 
-void vdCompareSession::DeleteTempFiles()
+void vdCompareSession::DeleteTempFiles(int iSessionId)
 {
-    if (vd::AppServices* app = vd::GetAppServices())
-        for (const std::wstring& name : app->TakeFilesToDelete(GetSessionId()))
+    vd::AppServices* app = vd::GetAppServices();
+    if (app && iSessionId >= 0)
+        for (const std::wstring& name : app->TakeFilesToDelete(iSessionId))
             RegisterTempFile(name);
-    // Only the names recorded when the files were made, never names derived from them.
-    for (const std::wstring& name : m_lstTempFiles)
-        std::remove(wxString(name).fn_str());
+    // Only the names recorded when the files were made, never names derived from them. A queued folder goes
+    // with all it holds; links go themselves, never what they point to. What stays is queued again for a later
+    // try (the exit's at the latest).
+    std::vector<std::wstring> gone;
+    for (const std::wstring& name : m_lstTempFiles) {
+        korta_util::vdw_delete_dir(name.c_str());
+        struct stat st {};
+        if (::lstat(wxString(name).fn_str(), &st) != 0)
+            gone.push_back(name);
+        else if (app && iSessionId >= 0)
+            app->SendFileNameToDelete(name.c_str(), iSessionId);
+    }
     m_lstTempFiles.clear();
+    if (vdSessionHost* host = GetSessionHost(); host && !gone.empty())
+        host->DropFromHistory(gone);
     if (!m_sPrivateTempDir.empty()) {
         ::rmdir(wxString(m_sPrivateTempDir).fn_str());
         m_sPrivateTempDir.clear();

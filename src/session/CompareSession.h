@@ -235,8 +235,9 @@ protected:
     virtual std::unique_ptr<vdTextCompareTarget> CreateTextMode() { return nullptr; }
     // The handler the session's events go to; the window sets it to itself.
     void SetSessionEventHandler(wxEvtHandler* handler) { m_pEventHandler = handler; }
-    // Removes the recorded temporary files and the private folder, if empty.
-    void DeleteTempFiles();
+    // Removes the recorded temporary files, those queued for the session of the id (none for a negative id)
+    // and the private folder, if empty.
+    void DeleteTempFiles(int iSessionId);
     // Asks whether to reload a side whose file changed on disk: wxID_OK reloads, wxID_CANCEL keeps the view
     // (and sets m_bAll for All and None). Without a window nothing is reloaded.
     virtual int AskToReloadChangedFile(int side, const std::wstring& path);

@@ -67,6 +67,8 @@ void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, b
 
 void RecordingSession::InitReadOnlyMerge() { Record(L"read-only merge"); }
 
+void RecordingSession::ClearGitModeOnCreate() { Record(L"not a conflict session"); }
+
 void RecordingSession::OpenGitMode(unsigned uiGitCreationFlags)
 {
     Record(L"git mode " + std::to_wstring(uiGitCreationFlags));

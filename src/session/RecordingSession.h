@@ -29,6 +29,7 @@ public:
     void UpdateTabCaption() override;
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;
+    void ClearGitModeOnCreate() override;
 
     // The record's side: nothing runs here, and opening Git mode makes the session a Git session at once.
     bool IsInProgress() const override { return false; }

@@ -18,6 +18,8 @@ public:
     virtual bool IsVDxClosed() const { return false; }
     // A request to the program-wide path history; without a host there is none and nothing changes.
     virtual void OnUseHistoryData(stHystoryParams& /*params*/) {}
+    // Temporary files a closing session deleted: the path history must not offer them again.
+    virtual void DropFromHistory(const std::vector<std::wstring>& /*paths*/) {}
     // A path dropped on pane 1..3 of the session on top, for the compare mode the drop asks for; false when
     // nothing could take it.
     virtual bool LoadDroppedItem(int /*iPane*/, int /*iMode*/, const std::wstring& /*path*/) { return false; }

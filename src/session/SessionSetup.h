@@ -37,4 +37,7 @@ public:
     virtual void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) = 0;
     // Loads the panes of a read-only merge.
     virtual void InitReadOnlyMerge() = 0;
+    // The session compares what Git's diff tool hands over: its text controller stops treating it as a
+    // conflict session, whose merged text is saved over Git's result without a question.
+    virtual void ClearGitModeOnCreate() = 0;
 };

@@ -39,6 +39,12 @@ std::unique_ptr<vdTextCompareTarget> vdTextCompareSession::CreateTextMode()
 
 CTextModes* vdTextCompareSession::GetTextModes() const { return dynamic_cast<CTextModes*>(GetTextMode()); }
 
+void vdTextCompareSession::ClearGitConflictMode()
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->m_bIsGitModeOnCreate = 0;
+}
+
 void vdTextCompareSession::SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose)
 {
     vdCompareSession::SetInProgress(bSet, bDisableGo, bCheckOnClose);

@@ -18,6 +18,8 @@ public:
 
     // The session's text controller, null outside text and Git sessions.
     CTextModes* GetTextModes() const;
+    // A Git session made for Git's diff tool is no conflict session: it has no merged text for Git to save.
+    void ClearGitConflictMode();
     // The view set-up after a compare ran: the controller's InitAll on the window thread.
     void InitAllAfterCompare();
     // The text report of the result, written at once to the pending output file; no dialog, no worker, and

@@ -37,4 +37,7 @@ void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event)
         return;
     main->CheckNewSessionOption();
     main->GitPanesDelayedInitialization();
+    // Start-up posts 0: the sessions it opened take their Git state now that the window shows.
+    if (record->wParam == 0)
+        main->DelayedInitialization();
 }

@@ -14,5 +14,6 @@ bool ForwardSessionCommand(VeldaneXFrame* main, wxCommandEvent& event);
 bool ForwardPreferences(VeldaneXFrame* main);
 
 // The step posted at the end of start-up, once the main window shows: takes and frees the posted record; with a
-// record and a main frame, offers the new-session choice when no session is open and starts the Git panes.
+// record and a main frame, offers the new-session choice when no session is open and starts the Git panes, then,
+// with a first parameter of 0, the open Git sessions.
 void HandleGitDelayedInit(VeldaneXFrame* main, wxCommandEvent& event);

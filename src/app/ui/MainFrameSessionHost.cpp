@@ -74,6 +74,12 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
 
 void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
 
+void MainFrameSessionHost::DropFromHistory(const std::vector<std::wstring>& paths)
+{
+    m_history.AddFilesToRomveFromHistoryList(paths);
+    m_history.WriteHistory(false);
+}
+
 void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
 {
     switch (params.btOperationType) {

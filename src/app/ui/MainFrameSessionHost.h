@@ -21,6 +21,8 @@ public:
     // The history is read from the configuration store when the host starts; a session's list merged into
     // it is stored there at once, and a removal writes the store's files.
     void OnUseHistoryData(stHystoryParams& params) override;
+    // Kept out of the store from now on, which is written again without them.
+    void DropFromHistory(const std::vector<std::wstring>& paths) override;
     bool LoadDroppedItem(int iPane, int iMode, const std::wstring& path) override;
     bool AcceptsDrops() const override;
     void RestartCaretTimer() override;

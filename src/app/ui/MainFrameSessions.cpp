@@ -20,6 +20,7 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "session/ui/TextCompareFrm.h"
 
 namespace {
 
@@ -453,4 +454,15 @@ void VeldaneXFrame::ClearOutputWindow(bool bAll)
     }
     if (m_pOutputPane)
         m_pOutputPane->Clear(bAll);
+}
+
+void VeldaneXFrame::DelayedInitialization()
+{
+    ForEachSessionFromLast([](vdMDIChildFrame& s) {
+        if (!s.IsGitMode(0))
+            return;
+        for (vdxTextCompareFrm* pane : {s.m_pTxtCompareFrm1, s.m_pTxtCompareFrm2, s.m_pTxtCompareFrm3})
+            if (pane)
+                pane->DelayedInitialization();
+    });
 }

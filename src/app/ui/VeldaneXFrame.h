@@ -94,6 +94,8 @@ public:
     static bool IsSessionCommand(int id);
     // The delayed start of the Git repositories, branch browser and conflicts panes, each when it exists.
     void GitPanesDelayedInitialization();
+    // The delayed start of the open Git sessions: their text panes take their Git state.
+    void DelayedInitialization();
     CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
     CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
     CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }

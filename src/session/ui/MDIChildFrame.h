@@ -160,6 +160,7 @@ public:
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;
+    void ClearGitModeOnCreate() override { ClearGitConflictMode(); }
     // The record's request to serve as a Git session.
     void OpenGitMode(unsigned int uiGitCreationFlags) override;
 

@@ -194,6 +194,23 @@ void vdxTextCompareFrm::SetAddressBarState(bool bEnable)
         m_pAddressBarCtrl->Enable(bEnable);
 }
 
+void vdxTextCompareFrm::DelayedInitialization()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (session && session->IsGitMode(0))
+        InitToolbarsState();
+}
+
+void vdxTextCompareFrm::InitToolbarsState()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (!session || !session->IsGitMode(0) || !(session->IsGitConflictMode() || session->IsGitDiffMode()))
+        return;
+    // The box itself is closed: the bar as a whole is opened again after every compare.
+    if (m_pFileCombo)
+        m_pFileCombo->Enable(false);
+}
+
 void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
 {
     if (!m_pCodePage)

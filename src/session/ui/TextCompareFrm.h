@@ -30,6 +30,11 @@ public:
     // Places a difference map (made with the list slot as its parent) beside the list, on its left or right.
     void SetMap(wxWindow* pMap, bool bLeft);
     void SetAddressBarState(bool bEnable);
+    // Run once start-up has finished: a Git session's pane takes its Git state.
+    void DelayedInitialization();
+    // The files of a Git conflict or of Git's diff tool come from Git: their path boxes take no other name.
+    // Other sessions keep their bars as they are.
+    void InitToolbarsState();
     // The code page of the pane's file, shown beside its path on a button that offers the other encodings: the
     // whole name where the bar has room for it, else the short one (its tooltip keeps the whole).
     void ShowCodePage(const std::wstring& name);

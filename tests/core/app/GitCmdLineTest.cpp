@@ -1,4 +1,5 @@
 // Git tool command lines: the decision, the alias syntax and the Git session the record receives.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     // The title is extended by the name of the document Git compares.
     EXPECT_EQ(d.GetAlias(1), L"LOCAL; text.txt");
     EXPECT_EQ(d.m_sAliasPathOriginal[0], L"LOCAL");
+    // A merge tool's session resolves conflicts: it stays a conflict session.
+    const auto& asked = s->Requests();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), L"not a conflict session"), 0);
     std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
 }
 
@@ -81,6 +85,11 @@ TEST(GitCmdLine, DiffToolKeepsTheBaseAsideAndMarksDiffMode)
     EXPECT_TRUE(d.GetGitDiffMode(false));
     EXPECT_EQ(d.GetGitCreationFlags(), 0x1u);
     EXPECT_EQ(d.GetFileName(3), L"");
+    // A diff has no conflicts: the session is told so before it takes the Git mode.
+    const auto& asked = s->Requests();
+    const auto cleared = std::find(asked.begin(), asked.end(), L"not a conflict session");
+    EXPECT_NE(cleared, asked.end());
+    EXPECT_LT(cleared - asked.begin(), std::find(asked.begin(), asked.end(), L"mode 9") - asked.begin());
     std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
 }
 

@@ -18,7 +18,7 @@ namespace {
 class DocumentSession : public vdCompareSession {
 public:
     DocumentSession() { m_pSessionDetails = std::make_unique<vdSessionDetails>(VD_MODE_TEXT, this); }
-    ~DocumentSession() override { DeleteTempFiles(); }
+    ~DocumentSession() override { DeleteTempFiles(GetSessionId()); }
     vdSessionDetails& D() { return *m_pSessionDetails; }
 };
 

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "SessionPageFixture.h"
+#include "app/ui/AppCommands.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "foundation/compare/CompareMode.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -77,6 +82,89 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "theirs line", "d", "e"}));
     // Against the base the remote's added "e" merges by itself; the line both sides changed waits for a choice.
     EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
+}
+
+// Git sessions take no merge commands: the merge tool's conflicts are resolved by their check boxes, and a diff
+// only shows. Saving tells them apart: the merge tool's session always saves its merged text over Git's result,
+// while the diff tool's session is no conflict session and has no merged text to write over the working file.
+// A text compare merges and then saves.
+TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeCommands)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> args; // filled below, once the files exist
+        bool merges;
+        const char* paneOneAfter; // pane 1's third line after the merge command
+        int save;                 // the save command's enabling afterwards
+    };
+    const std::string committed = Write("file_LOCAL_1.txt", "a\nb\nc\nd\n");
+    const std::string working = Write("file.txt", "a\nb\nworking\nd\n");
+    const std::string ours = Write("f_LOCAL.txt", "a\nb\nours line\nd\n");
+    const std::string theirs = Write("f_REMOTE.txt", "a\nb\ntheirs line\nd\n");
+    const std::string base = Write("f_BASE.txt", "a\nb\nc\nd\n");
+    const std::string merged = Write("f.txt", "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> x\nd\n");
+    const std::string left = Write("left.txt", "a\nb\nc\nd\n");
+    const std::string right = Write("right.txt", "a\nb\nright\nd\n");
+    const Row rows[] = {
+        {"diff tool", {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"}, false,
+         "c", 0},
+        {"merge tool", {"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"}, false,
+         "ours line", 1},
+        {"text compare", {"-t", left, right}, true, "right", 1},
+    };
+    for (const Row& row : rows) {
+        vdMDIChildFrame* s = Started(row.args);
+        ASSERT_NE(s, nullptr) << row.name;
+        CTextModes* tm = s->GetTextModes();
+        ASSERT_NE(tm, nullptr) << row.name;
+        {
+            RecordingPrompt yes(wxID_YES);
+            tm->SwitchPanes(1);
+            tm->OnGoNext(false, false, false);
+            EXPECT_EQ(tm->UpdateMergeRightToLeft(), row.merges) << row.name;
+            tm->MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        }
+        ASSERT_TRUE(WaitForCompare(Page(0))) << row.name;
+        EXPECT_EQ(Held(s, 1, 2), row.paneOneAfter) << row.name;
+        EXPECT_EQ(tm->OnUpdateMSave(), row.save) << row.name;
+        EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << row.name << ": the working file is left alone";
+        DestroyFrame();
+    }
+}
+
+// The step start-up posts once the window shows: a Git session's path boxes close, since Git names its files;
+// a text session keeps its own, and a step posted with another first parameter leaves the sessions alone.
+TEST_F(GitToolSession, TheDelayedStartClosesTheGitSessionsPathBoxes)
+{
+    struct Row {
+        const char* name;
+        bool git;
+        std::uint64_t wParam;
+        bool boxesOpen;
+    };
+    const std::string committed = Write("file_LOCAL_1.txt", "a\nb\n");
+    const std::string working = Write("file.txt", "a\nc\n");
+    for (const Row row : {Row{"diff tool", true, 0, false}, Row{"diff tool, panes only", true, 1, true},
+                          Row{"text compare", false, 0, true}}) {
+        const std::vector<std::string> args =
+            row.git ? std::vector<std::string>{"-gitdt", committed, working, working, working}
+                    : std::vector<std::string>{"-t", committed, working};
+        vdMDIChildFrame* s = Started(args);
+        ASSERT_NE(s, nullptr) << row.name;
+        frame_->GetEventHandler()->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
+                                        [this](wxCommandEvent& e) { HandleGitDelayedInit(frame_, e); });
+        ASSERT_TRUE(korta_util::PostMessage(frame_, vdxEVT_GIT_DELAYED_INIT, row.wParam, 0));
+        Pump();
+        for (vdxTextCompareFrm* pane : {s->m_pTxtCompareFrm1, s->m_pTxtCompareFrm2}) {
+            ASSERT_NE(pane, nullptr);
+            EXPECT_EQ(pane->GetFileCombo()->IsThisEnabled(), row.boxesOpen) << row.name << " pane " << pane->GetFrameNum();
+        }
+        // The bar as a whole opens again after a compare; the boxes stay as the delayed start left them.
+        Page(0)->OnRefresh();
+        ASSERT_TRUE(WaitForCompare(Page(0))) << row.name;
+        EXPECT_EQ(s->m_pTxtCompareFrm1->GetFileCombo()->IsThisEnabled(), row.boxesOpen) << row.name;
+        DestroyFrame();
+    }
 }
 
 } // namespace

@@ -303,6 +303,63 @@ TEST(ProgramProcess, FirstInstanceReplacesAStaleSocketAndTakesHandOvers)
             << "session " << i + 2;
 }
 
+// With several instances allowed a second start runs beside the first and takes the channel over; a later start
+// that may not run beside them hands its files to that newest instance, not to the first.
+TEST(ProgramProcess, SeveralInstancesRunSideBySideAndTheNewestTakesHandOvers)
+{
+    SingleInstanceHome h;
+    const auto allow = [&](bool several) {
+        h.home.write(".korta/vdx/vdx.conf", std::string("[Settings]\nConfig Version=5\nAllowMultipleInstance=") +
+                                                (several ? "true" : "false") + "\n");
+    };
+    TempDir work, io;
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt"})
+        work.write(name, std::string(name) + "\n");
+    const auto shown = [](pid_t pid) {
+        const std::vector<pid_t> windows = ProcessesWithWindows();
+        return std::find(windows.begin(), windows.end(), pid) != windows.end();
+    };
+    const auto waitShown = [&](pid_t pid) {
+        for (int i = 0; i < 600; ++i) {
+            if (shown(pid) && Listening(h.Service()))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    allow(true);
+    const pid_t first = Start({"a.txt", "b.txt"}, work.path(), h.Env(), io / "out1", io / "err1");
+    const bool firstUp = waitShown(first);
+    const pid_t second = firstUp ? Start({"c.txt", "d.txt"}, work.path(), h.Env(), io / "out2", io / "err2") : -1;
+    const bool secondUp = firstUp && waitShown(second);
+    if (!secondUp) {
+        Stop(first);
+        if (second > 0)
+            Stop(second);
+    }
+    ASSERT_TRUE(firstUp) << vdtest::readBytes(io / "err1");
+    ASSERT_TRUE(secondUp) << vdtest::readBytes(io / "err2");
+    EXPECT_TRUE(shown(first)) << "the first instance runs on";
+
+    allow(false);
+    const Outcome third = RunVdx({"e.txt", "f.txt"}, work.path(), h.Env());
+    EXPECT_EQ(third.status, 0) << third.err;
+
+    // Each instance stores its open sessions as it ends, the last to end over the other: the first goes first.
+    for (pid_t pid : {first, second}) {
+        ASSERT_TRUE(CloseWindowsOf(pid));
+        const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+        if (!status)
+            Stop(pid);
+        EXPECT_EQ(status, std::optional<int>(0));
+    }
+    const auto stored = StoredSessionFiles(h.home.path());
+    const auto pair = [&](const char* l, const char* r) {
+        return std::make_pair(wxString((work / l).string()), wxString((work / r).string()));
+    };
+    EXPECT_EQ(stored, (std::vector<std::pair<wxString, wxString>>{pair("c.txt", "d.txt"), pair("e.txt", "f.txt")}));
+}
+
 TEST(ProgramProcess, AHandOverWithForceFocusBringsTheRunningWindowToTheFront)
 {
     SingleInstanceHome h;

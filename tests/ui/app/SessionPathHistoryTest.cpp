@@ -11,7 +11,9 @@
 #include <wx/filename.h>
 
 #include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/services/AppServices.h"
 #include "session/PaneHistory.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
@@ -256,6 +258,28 @@ TEST_F(SessionPathHistory, ThePathsShownBecomeTheLastUsedOnes)
     EXPECT_EQ(config->LastUsedFile1Path(), wxString::FromUTF8(left));
     EXPECT_EQ(config->LastUsedFile2Path(), wxString::FromUTF8(right));
     EXPECT_EQ(config->LastUsedFile3Path(), "/third") << "a two-way session has no third path";
+}
+
+// A temporary file queued for a session goes when the session closes, and with it its entry in the stored history,
+// while the history keeps the real files.
+TEST_F(SessionPathHistory, ATemporaryFileTheClosingSessionDeletesLeavesTheStoredHistory)
+{
+    const std::string left = Write("left.txt", "one\nleft\n");
+    const std::string temp = Write("VDX-result.txt", "one\ntemp\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, temp}, page), nullptr);
+    const wxString tempPath = wxString::FromUTF8(temp);
+    const auto stored = [] {
+        const wxArrayString paths = vdConfig::Instance()->HistoryFile2Path();
+        return std::vector<wxString>(paths.begin(), paths.end());
+    };
+    ASSERT_EQ(stored(), std::vector<wxString>{tempPath});
+    vd::GetAppServices()->SendFileNameToDelete(tempPath.wc_str(), page->GetSessionFrame()->GetSessionId());
+    Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_TRUE(stored().empty());
+    EXPECT_EQ(vdConfig::Instance()->HistoryFile1Path()[0], wxString::FromUTF8(left)) << "real files stay listed";
 }
 
 } // namespace
