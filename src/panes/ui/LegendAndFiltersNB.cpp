@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include <wx/checkbox.h>
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -143,6 +143,17 @@ wxStaticText* Heading(wxWindow* page, wxSizer* sizer, const wxString& text)
 
 void Gap(wxSizer* sizer) { sizer->Add(kBorder, kBorder, 0, wxALL, kBorder); }
 
+// Scroll steps of a page taller than the pane.
+constexpr int kScrollStep = 10;
+
+// A page scrolls up and down when the pane is shorter than it, so that every filter stays within reach.
+wxWindow* NewPage(wxWindow* book)
+{
+    auto* page = new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    page->SetScrollRate(0, kScrollStep);
+    return page;
+}
+
 } // namespace
 
 LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
@@ -173,7 +184,7 @@ void LegendAndFiltersNB::OnDestroy(wxWindowDestroyEvent& event)
 
 void LegendAndFiltersNB::CreateFolderPage()
 {
-    auto* page = new wxPanel(this);
+    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     for (const FolderFilterRow& row : kFolderRows) {
         auto* box = new wxCheckBox(page, row.windowId, wxGetTranslation(row.label));
@@ -194,12 +205,13 @@ void LegendAndFiltersNB::CreateFolderPage()
         }
     }
     page->SetSizer(sizer);
+    page->FitInside();
     AddPage(page, _("Folder"), false);
 }
 
 void LegendAndFiltersNB::CreateTextBinPage()
 {
-    auto* page = new wxPanel(this);
+    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_textBinButtons = AddShowButtons(page, sizer, kTextBinShowRows);
     Heading(page, sizer, _("Text Compare:"));
@@ -207,23 +219,25 @@ void LegendAndFiltersNB::CreateTextBinPage()
     Heading(page, sizer, _("Binary Compare:"));
     AddSwatches(page, sizer, kBinaryRows, m_textBinSwatches, false);
     page->SetSizer(sizer);
+    page->FitInside();
     AddPage(page, _("Text and Binary"), false);
 }
 
 void LegendAndFiltersNB::CreateTablePage()
 {
-    auto* page = new wxPanel(this);
+    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_tableButtons = AddShowButtons(page, sizer, kTableShowRows);
     Heading(page, sizer, _("Table Compare:"));
     AddSwatches(page, sizer, kTableRows, m_tableSwatches);
     page->SetSizer(sizer);
+    page->FitInside();
     AddPage(page, _("Table"), false);
 }
 
 void LegendAndFiltersNB::CreateGitPage()
 {
-    auto* page = new wxPanel(this);
+    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_gitButtons = AddShowButtons(page, sizer, kGitShowRows);
     Gap(sizer);
@@ -233,6 +247,7 @@ void LegendAndFiltersNB::CreateGitPage()
             if (std::string_view(s.row->caption) == caption)
                 m_gitMergeOnlySwatches.push_back(s.control);
     page->SetSizer(sizer);
+    page->FitInside();
     AddPage(page, _("Merge Tools"), false);
 }
 
