@@ -155,6 +155,14 @@ VeldaneXFrame::~VeldaneXFrame()
             wxPendingDelete.DeleteObject(page);
             delete page;
         }
+        // Sessions closed just before (a Git merge's close, say) have left the notebook but wait for the next idle
+        // time to be deleted: they go now too, while the notebook they refer to is whole.
+        const wxWindowList children = sessions->GetChildren();
+        for (wxWindow* child : children)
+            if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(child); page && wxPendingDelete.Member(page)) {
+                wxPendingDelete.DeleteObject(page);
+                delete page;
+            }
     }
     if (m_auiManager) {
         m_auiManager->UnInit();

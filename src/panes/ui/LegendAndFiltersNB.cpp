@@ -39,6 +39,9 @@ const SwatchRow kTextRows[] = {
     {"Merged block background", VD_FG(textCompare.matchText), VD_COL(textCompare.mergedBlockBackground), false},
     {"Edited block background", VD_FG(textCompare.matchText), VD_COL(textCompare.editedBlockBackground), false},
     {"Active line background", VD_FG(textCompare.activeLine), VD_BG(textCompare.activeLine), false},
+};
+// The line markers of the text and Git pages, after a gap.
+const SwatchRow kTextMarkerRows[] = {
     {nullptr, nullptr, nullptr, false},
     {"!> Exists in right frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
     {"<! Exists in left frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
@@ -71,10 +74,6 @@ const SwatchRow kGitRows[] = {
     {"Merged result", VD_FG(textCompare.matchText), VD_COL(textCompare.mergedBlockBackground), false},
     {"Edited block background", VD_FG(textCompare.matchText), VD_COL(textCompare.editedBlockBackground), false},
     {"Active line background", VD_FG(textCompare.activeLine), VD_BG(textCompare.activeLine), false},
-    {nullptr, nullptr, nullptr, false},
-    {"!> Exists in right frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
-    {"<! Exists in left frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
-    {"*  Exists in both, but different", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
 };
 // The swatches that only a merge has: a diff or version session hides them.
 const char* const kGitMergeOnlyCaptions[] = {"Manually merged block", "Merged result", "Edited block background"};
@@ -216,6 +215,7 @@ void LegendAndFiltersNB::CreateTextBinPage()
     m_textBinButtons = AddShowButtons(page, sizer, kTextBinShowRows);
     Heading(page, sizer, _("Text Compare:"));
     AddSwatches(page, sizer, kTextRows, m_textBinSwatches);
+    AddSwatches(page, sizer, kTextMarkerRows, m_textBinSwatches, false);
     Heading(page, sizer, _("Binary Compare:"));
     AddSwatches(page, sizer, kBinaryRows, m_textBinSwatches, false);
     page->SetSizer(sizer);
@@ -242,6 +242,7 @@ void LegendAndFiltersNB::CreateGitPage()
     m_gitButtons = AddShowButtons(page, sizer, kGitShowRows);
     Gap(sizer);
     AddSwatches(page, sizer, kGitRows, m_gitSwatches);
+    AddSwatches(page, sizer, kTextMarkerRows, m_gitSwatches, false);
     for (const Swatch& s : m_gitSwatches)
         for (const char* caption : kGitMergeOnlyCaptions)
             if (std::string_view(s.row->caption) == caption)

@@ -62,16 +62,23 @@ bool LegendAndFiltersNB::ChangePageToMode(int iMode, bool bGitDiffMode)
     if (page < 0 || GetSelection() == page)
         return false;
     m_bGitDiffMode = bGitDiffMode;
-    SetSelection(static_cast<size_t>(page));
+    // The change sends no page-changed notification: the new page is brought up to date here.
+    ChangeSelection(static_cast<size_t>(page));
+    UpdatePanes();
     Refresh();
     return true;
 }
 
 void LegendAndFiltersNB::OnPoll(wxTimerEvent&)
 {
-    // A changed page is brought up to date by its page-changed notification.
+    // The toolkit hands the keyboard focus to a notebook page it shows; the poll is no reason for the session the
+    // user works in to lose it.
+    wxWindow* focus = wxWindow::FindFocus();
     if (!ChangePageToMode(-1, false))
         UpdatePanes();
+    wxWindow* now = wxWindow::FindFocus();
+    if (focus && now != focus && now && IsDescendant(now))
+        focus->SetFocus();
 }
 
 void LegendAndFiltersNB::OnPageChanged(wxAuiNotebookEvent& event)
