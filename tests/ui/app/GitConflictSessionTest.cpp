@@ -310,7 +310,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         EXPECT_EQ(yes.auxLabel, L"Close Veldane to complete merge");
         EXPECT_EQ(yes.savedIn, 1u) << "the stored show-or-answer value";
         Pump();
-        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "nothing closes";
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "nothing closes";
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
     {
@@ -321,7 +321,7 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         EXPECT_TRUE(tm.SaveGitResult(true)) << "saved as the kept Yes says";
         EXPECT_EQ(none.asked, 0);
         Pump();
-        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "unasked, the box to close was not ticked";
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "unasked, the box to close was not ticked";
         vdConfig::Instance()->SetShowGitStageConfirmDlg(1);
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "the side taken back: the conflict as git wrote it";
