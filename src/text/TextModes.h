@@ -379,8 +379,13 @@ public:
     // The conflicts of a Git conflict session that have no side taken, in file order, as a save writes them back
     // with their markers; true when there is one.
     bool GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd);
-    // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL.
-    int AskGitSaveQuestion();
+    // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL. In a session Git started
+    // (not one opened from the program's panes) *pbCloseRequested tells, after Yes or No, whether the program is to
+    // close once the merge is dealt with: always when it is the only session, else as the user ticked.
+    int AskGitSaveQuestion(bool* pbCloseRequested = nullptr);
+    // Asks the main frame to close the sessions once a Git merge is dealt with (not from an application close
+    // already under way).
+    void RequestCloseAfterGitMerge(bool bOnAppClosing);
 
     // ---- save prompts (answers: 2 Yes, 8 No or nothing asked, 16 Cancel or a failed save) ----
     // Asks about pane ucFrameNum and saves it on Yes; nonzero when the prompt was handled.

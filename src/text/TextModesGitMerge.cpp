@@ -8,6 +8,11 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/files/TextFile.h"
+#include "config/Config.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
@@ -33,17 +38,45 @@ std::wstring GitSaveTarget(const vdSessionDetails& d)
     return named.empty() ? d.GetFileName(3) : named;
 }
 
-// The buttons of the Git save question say what each answer does to the conflict. Nothing remembers its answer,
-// so the do-not-show-again box goes; Cancel, which changes nothing, is the default.
-std::vector<stMessageBoxBtnData> GitSaveQuestionButtons(bool bLoadedFromKorta)
+// The Git save question's buttons say what each answer does to the conflict. Opened from the program's own Git
+// panes or from Git's command line without Git integration, nothing remembers the answer: the do-not-show-again box
+// goes and Cancel, which changes nothing, is the default. As Git's merge tool the answer may be remembered.
+std::vector<stMessageBoxBtnData> GitSaveQuestionButtons(bool bLoadedFromKorta, bool bGit)
 {
-    const std::wstring yes = bLoadedFromKorta ? Tr("Yes, mark resolved") : Tr("Yes, save and close");
-    const std::wstring no = bLoadedFromKorta ? Tr("No, leave file unresolved") : Tr("   No   ");
-    constexpr int kLeftAligned = 1;
-    return {stMessageBoxBtnData(kMsgIdDoNotShowAgain, false),
-            stMessageBoxBtnData(kMsgIdYncYes, true, yes.c_str(), kLeftAligned),
-            stMessageBoxBtnData(kMsgIdYncNo, true, no.c_str(), kLeftAligned),
-            stMessageBoxBtnData(kMsgIdYncCancel, true, nullptr, -1, 1)};
+    const std::wstring yes = bGit               ? Tr("Yes, mark resolved and stage file")
+                             : bLoadedFromKorta ? Tr("Yes, mark resolved")
+                                                : Tr("Yes, save and close");
+    const std::wstring no = bGit || bLoadedFromKorta ? Tr("No, leave file unresolved") : Tr("   No   ");
+    const bool remembered = bGit && !bLoadedFromKorta;
+    const int leftAligned = remembered ? 0 : 1;
+    std::vector<stMessageBoxBtnData> buttons;
+    if (!remembered)
+        buttons.emplace_back(kMsgIdDoNotShowAgain, false);
+    buttons.emplace_back(kMsgIdYncYes, true, yes.c_str(), leftAligned);
+    buttons.emplace_back(kMsgIdYncNo, true, no.c_str(), leftAligned);
+    buttons.emplace_back(kMsgIdYncCancel, true, nullptr, -1, leftAligned);
+    return buttons;
+}
+
+// The question's words: whether conflicts are left, who opened the session, and whether Git integration is on.
+std::wstring GitSaveQuestionText(bool bConflicts, bool bLoadedFromKorta, bool bGit)
+{
+    if (bLoadedFromKorta) {
+        std::wstring question =
+            bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file! Would you like "
+                            "Veldane to mark\nall conflicts in this file as resolved")
+                       : Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as resolved");
+        return question + (bGit ? (bConflicts ? L" " : L"\n") + Tr("and stage it for commit?") : L"?");
+    }
+    if (bGit)
+        return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nVeldane was "
+                               "launched via Git mergetool. Would you like Veldane to save merge changes to the result "
+                               "file?")
+                          : Tr("%FILENAME%\n\nVeldane was launched via Git mergetool. Would you like Veldane to save "
+                               "merge changes to the result file?");
+    return bConflicts ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nAre you sure you wish "
+                           "to save your merge changes and close the merge?")
+                      : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close the merge?");
 }
 
 // A conflict neither of whose sides was taken: in a conflicted file every block is one.
@@ -171,8 +204,12 @@ bool CTextModes::SaveGitResult(bool bAsk)
     const std::wstring target = GitSaveTarget(*d);
     if (target.empty())
         return false;
-    if (bAsk && AskGitSaveQuestion() != wxID_YES)
+    bool close = false;
+    if (bAsk && AskGitSaveQuestion(&close) != wxID_YES) {
+        if (close)
+            RequestCloseAfterGitMerge(false);
         return false;
+    }
     const auto failed = [](const std::wstring& path) {
         wxString message = wxGetTranslation("Cannot save the file %filename%.");
         message.Replace("%filename%", path);
@@ -197,6 +234,8 @@ bool CTextModes::SaveGitResult(bool bAsk)
     if (m_pNavigator)
         m_pNavigator->ResetLast();
     m_pParentSession->RemoveUndoLines(3);
+    if (close)
+        RequestCloseAfterGitMerge(false);
     return true;
 }
 
@@ -227,8 +266,10 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
     return !vConflictsToAdd.empty();
 }
 
-int CTextModes::AskGitSaveQuestion()
+int CTextModes::AskGitSaveQuestion(bool* pbCloseRequested)
 {
+    if (pbCloseRequested)
+        *pbCloseRequested = false;
     vdSessionDetails* d = Details();
     if (!d)
         return wxID_CANCEL;
@@ -236,18 +277,34 @@ int CTextModes::AskGitSaveQuestion()
     const bool singleFile = d->GetGitSingleFileMode();
     for (const ChangeInfoInterface* b = m_pResult12 ? m_pResult12->GetList() : nullptr; b && !open; b = b->Next())
         open = IsOpenGitConflict(*b, singleFile);
-    std::wstring question;
-    if (d->GetLoadedFromKorta())
-        question = (open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file! Would you like "
-                              "Veldane to mark\nall conflicts in this file as resolved")
-                         : Tr("%FILENAME%\n\nWould you like Veldane to mark all conflicts in this file as resolved")) +
-                   L"?";
-    else
-        question = open ? Tr("%FILENAME%\n\nThere are still unresolved conflicts in this file!\nAre you sure you wish "
-                             "to save your merge changes and close the merge?")
-                        : Tr("%FILENAME%\n\nAre you sure you wish to save your merge changes and close the merge?");
+    vdConfig* config = vdConfig::Instance();
+    const bool loaded = d->GetLoadedFromKorta();
+    const bool git = config->Git();
+    std::wstring question = GitSaveQuestionText(open, loaded, git);
     question.replace(question.find(L"%FILENAME%"), 10, GitSaveTarget(*d));
-    return vd::GetPrompt().MessageBoxWithButtons(question, Tr("Veldane"),
-                                                 wxYES_NO | wxCANCEL | (open ? wxICON_WARNING : wxICON_QUESTION),
-                                                 GitSaveQuestionButtons(d->GetLoadedFromKorta()));
+    unsigned saved = git && !loaded ? static_cast<unsigned>(config->ShowGitStageConfirmDlg()) : 1u;
+    // Started by Git for this one merge, the program closes once the merge is saved; with other sessions open
+    // the user says whether it should.
+    const vd::AppServices* services = vd::GetAppServices();
+    const int sessions = services ? services->OpenSessionCount() : 0;
+    // No sessions counted: there is no main frame to close.
+    const bool mayClose = !loaded && sessions > 0;
+    const bool othersOpen = mayClose && sessions > 1;
+    bool close = mayClose && !othersOpen;
+    const int answer = vd::GetPrompt().MessageBoxRemembered(
+        question, Tr("Veldane"), wxYES_NO | wxCANCEL | (open ? wxICON_WARNING : wxICON_QUESTION),
+        GitSaveQuestionButtons(loaded, git), saved, othersOpen ? Tr("Close Veldane to complete merge") : L"", close);
+    if (answer == wxID_CANCEL || loaded)
+        return answer;
+    config->SetShowGitStageConfirmDlg(static_cast<int>(saved));
+    if (pbCloseRequested)
+        *pbCloseRequested = mayClose && close;
+    return answer;
+}
+
+void CTextModes::RequestCloseAfterGitMerge(bool bOnAppClosing)
+{
+    auto* params = new stPostMessageParams;
+    params->lParam = bOnAppClosing ? 0 : 1;
+    vd::PostToMainFrame(vdxWM_CLOSE_ON_GIT_ACCEPT, vd::PostedRecord::Data(params));
 }

@@ -144,7 +144,7 @@ int CTextModes::AskToRestoreDeleted(int pane)
                : kAnswerCancel;
 }
 
-int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool)
+int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, int, bool bOnAppClosing)
 {
     if (!m_pParentSession || !Details())
         return 0;
@@ -155,8 +155,13 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
     if (m_pParentSession->IsGitMode(1)) {
         if (!m_bGitResultChanged)
             return 1;
-        const int answer = AskGitSaveQuestion();
-        return answer == wxID_NO || (answer == wxID_YES && SaveGitResult(false)) ? 1 : 0;
+        bool close = false;
+        const int answer = AskGitSaveQuestion(&close);
+        const int result = answer == wxID_NO || (answer == wxID_YES && SaveGitResult(false)) ? 1 : 0;
+        // A merge that could not be written keeps the program open, so that it is not lost.
+        if (close && result)
+            RequestCloseAfterGitMerge(bOnAppClosing);
+        return result;
     }
     const int viewMode = m_nViewMode;
     bool handled = false;

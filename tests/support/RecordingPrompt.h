@@ -52,8 +52,28 @@ public:
         return MessageBox(message, caption, style);
     }
 
+    // Answers like MessageBoxWithButtons; keeps the saved value and the extra label it was given, and ticks the
+    // extra check box as `auxTick` says when there is one. A remembered answer comes back without asking.
+    int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
+                             const std::vector<stMessageBoxBtnData>& shown, unsigned& saved,
+                             const std::wstring& label, bool& auxChecked) override
+    {
+        savedIn = saved;
+        auxLabel = label;
+        if (!(saved & 1))
+            return vd::Prompt::MessageBoxRemembered(message, caption, style, shown, saved, label, auxChecked);
+        if (!label.empty())
+            auxChecked = auxTick;
+        const int given = MessageBoxWithButtons(message, caption, style, shown);
+        saved = savedOut;
+        return given;
+    }
+
     int answer;
     bool tick = false;
+    bool auxTick = false;
+    unsigned savedIn = 0, savedOut = 1;
+    std::wstring auxLabel;
     std::vector<stMessageBoxBtnData> buttons;
     std::deque<int> queued;
     int asked = 0;

@@ -240,6 +240,7 @@ void VeldaneXFrame::BindSettingsHandlers()
 {
     m_committedDisplay = CurrentDisplaySettings();
     BindThemeMenu();
+    BindToolbarCommands();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, ID_NOGRP_SHOW_PROGRESS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveResultInUnicode, this, ID_NOGRP_SAVE_RESULT_IN_UNICODE);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCreateAndBackupFiles, this, ID_NOGRP_CREATE_AND_BACKUP_FILES);

@@ -1,11 +1,14 @@
 // VeldaneXFrame: the View menu's submenus that follow the running program: "Themes", one check item per theme of
-// the library, and "&Toolbars", one check item per docked toolbar; choosing a theme or a toolbar from them.
+// the library, and "&Toolbars", one check item per docked toolbar followed by the image size, label and "Show All"
+// items; choosing a theme or a toolbar from them.
 #include <iterator>
 
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 
 #include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "commands/ui/MainMenus.h"
 #include "config/Config.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -129,7 +132,26 @@ void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
         const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
         item->Check(pane.IsOk() && pane.IsShown());
     }
+    menu->AppendSeparator();
+    menu->AppendCheckItem(ID_VIEW_TOOLBAR_SMALL_SIZE, _("Small Icons"));
+    menu->AppendCheckItem(ID_VIEW_TOOLBAR_LARGE_SIZE, _("Large Icons"));
+    menu->AppendSeparator();
+    menu->AppendCheckItem(ID_VIEW_TBB_ICON_TEXT, _("Icons and Text"));
+    menu->AppendCheckItem(ID_VIEW_TBB_ICON_ONLY, _("Icons only"));
+    menu->AppendCheckItem(ID_VIEW_TBB_TEXT_ONLY, _("Text only"));
+    menu->AppendSeparator();
+    menu->AppendCheckItem(ID_VIEW_TOOLBAR_SHOWALLTOOLBARS, _("Show All"));
+    const vdConfig* config = vdConfig::Instance();
+    menu->Check(config->ToolbarMode() == kLargeToolbarMode ? ID_VIEW_TOOLBAR_LARGE_SIZE : ID_VIEW_TOOLBAR_SMALL_SIZE,
+                true);
+    const int state = config->MainTBButtonsState();
+    menu->Check(state == TOOLBAR_ICONONLY   ? ID_VIEW_TBB_ICON_ONLY
+                : state == TOOLBAR_TEXTONLY ? ID_VIEW_TBB_TEXT_ONLY
+                                            : ID_VIEW_TBB_ICON_TEXT,
+                true);
 }
+
+wxMenu* VeldaneXFrame::FindToolbarsMenu() const { return ViewSubMenu(GetMenuBar(), _("&Toolbars")); }
 
 void VeldaneXFrame::LoadViewMenu()
 {
@@ -148,7 +170,7 @@ void VeldaneXFrame::LoadViewMenu()
 
 void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
 {
-    wxMenu* toolbars = ViewSubMenu(GetMenuBar(), _("&Toolbars"));
+    wxMenu* toolbars = FindToolbarsMenu();
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
     if (!item || !m_auiManager)
         return;
@@ -161,7 +183,7 @@ void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
 
 void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
 {
-    wxMenu* toolbars = ViewSubMenu(GetMenuBar(), _("&Toolbars"));
+    wxMenu* toolbars = FindToolbarsMenu();
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
     const wxAuiPaneInfo* pane = item && m_auiManager ? &m_auiManager->GetPane(item->GetItemLabelText()) : nullptr;
     event.Enable(pane && pane->IsOk());

@@ -26,16 +26,6 @@ unsigned IconOf(long style)
     return static_cast<unsigned>(wxICON_INFORMATION);
 }
 
-int WindowIdOf(int answer)
-{
-    switch (answer) {
-    case kMsgResultYes: return wxID_YES;
-    case kMsgResultNo: return wxID_NO;
-    case kMsgResultOK: return wxID_OK;
-    default: return wxID_CANCEL;
-    }
-}
-
 } // namespace
 
 int ProductPrompt::MessageBoxWithButtons(const std::wstring& message, const std::wstring&, long style,
@@ -44,9 +34,24 @@ int ProductPrompt::MessageBoxWithButtons(const std::wstring& message, const std:
     return OnMainThread([&] {
         // Asked every time: these questions keep no answer of their own.
         unsigned saved = 1;
-        return WindowIdOf(VeldaneXApp::VDxMessageBoxEx(message.c_str(), 0, saved, MessageTypeOf(style),
+        return WindowIdOfAnswer(VeldaneXApp::VDxMessageBoxEx(message.c_str(), 0, saved, MessageTypeOf(style),
                                                        IconOf(style), nullptr, nullptr, 0, &buttons, nullptr,
                                                        nullptr));
+    });
+}
+
+int ProductPrompt::MessageBoxRemembered(const std::wstring& message, const std::wstring&, long style,
+                                        const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
+                                        const std::wstring& auxLabel, bool& auxChecked)
+{
+    return OnMainThread([&] {
+        // The extra check box's state is taken only when the box offers it.
+        bool ticked = auxChecked;
+        const int answer = WindowIdOfAnswer(VeldaneXApp::VDxMessageBoxEx(
+            message.c_str(), 0, savedValue, MessageTypeOf(style), IconOf(style), nullptr, nullptr, 0, &buttons,
+            auxLabel.empty() ? nullptr : auxLabel.c_str(), auxLabel.empty() ? nullptr : &ticked));
+        auxChecked = ticked;
+        return answer;
     });
 }
 

@@ -11,6 +11,10 @@ public:
     // the answer comes back as a window id (wxID_YES, wxID_NO, wxID_CANCEL, wxID_OK).
     int MessageBoxWithButtons(const std::wstring& message, const std::wstring& caption, long style,
                               const std::vector<stMessageBoxBtnData>& buttons) override;
+    // The same box with its remembered answer and extra check box, as the prompt seam describes.
+    int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
+                             const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
+                             const std::wstring& auxLabel, bool& auxChecked) override;
 };
 
 } // namespace vd

@@ -142,6 +142,12 @@ void VeldaneXFrame::OnDMSSFProgressUpdate(wxCommandEvent& event)
     event.SetClientObject(nullptr);
 }
 
+int MainFrameServices::OpenSessionCount() const
+{
+    const VeldaneXFrame* frame = VeldaneXFrame::Existing();
+    return frame ? frame->OpenSessionCount() : 0;
+}
+
 void MainFrameServices::HideProgressGauge()
 {
     if (wxIsMainThread()) {

@@ -1,4 +1,5 @@
-// The application services as the main frame runs them: the progress gauge is hidden on the main thread.
+// The application services as the main frame runs them: the progress gauge is hidden on the main thread, and the
+// sessions open are the main frame's tabs.
 #pragma once
 
 #include "foundation/ui/WindowAppServices.h"
@@ -7,4 +8,5 @@ class MainFrameServices : public vd::WindowAppServices {
 public:
     // Hides the main frame's gauge on the main thread; nothing while there is no frame or gauge.
     void HideProgressGauge() override;
+    int OpenSessionCount() const override;
 };

@@ -34,6 +34,7 @@
 #include "widgets/ui/BmpProvider.h"
 
 bool VeldaneXApp::s_handedOver = false;
+int VeldaneXApp::m_giFilterDirHide = 0;
 bool VeldaneXApp::s_startFailed = false;
 
 void VeldaneXApp::OnInitCmdLine(wxCmdLineParser& parser)

@@ -96,6 +96,8 @@ public:
 
     CCmdLineProcessor m_cmdProcessor{&m_cmdState};
     int m_nLastOpenedSession = 3;
+    // The folder hide filter new folder sessions and the legend show while no folder session is active.
+    static int m_giFilterDirHide;
 
 private:
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.

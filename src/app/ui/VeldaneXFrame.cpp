@@ -13,6 +13,7 @@
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
 #include "folders/ui/PlacesPanel.h"
+#include "foundation/display/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "git/ui/GitPanes.h"
@@ -98,7 +99,9 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
         config->SetKeyMapMode(0);
     SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
     AddThemesToMenuBar();
-    m_auiManager->AddPane(CreateMainToolBar(this), wxAuiPaneInfo()
+    wxAuiToolBar* mainToolBar = CreateMainToolBar(this, ToolbarImageSize(config->ToolbarMode(), korta_util::GetScale()),
+                                                  config->MainTBButtonsState());
+    m_auiManager->AddPane(mainToolBar, wxAuiPaneInfo()
                                                         .Name("Main Toolbar")
                                                         .Caption(_("Main Toolbar"))
                                                         .ToolbarPane()
@@ -140,6 +143,8 @@ VeldaneXFrame::~VeldaneXFrame()
     vd::TheWindowMessageSink().SetMainHandler(nullptr);
     m_CursorTimer.Stop();
     m_closeWaits->Stop();
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->SetHost(nullptr);
     m_sessionHost.reset();
     // Session pages go while the notebook is whole: the toolkit's own teardown would free the notebook
     // before the pages that still refer to it.
@@ -150,6 +155,14 @@ VeldaneXFrame::~VeldaneXFrame()
             wxPendingDelete.DeleteObject(page);
             delete page;
         }
+        // Sessions closed just before (a Git merge's close, say) have left the notebook but wait for the next idle
+        // time to be deleted: they go now too, while the notebook they refer to is whole.
+        const wxWindowList children = sessions->GetChildren();
+        for (wxWindow* child : children)
+            if (auto* page = dynamic_cast<wxAuiMDIChildFrame*>(child); page && wxPendingDelete.Member(page)) {
+                wxPendingDelete.DeleteObject(page);
+                delete page;
+            }
     }
     if (m_auiManager) {
         m_auiManager->UnInit();
@@ -209,6 +222,7 @@ void VeldaneXFrame::CreateSidePanes()
     m_auiManager->AddPane(m_pFilePreviewFrameNB, SidePane(_("File Preview")).Right());
     m_pLegendAndFiltersNB = new LegendAndFiltersNB(this, wxID_ANY, wxDefaultPosition, kSidePaneSize,
                                                    wxAUI_NB_TOP | wxBORDER_NONE);
+    m_pLegendAndFiltersNB->SetHost(this);
     KeepPageEventsInside(m_pFilePreviewFrameNB);
     KeepPageEventsInside(m_pLegendAndFiltersNB);
     m_auiManager->AddPane(m_pLegendAndFiltersNB, SidePane(_("Legend & Filters")).Right());

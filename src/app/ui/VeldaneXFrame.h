@@ -15,6 +15,8 @@
 #include "app/SessionOpener.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/services/MessageParams.h"
+#include "foundation/ui/ResImgLists.h"
+#include "panes/ui/LegendHost.h"
 #include "session/SavedSessionsHost.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -52,7 +54,10 @@ struct stNewSessionRequest {
     bool bOnStartup = false;
 };
 
-class VeldaneXFrame : public wxAuiMDIParentFrame, public SessionOpener, public vdSavedSessionsHost {
+class VeldaneXFrame : public wxAuiMDIParentFrame,
+                      public SessionOpener,
+                      public vdSavedSessionsHost,
+                      public LegendHost {
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
     using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
@@ -298,6 +303,26 @@ public:
     void AddToolbarMenu(wxMenu* menu);
     // The names of the docked toolbars, in docking order.
     std::vector<wxString> GetToolbarNames() const;
+    // The "&Toolbars" submenu of the View menu; null when the bar, the menu or the item is missing.
+    wxMenu* FindToolbarsMenu() const;
+    // The toolbars' picture size class (the setting ToolbarMode): small or large pictures.
+    static constexpr int kSmallToolbarMode = 0;
+    static constexpr int kLargeToolbarMode = 1;
+    // The picture size of a display mode at a UI scale (percent): 16 or, large, 32 pixels; twice that from 150 %.
+    static ImageSizeType ToolbarImageSize(int iDisplayMode, unsigned uiScale);
+    // Every docked toolbar again with the pictures and labels the settings ask for.
+    void RefreshAllToolbars();
+    // False without toolbars, or when one of them is hidden.
+    bool AllToolbarsShown() const;
+    void ShowAllToolbars(bool bShow);
+    void OnShowAllToolbars(wxCommandEvent& event);
+    void OnUpdateShowAllToolBars(wxUpdateUIEvent& event);
+    // Stores the picture size class or the label choice (ToolbarButtonsState), rebuilds the toolbars and moves
+    // the submenu's check to the choice.
+    void SetToolbarDisplayMode(int iDisplayMode);
+    void SetToolbarButtonsState(int iButtonsState);
+    void UpdateLargeSmallButtonsMenu(int iDisplayMode);
+    void UpdateIconsTextMenu(int iButtonsState);
     // The "Themes" submenu lists the library's themes again, at most 21, as check items 30287 on, the current
     // one checked; nothing without the View menu or its submenu.
     void AddThemesToMenuBar();
@@ -308,6 +333,19 @@ public:
     // and Git) one point smaller for ID_FONT_MINUS, else larger; applied everywhere and written to the theme's
     // file. False when nothing changed (no session or theme, a size at its end) or the file was not written.
     bool IncreaseDecreaseFont(int cmd);
+
+    // ---- folder show filters and the legend pane (MainFrameLegend.cpp) ----
+    LegendAndFiltersNB* GetLegendPane() const { return m_pLegendAndFiltersNB; }
+    LegendSessionState GetLegendSessionState() const override;
+    // The active folder session's hide filter, else the program-wide default.
+    int GetHideFilter() const override;
+    // Toggles hide bits (cleared when all are set, else all set) in the active folder session and the
+    // program-wide default, or in the default alone without a session; nothing for another kind of session or
+    // while the session is busy. With bUpdateFolderLegend the legend's folder page follows at once.
+    void ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTreeItems, bool bUpdateFolderLegend);
+    void ToggleFolderShowItemState(int iFilterId) override { ChangeFMSFiltering(iFilterId, true, false); }
+    void UpdateFolderLegend();
+    wxEvtHandler* GetCommandTarget() override { return GetEventHandler(); }
 
     // ---- the options dialog (MainFrameOptionsDialog.cpp) ----
     // Shows the options dialog for the active session, at page iPageToSet when it is 0 or more, else at the page
@@ -369,6 +407,7 @@ private:
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     void BindThemeMenu();
+    void BindToolbarCommands();
     // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
     void OnShowHideToolbar(wxCommandEvent& event);
     void OnUpdateToolbarsMenu(wxUpdateUIEvent& event);

@@ -112,7 +112,7 @@ wxMenu* MenuOf(const int (&ids)[N], int scheme)
     return menu;
 }
 
-void AddTool(wxAuiToolBar* bar, int id)
+void AddTool(wxAuiToolBar* bar, int id, ImageSizeType sizeType, int iButtonsState)
 {
     if (id == 0) {
         bar->AddSeparator();
@@ -121,13 +121,14 @@ void AddTool(wxAuiToolBar* bar, int id)
     const Commands* row = Row(id);
     if (!row)
         return;
-    const unsigned int scale = korta_util::GetScale();
     const int image = ImageOf(row);
-    wxAuiToolBarItem* tool = bar->AddTool(id, row->strCmdNameDisplayString,
-                                          vd::GetCommandImage(image, scale, imagesNormal),
-                                          row->strDesc ? row->strDesc : L"");
-    if (tool)
-        tool->SetDisabledBitmap(vd::GetCommandImage(image, scale, imagesDisabled));
+    const bool pictures = iButtonsState != TOOLBAR_TEXTONLY;
+    wxAuiToolBarItem* tool =
+        bar->AddTool(id, row->strCmdNameDisplayString,
+                     pictures ? vd::ListedCommandImage(image, sizeType, imagesNormal) : wxBitmap(),
+                     row->strDesc ? row->strDesc : L"");
+    if (tool && pictures)
+        tool->SetDisabledBitmap(vd::ListedCommandImage(image, sizeType, imagesDisabled));
 }
 
 } // namespace
@@ -241,14 +242,29 @@ std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids,
     return entries;
 }
 
-wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
+void FillMainToolBar(wxAuiToolBar* bar, ImageSizeType sizeType, int iButtonsState)
+{
+    bar->ClearTools();
+    long style = bar->GetWindowStyleFlag() | wxAUI_TB_TEXT;
+    if (iButtonsState == TOOLBAR_ICONONLY)
+        style &= ~wxAUI_TB_TEXT;
+    bar->SetWindowStyleFlag(style);
+    for (int id : kNewSessionCommands)
+        AddTool(bar, id, sizeType, iButtonsState);
+    for (int id : kSessionTools)
+        AddTool(bar, id, sizeType, iButtonsState);
+    bar->Realize();
+}
+
+wxAuiToolBar* CreateMainToolBar(wxWindow* parent, ImageSizeType sizeType, int iButtonsState)
 {
     auto* bar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
-    for (int id : kNewSessionCommands)
-        AddTool(bar, id);
-    for (int id : kSessionTools)
-        AddTool(bar, id);
-    bar->Realize();
+    FillMainToolBar(bar, sizeType, iButtonsState);
     return bar;
+}
+
+wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
+{
+    return CreateMainToolBar(parent, ScaleFactorToSizeType(korta_util::GetScale()), TOOLBAR_ICONANDTEXT);
 }

@@ -124,6 +124,8 @@ public:
     // Ends the Git branch browser's session-loading state when a binary compare ends with no
     // session to report to; nothing without that pane.
     virtual void ResetLoaingSession() {}
+    // How many compare sessions the main frame has open; 0 without windows.
+    virtual int OpenSessionCount() const { return 0; }
 
     // The user-interface scale record (awareness and factors) read by the scaling helpers.
     CKORTADPI m_KortaDpi;

@@ -17,6 +17,9 @@ enum MessageBoxResult {
     kMsgResultCancel = 16,
 };
 
+// The toolkit's window id (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL) of a box answer; Cancel for any other.
+int WindowIdOfAnswer(int answer);
+
 // The button sets; any other number shows OK (and Abort when asked for).
 enum MessageBoxType {
     kMsgTypeOK = 4,

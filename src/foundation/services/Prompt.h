@@ -31,6 +31,22 @@ public:
         (void)buttons;
         return MessageBox(message, caption, style);
     }
+    // The program's box with an answer it may remember: shown only while bit 0 of `savedValue` is set, else the
+    // remembered answer (the value shifted right by one, a MessageBoxResult) comes back at once. Shown, the box
+    // keeps its "do not show again" check box unless `buttons` hide it, and the choice and answer are written back
+    // into `savedValue`. A non-empty `auxLabel` adds an extra check box, unticked, whose state comes back in
+    // `auxChecked`; without one `auxChecked` is left alone. A prompt without that box asks as
+    // MessageBoxWithButtons does and remembers nothing.
+    virtual int MessageBoxRemembered(const std::wstring& message, const std::wstring& caption, long style,
+                                     const std::vector<stMessageBoxBtnData>& buttons, unsigned& savedValue,
+                                     const std::wstring& auxLabel, bool& auxChecked)
+    {
+        (void)auxLabel;
+        (void)auxChecked;
+        if (!(savedValue & 1))
+            return WindowIdOfAnswer(static_cast<int>(savedValue >> 1));
+        return MessageBoxWithButtons(message, caption, style, buttons);
+    }
 };
 
 // The installed prompt: the window side's once it is installed, else the headless one, which

@@ -1,12 +1,18 @@
-// The legend and filters pane: full-width swatches in the compare colours of the current theme, one page for
-// text and binary compares and one for table compares.
+// The legend and filters pane's pages: the folder show filters with the status pictures they stand for, and
+// full-width swatches in the compare colours of the current theme for text and binary, table and Git compares.
 #include "panes/ui/LegendAndFiltersNB.h"
 
 #include <iterator>
+#include <string_view>
 
-#include <wx/panel.h>
+#include <wx/checkbox.h>
+#include <wx/scrolwin.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include "panes/ui/LegendRows.h"
 
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
@@ -14,15 +20,6 @@
 
 using kortaThemes::Color;
 using kortaThemes::Compare;
-
-// One swatch: its caption and the theme colours it shows. A null caption is a gap between two groups; a marker
-// swatch shows white on black when there is no theme.
-struct LegendSwatchRow {
-    const char* caption;
-    Color (*fg)(const Compare&);
-    Color (*bg)(const Compare&);
-    bool marker;
-};
 
 namespace {
 
@@ -42,6 +39,9 @@ const SwatchRow kTextRows[] = {
     {"Merged block background", VD_FG(textCompare.matchText), VD_COL(textCompare.mergedBlockBackground), false},
     {"Edited block background", VD_FG(textCompare.matchText), VD_COL(textCompare.editedBlockBackground), false},
     {"Active line background", VD_FG(textCompare.activeLine), VD_BG(textCompare.activeLine), false},
+};
+// The line markers of the text and Git pages, after a gap.
+const SwatchRow kTextMarkerRows[] = {
     {nullptr, nullptr, nullptr, false},
     {"!> Exists in right frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
     {"<! Exists in left frame only", VD_FG(textCompare.lineNumberPair), VD_BG(textCompare.lineNumberPair), true},
@@ -66,11 +66,72 @@ const SwatchRow kTableRows[] = {
     {"*  Exists in both, but different", VD_FG(tableCompare.lineNumberPair), VD_BG(tableCompare.lineNumberPair), true},
 };
 
+const SwatchRow kGitRows[] = {
+    {"Match text", VD_FG(textCompare.matchText), VD_BG(textCompare.matchText), false},
+    {"Conflict text", VD_FG(textCompare.differenceText), VD_BG(textCompare.differenceText), false},
+    {"Common text (with conflict)", VD_COL(textCompare.relationalLines), VD_BG(textCompare.differenceText), false},
+    {"Manually merged block", VD_FG(textCompare.matchText), VD_COL(textCompare.GCB), false},
+    {"Merged result", VD_FG(textCompare.matchText), VD_COL(textCompare.mergedBlockBackground), false},
+    {"Edited block background", VD_FG(textCompare.matchText), VD_COL(textCompare.editedBlockBackground), false},
+    {"Active line background", VD_FG(textCompare.activeLine), VD_BG(textCompare.activeLine), false},
+};
+// The swatches that only a merge has: a diff or version session hides them.
+const char* const kGitMergeOnlyCaptions[] = {"Manually merged block", "Merged result", "Edited block background"};
+
 #undef VD_FG
 #undef VD_BG
 #undef VD_COL
 
+// Show-filter commands of the command table.
+constexpr int ID_VIEW_ALL = 30032;
+constexpr int ID_VIEW_DIFFERENCES = 30033;
+constexpr int ID_VIEW_MATCHING = 30034;
+
+const LegendShowRow kTextBinShowRows[] = {
+    {"Show all", 10395, ID_VIEW_ALL},
+    {"Show just differences", 10396, ID_VIEW_DIFFERENCES},
+    {"Show just matching", 10397, ID_VIEW_MATCHING},
+};
+const LegendShowRow kGitShowRows[] = {
+    {"Show all", 10001, ID_VIEW_ALL},
+    {"Show just conflicts and differences", 10002, ID_VIEW_DIFFERENCES},
+    {"Show just matching", 10003, ID_VIEW_MATCHING},
+};
+const LegendShowRow kTableShowRows[] = {
+    {"Show all", 10240, 0},
+    {"Show just matching columns", 10241, 8},
+    {"Show just matching rows", 10242, 4},
+    {"Show just different columns", 10364, 2},
+    {"Show just different rows", 10422, 1},
+};
+
+// A folder show filter: the check box, its window id, the hide bit it clears, and the status pictures under it
+// (folder status code and caption).
+struct FolderFilterRow {
+    const char* label;
+    int windowId;
+    int bit;
+    struct Status {
+        int code;
+        const char* caption;
+    } statuses[3];
+};
+const FolderFilterRow kFolderRows[] = {
+    {"Show equal files", 10367, 1, {{1, "File is equal"}}},
+    {"Show equal folders", 10370, 32, {{2, "Folder is equal"}}},
+    {"Show different files", 10373, 2, {{20, "File is different"}, {5, "File is newer"}, {6, "File is older"}}},
+    {"Show different folders", 10380, 64, {{12, "Folder is different"}}},
+    {"Show unique files", 10383, 16, {{3, "File is absent"}, {16, "File is present"}}},
+    {"Show unique folders", 10388, 256, {{15, "Folder is present"}, {4, "Folder is absent"}}},
+    {"Show common files", 10393, 8, {}},
+    {"Show common folders", 10394, 128, {}},
+};
+
 constexpr int kBorder = 5;
+// The update timer's id.
+constexpr int kPollTimerId = 8;
+// Room for a folder status picture: the pictures come from the folder compare's status image list.
+const wxSize kStatusPictureSize(16, 16);
 
 wxStaticText* Heading(wxWindow* page, wxSizer* sizer, const wxString& text)
 {
@@ -79,39 +140,147 @@ wxStaticText* Heading(wxWindow* page, wxSizer* sizer, const wxString& text)
     return heading;
 }
 
+void Gap(wxSizer* sizer) { sizer->Add(kBorder, kBorder, 0, wxALL, kBorder); }
+
+// Scroll steps of a page taller than the pane.
+constexpr int kScrollStep = 10;
+
+// A page scrolls up and down when the pane is shorter than it, so that every filter stays within reach.
+wxWindow* NewPage(wxWindow* book)
+{
+    auto* page = new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    page->SetScrollRate(0, kScrollStep);
+    return page;
+}
+
 } // namespace
 
 LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxAuiNotebook(parent, id, pos, size, style)
 {
-    auto* textBin = new wxPanel(this);
-    auto* textBinSizer = new wxBoxSizer(wxVERTICAL);
-    Heading(textBin, textBinSizer, _("Text Compare:"));
-    AddSwatches(textBin, textBinSizer, kTextRows, m_textBinSwatches);
-    Heading(textBin, textBinSizer, _("Binary Compare:"));
-    AddSwatches(textBin, textBinSizer, kBinaryRows, m_textBinSwatches);
-    textBin->SetSizer(textBinSizer);
-    AddPage(textBin, _("Text and Binary"), true);
-
-    auto* table = new wxPanel(this);
-    auto* tableSizer = new wxBoxSizer(wxVERTICAL);
-    Heading(table, tableSizer, _("Table Compare:"));
-    AddSwatches(table, tableSizer, kTableRows, m_tableSwatches);
-    table->SetSizer(tableSizer);
-    AddPage(table, _("Table"), false);
-
+    CreateFolderPage();
+    CreateTextBinPage();
+    CreateTablePage();
+    CreateGitPage();
+    SetSelection(kPageFolder);
     SetTextBinLists(true);
     SetTableLists(true);
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &LegendAndFiltersNB::OnPageChanged, this);
+    Bind(wxEVT_DESTROY, &LegendAndFiltersNB::OnDestroy, this);
+    m_pLAFUpdateTimer = new wxTimer(this, kPollTimerId);
+    Bind(wxEVT_TIMER, &LegendAndFiltersNB::OnPoll, this, kPollTimerId);
+    m_pLAFUpdateTimer->Start(kPollMilliseconds);
+}
+
+LegendAndFiltersNB::~LegendAndFiltersNB() { delete m_pLAFUpdateTimer; }
+
+void LegendAndFiltersNB::OnDestroy(wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == this && m_pLAFUpdateTimer)
+        m_pLAFUpdateTimer->Stop();
+    event.Skip();
+}
+
+void LegendAndFiltersNB::CreateFolderPage()
+{
+    wxWindow* page = NewPage(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (const FolderFilterRow& row : kFolderRows) {
+        auto* box = new wxCheckBox(page, row.windowId, wxGetTranslation(row.label));
+        sizer->Add(box, 0, wxGROW | wxALL, kBorder);
+        box->Bind(wxEVT_CHECKBOX, &LegendAndFiltersNB::OnFolderBox, this);
+        m_folderBoxes.push_back({box, row.bit});
+        for (const FolderFilterRow::Status& status : row.statuses) {
+            if (!status.caption)
+                break;
+            auto* line = new wxBoxSizer(wxHORIZONTAL);
+            line->Add(kBorder, kBorder, 0, wxALL, kBorder);
+            // The folder compare's status image list is not loaded here: the picture stays empty.
+            line->Add(new wxStaticBitmap(page, wxID_ANY, wxNullBitmap, wxDefaultPosition, kStatusPictureSize), 0,
+                      wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+            line->Add(new wxStaticText(page, wxID_ANY, wxGetTranslation(status.caption)), 0,
+                      wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+            sizer->Add(line, 0, wxGROW);
+        }
+    }
+    page->SetSizer(sizer);
+    page->FitInside();
+    AddPage(page, _("Folder"), false);
+}
+
+void LegendAndFiltersNB::CreateTextBinPage()
+{
+    wxWindow* page = NewPage(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_textBinButtons = AddShowButtons(page, sizer, kTextBinShowRows);
+    Heading(page, sizer, _("Text Compare:"));
+    AddSwatches(page, sizer, kTextRows, m_textBinSwatches);
+    AddSwatches(page, sizer, kTextMarkerRows, m_textBinSwatches, false);
+    Heading(page, sizer, _("Binary Compare:"));
+    AddSwatches(page, sizer, kBinaryRows, m_textBinSwatches, false);
+    page->SetSizer(sizer);
+    page->FitInside();
+    AddPage(page, _("Text and Binary"), false);
+}
+
+void LegendAndFiltersNB::CreateTablePage()
+{
+    wxWindow* page = NewPage(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_tableButtons = AddShowButtons(page, sizer, kTableShowRows);
+    Heading(page, sizer, _("Table Compare:"));
+    AddSwatches(page, sizer, kTableRows, m_tableSwatches);
+    page->SetSizer(sizer);
+    page->FitInside();
+    AddPage(page, _("Table"), false);
+}
+
+void LegendAndFiltersNB::CreateGitPage()
+{
+    wxWindow* page = NewPage(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    m_gitButtons = AddShowButtons(page, sizer, kGitShowRows);
+    Gap(sizer);
+    AddSwatches(page, sizer, kGitRows, m_gitSwatches);
+    AddSwatches(page, sizer, kTextMarkerRows, m_gitSwatches, false);
+    for (const Swatch& s : m_gitSwatches)
+        for (const char* caption : kGitMergeOnlyCaptions)
+            if (std::string_view(s.row->caption) == caption)
+                m_gitMergeOnlySwatches.push_back(s.control);
+    page->SetSizer(sizer);
+    page->FitInside();
+    AddPage(page, _("Merge Tools"), false);
+}
+
+template <std::size_t N>
+std::vector<LegendAndFiltersNB::ShowButton> LegendAndFiltersNB::AddShowButtons(wxWindow* page, wxSizer* sizer,
+                                                                               const LegendShowRow (&rows)[N])
+{
+    std::vector<ShowButton> buttons;
+    for (const LegendShowRow& row : rows) {
+        auto* button = new wxRadioButton(page, row.windowId, wxGetTranslation(row.label), wxDefaultPosition,
+                                         wxDefaultSize, buttons.empty() ? wxRB_GROUP : 0);
+        sizer->Add(button, 0, wxGROW | wxALL, kBorder);
+        button->Bind(wxEVT_RADIOBUTTON, &LegendAndFiltersNB::OnShowButton, this);
+        buttons.push_back({button, row.value});
+    }
+    // A GTK radio group always has a chosen member: a hidden one stands for "none of them", which the pane shows
+    // until a session says otherwise.
+    auto* none = new wxRadioButton(page, wxID_ANY, wxEmptyString);
+    none->Hide();
+    m_noShowButton[page] = none;
+    none->SetValue(true);
+    return buttons;
 }
 
 template <std::size_t N>
 void LegendAndFiltersNB::AddSwatches(wxWindow* page, wxSizer* sizer, const LegendSwatchRow (&rows)[N],
-                                     std::vector<Swatch>& swatches)
+                                     std::vector<Swatch>& swatches, bool gapAbove)
 {
-    bool first = true;
+    bool first = gapAbove;
     for (const LegendSwatchRow& row : rows) {
         if (!row.caption) {
-            sizer->Add(kBorder, kBorder, 0, wxALL, kBorder);
+            Gap(sizer);
             continue;
         }
         // A bar across the page: consecutive swatches touch.
@@ -141,6 +310,10 @@ void LegendAndFiltersNB::ColourSwatches(const std::vector<Swatch>& swatches)
     }
 }
 
-void LegendAndFiltersNB::SetTextBinLists(bool) { ColourSwatches(m_textBinSwatches); }
+void LegendAndFiltersNB::SetTextBinLists(bool)
+{
+    ColourSwatches(m_textBinSwatches);
+    ColourSwatches(m_gitSwatches);
+}
 
 void LegendAndFiltersNB::SetTableLists(bool) { ColourSwatches(m_tableSwatches); }

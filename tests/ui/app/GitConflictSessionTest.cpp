@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SessionPageFixture.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
 #include "model/MainTextWrapper.h"
@@ -234,8 +235,9 @@ TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedF
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
 }
 
-// The save question's buttons say what each answer does to the conflict, and Cancel, which changes nothing, is the
-// default; no answer is remembered, so the do-not-show-again box is not offered.
+// The save question's buttons say what each answer does to the conflict. Unless the program runs as Git's merge
+// tool with its Git integration on, no answer is remembered: the do-not-show-again box is not offered and Cancel,
+// which changes nothing, is the default.
 TEST_F(GitConflictSession, TheSaveQuestionsButtonsSayWhatEachAnswerDoes)
 {
     const GitConflict c = Conflict();
@@ -244,35 +246,99 @@ TEST_F(GitConflictSession, TheSaveQuestionsButtonsSayWhatEachAnswerDoes)
     CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
     ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
     const struct {
-        bool loadedFromKorta;
-        const wchar_t *yes, *no;
+        bool loadedFromKorta, git;
+        const wchar_t *yes, *no, *question;
     } cases[] = {
-        {false, L"Yes, save and close", L"   No   "},
-        {true, L"Yes, mark resolved", L"No, leave file unresolved"},
+        {false, false, L"Yes, save and close", L"   No   ", L"Are you sure you wish to save your merge changes"},
+        {true, false, L"Yes, mark resolved", L"No, leave file unresolved", L"all conflicts in this file as resolved?"},
+        {false, true, L"Yes, mark resolved and stage file", L"No, leave file unresolved",
+         L"!\nVeldane was launched via Git mergetool. Would you like Veldane to save merge changes to the result file?"},
+        {true, true, L"Yes, mark resolved and stage file", L"No, leave file unresolved",
+         L"all conflicts in this file as resolved and stage it for commit?"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.loadedFromKorta ? "opened from the program" : "opened from git's command line");
+        SCOPED_TRACE(std::string(k.loadedFromKorta ? "opened from the program" : "opened from git's command line") +
+                     (k.git ? ", Git integration on" : ""));
         page->GetSessionFrame()->GetSessionDetails()->SetLoadedFromKorta(k.loadedFromKorta);
+        vdConfig::Instance()->SetGit(k.git);
         RecordingPrompt cancel(wxID_CANCEL);
         EXPECT_FALSE(tm.SaveGitResult(true));
         ASSERT_EQ(cancel.asked, 1);
+        EXPECT_NE(cancel.message.find(k.question), std::wstring::npos) << cancel.message;
         auto record = [&](unsigned id) {
             for (const stMessageBoxBtnData& b : cancel.buttons)
                 if (b.uiBtnId_ == id)
                     return b;
             return stMessageBoxBtnData();
         };
+        const bool remembered = k.git && !k.loadedFromKorta;
         EXPECT_TRUE(record(kMsgIdYncYes).bShow_);
         EXPECT_EQ(record(kMsgIdYncYes).pwcszBtnTextId_, k.yes);
         EXPECT_EQ(record(kMsgIdYncNo).pwcszBtnTextId_, k.no);
         EXPECT_TRUE(record(kMsgIdYncCancel).bShow_);
         EXPECT_TRUE(record(kMsgIdYncCancel).pwcszBtnTextId_.empty()) << "Cancel keeps its own label";
-        EXPECT_TRUE(record(kMsgIdYncCancel).bDefPushButton_);
+        EXPECT_EQ(record(kMsgIdYncCancel).bDefPushButton_, !remembered);
         EXPECT_FALSE(record(kMsgIdYncYes).bDefPushButton_);
-        EXPECT_EQ(record(kMsgIdDoNotShowAgain).uiBtnId_, static_cast<unsigned>(kMsgIdDoNotShowAgain));
+        // The box's own do-not-show-again check box stays only where the answer may be remembered.
+        EXPECT_EQ(record(kMsgIdDoNotShowAgain).uiBtnId_, remembered ? 0u : static_cast<unsigned>(kMsgIdDoNotShowAgain));
         EXPECT_FALSE(record(kMsgIdDoNotShowAgain).bShow_);
     }
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "Cancel wrote nothing";
+}
+
+// As Git's merge tool the program closes its sessions once the merge is saved: at once when the merge is its only
+// session, else when the user ticks "Close Veldane to complete merge". An answer kept with "do not show again" is
+// taken without asking, and the kept answer is stored.
+TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswerMayBeKept)
+{
+    const GitConflict c = Conflict();
+    vdConfig::Instance()->SetGit(true);
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    vdOpenSession* other = nullptr;
+    frame_->NewSessionMode(3, -1, 0, &other, -1);
+    ASSERT_NE(other, nullptr);
+    frame_->GetNotebook()->SetSelection(0);
+    Pump();
+    {
+        SCOPED_TRACE("another session open, the box left unticked");
+        RecordingPrompt yes(wxID_YES);
+        yes.savedOut = 1;
+        ASSERT_TRUE(tm.SaveGitResult(true));
+        EXPECT_EQ(yes.auxLabel, L"Close Veldane to complete merge");
+        EXPECT_EQ(yes.savedIn, 1u) << "the stored show-or-answer value";
+        Pump();
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "nothing closes";
+    }
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), WithFirstConflictAs(c.file, "two main\n"));
+    {
+        SCOPED_TRACE("an answer kept earlier");
+        vdConfig::Instance()->SetShowGitStageConfirmDlg(kMsgResultYes << 1);
+        ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+        RecordingPrompt none(wxID_CANCEL);
+        EXPECT_TRUE(tm.SaveGitResult(true)) << "saved as the kept Yes says";
+        EXPECT_EQ(none.asked, 0);
+        Pump();
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u) << "unasked, the box to close was not ticked";
+        vdConfig::Instance()->SetShowGitStageConfirmDlg(1);
+    }
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "the side taken back: the conflict as git wrote it";
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+    frame_->CloseSessionByNum(1, nullptr, true);
+    Pump();
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    {
+        SCOPED_TRACE("the only session, Yes kept with do-not-show-again");
+        RecordingPrompt yes(wxID_YES);
+        yes.savedOut = kMsgResultYes << 1; // shown no more, the answer Yes
+        ASSERT_TRUE(tm.SaveGitResult(true));
+        EXPECT_TRUE(yes.auxLabel.empty()) << "alone, the program closes without being asked";
+        EXPECT_EQ(vdConfig::Instance()->ShowGitStageConfirmDlg(), kMsgResultYes << 1);
+        EXPECT_TRUE(PumpUntil([this] { return frame_->GetNotebook()->GetPageCount() == 0; }))
+            << "the merge is done: its session closes";
+    }
 }
 
 // Closing the window with a side taken but not saved asks first: Cancel keeps everything open, Yes saves the merged

@@ -1,11 +1,14 @@
 // The View menu's "&Toolbars" submenu: the docked toolbars as check items that show and hide them, kept when the
-// menus are made again, and a disabled item when the frame docks no toolbar.
+// menus are made again, and a disabled item when the frame docks no toolbar; the picture size, the label choice
+// and "Show All" rebuild or show the toolbars.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 
 #include "MainFrameFixture.h"
+#include "config/Config.h"
 #include "widgets/ui/VdxAuiManager.h"
 
 namespace vdtest {
@@ -41,7 +44,12 @@ TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
         ASSERT_NE(toolbars->GetSubMenu(), nullptr);
         EXPECT_TRUE(toolbars->IsEnabled());
         wxMenu* list = toolbars->GetSubMenu();
-        ASSERT_EQ(list->GetMenuItemCount(), 1u) << "the placeholder gave way to the one toolbar";
+        // The one toolbar, then the fixed items: separator, the two sizes, separator, the three label choices,
+        // separator, "Show All".
+        ASSERT_EQ(list->GetMenuItemCount(), 10u) << "the placeholder gave way to the one toolbar";
+        const int fixed[] = {wxID_SEPARATOR, 30771, 30773, wxID_SEPARATOR, 30283, 30284, 30285, wxID_SEPARATOR, 30208};
+        for (size_t i = 0; i < std::size(fixed); ++i)
+            EXPECT_EQ(list->FindItemByPosition(i + 1)->GetId(), fixed[i]) << "position " << i + 1;
         wxMenuItem* main = list->FindItemByPosition(0);
         EXPECT_EQ(main->GetId(), 30790);
         EXPECT_EQ(main->GetItemLabelText(), "Main Toolbar");
@@ -61,6 +69,90 @@ TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
     EXPECT_FALSE(Update(30791).GetEnabled());
 }
 
+TEST_F(ToolbarsMenu, ShowAllShowsEveryToolbarOrHidesThemWhenAllAreShown)
+{
+    StartFrame();
+    for (const int command : {30208, 30770}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(Update(command).GetChecked());
+        Command(30790);
+        ASSERT_FALSE(ToolbarShown());
+        EXPECT_FALSE(Update(command).GetChecked());
+        EXPECT_TRUE(Update(command).GetEnabled());
+        Command(command);
+        EXPECT_TRUE(ToolbarShown()) << "a hidden toolbar: all are shown";
+        Command(command);
+        EXPECT_FALSE(ToolbarShown()) << "all shown: all are hidden";
+        Command(command);
+        EXPECT_TRUE(ToolbarShown());
+    }
+}
+
+TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
+{
+    struct SizeCase {
+        int mode;
+        unsigned scale;
+        ImageSizeType size;
+    };
+    for (const SizeCase& c : {SizeCase{0, 100, sizeType16}, SizeCase{0, 149, sizeType16}, SizeCase{0, 150, sizeType32},
+                              SizeCase{1, 149, sizeType32}, SizeCase{1, 150, sizeType64}})
+        EXPECT_EQ(VeldaneXFrame::ToolbarImageSize(c.mode, c.scale), c.size) << c.mode << " at " << c.scale;
+
+    StartFrame();
+    auto* bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main Toolbar").window);
+    ASSERT_NE(bar, nullptr);
+    auto firstTool = [&bar] {
+        for (size_t i = 0; i < bar->GetToolCount(); ++i)
+            if (bar->FindToolByIndex(static_cast<int>(i))->GetKind() != wxITEM_SEPARATOR)
+                return bar->FindToolByIndex(static_cast<int>(i));
+        return static_cast<wxAuiToolBarItem*>(nullptr);
+    };
+    wxMenu* list = ToolbarsItem()->GetSubMenu();
+    ASSERT_NE(list, nullptr);
+    const size_t tools = bar->GetToolCount();
+    ASSERT_GT(tools, 0u);
+
+    Command(30771);
+    EXPECT_EQ(vdConfig::Instance()->ToolbarMode(), 0);
+    ASSERT_NE(firstTool(), nullptr);
+    EXPECT_EQ(firstTool()->GetBitmapFor(bar).GetSize(), wxSize(16, 16));
+    EXPECT_TRUE(list->IsChecked(30771));
+    EXPECT_FALSE(list->IsChecked(30773));
+    Command(30773);
+    EXPECT_EQ(vdConfig::Instance()->ToolbarMode(), 1);
+    EXPECT_EQ(firstTool()->GetBitmapFor(bar).GetSize(), wxSize(32, 32));
+    EXPECT_TRUE(list->IsChecked(30773));
+    EXPECT_FALSE(list->IsChecked(30771));
+    EXPECT_EQ(bar->GetToolCount(), tools) << "the same tools, rebuilt";
+
+    struct LabelCase {
+        int command;
+        int state;
+        bool pictures;
+        bool labels;
+    };
+    for (const LabelCase& c : {LabelCase{30285, 2, false, true}, LabelCase{30284, 1, true, false},
+                               LabelCase{30283, 3, true, true}}) {
+        SCOPED_TRACE(c.command);
+        Command(c.command);
+        EXPECT_EQ(vdConfig::Instance()->MainTBButtonsState(), c.state);
+        EXPECT_EQ(firstTool()->GetBitmapFor(bar).IsOk(), c.pictures);
+        EXPECT_EQ((bar->GetWindowStyleFlag() & wxAUI_TB_TEXT) != 0, c.labels);
+        for (int id : {30283, 30284, 30285})
+            EXPECT_EQ(list->IsChecked(id), id == c.command) << id;
+    }
+    // The next start builds the toolbar as chosen.
+    Command(30285);
+    DestroyFrame();
+    StartFrame();
+    bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main Toolbar").window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(firstTool()->GetBitmapFor(bar).IsOk());
+    EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30285));
+    EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30773));
+}
+
 TEST_F(ToolbarsMenu, WithoutDockedToolbarsTheItemIsDisabled)
 {
     StartFrame();
@@ -73,6 +165,8 @@ TEST_F(ToolbarsMenu, WithoutDockedToolbarsTheItemIsDisabled)
     frame_->LoadViewMenu();
     ASSERT_NE(ToolbarsItem(), nullptr);
     EXPECT_FALSE(ToolbarsItem()->IsEnabled());
+    EXPECT_FALSE(Update(30208).GetEnabled());
+    EXPECT_FALSE(Update(30208).GetChecked());
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// VeldaneXFrame: the legend pane's view of the active session, and the folder show filters it toggles.
+#include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "panes/ui/LegendAndFiltersNB.h"
+#include "session/OpenSession.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSetup.h"
+
+namespace {
+
+// The record of a session that has one set up.
+vdSessionDetails* DetailsOf(vdOpenSession* session)
+{
+    vdSessionSetup* setup = session && session->HasSessionDetails() ? session->GetSessionSetup() : nullptr;
+    return setup ? setup->GetSessionDetails() : nullptr;
+}
+
+} // namespace
+
+LegendSessionState VeldaneXFrame::GetLegendSessionState() const
+{
+    LegendSessionState state;
+    vdOpenSession* session = GetActiveSession();
+    if (!session)
+        return state;
+    state.bSession = true;
+    state.iMode = session->GetCompareMode();
+    state.bBusy = session->IsInProgress();
+    if (vdSessionSetup* setup = session->HasSessionDetails() ? session->GetSessionSetup() : nullptr)
+        state.iShowMode = setup->GetShowMode();
+    if (const vdSessionDetails* d = DetailsOf(session)) {
+        state.bGitDiffMode = d->GetGitDiffMode(false) || d->GetGitVersionMode();
+        state.iTableShowMode = d->GetTableShowMode(-1);
+        state.bFolderFiltersEnabled = korta_util::IsDSModes(state.iMode);
+    }
+    return state;
+}
+
+int VeldaneXFrame::GetHideFilter() const
+{
+    vdOpenSession* session = GetActiveSession();
+    const vdSessionDetails* d = DetailsOf(session);
+    if (d && korta_util::IsDSModes(session->GetCompareMode()))
+        return d->GetFilterDirHide(-1);
+    return VeldaneXApp::m_giFilterDirHide;
+}
+
+void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool /*bRenumberTreeItems*/, bool bUpdateFolderLegend)
+{
+    const auto toggled = [iFilterIdToChange](int filter) {
+        return (filter & iFilterIdToChange) == iFilterIdToChange ? filter & ~iFilterIdToChange
+                                                                 : filter | iFilterIdToChange;
+    };
+    if (vdOpenSession* session = GetActiveSession()) {
+        vdSessionDetails* d = DetailsOf(session);
+        if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress())
+            return;
+        const int filter = toggled(d->GetFilterDirHide(-1));
+        d->SetFilterDirHide(filter, -1);
+        VeldaneXApp::m_giFilterDirHide = filter;
+    } else {
+        VeldaneXApp::m_giFilterDirHide = toggled(VeldaneXApp::m_giFilterDirHide);
+    }
+    if (bUpdateFolderLegend)
+        UpdateFolderLegend();
+}
+
+void VeldaneXFrame::UpdateFolderLegend()
+{
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->UpdateFMSPane();
+}

@@ -1,0 +1,269 @@
+// The legend and filters pane in the main frame: it follows the active session's compare mode and filters on its
+// poll, turns radio button clicks into the menu commands of the show filters, and toggles the folder hide filter
+// unless the session is busy.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "MainFrameFixture.h"
+#include "app/ui/VeldaneXApp.h"
+#include "panes/ui/LegendAndFiltersNB.h"
+#include "session/SessionDetails.h"
+#include "support/RecordingPrompt.h"
+
+namespace vdtest {
+namespace {
+
+class LegendPane : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        VeldaneXApp::m_giFilterDirHide = 0;
+        StartFrame();
+        legend_ = frame_->GetLegendPane();
+        ASSERT_NE(legend_, nullptr);
+        // The show-filter commands that reach the frame, in order.
+        frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            commands_.push_back(e.GetId());
+            e.Skip();
+        }, 30032, 30034);
+        frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            commands_.push_back(e.GetId());
+            e.Skip();
+        }, 30823, 30826);
+    }
+    void TearDown() override
+    {
+        // Commands still queued must not reach the recorder once it is gone.
+        DestroyFrame();
+        VeldaneXApp::m_giFilterDirHide = 0;
+    }
+
+    // One poll of the pane, as its timer makes it; true when the page changed. Pumping lets the pane's own timer
+    // poll as well.
+    bool Poll(bool pump = true)
+    {
+        const bool changed = legend_->ChangePageToMode(-1, false);
+        if (!changed)
+            legend_->UpdatePanes();
+        if (pump)
+            Pump();
+        return changed;
+    }
+    template <typename T>
+    T* Control(int page, const char* label) const
+    {
+        return dynamic_cast<T*>(wxWindow::FindWindowByLabel(wxGetTranslation(label), legend_->GetPage(page)));
+    }
+    wxRadioButton* Radio(int page, const char* label) const { return Control<wxRadioButton>(page, label); }
+    wxCheckBox* Box(const char* label) const { return Control<wxCheckBox>(LegendAndFiltersNB::kPageFolder, label); }
+    vdSessionDetails* Details(TestSessionFrame* s) const { return s->GetSessionDetails(); }
+
+    LegendAndFiltersNB* legend_ = nullptr;
+    std::vector<int> commands_;
+};
+
+TEST_F(LegendPane, ShowsThePageOfTheActiveSessionsMode)
+{
+    EXPECT_EQ(legend_->GetPageText(LegendAndFiltersNB::kPageFolder), _("Folder"));
+    EXPECT_EQ(legend_->GetPageText(LegendAndFiltersNB::kPageMergeTools), _("Merge Tools"));
+    struct Case {
+        int mode;
+        int page;
+    };
+    const Case cases[] = {
+        {1, LegendAndFiltersNB::kPageFolder},         {3, LegendAndFiltersNB::kPageTextAndBinary},
+        {2, LegendAndFiltersNB::kPageFolder},         {8, LegendAndFiltersNB::kPageTable},
+        {7, LegendAndFiltersNB::kPageFolder},         {5, LegendAndFiltersNB::kPageTextAndBinary},
+        {9, LegendAndFiltersNB::kPageMergeTools},     {6, LegendAndFiltersNB::kPageTextAndBinary},
+        {4, LegendAndFiltersNB::kPageTextAndBinary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_NE(Open(c.mode), nullptr);
+        Poll();
+        EXPECT_EQ(legend_->GetSelection(), c.page);
+    }
+    // A tab chosen by hand stays only until the next poll.
+    legend_->SetSelection(LegendAndFiltersNB::kPageTable);
+    Poll();
+    EXPECT_EQ(legend_->GetSelection(), LegendAndFiltersNB::kPageTextAndBinary);
+    // Modes without a page change nothing.
+    for (int mode : {0, 10}) {
+        EXPECT_FALSE(legend_->ChangePageToMode(mode, true));
+        EXPECT_EQ(legend_->GetSelection(), LegendAndFiltersNB::kPageTextAndBinary);
+    }
+    EXPECT_FALSE(legend_->ChangePageToMode(4, false)) << "the page is already shown";
+    EXPECT_TRUE(legend_->ChangePageToMode(8, false));
+}
+
+TEST_F(LegendPane, ShowButtonsFollowTheSessionAndDisableWithoutOne)
+{
+    Poll();
+    legend_->SetSelection(LegendAndFiltersNB::kPageTextAndBinary);
+    Pump();
+    wxRadioButton* all = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show all");
+    wxRadioButton* diff = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show just differences");
+    wxRadioButton* match = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show just matching");
+    ASSERT_TRUE(all && diff && match);
+    EXPECT_FALSE(all->IsEnabled() || diff->IsEnabled() || match->IsEnabled()) << "no session open";
+    EXPECT_FALSE(all->GetValue() || diff->GetValue() || match->GetValue());
+
+    TestSessionFrame* text = Open(3);
+    ASSERT_NE(text, nullptr);
+    for (int mode : {1, 2, 0}) {
+        text->SetShowMode(mode);
+        Poll();
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(all->IsEnabled());
+        EXPECT_EQ(all->GetValue(), mode == 0);
+        EXPECT_EQ(diff->GetValue(), mode == 1);
+        EXPECT_EQ(match->GetValue(), mode == 2);
+    }
+
+    // The Git page's buttons follow the same show mode.
+    TestSessionFrame* git = Open(9);
+    ASSERT_NE(git, nullptr);
+    git->SetShowMode(2);
+    Poll();
+    ASSERT_EQ(legend_->GetSelection(), LegendAndFiltersNB::kPageMergeTools);
+    wxRadioButton* gitMatch = Radio(LegendAndFiltersNB::kPageMergeTools, "Show just matching");
+    ASSERT_NE(gitMatch, nullptr);
+    EXPECT_TRUE(gitMatch->GetValue());
+    EXPECT_TRUE(gitMatch->IsEnabled());
+}
+
+TEST_F(LegendPane, AClickOnAShowButtonQueuesItsMenuCommand)
+{
+    TestSessionFrame* text = Open(3);
+    ASSERT_NE(text, nullptr);
+    frame_->GetAuiManager()->SetAutoHide(_("Legend & Filters"), false);
+    frame_->GetAuiManager()->GetPane(_("Legend & Filters")).Show();
+    frame_->GetAuiManager()->Update();
+    Poll();
+    wxRadioButton* diff = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show just differences");
+    ASSERT_NE(diff, nullptr);
+    ASSERT_TRUE(PumpUntil([diff] { return diff->IsShownOnScreen() && diff->GetSize().x > 0; }));
+    wxUIActionSimulator sim;
+    sim.MouseMove(diff->GetScreenRect().GetLeftTop() + wxPoint(8, diff->GetSize().y / 2));
+    Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([this] { return !commands_.empty(); }));
+    EXPECT_EQ(commands_, std::vector<int>{30033}) << "one click, one command";
+    EXPECT_TRUE(diff->GetValue()) << "the pane shows the choice before the session takes it";
+    // A click on the button already chosen asks again.
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([this] { return commands_.size() > 1; }));
+    Pump();
+    EXPECT_EQ(commands_, (std::vector<int>{30033, 30033}));
+
+    // The table buttons: a single show id gives its own command, anything else "Show all".
+    struct Case {
+        int showId;
+        int command;
+    };
+    for (const Case& c : {Case{1, 30824}, Case{2, 30823}, Case{4, 30826}, Case{8, 30825}, Case{0, 30032},
+                          Case{3, 30032}}) {
+        SCOPED_TRACE(c.showId);
+        commands_.clear();
+        legend_->ChangeTableShowState(c.showId);
+        Pump();
+        EXPECT_EQ(commands_, std::vector<int>{c.command});
+    }
+    // A combined value checks none of the table buttons but leaves them enabled.
+    wxRadioButton* tableAll = Radio(LegendAndFiltersNB::kPageTable, "Show all");
+    wxRadioButton* diffRows = Radio(LegendAndFiltersNB::kPageTable, "Show just different rows");
+    ASSERT_TRUE(tableAll && diffRows);
+    EXPECT_FALSE(tableAll->GetValue() || diffRows->GetValue());
+    EXPECT_TRUE(tableAll->IsEnabled());
+    legend_->ChangeTableShowState(1);
+    EXPECT_TRUE(diffRows->GetValue());
+}
+
+TEST_F(LegendPane, TheFolderPageShowsTheHideFilterAndTogglesIt)
+{
+    const char* const labels[] = {"Show equal files",   "Show different files",   "Show common files",
+                                  "Show unique files",  "Show equal folders",     "Show different folders",
+                                  "Show common folders", "Show unique folders"};
+    const int bits[] = {1, 2, 8, 16, 32, 64, 128, 256};
+    auto checked = [&](int filter) {
+        for (std::size_t i = 0; i < std::size(labels); ++i) {
+            SCOPED_TRACE(labels[i]);
+            wxCheckBox* box = Box(labels[i]);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->GetValue(), (filter & bits[i]) == 0);
+        }
+    };
+    // Without a session the boxes show the program-wide default, disabled.
+    VeldaneXApp::m_giFilterDirHide = 33;
+    legend_->SetSelection(LegendAndFiltersNB::kPageFolder);
+    Poll();
+    checked(33);
+    EXPECT_FALSE(Box("Show equal files")->IsEnabled());
+
+    TestSessionFrame* folder = Open(1);
+    ASSERT_NE(folder, nullptr);
+    for (int filter : {342, 33, 0}) {
+        SCOPED_TRACE(filter);
+        Details(folder)->SetFilterDirHide(filter, -1);
+        Poll();
+        EXPECT_TRUE(Box("Show common files")->IsEnabled());
+        checked(filter);
+    }
+
+    // A click toggles the box's bit in the session and the default.
+    wxCheckBox* common = Box("Show common files");
+    common->SetValue(false);
+    wxCommandEvent click(wxEVT_CHECKBOX, common->GetId());
+    click.SetEventObject(common);
+    common->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(Details(folder)->GetFilterDirHide(-1), 8);
+    EXPECT_EQ(VeldaneXApp::m_giFilterDirHide, 8);
+    Poll();
+    EXPECT_FALSE(common->GetValue());
+
+    // While the session is busy the click is refused once, and filter and box stay as they were.
+    RecordingPrompt prompt;
+    folder->m_running = true;
+    common->SetValue(true);
+    common->GetEventHandler()->ProcessEvent(click);
+    folder->m_running = false;
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(prompt.message, _("You  cannot change filter options while compare is running").ToStdWstring());
+    EXPECT_EQ(Details(folder)->GetFilterDirHide(-1), 8);
+    EXPECT_FALSE(common->GetValue());
+}
+
+TEST_F(LegendPane, TheGitPageHidesTheMergeSwatchesOfADiffSession)
+{
+    ASSERT_NE(Open(3), nullptr);
+    Poll();
+    TestSessionFrame* git = Open(9);
+    ASSERT_NE(git, nullptr);
+    Details(git)->SetGitDiffMode(true);
+    auto shown = [this](const char* caption) {
+        wxWindow* swatch = Control<wxStaticText>(LegendAndFiltersNB::kPageMergeTools, caption);
+        return swatch && swatch->IsShown();
+    };
+    Poll();
+    // The pane's own timer polls while events are pumped: the page change is made here, without pumping.
+    legend_->SetSelection(LegendAndFiltersNB::kPageTable);
+    ASSERT_TRUE(Poll(false));
+    ASSERT_EQ(legend_->GetSelection(), LegendAndFiltersNB::kPageMergeTools);
+    EXPECT_TRUE(shown("Merged result")) << "a page change starts with the merge swatches";
+    EXPECT_FALSE(Poll(false));
+    for (const char* caption : {"Manually merged block", "Merged result", "Edited block background"})
+        EXPECT_FALSE(shown(caption)) << caption;
+    EXPECT_TRUE(shown("Conflict text"));
+    Details(git)->SetGitDiffMode(false);
+    Poll();
+    EXPECT_TRUE(shown("Manually merged block"));
+}
+
+} // namespace
+} // namespace vdtest
