@@ -154,6 +154,8 @@ void Configuration::LoadOnInit()
     LoadCompareTextSettings();
     LoadCompareBinarySettings();
     LoadCompareFolderSettings();
+    LoadIgnoreOptionsTextSettings();
+    LoadIgnoreOptionsFolderSettings();
     LoadDisplaySettings();
     LoadAppLayoutSettings();
     LoadFileHandlingSettings();
@@ -210,6 +212,7 @@ bool Configuration::WriteSettings()
     m_bSessionDefaultsChanged = CheckActiveSession();
     WriteDisplaySettings();
     WriteCompareSettings();
+    WriteIgnoreOptionsSettings();
     WriteReloadSessionsSetting();
     WriteAppLayoutSettings();
     WriteBackupAndSaveSettings();

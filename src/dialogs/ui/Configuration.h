@@ -8,9 +8,11 @@
 #include <wx/bookctrl.h>
 #include <wx/treectrl.h>
 
+#include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/EncodingList.h"
 #include "widgets/ui/VdDialog.h"
 
+class CIgnoreRulesListCtrl;
 class vdMDIChildFrame;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -119,6 +121,19 @@ public:
     wxCheckBox* m_ChkReloadSessions = nullptr;
     wxButton* m_BtnSessionProperties = nullptr;
 
+    // Ignore options: what text and folder compares ignore by default.
+    wxCheckBox* itemCheckIgnoreBlankLines = nullptr;
+    wxCheckBox* itemCheckIgnoreCase = nullptr;
+    wxCheckBox* itemCheckIgnoreWhiteSpace = nullptr;
+    wxCheckBox* itemCheckIgnoreLineTerminators = nullptr;
+    wxTextCtrl* m_sBeginingOfFile = nullptr;
+    wxTextCtrl* m_sEndOfFile = nullptr;
+    CIgnoreRulesListCtrl* m_lstIgnoreRules = nullptr;
+    wxButton* m_btnModifyRule = nullptr;
+    wxButton* m_btnDeleteRule = nullptr;
+    wxTextCtrl* m_sIgnoreFolderFileTypes = nullptr;
+    wxCheckBox* itemCheckIgnoreTimestampDiff = nullptr;
+
     // Display, text, miscellaneous: the settings open text sessions take on a commit.
     wxCheckBox* itemCheckShowTabs = nullptr;
     wxTextCtrl* itemTextCtrlTabStopVal = nullptr;
@@ -178,11 +193,14 @@ private:
     void LoadCompareFolderSettings();
     void LoadReloadSessionsPreviouslyOpenOnStartUpSetting();
     void InitSyncData();
+    void LoadIgnoreOptionsTextSettings();
+    void LoadIgnoreOptionsFolderSettings();
     void LoadDisplaySettings();
     void LoadAppLayoutSettings();
     void LoadFileHandlingSettings();
     void LoadBackupAndSaveSettings();
     void WriteCompareSettings();
+    void WriteIgnoreOptionsSettings();
     void WriteDisplaySettings();
     void WriteReloadSessionsSetting();
     void WriteAppLayoutSettings();
@@ -211,6 +229,10 @@ private:
     void OnBackupPathBtn(wxCommandEvent& event);
     // False (the user told) when the backup folder typed names no folder; otherwise it is stored.
     bool WriteBackupFolder();
+    // The default ignore rules as stored.
+    static stTMSIgnoreOptions StoredIgnoreRules();
+    // Whether the rule list was edited since it was loaded.
+    bool IgnoreRulesEdited() const;
     // True when a default that open sessions carry differs between the dialog and the store.
     bool CheckActiveSession() const;
 

@@ -7,6 +7,7 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "text/ui/IgnoreRulesListCtrl.h"
 
 namespace {
 
@@ -18,13 +19,26 @@ int ChoiceNumber(const wxRadioButton* second, const wxRadioButton* third)
 
 } // namespace
 
+bool Configuration::IgnoreRulesEdited() const
+{
+    stTMSIgnoreOptions rules = StoredIgnoreRules();
+    return m_lstIgnoreRules->SaveRulesToIgnoreOptions(&rules);
+}
+
 bool Configuration::CheckActiveSession() const
 {
     const vdConfig& c = *vdConfig::Instance();
     const auto number = [](int value) { return wxString::Format("%d", value); };
     return (itemRadioSSM->GetSelection() != 0) != c.ScrollMap() ||
            itemCheckChToChLineComp->GetValue() != c.UseCharToCharLineComparison() ||
-           GetLCSValue() != c.DiffBlockSizeInFile() || itemCheckShowTabs->GetValue() != c.ShowTabs() ||
+           GetLCSValue() != c.DiffBlockSizeInFile() ||
+           itemCheckIgnoreBlankLines->GetValue() != c.IgnoreBlankLinesInText() ||
+           itemCheckIgnoreWhiteSpace->GetValue() != c.IgnoreWhiteSpacesInText() ||
+           itemCheckIgnoreCase->GetValue() != c.IgnoreCaseInTextCompare() ||
+           itemCheckIgnoreLineTerminators->GetValue() != c.IgnoreLineTerminatorInTextCompare() ||
+           m_sBeginingOfFile->GetValue() != number(c.IgnoreFirstNoOfLines()) ||
+           m_sEndOfFile->GetValue() != number(c.IgnoreLastNoOfLines()) || IgnoreRulesEdited() ||
+           itemCheckShowTabs->GetValue() != c.ShowTabs() ||
            itemTextCtrlTabStopVal->GetValue() != number(c.TabStopValue()) ||
            itemCheckShowLineTerminator->GetValue() != c.ShowLineTerminators() ||
            ChoiceNumber(m_pByWordRadio, m_pByLineRadio) != c.HighlightingMode() ||
@@ -33,5 +47,7 @@ bool Configuration::CheckActiveSession() const
            itemCheckDecimalOffset->GetValue() != c.DecimalOffset() ||
            ChoiceNumber(itemRadioFull, itemRadioSmart) != c.FolderComparisonMethod() ||
            itemCheckTextModeResult->GetValue() != c.TextModeInResult() ||
-           itemCheckRecursiveCompare->GetValue() != c.FolderCompareRecursiveMode();
+           itemCheckRecursiveCompare->GetValue() != c.FolderCompareRecursiveMode() ||
+           m_sIgnoreFolderFileTypes->GetValue() != c.IgnoreFoldersFileTypes() ||
+           itemCheckIgnoreTimestampDiff->GetValue() != c.IgnoreTimestampDifferences();
 }

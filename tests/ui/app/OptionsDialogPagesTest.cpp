@@ -15,6 +15,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "text/ui/IgnoreRulesListCtrl.h"
+
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -208,6 +210,73 @@ TEST_F(OptionsDialogPages, CompareAndSessionsPagesShowCancelAndWriteEachSetting)
     });
 }
 
+TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
+{
+    const auto select = [](Configuration& d, int row) {
+        d.m_lstIgnoreRules->SetSelection(row);
+        wxCommandEvent selected(wxEVT_LISTBOX, d.m_lstIgnoreRules->GetId());
+        selected.SetEventObject(d.m_lstIgnoreRules);
+        selected.SetInt(row);
+        d.m_lstIgnoreRules->GetEventHandler()->ProcessEvent(selected);
+    };
+    const auto press = [](wxButton* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    RunCases({
+        {"blank lines", [](vdConfig& c) { c.SetIgnoreBlankLinesInText(false); },
+         [](const Configuration& d) { return !d.itemCheckIgnoreBlankLines->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckIgnoreBlankLines, true); },
+         [](const vdConfig& c) { return c.IgnoreBlankLinesInText(); }},
+        {"case", [](vdConfig& c) { c.SetIgnoreCaseInTextCompare(true); },
+         [](const Configuration& d) { return d.itemCheckIgnoreCase->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, false); },
+         [](const vdConfig& c) { return !c.IgnoreCaseInTextCompare(); }},
+        {"white space", [](vdConfig& c) { c.SetIgnoreWhiteSpacesInText(false); },
+         [](const Configuration& d) { return !d.itemCheckIgnoreWhiteSpace->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckIgnoreWhiteSpace, true); },
+         [](const vdConfig& c) { return c.IgnoreWhiteSpacesInText(); }},
+        {"line terminators", [](vdConfig& c) { c.SetIgnoreLineTerminatorInTextCompare(true); },
+         [](const Configuration& d) { return d.itemCheckIgnoreLineTerminators->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckIgnoreLineTerminators, false); },
+         [](const vdConfig& c) { return !c.IgnoreLineTerminatorInTextCompare(); }},
+        {"first lines: 12.5 stores 12", [](vdConfig& c) { c.SetIgnoreFirstNoOfLines(3); },
+         [](const Configuration& d) { return d.m_sBeginingOfFile->GetValue() == "3"; },
+         [](Configuration& d) { d.m_sBeginingOfFile->SetValue("12.5"); },
+         [](const vdConfig& c) { return c.IgnoreFirstNoOfLines() == 12; }},
+        {"last lines: an empty field keeps the count", [](vdConfig& c) { c.SetIgnoreLastNoOfLines(7); },
+         [](const Configuration& d) { return d.m_sEndOfFile->GetValue() == "7"; },
+         [](Configuration& d) {
+             d.m_sEndOfFile->SetValue("");
+             SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue());
+         },
+         [](const vdConfig& c) { return c.IgnoreLastNoOfLines() == 7 && c.IgnoreCaseInTextCompare(); }},
+        {"an old single-text rule loads as one rule; Delete removes it", [](vdConfig& c) {
+             c.SetIgnoreLinesContainingString("TODO");
+         },
+         [](const Configuration& d) {
+             return d.m_lstIgnoreRules->GetCount() == 1 &&
+                    d.m_lstIgnoreRules->GetString(0) == "Ignore lines that contain TODO";
+         },
+         [&](Configuration& d) {
+             select(d, 0);
+             EXPECT_TRUE(d.m_btnDeleteRule->IsEnabled());
+             press(d.m_btnDeleteRule);
+             EXPECT_EQ(d.m_lstIgnoreRules->GetCount(), 0u);
+         },
+         [](const vdConfig& c) { return c.IgnoreLinesContainingString().empty(); }},
+        {"folder name filter as typed", [](vdConfig& c) { c.SetIgnoreFoldersFileTypes("*.o"); },
+         [](const Configuration& d) { return d.m_sIgnoreFolderFileTypes->GetValue() == "*.o"; },
+         [](Configuration& d) { d.m_sIgnoreFolderFileTypes->SetValue(" *.tmp "); },
+         [](const vdConfig& c) { return c.IgnoreFoldersFileTypes() == " *.tmp "; }},
+        {"timestamps", [](vdConfig& c) { c.SetIgnoreTimestampDifferences(false); },
+         [](const Configuration& d) { return !d.itemCheckIgnoreTimestampDiff->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckIgnoreTimestampDiff, true); },
+         [](const vdConfig& c) { return c.IgnoreTimestampDifferences(); }},
+    });
+}
+
 TEST_F(OptionsDialogPages, FileHandlingPageShowsCancelsAndWritesWithTheApplicationsCopy)
 {
     RunCases({
@@ -353,6 +422,8 @@ TEST_F(OptionsDialogPages, ASessionDefaultChangeIsToldApartAndOpenSessionsKeepTh
         {"decimal offset", [](Configuration& d) { SetChecked(d.itemCheckDecimalOffset, true); }, true},
         {"tab stop text", [](Configuration& d) { d.itemTextCtrlTabStopVal->SetValue("8"); }, true},
         {"double click", [](Configuration& d) { SetChecked(d.m_bTMSDblclkWord, true); }, true},
+        {"ignore case", [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue()); },
+         true},
         {"backup of zip archives is none", [](Configuration& d) {
              SetChecked(d.itemCheckCreateBackupZipArchive, !d.itemCheckCreateBackupZipArchive->GetValue());
          },
