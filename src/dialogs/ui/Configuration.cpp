@@ -88,6 +88,7 @@ wxWindow* Configuration::CreatePage(int page, wxWindow* parent)
     case kPageApplicationLayout: return CreateApplicationLayoutPage(parent);
     case kPageFileHandling: return CreateFileHandlingPage(parent);
     case kPageBackupSave: return CreateBackupAndSavePage(parent);
+    case kPageGitIntegration: return CreateGitPage(parent);
     case kPageFindDuplicates: return CreateFindDuplicatesPage(parent);
     default: return new wxPanel(parent);
     }
@@ -162,6 +163,7 @@ void Configuration::LoadOnInit()
     LoadBackupAndSaveSettings();
     LoadReloadSessionsPreviouslyOpenOnStartUpSetting();
     InitSyncData();
+    InitGitData();
     m_bApply->Disable();
 }
 
@@ -218,6 +220,7 @@ bool Configuration::WriteSettings()
     WriteBackupAndSaveSettings();
     ApplySyncChanges();
     ApplyFileHandlingChanges();
+    ApplyGitChanges();
     return true;
 }
 

@@ -19,6 +19,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxComboBox;
 class wxImageList;
 class wxListbook;
 class wxNotebook;
@@ -173,6 +174,19 @@ public:
     wxButton* m_pBackupPathBtn = nullptr;
     wxRadioBox* itemRadioBoxOutputFormats = nullptr;
 
+    // Git integration: on or off, the git program's folder, the user's identity, tools, scanning.
+    wxCheckBox* m_pGitEnableGitCheck = nullptr;
+    wxComboBox* m_pGitFullPathCombo = nullptr;
+    wxButton* m_pGitBrowseBtn = nullptr;
+    wxTextCtrl* m_pGitUserNameEdit = nullptr;
+    wxTextCtrl* m_pGitEmailAddressEdit = nullptr;
+    wxCheckBox* m_pGitSetAsDiffToolCheck = nullptr;
+    wxCheckBox* m_pGitSetAsMergeToolCheck = nullptr;
+    wxCheckBox* m_pGitAutomaticallyScanCheck = nullptr;
+    wxCheckBox* m_pGitIncludeMountedCheck = nullptr;
+    wxCheckBox* m_pGitIncludeRemovableCheck = nullptr;
+    wxCheckBox* m_pGitShowGitConfirmationCheck = nullptr;
+
 private:
     void CreateControls();
     wxWindow* CreateComparePage(wxWindow* parent);
@@ -184,6 +198,7 @@ private:
     wxWindow* CreateApplicationLayoutPage(wxWindow* parent);
     wxWindow* CreateFileHandlingPage(wxWindow* parent);
     wxWindow* CreateBackupAndSavePage(wxWindow* parent);
+    wxWindow* CreateGitPage(wxWindow* parent);
     wxWindow* CreateFindDuplicatesPage(wxWindow* parent);
     wxWindow* CreatePage(int page, wxWindow* parent);
 
@@ -207,6 +222,19 @@ private:
     void WriteBackupAndSaveSettings();
     void ApplySyncChanges();
     void ApplyFileHandlingChanges();
+
+    // The Git page: its folder field (the chosen entry, else the typed text) and its list of folders.
+    wxString GetVCSDir() const;
+    void SetVCSDir(const wxString& path);
+    void SaveFoundGitPaths();
+    void OnChangeGitItem();
+    void OnChangeGitEnableItem(bool bSetApply);
+    void EnableMappedRemovable(wxWindow* control);
+    void OnGitBrowse(wxCommandEvent& event);
+    void InitGitData();
+    // Sets a key of the user's global Git configuration; false when git refused or could not run.
+    bool SetGlobalGitValue(const wxString& key, const wxString& value) const;
+    void ApplyGitChanges();
 
     // Logical line matching: the number shown, and the one a write stores (0 while the box is cleared).
     void SetLCSValue(int value);
@@ -275,6 +303,8 @@ private:
     std::map<int, stEncodingAndName> m_wsAvailableEncodings;
     // While one of the two page controls follows the other, the other's handler stands down.
     bool m_bSyncingBooks = false;
+    // Changes of the Git folder field count only while the page does not fill it itself.
+    bool m_bEnableGitComboUpdate = false;
     // Control changes count once the dialog is built.
     bool m_bNotify = false;
     // Settings were written at least once by this dialog.

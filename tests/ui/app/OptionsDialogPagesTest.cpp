@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbook.h>
@@ -275,6 +278,113 @@ TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
          [](Configuration& d) { SetChecked(d.itemCheckIgnoreTimestampDiff, true); },
          [](const vdConfig& c) { return c.IgnoreTimestampDifferences(); }},
     });
+}
+
+TEST_F(OptionsDialogPages, GitPageShowsCancelsAndWritesEachSetting)
+{
+    RunCases({
+        {"diff tool", [](vdConfig& c) { c.SetGitDefDiff(false); },
+         [](const Configuration& d) { return !d.m_pGitSetAsDiffToolCheck->GetValue(); },
+         [](Configuration& d) { SetChecked(d.m_pGitSetAsDiffToolCheck, true); },
+         [](const vdConfig& c) { return c.GitDefDiff(); }},
+        {"merge tool", [](vdConfig& c) { c.SetGitDefMerge(true); },
+         [](const Configuration& d) { return d.m_pGitSetAsMergeToolCheck->GetValue(); },
+         [](Configuration& d) { SetChecked(d.m_pGitSetAsMergeToolCheck, false); },
+         [](const vdConfig& c) { return !c.GitDefMerge(); }},
+        {"the stage confirmation changes bit 0 only", [](vdConfig& c) { c.SetShowGitStageConfirmDlg(8); },
+         [](const Configuration& d) { return !d.m_pGitShowGitConfirmationCheck->GetValue(); },
+         [](Configuration& d) { SetChecked(d.m_pGitShowGitConfirmationCheck, true); },
+         [](const vdConfig& c) { return c.ShowGitStageConfirmDlg() == 9; }},
+        {"with Git off only the tool boxes can be changed", [](vdConfig& c) {
+             c.SetGit(false);
+             c.SetGitAutoScanRepositories(true);
+             c.SetGitScanMounted(false);
+         },
+         [](const Configuration& d) {
+             return !d.m_pGitEnableGitCheck->GetValue() && !d.m_pGitFullPathCombo->IsEnabled() &&
+                    !d.m_pGitUserNameEdit->IsEnabled() && !d.m_pGitIncludeMountedCheck->IsEnabled() &&
+                    d.m_pGitSetAsDiffToolCheck->IsEnabled();
+         },
+         [](Configuration& d) {
+             SetChecked(d.m_pGitIncludeMountedCheck, true);
+             SetChecked(d.m_pGitAutomaticallyScanCheck, false);
+         },
+         [](const vdConfig& c) { return c.GitScanMounted() && !c.GitAutoScanRepositories(); }},
+    });
+}
+
+TEST_F(OptionsDialogPages, GitNeedsAFolderWithGitAndSetsTheIdentityThroughIt)
+{
+    // A git that writes each of its arguments on a line of its own.
+    const std::filesystem::path folder = dir_.path() / "git-bin";
+    std::filesystem::create_directories(folder);
+    const std::string log = (dir_.path() / "git-args.txt").string();
+    Write("git-bin/git", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '" + log + "'; done\n");
+    std::filesystem::permissions(folder / "git", std::filesystem::perms::owner_all);
+    const wxString gitFolder = wxString::FromUTF8(folder.string());
+    const wxString gone = wxString::FromUTF8((dir_.path() / "gone").string());
+    config_->SetGit(false);
+    config_->SetGitName("");
+    config_->SetGitPath(gitFolder);
+    config_->SetFoundGitPaths(wxArrayString(1, &gone));
+    config_->SetGitAutoScanRepositories(true);
+
+    // A folder without git: told, Git stays off and nothing of the page is stored.
+    const wxString empty = wxString::FromUTF8(dir_.path().string());
+    Configuration& dialog = Open();
+    EXPECT_EQ(dialog.m_pGitFullPathCombo->GetCount(), 0u) << "a found folder that has gone is not listed";
+    SetChecked(dialog.m_pGitEnableGitCheck, true);
+    EXPECT_TRUE(dialog.m_pGitUserNameEdit->IsEnabled());
+    EXPECT_TRUE(dialog.m_pGitIncludeMountedCheck->IsEnabled());
+    dialog.m_pGitFullPathCombo->SetValue(empty);
+    dialog.m_pGitUserNameEdit->SetValue("Jane Doe");
+    {
+        RecordingPrompt told(wxID_OK);
+        Click(wxID_APPLY);
+        EXPECT_EQ(told.message, L"The Git binary does not exist in the path specified. Please check this.\nIf you "
+                                L"have not yet installed Git on your system, please do so first using the link "
+                                L"provided.");
+    }
+    EXPECT_FALSE(dialog.m_pGitEnableGitCheck->GetValue());
+    EXPECT_FALSE(config_->Git());
+    EXPECT_EQ(config_->GitName(), "");
+
+    // An empty folder: told, and the page is stored with Git off.
+    SetChecked(dialog.m_pGitEnableGitCheck, true);
+    dialog.m_pGitFullPathCombo->SetValue("  ");
+    {
+        RecordingPrompt told(wxID_OK);
+        Click(wxID_APPLY);
+        EXPECT_EQ(told.message, L"The path to the Git binary is empty.\nGit will be disabled.");
+    }
+    EXPECT_FALSE(config_->Git());
+    EXPECT_TRUE(config_->FoundGitPaths().empty()) << "the folder that has gone is dropped";
+    EXPECT_FALSE(std::filesystem::exists(log)) << "git was not asked for the name";
+
+    // The folder with git, typed with a trailing slash: listed, chosen, and git sets the name as one argument.
+    SetChecked(dialog.m_pGitEnableGitCheck, true);
+    dialog.m_pGitFullPathCombo->SetValue(gitFolder + "/");
+    dialog.m_pGitUserNameEdit->SetValue("Jane Doe; rm -rf ~");
+    RecordingPrompt none(wxID_OK);
+    Click(wxID_OK);
+    EXPECT_EQ(none.asked, 0);
+    EXPECT_TRUE(config_->Git());
+    EXPECT_EQ(config_->GitPath(), gitFolder);
+    ASSERT_EQ(config_->FoundGitPaths().size(), 1u);
+    EXPECT_EQ(config_->FoundGitPaths()[0], gitFolder);
+    EXPECT_EQ(config_->GitName(), "Jane Doe; rm -rf ~");
+    std::ifstream arguments(log);
+    const std::string written((std::istreambuf_iterator<char>(arguments)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "config\n--global\nuser.name\nJane Doe; rm -rf ~\n");
+
+    // An emptied name is stored empty without asking git.
+    Configuration& again = Open();
+    EXPECT_EQ(again.m_pGitFullPathCombo->GetValue(), gitFolder);
+    again.m_pGitUserNameEdit->SetValue("");
+    Click(wxID_OK);
+    EXPECT_EQ(config_->GitName(), "");
+    std::ifstream after(log);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), written);
 }
 
 TEST_F(OptionsDialogPages, FileHandlingPageShowsCancelsAndWritesWithTheApplicationsCopy)
