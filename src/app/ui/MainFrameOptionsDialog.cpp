@@ -52,6 +52,12 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
             if (vdOpenSession* active = GetActiveSession(); active && m_pSessionTree)
                 m_pSessionTree->OpenSessionPropertiesDialog(active, true);
         };
+        links.repaintActiveSession = [this] {
+            if (vdMDIChildFrame* active = GetActiveSessionFrame()) {
+                active->Refresh();
+                active->Update();
+            }
+        };
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

@@ -46,6 +46,7 @@ public:
         std::function<void(bool bIsModified, bool bMenuModified)> commit;
         std::function<void()> showHelp;
         std::function<void()> showSessionProperties;
+        std::function<void()> repaintActiveSession;
     };
 
     // The modeless dialog for pParentSession (may be null), showing page nPageIndex (-1: the page shown last).
@@ -135,7 +136,10 @@ public:
     wxTextCtrl* m_sIgnoreFolderFileTypes = nullptr;
     wxCheckBox* itemCheckIgnoreTimestampDiff = nullptr;
 
-    // Display, text, miscellaneous: the settings open text sessions take on a commit.
+    // Display: how text and folder results are drawn; open text sessions take some of these on a commit.
+    wxCheckBox* itemCheckMarkEmptyLines = nullptr;
+    wxCheckBox* itemCheckHighlightActiveFrames = nullptr;
+    wxCheckBox* itemCheckMarkMergeBlocks = nullptr;
     wxCheckBox* itemCheckShowTabs = nullptr;
     wxTextCtrl* itemTextCtrlTabStopVal = nullptr;
     wxCheckBox* itemCheckShowLineTerminator = nullptr;
@@ -143,7 +147,14 @@ public:
     wxCheckBox* itemCheckDiffIndicator = nullptr;
     wxCheckBox* itemCheckMergeButton = nullptr;
     wxCheckBox* itemCheckShowLineNum = nullptr;
+    wxCheckBox* itemCheckDisplayColumnRuler = nullptr;
     wxRadioBox* itemRadioSSM = nullptr;
+    wxCheckBox* itemCheckSyncColumnWidth = nullptr;
+    wxCheckBox* itemCheckAutoResizeColumnWidth = nullptr;
+    wxCheckBox* itemCheckShowPreviewFile = nullptr;
+    wxCheckBox* itemCheckEnableStripes = nullptr;
+    wxCheckBox* itemCheckShowFileFolderIcons = nullptr;
+    wxCheckBox* itemCheckDisplayRootDir = nullptr;
 
     // Application layout: application-wide behaviour; a commit also hands the application its copies.
     wxCheckBox* m_ChkMultipleInstance = nullptr;

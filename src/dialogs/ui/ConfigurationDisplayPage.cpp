@@ -1,5 +1,7 @@
-// The options dialog's Display page: how text results are drawn (tabs, line terminators, line numbers, the
-// differences indicator, the maps), from the settings store and back.
+// The options dialog's Display page: how text results are drawn (marks, tabs, line terminators, line numbers, the
+// differences indicator, the ruler, the maps) and how folder results are shown, from the settings store and back.
+#include <utility>
+
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -25,6 +27,19 @@ void Fill(wxWindow* panel, wxWindow* child)
     panel->SetSizer(sizer);
 }
 
+// A panel of check boxes one under the other, each kept in its member.
+wxWindow* CheckList(wxWindow* parent, std::initializer_list<std::pair<wxCheckBox**, wxString>> boxes)
+{
+    auto* panel = new wxPanel(parent);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (const auto& [member, label] : boxes) {
+        *member = new wxCheckBox(panel, wxID_ANY, label);
+        column->Add(*member, 0, wxALL, kBorder);
+    }
+    panel->SetSizer(column);
+    return panel;
+}
+
 } // namespace
 
 wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
@@ -36,6 +51,12 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     auto* misc = new wxPanel(m_pDisplayTextNotebook);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto check = [misc](const wxString& label) { return new wxCheckBox(misc, wxID_ANY, label); };
+
+    itemCheckMarkEmptyLines = check(_("&Mark empty lines"));
+    itemCheckHighlightActiveFrames = check(_("Hi&ghlight active frames only"));
+    itemCheckMarkMergeBlocks = check(_("&Mark merge blocks"));
+    for (wxCheckBox* box : {itemCheckMarkEmptyLines, itemCheckHighlightActiveFrames, itemCheckMarkMergeBlocks})
+        column->Add(box, 0, wxALL, kBorder);
 
     auto* tabsRow = new wxBoxSizer(wxHORIZONTAL);
     itemCheckShowTabs = check(_("Show &tabs/spaces"));
@@ -52,8 +73,9 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     itemCheckDiffIndicator = check(_("&Differences indicator"));
     itemCheckMergeButton = check(_("Merge &buttons on splitter"));
     itemCheckShowLineNum = check(_("Show line &numbers"));
+    itemCheckDisplayColumnRuler = check(_("Display column &ruler"));
     for (wxCheckBox* box : {itemCheckShowLineTerminator, itemCheckShowActiveLineWindow, itemCheckDiffIndicator,
-                            itemCheckMergeButton, itemCheckShowLineNum})
+                            itemCheckMergeButton, itemCheckShowLineNum, itemCheckDisplayColumnRuler})
         column->Add(box, 0, wxALL, kBorder);
     const wxString maps[] = {_("&Scaled map"), _("S&crollable map")};
     itemRadioSSM = new wxRadioBox(misc, wxID_ANY, _("Scaled/Scrollable Map"), wxDefaultPosition, wxDefaultSize, 2,
@@ -64,13 +86,22 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     Fill(text, m_pDisplayTextNotebook);
     m_pDisplayNotebook->AddPage(text, _("Text"));
 
-    // The folder and table display tabs hold no controls yet.
     auto* folder = new wxPanel(m_pDisplayNotebook);
     m_pDisplayFolderNotebook = new wxNotebook(folder, wxID_ANY);
-    m_pDisplayFolderNotebook->AddPage(new wxPanel(m_pDisplayFolderNotebook), _("Columns"));
-    m_pDisplayFolderNotebook->AddPage(new wxPanel(m_pDisplayFolderNotebook), _("Miscellaneous"));
+    m_pDisplayFolderNotebook->AddPage(CheckList(m_pDisplayFolderNotebook,
+                                                {{&itemCheckSyncColumnWidth, _("Synced width changing")},
+                                                 {&itemCheckAutoResizeColumnWidth,
+                                                  _("Automatically resize columns to fit the contents")}}),
+                                      _("Columns"));
+    m_pDisplayFolderNotebook->AddPage(CheckList(m_pDisplayFolderNotebook,
+                                                {{&itemCheckShowPreviewFile, _("&Show preview file")},
+                                                 {&itemCheckEnableStripes, _("Enable stripes")},
+                                                 {&itemCheckShowFileFolderIcons, _("Show file/folder icons")},
+                                                 {&itemCheckDisplayRootDir, _("Display root directories")}}),
+                                      _("Miscellaneous"));
     Fill(folder, m_pDisplayFolderNotebook);
     m_pDisplayNotebook->AddPage(folder, _("Folder"));
+    // No table view reads a display setting of its own yet, so the table tab holds nothing.
     m_pDisplayNotebook->AddPage(new wxPanel(m_pDisplayNotebook), _("Table"));
     Fill(page, m_pDisplayNotebook);
     return page;
@@ -87,6 +118,16 @@ void Configuration::LoadDisplaySettings()
     itemCheckMergeButton->SetValue(c->MergeButtonsOnSplitter());
     itemCheckShowLineNum->SetValue(c->ShowLineNumbers());
     itemRadioSSM->SetSelection(c->ScrollMap() ? 1 : 0);
+    itemCheckMarkEmptyLines->SetValue(c->MarkEmptyLines());
+    itemCheckHighlightActiveFrames->SetValue(c->HighlightActiveframes());
+    itemCheckMarkMergeBlocks->SetValue(c->MarkMergedBlocks());
+    itemCheckDisplayColumnRuler->SetValue(c->DisplayColumnRuler());
+    itemCheckSyncColumnWidth->SetValue(c->SyncColumnWidth());
+    itemCheckAutoResizeColumnWidth->SetValue(c->AutoResizeColumnWidth());
+    itemCheckShowPreviewFile->SetValue(c->ShowPreviewFile());
+    itemCheckEnableStripes->SetValue(c->EnableStripes());
+    itemCheckShowFileFolderIcons->SetValue(c->ShowFileFolderIcons());
+    itemCheckDisplayRootDir->SetValue(c->DisplayRootDirectories());
 }
 
 void Configuration::WriteDisplaySettings()
@@ -102,6 +143,23 @@ void Configuration::WriteDisplaySettings()
         c->SetTabStopValue(static_cast<int>(tabStop));
     c->SetMergeButtonsOnSplitter(itemCheckMergeButton->GetValue());
     c->SetShowLineNumbers(itemCheckShowLineNum->GetValue());
-    if (vd::AppServices* app = vd::GetAppServices())
+    c->SetDisplayColumnRuler(itemCheckDisplayColumnRuler->GetValue());
+    c->SetMarkEmptyLines(itemCheckMarkEmptyLines->GetValue());
+    c->SetHighlightActiveframes(itemCheckHighlightActiveFrames->GetValue());
+    // Merged blocks are drawn from the application's copy: the session on top shows the change at once.
+    const bool markMerged = itemCheckMarkMergeBlocks->GetValue();
+    const bool markChanged = markMerged != c->MarkMergedBlocks();
+    c->SetMarkMergedBlocks(markMerged);
+    c->SetSyncColumnWidth(itemCheckSyncColumnWidth->GetValue());
+    c->SetAutoResizeColumnWidth(itemCheckAutoResizeColumnWidth->GetValue());
+    c->SetShowPreviewFile(itemCheckShowPreviewFile->GetValue());
+    c->SetEnableStripes(itemCheckEnableStripes->GetValue());
+    c->SetShowFileFolderIcons(itemCheckShowFileFolderIcons->GetValue());
+    c->SetDisplayRootDirectories(itemCheckDisplayRootDir->GetValue());
+    if (vd::AppServices* app = vd::GetAppServices()) {
         app->m_textView.m_bShowAdditionalFrame = c->ShowActiveLineWindow();
+        app->m_bMarkMergedBlocks = markMerged;
+    }
+    if (markChanged && m_links.repaintActiveSession)
+        m_links.repaintActiveSession();
 }

@@ -36,8 +36,10 @@ bool Configuration::CheckActiveSession() const
            itemCheckIgnoreWhiteSpace->GetValue() != c.IgnoreWhiteSpacesInText() ||
            itemCheckIgnoreCase->GetValue() != c.IgnoreCaseInTextCompare() ||
            itemCheckIgnoreLineTerminators->GetValue() != c.IgnoreLineTerminatorInTextCompare() ||
+           itemCheckDisplayColumnRuler->GetValue() != c.DisplayColumnRuler() ||
            m_sBeginingOfFile->GetValue() != number(c.IgnoreFirstNoOfLines()) ||
            m_sEndOfFile->GetValue() != number(c.IgnoreLastNoOfLines()) || IgnoreRulesEdited() ||
+           itemCheckMarkEmptyLines->GetValue() != c.MarkEmptyLines() ||
            itemCheckShowTabs->GetValue() != c.ShowTabs() ||
            itemTextCtrlTabStopVal->GetValue() != number(c.TabStopValue()) ||
            itemCheckShowLineTerminator->GetValue() != c.ShowLineTerminators() ||
@@ -49,5 +51,7 @@ bool Configuration::CheckActiveSession() const
            itemCheckTextModeResult->GetValue() != c.TextModeInResult() ||
            itemCheckRecursiveCompare->GetValue() != c.FolderCompareRecursiveMode() ||
            m_sIgnoreFolderFileTypes->GetValue() != c.IgnoreFoldersFileTypes() ||
-           itemCheckIgnoreTimestampDiff->GetValue() != c.IgnoreTimestampDifferences();
+           itemCheckIgnoreTimestampDiff->GetValue() != c.IgnoreTimestampDifferences() ||
+           itemCheckShowPreviewFile->GetValue() != c.ShowPreviewFile() ||
+           itemCheckDisplayRootDir->GetValue() != c.DisplayRootDirectories();
 }

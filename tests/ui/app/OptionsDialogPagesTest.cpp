@@ -280,6 +280,44 @@ TEST_F(OptionsDialogPages, IgnoreOptionsPageShowsCancelsAndWritesEachSetting)
     });
 }
 
+TEST_F(OptionsDialogPages, DisplayMarksRulerAndFolderViewsShowCancelAndWrite)
+{
+    const auto box = [](wxCheckBox* Configuration::*member, bool (vdConfig::*get)() const,
+                        void (vdConfig::*set)(const bool&), const char* name) {
+        return SettingCase{name, [set](vdConfig& c) { (c.*set)(false); },
+                           [member](const Configuration& d) { return !(d.*member)->GetValue(); },
+                           [member](Configuration& d) { SetChecked(d.*member, true); },
+                           [get](const vdConfig& c) { return (c.*get)(); }};
+    };
+    RunCases({
+        box(&Configuration::itemCheckMarkEmptyLines, &vdConfig::MarkEmptyLines, &vdConfig::SetMarkEmptyLines,
+            "mark empty lines"),
+        box(&Configuration::itemCheckHighlightActiveFrames, &vdConfig::HighlightActiveframes,
+            &vdConfig::SetHighlightActiveframes, "highlight active frames"),
+        box(&Configuration::itemCheckDisplayColumnRuler, &vdConfig::DisplayColumnRuler,
+            &vdConfig::SetDisplayColumnRuler, "column ruler"),
+        box(&Configuration::itemCheckSyncColumnWidth, &vdConfig::SyncColumnWidth, &vdConfig::SetSyncColumnWidth,
+            "synced column widths"),
+        box(&Configuration::itemCheckAutoResizeColumnWidth, &vdConfig::AutoResizeColumnWidth,
+            &vdConfig::SetAutoResizeColumnWidth, "columns fit their contents"),
+        box(&Configuration::itemCheckShowPreviewFile, &vdConfig::ShowPreviewFile, &vdConfig::SetShowPreviewFile,
+            "preview file"),
+        box(&Configuration::itemCheckEnableStripes, &vdConfig::EnableStripes, &vdConfig::SetEnableStripes,
+            "stripes"),
+        box(&Configuration::itemCheckShowFileFolderIcons, &vdConfig::ShowFileFolderIcons,
+            &vdConfig::SetShowFileFolderIcons, "file and folder icons"),
+        box(&Configuration::itemCheckDisplayRootDir, &vdConfig::DisplayRootDirectories,
+            &vdConfig::SetDisplayRootDirectories, "root directories"),
+        {"mark merge blocks, with the application's copy", [this](vdConfig& c) {
+             c.SetMarkMergedBlocks(true);
+             app_.m_bMarkMergedBlocks = true;
+         },
+         [](const Configuration& d) { return d.itemCheckMarkMergeBlocks->GetValue(); },
+         [](Configuration& d) { SetChecked(d.itemCheckMarkMergeBlocks, false); },
+         [this](const vdConfig& c) { return !c.MarkMergedBlocks() && !app_.m_bMarkMergedBlocks; }},
+    });
+}
+
 TEST_F(OptionsDialogPages, GitPageShowsCancelsAndWritesEachSetting)
 {
     RunCases({
@@ -534,6 +572,14 @@ TEST_F(OptionsDialogPages, ASessionDefaultChangeIsToldApartAndOpenSessionsKeepTh
         {"double click", [](Configuration& d) { SetChecked(d.m_bTMSDblclkWord, true); }, true},
         {"ignore case", [](Configuration& d) { SetChecked(d.itemCheckIgnoreCase, !d.itemCheckIgnoreCase->GetValue()); },
          true},
+        {"root directories", [](Configuration& d) {
+             SetChecked(d.itemCheckDisplayRootDir, !d.itemCheckDisplayRootDir->GetValue());
+         },
+         true},
+        {"stripes are none", [](Configuration& d) {
+             SetChecked(d.itemCheckEnableStripes, !d.itemCheckEnableStripes->GetValue());
+         },
+         false},
         {"backup of zip archives is none", [](Configuration& d) {
              SetChecked(d.itemCheckCreateBackupZipArchive, !d.itemCheckCreateBackupZipArchive->GetValue());
          },

@@ -216,14 +216,16 @@ TEST_F(OptionsDialogTree, TheTreeColumnHidesAndShowsAndOkKeepsTheChoice)
     Click(wxID_CANCEL);
 }
 
-TEST_F(OptionsDialogTree, HelpAndSessionPropertiesAskTheFrame)
+TEST_F(OptionsDialogTree, HelpSessionPropertiesAndRepaintsAskTheFrame)
 {
     Configuration* dialog = Make(nullptr, Configuration::kPageSessions);
     int helps = 0;
     int properties = 0;
+    int repaints = 0;
     Configuration::FrameLinks links;
     links.showHelp = [&] { ++helps; };
     links.showSessionProperties = [&] { ++properties; };
+    links.repaintActiveSession = [&] { ++repaints; };
     dialog->SetFrameLinks(std::move(links));
     ClickButton(dialog, wxID_HELP);
     EXPECT_EQ(helps, 1);
@@ -233,6 +235,17 @@ TEST_F(OptionsDialogTree, HelpAndSessionPropertiesAskTheFrame)
     dialog->m_BtnSessionProperties->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(properties, 1);
     EXPECT_EQ(helps, 1);
+
+    // Only a changed merge-block mark repaints the session on top.
+    config_->SetMarkMergedBlocks(true);
+    for (const bool mark : {false, false}) {
+        dialog->LoadOnInit();
+        SetChecked(dialog->itemCheckMarkMergeBlocks, mark);
+        SetChecked(dialog->itemCheckEnableStripes, !dialog->itemCheckEnableStripes->GetValue());
+        ClickButton(dialog, wxID_APPLY);
+    }
+    EXPECT_FALSE(config_->MarkMergedBlocks());
+    EXPECT_EQ(repaints, 1);
     dialog->Destroy();
 }
 
