@@ -27,6 +27,34 @@ void Fill(wxWindow* panel, wxWindow* child)
     panel->SetSizer(sizer);
 }
 
+// The page's check boxes that hold one setting each, unchanged both ways.
+struct DisplayBox {
+    wxCheckBox* Configuration::*check;
+    bool (vdConfig::*get)() const;
+    void (vdConfig::*set)(const bool&);
+};
+const DisplayBox kDisplayBoxes[] = {
+    {&Configuration::itemCheckShowTabs, &vdConfig::ShowTabs, &vdConfig::SetShowTabs},
+    {&Configuration::itemCheckShowLineTerminator, &vdConfig::ShowLineTerminators, &vdConfig::SetShowLineTerminators},
+    {&Configuration::itemCheckShowActiveLineWindow, &vdConfig::ShowActiveLineWindow,
+     &vdConfig::SetShowActiveLineWindow},
+    {&Configuration::itemCheckDiffIndicator, &vdConfig::DifferencesIndicator, &vdConfig::SetDifferencesIndicator},
+    {&Configuration::itemCheckMergeButton, &vdConfig::MergeButtonsOnSplitter, &vdConfig::SetMergeButtonsOnSplitter},
+    {&Configuration::itemCheckShowLineNum, &vdConfig::ShowLineNumbers, &vdConfig::SetShowLineNumbers},
+    {&Configuration::itemCheckDisplayColumnRuler, &vdConfig::DisplayColumnRuler, &vdConfig::SetDisplayColumnRuler},
+    {&Configuration::itemCheckMarkEmptyLines, &vdConfig::MarkEmptyLines, &vdConfig::SetMarkEmptyLines},
+    {&Configuration::itemCheckHighlightActiveFrames, &vdConfig::HighlightActiveframes,
+     &vdConfig::SetHighlightActiveframes},
+    {&Configuration::itemCheckSyncColumnWidth, &vdConfig::SyncColumnWidth, &vdConfig::SetSyncColumnWidth},
+    {&Configuration::itemCheckAutoResizeColumnWidth, &vdConfig::AutoResizeColumnWidth,
+     &vdConfig::SetAutoResizeColumnWidth},
+    {&Configuration::itemCheckShowPreviewFile, &vdConfig::ShowPreviewFile, &vdConfig::SetShowPreviewFile},
+    {&Configuration::itemCheckEnableStripes, &vdConfig::EnableStripes, &vdConfig::SetEnableStripes},
+    {&Configuration::itemCheckShowFileFolderIcons, &vdConfig::ShowFileFolderIcons, &vdConfig::SetShowFileFolderIcons},
+    {&Configuration::itemCheckDisplayRootDir, &vdConfig::DisplayRootDirectories,
+     &vdConfig::SetDisplayRootDirectories},
+};
+
 // A panel of check boxes one under the other, each kept in its member.
 wxWindow* CheckList(wxWindow* parent, std::initializer_list<std::pair<wxCheckBox**, wxString>> boxes)
 {
@@ -110,52 +138,26 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
 void Configuration::LoadDisplaySettings()
 {
     const vdConfig* c = vdConfig::Instance();
-    itemCheckShowTabs->SetValue(c->ShowTabs());
+    for (const DisplayBox& box : kDisplayBoxes)
+        (this->*box.check)->SetValue((c->*box.get)());
     itemTextCtrlTabStopVal->ChangeValue(wxString::Format("%d", c->TabStopValue()));
-    itemCheckShowLineTerminator->SetValue(c->ShowLineTerminators());
-    itemCheckShowActiveLineWindow->SetValue(c->ShowActiveLineWindow());
-    itemCheckDiffIndicator->SetValue(c->DifferencesIndicator());
-    itemCheckMergeButton->SetValue(c->MergeButtonsOnSplitter());
-    itemCheckShowLineNum->SetValue(c->ShowLineNumbers());
     itemRadioSSM->SetSelection(c->ScrollMap() ? 1 : 0);
-    itemCheckMarkEmptyLines->SetValue(c->MarkEmptyLines());
-    itemCheckHighlightActiveFrames->SetValue(c->HighlightActiveframes());
     itemCheckMarkMergeBlocks->SetValue(c->MarkMergedBlocks());
-    itemCheckDisplayColumnRuler->SetValue(c->DisplayColumnRuler());
-    itemCheckSyncColumnWidth->SetValue(c->SyncColumnWidth());
-    itemCheckAutoResizeColumnWidth->SetValue(c->AutoResizeColumnWidth());
-    itemCheckShowPreviewFile->SetValue(c->ShowPreviewFile());
-    itemCheckEnableStripes->SetValue(c->EnableStripes());
-    itemCheckShowFileFolderIcons->SetValue(c->ShowFileFolderIcons());
-    itemCheckDisplayRootDir->SetValue(c->DisplayRootDirectories());
 }
 
 void Configuration::WriteDisplaySettings()
 {
     vdConfig* c = vdConfig::Instance();
+    for (const DisplayBox& box : kDisplayBoxes)
+        (c->*box.set)((this->*box.check)->GetValue());
     c->SetScrollMap(itemRadioSSM->GetSelection() != 0);
-    c->SetShowActiveLineWindow(itemCheckShowActiveLineWindow->GetValue());
-    c->SetDifferencesIndicator(itemCheckDiffIndicator->GetValue());
-    c->SetShowTabs(itemCheckShowTabs->GetValue());
-    c->SetShowLineTerminators(itemCheckShowLineTerminator->GetValue());
     long tabStop = 0;
     if (itemTextCtrlTabStopVal->GetValue().ToLong(&tabStop))
         c->SetTabStopValue(static_cast<int>(tabStop));
-    c->SetMergeButtonsOnSplitter(itemCheckMergeButton->GetValue());
-    c->SetShowLineNumbers(itemCheckShowLineNum->GetValue());
-    c->SetDisplayColumnRuler(itemCheckDisplayColumnRuler->GetValue());
-    c->SetMarkEmptyLines(itemCheckMarkEmptyLines->GetValue());
-    c->SetHighlightActiveframes(itemCheckHighlightActiveFrames->GetValue());
     // Merged blocks are drawn from the application's copy: the session on top shows the change at once.
     const bool markMerged = itemCheckMarkMergeBlocks->GetValue();
     const bool markChanged = markMerged != c->MarkMergedBlocks();
     c->SetMarkMergedBlocks(markMerged);
-    c->SetSyncColumnWidth(itemCheckSyncColumnWidth->GetValue());
-    c->SetAutoResizeColumnWidth(itemCheckAutoResizeColumnWidth->GetValue());
-    c->SetShowPreviewFile(itemCheckShowPreviewFile->GetValue());
-    c->SetEnableStripes(itemCheckEnableStripes->GetValue());
-    c->SetShowFileFolderIcons(itemCheckShowFileFolderIcons->GetValue());
-    c->SetDisplayRootDirectories(itemCheckDisplayRootDir->GetValue());
     if (vd::AppServices* app = vd::GetAppServices()) {
         app->m_textView.m_bShowAdditionalFrame = c->ShowActiveLineWindow();
         app->m_bMarkMergedBlocks = markMerged;
