@@ -11,6 +11,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionTreeCtrl.h"
 
 namespace {
 
@@ -41,11 +42,23 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
         m_preferencesDlg = new Configuration(this, session, m_nLastActivePage, kPreferencesDialogId,
                                              _("Preferences"), wxDefaultPosition, wxDefaultSize,
                                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-        m_preferencesDlg->SetCommitHandler(
-            [this](bool bIsModified, bool bMenuModified) {
-                UpdateLAFPreviewColorsAndFonts();
-                ComittConfigurationChanges(bIsModified, bMenuModified);
-            });
+        Configuration::FrameLinks links;
+        links.commit = [this](bool bIsModified, bool bMenuModified) {
+            UpdateLAFPreviewColorsAndFonts();
+            ComittConfigurationChanges(bIsModified, bMenuModified);
+        };
+        links.showHelp = [this] { DisplayHelpTopic(); };
+        links.showSessionProperties = [this] {
+            if (vdOpenSession* active = GetActiveSession(); active && m_pSessionTree)
+                m_pSessionTree->OpenSessionPropertiesDialog(active, true);
+        };
+        links.repaintActiveSession = [this] {
+            if (vdMDIChildFrame* active = GetActiveSessionFrame()) {
+                active->Refresh();
+                active->Update();
+            }
+        };
+        m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();
     m_preferencesDlg->InitOnActivateDisabler();

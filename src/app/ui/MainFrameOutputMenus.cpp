@@ -1,9 +1,10 @@
-// The output pane's writing and its context menu, the context menu of a session tab, and the about box. A tab's
-// close items are the Session menu's commands, so they ask to save and wait for running work as those do.
+// The output pane's writing and its context menu, the context menu of a session tab, the about box and the help.
+// A tab's close items are the Session menu's commands, so they ask to save and wait for running work as those do.
 #include <iterator>
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "app/ui/AboutBox.h"
 #include "app/ui/OutputPane.h"
@@ -65,6 +66,12 @@ void VeldaneXFrame::OnAbout(wxCommandEvent&)
 {
     dlgAbout about(nullptr, dlgAbout::kId, _("About..."));
     about.ShowModal();
+}
+
+void VeldaneXFrame::DisplayHelpTopic()
+{
+    // One online help for the whole program; the dialogs' Help buttons open it too.
+    wxLaunchDefaultBrowser("https://www.veldane.example/help");
 }
 
 void VeldaneXFrame::WriteToOutput(const wxString& text, OUTWINSTRUCT* outwinstruct, bool bJustAddString)

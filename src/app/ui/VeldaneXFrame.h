@@ -286,6 +286,8 @@ public:
     void ApplyNewTheme();
     // The legend pane's swatches and the file preview's text follow the current theme.
     void UpdateLAFPreviewColorsAndFonts();
+    // Opens the online help in the desktop's browser.
+    void DisplayHelpTopic();
     // Every text and Git session lays its lines out again, showing or hiding its active-line lists as the
     // application's copy of the setting says; the argument is not looked at.
     void UpdateAdditionalFrames(bool bShow);

@@ -1,14 +1,15 @@
-// The options dialog's frame: the page book, the page asked for, and the OK, Apply and Cancel cycle.
+// The options dialog's frame: tree, page book and buttons, the page asked for, and the OK, Apply and Cancel cycle.
 #include "dialogs/ui/Configuration.h"
 
-#include <algorithm>
-
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/imaglist.h>
 #include <wx/intl.h>
 #include <wx/listbook.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -18,6 +19,7 @@
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
+#include "widgets/ui/BmpProvider.h"
 
 namespace {
 
@@ -26,6 +28,18 @@ const char* const kPageTitles[Configuration::kPageCount] = {
     "Compare",      "Ignore Options",   "Sessions", "Display", "Application Layout", "Date & Time Format",
     "File Handling", "Backup & Save", "Toolbars / Menus", "Key Mapping", "FTP", "Git Integration",
     "Find Duplicates"};
+// The page icons in book order.
+const VDBMP_ID kPageIcons[Configuration::kPageCount] = {
+    VDBMP_PREFERENCES_COMPARE,         VDBMP_PREFERENCES_IGNORE,        VDBMP_PREFERENCES_SESSIONS,
+    VDBMP_PREFERENCES_DISPLAY,         VDBMP_PREFERENCES_LAYOUT,        VDBMP_PREFERENCES_TIMESTAMPS,
+    VDBMP_PREFERENCES_FILE_HANDLING,   VDBMP_PREFERENCES_BACKUP_SAVE,   VDBMP_PREFERENCES_TOOLBAR_MENUBAR,
+    VDBMP_PREFERENCES_KEYMAPPING,      VDBMP_PREFERENCES_FTP,           VDBMP_PREFERENCES_GIT_INTEGRATION,
+    VDBMP_PREFERENCES_FIND_DUPLICATES};
+constexpr int kTreeId = 11001;
+constexpr int kNoteBookId = 11110;
+constexpr int kNavTextId = 11165;
+constexpr int kOpenCloseTreeId = 11166;
+constexpr int kIconSize = 32;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
 constexpr int kBorder = 5;
@@ -34,122 +48,130 @@ constexpr int kBorder = 5;
 
 Configuration::Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, int nPageIndex, wxWindowID id,
                              const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
-    : vdDialog(parent, id, caption, pos, size, style), m_pParentSession(pParentSession), m_nPageIndex(nPageIndex)
+    : m_pParentSession(pParentSession), m_nPageIndex(nPageIndex)
 {
+    prefImageList_ = std::make_unique<wxImageList>(kIconSize, kIconSize, true);
+    for (VDBMP_ID icon : kPageIcons)
+        if (const wxBitmap picture = vdBmpProvider::GetBmp32(icon, imagesNormal); picture.IsOk())
+            prefImageList_->Add(picture);
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    // The window system sizes a window without a resize border to its content, which would undo the tree's
+    // hiding and showing.
+    vdDialog::Create(parent, id, caption, pos, size, style | wxRESIZE_BORDER);
     CreateControls();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    Bind(wxEVT_CHECKBOX, &Configuration::OnUxidNotify, this);
-    Bind(wxEVT_RADIOBOX, &Configuration::OnUxidNotify, this);
-    Bind(wxEVT_TEXT, &Configuration::OnUxidNotify, this);
+    m_treeIsShown = vdConfig::Instance()->ShowPreferencesTree();
+    Bind(wxEVT_INIT_DIALOG, &Configuration::OnInitDialog, this);
+    for (const auto& type : {wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_RADIOBOX, wxEVT_CHOICE, wxEVT_SLIDER,
+                             wxEVT_TEXT})
+        Bind(type, &Configuration::OnUxidNotify, this);
     Bind(wxEVT_BUTTON, &Configuration::OnOkClick, this, wxID_OK);
     Bind(wxEVT_BUTTON, &Configuration::OnApplyClick, this, wxID_APPLY);
     Bind(wxEVT_BUTTON, &Configuration::OnCancelClick, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &Configuration::OnHelpClick, this, wxID_HELP);
+    Bind(wxEVT_BUTTON, &Configuration::OnHideShowTreeCtrl, this, kOpenCloseTreeId);
     Bind(wxEVT_CLOSE_WINDOW, &Configuration::OnCloseWindow, this);
-    ShowPage();
+    PropagateTreeView();
     m_bNotify = true;
 }
 
 Configuration::~Configuration() = default;
 
+wxWindow* Configuration::CreatePage(int page, wxWindow* parent)
+{
+    switch (page) {
+    case kPageCompare: return CreateComparePage(parent);
+    case kPageIgnoreOptions: return CreateIgnoreOptionsPage(parent);
+    case kPageSessions: return CreateSessionsPage(parent);
+    case kPageDisplay: return CreateDisplayPage(parent);
+    case kPageApplicationLayout: return CreateApplicationLayoutPage(parent);
+    case kPageFileHandling: return CreateFileHandlingPage(parent);
+    case kPageBackupSave: return CreateBackupAndSavePage(parent);
+    case kPageGitIntegration: return CreateGitPage(parent);
+    case kPageFindDuplicates: return CreateFindDuplicatesPage(parent);
+    default: return new wxPanel(parent);
+    }
+}
+
 void Configuration::CreateControls()
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    // The page list stands on the left, where all thirteen titles fit.
-    m_cNoteBook = new wxListbook(this, 11110, wxDefaultPosition, wxDefaultSize, wxLB_LEFT);
-    for (int page = 0; page < kPageCount; ++page) {
-        wxWindow* panel = page == kPageDisplay             ? CreateDisplayPage(m_cNoteBook)
-                          : page == kPageApplicationLayout ? CreateApplicationLayoutPage(m_cNoteBook)
-                                                           : new wxPanel(m_cNoteBook);
-        m_cNoteBook->AddPage(panel, wxGetTranslation(kPageTitles[page]), false);
+    auto* grid = new wxFlexGridSizer(2, 2, 0, 0);
+    grid->AddGrowableRow(0);
+    grid->AddGrowableCol(1);
+
+    m_tbSizer = new wxBoxSizer(wxVERTICAL);
+    m_cTree = new wxTreeCtrl(this, kTreeId, wxDefaultPosition, wxSize(200, -1),
+                             wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxBORDER_THEME);
+    m_tbSizer->Add(m_cTree, 1, wxGROW | wxALL, kBorder);
+    grid->Add(m_tbSizer, 0, wxGROW, 0);
+
+    // The page list stands at the left: in a row above the pages its thirteen titles would run off the screen.
+    m_cNoteBook = new wxListbook(this, kNoteBookId, wxDefaultPosition, wxDefaultSize, wxLB_LEFT);
+    for (int page = 0; page < kPageCount; ++page)
+        m_cNoteBook->AddPage(CreatePage(page, m_cNoteBook), wxGetTranslation(kPageTitles[page]), false);
+    // Without its pictures (the provider not yet set up) the page list shows the titles alone.
+    if (prefImageList_->GetImageCount() == kPageCount) {
+        m_cNoteBook->SetImageList(prefImageList_.get());
+        for (int page = 0; page < kPageCount; ++page)
+            m_cNoteBook->SetPageImage(static_cast<size_t>(page), page);
     }
-    top->Add(m_cNoteBook, 1, wxGROW | wxALL, kBorder);
+    grid->Add(m_cNoteBook, 0, wxGROW | wxALL, kBorder);
+
+    m_navSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_staticText = new wxStaticText(this, kNavTextId, wxEmptyString, wxDefaultPosition, wxSize(200, 25));
+    m_navSizer->Add(m_staticText, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    grid->Add(m_navSizer, 1, wxGROW, 0);
+
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    m_OpenCloseTreeCtrlButton = new wxBitmapButton(this, kOpenCloseTreeId, wxNullBitmap);
+    bottom->Add(m_OpenCloseTreeCtrlButton, 0, wxGROW | wxALL, 10);
+    bottom->Add(5, 5, 1, wxALL, kBorder);
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
     m_bApply = new wxButton(this, wxID_APPLY, _("&Apply"));
     buttons->AddButton(m_bApply);
     buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
     buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, kBorder);
-    SetSizer(top);
-}
+    bottom->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    grid->Add(bottom, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 0);
+    SetSizer(grid);
 
-wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
-{
-    auto* page = new wxPanel(parent);
-    auto* display = new wxNotebook(page, wxID_ANY);
-    auto* text = new wxPanel(display);
-    auto* inner = new wxNotebook(text, wxID_ANY);
-    auto* misc = new wxPanel(inner);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto check = [misc](const wxString& label) { return new wxCheckBox(misc, wxID_ANY, label); };
-
-    auto* tabsRow = new wxBoxSizer(wxHORIZONTAL);
-    itemCheckShowTabs = check(_("Show &tabs/spaces"));
-    tabsRow->Add(itemCheckShowTabs, 0, wxALIGN_CENTER_VERTICAL);
-    tabsRow->AddSpacer(100);
-    tabsRow->Add(new wxStaticText(misc, wxID_ANY, _("Tab stop &value:")), 0, wxALIGN_CENTER_VERTICAL);
-    tabsRow->AddSpacer(2);
-    itemTextCtrlTabStopVal = new wxTextCtrl(misc, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                            wxTextValidator(wxFILTER_NUMERIC));
-    tabsRow->Add(itemTextCtrlTabStopVal, 0, wxALIGN_CENTER_VERTICAL);
-    column->Add(tabsRow, 0, wxLEFT | wxRIGHT, kBorder);
-    itemCheckShowLineTerminator = check(_("Show &line terminators"));
-    itemCheckShowActiveLineWindow = check(_("Show act&ive line window"));
-    itemCheckDiffIndicator = check(_("&Differences indicator"));
-    itemCheckMergeButton = check(_("Merge &buttons on splitter"));
-    itemCheckShowLineNum = check(_("Show line &numbers"));
-    for (wxCheckBox* box : {itemCheckShowLineTerminator, itemCheckShowActiveLineWindow, itemCheckDiffIndicator,
-                            itemCheckMergeButton, itemCheckShowLineNum})
-        column->Add(box, 0, wxALL, kBorder);
-    const wxString maps[] = {_("&Scaled map"), _("S&crollable map")};
-    itemRadioSSM = new wxRadioBox(misc, wxID_ANY, _("Scaled/Scrollable Map"), wxDefaultPosition, wxDefaultSize, 2,
-                                  maps, 1);
-    column->Add(itemRadioSSM, 0, wxGROW | wxALL, 4);
-    misc->SetSizer(column);
-
-    inner->AddPage(misc, _("Miscellaneous"));
-    auto fill = [](wxWindow* panel, wxWindow* child) {
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(child, 1, wxEXPAND | wxALL, kBorder);
-        panel->SetSizer(sizer);
-    };
-    fill(text, inner);
-    display->AddPage(text, _("Text"));
-    fill(page, display);
-    return page;
-}
-
-void Configuration::ShowPage()
-{
-    const int asked = m_nPageIndex >= 0 ? m_nPageIndex : vdConfig::Instance()->nLastActiveCfgPage();
-    m_cNoteBook->ChangeSelection(static_cast<size_t>(std::clamp(asked, 0, kPageCount - 1)));
+    m_cTree->Bind(wxEVT_KEY_DOWN, &Configuration::OnTreeCtrlKeyDown, this);
+    m_cTree->Bind(wxEVT_TREE_SEL_CHANGED, &Configuration::OnVdIDTreeCtrlSelChanged, this);
+    m_cNoteBook->Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &Configuration::OnVdIDNoteBookPageChanged, this);
 }
 
 void Configuration::LoadConfig()
 {
-    ShowPage();
+    m_treeIsShown = vdConfig::Instance()->ShowPreferencesTree();
+    PropagateTreeView();
     m_bNotify = true;
 }
 
 void Configuration::LoadOnInit()
 {
+    LoadCompareTextSettings();
+    LoadCompareBinarySettings();
+    LoadCompareFolderSettings();
+    LoadIgnoreOptionsTextSettings();
+    LoadIgnoreOptionsFolderSettings();
     LoadDisplaySettings();
     LoadAppLayoutSettings();
+    LoadFileHandlingSettings();
+    LoadBackupAndSaveSettings();
+    LoadReloadSessionsPreviouslyOpenOnStartUpSetting();
+    InitSyncData();
+    InitGitData();
     m_bApply->Disable();
 }
 
-void Configuration::LoadDisplaySettings()
+void Configuration::OnInitDialog(wxInitDialogEvent&)
 {
-    const vdConfig* c = vdConfig::Instance();
-    itemCheckShowTabs->SetValue(c->ShowTabs());
-    itemTextCtrlTabStopVal->ChangeValue(wxString::Format("%d", c->TabStopValue()));
-    itemCheckShowLineTerminator->SetValue(c->ShowLineTerminators());
-    itemCheckShowActiveLineWindow->SetValue(c->ShowActiveLineWindow());
-    itemCheckDiffIndicator->SetValue(c->DifferencesIndicator());
-    itemCheckMergeButton->SetValue(c->MergeButtonsOnSplitter());
-    itemCheckShowLineNum->SetValue(c->ShowLineNumbers());
-    itemRadioSSM->SetSelection(c->ScrollMap() ? 1 : 0);
+    m_bApply->Disable();
+    ShowTreeCtrl(m_treeIsShown);
+    UpdateBackupState();
 }
 
 void Configuration::InitOnActivateDisabler()
@@ -164,17 +186,16 @@ int Configuration::GetCurrentPage() const { return m_cNoteBook->GetSelection(); 
 
 bool Configuration::IsApplyEnabled() const { return m_bApply->IsEnabled(); }
 
-void Configuration::RememberPage()
+void Configuration::EnableApply()
 {
-    // A page an opener asked for stays theirs; only pages the user came to are remembered.
-    if (m_nPageIndex == -1 && GetCurrentPage() >= 0)
-        vdConfig::Instance()->SetnLastActiveCfgPage(GetCurrentPage());
+    if (m_bNotify && m_bApply)
+        m_bApply->Enable();
 }
 
 bool Configuration::ValidateAllPages()
 {
     for (size_t page = 0; page < m_cNoteBook->GetPageCount(); ++page)
-        if (!m_cNoteBook->GetPage(page)->Validate())
+        if (m_cNoteBook->GetPage(page)->IsEnabled() && !m_cNoteBook->GetPage(page)->Validate())
             return false;
     const wxString tabStop = itemTextCtrlTabStopVal->GetValue();
     long value = 0;
@@ -186,51 +207,45 @@ bool Configuration::ValidateAllPages()
     return true;
 }
 
-void Configuration::WriteSettings()
+bool Configuration::WriteSettings()
 {
+    if (!WriteBackupFolder())
+        return false;
+    m_bSessionDefaultsChanged = CheckActiveSession();
     WriteDisplaySettings();
+    WriteCompareSettings();
+    WriteIgnoreOptionsSettings();
+    WriteReloadSessionsSetting();
     WriteAppLayoutSettings();
-}
-
-void Configuration::WriteDisplaySettings()
-{
-    vdConfig* c = vdConfig::Instance();
-    c->SetScrollMap(itemRadioSSM->GetSelection() != 0);
-    c->SetShowActiveLineWindow(itemCheckShowActiveLineWindow->GetValue());
-    c->SetDifferencesIndicator(itemCheckDiffIndicator->GetValue());
-    c->SetShowTabs(itemCheckShowTabs->GetValue());
-    c->SetShowLineTerminators(itemCheckShowLineTerminator->GetValue());
-    long tabStop = 0;
-    if (itemTextCtrlTabStopVal->GetValue().ToLong(&tabStop))
-        c->SetTabStopValue(static_cast<int>(tabStop));
-    c->SetMergeButtonsOnSplitter(itemCheckMergeButton->GetValue());
-    c->SetShowLineNumbers(itemCheckShowLineNum->GetValue());
-    if (vd::AppServices* app = vd::GetAppServices())
-        app->m_textView.m_bShowAdditionalFrame = c->ShowActiveLineWindow();
+    WriteBackupAndSaveSettings();
+    ApplySyncChanges();
+    ApplyFileHandlingChanges();
+    ApplyGitChanges();
+    return true;
 }
 
 void Configuration::Commit()
 {
-    if (m_commit)
-        m_commit(m_modified, m_bIsMenuModified);
+    if (m_links.commit)
+        m_links.commit(m_modified, m_bIsMenuModified);
 }
 
-void Configuration::OnUxidNotify(wxCommandEvent& event)
-{
-    if (m_bNotify && m_bApply)
-        m_bApply->Enable();
-    event.Skip();
-}
+void Configuration::OnUxidNotify(wxCommandEvent&) { EnableApply(); }
 
 void Configuration::OnOkClick(wxCommandEvent& event)
 {
     if (m_bApply->IsEnabled()) {
         if (!ValidateAllPages())
             return;
+        const bool wasModified = m_modified;
         m_modified = true;
-        WriteSettings();
+        if (!WriteSettings()) {
+            m_modified = wasModified;
+            return;
+        }
     }
     RememberPage();
+    vdConfig::Instance()->SetShowPreferencesTree(m_treeIsShown);
     Commit();
     DeleteOnActivateDisabler();
     // The dialog base hides a modeless dialog on OK.
@@ -242,8 +257,10 @@ void Configuration::OnApplyClick(wxCommandEvent& event)
     if (!ValidateAllPages())
         return;
     if (GetCurrentPage() >= 0) {
-        RememberPage();
-        WriteSettings();
+        if (m_nPageIndex == -1)
+            vdConfig::Instance()->SetnLastActiveCfgPage(GetCurrentPage());
+        if (!WriteSettings())
+            return;
         m_modified = true;
         m_bApply->Disable();
     }
@@ -260,6 +277,13 @@ void Configuration::LeaveWithoutWriting()
 void Configuration::OnCancelClick(wxCommandEvent& event)
 {
     LeaveWithoutWriting();
+    event.Skip();
+}
+
+void Configuration::OnHelpClick(wxCommandEvent& event)
+{
+    if (m_links.showHelp)
+        m_links.showHelp();
     event.Skip();
 }
 

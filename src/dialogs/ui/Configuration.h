@@ -1,16 +1,31 @@
-// The options dialog: one list book page per group of settings; OK and Apply write them and hand them on.
+// The options dialog: a page tree beside a list book of thirteen pages; OK and Apply write them and hand them on.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
+#include <wx/bookctrl.h>
+#include <wx/treectrl.h>
+
+#include "foundation/compare/TextIgnoreOptions.h"
+#include "foundation/encoding/EncodingList.h"
 #include "widgets/ui/VdDialog.h"
 
+class CIgnoreRulesListCtrl;
 class vdMDIChildFrame;
+class wxBitmapButton;
+class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxImageList;
 class wxListbook;
+class wxNotebook;
 class wxRadioBox;
+class wxRadioButton;
+class wxStaticText;
 class wxTextCtrl;
 namespace korta_util {
 class CVDOnActivateDisabler;
@@ -24,16 +39,22 @@ public:
         kPageFileHandling, kPageBackupSave, kPageToolbarsMenus, kPageKeyMapping, kPageFTP, kPageGitIntegration,
         kPageFindDuplicates, kPageCount
     };
-    // What OK and Apply hand the settings on with: whether this dialog has written settings, and whether the
-    // menus must be made again.
-    using CommitHandler = std::function<void(bool bIsModified, bool bMenuModified)>;
+    // What the dialog asks of the frame that opened it: to take written settings (whether this dialog has
+    // written settings, and whether the menus must be made again), to show the help, and to open the properties
+    // of the active compare session.
+    struct FrameLinks {
+        std::function<void(bool bIsModified, bool bMenuModified)> commit;
+        std::function<void()> showHelp;
+        std::function<void()> showSessionProperties;
+        std::function<void()> repaintActiveSession;
+    };
 
     // The modeless dialog for pParentSession (may be null), showing page nPageIndex (-1: the page shown last).
     Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, int nPageIndex, wxWindowID id,
                   const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     ~Configuration() override;
 
-    void SetCommitHandler(CommitHandler commit) { m_commit = std::move(commit); }
+    void SetFrameLinks(FrameLinks links) { m_links = std::move(links); }
     // The kept dialog is shown again: the asked page (m_nPageIndex) comes up.
     void LoadConfig();
     // Every control takes the stored setting; nothing counts as changed afterwards.
@@ -44,12 +65,97 @@ public:
     // The list book's current page; -1 for none.
     int GetCurrentPage() const;
     bool IsApplyEnabled() const;
+    // True when the last write changed a default that open sessions carry as their own.
+    bool SessionDefaultsChangedAtLastWrite() const { return m_bSessionDefaultsChanged; }
+
+    // One tree item: the page it stands for in the book that holds it, and the notebook of its children.
+    struct vdTreeNode : wxTreeItemData {
+        vdTreeNode(size_t item, wxNotebook* book) : nItem(item), subBook(book) {}
+        size_t nItem;
+        wxNotebook* subBook;
+    };
 
     vdMDIChildFrame* m_pParentSession = nullptr;
     int m_nPageIndex = -1;
 
     // Window id of the load-before-compare box, by which it is found among the dialog's windows.
     static constexpr int kLoadBeforeCompareId = 11180;
+
+    // The frame: the page tree, the list book and its sub-notebooks.
+    wxTreeCtrl* m_cTree = nullptr;
+    wxListbook* m_cNoteBook = nullptr;
+    wxNotebook* m_pCompareNotebook = nullptr;
+    wxNotebook* m_pIgnoreNotebook = nullptr;
+    wxNotebook* m_pDisplayNotebook = nullptr;
+    wxNotebook* m_pFindDupNotebook = nullptr;
+    wxNotebook* m_pDisplayTextNotebook = nullptr;
+    wxNotebook* m_pDisplayFolderNotebook = nullptr;
+    wxBitmapButton* m_OpenCloseTreeCtrlButton = nullptr;
+    bool m_treeIsShown = false;
+
+    // Compare: text, binary and folder defaults of new sessions; Sessions.
+    wxCheckBox* m_checkLCS = nullptr;
+    wxStaticText* m_sttcLCS1 = nullptr;
+    wxTextCtrl* m_editLCS = nullptr;
+    wxStaticText* m_sttcLCS2 = nullptr;
+    wxCheckBox* itemCheckChToChLineComp = nullptr;
+    wxRadioButton* m_pByCharRadio = nullptr;
+    wxRadioButton* m_pByWordRadio = nullptr;
+    wxRadioButton* m_pByLineRadio = nullptr;
+    wxCheckBox* m_bTMSDblclkWord = nullptr;
+    wxStaticText* m_pSttcDblOpenInHVs = nullptr;
+    wxCheckBox* m_bTMSTripleLine = nullptr;
+    wxCheckBox* m_ConvertLECheck = nullptr;
+    wxCheckBox* itemCheckDecimalOffset = nullptr;
+    wxRadioButton* itemRadioBasic = nullptr;
+    wxRadioButton* itemRadioFull = nullptr;
+    wxRadioButton* itemRadioSmart = nullptr;
+    wxCheckBox* itemCheckTextModeResult = nullptr;
+    wxCheckBox* itemCheckRecursiveCompare = nullptr;
+    wxCheckBox* itemCheckForceLoadFilesTextMode = nullptr;
+    wxCheckBox* itemCheckRemCompModeFileExtensions = nullptr;
+    wxCheckBox* itemCheckForceLoadUndetected = nullptr;
+    wxRadioBox* itemRadioSpecifiedMode = nullptr;
+    wxCheckBox* m_chbxSyncShowLogInOutWnd = nullptr;
+    wxCheckBox* m_chbxChildrenPrompt = nullptr;
+    wxCheckBox* m_chbxParentsPrompt = nullptr;
+    wxCheckBox* m_chbxResync = nullptr;
+    wxCheckBox* m_ChkReloadSessions = nullptr;
+    wxButton* m_BtnSessionProperties = nullptr;
+
+    // Ignore options: what text and folder compares ignore by default.
+    wxCheckBox* itemCheckIgnoreBlankLines = nullptr;
+    wxCheckBox* itemCheckIgnoreCase = nullptr;
+    wxCheckBox* itemCheckIgnoreWhiteSpace = nullptr;
+    wxCheckBox* itemCheckIgnoreLineTerminators = nullptr;
+    wxTextCtrl* m_sBeginingOfFile = nullptr;
+    wxTextCtrl* m_sEndOfFile = nullptr;
+    CIgnoreRulesListCtrl* m_lstIgnoreRules = nullptr;
+    wxButton* m_btnModifyRule = nullptr;
+    wxButton* m_btnDeleteRule = nullptr;
+    wxTextCtrl* m_sIgnoreFolderFileTypes = nullptr;
+    wxCheckBox* itemCheckIgnoreTimestampDiff = nullptr;
+
+    // Display: how text and folder results are drawn; open text sessions take some of these on a commit.
+    wxCheckBox* itemCheckMarkEmptyLines = nullptr;
+    wxCheckBox* itemCheckHighlightActiveFrames = nullptr;
+    wxCheckBox* itemCheckMarkMergeBlocks = nullptr;
+    wxCheckBox* itemCheckShowTabs = nullptr;
+    wxTextCtrl* itemTextCtrlTabStopVal = nullptr;
+    wxCheckBox* itemCheckShowLineTerminator = nullptr;
+    wxCheckBox* itemCheckShowActiveLineWindow = nullptr;
+    wxCheckBox* itemCheckDiffIndicator = nullptr;
+    wxCheckBox* itemCheckMergeButton = nullptr;
+    wxCheckBox* itemCheckShowLineNum = nullptr;
+    wxCheckBox* itemCheckDisplayColumnRuler = nullptr;
+    wxRadioBox* itemRadioSSM = nullptr;
+    wxCheckBox* itemCheckSyncColumnWidth = nullptr;
+    wxCheckBox* itemCheckAutoResizeColumnWidth = nullptr;
+    wxCheckBox* itemCheckShowPreviewFile = nullptr;
+    wxCheckBox* itemCheckEnableStripes = nullptr;
+    wxCheckBox* itemCheckShowFileFolderIcons = nullptr;
+    wxCheckBox* itemCheckDisplayRootDir = nullptr;
+
     // Application layout: application-wide behaviour; a commit also hands the application its copies.
     wxCheckBox* m_ChkMultipleInstance = nullptr;
     wxCheckBox* itemCheckShowProgress = nullptr;
@@ -63,45 +169,159 @@ public:
     wxCheckBox* m_chkManualFileCompare = nullptr;
     wxCheckBox* m_chkManualFolderCompare = nullptr;
 
+    // File handling: prompts about files, and the encoding defaults.
+    wxCheckBox* itemCheckFileChangeDetect = nullptr;
+    wxCheckBox* itemCheckAddressBarFileNotExist = nullptr;
+    wxCheckBox* m_ChkHistoryDoesNotExist = nullptr;
+    wxChoice* m_encodingControl = nullptr;
+    wxChoice* m_codePageControl = nullptr;
+
+    // Backup & save: how results are saved, the backup copy and its folder, the output format.
+    wxCheckBox* itemCheckSaveResultUnicode = nullptr;
+    wxCheckBox* itemCheckCreateBackupZipArchive = nullptr;
+    wxCheckBox* itemCheckCreateBackupCopy = nullptr;
+    wxStaticText* m_pSttcDefaultBackupDirectory = nullptr;
+    wxTextCtrl* m_pBackupPathTxt = nullptr;
+    wxButton* m_pBackupPathBtn = nullptr;
+    wxRadioBox* itemRadioBoxOutputFormats = nullptr;
+
+    // Git integration: on or off, the git program's folder, the user's identity, tools, scanning.
+    wxCheckBox* m_pGitEnableGitCheck = nullptr;
+    wxComboBox* m_pGitFullPathCombo = nullptr;
+    wxButton* m_pGitBrowseBtn = nullptr;
+    wxTextCtrl* m_pGitUserNameEdit = nullptr;
+    wxTextCtrl* m_pGitEmailAddressEdit = nullptr;
+    wxCheckBox* m_pGitSetAsDiffToolCheck = nullptr;
+    wxCheckBox* m_pGitSetAsMergeToolCheck = nullptr;
+    wxCheckBox* m_pGitAutomaticallyScanCheck = nullptr;
+    wxCheckBox* m_pGitIncludeMountedCheck = nullptr;
+    wxCheckBox* m_pGitIncludeRemovableCheck = nullptr;
+    wxCheckBox* m_pGitShowGitConfirmationCheck = nullptr;
+
 private:
     void CreateControls();
+    wxWindow* CreateComparePage(wxWindow* parent);
+    wxWindow* CreateCompareTextTab(wxWindow* parent);
+    wxWindow* CreateCompareFolderTab(wxWindow* parent);
+    wxWindow* CreateSessionsPage(wxWindow* parent);
+    wxWindow* CreateIgnoreOptionsPage(wxWindow* parent);
     wxWindow* CreateDisplayPage(wxWindow* parent);
     wxWindow* CreateApplicationLayoutPage(wxWindow* parent);
+    wxWindow* CreateFileHandlingPage(wxWindow* parent);
+    wxWindow* CreateBackupAndSavePage(wxWindow* parent);
+    wxWindow* CreateGitPage(wxWindow* parent);
+    wxWindow* CreateFindDuplicatesPage(wxWindow* parent);
+    wxWindow* CreatePage(int page, wxWindow* parent);
+
     // Each page's controls from the store, and back.
+    void LoadCompareTextSettings();
+    void LoadCompareBinarySettings();
+    void LoadCompareFolderSettings();
+    void LoadReloadSessionsPreviouslyOpenOnStartUpSetting();
+    void InitSyncData();
+    void LoadIgnoreOptionsTextSettings();
+    void LoadIgnoreOptionsFolderSettings();
     void LoadDisplaySettings();
     void LoadAppLayoutSettings();
+    void LoadFileHandlingSettings();
+    void LoadBackupAndSaveSettings();
+    void WriteCompareSettings();
+    void WriteIgnoreOptionsSettings();
     void WriteDisplaySettings();
+    void WriteReloadSessionsSetting();
     void WriteAppLayoutSettings();
-    void ShowPage();
+    void WriteBackupAndSaveSettings();
+    void ApplySyncChanges();
+    void ApplyFileHandlingChanges();
+
+    // The Git page: its folder field (the chosen entry, else the typed text) and its list of folders.
+    wxString GetVCSDir() const;
+    void SetVCSDir(const wxString& path);
+    void SaveFoundGitPaths();
+    void OnChangeGitItem();
+    void OnChangeGitEnableItem(bool bSetApply);
+    void EnableMappedRemovable(wxWindow* control);
+    void OnGitBrowse(wxCommandEvent& event);
+    void InitGitData();
+    // Sets a key of the user's global Git configuration; false when git refused or could not run.
+    bool SetGlobalGitValue(const wxString& key, const wxString& value) const;
+    void ApplyGitChanges();
+
+    // Logical line matching: the number shown, and the one a write stores (0 while the box is cleared).
+    void SetLCSValue(int value);
+    int GetLCSValue() const;
+    void OnCLcsCheckClick(wxCommandEvent& event);
+    void OnCLcsEditTextUpdated(wxCommandEvent& event);
+    void OnFolderMethodSelected(wxCommandEvent& event);
+    void OnVdIdCheckForceLoadUnDetectedClick(wxCommandEvent& event);
+    void OnSyncPromptClick(wxCommandEvent& event);
+    void OnVdxSessionPropertiesClick(wxCommandEvent& event);
+    // The encoding choices: the stored number shown, and the number a write stores.
+    void SetDefaultEncodingValue(int iEncoding);
+    int GetDefaultEncodingValue() const;
+    void SetDefaultCodePage(int iEncoding);
+    int GetDefaultCodePage() const;
+    // The backup folder field and its button follow "Create backup copy".
+    void UpdateBackupState();
+    void OnCreateBackupCheck(wxCommandEvent& event);
+    void OnBackupPathChange(wxCommandEvent& event);
+    void OnBackupPathBtn(wxCommandEvent& event);
+    // False (the user told) when the backup folder typed names no folder; otherwise it is stored.
+    bool WriteBackupFolder();
+    // The default ignore rules as stored.
+    static stTMSIgnoreOptions StoredIgnoreRules();
+    // Whether the rule list was edited since it was loaded.
+    bool IgnoreRulesEdited() const;
+    // True when a default that open sessions carry differs between the dialog and the store.
+    bool CheckActiveSession() const;
+
+    // The page tree: built once, it follows the list book and drives it.
+    void PropagateTreeView();
+    int SubPageForSession() const;
+    void OnVdIDTreeCtrlSelChanged(wxTreeEvent& event);
+    void OnVdIDNoteBookPageChanged(wxBookCtrlEvent& event);
+    // Selects the first item under parent (searched through items without data) that stands for page selection.
+    bool SelectPageItem(const wxTreeItemId& parent, int selection);
+    void ShowTreeCtrl(bool show);
+    void OnHideShowTreeCtrl(wxCommandEvent& event);
+    void OnTreeCtrlKeyDown(wxKeyEvent& event);
     void RememberPage();
+
     // False (with the reason told) when a value may not be written.
     bool ValidateAllPages();
-    void WriteSettings();
+    // False when nothing could be written (the backup folder does not exist).
+    bool WriteSettings();
     void Commit();
+    void EnableApply();
     // Cancel and the close box: the page is remembered, nothing is written.
     void LeaveWithoutWriting();
+    void OnInitDialog(wxInitDialogEvent& event);
     void OnUxidNotify(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
     void OnApplyClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
+    void OnHelpClick(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
-    wxListbook* m_cNoteBook = nullptr;
+    wxBoxSizer* m_tbSizer = nullptr;
+    wxBoxSizer* m_navSizer = nullptr;
+    wxStaticText* m_staticText = nullptr;
     wxButton* m_bApply = nullptr;
-    // Display, text, miscellaneous: the settings open text sessions take on a commit.
-    wxCheckBox* itemCheckShowTabs = nullptr;
-    wxTextCtrl* itemTextCtrlTabStopVal = nullptr;
-    wxCheckBox* itemCheckShowLineTerminator = nullptr;
-    wxCheckBox* itemCheckShowActiveLineWindow = nullptr;
-    wxCheckBox* itemCheckDiffIndicator = nullptr;
-    wxCheckBox* itemCheckMergeButton = nullptr;
-    wxCheckBox* itemCheckShowLineNum = nullptr;
-    wxRadioBox* itemRadioSSM = nullptr;
+    std::unique_ptr<wxImageList> prefImageList_;
+    // Working number of logical line matching, kept while the box is cleared.
+    int m_iLCSEdit = 20;
+    // The code page list: position in the choice to encoding and text.
+    std::map<int, stEncodingAndName> m_wsAvailableEncodings;
+    // While one of the two page controls follows the other, the other's handler stands down.
+    bool m_bSyncingBooks = false;
+    // Changes of the Git folder field count only while the page does not fill it itself.
+    bool m_bEnableGitComboUpdate = false;
     // Control changes count once the dialog is built.
     bool m_bNotify = false;
     // Settings were written at least once by this dialog.
     bool m_modified = false;
     bool m_bIsMenuModified = false;
+    bool m_bSessionDefaultsChanged = false;
     std::unique_ptr<korta_util::CVDOnActivateDisabler> m_pOnActivateDisabler;
-    CommitHandler m_commit;
+    FrameLinks m_links;
 };

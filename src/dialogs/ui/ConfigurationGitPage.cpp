@@ -1,0 +1,298 @@
+// The options dialog's Git Integration page: Git on or off, the folder of the git program and the folders found
+// before, the user's name and e-mail in the global Git configuration, the tool registrations, the repository scan
+// switches and the stage confirmation.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/hyperlink.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "config/Config.h"
+#include "dialogs/ui/Configuration.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "foundation/ui/FileDialogs.h"
+
+namespace {
+
+constexpr int kBorder = 5;
+enum {
+    kIdGitPage = 10032, kIdGitEnable = 10033, kIdGitPathLabel = 10034, kIdGitPath = 10035, kIdGitBrowse = 10036,
+    kIdGitUserName = 10037, kIdGitEmail = 10038, kIdGitUserNameLabel = 10039, kIdGitEmailLabel = 10040,
+    kIdGitDefDiff = 10041, kIdGitDefMerge = 10042, kIdGitAutoScan = 10043, kIdGitRemovable = 10046,
+    kIdGitStageConfirm = 10047, kIdGitDownload = 10048, kIdGitMounted = 10056
+};
+const char* const kGitDownloadAddress = "https://git-scm.com/download/linux";
+// Bit 0 of the stored stage confirmation shows it; the bits above remember an answer.
+constexpr int kShowStageConfirm = 1;
+
+wxString WithoutTrailingSlash(const wxString& folder) { return korta_util::AddRemoveSlashes(folder, 0, 0); }
+
+// The git program in a folder, when there is one.
+bool HoldsGit(const wxString& folder)
+{
+    return !folder.empty() && korta_util::IsFileExistW((korta_util::AddRemoveSlashes(folder, 1, 0) + "git").wc_str(),
+                                                       true);
+}
+
+} // namespace
+
+wxWindow* Configuration::CreateGitPage(wxWindow* parent)
+{
+    auto* page = new wxPanel(parent, kIdGitPage);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_pGitEnableGitCheck = new wxCheckBox(page, kIdGitEnable, _("&Enable Git integration"));
+    column->Add(m_pGitEnableGitCheck, 0, wxALL, kBorder);
+    column->Add(new wxStaticText(page, kIdGitPathLabel, _("&Full path to the Git binary:")), 0,
+                wxLEFT | wxRIGHT | wxTOP, kBorder);
+    auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pGitFullPathCombo = new wxComboBox(page, kIdGitPath, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                         nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_pGitBrowseBtn = new wxButton(page, kIdGitBrowse, _("Browse..."));
+    pathRow->Add(m_pGitFullPathCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    pathRow->Add(m_pGitBrowseBtn, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    column->Add(pathRow, 0, wxEXPAND);
+
+    auto* who = new wxFlexGridSizer(2, 2, 0, 10);
+    who->AddGrowableCol(0);
+    who->AddGrowableCol(1);
+    who->Add(new wxStaticText(page, kIdGitUserNameLabel, "\n" + _("Username:")));
+    who->Add(new wxStaticText(page, kIdGitEmailLabel, "\n" + _("Email address:")));
+    m_pGitUserNameEdit = new wxTextCtrl(page, kIdGitUserName, wxEmptyString);
+    m_pGitEmailAddressEdit = new wxTextCtrl(page, kIdGitEmail, wxEmptyString);
+    who->Add(m_pGitUserNameEdit, 0, wxEXPAND);
+    who->Add(m_pGitEmailAddressEdit, 0, wxEXPAND);
+    column->Add(who, 0, wxEXPAND | wxALL, kBorder);
+
+    m_pGitSetAsDiffToolCheck = new wxCheckBox(page, kIdGitDefDiff, _("Set &Veldane as diff tool for all repositories"));
+    m_pGitSetAsMergeToolCheck =
+        new wxCheckBox(page, kIdGitDefMerge, _("&Set Veldane as merge tool for all repositories"));
+    m_pGitAutomaticallyScanCheck =
+        new wxCheckBox(page, kIdGitAutoScan, _("&Automatically scan local drives for Git repositories on startup"));
+    for (wxCheckBox* box : {m_pGitSetAsDiffToolCheck, m_pGitSetAsMergeToolCheck, m_pGitAutomaticallyScanCheck})
+        column->Add(box, 0, wxALL, kBorder);
+    m_pGitIncludeMountedCheck =
+        new wxCheckBox(page, kIdGitMounted, _("Include &mounted drives (may decrease performance)"));
+    m_pGitIncludeRemovableCheck =
+        new wxCheckBox(page, kIdGitRemovable, _("Include &removable drives (may decrease performance)"));
+    for (wxCheckBox* box : {m_pGitIncludeMountedCheck, m_pGitIncludeRemovableCheck}) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(25, 15);
+        row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
+        column->Add(row, 0, wxALL, kBorder);
+    }
+    m_pGitShowGitConfirmationCheck = new wxCheckBox(
+        page, kIdGitStageConfirm, _("Show Git sta&ge confirmation dialog when invoked from mergetool"));
+    column->Add(m_pGitShowGitConfirmationCheck, 0, wxALL, kBorder);
+    auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
+    linkRow->AddStretchSpacer();
+    linkRow->Add(new wxHyperlinkCtrl(page, kIdGitDownload, "Download Git for Linux", kGitDownloadAddress));
+    column->Add(linkRow, 0, wxEXPAND | wxALL, kBorder);
+    page->SetSizer(column);
+
+    const auto onChange = [this](wxCommandEvent& event) {
+        event.Skip();
+        OnChangeGitItem();
+    };
+    m_pGitEnableGitCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        OnChangeGitEnableItem(true);
+    });
+    m_pGitFullPathCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (m_bEnableGitComboUpdate) {
+            OnChangeGitItem();
+            SetVCSDir(GetVCSDir());
+        }
+    });
+    m_pGitFullPathCombo->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (m_bEnableGitComboUpdate)
+            OnChangeGitItem();
+    });
+    m_pGitFullPathCombo->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
+        event.Skip();
+        const wxString folder = GetVCSDir();
+        if (m_bEnableGitComboUpdate && HoldsGit(folder))
+            SetVCSDir(WithoutTrailingSlash(folder));
+    });
+    m_pGitBrowseBtn->Bind(wxEVT_BUTTON, &Configuration::OnGitBrowse, this);
+    for (wxWindow* control : {static_cast<wxWindow*>(m_pGitUserNameEdit), static_cast<wxWindow*>(m_pGitEmailAddressEdit)})
+        control->Bind(wxEVT_TEXT, onChange);
+    for (wxCheckBox* box : {m_pGitSetAsDiffToolCheck, m_pGitAutomaticallyScanCheck, m_pGitIncludeRemovableCheck,
+                            m_pGitShowGitConfirmationCheck})
+        box->Bind(wxEVT_CHECKBOX, onChange);
+    return page;
+}
+
+wxString Configuration::GetVCSDir() const
+{
+    if (!m_pGitFullPathCombo)
+        return {};
+    const int selected = m_pGitFullPathCombo->GetSelection();
+    return selected != wxNOT_FOUND ? m_pGitFullPathCombo->GetString(static_cast<unsigned>(selected))
+                                   : m_pGitFullPathCombo->GetValue();
+}
+
+void Configuration::SetVCSDir(const wxString& path)
+{
+    if (path.empty())
+        return;
+    m_bEnableGitComboUpdate = false;
+    bool listed = false;
+    for (unsigned i = 0; i < m_pGitFullPathCombo->GetCount() && !listed; ++i)
+        listed = m_pGitFullPathCombo->GetString(i).IsSameAs(path, false);
+    if (!listed)
+        m_pGitFullPathCombo->SetSelection(m_pGitFullPathCombo->Append(path));
+    m_bEnableGitComboUpdate = true;
+}
+
+void Configuration::SaveFoundGitPaths()
+{
+    if (!m_pGitFullPathCombo)
+        return;
+    wxArrayString found;
+    for (unsigned i = 0; i < m_pGitFullPathCombo->GetCount(); ++i) {
+        const wxString folder = WithoutTrailingSlash(m_pGitFullPathCombo->GetString(i));
+        if (korta_util::IsFileExistW(folder.wc_str(), false))
+            found.Add(folder);
+    }
+    vdConfig::Instance()->SetFoundGitPaths(found);
+}
+
+void Configuration::OnChangeGitItem()
+{
+    m_bApply->Enable();
+    EnableMappedRemovable(m_pGitIncludeMountedCheck);
+    EnableMappedRemovable(m_pGitIncludeRemovableCheck);
+}
+
+void Configuration::OnChangeGitEnableItem(bool bSetApply)
+{
+    if (bSetApply)
+        m_bApply->Enable();
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             m_pGitBrowseBtn, m_pGitUserNameEdit, m_pGitEmailAddressEdit, m_pGitShowGitConfirmationCheck,
+             m_pGitAutomaticallyScanCheck, m_pGitFullPathCombo, m_pGitIncludeMountedCheck,
+             m_pGitIncludeRemovableCheck})
+        control->Enable(m_pGitEnableGitCheck->GetValue());
+    EnableMappedRemovable(m_pGitIncludeMountedCheck);
+    EnableMappedRemovable(m_pGitIncludeRemovableCheck);
+}
+
+void Configuration::EnableMappedRemovable(wxWindow* control)
+{
+    control->Enable(m_pGitEnableGitCheck->GetValue() && m_pGitAutomaticallyScanCheck->GetValue());
+}
+
+void Configuration::OnGitBrowse(wxCommandEvent&)
+{
+    const wxString current = GetVCSDir();
+    wxString chosen;
+    korta_util::KORTA_GetOpenFilePathW(wxGetTopLevelParent(this), _("Select Git directory..."), current, chosen,
+                                       false, nullptr, false, 0);
+    if (chosen.empty() || chosen == current)
+        return;
+    chosen = WithoutTrailingSlash(chosen);
+    if (!HoldsGit(chosen))
+        return;
+    OnChangeGitItem();
+    // The chosen folder is kept at once, as are the folders found so far.
+    vdConfig::Instance()->SetGitPath(chosen);
+    SetVCSDir(chosen);
+    SaveFoundGitPaths();
+}
+
+void Configuration::InitGitData()
+{
+    const vdConfig& c = *vdConfig::Instance();
+    m_pGitShowGitConfirmationCheck->SetValue((c.ShowGitStageConfirmDlg() & kShowStageConfirm) != 0);
+    m_pGitEnableGitCheck->SetValue(c.Git());
+    m_pGitSetAsMergeToolCheck->SetValue(c.GitDefMerge());
+    m_pGitSetAsDiffToolCheck->SetValue(c.GitDefDiff());
+    m_pGitAutomaticallyScanCheck->SetValue(c.GitAutoScanRepositories());
+    m_bEnableGitComboUpdate = false;
+    m_pGitFullPathCombo->Clear();
+    int current = wxNOT_FOUND;
+    for (const wxString& folder : c.FoundGitPaths()) {
+        if (folder.empty() || !korta_util::IsFileExistW(folder.wc_str(), false))
+            continue;
+        const int added = m_pGitFullPathCombo->Append(folder);
+        if (current == wxNOT_FOUND && folder == c.GitPath())
+            current = added;
+    }
+    if (current != wxNOT_FOUND)
+        m_pGitFullPathCombo->SetSelection(current);
+    m_bEnableGitComboUpdate = true;
+    m_pGitIncludeMountedCheck->SetValue(c.GitScanMounted());
+    m_pGitIncludeRemovableCheck->SetValue(c.GitScanRemovable());
+    m_pGitUserNameEdit->SetValue(c.GitName());
+    m_pGitEmailAddressEdit->SetValue(c.GitEmail());
+    OnChangeGitEnableItem(false);
+}
+
+bool Configuration::SetGlobalGitValue(const wxString& key, const wxString& value) const
+{
+    // The text reaches git as one argument, whatever it holds.
+    const wxString folder = vdConfig::Instance()->GitPath();
+    wxArrayString argv;
+    argv.Add(HoldsGit(folder) ? korta_util::AddRemoveSlashes(folder, 1, 0) + "git" : wxString("git"));
+    for (const wxString& argument : {wxString("config"), wxString("--global"), key, value})
+        argv.Add(argument);
+    wxArrayString output;
+    return korta_util::RunAndCapture(argv, output, nullptr, nullptr) == 0;
+}
+
+void Configuration::ApplyGitChanges()
+{
+    vdConfig& c = *vdConfig::Instance();
+    const auto refuse = [this](const wxString& message) {
+        vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxCENTRE);
+        m_pGitEnableGitCheck->SetValue(false);
+        OnChangeGitEnableItem(true);
+    };
+    if (m_pGitEnableGitCheck->GetValue()) {
+        const wxString folder = wxString(GetVCSDir()).Trim(false).Trim(true);
+        if (folder.empty()) {
+            refuse(_("The path to the Git binary is empty.\nGit will be disabled."));
+        } else if (!HoldsGit(folder)) {
+            refuse(_("The Git binary does not exist in the path specified. Please check this.\nIf you have not yet "
+                     "installed Git on your system, please do so first using the link provided."));
+            return;
+        } else {
+            SetVCSDir(WithoutTrailingSlash(folder));
+        }
+    }
+    c.SetGit(m_pGitEnableGitCheck->GetValue());
+    c.SetGitPath(GetVCSDir());
+    SaveFoundGitPaths();
+    c.SetGitDefMerge(m_pGitSetAsMergeToolCheck->GetValue());
+    c.SetGitDefDiff(m_pGitSetAsDiffToolCheck->GetValue());
+    c.SetGitAutoScanRepositories(m_pGitAutomaticallyScanCheck->GetValue());
+    c.SetGitScanMounted(m_pGitIncludeMountedCheck->GetValue());
+    c.SetGitScanRemovable(m_pGitIncludeRemovableCheck->GetValue());
+    const int stage = c.ShowGitStageConfirmDlg();
+    c.SetShowGitStageConfirmDlg(m_pGitShowGitConfirmationCheck->GetValue() ? stage | kShowStageConfirm
+                                                                           : stage & ~kShowStageConfirm);
+    // The global Git configuration keeps its name and address when the field is emptied.
+    const struct {
+        wxTextCtrl* field;
+        const char* key;
+        wxString (vdConfig::*get)() const;
+        void (vdConfig::*set)(const wxString&);
+    } identity[] = {{m_pGitUserNameEdit, "user.name", &vdConfig::GitName, &vdConfig::SetGitName},
+                    {m_pGitEmailAddressEdit, "user.email", &vdConfig::GitEmail, &vdConfig::SetGitEmail}};
+    for (const auto& entry : identity) {
+        const wxString text = entry.field->GetValue();
+        if (text == (c.*entry.get)())
+            continue;
+        if (text.empty() || SetGlobalGitValue(entry.key, text))
+            (c.*entry.set)(text);
+    }
+}
