@@ -87,6 +87,17 @@ TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
     CTextModes plain(&text, 0);
     plain.OnInitialUpdateTM(true, false, false, false);
     EXPECT_EQ(plain.GetGitBaseDocument(), nullptr) << "a text session has no base";
+
+    // Without views a Git session's controller makes the panes' documents too when asked.
+    for (bool documents : {false, true}) {
+        FakeTextFrame lite(VD_MODE_GIT);
+        lite.record.SetGitFilePath(3, L"/nowhere/base.txt");
+        CTextModes tmLite(&lite, 0);
+        tmLite.OnInitialUpdateLite(documents, true);
+        EXPECT_NE(tmLite.GetGitBaseDocument(), nullptr) << documents;
+        for (int pane = 1; pane <= 3; ++pane)
+            EXPECT_EQ(tmLite.GetDocument(pane) != nullptr, documents) << pane;
+    }
 }
 
 TEST_F(TextModes, ReadinessNeedsEveryWindowOfTheMode)
