@@ -312,12 +312,12 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
         const int pos = PositionAt(row, event.GetX());
         const bool onSelection = m_pParentSession->IsOnSelectedPressed(Pane(), row, pos) ||
                                  (IsPressedOnSelectedItem(row) && (GetItemState(row, 3) & LVIS_SELECTED));
-        if (onSelection)
+        if (onSelection) {
             RowChosen(row, true);
-        else
+        } else {
             ClickRow(row, false, false);
-        if (!onSelection)
             m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_NONE);
+        }
     }
     m_pParentSession->ShowContextMenu(Pane(), this, ClientToScreen(event.GetPosition()));
 }
