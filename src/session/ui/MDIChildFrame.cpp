@@ -10,7 +10,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/weakref.h>
-#include <wx/wupdlock.h>
 
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
@@ -440,9 +439,6 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
 {
     // The worker waits for this on every path; a closing session only releases it.
     if (m_pSessionDetails && !m_bSessionClosed) {
-        // Each layout pass below resizes the address bars' tool bars, and a tool bar repaints at once when it is
-        // resized: frozen, the panes paint the compare once, when the set-up is through.
-        wxWindowUpdateLocker paintOnce(this);
         InitAllAfterCompare();
         // The panes show the code pages their files were read in.
         if (CTextModes* tm = GetTextModes())
