@@ -499,6 +499,13 @@ unsigned int CMainTextWrapper::GetMatchCount(unsigned char ucFileNum)
     return w ? w->GetMatchCount(ucFileNum) : 0;
 }
 
+int CMainTextWrapper::FindGitMarkedLine(unsigned char ucFileNum, int from, int last, int step, unsigned char mask)
+{
+    if (!Usable() || m_bLargeFile || ucFileNum > 3 || !m_pTextWrapper)
+        return -1;
+    return static_cast<int>(m_pTextWrapper->FindGitMark(ucFileNum, from, last, step, mask));
+}
+
 unsigned int CMainTextWrapper::GetVirtCount(unsigned char ucFileNum)
 {
     CTextResultWrapper* w = Usable() ? GetTextData(ucFileNum, false, true) : nullptr;

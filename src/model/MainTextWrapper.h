@@ -92,6 +92,9 @@ public:
     int GetLength(unsigned char ucFileNum, int index, int in_original);
     int GetTabCount(unsigned char ucFileNum, int index, int in_original);
     int GetResultNumber(unsigned char ucFileNum, int index, int in_original, int* pnLastFoundItem);
+    // The first virtual line of a side from `from` walking by `step` (1 or -1), within 1 to `last`, whose Git marks
+    // hold a bit of `mask`: 0 for none, -1 when the side's tables cannot be searched so (large-file mode).
+    int FindGitMarkedLine(unsigned char ucFileNum, int from, int last, int step, unsigned char mask);
     bool IsGitMerged(unsigned char ucFileNum, int index, int in_original);
     int GetVirtualLineNum(unsigned char ucFileNum, int real_line_num, int* pnLastFoundItem, int bUseDrawData);
     int GetRealLineNum(unsigned char ucFileNum, int virtual_line_num, bool bLookForValidRealLine, bool bUpDown);

@@ -187,6 +187,29 @@ LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(unsigned char t, int ind
     return nullptr;
 }
 
+unsigned int CText3ModeResultWrapper::FindGitMark(unsigned char t, int from, int last, int step,
+                                                  unsigned char mask) const
+{
+    if (t > 3 || !m_aVirtToRealMap[t] || (step != 1 && step != -1))
+        return 0;
+    // Lines past the table's end have no marks.
+    const long long end = std::min<long long>(last, m_aVirtualLineCount[t]);
+    const stNewVirtToRealMap* vtr = m_aVirtToRealMap[t];
+    for (long long v = from; v >= 1 && v <= end; v += step) {
+        const stNewVirtToRealMap& row = vtr[v];
+        unsigned char git = 0;
+        if (row.nRealLineNum > 0) {
+            git = row.pLineTableData ? row.pLineTableData->ucGitFlags : 0;
+        } else if (row.nRealLineNum < 0) {
+            unsigned char type = 0, ld = 0;
+            UnpackPlaceholder(row.nRealLineNum, type, git, ld);
+        }
+        if (git & mask)
+            return static_cast<unsigned int>(v);
+    }
+    return 0;
+}
+
 bool CText3ModeResultWrapper::GetLineData(unsigned char t, int index, int in_original, LineTableItem& item,
                                           unsigned int* pnRealLine)
 {

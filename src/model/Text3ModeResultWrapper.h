@@ -40,6 +40,9 @@ public:
                                    unsigned char* pbtDiff, unsigned char* pbtGitFlags,
                                    unsigned char* pbtLineDataFlags, unsigned int* pnRealLine,
                                    int* pbLastLine) override;
+    // The first virtual line from `from` walking by `step` (1 or -1), within 1 to `last`, whose Git marks (as
+    // GetLineDataOnly gives them) hold a bit of `mask`; 0 for none.
+    unsigned int FindGitMark(unsigned char table, int from, int last, int step, unsigned char mask) const;
     LineTableItem* GetLineDataNew(unsigned char, int, int, int, unsigned char*, unsigned int*, int*, int,
                                   int*) override { return nullptr; }
     bool GetLineData(unsigned char table, int index, int in_original, LineTableItem& item,

@@ -23,6 +23,8 @@ namespace {
 constexpr int kPaneListColumns = 3;
 constexpr int kBottomViewColumns = 2;
 constexpr int kMapColumns = 1;
+// The kind of the session record's Git file path that names the base version of a conflict.
+constexpr int kGitBasePathKind = 3;
 
 kortaThemes::Font CurrentCompareFont()
 {
@@ -44,7 +46,7 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
     if (pParentSession) {
         if (korta_util::IsTSModes(pParentSession->GetCompareMode(), 2))
             m_bIs3ModeOnCreate = 1;
-        m_bIsGitModeOnCreate = pParentSession->GetCompareMode() == VD_MODE_GIT ? 1 : 0;
+        UpdateGitVarialbles();
     }
     SCROLL_H = static_cast<unsigned>(vd::TextViewSettings().m_nHSrollWidth);
     InitVariables();
@@ -71,6 +73,35 @@ CTextModes::~CTextModes()
     m_pUndoRedo.reset();
     if (m_pMTW)
         m_pMTW->DeleteWrapper();
+}
+
+void CTextModes::UpdateGitVarialbles()
+{
+    if (!m_pParentSession)
+        return;
+    const vdSessionDetails* d = Details();
+    m_bVersionModeOnCreate = d && d->GetGitVersionMode() ? 1 : 0;
+    m_bReviewModeOnCreate = d && d->GetGitReviewMode() ? 1 : 0;
+    // A review is a diff of its own kind.
+    m_bDiffModeOnCreate = d && (d->GetGitDiffMode(false) || d->GetGitReviewMode()) ? 1 : 0;
+    m_bIsGitModeOnCreate = m_pParentSession->GetCompareMode() == VD_MODE_GIT && !m_bVersionModeOnCreate &&
+                                   !m_bDiffModeOnCreate
+                               ? 1
+                               : 0;
+}
+
+bool CTextModes::CreateGitBaseDocument(const wchar_t* pwcszPath, bool bOpen)
+{
+    if (!pwcszPath || !m_pParentSession)
+        return false;
+    if (m_pGitBaseDocument)
+        m_pGitBaseDocument->Close(true);
+    m_pGitBaseDocument = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), 3, 4, pwcszPath, 1);
+    m_bGitBaseRead = false;
+    if (!bOpen)
+        return true;
+    m_pGitBaseDocument->Open(nullptr, false);
+    return bOpen;
 }
 
 void CTextModes::InitVariables()
@@ -228,6 +259,8 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
     m_nBottomDiff1 = m_nBottomDiff2 = m_nBottomDiff3 = 0;
     m_iBottomAnyLine1 = m_iBottomAnyLine2 = m_iBottomAnyLine3 = 0;
     m_pParentSession->TestNamesOnInitialUpdate(m_bIs3ModeOnCreate ? 7 : 3);
+    if (IsGit())
+        CreateGitBaseDocument(d->GetGitFilePath(kGitBasePathKind).c_str(), false);
     for (int pane = 1; pane <= 3; ++pane)
         SetCodeIcon(pane);
     ResetScrollBars();
@@ -267,7 +300,7 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
         SetComboFocus(1);
 }
 
-void CTextModes::OnInitialUpdateLite(bool bNoGUI)
+void CTextModes::OnInitialUpdateLite(bool bCreateGitDocuments, bool bNoGUI)
 {
     if (!Details())
         return;
@@ -285,6 +318,12 @@ void CTextModes::OnInitialUpdateLite(bool bNoGUI)
     case 1: OnShowDiff(); break;
     case 2: OnShowMatch(); break;
     default: OnShowAll(); break;
+    }
+    if (IsGit()) {
+        if (bCreateGitDocuments)
+            for (unsigned char pane = 1; pane <= 3; ++pane)
+                InitialLoading(pane);
+        CreateGitBaseDocument(Details()->GetGitFilePath(kGitBasePathKind).c_str(), false);
     }
     m_bInitialUpdateProcess = 0;
     m_bInited = 1;

@@ -99,7 +99,7 @@ public:
     void InitVariables();
     int CreateControls(bool bNoGUI);
     void OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButtons, bool bOnStartup);
-    void OnInitialUpdateLite(bool bNoGUI);
+    void OnInitialUpdateLite(bool bCreateGitDocuments, bool bNoGUI);
     int InitialLoading(unsigned char FrameNum);
 
     // ---- queries ----
@@ -124,6 +124,11 @@ public:
     void ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23) override;
     CTextFile* GetGitBaseDocument() const override { return m_pGitBaseDocument.get(); }
     void SetGitBaseFile(const std::wstring& path) override;
+    // Replaces the base version of a Git conflict by a file of `pwcszPath`, opened with bOpen; false without a
+    // path or a frame.
+    bool CreateGitBaseDocument(const wchar_t* pwcszPath, bool bOpen);
+    // The kind of Git session (conflict, version, diff, review) as the frame's record says now.
+    void UpdateGitVarialbles();
 
     // ---- loading ----
     unsigned LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo, bool bReopen,
@@ -441,7 +446,10 @@ public:
     int m_nBottomLine1 = 1, m_nBottomLine2 = 1, m_nBottomLine3 = 1;
     int m_iBottomAnyLine1 = 0, m_iBottomAnyLine2 = 0, m_iBottomAnyLine3 = 0;
     int m_bIs3ModeOnCreate = 0;
-    int m_bIsGitModeOnCreate = 0;
+    int m_bIsGitModeOnCreate = 0;   // a Git conflict session
+    int m_bVersionModeOnCreate = 0; // a Git session comparing two versions of a file
+    int m_bDiffModeOnCreate = 0;    // a Git diff session, a review session too
+    int m_bReviewModeOnCreate = 0;
     // A side of a Git block was taken into the merged text or out of it since the merged text was saved.
     bool m_bGitResultChanged = false;
     int m_bConvertorEnabled = 1;
@@ -598,6 +606,7 @@ private:
     stTmsColumnsWidthInChars m_stColsWidthInChars;
     std::unique_ptr<CResult> m_pResult12, m_pResult23;
     std::unique_ptr<CTextFile> m_pF1, m_pF2, m_pF3, m_pGitBaseDocument;
+    bool m_bGitBaseRead = false; // the base document was opened and read by the compare's set-up
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     std::unique_ptr<vdTextNavigationHost> m_pNavigationHost;

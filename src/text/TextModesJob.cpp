@@ -23,20 +23,26 @@ void CTextModes::SetInputFile(int input, const std::wstring& path)
 
 void CTextModes::SetGitBaseFile(const std::wstring& path)
 {
-    if (m_pGitBaseDocument && !path.empty() && path == std::wstring(m_pGitBaseDocument->GetFilePath()))
+    // A base already read from the path stays, with what the merge took from it.
+    if (m_pGitBaseDocument && m_bGitBaseRead && !path.empty() &&
+        path == std::wstring(m_pGitBaseDocument->GetFilePath()))
         return;
-    if (m_pGitBaseDocument)
-        m_pGitBaseDocument->Close(false);
-    m_pGitBaseDocument.reset();
-    if (path.empty() || !wxFileExists(path) || !m_pParentSession)
+    if (path.empty() || !wxFileExists(path) || !m_pParentSession) {
+        if (m_pGitBaseDocument)
+            m_pGitBaseDocument->Close(false);
+        m_pGitBaseDocument.reset();
         return;
-    // The base is read in memory whatever the size of the other files: the merge reads it twice.
-    auto base = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), 3, 4, path.c_str(), 1);
+    }
+    // The base is read in memory whatever the size of the other files: the merge reads it twice. A base that
+    // cannot be read is none.
+    CreateGitBaseDocument(path.c_str(), false);
     int large = 0;
-    if (base->Open(&large, false) != 0)
+    if (m_pGitBaseDocument->Open(&large, false) != 0) {
+        m_pGitBaseDocument.reset();
         return;
-    base->Close(false);
-    m_pGitBaseDocument = std::move(base);
+    }
+    m_pGitBaseDocument->Close(false);
+    m_bGitBaseRead = true;
 }
 
 void CTextModes::ExchangeResults(std::unique_ptr<CResult>& r12, std::unique_ptr<CResult>& r23)

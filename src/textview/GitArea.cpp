@@ -71,8 +71,18 @@ stGitAreaGeometry GitAreaGeometry(int left, int right)
     return g;
 }
 
-std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const GitAreaRowReader& rowAt)
+std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const GitAreaRowReader& rowAt,
+                                          const GitAreaMarkSeeker& seek)
 {
+    // The row a walk from `from` by `step` stops on at a block's end (down) or start (up).
+    auto farEnd = [&](int from, int step) {
+        int row = 0;
+        if (seek && seek(from, step, row))
+            return row;
+        if (step > 0)
+            return SearchRows(rowAt, from, 1, [side](const stGitAreaRow& a) { return EndsBlock(a, side); });
+        return SearchRows(rowAt, from, -1, [side](const stGitAreaRow& a) { return StartsBlock(a, side); });
+    };
     std::vector<stGitAreaBlock> blocks;
     const int end = top + perPage;
     bool marked = false, allDifferences = true;
@@ -87,7 +97,7 @@ std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const 
             stGitAreaBlock b;
             b.firstRow = b.foundAt = row;
             b.resultNumber = BlockOfRow(r);
-            b.lastRow = ends ? row : SearchRows(rowAt, row + 1, 1, [side](const stGitAreaRow& a) { return EndsBlock(a, side); });
+            b.lastRow = ends ? row : farEnd(row + 1, 1);
             b.lastVisible = b.lastRow <= end;
             blocks.push_back(b);
             // The walk goes on after the block.
@@ -96,7 +106,7 @@ std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const 
             stGitAreaBlock b;
             b.lastRow = b.foundAt = row;
             b.resultNumber = BlockOfRow(r);
-            b.firstRow = SearchRows(rowAt, row - 1, -1, [side](const stGitAreaRow& a) { return StartsBlock(a, side); });
+            b.firstRow = farEnd(row - 1, -1);
             b.firstVisible = b.firstRow >= top;
             blocks.push_back(b);
         }
@@ -193,6 +203,31 @@ GitAreaRowReader PaneGitRows(const stTextPaneState& s, int pane)
     };
 }
 
+GitAreaMarkSeeker PaneGitMarks(const stTextPaneState& s, int pane)
+{
+    const int side = pane - 1;
+    const int count = PaneRowCount(s, pane, side);
+    return [&s, side, count](int from, int step, int& row) {
+        if (s.wrapped || !s.mtw)
+            return false;
+        // Unwrapped, row r shows virtual line r + 1 and is both its first and its last row.
+        if (step > 0 && from >= count) {
+            row = std::max(from - 1, 0);
+            return true;
+        }
+        if (step < 0 && from < 0) {
+            row = 0;
+            return true;
+        }
+        const int line = s.mtw->FindGitMarkedLine(static_cast<unsigned char>(side), from + 1, count, step,
+                                                  step > 0 ? LastMark(side) : FirstMark(side));
+        if (line < 0)
+            return false;
+        row = line > 0 ? line - 1 : step > 0 ? std::max(count - 1, 0) : 0;
+        return true;
+    };
+}
+
 stGitAreaLayout LayoutGitArea(const stTextPaneState& s, int pane, int left, int right, int top, int perPage,
                               int rowHeight, int rulerHeight)
 {
@@ -201,7 +236,9 @@ stGitAreaLayout LayoutGitArea(const stTextPaneState& s, int pane, int left, int 
         return layout;
     const int side = pane - 1;
     const stGitAreaGeometry g = GitAreaGeometry(left, right);
-    for (const stGitAreaBlock& block : FindGitBlocks(side, top, perPage, PaneGitRows(s, pane))) {
+    const std::vector<stGitAreaBlock> blocks =
+        FindGitBlocks(side, top, perPage, PaneGitRows(s, pane), PaneGitMarks(s, pane));
+    for (const stGitAreaBlock& block : blocks) {
         const stGitBlockFigure f = GitBlockFigure(g, block, top, perPage, rowHeight);
         for (stGitAreaLine line : f.lines) {
             line.y0 += rulerHeight;

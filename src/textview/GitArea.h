@@ -36,6 +36,10 @@ struct stGitAreaRow {
 // Reads row `row` (0-based) of the pane; false past the pane's rows.
 using GitAreaRowReader = std::function<bool(int row, stGitAreaRow& out)>;
 
+// Finds the row a walk from row `from` by `step` ends on: the first that ends a block of the side (step 1) or
+// starts one (step -1), else the last row it could read. False when only reading the rows one by one can tell.
+using GitAreaMarkSeeker = std::function<bool(int from, int step, int& row)>;
+
 // A block met on the page: its rows (which may lie above or below the page) and the block number.
 struct stGitAreaBlock {
     int firstRow = 0, lastRow = 0;
@@ -47,7 +51,9 @@ struct stGitAreaBlock {
 // The blocks on rows top to top + perPage (inclusive) of side `side` (0 pane 1, 1 pane 2), in the order met:
 // a first-line mark starts a block whose end is searched downward; a last-line mark whose start lay above the
 // page ends one; and a page of difference rows without any mark lies inside one block that covers it all.
-std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const GitAreaRowReader& rowAt);
+// A block's far end, which may lie many rows off the page, comes from `seek` when it can tell.
+std::vector<stGitAreaBlock> FindGitBlocks(int side, int top, int perPage, const GitAreaRowReader& rowAt,
+                                          const GitAreaMarkSeeker& seek = {});
 
 // What a block's bracket draws, in pixels below the ruler.
 struct stGitAreaLine {
@@ -84,6 +90,9 @@ bool ShowsGitArea(const stTextPaneState& s, int pane);
 
 // The rows of a pane as the walk reads them, from the pane's line tables.
 GitAreaRowReader PaneGitRows(const stTextPaneState& s, int pane);
+// A block's far end in a pane, searched in the line tables' marks rather than row by row; it cannot tell while
+// long lines are wrapped (rows are then not lines) or when the tables live on disk.
+GitAreaMarkSeeker PaneGitMarks(const stTextPaneState& s, int pane);
 
 // The first box (in drawing order) that holds the point, edges included: copied to `out` when given, its block
 // number returned; 0 when none holds it (a box of block 0 cannot be told from a miss).

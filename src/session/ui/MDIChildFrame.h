@@ -256,6 +256,10 @@ public:
     void PaneClicked(int pane) override;
     void MergeGitCheckBox(int pane, stGitCheckBoxData& box) override;
     bool GetCaret(int pane, int& row, int& column) override;
+    ShownMaps GetShownMaps() override;
+    CListCtrlWnd* GetMapList(bool bRight) override;
+    void RefreshScaledMaps() override;
+    bool LoadDroppedFile(int pane, const wxString& path) override;
 
     // The scaled maps beside the panes, as the controller and as the maps see the session (TextSideViewSession).
     vd::TextScaleMapView* GetScaleMap(bool bLeft) override;

@@ -19,6 +19,7 @@
 #include "textview/Navigation.h"
 #include "foundation/display/UiScale.h"
 #include "textview/GitCheckBox.h"
+#include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/ScaleDiffMap.h"
 #include "textview/ui/VDScrollBar.h"
@@ -364,6 +365,32 @@ void vdMDIChildFrame::MergeGitCheckBox(int pane, stGitCheckBoxData& box)
         tm->MergeLeftToRightGit(box, 0);
     else
         tm->MergeRightToLeftGit(box, 0);
+}
+
+TextPaneSession::ShownMaps vdMDIChildFrame::GetShownMaps()
+{
+    if (!m_pSessionDetails || !m_pSessionDetails->m_bShowMaps)
+        return ShownMaps::None;
+    return m_pSessionDetails->m_bShowScaledMap ? ShownMaps::Scaled : ShownMaps::Scrollable;
+}
+
+CListCtrlWnd* vdMDIChildFrame::GetMapList(bool bRight) { return bRight ? m_pList_Right : m_pList_Left; }
+
+void vdMDIChildFrame::RefreshScaledMaps()
+{
+    if (CTextModes* tm = GetTextModes()) {
+        tm->UpdateLeftScalableMap(true);
+        tm->UpdateRightScalableMap(true);
+    }
+}
+
+bool vdMDIChildFrame::LoadDroppedFile(int pane, const wxString& path)
+{
+    vdxTextCompareFrm* frame = pane == 1   ? m_pTxtCompareFrm1
+                               : pane == 2 ? m_pTxtCompareFrm2
+                               : pane == 3 ? m_pTxtCompareFrm3
+                                           : nullptr;
+    return frame && frame->LoadDroppedFile(path);
 }
 
 int vdMDIChildFrame::GetActiveView()

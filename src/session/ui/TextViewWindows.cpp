@@ -2,6 +2,9 @@
 #include "session/ui/TextViewWindows.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <wx/wupdlock.h>
 
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -27,21 +30,53 @@ void RelayoutContainers(wxWindow* window)
     }
 }
 
+// The outermost container a request lays out: the first one up from the window that no sizer holds.
+wxWindow* LayoutRoot(wxWindow* window)
+{
+    wxWindow* root = nullptr;
+    for (wxWindow* p = window->GetParent(); p && !p->IsTopLevel(); p = p->GetParent()) {
+        root = p;
+        if (!p->GetContainingSizer())
+            break;
+    }
+    return root;
+}
+
+// Requests posted and not yet carried out or dropped. A compare's set-up posts one for every list, map and bar;
+// each lays its containers out, and a tool bar in them repaints at once whenever it is resized.
+int g_pendingInvalidates = 0;
+
+// Counts a request while it waits; a request dropped with its destroyed window stops counting too.
+struct PendingInvalidate {
+    PendingInvalidate() { ++g_pendingInvalidates; }
+    ~PendingInvalidate() { --g_pendingInvalidates; }
+    PendingInvalidate(const PendingInvalidate&) = delete;
+    PendingInvalidate& operator=(const PendingInvalidate&) = delete;
+};
+
 void PostWindowInvalidate(wxWindow* window, int flags)
 {
-    window->CallAfter([window, flags] {
-        if (flags & vd::kInvalidateHide) {
-            if (window->Hide())
+    window->CallAfter([window, flags, pending = std::make_shared<PendingInvalidate>()] {
+        const bool lastOfRun = g_pendingInvalidates == 1;
+        {
+            // Laid out frozen, the windows paint once for the whole run of requests instead of at each layout.
+            wxWindowUpdateLocker paintOnce;
+            if (wxWindow* root = LayoutRoot(window))
+                paintOnce.Lock(root);
+            if (flags & vd::kInvalidateHide) {
+                if (window->Hide())
+                    RelayoutContainers(window);
+                return;
+            }
+            if ((flags & vd::kInvalidateShow) && window->Show())
                 RelayoutContainers(window);
-            return;
+            if (!(flags & vd::kInvalidateNoLayout) && window->GetParent())
+                window->GetParent()->Layout();
+            if (!(flags & vd::kInvalidateNoRepaint))
+                window->Refresh(false);
         }
-        if ((flags & vd::kInvalidateShow) && window->Show())
-            RelayoutContainers(window);
-        if (!(flags & vd::kInvalidateNoLayout) && window->GetParent())
-            window->GetParent()->Layout();
-        if (!(flags & vd::kInvalidateNoRepaint))
-            window->Refresh(false);
-        if (!(flags & vd::kInvalidateNoUpdate))
+        // The last request of a run carries the paints out; those before it would only paint what it paints again.
+        if (!(flags & vd::kInvalidateNoUpdate) && lastOfRun)
             window->Update();
     });
 }

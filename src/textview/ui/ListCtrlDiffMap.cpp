@@ -142,6 +142,14 @@ bool CListCtrlDiffMap::ScrollableMap_MoveToLine(unsigned nLine)
         list->SelectSingleLine(nLine, 0, true, false);
         list->Refresh(false);
     }
+    // Scrolling together, the other pair's map shows the line too.
+    if (panes[2])
+        if (CListCtrlText3Ex* middle = m_pSession->GetPaneList(2)) {
+            if (IsRightMap())
+                middle->LeftScrollableMap_SelectLine_External(nLine);
+            else
+                middle->RightScrollableMap_SelectLine_External(nLine);
+        }
     EnsureVisible(static_cast<int>(nLine), 0, 0);
     m_pSession->PaneScrolled(panes[0]);
     return true;

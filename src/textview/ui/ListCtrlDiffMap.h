@@ -18,7 +18,7 @@ public:
     void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
     // A press at `point`: the pane under it becomes active and the panes of the pair move to the row there;
     // false when the map has no session or data to act on.
-    bool ProcessClickInDiffMap(const wxPoint& point);
+    bool ProcessClickInDiffMap(const wxPoint& point) override;
     // The panes of the map's pair (and, scrolling together, the third pane) show and select row nLine.
     bool ScrollableMap_MoveToLine(unsigned nLine);
     // The pane a press at client x activates.

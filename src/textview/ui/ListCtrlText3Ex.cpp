@@ -252,6 +252,7 @@ void CListCtrlText3Ex::OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar
     if (newTop == oldTop && btSpecialMode != 2)
         return;
     GetAddVariables();
+    ResetViewMode();
     if (Pane())
         m_pParentSession->SetActivePane(Pane());
     RedrawOnVScroll(newTop - oldTop, newTop, btSpecialMode);
@@ -345,4 +346,87 @@ void CListCtrlText3Ex::SelectSingleLine(unsigned nLine, unsigned, bool, bool)
 {
     deselect_and_unfocus_all_items();
     SetItemState(static_cast<int>(nLine), LVIS_FOCUSED | LVIS_SELECTED, 3, 1);
+}
+
+void CListCtrlText3Ex::ResetViewMode()
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    const int viewMode = m_pParentSession ? m_pParentSession->GetViewMode() : 0;
+    if (!state || !state->threeWay || viewMode < 1)
+        return;
+    GetAddVariables();
+    // The pane's own pair; pane 2 belongs to both and keeps the pair worked in.
+    const int pane = Pane();
+    const int wantedView = pane == 1 ? 1 : pane == 3 ? 2 : viewMode;
+    if (pane && (wantedView != viewMode || pane != m_pParentSession->GetActiveView()))
+        m_pParentSession->SetActivePane(pane);
+}
+
+void CListCtrlText3Ex::LoadDroppedFile(const wxString& sFile)
+{
+    // An empty pane takes drops too: its list is known by its window id, not by the compare data it shows.
+    const int pane = m_nControlID - kPaneList1Id + 1;
+    if (m_pParentSession && pane >= 1 && pane <= 3)
+        m_pParentSession->LoadDroppedFile(pane, sFile);
+}
+
+void CListCtrlText3Ex::DiffMaps_SelectLine_External(unsigned nLine)
+{
+    if (!m_pParentSession)
+        return;
+    switch (m_pParentSession->GetShownMaps()) {
+    case TextPaneSession::ShownMaps::Scrollable: ScrollableMaps_SelectLine_External(nLine); break;
+    case TextPaneSession::ShownMaps::Scaled: m_pParentSession->RefreshScaledMaps(); break;
+    case TextPaneSession::ShownMaps::None: break;
+    }
+}
+
+void CListCtrlText3Ex::ScrollableMaps_SelectLine_External(unsigned nLine)
+{
+    const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
+    if (!state)
+        return;
+    GetAddVariables();
+    // Panes that scroll together show the line in both maps; pane 2 of a three-way compare is in both pairs.
+    const bool both = m_pParentSession->VerticalScrollCoupled() || (Pane() == 2 && state->threeWay);
+    if (both || Pane() == 1)
+        LeftScrollableMap_SelectLine_External(nLine);
+    if (both || (Pane() == 3 && state->threeWay))
+        RightScrollableMap_SelectLine_External(nLine);
+}
+
+namespace {
+
+// A map list shows a line the user chose in a pane: selected alone, in view; its page frame is drawn anew with
+// the repaint.
+void MapSelectsLine(CListCtrlWnd* map, unsigned nLine)
+{
+    if (!map)
+        return;
+    map->SelectSingleLine(nLine, 0, true, false);
+    map->EnsureVisible(static_cast<int>(nLine), 0, 0);
+    map->Refresh(false);
+}
+
+} // namespace
+
+void CListCtrlText3Ex::LeftScrollableMap_SelectLine_External(unsigned nLine)
+{
+    if (m_pParentSession && m_pParentSession->GetViewMode() > 0)
+        MapSelectsLine(m_pParentSession->GetMapList(false), nLine);
+}
+
+void CListCtrlText3Ex::RightScrollableMap_SelectLine_External(unsigned nLine)
+{
+    if (m_pParentSession && m_pParentSession->GetViewMode() > 0)
+        MapSelectsLine(m_pParentSession->GetMapList(true), nLine);
+}
+
+void CListCtrlText3Ex::Active_Line_Windows_SelectLine_External(unsigned nLine)
+{
+    GetAddVariables();
+    // The controller keeps the current line whether or not the line-detail rows are shown: navigation and the
+    // maps start from it.
+    if (m_pParentSession && Pane())
+        m_pParentSession->SetBottomLine(Pane(), static_cast<int>(nLine));
 }

@@ -41,6 +41,10 @@ public:
     void InvalidateItem(int nItem) override;
     void OnVScrollAux(unsigned nSBCode, unsigned nPos, wxScrollBar* pScrollBar, unsigned char btSpecialMode) override;
     void RedrawOnVScroll(int nUp, int nNewTopItem, unsigned char btSpecialMode) override;
+    // In a three-way session a pane that scrolls or takes a key makes its pair the active one.
+    void ResetViewMode() override;
+    // A file dropped on a pane's list loads into that pane.
+    void LoadDroppedFile(const wxString& sFile) override;
     void SelectSingleLine(unsigned nLine, unsigned column, bool bCalcSelection, bool bKeepColumnPos) override;
     // The list x where the text of a row starts, past the gutter.
     int TextLeft();
@@ -52,6 +56,24 @@ public:
     void OnDelBookmark() override;
     bool ProcessKeyEvent(ProcessKeyData& key) override;
     bool ProcessKey(ProcessKeyData& key) override;
+    // A moving key moves the session's caret, with Shift growing the selection; Backspace and Delete stay with
+    // ProcessKeyEvent, whose answer tells whether they edited.
+    void UpdateScrollForKeyEvent(ProcessKeyData key) override;
+    // A press places the session's caret (Shift extends the selection to it, the third press of a series
+    // selects the line when the session says so) and starts a drag that selects characters; a press on the
+    // selection starts a drag of the selected characters instead, which the release drops there. The pointer
+    // stays with the list while the button is down without a capture: the toolkit's own grab sends it the moves.
+    void ProcessLButtonDown(wxMouseEvent& event, bool bEnableCaptureChange) override;
+    // ---- a line chosen here shown by the other views ----
+    // The shown maps follow: the scrollable ones select the line, the scaled ones repaint.
+    void DiffMaps_SelectLine_External(unsigned nLine) override;
+    // The scrollable maps of the pane's pairs (both while the panes scroll together) select the line.
+    void ScrollableMaps_SelectLine_External(unsigned nLine) override;
+    // The map of pair 1-2 or 2-3 selects the line alone and brings it in view.
+    void LeftScrollableMap_SelectLine_External(unsigned nLine) override;
+    void RightScrollableMap_SelectLine_External(unsigned nLine) override;
+    // The pane's current line, which the line-detail rows show and navigation starts from, becomes the line.
+    void Active_Line_Windows_SelectLine_External(unsigned nLine) override;
     // This pane selects row nLine alone and centres it; with synchronised scrolling the other panes follow.
     void SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos) override;
     // Panes other1, then other2 (1 to 3, 0 none) each select nLine alone and centre it.
@@ -90,10 +112,10 @@ private:
     static bool TakesKey(ProcessKeyData key);
     // A typed character goes into the caret's line.
     void OnChar(wxKeyEvent& event);
-    // A press places the session's caret (Shift extends the selection to it, the third press of a series
-    // selects the line when the session says so) and starts a drag that selects characters; a press on the
-    // selection starts a drag of the selected characters instead, which the release drops there.
-    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonDown(wxMouseEvent& event) { ProcessLButtonDown(event, true); }
+    // A press chose `row` (Control adds it, Shift extends to it): the rows' states in this pane and those that
+    // follow it, the maps and the session's current line follow.
+    void ClickRow(int row, bool control, bool shift);
     // The caret, the selected rows and the current line of a plain press at a point of `row`.
     void PlainPress(int row, int x, bool control);
     void OnLButtonUp(wxMouseEvent& event);

@@ -68,7 +68,7 @@ void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
         if (m_pParentSession->GetPaneList(partner))
             m_pParentSession->SetBottomLine(partner, row);
     }
-    m_pParentSession->SetBottomLine(Pane(), row);
+    Active_Line_Windows_SelectLine_External(static_cast<unsigned>(row));
 }
 
 void CListCtrlText3Ex::OthersTakeRowStates()
@@ -177,7 +177,7 @@ bool CListCtrlText3Ex::ClickGitCheckBox(const vd::stTextPaneState& state, const 
     return true;
 }
 
-void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
+void CListCtrlText3Ex::ProcessLButtonDown(wxMouseEvent& event, bool /*bEnableCaptureChange*/)
 {
     event.Skip();
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
@@ -209,11 +209,7 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
         return;
     }
     // The modifiers come with the press: the keyboard's state may already have changed when it is handled.
-    ApplyClick(row, event.ControlDown(), event.ShiftDown() && !triple, 1);
-    // Rows that lost their focus or selection are repainted as well.
-    Refresh(false);
-    OthersTakeRowStates();
-    RowChosen(row, true);
+    ClickRow(row, event.ControlDown(), event.ShiftDown() && !triple);
     m_bSpecialSelection = triple;
     if (triple)
         m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_LINE);
@@ -227,12 +223,19 @@ void CListCtrlText3Ex::OnLButtonDown(wxMouseEvent& event)
     Refresh(false);
 }
 
-void CListCtrlText3Ex::PlainPress(int row, int x, bool control)
+void CListCtrlText3Ex::ClickRow(int row, bool control, bool shift)
 {
-    ApplyClick(row, control, false, 1);
+    ApplyClick(row, control, shift, 1);
+    // Rows that lost their focus or selection are repainted as well.
     Refresh(false);
     OthersTakeRowStates();
+    DiffMaps_SelectLine_External(static_cast<unsigned>(row));
     RowChosen(row, true);
+}
+
+void CListCtrlText3Ex::PlainPress(int row, int x, bool control)
+{
+    ClickRow(row, control, false);
     m_pParentSession->CalcSelection(Pane(), row, PositionAt(row, x), 1, vd::SPAN_NONE);
 }
 
@@ -309,14 +312,12 @@ void CListCtrlText3Ex::OnRMouseDown(wxMouseEvent& event)
         const int pos = PositionAt(row, event.GetX());
         const bool onSelection = m_pParentSession->IsOnSelectedPressed(Pane(), row, pos) ||
                                  (IsPressedOnSelectedItem(row) && (GetItemState(row, 3) & LVIS_SELECTED));
-        if (!onSelection) {
-            ApplyClick(row, false, false, 1);
-            Refresh(false);
-            OthersTakeRowStates();
-        }
-        RowChosen(row, true);
-        if (!onSelection)
+        if (onSelection) {
+            RowChosen(row, true);
+        } else {
+            ClickRow(row, false, false);
             m_pParentSession->CalcSelection(Pane(), row, pos, 1, vd::SPAN_NONE);
+        }
     }
     m_pParentSession->ShowContextMenu(Pane(), this, ClientToScreen(event.GetPosition()));
 }
@@ -344,12 +345,8 @@ void CListCtrlText3Ex::OnLButtonDblClk(wxMouseEvent& event)
     const bool triple = row >= 0 && ClickSeries(row);
     const bool word = m_pParentSession->DoubleClickSelectsWord();
     const bool line = m_pParentSession->TripleClickSelectsLine();
-    if (row >= 0) {
-        ApplyClick(row, false, false, 1);
-        Refresh(false);
-        OthersTakeRowStates();
-        RowChosen(row, true);
-    }
+    if (row >= 0)
+        ClickRow(row, false, false);
     // With Control, or when neither setting selects, a double click opens the files rather than selecting.
     if (event.ControlDown() || (!word && !line)) {
         m_pParentSession->OnDoubleClickOpen(Pane(), row >= 0);
@@ -479,6 +476,7 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     if (!state || key.m_keyCode == WXK_SHIFT)
         return false;
     GetAddVariables();
+    ResetViewMode();
     // A key ends the press: a selection being dragged stays where it was (Escape gives a drag up this way).
     EndPress();
     if (!Pane())
@@ -505,15 +503,13 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
         return m_pParentSession->RemoveFromFile(Pane(), key.m_backSpacePressed);
     if (!key.m_horizontal && !key.m_vertical)
         return false;
-    // The moving keys move the caret, Shift grows the selection with it, and the selected rows follow the caret.
-    const auto code = static_cast<unsigned>(key.m_scrollBarCode);
-    if (key.m_shiftPressed)
-        m_pParentSession->CalcSelShift(Pane(), key.m_horizontal, code);
-    else
-        m_pParentSession->CalcSetSameBoth(Pane(), key.m_horizontal, code);
+    // The selected rows follow the caret.
+    UpdateScrollForKeyEvent(key);
     int anchor = -1, caret = -1;
     if (m_pParentSession->GetSelectionRows(Pane(), anchor, caret)) {
         FollowSelection();
+        if (key.m_updateLine && !key.m_shiftPressed && caret >= 0)
+            DiffMaps_SelectLine_External(static_cast<unsigned>(caret));
         return true;
     }
     // A session that keeps no caret has the vertical keys move the selected row.
@@ -525,9 +521,21 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
     int row = -1;
     if (!CalculateNewSelectedLine(key.m_scrollBarCode, row) || row < 0)
         return false;
+    DiffMaps_SelectLine_External(static_cast<unsigned>(row));
     SyncCompareFrameSelectLine_External(static_cast<unsigned>(row), true);
     RowChosen(row);
     return true;
+}
+
+void CListCtrlText3Ex::UpdateScrollForKeyEvent(ProcessKeyData key)
+{
+    if (!m_pParentSession || !Pane() || !(key.m_horizontal || key.m_vertical))
+        return;
+    const auto code = static_cast<unsigned>(key.m_scrollBarCode);
+    if (key.m_shiftPressed)
+        m_pParentSession->CalcSelShift(Pane(), key.m_horizontal, code);
+    else
+        m_pParentSession->CalcSetSameBoth(Pane(), key.m_horizontal, code);
 }
 
 void CListCtrlText3Ex::SyncCompareFrameSelectLine_External(unsigned nLine, bool bKeepColumnPos)

@@ -77,6 +77,31 @@ void CListCtrlWnd::OnAddBookmark() { korta_util::ShowNIMessage(wxT("OnAddBookmar
 void CListCtrlWnd::OnVScrollAux(unsigned, unsigned, wxScrollBar*, unsigned char) { korta_util::ShowNIMessage(wxT("OnVScrollAux")); }
 void CListCtrlWnd::LoadDroppedFile(const wxString&) { korta_util::ShowNIMessage(wxT("LoadDroppedFile")); }
 void CListCtrlWnd::SelectSingleLine(unsigned, unsigned, bool, bool) { korta_util::ShowNIMessage(wxT("SelectSingleLine")); }
+void CListCtrlWnd::DiffMaps_SelectLine_External(unsigned)
+{
+    korta_util::ShowNIMessage(wxT("DiffMaps_SelectLine_External"));
+}
+bool CListCtrlWnd::ProcessClickInDiffMap(const wxPoint&)
+{
+    korta_util::ShowNIMessage(wxT("ProcessClickInDiffMap"));
+    return false;
+}
+void CListCtrlWnd::ScrollableMaps_SelectLine_External(unsigned)
+{
+    korta_util::ShowNIMessage(wxT("ScrollableMaps_SelectLine_External"));
+}
+void CListCtrlWnd::LeftScrollableMap_SelectLine_External(unsigned)
+{
+    korta_util::ShowNIMessage(wxT("LeftScrollableMap_SelectLine_External"));
+}
+void CListCtrlWnd::RightScrollableMap_SelectLine_External(unsigned)
+{
+    korta_util::ShowNIMessage(wxT("RightScrollableMap_SelectLine_External"));
+}
+void CListCtrlWnd::Active_Line_Windows_SelectLine_External(unsigned)
+{
+    korta_util::ShowNIMessage(wxT("Active_Line_Windows_SelectLine_External"));
+}
 void CListCtrlWnd::SyncCompareFrameSelectLine_External(unsigned, bool)
 {
     korta_util::ShowNIMessage(wxT("SyncCompareFrameSelectLine_External"));
@@ -99,6 +124,8 @@ int CListCtrlWnd::GetTrackScrollOffset()
     korta_util::ShowNIMessage(wxT("GetTrackScrollOffset"));
     return 0;
 }
+void CListCtrlWnd::UpdateScrollForKeyEvent(ProcessKeyData) { korta_util::ShowNIMessage(wxT("UpdateScrollForKeyEvent")); }
+void CListCtrlWnd::ProcessLButtonDown(wxMouseEvent&, bool) { korta_util::ShowNIMessage(wxT("ProcessLButtonDown")); }
 bool CListCtrlWnd::ProcessKeyEvent(ProcessKeyData&)
 {
     korta_util::ShowNIMessage(wxT("ProcessKeyEvent"));

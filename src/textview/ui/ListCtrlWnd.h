@@ -50,6 +50,14 @@ public:
     virtual bool RedrawWindow(const wxRect* lprcUpdate, void* prgnUpdate, unsigned flags);
     virtual void LoadDroppedFile(const wxString& sFile);
     virtual void SelectSingleLine(unsigned line, unsigned column, bool bCalcSelection, bool bKeep);
+    // ---- a line chosen in one view shown by the others: the maps, the line-detail rows, the other panes ----
+    virtual void DiffMaps_SelectLine_External(unsigned selectedLineIn);
+    // A press in a scrollable map; true when the map acted on it.
+    virtual bool ProcessClickInDiffMap(const wxPoint& pointIn);
+    virtual void ScrollableMaps_SelectLine_External(unsigned selectedLineIn);
+    virtual void LeftScrollableMap_SelectLine_External(unsigned selectedLineIn);
+    virtual void RightScrollableMap_SelectLine_External(unsigned selectedLineIn);
+    virtual void Active_Line_Windows_SelectLine_External(unsigned selectedLineIn);
     virtual void SyncCompareFrameSelectLine_External(unsigned selectedLineIn, bool bKeepColumnPos);
     virtual void SetOtherFrames_SelectedLine_External(unsigned selectedLineIn, unsigned otherFrameNumberIn1,
                                                       unsigned otherFrameNumberIn2);
@@ -60,8 +68,12 @@ public:
     virtual bool ProcessMouseMove(wxPoint point);
     // The horizontal scroll position of the list's pane, in shown columns.
     virtual int GetTrackScrollOffset();
+    // A moving key moves the caret (Shift: grows the selection with it); Backspace and Delete edit.
+    virtual void UpdateScrollForKeyEvent(ProcessKeyData key);
     virtual bool ProcessKeyEvent(ProcessKeyData& key);
     virtual bool ProcessKey(ProcessKeyData& key);
+    // A left press; bEnableCaptureChange is false when another button replays the press.
+    virtual void ProcessLButtonDown(wxMouseEvent& event, bool bEnableCaptureChange);
     virtual void OnInvalidateItem(wxCommandEvent& event);
 
     // ---- row count and page ----

@@ -12,6 +12,7 @@ struct stWrappedBlock;
 }
 
 class CListCtrlText3Ex;
+class CListCtrlWnd;
 struct ProcessKeyData;
 struct stGitCheckBoxData;
 struct stSelDrawParams;
@@ -35,6 +36,8 @@ public:
     virtual void PaneScrolled(int /*pane*/) {}
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
+    // The pane the controller works in (1 to 3); 0 without a controller.
+    virtual int GetActiveView() { return 0; }
     // The pair the controller works in (1 panes 1-2, 2 panes 2-3); 0 without a controller.
     virtual int GetViewMode() = 0;
     // A click on a view chose the pair: the controller keeps it and, when it differs, notes that the pair's
@@ -94,6 +97,18 @@ public:
     // The session's settings: a double click selects the word, a triple click the line.
     virtual bool DoubleClickSelectsWord() { return false; }
     virtual bool TripleClickSelectsLine() { return false; }
+
+    // ---- the difference maps beside the panes ----
+    // Which maps the session shows: none, the scrollable lists or the scaled maps.
+    enum class ShownMaps { None, Scrollable, Scaled };
+    virtual ShownMaps GetShownMaps() { return ShownMaps::None; }
+    // The scrollable map list of pair 1-2 (false) or 2-3 (true); null when the session has none.
+    virtual CListCtrlWnd* GetMapList(bool /*bRight*/) { return nullptr; }
+    // The scaled maps repaint around the line the user chose.
+    virtual void RefreshScaledMaps() {}
+
+    // A file dropped on a pane (1 to 3) loads into it as a drop on the pane's frame does; false when it did not.
+    virtual bool LoadDroppedFile(int /*pane*/, const wxString& /*path*/) { return false; }
 
     // ---- what a click or a key on a row tells the session ----
     // Records the row the user works on in a pair (1 panes 1-2, 2 panes 2-3).

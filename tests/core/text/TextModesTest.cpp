@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TextFrameFixture.h"
+#include "foundation/files/TextFile.h"
 #include "support/ConfigHome.h"
 
 class TextModes : public vdtest::ConfigHome {};
@@ -35,6 +36,67 @@ TEST_F(TextModes, ConstructionTakesTheThreeWayFlagFromTheFrame)
         EXPECT_EQ(tm.m_nBottomLine1, 1) << c.name;
         EXPECT_TRUE(tm.m_bSame12 && tm.m_bCompareNothing12 && !tm.m_bCannotOpen12) << c.name;
         EXPECT_EQ(tm.ColsWidthInChars().nWidth1, -1) << c.name;
+    }
+}
+
+TEST_F(TextModes, TheKindOfGitSessionComesFromTheRecord)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool version, diff, review;
+        int conflict, versionFlag, diffFlag, reviewFlag;
+    } cases[] = {
+        {"a Git conflict session", VD_MODE_GIT, false, false, false, 1, 0, 0, 0},
+        {"versions of a file", VD_MODE_GIT, true, false, false, 0, 1, 0, 0},
+        {"a Git diff", VD_MODE_GIT, false, true, false, 0, 0, 1, 0},
+        {"a review is a diff too", VD_MODE_GIT, false, false, true, 0, 0, 1, 1},
+        {"a text session is no Git session", VD_MODE_TEXT, false, false, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTextFrame frame(c.mode);
+        frame.record.SetGitVersionMode(c.version);
+        frame.record.SetGitDiffMode(c.diff);
+        frame.record.SetGitReviewMode(c.review);
+        CTextModes tm(&frame, 0);
+        EXPECT_EQ(tm.m_bIsGitModeOnCreate, c.conflict);
+        EXPECT_EQ(tm.m_bVersionModeOnCreate, c.versionFlag);
+        EXPECT_EQ(tm.m_bDiffModeOnCreate, c.diffFlag);
+        EXPECT_EQ(tm.m_bReviewModeOnCreate, c.reviewFlag);
+        // The record changes when the session turns into another kind; the controller follows when told.
+        frame.record.SetGitVersionMode(!c.version);
+        tm.UpdateGitVarialbles();
+        EXPECT_EQ(tm.m_bVersionModeOnCreate, c.version ? 0 : 1);
+    }
+}
+
+TEST_F(TextModes, TheFirstSetUpOfAGitSessionMakesItsBaseDocument)
+{
+    FakeTextFrame frame(VD_MODE_GIT);
+    frame.record.SetGitFilePath(3, L"/nowhere/base.txt");
+    CTextModes tm(&frame, 0);
+    EXPECT_EQ(tm.GetGitBaseDocument(), nullptr);
+    tm.OnInitialUpdateTM(true, false, false, false);
+    ASSERT_NE(tm.GetGitBaseDocument(), nullptr);
+    EXPECT_EQ(std::wstring(tm.GetGitBaseDocument()->GetFilePath()), L"/nowhere/base.txt");
+    EXPECT_FALSE(tm.CreateGitBaseDocument(nullptr, false)) << "no path, no base";
+
+    FakeTextFrame text(VD_MODE_TEXT);
+    text.record.SetGitFilePath(3, L"/nowhere/base.txt");
+    CTextModes plain(&text, 0);
+    plain.OnInitialUpdateTM(true, false, false, false);
+    EXPECT_EQ(plain.GetGitBaseDocument(), nullptr) << "a text session has no base";
+
+    // Without views a Git session's controller makes the panes' documents too when asked.
+    for (bool documents : {false, true}) {
+        FakeTextFrame lite(VD_MODE_GIT);
+        lite.record.SetGitFilePath(3, L"/nowhere/base.txt");
+        CTextModes tmLite(&lite, 0);
+        tmLite.OnInitialUpdateLite(documents, true);
+        EXPECT_NE(tmLite.GetGitBaseDocument(), nullptr) << documents;
+        for (int pane = 1; pane <= 3; ++pane)
+            EXPECT_EQ(tmLite.GetDocument(pane) != nullptr, documents) << pane;
     }
 }
 

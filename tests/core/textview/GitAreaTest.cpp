@@ -2,6 +2,7 @@
 // figure each block draws, the boxes laid out from a real compare, and the hit tests clicks go through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -311,5 +312,84 @@ TEST(GitArea, BoxesOfARealCompareAndWhenThereAreNone)
         c.change(t);
         EXPECT_TRUE(vd::LayoutGitArea(t, c.pane, 30, 54, 0, 10, rowHeight, ruler).boxes.empty()) << c.name;
         EXPECT_FALSE(vd::ShowsGitArea(t, c.pane)) << c.name;
+    }
+}
+
+// A block of tens of thousands of lines: its far end comes from the line tables' marks, and every page sees the
+// blocks and boxes that reading the rows one by one gives.
+TEST(GitArea, AHugeBlockGivesTheSameBlocksAsReadingEveryRow)
+{
+    constexpr int kInserted = 60000;
+    std::string left = "a\n";
+    for (int i = 0; i < kInserted; ++i)
+        left += "inserted " + std::to_string(i) + "\n";
+    left += "b\nc\nd\n";
+    ComparedTextPair pair(left, "a\nb\nc\nd\n");
+    ASSERT_TRUE(pair.compared);
+    vd::stTextPaneState s;
+    s.mtw = &pair.session.front;
+    s.result12 = &pair.result;
+    s.file1 = s.file2 = true;
+    s.gitConflict = true;
+    // The inserted lines make one block of pane 1; a one-line block follows on line "c".
+    auto mark = [&](int line, unsigned char flags) {
+        LineTableItem* item = pair.session.front.GetLineDataOnly(0, line, 0, 0);
+        ASSERT_NE(item, nullptr) << line;
+        item->ucGitFlags = flags;
+    };
+    mark(2, kGitTopA);
+    mark(kInserted + 1, kGitBottomA);
+    mark(kInserted + 3, kGitTopA | kGitBottomA);
+    const int rows = static_cast<int>(pair.session.front.GetVirtCount(0));
+    ASSERT_GE(rows, kInserted + 4);
+
+    struct Case {
+        const char* name;
+        int top;
+        int firstRow, lastRow; // of the first block found
+    } cases[] = {
+        {"the block starts on the page and ends far below", 0, 1, kInserted},
+        {"the page lies inside the block", kInserted / 2, kInserted / 2 - 1, kInserted / 2 + 21},
+        {"the block ends on the page, started far above", kInserted - 5, 1, kInserted},
+        {"past the block", kInserted + 1, kInserted + 2, kInserted + 2},
+    };
+    constexpr int kPerPage = 20;
+    auto sameBlocks = [&](int pane, int top) {
+        const vd::GitAreaRowReader reader = vd::PaneGitRows(s, pane);
+        const std::vector<vd::stGitAreaBlock> walked = vd::FindGitBlocks(pane - 1, top, kPerPage, reader);
+        const std::vector<vd::stGitAreaBlock> sought =
+            vd::FindGitBlocks(pane - 1, top, kPerPage, reader, vd::PaneGitMarks(s, pane));
+        EXPECT_EQ(sought.size(), walked.size());
+        for (std::size_t i = 0; i < std::min(walked.size(), sought.size()); ++i) {
+            EXPECT_EQ(sought[i].firstRow, walked[i].firstRow) << i;
+            EXPECT_EQ(sought[i].lastRow, walked[i].lastRow) << i;
+            EXPECT_EQ(sought[i].firstVisible, walked[i].firstVisible) << i;
+            EXPECT_EQ(sought[i].lastVisible, walked[i].lastVisible) << i;
+            EXPECT_EQ(sought[i].resultNumber, walked[i].resultNumber) << i;
+            EXPECT_EQ(sought[i].foundAt, walked[i].foundAt) << i;
+        }
+        // The painted boxes are those of the walked blocks.
+        const vd::stGitAreaLayout layout = vd::LayoutGitArea(s, pane, 30, 54, top, kPerPage, 17, 0);
+        const vd::stGitAreaGeometry g = vd::GitAreaGeometry(30, 54);
+        std::vector<int> expectedTops;
+        for (const vd::stGitAreaBlock& b : walked) {
+            const vd::stGitBlockFigure f = vd::GitBlockFigure(g, b, top, kPerPage, 17);
+            if (f.box)
+                expectedTops.push_back(f.boxTop);
+        }
+        EXPECT_EQ(layout.boxes.size(), expectedTops.size());
+        for (std::size_t i = 0; i < std::min(expectedTops.size(), layout.boxes.size()); ++i)
+            EXPECT_EQ(layout.boxes[i].rctBorders_.top, expectedTops[i]) << i;
+        return walked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<vd::stGitAreaBlock> walked = sameBlocks(1, c.top);
+        ASSERT_FALSE(walked.empty());
+        EXPECT_EQ(walked[0].firstRow, c.firstRow);
+        EXPECT_EQ(walked[0].lastRow, c.lastRow);
+        // Pane 2's placeholders opposite the inserted lines carry the block's marks of its side.
+        SCOPED_TRACE("pane 2");
+        sameBlocks(2, c.top);
     }
 }

@@ -10,6 +10,7 @@
 #include "commands/CommandIds.h"
 #include "session/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -142,6 +143,26 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
         EXPECT_EQ(StoredLine(*f->GetTextModes(), 0, 1), "left");
     }
     EXPECT_FALSE(Target(f, 1, false)->OnDropFiles(0, 0, wxArrayString())) << "an empty drop is refused";
+}
+
+TEST_F(SessionDrop, APathHandedToAPanesListLoadsIntoThatPane)
+{
+    const std::string file = Write("listed.txt", "listed\n");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY);
+    ASSERT_NE(f, nullptr);
+    RecordingPrompt prompt(wxID_OK);
+    for (CListCtrlText3Ex* list : {f->m_pList2, f->m_pList3}) {
+        ASSERT_NE(list, nullptr);
+        list->LoadDroppedFile(wxString::FromUTF8(file));
+        Pump();
+    }
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), W(file));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(3), W(file));
+    EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty()) << "only the lists' own panes take the file";
+    // A folder is refused as on the pane's frame.
+    f->m_pList1->LoadDroppedFile(wxString::FromUTF8(dir_.path().string()));
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_TRUE(f->GetSessionDetails()->GetFileName(1).empty());
 }
 
 TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsModeAndRefusesWhatNoPaneTakes)

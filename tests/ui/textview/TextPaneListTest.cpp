@@ -16,6 +16,7 @@
 #include "support/ComparedTextPair.h"
 #include "support/NumberedLines.h"
 #include "textview/VScrollStep.h"
+#include "textview/ui/ListCtrlDiffMap.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/TextPaneSession.h"
 #include "themes/ThemeLibrary.h"
@@ -45,6 +46,16 @@ public:
     bool DoubleClickSelectsWord() override { return word; }
     void OnDoubleClickOpen(int pane, bool bOnRow) override { opens.emplace_back(pane, bOnRow); }
     void ResetWordSelection() override { ++resets; }
+    bool VerticalScrollCoupled() override { return coupled; }
+    int GetActiveView() override { return controllerPane; }
+    ShownMaps GetShownMaps() override { return shownMaps; }
+    CListCtrlWnd* GetMapList(bool bRight) override { return maps[bRight ? 1 : 0]; }
+    void RefreshScaledMaps() override { ++scaledRefreshes; }
+    bool LoadDroppedFile(int pane, const wxString& path) override
+    {
+        drops.emplace_back(pane, path.ToStdString());
+        return true;
+    }
 
     int scrollColumns[4] = {0, 0, 0, 0};
     CListCtrlText3Ex* left = nullptr;
@@ -57,6 +68,12 @@ public:
     bool word = false;
     std::vector<std::pair<int, bool>> opens;
     int resets = 0;
+    bool coupled = true;
+    int controllerPane = 1;
+    ShownMaps shownMaps = ShownMaps::None;
+    CListCtrlWnd* maps[2] = {nullptr, nullptr};
+    int scaledRefreshes = 0;
+    std::vector<std::pair<int, std::string>> drops;
 };
 
 class TextPanes : public vdtest::ThemedFrameTest {
@@ -415,4 +432,108 @@ TEST_F(TextPanes, WheelScrollsAndCarriesPartsOfALine)
     const std::vector<std::pair<int, bool>> steps{{1, true}, {1, false}};
     EXPECT_EQ(session.wheelSteps, steps);
     EXPECT_EQ(left->GetTopIndex(), 0) << "the horizontal wheel does not scroll vertically";
+}
+
+TEST_F(TextPanes, AChosenLineShowsInTheMapsOfThePanesPairs)
+{
+    ComparedTextPair pair(NumberedLines(200, 7, ""), NumberedLines(200, 7, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 200);
+    for (int i = 0; i < 2; ++i) {
+        auto* map = new CListCtrlDiffMap(nullptr, frame_, i ? kRightMapId : kLeftMapId, wxPoint(890, 0), wxSize(10, 60));
+        map->UpdateCountPerPage();
+        map->SetItemCount(200, false);
+        session.maps[i] = map;
+    }
+    auto mapRow = [&session](int i) { return static_cast<int>(session.maps[i]->GetLastSelectedItem()); };
+    struct Case {
+        const char* name;
+        TextPaneSession::ShownMaps shown;
+        bool coupled, threeWay;
+        CListCtrlText3Ex* TwoPaneSession::*pane;
+        int row;
+        int left, right; // the rows the maps select then; -1 unchanged
+        int scaledRefreshes;
+    } cases[] = {
+        {"panes scrolling together: both maps", TextPaneSession::ShownMaps::Scrollable, true, false,
+         &TwoPaneSession::left, 150, 150, 150, 0},
+        {"pane 1 alone: its map only", TextPaneSession::ShownMaps::Scrollable, false, false, &TwoPaneSession::left, 20,
+         20, -1, 0},
+        {"pane 2 of a two-way compare alone: no map", TextPaneSession::ShownMaps::Scrollable, false, false,
+         &TwoPaneSession::right, 30, -1, -1, 0},
+        {"pane 2 of a three-way compare is in both pairs", TextPaneSession::ShownMaps::Scrollable, false, true,
+         &TwoPaneSession::right, 40, 40, 40, 0},
+        {"scaled maps repaint instead", TextPaneSession::ShownMaps::Scaled, true, false, &TwoPaneSession::left, 50,
+         -1, -1, 1},
+        {"no maps shown", TextPaneSession::ShownMaps::None, true, false, &TwoPaneSession::left, 60, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.shownMaps = c.shown;
+        session.coupled = c.coupled;
+        session.state.threeWay = c.threeWay;
+        session.scaledRefreshes = 0;
+        const int before[2] = {mapRow(0), mapRow(1)};
+        ClickRow(session.*c.pane, c.row);
+        EXPECT_EQ(mapRow(0), c.left >= 0 ? c.left : before[0]);
+        EXPECT_EQ(mapRow(1), c.right >= 0 ? c.right : before[1]);
+        EXPECT_EQ(session.scaledRefreshes, c.scaledRefreshes);
+        for (int i = 0; i < 2; ++i)
+            if ((i ? c.right : c.left) >= 0) {
+                int onScreen = i ? c.right : c.left;
+                EXPECT_TRUE(session.maps[i]->IsItemVisible(onScreen)) << "the map brings the line in view";
+            }
+    }
+    // The keys that move the chosen row take the maps along.
+    session.state.threeWay = false;
+    session.shownMaps = TextPaneSession::ShownMaps::Scrollable;
+    session.coupled = true;
+    PressKey(session.left, WXK_DOWN);
+    EXPECT_EQ(mapRow(0), 61);
+    EXPECT_EQ(mapRow(1), 61);
+    EXPECT_EQ(session.bottomLines.back(), std::make_pair(1, 61)) << "and the pane's current line";
+}
+
+TEST_F(TextPanes, AThreeWayPaneThatScrollsOrTakesAKeyMakesItsPairActive)
+{
+    ComparedTextPair pair(NumberedLines(20, 5, ""), NumberedLines(20, 5, " changed"));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 20);
+    struct Case {
+        const char* name;
+        bool threeWay;
+        CListCtrlText3Ex* TwoPaneSession::*pane;
+        int viewMode, controllerPane;
+        int switchedTo; // 0 none
+    } cases[] = {
+        {"pane 1 while pair 2-3 is active", true, &TwoPaneSession::left, 2, 3, 1},
+        {"pane 1 of its own active pair", true, &TwoPaneSession::left, 1, 1, 0},
+        {"pane 1 active, other pane chosen", true, &TwoPaneSession::left, 1, 2, 1},
+        {"pane 2 keeps the pair worked in", true, &TwoPaneSession::right, 2, 2, 0},
+        {"pane 2 not the active pane", true, &TwoPaneSession::right, 2, 3, 2},
+        {"two-way compares have one pair", false, &TwoPaneSession::left, 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.state.threeWay = c.threeWay;
+        session.state.viewMode = c.viewMode;
+        session.controllerPane = c.controllerPane;
+        session.active = 0;
+        (session.*c.pane)->ResetViewMode();
+        EXPECT_EQ(session.active, c.switchedTo);
+    }
+}
+
+TEST_F(TextPanes, AFileDroppedOnAPanesListGoesToThatPane)
+{
+    ComparedTextPair pair(NumberedLines(5, 5, ""), NumberedLines(5, 5, ""));
+    ASSERT_TRUE(pair.compared);
+    TwoPaneSession session(pair);
+    MakePanes(session, 5);
+    session.right->LoadDroppedFile("/tmp/b.txt");
+    session.left->LoadDroppedFile("/tmp/a.txt");
+    const std::vector<std::pair<int, std::string>> drops{{2, "/tmp/b.txt"}, {1, "/tmp/a.txt"}};
+    EXPECT_EQ(session.drops, drops);
 }
