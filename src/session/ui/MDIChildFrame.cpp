@@ -211,6 +211,8 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         m_pSessionDetails->SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
     m_pSessionDetails->SetSessionUUID(m_strUUID);
     InitModes();
+    if (korta_util::IsDSModes(mode) && !bNoGUI)
+        CreateFolderCompareFrm(1, 1, 1);
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
         if (!bNoGUI) {

@@ -4,6 +4,7 @@
 
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
+#include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -121,6 +122,12 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     // The controller serves the panes of the new mode from here on: three of them, or two.
     if (tm)
         tm->m_bIs3ModeOnCreate = twoWay ? 0 : 1;
+    if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
+        // The text panes make way for the folder panes.
+        if (m_pTMSSizer)
+            m_pTMSSizer->ShowItems(false);
+        CreateFolderCompareFrm(1, 1, 1);
+    }
     if (IsTSModes(0) || IsGitMode(0)) {
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
         CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
