@@ -1,5 +1,6 @@
 // A table session's compare on its worker: rows and columns compared into the controller's lists with the changed
-// cells of paired rows, a load without compare, and inputs that cannot be read ending with their error.
+// cells of paired rows, a load without compare, a spreadsheet by its selected sheet, and inputs that cannot be
+// read ending with their error.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,6 +20,8 @@
 #include "session/CompareJob.h"
 #include "session/CompareSession.h"
 #include "support/ConfigHome.h"
+#include "support/DocumentFixtures.h"
+#include "support/RecordingPrompt.h"
 #include "table/TableMode.h"
 
 namespace {
@@ -223,4 +226,34 @@ TEST_F(TableCompareJob, ARefillSetsTheGridUpAgainWithoutComparing)
     // The next compare reads the file again.
     ASSERT_TRUE(s.CompareAndWait());
     EXPECT_TRUE(s.Details()->m_bSame);
+}
+
+TEST_F(TableCompareJob, ASpreadsheetIsComparedByItsSelectedSheetAndOpenedOnce)
+{
+    vdtest::RecordingPrompt prompt;
+    const std::filesystem::path book = home_.path() / "book.xlsx";
+    // The workbook's active sheet is its second, "A".
+    ASSERT_TRUE(vdtest::MakeXlsx(
+        book,
+        {{"B", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>bee</t></is></c></row>"}},
+         {"A", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>id</t></is></c>"
+                "<c r=\"B1\" t=\"inlineStr\"><is><t>ay</t></is></c></row>"}}},
+        {}));
+    TableSession& s = *session_;
+    SetInputs(book.wstring(), File("b.csv", "id,ay\n"));
+    ASSERT_TRUE(s.CompareAndWait());
+    EXPECT_TRUE(s.m_sCompareError.empty()) << wxString(s.m_sCompareError);
+    EXPECT_TRUE(s.Details()->m_bSame);
+    EXPECT_EQ(s.Table().GetSheetNames(1), (CStringListW{L"A", L"B"}));
+    EXPECT_EQ(s.Table().GetSelectedSheet(1), L"A");
+    EXPECT_EQ(s.Table().m_TableWrapper.GetTable(0), (CTableWrapper::Table{{L"id", L"ay"}}));
+    EXPECT_EQ(s.Details()->GetNonTXTName(1), book.wstring()) << "the session keeps the workbook's name";
+
+    // Its sheets are known now: the next compare reads the selected sheet again without the workbook.
+    std::filesystem::remove(book);
+    File("b.csv", "id,bee\n");
+    ASSERT_TRUE(s.CompareAndWait());
+    EXPECT_TRUE(s.m_sCompareError.empty()) << wxString(s.m_sCompareError);
+    EXPECT_FALSE(s.Details()->m_bSame);
+    EXPECT_EQ(prompt.asked, 0);
 }
