@@ -37,3 +37,5 @@ int TakeSrcKeepTargetThread(void* pThreadParams);
 // Starts a worker of type 16 on the block, which it then owns; a request that keeps neither side starts none.
 // False, with the block freed, when no worker runs.
 bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData);
+// Whether a started worker has not finished yet.
+bool IsTakeSrcKeepTargetRunning();

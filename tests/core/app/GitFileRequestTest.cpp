@@ -48,7 +48,7 @@ TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
     }
 }
 
-TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileAndTellsThePane)
+TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndCountsAsRunningUntilThen)
 {
     wxEvtHandler pane;
     std::mutex lock;
@@ -59,18 +59,27 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileAndTellsThePane)
         std::lock_guard<std::mutex> guard(lock);
         resolved.push_back(static_cast<stResolvedGitFile*>(m.record.GetData())->sPath.ToStdString());
     });
+    const auto done = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return !resolved.empty();
+    };
     vdtest::TempDir repo;
     const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n", "L1\n2\n", "R1\n2\n");
     const std::string file = (repo / "f.txt").string();
     EXPECT_FALSE(StartGitKeepSide(wxString::FromUTF8(file), 0x20, &pane)) << "no side asked for";
     EXPECT_FALSE(StartGitKeepSide(wxString(), kGitKeepLocal, &pane)) << "no file";
+    // Workers of earlier tests have ended.
+    for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(IsTakeSrcKeepTargetRunning());
     ASSERT_TRUE(StartGitKeepSide(wxString::FromUTF8(file), kGitKeepLocal | 0x20, &pane));
-    const auto done = [&] {
-        std::lock_guard<std::mutex> guard(lock);
-        return !resolved.empty();
-    };
+    EXPECT_TRUE(IsTakeSrcKeepTargetRunning() || done()) << "a started worker counts until it has reported";
     for (int i = 0; i < 1000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The worker counts as running until its body has returned, after it told the pane.
+    for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(IsTakeSrcKeepTargetRunning());
     vd::SetHeadlessReceiver(nullptr);
     EXPECT_EQ(resolved, std::vector<std::string>{file});
     EXPECT_EQ(vdtest::readBytes(file), conflict.ours);
