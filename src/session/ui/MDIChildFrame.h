@@ -38,6 +38,8 @@ class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class DirTreeFrame;
+class CTableCtrl;
+class vdxTableCompareFrm;
 class vdxDirAddressBar;
 class wxButton;
 class wxCheckBox;
@@ -533,6 +535,8 @@ public:
     // Places the address bars, go tools and sash windows in their grids; the third pane only in a three-way
     // layout.
     void ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int iProp1, int iProp2, int iProp3);
+    // The folder panes take the session's input names; the go tool is usable once a pane names a folder.
+    void ShowFolderNames();
     // Switches synchronisation on (mode 7) or off (mode 1) and sets the check box to match.
     void EnableDisableSyncMode(bool bSync);
     // The folder panes and bars of modes 1, 2 and 7 (pane 3 only in mode 2); null otherwise.
@@ -573,6 +577,32 @@ public:
     bool m_bStartBtnEnable = false;
     bool m_bCancelBtnEnable = false;
     wxArrayString m_comboRulesStrings;
+
+    // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----
+    // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
+    // proportions share the width between the sides.
+    void CreateTableCompareFrm(int iNewMode, int iProp1, int iProp2, int iPrevMode);
+    // The table sides and their files; null or empty outside table sessions.
+    vdxTableCompareFrm* GetTableFrm1() const;
+    vdxTableCompareFrm* GetTableFrm2() const;
+    wxString GetTableFile1() const;
+    wxString GetTableFile2() const;
+    // After a table compare: the grids show both tables with their changed rows and cells.
+    void ShowTableResult();
+    // The path boxes show the record's table names; the go tool is usable once both sides are named.
+    void ShowTableNames();
+    // Names typed into the table path boxes become the inputs.
+    void TakeTypedTableNames();
+    // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
+    void DisplayTableResult();
+    // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
+    void MarkResultShown(bool bWriteSummary);
+    wxBoxSizer* m_pTableSizer = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
+    CTableCtrl* m_pTable1 = nullptr;
+    CTableCtrl* m_pTable2 = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
 
     // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
     // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the

@@ -212,6 +212,26 @@ void vdMDIChildFrame::ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int /*i
     Layout();
 }
 
+void vdMDIChildFrame::ShowFolderNames()
+{
+    DirTreeFrame* first = GetDirFrm1();
+    DirTreeFrame* second = GetDirFrm2();
+    if (first && second) {
+        first->SetFolderName(m_strFile1, false);
+        second->SetFolderName(m_strFile2, false);
+        const bool named = !first->GetFolderName().empty() || !second->GetFolderName().empty();
+        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+    }
+    DirTreeFrame* third = GetDirFrm3();
+    if (!third || !m_pSessionDetails || m_pSessionDetails->GetCompareObjectCount() != 3)
+        return;
+    third->SetFolderName(m_strFile3, false);
+    if (second) {
+        const bool named = !second->GetFolderName().empty() || !third->GetFolderName().empty();
+        SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+    }
+}
+
 void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
 {
     if (m_pSessionDetails)

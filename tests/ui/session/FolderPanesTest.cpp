@@ -108,3 +108,35 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderPanes, ThePanesTakeTheSessionsFoldersAndTheGoToolWaitsForOne)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::wstring> folders;
+        int goState;
+    };
+    const Case cases[] = {
+        {"no folders", VD_MODE_FOLDER, {L"", L""}, VD_GO_NOT_USABLE},
+        {"one folder", VD_MODE_FOLDER, {L"/srv/a", L""}, VD_GO_READY},
+        {"three-way, the third only", VD_MODE_FOLDER_3WAY, {L"", L"", L"/srv/c"}, VD_GO_READY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(c.mode, c.folders);
+        EXPECT_EQ(f->GetFolder1(), c.folders[0]);
+        EXPECT_EQ(f->GetFolder2(), c.folders[1]);
+        EXPECT_EQ(f->GetFolder3(), c.folders.size() > 2 ? c.folders[2] : std::wstring());
+        EXPECT_EQ(f->GetDirFrm1()->GetCombo()->GetValue(), c.folders[0]);
+        // The frame's first update sets the go tool again; the folders' own rule is this.
+        f->ShowFolderNames();
+        EXPECT_EQ(f->m_iGoButtonState, c.goState);
+        book_->DeleteAllPages();
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+} // namespace
