@@ -29,6 +29,7 @@ namespace vd {
 struct TextSettingsChange;
 }
 class wxBoxSizer;
+class wxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
 class wxIdleEvent;
@@ -595,6 +596,8 @@ public:
     void TakeTypedTableNames();
     // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
     void DisplayTableResult();
+    // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
+    void HideOtherLayouts(const wxSizer* pKept);
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
     void MarkResultShown(bool bWriteSummary);
     wxBoxSizer* m_pTableSizer = nullptr;

@@ -59,12 +59,13 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
     m_pTableSizer->Add(sides, 1, wxEXPAND);
+    // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {
         m_pErrorNotice = new wxStaticText(this, wxID_ANY, wxString());
         m_pErrorNotice->SetForegroundColour(*wxRED);
         m_pErrorNotice->Hide();
+        m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
-    m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     Layout();
 }
 

@@ -10,6 +10,7 @@
 
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/DirTreeFrame.h"
+#include "session/ui/TextCompareFrm.h"
 #include "foundation/compare/CompareMode.h"
 
 namespace {
@@ -137,6 +138,32 @@ TEST_F(FolderPanes, ThePanesTakeTheSessionsFoldersAndTheGoToolWaitsForOne)
         book_->DeleteAllPages();
         Pump(std::chrono::milliseconds(20));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderPanes, ASessionTurnedIntoAFolderSessionAndBackShowsOnlyTheLayoutOfItsMode)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("a.txt", "a\n"), File("b.txt", "b\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    Pump(std::chrono::milliseconds(20));
+    ASSERT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    f->SetCompareMode(VD_MODE_FOLDER);
+    f->ReInit(VD_MODE_TEXT, 0);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_TRUE(ShownOnScreen(f->GetDirFrm1()));
+    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    Screenshot("text-turned-folder");
+    f->SetCompareMode(VD_MODE_TEXT);
+    f->ReInit(VD_MODE_FOLDER, 0);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm1));
+    EXPECT_TRUE(ShownOnScreen(f->m_pTxtCompareFrm2));
+    EXPECT_FALSE(ShownOnScreen(f->m_pTxtCompareFrm3)) << "a two-way session keeps its third pane hidden";
+    EXPECT_FALSE(ShownOnScreen(f->m_pFMSDirCompareFrm1));
+    EXPECT_FALSE(ShownOnScreen(f->m_pSyncFolderCheck));
 }
 
 } // namespace
