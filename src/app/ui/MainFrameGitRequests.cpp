@@ -30,10 +30,3 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
     if (ParseCommandLine(processor, request.args, wxGetCwd()) == 0)
         InitStartupSession(processor, *this, false);
 }
-
-void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
-{
-    pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
-        TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
-    });
-}

@@ -35,7 +35,6 @@ class vdxSessionTreeCtrl;
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class CVD_GitPane;
-class CVD_WS_GitConflictsPane;
 class CFileExtensions;
 struct _STATUSINFO_;
 
@@ -102,8 +101,6 @@ public:
     // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
     void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                         int iGitSpecialCompareMode);
-    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
-    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }

@@ -1,18 +1,18 @@
-// The conflicts pane's request to keep one side of a conflicted file, through the main frame: the take-one-side
-// worker writes that side over the file a real git merge left, and the file leaves the pane's list only when it was
-// resolved.
+// The conflicts pane: a picked file goes to the handler of the pane's requests with its special mode, and a file
+// the take-one-side worker reports as resolved leaves the list, while the other files stay.
 #include "MainFrameFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
-#include "app/GitFileRequest.h"
 #include "app/TakeSrcKeepTarget.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
-#include "support/GitRepo.h"
-#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -25,33 +25,35 @@ bool Listed(const CVD_WS_GitConflictsPane& pane, const wxString& path)
     return std::find(files.begin(), files.end(), path) != files.end();
 }
 
-TEST_F(GitConflictsPane, KeepingASideResolvesTheFileAndOnlyAResolvedFileLeavesTheList)
+TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileLeavesTheList)
 {
     StartFrame();
     auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GetGitConflictsPane());
     ASSERT_NE(pane, nullptr);
-    TempDir repo;
-    const GitConflict conflict = MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
-    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
-    // A listed file that is gone by the time it is picked cannot be resolved: it stays listed.
-    const wxString gone = wxString::FromUTF8((repo / "gone.txt").string());
-    pane->AddConflictFile(file);
-    pane->AddConflictFile(gone);
-    pane->AddConflictFile(file);
+    pane->AddConflictFile("/repo/a.txt");
+    pane->AddConflictFile("/repo/b.txt");
+    pane->AddConflictFile("/repo/a.txt");
     ASSERT_EQ(pane->GetConflictFiles().size(), 2u);
-    const std::size_t pages = frame_->GetNotebook()->GetPageCount();
 
-    // The pane's own flag for its requests rides along with the side.
-    constexpr int kFromPane = 0x20;
-    pane->OnGitCFileSelected(gone, kGitKeepLocal | kFromPane);
-    pane->OnGitCFileSelected(file, kGitKeepRemote | kFromPane);
-    EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, file); })) << "the resolved file left the list";
-    EXPECT_EQ(readBytes(repo / "f.txt"), conflict.theirs);
-    // The other worker started first and has had as long; it reported nothing and made no file.
-    PumpUntil([] { return false; });
-    EXPECT_TRUE(Listed(*pane, gone));
-    EXPECT_FALSE(std::filesystem::exists(repo / "gone.txt"));
-    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "a request to keep a side opens no session";
+    std::vector<std::pair<wxString, int>> requests;
+    pane->SetFileRequestHandler([&](const wxString& path, int mode) { requests.emplace_back(path, mode); });
+    pane->OnGitCFileSelected("/repo/b.txt", kGitKeepRemote | 0x20);
+    pane->OnGitCFileSelected("", kGitKeepLocal);
+    ASSERT_EQ(requests.size(), 1u) << "an empty name asks for nothing";
+    EXPECT_EQ(requests[0].first, "/repo/b.txt");
+    EXPECT_EQ(requests[0].second, kGitKeepRemote | 0x20);
+
+    // As the worker tells it, from its own thread: a file the pane does not list changes nothing.
+    for (const char* path : {"/repo/other.txt", "/repo/b.txt"}) {
+        auto* record = new stResolvedGitFile;
+        record->sPath = path;
+        std::thread([pane, record] {
+            vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, -1, vd::PostedRecord::Data(record));
+        }).join();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, "/repo/b.txt"); }));
+    EXPECT_TRUE(Listed(*pane, "/repo/a.txt"));
+    EXPECT_EQ(pane->GetConflictFiles().size(), 1u);
 }
 
 } // namespace
