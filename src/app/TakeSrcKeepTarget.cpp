@@ -1,6 +1,7 @@
 // The take-one-side worker: a windowless Git session per request, compared and resolved on the worker.
 #include "app/TakeSrcKeepTarget.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr int kTakeSrcKeepTargetThreadType = 16;
+// Started workers whose body has not returned; the main frame's close waits for them, since each may still tell
+// the conflicts pane about its file.
+std::atomic<int> g_runningWorkers{0};
 // The record's Git path that names the conflicted file as the command line gave it.
 constexpr int kGitResultCommandPath = 6;
 
@@ -86,13 +90,23 @@ bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData)
     if (!data || (data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote)) == 0)
         return false;
     static std::once_flag once;
-    std::call_once(once, [] { vd::SetThreadBody(kTakeSrcKeepTargetThreadType, &TakeSrcKeepTargetThread); });
+    std::call_once(once, [] {
+        vd::SetThreadBody(kTakeSrcKeepTargetThreadType, [](void* p) {
+            const int result = TakeSrcKeepTargetThread(p);
+            --g_runningWorkers;
+            return result;
+        });
+    });
     // Detached: the worker frees itself and its block when the body ends.
     auto* thread = new vdxThread(data.get(), kTakeSrcKeepTargetThreadType);
+    ++g_runningWorkers;
     if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        --g_runningWorkers;
         delete thread;
         return false;
     }
     data.release();
     return true;
 }
+
+bool IsTakeSrcKeepTargetRunning() { return g_runningWorkers.load() > 0; }

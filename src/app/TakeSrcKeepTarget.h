@@ -9,6 +9,8 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
+#include "git/ResolvedGitFile.h"
+
 // Which side a request keeps: the local one (1) or the remote one (2).
 inline constexpr int kGitKeepLocal = 1;
 inline constexpr int kGitKeepRemote = 2;
@@ -28,14 +30,12 @@ struct stTakeSrcKeepTargetThreadData {
     wxEvtHandler* hWndToUpdate_ = nullptr; // the Git conflicts pane, or none
 };
 
-// What the conflicts pane is told: the resolved file (the record's Git path 6). The pane takes it over.
-struct stResolvedGitFile {
-    std::uint64_t wParam = 1;
-    wxString sPath;
-};
+// The conflicts pane is told of the resolved file (the record's Git path 6) with a stResolvedGitFile.
 
 // The body: 0 always; the pane hears of the file only when its kept side was written.
 int TakeSrcKeepTargetThread(void* pThreadParams);
 // Starts a worker of type 16 on the block, which it then owns; a request that keeps neither side starts none.
 // False, with the block freed, when no worker runs.
 bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData);
+// Whether a started worker has not finished yet.
+bool IsTakeSrcKeepTargetRunning();

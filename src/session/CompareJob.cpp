@@ -505,7 +505,7 @@ int compare(void* pParams, bool bDeleteParams)
     }
     JobRun run{params, bDeleteParams, *session, interactive};
     vdCompareSession& s = run.session;
-    if (s.m_bSessionClosed || !s.GetSessionDetails() || !s.GetTextMode())
+    if (s.m_bSessionClosed || !s.HasModeController())
         return run.FailAtStart();
     vdSessionDetails& d = *s.GetSessionDetails();
     s.m_bLoadOnly = params->bNoCompareOnLoad != 0;
@@ -528,7 +528,11 @@ int compare(void* pParams, bool bDeleteParams)
     const bool outputMode = d.m_iOutput && !(params->iFlags & kOutputModeKept);
     const bool folder = (params->iFlags & kFolderDriven) != 0;
     const bool git = korta_util::IsGitMode(d.GetCompareMode());
-    if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
+    if (korta_util::IsTableMode(d.GetCompareMode())) {
+        const int result = TablePath(run, outputMode);
+        if (result != VD_COMPARE_DONE)
+            return result;
+    } else if (korta_util::IsTSModes(d.GetCompareMode(), 0) || git) {
         const int result = PathUnlessOutOfMemory(run, [&] {
             return git ? GitPath(run, outputMode) : TextPath(run, outputMode, folder);
         });

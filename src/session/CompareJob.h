@@ -1,4 +1,4 @@
-// The compare job: the body of worker type 1, which compares a text session's inputs away from the window thread.
+// The compare job: the body of worker type 1, which compares a session's inputs away from the window thread.
 #pragma once
 
 #include "foundation/threads/CompareParams.h"

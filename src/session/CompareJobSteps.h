@@ -2,6 +2,7 @@
 // engine and saying why a compare could not be made.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/intl.h>
@@ -48,6 +49,8 @@ bool TablesFailedOnDisk(CMainTextWrapper& mtw);
 // A compare that ends early keeps no temporary files.
 void DropTables(vdCompareSession& s, CMainTextWrapper& mtw);
 void SetDiskFailure(vdCompareSession& s);
+// The notice of a compare given up for want of memory.
+std::wstring OutOfMemoryError();
 int CountBlocks(const CResult* result);
 // Swaps a list's sides (and the kinds that name a side), so that its other input reads on the left.
 void MirrorResult(CResult& result);
@@ -67,5 +70,7 @@ EngineOutcome RunEngine(vdCompareSession& s, unsigned char left, unsigned char r
 
 // The Git path for Git sessions; VD_COMPARE_DONE lets the common end follow.
 int GitPath(JobRun& run, bool bOutputMode);
+// The table path for table sessions, the same way.
+int TablePath(JobRun& run, bool bOutputMode);
 
 } // namespace job_steps

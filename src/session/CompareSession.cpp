@@ -54,6 +54,16 @@ void vdCompareSession::InitModes()
         return;
     if (!m_pTextMode && (korta_util::IsTSModes(GetCompareMode(), 0) || korta_util::IsGitMode(GetCompareMode())))
         m_pTextMode = CreateTextMode();
+    if (korta_util::IsTableMode(GetCompareMode()))
+        m_pSessionDetails->InitTableMode();
+}
+
+bool vdCompareSession::HasModeController() const
+{
+    if (!m_pSessionDetails)
+        return false;
+    return korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() != nullptr
+                                                      : m_pTextMode != nullptr;
 }
 
 void vdCompareSession::DeleteSessionData()
@@ -111,6 +121,18 @@ bool vdCompareSession::IsGitDiffMode() const
 bool vdCompareSession::IsGitVersionMode() const
 {
     return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetGitVersionMode();
+}
+
+bool vdCompareSession::IsGitDelayedInitializationEnabled() const
+{
+    return !(IsGitConflictMode() && !m_pSessionDetails->GetLoadedFromKorta());
+}
+
+bool vdCompareSession::NeedsGitDelayedInitialization(bool bTestDelayedInit) const
+{
+    if (!bTestDelayedInit || !m_pSessionDetails || IsGitReviewMode() || m_pSessionDetails->GetGitReviewMode())
+        return false;
+    return !IsGitDelayedInitializationEnabled();
 }
 
 bool vdCompareSession::IsGitConflictMode() const
@@ -484,7 +506,7 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
 
 bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 {
-    if (!m_pSessionDetails || !m_pTextMode || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
+    if (!HasModeController() || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
         return false;
     PrepareNewCompare();
     SetInProgress(true, false, false);

@@ -47,8 +47,11 @@ public:
     // A read-only merge: the first file is copied to the record's m_sFileNameRO, which the session then
     // works on (the first file's name is kept there). False, with a message, when that cannot be done.
     bool SetUpReadOnlyMerge();
-    // Creates the text controller of a text or Git session (once); with no record nothing.
+    // Creates the controller of the session's mode (once): the text controller of a text or Git session, the
+    // record's table controller of a table session; with no record nothing.
     void InitModes();
+    // Whether the controller the session's compare works with is there.
+    bool HasModeController() const;
     // Frees what the session holds: its text controller, its record, its temporary files (each only once).
     void DeleteSessionData();
 
@@ -64,6 +67,11 @@ public:
     bool IsGitVersionMode() const override;
     bool IsGitConflictMode() const override;
     bool IsSingleFileGitMode() const override;
+    // False only for a Git conflict session that a Git tool started rather than the program's own start-up.
+    bool IsGitDelayedInitializationEnabled() const;
+    // Whether a session that has set its controls up still owes the Git panes their delayed set-up: asked
+    // (bTestDelayedInit), not a Git review session, and not one whose own delayed set-up is enabled.
+    bool NeedsGitDelayedInitialization(bool bTestDelayedInit) const;
     int GetGitCaptionFlags() const;
 
     // The session seam of the engine code.
@@ -152,7 +160,7 @@ public:
     virtual bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName);
     std::wstring m_sReportError;
 
-    // The compare run: starts the compare job on a worker of type 1 (text, three-way text and Git sessions).
+    // The compare run: starts the compare job on a worker of type 1 (text, three-way text, table and Git sessions).
     bool StartCompare(int bNoCompareOnLoad = 0);
     // Before a new compare starts: the compare job is known to the workers, an earlier stop request and its
     // error are forgotten.

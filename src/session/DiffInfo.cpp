@@ -1,4 +1,4 @@
-// The result information text: names section and the text summary of each compared pair.
+// The result information text: names section and the summary of each compared pair or of the tables.
 #include "session/DiffInfo.h"
 
 #include <wx/intl.h>
@@ -7,6 +7,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "session/CompareSession.h"
+#include "table/TableMode.h"
 
 namespace {
 
@@ -60,6 +61,23 @@ std::wstring PairSummary(const vdCompareSession& s, const char* heading, const C
     return out + L"\n\n";
 }
 
+// A table compare's summary: its rows as the lines of the text summary.
+std::wstring TableSummary(const CTableMode& tm)
+{
+    const CResult* rows = tm.m_pResultRow.get();
+    const int blocks = Blocks(rows);
+    std::wstring out = T("Summary:") + L"\n";
+    if (blocks == 0 && Blocks(tm.m_pResultCol.get()) == 0)
+        out += T("The files are identical\n");
+    long long diff1 = 0, diff2 = 0;
+    DiffLines(rows, diff1, diff2);
+    const long long total1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
+    out += std::to_wstring(total1 - diff1) + T(" Line(s) match   ");
+    out += std::to_wstring(blocks) + T(" Block(s) diff   ");
+    out += std::to_wstring(diff1) + L" : " + std::to_wstring(diff2) + T(" Line(s) diff");
+    return out + L"\n\n";
+}
+
 } // namespace
 
 std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
@@ -75,6 +93,11 @@ std::wstring GetDiffInfoString(const vdCompareSession& s, bool bAddNames)
     if (s.m_bCompareAborted.load() && !s.m_sCompareError.empty())
         return out + s.m_sCompareError + L"\n";
     const bool interrupted = s.m_bCompareAborted.load() || d->m_bSessionProgressAborted;
+    if (const CTableMode* table = d->GetTableMode(); table && d->GetCompareMode() == VD_MODE_TABLE) {
+        if (interrupted || d->m_bCompareNothing || !table->m_pResultRow)
+            return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";
+        return out + TableSummary(*table);
+    }
     const vdTextCompareTarget* text = s.GetTextMode();
     if (!text || !text->GetMTW() || !text->GetMTW()->GetInited() || interrupted || d->m_bCompareNothing)
         return out + T(interrupted ? "Comparison interrupted" : "Nothing to compare") + L"\n";

@@ -18,6 +18,7 @@
 class CResult;
 class CTextFile;
 class CBinaryComparator;
+class CTableMode;
 class vdSessionFrameLink;
 
 // File names in session records hold at most this many wide characters (the stored form's buffers).
@@ -61,6 +62,10 @@ public:
     const std::wstring& GetSessionName() const { return m_strSessionName; }
     void SetSessionName(const std::wstring& s) { m_strSessionName = s; }
     vdSessionFrameLink* GetParentSession() const { return m_pParentSession; }
+
+    // The table controller of a table session, made once by InitTableMode; null in other modes.
+    CTableMode* GetTableMode() const { return m_pTableMode.get(); }
+    void InitTableMode();
 
     // The stored form of a session (its settings string). StringToSession reads it with the layout of the
     // session type iMode (negative: the record's own mode); the type of a string is its third field (3 for
@@ -366,6 +371,8 @@ public:
 
     // Non-text conversion.
     int m_iNonTXTParsingState = 0;
+    // The converted sheets of spreadsheet inputs 1 and 2 of a table session (empty until opened).
+    XlsSheetMap m_mXlsSheets1, m_mXlsSheets2;
     bool m_bEmptyFile = false;
     std::list<std::wstring> m_lstEmptyFilePath;
 
@@ -419,6 +426,7 @@ private:
     vdSessionFrameLink* m_pParentSession;
     std::unique_ptr<CResult> m_pResult;
     std::unique_ptr<CBinaryComparator> m_pBinCmp;
+    std::unique_ptr<CTableMode> m_pTableMode;
     int m_CompareMode;
     int m_nSessionID = 0;
     bool m_isLaunchedFromInternalAction = false;

@@ -5,6 +5,7 @@
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "app/TakeSrcKeepTarget.h"
 #include "config/Config.h"
 #include "folders/ui/PlaceListCtrl.h"
 #include "folders/ui/PlacesPanel.h"
@@ -104,8 +105,9 @@ bool VeldaneXFrame::AnySessionBusy() const
 
 bool VeldaneXFrame::GitPanesScanning() const
 {
+    // A keep-side worker may still tell the conflicts pane about its file: the pane must outlive it.
     return (m_pGitRepositoriesPane && m_pGitRepositoriesPane->IsScanningRunning()) ||
-           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning());
+           (m_pGitConflictsPane && m_pGitConflictsPane->IsScanningRunning()) || IsTakeSrcKeepTargetRunning();
 }
 
 void VeldaneXFrame::ShowEmptyFrame()

@@ -104,6 +104,10 @@ public:
     CVD_GitPane* GetGitRepositoriesPane() const { return m_pGitRepositoriesPane; }
     CVD_GitPane* GetGitBranchBrowserPane() const { return m_pGitBranchBrowserPane; }
     CVD_GitPane* GetGitConflictsPane() const { return m_pGitConflictsPane; }
+    // A Git pane's request for a Git session on a file (MainFrameGitRequests.cpp); with bit 1 or 2 of the special
+    // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
+    void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
+                                        int iGitSpecialCompareMode);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 #include <wx/panel.h>
 
@@ -45,8 +47,25 @@ public:
                           const wxSize& size = wxDefaultSize, long style = 0);
 };
 
+// The conflicted files of the repositories; a file the user resolves leaves the list when it really was resolved.
 class CVD_WS_GitConflictsPane : public CVD_GitPane {
 public:
     CVD_WS_GitConflictsPane(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                             const wxSize& size = wxDefaultSize, long style = 0);
+
+    // Who opens what the pane asks for on a file: a Git session, or one side kept (special mode bits 1 and 2).
+    using FileRequest = std::function<void(const wxString& sPath, int iGitSpecialCompareMode)>;
+    void SetFileRequestHandler(FileRequest handler) { m_fileRequest = std::move(handler); }
+    // Lists a conflicted file (once).
+    void AddConflictFile(const wxString& sPath);
+    const std::vector<wxString>& GetConflictFiles() const { return m_conflictFiles; }
+    // A file picked with the pane's special mode for it: handed to the request handler.
+    void OnGitCFileSelected(const wxString& sPath, int iGitSpecialCompareMode);
+
+private:
+    // vdxWM_GIT_CFILE_DELETE_FROM_LIST: the record names a file that was resolved; it leaves the list.
+    void OnGitCFileDeleteFromList(wxCommandEvent& event);
+
+    FileRequest m_fileRequest;
+    std::vector<wxString> m_conflictFiles;
 };

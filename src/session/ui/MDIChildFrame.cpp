@@ -24,6 +24,7 @@
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
 #include "session/ui/GoButton.h"
+#include "table/ui/TableCompareFrm.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "text/TextModes.h"
@@ -211,6 +212,17 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         m_pSessionDetails->SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
     m_pSessionDetails->SetSessionUUID(m_strUUID);
     InitModes();
+    if (korta_util::IsDSModes(mode)) {
+        if (!bNoGUI)
+            CreateFolderCompareFrm(1, 1, 1);
+        ShowFolderNames();
+    }
+    if (korta_util::IsTableMode(mode)) {
+        if (!bNoGUI)
+            CreateTableCompareFrm(mode, 1, 1, -1);
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowTableNames();
+    }
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
         if (!bNoGUI) {
@@ -324,7 +336,8 @@ vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
 
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
-    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
+    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
+                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable})
         if (bar)
             f(bar);
     for (int n = 1; n <= 3; ++n)
@@ -361,11 +374,15 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
             if (typed != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
                 m_pSessionDetails->SetFileName(n, typed);
         }
+    TakeTypedTableNames();
     ShowNotice(wxString());
     if (StartCompare(bNoCompareOnLoad)) {
         for (int n = 1; n <= 3; ++n)
             if (vdxTextCompareFrm* pane = TextPane(n))
                 pane->SetAddressBarState(false);
+        for (vdxTableCompareFrm* side : {GetTableFrm1(), GetTableFrm2()})
+            if (side)
+                side->SetAddressBarState(side->GetFrameNum(), false);
         UpdateTabCaption(false);
     } else if (!m_sCompareError.empty()) {
         ShowNotice(m_sCompareError);
@@ -444,6 +461,8 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
         if (CTextModes* tm = GetTextModes())
             for (int pane = 1; pane <= 3; ++pane)
                 tm->SetCodeIcon(pane);
+        if (korta_util::IsTableMode(GetCompareMode()))
+            ShowTableResult();
         for (wxSizer* sizer : {static_cast<wxSizer*>(m_pTMSViewAddressBarsSizer),
                                static_cast<wxSizer*>(m_pTMSViewTextControlsSizer),
                                static_cast<wxSizer*>(m_pTMSViewSizerMain)})
@@ -555,18 +574,16 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
         return;
     }
     const int mode = GetCompareMode();
+    if (korta_util::IsTableMode(mode)) {
+        DisplayTableResult();
+        return;
+    }
     if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
         return;
     const vdSessionDetails& d = *m_pSessionDetails;
     const int named = (d.IsFileNameSet(1) ? 1 : 0) + (d.IsFileNameSet(2) ? 1 : 0) + (d.IsFileNameSet(3) ? 1 : 0);
     const bool writeSummary = mode == VD_MODE_TEXT_3WAY ? named >= 2 : d.IsFileNameSet(1) && d.IsFileNameSet(2);
-    if (writeSummary && host)
-        host->WriteToOutput(GetDiffInfoString(*this, true));
-    // The page that holds the session tells the main frame the summary is there to show again.
-    if (auto* page = dynamic_cast<vdOpenSession*>(GetParent()); page && writeSummary)
-        page->m_bIsOutputWndClear = false;
-    SetCursorState(0);
-    m_bComparisonCompleted = true;
+    MarkResultShown(writeSummary);
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n))
             pane->SetAddressBarState(true);
@@ -578,6 +595,17 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     ReplayHeldKeys();
+}
+
+void vdMDIChildFrame::MarkResultShown(bool bWriteSummary)
+{
+    if (vdSessionHost* host = GetSessionHost(); host && bWriteSummary)
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+    // The page that holds the session tells the main frame the summary is there to show again.
+    if (auto* page = dynamic_cast<vdOpenSession*>(GetParent()); page && bWriteSummary)
+        page->m_bIsOutputWndClear = false;
+    SetCursorState(0);
+    m_bComparisonCompleted = true;
 }
 
 wxString vdMDIChildFrame::GetErrorNotice() const { return m_bCompareAborted ? wxString(m_sCompareError) : wxString(); }

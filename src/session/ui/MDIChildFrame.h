@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/string.h>
@@ -28,6 +29,7 @@ namespace vd {
 struct TextSettingsChange;
 }
 class wxBoxSizer;
+class wxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
 class wxIdleEvent;
@@ -36,6 +38,15 @@ class wxScrollEvent;
 class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
+class DirTreeFrame;
+class CTableCtrl;
+class vdxTableCompareFrm;
+class vdxDirAddressBar;
+class wxButton;
+class wxCheckBox;
+class wxComboBox;
+class wxGauge;
+class wxSashLayoutWindow;
 class vdxComboBox;
 class vdTextListWindow;
 class vdTextScrollBarWindow;
@@ -88,6 +99,9 @@ public:
     // for it and the session waits for nothing from Git; otherwise the go tool waits. Needs the main frame.
     void InitSession(bool bResolveGitConflictMode, int iSpecialMode, const wchar_t* pwcszVersionCompareFile,
                      bool bOnStartUp, bool bNonGitReviewDiffMode);
+    // Once the session's controls exist: asks the application for the Git panes' delayed set-up when the
+    // session owes it (NeedsGitDelayedInitialization). bSet has no effect.
+    void SetAllCtrlsInited(bool bSet, bool bTestDelayedInit);
 
     // Text layout: the panes, their address bars, the relation panes and the go tools.
     void CreateTextCompareFrm(int iNewMode, bool bTextToTextChange, int iPrevMode, bool bNoGUI);
@@ -519,6 +533,85 @@ public:
     // The maximised pane flags, toggled by the main frame's maximise commands.
     int m_bPane1 = 0, m_bPane2 = 0, m_bPane3 = 0;
 
+    // ---- folder sessions' panes (MDIChildFrameFolderPanes.cpp) ----
+    // Builds, or brings back, the layout of a folder, three-way folder or synchronisation session: three folder
+    // panes in their sash windows under their address bars and go tools, and the synchronisation row. The
+    // ratios are not used: the panes always share the width equally. A later call makes nothing twice.
+    void CreateFolderCompareFrm(int nFirstFrameRatio, int nSecondFrameRatio, int nThirdFrameRatio);
+    // Places the address bars, go tools and sash windows in their grids; the third pane only in a three-way
+    // layout.
+    void ChangeFMSViewMode(bool bInitialUpdate, bool b3Way, int iProp1, int iProp2, int iProp3);
+    // The folder panes take the session's input names; the go tool is usable once a pane names a folder.
+    void ShowFolderNames();
+    // Switches synchronisation on (mode 7) or off (mode 1) and sets the check box to match.
+    void EnableDisableSyncMode(bool bSync);
+    // The folder panes and bars of modes 1, 2 and 7 (pane 3 only in mode 2); null otherwise.
+    DirTreeFrame* GetDirFrm1() const;
+    DirTreeFrame* GetDirFrm2() const;
+    DirTreeFrame* GetDirFrm3() const;
+    vdxDirAddressBar* GetFMSSMSAddressBar(int iFrameToSelect) const;
+    wxSashLayoutWindow* GetFMSSMSSash(int iFrameToSelect) const;
+    // The folder a pane shows; empty without the pane.
+    wxString GetFolder1() const;
+    wxString GetFolder2() const;
+    wxString GetFolder3() const;
+    wxBoxSizer* m_pFMSSizer = nullptr;
+    wxGridBagSizer* m_pFMSViewASizer = nullptr;
+    wxGridBagSizer* m_pFMSViewCSizer = nullptr;
+    vdxDirAddressBar* m_pFMSAddressBar1 = nullptr;
+    vdxDirAddressBar* m_pFMSAddressBar2 = nullptr;
+    vdxDirAddressBar* m_pFMSAddressBar3 = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonFMS1 = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonFMS2 = nullptr;
+    wxPanel* m_pFMSSashPanel = nullptr;
+    wxSashLayoutWindow* m_pFMSSash1 = nullptr;
+    wxSashLayoutWindow* m_pFMSSash2 = nullptr;
+    wxSashLayoutWindow* m_pFMSSash3 = nullptr;
+    DirTreeFrame* m_pFMSDirCompareFrm1 = nullptr;
+    DirTreeFrame* m_pFMSDirCompareFrm2 = nullptr;
+    DirTreeFrame* m_pFMSDirCompareFrm3 = nullptr;
+    wxBoxSizer* m_pSMSSizer1 = nullptr;
+    wxCheckBox* m_pSyncFolderCheck = nullptr;
+    // The rules combo sits in a container of its own, which the row holds.
+    wxPanel* m_pRulesCmbxContainer = nullptr;
+    wxComboBox* m_pRulesCmbx = nullptr;
+    wxButton* m_pCustomBtn = nullptr;
+    wxStaticText* m_pProgresStatic = nullptr;
+    wxGauge* m_pProgressCtrl = nullptr;
+    wxButton* m_pStartBtn = nullptr;
+    wxButton* m_pCancelBtn = nullptr;
+    bool m_bStartBtnEnable = false;
+    bool m_bCancelBtnEnable = false;
+    wxArrayString m_comboRulesStrings;
+
+    // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----
+    // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
+    // proportions share the width between the sides.
+    void CreateTableCompareFrm(int iNewMode, int iProp1, int iProp2, int iPrevMode);
+    // The table sides and their files; null or empty outside table sessions.
+    vdxTableCompareFrm* GetTableFrm1() const;
+    vdxTableCompareFrm* GetTableFrm2() const;
+    wxString GetTableFile1() const;
+    wxString GetTableFile2() const;
+    // After a table compare: the grids show both tables with their changed rows and cells.
+    void ShowTableResult();
+    // The path boxes show the record's table names; the go tool is usable once both sides are named.
+    void ShowTableNames();
+    // Names typed into the table path boxes become the inputs.
+    void TakeTypedTableNames();
+    // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
+    void DisplayTableResult();
+    // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
+    void HideOtherLayouts(const wxSizer* pKept);
+    // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
+    void MarkResultShown(bool bWriteSummary);
+    wxBoxSizer* m_pTableSizer = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
+    vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
+    CTableCtrl* m_pTable1 = nullptr;
+    CTableCtrl* m_pTable2 = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
+
     // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----
     // Shows the buttons the session's kind and merge mode offer; with bTestIcons (and the first time) the
     // pictures follow the orientation of the panes. bInitalUpdate is not used.
@@ -601,6 +694,9 @@ public:
     int m_btComboFocus = 0;
 
 private:
+    // The frame and the folder sash windows change size: the folder grids are laid out again.
+    void OnSizeSashMain(wxSizeEvent& event);
+    void OnSizeSash(wxSizeEvent& event);
     // Both orientation switches: the pane proportions, the text layout, the go tool and cursor.
     void SwitchOrientation(bool bVertical, bool bIsMaximized, int nFrameNum, bool bForceToResetVHMode);
     // The merge buttons (MDIChildFrameSplitButtons.cpp): made once on the relation panes of the text layout.

@@ -1,6 +1,11 @@
 // The last set-up of a session the main frame opened at program start, or for a drop or a Git request: the Git kind
-// asked for, the set-up stages after the chain, the controller's first update and whether the compare starts now.
+// asked for, the set-up stages after the chain, the controller's first update, whether the compare starts now,
+// and the Git panes' delayed set-up a session may owe.
+#include <wx/app.h>
+
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
@@ -64,4 +69,13 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     const bool startup = bOnStartUp && version;
     const bool compareNow = bResolveGitConflictMode && !IsGitReviewMode() && !version && !bNonGitReviewDiffMode;
     InitInstance(7, 0, compareNow ? 1 : 0, 1, startup, false);
+}
+
+void vdMDIChildFrame::SetAllCtrlsInited(bool /*bSet*/, bool bTestDelayedInit)
+{
+    if (!wxTheApp || !NeedsGitDelayedInitialization(bTestDelayedInit))
+        return;
+    // The application sets the main frame's Git panes up once the event reaches it.
+    if (wxWindow* top = wxTheApp->GetTopWindow())
+        korta_util::PostMessage(top, vdxEVT_GIT_DELAYED_INIT, 0, 0);
 }

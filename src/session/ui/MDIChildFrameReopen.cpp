@@ -4,6 +4,7 @@
 
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
+#include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -121,7 +122,23 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     // The controller serves the panes of the new mode from here on: three of them, or two.
     if (tm)
         tm->m_bIs3ModeOnCreate = twoWay ? 0 : 1;
+    if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
+        HideOtherLayouts(m_pFMSSizer);
+        CreateFolderCompareFrm(1, 1, 1);
+    }
+    if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
+        HideOtherLayouts(m_pTableSizer);
+        CreateTableCompareFrm(mode, 1, 1, iPrevMode);
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowTableNames();
+    }
     if (IsTSModes(0) || IsGitMode(0)) {
+        // Coming back from another layout, the text windows show again; the text layout then hides those the
+        // mode does not use.
+        if (m_pTMSSizer && GetSizer() != m_pTMSSizer) {
+            HideOtherLayouts(m_pTMSSizer);
+            m_pTMSSizer->ShowItems(true);
+        }
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
         CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
         ReadStoredColumnRanges();
@@ -144,4 +161,12 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     }
     m_bComparisonCompleted = false;
     Layout();
+}
+
+void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
+{
+    for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer),
+                            static_cast<wxSizer*>(m_pTableSizer)})
+        if (layout && layout != pKept)
+            layout->ShowItems(false);
 }

@@ -1,4 +1,5 @@
-// The session's window-free answers to its text controller: the nothing-to-compare decision of a pair.
+// The session's window-free answers to its text controller: the nothing-to-compare decision of a pair, and
+// which Git sessions owe the Git panes their delayed set-up.
 #include <gtest/gtest.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -10,7 +11,10 @@ namespace {
 
 class PlainSession : public vdTextCompareSession {
 public:
-    PlainSession() { m_pSessionDetails = std::make_unique<vdSessionDetails>(VD_MODE_TEXT, this); }
+    explicit PlainSession(int mode = VD_MODE_TEXT)
+    {
+        m_pSessionDetails = std::make_unique<vdSessionDetails>(mode, this);
+    }
     ~PlainSession() override { CloseTextSession(); }
 };
 
@@ -61,3 +65,36 @@ TEST_F(TextCompareSession, TheSessionOwnsItsControllerAndAnswersForItsViews)
 }
 
 } // namespace
+
+TEST_F(TextCompareSession, OnlyAGitConflictSessionAGitToolStartedOwesTheGitPanesTheirDelayedSetUp)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool review;
+        bool diff;
+        bool loadedAtStartUp;
+        bool asked;
+        bool owes;
+    };
+    const Case cases[] = {
+        {"conflict session from a Git tool", VD_MODE_GIT, false, false, false, true, true},
+        {"the same, not asked", VD_MODE_GIT, false, false, false, false, false},
+        {"conflict session reopened at start-up", VD_MODE_GIT, false, false, true, true, false},
+        {"review session", VD_MODE_GIT, true, false, false, true, false},
+        {"diff session", VD_MODE_GIT, false, true, false, true, false},
+        {"text session", VD_MODE_TEXT, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        PlainSession s(c.mode);
+        s.InitModes();
+        vdSessionDetails& d = *s.GetSessionDetails();
+        d.SetGitReviewMode(c.review);
+        d.SetGitDiffMode(c.diff);
+        d.SetLoadedFromKorta(c.loadedAtStartUp);
+        EXPECT_EQ(s.IsGitDelayedInitializationEnabled(), !(c.mode == VD_MODE_GIT && !c.review && !c.diff &&
+                                                           !c.loadedAtStartUp))
+            << c.name;
+        EXPECT_EQ(s.NeedsGitDelayedInitialization(c.asked), c.owes) << c.name;
+    }
+}

@@ -1,0 +1,29 @@
+// What a Git pane's request for a file session becomes: the words of the command line that describe the session,
+// the special mode handed to its set-up, and, for a request to keep one side, the take-one-side worker.
+#pragma once
+
+#include <vector>
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+// Bits of a Git pane's special compare mode.
+inline constexpr int kGitSpecialKeepSide = 0x1 | 0x2;
+inline constexpr int kGitSpecialDiff = 0x4;
+
+struct stGitFileRequest {
+    // The command line as the program's own arguments, one word each (the file is one word, never quoted).
+    std::vector<wxString> args;
+    // The special mode of the new session's set-up.
+    int iSpecialMode = 0;
+};
+
+// Composes the Git session (mode 9) a pane asks for on sFileName: the switch ("-gitdiff" for a diff, "-gitcng"
+// for a request to keep one side, else "-gitc"), the file (left empty by the diff variants that drop it), and the
+// LOCAL and REMOTE titles.
+stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecialCompareMode);
+
+// A request to keep one side of a conflicted file: starts the take-one-side worker on the composed words with a
+// new id, the conflicts pane to tell when the file is resolved. False when no worker started (no side asked for,
+// an empty name, or the worker could not start).
+bool StartGitKeepSide(const wxString& sFileName, int iGitSpecialCompareMode, wxEvtHandler* pConflictsPane);

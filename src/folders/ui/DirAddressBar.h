@@ -1,0 +1,22 @@
+// vdxDirAddressBar: the address bar above a folder pane: the path combo of the folder it shows.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxComboBox;
+
+class vdxDirAddressBar : public wxPanel {
+public:
+    // pSession is the session window the bar serves, iFrameNum its pane (1 to 3).
+    vdxDirAddressBar(wxWindow* pSession, int iCompareMode, int iFrameNum, wxWindow* parent, int iTreeId,
+                     const wxString& sCaption, long style);
+
+    wxComboBox* GetCombo() const { return m_pCombo; }
+    int GetFrameNum() const { return m_iFrameNum; }
+    // Shows the path; with bSendUpdateMessage the combo tells its listeners that its text changed.
+    void SetPath(const wxString& sPath, bool bSendUpdateMessage);
+
+private:
+    int m_iFrameNum;
+    wxComboBox* m_pCombo = nullptr;
+};

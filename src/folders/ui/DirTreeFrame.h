@@ -1,0 +1,33 @@
+// DirTreeFrame: one folder pane of a folder session: the folder its address bar shows, and its result tree once
+// the folder views make one.
+#pragma once
+
+#include <wx/panel.h>
+#include <wx/string.h>
+
+class CVDTreeCtrlEx;
+class vdxDirAddressBar;
+class wxComboBox;
+
+class DirTreeFrame : public wxPanel {
+public:
+    DirTreeFrame(wxWindow* pSession, int iCompareMode, vdxDirAddressBar* pAddressBar, wxWindow* parent, int id,
+                 int iTreeId, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxBORDER_NONE);
+
+    // A non-empty name shows in the address bar (its update message sent only with bSendUpdateMessage) and
+    // becomes the pane's folder; an empty name changes nothing.
+    void SetFolderName(const wxString& strFolderName, bool bSendUpdateMessage);
+    const wxString& GetFolderName() const { return m_sFolderName; }
+    // The path combo of the pane's address bar, or null.
+    wxComboBox* GetCombo() const;
+    int GetTreeId() const { return m_iTreeId; }
+
+    vdxDirAddressBar* m_pAddressBar;
+    // The pane's result tree; null until the folder views make it.
+    CVDTreeCtrlEx* m_pTreeListCtrl = nullptr;
+
+private:
+    int m_iTreeId;
+    wxString m_sFolderName;
+};

@@ -1,0 +1,194 @@
+// The table path of the compare job: the two tables read from their files (a spreadsheet from its selected
+// sheet), compared into a row list and a column list, and the grid's tables and changed cells set up from them.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <wx/intl.h>
+
+#include "foundation/files/TextFile.h"
+#include "foundation/services/ProgramEvents.h"
+#include "model/Result.h"
+#include "session/CompareJobSteps.h"
+#include "table/TableMode.h"
+
+namespace job_steps {
+
+namespace {
+
+constexpr int kTableSides = 2;
+
+XlsSheetMap& SheetsOf(vdSessionDetails& d, int n) { return n == 2 ? d.m_mXlsSheets2 : d.m_mXlsSheets1; }
+
+bool IsDocument(const vdSessionDetails& d, int n)
+{
+    return vdSessionDetails::GetNonTXTType(d.GetFileName(n)) != 0 ||
+           vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) != 0;
+}
+
+// Opens document input n once (its sheets stay known to the record) and points its side at the text of the
+// selected sheet, or at the converted text of a document without sheets. False, with the notice, when the
+// document cannot be converted.
+bool OpenTableDocument(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, int n)
+{
+    XlsSheetMap& sheets = SheetsOf(d, n);
+    const unsigned char slot = static_cast<unsigned char>(n);
+    if (sheets.empty()) {
+        const std::wstring document = d.GetFileName(n);
+        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[slot - 1], false, nullptr, false, true, nullptr, 0, nullptr, &sheets,
+                              false)) {
+            wxString notice = _("The document %filename% could not be converted to text.");
+            notice.Replace("%filename%", document);
+            s.m_sCompareError = notice.ToStdWstring();
+            return false;
+        }
+        tm.LoadSheets(n, sheets);
+    }
+    if (!tm.LoadSheet(n, false))
+        tm.SetInputFile(n, d.GetFileName(n));
+    CTextFile* file = n == 1 ? tm.m_pF1.get() : tm.m_pF2.get();
+    if (file)
+        d.ReopenNonTXTFile(slot, file, file->GetFilePath().c_str(), d.m_cpData[slot - 1]);
+    return true;
+}
+
+// Reads every side still to be read; false, with the notice, when a file cannot be read.
+bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool justRefill)
+{
+    for (int side = 0; side < kTableSides; ++side) {
+        const CTextFile* file = side == 0 ? tm.m_pF1.get() : tm.m_pF2.get();
+        if (!d.IsFileNameSet(side + 1) || !file)
+            continue;
+        if (justRefill && !tm.m_TableWrapper.GetConvertToUTF8(side))
+            continue;
+        if (tm.m_TableWrapper.UTF8_Convertor(side, file) != 0) {
+            SetCannotLoad(s);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The outcome of a compare as the summary and the go tool read it.
+void RecordOutcome(vdSessionDetails& d, const CTableMode& tm, bool loadOnly)
+{
+    d.m_nNumBlocks = CountBlocks(tm.m_pResultRow.get()) + CountBlocks(tm.m_pResultCol.get());
+    d.m_nNumLines1 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(0));
+    d.m_nNumLines2 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(1));
+    d.m_bCompareNothing = loadOnly;
+    d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
+}
+
+} // namespace
+
+int TablePath(JobRun& run, bool bOutputMode)
+{
+    vdCompareSession& s = run.session;
+    vdSessionDetails& d = *s.GetSessionDetails();
+    CTableMode& tm = *d.GetTableMode();
+    CTableWrapper& wrapper = tm.m_TableWrapper;
+    if (bOutputMode)
+        s.m_bForbidAnyProgresses = true;
+    bool justRefill = std::exchange(tm.m_bJustReFill, false);
+    if (s.m_nTextAlignedRight < 0 && s.m_nTextAlignedLeft < 0 && s.m_nTextAlignedCentral >= 0)
+        s.m_nTextAlignedLeft = s.m_nTextAlignedCentral = s.m_nTextAlignedRight = -1;
+
+    // A refill keeps the sides' files; a compare reads them as the record names them now.
+    if (!justRefill)
+        for (int n = 1; n <= kTableSides; ++n)
+            if (!IsDocument(d, n))
+                tm.SetInputFile(n, d.IsFileNameSet(n) ? d.GetFileName(n) : std::wstring());
+    const bool document1 = d.IsFileNameSet(1) && IsDocument(d, 1);
+    const bool document2 = d.IsFileNameSet(2) && IsDocument(d, 2);
+    if ((document1 && !OpenTableDocument(s, d, tm, 1)) || (document2 && !OpenTableDocument(s, d, tm, 2))) {
+        s.SendSetGoStateMessage(VD_GO_READY, false, false);
+        return run.EndFailed();
+    }
+    if (document1 || document2)
+        tm.SetCodeIcon(1);
+
+    s.ResetSwitchTextCompareIgnore();
+    wrapper.SetFST(tm.m_bFirst, tm.m_bSecond);
+    if (!ReadTables(s, d, tm, justRefill)) {
+        wrapper.CloseAllTableData();
+        return run.EndFailed();
+    }
+    s.m_bForbidStatusUpdate = false;
+    tm.m_bConvertorEnabled = true;
+    // A refill without tables to show compares after all.
+    if (justRefill && (!tm.m_pResultRow || !tm.m_pResultCol))
+        justRefill = false;
+
+    auto rows = std::make_unique<CResult>(&s);
+    auto columns = std::make_unique<CResult>(&s);
+    const bool bothFiles = tm.m_pF1 && tm.m_pF2;
+    if (!justRefill) {
+        if (s.IsStopRequested()) {
+            wrapper.CloseAllTableData();
+            return run.EndFailed();
+        }
+        const bool loadOnly = run.params->bNoCompareOnLoad != 0;
+        int error = 0;
+        bool compared = loadOnly;
+        if (!loadOnly && bothFiles) {
+            wrapper.GetAvailableColumns(0, d.m_stTableIgnoreOptions.m_vwsColumnsNamesLeft);
+            wrapper.GetAvailableColumns(1, d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight);
+            compared = wrapper.Compare(0, 1, rows.get(), columns.get(), &error, false) != 0;
+        }
+        // A compare that could not be made ends with its reason: it never shows as tables without differences.
+        if (!compared || s.IsStopRequested()) {
+            rows->Clear(true, false);
+            wrapper.CloseAllTableData();
+            if (error == CTableWrapper::kErrorOutOfMemory) {
+                s.m_sCompareError = OutOfMemoryError();
+                return run.EndFailed(VD_COMPARE_OUT_OF_MEMORY);
+            }
+            if (!s.IsStopRequested() && !bothFiles)
+                SetCannotLoad(s);
+            else if (!s.IsStopRequested())
+                s.m_sCompareError =
+                    wxString::Format(_("The files could not be compared (error %d)."), error).ToStdWstring();
+            return run.EndFailed();
+        }
+        rows->Reset();
+        rows->UpdateAuxTable();
+        columns->UpdateAuxTable();
+        s.m_bCriticalSection = 1;
+        std::swap(tm.m_pResultRow, rows);
+        std::swap(tm.m_pResultCol, columns);
+        s.m_bCriticalSection = 0;
+        RecordOutcome(d, tm, loadOnly);
+        if (s.IsStopRequested()) {
+            wrapper.CloseAllTableData();
+            return run.EndFailed();
+        }
+    }
+    // rows and columns now hold the lists the compare replaced (or the unused new ones of a refill).
+    rows.reset();
+    columns.reset();
+
+    if (!bothFiles) {
+        SetCannotLoad(s);
+        return run.EndFailed();
+    }
+    if (!wrapper.Init(tm.m_pResultRow.get(), tm.m_pResultCol.get(), tm.m_pF1.get(), tm.m_pF2.get())) {
+        SetCannotLoad(s);
+        return run.EndFailed();
+    }
+    bool abortOnNoMemory = false;
+    if (!s.IsStopRequested())
+        wrapper.InitHL(12, tm.m_pResultRow.get(), tm.m_pResultCol.get(), abortOnNoMemory);
+    if (s.IsStopRequested() || abortOnNoMemory) {
+        wrapper.CloseAllTableData();
+        if (abortOnNoMemory)
+            s.m_sCompareError = OutOfMemoryError();
+        return run.EndFailed();
+    }
+    if (!s.PostAndWait(vdxEVT_INIT_ALL) || s.IsStopRequested()) {
+        wrapper.CloseAllTableData();
+        return run.EndFailed();
+    }
+    return VD_COMPARE_DONE;
+}
+
+} // namespace job_steps

@@ -1,0 +1,88 @@
+// The command line and special mode a Git pane's file request becomes, and a keep-side request started from them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GitFileRequest.h"
+#include "app/TakeSrcKeepTarget.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "support/ConfigHome.h"
+#include "support/GitRepo.h"
+
+namespace {
+
+using GitFileRequest = vdtest::ConfigHome;
+
+TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
+{
+    struct Case {
+        const char* name;
+        int git;
+        const char* sw;
+        bool fileKept;
+        int special;
+    };
+    const Case cases[] = {
+        {"open the conflict", 0, "-gitc", true, 0},
+        {"from a pane", 0x20, "-gitc", true, 0x80},
+        {"keep the local side", 0x1, "-gitcng", true, 0},
+        {"keep the remote side from a pane", 0x2 | 0x20, "-gitcng", true, 0x80},
+        {"diff", 0x4, "-gitdiff", true, 0x10},
+        {"diff of versions", 0x4 | 0x8 | 0x10, "-gitdiff", false, 0x30},
+        {"diff, second variant", 0x4 | 0x10, "-gitdiff", false, 0x50},
+        {"diff, third variant", 0x4 | 0x40, "-gitdiff", false, 0x110},
+        {"diff wins over keeping a side", 0x4 | 0x1, "-gitdiff", true, 0x10},
+    };
+    const wxString file = "/repo/my file.txt";
+    for (const Case& c : cases) {
+        const stGitFileRequest r = ComposeGitFileRequest(file, c.git);
+        const std::vector<wxString> expected = {c.sw,     c.fileKept ? file : wxString(), "-isi", "-title1", "LOCAL",
+                                                "-title2", "REMOTE",                      "-korta"};
+        EXPECT_EQ(r.args, expected) << c.name;
+        EXPECT_EQ(r.iSpecialMode, c.special) << c.name;
+    }
+}
+
+TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndCountsAsRunningUntilThen)
+{
+    wxEvtHandler pane;
+    std::mutex lock;
+    std::vector<std::string> resolved;
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        if (m.target != &pane || m.type != vdxWM_GIT_CFILE_DELETE_FROM_LIST)
+            return;
+        std::lock_guard<std::mutex> guard(lock);
+        resolved.push_back(static_cast<stResolvedGitFile*>(m.record.GetData())->sPath.ToStdString());
+    });
+    const auto done = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return !resolved.empty();
+    };
+    vdtest::TempDir repo;
+    const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n", "L1\n2\n", "R1\n2\n");
+    const std::string file = (repo / "f.txt").string();
+    EXPECT_FALSE(StartGitKeepSide(wxString::FromUTF8(file), 0x20, &pane)) << "no side asked for";
+    EXPECT_FALSE(StartGitKeepSide(wxString(), kGitKeepLocal, &pane)) << "no file";
+    // Workers of earlier tests have ended.
+    for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(IsTakeSrcKeepTargetRunning());
+    ASSERT_TRUE(StartGitKeepSide(wxString::FromUTF8(file), kGitKeepLocal | 0x20, &pane));
+    EXPECT_TRUE(IsTakeSrcKeepTargetRunning() || done()) << "a started worker counts until it has reported";
+    for (int i = 0; i < 1000 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The worker counts as running until its body has returned, after it told the pane.
+    for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(IsTakeSrcKeepTargetRunning());
+    vd::SetHeadlessReceiver(nullptr);
+    EXPECT_EQ(resolved, std::vector<std::string>{file});
+    EXPECT_EQ(vdtest::readBytes(file), conflict.ours);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// A table session in its window: both sides named in their path boxes, the compare on its worker, the grids
+// showing the tables with changed rows and cells marked, the summary in the Output pane, and an error shown for an
+// input that cannot be read.
+#include "SessionFrameFixture.h"
+
+#include <wx/combobox.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+
+namespace {
+
+using TableSession = SessionFrame;
+
+TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id,name\n1,apple\n2,pear\n"),
+                                              File("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n")});
+    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    EXPECT_EQ(f->GetTableFile1(), wxString(f->m_strFile1));
+    EXPECT_EQ(f->GetTableFile2(), wxString(f->m_strFile2));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+
+    f->Compare(0);
+    EXPECT_TRUE(f->IsCompareRunning());
+    EXPECT_FALSE(f->GetTableFrm1()->GetFileCombo()->IsEnabled()) << "no typing while the compare runs";
+    ASSERT_TRUE(WaitForResult(*f));
+    Screenshot("table-session");
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+    EXPECT_TRUE(f->GetTableFrm1()->GetFileCombo()->IsEnabled());
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    ASSERT_EQ(left.GetNumberRows(), 3);
+    ASSERT_EQ(right.GetNumberRows(), 4);
+    EXPECT_EQ(right.GetCellValue(2, 1), "plum");
+    EXPECT_FALSE(left.IsRowMarked(1));
+    EXPECT_TRUE(left.IsRowMarked(2));
+    EXPECT_TRUE(right.IsRowMarked(3)) << "the added row";
+    EXPECT_TRUE(left.IsCellMarked(2, 1));
+    EXPECT_FALSE(left.IsCellMarked(2, 0)) << "the id is the same";
+    EXPECT_NE(left.GetCellBackgroundColour(2, 1), left.GetCellBackgroundColour(1, 1));
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
+    // One block: the pear row changed and the fig row came after it.
+    EXPECT_NE(host_.lines[0].find(L"2 Line(s) match   1 Block(s) diff   1 : 2 Line(s) diff"), std::wstring::npos)
+        << host_.lines[0];
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos);
+}
+
+TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInputs)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), (dir_ / "gone.csv").wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_FALSE(f->GetErrorNotice().empty());
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos) << host_.lines[0];
+    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 0) << "nothing of a failed compare is shown";
+
+    // The name typed into the box is compared next.
+    f->GetTableFrm2()->GetFileCombo()->SetValue(File("b.csv", "id\n1\n"));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    ASSERT_EQ(host_.lines.size(), 2u);
+    EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
+    EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2);
+}
+
+} // namespace
