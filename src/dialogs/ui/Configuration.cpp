@@ -16,10 +16,13 @@
 #include <wx/valtext.h>
 
 #include "config/Config.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "widgets/ui/BmpProvider.h"
+
+using vd_options::kPageBorder;
 
 namespace {
 
@@ -42,7 +45,6 @@ constexpr int kOpenCloseTreeId = 11166;
 constexpr int kIconSize = 32;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
-constexpr int kBorder = 5;
 
 } // namespace
 
@@ -103,7 +105,7 @@ void Configuration::CreateControls()
     m_tbSizer = new wxBoxSizer(wxVERTICAL);
     m_cTree = new wxTreeCtrl(this, kTreeId, wxDefaultPosition, wxSize(200, -1),
                              wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_HIDE_ROOT | wxBORDER_THEME);
-    m_tbSizer->Add(m_cTree, 1, wxGROW | wxALL, kBorder);
+    m_tbSizer->Add(m_cTree, 1, wxGROW | wxALL, kPageBorder);
     grid->Add(m_tbSizer, 0, wxGROW, 0);
 
     // The page list stands at the left: in a row above the pages its thirteen titles would run off the screen.
@@ -116,17 +118,17 @@ void Configuration::CreateControls()
         for (int page = 0; page < kPageCount; ++page)
             m_cNoteBook->SetPageImage(static_cast<size_t>(page), page);
     }
-    grid->Add(m_cNoteBook, 0, wxGROW | wxALL, kBorder);
+    grid->Add(m_cNoteBook, 0, wxGROW | wxALL, kPageBorder);
 
     m_navSizer = new wxBoxSizer(wxHORIZONTAL);
     m_staticText = new wxStaticText(this, kNavTextId, wxEmptyString, wxDefaultPosition, wxSize(200, 25));
-    m_navSizer->Add(m_staticText, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    m_navSizer->Add(m_staticText, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     grid->Add(m_navSizer, 1, wxGROW, 0);
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     m_OpenCloseTreeCtrlButton = new wxBitmapButton(this, kOpenCloseTreeId, wxNullBitmap);
     bottom->Add(m_OpenCloseTreeCtrlButton, 0, wxGROW | wxALL, 10);
-    bottom->Add(5, 5, 1, wxALL, kBorder);
+    bottom->Add(5, 5, 1, wxALL, kPageBorder);
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
@@ -134,7 +136,7 @@ void Configuration::CreateControls()
     buttons->AddButton(m_bApply);
     buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
     buttons->Realize();
-    bottom->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    bottom->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     grid->Add(bottom, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 0);
     SetSizer(grid);
 

@@ -8,11 +8,14 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
 
 namespace {
 
-constexpr int kBorder = 5;
 
 } // namespace
 
@@ -20,11 +23,7 @@ wxWindow* Configuration::CreateApplicationLayoutPage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const auto box = [&](const wxString& label, int id = wxID_ANY) {
-        auto* check = new wxCheckBox(page, id, label);
-        column->Add(check, 0, wxALL, kBorder);
-        return check;
-    };
+    const auto box = [&](const wxString& label, int id = wxID_ANY) { return AddCheckBox(page, column, label, id); };
     m_ChkMultipleInstance = box(_("Allow multiple instances"));
     itemCheckShowProgress = box(_("Show progress"));
     itemCheckMoveToFirstDiffAfterComp = box(_("Move to first difference after compare"));
@@ -38,7 +37,7 @@ wxWindow* Configuration::CreateApplicationLayoutPage(wxWindow* parent)
                                 _("O&pen file/folder browse dialog to path in address bar")};
     itemRadioBrowseSetting = new wxRadioBox(page, wxID_ANY, _("Browse File/Folder Setting"), wxDefaultPosition,
                                             wxDefaultSize, 2, choices, 1, wxRA_SPECIFY_COLS);
-    column->Add(itemRadioBrowseSetting, 0, wxALL | wxEXPAND, kBorder);
+    column->Add(itemRadioBrowseSetting, 0, wxALL | wxEXPAND, kPageBorder);
     m_chkManualFileCompare = box(_("&Manually launch file compare (do not run automatically)"));
     m_chkManualFolderCompare = box(_("Manually launch f&older compare (do not run automatically)"));
     page->SetSizer(column);

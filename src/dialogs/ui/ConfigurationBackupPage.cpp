@@ -14,14 +14,17 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
+
 namespace {
 
-constexpr int kBorder = 5;
 // The output formats in choice order; the last one sets none of the application's result flags.
 enum OutputFormat { kSideBySide, kDifferencesInContext, kOneFrameOnly, kAllFrames };
 
@@ -31,30 +34,27 @@ wxWindow* Configuration::CreateBackupAndSavePage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    itemCheckSaveResultUnicode = new wxCheckBox(page, wxID_ANY, _("Save result in Unicode"));
-    column->Add(itemCheckSaveResultUnicode, 0, wxALL, kBorder);
+    itemCheckSaveResultUnicode = AddCheckBox(page, column, _("Save result in Unicode"), wxID_ANY);
 
     auto* backup = new wxStaticBoxSizer(wxVERTICAL, page, _("Backup settings:"));
     wxWindow* box = backup->GetStaticBox();
-    itemCheckCreateBackupZipArchive = new wxCheckBox(box, wxID_ANY, _("Create backup copy of zip archives"));
-    itemCheckCreateBackupCopy = new wxCheckBox(box, wxID_ANY, _("Create backup copy"));
+    itemCheckCreateBackupZipArchive = AddCheckBox(box, backup, _("Create backup copy of zip archives"));
+    itemCheckCreateBackupCopy = AddCheckBox(box, backup, _("Create backup copy"));
     m_pSttcDefaultBackupDirectory = new wxStaticText(box, wxID_ANY, _("Default backup directory:"));
-    backup->Add(itemCheckCreateBackupZipArchive, 0, wxALL, kBorder);
-    backup->Add(itemCheckCreateBackupCopy, 0, wxALL, kBorder);
-    backup->Add(m_pSttcDefaultBackupDirectory, 0, wxEXPAND | wxALL, kBorder);
+    backup->Add(m_pSttcDefaultBackupDirectory, 0, wxEXPAND | wxALL, kPageBorder);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     m_pBackupPathTxt = new wxTextCtrl(box, wxID_ANY, wxEmptyString);
     m_pBackupPathBtn = new wxButton(box, wxID_ANY, _("&Browse"));
-    pathRow->Add(m_pBackupPathTxt, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBorder);
+    pathRow->Add(m_pBackupPathTxt, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
     pathRow->Add(m_pBackupPathBtn, 0, wxALIGN_CENTER_VERTICAL);
-    backup->Add(pathRow, 0, wxEXPAND | wxALL, kBorder);
-    column->Add(backup, 0, wxEXPAND | wxALL, kBorder);
+    backup->Add(pathRow, 0, wxEXPAND | wxALL, kPageBorder);
+    column->Add(backup, 0, wxEXPAND | wxALL, kPageBorder);
 
     const wxString formats[] = {_("&Side by side result"), _("&Differences in context result"),
                                 _("&Display result for one frame only"), _("&Display results for all frames")};
     itemRadioBoxOutputFormats = new wxRadioBox(page, wxID_ANY, _("Output Formats"), wxDefaultPosition,
                                                wxDefaultSize, 4, formats, 1, wxRA_SPECIFY_COLS);
-    column->Add(itemRadioBoxOutputFormats, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(itemRadioBoxOutputFormats, 0, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(column);
 
     itemCheckCreateBackupCopy->Bind(wxEVT_CHECKBOX, &Configuration::OnCreateBackupCheck, this);

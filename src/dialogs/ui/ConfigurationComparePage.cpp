@@ -16,12 +16,15 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/text/NumberFormat.h"
 
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
+
 namespace {
 
-constexpr int kBorder = 5;
 constexpr int kIndent = 20;
 // The largest number of lines logical line matching shows; a typed number is kept as typed.
 constexpr int kLCSShownMax = 100;
@@ -73,14 +76,13 @@ wxWindow* Configuration::CreateComparePage(wxWindow* parent)
 
     auto* binary = new wxPanel(m_pCompareNotebook, kIdBinaryTab);
     auto* binaryColumn = new wxBoxSizer(wxVERTICAL);
-    itemCheckDecimalOffset = new wxCheckBox(binary, kIdDecimalOffset, _("Decimal offset"));
-    binaryColumn->Add(itemCheckDecimalOffset, 0, wxALL, kBorder);
+    itemCheckDecimalOffset = AddCheckBox(binary, binaryColumn, _("Decimal offset"), kIdDecimalOffset);
     binary->SetSizer(binaryColumn);
     m_pCompareNotebook->AddPage(binary, _("Binary"));
 
     m_pCompareNotebook->AddPage(CreateCompareFolderTab(m_pCompareNotebook), _("Folder"));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pCompareNotebook, 1, wxEXPAND | wxALL, kBorder);
+    sizer->Add(m_pCompareNotebook, 1, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(sizer);
     return page;
 }
@@ -89,20 +91,18 @@ wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
 {
     auto* tab = new wxPanel(parent, kIdTextTab);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_checkLCS = new wxCheckBox(tab, kIdLCSCheck, _("&Logical line matching"));
-    column->Add(m_checkLCS, 0, wxALL, kBorder);
+    m_checkLCS = AddCheckBox(tab, column, _("&Logical line matching"), kIdLCSCheck);
     auto* scanRow = new wxBoxSizer(wxHORIZONTAL);
     m_sttcLCS1 = new wxStaticText(tab, kIdLCSScan, _("Scan"));
     m_editLCS = new wxTextCtrl(tab, kIdLCSEdit, wxEmptyString);
     m_sttcLCS2 = new wxStaticText(tab, kIdLCSLines, _("lines (default: 20)"));
-    scanRow->Add(m_sttcLCS1, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBorder);
-    scanRow->Add(m_editLCS, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kBorder);
+    scanRow->Add(m_sttcLCS1, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
+    scanRow->Add(m_editLCS, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
     scanRow->Add(m_sttcLCS2, 0, wxALIGN_CENTER_VERTICAL);
-    column->Add(scanRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+    column->Add(scanRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPageBorder);
     column->GetItem(scanRow)->SetBorder(kIndent);
 
-    itemCheckChToChLineComp = new wxCheckBox(tab, kIdCharToChar, _("&Use character to character line comparison"));
-    column->Add(itemCheckChToChLineComp, 0, wxALL, kBorder);
+    itemCheckChToChLineComp = AddCheckBox(tab, column, _("&Use character to character line comparison"), kIdCharToChar);
 
     auto* highlighting = new wxStaticBoxSizer(wxHORIZONTAL, tab, _("Highlighting"));
     wxWindow* box = highlighting->GetStaticBox();
@@ -112,21 +112,17 @@ wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
     m_pByLineRadio = new wxRadioButton(box, kIdByLine, _("B&y line"));
     for (wxRadioButton* radio : {m_pByCharRadio, m_pByWordRadio, m_pByLineRadio}) {
         highlighting->AddStretchSpacer();
-        highlighting->Add(radio, 0, wxALL, kBorder);
+        highlighting->Add(radio, 0, wxALL, kPageBorder);
     }
     highlighting->AddStretchSpacer();
-    column->Add(highlighting, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(highlighting, 0, wxEXPAND | wxALL, kPageBorder);
 
-    m_bTMSDblclkWord = new wxCheckBox(tab, kIdDblclkWord, _("Use double click to select &word"));
-    column->Add(m_bTMSDblclkWord, 0, wxLEFT | wxRIGHT | wxTOP, kBorder);
+    m_bTMSDblclkWord = AddCheckBox(tab, column, _("Use double click to select &word"), kIdDblclkWord, wxLEFT | wxRIGHT | wxTOP);
     m_pSttcDblOpenInHVs = new wxStaticText(tab, kIdDblOpenNote, "\t" + _("(ctrl+double click to open file in HV)"));
     m_pSttcDblOpenInHVs->Disable();
-    column->Add(m_pSttcDblOpenInHVs, 0, wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
-    m_bTMSTripleLine = new wxCheckBox(tab, kIdTripleLine, _("Use &triple click to select line"));
-    column->Add(m_bTMSTripleLine, 0, wxALL, kBorder);
-    m_ConvertLECheck =
-        new wxCheckBox(tab, kIdConvertLE, _("&On merge convert line endings to destination type (Unix/Mac/DOS)"));
-    column->Add(m_ConvertLECheck, 0, wxALL, kBorder);
+    column->Add(m_pSttcDblOpenInHVs, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPageBorder);
+    m_bTMSTripleLine = AddCheckBox(tab, column, _("Use &triple click to select line"), kIdTripleLine);
+    m_ConvertLECheck = AddCheckBox(tab, column, _("&On merge convert line endings to destination type (Unix/Mac/DOS)"), kIdConvertLE);
     tab->SetSizer(column);
 
     m_checkLCS->Bind(wxEVT_CHECKBOX, &Configuration::OnCLcsCheckClick, this);
@@ -147,30 +143,27 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
     itemRadioFull = new wxRadioButton(methodBox, kIdFull, _("Full (byte-by-byte)"));
     itemRadioSmart = new wxRadioButton(methodBox, kIdSmart, _("Smart (includes text compare with ignore options)"));
     for (wxRadioButton* radio : {itemRadioBasic, itemRadioFull, itemRadioSmart})
-        method->Add(radio, 0, wxALL, kBorder);
-    itemCheckTextModeResult = new wxCheckBox(methodBox, kIdTextModeResult, _("Text mode in result"));
-    method->Add(itemCheckTextModeResult, 0, wxALL, kBorder);
+        method->Add(radio, 0, wxALL, kPageBorder);
+    itemCheckTextModeResult = AddCheckBox(methodBox, method, _("Text mode in result"), kIdTextModeResult);
     method->GetItem(itemCheckTextModeResult)->SetFlag(wxLEFT | wxRIGHT | wxBOTTOM);
     method->GetItem(itemCheckTextModeResult)->SetBorder(kIndent);
-    groups->Add(method, 1, wxEXPAND | wxALL, kBorder);
+    groups->Add(method, 1, wxEXPAND | wxALL, kPageBorder);
 
     auto* options = new wxStaticBoxSizer(wxVERTICAL, tab, _("Compare options"));
     wxWindow* optionsBox = options->GetStaticBox();
-    itemCheckRecursiveCompare = new wxCheckBox(optionsBox, kIdRecursive, _("Recursive compare"));
-    itemCheckForceLoadFilesTextMode = new wxCheckBox(optionsBox, kIdForceText, _("Force load files in text mode"));
+    itemCheckRecursiveCompare = AddCheckBox(optionsBox, options, _("Recursive compare"), kIdRecursive);
+    itemCheckForceLoadFilesTextMode =
+        AddCheckBox(optionsBox, options, _("Force load files in text mode"), kIdForceText);
     itemCheckRemCompModeFileExtensions =
-        new wxCheckBox(optionsBox, kIdRememberMode, _("Remember compare mode for file extensions"));
+        AddCheckBox(optionsBox, options, _("Remember compare mode for file extensions"), kIdRememberMode);
     itemCheckForceLoadUndetected =
-        new wxCheckBox(optionsBox, kIdForceUndetected, _("Force load undetected files in specified mode"));
-    for (wxCheckBox* check : {itemCheckRecursiveCompare, itemCheckForceLoadFilesTextMode,
-                              itemCheckRemCompModeFileExtensions, itemCheckForceLoadUndetected})
-        options->Add(check, 0, wxALL, kBorder);
+        AddCheckBox(optionsBox, options, _("Force load undetected files in specified mode"), kIdForceUndetected);
     const wxString modes[] = {_("&Text mode  "), _("&Binary mode    ")};
     itemRadioSpecifiedMode = new wxRadioBox(optionsBox, kIdSpecifiedMode, wxEmptyString, wxDefaultPosition,
                                             wxDefaultSize, 2, modes, 1, wxRA_SPECIFY_ROWS);
     itemRadioSpecifiedMode->SetSelection(0);
     options->Add(itemRadioSpecifiedMode, 0, wxLEFT | wxRIGHT | wxBOTTOM, kIndent);
-    groups->Add(options, 1, wxEXPAND | wxALL, kBorder);
+    groups->Add(options, 1, wxEXPAND | wxALL, kPageBorder);
     column->Add(groups, 0, wxEXPAND);
 
     auto* sync = new wxStaticBoxSizer(wxVERTICAL, tab, _("Folder Sync"));
@@ -178,7 +171,7 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
     const auto syncCheck = [&](int id, const char* name, const wxString& label) {
         auto* check = new wxCheckBox(syncBox, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                      name);
-        sync->Add(check, 0, wxALL, kBorder);
+        sync->Add(check, 0, wxALL, kPageBorder);
         check->Bind(wxEVT_CHECKBOX, &Configuration::OnSyncPromptClick, this);
         return check;
     };
@@ -190,7 +183,7 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
     m_chbxParentsPrompt = syncCheck(kIdParentsPrompt, "IDC_PARENTS_PROMPT_CHECK",
                                     _("Warn whenever VD automatically changes a parent folder's action"));
     m_chbxResync = syncCheck(kIdResync, "IDC_RESYNC_CHECK", _("Show re-sync confirmation after rules were changed"));
-    column->Add(sync, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(sync, 0, wxEXPAND | wxALL, kPageBorder);
     tab->SetSizer(column);
 
     for (wxRadioButton* radio : {itemRadioBasic, itemRadioFull, itemRadioSmart})
@@ -203,10 +196,9 @@ wxWindow* Configuration::CreateSessionsPage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent, kIdSessionsPage);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_ChkReloadSessions = new wxCheckBox(page, kIdReloadSessions, _("Reload sessions previously open on startup"));
-    column->Add(m_ChkReloadSessions, 0, wxALL, kBorder);
+    m_ChkReloadSessions = AddCheckBox(page, column, _("Reload sessions previously open on startup"), kIdReloadSessions);
     m_BtnSessionProperties = new wxButton(page, kIdSessionProperties, _("Session Properties"));
-    column->Add(m_BtnSessionProperties, 0, wxALL, kBorder);
+    column->Add(m_BtnSessionProperties, 0, wxALL, kPageBorder);
     page->SetSizer(column);
     m_BtnSessionProperties->Bind(wxEVT_BUTTON, &Configuration::OnVdxSessionPropertiesClick, this);
     return page;

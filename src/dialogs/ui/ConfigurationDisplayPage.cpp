@@ -14,16 +14,18 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+
+using vd_options::kPageBorder;
 
 namespace {
 
-constexpr int kBorder = 5;
 
 void Fill(wxWindow* panel, wxWindow* child)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(child, 1, wxEXPAND | wxALL, kBorder);
+    sizer->Add(child, 1, wxEXPAND | wxALL, kPageBorder);
     panel->SetSizer(sizer);
 }
 
@@ -62,7 +64,7 @@ wxWindow* CheckList(wxWindow* parent, std::initializer_list<std::pair<wxCheckBox
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (const auto& [member, label] : boxes) {
         *member = new wxCheckBox(panel, wxID_ANY, label);
-        column->Add(*member, 0, wxALL, kBorder);
+        column->Add(*member, 0, wxALL, kPageBorder);
     }
     panel->SetSizer(column);
     return panel;
@@ -84,7 +86,7 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     itemCheckHighlightActiveFrames = check(_("Hi&ghlight active frames only"));
     itemCheckMarkMergeBlocks = check(_("&Mark merge blocks"));
     for (wxCheckBox* box : {itemCheckMarkEmptyLines, itemCheckHighlightActiveFrames, itemCheckMarkMergeBlocks})
-        column->Add(box, 0, wxALL, kBorder);
+        column->Add(box, 0, wxALL, kPageBorder);
 
     auto* tabsRow = new wxBoxSizer(wxHORIZONTAL);
     itemCheckShowTabs = check(_("Show &tabs/spaces"));
@@ -95,7 +97,7 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     itemTextCtrlTabStopVal = new wxTextCtrl(misc, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                             wxTextValidator(wxFILTER_NUMERIC));
     tabsRow->Add(itemTextCtrlTabStopVal, 0, wxALIGN_CENTER_VERTICAL);
-    column->Add(tabsRow, 0, wxLEFT | wxRIGHT, kBorder);
+    column->Add(tabsRow, 0, wxLEFT | wxRIGHT, kPageBorder);
     itemCheckShowLineTerminator = check(_("Show &line terminators"));
     itemCheckShowActiveLineWindow = check(_("Show act&ive line window"));
     itemCheckDiffIndicator = check(_("&Differences indicator"));
@@ -104,7 +106,7 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     itemCheckDisplayColumnRuler = check(_("Display column &ruler"));
     for (wxCheckBox* box : {itemCheckShowLineTerminator, itemCheckShowActiveLineWindow, itemCheckDiffIndicator,
                             itemCheckMergeButton, itemCheckShowLineNum, itemCheckDisplayColumnRuler})
-        column->Add(box, 0, wxALL, kBorder);
+        column->Add(box, 0, wxALL, kPageBorder);
     const wxString maps[] = {_("&Scaled map"), _("S&crollable map")};
     itemRadioSSM = new wxRadioBox(misc, wxID_ANY, _("Scaled/Scrollable Map"), wxDefaultPosition, wxDefaultSize, 2,
                                   maps, 1);

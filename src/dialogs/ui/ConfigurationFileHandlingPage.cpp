@@ -10,11 +10,14 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
 
 namespace {
 
-constexpr int kBorder = 5;
 // The default encoding's choice items, by stored number: 0 ANSI, 1 UTF-8, 2 UTF-16.
 constexpr int kEncodingAnsi = 0;
 constexpr int kEncodingUtf8 = 1;
@@ -27,7 +30,7 @@ wxChoice* AddStretchedChoice(wxWindow* page, wxSizer* column)
     auto* choice = new wxChoice(page, wxID_ANY);
     row->Add(choice, 1, wxALIGN_CENTER_VERTICAL);
     row->Add(5, 5);
-    column->Add(row, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(row, 0, wxEXPAND | wxALL, kPageBorder);
     return choice;
 }
 
@@ -40,11 +43,7 @@ wxWindow* Configuration::CreateFileHandlingPage(wxWindow* parent)
 
     auto* misc = new wxPanel(book);
     auto* miscColumn = new wxBoxSizer(wxVERTICAL);
-    const auto check = [&](const wxString& label) {
-        auto* box = new wxCheckBox(misc, wxID_ANY, label);
-        miscColumn->Add(box, 0, wxALL, kBorder);
-        return box;
-    };
+    const auto check = [&](const wxString& label) { return AddCheckBox(misc, miscColumn, label); };
     itemCheckFileChangeDetect = check(_("File change detection"));
     itemCheckAddressBarFileNotExist = check(_("Prompt when file/folder path typed in address bar does not exist"));
     m_ChkHistoryDoesNotExist = check(_("Prompt when file/folder in file history does not exist"));
@@ -55,16 +54,16 @@ wxWindow* Configuration::CreateFileHandlingPage(wxWindow* parent)
     auto* encodingColumn = new wxBoxSizer(wxVERTICAL);
     encodingColumn->Add(
         new wxStaticText(encoding, wxID_ANY, _("Default encoding (for comparing pasted text and when auto-detect fails):")),
-        0, wxALL, kBorder);
+        0, wxALL, kPageBorder);
     m_encodingControl = AddStretchedChoice(encoding, encodingColumn);
     encodingColumn->Add(new wxStaticText(encoding, wxID_ANY, _("Default code page (for ANSI encoding):")), 0, wxALL,
-                        kBorder);
+                        kPageBorder);
     m_codePageControl = AddStretchedChoice(encoding, encodingColumn);
     encoding->SetSizer(encodingColumn);
     book->AddPage(encoding, _("Encoding"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(book, 1, wxEXPAND | wxALL, kBorder);
+    sizer->Add(book, 1, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(sizer);
     return page;
 }

@@ -13,15 +13,18 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/FileDialogs.h"
 
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
+
 namespace {
 
-constexpr int kBorder = 5;
 enum {
     kIdGitPage = 10032, kIdGitEnable = 10033, kIdGitPathLabel = 10034, kIdGitPath = 10035, kIdGitBrowse = 10036,
     kIdGitUserName = 10037, kIdGitEmail = 10038, kIdGitUserNameLabel = 10039, kIdGitEmailLabel = 10040,
@@ -47,16 +50,15 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent, kIdGitPage);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_pGitEnableGitCheck = new wxCheckBox(page, kIdGitEnable, _("&Enable Git integration"));
-    column->Add(m_pGitEnableGitCheck, 0, wxALL, kBorder);
+    m_pGitEnableGitCheck = AddCheckBox(page, column, _("&Enable Git integration"), kIdGitEnable);
     column->Add(new wxStaticText(page, kIdGitPathLabel, _("&Full path to the Git binary:")), 0,
-                wxLEFT | wxRIGHT | wxTOP, kBorder);
+                wxLEFT | wxRIGHT | wxTOP, kPageBorder);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     m_pGitFullPathCombo = new wxComboBox(page, kIdGitPath, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                          nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     m_pGitBrowseBtn = new wxButton(page, kIdGitBrowse, _("Browse..."));
-    pathRow->Add(m_pGitFullPathCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    pathRow->Add(m_pGitBrowseBtn, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    pathRow->Add(m_pGitFullPathCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+    pathRow->Add(m_pGitBrowseBtn, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     column->Add(pathRow, 0, wxEXPAND);
 
     auto* who = new wxFlexGridSizer(2, 2, 0, 10);
@@ -68,15 +70,14 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
     m_pGitEmailAddressEdit = new wxTextCtrl(page, kIdGitEmail, wxEmptyString);
     who->Add(m_pGitUserNameEdit, 0, wxEXPAND);
     who->Add(m_pGitEmailAddressEdit, 0, wxEXPAND);
-    column->Add(who, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(who, 0, wxEXPAND | wxALL, kPageBorder);
 
-    m_pGitSetAsDiffToolCheck = new wxCheckBox(page, kIdGitDefDiff, _("Set &Veldane as diff tool for all repositories"));
+    m_pGitSetAsDiffToolCheck =
+        AddCheckBox(page, column, _("Set &Veldane as diff tool for all repositories"), kIdGitDefDiff);
     m_pGitSetAsMergeToolCheck =
-        new wxCheckBox(page, kIdGitDefMerge, _("&Set Veldane as merge tool for all repositories"));
-    m_pGitAutomaticallyScanCheck =
-        new wxCheckBox(page, kIdGitAutoScan, _("&Automatically scan local drives for Git repositories on startup"));
-    for (wxCheckBox* box : {m_pGitSetAsDiffToolCheck, m_pGitSetAsMergeToolCheck, m_pGitAutomaticallyScanCheck})
-        column->Add(box, 0, wxALL, kBorder);
+        AddCheckBox(page, column, _("&Set Veldane as merge tool for all repositories"), kIdGitDefMerge);
+    m_pGitAutomaticallyScanCheck = AddCheckBox(
+        page, column, _("&Automatically scan local drives for Git repositories on startup"), kIdGitAutoScan);
     m_pGitIncludeMountedCheck =
         new wxCheckBox(page, kIdGitMounted, _("Include &mounted drives (may decrease performance)"));
     m_pGitIncludeRemovableCheck =
@@ -85,15 +86,14 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(25, 15);
         row->Add(box, 0, wxALIGN_CENTER_VERTICAL);
-        column->Add(row, 0, wxALL, kBorder);
+        column->Add(row, 0, wxALL, kPageBorder);
     }
-    m_pGitShowGitConfirmationCheck = new wxCheckBox(
-        page, kIdGitStageConfirm, _("Show Git sta&ge confirmation dialog when invoked from mergetool"));
-    column->Add(m_pGitShowGitConfirmationCheck, 0, wxALL, kBorder);
+    m_pGitShowGitConfirmationCheck = AddCheckBox(
+        page, column, _("Show Git sta&ge confirmation dialog when invoked from mergetool"), kIdGitStageConfirm);
     auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
     linkRow->AddStretchSpacer();
     linkRow->Add(new wxHyperlinkCtrl(page, kIdGitDownload, "Download Git for Linux", kGitDownloadAddress));
-    column->Add(linkRow, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(linkRow, 0, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(column);
 
     const auto onChange = [this](wxCommandEvent& event) {

@@ -15,13 +15,16 @@
 
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/text/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
 
+using vd_options::AddCheckBox;
+using vd_options::kPageBorder;
+
 namespace {
 
-constexpr int kBorder = 5;
 enum {
     kIdIgnorePage = 11037, kIdIgnoreBook = 11038, kIdTextTab = 11039, kIdFolderTab = 11049, kIdTableTab = 10005,
     kIdBlankLines = 11040, kIdCase = 11041, kIdWhiteSpace = 11042, kIdLineTerminators = 11043,
@@ -72,42 +75,39 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     auto* text = new wxPanel(m_pIgnoreNotebook, kIdTextTab);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* switches = new wxFlexGridSizer(2, 2, 1, 80);
-    itemCheckIgnoreBlankLines = new wxCheckBox(text, kIdBlankLines, _("Ignore &blank lines"));
-    itemCheckIgnoreCase = new wxCheckBox(text, kIdCase, _("&Ignore case"));
-    itemCheckIgnoreWhiteSpace = new wxCheckBox(text, kIdWhiteSpace, _("Ignore &white space"));
-    itemCheckIgnoreLineTerminators = new wxCheckBox(text, kIdLineTerminators, _("Ignore &line terminators"));
-    for (wxCheckBox* box : {itemCheckIgnoreBlankLines, itemCheckIgnoreCase, itemCheckIgnoreWhiteSpace,
-                            itemCheckIgnoreLineTerminators})
-        switches->Add(box, 0, wxALL, kBorder);
-    column->Add(switches, 0, wxALL, kBorder);
+    itemCheckIgnoreBlankLines = AddCheckBox(text, switches, _("Ignore &blank lines"), kIdBlankLines);
+    itemCheckIgnoreCase = AddCheckBox(text, switches, _("&Ignore case"), kIdCase);
+    itemCheckIgnoreWhiteSpace = AddCheckBox(text, switches, _("Ignore &white space"), kIdWhiteSpace);
+    itemCheckIgnoreLineTerminators = AddCheckBox(text, switches, _("Ignore &line terminators"), kIdLineTerminators);
+    column->Add(switches, 0, wxALL, kPageBorder);
 
     auto* lines = new wxStaticBoxSizer(wxVERTICAL, text, _("Ignore a defined number of lines:"));
     wxWindow* box = lines->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 2, 0, 10);
     grid->AddGrowableCol(1);
     const auto lineField = [&](const wxString& label, int id) {
-        grid->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        grid->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
         auto* field = new wxTextCtrl(box, id, "0", wxDefaultPosition, wxSize(170, -1), 0,
                                      wxTextValidator(wxFILTER_NUMERIC));
-        grid->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+        grid->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
         return field;
     };
     m_sBeginingOfFile = lineField(_("At the beginning of file:"), kIdFirstLines);
     m_sEndOfFile = lineField(_("At the end of file:"), kIdLastLines);
     lines->Add(grid, 0, wxEXPAND);
-    column->Add(lines, 0, wxEXPAND | wxALL, kBorder);
+    column->Add(lines, 0, wxEXPAND | wxALL, kPageBorder);
 
-    column->Add(new wxStaticText(text, wxID_ANY, _("Default ignore rules:")), 0, wxLEFT | wxRIGHT | wxTOP, kBorder);
+    column->Add(new wxStaticText(text, wxID_ANY, _("Default ignore rules:")), 0, wxLEFT | wxRIGHT | wxTOP, kPageBorder);
     auto* rulesRow = new wxBoxSizer(wxHORIZONTAL);
     m_lstIgnoreRules = new CIgnoreRulesListCtrl(text, kIdRules, wxDefaultPosition, wxSize(-1, 150),
                                                 wxBORDER_SIMPLE | wxVSCROLL);
-    rulesRow->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, kBorder);
+    rulesRow->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, kPageBorder);
     auto* ruleButtons = new wxBoxSizer(wxVERTICAL);
     auto* add = new wxButton(text, kIdAddRule, _("&Add"));
     m_btnModifyRule = new wxButton(text, kIdModifyRule, _("&Modify"));
     m_btnDeleteRule = new wxButton(text, kIdDeleteRule, _("&Delete"));
     for (wxButton* button : {add, m_btnModifyRule, m_btnDeleteRule})
-        ruleButtons->Add(button, 0, wxEXPAND | wxALL, kBorder);
+        ruleButtons->Add(button, 0, wxEXPAND | wxALL, kPageBorder);
     rulesRow->Add(ruleButtons, 0);
     column->Add(rulesRow, 1, wxEXPAND);
     text->SetSizer(column);
@@ -117,19 +117,18 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     auto* folderColumn = new wxBoxSizer(wxVERTICAL);
     auto* typesRow = new wxBoxSizer(wxHORIZONTAL);
     typesRow->Add(new wxStaticText(folder, wxID_ANY, _("Ignore folders/file types")), 0,
-                  wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+                  wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     m_sIgnoreFolderFileTypes = new wxTextCtrl(folder, kIdFolderTypes, wxEmptyString);
-    typesRow->Add(m_sIgnoreFolderFileTypes, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    typesRow->Add(m_sIgnoreFolderFileTypes, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     folderColumn->Add(typesRow, 0, wxEXPAND);
-    itemCheckIgnoreTimestampDiff = new wxCheckBox(folder, kIdTimestamps, _("Ignore timestamp differences"));
-    folderColumn->Add(itemCheckIgnoreTimestampDiff, 0, wxALL, kBorder);
+    itemCheckIgnoreTimestampDiff = AddCheckBox(folder, folderColumn, _("Ignore timestamp differences"), kIdTimestamps);
     folder->SetSizer(folderColumn);
     m_pIgnoreNotebook->AddPage(folder, _("Folder"));
     // Table sessions take their ignore defaults from their own editors; this tab holds nothing yet.
     m_pIgnoreNotebook->AddPage(new wxPanel(m_pIgnoreNotebook, kIdTableTab), _("Table"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_pIgnoreNotebook, 1, wxEXPAND | wxALL, kBorder);
+    sizer->Add(m_pIgnoreNotebook, 1, wxEXPAND | wxALL, kPageBorder);
     page->SetSizer(sizer);
 
     // The list tells of every selection and every edit of its own (its menu, double click, Delete key).
