@@ -6,9 +6,10 @@
 
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
-#include "app/ui/VeldaneXApp.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
 
 void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                                    int iGitSpecialCompareMode)
@@ -21,12 +22,25 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
         return;
     }
     // The words go to the application's own processor, as a command line handed over by another run would.
-    auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp);
-    if (!app)
+    if (!m_pCmdProcessor)
         return;
     const stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
-    CCmdLineProcessor& processor = app->m_cmdProcessor;
-    processor.ResetCmdLineOptions();
-    if (ParseCommandLine(processor, request.args, wxGetCwd()) == 0)
-        InitStartupSession(processor, *this, false);
+    m_pCmdProcessor->ResetCmdLineOptions();
+    if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0 ||
+        !InitStartupSession(*m_pCmdProcessor, *this, false))
+        return;
+    // The session the words made takes the Git kind asked for and, for a conflict or a diff, compares at once.
+    for (int i = 0; i < GetSessionsCount(); ++i)
+        if (auto* page = dynamic_cast<vdSessionPage*>(GetSessionAt(i));
+            page && page->GetSessionSetup() == m_pCmdProcessor->m_pParentSession) {
+            page->GetSessionFrame()->InitSession(true, request.iSpecialMode, nullptr, false, false);
+            return;
+        }
+}
+
+void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
+{
+    pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
+        TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
+    });
 }
