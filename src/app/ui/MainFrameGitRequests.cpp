@@ -6,6 +6,7 @@
 
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
 #include "session/ui/MDIChildFrame.h"
@@ -26,16 +27,17 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
         return;
     const stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
     m_pCmdProcessor->ResetCmdLineOptions();
-    if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0 ||
-        !InitStartupSession(*m_pCmdProcessor, *this, false))
+    if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0)
         return;
-    // The session the words made takes the Git kind asked for and, for a conflict or a diff, compares at once.
-    for (int i = 0; i < GetSessionsCount(); ++i)
-        if (auto* page = dynamic_cast<vdSessionPage*>(GetSessionAt(i));
-            page && page->GetSessionSetup() == m_pCmdProcessor->m_pParentSession) {
-            page->GetSessionFrame()->InitSession(true, request.iSpecialMode, nullptr, false, false);
-            return;
-        }
+    vdOpenSession* opened = nullptr;
+    NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(request.iSpecialMode), &opened, -1);
+    if (!opened)
+        return;
+    m_pCmdProcessor->m_pParentSession = opened->GetSessionSetup();
+    m_pCmdProcessor->ProcessParameter();
+    // The session takes the Git kind asked for and, for a conflict or a diff, compares at once.
+    if (auto* page = dynamic_cast<vdSessionPage*>(opened))
+        page->GetSessionFrame()->InitSession(true, request.iSpecialMode, nullptr, false, false);
 }
 
 void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)

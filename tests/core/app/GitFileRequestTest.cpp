@@ -18,7 +18,7 @@ namespace {
 
 using GitFileRequest = vdtest::ConfigHome;
 
-TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
+TEST_F(GitFileRequest, TheSwitchTheFileTheSpecialModeAndTheCreationFlagsFollowThePanesFlags)
 {
     struct Case {
         const char* name;
@@ -26,17 +26,19 @@ TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
         const char* sw;
         bool fileKept;
         int special;
+        unsigned creationFlags;
     };
     const Case cases[] = {
-        {"open the conflict", 0, "-gitc", true, 0},
-        {"from a pane", 0x20, "-gitc", true, 0x80},
-        {"keep the local side", 0x1, "-gitcng", true, 0},
-        {"keep the remote side from a pane", 0x2 | 0x20, "-gitcng", true, 0x80},
-        {"diff", 0x4, "-gitdiff", true, 0x10},
-        {"diff of versions", 0x4 | 0x8 | 0x10, "-gitdiff", false, 0x30},
-        {"diff, second variant", 0x4 | 0x10, "-gitdiff", false, 0x50},
-        {"diff, third variant", 0x4 | 0x40, "-gitdiff", false, 0x110},
-        {"diff wins over keeping a side", 0x4 | 0x1, "-gitdiff", true, 0x10},
+        {"open the conflict", 0, "-gitc", true, 0, 0},
+        {"from a pane", 0x20, "-gitc", true, 0x80, 4},
+        {"keep the local side", 0x1, "-gitcng", true, 0, 0},
+        {"keep the remote side from a pane", 0x2 | 0x20, "-gitcng", true, 0x80, 4},
+        {"diff", 0x4, "-gitdiff", true, 0x10, 1},
+        {"diff of versions", 0x4 | 0x8 | 0x10, "-gitdiff", false, 0x30, 1 | 2},
+        {"diff, second variant", 0x4 | 0x10, "-gitdiff", false, 0x50, 1 | 2},
+        {"diff, third variant", 0x4 | 0x40, "-gitdiff", false, 0x110, 1 | 8},
+        {"diff of versions from a pane", 0x4 | 0x8 | 0x20, "-gitdiff", false, 0xB0, 1 | 2 | 4},
+        {"diff wins over keeping a side", 0x4 | 0x1, "-gitdiff", true, 0x10, 1},
     };
     const wxString file = "/repo/my file.txt";
     for (const Case& c : cases) {
@@ -45,6 +47,7 @@ TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
                                                 "-title2", "REMOTE",                      "-korta"};
         EXPECT_EQ(r.args, expected) << c.name;
         EXPECT_EQ(r.iSpecialMode, c.special) << c.name;
+        EXPECT_EQ(GitCreationFlagsOf(r.iSpecialMode), c.creationFlags) << c.name;
     }
 }
 

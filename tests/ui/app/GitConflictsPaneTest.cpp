@@ -133,6 +133,7 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     vdSessionDetails* d = s->GetSessionDetails();
     EXPECT_EQ(d->GetCompareMode(), VD_MODE_GIT);
     EXPECT_TRUE(d->GetGitSingleFileMode());
+    EXPECT_EQ(d->GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
     EXPECT_EQ(d->GetGitFilePath(6), wxString::FromUTF8(file).ToStdWstring());
     ASSERT_NE(s->GetTextModes()->GetResult12(), nullptr);
     EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
