@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -86,6 +87,39 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndC
     vd::SetHeadlessReceiver(nullptr);
     EXPECT_EQ(resolved, std::vector<std::string>{file});
     EXPECT_EQ(vdtest::readBytes(file), conflict.ours);
+}
+
+// Words that make no single-file Git session, or a conflicted file that is gone, resolve nothing: the worker ends
+// without telling the pane and writes no file.
+TEST_F(GitFileRequest, AKeepSideWorkerOnWordsOfAnotherSessionOrAMissingFileTellsNothing)
+{
+    wxEvtHandler pane;
+    std::mutex lock;
+    int told = 0;
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        std::lock_guard<std::mutex> guard(lock);
+        told += m.target == &pane && m.type == vdxWM_GIT_CFILE_DELETE_FROM_LIST;
+    });
+    vdtest::TempDir dir;
+    const std::string a = dir.write("a.txt", "<<<<<<< HEAD\nL\n=======\nR\n>>>>>>> theirs\n").string();
+    const std::string b = dir.write("b.txt", "x\n").string();
+    const std::vector<std::vector<wxString>> lines = {
+        {wxString::FromUTF8(a), wxString::FromUTF8(b)},                      // a text session
+        {"-gitcng", wxString::FromUTF8((dir / "gone.txt").string()), "-isi"}, // a file that is not there
+    };
+    for (const auto& words : lines) {
+        for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, kGitKeepLocal, L"id", &pane)));
+        for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(IsTakeSrcKeepTargetRunning());
+    }
+    vd::SetHeadlessReceiver(nullptr);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(vdtest::readBytes(a), "<<<<<<< HEAD\nL\n=======\nR\n>>>>>>> theirs\n");
+    EXPECT_EQ(vdtest::readBytes(b), "x\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone.txt"));
 }
 
 } // namespace
