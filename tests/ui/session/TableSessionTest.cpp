@@ -83,6 +83,7 @@ TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
     utf16.wsCodePageName_ = L"Unicode (UTF-16LE)";
     f->SetCodePage(1, latin, false);
     std::thread([&] { f->SetCodePage(2, utf16, true); }).join();
+    Pump(std::chrono::milliseconds(50));
     korta_util::CVD_CPData other;
     other.wsCodePageName_ = L"Cyrillic (KOI8-R)";
     for (int pane : {0, 3})
