@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "app/CommandLineRun.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -58,6 +59,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                 active->Update();
             }
         };
+        links.programVersion = kVdxVersion;
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();
