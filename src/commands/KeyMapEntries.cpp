@@ -218,7 +218,8 @@ void ReadKeyEntries(const wxString& path, std::vector<wxString>& entries)
 bool SaveKeyEntries(const wxString& path, std::vector<wxString>& entries, const wxString& sVersion,
                     bool bReplaceWhole)
 {
-    Doc doc(bReplaceWhole ? nullptr : xmlParseFile(PathToNative(path).c_str()));
+    // Without the white space between items the writer indents the items it adds like the ones it keeps.
+    Doc doc(bReplaceWhole ? nullptr : xmlReadFile(PathToNative(path).c_str(), nullptr, XML_PARSE_NOBLANKS));
     const bool writeAll = !doc;
     xmlNode* root = nullptr;
     if (writeAll) {

@@ -143,8 +143,8 @@ wxWindow* Configuration::CreateDateTimeFormatPage(wxWindow* parent)
     page->SetSizer(column);
 
     m_sDateTimeFormat->Bind(wxEVT_TEXT, &Configuration::OnVdIdTextFolderDateTimeFormatTextUpdated, this);
-    itemButtonFormatElements->Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonFormatElementsClick, this);
-    itemButtonRestoreSystemFormat->Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonRestoreSysFormatClick, this);
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonFormatElementsClick, this, kElementsId);
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonRestoreSysFormatClick, this, kRestoreId);
     Bind(wxEVT_MENU, &Configuration::OnInsertFormatElement, this, kFirstFormatElementId,
          kFirstFormatElementId + kFormatElementCount - 1);
     Bind(wxEVT_TIMER, &Configuration::OnTimer, this, kPreviewTimerId);

@@ -55,9 +55,8 @@ wxWindow* Configuration::CreateFtpPage(wxWindow* parent)
     for (wxCheckBox* box : {m_chbxShowFTPAccountsInExplorer, m_chbxShowFTPLog, m_chkAvoidDownload, m_chbxFTPUseCRC,
                             m_chbxFTPShowCRCPrompt})
         box->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
-            // While the lock is on the switches stay off; otherwise their state is left alone.
-            if (vdConfig::Instance()->LockFTP())
-                event.Enable(false);
+            // The switches follow the lock while the dialog is up.
+            event.Enable(!vdConfig::Instance()->LockFTP());
         });
     return page;
 }

@@ -99,9 +99,9 @@ wxWindow* Configuration::CreateKeyMappingPage(wxWindow* parent)
     m_sPresNewKey->Bind(wxEVT_KEY_DOWN, &Configuration::OnHKeyPress, this);
     m_sPresNewKey->Bind(wxEVT_KEY_UP, &Configuration::OnHKeyUp, this);
     itemCheckTABKey->Bind(wxEVT_CHECKBOX, &Configuration::OnVdIdTabKeyClick, this);
-    itemButtonDefaults->Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonDefaultClick, this);
-    itemButtonKeyRemove->Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonRemoveClick, this);
-    itemButtonKeyAssign->Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonAssignClick, this);
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonDefaultClick, this, itemButtonDefaults->GetId());
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonRemoveClick, this, itemButtonKeyRemove->GetId());
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonAssignClick, this, itemButtonKeyAssign->GetId());
 
     // A scheme never chosen starts as the first.
     vdConfig& c = *vdConfig::Instance();
@@ -181,6 +181,8 @@ void Configuration::SelectFirstCommand()
     if (itemListCmds->GetItemCount() > 0)
         itemListCmds->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The list does not tell of a selection it was given, only of one the user makes.
+    OnSelectCmd();
 }
 
 void Configuration::SetCommandsFont(const wxString& strShortcut, const wxString& strCustom, const long& index)

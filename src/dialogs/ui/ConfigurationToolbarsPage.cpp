@@ -18,7 +18,7 @@ wxWindow* Configuration::CreateToolbarsMenusPage(wxWindow* parent)
                                                wxSize(300, -1));
     row->Add(itemButtonCustomizeToolbars, 1, wxALL, kPageBorder);
     page->SetSizer(row);
-    itemButtonCustomizeToolbars->Bind(wxEVT_BUTTON, &Configuration::OnCustomizeToolbarClick, this);
+    Bind(wxEVT_BUTTON, &Configuration::OnCustomizeToolbarClick, this, itemButtonCustomizeToolbars->GetId());
     return page;
 }
 
