@@ -136,6 +136,7 @@ TEST_F(OptionsDialogSwitchPages, PreviewFollowsTheTimerWithTheAlignmentAndKeepsI
     const wxString centre = dialog.m_sResultString->GetValue();
     EXPECT_GT(centre.length(), year.length());
     EXPECT_LT(centre.length(), right.length());
+    Pump();
     TakeScreenshot("options-date-time");
 
     // Erasing the last character leaves the last preview; the tick then shows the fallback format.
@@ -203,6 +204,7 @@ TEST_F(OptionsDialogSwitchPages, FtpLockDisablesEverySwitchAndTheValuesStillGoTh
     unlocked.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     for (wxCheckBox* box : boxes)
         EXPECT_TRUE(box->IsEnabled()) << box->GetLabel();
+    Pump();
     TakeScreenshot("options-ftp");
     Click(wxID_CANCEL);
 }
@@ -254,6 +256,8 @@ TEST_F(OptionsDialogSwitchPages, FindDuplicatesColumnsAndWarningShowCancelAndWri
     Configuration& dialog = Open(Configuration::kPageFindDuplicates);
     for (const auto& s : switches)
         SetChecked(dialog.*s.box, false);
+    Pump();
+    TakeScreenshot("options-find-duplicates");
     Click(wxID_OK);
     for (const auto& s : switches)
         EXPECT_FALSE((config_->*s.get)()) << s.name;
@@ -263,6 +267,7 @@ TEST_F(OptionsDialogSwitchPages, ToolbarCustomisationIsHandedOverAtEveryLaterWri
 {
     // Without the frame's toolbars the button does nothing.
     Configuration& dialog = Open(Configuration::kPageToolbarsMenus);
+    TakeScreenshot("options-toolbars");
     Press(dialog.itemButtonCustomizeToolbars);
     EXPECT_FALSE(dialog.IsApplyEnabled());
 
