@@ -165,6 +165,8 @@ void Configuration::LoadConfig()
     m_listKeysObject.clear();
     m_bIsSaveKeysInfo = false;
     m_bIsRestoreKeys = false;
+    // The list shows the stored scheme, not one chosen in a showing that was cancelled.
+    m_iOSKeyMapMode = vdConfig::Instance()->KeyMapMode();
     LoadCommandsXML(false);
     LoadAllKeys();
     SelectFirstCommand();

@@ -155,6 +155,16 @@ TEST_F(OptionsDialogKeyMapping, ACommandsKeysAndDescriptionFollowTheScheme)
     Configuration& again = OpenKeys();
     EXPECT_EQ(again.itemChoiceKeyMapMode->GetSelection(), 4);
     EXPECT_TRUE(again.itemCheckTABKey->GetValue());
+    // A scheme chosen and cancelled is gone at the next showing, from the choice and from the lists.
+    again.itemChoiceKeyMapMode->SetSelection(0);
+    wxCommandEvent back(wxEVT_CHOICE, again.itemChoiceKeyMapMode->GetId());
+    back.SetEventObject(again.itemChoiceKeyMapMode);
+    again.itemChoiceKeyMapMode->GetEventHandler()->ProcessEvent(back);
+    Click(wxID_CANCEL);
+    Configuration& third = OpenKeys();
+    EXPECT_EQ(third.itemChoiceKeyMapMode->GetSelection(), 4);
+    SelectCommand(third, kFind);
+    EXPECT_EQ(Rows(third.itemListKeys), wxArrayString(1, "Cmd+F"));
     Click(wxID_CANCEL);
 }
 
