@@ -195,6 +195,12 @@ TEST_F(OptionsDialogKeyMapping, TheChordTypedShowsItsHolderAndEnablesAssign)
     EXPECT_EQ(d.m_sPresNewKey->GetValue(), "F5");
     Key(d, wxEVT_KEY_DOWN, WXK_DELETE, 0);
     EXPECT_EQ(d.m_sPresNewKey->GetValue(), "");
+    // Tab is a key while the TAB box is clear; with it checked only the prefix stays and the focus moves on.
+    Key(d, wxEVT_KEY_DOWN, WXK_TAB, 0);
+    EXPECT_EQ(d.m_sPresNewKey->GetValue(), "TAB");
+    SetChecked(d.itemCheckTABKey, true);
+    Key(d, wxEVT_KEY_DOWN, WXK_TAB, 2);
+    EXPECT_EQ(d.m_sPresNewKey->GetValue(), "Ctrl + ");
     Click(wxID_CANCEL);
 }
 
