@@ -26,6 +26,7 @@ class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
 class Configuration;
+class dlgFileExtensions;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxOutputPane;
@@ -368,6 +369,9 @@ public:
     void OnShowGitSettings(wxCommandEvent& event);
     // The kept options dialog; null before the first opening.
     Configuration* GetPreferencesDialog() const { return m_preferencesDlg; }
+    // Shows the file extension lists window, made on first use and kept, over the active session.
+    void OnSpecifyExtensions(wxCommandEvent& event);
+    dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
@@ -573,6 +577,7 @@ private:
     // The options page asked for last; -1 while none was.
     int m_nLastActivePage = -1;
     Configuration* m_preferencesDlg = nullptr;
+    dlgFileExtensions* m_pFileExtensionsDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;
