@@ -457,7 +457,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
         // The selected row is the active line, or the current difference when it is one.
         const bool current = m_state->viewMode == 1
                                  ? (nItem == m_state->diffPos1_12 - 1 || nItem + 1 == m_state->diffPos2_12)
-                                 : (nItem == m_state->diffPos2_23 - 1 || nItem == m_state->diffPos1_23);
+                                 : (nItem == m_state->diffPos2_23 - 1 || nItem + 1 == m_state->diffPos1_23);
         navigation = current;
         vd::FillRow(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
                                  : activeLine);
