@@ -38,6 +38,12 @@ struct stTextPaneState {
     int diffPos1_12 = -1, diffPos2_12 = -1, diffPos1_23 = -1, diffPos2_23 = -1;
     // Whether a real line (1-based) of a pane's file carries a bookmark; empty when the session keeps none.
     std::function<bool(int pane, unsigned realLine)> isBookmarked;
+    // Whether real line `realLine` of `pane` lies in a block merged in `pair` (table: the line table asked);
+    // empty when the session keeps no merged blocks.
+    std::function<bool(int pair, int pane, int realLine, int table)> isMergedBlock;
+    // Whether the active pair's pending merges hold 1-based row `row` (side 1 the pair's right file, 0 its left);
+    // empty without a merge model.
+    std::function<bool(int row, int side)> mergeModelHolds;
     // The panes' wrapped rows while long lines are wrapped; null otherwise.
     const CWrappedRows* wrapped = nullptr;
     // Text the compare leaves out, painted as matching: byte columns of a line outside the compared ranges

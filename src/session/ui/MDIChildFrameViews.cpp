@@ -12,6 +12,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
@@ -282,6 +283,12 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     if (const stTMSIgnoreOptions* options = GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())
         for (unsigned char t = 0; t < 4; ++t)
             s.ignoreBetween[t] = s.mtw->GetIgnoreBetweenRegions(t);
+    s.isMergedBlock = [this](int pair, int pane, int realLine, int table) {
+        return GetMergedBlock(static_cast<unsigned char>(pair), static_cast<unsigned char>(pane), realLine,
+                              static_cast<unsigned char>(table));
+    };
+    if (const CMerge3Mode* merge = tm->GetMerge3Mode(tm->m_nViewMode))
+        s.mergeModelHolds = [merge](int row, int side) { return merge->is_there(row, side); };
     s.isBookmarked = [this](int pane, unsigned realLine) {
         return m_BookmarksList.count() > 0 &&
                m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);

@@ -12,6 +12,7 @@
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"
+#include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -100,6 +101,25 @@ void CVDUniDraw::GetAddVariables(CListCtrlWnd* pListCtrl)
 
 double CVDUniDraw::TextX(int sourceIndex) const { return m_originX + m_buf.positions.PixelOfSource(m_buf.line, sourceIndex); }
 
+bool CVDUniDraw::MergedRow(const vd::stTextRowData& row) const
+{
+    CMainTextWrapper* mtw = m_state->mtw;
+    // Pane 3 of a Git session also marks the lines its merge took.
+    if (m_b_Frame3 && m_state->showFilter != 2 && mtw->IsGitMerged(3, row.line + 1, 0))
+        return true;
+    if (!m_state->isMergedBlock)
+        return false;
+    auto real = [&](int table) { return mtw->GetRealLineNum(static_cast<unsigned char>(table), row.line + 1, false, true); };
+    const int v = m_state->viewMode;
+    // With matches only shown every pane asks as the active pair's middle pane.
+    const int pane = m_state->showFilter == 2 ? 2 : Pane();
+    if (pane == 1)
+        return m_state->isMergedBlock(1, 1, real(0), 0);
+    if (pane == 3)
+        return m_state->isMergedBlock(2, 3, real(3), 3);
+    return m_state->isMergedBlock(v, 2, real(v), v);
+}
+
 void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
                                          const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev,
                                          bool& bIsNavigation)
@@ -122,6 +142,8 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
     in.diffPos2_12 = m_state->diffPos2_12;
     in.diffPos1_23 = m_state->diffPos1_23;
     in.diffPos2_23 = m_state->diffPos2_23;
+    in.mergedBlock = MergedRow(row);
+    in.mergeModelHolds = m_state->mergeModelHolds && m_state->mergeModelHolds(nItem + 1, 1);
     vd::stRowFill fill = vd::ChooseTextRowColours(in);
     if (fill.style == vd::ROWFILL_NONE)
         return;

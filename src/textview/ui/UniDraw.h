@@ -108,6 +108,8 @@ public:
 
 private:
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
+    // Whether the row's line lies in a block merged in this session, as its pane asks for it.
+    bool MergedRow(const vd::stTextRowData& row) const;
     // Formats and measures the part of the row's line that a cell shows: the scrolled-out columns, the cell's
     // width in characters and room for tabs widening what follows.
     void FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,

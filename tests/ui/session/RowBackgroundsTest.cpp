@@ -7,6 +7,12 @@
 #include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "model/Merge3Mode.h"
+#include "support/RecordingPrompt.h"
+#include "textview/ScaleMap.h"
+#include "textview/ui/ListCtrlDiffMap.h"
+#include "textview/ui/ScaleDiffMap.h"
 #include "text/TextModes.h"
 #include "textview/ListRecords.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -19,6 +25,28 @@ using painted::Pixel;
 
 class RowBackgrounds : public SessionFrame {
 protected:
+    RowBackgrounds() { vd::InstallAppServices(&services_); }
+    ~RowBackgrounds() override { vd::InstallAppServices(nullptr); }
+    // Moves to the next difference of the active pair and merges it from left to right.
+    void MergeNext(vdMDIChildFrame& f)
+    {
+        CTextModes& tm = *f.GetTextModes();
+        tm.SwitchPanes(1);
+        tm.OnGoNext(false, false, false);
+        tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        tm.CompareAll();
+        ASSERT_TRUE(WaitForResult(f));
+        Pump(std::chrono::milliseconds(50));
+    }
+    static int ScaleMapClass(vdMDIChildFrame& f, int row)
+    {
+        int left = -1, right = -1;
+        f.m_pScaleMap_Left->GetDiffInfo(row, row + 1, 1, left, right);
+        return left;
+    }
+
+    vd::AppServices services_;
+    vdtest::RecordingPrompt yes_{wxID_YES}; // merges are confirmed
     // The ground of a row, right of any text it could show.
     static wxColour Ground(CListCtrlText3Ex* list, int row)
     {
@@ -56,6 +84,56 @@ TEST_F(RowBackgrounds, TheMiddlePanesSelectedRowShowsTheActivePairsCurrentDiffer
             EXPECT_EQ(Ground(middle, row), row == 1 ? c.current : active) << "pair " << c.pair << ", row " << row;
         }
     }
+}
+
+TEST_F(RowBackgrounds, MergedLinesKeepTheMergedColourUntilTheirMergeIsTakenBack)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nx1\nb\nx2\nc\n", "a\ny1\nb\ny2\nc\n"});
+    const auto& t = Colours().textCompare;
+    const wxColour merged = kortaThemes::wxCol(t.mergedBlockBackground), match = kortaThemes::wxCol(t.matchText.bg_),
+                   diff = kortaThemes::wxCol(t.differenceText.bg_);
+    ASSERT_NE(merged, match);
+    MergeNext(*f);
+    MergeNext(*f);
+    ASSERT_EQ(RowText(*f, 2, 1), "x1");
+    ASSERT_EQ(RowText(*f, 2, 3), "x2");
+    struct Step {
+        const char* name;
+        bool undo;
+        wxColour row1, row3; // rows 1 and 3 held the two blocks; row 2 always matched
+    } steps[] = {{"both merged", false, merged, merged}, {"the second merge taken back", true, merged, diff}};
+    for (const Step& step : steps) {
+        if (step.undo) {
+            f->EditMergeUndo();
+            f->GetTextModes()->CompareAll();
+            ASSERT_TRUE(WaitForResult(*f));
+            Pump(std::chrono::milliseconds(50));
+            Paint(f->GetPaneList(1)); // the first repaint drops the block of the merge taken back
+        }
+        EXPECT_EQ(f->m_MergedList.Blocks().size(), step.undo ? 1u : 2u) << step.name;
+        for (int pane = 1; pane <= 2; ++pane) {
+            CListCtrlText3Ex* list = f->GetPaneList(pane);
+            list->deselect_and_unfocus_all_items();
+            EXPECT_EQ(Ground(list, 1), step.row1) << step.name << ", pane " << pane;
+            EXPECT_EQ(Ground(list, 2), match) << step.name << ", pane " << pane;
+            EXPECT_EQ(Ground(list, 3), step.row3) << step.name << ", pane " << pane;
+        }
+        EXPECT_EQ(ScaleMapClass(*f, 1), vd::kMapMerged) << step.name;
+        EXPECT_EQ(ScaleMapClass(*f, 2), vd::kMapMatch) << step.name;
+        // The scrollable map marks the merged line on the side of pane 1.
+        CListCtrlDiffMap* map = f->m_pList_Left;
+        const wxImage image = Paint(map);
+        EXPECT_EQ(Pixel(image, 1, map->GetItemHeight() + 1), merged) << step.name;
+        EXPECT_EQ(Pixel(image, 1, 2 * map->GetItemHeight() + 1), match) << step.name;
+    }
+    Screenshot("rows-merged-blocks");
+
+    // Marking follows the option; saving forgets the blocks.
+    services_.m_bMarkMergedBlocks = false;
+    EXPECT_EQ(Ground(f->GetPaneList(1), 1), match) << "marking off";
+    services_.m_bMarkMergedBlocks = true;
+    f->ResetMergedBlocks();
+    EXPECT_EQ(Ground(f->GetPaneList(1), 1), match) << "after the list was emptied";
 }
 
 } // namespace
