@@ -228,6 +228,12 @@ public:
     // A pane's width changed: the rows are cut again for the new width.
     void RewrapOnResize();
 
+    // ---- the line worked on, kept across a reload or a save (MDIChildFrameFocusLine.cpp) ----
+    // Without bSet: the active pane, its pair, the line table it shows and the 1-based real line of the pair's
+    // active line, when there is one. -1 for an active pane that does not exist, else 1.
+    int ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* pnRealLine, int* pnFrame, int* pnViewMode);
+    void RememberFocus() override;
+
     // ---- the blocks merged in this session (MDIChildFrameMergedBlocks.cpp) ----
     void SetMergedBlock(const stMergedBlockMark& mark) override;
     void ResetMergedBlocks() override;
