@@ -466,7 +466,16 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     vdxtagLVITEMW item;
     item.iItem = nItem;
     pListCtrl->GetItem(&item);
-    const bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
+    bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
+    // Every row of a wrapped line paints selected when the line's first row is.
+    long long firstRow = 0, lastRow = 0;
+    if (onScreen && !selectedRow && m_state->wrapped && row.Wrapped() &&
+        vd::VirtualLineRows(*m_state, pane, row.line + 1, firstRow, lastRow) && firstRow != nItem) {
+        vdxtagLVITEMW head;
+        head.iItem = static_cast<int>(firstRow);
+        pListCtrl->GetItem(&head);
+        selectedRow = (head.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0;
+    }
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
     int diffWidth = 0;
     GetDiffWidth(pListCtrl, diffWidth);
