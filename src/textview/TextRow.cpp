@@ -244,6 +244,23 @@ int OwnState(const stTextRowData& r)
     }
 }
 
+bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r)
+{
+    int own = -1, partner = -1;
+    switch (r.table) {
+    case 0: own = s.alignedLeft, partner = s.alignedCentral; break;
+    case 1: own = s.alignedCentral, partner = s.alignedLeft; break;
+    case 2: own = s.alignedCentral, partner = s.alignedRight; break;
+    case 3: own = s.alignedRight, partner = s.alignedCentral; break;
+    default: return false;
+    }
+    const int state = OwnState(r);
+    if (state >= 2 && state <= 4)
+        return false;
+    const int line = static_cast<int>(r.realLine);
+    return partner >= 0 ? line < own : line == own;
+}
+
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r)
 {
     if (!s.charHighlighting || !r.text)

@@ -44,6 +44,8 @@ struct stTextPaneState {
     // Whether the active pair's pending merges hold 1-based row `row` (side 1 the pair's right file, 0 its left);
     // empty without a merge model.
     std::function<bool(int row, int side)> mergeModelHolds;
+    // The manual alignment's points: real lines of files 1, 2 and 3 set to stand level (-1 unset).
+    int alignedLeft = -1, alignedCentral = -1, alignedRight = -1;
     // The panes' wrapped rows while long lines are wrapped; null otherwise.
     const CWrappedRows* wrapped = nullptr;
     // Text the compare leaves out, painted as matching: byte columns of a line outside the compared ranges
@@ -114,6 +116,10 @@ bool ReadLineDetailRow(const stTextPaneState& s, const stLineDetail& detail, stT
 
 // The row's own state in its table.
 int OwnState(const stTextRowData& r);
+
+// Whether the row's gutter shows the aligned colour: its line lies above its file's alignment point once the
+// partner file's point is set, or is the point while the partner's is not set yet. Placeholders never do.
+bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r);
 
 // Whether the row gets intra-line marks: its pair's line differs on both sides.
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r);

@@ -269,6 +269,9 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
     s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
+    s.alignedLeft = TextState().m_nTextAlignedLeft;
+    s.alignedCentral = TextState().m_nTextAlignedCentral;
+    s.alignedRight = TextState().m_nTextAlignedRight;
     // The current difference's rows, which the panes and maps paint in the navigation colour.
     if (const vd::CNavigation* nav = tm->GetNavigator()) {
         s.diffPos1_12 = nav->GetDiffPos1(1);

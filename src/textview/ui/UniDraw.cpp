@@ -27,6 +27,7 @@ namespace {
 
 // Without a theme the active line is light yellow and aligned gutters light blue.
 const wxColour kActiveLineFallback(255, 255, 170);
+const wxColour kAlignedBlockFallback(84, 214, 241);
 using vd::CurrentPaintTheme;
 
 void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxColour& colour)
@@ -454,6 +455,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     const kortaThemes::Theme* theme = CurrentPaintTheme();
     const kortaThemes::Compare& c = kortaThemes::GetCompare(theme);
     const wxColour activeLine = theme ? wxCol(c.textCompare.activeLine.bg_) : kActiveLineFallback;
+    const wxColour alignedBlock = theme ? wxCol(c.textCompare.alignedBlockBackground) : kAlignedBlockFallback;
     wxDC& dc = *dis->hDC;
     const int nItem = static_cast<int>(dis->itemID);
     const tagRECTVDX rcItem = dis->rcItem;
@@ -497,17 +499,20 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
         if (row.edited || row.inserted)
             vd::FillRow(dc, rcItem, wxCol(c.textCompare.editedBlockBackground));
     }
+    // Lines above the alignment points show it in the gutter.
+    const bool aligned = vd::RowIsAligned(*m_state, row);
     if (numWidth > 0) {
         tagRECTVDX numbers = rcItem;
         numbers.right = numbers.left + numWidth - 1;
-        vd::FillRow(dc, numbers, wxCol(c.textCompare.lineNumberPair.bg_));
+        vd::FillRow(dc, numbers, aligned ? alignedBlock : wxCol(c.textCompare.lineNumberPair.bg_));
     }
     if (diffWidth > 0) {
         tagRECTVDX marks = rcItem;
         marks.left += numWidth;
         marks.right = marks.left + diffWidth - 1;
-        vd::FillRow(dc, marks, selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
-                                    : wxCol(c.textCompare.lineNumberPair.bg_));
+        vd::FillRow(dc, marks, aligned       ? alignedBlock
+                               : selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
+                                             : wxCol(c.textCompare.lineNumberPair.bg_));
     }
 
     tagRECTVDX label = rcItem;

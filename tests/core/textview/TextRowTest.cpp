@@ -159,6 +159,45 @@ TEST(TextRow, PaneTables)
     }
 }
 
+TEST(TextRow, AlignedGutterAboveTheAlignmentPoints)
+{
+    struct Case {
+        int left, central, right; // the points, -1 unset
+        int table;
+        unsigned realLine;
+        int state; // the row's own state
+        bool aligned;
+    } cases[] = {
+        {10, 12, -1, 0, 9, 0, true},    // above file 1's point, file 2's set
+        {10, 12, -1, 0, 10, 0, false},  // the point itself then stands level
+        {10, 12, -1, 1, 11, 1, true},   // file 2 measures against its own point
+        {10, 12, -1, 1, 12, 0, false},
+        {10, -1, -1, 0, 10, 0, true},   // waiting for file 2's point: the point alone shows
+        {10, -1, -1, 0, 9, 0, false},
+        {-1, 12, -1, 1, 12, 0, true},
+        {-1, 12, -1, 2, 12, 0, true},   // file 2's point shows in its pair 2-3 table too
+        {-1, 12, 20, 2, 11, 1, true},
+        {-1, 12, 20, 3, 19, 0, true},
+        {-1, 12, 20, 3, 20, 0, false},
+        {10, 12, -1, 0, 0, 2, false},   // a placeholder row never
+        {10, 12, -1, 1, 0, 3, false},
+        {10, 12, -1, 1, 5, 5, true},    // an alignment gap row is a line of its own
+        {-1, -1, -1, 0, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.alignedLeft = c.left;
+        s.alignedCentral = c.central;
+        s.alignedRight = c.right;
+        stTextRowData r;
+        r.table = c.table;
+        r.realLine = c.realLine;
+        (c.table == 0 ? r.nDiff11 : c.table == 1 ? r.nDiff21 : c.table == 2 ? r.nDiff23 : r.nDiff33) = c.state;
+        EXPECT_EQ(RowIsAligned(s, r), c.aligned) << "points " << c.left << "/" << c.central << "/" << c.right
+                                                 << ", table " << c.table << ", line " << c.realLine;
+    }
+}
+
 // In a three-way compare with active-pair marking on, the outer pane of the inactive pair marks nothing; the
 // middle pane and the active pair's outer pane mark as before, and without the setting every pane does.
 TEST(TextRow, ActivePairMarksChangedCharactersAlone)

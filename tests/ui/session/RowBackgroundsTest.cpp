@@ -38,6 +38,19 @@ protected:
         ASSERT_TRUE(WaitForResult(f));
         Pump(std::chrono::milliseconds(50));
     }
+    // The ground of a row's number column.
+    static wxColour NumberGround(CListCtrlText3Ex* list, int row)
+    {
+        const wxImage image = Paint(list);
+        return Pixel(image, list->GetColumnWidth(0) - 3, row * list->GetItemHeight() + list->GetRulerHeight() + 1);
+    }
+    static int RowShowing(vdMDIChildFrame& f, int pane, const std::string& text)
+    {
+        for (int row = 0; row < f.GetPaneList(pane)->GetItemCount(false); ++row)
+            if (RowText(f, pane, row) == text)
+                return row;
+        return -1;
+    }
     static int ScaleMapClass(vdMDIChildFrame& f, int row)
     {
         int left = -1, right = -1;
@@ -134,6 +147,45 @@ TEST_F(RowBackgrounds, MergedLinesKeepTheMergedColourUntilTheirMergeIsTakenBack)
     services_.m_bMarkMergedBlocks = true;
     f->ResetMergedBlocks();
     EXPECT_EQ(Ground(f->GetPaneList(1), 1), match) << "after the list was emptied";
+}
+
+TEST_F(RowBackgrounds, LinesAboveTheAlignmentPointsShowTheAlignedGutter)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"p\nq\nr\ns\n", "1\n2\n3\n4\n5\n6\n"});
+    CTextModes& tm = *f->GetTextModes();
+    const auto& t = Colours().textCompare;
+    const wxColour aligned = kortaThemes::wxCol(t.alignedBlockBackground), numbers = kortaThemes::wxCol(t.lineNumberPair.bg_);
+    ASSERT_NE(aligned, numbers);
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    CListCtrlText3Ex* right = f->GetPaneList(2);
+
+    // The first point waits for its partner: it alone is marked.
+    f->SwitchPanes(1, 1);
+    ASSERT_TRUE(f->GoToLine(2, 1));
+    tm.AlignManually();
+    Pump(std::chrono::milliseconds(20));
+    left->deselect_and_unfocus_all_items();
+    EXPECT_EQ(NumberGround(left, RowShowing(*f, 1, "q")), aligned) << "the waiting point";
+    EXPECT_EQ(NumberGround(left, RowShowing(*f, 1, "p")), numbers);
+
+    // With both points set the files are compared standing level there; every row above them is marked.
+    f->SwitchPanes(2, 1);
+    ASSERT_TRUE(f->GoToLine(5, 1));
+    tm.AlignManually();
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    const int level = RowShowing(*f, 1, "q");
+    ASSERT_EQ(RowShowing(*f, 2, "5"), level) << "the points stand level";
+    ASSERT_GT(level, 1);
+    Screenshot("rows-aligned");
+    for (CListCtrlText3Ex* list : {left, right}) {
+        list->deselect_and_unfocus_all_items();
+        for (int row = 0; row < list->GetItemCount(false); ++row) {
+            if (RowText(*f, list->Pane(), row) == "<filler>")
+                continue; // filler rows stand for no line of the file
+            EXPECT_EQ(NumberGround(list, row), row < level ? aligned : numbers) << "pane " << list->Pane() << ", row " << row;
+        }
+    }
 }
 
 } // namespace
