@@ -162,7 +162,8 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
         bIsNavigation = true;
 }
 
-bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth)
+bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth,
+                                      unsigned markLine)
 {
     if (!m_state->showLineNumbers)
         return false;
@@ -170,20 +171,18 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     vd::LineNumberText(vd::OwnState(row), row.realLine, row.Wrapped(), row.wrapStartByte, row.wrapPadding, number);
     rcLabel.left += 2;
     rcLabel.right += 2;
-    if (number[0]) {
-        m_buf.run.assign(number);
-        // A bookmarked line shows its number in red on a light label.
-        const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
-        if (row.realLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, row.realLine)) {
-            const wxColour previous = dc.GetTextForeground();
-            vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
-                        wxColour(255, 255, 188));
-            dc.SetTextForeground(wxColour(255, 0, 0));
-            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
-            dc.SetTextForeground(previous);
-        } else {
-            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
-        }
+    // A bookmarked line shows its number in red on a light label; a row that shows no number keeps the label.
+    const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
+    if (markLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, markLine)) {
+        const wxColour previous = dc.GetTextForeground();
+        vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
+                    wxColour(255, 255, 188));
+        dc.SetTextForeground(wxColour(255, 0, 0));
+        if (number[0])
+            DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+        dc.SetTextForeground(previous);
+    } else if (number[0]) {
+        DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
     }
     rcLabel.left += nNumWidth;
     rcLabel.right += nNumWidth;
@@ -520,7 +519,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(wxCol(c.textCompare.lineNumberPair.fg_));
     label.right = label.left;
-    bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth);
+    bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth, row.realLine);
     if (drewNumber)
         label.left -= 2; // the number's own indent is not part of the columns
     drawitem_diffIndicator(c, dc, label, row, diffWidth);

@@ -83,8 +83,10 @@ public:
     // The colour decision: fills the rectangle and gives the text colour.
     void drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
                                  const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev, bool& bIsNavigation);
-    // The line number at the label's left; moves the label past the number column. True when numbers are shown.
-    bool drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth);
+    // The line number at the label's left, marked when real line markLine (0 none) of the row's file carries a
+    // bookmark; moves the label past the number column. True when numbers are shown.
+    bool drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth,
+                              unsigned markLine);
     // The pair's indicator ("*", "<!", "!>", "!!"); moves the label past the indicator column.
     bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
                                 const vd::stTextRowData& row, int nDiffWidth);
