@@ -261,6 +261,14 @@ bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r)
     return partner >= 0 ? line < own : line == own;
 }
 
+CommonPairs CommonTextPairs(const stTextPaneState& s, const stTextRowData& r)
+{
+    const bool fileTwo = r.table == 1 || r.table == 2;
+    if (fileTwo && s.activeFramesOnly)
+        return s.viewMode == 2 ? COMMON_PAIR23 : COMMON_PAIR12;
+    return s.threeWay ? COMMON_PAIR123 : COMMON_PAIR12;
+}
+
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r)
 {
     if (!s.charHighlighting || !r.text)

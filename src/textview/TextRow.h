@@ -124,6 +124,12 @@ bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r);
 // Whether the row gets intra-line marks: its pair's line differs on both sides.
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r);
 
+// Which files the common text of a marked row is common to, for its colour: a file-2 row (a middle pane or the
+// line-detail pane's lower line) with only the active pair marked names that pair; other rows of a three-way
+// compare all three files.
+enum CommonPairs : unsigned char { COMMON_PAIR12, COMMON_PAIR23, COMMON_PAIR123 };
+CommonPairs CommonTextPairs(const stTextPaneState& s, const stTextRowData& r);
+
 // Loads the row's intra-line ranges into `result` (a view of the compare's chain); the number of ranges, 0
 // when the line has none.
 unsigned LoadRowRanges(const stTextPaneState& s, const stTextRowData& r, CHighlightResult& result);

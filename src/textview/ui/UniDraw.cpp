@@ -243,6 +243,21 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     dc.SetPen(*wxTRANSPARENT_PEN);
 }
 
+void CVDUniDraw::DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x)
+{
+    const int height = pListCtrl->GetRulerHeight();
+    if (height <= 0)
+        return;
+    // The caret's column stands out in the ruler: a tick from its top and a bar one character wide.
+    const tagRECTVDX& ruler = pListCtrl->GetRulerDrawData().rctRuler;
+    const int top = static_cast<int>(ruler.top), bottom = top + static_cast<int>(height / 2.5);
+    const int half = static_cast<int>(std::max(1.0, pListCtrl->GetCtrlCharWidth()) / 2);
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE), static_cast<int>(vd::VDScale(1))));
+    dc.DrawLine(x, top, x, bottom);
+    dc.DrawLine(x - half, bottom, x + half, bottom);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+}
+
 void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
 {
     const std::wstring& text = m_buf.line.Text();
@@ -253,6 +268,22 @@ void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
     m_buf.run.assign(text.data() + from, static_cast<std::size_t>(to - from));
     DrawRowText(dc, m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
 }
+
+namespace {
+
+// The colour of a marked row's common text.
+const kortaThemes::Color& CommonTextColour(const decltype(kortaThemes::Compare::textCompare)& t,
+                                          const vd::stTextPaneState& s, const vd::stTextRowData& row)
+{
+    switch (vd::CommonTextPairs(s, row)) {
+    case vd::COMMON_PAIR23: return t.commonText23;
+    case vd::COMMON_PAIR123: return t.commonText123;
+    case vd::COMMON_PAIR12:
+    default: return t.commonText12;
+    }
+}
+
+} // namespace
 
 void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
                           bool selectedRow, const wxColour& textColour, const stSelDrawParams* pSel, int scrollColumns)
@@ -279,7 +310,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
         m_buf.segments.assign(1, {0, total, vd::SEGMENT_MATCH});
 
     const auto& t = c.textCompare;
-    const wxColour common = wxCol(m_state->threeWay ? t.commonText123 : t.commonText12);
+    const wxColour common = wxCol(CommonTextColour(t, *m_state, row));
     // Backgrounds first, then what the compare ignored over them, then the text.
     if (marks && m_state->diffBackground && !selectedRow)
         for (std::size_t i = 0; i < m_buf.segments.size(); ++i) {
@@ -328,6 +359,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
                            : static_cast<double>(pSel->nCursorPos);
             int xi = static_cast<int>(std::lround(x));
             FillSpan(dc, xi - 1, xi + 1, cell, pSel->clrCursor);
+            m_caretX = xi;
         }
     }
     dc.SetTextForeground(textColour);
@@ -543,6 +575,8 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     } else {
         m_originX = static_cast<double>(cell.left);
     }
+    if (onScreen && pSel && pSel->bDrawRuler && m_caretX >= 0)
+        DrawRulerCaret(dc, pListCtrl, m_caretX);
 
     if (onScreen && (item.state & LVIS_FOCUSED) && wxWindow::FindFocus() == pListCtrl) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);

@@ -120,6 +120,8 @@ private:
     // that reaches the row's last character goes on to the cell's right edge.
     void DrawIgnoreChars(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
                          int firstShown);
+    // Marks the caret's column x in the list's ruler band.
+    void DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x);
     // Draws the shown characters [from, to) at their measured places.
     void DrawRun(wxDC& dc, int from, int to, double originX, int y);
     void DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
@@ -128,4 +130,5 @@ private:
     const vd::stTextPaneState* m_state;
     stRowPaintBuffers& m_buf;
     double m_originX = 0; // left of the text cell minus the scrolled-out width
+    int m_caretX = -1;    // where the row's caret was drawn, -1 none
 };

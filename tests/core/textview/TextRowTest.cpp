@@ -159,6 +159,34 @@ TEST(TextRow, PaneTables)
     }
 }
 
+TEST(TextRow, CommonTextNamesTheFilesItIsCommonTo)
+{
+    struct Case {
+        bool threeWay, activeFramesOnly;
+        int viewMode, table;
+        CommonPairs expected;
+    } cases[] = {
+        {false, false, 1, 0, COMMON_PAIR12},
+        {false, false, 1, 1, COMMON_PAIR12},
+        {true, false, 1, 1, COMMON_PAIR123}, // every pair marked: common to all three
+        {true, false, 2, 3, COMMON_PAIR123},
+        {true, true, 1, 1, COMMON_PAIR12},   // file 2 with pair 1-2 alone marked
+        {true, true, 2, 2, COMMON_PAIR23},
+        {true, true, 2, 3, COMMON_PAIR123},  // an outer pane keeps the three-way colour
+        {true, true, 1, 0, COMMON_PAIR123},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.threeWay = c.threeWay;
+        s.activeFramesOnly = c.activeFramesOnly;
+        s.viewMode = c.viewMode;
+        stTextRowData r;
+        r.table = c.table;
+        EXPECT_EQ(CommonTextPairs(s, r), c.expected) << "three-way " << c.threeWay << ", active frames "
+                                                      << c.activeFramesOnly << ", pair " << c.viewMode << ", table " << c.table;
+    }
+}
+
 TEST(TextRow, AlignedGutterAboveTheAlignmentPoints)
 {
     struct Case {
