@@ -895,7 +895,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
-        if (!plain && mpData[c].first >= 0) {
+        if (!plain && static_cast<std::size_t>(c) < mpData.size() && mpData[c].first >= 0) {
             ctext = mpDataArena.data() + mpData[c].first;
             clen = mpData[c].second;
         } else {
@@ -923,12 +923,12 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
-            if (mpData.empty())
-                mpData.emplace_back(-1, 0); // class 0
             if (line.altered) {
+                // The classes before the first filtered one get their empty pairs now, class 0 among them.
+                mpData.resize(static_cast<std::size_t>(cls), {-1, 0});
                 mpData.emplace_back(static_cast<long long>(mpDataArena.size()), line.k);
                 mpDataArena.append(filtered);
-            } else {
+            } else if (!mpData.empty()) {
                 mpData.emplace_back(-1, 0);
             }
         }

@@ -335,7 +335,8 @@ protected:
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
-    // a (start, length) pair per class; a start of -1 means none.
+    // a (start, length) pair per class; a start of -1 means none. The pairs start with the first such class:
+    // classes past the end have none, so unfiltered inputs keep no pair at all.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
     // Where the line store keeps the class records: per class, the next class of its bucket and a second
