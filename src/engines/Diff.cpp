@@ -741,9 +741,9 @@ public:
                     __builtin_prefetch(&m_diff.EqvStructArrayTxt[at(m_diff.EqvStructArrayTxt[at(c)].pNext)]);
             } else {
                 if (const int c = Head(hashed, kHashAhead / 2))
-                    __builtin_prefetch(&m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
+                    __builtin_prefetch(&m_diff.vsEqs[ClassFirstLine(c)]);
                 if (const int c = Head(hashed, kHashAhead / 4))
-                    __builtin_prefetch(m_diff.vsEqs[m_diff.EqvStructArrayTxt[at(c)].uiLineNum]);
+                    __builtin_prefetch(m_diff.vsEqs[ClassFirstLine(c)]);
             }
         }
         return m_hash[hashed % kHashAhead];
@@ -895,11 +895,11 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
             continue; // equal comparable forms always hash alike
         const char* ctext;
         int clen;
-        if (!plain && mpData[c].first >= 0) {
+        if (!plain && static_cast<std::size_t>(c) < mpData.size() && mpData[c].first >= 0) {
             ctext = mpDataArena.data() + mpData[c].first;
             clen = mpData[c].second;
         } else {
-            ctext = m_bPlacedTexts ? PlacedText(m_classPlaces[e.uiLineNum], e.uiLength) : vsEqs[e.uiLineNum];
+            ctext = m_bPlacedTexts ? PlacedText(m_classPlaces[ClassFirstLine(c)], e.uiLength) : vsEqs[ClassFirstLine(c)];
             if (!ctext)
                 return -2;
             clen = ProcessedLength(ctext, static_cast<int>(e.uiLength));
@@ -913,7 +913,6 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         stEqvClassTxt e;
         e.pNext = HashTableArray[bucket];
         e.uiHash = line.h;
-        e.uiLineNum = static_cast<unsigned>(m_bPlacedTexts ? m_classPlaces.size() : vsEqs.size());
         e.uiLength = static_cast<unsigned>(line.len);
         e.btLineData = btLineData;
         e.uiPrint = print;
@@ -923,12 +922,12 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
         } else
             vsEqs.push_back(LinesStayPut() ? line.text : KeepText(line.text, line.len));
         if (!plain) {
-            if (mpData.empty())
-                mpData.emplace_back(-1, 0); // class 0
             if (line.altered) {
+                // The classes before the first filtered one get their empty pairs now, class 0 among them.
+                mpData.resize(static_cast<std::size_t>(cls), {-1, 0});
                 mpData.emplace_back(static_cast<long long>(mpDataArena.size()), line.k);
                 mpDataArena.append(filtered);
-            } else {
+            } else if (!mpData.empty()) {
                 mpData.emplace_back(-1, 0);
             }
         }

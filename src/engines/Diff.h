@@ -37,8 +37,7 @@ struct stUpdateTextResult {
 struct stEqvClassTxt {
     int pNext = 0;              // next class in the same bucket, 0 at the end
     unsigned uiHash = 0;
-    unsigned uiLineNum = 0;     // index of the class's first line in vsEqs
-    unsigned uiLength = 0;      // that line's length, terminator included
+    unsigned uiLength = 0;      // the length of the class's first line, terminator included
     unsigned char btLineData = 0;
     std::uint16_t uiPrint = 0;  // where class texts are read back: a second hash of the comparable form
 };
@@ -327,15 +326,18 @@ protected:
     int m_iDiffBlockSizeInLine = 512;
     int m_iFirstRow = 1;
     int m_iLastRow = 200;
-    // First line of every class (pointers into the line tables, which outlive the hashing).
+    // First line of every class (pointers into the line tables, which outlive the hashing), class c at c - 1
+    // (ClassFirstLine): a million classes would spend megabytes on storing that index.
     std::vector<const char*> vsEqs;
     // Or, where texts are placed, the place of each class's first line (in the line store's equivalence
-    // file where there is one).
+    // file where there is one), indexed alike.
     std::vector<std::uint64_t> m_classPlaces;
+    static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
     // Filtered texts of classes whose first line lost bytes to the ignore options: one arena,
-    // a (start, length) pair per class; a start of -1 means none.
+    // a (start, length) pair per class; a start of -1 means none. The pairs start with the first such class:
+    // classes past the end have none, so unfiltered inputs keep no pair at all.
     std::string mpDataArena;
     std::vector<std::pair<long long, int>> mpData;
     // Where the line store keeps the class records: per class, the next class of its bucket and a second

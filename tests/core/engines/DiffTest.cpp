@@ -250,6 +250,8 @@ TEST(Diff, IgnoreOptions)
         {.name = "spaces differ", .a = "a b\nc\n", .b = "ab\n c\n", .blocks = {}, .ws = 1},
         {.name = "spaces without the option", .a = "a b\nc\n", .b = "ab\nc\n", .blocks = {"1c1"}},
         {.name = "case differs", .a = "Hello\nWORLD\n", .b = "hello\nworld\n", .blocks = {}, .kase = 1},
+        {.name = "filtered classes among plain ones", .a = "plain\nMIXED\nend\nLAST\n",
+         .b = "plain\nmixed\nend\nlast\n", .blocks = {}, .kase = 1},
         {.name = "non-ASCII case", .a = "\xC3\x84pfel\n", .b = "\xC3\xA4pfel\n", .blocks = {}, .kase = 1},
         {.name = "CR LF against LF ignored", .a = "a\r\nb\r\n", .b = "a\nb\n", .blocks = {}, .lineTerm = 1},
         {.name = "CR LF ignored but text differs", .a = "a\r\nb\r\n", .b = "a\nc\n", .blocks = {"2c2"}, .lineTerm = 1},
