@@ -8,7 +8,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/DropTarget.h"
+#include "widgets/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "support/Screenshot.h"
