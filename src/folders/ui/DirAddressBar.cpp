@@ -14,6 +14,9 @@ vdxDirAddressBar::vdxDirAddressBar(wxWindow* /*pSession*/, int iSessionId, int /
     SetLabel(sCaption);
     m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::FOLDER_COMBO, iFrameNum,
                                wxDefaultSize, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    // The panes share the session's width: three narrow ones beside the docked panes must not push the last bar
+    // out of the window, so the combo gives way to what is left.
+    m_pCombo->SetMinSize(wxSize(0, -1));
     // A folder dropped on the bar around the combo loads into the pane as well.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::FOLDER));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);

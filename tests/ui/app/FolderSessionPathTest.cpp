@@ -97,6 +97,10 @@ TEST_F(FolderSessionPath, FoldersDroppedOnAPaneBecomeItsFolder)
         EXPECT_EQ(bExternalDragDrop, !k.taken) << "a load ends the drop's state";
     }
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    // Three panes beside the docked panes: the last bar still ends inside the session, its combo whole.
+    const wxRect last = Pane(f, 3)->m_pAddressBar->GetRect();
+    EXPECT_LE(last.GetRight(), f->GetClientSize().x);
+    EXPECT_LE(Pane(f, 3)->GetCombo()->GetRect().GetRight(), last.width);
     TakeScreenshot("folder-session-path-combos");
 }
 

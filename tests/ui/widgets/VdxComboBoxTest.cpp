@@ -436,6 +436,19 @@ TEST_F(PathBox, TheFirstClickPutsTheFullPathUpForEditingOnce)
     EXPECT_EQ(box_->GetValue(), kLong);
 }
 
+TEST_F(PathBox, ARealClickIntoAShortenedPathShowsItWhole)
+{
+    box_->SetWindowText(kLong, kLong, true);
+    ASSERT_NE(box_->GetValue(), kLong);
+    wxUIActionSimulator mouse;
+    const wxPoint inText = box_->ClientToScreen(wxPoint(box_->GetSize().y, box_->GetSize().y / 2));
+    mouse.MouseMove(inText);
+    mouse.MouseClick();
+    // The focus comes with the click and puts the whole path up, whichever of the two the toolkit reports first.
+    ASSERT_TRUE(vdtest::PumpUntil([this] { return box_->GetValue() == kLong; }, std::chrono::seconds(5)));
+    EXPECT_EQ(box_->GetWindowText(), kLong);
+}
+
 TEST_F(PathBox, RightClicksAndDoubleClicksAreNoted)
 {
     EXPECT_FALSE(box_->HasContextMenu());
