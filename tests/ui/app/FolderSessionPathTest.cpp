@@ -22,14 +22,6 @@ namespace {
 
 class FolderSessionPath : public SessionPageTest {
 protected:
-    vdMDIChildFrame* NewFolderSession(int command)
-    {
-        if (!frame_)
-            StartFrame();
-        Command(command);
-        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
-        return page ? page->GetSessionFrame() : nullptr;
-    }
     std::string Folder(const std::string& name)
     {
         const std::string path = (dir_.path() / name).string();
@@ -64,7 +56,7 @@ TEST_F(FolderSessionPath, FoldersDroppedOnAPaneBecomeItsFolder)
     const std::string a = Folder("a"), b = Folder("b"), c = Folder("c");
     const std::string file = Write("plain.txt", "x\n");
     bTreeDragDrop = bExternalDragDrop = bPlaceDrag = true;
-    vdMDIChildFrame* f = NewFolderSession(ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY);
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY);
     ASSERT_NE(f, nullptr);
     ASSERT_NE(Pane(f, 3), nullptr);
     EXPECT_FALSE(bTreeDragDrop || bExternalDragDrop || bPlaceDrag) << "a new session starts with no drag under way";
@@ -107,7 +99,7 @@ TEST_F(FolderSessionPath, FoldersDroppedOnAPaneBecomeItsFolder)
 TEST_F(FolderSessionPath, APlacesDragLoadsItsOwnPathUntilItEnds)
 {
     const std::string placed = Folder("placed"), managed = Folder("managed");
-    vdMDIChildFrame* f = NewFolderSession(ID_SESSION_NEW_SESSION_FOLDER);
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
     ASSERT_NE(f, nullptr);
     wxDropTarget* target = Pane(f, 2)->GetCombo()->GetDropTarget();
     {
@@ -128,7 +120,7 @@ TEST_F(FolderSessionPath, APlacesDragLoadsItsOwnPathUntilItEnds)
 TEST_F(FolderSessionPath, TypingAFolderTakesItAsThePanesPathAndReadiesTheGoTool)
 {
     const std::string a = Folder("typed");
-    vdMDIChildFrame* f = NewFolderSession(ID_SESSION_NEW_SESSION_FOLDER);
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
     ASSERT_NE(f, nullptr);
     f->ShowFolderNames();
     ASSERT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
@@ -156,7 +148,7 @@ TEST_F(FolderSessionPath, TabWalksTheFolderCombosToTheGoTool)
     const std::string folders[3] = {a, b, c};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.chain.size());
-        vdMDIChildFrame* f = NewFolderSession(k.command);
+        vdMDIChildFrame* f = NewSession(k.command);
         ASSERT_NE(f, nullptr);
         for (int pane : k.chain)
             ASSERT_TRUE(Drop(Pane(f, pane)->GetDropTarget(), folders[pane - 1]));
