@@ -127,6 +127,7 @@ bool VeldaneXApp::OnInit()
     InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
+    m_main->SetCommandLineProcessor(&m_cmdProcessor);
     m_services->m_bHasMainWindow = true;
     if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
         // Saved sessions opened by name leave the mode of later new sessions as it was.

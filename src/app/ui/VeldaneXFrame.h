@@ -37,6 +37,8 @@ class vdxSessionTreeCtrl;
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class CVD_GitPane;
+class CVD_WS_GitConflictsPane;
+class CCmdLineProcessor;
 class CFileExtensions;
 struct _STATUSINFO_;
 
@@ -108,6 +110,11 @@ public:
     // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
     void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                         int iGitSpecialCompareMode);
+    // The command-line processor that the Git panes' session requests go through: the application's own, which
+    // also serves start-up and other invocations. Without one such a request opens nothing.
+    void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
+    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
+    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -537,6 +544,7 @@ private:
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
+    CCmdLineProcessor* m_pCmdProcessor = nullptr;
     bool m_bAutoShowPreview = false;
     stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.

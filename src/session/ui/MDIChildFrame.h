@@ -606,6 +606,8 @@ public:
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;
+    // Table pane 1 or 2 of a table session; null for any other number, mode or a pane not made.
+    vdxTableCompareFrm* TablePane(int pane) const;
     wxString GetTableFile1() const;
     wxString GetTableFile2() const;
     // After a table compare: the grids show both tables with their changed rows and cells.

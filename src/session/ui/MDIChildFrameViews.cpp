@@ -15,6 +15,7 @@
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
 #include "foundation/display/UiScale.h"
@@ -223,13 +224,18 @@ double vdMDIChildFrame::GetControlCharWidth()
 
 void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
 {
-    if (!m_pSessionDetails || !IsTSOrGitMode(0) || !TextPane(pane))
+    if (!m_pSessionDetails)
+        return;
+    const bool text = IsTSOrGitMode(0) && TextPane(pane);
+    const bool table = korta_util::IsTableMode(GetCompareMode()) && TablePane(pane);
+    if (!text && !table)
         return;
     // Inputs are read on the compare worker; the pane shows the code page on the window thread.
-    const std::wstring name = cpData.wsCodePageName_;
-    auto show = [this, pane, name] {
-        if (vdxTextCompareFrm* p = TextPane(pane))
-            p->ShowCodePage(name);
+    auto show = [this, pane, cp = cpData] {
+        if (vdxTextCompareFrm* p = IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
+            p->ShowCodePage(cp.wsCodePageName_);
+        else if (vdxTableCompareFrm* t = TablePane(pane))
+            t->SetCodePage(cp);
     };
     if (wxIsMainThread())
         show();

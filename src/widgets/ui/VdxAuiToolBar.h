@@ -2,11 +2,11 @@
 // under the pointer, so that the user sees which tool Enter will press.
 #pragma once
 
-#include <wx/aui/auibar.h>
+#include "foundation/ui/AuiToolBar.h"
 
-class vdxAuiToolBar : public wxAuiToolBar {
+class vdxAuiToolBar : public vdAuiToolBar {
 public:
-    using wxAuiToolBar::wxAuiToolBar;
+    using vdAuiToolBar::vdAuiToolBar;
     // Draws tool iToolId as hovered; nothing for a tool the bar does not have.
     void SetHoverItemFocus(int iToolId);
 };

@@ -11,6 +11,7 @@
 
 class vdxDropTarget;
 class vdxPathComboSession;
+class wxClientDC;
 
 class vdxComboBox : public wxComboBox {
 public:
@@ -116,6 +117,8 @@ private:
     void ShowText(const wxString& text);
     // Relabels the list's entries from their kept paths for the box's present width.
     void UpdateItemLabels();
+    // GetShortPath, measuring with a context already set up with the box's font.
+    void ShortenPath(wxString& path, wxClientDC& dc) const;
 
     wxString m_sFullWindowText;  // the kept path
     wxString m_sShortWindowText; // the text last shown for it
