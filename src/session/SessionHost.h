@@ -20,11 +20,6 @@ public:
     virtual void OnUseHistoryData(stHystoryParams& /*params*/) {}
     // Temporary files a closing session deleted: the path history must not offer them again.
     virtual void DropFromHistory(const std::vector<std::wstring>& /*paths*/) {}
-    // A path dropped on pane 1..3 of the session on top, for the compare mode the drop asks for; false when
-    // nothing could take it.
-    virtual bool LoadDroppedItem(int /*iPane*/, int /*iMode*/, const std::wstring& /*path*/) { return false; }
-    // Whether drops are taken now; not while the session on top compares Git versions.
-    virtual bool AcceptsDrops() const { return false; }
     // The caret of a session moved: its blink starts again from shown.
     virtual void RestartCaretTimer() {}
     // The selected text of a selection within one line, for the status bar; empty for none or one over lines.

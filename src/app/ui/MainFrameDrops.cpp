@@ -54,7 +54,7 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     if (korta_util::IsFTPStringDaD(sPath.wc_str(), remote, transferMode))
         path = remote;
     // Only a pane the session on top really has takes the drop: a text drop needs a text (or Git) session, pane 3
-    // a three-way one. Folder, binary and table panes are not built yet, so their drops are refused too.
+    // a three-way one; a folder drop a folder session. Binary and table panes take no drops yet.
     const int sessionMode = session->GetCompareMode();
     const bool textSession = korta_util::IsTSModes(sessionMode, 0) || korta_util::IsGitMode(sessionMode);
     switch (iMode) {
@@ -70,6 +70,11 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
                                       : nullptr;
         return pane && pane->LoadDroppedFile(path);
     }
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC:
+        return korta_util::IsDSModes(sessionMode) && (iFrame != 3 || iMode == VD_MODE_FOLDER_3WAY) &&
+               session->LoadDroppedFolder(iFrame, path);
     default: return false;
     }
 }

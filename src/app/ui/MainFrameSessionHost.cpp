@@ -7,6 +7,9 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "session/HistoryParams.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
+#include "widgets/ui/PathComboSession.h"
 
 namespace {
 
@@ -20,12 +23,20 @@ MainFrameSessionHost::MainFrameSessionHost(VeldaneXFrame* frame)
 {
     m_history.ReadHistory();
     InstallSessionHost(this);
+    InstallDropHost(this);
+    InstallPathComboSessionFinder([frame](int iSessionId) -> vdxPathComboSession* {
+        auto* page = dynamic_cast<vdSessionPage*>(frame->GetSessionById(iSessionId));
+        return page ? page->GetSessionFrame() : nullptr;
+    });
 }
 
 MainFrameSessionHost::~MainFrameSessionHost()
 {
     if (GetSessionHost() == this)
         InstallSessionHost(nullptr);
+    if (GetDropHost() == this)
+        InstallDropHost(nullptr);
+    InstallPathComboSessionFinder(nullptr);
 }
 
 void MainFrameSessionHost::WriteToOutput(const std::wstring& text)
@@ -44,6 +55,9 @@ bool MainFrameSessionHost::LoadDroppedItem(int iPane, int iMode, const std::wstr
 {
     return m_frame->LoadDroppedItem(iPane, iMode, path);
 }
+
+// The main frame has no find-duplicates window yet, so nothing takes a folder dropped for one.
+bool MainFrameSessionHost::LoadDroppedFolderFD(const std::wstring& /*path*/) { return false; }
 
 bool MainFrameSessionHost::AcceptsDrops() const { return m_frame->AcceptsDrops(); }
 

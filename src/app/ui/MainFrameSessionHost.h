@@ -4,12 +4,13 @@
 
 #include "app/PathHistory.h"
 #include "session/SessionHost.h"
+#include "widgets/ui/DropTarget.h"
 
 class VeldaneXFrame;
 
-class MainFrameSessionHost : public vdSessionHost {
+class MainFrameSessionHost : public vdSessionHost, public vdxDropHost {
 public:
-    // Installs itself for the frame's lifetime.
+    // Installs itself (as the session host and the drop host) for the frame's lifetime.
     explicit MainFrameSessionHost(VeldaneXFrame* frame);
     ~MainFrameSessionHost() override;
     MainFrameSessionHost(const MainFrameSessionHost&) = delete;
@@ -24,6 +25,7 @@ public:
     // Kept out of the store from now on, which is written again without them.
     void DropFromHistory(const std::vector<std::wstring>& paths) override;
     bool LoadDroppedItem(int iPane, int iMode, const std::wstring& path) override;
+    bool LoadDroppedFolderFD(const std::wstring& path) override;
     bool AcceptsDrops() const override;
     void RestartCaretTimer() override;
     // Written only when it changed, so that a caret move leaves the field's other messages alone.

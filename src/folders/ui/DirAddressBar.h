@@ -3,20 +3,21 @@
 
 #include <wx/panel.h>
 
-class wxComboBox;
+class vdxComboBox;
 
 class vdxDirAddressBar : public wxPanel {
 public:
-    // pSession is the session window the bar serves, iFrameNum its pane (1 to 3).
-    vdxDirAddressBar(wxWindow* pSession, int iCompareMode, int iFrameNum, wxWindow* parent, int iTreeId,
-                     const wxString& sCaption, long style);
+    // pSession is the session window the bar serves, iSessionId its session's id, iFrameNum its pane (1 to 3).
+    vdxDirAddressBar(wxWindow* pSession, int iSessionId, int iCompareMode, int iFrameNum, wxWindow* parent,
+                     int iTreeId, const wxString& sCaption, long style);
 
-    wxComboBox* GetCombo() const { return m_pCombo; }
+    vdxComboBox* GetCombo() const { return m_pCombo; }
     int GetFrameNum() const { return m_iFrameNum; }
-    // Shows the path; with bSendUpdateMessage the combo tells its listeners that its text changed.
+    // Shows the path, shortened to the combo's width; with bSendUpdateMessage the combo tells its listeners that
+    // its text changed.
     void SetPath(const wxString& sPath, bool bSendUpdateMessage);
 
 private:
     int m_iFrameNum;
-    wxComboBox* m_pCombo = nullptr;
+    vdxComboBox* m_pCombo = nullptr;
 };

@@ -2,11 +2,17 @@
 #include "folders/ui/DirTreeFrame.h"
 
 #include "folders/ui/DirAddressBar.h"
+#include "model/CompareModes.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/VdxComboBox.h"
 
 DirTreeFrame::DirTreeFrame(wxWindow* /*pSession*/, int /*iCompareMode*/, vdxDirAddressBar* pAddressBar,
                            wxWindow* parent, int id, int iTreeId, const wxPoint& pos, const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style), m_pAddressBar(pAddressBar), m_iTreeId(iTreeId)
 {
+    // A folder dropped on the pane loads into it.
+    if (pAddressBar)
+        SetDropTarget(new vdxDropTarget(pAddressBar->GetFrameNum(), korta_util::FOLDER));
 }
 
 void DirTreeFrame::SetFolderName(const wxString& strFolderName, bool bSendUpdateMessage)
@@ -18,4 +24,4 @@ void DirTreeFrame::SetFolderName(const wxString& strFolderName, bool bSendUpdate
     m_sFolderName = strFolderName;
 }
 
-wxComboBox* DirTreeFrame::GetCombo() const { return m_pAddressBar ? m_pAddressBar->GetCombo() : nullptr; }
+vdxComboBox* DirTreeFrame::GetCombo() const { return m_pAddressBar ? m_pAddressBar->GetCombo() : nullptr; }

@@ -7,7 +7,7 @@
 
 class CVDTreeCtrlEx;
 class vdxDirAddressBar;
-class wxComboBox;
+class vdxComboBox;
 
 class DirTreeFrame : public wxPanel {
 public:
@@ -20,7 +20,7 @@ public:
     void SetFolderName(const wxString& strFolderName, bool bSendUpdateMessage);
     const wxString& GetFolderName() const { return m_sFolderName; }
     // The path combo of the pane's address bar, or null.
-    wxComboBox* GetCombo() const;
+    vdxComboBox* GetCombo() const;
     int GetTreeId() const { return m_iTreeId; }
 
     vdxDirAddressBar* m_pAddressBar;

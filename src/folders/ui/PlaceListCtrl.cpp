@@ -10,6 +10,7 @@
 
 #include "config/Config.h"
 #include "folders/PlacesListing.h"
+#include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"
 
 namespace {
@@ -33,6 +34,7 @@ placeListCtrl::placeListCtrl(int, wxWindow* parent, int id, const wxPoint& pos, 
     // of the program's start, and most sessions never list one.
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &placeListCtrl::OnItemRightClick, this);
+    Bind(wxEVT_LIST_BEGIN_DRAG, &placeListCtrl::OnBeginDrag, this);
     Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
 }
 
@@ -135,6 +137,16 @@ wxString placeListCtrl::GetSelectedPath() const
     wxString path;
     GetCellContentsString(row, kFullPath, path);
     return path;
+}
+
+void placeListCtrl::OnBeginDrag(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    if (row < 0 || GetItemText(row, kName) == "..")
+        return;
+    wxString path;
+    GetCellContentsString(row, kFullPath, path);
+    vd::DragPlacesPath(this, path, true);
 }
 
 void placeListCtrl::OnItemRightClick(wxListEvent& event)

@@ -31,6 +31,8 @@ public:
 private:
     void OnListDblClick(wxListEvent& event);
     void OnItemRightClick(wxListEvent& event);
+    // A row dragged out of the list goes to the pane it is dropped on.
+    void OnBeginDrag(wxListEvent& event);
 
     wxString listPath_;
     bool expandedTree_ = false;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kTreeId = 7000;
 constexpr int kMinPane = 60;
+constexpr int kFirstSplitMinPane = 150;
 constexpr int kListMargin = 2;
 
 // The stored filter, or "All files (*)|*" (stored back) when it is empty or no filter string at all.
@@ -68,9 +69,17 @@ void vdPlacesPanel::EnsureTree()
                       wxDefaultPosition, wxDefaultSize,
                       wxDIRCTRL_SHOW_FILTERS | wxDIRCTRL_3D_INTERNAL | wxDIRCTRL_EDIT_LABELS | wxBORDER_NONE);
     m_pDirWnd->placeListCtrl_ = m_pPlaceList;
-    m_pSplitWnd->Initialize(m_pDirWnd);
-    if (config->PlacesSplitMode())
-        Split();
+    // The tree is made after the splitter and must not end up beneath it.
+    m_pSplitWnd->Lower();
+    m_pDirWnd->Raise();
+    // Split once with a larger minimum, so that neither part starts as a sliver; the user may then shrink either
+    // down to the usual minimum.
+    m_pSplitWnd->SetMinimumPaneSize(kFirstSplitMinPane);
+    listTreeBoxContainer_->Show();
+    m_pSplitWnd->SplitHorizontally(m_pDirWnd, listTreeBoxContainer_, 0);
+    m_pSplitWnd->SetMinimumPaneSize(kMinPane);
+    if (!config->PlacesSplitMode())
+        UnSplit();
     Layout();
     SetPath(m_sPath);
 }

@@ -13,6 +13,7 @@
 
 #include "config/Config.h"
 #include "folders/ui/PlaceListCtrl.h"
+#include "folders/ui/PlacesDrag.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/services/ProgramEvents.h"
 
@@ -43,6 +44,7 @@ bool vdxDirCtrl::Create(wxWindow* parent, int id, const wxString& dir, const wxS
     GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED, &vdxDirCtrl::OnTreeSelected, this);
     Bind(wxEVT_TREE_ITEM_EXPANDED, &vdxDirCtrl::OnTreeItemExpanded, this);
     GetTreeCtrl()->Bind(wxEVT_TREE_ITEM_MENU, &vdxDirCtrl::OnTreeItemMenu, this);
+    GetTreeCtrl()->Bind(wxEVT_TREE_BEGIN_DRAG, &vdxDirCtrl::OnTreeBeginDrag, this);
     Bind(wxEVT_MENU, &vdxDirCtrl::OnMenuCommand, this, kLoadMenuFirstId, kLoadMenuFirstId + 4);
     m_pSplitBtn = new wxBitmapButton(this, wxID_ANY, SplitArt());
     m_pSplitBtn->SetToolTip(_("Split Window"));
@@ -151,6 +153,12 @@ void vdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     ApplySplitMode();
     // Goes up to the places panel, which splits or unsplits by the new mode.
     wxQueueEvent(GetParent(), new wxCommandEvent(vdxEVT_PLACESPLIT_EVENT, wxID_ANY));
+}
+
+void vdxDirCtrl::OnTreeBeginDrag(wxTreeEvent& event)
+{
+    if (event.GetItem().IsOk())
+        vd::DragPlacesPath(GetTreeCtrl(), GetPath(event.GetItem()), false);
 }
 
 void vdxDirCtrl::OnTreeItemMenu(wxTreeEvent& event)

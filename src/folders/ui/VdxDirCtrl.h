@@ -33,6 +33,8 @@ private:
     void OnTreeItemExpanded(wxTreeEvent& event);
     void OnButtonClicked(wxCommandEvent& event);
     void OnTreeItemMenu(wxTreeEvent& event);
+    // A file or folder dragged out of the tree goes to the pane it is dropped on.
+    void OnTreeBeginDrag(wxTreeEvent& event);
     void ListFolder(const wxString& path, bool expanded);
 
     wxBitmapButton* m_pSplitBtn = nullptr;

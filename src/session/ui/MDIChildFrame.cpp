@@ -30,6 +30,7 @@
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
+#include "widgets/DragDropState.h"
 
 namespace {
 
@@ -206,6 +207,8 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     m_bFirstCompareDone = false;
     m_bDisableAbortOperation = false;
     m_iGoButtonState = VD_GO_NOT_USABLE;
+    // A drag left over from before belongs to no pane of this session.
+    vd::ResetDragDropState();
     StoreGitCreationFlags(uiGitCreationFlags);
     const int mode = GetCompareMode();
     if (mode >= 1 && mode <= 9)

@@ -24,6 +24,7 @@
 #include "textview/ui/TextPaneSession.h"
 #include "textview/ui/UniDraw.h"
 #include "textview/ui/TextSideViewSession.h"
+#include "widgets/ui/PathComboSession.h"
 
 class wxAuiToolBar;
 namespace vd {
@@ -71,7 +72,8 @@ class vdMDIChildFrame : public wxPanel,
                         public vdSessionSetup,
                         public TextPaneSession,
                         public TextSideViewSession,
-                        public InPlaceEditSession {
+                        public InPlaceEditSession,
+                        public vdxPathComboSession {
 public:
     // A new session of a compare mode, without inputs.
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
@@ -440,8 +442,21 @@ public:
     // A press of the go tool, the Go and Refresh commands and Enter in a path box: the compare starts with the
     // names in the path boxes, or the running one stops.
     void PlayToolBar(bool bAsGoOnly);
-    // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool.
+    // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool; for
+    // text and table sessions, binary sessions and folder sessions.
     void SetTextFocus(int pane);
+    void SetBinFocus(int pane);
+    void SetDirFocus(int pane);
+    // What the session's path combos ask of it (vdxPathComboSession).
+    void EnterInPathCombo(int pane, wxKeyEvent& event) override;
+    void TabInPathCombo(int pane) override;
+    void PathComboTextChanged(int pane, const wxString& text) override;
+    void PathComboFocusLost(int pane, bool bForce) override { KillFocusWrapper(pane, bForce); }
+    bool ShowsAlias() const override;
+    bool IsPaneFileSet(int pane) const override;
+    // A folder dropped on folder pane 1..3 becomes its folder; false when the session has no such pane or the
+    // path is not a folder.
+    bool LoadDroppedFolder(int pane, const wxString& path);
     // What the user typed in the path boxes becomes their panes' paths, and the go tool is ready to compare
     // unless work runs.
     void ChangeTextWrapper();
@@ -747,7 +762,13 @@ private:
     // The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
     // kinds of session whose panes have no path box here.
     static int PathBoxPanes(int mode);
+    // Pane's path combo: of the text panes in text sessions, of the folder panes in folder sessions.
     vdxComboBox* PathBox(int pane) const;
+    // The panes PathBox serves in this session.
+    int PathComboPanes() const;
+    // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
+    bool FocusPathBox(int pane, bool bTextEvent);
+    // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
     void OnGoToolKey(wxKeyEvent& event);
     // Shows or hides pane 1..3's panel; false when the pane has no window for it.

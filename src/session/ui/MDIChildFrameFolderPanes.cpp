@@ -94,7 +94,7 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     for (int n = 1; n <= 3; ++n) {
         vdxDirAddressBar*& bar = *bars[n - 1];
         if (!bar)
-            bar = new vdxDirAddressBar(this, mode, n, this, n, wxString(), wxBORDER_NONE);
+            bar = new vdxDirAddressBar(this, GetSessionId(), mode, n, this, n, wxString(), wxBORDER_NONE);
         if (n == 3)
             continue;
         wxAuiToolBar*& go = *goBars[n - 1];

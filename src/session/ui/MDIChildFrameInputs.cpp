@@ -38,12 +38,9 @@ void vdMDIChildFrame::BindInputs()
 void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
 {
     event.Skip();
-    const int pane = PaneOfPathBox(event.GetEventObject());
-    if (!pane || !m_pSessionDetails)
-        return;
-    ChangeTextWrapper();
-    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] && !event.GetString().empty())
-        m_bGetFilePaths = 1;
+    // Reached when a path box found no session to tell (it tells its own session itself).
+    if (const int pane = PaneOfPathBox(event.GetEventObject()))
+        PathComboTextChanged(pane, event.GetString());
 }
 
 int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool /*bResetAliasData*/,

@@ -1,19 +1,54 @@
-// vdMDIChildFrame: the keyboard's way through the path boxes. Tab goes from one pane's path box to the next and
-// then to the go tool; typing takes the typed text as the pane's path and readies the go tool; leaving a box (or
-// clicking the go tool while in it) marks a changed path to be read before the next compare.
-#include <wx/aui/auibar.h>
+// vdMDIChildFrame: the keyboard's way through the path boxes. Enter loads the typed path and starts the compare;
+// Tab goes from one pane's path box to the next and then to the go tool; typing takes the typed text as the
+// pane's path and readies the go tool; leaving a box (or clicking the go tool while in it) marks a changed path
+// to be read before the next compare.
+#include <array>
 
+#include <wx/aui/auibar.h>
+#include <wx/filefn.h>
+
+#include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
+#include "widgets/DragDropState.h"
+#include "widgets/ui/VdxAuiToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
 
 vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
 {
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+        return frm ? frm->GetCombo() : nullptr;
+    }
     vdxTextCompareFrm* frm = TextPane(pane);
     return frm ? frm->GetFileCombo() : nullptr;
+}
+
+int vdMDIChildFrame::PathComboPanes() const
+{
+    const int mode = GetCompareMode();
+    if (korta_util::IsDSModes(mode))
+        return mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    return PathBoxPanes(mode);
+}
+
+bool vdMDIChildFrame::FocusPathBox(int pane, bool bTextEvent)
+{
+    vdxComboBox* box = PathBox(pane);
+    if (!box || !box->IsShownOnScreen())
+        return false;
+    const wxString full = box->GetWindowText();
+    if (!full.empty()) {
+        if (bTextEvent)
+            box->SetValue(full);
+        else
+            box->ChangeValue(full);
+    }
+    box->SetFocus();
+    return true;
 }
 
 void vdMDIChildFrame::SetTextFocus(int pane)
@@ -21,17 +56,32 @@ void vdMDIChildFrame::SetTextFocus(int pane)
     const int mode = GetCompareMode();
     if (!korta_util::IsTSModes(mode, 0))
         return;
-    const auto focusBox = [this](int next) {
-        vdxComboBox* box = PathBox(next);
-        if (!box || !box->IsShownOnScreen())
-            return false;
-        // Gaining the focus, the box shows its full path ready for editing.
-        box->SetFocus();
-        return true;
-    };
     if (pane == 1)
-        focusBox(2);
-    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && focusBox(3)))
+        FocusPathBox(2, false);
+    else if (pane == 2 && !(mode == VD_MODE_TEXT_3WAY && FocusPathBox(3, false)))
+        FocusGoTool();
+    else if (pane == 3)
+        FocusGoTool();
+}
+
+void vdMDIChildFrame::SetBinFocus(int pane)
+{
+    if (!korta_util::IsBSModes(GetCompareMode()))
+        return;
+    if (pane == 1)
+        FocusPathBox(2, true);
+    else if (pane == 2)
+        FocusGoTool();
+}
+
+void vdMDIChildFrame::SetDirFocus(int pane)
+{
+    const int mode = GetCompareMode();
+    if (!korta_util::IsDSModes(mode))
+        return;
+    if (pane == 1)
+        FocusPathBox(2, true);
+    else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && FocusPathBox(3, true)))
         FocusGoTool();
     else if (pane == 3)
         FocusGoTool();
@@ -39,9 +89,15 @@ void vdMDIChildFrame::SetTextFocus(int pane)
 
 void vdMDIChildFrame::FocusGoTool()
 {
-    for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2})
+    const bool folders = korta_util::IsDSModes(GetCompareMode());
+    const std::array<wxAuiToolBar*, 2> bars = folders ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
+                                                      : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    for (wxAuiToolBar* bar : bars)
         if (bar && bar->IsShownOnScreen()) {
             bar->SetFocus();
+            // Drawn as under the pointer, the tool shows that Enter presses it.
+            if (auto* tools = dynamic_cast<vdxAuiToolBar*>(bar))
+                tools->SetHoverItemFocus(kGoToolId);
             return;
         }
 }
@@ -56,12 +112,60 @@ void vdMDIChildFrame::OnGoToolKey(wxKeyEvent& event)
     event.Skip();
 }
 
-void vdMDIChildFrame::ChangeTextWrapper()
+void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
 {
     if (!m_pSessionDetails)
         return;
+    m_btComboFocus = pane;
+    // The go tool starts the compare, once the pane has taken the path.
+    if (!OnEnterPress(false, true, false, false, false, true))
+        return;
+    RemoveFocusGoButton();
+    PlayToolBar(true);
+}
+
+void vdMDIChildFrame::TabInPathCombo(int pane)
+{
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_TABLE)
+        SetTextFocus(pane);
+    else if (korta_util::IsBSModes(mode))
+        SetBinFocus(pane);
+    else if (korta_util::IsDSModes(mode))
+        SetDirFocus(pane);
+}
+
+void vdMDIChildFrame::PathComboTextChanged(int pane, const wxString& text)
+{
+    if (!m_pSessionDetails || pane < 1 || pane > 3)
+        return;
+    ChangeTextWrapper();
+    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] && !text.empty())
+        m_bGetFilePaths = 1;
+}
+
+bool vdMDIChildFrame::ShowsAlias() const
+{
+    if (!m_pSessionDetails)
+        return false;
+    for (int slot = 1; slot <= 3; ++slot)
+        if (m_pSessionDetails->IsAliasSet(slot))
+            return true;
+    return false;
+}
+
+bool vdMDIChildFrame::IsPaneFileSet(int pane) const
+{
+    return m_pSessionDetails && m_pSessionDetails->IsFileNameSet(pane);
+}
+
+void vdMDIChildFrame::ChangeTextWrapper()
+{
+    vd::ClearTreeAndExternalDrag();
+    if (!m_pSessionDetails)
+        return;
     bool changed = false;
-    for (int pane = 1; pane <= PathBoxPanes(GetCompareMode()); ++pane) {
+    for (int pane = 1; pane <= PathComboPanes(); ++pane) {
         vdxComboBox* box = PathBox(pane);
         if (!box || !box->IsTextTyped())
             continue;
@@ -85,7 +189,23 @@ void vdMDIChildFrame::KillFocusWrapper(int pane, bool bForce)
     const wxString current = m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0);
     if (bForce || text != current) {
         m_btComboFocus = 0;
-        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)])
+        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)]) {
+            box->ResetContextMenu();
             m_bGetFilePaths = 1;
+        }
     }
+}
+
+bool vdMDIChildFrame::LoadDroppedFolder(int pane, const wxString& path)
+{
+    const int mode = GetCompareMode();
+    DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
+    if (!m_pSessionDetails || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY) || !wxDirExists(path))
+        return false;
+    vd::ClearTreeAndExternalDrag();
+    std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+    *slots[pane - 1] = path.ToStdWstring();
+    m_pSessionDetails->SetFileName(pane, path.ToStdWstring());
+    ShowFolderNames();
+    return true;
 }

@@ -259,9 +259,8 @@ bool vdMDIChildFrame::IsComboFocused(vdxComboBox** ppFoundComboBox) const
     const wxWindow* focus = wxWindow::FindFocus();
     if (!m_pSessionDetails || !focus)
         return false;
-    for (int pane = 1; pane <= PathBoxPanes(GetCompareMode()); ++pane) {
-        vdxTextCompareFrm* frm = TextPane(pane);
-        vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    for (int pane = 1; pane <= PathComboPanes(); ++pane) {
+        vdxComboBox* box = PathBox(pane);
         // The toolkit may give the focus to the box's own text field, a child of the box.
         if (box && (focus == box || focus->GetParent() == box)) {
             if (ppFoundComboBox)
@@ -289,7 +288,7 @@ void vdMDIChildFrame::BindPathBoxes()
 int vdMDIChildFrame::PaneOfPathBox(const wxObject* box) const
 {
     for (int pane = 1; pane <= 3; ++pane)
-        if (vdxTextCompareFrm* frm = TextPane(pane); frm && box && frm->GetFileCombo() == box)
+        if (box && PathBox(pane) == box)
             return pane;
     return 0;
 }
@@ -319,10 +318,12 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
 {
-    if (!PaneOfPathBox(event.GetEventObject())) {
+    const int pane = PaneOfPathBox(event.GetEventObject());
+    if (!pane) {
         event.Skip();
         return;
     }
-    RemoveFocusGoButton();
-    PlayToolBar(true);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    EnterInPathCombo(pane, enter);
 }

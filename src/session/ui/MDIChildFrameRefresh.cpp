@@ -18,7 +18,7 @@ void vdMDIChildFrame::OnGoClicked(wxCommandEvent&)
     // A path put in the box without Enter is taken all the same.
     vdxComboBox* box = nullptr;
     if (IsComboFocused(&box))
-        KillFocusWrapper(PaneOfPathBox(box), true);
+        box->KillFocusWrapper(true);
     PlayToolBar(true);
 }
 

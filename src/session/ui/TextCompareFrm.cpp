@@ -13,7 +13,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
-#include "session/ui/DropTarget.h"
+#include "widgets/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
@@ -82,7 +82,10 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     if (bNoGUI)
         return;
     m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
-    m_pFileCombo = new vdxComboBox(m_pAddressBarCtrl, wxID_ANY, wxTE_PROCESS_ENTER);
+    const auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
+    m_pFileCombo = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
+                                   vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
     m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxBU_EXACTFIT | wxBORDER_NONE);
@@ -95,33 +98,12 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     bar->Add(m_pPaneTools, 0, wxALIGN_CENTER_VERTICAL);
     m_pAddressBarCtrl->SetSizer(bar);
     m_pPaneTools->Hide();
-    // Files dropped on the pane (its text, or its panel while empty) or on its path box load into it.
+    // Files dropped on the pane (its text, or its panel while empty) load into it; the path box has its own.
     SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_LIST));
-    m_pFileCombo->SetDropTarget(new vdxDropTarget(iFrameNum, korta_util::TEXT_COMBO));
-    m_pFileCombo->Bind(wxEVT_KEY_DOWN, &vdxTextCompareFrm::OnPathBoxKey, this);
-    m_pFileCombo->Bind(wxEVT_KILL_FOCUS, &vdxTextCompareFrm::OnPathBoxFocusLost, this);
     m_pAddressBarCtrl->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         FitCodePage(event.GetSize().x);
         event.Skip();
     });
-}
-
-void vdxTextCompareFrm::OnPathBoxKey(wxKeyEvent& event)
-{
-    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
-    // Shift+Tab keeps the toolkit's way back.
-    if (session && event.GetKeyCode() == WXK_TAB && !event.HasAnyModifiers()) {
-        session->SetTextFocus(m_iFrameNum);
-        return;
-    }
-    event.Skip();
-}
-
-void vdxTextCompareFrm::OnPathBoxFocusLost(wxFocusEvent& event)
-{
-    event.Skip();
-    if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent()))
-        session->KillFocusWrapper(m_iFrameNum, false);
 }
 
 void vdxTextCompareFrm::FitCodePage(int barWidth)

@@ -51,9 +51,6 @@ public:
 private:
     // The code page's label and width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
-    // Tab goes on to the session's next path box or its go tool; leaving the box tells the session.
-    void OnPathBoxKey(wxKeyEvent& event);
-    void OnPathBoxFocusLost(wxFocusEvent& event);
 
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;

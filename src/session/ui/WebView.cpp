@@ -1,3 +1,4 @@
+// vdWebView: the overlay that follows the view, the loader of a file in an encoding, and invalidate requests.
 #include "session/ui/WebView.h"
 
 #include <wx/file.h>
@@ -7,9 +8,11 @@
 
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/FileUrl.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WebPage.h"
 #include "model/CompareModes.h"
-#include "session/ui/DropTarget.h"
+#include "textview/ui/InvalidateRequest.h"
+#include "widgets/ui/DropTarget.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ vdWebView::vdWebView(wxWindow* parent, int id, const wxString& url)
     SetSizer(sizer);
     Bind(wxEVT_SIZE, &vdWebView::OnSize, this);
     Bind(wxEVT_DESTROY, &vdWebView::OnDestroy, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &vdWebView::OnInvalidateItem, this);
     if (!m_pBrowser || id == kStartPageId)
         return;
     const int topId = korta_util::GetTopIdFromBrowserId(id);
@@ -80,6 +84,13 @@ void vdWebView::OnDestroy(wxWindowDestroyEvent& event)
         m_pTopWindow->Destroy();
         m_pTopWindow = nullptr;
     }
+}
+
+void vdWebView::OnInvalidateItem(wxCommandEvent& event)
+{
+    // The show and hide bits are not the view's: the session shows it through Show.
+    if (const auto flags = vd::TakeInvalidateFlags(event))
+        vd::ApplyInvalidateFlags(*this, *flags);
 }
 
 bool vdWebView::MayNavigate(const wxString& url) const

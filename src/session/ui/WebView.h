@@ -34,6 +34,8 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
     void OnDestroy(wxWindowDestroyEvent& event);
+    // A posted invalidate request: lays out, repaints and updates the view as its flag word asks.
+    void OnInvalidateItem(wxCommandEvent& event);
     void PlaceTopWindow();
     bool MayNavigate(const wxString& url) const;
 

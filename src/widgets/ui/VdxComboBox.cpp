@@ -1,10 +1,17 @@
-// vdxComboBox: the kept path, its shortened form for the box's width, and the full form while editing.
+// vdxComboBox: the kept path, its shortened form for the box's width, and the full form while editing; the
+// keys, clicks and focus changes it hands to its session; the code-page role.
 #include "widgets/ui/VdxComboBox.h"
 
 #include <algorithm>
 #include <optional>
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include "foundation/services/AppServices.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/PathComboSession.h"
 
 #include "foundation/display/PathShortening.h"
 #include "foundation/display/UiScale.h"
@@ -21,13 +28,37 @@ constexpr const wchar_t* kShownMarker = L"(...)";
 
 } // namespace
 
-vdxComboBox::vdxComboBox(wxWindow* parent, wxWindowID id, long style)
-    : wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, style)
+vdxComboBox::vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::TARGET_TYPE tType, int nFrameNum,
+                         const wxSize& size, long style)
+    : wxComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, style),
+      m_tType(tType),
+      m_nFrameNum(nFrameNum),
+      m_iSessionId(iSessionId),
+      m_iCmbbxId(id)
 {
+    m_cpData.ResetData();
+    m_pCmbDropTarget = new vdxDropTarget(nFrameNum, tType);
+    SetDropTarget(m_pCmbDropTarget);
     Bind(wxEVT_SIZE, &vdxComboBox::OnSize, this);
     Bind(wxEVT_SET_FOCUS, &vdxComboBox::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &vdxComboBox::OnKillFocus, this);
+    Bind(wxEVT_KEY_DOWN, &vdxComboBox::OnKeyDownCmbbx, this);
+    Bind(wxEVT_LEFT_DOWN, &vdxComboBox::OnLButtonDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &vdxComboBox::OnLButtonDblClk, this);
+    Bind(wxEVT_RIGHT_DOWN, &vdxComboBox::OnRButtonDown, this);
     Bind(wxEVT_MOTION, &vdxComboBox::OnMouseMove, this);
+    if (id == kPathComboId)
+        Bind(wxEVT_TEXT, &vdxComboBox::OnComboBoxUpdate, this);
+}
+
+vdxPathComboSession* vdxComboBox::Session() const
+{
+    return wxTheApp ? FindPathComboSession(m_iSessionId) : nullptr;
+}
+
+wxString vdxComboBox::PathForUser(const vdxPathComboSession& session) const
+{
+    return session.ShowsAlias() ? GetValue() : GetWindowText();
 }
 
 void vdxComboBox::SetWindowText(const wxString& fullPath, const wxString& shortPath, bool shorten)
@@ -133,6 +164,57 @@ bool vdxComboBox::GetSelectedText(wxString& s) const
     return true;
 }
 
+void vdxComboBox::GetLBText(int n, wxString& s) const
+{
+    if (n >= 0 && n < static_cast<int>(GetCount()))
+        s = GetString(static_cast<unsigned>(n));
+}
+
+int vdxComboBox::DeleteString(int n)
+{
+    if (n < 0 || n >= static_cast<int>(GetCount()))
+        return -1;
+    // The item's kept path goes with it.
+    Delete(static_cast<unsigned>(n));
+    return static_cast<int>(GetCount());
+}
+
+int vdxComboBox::FindString(int /*iStartAfter*/, const wchar_t* s) const
+{
+    if (!s)
+        return -1;
+    const wxString wanted(s);
+    for (unsigned n = 0; n < GetCount(); ++n)
+        if (GetString(n).IsSameAs(wanted, false))
+            return static_cast<int>(n);
+    return -1;
+}
+
+void vdxComboBox::SetCodePage(const korta_util::CVD_CPData& cp)
+{
+    m_cpData = cp;
+    vd::AppServices* services = vd::GetAppServices();
+    if (!wxTheApp || !services || !services->GetCodePageName(m_cpData)) {
+        Refresh(true);
+        return;
+    }
+    // A pane without a file has no encoding to offer.
+    bool hasFile = false;
+    if (vdxPathComboSession* session = Session())
+        hasFile = m_nFrameNum < 1 || m_nFrameNum > 3 || session->IsPaneFileSet(m_nFrameNum);
+    Clear();
+    Enable(hasFile);
+    if (hasFile) {
+        const wxString name(m_cpData.wsCodePageName_);
+        Append(name);
+        SetToolTip(name);
+        SetSelection(0);
+    } else {
+        SetToolTip(wxString());
+    }
+    Refresh(true);
+}
+
 int vdxComboBox::SetCurSelNew(int n)
 {
     if (m_iForbiddenItem >= 0 && n == m_iForbiddenItem)
@@ -227,6 +309,8 @@ void vdxComboBox::OnSize(wxSizeEvent& event)
 void vdxComboBox::OnSetFocus(wxFocusEvent& event)
 {
     event.Skip();
+    if (m_iCmbbxId != kPathComboId)
+        return;
     m_bEditing = true;
     if (!m_sFullWindowText.empty() && GetValue() == m_sShortWindowText && m_sShortWindowText != m_sFullWindowText) {
         m_sShortWindowText = m_sFullWindowText;
@@ -237,7 +321,16 @@ void vdxComboBox::OnSetFocus(wxFocusEvent& event)
 void vdxComboBox::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
+    if (m_iCmbbxId == kPathComboId)
+        KillFocusWrapper(false);
+}
+
+void vdxComboBox::KillFocusWrapper(bool bForce)
+{
+    m_bEditingStarted = false;
     m_bEditing = false;
+    if (vdxPathComboSession* session = Session())
+        session->PathComboFocusLost(m_nFrameNum, bForce);
     const wxString text = GetWindowText();
     // A typed path becomes the kept one; either way the box shows its short form again.
     if (!text.empty())
@@ -246,13 +339,88 @@ void vdxComboBox::OnKillFocus(wxFocusEvent& event)
         SetWindowText(m_sFullWindowText, m_sFullWindowText, true);
 }
 
+void vdxComboBox::OnKeyDownCmbbx(wxKeyEvent& event)
+{
+    vdxPathComboSession* session = Session();
+    if (!session) {
+        event.Skip();
+        return;
+    }
+    m_bEdited = true;
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.ControlDown() || wxGetKeyState(WXK_CONTROL);
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        session->EnterInPathCombo(m_nFrameNum, event);
+        return;
+    }
+    // Shift+Tab keeps the toolkit's way back.
+    if (key == WXK_TAB && !event.ShiftDown()) {
+        session->TabInPathCombo(m_nFrameNum);
+        return;
+    }
+    if (!ctrl) {
+        event.Skip();
+        return;
+    }
+    switch (key) {
+    case 'C': VDxCmbbx_Copy(); return;
+    case 'X': VDxCmbbx_Cut(); return;
+    case 'V': {
+        // Only a path box takes a pasted path.
+        using namespace korta_util;
+        const bool asCombo = m_tType == TEXT_COMBO || m_tType == BINARY_COMBO || m_tType == FOLDER_COMBO ||
+                             m_tType == TABLE_COMBO || m_tType == GIT_COMBO;
+        VDxCmbbx_Paste(asCombo);
+        return;
+    }
+    case 'A': VDxCmbbx_SelectAll(); return;
+    default: event.Skip();
+    }
+}
+
+void vdxComboBox::OnLButtonDown(wxMouseEvent& event)
+{
+    event.Skip();
+    const vdxPathComboSession* session = GetValue().empty() ? nullptr : Session();
+    if (!session)
+        return;
+    // The first click into a shortened path puts the whole path up for editing.
+    const wxString text = PathForUser(*session);
+    if (text != GetValue() && !m_bEditingStarted) {
+        m_bEditingStarted = true;
+        if (!text.empty())
+            SetValue(text);
+    }
+}
+
+void vdxComboBox::OnLButtonDblClk(wxMouseEvent& /*event*/)
+{
+    if (IsEditable())
+        SetSelection(-1, -1);
+}
+
+void vdxComboBox::OnRButtonDown(wxMouseEvent& event)
+{
+    event.Skip();
+    m_bContextMenu = true;
+}
+
+void vdxComboBox::OnComboBoxUpdate(wxCommandEvent& event)
+{
+    if (vdxPathComboSession* session = Session())
+        session->PathComboTextChanged(m_nFrameNum, event.GetString());
+    else
+        event.Skip();
+}
+
 void vdxComboBox::OnMouseMove(wxMouseEvent& event)
 {
     event.Skip();
-    // A shortened path is read whole from the tooltip.
-    if (GetValue().empty())
+    const vdxPathComboSession* session = GetValue().empty() ? nullptr : Session();
+    if (!session)
         return;
-    const wxString tip = GetWindowText();
+    // A shortened path is read whole from the tooltip; the code-page combo names its encoding in full.
+    const wxString tip = m_iCmbbxId == kCodePageComboId ? wxString(m_cpData.wsCodePageName_) : PathForUser(*session);
     if (GetToolTipText() != tip)
         SetToolTip(tip);
 }

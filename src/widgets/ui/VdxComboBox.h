@@ -1,14 +1,39 @@
-// vdxComboBox: the path box of a pane's address bar. It keeps the full path of the pane's input and shows it
-// shortened to its own width, middle folders giving way to "(...)/"; with the focus it shows the full path.
+// vdxComboBox: the combo of a pane's address bar. As the path box (window id kPathComboId) it keeps the full path
+// of the pane's input and shows it shortened to its own width, middle folders giving way to "(...)/"; with the
+// focus it shows the full path. As the code-page combo (kCodePageComboId) it shows the name of the pane's
+// encoding. Every instance takes files dropped on it for its pane.
 #pragma once
 
 #include <wx/combobox.h>
 
+#include "foundation/encoding/CPData.h"
+#include "model/CompareModes.h"
+
+class vdxDropTarget;
+class vdxPathComboSession;
 class wxClientDC;
 
 class vdxComboBox : public wxComboBox {
 public:
-    vdxComboBox(wxWindow* parent, wxWindowID id, long style);
+    // The window ids that choose a combo's role.
+    static constexpr int kPathComboId = 2;
+    static constexpr int kCodePageComboId = 32;
+
+    // iSessionId: the owning compare session; nFrameNum: pane 1..3, 0 for a combo of no pane.
+    vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::TARGET_TYPE tType, int nFrameNum,
+                const wxSize& size, long style);
+
+    int GetCmbbxId() const { return m_iCmbbxId; }
+    int GetFrameNum() const { return m_nFrameNum; }
+    korta_util::TARGET_TYPE GetTargetType() const { return m_tType; }
+    vdxDropTarget* GetCmbDropTarget() const { return m_pCmbDropTarget; }
+    // Set by every key press the box's session sees.
+    bool IsEdited() const { return m_bEdited; }
+    // The first click into a shortened path has put the full path up for editing.
+    bool IsEditingStarted() const { return m_bEditingStarted; }
+    // The right button was pressed since a focus loss last found a changed path.
+    bool HasContextMenu() const { return m_bContextMenu; }
+    void ResetContextMenu() { m_bContextMenu = false; }
 
     // Keeps fullPath and shows shortPath, shortened to the box's width when `shorten` is set. A fullPath that
     // holds the shortening marker is a shown form, not a path: the kept path stays as it was.
@@ -35,6 +60,22 @@ public:
     void VDxGetLBtext(int n, wxString& s) const;
     // The label of the selected item, true; false (s empty) without a selection.
     bool GetSelectedText(wxString& s) const;
+    // s = the label of item n; s unchanged for an item that does not exist.
+    void GetLBText(int n, wxString& s) const;
+    // Removes item n; the new count, or -1 for an item that does not exist.
+    int DeleteString(int n);
+    // The first item whose label is s, ignoring case (the search always starts at the first item); -1 for none
+    // or a null s.
+    int FindString(int iStartAfter, const wchar_t* s) const;
+    using wxComboBox::FindString;
+
+    // The code-page combo: the pane's encoding, shown as the one item when the pane has a file.
+    void SetCodePage(const korta_util::CVD_CPData& cp);
+    korta_util::CVD_CPData GetCodePage() const { return m_cpData; }
+
+    // The path box lost the focus (bForce: the go tool was clicked while it had it): the session learns whether
+    // the path changed, and the box shows the short form of its path again.
+    void KillFocusWrapper(bool bForce);
 
     // An item that must not stay selected, such as a separator line; -1 for none.
     void SetForbiddenItem(int n) { m_iForbiddenItem = n; }
@@ -59,9 +100,18 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // The owning session, or null when the application or the session is gone.
+    vdxPathComboSession* Session() const;
+    // The text that the tooltip and the first click go by: the shown one while the session shows a title.
+    wxString PathForUser(const vdxPathComboSession& session) const;
     void OnSize(wxSizeEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+    void OnKeyDownCmbbx(wxKeyEvent& event);
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnLButtonDblClk(wxMouseEvent& event);
+    void OnRButtonDown(wxMouseEvent& event);
+    void OnComboBoxUpdate(wxCommandEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     // Shows a text without a text event.
     void ShowText(const wxString& text);
@@ -77,4 +127,13 @@ private:
     bool m_bWidthUpdatePending = false;
     int m_iForbiddenItem = -1;
     int m_iPreviousSelectedItem = -1;
+    vdxDropTarget* m_pCmbDropTarget = nullptr; // owned by the window
+    korta_util::TARGET_TYPE m_tType;
+    int m_nFrameNum;
+    int m_iSessionId;
+    int m_iCmbbxId;
+    bool m_bEdited = false;
+    bool m_bEditingStarted = false;
+    bool m_bContextMenu = false;
+    korta_util::CVD_CPData m_cpData;
 };

@@ -8,7 +8,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
-#include "session/ui/DropTarget.h"
+#include "widgets/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "support/Screenshot.h"
@@ -27,15 +27,6 @@ wxArrayString Names(std::initializer_list<std::string> paths)
 
 class SessionDrop : public SessionPageTest {
 protected:
-    // A new empty session of the mode, on top.
-    vdMDIChildFrame* NewSession(int command)
-    {
-        if (!frame_)
-            StartFrame();
-        Command(command);
-        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
-        return page ? page->GetSessionFrame() : nullptr;
-    }
     static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int pane)
     {
         return pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;

@@ -48,11 +48,6 @@ protected:
         frame_->SetFileExtensions(extensions_.get());
         std::filesystem::create_directories(dir_.path() / "docs.old");
     }
-    vdMDIChildFrame* NewSession(int command)
-    {
-        Command(command);
-        return frame_->GetActiveSessionFrame();
-    }
     wxString Folder() const { return wxString::FromUTF8((dir_.path() / "docs.old").string()); }
     wxBitmap TabPicture(const vdMDIChildFrame* f) const
     {

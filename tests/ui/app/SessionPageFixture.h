@@ -93,6 +93,15 @@ protected:
         frame_->CheckNewSessionOption();
     }
     vdSessionPage* Page(int i) const { return dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(i)); }
+    // A new empty session opened by the command, on top (the main frame started first when need be).
+    vdMDIChildFrame* NewSession(int command)
+    {
+        if (!frame_)
+            StartFrame();
+        Command(command);
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        return page ? page->GetSessionFrame() : nullptr;
+    }
     bool WaitForCompare(vdSessionPage* page)
     {
         return PumpUntil([page] {

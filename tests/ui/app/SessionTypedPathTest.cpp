@@ -2,6 +2,7 @@
 // a path that names nothing, or a folder, is refused with its message and the session keeps what it had.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
@@ -184,6 +185,10 @@ TEST_F(SessionTypedPath, TabGoesPaneByPaneToTheGoTool)
         }
         Tab(k.chain.back());
         EXPECT_TRUE(PumpUntil([&] { return HasFocus(GoTool()); })) << "the last box hands on to the go tool";
+        auto* go = dynamic_cast<wxAuiToolBar*>(GoTool());
+        ASSERT_NE(go, nullptr);
+        ASSERT_NE(go->FindTool(kGoToolId), nullptr);
+        EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "drawn as next to press";
     }
 }
 

@@ -167,6 +167,28 @@ TEST_F(PlacesPanelSplit, SplitShowsTheListOfTheFolderAtHalfTheHeightAndUnsplitHi
     EXPECT_FALSE(splitter->IsSplit());
 }
 
+TEST_F(PlacesPanelSplit, WithSplitModeOnTheTreeIsMadeAboveTheListAtHalfTheHeight)
+{
+    config->SetPlacesSplitMode(true);
+    // The frame's only child fills it.
+    panel->Destroy();
+    panel = nullptr;
+    auto* other = new vdPlacesPanel(frame, wxID_ANY);
+    frame->SendSizeEvent();
+    Pump();
+    other->EnsureTree();
+    other->SetPath(Projects());
+    Pump();
+    vdSplitterWindow* splitter = other->GetSplitter();
+    ASSERT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetWindow1(), other->GetDirCtrl());
+    EXPECT_EQ(splitter->GetWindow2(), other->GetPlacesListCtrl()->GetParent());
+    EXPECT_TRUE(other->GetPlacesListCtrl()->IsShownOnScreen());
+    EXPECT_NEAR(splitter->GetSashPosition(), splitter->GetClientSize().y / 2, 8);
+    EXPECT_EQ(splitter->GetMinimumPaneSize(), 60) << "the larger minimum holds only for the first split";
+    EXPECT_EQ(Names(*other->GetPlacesListCtrl()), (std::vector<wxString>{"..", "inner", "a.txt"}));
+}
+
 TEST_F(PlacesPanelSplit, TheSplitButtonTurnsTheModeOverAndTheTreeFeedsTheList)
 {
     panel->EnsureTree();

@@ -12,6 +12,7 @@
 #include "folders/ui/DirTreeFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "foundation/compare/CompareMode.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 

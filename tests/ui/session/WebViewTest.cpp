@@ -4,9 +4,12 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
 #include "foundation/paths/FileUrl.h"
-#include "session/ui/DropTarget.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "widgets/ui/DropTarget.h"
 #include "session/ui/WebView.h"
 #include "support/PumpUntil.h"
 #include "support/TempDir.h"
@@ -107,6 +110,37 @@ TEST_F(WebView, AFileInAnEncodingIsShownUnderItsEscapedAddressOtherwiseLoadedAsG
         EXPECT_EQ(view->GetPageAddress(), c.address);
     }
     EXPECT_TRUE(korta_util::FileUrlFromPath(file).EndsWith("/my%20page%20%231.html"));
+}
+
+TEST_F(WebView, AnInvalidateRequestLaysTheViewOutUnlessItsFlagsSayNot)
+{
+    vdWebView* view = Make(1418);
+    ASSERT_TRUE(view->IsCreated());
+    view->SetSize(0, 0, 300, 200);
+    view->Show(true);
+    wxSizerItem* item = view->GetSizer()->GetItem(view->GetBrowser());
+    ASSERT_NE(item, nullptr);
+    item->SetFlag(wxALL | wxEXPAND);
+    struct Case {
+        const char* name;
+        unsigned long long flags;
+        int border;
+        int x; // where the browser sits afterwards
+    } cases[] = {
+        {"everything", 0, 12, 12},
+        {"no layout", 1, 20, 12},
+        {"no update, no refresh", 2 | 4, 20, 20},
+        // Showing and hiding is the session's business: the view stays shown and is laid out.
+        {"the hide bit", 16, 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->SetBorder(c.border);
+        ASSERT_TRUE(korta_util::PostMessage(view, vdxWM_INVALIDATE_ITEM, c.flags, 0));
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(view->GetBrowser()->GetPosition().x, c.x);
+        EXPECT_TRUE(view->IsShown());
+    }
 }
 
 } // namespace

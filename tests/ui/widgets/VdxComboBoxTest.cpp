@@ -1,24 +1,56 @@
 // The path box: a long path is shown with "(...)/" in place of middle folders while the full path is what the
 // box gives back; the shown form follows the box's width and the focus; the box never asks for a path's width.
+// Its keys, clicks and focus changes reach its session; the code-page role shows the pane's encoding.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
+#include "foundation/services/AppServices.h"
 #include "support/PumpUntil.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/PathComboSession.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
 const wxString kLong = "/home/someone/projects/a-long-folder-name/another-long-folder/and-one-more/src/widgets/file.txt";
+constexpr int kSessionId = 7;
+
+// What the box told its session.
+class FakeSession : public vdxPathComboSession {
+public:
+    void EnterInPathCombo(int pane, wxKeyEvent&) override { calls.push_back("enter " + std::to_string(pane)); }
+    void TabInPathCombo(int pane) override { calls.push_back("tab " + std::to_string(pane)); }
+    void PathComboTextChanged(int pane, const wxString& text) override
+    {
+        calls.push_back("text " + std::to_string(pane) + " " + text.utf8_string());
+    }
+    void PathComboFocusLost(int pane, bool bForce) override
+    {
+        calls.push_back("lost " + std::to_string(pane) + (bForce ? " forced" : ""));
+    }
+    bool ShowsAlias() const override { return alias; }
+    bool IsPaneFileSet(int pane) const override { return pane == filePane; }
+
+    std::vector<std::string> calls;
+    bool alias = false;
+    int filePane = 0;
+};
 
 class PathBox : public testing::Test {
 protected:
     PathBox()
     {
+        InstallPathComboSessionFinder([this](int id) -> vdxPathComboSession* {
+            return id == kSessionId && sessionExists_ ? &session_ : nullptr;
+        });
         frame_ = new wxFrame(nullptr, wxID_ANY, "path box", wxPoint(20, 20), wxSize(360, 80));
-        box_ = new vdxComboBox(frame_, wxID_ANY, 0);
+        box_ = new vdxComboBox(kSessionId, frame_, vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, 2,
+                               wxDefaultSize, 0);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(box_, 1, wxALIGN_CENTER_VERTICAL);
         frame_->SetSizer(sizer);
@@ -26,7 +58,12 @@ protected:
         frame_->Layout();
         Settle();
     }
-    ~PathBox() override { frame_->Destroy(); }
+    ~PathBox() override
+    {
+        frame_->Destroy();
+        Settle();
+        InstallPathComboSessionFinder(nullptr);
+    }
 
     static void Settle()
     {
@@ -42,6 +79,19 @@ protected:
         box_->GetEventHandler()->ProcessEvent(event);
     }
 
+    // Gives the box the keyboard focus, as a click or Tab would.
+    static bool RealFocus(wxWindow* box)
+    {
+        box->SetFocus();
+        return vdtest::PumpUntil([box] {
+            const wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == box || focus->GetParent() == box);
+        });
+    }
+    bool RealFocus() { return RealFocus(box_); }
+
+    FakeSession session_;
+    bool sessionExists_ = true;
     wxFrame* frame_ = nullptr;
     vdxComboBox* box_ = nullptr;
 };
@@ -72,12 +122,18 @@ TEST_F(PathBox, ShowsALongPathShortenedAndGivesBackTheFullPath)
     }
 }
 
+// Sends a mouse event of the type to the box, as the toolkit does.
+void Mouse(wxWindow* box, wxEventType type)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
 TEST_F(PathBox, ThePointerOverTheBoxReadsTheWholePathInItsTooltip)
 {
     const auto hover = [this] {
-        wxMouseEvent motion(wxEVT_MOTION);
-        motion.SetEventObject(box_);
-        box_->GetEventHandler()->ProcessEvent(motion);
+        Mouse(box_, wxEVT_MOTION);
         return box_->GetToolTipText();
     };
     box_->SetWindowText(kLong, kLong, true);
@@ -85,6 +141,15 @@ TEST_F(PathBox, ThePointerOverTheBoxReadsTheWholePathInItsTooltip)
     EXPECT_EQ(hover(), kLong);
     box_->ChangeValue("/typed/path.txt");
     EXPECT_EQ(hover(), "/typed/path.txt");
+
+    // A session that shows titles: the tooltip reads what the box shows.
+    box_->SetWindowText(kLong, kLong, true);
+    session_.alias = true;
+    EXPECT_EQ(hover(), box_->GetValue());
+    // Without its session the box leaves its tooltip alone.
+    session_.alias = false;
+    sessionExists_ = false;
+    EXPECT_NE(hover(), kLong);
 }
 
 TEST_F(PathBox, TypedOrPickedTextIsWhatTheBoxGivesBack)
@@ -209,6 +274,266 @@ TEST_F(PathBox, SelectAllTakesTheWholeKeptPathAndCutTakesItAway)
     EXPECT_EQ(to, static_cast<long>(kLong.length()));
     box_->VDxCmbbx_Cut();
     EXPECT_TRUE(box_->GetValue().empty());
+}
+
+TEST_F(PathBox, IsMadeForItsPaneWithADropTargetOfItsOwn)
+{
+    EXPECT_EQ(box_->GetCmbbxId(), vdxComboBox::kPathComboId);
+    EXPECT_EQ(box_->GetFrameNum(), 2);
+    EXPECT_EQ(box_->GetTargetType(), korta_util::TEXT_COMBO);
+    ASSERT_NE(box_->GetCmbDropTarget(), nullptr);
+    EXPECT_EQ(box_->GetDropTarget(), box_->GetCmbDropTarget());
+    EXPECT_EQ(box_->GetCmbDropTarget()->GetFrameNum(), 2);
+    EXPECT_EQ(box_->GetCmbDropTarget()->GetTargetType(), korta_util::TEXT_COMBO);
+}
+
+TEST_F(PathBox, ItemsAreReadRemovedAndFoundByIndexAndLabel)
+{
+    for (const wxString& path : {wxString("/a/One.txt"), kLong, wxString("/c/three.txt")})
+        ASSERT_GE(box_->InsertStringNew(-1, path, true), 0);
+    wxString label = "unchanged";
+    box_->GetLBText(3, label);
+    EXPECT_EQ(label, "unchanged") << "no item 3";
+    box_->GetLBText(-1, label);
+    EXPECT_EQ(label, "unchanged");
+    box_->GetLBText(0, label);
+    EXPECT_EQ(label, "/a/One.txt");
+
+    struct Find {
+        const wchar_t* text;
+        int index;
+    } finds[] = {{L"/A/ONE.TXT", 0}, {L"/c/three.txt", 2}, {L"/c/three", -1}, {nullptr, -1}};
+    for (const Find& f : finds)
+        EXPECT_EQ(box_->FindString(-1, f.text), f.index) << (f.text ? wxString(f.text) : wxString("null"));
+
+    EXPECT_EQ(box_->DeleteString(3), -1);
+    EXPECT_EQ(box_->DeleteString(-1), -1);
+    EXPECT_EQ(box_->GetCount(), 3u);
+    // Item 1 keeps the long path behind its shortened label; removing item 0 moves it up, path and all.
+    EXPECT_EQ(box_->DeleteString(0), 2);
+    wxString full;
+    box_->VDxGetLBtext(0, full);
+    EXPECT_EQ(full, kLong);
+    box_->VDxGetLBtext(1, full);
+    EXPECT_EQ(full, "/c/three.txt");
+}
+
+TEST_F(PathBox, KeysInTheBoxEditItsPathOrGoToTheSession)
+{
+    const wxString path = "/tmp/some/file.txt";
+    box_->SetWindowText(path, path, true);
+    ASSERT_TRUE(RealFocus());
+    EXPECT_FALSE(box_->IsEdited());
+    wxUIActionSimulator keys;
+    long from = -1;
+    long to = -1;
+
+    // Control+A takes the whole path, Control+C copies it.
+    box_->SetInsertionPointEnd();
+    keys.Char('a', wxMOD_CONTROL);
+    ASSERT_TRUE(vdtest::PumpUntil([&] {
+        box_->GetSelection(&from, &to);
+        return to > from;
+    }));
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, static_cast<long>(path.length()));
+    EXPECT_TRUE(box_->IsEdited());
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject("before"));
+        wxTheClipboard->Close();
+    }
+    keys.Char('c', wxMOD_CONTROL);
+    const auto clipboard = [] {
+        wxTextDataObject text;
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->GetData(text);
+            wxTheClipboard->Close();
+        }
+        return text.GetText();
+    };
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return clipboard() == path; }, std::chrono::seconds(5))) << clipboard();
+
+    // Control+X takes it away, Control+V brings it back.
+    keys.Char('x', wxMOD_CONTROL);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return box_->GetValue().empty(); }, std::chrono::seconds(5)));
+    keys.Char('v', wxMOD_CONTROL);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return box_->GetValue() == path; }, std::chrono::seconds(5)))
+        << box_->GetValue();
+
+    // Enter and Tab are the session's.
+    session_.calls.clear();
+    keys.Char(WXK_RETURN);
+    keys.Char(WXK_TAB);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return session_.calls.size() >= 2; }, std::chrono::seconds(5)));
+    EXPECT_EQ(session_.calls[0], "enter 2");
+    EXPECT_EQ(session_.calls[1], "tab 2");
+}
+
+TEST_F(PathBox, ABoxThatIsNoPathBoxTakesNoPastedText)
+{
+    auto* list = new vdxComboBox(kSessionId, frame_, vdxComboBox::kPathComboId, korta_util::TEXT_LIST, 1,
+                                 wxSize(200, -1), 0);
+    frame_->GetSizer()->Add(list, 1);
+    frame_->Layout();
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject("/pasted"));
+        wxTheClipboard->Close();
+    }
+    ASSERT_TRUE(RealFocus(list));
+    wxUIActionSimulator keys;
+    keys.Char('v', wxMOD_CONTROL);
+    keys.Char('z');
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !list->GetValue().empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(list->GetValue(), "z") << "the paste was refused, the typing taken";
+    EXPECT_TRUE(list->IsEdited());
+}
+
+TEST_F(PathBox, WithoutItsSessionKeysAreTheToolkitsAndEnterGoesNowhere)
+{
+    sessionExists_ = false;
+    ASSERT_TRUE(RealFocus());
+    wxUIActionSimulator keys;
+    keys.Char('q');
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return box_->GetValue() == "q"; }, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_TRUE(session_.calls.empty());
+    EXPECT_FALSE(box_->IsEdited());
+}
+
+TEST_F(PathBox, TheFirstClickPutsTheFullPathUpForEditingOnce)
+{
+    box_->SetWindowText(kLong, kLong, true);
+    const wxString shortened = box_->GetValue();
+    ASSERT_NE(shortened, kLong);
+
+    // With titles shown, the click goes by the shown text and changes nothing.
+    session_.alias = true;
+    Mouse(box_, wxEVT_LEFT_DOWN);
+    EXPECT_EQ(box_->GetValue(), shortened);
+    EXPECT_FALSE(box_->IsEditingStarted());
+
+    session_.alias = false;
+    session_.calls.clear();
+    Mouse(box_, wxEVT_LEFT_DOWN);
+    EXPECT_EQ(box_->GetValue(), kLong);
+    EXPECT_TRUE(box_->IsEditingStarted());
+    ASSERT_FALSE(session_.calls.empty()) << "the full path is set as a text change";
+    EXPECT_EQ(session_.calls.back(), "text 2 " + kLong.utf8_string());
+
+    // A second click while editing leaves the text as it is.
+    box_->SetWindowText(kLong, kLong, true);
+    ASSERT_EQ(box_->GetValue(), shortened);
+    Mouse(box_, wxEVT_LEFT_DOWN);
+    EXPECT_EQ(box_->GetValue(), shortened);
+
+    // Leaving the box ends the editing and tells the session; the next first click takes the path again.
+    session_.calls.clear();
+    box_->KillFocusWrapper(true);
+    EXPECT_FALSE(box_->IsEditingStarted());
+    EXPECT_EQ(session_.calls, (std::vector<std::string>{"lost 2 forced"}));
+    Mouse(box_, wxEVT_LEFT_DOWN);
+    EXPECT_EQ(box_->GetValue(), kLong);
+}
+
+TEST_F(PathBox, ARealClickIntoAShortenedPathShowsItWhole)
+{
+    box_->SetWindowText(kLong, kLong, true);
+    ASSERT_NE(box_->GetValue(), kLong);
+    wxUIActionSimulator mouse;
+    const wxPoint inText = box_->ClientToScreen(wxPoint(box_->GetSize().y, box_->GetSize().y / 2));
+    mouse.MouseMove(inText);
+    mouse.MouseClick();
+    // The focus comes with the click and puts the whole path up, whichever of the two the toolkit reports first.
+    ASSERT_TRUE(vdtest::PumpUntil([this] { return box_->GetValue() == kLong; }, std::chrono::seconds(5)));
+    EXPECT_EQ(box_->GetWindowText(), kLong);
+}
+
+TEST_F(PathBox, RightClicksAndDoubleClicksAreNoted)
+{
+    EXPECT_FALSE(box_->HasContextMenu());
+    Mouse(box_, wxEVT_RIGHT_DOWN);
+    EXPECT_TRUE(box_->HasContextMenu());
+    box_->ResetContextMenu();
+    EXPECT_FALSE(box_->HasContextMenu());
+
+    box_->ChangeValue("/some/path.txt");
+    box_->SetInsertionPoint(3);
+    Mouse(box_, wxEVT_LEFT_DCLICK);
+    long from = -1;
+    long to = -1;
+    box_->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, static_cast<long>(wxString("/some/path.txt").length()));
+}
+
+TEST_F(PathBox, OnlyThePathBoxReportsTextChangesAndFocusLoss)
+{
+    box_->SetValue("/typed");
+    ASSERT_FALSE(session_.calls.empty());
+    EXPECT_EQ(session_.calls.back(), "text 2 /typed");
+    Focus(wxEVT_KILL_FOCUS);
+    EXPECT_EQ(session_.calls.back(), "lost 2");
+
+    auto* codePage = new vdxComboBox(kSessionId, frame_, vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, 2,
+                                     wxDefaultSize, wxCB_READONLY);
+    session_.calls.clear();
+    codePage->Append("UTF-8");
+    codePage->SetSelection(0);
+    codePage->SetValue("UTF-8");
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, codePage->GetId());
+    lost.SetEventObject(codePage);
+    codePage->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_TRUE(session_.calls.empty());
+}
+
+TEST_F(PathBox, TheCodePageComboShowsTheEncodingOfAPaneWithAFile)
+{
+    vd::AppServices* before = vd::GetAppServices();
+    vd::AppServices services;
+    vd::InstallAppServices(&services);
+    const std::vector<stEncodingData> encodings = services.GetEncodings();
+    ASSERT_FALSE(encodings.empty());
+    korta_util::CVD_CPData known;
+    known.uiCodePage_ = static_cast<unsigned>(encodings.back().uiCodePage_);
+    korta_util::CVD_CPData named = known;
+    ASSERT_TRUE(services.GetCodePageName(named));
+    ASSERT_FALSE(named.wsCodePageName_.empty());
+
+    auto* codePage = new vdxComboBox(kSessionId, frame_, vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, 2,
+                                     wxDefaultSize, wxCB_READONLY);
+    struct Case {
+        const char* name;
+        int filePane;
+        bool shown;
+    } cases[] = {{"the pane has a file", 2, true}, {"the pane has none", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session_.filePane = c.filePane;
+        codePage->SetCodePage(known);
+        EXPECT_EQ(codePage->GetCodePage().uiCodePage_, known.uiCodePage_);
+        EXPECT_EQ(codePage->IsEnabled(), c.shown);
+        if (c.shown) {
+            ASSERT_EQ(codePage->GetCount(), 1u);
+            EXPECT_EQ(codePage->GetString(0), wxString(named.wsCodePageName_));
+            EXPECT_EQ(codePage->GetSelection(), 0);
+            EXPECT_EQ(codePage->GetToolTipText(), wxString(named.wsCodePageName_));
+            Mouse(codePage, wxEVT_MOTION);
+            EXPECT_EQ(codePage->GetToolTipText(), wxString(named.wsCodePageName_)) << "the pointer reads the name";
+        } else {
+            EXPECT_EQ(codePage->GetCount(), 0u);
+            EXPECT_EQ(codePage->GetToolTipText(), wxString());
+        }
+    }
+    // A code page the encodings list does not know leaves the combo as it was.
+    session_.filePane = 2;
+    codePage->SetCodePage(known);
+    korta_util::CVD_CPData unknown;
+    unknown.uiCodePage_ = 4242424;
+    codePage->SetCodePage(unknown);
+    ASSERT_EQ(codePage->GetCount(), 1u);
+    EXPECT_EQ(codePage->GetString(0), wxString(named.wsCodePageName_));
+    vd::InstallAppServices(before);
 }
 
 } // namespace

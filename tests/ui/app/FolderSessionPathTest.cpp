@@ -1,0 +1,176 @@
+// The path combos of a folder session: a folder dropped on a pane (its combo, its bar or the pane itself) or
+// dragged there from the places panel becomes the pane's folder; typing readies the go tool; Tab walks the panes'
+// combos to the go tool.
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "folders/ui/DirAddressBar.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "session/ui/GoButton.h"
+#include "support/Screenshot.h"
+#include "widgets/DragDropState.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+class FolderSessionPath : public SessionPageTest {
+protected:
+    std::string Folder(const std::string& name)
+    {
+        const std::string path = (dir_.path() / name).string();
+        wxFileName::Mkdir(wxString::FromUTF8(path));
+        return path;
+    }
+    static DirTreeFrame* Pane(vdMDIChildFrame* f, int pane)
+    {
+        return pane == 1 ? f->GetDirFrm1() : pane == 2 ? f->GetDirFrm2() : f->GetDirFrm3();
+    }
+    static wxString FolderOf(vdMDIChildFrame* f, int pane)
+    {
+        return pane == 1 ? f->GetFolder1() : pane == 2 ? f->GetFolder2() : f->GetFolder3();
+    }
+    static bool Drop(wxDropTarget* target, const std::string& name)
+    {
+        wxArrayString names;
+        names.Add(wxString::FromUTF8(name));
+        const bool taken = dynamic_cast<wxFileDropTarget*>(target)->OnDropFiles(10, 10, names);
+        Pump();
+        return taken;
+    }
+    static bool HasFocus(const wxWindow* w)
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == w || focus->GetParent() == w);
+    }
+};
+
+TEST_F(FolderSessionPath, FoldersDroppedOnAPaneBecomeItsFolder)
+{
+    const std::string a = Folder("a"), b = Folder("b"), c = Folder("c");
+    const std::string file = Write("plain.txt", "x\n");
+    bTreeDragDrop = bExternalDragDrop = bPlaceDrag = true;
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(Pane(f, 3), nullptr);
+    EXPECT_FALSE(bTreeDragDrop || bExternalDragDrop || bPlaceDrag) << "a new session starts with no drag under way";
+
+    struct Case {
+        const char* name;
+        int pane;
+        const char* where; // "combo", "bar" or "pane"
+        std::string dropped;
+        bool taken;
+        std::string folder; // the pane's folder afterwards
+    } cases[] = {
+        {"on the combo", 1, "combo", a, true, a},
+        {"on the bar around the combo", 2, "bar", b, true, b},
+        {"on the pane, the third of a three-way session", 3, "pane", c, true, c},
+        {"a file is no folder", 1, "pane", file, false, a},
+        {"with blanks around the name", 2, "combo", "  " + a + " ", true, a},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DirTreeFrame* pane = Pane(f, k.pane);
+        wxWindow* w = std::string(k.where) == "combo" ? static_cast<wxWindow*>(pane->GetCombo())
+                      : std::string(k.where) == "bar" ? static_cast<wxWindow*>(pane->m_pAddressBar)
+                                                       : static_cast<wxWindow*>(pane);
+        ASSERT_NE(w->GetDropTarget(), nullptr);
+        bExternalDragDrop = true;
+        EXPECT_EQ(Drop(w->GetDropTarget(), k.dropped), k.taken);
+        EXPECT_EQ(FolderOf(f, k.pane), wxString::FromUTF8(k.folder));
+        EXPECT_EQ(pane->GetCombo()->GetWindowText(), wxString::FromUTF8(k.folder));
+        EXPECT_EQ(bExternalDragDrop, !k.taken) << "a load ends the drop's state";
+    }
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    // Three panes beside the docked panes: the last bar still ends inside the session, its combo whole.
+    const wxRect last = Pane(f, 3)->m_pAddressBar->GetRect();
+    EXPECT_LE(last.GetRight(), f->GetClientSize().x);
+    EXPECT_LE(Pane(f, 3)->GetCombo()->GetRect().GetRight(), last.width);
+    TakeScreenshot("folder-session-path-combos");
+}
+
+TEST_F(FolderSessionPath, APlacesDragLoadsItsOwnPathUntilItEnds)
+{
+    const std::string placed = Folder("placed"), managed = Folder("managed");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(f, nullptr);
+    wxDropTarget* target = Pane(f, 2)->GetCombo()->GetDropTarget();
+    {
+        const vd::ProgramDrag drag(wxString::FromUTF8(placed), true);
+        // What the toolkit hands over for a drag from inside the program is not looked at.
+        EXPECT_TRUE(Drop(target, "/the/dragged/name"));
+        EXPECT_EQ(f->GetFolder2(), wxString::FromUTF8(placed));
+    }
+    EXPECT_FALSE(bPlaceDrag);
+    EXPECT_TRUE(Drop(target, managed));
+    EXPECT_EQ(f->GetFolder2(), wxString::FromUTF8(managed)) << "a later drop from outside loads what it drops";
+    // A drop that asks for a text pane finds none in a folder session.
+    vdxDropTarget textDrop(1, korta_util::TEXT_COMBO);
+    EXPECT_FALSE(Drop(&textDrop, placed));
+    EXPECT_EQ(f->GetFolder1(), wxString());
+}
+
+TEST_F(FolderSessionPath, TypingAFolderTakesItAsThePanesPathAndReadiesTheGoTool)
+{
+    const std::string a = Folder("typed");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(f, nullptr);
+    f->ShowFolderNames();
+    ASSERT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE);
+    bTreeDragDrop = true;
+    vdxComboBox* box = Pane(f, 1)->GetCombo();
+    box->SetValue(wxString::FromUTF8(a)); // a text event, as typing raises
+    Pump();
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    EXPECT_EQ(box->GetWindowText(), wxString::FromUTF8(a));
+    EXPECT_FALSE(bTreeDragDrop) << "typing ends a drag's state";
+
+    // A shown form is not a path: a typed text holding the marker leaves the kept path.
+    box->SetValue("/x/(...)/y");
+    Pump();
+    EXPECT_EQ(box->GetWindowText(), wxString::FromUTF8(a));
+}
+
+TEST_F(FolderSessionPath, TabWalksTheFolderCombosToTheGoTool)
+{
+    const std::string a = Folder("one"), b = Folder("two"), c = Folder("three");
+    struct Case {
+        int command;
+        std::vector<int> chain; // the panes Tab passes through before the go tool
+    } cases[] = {{ID_SESSION_NEW_SESSION_FOLDER, {1, 2}}, {ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, {1, 2, 3}}};
+    const std::string folders[3] = {a, b, c};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.chain.size());
+        vdMDIChildFrame* f = NewSession(k.command);
+        ASSERT_NE(f, nullptr);
+        for (int pane : k.chain)
+            ASSERT_TRUE(Drop(Pane(f, pane)->GetDropTarget(), folders[pane - 1]));
+        vdxComboBox* first = Pane(f, 1)->GetCombo();
+        first->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return HasFocus(first); }));
+        wxUIActionSimulator keys;
+        for (size_t i = 0; i + 1 < k.chain.size(); ++i) {
+            keys.Char(WXK_TAB);
+            vdxComboBox* next = Pane(f, k.chain[i + 1])->GetCombo();
+            ASSERT_TRUE(PumpUntil([&] { return HasFocus(next); })) << "to pane " << k.chain[i + 1];
+            EXPECT_EQ(next->GetValue(), wxString::FromUTF8(folders[k.chain[i + 1] - 1]))
+                << "the combo shows its whole path for editing";
+        }
+        keys.Char(WXK_TAB);
+        wxAuiToolBar* go = f->m_toolbarGoButtonFMS1->IsShownOnScreen() ? f->m_toolbarGoButtonFMS1
+                                                                        : f->m_toolbarGoButtonFMS2;
+        ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last combo hands on to the go tool";
+        ASSERT_NE(go->FindTool(kGoToolId), nullptr);
+        EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
+    }
+}
+
+} // namespace
+} // namespace vdtest
