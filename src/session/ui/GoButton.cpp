@@ -7,7 +7,7 @@
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "session/CompareSession.h"
-#include "widgets/ui/VdxAuiToolBar.h"
+#include "foundation/ui/VdxAuiToolBar.h"
 
 namespace {
 

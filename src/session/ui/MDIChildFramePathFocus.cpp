@@ -14,7 +14,7 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "widgets/DragDropState.h"
-#include "widgets/ui/VdxAuiToolBar.h"
+#include "foundation/ui/VdxAuiToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
 
 vdxComboBox* vdMDIChildFrame::PathBox(int pane) const

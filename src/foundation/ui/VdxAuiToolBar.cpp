@@ -1,7 +1,7 @@
-// The program's tool bar: the toolkit's tool bar, but a resize leaves its repaint to the window's next frame.
-#include "foundation/ui/AuiToolBar.h"
+// vdxAuiToolBar: deferred repaint on resize and the keyboard hover focus.
+#include "foundation/ui/VdxAuiToolBar.h"
 
-void vdAuiToolBar::Update()
+void vdxAuiToolBar::Update()
 {
     // The toolkit's bar repaints at once whenever it is resized, and on GTK an immediate repaint draws every dirty
     // part of the whole window the bar lies in: a session's set-up, which lays its panes out many times, painted
@@ -11,7 +11,7 @@ void vdAuiToolBar::Update()
     wxAuiToolBar::Update();
 }
 
-bool vdAuiToolBar::ProcessEvent(wxEvent& event)
+bool vdxAuiToolBar::ProcessEvent(wxEvent& event)
 {
     if (event.GetEventType() != wxEVT_SIZE)
         return wxAuiToolBar::ProcessEvent(event);
@@ -19,4 +19,10 @@ bool vdAuiToolBar::ProcessEvent(wxEvent& event)
     const bool processed = wxAuiToolBar::ProcessEvent(event);
     --m_resizing;
     return processed;
+}
+
+void vdxAuiToolBar::SetHoverItemFocus(int iToolId)
+{
+    if (wxAuiToolBarItem* item = FindTool(iToolId))
+        SetHoverItem(item);
 }

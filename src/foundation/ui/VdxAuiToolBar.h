@@ -1,0 +1,19 @@
+// vdxAuiToolBar: the program's tool bar: a resize leaves its repaint to the window's next frame, and a keyboard user
+// can give a tool the hover focus, drawn as under the pointer, to see which tool Enter will press.
+#pragma once
+
+#include <wx/aui/auibar.h>
+
+class vdxAuiToolBar : public wxAuiToolBar {
+public:
+    using wxAuiToolBar::wxAuiToolBar;
+
+    // Paints at once, except while the bar handles a resize: then the repaint waits for the next frame.
+    void Update() override;
+    bool ProcessEvent(wxEvent& event) override;
+    // Draws tool iToolId as hovered; nothing for a tool the bar does not have.
+    void SetHoverItemFocus(int iToolId);
+
+private:
+    int m_resizing = 0;
+};
