@@ -46,6 +46,20 @@ stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecia
     return request;
 }
 
+unsigned GitCreationFlagsOf(int iSpecialMode)
+{
+    unsigned flags = 0;
+    if (iSpecialMode & 0x10)
+        flags |= 1;
+    if (iSpecialMode & (0x20 | 0x40))
+        flags |= 2;
+    if (iSpecialMode & 0x80)
+        flags |= 4;
+    if (iSpecialMode & 0x100)
+        flags |= 8;
+    return flags;
+}
+
 bool StartGitKeepSide(const wxString& sFileName, int iGitSpecialCompareMode, wxEvtHandler* pConflictsPane)
 {
     if (sFileName.empty() || !(iGitSpecialCompareMode & kGitSpecialKeepSide))

@@ -18,6 +18,10 @@ struct stGitFileRequest {
     int iSpecialMode = 0;
 };
 
+// The Git creation flags a session made for a special mode starts with: 1 diff (0x10), 2 versions (0x20 or
+// 0x40), 4 asked for from a Git pane (0x80), 8 review (0x100).
+unsigned GitCreationFlagsOf(int iSpecialMode);
+
 // Composes the Git session (mode 9) a pane asks for on sFileName: the switch ("-gitdiff" for a diff, "-gitcng"
 // for a request to keep one side, else "-gitc"), the file (left empty by the diff variants that drop it), and the
 // LOCAL and REMOTE titles.

@@ -8,32 +8,8 @@
 #include "session/CompareJob.h"
 #include "session/ModeCommands.h"
 
-namespace {
-
-// Takes the posts without windows for a while; what is not the session's goes on to the receiver it replaced,
-// which is back in place afterwards.
-class ScopedReceiver {
-public:
-    ScopedReceiver(vdWindowlessSession& session, const wxEvtHandler* handler)
-    {
-        m_previous = vd::ExchangeHeadlessReceiver([this, &session, handler](vd::PostedMessage&& m) {
-            if (m.target == handler)
-                session.Deliver(m);
-            else if (m_previous)
-                m_previous(std::move(m));
-        });
-    }
-    ~ScopedReceiver() { vd::SetHeadlessReceiver(std::move(m_previous)); }
-    ScopedReceiver(const ScopedReceiver&) = delete;
-    ScopedReceiver& operator=(const ScopedReceiver&) = delete;
-
-private:
-    vd::MessageReceiver m_previous;
-};
-
-} // namespace
-
 vdWindowlessSession::vdWindowlessSession(int iMode)
+    : m_route(&m_handler, [this](vd::PostedMessage&& m) { Deliver(m); })
 {
     m_pSessionDetails = std::make_unique<vdSessionDetails>(iMode, this);
     CommonInit1();
@@ -41,7 +17,12 @@ vdWindowlessSession::vdWindowlessSession(int iMode)
     SetSessionEventHandler(&m_handler);
 }
 
-vdWindowlessSession::~vdWindowlessSession() { CloseTextSession(); }
+vdWindowlessSession::~vdWindowlessSession()
+{
+    CloseTextSession();
+    // What the bases still post on their way out has no handler to go to once the route is gone.
+    SetSessionEventHandler(nullptr);
+}
 
 void vdWindowlessSession::ProcessFrameCommand(int iCommandId, bool bQueued)
 {
@@ -82,7 +63,6 @@ void vdWindowlessSession::Deliver(vd::PostedMessage& m)
 
 int vdWindowlessSession::CompareHere(int iFlags, unsigned char btAuxFlags)
 {
-    ScopedReceiver receiver(*this, &m_handler);
     RegisterCompareJob();
     InitModes();
     in_progress = true;

@@ -51,6 +51,8 @@ public:
 
 private:
     wxEvtHandler m_handler;
+    // Every post for m_handler is answered on the posting thread: none waits on the window loop.
+    vd::DirectRoute m_route;
     int m_nShowMode = 0;
     std::vector<std::wstring> m_missing;
     bool m_bWritten = false;

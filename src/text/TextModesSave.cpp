@@ -293,6 +293,8 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         settle(m_pMerge3Mode23.get());
     if (m_pNavigator)
         m_pNavigator->ResetLast();
+    // The compare after the save shows the line the user was on.
+    m_pParentSession->RememberFocus();
     for (int slot = 0; slot < 3; ++slot) {
         if (!saved[slot])
             continue;

@@ -244,6 +244,31 @@ int OwnState(const stTextRowData& r)
     }
 }
 
+bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r)
+{
+    int own = -1, partner = -1;
+    switch (r.table) {
+    case 0: own = s.alignedLeft, partner = s.alignedCentral; break;
+    case 1: own = s.alignedCentral, partner = s.alignedLeft; break;
+    case 2: own = s.alignedCentral, partner = s.alignedRight; break;
+    case 3: own = s.alignedRight, partner = s.alignedCentral; break;
+    default: return false;
+    }
+    const int state = OwnState(r);
+    if (state >= 2 && state <= 4)
+        return false;
+    const int line = static_cast<int>(r.realLine);
+    return partner >= 0 ? line < own : line == own;
+}
+
+CommonPairs CommonTextPairs(const stTextPaneState& s, const stTextRowData& r)
+{
+    const bool fileTwo = r.table == 1 || r.table == 2;
+    if (fileTwo && s.activeFramesOnly)
+        return s.viewMode == 2 ? COMMON_PAIR23 : COMMON_PAIR12;
+    return s.threeWay ? COMMON_PAIR123 : COMMON_PAIR12;
+}
+
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r)
 {
     if (!s.charHighlighting || !r.text)

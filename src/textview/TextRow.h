@@ -38,6 +38,14 @@ struct stTextPaneState {
     int diffPos1_12 = -1, diffPos2_12 = -1, diffPos1_23 = -1, diffPos2_23 = -1;
     // Whether a real line (1-based) of a pane's file carries a bookmark; empty when the session keeps none.
     std::function<bool(int pane, unsigned realLine)> isBookmarked;
+    // Whether real line `realLine` of `pane` lies in a block merged in `pair` (table: the line table asked);
+    // empty when the session keeps no merged blocks.
+    std::function<bool(int pair, int pane, int realLine, int table)> isMergedBlock;
+    // Whether the active pair's pending merges hold 1-based row `row` (side 1 the pair's right file, 0 its left);
+    // empty without a merge model.
+    std::function<bool(int row, int side)> mergeModelHolds;
+    // The manual alignment's points: real lines of files 1, 2 and 3 set to stand level (-1 unset).
+    int alignedLeft = -1, alignedCentral = -1, alignedRight = -1;
     // The panes' wrapped rows while long lines are wrapped; null otherwise.
     const CWrappedRows* wrapped = nullptr;
     // Text the compare leaves out, painted as matching: byte columns of a line outside the compared ranges
@@ -109,8 +117,18 @@ bool ReadLineDetailRow(const stTextPaneState& s, const stLineDetail& detail, stT
 // The row's own state in its table.
 int OwnState(const stTextRowData& r);
 
+// Whether the row's gutter shows the aligned colour: its line lies above its file's alignment point once the
+// partner file's point is set, or is the point while the partner's is not set yet. Placeholders never do.
+bool RowIsAligned(const stTextPaneState& s, const stTextRowData& r);
+
 // Whether the row gets intra-line marks: its pair's line differs on both sides.
 bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowData& r);
+
+// Which files the common text of a marked row is common to, for its colour: a file-2 row (a middle pane or the
+// line-detail pane's lower line) with only the active pair marked names that pair; other rows of a three-way
+// compare all three files.
+enum CommonPairs : unsigned char { COMMON_PAIR12, COMMON_PAIR23, COMMON_PAIR123 };
+CommonPairs CommonTextPairs(const stTextPaneState& s, const stTextRowData& r);
 
 // Loads the row's intra-line ranges into `result` (a view of the compare's chain); the number of ranges, 0
 // when the line has none.

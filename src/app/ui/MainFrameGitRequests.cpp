@@ -6,9 +6,11 @@
 
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
-#include "app/ui/VeldaneXApp.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/SessionPage.h"
 
 void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                                    int iGitSpecialCompareMode)
@@ -21,12 +23,26 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
         return;
     }
     // The words go to the application's own processor, as a command line handed over by another run would.
-    auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp);
-    if (!app)
+    if (!m_pCmdProcessor)
         return;
     const stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
-    CCmdLineProcessor& processor = app->m_cmdProcessor;
-    processor.ResetCmdLineOptions();
-    if (ParseCommandLine(processor, request.args, wxGetCwd()) == 0)
-        InitStartupSession(processor, *this, false);
+    m_pCmdProcessor->ResetCmdLineOptions();
+    if (ParseCommandLine(*m_pCmdProcessor, request.args, wxGetCwd()) != 0)
+        return;
+    vdOpenSession* opened = nullptr;
+    NewSessionMode(VD_MODE_GIT, -1, GitCreationFlagsOf(request.iSpecialMode), &opened, -1);
+    if (!opened)
+        return;
+    m_pCmdProcessor->m_pParentSession = opened->GetSessionSetup();
+    m_pCmdProcessor->ProcessParameter();
+    // The session takes the Git kind asked for and, for a conflict or a diff, compares at once.
+    if (auto* page = dynamic_cast<vdSessionPage*>(opened))
+        page->GetSessionFrame()->InitSession(true, request.iSpecialMode, nullptr, false, false);
+}
+
+void VeldaneXFrame::ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane)
+{
+    pane->SetFileRequestHandler([this](const wxString& sPath, int iGitSpecialCompareMode) {
+        TryToAddSessionFromDragAndDrop(sPath, true, iGitSpecialCompareMode);
+    });
 }

@@ -1,10 +1,13 @@
 // VeldaneXFrame: opening the options dialog, from the menu and when Git asks for its settings; the dialog's OK and
-// Apply hand the settings to the frame's commit.
+// Apply hand the settings to the frame's commit. Beside it, the file extension lists window.
 #include <memory>
 
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "app/CommandLineRun.h"
+#include "app/FileExtensionListEdit.h"
+#include "app/ui/FileExtensionsDialog.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "dialogs/ui/Configuration.h"
@@ -27,6 +30,20 @@ void VeldaneXFrame::BindOptionsDialog()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowConfigurations(-1); }, ID_EDIT_PREFERENCES);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_EDIT_PREFERENCES);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SHOW_GIT_SETTINGS), &VeldaneXFrame::OnShowGitSettings, this);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnSpecifyExtensions, this, ID_OPTIONS_SPECIFY_EXTENSIONS);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_OPTIONS_SPECIFY_EXTENSIONS);
+}
+
+void VeldaneXFrame::OnSpecifyExtensions(wxCommandEvent&)
+{
+    if (!m_pFileExtensionsDlg) {
+        wxString pattern;
+        if (const vdMDIChildFrame* session = GetActiveSessionFrame())
+            pattern = korta_util::ActiveFramePattern(session->GetCompareMode(), session->GetFileName(1));
+        m_pFileExtensionsDlg = new dlgFileExtensions(this, m_pExtensions, pattern);
+    }
+    m_pFileExtensionsDlg->Show(true);
+    m_pFileExtensionsDlg->Raise();
 }
 
 void VeldaneXFrame::ShowConfigurations(int iPageToSet)
@@ -58,6 +75,7 @@ void VeldaneXFrame::ShowConfigurations(int iPageToSet)
                 active->Update();
             }
         };
+        links.programVersion = kVdxVersion;
         m_preferencesDlg->SetFrameLinks(std::move(links));
     }
     m_preferencesDlg->LoadOnInit();

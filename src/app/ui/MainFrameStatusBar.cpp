@@ -1,4 +1,6 @@
 // The status bar: the active session's caret, view state, statistics and compare state with its icon.
+#include <map>
+
 #include <wx/dcclient.h>
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
@@ -17,13 +19,29 @@ constexpr int kFields = 5;
 constexpr int kIconRoom = 48;
 constexpr int kFieldPadding = 10;
 
+// Widths of texts in the bar's font, kept for as long as the font stays: a compare's progress reports ask for
+// the same few texts dozens of times a second, and each measure sets up a drawing context on the bar.
 int TextWidth(wxStatusBar* bar, const wxString& text)
 {
     if (text.empty())
         return 0;
+    // The font is told by its description: comparing fonts themselves measures both on the screen.
+    static wxString measuredWith;
+    static std::map<wxString, int> widths;
+    constexpr std::size_t kMostKept = 64;
+    const wxFont font = bar->GetFont();
+    const wxString described = font.GetNativeFontInfoDesc();
+    if (described != measuredWith || widths.size() >= kMostKept) {
+        widths.clear();
+        measuredWith = described;
+    }
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
     wxClientDC dc(bar);
-    dc.SetFont(bar->GetFont());
-    return dc.GetTextExtent(text).GetWidth();
+    dc.SetFont(font);
+    const int width = dc.GetTextExtent(text).GetWidth();
+    widths.emplace(text, width);
+    return width;
 }
 
 bool IsTextOrTableMode(int mode)

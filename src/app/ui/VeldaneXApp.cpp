@@ -127,6 +127,7 @@ bool VeldaneXApp::OnInit()
     InitThemes();
     m_main = VeldaneXFrame::GetInstance();
     m_main->SetFileExtensions(m_extensions.get());
+    m_main->SetCommandLineProcessor(&m_cmdProcessor);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
     // The status bar fills itself for the session on top once the loop runs.

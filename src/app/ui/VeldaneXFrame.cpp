@@ -236,7 +236,9 @@ void VeldaneXFrame::CreateSidePanes()
     m_auiManager->AddPane(m_pGitRepositoriesPane, SidePane(_("Repositories")).Left().Hide());
     m_pGitBranchBrowserPane = new CVD_BranchBrowserPane(this, kGitBranchBrowserId, wxDefaultPosition, kSidePaneSize);
     m_auiManager->AddPane(m_pGitBranchBrowserPane, SidePane(_("Branch browser")).Left().Hide());
-    m_pGitConflictsPane = new CVD_WS_GitConflictsPane(this, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
+    auto* conflicts = new CVD_WS_GitConflictsPane(this, kGitConflictsId, wxDefaultPosition, kSidePaneSize);
+    ConnectGitConflictsPane(conflicts);
+    m_pGitConflictsPane = conflicts;
     m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
     m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);

@@ -27,6 +27,7 @@ class wxStatusBar;
 class vdOpenSession;
 class vdMDIChildFrame;
 class Configuration;
+class dlgFileExtensions;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxOutputPane;
@@ -38,6 +39,8 @@ class vdxSessionTreeCtrl;
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class CVD_GitPane;
+class CVD_WS_GitConflictsPane;
+class CCmdLineProcessor;
 class CFileExtensions;
 struct _STATUSINFO_;
 
@@ -109,6 +112,11 @@ public:
     // mode the take-one-side worker keeps that side of the conflicted file and tells the conflicts pane.
     void TryToAddSessionFromDragAndDrop(const wxString& sFileName, bool bResolveGitConflictMode,
                                         int iGitSpecialCompareMode);
+    // The command-line processor that the Git panes' session requests go through: the application's own, which
+    // also serves start-up and other invocations. Without one such a request opens nothing.
+    void SetCommandLineProcessor(CCmdLineProcessor* pProcessor) { m_pCmdProcessor = pProcessor; }
+    // Lets the conflicts pane's file requests reach TryToAddSessionFromDragAndDrop.
+    void ConnectGitConflictsPane(CVD_WS_GitConflictsPane* pane);
     // SessionOpener: the command line and other invocations open real sessions here.
     vdSessionSetup* NewSessionMode(int iMode) override;
     int OpenSessionCount() const override { return GetSessionsCount(); }
@@ -366,6 +374,9 @@ public:
     void OnShowGitSettings(wxCommandEvent& event);
     // The kept options dialog; null before the first opening.
     Configuration* GetPreferencesDialog() const { return m_preferencesDlg; }
+    // Shows the file extension lists window, made on first use and kept, over the active session.
+    void OnSpecifyExtensions(wxCommandEvent& event);
+    dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
@@ -573,6 +584,7 @@ private:
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;
+    CCmdLineProcessor* m_pCmdProcessor = nullptr;
     bool m_bAutoShowPreview = false;
     stDisplaySettings m_committedDisplay;
     // Each write to the output list shows its newest row.
@@ -603,6 +615,7 @@ private:
     // The options page asked for last; -1 while none was.
     int m_nLastActivePage = -1;
     Configuration* m_preferencesDlg = nullptr;
+    dlgFileExtensions* m_pFileExtensionsDlg = nullptr;
     bool m_bAppStartsFirstTime = true;
     // Guards the page list against a lookup by id from a worker while tabs open and close.
     mutable std::recursive_mutex m_pagesLock;

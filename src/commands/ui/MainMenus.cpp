@@ -7,6 +7,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 #include "foundation/display/UiScale.h"
+#include "foundation/ui/AuiToolBar.h"
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/MenuItems.h"
 
@@ -258,7 +259,7 @@ void FillMainToolBar(wxAuiToolBar* bar, ImageSizeType sizeType, int iButtonsStat
 
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent, ImageSizeType sizeType, int iButtonsState)
 {
-    auto* bar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    auto* bar = new vdAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT);
     FillMainToolBar(bar, sizeType, iButtonsState);
     return bar;

@@ -7,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/intl.h>
 #include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
@@ -43,6 +44,8 @@ constexpr int kNoteBookId = 11110;
 constexpr int kNavTextId = 11165;
 constexpr int kOpenCloseTreeId = 11166;
 constexpr int kIconSize = 32;
+// The date format's preview follows the clock this often.
+constexpr int kPreviewTickMs = 1000;
 // The guard lets activation work start again this long after the dialog went.
 constexpr int kActivationDelayMs = 500;
 
@@ -75,7 +78,11 @@ Configuration::Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, 
     Bind(wxEVT_BUTTON, &Configuration::OnHideShowTreeCtrl, this, kOpenCloseTreeId);
     Bind(wxEVT_CLOSE_WINDOW, &Configuration::OnCloseWindow, this);
     PropagateTreeView();
+    LoadCommandsXML(false);
+    LoadAllKeys();
+    SelectFirstCommand();
     m_bNotify = true;
+    m_timer.Start(kPreviewTickMs);
 }
 
 Configuration::~Configuration() = default;
@@ -88,8 +95,12 @@ wxWindow* Configuration::CreatePage(int page, wxWindow* parent)
     case kPageSessions: return CreateSessionsPage(parent);
     case kPageDisplay: return CreateDisplayPage(parent);
     case kPageApplicationLayout: return CreateApplicationLayoutPage(parent);
+    case kPageDateTimeFormat: return CreateDateTimeFormatPage(parent);
     case kPageFileHandling: return CreateFileHandlingPage(parent);
     case kPageBackupSave: return CreateBackupAndSavePage(parent);
+    case kPageToolbarsMenus: return CreateToolbarsMenusPage(parent);
+    case kPageKeyMapping: return CreateKeyMappingPage(parent);
+    case kPageFTP: return CreateFtpPage(parent);
     case kPageGitIntegration: return CreateGitPage(parent);
     case kPageFindDuplicates: return CreateFindDuplicatesPage(parent);
     default: return new wxPanel(parent);
@@ -147,8 +158,18 @@ void Configuration::CreateControls()
 
 void Configuration::LoadConfig()
 {
+    m_timer.Start(kPreviewTickMs);
     m_treeIsShown = vdConfig::Instance()->ShowPreferencesTree();
     PropagateTreeView();
+    // The key entries are read again: what a cancelled showing changed is gone.
+    m_listKeysObject.clear();
+    m_bIsSaveKeysInfo = false;
+    m_bIsRestoreKeys = false;
+    // The list shows the stored scheme, not one chosen in a showing that was cancelled.
+    m_iOSKeyMapMode = vdConfig::Instance()->KeyMapMode();
+    LoadCommandsXML(false);
+    LoadAllKeys();
+    SelectFirstCommand();
     m_bNotify = true;
 }
 
@@ -160,11 +181,15 @@ void Configuration::LoadOnInit()
     LoadIgnoreOptionsTextSettings();
     LoadIgnoreOptionsFolderSettings();
     LoadDisplaySettings();
+    LoadDisplayFolderDateTimeSettings();
     LoadAppLayoutSettings();
     LoadFileHandlingSettings();
     LoadBackupAndSaveSettings();
+    LoadKeyMappingSettings();
     LoadReloadSessionsPreviouslyOpenOnStartUpSetting();
+    LoadFindDuplicateSettings();
     InitSyncData();
+    InitFTPData();
     InitGitData();
     m_bApply->Disable();
 }
@@ -217,12 +242,17 @@ bool Configuration::WriteSettings()
     WriteDisplaySettings();
     WriteCompareSettings();
     WriteIgnoreOptionsSettings();
+    WriteDateTimeFormatSettings();
     WriteReloadSessionsSetting();
     WriteAppLayoutSettings();
     WriteBackupAndSaveSettings();
+    WriteKeyMappingSettings();
+    WriteFindDuplicateSettings();
     ApplySyncChanges();
+    ApplyFTPChanes();
     ApplyFileHandlingChanges();
     ApplyGitChanges();
+    ApplyToolbarChanges();
     return true;
 }
 
@@ -245,6 +275,7 @@ void Configuration::OnOkClick(wxCommandEvent& event)
             m_modified = wasModified;
             return;
         }
+        SaveKeysIfChanged();
     }
     RememberPage();
     vdConfig::Instance()->SetShowPreferencesTree(m_treeIsShown);
@@ -264,6 +295,7 @@ void Configuration::OnApplyClick(wxCommandEvent& event)
         if (!WriteSettings())
             return;
         m_modified = true;
+        SaveKeysIfChanged();
         m_bApply->Disable();
     }
     Commit();
@@ -272,6 +304,9 @@ void Configuration::OnApplyClick(wxCommandEvent& event)
 
 void Configuration::LeaveWithoutWriting()
 {
+    // The command list is filled again at the next showing; the preview rests until then.
+    itemListCmds->DeleteAllItems();
+    m_timer.Stop();
     RememberPage();
     DeleteOnActivateDisabler();
 }

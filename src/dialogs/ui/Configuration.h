@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/bookctrl.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include "foundation/compare/TextIgnoreOptions.h"
@@ -21,6 +23,9 @@ class wxCheckBox;
 class wxChoice;
 class wxComboBox;
 class wxImageList;
+class wxListCtrl;
+class wxListEvent;
+class wxMenu;
 class wxListbook;
 class wxNotebook;
 class wxRadioBox;
@@ -47,6 +52,15 @@ public:
         std::function<void()> showHelp;
         std::function<void()> showSessionProperties;
         std::function<void()> repaintActiveSession;
+        // Runs the toolbar customisation over a fresh copy of the toolbars in use and keeps the edited copy;
+        // true when the user confirmed a change. Empty while the frame has no toolbars to customise.
+        std::function<bool(wxWindow* parent)> customizeToolbars;
+        // Saves the kept copy as the toolbars and rebuilds them; true when saved.
+        std::function<bool()> applyToolbarChanges;
+        // Switches the remote accounts to the store the settings name, when that is another; true when switched.
+        std::function<int()> changeAccountStore;
+        // The program's version, written into a commands file made anew.
+        wxString programVersion;
     };
 
     // The modeless dialog for pParentSession (may be null), showing page nPageIndex (-1: the page shown last).
@@ -80,6 +94,10 @@ public:
 
     // Window id of the load-before-compare box, by which it is found among the dialog's windows.
     static constexpr int kLoadBeforeCompareId = 11180;
+    // The commands of the date format's element menu, in menu order, and the timer of its preview.
+    static constexpr int kFirstFormatElementId = 100;
+    static constexpr int kFormatElementCount = 27;
+    static constexpr int kPreviewTimerId = 5000;
 
     // The frame: the page tree, the list book and its sub-notebooks.
     wxTreeCtrl* m_cTree = nullptr;
@@ -198,6 +216,66 @@ public:
     wxCheckBox* m_pGitIncludeRemovableCheck = nullptr;
     wxCheckBox* m_pGitShowGitConfirmationCheck = nullptr;
 
+    // Date & time format: the folder views' date format, its alignment and the preview the timer renders.
+    wxTextCtrl* m_sDateTimeFormat = nullptr;
+    wxRadioButton* itemRadioAlignmentLeft = nullptr;
+    wxRadioButton* itemRadioAlignmentCenter = nullptr;
+    wxRadioButton* itemRadioAlignmentRight = nullptr;
+    wxButton* itemButtonFormatElements = nullptr;
+    wxButton* itemButtonRestoreSystemFormat = nullptr;
+    wxTextCtrl* m_sResultString = nullptr;
+    wxMenu* formatPopup = nullptr;
+    wxTimer m_timer{this, kPreviewTimerId};
+
+    // Toolbars / Menus: the customisation confirmed and waiting for the next write.
+    wxButton* itemButtonCustomizeToolbars = nullptr;
+    bool m_bIsTBModified = false;
+
+    // Key mapping: the scheme, the commands with their keys, the new key and who holds it.
+    wxChoice* itemChoiceKeyMapMode = nullptr;
+    wxListCtrl* itemListCmds = nullptr;
+    wxTextCtrl* m_sCommandDescription = nullptr;
+    wxListCtrl* itemListKeys = nullptr;
+    wxTextCtrl* m_sPresNewKey = nullptr;
+    wxTextCtrl* m_sTextCurrAssignment = nullptr;
+    wxButton* itemButtonDefaults = nullptr;
+    wxButton* itemButtonKeyRemove = nullptr;
+    wxButton* itemButtonKeyAssign = nullptr;
+    wxCheckBox* itemCheckTABKey = nullptr;
+    // What the command list shows of one command of the table: its label, its default and configured composite
+    // keys and its group.
+    struct KeyMapCommand {
+        wxString label;
+        wxString defaultKeys;
+        wxString customKeys;
+        wxString group;
+    };
+    // One per command of the table, by numeric id text; and the key entries of the commands file.
+    std::map<wxString, KeyMapCommand> m_mapKeysCommandObject;
+    std::vector<wxString> m_listKeysObject;
+    int m_iOSKeyMapMode = -1;
+    bool m_bIsSaveKeysInfo = false;
+    bool m_bIsRestoreKeys = false;
+
+    // FTP: switches for remote files.
+    wxCheckBox* m_chbxShowFTPAccountsInExplorer = nullptr;
+    wxCheckBox* m_chbxShowFTPLog = nullptr;
+    wxCheckBox* m_chkAvoidDownload = nullptr;
+    wxCheckBox* m_chbxFTPUseCRC = nullptr;
+    wxCheckBox* m_chbxFTPShowCRCPrompt = nullptr;
+
+    // Find duplicates: the list's columns and the delete warning.
+    wxCheckBox* m_chkBxPath = nullptr;
+    wxCheckBox* m_chkBxSize = nullptr;
+    wxCheckBox* m_chkBxDateCreation = nullptr;
+    wxCheckBox* m_chkBxDateModification = nullptr;
+    wxCheckBox* m_chkBxPermission = nullptr;
+    wxCheckBox* m_chkBxVersion = nullptr;
+    wxCheckBox* m_chkBxShowPopup = nullptr;
+
+    // The preview of the date format on a timer tick.
+    void ShowDateTime();
+
 private:
     void CreateControls();
     wxWindow* CreateComparePage(wxWindow* parent);
@@ -211,6 +289,10 @@ private:
     wxWindow* CreateBackupAndSavePage(wxWindow* parent);
     wxWindow* CreateGitPage(wxWindow* parent);
     wxWindow* CreateFindDuplicatesPage(wxWindow* parent);
+    wxWindow* CreateDateTimeFormatPage(wxWindow* parent);
+    wxWindow* CreateToolbarsMenusPage(wxWindow* parent);
+    wxWindow* CreateKeyMappingPage(wxWindow* parent);
+    wxWindow* CreateFtpPage(wxWindow* parent);
     wxWindow* CreatePage(int page, wxWindow* parent);
 
     // Each page's controls from the store, and back.
@@ -233,6 +315,54 @@ private:
     void WriteBackupAndSaveSettings();
     void ApplySyncChanges();
     void ApplyFileHandlingChanges();
+    void LoadDisplayFolderDateTimeSettings();
+    void WriteDateTimeFormatSettings();
+    void LoadFindDuplicateSettings();
+    void WriteFindDuplicateSettings();
+    void InitFTPData();
+    int ApplyFTPChanes();
+    void LoadKeyMappingSettings();
+    void WriteKeyMappingSettings();
+
+    // Date & time format: the preview of a format (in place), its padding, the element menu and its commands.
+    void FormatDateTimeString(wxString& strWindowText, int nAlignment);
+    wxString SetAlignment(const wxString& strDateTimeString, const int& nAlignment);
+    void CreateFormatPopUp();
+    void OnVdIdTextFolderDateTimeFormatTextUpdated(wxCommandEvent& event);
+    void OnVdIdButtonFormatElementsClick(wxCommandEvent& event);
+    void OnVdIdButtonRestoreSysFormatClick(wxCommandEvent& event);
+    void OnInsertFormatElement(wxCommandEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    // Toolbars / Menus.
+    void OnCustomizeToolbarClick(wxCommandEvent& event);
+    void ApplyToolbarChanges();
+
+    // Key mapping: the command map and key entries, the lists drawn from them, and the editing of keys.
+    void LoadCommandsXML(bool bRestoreDefaultsMode);
+    void LoadAllKeys();
+    void SelectFirstCommand();
+    void SetCommandsFont(const wxString& strShortcut, const wxString& strCustom, const long& index);
+    void LoadCommandsHotKeys(const wxString& sCommand);
+    void OnKeyMapModeSelected(wxCommandEvent& event);
+    void OnHKeyPress(wxKeyEvent& event);
+    void OnHKeyUp(wxKeyEvent& event);
+    void OnVdIdTabKeyClick(wxCommandEvent& event);
+    void OnCommandListctrlSelected(wxListEvent& event);
+    void OnSelectCmd();
+    void OnKeysListctrlSelected(wxListEvent& event);
+    void ShowCurrentAssignment(const wxString& str);
+    bool CheckExistingKeys(const wxString& str, wxString& strExistingItem);
+    long GetExistingKeyIndex(const wxString& strExistingItem) const;
+    long SelectedCommandRow() const;
+    void OnVdIdButtonAssignClick(wxCommandEvent& event);
+    bool AddCommandToList(const wxString& strNewKey);
+    void OnVdIdButtonRemoveClick(wxCommandEvent& event);
+    void RemoveKey(const wxString& strKey, const long& index);
+    void OnVdIdButtonDefaultClick(wxCommandEvent& event);
+    void RestoreDefaults();
+    // Writes the pending key changes into the commands file when there are any.
+    void SaveKeysIfChanged();
 
     // The Git page: its folder field (the chosen entry, else the typed text) and its list of folders.
     wxString GetVCSDir() const;

@@ -1,9 +1,11 @@
 // The message sink in use, the headless one, and the records' ownership.
 #include "foundation/services/MessageSink.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace vd {
 
@@ -99,7 +101,48 @@ void InstallMessageSink(MessageSink* sink) { g_sink.store(sink); }
 
 void SetHeadlessReceiver(MessageReceiver receiver) { Headless().SetReceiver(std::move(receiver)); }
 
-MessageReceiver ExchangeHeadlessReceiver(MessageReceiver receiver) { return Headless().SetReceiver(std::move(receiver)); }
+struct DirectRoute::Entry {
+    const wxEvtHandler* handler = nullptr;
+    MessageReceiver receiver;
+    // Held while a post is handed over; recursive, so that the receiver may post to the handler again.
+    std::recursive_mutex deliver;
+    bool open = true;
+};
+
+namespace {
+
+std::mutex g_routesLock;
+std::vector<std::shared_ptr<DirectRoute::Entry>> g_routes;
+
+std::shared_ptr<DirectRoute::Entry> FindRoute(const wxEvtHandler* handler)
+{
+    std::lock_guard<std::mutex> lock(g_routesLock);
+    for (const auto& route : g_routes)
+        if (route->handler == handler)
+            return route;
+    return nullptr;
+}
+
+} // namespace
+
+DirectRoute::DirectRoute(const wxEvtHandler* handler, MessageReceiver receiver) : entry_(std::make_shared<Entry>())
+{
+    entry_->handler = handler;
+    entry_->receiver = std::move(receiver);
+    std::lock_guard<std::mutex> lock(g_routesLock);
+    g_routes.push_back(entry_);
+}
+
+DirectRoute::~DirectRoute()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_routesLock);
+        g_routes.erase(std::remove(g_routes.begin(), g_routes.end(), entry_), g_routes.end());
+    }
+    // A post that found the route before it left the list is let finish, and one still to come is dropped.
+    std::lock_guard<std::recursive_mutex> lock(entry_->deliver);
+    entry_->open = false;
+}
 
 bool PostToMainFrame(wxEventType type, PostedRecord record)
 {
@@ -118,6 +161,13 @@ bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord
     message.type = type;
     message.id = id;
     message.record = std::move(record);
+    if (const std::shared_ptr<DirectRoute::Entry> route = FindRoute(handler)) {
+        std::lock_guard<std::recursive_mutex> lock(route->deliver);
+        if (!route->open)
+            return false; // the record dies with the message
+        route->receiver(std::move(message));
+        return true;
+    }
     return GetMessageSink().Post(std::move(message));
 }
 

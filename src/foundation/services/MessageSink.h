@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/clntdata.h>
 #include <wx/event.h>
@@ -70,8 +71,23 @@ void InstallMessageSink(MessageSink* sink);
 // over one at a time; setting a receiver waits for a hand-over in progress.
 using MessageReceiver = std::function<void(PostedMessage&&)>;
 void SetHeadlessReceiver(MessageReceiver receiver);
-// The same, handing back the receiver it replaces, so that a caller can put it back.
-MessageReceiver ExchangeHeadlessReceiver(MessageReceiver receiver);
+
+// While it exists, posts for one handler that no event loop serves (the handler of a session without windows)
+// go straight to the receiver, on the posting thread, whichever sink is installed: nothing of that handler is
+// ever queued on the window loop, so the handler may live and die on a worker. Ending the route waits for a
+// hand-over in progress; posts after it take the ordinary way.
+class DirectRoute {
+public:
+    DirectRoute(const wxEvtHandler* handler, MessageReceiver receiver);
+    ~DirectRoute();
+    DirectRoute(const DirectRoute&) = delete;
+    DirectRoute& operator=(const DirectRoute&) = delete;
+
+    struct Entry;
+
+private:
+    std::shared_ptr<Entry> entry_;
+};
 
 // Posts to the main frame's event handler.
 bool PostToMainFrame(wxEventType type, PostedRecord record);

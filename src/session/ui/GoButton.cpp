@@ -5,6 +5,7 @@
 #include <wx/aui/auibar.h>
 
 #include "foundation/display/UiScale.h"
+#include "foundation/ui/AuiToolBar.h"
 #include "foundation/ui/CommandImages.h"
 #include "session/CompareSession.h"
 
@@ -28,7 +29,7 @@ wxBitmap GoImage(int iImageId, bool bEnabled)
 
 wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight)
 {
-    auto* bar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_HORZ_LAYOUT);
+    auto* bar = new vdAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_HORZ_LAYOUT);
     bar->SetToolBitmapSize(wxSize(vd::VDScale(kToolImageSide), vd::VDScale(kToolImageSide)));
     bar->AddTool(kGoToolId, wxString(), GoImage(kGoImageGo, false), _("Go"));
     bar->SetToolBorderPadding(3);

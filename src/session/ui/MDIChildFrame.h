@@ -13,6 +13,7 @@
 #include <wx/string.h>
 
 #include "foundation/text/StringList.h"
+#include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "text/BookmarkList.h"
 #include "text/TextCompareSession.h"
@@ -226,6 +227,21 @@ public:
     bool WrapsLongLines() const;
     // A pane's width changed: the rows are cut again for the new width.
     void RewrapOnResize();
+
+    // ---- the line worked on, kept across a reload or a save (MDIChildFrameFocusLine.cpp) ----
+    // Without bSet: the active pane, its pair, the line table it shows and the 1-based real line of the pair's
+    // active line, when there is one. -1 for an active pane that does not exist, else 1.
+    int ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* pnRealLine, int* pnFrame, int* pnViewMode);
+    void RememberFocus() override;
+
+    // ---- the blocks merged in this session (MDIChildFrameMergedBlocks.cpp) ----
+    void SetMergedBlock(const stMergedBlockMark& mark) override;
+    void ResetMergedBlocks() override;
+    void ChopMergedBlock(int viewMode) override;
+    // Whether real line nLineNum of pane btFrame lies in a block merged in pair btPair (ucFileNum: the line table).
+    bool GetMergedBlock(unsigned char btPair, unsigned char btFrame, int nLineNum, unsigned char ucFileNum);
+    bool IsMergedLine(int pair, int pane, int realLine) override;
+    CMergedBlocks m_MergedList;
 
     // What the pane lists paint from and how they scroll (TextPaneSession).
     const vd::stTextPaneState* GetPaneState() override;
@@ -591,6 +607,8 @@ public:
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;
+    // Table pane 1 or 2 of a table session; null for any other number, mode or a pane not made.
+    vdxTableCompareFrm* TablePane(int pane) const;
     wxString GetTableFile1() const;
     wxString GetTableFile2() const;
     // After a table compare: the grids show both tables with their changed rows and cells.

@@ -53,8 +53,12 @@ bool vdMDIChildFrame::IsMergeEnabled(bool bLeftToRight, int nPosition)
 
 void vdMDIChildFrame::EditMergeUndo()
 {
-    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
+    if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
+        // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
+        if (IsEditUndoEnabled() && m_lstUndoLines.empty())
+            m_MergedList.SetUndoOperation(true);
         tm->EditMergeUndoRedo(0, true, false);
+    }
 }
 
 void vdMDIChildFrame::UndoAllMerges()

@@ -69,6 +69,11 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     Layout();
 }
 
+vdxTableCompareFrm* vdMDIChildFrame::TablePane(int pane) const
+{
+    return pane == 1 ? GetTableFrm1() : pane == 2 ? GetTableFrm2() : nullptr;
+}
+
 vdxTableCompareFrm* vdMDIChildFrame::GetTableFrm1() const
 {
     return korta_util::IsTableMode(GetCompareMode()) ? m_pTableCompareFrm1 : nullptr;

@@ -12,9 +12,11 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "textview/Navigation.h"
 #include "foundation/display/UiScale.h"
@@ -223,13 +225,18 @@ double vdMDIChildFrame::GetControlCharWidth()
 
 void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool)
 {
-    if (!m_pSessionDetails || !IsTSOrGitMode(0) || !TextPane(pane))
+    if (!m_pSessionDetails)
+        return;
+    const bool text = IsTSOrGitMode(0) && TextPane(pane);
+    const bool table = korta_util::IsTableMode(GetCompareMode()) && TablePane(pane);
+    if (!text && !table)
         return;
     // Inputs are read on the compare worker; the pane shows the code page on the window thread.
-    const std::wstring name = cpData.wsCodePageName_;
-    auto show = [this, pane, name] {
-        if (vdxTextCompareFrm* p = TextPane(pane))
-            p->ShowCodePage(name);
+    auto show = [this, pane, cp = cpData] {
+        if (vdxTextCompareFrm* p = IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
+            p->ShowCodePage(cp.wsCodePageName_);
+        else if (vdxTableCompareFrm* t = TablePane(pane))
+            t->SetCodePage(cp);
     };
     if (wxIsMainThread())
         show();
@@ -268,6 +275,9 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     s.display.showTabs = d.m_bShowTabs != 0;
     s.display.showLT = d.m_bShowLT != 0;
     s.wrapped = d.m_bWrapLongLines ? &m_wrappedRows : nullptr;
+    s.alignedLeft = TextState().m_nTextAlignedLeft;
+    s.alignedCentral = TextState().m_nTextAlignedCentral;
+    s.alignedRight = TextState().m_nTextAlignedRight;
     // The current difference's rows, which the panes and maps paint in the navigation colour.
     if (const vd::CNavigation* nav = tm->GetNavigator()) {
         s.diffPos1_12 = nav->GetDiffPos1(1);
@@ -282,6 +292,12 @@ const vd::stTextPaneState* vdMDIChildFrame::GetPaneState()
     if (const stTMSIgnoreOptions* options = GetTMSIgnoreOptions(); options && !options->m_vsIgnoreBetween.empty())
         for (unsigned char t = 0; t < 4; ++t)
             s.ignoreBetween[t] = s.mtw->GetIgnoreBetweenRegions(t);
+    s.isMergedBlock = [this](int pair, int pane, int realLine, int table) {
+        return GetMergedBlock(static_cast<unsigned char>(pair), static_cast<unsigned char>(pane), realLine,
+                              static_cast<unsigned char>(table));
+    };
+    if (const CMerge3Mode* merge = tm->GetMerge3Mode(tm->m_nViewMode))
+        s.mergeModelHolds = [merge](int row, int side) { return merge->is_there(row, side); };
     s.isBookmarked = [this](int pane, unsigned realLine) {
         return m_BookmarksList.count() > 0 &&
                m_BookmarksList.is_there(m_pSessionDetails->GetFileName(pane), static_cast<long>(realLine), pane, pane);

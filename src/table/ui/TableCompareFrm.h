@@ -1,9 +1,13 @@
-// vdxTableCompareFrm: one side of a table session: the path box of its file above its grid.
+// vdxTableCompareFrm: one side of a table session: the path box of its file and its code page above its grid.
 #pragma once
 
 #include <wx/panel.h>
 
+namespace korta_util {
+class CVD_CPData;
+}
 class CTableCtrl;
+class wxButton;
 class wxComboBox;
 
 class vdxTableCompareFrm : public wxPanel {
@@ -18,11 +22,15 @@ public:
     // The path box takes input only while no compare runs.
     void SetAddressBarState(int nFrame, bool bEnable);
     int GetFrameNum() const { return m_iFrameNum; }
+    // Shows the encoding of the pane's file beside its path box, its name in full as the tip; 1 when shown.
+    int SetCodePage(const korta_util::CVD_CPData& cpData);
+    wxString GetCodePage() const;
 
     bool m_bFileLoaded = false;
 
 private:
     int m_iFrameNum;
     wxComboBox* m_pCombo = nullptr;
+    wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
 };

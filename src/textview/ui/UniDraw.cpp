@@ -12,6 +12,7 @@
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
 #include "model/HighlightResult.h"
+#include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -26,6 +27,7 @@ namespace {
 
 // Without a theme the active line is light yellow and aligned gutters light blue.
 const wxColour kActiveLineFallback(255, 255, 170);
+const wxColour kAlignedBlockFallback(84, 214, 241);
 using vd::CurrentPaintTheme;
 
 void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxColour& colour)
@@ -100,6 +102,25 @@ void CVDUniDraw::GetAddVariables(CListCtrlWnd* pListCtrl)
 
 double CVDUniDraw::TextX(int sourceIndex) const { return m_originX + m_buf.positions.PixelOfSource(m_buf.line, sourceIndex); }
 
+bool CVDUniDraw::MergedRow(const vd::stTextRowData& row) const
+{
+    CMainTextWrapper* mtw = m_state->mtw;
+    // Pane 3 of a Git session also marks the lines its merge took.
+    if (m_b_Frame3 && m_state->showFilter != 2 && mtw->IsGitMerged(3, row.line + 1, 0))
+        return true;
+    if (!m_state->isMergedBlock)
+        return false;
+    auto real = [&](int table) { return mtw->GetRealLineNum(static_cast<unsigned char>(table), row.line + 1, false, true); };
+    const int v = m_state->viewMode;
+    // With matches only shown every pane asks as the active pair's middle pane.
+    const int pane = m_state->showFilter == 2 ? 2 : Pane();
+    if (pane == 1)
+        return m_state->isMergedBlock(1, 1, real(0), 0);
+    if (pane == 3)
+        return m_state->isMergedBlock(2, 3, real(3), 3);
+    return m_state->isMergedBlock(v, 2, real(v), v);
+}
+
 void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
                                          const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev,
                                          bool& bIsNavigation)
@@ -122,6 +143,8 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
     in.diffPos2_12 = m_state->diffPos2_12;
     in.diffPos1_23 = m_state->diffPos1_23;
     in.diffPos2_23 = m_state->diffPos2_23;
+    in.mergedBlock = MergedRow(row);
+    in.mergeModelHolds = m_state->mergeModelHolds && m_state->mergeModelHolds(nItem + 1, 1);
     vd::stRowFill fill = vd::ChooseTextRowColours(in);
     if (fill.style == vd::ROWFILL_NONE)
         return;
@@ -139,7 +162,8 @@ void CVDUniDraw::drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc
         bIsNavigation = true;
 }
 
-bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth)
+bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth,
+                                      unsigned markLine)
 {
     if (!m_state->showLineNumbers)
         return false;
@@ -147,20 +171,18 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     vd::LineNumberText(vd::OwnState(row), row.realLine, row.Wrapped(), row.wrapStartByte, row.wrapPadding, number);
     rcLabel.left += 2;
     rcLabel.right += 2;
-    if (number[0]) {
-        m_buf.run.assign(number);
-        // A bookmarked line shows its number in red on a light label.
-        const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
-        if (row.realLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, row.realLine)) {
-            const wxColour previous = dc.GetTextForeground();
-            vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
-                        wxColour(255, 255, 188));
-            dc.SetTextForeground(wxColour(255, 0, 0));
-            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
-            dc.SetTextForeground(previous);
-        } else {
-            DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
-        }
+    // A bookmarked line shows its number in red on a light label; a row that shows no number keeps the label.
+    const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
+    if (markLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, markLine)) {
+        const wxColour previous = dc.GetTextForeground();
+        vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
+                    wxColour(255, 255, 188));
+        dc.SetTextForeground(wxColour(255, 0, 0));
+        if (number[0])
+            DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+        dc.SetTextForeground(previous);
+    } else if (number[0]) {
+        DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
     }
     rcLabel.left += nNumWidth;
     rcLabel.right += nNumWidth;
@@ -221,6 +243,21 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     dc.SetPen(*wxTRANSPARENT_PEN);
 }
 
+void CVDUniDraw::DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x)
+{
+    const int height = pListCtrl->GetRulerHeight();
+    if (height <= 0)
+        return;
+    // The caret's column stands out in the ruler: a tick from its top and a bar one character wide.
+    const tagRECTVDX& ruler = pListCtrl->GetRulerDrawData().rctRuler;
+    const int top = static_cast<int>(ruler.top), bottom = top + static_cast<int>(height / 2.5);
+    const int half = static_cast<int>(std::max(1.0, pListCtrl->GetCtrlCharWidth()) / 2);
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE), static_cast<int>(vd::VDScale(1))));
+    dc.DrawLine(x, top, x, bottom);
+    dc.DrawLine(x - half, bottom, x + half, bottom);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+}
+
 void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
 {
     const std::wstring& text = m_buf.line.Text();
@@ -231,6 +268,22 @@ void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
     m_buf.run.assign(text.data() + from, static_cast<std::size_t>(to - from));
     DrawRowText(dc, m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
 }
+
+namespace {
+
+// The colour of a marked row's common text.
+const kortaThemes::Color& CommonTextColour(const decltype(kortaThemes::Compare::textCompare)& t,
+                                          const vd::stTextPaneState& s, const vd::stTextRowData& row)
+{
+    switch (vd::CommonTextPairs(s, row)) {
+    case vd::COMMON_PAIR23: return t.commonText23;
+    case vd::COMMON_PAIR123: return t.commonText123;
+    case vd::COMMON_PAIR12:
+    default: return t.commonText12;
+    }
+}
+
+} // namespace
 
 void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
                           bool selectedRow, const wxColour& textColour, const stSelDrawParams* pSel, int scrollColumns)
@@ -257,7 +310,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
         m_buf.segments.assign(1, {0, total, vd::SEGMENT_MATCH});
 
     const auto& t = c.textCompare;
-    const wxColour common = wxCol(m_state->threeWay ? t.commonText123 : t.commonText12);
+    const wxColour common = wxCol(CommonTextColour(t, *m_state, row));
     // Backgrounds first, then what the compare ignored over them, then the text.
     if (marks && m_state->diffBackground && !selectedRow)
         for (std::size_t i = 0; i < m_buf.segments.size(); ++i) {
@@ -306,6 +359,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
                            : static_cast<double>(pSel->nCursorPos);
             int xi = static_cast<int>(std::lround(x));
             FillSpan(dc, xi - 1, xi + 1, cell, pSel->clrCursor);
+            m_caretX = xi;
         }
     }
     dc.SetTextForeground(textColour);
@@ -432,6 +486,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     const kortaThemes::Theme* theme = CurrentPaintTheme();
     const kortaThemes::Compare& c = kortaThemes::GetCompare(theme);
     const wxColour activeLine = theme ? wxCol(c.textCompare.activeLine.bg_) : kActiveLineFallback;
+    const wxColour alignedBlock = theme ? wxCol(c.textCompare.alignedBlockBackground) : kAlignedBlockFallback;
     wxDC& dc = *dis->hDC;
     const int nItem = static_cast<int>(dis->itemID);
     const tagRECTVDX rcItem = dis->rcItem;
@@ -444,7 +499,16 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     vdxtagLVITEMW item;
     item.iItem = nItem;
     pListCtrl->GetItem(&item);
-    const bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
+    bool selectedRow = onScreen && (item.state & (LVIS_SELECTED | LVIS_DROPHILITED));
+    // Every row of a wrapped line paints selected when the line's first row is.
+    long long firstRow = 0, lastRow = 0;
+    if (onScreen && !selectedRow && m_state->wrapped && row.Wrapped() &&
+        vd::VirtualLineRows(*m_state, pane, row.line + 1, firstRow, lastRow) && firstRow != nItem) {
+        vdxtagLVITEMW head;
+        head.iItem = static_cast<int>(firstRow);
+        pListCtrl->GetItem(&head);
+        selectedRow = (head.state & (LVIS_SELECTED | LVIS_DROPHILITED)) != 0;
+    }
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
     int diffWidth = 0;
     GetDiffWidth(pListCtrl, diffWidth);
@@ -457,7 +521,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
         // The selected row is the active line, or the current difference when it is one.
         const bool current = m_state->viewMode == 1
                                  ? (nItem == m_state->diffPos1_12 - 1 || nItem + 1 == m_state->diffPos2_12)
-                                 : (nItem == m_state->diffPos2_23 - 1 || nItem == m_state->diffPos1_23);
+                                 : (nItem == m_state->diffPos2_23 - 1 || nItem + 1 == m_state->diffPos1_23);
         navigation = current;
         vd::FillRow(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
                                  : activeLine);
@@ -466,17 +530,20 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
         if (row.edited || row.inserted)
             vd::FillRow(dc, rcItem, wxCol(c.textCompare.editedBlockBackground));
     }
+    // Lines above the alignment points show it in the gutter.
+    const bool aligned = vd::RowIsAligned(*m_state, row);
     if (numWidth > 0) {
         tagRECTVDX numbers = rcItem;
         numbers.right = numbers.left + numWidth - 1;
-        vd::FillRow(dc, numbers, wxCol(c.textCompare.lineNumberPair.bg_));
+        vd::FillRow(dc, numbers, aligned ? alignedBlock : wxCol(c.textCompare.lineNumberPair.bg_));
     }
     if (diffWidth > 0) {
         tagRECTVDX marks = rcItem;
         marks.left += numWidth;
         marks.right = marks.left + diffWidth - 1;
-        vd::FillRow(dc, marks, selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
-                                    : wxCol(c.textCompare.lineNumberPair.bg_));
+        vd::FillRow(dc, marks, aligned       ? alignedBlock
+                               : selectedRow ? wxCol(c.textCompare.differenceIndicatorBackground)
+                                             : wxCol(c.textCompare.lineNumberPair.bg_));
     }
 
     tagRECTVDX label = rcItem;
@@ -484,7 +551,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(wxCol(c.textCompare.lineNumberPair.fg_));
     label.right = label.left;
-    bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth);
+    bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth, row.realLine);
     if (drewNumber)
         label.left -= 2; // the number's own indent is not part of the columns
     drawitem_diffIndicator(c, dc, label, row, diffWidth);
@@ -508,6 +575,8 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     } else {
         m_originX = static_cast<double>(cell.left);
     }
+    if (onScreen && pSel && pSel->bDrawRuler && m_caretX >= 0)
+        DrawRulerCaret(dc, pListCtrl, m_caretX);
 
     if (onScreen && (item.state & LVIS_FOCUSED) && wxWindow::FindFocus() == pListCtrl) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);

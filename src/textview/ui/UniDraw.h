@@ -83,8 +83,10 @@ public:
     // The colour decision: fills the rectangle and gives the text colour.
     void drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
                                  const vd::stTextRowData& row, int nItem, wxColour& clrTextPrev, bool& bIsNavigation);
-    // The line number at the label's left; moves the label past the number column. True when numbers are shown.
-    bool drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth);
+    // The line number at the label's left, marked when real line markLine (0 none) of the row's file carries a
+    // bookmark; moves the label past the number column. True when numbers are shown.
+    bool drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::stTextRowData& row, int nNumWidth,
+                              unsigned markLine);
     // The pair's indicator ("*", "<!", "!>", "!!"); moves the label past the indicator column.
     bool drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc, tagRECTVDX& rcLabel,
                                 const vd::stTextRowData& row, int nDiffWidth);
@@ -108,6 +110,8 @@ public:
 
 private:
     int Pane() const { return m_b_Frame1 ? 1 : m_b_Frame2 ? 2 : m_b_Frame3 ? 3 : 0; }
+    // Whether the row's line lies in a block merged in this session, as its pane asks for it.
+    bool MergedRow(const vd::stTextRowData& row) const;
     // Formats and measures the part of the row's line that a cell shows: the scrolled-out columns, the cell's
     // width in characters and room for tabs widening what follows.
     void FormatShownPart(CListCtrlWnd* pListCtrl, const vd::stTextRowData& row, const tagRECTVDX& cell,
@@ -116,6 +120,8 @@ private:
     // that reaches the row's last character goes on to the cell's right edge.
     void DrawIgnoreChars(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
                          int firstShown);
+    // Marks the caret's column x in the list's ruler band.
+    void DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x);
     // Draws the shown characters [from, to) at their measured places.
     void DrawRun(wxDC& dc, int from, int to, double originX, int y);
     void DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell, const vd::stTextRowData& row,
@@ -124,4 +130,5 @@ private:
     const vd::stTextPaneState* m_state;
     stRowPaintBuffers& m_buf;
     double m_originX = 0; // left of the text cell minus the scrolled-out width
+    int m_caretX = -1;    // where the row's caret was drawn, -1 none
 };

@@ -43,7 +43,8 @@ void CVDUniDraw::drawitem_Bottom(vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListC
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
     tagRECTVDX label = dis->rcItem;
     label.right = label.left;
-    drawitem_lineNumbers(dc, label, row, numWidth);
+    // A line shown without its number (opposite another file's line) still shows its bookmark.
+    drawitem_lineNumbers(dc, label, row, numWidth, detail.line > 0 ? static_cast<unsigned>(detail.line) : 0u);
     if (!row.text)
         return;
 

@@ -1,6 +1,7 @@
 // Painting one row of a scrollable difference map: the two sides of the map's pair side by side.
 #include <wx/dc.h>
 
+#include "model/MainTextWrapper.h"
 #include "textview/MapCellColours.h"
 #include "textview/MapRow.h"
 #include "textview/ui/ListCtrlWnd.h"
@@ -82,7 +83,14 @@ void CVDUniDraw::drawitem_Maps(unsigned char, vdxtagDRAWITEMSTRUCT* dis, CListCt
         const int diffPos2 = rightMap ? m_state->diffPos2_23 : m_state->diffPos2_12;
         in.currentLeft = diffPos1 - 1 == data.lineA && diffPos1 > 0;
         in.currentRight = diffPos2 - 1 == data.lineB && diffPos2 > 0;
-        in.mergedMatch = session && data.sideA && session->IsMergedLine(pair, rightMap ? 3 : 1, data.realLineA);
+        // The left map asks for pane 1's line, the right map for pane 3's (or a line a Git merge took).
+        if (rightMap)
+            in.mergedMatch = data.sideB && ((session && session->IsMergedLine(pair, 3, m_state->mtw->GetRealLineNum(3, data.lineB + 1, false, true))) ||
+                                            m_state->mtw->IsGitMerged(3, data.lineB + 1, 0));
+        else
+            in.mergedMatch = session && data.sideA && session->IsMergedLine(pair, 1, data.realLineA);
+        in.mergeModelHolds = m_state->mergeModelHolds && m_state->mergeModelHolds(data.lineA + 1, 0) &&
+                             m_state->mergeModelHolds(data.lineB + 1, 0);
         const vd::stMapCellFill fill = vd::ChooseMapCellColours(in);
         if (fill.split) {
             const std::int64_t middle = rect.left + (rect.right - rect.left) / 2;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/wupdlock.h>
+
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -249,9 +251,18 @@ void vdxAuiManager::Update()
 
 bool vdxAuiManager::ProcessEvent(wxEvent& event)
 {
-    const bool processed = wxAuiManager::ProcessEvent(event);
-    if (event.GetEventType() == wxEVT_SIZE && GetManagedWindow() && event.GetEventObject() == GetManagedWindow())
-        PlaceSlidOutPanes();
+    wxWindow* managed = GetManagedWindow();
+    if (event.GetEventType() != wxEVT_SIZE || !managed || event.GetEventObject() != managed)
+        return wxAuiManager::ProcessEvent(event);
+    bool processed = false;
+    {
+        // The toolkit's manager answers a size change with a layout and a repaint of the whole window at once, and
+        // so does every notebook and tool bar the layout resizes; the toolkit sends a settling window several size
+        // events. Laid out frozen, the window paints once, on the next frame, instead of many times per event.
+        wxWindowUpdateLocker paintOnce(managed);
+        processed = wxAuiManager::ProcessEvent(event);
+    }
+    PlaceSlidOutPanes();
     return processed;
 }
 

@@ -2,6 +2,7 @@
 #include "widgets/ui/VdxComboBox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/dcclient.h>
 
@@ -60,11 +61,18 @@ int vdxComboBox::GetTextRoom() const
 
 void vdxComboBox::GetShortPath(wxString& path) const
 {
-    const int room = GetTextRoom();
-    if (path.empty() || room <= 0)
+    if (path.empty() || GetTextRoom() <= 0)
         return;
     wxClientDC dc(const_cast<vdxComboBox*>(this));
     dc.SetFont(GetFont());
+    ShortenPath(path, dc);
+}
+
+void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
+{
+    const int room = GetTextRoom();
+    if (path.empty() || room <= 0)
+        return;
     const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).x; };
     if (measure(path) <= room)
         return;
@@ -179,10 +187,18 @@ void vdxComboBox::VDxCmbbx_SelectAll()
 
 void vdxComboBox::UpdateItemLabels()
 {
+    // One drawing context measures every entry: setting one up on the box costs more than the measures.
+    std::optional<wxClientDC> dc;
     for (unsigned n = 0; n < GetCount(); ++n) {
         wxString label;
         VDxGetLBtext(static_cast<int>(n), label);
-        GetShortPath(label);
+        if (!label.empty() && GetTextRoom() > 0) {
+            if (!dc) {
+                dc.emplace(this);
+                dc->SetFont(GetFont());
+            }
+            ShortenPath(label, *dc);
+        }
         if (GetString(n) != label)
             SetString(n, label);
     }

@@ -4,6 +4,8 @@
 
 #include <wx/combobox.h>
 
+class wxClientDC;
+
 class vdxComboBox : public wxComboBox {
 public:
     vdxComboBox(wxWindow* parent, wxWindowID id, long style);
@@ -65,6 +67,8 @@ private:
     void ShowText(const wxString& text);
     // Relabels the list's entries from their kept paths for the box's present width.
     void UpdateItemLabels();
+    // GetShortPath, measuring with a context already set up with the box's font.
+    void ShortenPath(wxString& path, wxClientDC& dc) const;
 
     wxString m_sFullWindowText;  // the kept path
     wxString m_sShortWindowText; // the text last shown for it

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,7 +19,7 @@ namespace {
 
 using GitFileRequest = vdtest::ConfigHome;
 
-TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
+TEST_F(GitFileRequest, TheSwitchTheFileTheSpecialModeAndTheCreationFlagsFollowThePanesFlags)
 {
     struct Case {
         const char* name;
@@ -26,17 +27,19 @@ TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
         const char* sw;
         bool fileKept;
         int special;
+        unsigned creationFlags;
     };
     const Case cases[] = {
-        {"open the conflict", 0, "-gitc", true, 0},
-        {"from a pane", 0x20, "-gitc", true, 0x80},
-        {"keep the local side", 0x1, "-gitcng", true, 0},
-        {"keep the remote side from a pane", 0x2 | 0x20, "-gitcng", true, 0x80},
-        {"diff", 0x4, "-gitdiff", true, 0x10},
-        {"diff of versions", 0x4 | 0x8 | 0x10, "-gitdiff", false, 0x30},
-        {"diff, second variant", 0x4 | 0x10, "-gitdiff", false, 0x50},
-        {"diff, third variant", 0x4 | 0x40, "-gitdiff", false, 0x110},
-        {"diff wins over keeping a side", 0x4 | 0x1, "-gitdiff", true, 0x10},
+        {"open the conflict", 0, "-gitc", true, 0, 0},
+        {"from a pane", 0x20, "-gitc", true, 0x80, 4},
+        {"keep the local side", 0x1, "-gitcng", true, 0, 0},
+        {"keep the remote side from a pane", 0x2 | 0x20, "-gitcng", true, 0x80, 4},
+        {"diff", 0x4, "-gitdiff", true, 0x10, 1},
+        {"diff of versions", 0x4 | 0x8 | 0x10, "-gitdiff", false, 0x30, 1 | 2},
+        {"diff, second variant", 0x4 | 0x10, "-gitdiff", false, 0x50, 1 | 2},
+        {"diff, third variant", 0x4 | 0x40, "-gitdiff", false, 0x110, 1 | 8},
+        {"diff of versions from a pane", 0x4 | 0x8 | 0x20, "-gitdiff", false, 0xB0, 1 | 2 | 4},
+        {"diff wins over keeping a side", 0x4 | 0x1, "-gitdiff", true, 0x10, 1},
     };
     const wxString file = "/repo/my file.txt";
     for (const Case& c : cases) {
@@ -45,6 +48,7 @@ TEST_F(GitFileRequest, TheSwitchTheFileAndTheSpecialModeFollowThePanesFlags)
                                                 "-title2", "REMOTE",                      "-korta"};
         EXPECT_EQ(r.args, expected) << c.name;
         EXPECT_EQ(r.iSpecialMode, c.special) << c.name;
+        EXPECT_EQ(GitCreationFlagsOf(r.iSpecialMode), c.creationFlags) << c.name;
     }
 }
 
@@ -83,6 +87,39 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndC
     vd::SetHeadlessReceiver(nullptr);
     EXPECT_EQ(resolved, std::vector<std::string>{file});
     EXPECT_EQ(vdtest::readBytes(file), conflict.ours);
+}
+
+// Words that make no single-file Git session, or a conflicted file that is gone, resolve nothing: the worker ends
+// without telling the pane and writes no file.
+TEST_F(GitFileRequest, AKeepSideWorkerOnWordsOfAnotherSessionOrAMissingFileTellsNothing)
+{
+    wxEvtHandler pane;
+    std::mutex lock;
+    int told = 0;
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        std::lock_guard<std::mutex> guard(lock);
+        told += m.target == &pane && m.type == vdxWM_GIT_CFILE_DELETE_FROM_LIST;
+    });
+    vdtest::TempDir dir;
+    const std::string a = dir.write("a.txt", "<<<<<<< HEAD\nL\n=======\nR\n>>>>>>> theirs\n").string();
+    const std::string b = dir.write("b.txt", "x\n").string();
+    const std::vector<std::vector<wxString>> lines = {
+        {wxString::FromUTF8(a), wxString::FromUTF8(b)},                      // a text session
+        {"-gitcng", wxString::FromUTF8((dir / "gone.txt").string()), "-isi"}, // a file that is not there
+    };
+    for (const auto& words : lines) {
+        for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, kGitKeepLocal, L"id", &pane)));
+        for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(IsTakeSrcKeepTargetRunning());
+    }
+    vd::SetHeadlessReceiver(nullptr);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(vdtest::readBytes(a), "<<<<<<< HEAD\nL\n=======\nR\n>>>>>>> theirs\n");
+    EXPECT_EQ(vdtest::readBytes(b), "x\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone.txt"));
 }
 
 } // namespace

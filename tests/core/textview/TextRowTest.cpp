@@ -159,6 +159,73 @@ TEST(TextRow, PaneTables)
     }
 }
 
+TEST(TextRow, CommonTextNamesTheFilesItIsCommonTo)
+{
+    struct Case {
+        bool threeWay, activeFramesOnly;
+        int viewMode, table;
+        CommonPairs expected;
+    } cases[] = {
+        {false, false, 1, 0, COMMON_PAIR12},
+        {false, false, 1, 1, COMMON_PAIR12},
+        {true, false, 1, 1, COMMON_PAIR123}, // every pair marked: common to all three
+        {true, false, 2, 3, COMMON_PAIR123},
+        {true, true, 1, 1, COMMON_PAIR12},   // file 2 with pair 1-2 alone marked
+        {true, true, 2, 2, COMMON_PAIR23},
+        {true, true, 2, 3, COMMON_PAIR123},  // an outer pane keeps the three-way colour
+        {true, true, 1, 0, COMMON_PAIR123},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.threeWay = c.threeWay;
+        s.activeFramesOnly = c.activeFramesOnly;
+        s.viewMode = c.viewMode;
+        stTextRowData r;
+        r.table = c.table;
+        EXPECT_EQ(CommonTextPairs(s, r), c.expected) << "three-way " << c.threeWay << ", active frames "
+                                                      << c.activeFramesOnly << ", pair " << c.viewMode << ", table " << c.table;
+    }
+}
+
+TEST(TextRow, AlignedGutterAboveTheAlignmentPoints)
+{
+    struct Case {
+        int left, central, right; // the points, -1 unset
+        int table;
+        unsigned realLine;
+        int state; // the row's own state
+        bool aligned;
+    } cases[] = {
+        {10, 12, -1, 0, 9, 0, true},    // above file 1's point, file 2's set
+        {10, 12, -1, 0, 10, 0, false},  // the point itself then stands level
+        {10, 12, -1, 1, 11, 1, true},   // file 2 measures against its own point
+        {10, 12, -1, 1, 12, 0, false},
+        {10, -1, -1, 0, 10, 0, true},   // waiting for file 2's point: the point alone shows
+        {10, -1, -1, 0, 9, 0, false},
+        {-1, 12, -1, 1, 12, 0, true},
+        {-1, 12, -1, 2, 12, 0, true},   // file 2's point shows in its pair 2-3 table too
+        {-1, 12, 20, 2, 11, 1, true},
+        {-1, 12, 20, 3, 19, 0, true},
+        {-1, 12, 20, 3, 20, 0, false},
+        {10, 12, -1, 0, 0, 2, false},   // a placeholder row never
+        {10, 12, -1, 1, 0, 3, false},
+        {10, 12, -1, 1, 5, 5, true},    // an alignment gap row is a line of its own
+        {-1, -1, -1, 0, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        stTextPaneState s;
+        s.alignedLeft = c.left;
+        s.alignedCentral = c.central;
+        s.alignedRight = c.right;
+        stTextRowData r;
+        r.table = c.table;
+        r.realLine = c.realLine;
+        (c.table == 0 ? r.nDiff11 : c.table == 1 ? r.nDiff21 : c.table == 2 ? r.nDiff23 : r.nDiff33) = c.state;
+        EXPECT_EQ(RowIsAligned(s, r), c.aligned) << "points " << c.left << "/" << c.central << "/" << c.right
+                                                 << ", table " << c.table << ", line " << c.realLine;
+    }
+}
+
 // In a three-way compare with active-pair marking on, the outer pane of the inactive pair marks nothing; the
 // middle pane and the active pair's outer pane mark as before, and without the setting every pane does.
 TEST(TextRow, ActivePairMarksChangedCharactersAlone)

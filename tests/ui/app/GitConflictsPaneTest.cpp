@@ -1,6 +1,7 @@
-// The conflicts pane: a picked file goes to the handler of the pane's requests with its special mode, and a file
-// the take-one-side worker reports as resolved leaves the list, while the other files stay.
-#include "MainFrameFixture.h"
+// The conflicts pane in a real main frame: a picked file goes to the handler of the pane's requests with its
+// special mode; keeping one side of a file a real git merge left writes that side over it, and the file leaves
+// the list only when it was written; a file picked to be opened becomes a Git session that compares it.
+#include "SessionPageFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -9,15 +10,20 @@
 #include <vector>
 
 #include "app/TakeSrcKeepTarget.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
 #include "git/ui/GitPanes.h"
+#include "model/Result.h"
+#include "support/GitRepo.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace vdtest {
 namespace {
 
-using GitConflictsPane = MainFrameTest;
+// The pane's own flag for its requests, which rides along with what is asked.
+constexpr int kFromPane = 0x20;
 
 bool Listed(const CVD_WS_GitConflictsPane& pane, const wxString& path)
 {
@@ -25,10 +31,31 @@ bool Listed(const CVD_WS_GitConflictsPane& pane, const wxString& path)
     return std::find(files.begin(), files.end(), path) != files.end();
 }
 
+class GitConflictsPane : public SessionPageTest {
+protected:
+    CVD_WS_GitConflictsPane* StartPane()
+    {
+        StartFrame();
+        // The requests go through a command-line processor as the application's would.
+        extensions_ = ReadUserFileExtensions();
+        app_ = std::make_unique<vdCmdLineAppState>();
+        app_->m_pExtensions = extensions_.get();
+        processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
+        frame_->SetCommandLineProcessor(processor_.get());
+        return dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GetGitConflictsPane());
+    }
+    // Runs the window loop until every take-one-side worker has ended and what it posted has been handled.
+    static bool WorkersEnded()
+    {
+        const bool ended = PumpUntil([] { return !IsTakeSrcKeepTargetRunning(); });
+        Pump();
+        return ended;
+    }
+};
+
 TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileLeavesTheList)
 {
-    StartFrame();
-    auto* pane = dynamic_cast<CVD_WS_GitConflictsPane*>(frame_->GetGitConflictsPane());
+    CVD_WS_GitConflictsPane* pane = StartPane();
     ASSERT_NE(pane, nullptr);
     pane->AddConflictFile("/repo/a.txt");
     pane->AddConflictFile("/repo/b.txt");
@@ -37,11 +64,11 @@ TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileL
 
     std::vector<std::pair<wxString, int>> requests;
     pane->SetFileRequestHandler([&](const wxString& path, int mode) { requests.emplace_back(path, mode); });
-    pane->OnGitCFileSelected("/repo/b.txt", kGitKeepRemote | 0x20);
+    pane->OnGitCFileSelected("/repo/b.txt", kGitKeepRemote | kFromPane);
     pane->OnGitCFileSelected("", kGitKeepLocal);
     ASSERT_EQ(requests.size(), 1u) << "an empty name asks for nothing";
     EXPECT_EQ(requests[0].first, "/repo/b.txt");
-    EXPECT_EQ(requests[0].second, kGitKeepRemote | 0x20);
+    EXPECT_EQ(requests[0].second, kGitKeepRemote | kFromPane);
 
     // As the worker tells it, from its own thread: a file the pane does not list changes nothing.
     for (const char* path : {"/repo/other.txt", "/repo/b.txt"}) {
@@ -54,6 +81,70 @@ TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileL
     EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, "/repo/b.txt"); }));
     EXPECT_TRUE(Listed(*pane, "/repo/a.txt"));
     EXPECT_EQ(pane->GetConflictFiles().size(), 1u);
+}
+
+TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeavesTheList)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir repo;
+    const GitConflict conflict = MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const wxString file = wxString::FromUTF8((repo / "f.txt").string());
+    // A listed file that is gone by the time it is picked cannot be resolved.
+    const wxString gone = wxString::FromUTF8((repo / "gone.txt").string());
+    pane->AddConflictFile(file);
+    pane->AddConflictFile(gone);
+    ASSERT_TRUE(WorkersEnded()) << "workers of earlier tests have ended";
+
+    pane->OnGitCFileSelected(gone, kGitKeepLocal | kFromPane);
+    // The side compares but cannot be written: the folder takes no file.
+    ASSERT_TRUE(ReadOnly(repo.path(), true));
+    pane->OnGitCFileSelected(file, kGitKeepLocal | kFromPane);
+    const bool ended = WorkersEnded();
+    ASSERT_TRUE(ReadOnly(repo.path(), false));
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(Listed(*pane, file)) << "a side that was not written resolves nothing";
+    EXPECT_TRUE(Listed(*pane, gone));
+    EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file);
+    EXPECT_FALSE(std::filesystem::exists(repo / "gone.txt"));
+
+    pane->OnGitCFileSelected(file, kGitKeepRemote | kFromPane);
+    EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, file); })) << "the resolved file left the list";
+    EXPECT_EQ(readBytes(repo / "f.txt"), conflict.theirs);
+    EXPECT_TRUE(Listed(*pane, gone));
+    EXPECT_TRUE(WorkersEnded());
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 0u) << "a request to keep a side opens no session";
+}
+
+TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
+{
+    CVD_WS_GitConflictsPane* pane = StartPane();
+    ASSERT_NE(pane, nullptr);
+    TempDir repo;
+    const GitConflict conflict = MakeGitConflict(repo, "1\n2\n3\n", "1\nL2\n3\n", "1\nR2\n3\n");
+    const std::string file = (repo / "f.txt").string();
+    pane->AddConflictFile(wxString::FromUTF8(file));
+
+    pane->OnGitCFileSelected(wxString::FromUTF8(file), kFromPane);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+    vdSessionPage* page = Page(0);
+    ASSERT_TRUE(WaitForCompare(page));
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    vdSessionDetails* d = s->GetSessionDetails();
+    EXPECT_EQ(d->GetCompareMode(), VD_MODE_GIT);
+    EXPECT_TRUE(d->GetGitSingleFileMode());
+    EXPECT_EQ(d->GetGitCreationFlags() & 4, 4u) << "a session asked for from a Git pane";
+    EXPECT_EQ(d->GetGitFilePath(6), wxString::FromUTF8(file).ToStdWstring());
+    ASSERT_NE(s->GetTextModes()->GetResult12(), nullptr);
+    EXPECT_EQ(d->m_nNumBlocks, 1) << "one block for the one conflict";
+    EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file) << "opening writes nothing";
+    EXPECT_TRUE(Listed(*pane, wxString::FromUTF8(file))) << "an opened file is not resolved yet";
+
+    // Without the application's processor a request opens nothing.
+    frame_->SetCommandLineProcessor(nullptr);
+    pane->OnGitCFileSelected(wxString::FromUTF8(file), kFromPane);
+    Pump();
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
 }
 
 } // namespace

@@ -2,10 +2,6 @@
 // failures that show their error and lose nothing, and the question before a changed session closes.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 
@@ -15,6 +11,7 @@
 #include "model/Merge3Mode.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalAnswers.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 
@@ -33,15 +30,6 @@ std::string Utf16LE(const std::string& ascii)
     for (char c : ascii)
         out += c, out += '\0';
     return out;
-}
-
-// Makes a folder one in which no file can be made or replaced, also for root (who passes any mode bits).
-bool ReadOnly(const std::filesystem::path& folder, bool on)
-{
-    if (::geteuid() != 0)
-        return ::chmod(folder.c_str(), on ? 0555 : 0755) == 0;
-    const std::string command = std::string("chattr ") + (on ? "+i '" : "-i '") + folder.string() + "'";
-    return std::system(command.c_str()) == 0;
 }
 
 class SessionSave : public SessionPageTest {

@@ -195,4 +195,51 @@ TEST_F(LineDetailPane, ShowsTheCurrentLineOfEachFileWithItsChangedCharactersMark
               wxColour(255, 0, 255));
 }
 
+TEST_F(LineDetailPane, ALineShownWithoutItsNumberStillShowsItsBookmark)
+{
+    services_.m_textView.m_bShowAdditionalFrame = true;
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a\nb\nc\n", "a\nb\nnew\nc\n"});
+    const wxColour band = kortaThemes::wxCol(painted::Colours().textCompare.lineNumberPair.bg_);
+    const wxColour label(255, 255, 188);
+    // The number column of the upper line: its ground and whether a number stands on it.
+    auto numberColumn = [&](bool& inked) {
+        CListCtrlText3Ex* list = f->m_pList_BT;
+        const wxImage image = painted::Paint(list);
+        const wxColour ground = painted::Pixel(image, list->GetColumnWidth(0) - 2, 1);
+        inked = painted::Ink(image, wxRect(0, 0, list->GetColumnWidth(0) - 4, list->GetItemHeight()), ground) > 0;
+        return ground;
+    };
+    auto clickRow = [&](int pane, int row) {
+        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(40, list->GetRulerHeight() + row * list->GetItemHeight() + 2));
+        list->GetEventHandler()->ProcessEvent(click);
+        Pump(std::chrono::milliseconds(20));
+    };
+    clickRow(1, 1);
+    f->GetPaneList(1)->OnAddBookmark(); // line 2 of file 1
+    ASSERT_EQ(f->m_BookmarksList.count(), 1);
+
+    struct Case {
+        const char* name;
+        int pane, row;
+        int line; // the upper line's current line
+        wxColour ground;
+        bool number;
+    } cases[] = {
+        {"the bookmarked line", 1, 1, 2, label, true},
+        {"the row opposite the new line: line 2 stands for it, unnumbered", 2, 2, 2, label, false},
+        {"a line without a bookmark", 1, 0, 1, band, true},
+    };
+    for (const Case& c : cases) {
+        clickRow(c.pane, c.row);
+        vd::stLineDetail detail;
+        ASSERT_TRUE(f->GetLineDetail(true, detail)) << c.name;
+        ASSERT_EQ(detail.line, c.line) << c.name;
+        bool inked = false;
+        EXPECT_EQ(numberColumn(inked), c.ground) << c.name;
+        EXPECT_EQ(inked, c.number) << c.name;
+    }
+}
+
 } // namespace

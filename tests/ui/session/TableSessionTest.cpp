@@ -3,9 +3,12 @@
 // input that cannot be read.
 #include "SessionFrameFixture.h"
 
+#include <thread>
+
 #include <wx/combobox.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/CPData.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 
@@ -67,6 +70,28 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     ASSERT_EQ(host_.lines.size(), 2u);
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
     EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2);
+}
+
+// The code page found for a side shows in its pane's box, also when the reader tells it from its worker; a number
+// that is no table pane shows nowhere.
+TEST_F(TableSession, ASidesCodePageShowsInItsPaneOnlyAndAlsoWhenToldFromAWorker)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), File("b.csv", "id\n2\n")});
+    korta_util::CVD_CPData latin;
+    latin.wsCodePageName_ = L"Western European (ISO-8859-1)";
+    korta_util::CVD_CPData utf16;
+    utf16.wsCodePageName_ = L"Unicode (UTF-16LE)";
+    f->SetCodePage(1, latin, false);
+    std::thread([&] { f->SetCodePage(2, utf16, true); }).join();
+    Pump(std::chrono::milliseconds(50));
+    korta_util::CVD_CPData other;
+    other.wsCodePageName_ = L"Cyrillic (KOI8-R)";
+    for (int pane : {0, 3})
+        f->SetCodePage(pane, other, false);
+    Pump(std::chrono::milliseconds(50));
+    Screenshot("table-code-pages");
+    EXPECT_EQ(f->GetTableFrm1()->GetCodePage(), wxString(latin.wsCodePageName_));
+    EXPECT_EQ(f->GetTableFrm2()->GetCodePage(), wxString(utf16.wsCodePageName_));
 }
 
 } // namespace

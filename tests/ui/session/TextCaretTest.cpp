@@ -22,8 +22,10 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
+#include "foundation/display/UiScale.h"
 #include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
+#include "session/ui/TextViewSwitches.h"
 #include "support/PumpUntil.h"
 #include "text/TextModes.h"
 #include "textview/TextSelection.h"
@@ -266,6 +268,47 @@ TEST_F(TextCaret, KeysMoveTheCaretAndShiftSelects)
         EXPECT_EQ(Rows(right), Rows(left)) << s.name;
         EXPECT_EQ(left->GetItemState(s.caret.first, 3) & LVIS_FOCUSED, static_cast<unsigned>(LVIS_FOCUSED)) << s.name;
     }
+}
+
+TEST_F(TextCaret, TheRulerMarksTheCaretsColumn)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
+    vd::OnDisplayColumnRuler(*f, 1);
+    Pump(std::chrono::milliseconds(30));
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_GT(left->GetRulerHeight(), 0);
+    const wxColour mark = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
+    const auto& ruler = painted::Colours().textCompare.lineNumberPair;
+    ASSERT_NE(mark, kortaThemes::wxCol(ruler.bg_));
+    ASSERT_NE(mark, kortaThemes::wxCol(ruler.fg_));
+    // The columns of the ruler's top pixel row in the mark's colour.
+    auto marked = [&] {
+        const wxImage image = painted::Paint(left);
+        std::vector<int> x;
+        for (int i = 0; i < image.GetWidth(); ++i)
+            if (painted::Pixel(image, i, 1) == mark)
+                x.push_back(i);
+        return x;
+    };
+    const int charWidth = static_cast<int>(left->GetCtrlCharWidth());
+    for (int pos : {3, 7}) {
+        Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, pos), Y(left, 1));
+        Mouse(left, wxEVT_LEFT_UP, X(left, 1, pos), Y(left, 1));
+        ASSERT_EQ(CaretOf(f), std::make_pair(1, pos));
+        const std::vector<int> x = marked();
+        ASSERT_FALSE(x.empty()) << "caret at " << pos;
+        // One tick, standing at the caret: the left edge of character pos.
+        EXPECT_LE(x.back() - x.front(), static_cast<int>(vd::VDScale(1))) << "caret at " << pos;
+        EXPECT_NEAR(x.front(), X(left, 1, pos) - charWidth / 2, charWidth) << "caret at " << pos;
+    }
+    // A selection made by a drag is marked at its end, where the caret stands.
+    Mouse(left, wxEVT_LEFT_DOWN, X(left, 1, 1), Y(left, 1));
+    Mouse(left, wxEVT_MOTION, X(left, 1, 5), Y(left, 1));
+    Mouse(left, wxEVT_LEFT_UP, X(left, 1, 5), Y(left, 1));
+    ASSERT_EQ(Selected(f), "ravo");
+    const std::vector<int> x = marked();
+    ASSERT_FALSE(x.empty());
+    EXPECT_NEAR(x.front(), X(left, 1, 5) - charWidth / 2, charWidth);
 }
 
 TEST_F(TextCaret, DoubleAndTripleClicksTakeTheWordAndTheLine)

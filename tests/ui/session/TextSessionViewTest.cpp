@@ -315,6 +315,51 @@ TEST_F(TextSessionView, ThreeWayMarksChangedCharactersInTheActivePairOnly)
         EXPECT_TRUE(marked(pane)) << "every pane marks without the setting, pane " << pane;
 }
 
+TEST_F(TextSessionView, TheMiddlePanesCommonTextNamesTheActivePair)
+{
+    const std::string lines[3] = {"x = f(alpha);", "x = f(bravo);", "x = f(delta);"};
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT_3WAY, {"a\n" + lines[0] + "\nz\n", "a\n" + lines[1] + "\nz\n",
+                                                      "a\n" + lines[2] + "\nz\n"});
+    // Three common colours apart from each other, as a theme may set them.
+    auto& themed = (*kortaThemes::ThemeLibrary::Get().GetCurrentIterator())->theme_->compare_.textCompare;
+    themed.commonText12 = kortaThemes::Color(200, 0, 0);
+    themed.commonText23 = kortaThemes::Color(0, 160, 0);
+    themed.commonText123 = kortaThemes::Color(0, 0, 220);
+    const auto& t = Colours().textCompare;
+    const wxColour c12 = kortaThemes::wxCol(t.commonText12), c23 = kortaThemes::wxCol(t.commonText23),
+                   c123 = kortaThemes::wxCol(t.commonText123);
+    ASSERT_NE(c12, c23);
+    ASSERT_NE(c23, c123);
+    // Pixels of one colour in the common text before the changed word of row 1 ("x = f(").
+    auto inked = [&](int pane, const wxColour& colour) {
+        CListCtrlText3Ex* list = f->GetPaneList(pane);
+        const std::vector<int> x = painted::Middles(list, lines[pane - 1], painted::TextLeft(list));
+        const int top = list->GetItemHeight() + list->GetRulerHeight();
+        int count = 0;
+        const wxImage image = Paint(list);
+        for (int y = top; y < top + list->GetItemHeight(); ++y)
+            for (int i = painted::TextLeft(list); i < x.at(5); ++i)
+                count += Pixel(image, i, y) == colour ? 1 : 0;
+        return count;
+    };
+    vdConfig::Instance()->SetHighlightActiveframes(true);
+    struct Case {
+        bool activeFramesOnly;
+        int activePane, pair;
+        wxColour expected, other;
+    } cases[] = {
+        {true, 1, 1, c12, c23}, {true, 3, 2, c23, c12}, {false, 3, 2, c123, c23},
+    };
+    for (const Case& c : cases) {
+        vdConfig::Instance()->SetHighlightActiveframes(c.activeFramesOnly);
+        f->SwitchPanes(c.activePane, c.pair);
+        Pump(std::chrono::milliseconds(20));
+        f->GetPaneList(2)->deselect_and_unfocus_all_items();
+        EXPECT_GT(inked(2, c.expected), 0) << "pair " << c.pair << ", active frames only " << c.activeFramesOnly;
+        EXPECT_EQ(inked(2, c.other), 0) << "pair " << c.pair << ", active frames only " << c.activeFramesOnly;
+    }
+}
+
 TEST_F(TextSessionView, ThreeWayWrappedRowsFollowAPairChosenByABookmark)
 {
     std::string longLine;

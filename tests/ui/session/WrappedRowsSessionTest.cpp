@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedRows.h"
 #include "SessionFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -15,6 +16,7 @@
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 #include "textview/BlockBorders.h"
+#include "textview/ListRecords.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
 
@@ -137,6 +139,39 @@ TEST_F(WrappedRowsSession, ALongLineTakesSeveralRowsAndThePanesStayLevel)
     f->OnToggleWordWrap();
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(left->GetItemCount(false), after + 2);
+}
+
+TEST_F(WrappedRowsSession, EveryRowOfASelectedLinePaintsAsTheActiveLine)
+{
+    const std::string longLine = LongLine("same", 50);
+    vdMDIChildFrame* f = Wrapped("a\n" + longLine + "\nz\n", "a\n" + longLine + "\nz\n");
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    const int first = f->RowOfLine(1, 1), after = f->RowOfLine(1, 2);
+    ASSERT_GE(after - first, 3) << "the long line takes three rows at least";
+    const auto& t = painted::Colours().textCompare;
+    const wxColour active = kortaThemes::wxCol(t.activeLine.bg_), match = kortaThemes::wxCol(t.matchText.bg_);
+    ASSERT_NE(active, match);
+    // The ground of each row, right of any text, above the glyphs.
+    auto grounds = [&](int selected) {
+        list->deselect_and_unfocus_all_items();
+        list->SetItemState(selected, LVIS_SELECTED, LVIS_SELECTED, 0);
+        const wxImage image = painted::Paint(list);
+        std::vector<bool> lit;
+        for (int row = 0; row <= after; ++row)
+            lit.push_back(painted::Pixel(image, list->GetClientSize().GetWidth() - 4,
+                                         row * list->GetItemHeight() + list->GetRulerHeight() + 1) == active);
+        return lit;
+    };
+    std::vector<bool> wholeLine(static_cast<std::size_t>(after + 1), false);
+    for (int row = first; row < after; ++row)
+        wholeLine[static_cast<std::size_t>(row)] = true;
+    EXPECT_EQ(grounds(first), wholeLine) << "the line's first row selected";
+    std::vector<bool> onlyRowZero(static_cast<std::size_t>(after + 1), false);
+    onlyRowZero[0] = true;
+    EXPECT_EQ(grounds(0), onlyRowZero) << "another line selected";
+    std::vector<bool> secondRowAlone(static_cast<std::size_t>(after + 1), false);
+    secondRowAlone[static_cast<std::size_t>(first + 1)] = true;
+    EXPECT_EQ(grounds(first + 1), secondRowAlone) << "a continuation row selected alone";
 }
 
 TEST_F(WrappedRowsSession, NavigationAndMergeWorkOnTheWholeLine)

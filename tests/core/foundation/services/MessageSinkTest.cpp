@@ -1,6 +1,7 @@
 // The headless message sink: posts reach the test's receiver with their record, or the record is freed.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "foundation/services/MessageSink.h"
@@ -72,6 +73,52 @@ TEST_F(MessageSinkTest, RecordOwnershipMovesAndReleases)
     }
     EXPECT_EQ(g_freed, 1);
     delete kept;
+}
+
+// A sink that keeps what it is given, as the window loop's queue would.
+class QueueingSink : public vd::MessageSink {
+public:
+    bool Post(vd::PostedMessage message) override
+    {
+        queued.push_back(std::move(message));
+        return true;
+    }
+    std::vector<vd::PostedMessage> queued;
+};
+
+TEST_F(MessageSinkTest, ARoutedHandlersPostsAreHandedOverOnThePostingThreadAndNeverQueued)
+{
+    QueueingSink sink;
+    vd::InstallMessageSink(&sink);
+    wxEvtHandler routed, other;
+    std::vector<std::thread::id> threads;
+    std::vector<int> ids;
+    {
+        vd::DirectRoute route(&routed, [&](vd::PostedMessage&& m) {
+            threads.push_back(std::this_thread::get_id());
+            ids.push_back(m.id);
+            // The receiver may post to its handler again.
+            if (m.id == 1)
+                vd::PostToHandler(&routed, vdxEVT_INIT_ALL, 2, vd::PostedRecord());
+        });
+        std::thread worker([&] {
+            EXPECT_TRUE(vd::PostToHandler(&routed, vdxEVT_CURSOR_STATE, 1, vd::PostedRecord::Data(new CountedRecord)));
+            EXPECT_EQ(ids.size(), 2u) << "handed over before the post returns";
+            EXPECT_EQ(threads.front(), std::this_thread::get_id());
+        });
+        const std::thread::id workerId = worker.get_id();
+        worker.join();
+        EXPECT_EQ(threads, (std::vector<std::thread::id>{workerId, workerId}));
+        EXPECT_TRUE(vd::PostToHandler(&other, vdxEVT_CURSOR_STATE, 3, vd::PostedRecord()));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+    EXPECT_EQ(g_freed, 1) << "the record died with the handed-over message";
+    // Another handler's posts, and the handler's own once the route is gone, take the ordinary way.
+    EXPECT_TRUE(vd::PostToHandler(&routed, vdxEVT_CURSOR_STATE, 4, vd::PostedRecord()));
+    vd::InstallMessageSink(nullptr);
+    ASSERT_EQ(sink.queued.size(), 2u);
+    EXPECT_EQ(sink.queued[0].target, &other);
+    EXPECT_EQ(sink.queued[1].id, 4);
 }
 
 } // namespace

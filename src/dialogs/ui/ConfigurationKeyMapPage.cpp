@@ -1,0 +1,268 @@
+// The options dialog's Key Mapping page: the key scheme, every command with its keys in that scheme, and the
+// key entries of the user's commands file that the page reads at every showing and writes back at OK or Apply.
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "commands/CommandTable.h"
+#include "commands/KeyMapEntries.h"
+#include "config/Config.h"
+#include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/services/Prompt.h"
+
+using korta_util::JoinKeyEntry;
+using korta_util::KeyEntry;
+using korta_util::NormalizeLabel;
+using korta_util::SchemeKey;
+using vd_options::kPageBorder;
+
+namespace {
+
+const char* const kSchemeNames[kKeySchemeCount] = {"GNOME Keys", "KDE Keys", "Windows Keys", "Emacs Keys",
+                                                   "Mac Keys"};
+// Commands of this group never show in the list; their entries are kept and written all the same.
+const char* const kInternalGroup = "InternalUseOnly";
+// A configured key that takes the default key away.
+const char* const kNoKey = "NONE";
+
+wxString Text(const wchar_t* text) { return text ? wxString(text) : wxString(); }
+
+} // namespace
+
+wxWindow* Configuration::CreateKeyMappingPage(wxWindow* parent)
+{
+    auto* page = new wxPanel(parent, 11136, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    wxArrayString schemes;
+    for (const char* name : kSchemeNames)
+        schemes.Add(wxGetTranslation(name));
+    itemChoiceKeyMapMode = new wxChoice(page, 11137, wxDefaultPosition, wxDefaultSize, schemes);
+    itemListCmds = new wxListCtrl(page, 11138, wxDefaultPosition, wxSize(170, 170),
+                                  wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
+    itemListCmds->AppendColumn(_("Commands"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    itemListCmds->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, 0);
+    m_sCommandDescription = new wxTextCtrl(page, 11140, wxEmptyString, wxDefaultPosition, wxSize(170, 170),
+                                           wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    m_sCommandDescription->Disable();
+    itemListKeys = new wxListCtrl(page, 11177, wxDefaultPosition, wxSize(-1, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
+    itemListKeys->AppendColumn(_("Shortcut Keys"), wxLIST_FORMAT_LEFT, 260);
+    m_sPresNewKey = new wxTextCtrl(page, 11143, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    m_sPresNewKey->Disable();
+    m_sTextCurrAssignment = new wxTextCtrl(page, 11145, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                           wxTE_READONLY);
+    m_sTextCurrAssignment->Disable();
+    itemButtonDefaults = new wxButton(page, 11146, _("&Defaults"));
+    itemButtonKeyRemove = new wxButton(page, 11147, _("&Remove"));
+    itemButtonKeyRemove->Disable();
+    itemButtonKeyAssign = new wxButton(page, 11148, _("A&ssign"));
+    itemButtonKeyAssign->Disable();
+    itemCheckTABKey = new wxCheckBox(page, 11149, _("TAB Key moves focus from \"New Key\" entry"));
+
+    const auto label = [page](const wxString& text) { return new wxStaticText(page, wxID_STATIC, text); };
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(itemChoiceKeyMapMode, 0, wxGROW | wxALL, kPageBorder);
+    left->Add(itemListCmds, 0, wxGROW | wxALL, kPageBorder);
+    left->Add(label(_("Description:")), 0, wxALL, kPageBorder);
+    left->Add(m_sCommandDescription, 1, wxGROW | wxALL, kPageBorder);
+    auto* middle = new wxBoxSizer(wxVERTICAL);
+    middle->Add(label(_("Existing Key:")), 0, wxALL, kPageBorder);
+    middle->Add(itemListKeys, 0, wxGROW | wxLEFT | wxRIGHT, kPageBorder);
+    middle->Add(label(_("Press New Key:")), 0, wxGROW | wxALL, 4);
+    middle->Add(m_sPresNewKey, 0, wxGROW | wxALL, kPageBorder);
+    middle->Add(label(_("Current Assignment:")), 0, wxALL, kPageBorder);
+    middle->Add(m_sTextCurrAssignment, 0, wxGROW | wxALL, kPageBorder);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(5, 25, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, kPageBorder);
+    for (wxButton* button : {itemButtonDefaults, itemButtonKeyRemove, itemButtonKeyAssign})
+        right->Add(button, 0, wxGROW | wxALL, kPageBorder);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(left, 0, wxGROW | wxALL, kPageBorder);
+    columns->Add(middle, 1, wxGROW | wxALL, kPageBorder);
+    columns->Add(right, 0, wxGROW | wxALL, kPageBorder);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(columns, 4, wxGROW | wxALL, kPageBorder);
+    column->Add(itemCheckTABKey, 0, wxALL, kPageBorder);
+    page->SetSizer(column);
+
+    itemChoiceKeyMapMode->Bind(wxEVT_CHOICE, &Configuration::OnKeyMapModeSelected, this);
+    itemListCmds->Bind(wxEVT_LIST_ITEM_SELECTED, &Configuration::OnCommandListctrlSelected, this);
+    itemListKeys->Bind(wxEVT_LIST_ITEM_SELECTED, &Configuration::OnKeysListctrlSelected, this);
+    m_sPresNewKey->Bind(wxEVT_KEY_DOWN, &Configuration::OnHKeyPress, this);
+    m_sPresNewKey->Bind(wxEVT_KEY_UP, &Configuration::OnHKeyUp, this);
+    itemCheckTABKey->Bind(wxEVT_CHECKBOX, &Configuration::OnVdIdTabKeyClick, this);
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonDefaultClick, this, itemButtonDefaults->GetId());
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonRemoveClick, this, itemButtonKeyRemove->GetId());
+    Bind(wxEVT_BUTTON, &Configuration::OnVdIdButtonAssignClick, this, itemButtonKeyAssign->GetId());
+
+    // A scheme never chosen starts as the first.
+    vdConfig& c = *vdConfig::Instance();
+    if (c.KeyMapMode() == -1)
+        c.SetKeyMapMode(kKeysGnome);
+    m_iOSKeyMapMode = c.KeyMapMode();
+    return page;
+}
+
+void Configuration::LoadKeyMappingSettings()
+{
+    const vdConfig& c = *vdConfig::Instance();
+    m_iOSKeyMapMode = c.KeyMapMode();
+    // A stored scheme the choice does not hold shows none; the list then shows no keys.
+    if (c.KeyMapMode() >= 0 && c.KeyMapMode() < kKeySchemeCount)
+        itemChoiceKeyMapMode->SetSelection(c.KeyMapMode());
+    else
+        itemChoiceKeyMapMode->SetSelection(wxNOT_FOUND);
+    itemCheckTABKey->SetValue(c.KmdTabMovesFocus());
+}
+
+void Configuration::WriteKeyMappingSettings()
+{
+    vdConfig& c = *vdConfig::Instance();
+    if (itemChoiceKeyMapMode->GetSelection() != wxNOT_FOUND)
+        m_iOSKeyMapMode = itemChoiceKeyMapMode->GetSelection();
+    c.SetKeyMapMode(m_iOSKeyMapMode);
+    c.SetKmdTabMovesFocus(itemCheckTABKey->GetValue());
+}
+
+void Configuration::LoadCommandsXML(bool bRestoreDefaultsMode)
+{
+    for (const Commands* row = GetCommandIdLookupTable(); row->strIDString; ++row) {
+        m_mapKeysCommandObject[Text(row->strIDNum)] = {Text(row->strMenu), Text(row->strShortcuts),
+                                                       Text(row->strConfShortcuts), Text(row->strGroup)};
+        if (bRestoreDefaultsMode)
+            m_listKeysObject.push_back(JoinKeyEntry({Text(row->strMenu), Text(row->strIDString),
+                                                     Text(row->strShortcuts), Text(row->strDesc),
+                                                     Text(row->strGroup), wxString()}));
+    }
+    if (!bRestoreDefaultsMode)
+        korta_util::ReadKeyEntries(korta_util::GetCommandsXmlPath(), m_listKeysObject);
+}
+
+void Configuration::LoadAllKeys()
+{
+    itemListCmds->DeleteAllItems();
+    struct Line {
+        wxString label, defaultKey, customKey, group;
+        // Plain text order of the joined line: by label, then by the keys.
+        bool operator<(const Line& o) const
+        {
+            return label + "|" + defaultKey + "|" + customKey + "|" + group <
+                   o.label + "|" + o.defaultKey + "|" + o.customKey + "|" + o.group;
+        }
+    };
+    std::vector<Line> lines;
+    for (const auto& [id, command] : m_mapKeysCommandObject) {
+        wxString label = command.label;
+        NormalizeLabel(label);
+        lines.push_back({label, SchemeKey(m_iOSKeyMapMode, command.defaultKeys),
+                         SchemeKey(m_iOSKeyMapMode, command.customKeys), command.group});
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const Line& line : lines) {
+        if (line.label.empty() || line.group == kInternalGroup)
+            continue;
+        const long row = itemListCmds->InsertItem(itemListCmds->GetItemCount(), wxGetTranslation(line.label));
+        SetCommandsFont(line.defaultKey, line.customKey, row);
+        itemListCmds->SetItem(row, 1, line.group);
+    }
+    itemListCmds->SetColumnWidth(0, wxLIST_AUTOSIZE);
+}
+
+void Configuration::SelectFirstCommand()
+{
+    if (itemListCmds->GetItemCount() > 0)
+        itemListCmds->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    // The list does not tell of a selection it was given, only of one the user makes.
+    OnSelectCmd();
+}
+
+void Configuration::SetCommandsFont(const wxString& strShortcut, const wxString& strCustom, const long& index)
+{
+    // Bold: the command has a key in the scheme shown. "NONE" configured takes the default key away.
+    const bool hasKey = strCustom.empty() ? !strShortcut.empty() : strCustom != kNoKey;
+    wxFont font = itemListCmds->GetItemFont(index);
+    if (!font.IsOk())
+        font = itemListCmds->GetFont();
+    font.SetWeight(hasKey ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    font.SetPointSize(10);
+    itemListCmds->SetItemFont(index, font);
+}
+
+void Configuration::LoadCommandsHotKeys(const wxString& sCommand)
+{
+    itemListKeys->DeleteAllItems();
+    bool first = true;
+    for (const wxString& text : m_listKeysObject) {
+        const KeyEntry entry = korta_util::SplitKeyEntry(text);
+        wxString label = entry.label;
+        NormalizeLabel(label);
+        if (label != sCommand || entry.operation == korta_util::kKeyEntryRemoved)
+            continue;
+        if (first) {
+            m_sCommandDescription->ChangeValue(wxGetTranslation(entry.description));
+            first = false;
+        }
+        // Each key goes in at the top.
+        if (const wxString key = SchemeKey(m_iOSKeyMapMode, entry.compositeKey); !key.empty())
+            itemListKeys->InsertItem(0, key);
+    }
+}
+
+void Configuration::OnKeyMapModeSelected(wxCommandEvent& event)
+{
+    const int scheme = itemChoiceKeyMapMode->GetSelection();
+    if (scheme != m_iOSKeyMapMode) {
+        m_iOSKeyMapMode = scheme;
+        itemListCmds->DeleteAllItems();
+        itemListKeys->DeleteAllItems();
+        LoadAllKeys();
+        EnableApply();
+    }
+    event.Skip();
+}
+
+void Configuration::OnVdIdButtonDefaultClick(wxCommandEvent&)
+{
+    const int answer = vd::GetPrompt().MessageBox(
+        _("This will reset the keyboard configuration.\nAll keyboard configurations will be lost-continue?")
+            .ToStdWstring(),
+        _("Restore Keyboard configuration").ToStdWstring(), wxYES_NO);
+    if (answer != wxID_YES)
+        return;
+    m_iOSKeyMapMode = itemChoiceKeyMapMode->GetSelection();
+    m_bIsRestoreKeys = true;
+    itemButtonKeyRemove->Disable();
+    m_sPresNewKey->Enable();
+    RestoreDefaults();
+    EnableApply();
+}
+
+void Configuration::RestoreDefaults()
+{
+    // The user's file stays until OK or Apply replaces it as a whole, so that Cancel keeps it.
+    m_listKeysObject.clear();
+    LoadCommandsXML(true);
+    LoadAllKeys();
+    m_bIsSaveKeysInfo = true;
+    SelectFirstCommand();
+}
+
+void Configuration::SaveKeysIfChanged()
+{
+    if (!m_bIsSaveKeysInfo)
+        return;
+    if (korta_util::SaveKeyEntries(korta_util::GetCommandsXmlPath(), m_listKeysObject, m_links.programVersion,
+                                   m_bIsRestoreKeys))
+        m_bIsMenuModified = true;
+    m_bIsRestoreKeys = false;
+    m_bIsSaveKeysInfo = false;
+}

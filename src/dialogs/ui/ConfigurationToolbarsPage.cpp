@@ -1,0 +1,46 @@
+// The options dialog's Toolbars / Menus page: the entry to the toolbar customisation, whose confirmed result the
+// dialog hands to the frame at its next write.
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "dialogs/ui/Configuration.h"
+#include "dialogs/ui/ConfigurationLayout.h"
+
+using vd_options::kPageBorder;
+
+wxWindow* Configuration::CreateToolbarsMenusPage(wxWindow* parent)
+{
+    auto* page = new wxPanel(parent, 11133);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    itemButtonCustomizeToolbars = new wxButton(page, 11134, _("&Customize Toolbars"), wxDefaultPosition,
+                                               wxSize(300, -1));
+    row->Add(itemButtonCustomizeToolbars, 1, wxALL, kPageBorder);
+    page->SetSizer(row);
+    Bind(wxEVT_BUTTON, &Configuration::OnCustomizeToolbarClick, this, itemButtonCustomizeToolbars->GetId());
+    return page;
+}
+
+void Configuration::OnCustomizeToolbarClick(wxCommandEvent&)
+{
+    // Without the frame's toolbars there is nothing to customise.
+    if (!m_links.customizeToolbars)
+        return;
+    // The frame works on a fresh copy of the toolbars in use, so an earlier confirmed edit not yet applied is
+    // dropped here; only a confirmed change counts.
+    if (m_links.customizeToolbars(this)) {
+        m_bIsTBModified = true;
+        m_modified = true;
+        if (m_bApply)
+            m_bApply->Enable();
+    }
+    Raise();
+}
+
+void Configuration::ApplyToolbarChanges()
+{
+    // The flag stays set: every later write hands the working copy over again.
+    if (m_bIsTBModified && m_links.applyToolbarChanges)
+        m_links.applyToolbarChanges();
+}
