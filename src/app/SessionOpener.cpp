@@ -19,3 +19,14 @@ bool RecordedSessions::StartOpenSessions()
     ++m_openSessionStarts;
     return !m_sessions.empty();
 }
+
+vdSessionSetup* RecordedSessions::KeepFirstSessionFor(int iMode)
+{
+    if (m_sessions.empty())
+        return nullptr;
+    m_sessions.resize(1);
+    if (m_sessions.front()->GetCompareMode() == iMode)
+        return m_sessions.front().get();
+    m_sessions.clear();
+    return nullptr;
+}

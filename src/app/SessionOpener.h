@@ -25,6 +25,16 @@ public:
     // Finishes setting up the sessions open at program start (those reopened from the last run), the one on top
     // last; false when no session is open.
     virtual bool StartOpenSessions() = 0;
+    // A start-up command line of compare mode iMode takes the place of the sessions reopened from the last run:
+    // they close but the first, which takes the command line when it is a session of that mode, and closes as
+    // well otherwise. The session kept, or null.
+    virtual vdSessionSetup* KeepFirstSessionFor(int iMode)
+    {
+        (void)iMode;
+        return nullptr;
+    }
+    // What a command line asked for is open; target is the session it went to (null for none).
+    virtual void StartupSessionDone(vdSessionSetup* target) { (void)target; }
 };
 
 // Keeps the sessions asked for as records, until windows show them.
@@ -34,8 +44,12 @@ public:
     int OpenSessionCount() const override { return static_cast<int>(m_sessions.size()); }
     bool LoadSessionsByName(const wxString& sName) override;
     bool StartOpenSessions() override;
+    vdSessionSetup* KeepFirstSessionFor(int iMode) override;
+    void StartupSessionDone(vdSessionSetup* target) override { m_done.push_back(target); }
 
     const std::vector<std::unique_ptr<RecordingSession>>& Sessions() const { return m_sessions; }
+    // The session each finished command line went to, in order (null for none).
+    const std::vector<vdSessionSetup*>& Done() const { return m_done; }
     // Names of saved sessions asked for, in order.
     const std::vector<wxString>& ProfilesAsked() const { return m_profiles; }
     // How often the open sessions were asked to start.
@@ -44,5 +58,6 @@ public:
 private:
     std::vector<std::unique_ptr<RecordingSession>> m_sessions;
     std::vector<wxString> m_profiles;
+    std::vector<vdSessionSetup*> m_done;
     int m_openSessionStarts = 0;
 };

@@ -5,7 +5,11 @@
 
 #include "app/CmdLineOptions.h"
 
-bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
+namespace {
+
+// Opens what the command line asks for; target is the session its options and paths went to.
+bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp,
+                            vdSessionSetup*& target)
 {
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
     if (processor.m_nCompareMode < 1)
@@ -14,19 +18,36 @@ bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, boo
     // Started without arguments: the sessions reopened from the last run are what there is to show, however many.
     if (processor.m_nCompareMode < 1 && !profile)
         return bOnStartUp && o.bIsUnknown && opener.StartOpenSessions();
-    if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
-        return false;
-    if (processor.m_nCompareMode < 1)
-        return opener.LoadSessionsByName(o.sProfileName);
-    vdSessionSetup* session = opener.NewSessionMode(processor.m_nCompareMode);
-    if (!session)
-        return false;
+    // At start-up the files asked for replace the sessions of the last run; a later invocation's get a tab of
+    // their own.
+    vdSessionSetup* session =
+        bOnStartUp && processor.m_nCompareMode > 0 ? opener.KeepFirstSessionFor(processor.m_nCompareMode) : nullptr;
+    if (!session) {
+        if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
+            return false;
+        if (processor.m_nCompareMode < 1)
+            return opener.LoadSessionsByName(o.sProfileName);
+        session = opener.NewSessionMode(processor.m_nCompareMode);
+        if (!session)
+            return false;
+    }
+    target = session;
     processor.m_pParentSession = session;
     processor.ProcessParameter();
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
         opener.LoadSessionsByName(o.sProfileName);
     return true;
+}
+
+} // namespace
+
+bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp)
+{
+    vdSessionSetup* target = nullptr;
+    const bool opened = OpenCommandLineSession(processor, opener, bOnStartUp, target);
+    opener.StartupSessionDone(target);
+    return opened;
 }
 
 void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& processor, SessionOpener& opener,

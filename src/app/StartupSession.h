@@ -6,8 +6,10 @@
 #include "app/SessionOpener.h"
 
 // Opens the session the parsed command line asks for and applies the options to it, then the saved sessions
-// it names (-prf), at start-up and from another invocation alike. An empty command line at start-up finishes
-// the set-up of the sessions already open instead. False when nothing was opened or started.
+// it names (-prf), at start-up and from another invocation alike; at start-up the first session reopened from
+// the last run takes the command line when it is of the mode asked, and the others close. An empty command line
+// at start-up finishes the set-up of the sessions already open instead. The opener is told of the session the
+// command line went to in every case. False when nothing was opened or started.
 bool InitStartupSession(CCmdLineProcessor& processor, SessionOpener& opener, bool bOnStartUp);
 
 // Parses arguments (the program name left out) with the option table, quietly, and hands them to the

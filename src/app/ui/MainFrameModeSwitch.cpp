@@ -10,9 +10,17 @@
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
+namespace {
+
+bool IsThreeWayTextCommand(int id) { return id == ID_MODE_TEXT_MODE_THREE_WAY || id == ID_MODE_TEXT_MODE_THREE_WAY_POP; }
+
+} // namespace
+
 void VeldaneXFrame::BindModeSwitchHandlers()
 {
-    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY}) {
+    // The Mode menu's items and the mode pop-up menu's plain twins switch alike.
+    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY, ID_MODE_TEXT_MODE_POP,
+                   ID_MODE_TEXT_MODE_THREE_WAY_POP}) {
         Bind(wxEVT_MENU, &VeldaneXFrame::OnTextModeCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateTextModeCommand, this, id);
     }
@@ -20,7 +28,7 @@ void VeldaneXFrame::BindModeSwitchHandlers()
 
 void VeldaneXFrame::OnTextModeCommand(wxCommandEvent& event)
 {
-    OnTextMode(event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY, false, 0);
+    OnTextMode(IsThreeWayTextCommand(event.GetId()), false, 0);
 }
 
 void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
@@ -30,7 +38,9 @@ void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
     // Only text sessions switch between their two forms; the item of the session's own form is checked.
     const bool text = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY;
     event.Enable(text && !session->IsInProgress() && !session->IsCompareRunning());
-    event.Check(mode == (event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT));
+    // The pop-up's items are plain ones, without a check mark.
+    if (event.GetId() == ID_MODE_TEXT_MODE || event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY)
+        event.Check(mode == (IsThreeWayTextCommand(event.GetId()) ? VD_MODE_TEXT_3WAY : VD_MODE_TEXT));
 }
 
 void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags)

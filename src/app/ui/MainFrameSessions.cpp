@@ -365,6 +365,15 @@ void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
             if (const wxString summary = session->UpdateOutputWindow(0); !summary.empty())
                 WriteToOutput(summary, nullptr, false);
     }
+    if (vdMDIChildFrame* frame = GetActiveSessionFrame()) {
+        // A session that was behind another tab missed the frame's size changes; its panes take their
+        // orientation again at the size they have now.
+        frame->SendSizeEvent();
+        if (frame->GetVerticalMode())
+            frame->ViewVertical(false, 1, false);
+        else
+            frame->ViewHorizontal(false, 1, false);
+    }
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session->GetCompareMode(), false);
     LoadMergeMenu();

@@ -3,6 +3,7 @@
 
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
+#include "foundation/text/DatesAndLocales.h"
 #include "foundation/ui/WebPage.h"
 
 namespace {
@@ -41,7 +42,11 @@ wxString NormalisedAddress(const wxString& sUrl)
 void VeldaneXFrame::SetStartPageAddress()
 {
     const wxString share = vdConfig::Instance()->SharePath(true);
-    m_sNewSessionOptionPage = "file:" + share + "welcome/vd_welcome.html" + "?ln=en";
+    // The page picks its language from the query: the user-interface language's, English when none fits.
+    wxString language;
+    m_wsVDSystemLocales.clear();
+    korta_util::GetAppLanguageString(1, language, &m_iVDLangId, &m_wsVDSystemLocales);
+    m_sNewSessionOptionPage = "file:" + share + "welcome/vd_welcome.html" + language;
 }
 
 // The browser starts helper processes and takes most of a second: it is made when the page is first shown, so a

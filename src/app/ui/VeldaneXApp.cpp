@@ -129,7 +129,10 @@ bool VeldaneXApp::OnInit()
     m_main->SetFileExtensions(m_extensions.get());
     m_main->SetCommandLineProcessor(&m_cmdProcessor);
     m_services->m_bHasMainWindow = true;
-    if (InitStartupSession(m_cmdProcessor, *m_main, true)) {
+    const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);
+    // The status bar fills itself for the session on top once the loop runs.
+    korta_util::PostMessage(m_main, vdxWM_UPDATE_STATUS_BAR, static_cast<unsigned long long>(-1), 0);
+    if (opened) {
         // Saved sessions opened by name leave the mode of later new sessions as it was.
         if (m_cmdProcessor.m_nCompareMode > 0)
             m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;

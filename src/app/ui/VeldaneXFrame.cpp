@@ -14,6 +14,7 @@
 #include "config/Config.h"
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/display/UiScale.h"
+#include "foundation/system/SiblingPrograms.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "git/ui/GitPanes.h"
@@ -39,9 +40,11 @@ constexpr int kGitConflictsId = 26121;
 // The frame's size until it is placed, and the side panes' default size.
 const wxSize kFrameSize(1000, 700);
 const wxSize kSidePaneSize(240, 450);
-// Tabs on top, split, moved, scrolled and each with its close button.
-constexpr long kSessionNotebookStyle =
-    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+// Tabs split, moved, scrolled and each with its close button.
+constexpr long kSessionTabsStyle =
+    wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ALL_TABS;
+// From this UI scale (percent) on the icon is drawn from the larger picture.
+constexpr unsigned kLargeIconScale = 150;
 // More output lists than this are not kept.
 constexpr int kMaxOutWindows = 3;
 
@@ -89,6 +92,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
 {
     // Calls made while the contents are built find the partly built frame.
     pInstance = this;
+    m_pcMainBallastBuffer = std::make_unique<char[]>(kMainBallastSize);
+    CheckInstalledApps();
     m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
@@ -120,8 +125,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     CreateOutputPane();
     CreateSidePanes();
     m_auiManager->Update();
-    // The preview waits in its side bar until a file is previewed; a stored layout says otherwise.
-    m_auiManager->SetAutoHide(_("File Preview"), true);
+    AutoHideSidePanes();
     ReopenLastSessions();
     if (!config->framesPerNew().empty())
     {
@@ -134,6 +138,8 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     m_pSessionTree->SetHost(this);
     m_pSessionTree->StoreEachChange(true);
     BindHandlers();
+    PlaceSessionTabs();
+    SetFrameIcon();
     m_bAppStartsFirstTime = false;
 }
 
@@ -238,6 +244,43 @@ void VeldaneXFrame::CreateSidePanes()
     m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
 }
 
+void VeldaneXFrame::AutoHideSidePanes()
+{
+    for (const wxString& pane : {_("Places & Sessions"), _("Output Window"), _("File Preview"), _("Legend & Filters")})
+        m_auiManager->SetAutoHide(pane, true);
+}
+
+long VeldaneXFrame::SessionNotebookStyle(bool bTabsOnTop)
+{
+    return kSessionTabsStyle | (bTabsOnTop ? wxAUI_NB_TOP : wxAUI_NB_BOTTOM);
+}
+
+void VeldaneXFrame::PlaceSessionTabs()
+{
+    wxAuiNotebook* sessions = GetNotebook();
+    if (!sessions || vdConfig::Instance()->ShowSessionstabOnTheTop())
+        return;
+    const long style = sessions->GetWindowStyleFlag() & ~static_cast<long>(wxAUI_NB_TOP);
+    sessions->SetWindowStyleFlag(style | wxAUI_NB_BOTTOM);
+    sessions->Layout();
+}
+
+void VeldaneXFrame::SetFrameIcon()
+{
+    // The program's own command carries its picture.
+    const ImageSizeType size = korta_util::GetScale() < kLargeIconScale ? sizeType32 : sizeType64;
+    SetIcon(vdBmpProvider::GetIcon(ID_VD, size, imagesNormal));
+}
+
+void VeldaneXFrame::CheckInstalledApps()
+{
+    wxString path;
+    m_bHVAvailable_ = korta_util::IsHarvikAvaliable(path);
+    m_bCVAvailable_ = korta_util::IsCorvathAvaliable(path);
+    m_bVDAvailable_ = korta_util::IsVeldaneAvaliable(path);
+    m_bMGAvailable_ = korta_util::IsMossgardAvaliable(path);
+}
+
 void VeldaneXFrame::CreateMainStatusBar()
 {
     m_pStatusBar = new vdxStatusBar(this, 29990, wxSTB_SIZEGRIP);
@@ -290,7 +333,7 @@ void VeldaneXFrame::ReopenLastSessions()
         request.sSessionString = entry;
         request.bOnStartup = true;
         if (wxAuiMDIChildFrame* page = MakeSession(request)) {
-            GetNotebook()->SetWindowStyleFlag(kSessionNotebookStyle);
+            GetNotebook()->SetWindowStyleFlag(SessionNotebookStyle(true));
             SetSessionTabImage(page, request.iMode);
         }
     }
@@ -360,6 +403,7 @@ void VeldaneXFrame::BindHandlers()
     wxAuiNotebook* sessions = GetNotebook();
     sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VeldaneXFrame::OnNotebookPageChanged, this);
     sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &VeldaneXFrame::OnNotebookPageClose, this);
+    BindTabDoubleClick();
     vd::TheWindowMessageSink().SetMainHandler(GetEventHandler());
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/SessionOpener.h"
 #include "foundation/display/RectVdx.h"
+#include "foundation/text/StringList.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/ui/ResImgLists.h"
 #include "panes/ui/LegendHost.h"
@@ -126,6 +127,10 @@ public:
     // Opens one saved session from its stored form; false for an empty string or at 10 open tabs.
     bool LoadSavedSession(const wxString& sSessionString, wxString* psLoaded = nullptr) override;
     bool CloseAllSessionsForLoad() override;
+    vdSessionSetup* KeepFirstSessionFor(int iMode) override;
+    // The caret blinks from now on, column widths are no longer restored, and the target's first path box takes
+    // the focus (MainFrameStartupSession.cpp).
+    void StartupSessionDone(vdSessionSetup* target) override;
 
     // ---- start page
     void ShowNewSessionOption(bool bVal, bool bOnSize);
@@ -381,6 +386,24 @@ public:
     wxTimer m_CursorTimer;
     wxArrayString m_openChildMDIFrameArray;
 
+    // Whether the sibling products are installed: the editor, the studio, this program, the secure-delete tool.
+    // Taken once, when the frame is built.
+    bool m_bHVAvailable_ = false;
+    bool m_bCVAvailable_ = false;
+    bool m_bVDAvailable_ = false;
+    bool m_bMGAvailable_ = false;
+    void CheckInstalledApps();
+    // The user-interface language's id and the system's locales of that language, as the start page asks them.
+    int GetVDLangId() const { return m_iVDLangId; }
+    const vdxStringList& GetVDSystemLocales() const { return m_wsVDSystemLocales; }
+    // The size of the memory held in reserve from construction, so that a run out of memory still has room to
+    // tell the user and close cleanly.
+    static constexpr std::size_t kMainBallastSize = 0x500000;
+    // The reserve block; released early when memory runs out, else with the frame.
+    std::unique_ptr<char[]> m_pcMainBallastBuffer;
+    // The session notebook's style with its tabs at the top or at the bottom.
+    static long SessionNotebookStyle(bool bTabsOnTop);
+
 private:
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
@@ -390,6 +413,13 @@ private:
     void SetStartPageAddress();
     void CreateStartPage();
     void CreateMainStatusBar();
+    // The places, output and legend panes start in their side bars, as the preview does; a stored layout says
+    // otherwise.
+    void AutoHideSidePanes();
+    // The session tabs go to the bottom when the settings say so.
+    void PlaceSessionTabs();
+    // The program's picture as the window's icon, larger on scaled screens.
+    void SetFrameIcon();
     void BindHandlers();
     void BindEditCommands();
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
@@ -458,6 +488,12 @@ private:
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    // A double click on a session's tab closes the session on top (MainFrameTabDoubleClick.cpp); beside the
+    // tabs (no selection) it does nothing.
+    void BindTabDoubleClick();
+    void WatchTabControls();
+    void OnTabControlDoubleClick(wxMouseEvent& event);
+    void OnNotebookBackgroundDblClick(wxAuiNotebookEvent& event);
     void OnRenameSession(wxCommandEvent& event);
     void OnSaveActiveSession(wxCommandEvent& event);
     void OnGroupAndSaveAll(wxCommandEvent& event);
@@ -560,6 +596,8 @@ private:
     bool m_bStartPageTried = false;
     wxString m_sNewSessionOptionPage;
     wxRect m_rctNewSessionPrev;
+    int m_iVDLangId = 0;
+    vdxStringList m_wsVDSystemLocales;
 
     // Status bar.
     wxStatusBar* m_pStatusBar = nullptr;

@@ -62,6 +62,8 @@ public:
     int m_iCmdDebugFlag = 0;
     bool m_bAvoidDownload = false;
     bool m_RunCmdLineOpSilentlyAndQuit = false;
+    // While start-up lasts, folder panes lay their columns out at the widths stored for them.
+    bool m_bRestorColWidth = true;
     // The user's choices of saving results as Unicode text and of backing files up before they are overwritten:
     // taken from the settings at start-up, switched by their commands for the rest of the run.
     int m_bSaveResInUnicode = 1;

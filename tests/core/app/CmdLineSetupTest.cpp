@@ -250,3 +250,56 @@ TEST(CmdLineSetup, AnEmptyCommandLineAtStartUpStartsTheSessionsAlreadyOpen)
 }
 
 } // namespace
+
+namespace {
+
+// At start-up the files named take the place of the sessions reopened from the last run: the first of them
+// takes the command line when it is of the mode asked, else a new session does; the others close. A later
+// invocation's files always get a session of their own. The opener hears of the session they went to.
+TEST(CmdLineSetup, AStartUpCommandLineReplacesTheReopenedSessionsAndTheFirstTakesIt)
+{
+    struct Row {
+        const char* name;
+        std::vector<int> reopened;
+        std::vector<std::string> args;
+        bool onStartUp;
+        std::size_t sessionsAfter;
+        bool firstTakesIt;
+    };
+    const Row rows[] = {
+        {"text files, text sessions reopened", {3, 3, 4}, {"text.txt", "text2.txt"}, true, 1, true},
+        {"more reopened than a hand-over opens", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {"text.txt", "text2.txt"},
+         true, 1, true},
+        {"folders, a text session first", {3, 1}, {"folder", "folder2"}, true, 1, false},
+        {"nothing reopened", {}, {"text.txt", "text2.txt"}, true, 1, false},
+        {"handed over", {3, 3}, {"text.txt", "text2.txt"}, false, 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetupRun s;
+        for (int mode : row.reopened)
+            s.sessions.NewSessionMode(mode);
+        vdSessionSetup* first = row.reopened.empty() ? nullptr : s.sessions.Sessions().front().get();
+        ASSERT_EQ(vdtest::ParseArgs(s.processor, row.args, s.tree.dir().path().string()), 0);
+        ASSERT_TRUE(InitStartupSession(s.processor, s.sessions, row.onStartUp));
+        ASSERT_EQ(s.sessions.Sessions().size(), row.sessionsAfter);
+        RecordingSession& target = *s.sessions.Sessions().back();
+        EXPECT_EQ(&target == first, row.firstTakesIt);
+        EXPECT_EQ(target.GetSessionDetails()->GetFileName(1), s.P(row.args[0]));
+        EXPECT_EQ(target.GetSessionDetails()->GetFileName(2), s.P(row.args[1]));
+        EXPECT_EQ(s.sessions.Done(), std::vector<vdSessionSetup*>{&target});
+    }
+}
+
+// With nothing to apply the opener still hears that start-up is done, without a session.
+TEST(CmdLineSetup, AnEmptyCommandLineTellsTheOpenerWithoutASession)
+{
+    SetupRun s;
+    s.sessions.NewSessionMode(3);
+    ASSERT_EQ(vdtest::ParseArgs(s.processor, {}, s.tree.dir().path().string()), 0);
+    InitStartupSession(s.processor, s.sessions, true);
+    EXPECT_EQ(s.sessions.Done(), std::vector<vdSessionSetup*>{nullptr});
+    EXPECT_EQ(s.sessions.Sessions().size(), 1u);
+}
+
+} // namespace

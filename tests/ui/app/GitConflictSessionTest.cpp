@@ -144,7 +144,8 @@ TEST_F(GitConflictSession, ACommandLineConflictComparesAtOnceWithTheSidesSideByS
     // is in it until the user takes one.
     EXPECT_EQ(Rows(s, 3), (std::vector<std::string>{"one", "three", "four", "five", "six", ""}));
     // No drop invitation covers a pane the conflict fills.
-    EXPECT_FALSE(ShowsText(s, _("Drop the first file here")));
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_NE(s->GetBrowserMode(pane), 4) << "pane " << pane;
     // Opening the file changes nothing on disk.
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
     TakeScreenshot("git-conflict-session");

@@ -99,6 +99,7 @@ TEST_F(DockedPanes, TheOutputPaneKeepsItsStateAsTheAlwaysDisplaySetting)
 TEST_F(DockedPanes, TheLegendSwitchesFlipThePaneWhateverTheirCheck)
 {
     StartFrame();
+    DockSidePanes();
     ASSERT_TRUE(Shown("Legend & Filters"));
     // The toolbar's switch and the menu's share the pane; each flips it.
     Command(ID_VIEW_LEGEND_AND_FILTERS_TB, 1);
@@ -116,9 +117,10 @@ TEST_F(DockedPanes, AFirstStartKeepsThePreviewInItsSideBarAndAStoredLayoutBrings
     vdxAuiManager* aui = frame_->GetAuiManager();
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
     EXPECT_FALSE(aui->GetPane("File Preview").window->IsShown());
-    for (const char* docked : {"Places & Sessions", "Output Window", "Legend & Filters"}) {
-        EXPECT_FALSE(vdxAuiManager::IsAutoHide(aui->GetPane(docked))) << docked;
-        EXPECT_TRUE(Shown(docked)) << docked;
+    // So do the other side panes, leaving the sessions the room.
+    for (const char* side : {"Places & Sessions", "Output Window", "Legend & Filters"}) {
+        EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane(side))) << side;
+        EXPECT_FALSE(Shown(side)) << side;
     }
 
     // Docked by the user, the preview is docked at the next start from the layout kept at exit.

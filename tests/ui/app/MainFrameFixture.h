@@ -47,6 +47,14 @@ protected:
         Pump();
         return frame_;
     }
+    // The side panes docked beside the sessions, as a stored layout may have them; a first start keeps them in
+    // their side bars.
+    void DockSidePanes()
+    {
+        for (const char* pane : {"Places & Sessions", "Output Window", "Legend & Filters"})
+            frame_->GetAuiManager()->SetAutoHide(pane, false);
+        Pump();
+    }
     void DestroyFrame()
     {
         if (VeldaneXFrame* f = VeldaneXFrame::Existing())

@@ -22,19 +22,22 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     struct Pane {
         const char* name;
         bool shown;
+        bool autoHide;
     };
-    // The preview waits in its side bar (auto-hidden) until a file is previewed.
-    const Pane panes[] = {{"Places & Sessions", true}, {"Output Window", true},  {"File Preview", false},
-                          {"Legend & Filters", true},  {"Repositories", false},  {"Branch browser", false},
-                          {"Conflicts", false},        {"Main Toolbar", true}};
+    // Without a stored layout the side panes wait in their side bars (auto-hidden, not docked) and leave the
+    // sessions the room; the Git panes are hidden until a Git session needs them.
+    const Pane panes[] = {{"Places & Sessions", false, true}, {"Output Window", false, true},
+                          {"File Preview", false, true},      {"Legend & Filters", false, true},
+                          {"Repositories", false, false},     {"Branch browser", false, false},
+                          {"Conflicts", false, false},        {"Main Toolbar", true, false}};
     for (const Pane& p : panes) {
         SCOPED_TRACE(p.name);
         const wxAuiPaneInfo& info = aui->GetPane(p.name);
         ASSERT_TRUE(info.IsOk());
         EXPECT_EQ(info.IsShown(), p.shown);
+        EXPECT_EQ(vdxAuiManager::IsAutoHide(info), p.autoHide);
     }
     EXPECT_TRUE(aui->GetPane("Main Toolbar").IsToolbar());
-    EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("File Preview")));
     wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
     ASSERT_EQ(workspace->GetPageCount(), 2u);
     EXPECT_EQ(workspace->GetPageText(0), "Places");

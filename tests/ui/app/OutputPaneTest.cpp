@@ -23,7 +23,11 @@ const char* const kSeparatorRow = "  =============================";
 
 class OutputPane : public MainFrameTest {
 protected:
-    OutputPane() { StartFrame(); }
+    OutputPane()
+    {
+        StartFrame();
+        DockSidePanes();
+    }
     vdxListBox* List() const { return frame_->GetOutputPane()->GetOutputList(); }
     std::vector<std::string> Rows() const
     {

@@ -123,6 +123,33 @@ TEST_F(SessionModeSwitch, ATwoWaySessionTurnsThreeWayKeepingItsFilesAndAsksForTh
     EXPECT_FALSE(Same());
 }
 
+// The mode pop-up menu's text items switch as the Mode menu's do; being plain items, they are enabled but never
+// given a check mark.
+TEST_F(SessionModeSwitch, TheModePopUpsTextItemsSwitchAsTheModeMenusDo)
+{
+    const std::string one = Write("one.txt", "a\nb\n");
+    const std::string two = Write("two.txt", "a\nB\n");
+    CTextModes* tm = OpenCompared({one, two}, page_);
+    ASSERT_NE(tm, nullptr);
+    const size_t pages = frame_->GetNotebook()->GetPageCount();
+    struct Step {
+        int command;
+        int mode;
+    };
+    for (const Step& step : {Step{ID_MODE_TEXT_MODE_THREE_WAY_POP, 4}, Step{ID_MODE_TEXT_MODE_POP, 3}}) {
+        SCOPED_TRACE(step.command);
+        wxUpdateUIEvent update(step.command);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        EXPECT_TRUE(update.GetEnabled());
+        EXPECT_FALSE(update.GetSetChecked());
+        Command(step.command);
+        EXPECT_EQ(Frame()->GetCompareMode(), step.mode);
+        EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the session keeps its tab";
+        EXPECT_EQ(Record().GetFileName(1), W(one));
+        EXPECT_EQ(Record().GetFileName(2), W(two));
+    }
+}
+
 TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThirdFileBack)
 {
     const std::string first = Write("first.txt", "a\nb\nc\n");

@@ -59,8 +59,15 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    // Opens what the command line asks for, as start-up does.
+    // Opens what the command line asks for: as start-up does while no session is open, as one handed over by a
+    // later invocation after that (each gets a tab of its own).
     bool RunCommandLine(const std::vector<std::string>& args)
+    {
+        return RunCommandLineAs(args, frame_->GetSessionsCount() == 0);
+    }
+    // As start-up does, whatever is open: the sessions reopened from the last run are there before it.
+    bool RunStartUpCommandLine(const std::vector<std::string>& args) { return RunCommandLineAs(args, true); }
+    bool RunCommandLineAs(const std::vector<std::string>& args, bool onStartUp)
     {
         std::vector<wxString> wide;
         for (const std::string& a : args)
@@ -73,7 +80,7 @@ protected:
         processor_ = std::make_unique<CCmdLineProcessor>(app_.get());
         if (ParseCommandLine(*processor_, wide, wxString::FromUTF8(dir_.path().string())) != 0)
             return false;
-        return InitStartupSession(*processor_, *frame_, true);
+        return InitStartupSession(*processor_, *frame_, onStartUp);
     }
     // Starts the frame on a pair long enough that its compare is still running when the caller looks.
     void StartLongCompare()

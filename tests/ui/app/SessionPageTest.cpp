@@ -13,6 +13,7 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/OutputPane.h"
+#include "commands/CommandIds.h"
 #include "app/ui/VeldaneXApp.h"
 #include "folders/ui/PlacesPanel.h"
 #include "foundation/compare/CompareMode.h"
@@ -21,6 +22,8 @@
 #include "session/SessionHost.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionPage.h"
+#include "session/ui/TextCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "support/DocumentFixtures.h"
 #include "support/ModalAnswers.h"
 #include "support/TempDir.h"
@@ -224,7 +227,7 @@ TEST_F(SessionPageTest, SessionsReopenedAtStartUpAreReadyAndTheOneOnTopCompares)
         vdConfig::Instance()->SetManualFileCompare(manual);
         StartFrame();
         ASSERT_EQ(frame_->GetSessionsCount(), 2);
-        ASSERT_TRUE(RunCommandLine({}));
+        ASSERT_TRUE(RunStartUpCommandLine({}));
         VeldaneXApp::StartStartupSession(frame_);
         auto* top = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
         ASSERT_NE(top, nullptr);
@@ -241,6 +244,88 @@ TEST_F(SessionPageTest, SessionsReopenedAtStartUpAreReadyAndTheOneOnTopCompares)
         }
         DestroyFrame();
     }
+}
+
+// Files named at start-up take the place of the sessions reopened from the last run: the first of them takes the
+// files when it is of their kind (else a new session does), the others close; the first path box then has the
+// focus and the caret blinks.
+TEST_F(SessionPageTest, FilesNamedAtStartUpReplaceTheReopenedSessionsAndTheFirstTakesThem)
+{
+    const wxString a = wxString::FromUTF8(Write("a.txt", "a\n"));
+    const wxString b = wxString::FromUTF8(Write("b.txt", "b\n"));
+    const std::string c = Write("c.txt", "c\n");
+    const std::string d = Write("d.txt", "d\n");
+    struct Case {
+        const char* name;
+        const char* firstStored;
+        bool firstTakesThem;
+    };
+    for (const Case& k : {Case{"a text session first", "u1;First;3;", true},
+                          Case{"a folder session first", "u1;First;1;", false}}) {
+        SCOPED_TRACE(k.name);
+        wxArrayString reopened;
+        reopened.Add(k.firstStored + a + ";" + b + ";");
+        reopened.Add("u2;Second;3;" + a + ";" + b + ";");
+        reopened.Add("u3;Third;3;" + b + ";" + a + ";");
+        vdConfig::Instance()->SetOpenFiles(reopened);
+        services_.m_bRestorColWidth = true;
+        frame_ = VeldaneXFrame::GetInstance();
+        ASSERT_EQ(frame_->GetSessionsCount(), 3);
+        frame_->Show();
+        frame_->SetAppStarted();
+        ASSERT_TRUE(RunStartUpCommandLine({c, d}));
+        ASSERT_EQ(frame_->GetSessionsCount(), 1);
+        vdSessionPage* page = Page(0);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(frame_->GetActiveSession(), static_cast<vdOpenSession*>(page));
+        EXPECT_EQ(page->GetSessionUUID() == "u1", k.firstTakesThem);
+        EXPECT_EQ(page->GetCompareMode(), 3);
+        vdMDIChildFrame* f = page->GetSessionFrame();
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(c).ToStdWstring());
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(d).ToStdWstring());
+        Pump();
+        ASSERT_NE(f->m_pTxtCompareFrm1, nullptr);
+        wxWindow* box = f->m_pTxtCompareFrm1->GetFileCombo();
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus && (focus == box || box->IsDescendant(focus))) << "the first path box has the focus";
+        EXPECT_EQ(f->m_pTxtCompareFrm1->GetFileCombo()->GetValue(), wxString::FromUTF8(c));
+        EXPECT_TRUE(frame_->m_CursorTimer.IsRunning());
+        EXPECT_EQ(frame_->m_CursorTimer.GetInterval(), 500);
+        EXPECT_FALSE(services_.m_bRestorColWidth) << "column widths are restored while start-up lasts only";
+        VeldaneXApp::StartStartupSession(frame_);
+        ASSERT_TRUE(WaitForCompare(page));
+        bool cannotOpen = true, nothing = true, same = true;
+        page->GetCompareOutcome(cannotOpen, nothing, same);
+        EXPECT_FALSE(cannotOpen || nothing || same) << "the named files are compared";
+        DestroyFrame();
+    }
+}
+
+// A session whose tab is chosen again lays its panes out afresh in its orientation: a pane it had enlarged shares
+// the width with the others again.
+TEST_F(SessionPageTest, ChoosingASessionsTabAgainLaysItsPanesOutAfresh)
+{
+    vdSessionPage* first = nullptr;
+    vdSessionPage* second = nullptr;
+    ASSERT_NE(OpenCompared({Write("a.txt", "a\n"), Write("b.txt", "b\n")}, first), nullptr);
+    ASSERT_NE(OpenCompared({Write("c.txt", "c\n"), Write("d.txt", "d\n")}, second), nullptr);
+    const auto select = [this](vdSessionPage* page) {
+        frame_->GetNotebook()->SetSelection(static_cast<size_t>(frame_->GetNotebook()->GetPageIndex(page)));
+        Pump();
+    };
+    select(first);
+    vdMDIChildFrame* f = first->GetSessionFrame();
+    const auto widths = [f] {
+        return std::make_pair(f->m_pTxtCompareFrm1->GetSize().x, f->m_pTxtCompareFrm2->GetSize().x);
+    };
+    Command(ID_WINDOW_MAXIMIZE_FIRST_PANE);
+    ASSERT_EQ(f->m_bPane1, 1);
+    ASSERT_GT(widths().first, widths().second + 20) << "the first pane is enlarged";
+    select(second);
+    select(first);
+    EXPECT_EQ(f->m_bPane1, 0);
+    EXPECT_TRUE(f->GetVerticalMode());
+    EXPECT_NEAR(widths().first, widths().second, 4) << "the panes share the width again";
 }
 
 TEST_F(SessionPageTest, OutputWrittenFromAWorkerReachesThePaneOnTheWindowThread)

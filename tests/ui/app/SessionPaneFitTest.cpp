@@ -151,6 +151,7 @@ TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
     const std::string left = Write("a-rather-long-folder-name/another-long-one/left.txt", "one\n");
     const std::string right = Write("a-rather-long-folder-name/another-long-one/right.txt", "two\n");
     StartFrame();
+    DockSidePanes();
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     WaitForCodePages(page, 2);

@@ -84,6 +84,9 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     const std::string right = Write("right.txt", "one\nright\nthree\n");
     const std::string other = Write("other.txt", "one\nother\nthree\n");
     const std::string left2 = Write("left2.txt", "one\nleft\nthree\n");
+    // Beside the docked side panes the paths are too long for their boxes.
+    StartFrame();
+    DockSidePanes();
     vdSessionPage* first = nullptr;
     ASSERT_NE(OpenCompared({left, right}, first), nullptr);
     const wxString clear = vd::ClearHistoryEntry();

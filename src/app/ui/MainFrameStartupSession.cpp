@@ -1,0 +1,79 @@
+// VeldaneXFrame: the frame's side of the sessions a command line opens, at start-up and from other invocations.
+#include <wx/combobox.h>
+
+#include "app/ui/MainFrameSessionHost.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/OpenSession.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+// The path box of the session's first pane, of whichever kind its mode shows; null without one.
+wxComboBox* FirstPathBox(vdMDIChildFrame& session)
+{
+    const int mode = session.GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode))
+        return session.m_pTxtCompareFrm1 ? session.m_pTxtCompareFrm1->GetFileCombo() : nullptr;
+    if (korta_util::IsTableMode(mode))
+        return session.GetTableFrm1() ? session.GetTableFrm1()->GetFileCombo() : nullptr;
+    if (korta_util::IsDSModes(mode))
+        return session.GetDirFrm1() ? session.GetDirFrm1()->GetCombo() : nullptr;
+    return nullptr;
+}
+
+// Folder sessions that list their folders before comparing show the folders the command line named.
+void ShowCommandLineFolders(vdMDIChildFrame& session)
+{
+    const vdSessionDetails* d = session.GetSessionDetails();
+    if (!d || !korta_util::IsDSModes(session.GetCompareMode()) || !vdConfig::Instance()->LoadFileBeforeCompare())
+        return;
+    DirTreeFrame* panes[3] = {session.GetDirFrm1(), session.GetDirFrm2(),
+                              session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? session.GetDirFrm3() : nullptr};
+    for (int pane = 1; pane <= 3; ++pane)
+        if (panes[pane - 1])
+            panes[pane - 1]->SetFolderName(d->GetFileName(pane), false);
+}
+
+} // namespace
+
+vdSessionSetup* VeldaneXFrame::KeepFirstSessionFor(int iMode)
+{
+    for (int page = GetSessionsCount() - 1; page >= 1; --page)
+        if (vdOpenSession* session = GetSessionAt(page))
+            ReleaseSession(session);
+    vdOpenSession* first = GetSessionAt(0);
+    if (!first)
+        return nullptr;
+    GetNotebook()->SetSelection(0);
+    SyncActiveSession();
+    // Only the kind of session the command line asks for takes it: the panes of another kind are not built.
+    if (first->GetCompareMode() == iMode && first->GetSessionSetup())
+        return first->GetSessionSetup();
+    ReleaseSession(first);
+    return nullptr;
+}
+
+void VeldaneXFrame::StartupSessionDone(vdSessionSetup* target)
+{
+    if (m_sessionHost)
+        m_sessionHost->RestartCaretTimer();
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_bRestorColWidth = false;
+    auto* session = dynamic_cast<vdMDIChildFrame*>(target);
+    if (!session)
+        return;
+    // The first path box shows its text as the command line left it, ready for typing.
+    if (wxComboBox* box = FirstPathBox(*session)) {
+        box->ChangeValue(box->GetValue());
+        box->SetFocus();
+    }
+    ShowCommandLineFolders(*session);
+}
