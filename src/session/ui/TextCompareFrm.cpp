@@ -13,6 +13,7 @@
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/ui/WebPage.h"
 #include "session/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
@@ -252,6 +253,30 @@ bool vdxTextCompareFrm::IsDropHereShown() const
 {
     return m_pDropHere && m_pDropHere->IsShown();
 }
+
+bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
+{
+    if (!m_pAddressBarCtrl)
+        return false;
+    if (bShow && !m_pBrowser) {
+        constexpr int kFirstBrowserId = 1415;
+        m_pBrowser = vd::CreateWebPage(this, kFirstBrowserId + m_iFrameNum - 1, url, vd::WebPageOptions());
+        if (!m_pBrowser)
+            return false;
+        GetSizer()->Add(m_pBrowser, 1, wxEXPAND);
+    } else if (bShow) {
+        vd::LoadWebPage(m_pBrowser, url);
+    }
+    if (m_pBrowser) {
+        m_pBrowser->Show(bShow);
+        // The drop-here panel, when it is up, keeps the pane: it is shown only while the pane has no file.
+        m_pListSlot->Show(!bShow && !IsDropHereShown());
+        Layout();
+    }
+    return true;
+}
+
+bool vdxTextCompareFrm::IsBrowserViewShown() const { return m_pBrowser && m_pBrowser->IsShown(); }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
 {

@@ -1,0 +1,44 @@
+// The application's hand-over to the maker's sibling products, or their notices when they are not installed.
+#include "app/AppLanguages.h"
+#include "app/ui/VeldaneXApp.h"
+#include "app/ui/VeldaneXFrame.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+
+wxString VeldaneXApp::GetLocaleResourcePath() { return ::GetLocaleResourcePath(m_locale, m_languages); }
+
+void VeldaneXApp::OpenPFX(int iFindFiles)
+{
+    VeldaneXFrame* frame = GetMainWindow();
+    if (!frame)
+        return;
+    if (!m_siblings.PellaryAvailable()) {
+        frame->ShowIPM_PF();
+        return;
+    }
+    // The file of the session's active pane, when that pane has one.
+    wxString path;
+    if (vdMDIChildFrame* session = frame->GetActiveSessionFrame(); session && session->GetSessionDetails()) {
+        const int pane = session->GetActiveView();
+        if (pane >= 1 && pane <= 3 && session->GetSessionDetails()->IsFileNameSet(pane))
+            path = session->GetSessionDetails()->GetFileName(pane);
+    }
+    wxArrayString files;
+    files.Add(path);
+    CVDx_KortaIntegration::VD_SendFilesToKortaApp(&files, 2, iFindFiles, m_siblings);
+}
+
+void VeldaneXApp::OpenMGX(int iMGXOpenMode)
+{
+    VeldaneXFrame* frame = GetMainWindow();
+    if (!frame)
+        return;
+    if (!m_siblings.MossgardAvailable()) {
+        frame->ShowIPM_MG();
+        return;
+    }
+    // The product picks what to act on itself; the program's own secure deletion of a selection waits for the
+    // folder sessions.
+    const wxArrayString none;
+    CVDx_KortaIntegration::VD_SendFilesToKortaApp(&none, 1, iMGXOpenMode, m_siblings);
+}
