@@ -521,6 +521,8 @@ public:
     wxString GetVDBrowserPath(unsigned char btFrame, int* pbNotChanged);
     // Bits 1, 2, 4: text pane 1, 2, 3 shows its file as a web page.
     unsigned char m_btViewInBrowser = 0;
+    // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
+    void ShowTextInPane(int pane) override;
 
     // ---- the session turned into another compare mode in place (MDIChildFrameReopen.cpp) ----
     // Closes the old mode's files (after the save questions), keeps their names and the title, and builds the

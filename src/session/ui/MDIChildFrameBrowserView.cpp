@@ -27,6 +27,12 @@ int vdMDIChildFrame::ToggleTextBrowserView(int iFrameToToggle)
     return ViewInVDBrowser(0, iFrameToToggle, 0, 0);
 }
 
+void vdMDIChildFrame::ShowTextInPane(int pane)
+{
+    if (m_btViewInBrowser && pane >= 1 && pane <= 3)
+        ViewInVDBrowser(1, pane, 0, 0);
+}
+
 unsigned char vdMDIChildFrame::GetFrameToUnload(unsigned char btFrameToLoad)
 {
     if ((btFrameToLoad != 1 && btFrameToLoad != 2 && btFrameToLoad != 4) || !(m_btViewInBrowser & btFrameToLoad))

@@ -47,9 +47,6 @@ void vdMDIChildFrame::LoadDropHere(int iFrameNum)
 
 void vdMDIChildFrame::UnloadDropHere(int iFrameNum)
 {
-    // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
-    if (m_btViewInBrowser && iFrameNum >= 1 && iFrameNum <= 3)
-        ViewInVDBrowser(1, iFrameNum, 0, 0);
     if (!m_bDropHereEnabled || iFrameNum < 1 || iFrameNum > 3)
         return;
     int& mode = BrowserMode(iFrameNum);

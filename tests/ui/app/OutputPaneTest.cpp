@@ -182,6 +182,45 @@ TEST_F(OutputPane, ATabsMenuActsOnTheClickedSessionThroughTheSessionCommands)
     EXPECT_EQ(frame_->GetActiveSession(), second);
 }
 
+TEST_F(OutputPane, ABusySessionClosedFromItsTabsMenuAsksToSaveAndGoesOnceItsWorkStopped)
+{
+    for (int closeId : {int(ID_SESSION_CLOSE_ACTIVE_SESSION), int(ID_SESSION_CLOSE_ALL_SESSIONS)}) {
+        SCOPED_TRACE(closeId);
+        TestSessionFrame* busy = Open(3);
+        TestSessionFrame* idle = Open(3);
+        ASSERT_NE(busy, nullptr);
+        ASSERT_NE(idle, nullptr);
+        wxWeakRef<wxWindow> busyWindow(busy);
+        busy->m_holdReport = true;
+        busy->StartWorker();
+        // The busy tab is not the one on top: its menu picks it.
+        frame_->SelectTabForMenu(0);
+        Pump();
+        std::unique_ptr<wxMenu> menu(frame_->CreateTabMenu());
+        ASSERT_NE(menu->FindItem(closeId), nullptr);
+        wxCommandEvent chosen(wxEVT_MENU, closeId);
+        frame_->GetEventHandler()->ProcessEvent(chosen);
+        wxMilliSleep(50);
+        Pump();
+        EXPECT_EQ(busy->m_savePrompts, 1);
+        EXPECT_TRUE(busy->m_stop.load()) << "its work is asked to stop";
+        ASSERT_TRUE(busyWindow) << "it waits for its worker";
+        EXPECT_FALSE(busy->m_dataDeleted);
+        busy->m_holdReport = false;
+        ASSERT_TRUE(PumpUntil([&] { return !busyWindow; }));
+        if (closeId == ID_SESSION_CLOSE_ACTIVE_SESSION) {
+            EXPECT_EQ(frame_->GetSessionsCount(), 1);
+            EXPECT_EQ(frame_->GetActiveSession(), idle);
+            EXPECT_EQ(idle->m_savePrompts, 0);
+        } else {
+            // The idle one was asked and closed first, from the last tab.
+            EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+        }
+        while (frame_->GetSessionsCount() > 0)
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    }
+}
+
 TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded)
 {
     ASSERT_NE(frame_->GetMenuBar()->FindItem(ID_HELP_ABOUT), nullptr);
