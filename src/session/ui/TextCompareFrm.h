@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
+class vdWebView;
 class wxAuiToolBar;
 class wxButton;
 class vdxComboBox;
@@ -48,7 +49,7 @@ public:
     // when the page cannot be shown (no pane window, or no browser engine).
     bool ShowBrowserView(bool bShow, const wxString& url);
     bool IsBrowserViewShown() const;
-    wxWindow* GetBrowserView() const { return m_pBrowser; }
+    vdWebView* GetBrowserView() const { return m_pBrowser; }
     // A path dropped on the pane or its path box becomes the pane's file; a folder, or a path that names
     // nothing, is refused with a warning. False when the pane did not take it.
     bool LoadDroppedFile(const wxString& sPath);
@@ -69,5 +70,5 @@ private:
     wxFont m_codePageFont; // the button's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
-    wxWindow* m_pBrowser = nullptr;
+    vdWebView* m_pBrowser = nullptr;
 };

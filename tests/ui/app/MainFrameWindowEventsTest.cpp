@@ -2,7 +2,9 @@
 // between a text pane's text and its file shown as a web page.
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "foundation/paths/FileUrl.h"
 #include "session/ui/TextCompareFrm.h"
+#include "session/ui/WebView.h"
 
 namespace vdtest {
 namespace {
@@ -89,6 +91,8 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     vdxTextCompareFrm* pane = Pane(session, 1);
     ASSERT_TRUE(pane->IsBrowserViewShown()) << "no browser engine for the view";
     EXPECT_EQ(pane->GetBrowserView()->GetId(), 1415);
+    // The view knows the pane's file as the one page it shows.
+    EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(a)));
     EXPECT_EQ(session->m_btViewInBrowser, 1);
     EXPECT_EQ(ToggleState(1), std::make_pair(true, true));
     EXPECT_EQ(ToggleState(2), std::make_pair(true, false));
