@@ -64,9 +64,11 @@ void VeldaneXFrame::RelayoutActiveSession()
     m_bRelayoutChecksStartPage = false;
     if (IsVDxClosed())
         return;
-    // The session area shows the start page exactly while no session is open.
-    if (checkStartPage && m_bShowNewSessionOption != (GetSessionsCount() == 0))
-        ShowNewSessionOption(GetSessionsCount() == 0, true);
+    // The session area shows the start page exactly while no session is open; it is first offered by the delayed
+    // step of start-up, not by the sizes the frame goes through before.
+    const bool noSession = GetSessionsCount() == 0;
+    if (checkStartPage && m_bShowNewSessionOption != noSession && (!noSession || m_pNewSessionOptionBrowser))
+        ShowNewSessionOption(noSession, true);
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;
