@@ -5,17 +5,27 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 
+namespace {
+
+// The main frame when the sibling can take the work; null when there is no frame, or when the sibling is not
+// installed, in which case its notice has been shown.
+VeldaneXFrame* FrameForSibling(VeldaneXFrame* frame, bool available, void (VeldaneXFrame::*showNotice)())
+{
+    if (frame && !available)
+        (frame->*showNotice)();
+    return available ? frame : nullptr;
+}
+
+} // namespace
+
 wxString VeldaneXApp::GetLocaleResourcePath() { return ::GetLocaleResourcePath(m_locale, m_languages); }
 
 void VeldaneXApp::OpenPFX(int iFindFiles)
 {
-    VeldaneXFrame* frame = GetMainWindow();
+    VeldaneXFrame* frame =
+        FrameForSibling(GetMainWindow(), m_siblings.PellaryAvailable(), &VeldaneXFrame::ShowIPM_PF);
     if (!frame)
         return;
-    if (!m_siblings.PellaryAvailable()) {
-        frame->ShowIPM_PF();
-        return;
-    }
     // The file of the session's active pane, when that pane has one.
     wxString path;
     if (vdMDIChildFrame* session = frame->GetActiveSessionFrame(); session && session->GetSessionDetails()) {
@@ -30,13 +40,8 @@ void VeldaneXApp::OpenPFX(int iFindFiles)
 
 void VeldaneXApp::OpenMGX(int iMGXOpenMode)
 {
-    VeldaneXFrame* frame = GetMainWindow();
-    if (!frame)
+    if (!FrameForSibling(GetMainWindow(), m_siblings.MossgardAvailable(), &VeldaneXFrame::ShowIPM_MG))
         return;
-    if (!m_siblings.MossgardAvailable()) {
-        frame->ShowIPM_MG();
-        return;
-    }
     // The product picks what to act on itself; the program's own secure deletion of a selection waits for the
     // folder sessions.
     const wxArrayString none;
