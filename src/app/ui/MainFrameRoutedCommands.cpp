@@ -28,8 +28,8 @@ const wxSize kSiblingNoticeSize(542, 290);
 void ShowSiblingNotice(wxWindow* parent, const wxString& title, const wxString& name)
 {
     auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp);
-    const wxString page =
-        SiblingNoticePage(app ? app->GetLocaleResourcePath() : wxString(), vdConfig::Instance()->SharePath(false), name);
+    const wxString languageFolder = app ? app->GetLocaleResourcePath() : wxString();
+    const wxString page = SiblingNoticePage(languageFolder, vdConfig::Instance()->SharePath(false), name);
     kortaHtmlMessageDialog notice(parent, wxID_ANY, title, wxDefaultPosition, kSiblingNoticeSize,
                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     notice.SetPage(wxFileSystem::FileNameToURL(wxFileName(page)));
