@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "foundation/services/Prompt.h"
@@ -128,4 +129,15 @@ int CVDx_KortaIntegration::FormatMWRMappedBuffer(void* pBuffer, int iSize, const
         at += kCharBytes; // the zero terminator, already written
     }
     return 1;
+}
+
+wxString SiblingNoticePage(const wxString& localeResourcePath, const wxString& sharePath, const wxString& name)
+{
+    wxString base = localeResourcePath;
+    while (base.length() > 1 && wxFileName::IsPathSeparator(base.Last()))
+        base.RemoveLast();
+    if (base.empty())
+        base = sharePath;
+    const wxString sep = wxFileName::GetPathSeparator();
+    return base + sep + name + sep + name + ".html";
 }

@@ -39,3 +39,7 @@ public:
     // Zeroes iSize bytes and writes the files as above, never beyond iSize. Always 1.
     static int FormatMWRMappedBuffer(void* pBuffer, int iSize, const wxArrayString* pFiles);
 };
+
+// The local page of a sibling's not-installed notice, <base>/<name>/<name>.html: the base is the language's
+// resource folder without its trailing separator or, when there is none, the shared data folder.
+wxString SiblingNoticePage(const wxString& localeResourcePath, const wxString& sharePath, const wxString& name);

@@ -1,6 +1,7 @@
 // What a session asks of the window that holds the sessions (the main frame), without knowing it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     virtual void CallHVWithFiles(const std::vector<std::wstring>& /*paths*/) {}
     // The pane pair a session works in changed: the merge commands' labels name the new pair.
     virtual void LoadMergeMenu() {}
+    // A file being read mixes line terminators (the counts of each kind): true when it is to be normalised, to
+    // the kind in mode (0 CR LF, 1 CR, 2 LF). Without a host the file stays as it is. Called from workers.
+    virtual bool ShowInconsistentLineEndingsDialog(const std::wstring& /*path*/, int& /*mode*/, std::uint64_t /*crlf*/,
+                                                   std::uint64_t /*cr*/, std::uint64_t /*lf*/)
+    {
+        return false;
+    }
 };
 
 // The installed host, or null.

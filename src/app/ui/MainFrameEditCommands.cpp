@@ -161,9 +161,11 @@ void VeldaneXFrame::OnStop(vdMDIChildFrame* pSession)
         pSession->StopCompare();
 }
 
-bool VeldaneXFrame::ForceToStopCompare(bool /*bClearBuffer*/)
+bool VeldaneXFrame::ForceToStopCompare(bool bClearBuffer)
 {
-    // The frame holds no memory reserve to give back, so bClearBuffer has nothing to free.
+    // Out of memory: the reserve goes first, once, so that stopping and what follows still find some.
+    if (bClearBuffer)
+        m_pcMainBallastBuffer.reset();
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session)
         return false;

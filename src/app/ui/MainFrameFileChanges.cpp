@@ -17,6 +17,7 @@ void VeldaneXFrame::OnActivate(wxActivateEvent& event)
     if ((app && app->m_iDisableOnActivate.load() > 0) || IsVDxClosed())
         return;
     event.Skip();
+    m_bActiveForCommands = event.GetActive();
     if (!event.GetActive())
         return;
     vdOpenSession* session = GetActiveSession();

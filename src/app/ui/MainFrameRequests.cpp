@@ -8,6 +8,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
+#include "text/ui/InconsistentLineEndingsDlg.h"
 
 namespace {
 
@@ -145,4 +146,29 @@ void VeldaneXFrame::OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData)
     }
     pMSGData->iRet = 1;
     MarkProcessed(pMSGData);
+}
+
+void VeldaneXFrame::BindWorkerRequests()
+{
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_MESSAGE_BOX_THREAD), &VeldaneXFrame::OnMessageBoxThread, this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SHOW_INCONSISTENT_DIALOG), &VeldaneXFrame::OnShowInconsistentDialog,
+         this);
+}
+
+void VeldaneXFrame::OnShowInconsistentDialog(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (!record)
+        return;
+    CInconsistentLineEndingsDlg dialog(record->sMessageData, record->iAux1, record->iAux2, record->iAux3,
+                                       wxTheApp->GetTopWindow(), CInconsistentLineEndingsDlg::kId,
+                                       _("Inconsistent Line Endings"));
+    record->iDlgRet = dialog.ShowModal();
+    int selection = 0;
+    bool askAgain = true;
+    dialog.GetControlsData(selection, askAgain);
+    record->iRet = static_cast<unsigned long long>(selection);
+    record->bAux1 = askAgain;
+    MarkProcessed(record);
 }

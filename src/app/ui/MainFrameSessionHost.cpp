@@ -1,6 +1,9 @@
 // The main frame as the sessions' host.
 #include "app/ui/MainFrameSessionHost.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <wx/thread.h>
 
 #include "app/ui/OutputPane.h"
@@ -87,6 +90,13 @@ void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& path
 }
 
 void MainFrameSessionHost::LoadMergeMenu() { m_frame->LoadMergeMenu(); }
+
+bool MainFrameSessionHost::ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf,
+                                                             std::uint64_t cr, std::uint64_t lf)
+{
+    auto count = [](std::uint64_t n) { return static_cast<int>(std::min<std::uint64_t>(n, INT_MAX)); };
+    return m_frame->ShowInconsistentLineEndingsDialog(path, mode, count(crlf), count(cr), count(lf)) == wxID_YES;
+}
 
 void MainFrameSessionHost::DropFromHistory(const std::vector<std::wstring>& paths)
 {

@@ -33,6 +33,8 @@ public:
     void UpdateStatusBarOnResult(int iMode) override;
     void CallHVWithFiles(const std::vector<std::wstring>& paths) override;
     void LoadMergeMenu() override;
+    bool ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf, std::uint64_t cr,
+                                           std::uint64_t lf) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

@@ -18,6 +18,7 @@
 #include "app/TempFileSweep.h"
 #include "app/ui/StatusBarProgress.h"
 #include "foundation/services/MessageBoxButtons.h"
+#include "app/SiblingHandOff.h"
 #include "app/ui/ProductPrompt.h"
 
 class VeldaneXFrame;
@@ -53,6 +54,14 @@ public:
     // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
     // that kind of session.
     static void StartStartupSession(VeldaneXFrame* main);
+
+    // The current language's resource folder; empty when there is none.
+    wxString GetLocaleResourcePath();
+    // The sibling file finder gets the active pane's file, the secure-delete product an empty list to act on; a
+    // sibling that is not installed shows its notice instead (AppSiblingProducts.cpp).
+    void OpenPFX(int iFindFiles);
+    void OpenMGX(int iMGXOpenMode);
+    stSiblingProducts m_siblings;
 
     // The main frame has stored what it keeps and is going; with exitNow the main loop ends as well.
     void OnCloseMainWindow(bool exitNow);

@@ -397,7 +397,9 @@ void VeldaneXFrame::BindHandlers()
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_STATUS_BAR), &VeldaneXFrame::OnWMUpdateStatusBar, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_WM_STATUS_BAR_WRITE), &VeldaneXFrame::OnWriteToStatusBar, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SYNC_PRGRS_UPDATE), &VeldaneXFrame::OnDMSSFProgressUpdate, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_MESSAGE_BOX_THREAD), &VeldaneXFrame::OnMessageBoxThread, this);
+    BindWorkerRequests();
+    BindRoutedSessionCommands();
+    BindWindowEvents();
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateStatusBarUI, this, 29990);
     Bind(wxEVT_SIZE, &VeldaneXFrame::OnFrameSize, this);
     wxAuiNotebook* sessions = GetNotebook();
@@ -410,7 +412,5 @@ void VeldaneXFrame::BindHandlers()
 void VeldaneXFrame::OnFrameSize(wxSizeEvent& event)
 {
     event.Skip();
-    MoveStatusBarIcon();
-    if (m_bShowNewSessionOption)
-        ShowNewSessionOption(true, true);
+    OnSizeEvent(true, false);
 }

@@ -1,6 +1,7 @@
 // The main frame: the notebook of compare sessions, the docked panes, the start page and the status bar.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -182,6 +183,13 @@ public:
     // Body of the threaded message box worker: hands a ready record to the main thread and waits.
     static int VDxMessageBoxExThreadNew(void* pThreadParams);
     static void OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData);
+    // Asks on the main thread whether a file that mixes line terminators is to be normalised, unless the kept
+    // answer says not to ask; 5103 (Yes) or another answer, with the terminator kind (0 CR LF, 1 CR, 2 LF) in
+    // iSelection. Safe from any thread; workers ask one at a time.
+    int ShowInconsistentLineEndingsDialog(const wxString& sFilePath, int& iSelection, int iCRLF, int iCR, int iLF);
+    // The notices that the sibling file finder or secure-delete product is not installed.
+    void ShowIPM_PF();
+    void ShowIPM_MG();
 
     // ---- closing
     bool TryToCloseApplication(bool bFromOnCloseWnd);
@@ -378,6 +386,16 @@ public:
     void OnSpecifyExtensions(wxCommandEvent& event);
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
+    // True while the frame is the active window, as its last activation event said.
+    bool IsActiveForCommands() const { return m_bActiveForCommands; }
+    // Size changes of the frame (bAppWndResize) or of its session area (MainFrameWindowEvents.cpp): the start page
+    // follows, and the session on top lays its panes out again; with bTestMax a maximised pane is maximised anew.
+    void OnSizeEvent(bool bAppWndResize, bool bTestMax);
+    // The enabled state of the toggle between text and browser view of text pane iTestFrame (1..3); bChecked says
+    // whether that pane shows its browser view.
+    bool UpdateBrowserView(bool& bChecked, int iTestFrame);
+    bool ToggleBrowserView(int iFrameNum);
+
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
@@ -543,6 +561,18 @@ private:
     void OnUpdateStatusBarUI(wxUpdateUIEvent& event);
     void OnFrameSize(wxSizeEvent& event);
     void OnMessageBoxThread(wxCommandEvent& event);
+    // The main thread's side of worker requests (MainFrameRequests.cpp).
+    void BindWorkerRequests();
+    void OnShowInconsistentDialog(wxCommandEvent& event);
+    // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
+    void BindRoutedSessionCommands();
+    void OnOnlineHelp(wxCommandEvent& event);
+    // Window events of the frame (MainFrameWindowEvents.cpp).
+    void BindWindowEvents();
+    void OnSizeClientWindow(wxSizeEvent& event);
+    void RelayoutActiveSession();
+    void OnToggleBrowserView(wxCommandEvent& event);
+    void OnUpdateBrowserView(wxUpdateUIEvent& event);
 
     // Closing one session: its save prompt (when asked), history, files; false when the user refused.
     bool CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables);
@@ -636,5 +666,14 @@ private:
 
     // RAR extractions handed to the main thread run one at a time.
     std::mutex m_rarExtractLock;
+    // The kept answer of the line-endings question: bit 0 ask, bit 1 Yes, the kind from bit 2.
+    std::atomic<int> m_iAlwaysShowInconsistentLEDialog{1};
+    // Workers ask the line-endings question one at a time, each after the answer before it was kept.
+    std::mutex m_lineEndingsQuestionLock;
+    bool m_bActiveForCommands = false;
+    // A re-layout of the session on top is queued for the end of a burst of size events.
+    bool m_bSessionRelayoutQueued = false;
+    bool m_bRelayoutTestsMax = false;
+    bool m_bRelayoutChecksStartPage = false;
 
 };

@@ -193,6 +193,10 @@ public:
     double GetControlCharWidth() override;
     // The code page found while an input was read, shown on its pane (from any thread).
     void SetCodePage(int pane, const korta_util::CVD_CPData& cpData, bool bUpdate) override;
+    // A file read with mixed line terminators: the main frame asks the user (from any thread), or applies the
+    // answer kept from before.
+    bool ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf, std::uint64_t cr,
+                                           std::uint64_t lf) override;
 
     // ---- horizontal scroll ranges of the panes (MDIChildFrameHScroll.cpp) ----
     // Sets every bar's range from the longest lines of pair 1-2 and pair 2-3; true when a bar changed.
@@ -533,6 +537,23 @@ public:
     int m_iBrowserMode1 = -1, m_iBrowserMode2 = -1, m_iBrowserMode3 = -1;
     // Git version and review sessions show no panels.
     bool m_bDropHereEnabled = true;
+
+    // ---- text panes showing their file as a web page (MDIChildFrameBrowserView.cpp) ----
+    // Switches text pane iFrameToToggle (1..3) between its text and its file as a web page, making it the active
+    // pane; 0 without a session record or text controller.
+    int ToggleTextBrowserView(int iFrameToToggle);
+    // With bCloseOnly: the web view of pane nFrameNum (negative: every pane) gives the text back. Otherwise toggles
+    // the web view of pane nFrameNum (0 or less: the active pane); a pane without a file is not switched on.
+    // 0 outside text and Git sessions, else 1. The last two arguments are always 0.
+    int ViewInVDBrowser(int bCloseOnly, int nFrameNum, int bUseFNameAsURL, int bUseCurrentFrame);
+    // For pane bit 1, 2 or 4: clears that bit of m_btViewInBrowser and returns it when it was set; else 0.
+    unsigned char GetFrameToUnload(unsigned char btFrameToLoad);
+    // The address pane bit btFrame's web view loads: its file as a file: address.
+    wxString GetVDBrowserPath(unsigned char btFrame, int* pbNotChanged);
+    // Bits 1, 2, 4: text pane 1, 2, 3 shows its file as a web page.
+    unsigned char m_btViewInBrowser = 0;
+    // A pane that takes a new file shows it as text, also when it showed the old one as a web page.
+    void ShowTextInPane(int pane) override;
 
     // ---- the session turned into another compare mode in place (MDIChildFrameReopen.cpp) ----
     // Closes the old mode's files (after the save questions), keeps their names and the title, and builds the

@@ -1,5 +1,5 @@
 // vdMDIChildFrame: the code-page button of a text pane, which offers the encodings and reads the pane's file
-// again in the one chosen.
+// again in the one chosen; and the question a file's mixed line terminators raise while it is read.
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/button.h>
@@ -9,6 +9,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/ui/EncodingMenus.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 
@@ -67,4 +68,11 @@ bool vdMDIChildFrame::ChangeCodePage(int pane, unsigned uiEncodingCommand)
         return false;
     tm->ChangeCodePage(pane, chosen, 0);
     return true;
+}
+
+bool vdMDIChildFrame::ShowInconsistentLineEndingsDialog(const std::wstring& name, int& mode, std::uint64_t crlf,
+                                                         std::uint64_t cr, std::uint64_t lf)
+{
+    vdSessionHost* host = GetSessionHost();
+    return host && host->ShowInconsistentLineEndingsDialog(name, mode, crlf, cr, lf);
 }

@@ -16,6 +16,7 @@
 #include "widgets/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
+#include "session/ui/WebView.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -234,6 +235,40 @@ bool vdxTextCompareFrm::IsDropHereShown() const
 {
     return m_pDropHere && m_pDropHere->IsShown();
 }
+
+bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
+{
+    if (!m_pAddressBarCtrl)
+        return false;
+    if (bShow && !m_pBrowser) {
+        constexpr int kFirstBrowserId = 1415;
+        m_pBrowser = new vdWebView(this, kFirstBrowserId + m_iFrameNum - 1, wxString());
+        if (!m_pBrowser->IsCreated()) {
+            m_pBrowser->Destroy();
+            m_pBrowser = nullptr;
+            return false;
+        }
+        // The page takes the mouse: the pane's drop target stays with its text.
+        m_pBrowser->ShowTopWindow(false);
+        GetSizer()->Add(m_pBrowser, 1, wxEXPAND);
+    }
+    if (!m_pBrowser)
+        return true;
+    if (bShow) {
+        // A file goes by its path, so that the view knows it as the one page it may show.
+        wxString path = url;
+        if (path.StartsWith("file:/") && !path.StartsWith("file://"))
+            path = path.Mid(5);
+        m_pBrowser->LoadURLNew(path, ENC_NONE);
+    }
+    m_pBrowser->ShowWebView(bShow);
+    // The drop-here panel, when it is up, keeps the pane: it is shown only while the pane has no file.
+    m_pListSlot->Show(!bShow && !IsDropHereShown());
+    Layout();
+    return true;
+}
+
+bool vdxTextCompareFrm::IsBrowserViewShown() const { return m_pBrowser && m_pBrowser->IsShown(); }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
 {

@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
+class vdWebView;
 class wxAuiToolBar;
 class wxButton;
 class vdxComboBox;
@@ -44,6 +45,11 @@ public:
     // The drop-here panel covers the pane's text while the pane has no file; false when there is no window.
     bool ShowDropHere(bool bShow);
     bool IsDropHereShown() const;
+    // The pane's file shown as a web page (window id 1415 to 1417) in place of its text, or its text again; false
+    // when the page cannot be shown (no pane window, or no browser engine).
+    bool ShowBrowserView(bool bShow, const wxString& url);
+    bool IsBrowserViewShown() const;
+    vdWebView* GetBrowserView() const { return m_pBrowser; }
     // A path dropped on the pane or its path box becomes the pane's file; a folder, or a path that names
     // nothing, is refused with a warning. False when the pane did not take it.
     bool LoadDroppedFile(const wxString& sPath);
@@ -61,4 +67,5 @@ private:
     wxFont m_codePageFont; // the button's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
+    vdWebView* m_pBrowser = nullptr;
 };

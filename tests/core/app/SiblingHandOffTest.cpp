@@ -44,3 +44,18 @@ TEST(SiblingHandOff, MappedListLayout)
 }
 
 } // namespace
+
+TEST(SiblingHandOff, TheNoticePageIsInTheLanguageFolderOrElseTheSharedDataFolder)
+{
+    struct Row {
+        const char* locale;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"/usr/share/vdx/de/", "/usr/share/vdx/de/ipm_MG/ipm_MG.html"},
+        {"/usr/share/vdx/de", "/usr/share/vdx/de/ipm_MG/ipm_MG.html"},
+        {"", "/usr/share/vdx/ipm_MG/ipm_MG.html"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(SiblingNoticePage(row.locale, "/usr/share/vdx", "ipm_MG"), row.expected) << row.locale;
+}

@@ -61,7 +61,8 @@ TEST_F(MainFrameRequestsTest, RequestWithoutAHandlerStillReleasesTheWorker)
 {
     stSendMessageParams request;
     int answer = -1;
-    OnWorker([&] { answer = frame_->VDX_SendMessage(60006, &request); });
+    // The PDF conversion has no main-thread handler yet.
+    OnWorker([&] { answer = frame_->VDX_SendMessage(60007, &request); });
     EXPECT_EQ(answer, 0);
 }
 

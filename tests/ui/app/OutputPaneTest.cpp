@@ -1,5 +1,9 @@
 // The output pane: how messages become rows (appended below a separator or replacing the list, breaks never a
 // row), its context menu (hide, clear, copy, scroll), the context menu of a session tab and the about box.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <wx/clipbrd.h>
@@ -14,6 +18,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/ui/Clipboard.h"
 #include "support/ModalAnswers.h"
+#include "support/TempDir.h"
 #include "widgets/ui/OutputPosting.h"
 
 namespace vdtest {
@@ -184,6 +189,72 @@ TEST_F(OutputPane, ATabsMenuActsOnTheClickedSessionThroughTheSessionCommands)
     Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 1; }));
     EXPECT_EQ(frame_->GetActiveSession(), second);
+}
+
+TEST_F(OutputPane, ABusySessionClosedFromItsTabsMenuAsksToSaveAndGoesOnceItsWorkStopped)
+{
+    for (int closeId : {int(ID_SESSION_CLOSE_ACTIVE_SESSION), int(ID_SESSION_CLOSE_ALL_SESSIONS)}) {
+        SCOPED_TRACE(closeId);
+        TestSessionFrame* busy = Open(3);
+        TestSessionFrame* idle = Open(3);
+        ASSERT_NE(busy, nullptr);
+        ASSERT_NE(idle, nullptr);
+        wxWeakRef<wxWindow> busyWindow(busy);
+        busy->m_holdReport = true;
+        busy->StartWorker();
+        // The busy tab is not the one on top: its menu picks it.
+        frame_->SelectTabForMenu(0);
+        Pump();
+        std::unique_ptr<wxMenu> menu(frame_->CreateTabMenu());
+        ASSERT_NE(menu->FindItem(closeId), nullptr);
+        wxCommandEvent chosen(wxEVT_MENU, closeId);
+        frame_->GetEventHandler()->ProcessEvent(chosen);
+        wxMilliSleep(50);
+        Pump();
+        EXPECT_EQ(busy->m_savePrompts, 1);
+        EXPECT_TRUE(busy->m_stop.load()) << "its work is asked to stop";
+        ASSERT_TRUE(busyWindow) << "it waits for its worker";
+        EXPECT_FALSE(busy->m_dataDeleted);
+        busy->m_holdReport = false;
+        ASSERT_TRUE(PumpUntil([&] { return !busyWindow; }));
+        if (closeId == ID_SESSION_CLOSE_ACTIVE_SESSION) {
+            EXPECT_EQ(frame_->GetSessionsCount(), 1);
+            EXPECT_EQ(frame_->GetActiveSession(), idle);
+            EXPECT_EQ(idle->m_savePrompts, 0);
+        } else {
+            // The idle one was asked and closed first, from the last tab.
+            EXPECT_TRUE(PumpUntil([&] { return frame_->GetSessionsCount() == 0; }));
+        }
+        while (frame_->GetSessionsCount() > 0)
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+    }
+}
+
+// The desktop's browser is a stand-in that notes the address it is given: no handler is registered where the
+// toolkit looks first, and the opener it falls back to comes first on the path.
+TEST_F(OutputPane, OnlineHelpOpensTheHelpAddressInTheDesktopsBrowser)
+{
+    TempDir bin;
+    const std::string noted = (bin.path() / "noted").string();
+    const std::string opener = bin.write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + noted + "'\n").string();
+    ::chmod(opener.c_str(), 0755);
+    TempDir noHandlers;
+    const wxString saved[] = {wxGetenv("PATH"), wxGetenv("XDG_DATA_DIRS"), wxGetenv("XDG_DATA_HOME")};
+    wxSetEnv("PATH", wxString::FromUTF8(bin.path().string()) + ":" + saved[0]);
+    wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(noHandlers.path().string()));
+    wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(noHandlers.path().string()));
+    Command(ID_HELP_ONLINE);
+    const bool opened = PumpUntil([&] { return wxFileExists(wxString::FromUTF8(noted)); });
+    wxSetEnv("PATH", saved[0]);
+    wxSetEnv("XDG_DATA_DIRS", saved[1]);
+    wxSetEnv("XDG_DATA_HOME", saved[2]);
+    ASSERT_TRUE(opened) << "no browser was asked";
+    PumpUntil([&] { return std::filesystem::file_size(noted) > 0; });
+    std::ifstream in(noted);
+    std::string address;
+    std::getline(in, address);
+    EXPECT_TRUE(address.rfind("https://", 0) == 0) << address;
+    EXPECT_NE(address.find("help"), std::string::npos) << address;
 }
 
 TEST_F(OutputPane, HelpAboutShowsTheVersionAndBuildTimeWithTheUsedProjectsFolded)

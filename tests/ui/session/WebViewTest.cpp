@@ -1,10 +1,14 @@
 // A pane's browser view: the overlay that takes drops while the pane's start page is shown, by the view's id, and
-// the loader that shows a file in an encoding under its escaped address.
+// the loader that shows a file in an encoding under its escaped address, and the one page a view may show.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/webview.h>
+
+#include <chrono>
+#include <vector>
 
 #include "foundation/paths/FileUrl.h"
 #include "foundation/services/ProgramEvents.h"
@@ -141,6 +145,52 @@ TEST_F(WebView, AnInvalidateRequestLaysTheViewOutUnlessItsFlagsSayNot)
         EXPECT_EQ(view->GetBrowser()->GetPosition().x, c.x);
         EXPECT_TRUE(view->IsShown());
     }
+}
+
+// Records the addresses of the engine's events that reach the view, that is those the view let go on.
+class PageEvents : public wxEvtHandler {
+public:
+    // By class name, without the event class's type information: the engine's library is the module's, not this
+    // program's, so the sanitizer's type check cannot look it up.
+    __attribute__((no_sanitize("vptr"))) bool ProcessEvent(wxEvent& event) override
+    {
+        if (event.GetClassInfo() && wxString(event.GetClassInfo()->GetClassName()) == "wxWebViewEvent")
+            urls.push_back(static_cast<wxWebViewEvent&>(event).GetURL());
+        return wxEvtHandler::ProcessEvent(event);
+    }
+    bool Reached(const char* name) const
+    {
+        for (const wxString& url : urls)
+            if (url.EndsWith(name))
+                return true;
+        return false;
+    }
+    std::vector<wxString> urls;
+};
+
+TEST_F(WebView, AFilesPageThatLeadsToAnotherLocalFileStaysWhereItIs)
+{
+    vdtest::TempDir dir;
+    dir.write("secret.html", "<html><body>secret</body></html>");
+    // No script: a refresh and a frame are what a page can still try.
+    const wxString page = wxString::FromUTF8(
+        dir.write("page.html", "<html><head><meta http-equiv=\"refresh\" content=\"0;url=secret.html\"></head>"
+                               "<body>page<iframe src=\"secret.html\"></iframe></body></html>")
+            .string());
+    vdWebView* view = Make(1415);
+    ASSERT_TRUE(view->IsCreated());
+    PageEvents events;
+    view->PushEventHandler(&events);
+    view->ShowTopWindow(false);
+    view->ShowWebView(true);
+    view->LoadURLNew(page, ENC_NONE);
+    // The page itself is shown: its own load goes through.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return events.Reached("/page.html"); }));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    vdtest::PumpUntil([&] { return std::chrono::steady_clock::now() > settle; });
+    EXPECT_FALSE(events.Reached("/secret.html")) << events.urls.back();
+    EXPECT_EQ(view->GetPageAddress(), korta_util::FileUrlFromPath(page));
+    view->PopEventHandler();
 }
 
 } // namespace

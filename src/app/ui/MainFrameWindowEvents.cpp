@@ -1,0 +1,119 @@
+// VeldaneXFrame: the frame's own window events: the session on top laid out again when the session area changes
+// size, and the toggles between a text pane's text and its file as a web page.
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "model/MainTextWrapper.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+namespace {
+
+const int kBrowserViewToggles[] = {ID_VIEW_TOGGLE_BROWSER_VIEW1, ID_VIEW_TOGGLE_BROWSER_VIEW2,
+                                   ID_VIEW_TOGGLE_BROWSER_VIEW3};
+
+int PaneOfToggle(int id)
+{
+    for (int pane = 1; pane <= 3; ++pane)
+        if (kBrowserViewToggles[pane - 1] == id)
+            return pane;
+    return 0;
+}
+
+} // namespace
+
+void VeldaneXFrame::BindWindowEvents()
+{
+    GetClientWindow()->Bind(wxEVT_SIZE, &VeldaneXFrame::OnSizeClientWindow, this);
+    for (int id : kBrowserViewToggles) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnToggleBrowserView, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateBrowserView, this, id);
+    }
+}
+
+void VeldaneXFrame::OnSizeClientWindow(wxSizeEvent& event)
+{
+    event.Skip();
+    OnSizeEvent(false, true);
+}
+
+void VeldaneXFrame::OnSizeEvent(bool bAppWndResize, bool bTestMax)
+{
+    if (bAppWndResize && m_bShowNewSessionOption)
+        ShowNewSessionOption(true, true);
+    // A resize comes as a burst of size events, some from laying the frame out itself: the start page and the
+    // panes follow once, when it is through, and a maximised pane is maximised anew when any event of the burst
+    // asked for it.
+    m_bRelayoutTestsMax = m_bRelayoutTestsMax || bTestMax;
+    m_bRelayoutChecksStartPage = m_bRelayoutChecksStartPage || !bAppWndResize;
+    if (!m_bSessionRelayoutQueued) {
+        m_bSessionRelayoutQueued = true;
+        CallAfter([this] { RelayoutActiveSession(); });
+    }
+    MoveStatusBarIcon();
+    if (GetSessionsCount() == 0)
+        Refresh();
+}
+
+void VeldaneXFrame::RelayoutActiveSession()
+{
+    const bool bTestMax = m_bRelayoutTestsMax;
+    const bool checkStartPage = m_bRelayoutChecksStartPage;
+    m_bSessionRelayoutQueued = false;
+    m_bRelayoutTestsMax = false;
+    m_bRelayoutChecksStartPage = false;
+    if (IsVDxClosed())
+        return;
+    // The session area shows the start page exactly while no session is open; it is first offered by the delayed
+    // step of start-up, not by the sizes the frame goes through before.
+    const bool noSession = GetSessionsCount() == 0;
+    if (checkStartPage && m_bShowNewSessionOption != noSession && (!noSession || m_pNewSessionOptionBrowser))
+        ShowNewSessionOption(noSession, true);
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !session->GetSessionDetails())
+        return;
+    if (bTestMax) {
+        // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
+        if (session->m_bPane1 || session->m_bPane2 || session->m_bPane3)
+            session->MaximizeFrame(session->m_bPane2 ? 2 : session->m_bPane3 ? 3 : 1, false);
+        else if (session->GetVerticalMode())
+            session->ViewVertical(false, -1, true);
+        else
+            session->ViewHorizontal(false, -1, true);
+        session->Layout();
+        return;
+    }
+    session->Layout();
+    session->UpdateTxtScrollBars(true);
+}
+
+bool VeldaneXFrame::UpdateBrowserView(bool& bChecked, int iTestFrame)
+{
+    bChecked = false;
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    vdSessionDetails* details = session ? session->GetSessionDetails() : nullptr;
+    CTextModes* text = session ? session->GetTextModes() : nullptr;
+    if (!details || !text || iTestFrame < 1 || iTestFrame > 3)
+        return false;
+    // Before the files are read there is nothing to show either way.
+    if (!text->GetMTW() || !text->GetMTW()->GetInited())
+        return false;
+    const bool fileSet = details->IsFileNameSet(iTestFrame);
+    bChecked = fileSet && (session->m_btViewInBrowser & (1u << (iTestFrame - 1))) != 0;
+    return fileSet;
+}
+
+bool VeldaneXFrame::ToggleBrowserView(int iFrameNum)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    return session && session->ToggleTextBrowserView(iFrameNum) != 0;
+}
+
+void VeldaneXFrame::OnToggleBrowserView(wxCommandEvent& event) { ToggleBrowserView(PaneOfToggle(event.GetId())); }
+
+void VeldaneXFrame::OnUpdateBrowserView(wxUpdateUIEvent& event)
+{
+    bool checked = false;
+    event.Enable(UpdateBrowserView(checked, PaneOfToggle(event.GetId())));
+    event.Check(checked);
+}

@@ -1,0 +1,126 @@
+// The frame's window events: activation, the session on top laid out again after a resize, and the toggles
+// between a text pane's text and its file shown as a web page.
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "foundation/paths/FileUrl.h"
+#include "session/ui/TextCompareFrm.h"
+#include "session/ui/WebView.h"
+
+namespace vdtest {
+namespace {
+
+class MainFrameWindowEvents : public SessionPageTest {
+protected:
+    static vdxTextCompareFrm* Pane(vdMDIChildFrame* f, int n)
+    {
+        return n == 1 ? f->m_pTxtCompareFrm1 : n == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+    }
+    // The toggle command's state as the menu would show it.
+    std::pair<bool, bool> ToggleState(int pane)
+    {
+        bool checked = true;
+        const bool enabled = frame_->UpdateBrowserView(checked, pane);
+        return {enabled, checked};
+    }
+    void Toggle(int pane) { Command(ID_VIEW_TOGGLE_BROWSER_VIEW1 + pane - 1); }
+    void Resize(const wxSize& size)
+    {
+        frame_->SetSize(size);
+        PumpUntil([&] { return frame_->GetSize() == size; });
+        Pump();
+    }
+};
+
+TEST_F(MainFrameWindowEvents, ActivationIsKeptUnlessAMessageBoxHoldsIt)
+{
+    StartFrame();
+    struct Row {
+        int hold;
+        bool active;
+        bool before;
+        bool after;
+    };
+    const Row rows[] = {{0, true, false, true}, {0, false, true, false}, {1, true, false, false}};
+    for (const Row& row : rows) {
+        // The last activation the frame took stands for before.
+        services_.m_iDisableOnActivate = 0;
+        wxActivateEvent previous(wxEVT_ACTIVATE, row.before);
+        frame_->GetEventHandler()->ProcessEvent(previous);
+        ASSERT_EQ(frame_->IsActiveForCommands(), row.before);
+        services_.m_iDisableOnActivate = row.hold;
+        wxActivateEvent event(wxEVT_ACTIVATE, row.active);
+        frame_->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(frame_->IsActiveForCommands(), row.after) << "hold " << row.hold << " active " << row.active;
+    }
+    services_.m_iDisableOnActivate = 0;
+}
+
+TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
+{
+    const std::string a = Write("a.txt", "one\ntwo\nthree\n");
+    const std::string b = Write("b.txt", "one\nTWO\nthree\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+    vdMDIChildFrame* session = page->GetSessionFrame();
+    Resize(wxSize(1200, 800));
+    const int even = Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x;
+    EXPECT_LE(std::abs(even), 4) << "the panes share the width";
+    // Marked maximised, as a stored layout leaves it; the new size is what lays it out.
+    session->m_bPane2 = 1;
+    Resize(wxSize(1100, 760));
+    EXPECT_GT(Pane(session, 2)->GetSize().x, 2 * Pane(session, 1)->GetSize().x);
+    EXPECT_EQ(session->m_bPane2, 1);
+    // Without the mark the split layout comes back at the next size.
+    session->m_bPane2 = 0;
+    Resize(wxSize(1200, 800));
+    EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
+}
+
+TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
+{
+    const std::string a = Write("a.html", "<html><body><p>first</p></body></html>\n");
+    const std::string b = Write("b.html", "<html><body><p>second</p></body></html>\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+    vdMDIChildFrame* session = page->GetSessionFrame();
+    // A two-way session has no third file to show.
+    EXPECT_EQ(ToggleState(3), std::make_pair(false, false));
+    EXPECT_EQ(ToggleState(1), std::make_pair(true, false));
+
+    Toggle(1);
+    vdxTextCompareFrm* pane = Pane(session, 1);
+    ASSERT_TRUE(pane->IsBrowserViewShown()) << "no browser engine for the view";
+    EXPECT_EQ(pane->GetBrowserView()->GetId(), 1415);
+    // The view knows the pane's file as the one page it shows.
+    EXPECT_EQ(pane->GetBrowserView()->GetPageAddress(), korta_util::FileUrlFromPath(wxString::FromUTF8(a)));
+    EXPECT_EQ(session->m_btViewInBrowser, 1);
+    EXPECT_EQ(ToggleState(1), std::make_pair(true, true));
+    EXPECT_EQ(ToggleState(2), std::make_pair(true, false));
+    EXPECT_EQ(session->GetVDBrowserPath(1, nullptr), "file:/" + wxString::FromUTF8(a).Mid(1));
+
+    Toggle(1);
+    EXPECT_FALSE(pane->IsBrowserViewShown());
+    EXPECT_EQ(session->m_btViewInBrowser, 0);
+
+    // A new file in a pane that shows a page brings its text back.
+    Toggle(2);
+    ASSERT_TRUE(Pane(session, 2)->IsBrowserViewShown());
+    const std::string c = Write("c.txt", "one\n");
+    std::wstring path = wxString::FromUTF8(c).ToStdWstring();
+    session->GetTextModes()->LoadFileText(2, &path, false, false, false, true, false, false, false, false);
+    Pump();
+    EXPECT_FALSE(Pane(session, 2)->IsBrowserViewShown());
+    EXPECT_EQ(session->m_btViewInBrowser, 0);
+}
+
+TEST_F(MainFrameWindowEvents, NoToggleWithoutATextSession)
+{
+    StartFrame();
+    bool checked = true;
+    EXPECT_FALSE(frame_->UpdateBrowserView(checked, 1));
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(frame_->ToggleBrowserView(1));
+}
+
+} // namespace
+} // namespace vdtest
