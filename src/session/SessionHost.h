@@ -1,8 +1,11 @@
 // What a session asks of the window that holds the sessions (the main frame), without knowing it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "session/RefreshRequest.h"
 
 struct stHystoryParams;
 
@@ -36,6 +39,8 @@ public:
     virtual void CallHVWithFiles(const std::vector<std::wstring>& /*paths*/) {}
     // The pane pair a session works in changed: the merge commands' labels name the new pair.
     virtual void LoadMergeMenu() {}
+    // From any thread: the request is handled later on the main thread, for its session if that is still open.
+    virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };
 
 // The installed host, or null.

@@ -31,6 +31,8 @@ public:
     void UpdateStatusBarOnResult(int iMode) override;
     void CallHVWithFiles(const std::vector<std::wstring>& paths) override;
     void LoadMergeMenu() override;
+    // Queued to the frame; a request of a session closed meanwhile is dropped.
+    void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

@@ -151,7 +151,10 @@ void vdMDIChildFrame::DisplayTableResult()
     ShowNotice(GetErrorNotice());
     Layout();
     Refresh(true);
-    if (vdSessionHost* host = GetSessionHost(); host && !m_bCompareAborted)
-        host->UpdateStatusBarOnResult(GetCompareMode());
+    if (!m_bCompareAborted) {
+        if (vdSessionHost* host = GetSessionHost())
+            host->UpdateStatusBarOnResult(GetCompareMode());
+        JumpToFrame(-1, true, true, false);
+    }
     UpdateTabCaption(false);
 }
