@@ -633,10 +633,6 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     Refresh(true);
     if (host && !m_bCompareAborted)
         host->UpdateStatusBarOnResult(mode);
-    // Without a merge to follow, the click makes the pane to load the active one before the first difference
-    // is found from it.
-    if (!m_bCompareAborted)
-        JumpToFrame(-1, !TextState().m_bNavigateAfterMergeOnCompare, true, false);
     TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     ReplayHeldKeys();

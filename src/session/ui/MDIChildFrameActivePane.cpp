@@ -110,8 +110,11 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
         up.SetEventObject(target.window);
         up.SetPosition(wxPoint(0, 0));
         target.window->GetEventHandler()->ProcessEvent(up);
-        if (target.list)
+        if (target.list) {
             target.list->SetDisableCaptureMouse(false);
+            // The user's next press is a single click, not the second of a double click with this one.
+            target.list->ResetClickSeries();
+        }
     }
     if (bSetComboFocusAtTheEnd && target.combo)
         target.combo->SetFocus();

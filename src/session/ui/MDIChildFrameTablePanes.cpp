@@ -151,10 +151,7 @@ void vdMDIChildFrame::DisplayTableResult()
     ShowNotice(GetErrorNotice());
     Layout();
     Refresh(true);
-    if (!m_bCompareAborted) {
-        if (vdSessionHost* host = GetSessionHost())
-            host->UpdateStatusBarOnResult(GetCompareMode());
-        JumpToFrame(-1, true, true, false);
-    }
+    if (vdSessionHost* host = GetSessionHost(); host && !m_bCompareAborted)
+        host->UpdateStatusBarOnResult(GetCompareMode());
     UpdateTabCaption(false);
 }

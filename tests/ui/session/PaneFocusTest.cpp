@@ -1,6 +1,6 @@
-// The pane a session works in after a compare: the focus goes to the pane that was to be loaded (the first
-// unless another was named), which becomes the active one, or to its path box when asked; a delayed request
-// moves it only once its time has passed; a two-sided session never reports a third active pane.
+// The move to the pane to load: the focus goes to the pane that was to be loaded (the first unless another was
+// named), which a click makes the active one, or to its path box when asked; a delayed request moves it only
+// once its time has passed; a two-sided session never reports a third active pane.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(PaneFocus, AfterACompareThePaneToLoadHasTheFocusAndIsActive)
+TEST_F(PaneFocus, ThePaneToLoadTakesTheFocusAndTheClickMakesItActive)
 {
     struct Case {
         int mode;
@@ -60,6 +60,12 @@ TEST_F(PaneFocus, AfterACompareThePaneToLoadHasTheFocusAndIsActive)
                          Case{VD_MODE_TEXT_3WAY, 2, 2}}) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + ", pane to load " + std::to_string(c.toLoad));
         vdMDIChildFrame* f = ComparedLoading(c.mode, c.toLoad);
+        // Another pane has the focus and is the active one.
+        const int other = c.pane == 1 ? 2 : 1;
+        f->GetPaneList(other)->SetFocus();
+        f->GetTextModes()->m_nActiveView = other;
+        f->JumpToFrame(-1, true, true, false);
+        Pump();
         EXPECT_TRUE(HasFocus(f->GetPaneList(c.pane)));
         EXPECT_EQ(f->GetActiveFrame(), c.pane);
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
