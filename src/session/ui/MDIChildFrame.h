@@ -391,6 +391,14 @@ public:
     void OnGoPrev();
     bool GetGoNextEnabled();
     bool GetGoPrevEnabled();
+    // The Git conflicts layout's next and previous conflict commands: they step over the conflict blocks only,
+    // and are offered while the controller's last move left a conflict that way and every line is shown.
+    void OnNextGitConflict(wxCommandEvent& event);
+    void OnPrevGitConflict(wxCommandEvent& event);
+    void OnUpdateNextGitConflict(wxUpdateUIEvent& event);
+    void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
+    bool GetUpdateGoNextEnabledConflict();
+    bool GetUpdateGoPrevEnabledConflict();
     // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
     void TestOnNavigate(int bOnStart, int bAfterMerge);
     bool ShiftDown() const override;
