@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "session/RefreshRequest.h"
 
 struct stHystoryParams;
 
@@ -39,6 +42,8 @@ public:
     {
         return false;
     }
+    // From any thread: the request is handled later on the main thread, for its session if that is still open.
+    virtual void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> /*request*/) {}
 };
 
 // The installed host, or null.

@@ -118,3 +118,21 @@ void MainFrameSessionHost::OnUseHistoryData(stHystoryParams& params)
     default: break;
     }
 }
+
+void MainFrameSessionHost::RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request)
+{
+    if (!request)
+        return;
+    VeldaneXFrame* frame = m_frame;
+    std::shared_ptr<const stRCFromThread> queued(std::move(request));
+    frame->CallAfter([frame, queued] {
+        wxAuiNotebook* book = frame->GetNotebook();
+        for (size_t i = 0; book && i < book->GetPageCount(); ++i)
+            if (auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i)))
+                if (vdMDIChildFrame* session = page->GetSessionFrame();
+                    session && static_cast<vdCompareSession*>(session) == queued->pSession) {
+                    session->RunRefreshRequest(*queued);
+                    return;
+                }
+    });
+}

@@ -35,6 +35,8 @@ public:
     void LoadMergeMenu() override;
     bool ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf, std::uint64_t cr,
                                            std::uint64_t lf) override;
+    // Queued to the frame; a request of a session closed meanwhile is dropped.
+    void RefreshCompareFromThread(std::unique_ptr<stRCFromThread> request) override;
     CPathHistory& PathHistory() { return m_history; }
 
 private:

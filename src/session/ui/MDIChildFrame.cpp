@@ -9,6 +9,7 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "foundation/compare/CompareIgnoreRanges.h"
@@ -72,6 +73,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_ON, vdMDIChildFrame::OnSetProgressMarqueeOn)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
+    EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
 wxEND_EVENT_TABLE()
 
 vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
@@ -552,6 +554,45 @@ void vdMDIChildFrame::OnTMSCompareEvent(wxCommandEvent& event)
 }
 
 wxString vdMDIChildFrame::UpdateOutputWindow(int /*iErrorType*/) const { return GetDiffInfoString(*this, true); }
+
+void vdMDIChildFrame::RefreshOutputWindow()
+{
+    vdSessionHost* host = GetSessionHost();
+    if (m_pSessionDetails && host)
+        host->WriteToOutput(GetDiffInfoString(*this, true));
+}
+
+int vdMDIChildFrame::SendRefresh(bool bRefresh, int iMode, int bTestRescan, int bReFill)
+{
+    vdSessionHost* host = GetSessionHost();
+    if (!host)
+        return 0;
+    auto request = std::make_unique<stRCFromThread>();
+    request->pSession = this;
+    request->bRefresh = bRefresh;
+    request->iMode = iMode;
+    request->bTestRescan = bTestRescan;
+    request->bReFill = bReFill;
+    host->RefreshCompareFromThread(std::move(request));
+    return 0;
+}
+
+void vdMDIChildFrame::RunRefreshRequest(const stRCFromThread& request)
+{
+    if (request.bRefresh) {
+        OnRefresh();
+        return;
+    }
+    if (!m_pSessionDetails)
+        return;
+    if (korta_util::IsTSModes(request.iMode, 0)) {
+        if (CTextModes* tm = GetTextModes())
+            tm->Compare(request.bReFill ? 1 : 0, 0, 0, kCompareFull, -1, -1, 255, 0, false, false, true);
+    } else if ((korta_util::IsDSModes(request.iMode) || korta_util::IsTableMode(request.iMode)) &&
+               request.iMode == GetCompareMode()) {
+        Compare(0);
+    }
+}
 
 void vdMDIChildFrame::ResetResultOutput()
 {

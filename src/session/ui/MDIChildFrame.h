@@ -35,6 +35,9 @@ class wxSizer;
 class wxCommandEvent;
 class wxGridBagSizer;
 class wxIdleEvent;
+class wxTimer;
+struct stRCFromThread;
+class wxTimerEvent;
 class wxStaticText;
 class wxScrollEvent;
 class wxSizeEvent;
@@ -147,6 +150,15 @@ public:
     int SendTMSCompareEvent(int bTestSave, int bJustReFill, bool bEncodingChanged, bool bTMSNoCompareOnLoad);
     // The session's summary for the Output pane, as the last compare left it.
     wxString UpdateOutputWindow(int iErrorType) const;
+    // Writes that summary to the Output pane again.
+    void RefreshOutputWindow();
+    // From any thread: asks the main frame to run this session's refresh (bRefresh) or to compare it again in
+    // iMode; nothing without a main frame. Returns 0.
+    int SendRefresh(bool bRefresh, int iMode, int bTestRescan, int bReFill);
+    // The main frame's handling of such a request, on the window thread: modes 3 and 4 through the text
+    // controller (bReFill lays the rows out again without a new compare), the folder and table modes through
+    // their compare; other modes nothing.
+    void RunRefreshRequest(const stRCFromThread& request);
     // The next compare builds its lists and intra-line marks anew.
     void ResetResultOutput();
     // The status bar pulses while a document is converted to text and says "Complete" after.
@@ -188,6 +200,14 @@ public:
     // 1 the relation pane of panes 1-2, 2 of panes 2-3, 3 the Git pane.
     vd::TextRelPaneView* GetRelPane(int which) override;
     void SwitchFrames(unsigned char pane) override;
+    // The active pane of a text or table session (1-3); 0 for other modes or without a controller. A two-sided
+    // session's stale third pane is set back to its second.
+    int GetActiveFrame();
+    // Moves the focus to the pane to load (pane 1 unless 2 or 3 is to be loaded; iNewFrame is not used): with
+    // bUdpateCombo its path box shows its text afresh (and takes the focus unless bJumpToFrame), with
+    // bJumpToFrame the pane is clicked at its top left corner, and the focus ends in the path box with
+    // bSetComboFocusAtTheEnd, else in the pane.
+    void JumpToFrame(int iNewFrame, bool bJumpToFrame, bool bUdpateCombo, bool bSetComboFocusAtTheEnd);
     void LayoutFrame(bool bForce) override;
     void PostInvalidateFrame(int flags) override;
     double GetControlCharWidth() override;
@@ -393,6 +413,14 @@ public:
     void OnGoPrev();
     bool GetGoNextEnabled();
     bool GetGoPrevEnabled();
+    // The Git conflicts layout's next and previous conflict commands: they step over the conflict blocks only,
+    // and are offered while the controller's last move left a conflict that way and every line is shown.
+    void OnNextGitConflict(wxCommandEvent& event);
+    void OnPrevGitConflict(wxCommandEvent& event);
+    void OnUpdateNextGitConflict(wxUpdateUIEvent& event);
+    void OnUpdatePrevGitConflict(wxUpdateUIEvent& event);
+    bool GetUpdateGoNextEnabledConflict();
+    bool GetUpdateGoPrevEnabledConflict();
     // After a displayed compare: moves to the first (or next) difference when the settings ask for it.
     void TestOnNavigate(int bOnStart, int bAfterMerge);
     bool ShiftDown() const override;
@@ -910,6 +938,23 @@ private:
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);
     void OnRunCmdSilentClose(wxCommandEvent& event);
+
+    // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
+    // The request's iAux1 is a delay in milliseconds before the move, bAux1 the click.
+    void OnJumpToFrame(wxCommandEvent& event);
+    void OnJumpTimer(wxTimerEvent& event);
+    // The main frame lays its panes out again.
+    void PostUpdateSize();
+    struct stJumpTarget {
+        wxWindow* window = nullptr;
+        CListCtrlText3Ex* list = nullptr;
+        wxComboBox* combo = nullptr;
+        // Text and table path boxes keep their text; folder ones have it selected.
+        bool keepsText = false;
+    };
+    stJumpTarget GetJumpTarget();
+    std::unique_ptr<wxTimer> m_pJumpTimer;
+    bool m_bJumpClick = false;
 
     // The controller's views of the windows above: lists by vd::TextList, bars 1-3 of the panes and 4 of the
     // line-detail pane.

@@ -158,7 +158,8 @@ int vdMDIChildFrame::GetPositionCursorInEditControl(const std::wstring& line)
     const korta_util::CWordSelection& s = TextState().m_stWordSelection;
     // On a wrapped line the caret may stand on any of its rows; its position counts from the line's start.
     const int pane = GetTextModes() ? GetTextModes()->m_nActiveView : 0;
-    if (!s.bStarted || s.nCursorPos < 0 || LineOfRow(pane, s.nControlLine) != LineOfRow(pane, m_stEditLine.nActiveLine))
+    if (!s.bStarted || s.nCursorPos < 0 || s.btCursorFrame != pane ||
+        LineOfRow(pane, s.nControlLine) != LineOfRow(pane, m_stEditLine.nActiveLine))
         return -1;
     return std::min(s.nCursorPos, static_cast<int>(line.size())) + 1;
 }

@@ -16,6 +16,9 @@ namespace {
 // The address-bar tools of the panes that step through the differences.
 constexpr int kToolGoNext = 11303;
 constexpr int kToolGoPrev = 11305;
+// The tools that take their place in the Git conflicts layout.
+constexpr int kToolNextGitConflict = 11036;
+constexpr int kToolPrevGitConflict = 11037;
 
 bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
 
@@ -34,6 +37,10 @@ void vdMDIChildFrame::BindNavigationCommands()
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrev);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNext);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrev);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnNextGitConflict, this, kToolNextGitConflict);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPrevGitConflict, this, kToolPrevGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdateNextGitConflict, this, kToolNextGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdatePrevGitConflict, this, kToolPrevGitConflict);
 }
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
@@ -84,6 +91,42 @@ bool vdMDIChildFrame::GetGoPrevEnabled()
         return false;
     const vd::stTextFrameState& state = TextState();
     return state.m_bGoToPrevious && !m_pSessionDetails->m_bCompareNothing && state.m_bEnToolbarOnComp;
+}
+
+void vdMDIChildFrame::OnNextGitConflict(wxCommandEvent&)
+{
+    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoNext(true, false, false);
+}
+
+void vdMDIChildFrame::OnPrevGitConflict(wxCommandEvent&)
+{
+    if (!m_pSessionDetails || GetCompareMode() != VD_MODE_GIT)
+        return;
+    if (CTextModes* tm = GetTextModes())
+        tm->OnGoPrev(true);
+}
+
+void vdMDIChildFrame::OnUpdateNextGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoNextEnabledConflict()); }
+
+void vdMDIChildFrame::OnUpdatePrevGitConflict(wxUpdateUIEvent& event) { event.Enable(GetUpdateGoPrevEnabledConflict()); }
+
+bool vdMDIChildFrame::GetUpdateGoNextEnabledConflict()
+{
+    if (!m_pSessionDetails || !TextState().m_bGoToNextConflict || m_pSessionDetails->m_bCompareNothing ||
+        !m_bEnToolbarOnComp)
+        return false;
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
+}
+
+bool vdMDIChildFrame::GetUpdateGoPrevEnabledConflict()
+{
+    if (!m_pSessionDetails || !TextState().m_bGoToPreviousConflict || m_pSessionDetails->m_bCompareNothing ||
+        !m_bEnToolbarOnComp)
+        return false;
+    return GetCompareMode() == VD_MODE_GIT && m_pSessionDetails->GetTextShowMode() == 0;
 }
 
 void vdMDIChildFrame::TestOnNavigate(int bOnStart, int bAfterMerge)

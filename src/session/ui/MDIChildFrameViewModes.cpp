@@ -132,11 +132,9 @@ int vdMDIChildFrame::ChangeRelationStateMode()
         return 0;
     // The main frame lays its panes out again after the change (or, where nothing changes, anyway).
     auto askToResize = [this] {
-        wxWindow* top = wxGetTopLevelParent(this);
-        if (!top)
+        if (!wxGetTopLevelParent(this))
             return 0;
-        wxCommandEvent resize(vdxEVT_UPDATE_SIZE, 0);
-        top->GetEventHandler()->AddPendingEvent(resize);
+        PostUpdateSize();
         return 1;
     };
     CTextModes* tm = GetTextModes();

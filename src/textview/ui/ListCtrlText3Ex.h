@@ -96,6 +96,12 @@ public:
     // Pane 3 of a Git conflict session shows the merged text.
     void SetGitResultCtrl(bool b) { m_bGitResultCtrl = b; }
     bool IsGitResultCtrl() const { return m_bGitResultCtrl; }
+    // The presses so far start no double or triple click: the next press is a first one.
+    void ResetClickSeries()
+    {
+        m_dwLastClick = m_dwPrevLastClick = 0;
+        m_iFirstClickLine = -1;
+    }
 
     int m_nViewMode = 1;
     int m_nActiveView = 1;

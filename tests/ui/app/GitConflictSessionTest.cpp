@@ -151,6 +151,40 @@ TEST_F(GitConflictSession, ACommandLineConflictComparesAtOnceWithTheSidesSideByS
     TakeScreenshot("git-conflict-session");
 }
 
+TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOfferedWhereOneLies)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    constexpr int kNext = 11036, kPrev = 11037;
+    const auto command = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(s);
+        s->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    const auto offered = [&](int id) {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(s);
+        s->GetEventHandler()->ProcessEvent(event);
+        return event.GetEnabled();
+    };
+    const auto row = [&] { return s->GetPaneList(1)->GetLastSelectedItem(); };
+    // At the first conflict the command wraps round to the last, so the first is reached within a few presses.
+    for (int i = 0; i < 3 && row() != 1; ++i)
+        command(kPrev);
+    ASSERT_EQ(row(), 1) << "the first conflict";
+    EXPECT_FALSE(offered(kPrev));
+    EXPECT_TRUE(offered(kNext));
+    command(kNext);
+    EXPECT_EQ(row(), 6) << "the second conflict";
+    EXPECT_TRUE(offered(kPrev));
+    EXPECT_FALSE(offered(kNext));
+    command(kPrev);
+    EXPECT_EQ(row(), 1);
+}
+
 TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
 {
     struct Case {

@@ -112,6 +112,21 @@ TEST_F(InPlaceEditing, EditorOverTheRowWritesTypedTextOnEnter)
     EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n") << "the other pane keeps its line";
 }
 
+TEST_F(InPlaceEditing, ACaretInTheOtherPaneLeavesTheEditorsCaretAtTheEnd)
+{
+    vdMDIChildFrame* f = Compared(kLeft, kRight);
+    // A click at the start of pane 1's first row leaves the caret there, at position 0.
+    f->GetPaneList(1)->SetFocus();
+    f->JumpToFrame(-1, true, false, false);
+    Pump();
+    ASSERT_EQ(f->GetActiveFrame(), 1);
+    CInPlaceEdit* edit = OpenEditor(*f, 2, 0);
+    ASSERT_TRUE(edit);
+    int start = -1, end = -1;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, static_cast<int>(edit->GetEditWindowText().size())) << "not at the other pane's caret";
+}
+
 TEST_F(InPlaceEditing, UnchangedAndEmptiedLinesAreWrittenToo)
 {
     struct Case {

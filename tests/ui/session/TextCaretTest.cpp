@@ -311,6 +311,22 @@ TEST_F(TextCaret, TheRulerMarksTheCaretsColumn)
     EXPECT_NEAR(x.front(), X(left, 1, 5) - charWidth / 2, charWidth);
 }
 
+TEST_F(TextCaret, TheMoveToAPaneIsNoPressOfTheUsersDoubleClick)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"x = first_name=value; y\n", "other\n"});
+    CListCtrlText3Ex* left = f->GetPaneList(1);
+    ASSERT_NE(left, nullptr);
+    f->GetSessionDetails()->m_bTMSDblclkWord = 1;
+    f->GetSessionDetails()->m_bTMSTripleLine = 1;
+    f->JumpToFrame(-1, true, false, false);
+    const int x = X(left, 0, 8), y = Y(left, 0);
+    Mouse(left, wxEVT_LEFT_DOWN, x, y);
+    Mouse(left, wxEVT_LEFT_UP, x, y);
+    Mouse(left, wxEVT_LEFT_DCLICK, x, y);
+    Mouse(left, wxEVT_LEFT_UP, x, y);
+    EXPECT_EQ(Selected(f), "first_name=value") << "a double click, not a triple one";
+}
+
 TEST_F(TextCaret, DoubleAndTripleClicksTakeTheWordAndTheLine)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"x = first_name=value; y\nsecond line here\n", "other\n"});
