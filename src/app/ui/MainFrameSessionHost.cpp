@@ -100,6 +100,12 @@ bool MainFrameSessionHost::ShowInconsistentLineEndingsDialog(const std::wstring&
 
 void MainFrameSessionHost::DropFromHistory(const std::vector<std::wstring>& paths)
 {
+    // The history and the configuration store belong to the window thread: a windowless session closing on its
+    // worker has its paths dropped there, so that two such workers never write the store at once.
+    if (!wxThread::IsMain()) {
+        m_frame->CallAfter([this, paths] { DropFromHistory(paths); });
+        return;
+    }
     m_history.AddFilesToRomveFromHistoryList(paths);
     m_history.WriteHistory(false);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include <wx/dcclient.h>
 #include <wx/filename.h>
@@ -15,6 +16,7 @@
 #include "config/Config.h"
 #include "foundation/services/AppServices.h"
 #include "session/PaneHistory.h"
+#include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -283,6 +285,25 @@ TEST_F(SessionPathHistory, ATemporaryFileTheClosingSessionDeletesLeavesTheStored
     EXPECT_FALSE(std::filesystem::exists(temp));
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(vdConfig::Instance()->HistoryFile1Path()[0], wxString::FromUTF8(left)) << "real files stay listed";
+}
+
+// A session closing on a worker (a windowless one) drops its paths through the window thread, which alone writes
+// the store: the stored history changes only once the window's loop runs.
+TEST_F(SessionPathHistory, PathsDroppedFromAWorkerAreStoredByTheWindowThread)
+{
+    const std::string left = Write("left.txt", "one\nleft\n");
+    const std::string temp = Write("VDX-result.txt", "one\ntemp\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, temp}, page), nullptr);
+    const wxString tempPath = wxString::FromUTF8(temp);
+    ASSERT_EQ(vdConfig::Instance()->HistoryFile2Path().size(), 1u);
+    vdSessionHost* host = GetSessionHost();
+    ASSERT_NE(host, nullptr);
+    std::thread worker([&] { host->DropFromHistory({tempPath.ToStdWstring()}); });
+    worker.join();
+    EXPECT_EQ(vdConfig::Instance()->HistoryFile2Path().size(), 1u) << "written on the worker";
+    ASSERT_TRUE(PumpUntil([] { return vdConfig::Instance()->HistoryFile2Path().empty(); }));
+    EXPECT_EQ(vdConfig::Instance()->HistoryFile1Path()[0], wxString::FromUTF8(left));
 }
 
 } // namespace
