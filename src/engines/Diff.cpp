@@ -48,14 +48,14 @@ constexpr int kStopped = -1;
 constexpr int kNoTextFront = -39;
 
 // Room for n elements that will be read at random, marked for huge pages before anything touches it.
-template <class T>
-void ReserveOnHugePages(std::vector<T>& v, std::size_t n)
+template <class Vector>
+void ReserveOnHugePages(Vector& v, std::size_t n)
 {
     if (n <= v.capacity())
         return;
-    std::vector<T>().swap(v);
+    Vector().swap(v);
     v.reserve(n);
-    vd::AdviseHugePages(v.data(), v.capacity() * sizeof(T));
+    vd::AdviseHugePages(v.data(), v.capacity() * sizeof(typename Vector::value_type));
 }
 
 unsigned BucketCount(long long capacity)
@@ -233,18 +233,18 @@ void CDiff::ResetIgnoredLists()
     m_nIgnoredListLeftSize = m_nIgnoredListRightSize = 0;
 }
 
-void CDiff::ClearEqsVector() { std::vector<const char*>().swap(vsEqs); }
+void CDiff::ClearEqsVector() { decltype(vsEqs)().swap(vsEqs); }
 
 void CDiff::ReleaseEqvTables()
 {
-    std::vector<stEqvClassTxt>().swap(EqvStructArrayTxt);
-    std::vector<StoredClassLink>().swap(m_storedLinks);
+    decltype(EqvStructArrayTxt)().swap(EqvStructArrayTxt);
+    decltype(m_storedLinks)().swap(m_storedLinks);
     std::string().swap(m_refiltered);
-    std::vector<int>().swap(HashTableArray);
+    decltype(HashTableArray)().swap(HashTableArray);
     ClearEqsVector();
     std::string().swap(mpDataArena);
     std::vector<std::pair<long long, int>>().swap(mpData);
-    std::vector<std::uint64_t>().swap(m_classPlaces);
+    decltype(m_classPlaces)().swap(m_classPlaces);
     m_keptBlocks.clear();
     m_keptUsed = m_keptSize = 0;
     m_HashTableElements = 0;
@@ -279,8 +279,8 @@ void CDiff::freememory_final()
     for (int s = 0; s < 2; ++s) {
         int* work = m_pWorkFiles ? m_pWorkFiles[s].EqvStructArray : nullptr;
         if (work != FilesData[s].EqvStructArray)
-            delete[] work;
-        delete[] FilesData[s].EqvStructArray;
+            vd::FreeWorkArray(work);
+        vd::FreeWorkArray(FilesData[s].EqvStructArray);
         for (stFileData* f : {&FilesData[s], m_pWorkFiles ? &m_pWorkFiles[s] : nullptr}) {
             if (!f)
                 continue;
@@ -291,9 +291,9 @@ void CDiff::freememory_final()
     }
     for (stFileData& f : _final.files)
         f = stFileData();
-    delete[] m_pKeptLines;
+    vd::FreeWorkArray(m_pKeptLines);
     m_pKeptLines = nullptr;
-    delete[] m_pChangedFlags;
+    vd::FreeWorkArray(m_pChangedFlags);
     m_pChangedFlags = nullptr;
     ReleaseChanges();
     _final.script = _final.p = _final.e = nullptr;
@@ -384,7 +384,7 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
     const int b0 = aFiledata[0].m_NumBufferedLines;
     const int b1 = aFiledata[1].m_NumBufferedLines;
     // One buffer for both sides' changed flags, each with a zero byte before and after it.
-    m_pChangedFlags = new (std::nothrow) char[static_cast<std::size_t>(b0) + b1 + 4]();
+    m_pChangedFlags = vd::NewWorkArray<char>(static_cast<std::size_t>(b0) + b1 + 4);
     if (!m_pChangedFlags) {
         freememory_final();
         return kOutOfMemory;
@@ -401,9 +401,9 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
 
     const int n0 = aFiledata[0].m_NumNonDiscardLines;
     const int n1 = aFiledata[1].m_NumNonDiscardLines;
-    // Left uninitialised: the search writes every diagonal before it reads it and touches only a band as
-    // wide as the differences, so for long files with few differences most pages never take memory.
-    m_diagonals.reset(new (std::nothrow) int[2 * (static_cast<std::size_t>(n0) + n1 + 3)]);
+    // The search writes every diagonal before it reads it and touches only a band as wide as the differences:
+    // for long files with few differences most pages of the mapped array never take memory.
+    m_diagonals.reset(vd::NewWorkArray<int>(2 * (static_cast<std::size_t>(n0) + n1 + 3)));
     if (!m_diagonals) {
         freememory_final();
         return kOutOfMemory;
@@ -995,7 +995,7 @@ int CDiff::HashOneSide(unsigned char sideIndex, stFileData* side, const LineFilt
 {
     const int allocated = std::max(side->m_NumAllocatedLines, 0);
     if (!m_pLineStore) {
-        side->EqvStructArray = new (std::nothrow) int[allocated + 1]();
+        side->EqvStructArray = vd::NewWorkArray<int>(static_cast<std::size_t>(allocated) + 1);
         if (!side->EqvStructArray)
             return kOutOfMemory;
     }

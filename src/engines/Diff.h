@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
@@ -292,9 +293,12 @@ protected:
     stFileData FilesData[2];
     bool m_bAddGitDefaultData = false;
     int m_iGitCompareMode = -1;
-    std::vector<int> HashTableArray;          // bucket heads; entry 0 is bucket -1
+    // The hashing arrays are work arrays: a million-line pair frees tens of megabytes of them before the rows are built.
+    template <class T>
+    using WorkVector = std::vector<T, vd::WorkArrayAllocator<T>>;
+    WorkVector<int> HashTableArray;           // bucket heads; entry 0 is bucket -1
     unsigned m_HashTableElements = 0;
-    std::vector<stEqvClassTxt> EqvStructArrayTxt;
+    WorkVector<stEqvClassTxt> EqvStructArrayTxt;
     int m_FirstFreeEqvIndex = 0;
     int m_NumOfEqvStruct = 0;
     unsigned char* m_pbtIgnoredLinesList_Left = nullptr;
@@ -328,10 +332,10 @@ protected:
     int m_iLastRow = 200;
     // First line of every class (pointers into the line tables, which outlive the hashing), class c at c - 1
     // (ClassFirstLine): a million classes would spend megabytes on storing that index.
-    std::vector<const char*> vsEqs;
+    WorkVector<const char*> vsEqs;
     // Or, where texts are placed, the place of each class's first line (in the line store's equivalence
     // file where there is one), indexed alike.
-    std::vector<std::uint64_t> m_classPlaces;
+    WorkVector<std::uint64_t> m_classPlaces;
     static std::size_t ClassFirstLine(int cls) { return static_cast<std::size_t>(cls) - 1; }
     unsigned char m_btHashedFile = 0; // the session's number of the file being hashed
     bool m_bPlacedTexts = false;
@@ -346,7 +350,7 @@ protected:
         int next;
         std::uint16_t print;
     };
-    std::vector<StoredClassLink> m_storedLinks;
+    WorkVector<StoredClassLink> m_storedLinks;
     std::string m_refiltered; // a stored class's comparable form, filtered again from its text
     // Copies of class texts, in blocks that never move.
     std::vector<std::unique_ptr<char[]>> m_keptBlocks;
@@ -407,7 +411,7 @@ private:
     std::size_t m_changeBlockUsed = 0;
     char* m_pChangedFlags = nullptr;
     int* m_pKeptLines = nullptr;
-    std::unique_ptr<int[]> m_diagonals;
+    vd::WorkArrayPtr<int> m_diagonals;
     bool m_bHasIgnoreCodes = false;
     bool m_bStoppedInBuild = false;
     stFileData* m_pWorkFiles = nullptr; // the side records of the compare running

@@ -124,7 +124,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     // counts stop at the 16-bit ceiling.
     using Count = std::uint16_t;
     constexpr Count kCountCeiling = std::numeric_limits<Count>::max();
-    std::unique_ptr<Count[]> counts(new (std::nothrow) Count[2 * static_cast<std::size_t>(eqvMax)]());
+    vd::WorkArrayPtr<Count> counts(vd::NewWorkArray<Count>(2 * static_cast<std::size_t>(eqvMax)));
     if (!counts)
         return kOutOfMemory;
     Count* count[2] = {counts.get(), counts.get() + eqvMax};
@@ -170,7 +170,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData* aFiledata, bool bHLLinesCompareM
     // One allocation for the kept lines of both sides: classes and indexes of side 0, then of side 1. With a
     // line store both go there.
     if (!m_pLineStore) {
-        m_pKeptLines = new (std::nothrow) int[2 * (static_cast<std::size_t>(end0) + end1) + 1];
+        m_pKeptLines = vd::NewWorkArray<int>(2 * (static_cast<std::size_t>(end0) + end1) + 1);
         if (!m_pKeptLines)
             return kOutOfMemory;
     }
