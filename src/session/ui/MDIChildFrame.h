@@ -828,6 +828,8 @@ private:
     int PathComboPanes() const;
     // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
     bool FocusPathBox(int pane, bool bTextEvent);
+    // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
+    void FocusAfterPairPane(int pane, bool bTextEvent);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
     void OnGoToolKey(wxKeyEvent& event);

@@ -73,10 +73,20 @@ void vdMDIChildFrame::SetTextFocus(int pane)
 
 void vdMDIChildFrame::SetBinFocus(int pane)
 {
-    if (!korta_util::IsBSModes(GetCompareMode()))
-        return;
+    if (korta_util::IsBSModes(GetCompareMode()))
+        FocusAfterPairPane(pane, true);
+}
+
+void vdMDIChildFrame::SetTableFocus(int pane)
+{
+    if (korta_util::IsTableMode(GetCompareMode()))
+        FocusAfterPairPane(pane, false);
+}
+
+void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
+{
     if (pane == 1)
-        FocusPathBox(2, true);
+        FocusPathBox(2, bTextEvent);
     else if (pane == 2)
         FocusGoTool();
 }
@@ -91,16 +101,6 @@ void vdMDIChildFrame::SetDirFocus(int pane)
     else if (pane == 2 && !(mode == VD_MODE_FOLDER_3WAY && FocusPathBox(3, true)))
         FocusGoTool();
     else if (pane == 3)
-        FocusGoTool();
-}
-
-void vdMDIChildFrame::SetTableFocus(int pane)
-{
-    if (!korta_util::IsTableMode(GetCompareMode()))
-        return;
-    if (pane == 1)
-        FocusPathBox(2, false);
-    else if (pane == 2)
         FocusGoTool();
 }
 
