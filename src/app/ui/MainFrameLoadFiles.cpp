@@ -4,8 +4,8 @@
 #include <wx/filename.h>
 
 #include "app/FileExtensions.h"
-#include "config/Config.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
