@@ -357,7 +357,7 @@ void CTextModes::SetCodeIcon(int pane)
     if (!d || pane < 1 || pane > 3)
         return;
     if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
-        frame->SetCodePage(d->m_cpData[pane - 1].wsCodePageName_);
+        frame->SetCodePage(d->m_cpData[pane - 1]);
 }
 
 // ---- queries ----

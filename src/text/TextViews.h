@@ -7,6 +7,9 @@
 
 #include "foundation/display/RectVdx.h"
 
+namespace korta_util {
+class CVD_CPData;
+}
 namespace kortaThemes {
 class Font;
 }
@@ -121,13 +124,13 @@ public:
     virtual void SetSwitchOn(bool) {}
 };
 
-// The frame around one text pane: its address bar with the path box and the code-page button.
+// The frame around one text pane: its address bar with the path box and the code-page combo.
 class TextPaneFrameView {
 public:
     virtual ~TextPaneFrameView() = default;
     virtual void EnableCodeBtn(bool bEnable) = 0;
-    // Shows the code page of the pane's file on the button.
-    virtual void SetCodePage(const std::wstring& name) = 0;
+    // Shows the encoding of the pane's file in the code-page combo.
+    virtual void SetCodePage(const korta_util::CVD_CPData& cpData) = 0;
     // The path box: its value, the text it shows (an alias may stand for the value), its history.
     virtual void SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue) = 0;
     virtual std::wstring GetPathText() = 0;

@@ -5,6 +5,7 @@
 
 #include "app/FileExtensions.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
@@ -144,6 +145,9 @@ void VeldaneXFrame::LoadFileToFrame(int frameNum, const wxString& path, const wx
     if (korta_util::IsBSModes(mode) && (frameNum == 1 || frameNum == 2)) {
         if (vdSessionSetup* setup = GetActiveSession()->GetSessionSetup()) {
             GiveBinarySessionFiles(*setup, {path}, frameNum);
+            // Loaded before the compare, the file waits for the go command.
+            if (vdConfig::Instance()->LoadFileBeforeCompare())
+                session->m_bCallOnGoClick = false;
             session->SetGoBtnState(korta_util::GetGoButtonStateOnLoadResult(1, false), false);
         }
     }

@@ -170,7 +170,6 @@ void vdMDIChildFrame::CreateEx(wxWindow* parent, const wxString& title, bool bNo
     BindPaneListCommands();
     BindNavigationCommands();
     BindDiffCharCommands();
-    BindCodePageButtons();
     BindPaneGeometry();
     BindPathBoxes();
     BindInputs();
@@ -207,6 +206,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
     if (!m_pSessionDetails)
         return;
     m_bFirstCompareDone = false;
+    m_bCallOnGoClick = false;
     m_bDisableAbortOperation = false;
     m_iGoButtonState = VD_GO_NOT_USABLE;
     // A drag left over from before belongs to no pane of this session.

@@ -475,10 +475,11 @@ public:
     // names in the path boxes, or the running one stops.
     void PlayToolBar(bool bAsGoOnly);
     // Tab in pane's path box: the focus goes to the next pane's path box, after the last one to the go tool; for
-    // text and table sessions, binary sessions and folder sessions.
+    // text sessions, binary sessions, folder sessions and table sessions.
     void SetTextFocus(int pane);
     void SetBinFocus(int pane);
     void SetDirFocus(int pane);
+    void SetTableFocus(int pane);
     // What the session's path combos ask of it (vdxPathComboSession).
     void EnterInPathCombo(int pane, wxKeyEvent& event) override;
     void TabInPathCombo(int pane) override;
@@ -553,6 +554,9 @@ public:
     void WarnFolderInFilePane();
     // Set when a path box's text was edited: GetFilePahts has work to do.
     int m_bGetFilePaths = 0;
+    // The last start came from the go command; a pane loaded any other way (a drop, the places panel, a file
+    // dialog) or a path typed into a folder or binary session clears it.
+    bool m_bCallOnGoClick = false;
 
     // ---- the drop-here panels that empty panes show (MDIChildFrameDropHere.cpp) ----
     // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
@@ -601,7 +605,10 @@ public:
     // The caption of the session's tab.
     wxString GetSessionTitle() const;
 
-    // ---- the panes' code-page buttons (MDIChildFrameCodePage.cpp) ----
+    // ---- the panes' code-page combos (MDIChildFrameCodePage.cpp) ----
+    // A click on pane `pane`'s code-page combo: the encodings menu under it, the pane's encoding checked; the
+    // entry chosen reads the pane again.
+    void ShowEncodingsMenu(int pane);
     // Reads pane `pane` again in the encoding of the encodings-menu command; false when nothing was done.
     bool ChangeCodePage(int pane, unsigned uiEncodingCommand);
 
@@ -681,6 +688,9 @@ public:
     void ShowTableNames();
     // Names typed into the table path boxes become the inputs.
     void TakeTypedTableNames();
+    // The path in table pane 1 or 2's box becomes that side's input once it names a file; 0 (the box showing the
+    // side's file again) for a folder or a name that does not exist, 1 otherwise.
+    int TakeTypedTablePath(int pane);
     // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
     void DisplayTableResult();
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
@@ -811,12 +821,15 @@ private:
     // The panes whose path boxes a session of the mode has: two, three in a three-way text session; none in the
     // kinds of session whose panes have no path box here.
     static int PathBoxPanes(int mode);
-    // Pane's path combo: of the text panes in text sessions, of the folder panes in folder sessions.
+    // Pane's path combo: of the text panes in text sessions, of the folder panes in folder sessions, of the table
+    // sides in table sessions.
     vdxComboBox* PathBox(int pane) const;
     // The panes PathBox serves in this session.
     int PathComboPanes() const;
     // The next path combo gets the focus, showing its full path (bTextEvent: set so that it reports the text).
     bool FocusPathBox(int pane, bool bTextEvent);
+    // Tab in pane 1 or 2 of a two-pane session: pane 2's path combo, then the go tool.
+    void FocusAfterPairPane(int pane, bool bTextEvent);
     // The go tool of the session's kind gets the focus and the hover focus.
     void FocusGoTool();
     void OnGoToolKey(wxKeyEvent& event);
@@ -825,10 +838,6 @@ private:
     // Each pane without a file shows its panel, each with one its text.
     void ShowDropHereOfEmptyPanes();
     int& BrowserMode(int pane);
-    // The code-page buttons offer the encodings menu (MDIChildFrameCodePage.cpp).
-    void BindCodePageButtons();
-    void OnCodePageButton(wxCommandEvent& event);
-    int PaneOfCodePageButton(const wxObject* button) const;
 
     // Pane geometry (MDIChildFramePanes.cpp): the split moved by a relation pane, and fixed pane sizes
     // re-applied or let go when the frame is resized.

@@ -1,8 +1,7 @@
-// vdMDIChildFrame: the code-page button of a text pane, which offers the encodings and reads the pane's file
+// vdMDIChildFrame: the code-page combo of a text pane, which offers the encodings and reads the pane's file
 // again in the one chosen; and the question a file's mixed line terminators raise while it is read.
 #include "session/ui/MDIChildFrame.h"
 
-#include <wx/button.h>
 #include <wx/menu.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -12,28 +11,14 @@
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
-void vdMDIChildFrame::BindCodePageButtons()
+void vdMDIChildFrame::ShowEncodingsMenu(int pane)
 {
-    // The buttons sit in the panes' address bars, whose clicks come up to this frame.
-    Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnCodePageButton, this);
-}
-
-int vdMDIChildFrame::PaneOfCodePageButton(const wxObject* button) const
-{
-    for (int pane = 1; pane <= 3; ++pane)
-        if (vdxTextCompareFrm* frm = TextPane(pane); frm && button && frm->GetCodePageButton() == button)
-            return pane;
-    return 0;
-}
-
-void vdMDIChildFrame::OnCodePageButton(wxCommandEvent& event)
-{
-    const int pane = PaneOfCodePageButton(event.GetEventObject());
-    if (pane == 0 || !m_pSessionDetails || !GetTextModes()) {
-        event.Skip();
+    vdxTextCompareFrm* frm = TextPane(pane);
+    const vdxComboBox* combo = frm ? frm->GetCodePageCombo() : nullptr;
+    if (!combo || !m_pSessionDetails || !GetTextModes())
         return;
-    }
     vd::AppServices fallback;
     vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
     std::vector<stEncodingData> encodings = app->GetEncodings();
@@ -41,13 +26,12 @@ void vdMDIChildFrame::OnCodePageButton(wxCommandEvent& event)
         return;
     wxMenu menu;
     CreateEncodingsMenu(&menu, encodings);
-    korta_util::CVD_CPData current = m_pSessionDetails->m_cpData[pane - 1];
+    korta_util::CVD_CPData current = combo->GetCodePage();
     if (current.uiCommandId_ == 0)
         app->GetCodePageName(current);
     if (wxMenuItem* item = current.uiCommandId_ ? menu.FindItem(static_cast<int>(current.uiCommandId_)) : nullptr)
         item->Check(true);
-    const wxWindow* button = TextPane(pane)->GetCodePageButton();
-    const wxPoint below = ScreenToClient(button->ClientToScreen(wxPoint(0, button->GetSize().GetHeight())));
+    const wxPoint below = ScreenToClient(combo->ClientToScreen(wxPoint(0, combo->GetSize().GetHeight())));
     const int chosen = GetPopupMenuSelectionFromUser(menu, below);
     if (chosen != wxID_NONE)
         ChangeCodePage(pane, static_cast<unsigned>(chosen));

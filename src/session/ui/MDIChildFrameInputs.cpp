@@ -113,6 +113,8 @@ int vdMDIChildFrame::GetFilePahts()
             m_btComboFocus = pane;
             result = OnEnterPress(false, false, false, false, false, true);
         }
+    } else if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode())) {
+        result = TakeTypedTablePath(1) && TakeTypedTablePath(2) ? 1 : 0;
     }
     return result;
 }

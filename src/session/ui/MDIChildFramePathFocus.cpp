@@ -13,6 +13,7 @@
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
 #include "widgets/DragDropState.h"
 #include "foundation/ui/VdxAuiToolBar.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -23,6 +24,10 @@ vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
         DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
         return frm ? frm->GetCombo() : nullptr;
     }
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        vdxTableCompareFrm* side = TablePane(pane);
+        return side ? side->GetFileCombo() : nullptr;
+    }
     vdxTextCompareFrm* frm = TextPane(pane);
     return frm ? frm->GetFileCombo() : nullptr;
 }
@@ -32,6 +37,8 @@ int vdMDIChildFrame::PathComboPanes() const
     const int mode = GetCompareMode();
     if (korta_util::IsDSModes(mode))
         return mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    if (korta_util::IsTableMode(mode))
+        return 2;
     return PathBoxPanes(mode);
 }
 
@@ -66,10 +73,20 @@ void vdMDIChildFrame::SetTextFocus(int pane)
 
 void vdMDIChildFrame::SetBinFocus(int pane)
 {
-    if (!korta_util::IsBSModes(GetCompareMode()))
-        return;
+    if (korta_util::IsBSModes(GetCompareMode()))
+        FocusAfterPairPane(pane, true);
+}
+
+void vdMDIChildFrame::SetTableFocus(int pane)
+{
+    if (korta_util::IsTableMode(GetCompareMode()))
+        FocusAfterPairPane(pane, false);
+}
+
+void vdMDIChildFrame::FocusAfterPairPane(int pane, bool bTextEvent)
+{
     if (pane == 1)
-        FocusPathBox(2, true);
+        FocusPathBox(2, bTextEvent);
     else if (pane == 2)
         FocusGoTool();
 }
@@ -89,9 +106,11 @@ void vdMDIChildFrame::SetDirFocus(int pane)
 
 void vdMDIChildFrame::FocusGoTool()
 {
-    const bool folders = korta_util::IsDSModes(GetCompareMode());
-    const std::array<wxAuiToolBar*, 2> bars = folders ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
-                                                      : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
+    const int mode = GetCompareMode();
+    const std::array<wxAuiToolBar*, 2> bars =
+        korta_util::IsDSModes(mode)      ? std::array{m_toolbarGoButtonFMS1, m_toolbarGoButtonFMS2}
+        : korta_util::IsTableMode(mode) ? std::array<wxAuiToolBar*, 2>{m_toolbarGoButtonTable, nullptr}
+                                        : std::array{m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2};
     for (wxAuiToolBar* bar : bars)
         if (bar && bar->IsShownOnScreen()) {
             bar->SetFocus();
@@ -117,8 +136,12 @@ void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
     if (!m_pSessionDetails)
         return;
     m_btComboFocus = pane;
-    // The go tool starts the compare, once the pane has taken the path.
-    if (!OnEnterPress(false, true, false, false, false, true))
+    // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
+    // theirs).
+    const bool taken = korta_util::IsTableMode(GetCompareMode())
+                           ? TakeTypedTablePath(pane) != 0 && !GetTableFile1().empty() && !GetTableFile2().empty()
+                           : OnEnterPress(false, true, false, false, false, true) != 0;
+    if (!taken)
         return;
     RemoveFocusGoButton();
     PlayToolBar(true);
@@ -127,8 +150,10 @@ void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
 void vdMDIChildFrame::TabInPathCombo(int pane)
 {
     const int mode = GetCompareMode();
-    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_TABLE)
+    if (korta_util::IsTSModes(mode, 0))
         SetTextFocus(pane);
+    else if (korta_util::IsTableMode(mode))
+        SetTableFocus(pane);
     else if (korta_util::IsBSModes(mode))
         SetBinFocus(pane);
     else if (korta_util::IsDSModes(mode))
@@ -176,7 +201,12 @@ void vdMDIChildFrame::ChangeTextWrapper()
         box->SetWindowText(typed, typed, false);
         changed = true;
     }
-    if (changed && !m_btDownloadingState && !IsInProgress() && m_nFMSThreadsCounter < 1)
+    if (!changed)
+        return;
+    // A typed folder or binary path waits for the go command: it is not compared as a load would be.
+    if (korta_util::IsDSModes(GetCompareMode()) || korta_util::IsBSModes(GetCompareMode()))
+        m_bCallOnGoClick = false;
+    if (!m_btDownloadingState && !IsInProgress() && m_nFMSThreadsCounter < 1)
         SetGoBtnState(VD_GO_READY, false);
 }
 
@@ -200,7 +230,11 @@ bool vdMDIChildFrame::LoadDroppedFolder(int pane, const wxString& path)
 {
     const int mode = GetCompareMode();
     DirTreeFrame* frm = pane == 1 ? GetDirFrm1() : pane == 2 ? GetDirFrm2() : pane == 3 ? GetDirFrm3() : nullptr;
-    if (!m_pSessionDetails || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY) || !wxDirExists(path))
+    if (!m_pSessionDetails || !frm || (pane == 3 && mode != VD_MODE_FOLDER_3WAY))
+        return false;
+    // A dropped folder is listed, not compared, whatever the last go command started.
+    m_bCallOnGoClick = false;
+    if (!wxDirExists(path))
         return false;
     vd::ClearTreeAndExternalDrag();
     std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};

@@ -52,6 +52,7 @@ void vdMDIChildFrame::GoClicked()
 {
     if (!m_pSessionDetails || IsInProgress() || m_bSessionClosed)
         return;
+    m_bCallOnGoClick = true;
     if (!GetFilePahts())
         return;
     const int mode = GetCompareMode();

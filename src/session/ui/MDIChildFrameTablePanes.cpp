@@ -1,16 +1,19 @@
 // The layout of a table session: the two table sides side by side, each a path box above its grid, with the go
-// tool and the line that tells what went wrong with the last compare; and the grids' set-up after a compare.
+// tool and the line that tells what went wrong with the last compare; a path typed into a side's box taken as its
+// input; and the grids' set-up after a compare.
 #include "session/ui/MDIChildFrame.h"
 
 #include <set>
 #include <utility>
 
 #include <wx/aui/auibar.h>
-#include <wx/combobox.h>
+#include <wx/filefn.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/paths/PathHelpers.h"
 #include "model/Result.h"
 #include "session/SessionHost.h"
 #include "session/ui/GoButton.h"
@@ -52,8 +55,8 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_toolbarGoButtonTable = CreateGoToolBar(this);
     m_pTableSizer->Add(m_toolbarGoButtonTable, 0, wxALL, kTableBorder);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1);
-    m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2);
+    m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId());
+    m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId());
     m_pTable1 = m_pTableCompareFrm1->GetTable();
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
@@ -120,16 +123,9 @@ void vdMDIChildFrame::ShowTableNames()
     for (int n = 1; n <= 2; ++n)
         if (m_pSessionDetails->IsFileNameSet(n))
             sides[n - 1]->SetFileName(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0), false);
+    // A name typed later readies the go tool through the boxes' text handling.
     const bool named = !GetTableFile1().empty() && !GetTableFile2().empty();
     SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
-    // A name typed into either box makes the go tool usable once both are named.
-    for (vdxTableCompareFrm* side : sides)
-        side->GetFileCombo()->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-            event.Skip();
-            if (!IsInProgress() && (m_iGoButtonState & (VD_GO_NOT_USABLE | VD_GO_READY)))
-                SetGoBtnState(!GetTableFile1().empty() && !GetTableFile2().empty() ? VD_GO_READY : VD_GO_NOT_USABLE,
-                              false);
-        });
 }
 
 void vdMDIChildFrame::TakeTypedTableNames()
@@ -140,6 +136,33 @@ void vdMDIChildFrame::TakeTypedTableNames()
     for (int n = 1; n <= 2; ++n)
         if (typed[n - 1].ToStdWstring() != m_pSessionDetails->SelectFileName(static_cast<unsigned char>(n), 0))
             m_pSessionDetails->SetFileName(n, typed[n - 1].ToStdWstring());
+}
+
+int vdMDIChildFrame::TakeTypedTablePath(int pane)
+{
+    vdxTableCompareFrm* side = TablePane(pane);
+    if (!m_pSessionDetails || !side)
+        return 0;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const auto slot = static_cast<unsigned char>(pane);
+    const wxString typed = side->GetFileName();
+    if (typed.empty() || (d.IsFileNameSet(pane) && typed == wxString(d.SelectFileName(slot, 0))))
+        return 1;
+    wxString path = korta_util::AddRemoveSlashes(typed, 0, 0);
+    if (path.empty())
+        path = typed; // the root folder
+    // Refused before the side is touched: the box goes back to the file the side has.
+    if (!korta_util::IsFileExistW(path.wc_str(), true)) {
+        if (wxDirExists(path))
+            WarnFolderInFilePane();
+        else
+            FileNotExist(path);
+        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
+        return 0;
+    }
+    d.SetFileName(pane, path.ToStdWstring());
+    side->SetFileName(path, false);
+    return 1;
 }
 
 void vdMDIChildFrame::DisplayTableResult()

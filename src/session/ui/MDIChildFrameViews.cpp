@@ -234,7 +234,7 @@ void vdMDIChildFrame::SetCodePage(int pane, const korta_util::CVD_CPData& cpData
     // Inputs are read on the compare worker; the pane shows the code page on the window thread.
     auto show = [this, pane, cp = cpData] {
         if (vdxTextCompareFrm* p = IsTSOrGitMode(0) ? TextPane(pane) : nullptr)
-            p->ShowCodePage(cp.wsCodePageName_);
+            p->SetCodePage(cp);
         else if (vdxTableCompareFrm* t = TablePane(pane))
             t->SetCodePage(cp);
     };

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
-#include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "foundation/encoding/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
@@ -22,8 +22,7 @@
 
 namespace {
 
-// Room around the code page's name; the borders of the path box (all round) and of the code page (left, right).
-constexpr int kCodePagePadding = 8;
+// The borders of the path box (all round) and of the code page (left, right).
 constexpr int kPathBoxBorder = 1;
 constexpr int kCodePageBorder = 4;
 constexpr int kBarBorders = 2 * kPathBoxBorder + 2 * kCodePageBorder;
@@ -88,10 +87,18 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
                                    vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
                                    wxTE_PROCESS_ENTER);
     m_pPaneTools = CreateGoToolBar(m_pAddressBarCtrl);
-    m_pCodePage = new wxButton(m_pAddressBarCtrl, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                               wxBU_EXACTFIT | wxBORDER_NONE);
+    m_pCodePage = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
+                                  vdxComboBox::kCodePageComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,
+                                  wxCB_READONLY);
     m_pCodePage->Disable();
-    // Asked of the button at every resize, its theme font costs a style lookup each time; it is taken once.
+    // Not passed on: the combo's list of one entry gives way to the menu of all encodings.
+    m_pCodePage->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { OnCodePageClick(); });
+    // Where the toolkit opens the list itself, the list is closed again and the menu takes its place.
+    m_pCodePage->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+        m_pCodePage->Dismiss();
+        CallAfter(&vdxTextCompareFrm::OnCodePageClick);
+    });
+    // Asked of the combo at every resize, its theme font costs a style lookup each time; it is taken once.
     m_codePageFont = m_pCodePage->GetFont();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPathBoxBorder);
@@ -112,21 +119,21 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
     int room = barWidth - kBarBorders; // for the path box and the code page together
     if (m_pPaneTools->IsShown())
         room -= m_pPaneTools->GetBestSize().x;
-    const auto width = [this](const wxString& label) {
+    // The combo shows nothing while the pane has no file.
+    const wxString shown = m_pCodePage->GetCount() == 0 ? wxString() : m_sCodePage;
+    const int height = m_pCodePage->GetBestSize().y;
+    const auto width = [this, height](const wxString& name) {
         int x = 0;
-        m_pCodePage->GetTextExtent(label.empty() ? wxString(" ") : label, &x, nullptr, nullptr, nullptr,
+        m_pCodePage->GetTextExtent(name.empty() ? wxString(" ") : name, &x, nullptr, nullptr, nullptr,
                                    &m_codePageFont);
-        return x + kCodePagePadding;
+        return vdxComboBox::WidthForText(x, height);
     };
-    // The whole name while the path box keeps its least width beside it; in a narrower bar the short name. The
-    // label is never cut: the path box gives way to it.
+    // Room for the whole name while the path box keeps its least width beside it; in a narrower bar for the short
+    // name. The path box gives way to the combo.
     const int boxLeast = m_pFileCombo->GetBestSize().x;
-    const wxString label = room - width(m_sCodePage) >= boxLeast ? m_sCodePage : ShortCodePageName(m_sCodePage);
-    if (m_pCodePage->GetLabel() != label)
-        m_pCodePage->SetLabel(label);
-    const int labelWidth = width(label);
-    m_pCodePage->SetMinSize(wxSize(labelWidth, -1));
-    m_pFileCombo->SetMinSize(wxSize(std::clamp(room - labelWidth, 0, boxLeast), -1));
+    const int comboWidth = room - width(shown) >= boxLeast ? width(shown) : width(ShortCodePageName(shown));
+    m_pCodePage->SetMinSize(wxSize(comboWidth, -1));
+    m_pFileCombo->SetMinSize(wxSize(std::clamp(room - comboWidth, 0, boxLeast), -1));
 }
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
@@ -194,14 +201,21 @@ void vdxTextCompareFrm::InitToolbarsState()
         m_pFileCombo->Enable(false);
 }
 
-void vdxTextCompareFrm::ShowCodePage(const std::wstring& name)
+void vdxTextCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
 {
     if (!m_pCodePage)
         return;
-    m_sCodePage = name;
-    m_pCodePage->SetToolTip(name);
+    m_sCodePage = cpData.wsCodePageName_;
+    m_pCodePage->SetCodePage(cpData);
     FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
     m_pAddressBarCtrl->Layout();
+}
+
+void vdxTextCompareFrm::OnCodePageClick()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    if (session && m_pCodePage && m_pCodePage->IsEnabled())
+        session->ShowEncodingsMenu(m_iFrameNum);
 }
 
 std::wstring vdxTextCompareFrm::GetCodePage() const
@@ -212,7 +226,7 @@ std::wstring vdxTextCompareFrm::GetCodePage() const
 void vdxTextCompareFrm::EnableCodePage(bool bEnable)
 {
     if (m_pCodePage)
-        m_pCodePage->Enable(bEnable);
+        m_pCodePage->Enable(bEnable && m_pCodePage->GetCount() > 0);
 }
 
 bool vdxTextCompareFrm::ShowDropHere(bool bShow)

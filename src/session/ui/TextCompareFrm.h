@@ -7,10 +7,12 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
+namespace korta_util {
+class CVD_CPData;
+}
 class vdWebView;
-class wxAuiToolBar;
-class wxButton;
 class vdxComboBox;
+class wxAuiToolBar;
 
 class vdxTextCompareFrm : public wxPanel {
 public:
@@ -36,12 +38,15 @@ public:
     // The files of a Git conflict or of Git's diff tool come from Git: their path boxes take no other name.
     // Other sessions keep their bars as they are.
     void InitToolbarsState();
-    // The code page of the pane's file, shown beside its path on a button that offers the other encodings: the
-    // whole name where the bar has room for it, else the short one (its tooltip keeps the whole).
-    void ShowCodePage(const std::wstring& name);
+    // The encoding of the pane's file, shown beside its path in the code-page combo, whose click offers the other
+    // encodings. The combo is as wide as the whole name where the bar has room for it, else as the short one (its
+    // tooltip keeps the whole); it is empty and disabled while the pane has no file.
+    void SetCodePage(const korta_util::CVD_CPData& cpData);
+    // The whole name of the encoding the pane was last given.
     std::wstring GetCodePage() const;
+    // The combo takes clicks only while it shows an encoding.
     void EnableCodePage(bool bEnable);
-    wxButton* GetCodePageButton() const { return m_pCodePage; }
+    vdxComboBox* GetCodePageCombo() const { return m_pCodePage; }
     // The drop-here panel covers the pane's text while the pane has no file; false when there is no window.
     bool ShowDropHere(bool bShow);
     bool IsDropHereShown() const;
@@ -55,16 +60,18 @@ public:
     bool LoadDroppedFile(const wxString& sPath);
 
 private:
-    // The code page's label and width, and the path box's least width, in an address bar of that width.
+    // The code-page combo's width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
+    // A click on the code-page combo opens the encodings menu in place of its list.
+    void OnCodePageClick();
 
     int m_iFrameNum;
     wxPanel* m_pAddressBarCtrl = nullptr;
     vdxComboBox* m_pFileCombo = nullptr;
     wxAuiToolBar* m_pPaneTools = nullptr;
-    wxButton* m_pCodePage = nullptr;
+    vdxComboBox* m_pCodePage = nullptr;
     wxString m_sCodePage; // the whole name of the code page shown
-    wxFont m_codePageFont; // the button's font, measured with
+    wxFont m_codePageFont; // the combo's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
     vdWebView* m_pBrowser = nullptr;

@@ -215,7 +215,7 @@ void vdTextScrollBarWindow::PostInvalidate(int flags) { PostWindowInvalidate(m_p
 
 void vdTextPaneFrameWindow::EnableCodeBtn(bool bEnable) { m_pPane->EnableCodePage(bEnable); }
 
-void vdTextPaneFrameWindow::SetCodePage(const std::wstring& name) { m_pPane->ShowCodePage(name); }
+void vdTextPaneFrameWindow::SetCodePage(const korta_util::CVD_CPData& cpData) { m_pPane->SetCodePage(cpData); }
 
 void vdTextPaneFrameWindow::SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue)
 {

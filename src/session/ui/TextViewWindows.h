@@ -72,7 +72,7 @@ public:
     explicit vdTextPaneFrameWindow(vdxTextCompareFrm* pane) : m_pPane(pane) {}
 
     void EnableCodeBtn(bool bEnable) override;
-    void SetCodePage(const std::wstring& name) override;
+    void SetCodePage(const korta_util::CVD_CPData& cpData) override;
     void SetPathText(const std::wstring& value, const std::wstring& shown, bool bShowValue) override;
     std::wstring GetPathText() override;
     std::wstring GetHistoryText(int index) override;

@@ -2,12 +2,11 @@
 #include "table/ui/TableCompareFrm.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/sizer.h>
 
 #include "foundation/encoding/CPData.h"
-
 #include "table/ui/TableCtrl.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
@@ -16,12 +15,12 @@ constexpr int kBoxBorder = 2;
 
 } // namespace
 
-vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum)
+vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       m_iFrameNum(iFrameNum)
 {
-    m_pCombo = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                              wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::TABLE_COMBO, iFrameNum,
+                               wxDefaultSize, wxTE_PROCESS_ENTER);
     // Shows, never chooses: a table is read in the encoding its loader found.
     m_pCodePage =
         new wxButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
@@ -40,11 +39,13 @@ void vdxTableCompareFrm::SetFileName(const wxString& strFileName, bool bSendUpda
 {
     if (bSendUpdateMessage)
         m_pCombo->SetValue(strFileName);
-    else
-        m_pCombo->ChangeValue(strFileName);
+    m_pCombo->SetWindowText(strFileName, strFileName, true);
 }
 
-wxString vdxTableCompareFrm::GetFileName() const { return m_pCombo->GetValue(); }
+wxString vdxTableCompareFrm::GetFileName() const
+{
+    return m_pCombo->GetValue().empty() ? wxString() : m_pCombo->GetWindowText();
+}
 
 int vdxTableCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
 {

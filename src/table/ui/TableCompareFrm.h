@@ -7,17 +7,20 @@ namespace korta_util {
 class CVD_CPData;
 }
 class CTableCtrl;
+class vdxComboBox;
 class wxButton;
-class wxComboBox;
 
 class vdxTableCompareFrm : public wxPanel {
 public:
-    vdxTableCompareFrm(wxWindow* parent, int iFrameNum);
+    // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes.
+    vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId);
 
-    // Sets the path box's text; its listeners hear of it only with bSendUpdateMessage.
+    // Sets the path box's path, shown shortened to the box; its listeners hear of it only with
+    // bSendUpdateMessage.
     void SetFileName(const wxString& strFileName, bool bSendUpdateMessage);
+    // The full path behind what the path box shows; empty while the box is empty.
     wxString GetFileName() const;
-    wxComboBox* GetFileCombo() const { return m_pCombo; }
+    vdxComboBox* GetFileCombo() const { return m_pCombo; }
     CTableCtrl* GetTable() const { return m_pTable; }
     // The path box takes input only while no compare runs.
     void SetAddressBarState(int nFrame, bool bEnable);
@@ -30,7 +33,7 @@ public:
 
 private:
     int m_iFrameNum;
-    wxComboBox* m_pCombo = nullptr;
+    vdxComboBox* m_pCombo = nullptr;
     wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
 };

@@ -90,6 +90,11 @@ int vdxComboBox::GetTextRoom() const
     return size.x - size.y - 2 * static_cast<int>(vd::VDScale(kEntryPadding));
 }
 
+int vdxComboBox::WidthForText(int textWidth, int boxHeight)
+{
+    return textWidth + boxHeight + 2 * static_cast<int>(vd::VDScale(kEntryPadding));
+}
+
 void vdxComboBox::GetShortPath(wxString& path) const
 {
     if (path.empty() || GetTextRoom() <= 0)

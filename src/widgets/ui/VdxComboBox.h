@@ -48,6 +48,8 @@ public:
     void GetShortPath(wxString& path) const;
     // The width the box's text has: the box less its drop-down button and the text's padding; 0 before layout.
     int GetTextRoom() const;
+    // The width a box of the given height needs to show a text that many pixels wide.
+    static int WidthForText(int textWidth, int boxHeight);
     // Shows the kept path, and the list's entries, shortened again for the box's present width.
     void UpdateTextWidth();
 

@@ -16,6 +16,7 @@
 #include <wx/defs.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/CPData.h"
 #include "foundation/services/MessageParams.h"
 #include "model/MainTextWrapper.h"
 #include "model/TextSessionContext.h"
@@ -134,7 +135,7 @@ public:
 class FakePaneFrame : public vd::TextPaneFrameView {
 public:
     void EnableCodeBtn(bool b) override { codeBtn = b; }
-    void SetCodePage(const std::wstring& name) override { codePage = name; }
+    void SetCodePage(const korta_util::CVD_CPData& cp) override { codePage = cp.wsCodePageName_; }
     void SetPathText(const std::wstring& v, const std::wstring& s, bool) override
     {
         value = v;

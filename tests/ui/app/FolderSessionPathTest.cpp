@@ -1,7 +1,9 @@
 // The path combos of a folder session: a folder dropped on a pane (its combo, its bar or the pane itself) or
 // dragged there from the places panel becomes the pane's folder; typing readies the go tool; Tab walks the panes'
-// combos to the go tool.
+// combos to the go tool; a start from the go tool is remembered until a folder is dropped or typed.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <wx/aui/auibar.h>
 #include <wx/filename.h>
@@ -12,6 +14,7 @@
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "session/ui/GoButton.h"
+#include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
 #include "widgets/DragDropState.h"
 #include "widgets/ui/DropTarget.h"
@@ -48,6 +51,18 @@ protected:
     {
         const wxWindow* focus = wxWindow::FindFocus();
         return focus && (focus == w || focus->GetParent() == w);
+    }
+    // A click on the go tool of the bar, through the display.
+    static void ClickGo(wxAuiToolBar* bar)
+    {
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->IsShownOnScreen());
+        const wxRect tool = bar->GetToolRect(kGoToolId);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(bar->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        Pump();
     }
 };
 
@@ -170,6 +185,44 @@ TEST_F(FolderSessionPath, TabWalksTheFolderCombosToTheGoTool)
         ASSERT_NE(go->FindTool(kGoToolId), nullptr);
         EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
     }
+}
+
+TEST_F(FolderSessionPath, AStartFromTheGoToolIsRememberedUntilAFolderIsDroppedOrTyped)
+{
+    const std::string a = Folder("left"), b = Folder("right"), c = Folder("other");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Drop(Pane(f, 1)->GetDropTarget(), a));
+    ASSERT_TRUE(Drop(Pane(f, 2)->GetDropTarget(), b));
+    EXPECT_FALSE(f->m_bCallOnGoClick) << "a new session has had no start from the go tool";
+    struct Case {
+        const char* name;
+        std::function<void()> load;
+    } cases[] = {
+        {"a folder dropped on a combo", [&] { ASSERT_TRUE(Drop(Pane(f, 2)->GetCombo()->GetDropTarget(), c)); }},
+        {"a folder dropped on a pane", [&] { ASSERT_TRUE(Drop(Pane(f, 1)->GetDropTarget(), a)); }},
+        {"a folder typed into a combo", [&] { Pane(f, 1)->GetCombo()->SetValue(wxString::FromUTF8(c)); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ClickGo(f->m_toolbarGoButtonFMS1->IsShownOnScreen() ? f->m_toolbarGoButtonFMS1 : f->m_toolbarGoButtonFMS2);
+        ASSERT_TRUE(f->m_bCallOnGoClick) << "the go tool started it";
+        k.load();
+        Pump();
+        EXPECT_FALSE(f->m_bCallOnGoClick);
+    }
+
+    // In a text session a typed path leaves it: only folder and binary sessions forget it.
+    const std::string left = Write("left.txt", "one\n"), right = Write("right.txt", "two\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({left, right}, page), nullptr);
+    vdMDIChildFrame* text = page->GetSessionFrame();
+    ClickGo(text->m_toolbarGoButtonTMS1->IsShownOnScreen() ? text->m_toolbarGoButtonTMS1 : text->m_toolbarGoButtonTMS2);
+    ASSERT_TRUE(WaitForCompare(page));
+    ASSERT_TRUE(text->m_bCallOnGoClick);
+    text->m_pTxtCompareFrm2->GetFileCombo()->SetValue(wxString::FromUTF8(left));
+    Pump();
+    EXPECT_TRUE(text->m_bCallOnGoClick);
 }
 
 } // namespace

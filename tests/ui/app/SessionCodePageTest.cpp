@@ -1,16 +1,22 @@
-// A pane's file read again in the encoding chosen on its code-page button: the pane shows the characters of
-// that encoding, and merges of the pair are saved or given up first as the user answers.
+// A pane's code-page combo shows the encoding of its file, and a click on it offers the encodings; the file read
+// again in the encoding chosen: the pane shows the characters of that encoding, and merges of the pair are saved
+// or given up first as the user answers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
 #include "foundation/services/AppServices.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -49,7 +55,7 @@ TEST_F(SessionCodePage, ThePaneIsReadAgainInTheChosenEncoding)
         vdFileEncoding encoding;
         const char* row0;
         const char* row1;
-        const char* label; // what the code-page button starts with
+        const char* label; // what the code-page combo starts with
     };
     const Step steps[] = {
         // Latin-1 has control characters where CP1252 has the euro sign and the quotes.
@@ -67,12 +73,74 @@ TEST_F(SessionCodePage, ThePaneIsReadAgainInTheChosenEncoding)
         const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[0];
         EXPECT_EQ(cp.uiCodePage_, static_cast<unsigned>(s.encoding)) << s.label;
         EXPECT_EQ(cp.uiCommandId_, command) << s.label << ": the menu checks the chosen entry";
-        const wxString shown = session->m_pTxtCompareFrm1->GetCodePageButton()->GetLabel();
+        const wxString shown = session->m_pTxtCompareFrm1->GetCodePageCombo()->GetValue();
         EXPECT_TRUE(shown.StartsWith(s.label)) << shown;
     }
     // Read as Windows Latin 1 the two files say the same.
     EXPECT_TRUE(session->GetSessionDetails()->m_bSame);
     EXPECT_EQ(Bytes(cp1252), "price \x80 5\r\nna\xEFve \x93quoted\x94\r\n") << "the file itself is only read";
+}
+
+TEST_F(SessionCodePage, TheComboShowsThePanesEncodingAndAClickOffersTheEncodings)
+{
+    const std::string latin = Write("latin.txt", "caf\xE9\n");
+    const std::string utf8 = Write("utf8.txt", "caf\xC3\xA9\n");
+    ASSERT_NE(OpenCompared({latin, utf8}, page_), nullptr);
+    vdMDIChildFrame* session = page_->GetSessionFrame();
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        vdxComboBox* combo = (pane == 1 ? session->m_pTxtCompareFrm1 : session->m_pTxtCompareFrm2)->GetCodePageCombo();
+        const korta_util::CVD_CPData& cp = session->GetSessionDetails()->m_cpData[pane - 1];
+        ASSERT_FALSE(wxString(cp.wsCodePageName_).empty());
+        EXPECT_EQ(combo->GetCount(), 1u);
+        EXPECT_EQ(combo->GetString(0), wxString(cp.wsCodePageName_));
+        EXPECT_EQ(combo->GetSelection(), 0);
+        EXPECT_TRUE(combo->IsEnabled());
+        EXPECT_EQ(combo->GetToolTipText(), wxString(cp.wsCodePageName_));
+        EXPECT_EQ(combo->GetCodePage().uiCodePage_, cp.uiCodePage_);
+    }
+    EXPECT_NE(session->GetSessionDetails()->m_cpData[0].uiCodePage_,
+              session->GetSessionDetails()->m_cpData[1].uiCodePage_)
+        << "each pane shows its own file's encoding";
+
+    // A click on the combo opens the encodings menu with the pane's encoding checked; Escape closes it and the
+    // pane keeps its encoding.
+    vdxComboBox* combo = session->m_pTxtCompareFrm1->GetCodePageCombo();
+    const unsigned before = session->GetSessionDetails()->m_cpData[0].uiCodePage_;
+    const unsigned command = CommandOf(static_cast<vdFileEncoding>(before));
+    ASSERT_NE(command, 0u);
+    int opened = 0;
+    bool checked = false;
+    wxTimer escape;
+    escape.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    session->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        if (!event.GetMenu() || event.GetMenu()->GetParent())
+            return;
+        ++opened;
+        const wxMenuItem* item = event.GetMenu()->FindItem(static_cast<int>(command));
+        checked = item && item->IsChecked();
+        escape.StartOnce(300);
+    });
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(combo->ClientToScreen(wxPoint(combo->GetSize().x / 2, combo->GetSize().y / 2)));
+    Pump();
+    mouse.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return opened > 0 && !escape.IsRunning(); }));
+    Pump();
+    EXPECT_EQ(opened, 1) << "the menu, not the combo's own list";
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(session->GetSessionDetails()->m_cpData[0].uiCodePage_, before);
+
+    // A pane without a file has no encoding to show.
+    vdMDIChildFrame* empty = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(empty, nullptr);
+    Pump();
+    for (vdxTextCompareFrm* pane : {empty->m_pTxtCompareFrm1, empty->m_pTxtCompareFrm2}) {
+        EXPECT_EQ(pane->GetCodePageCombo()->GetCount(), 0u);
+        EXPECT_FALSE(pane->GetCodePageCombo()->IsEnabled());
+    }
+    TakeScreenshot("text-session-code-page-combos");
 }
 
 TEST_F(SessionCodePage, MergesOfThePairAreSavedOrGivenUpFirst)

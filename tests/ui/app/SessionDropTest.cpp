@@ -136,6 +136,24 @@ TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)
     EXPECT_FALSE(Target(f, 1, false)->OnDropFiles(0, 0, wxArrayString())) << "an empty drop is refused";
 }
 
+TEST_F(SessionDrop, AFileDroppedOnAPanesCodePageComboLoadsIntoThatPane)
+{
+    const std::string left = Write("left.txt", "left\n");
+    const std::string right = Write("right.txt", "right\n");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(f, nullptr);
+    RecordingPrompt prompt(wxID_OK);
+    for (int pane : {2, 1}) {
+        SCOPED_TRACE(pane);
+        auto* target = dynamic_cast<wxFileDropTarget*>(Pane(f, pane)->GetCodePageCombo()->GetDropTarget());
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(Drop(target, Names({pane == 1 ? left : right})));
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(pane), W(pane == 1 ? left : right));
+    }
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left)) << "each drop went to its own pane";
+    EXPECT_EQ(prompt.asked, 0);
+}
+
 TEST_F(SessionDrop, APathHandedToAPanesListLoadsIntoThatPane)
 {
     const std::string file = Write("listed.txt", "listed\n");

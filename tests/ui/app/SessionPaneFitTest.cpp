@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 
@@ -46,7 +45,7 @@ protected:
         int least = window.width, most = 0;
         for (int n = 1; n <= panes; ++n) {
             vdxTextCompareFrm* pane = Pane(page, n);
-            const wxWindow* parts[] = {pane, pane->GetAddressBar(), pane->GetFileCombo(), pane->GetCodePageButton()};
+            const wxWindow* parts[] = {pane, pane->GetAddressBar(), pane->GetFileCombo(), pane->GetCodePageCombo()};
             for (const wxWindow* w : parts) {
                 EXPECT_TRUE(w->IsShownOnScreen()) << "pane " << n;
                 EXPECT_LE(OnScreen(w).GetRight(), window.GetRight())
@@ -80,12 +79,16 @@ protected:
             }
             EXPECT_EQ(box->GetInsertionPoint(), 0) << "pane " << n << ": the text is shown from its start";
 
-            wxButton* codePage = pane->GetCodePageButton();
-            const wxString label = codePage->GetLabel();
-            ASSERT_FALSE(label.empty()) << "pane " << n;
-            EXPECT_TRUE(wxString(pane->GetCodePage()).StartsWith(label)) << label;
-            EXPECT_LE(codePage->GetTextExtent(label).x, codePage->GetSize().x) << "pane " << n << ": " << label;
-            EXPECT_EQ(codePage->GetToolTipText(), wxString(pane->GetCodePage()));
+            // The combo holds the whole name and has room at least for its short form, the part before " - ".
+            vdxComboBox* codePage = pane->GetCodePageCombo();
+            const wxString whole(pane->GetCodePage());
+            ASSERT_FALSE(whole.empty()) << "pane " << n;
+            EXPECT_EQ(codePage->GetCount(), 1u) << "pane " << n;
+            EXPECT_EQ(codePage->GetValue(), whole) << "pane " << n;
+            const int dash = whole.Find(" - ");
+            const wxString label = dash == wxNOT_FOUND ? whole : whole.Left(static_cast<size_t>(dash));
+            EXPECT_LE(codePage->GetTextExtent(label).x, codePage->GetTextRoom()) << "pane " << n << ": " << label;
+            EXPECT_EQ(codePage->GetToolTipText(), whole);
         }
     }
     // Waits until every pane shows its code page and the path boxes have had their width.
@@ -132,9 +135,14 @@ TEST_F(SessionPaneFit, LongPathsLeaveEveryPaneWholeAndShowShortened)
     // A wide window shows the code pages' whole names; a narrower one shortens further and still holds every
     // pane and every text.
     frame_->SetSize(wxSize(1280, frame_->GetSize().y));
-    PumpUntil([&] { return Pane(page, 1)->GetCodePageButton()->GetLabel() == Pane(page, 1)->GetCodePage(); });
+    const auto showsWholeName = [&] {
+        vdxComboBox* codePage = Pane(page, 1)->GetCodePageCombo();
+        return codePage->GetTextExtent(codePage->GetValue()).x <= codePage->GetTextRoom();
+    };
+    PumpUntil(showsWholeName);
     ExpectTextsWhole(page, {left, right});
-    EXPECT_TRUE(Pane(page, 1)->GetCodePageButton()->GetLabel().Contains(" - "));
+    EXPECT_TRUE(Pane(page, 1)->GetCodePageCombo()->GetValue().Contains(" - "));
+    EXPECT_TRUE(showsWholeName());
     frame_->SetSize(wxSize(900, frame_->GetSize().y));
     Pump();
     PumpUntil([&] { return Pane(page, 2)->GetRect().GetRight() < page->GetSessionFrame()->GetClientSize().x; });
@@ -148,16 +156,16 @@ TEST_F(SessionPaneFit, AFolderPathShortensFromItsLeftWhereTheRootDoesNotFit)
     // Beside the docked panes the root and the name around the marker are too wide for the box: the last
     // folders stand behind it, as many as fit.
     std::filesystem::create_directories(dir_.path() / "a-rather-long-folder-name" / "another-long-one");
-    const std::string left = Write("a-rather-long-folder-name/another-long-one/left.txt", "one\n");
-    const std::string right = Write("a-rather-long-folder-name/another-long-one/right.txt", "two\n");
+    const std::string left = Write("a-rather-long-folder-name/another-long-one/l.c", "one\n");
+    const std::string right = Write("a-rather-long-folder-name/another-long-one/r.c", "two\n");
     StartFrame();
     DockSidePanes();
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({left, right}, page), nullptr);
     WaitForCodePages(page, 2);
     ExpectTextsWhole(page, {left, right});
-    // "/tmp/(...)/right.txt" is wider than the box's text room.
-    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/right.txt");
+    // "/tmp/(...)/r.c" is wider than the box's text room beside the code-page combo.
+    EXPECT_EQ(Pane(page, 2)->GetFileCombo()->GetValue(), "(...)/r.c");
     TakeScreenshot("folder-path-from-the-left");
 }
 

@@ -82,11 +82,12 @@ protected:
 
 TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
 {
-    const std::string left = Write("left.txt", "one\nleft\nthree\n");
-    const std::string right = Write("right.txt", "one\nright\nthree\n");
-    const std::string other = Write("other.txt", "one\nother\nthree\n");
-    const std::string left2 = Write("left2.txt", "one\nleft\nthree\n");
-    // Beside the docked side panes the paths are too long for their boxes.
+    // Short names: beside the docked side panes and the code-page combos a box has room for little more than
+    // the marker and the name, while the paths are too long for it.
+    const std::string left = Write("l.c", "one\nleft\nthree\n");
+    const std::string right = Write("r.c", "one\nright\nthree\n");
+    const std::string other = Write("o.c", "one\nother\nthree\n");
+    const std::string left2 = Write("l2.c", "one\nleft\nthree\n");
     StartFrame();
     DockSidePanes();
     vdSessionPage* first = nullptr;

@@ -5,12 +5,11 @@
 
 #include <thread>
 
-#include <wx/combobox.h>
-
 #include "foundation/compare/CompareMode.h"
 #include "foundation/encoding/CPData.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace {
 

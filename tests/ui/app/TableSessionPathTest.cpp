@@ -1,0 +1,137 @@
+// The path boxes of a table session, driven by keys through the display: Enter takes the typed file as the
+// side's input and compares once both sides have one, a name that is no file is refused and the box shows the
+// side's file again; Tab goes from the first box to the second and on to the go tool.
+#include <gtest/gtest.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/filename.h>
+#include <wx/uiaction.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "session/ui/GoButton.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+class TableSessionPath : public SessionPageTest {
+protected:
+    static vdxComboBox* Box(vdMDIChildFrame* f, int side)
+    {
+        return (side == 1 ? f->GetTableFrm1() : f->GetTableFrm2())->GetFileCombo();
+    }
+    static bool HasFocus(const wxWindow* w)
+    {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == w || focus->GetParent() == w);
+    }
+    static bool Focus(wxWindow* w)
+    {
+        w->SetFocus();
+        return PumpUntil([w] { return HasFocus(w); });
+    }
+    // The text typed into the side's box (the box reports the edit), then Enter pressed on the keyboard.
+    static void TypeAndEnter(vdMDIChildFrame* f, int side, const std::string& text)
+    {
+        vdxComboBox* box = Box(f, side);
+        ASSERT_TRUE(Focus(box));
+        box->SetValue(wxString::FromUTF8(text));
+        Pump();
+        wxUIActionSimulator().Char(WXK_RETURN);
+        Pump();
+    }
+    static bool WaitForTables(vdMDIChildFrame* f)
+    {
+        return PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); });
+    }
+};
+
+TEST_F(TableSessionPath, EnterTakesTheTypedFileAndComparesOnceBothSidesHaveOne)
+{
+    const std::string a = Write("a.csv", "id,name\n1,apple\n2,pear\n");
+    const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    EXPECT_EQ(Box(f, 1)->GetTargetType(), korta_util::TABLE_COMBO);
+
+    TypeAndEnter(f, 1, a);
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
+    EXPECT_FALSE(f->IsCompareRunning()) << "one side alone is not compared";
+    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 0);
+
+    TypeAndEnter(f, 2, b);
+    ASSERT_TRUE(WaitForTables(f));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 3);
+    ASSERT_EQ(f->m_pTable2->GetNumberRows(), 4);
+    EXPECT_TRUE(f->m_pTable2->IsRowMarked(3)) << "the added row";
+    TakeScreenshot("table-session-path-boxes");
+}
+
+TEST_F(TableSessionPath, ANameThatIsNoFileIsRefusedAndTheBoxShowsTheSidesFileAgain)
+{
+    const std::string a = Write("a.csv", "id\n1\n");
+    const std::string b = Write("b.csv", "id\n2\n");
+    wxFileName::Mkdir(wxString::FromUTF8((dir_.path() / "folder").string()));
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(f, nullptr);
+    TypeAndEnter(f, 1, a);
+    TypeAndEnter(f, 2, b);
+    ASSERT_TRUE(WaitForTables(f));
+
+    struct Case {
+        const char* name;
+        std::string typed;
+        int notices;  // file error notices shown
+        int warnings; // folder warnings asked
+    } cases[] = {
+        {"a path that names nothing", (dir_.path() / "missing.csv").string(), 1, 0},
+        {"a folder", (dir_.path() / "folder").string(), 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->m_bComparisonCompleted = false;
+        RecordingPrompt prompt(wxID_OK);
+        ModalAnswers notices(wxID_OK);
+        TypeAndEnter(f, 2, c.typed);
+        EXPECT_EQ(notices.shown, c.notices);
+        EXPECT_EQ(prompt.asked, c.warnings);
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+        EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
+        EXPECT_FALSE(f->IsCompareRunning());
+        EXPECT_FALSE(f->m_bComparisonCompleted) << "nothing is compared";
+    }
+}
+
+TEST_F(TableSessionPath, TabGoesFromTheFirstBoxToTheSecondAndOnToTheGoTool)
+{
+    const std::string a = Write("a.csv", "id\n1\n");
+    const std::string b = Write("b.csv", "id\n2\n");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(f, nullptr);
+    TypeAndEnter(f, 1, a);
+    TypeAndEnter(f, 2, b);
+    ASSERT_TRUE(WaitForTables(f));
+
+    ASSERT_TRUE(Focus(Box(f, 1)));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return HasFocus(Box(f, 2)); }));
+    EXPECT_EQ(Box(f, 2)->GetValue(), wxString::FromUTF8(b)) << "the box shows its whole path for editing";
+    keys.Char(WXK_TAB);
+    wxAuiToolBar* go = f->m_toolbarGoButtonTable;
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last box hands on to the go tool";
+    ASSERT_NE(go->FindTool(kGoToolId), nullptr);
+    EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
+}
+
+} // namespace
+} // namespace vdtest
