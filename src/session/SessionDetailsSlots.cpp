@@ -34,6 +34,32 @@ void vdSessionDetails::CopyStringToFileName(unsigned char slot, const std::wstri
         m_pwszFileName[slot - 1] = text.substr(0, kSessionFileNameChars);
 }
 
+int vdSessionDetails::CopyBufferToFileName(unsigned char slot, const wchar_t* buffer)
+{
+    if (!ValidSlot(slot))
+        return 0;
+    if (!buffer) {
+        m_pwszFileName[slot - 1].clear();
+        return 0;
+    }
+    const std::wstring name(buffer);
+    if (name.size() > kSessionFileNameChars)
+        return 0;
+    m_pwszFileName[slot - 1] = name;
+    return 1;
+}
+
+bool vdSessionDetails::RestoreDocumentName(unsigned char slot, bool bClose)
+{
+    if (!ValidSlot(slot) || !m_wNonTXT[slot - 1])
+        return false;
+    if (IsFileNameSet(slot))
+        CopyStringToFileName(slot, GetNonTXTName(slot));
+    if (bClose)
+        m_pwszFileName[slot - 1].clear();
+    return true;
+}
+
 void vdSessionDetails::SetFileName(int slot, const std::wstring& name)
 {
     if (!ValidSlot(slot))

@@ -553,6 +553,15 @@ public:
     void WarnFolderInFilePane();
     // Set when a path box's text was edited: GetFilePahts has work to do.
     int m_bGetFilePaths = 0;
+    // ---- the panes' names outside the load path (MDIChildFrameInputNames.cpp) ----
+    // A typed folder path that ends with '/' and names nothing gets what follows the first '/' of
+    // sFullPathCompleteFrom; 1 when it was completed.
+    int CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom);
+    // The whole name becomes slot btFrame's (1..3) without raising its flag; a name longer than a slot holds is
+    // refused and the slot keeps its name. Nonzero when copied.
+    int CopyBufferToFileName(unsigned char btFrame, const wchar_t* pwsBuffer);
+    // Pane btFrame's path box and address bar show no name (the combo's selection goes too).
+    void ClearPaneName(int slot) override;
 
     // ---- the drop-here panels that empty panes show (MDIChildFrameDropHere.cpp) ----
     // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
@@ -934,6 +943,8 @@ private:
     void OnEvtWriteToOutput(wxCommandEvent& event);
     void OnEvtSetWindowText(wxCommandEvent& event);
     void OnEvtSetCodeIcon(wxCommandEvent& event);
+    // A worker's name for a binary pane; every other kind of session only answers the worker.
+    void OnEvtSetFileName(wxCommandEvent& event);
     void OnTMSCompareEvent(wxCommandEvent& event);
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);

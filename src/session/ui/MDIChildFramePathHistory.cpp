@@ -217,6 +217,7 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
         return false;
     // The pane's input goes with its history: the slot and what the record kept about it are emptied.
     m_pSessionDetails->ResetNamesData(static_cast<unsigned char>(pane));
+    ResetNames(static_cast<unsigned char>(pane), 1);
     UpdateTabCaption(false);
     return true;
 }
