@@ -547,6 +547,10 @@ public:
                      bool bDisableAutoCompare);
     // Paths typed into the path boxes and not confirmed are confirmed before a compare; 0 when one was refused.
     int GetFilePahts() override;
+    // The folder pane's share of OnEnterPress: an existing folder becomes the pane's folder; 1 when taken.
+    int OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent);
+    // A typed path completed from itself when that names something that exists, else the path as typed.
+    wxString CompletedInput(const wxString& typed);
     // The notice that a file named for a pane does not exist, unless the settings turned it off.
     void FileNotExist(const wxString& strFileName);
     // The warning that a folder (or nothing that exists) was given to a pane that takes files.

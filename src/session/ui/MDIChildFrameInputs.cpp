@@ -5,6 +5,7 @@
 
 #include <wx/combobox.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "config/Config.h"
@@ -18,6 +19,7 @@
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/FileErrorDialog.h"
 
 namespace {
@@ -43,11 +45,20 @@ void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
         PathComboTextChanged(pane, event.GetString());
 }
 
+wxString vdMDIChildFrame::CompletedInput(const wxString& typed)
+{
+    wxString completed = typed;
+    // Completion only proposes a name: a path that names nothing would only be refused with a stranger name.
+    return CompleteFilename(completed, typed) && wxFileName::Exists(completed) ? completed : typed;
+}
+
 int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool /*bResetAliasData*/,
                                   bool bStartUp, bool bDisableAutoCompare)
 {
     if (!m_pSessionDetails)
         return 0;
+    if (korta_util::IsDSModes(GetCompareMode()))
+        return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -68,9 +79,10 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return 1;
     if (text.empty())
         return 1;
-    std::wstring path = korta_util::AddRemoveSlashes(text, 0, 0).ToStdWstring();
+    const wxString input = CompletedInput(text);
+    std::wstring path = korta_util::AddRemoveSlashes(input, 0, 0).ToStdWstring();
     if (path.empty())
-        path = text; // the root folder
+        path = input.ToStdWstring(); // the root folder
 
     // Refused before anything is touched: the loader would empty the pane of the file it shows. The box then
     // shows what the pane holds again.
@@ -99,6 +111,45 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     return d.IsFileNameSet(pane) ? 1 : 0;
 }
 
+int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int pane = m_btComboFocus;
+    if (pane < 1 || pane > 3 || (pane == 3 && GetCompareMode() != VD_MODE_FOLDER_3WAY))
+        return 0;
+    vdxComboBox* box = PathBox(pane);
+    if (!box)
+        return 0;
+    const wxString text = box->GetWindowText();
+    if (bCombo && text == vd::ClearHistoryEntry() && TestClearHistory(pane))
+        return 1;
+    const auto slot = static_cast<unsigned char>(pane);
+    const wxString current = d.SelectFileName(slot, 0);
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
+        return 1;
+    const std::size_t index = static_cast<std::size_t>(pane - 1);
+    d.m_stFTPData[index]._sRemoteFTPFile.clear();
+    d.m_bFTPFile[index] = 0;
+    SetGoBtnState(VD_GO_READY, false);
+    // A folder pane takes the folder as typed, its trailing '/' included.
+    const wxString folder = text.empty() ? text : CompletedInput(text);
+    if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
+        InsertString(pane, 0, folder.ToStdWstring());
+        box->SetWindowText(folder, folder, true);
+        UpdateTabCaption(false);
+        return 1;
+    }
+    // The pane keeps the folder it had; one it cannot open is dropped from its history as the settings say.
+    if (!folder.empty() && !bIgnoreAbsent)
+        ClearHistory(pane, folder.ToStdWstring());
+    if (d.IsFileNameSet(pane)) {
+        const wxString kept = d.SelectFileName(slot, 0);
+        box->SetWindowText(kept, kept, true);
+        return 1;
+    }
+    return folder.empty() ? 1 : 0;
+}
+
 int vdMDIChildFrame::GetFilePahts()
 {
     if (!m_bGetFilePaths)
@@ -106,8 +157,9 @@ int vdMDIChildFrame::GetFilePahts()
     // Cleared first: a load may start a compare, which asks again.
     m_bGetFilePaths = 0;
     int result = 0;
-    if (m_pSessionDetails && IsTSOrGitMode(0)) {
-        const int panes = GetCompareMode() == VD_MODE_TEXT_3WAY ? 3 : 2;
+    const int mode = GetCompareMode();
+    if (m_pSessionDetails && (IsTSOrGitMode(0) || korta_util::IsDSModes(mode))) {
+        const int panes = mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
         result = 1;
         for (int pane = 1; pane <= panes && result; ++pane) {
             m_btComboFocus = pane;

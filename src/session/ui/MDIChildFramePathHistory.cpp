@@ -39,8 +39,7 @@ vdxStringList* vdMDIChildFrame::HistoryOf(int pane)
 
 void vdMDIChildFrame::FillPathBoxList(int pane)
 {
-    vdxTextCompareFrm* frm = TextPane(pane);
-    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    vdxComboBox* box = PathBox(pane);
     const vdxStringList* list = HistoryOf(pane);
     if (!box || !list)
         return;
@@ -133,14 +132,15 @@ bool vdMDIChildFrame::ClearHistory(int pane, const std::wstring& path)
 int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll)
 {
     vdxStringList* list = HistoryOf(pane);
-    vdxTextCompareFrm* frm = TextPane(pane);
-    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    vdxComboBox* box = PathBox(pane);
     CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !list || !box || !tm)
+    const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
+    // Folder panes are this frame's own; file panes need their controller.
+    if (!m_pSessionDetails || !list || !box || (!tm && !bDir))
         return 0;
     SetGoBtnState(VD_GO_READY, false);
-    tm->InvalidateControls();
-    const bool bDir = m_pSessionDetails->IsDSModes();
+    if (tm)
+        tm->InvalidateControls();
     const vd::stHistoryMatch match = vd::FindInPaneHistory(*list, sName, bDir);
     const bool found = match.index >= 0;
     vdConfig* config = vdConfig::Instance();
