@@ -222,6 +222,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         if (!bNoGUI)
             CreateFolderCompareFrm(1, 1, 1);
         ShowFolderNames();
+        ReadHistory();
     }
     if (korta_util::IsTableMode(mode)) {
         if (!bNoGUI)

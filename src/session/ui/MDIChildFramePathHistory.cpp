@@ -199,8 +199,8 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
 
 bool vdMDIChildFrame::TestClearHistory(int pane)
 {
-    vdxTextCompareFrm* frm = TextPane(pane);
-    if (!m_pSessionDetails || !HistoryOf(pane) || !frm || !frm->GetFileCombo())
+    vdxComboBox* box = PathBox(pane);
+    if (!m_pSessionDetails || !HistoryOf(pane) || !box)
         return false;
     const int answer =
         vd::GetPrompt().MessageBox(_("Do you wish to clear history?").ToStdWstring(),
@@ -210,7 +210,7 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
         const wxString held = m_pSessionDetails->IsFileNameSet(pane)
                                   ? wxString(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0))
                                   : wxString();
-        frm->GetFileCombo()->SetWindowText(held, held, true);
+        box->SetWindowText(held, held, true);
         return true;
     }
     if (!ClearHistory(pane, std::wstring(), true, true))
@@ -298,7 +298,8 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
 {
     const int pane = PaneOfPathBox(event.GetEventObject());
     CTextModes* tm = GetTextModes();
-    if (!pane || !tm || !m_pSessionDetails) {
+    const bool folders = korta_util::IsDSModes(GetCompareMode());
+    if (!pane || (!tm && !folders) || !m_pSessionDetails) {
         event.Skip();
         return;
     }
@@ -312,6 +313,11 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
     if (IsInProgress() || picked.empty())
         return;
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
+    if (folders) {
+        m_btComboFocus = pane;
+        OnEnterPress(false, true, false, true, false, false);
+        return;
+    }
     std::wstring path = picked.ToStdWstring();
     tm->LoadFileText(static_cast<unsigned char>(pane), &path, true, true, false, true, true, false, false, false);
     UpdateTabCaption(false);

@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
+#include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/RecordingPrompt.h"
@@ -84,6 +85,55 @@ TEST_F(SessionInputs, AFolderTypedIntoAFolderPaneBecomesItsFolder)
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_NE(book_->GetPageText(static_cast<size_t>(book_->FindPage(f))).Find("other"), wxNOT_FOUND);
     Screenshot("session-inputs-folder-typed");
+}
+
+TEST_F(SessionInputs, AFolderPaneTakesAnEntryPickedFromItsHistoryAndClearsItOnRequest)
+{
+    const std::wstring left = Folder("left"), right = Folder("right"), other = Folder("other");
+    vdMDIChildFrame* f = Shown(Open(VD_MODE_FOLDER, {left, right}));
+    vdSessionDetails& d = *f->GetSessionDetails();
+    vdxComboBox* box = f->GetDirFrm2()->GetCombo();
+    TypeAndEnter(box, other);
+    TypeAndEnter(box, right);
+    ASSERT_EQ(d.GetFileName(2), right);
+    auto pick = [&](const wxString& entry) {
+        for (unsigned i = 0; i < box->GetCount(); ++i) {
+            wxString text;
+            box->VDxGetLBtext(static_cast<int>(i), text);
+            if (text != entry)
+                continue;
+            box->SetSelection(static_cast<int>(i));
+            wxCommandEvent picked(wxEVT_COMBOBOX, box->GetId());
+            picked.SetEventObject(box);
+            picked.SetInt(static_cast<int>(i));
+            box->GetEventHandler()->ProcessEvent(picked);
+            Pump(std::chrono::milliseconds(20));
+            return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pick(other));
+    EXPECT_EQ(d.GetFileName(2), other);
+    EXPECT_EQ(f->GetFolder2(), other);
+
+    {
+        // No keeps the history and the folder; the box goes back to the pane's folder.
+        vdtest::RecordingPrompt no(wxID_NO);
+        ASSERT_TRUE(pick(vd::ClearHistoryEntry()));
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_EQ(d.GetFileName(2), other);
+        EXPECT_FALSE(f->m_slHistory2.empty());
+    }
+    vdtest::RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(pick(vd::ClearHistoryEntry()));
+    EXPECT_EQ(yes.asked, 1);
+    EXPECT_TRUE(f->m_slHistory2.empty());
+    EXPECT_EQ(box->GetCount(), 0u);
+    EXPECT_EQ(box->GetWindowText(), wxString());
+    EXPECT_EQ(d.GetFileName(2), L"");
+    EXPECT_FALSE(d.IsFileNameSet(2));
+    // The other pane is not touched.
+    EXPECT_EQ(d.GetFileName(1), left);
 }
 
 TEST_F(SessionInputs, AFolderPaneRefusesWhatItCannotOpenAndKeepsItsFolder)
