@@ -549,6 +549,8 @@ public:
     int GetFilePahts() override;
     // The folder pane's share of OnEnterPress: an existing folder becomes the pane's folder; 1 when taken.
     int OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent);
+    // The table side's share: an existing file becomes the side's table, read at the next compare.
+    int OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent);
     // A typed path completed from itself when that names something that exists, else the path as typed.
     wxString CompletedInput(const wxString& typed);
     // The notice that a file named for a pane does not exist, unless the settings turned it off.

@@ -18,6 +18,7 @@
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/FileErrorDialog.h"
@@ -59,6 +60,8 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return 0;
     if (korta_util::IsDSModes(GetCompareMode()))
         return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
+    if (korta_util::IsTableMode(GetCompareMode()))
+        return OnEnterTablePath(bIgnoreExisting, bIgnoreAbsent);
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -150,6 +153,41 @@ int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool b
     return folder.empty() ? 1 : 0;
 }
 
+int vdMDIChildFrame::OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int pane = m_btComboFocus;
+    vdxTableCompareFrm* side = TablePane(pane);
+    if (!side)
+        return 0;
+    const wxString text = side->GetFileName();
+    const auto slot = static_cast<unsigned char>(pane);
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(d.SelectFileName(slot, 0), false))
+        return 1;
+    if (text.empty())
+        return 1;
+    wxString path = korta_util::AddRemoveSlashes(CompletedInput(text), 0, 0);
+    if (path.empty())
+        path = text;
+    const std::size_t index = static_cast<std::size_t>(pane - 1);
+    d.m_stFTPData[index]._sRemoteFTPFile.clear();
+    d.m_bFTPFile[index] = 0;
+    SetGoBtnState(VD_GO_READY, false);
+    // The table is read when the sides are compared; here the side only takes a file that is there.
+    if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
+        if (!bIgnoreAbsent)
+            FileNotExist(path);
+        // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
+        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
+        return d.IsFileNameSet(pane) ? 1 : 0;
+    }
+    d.SetFileName(pane, path.ToStdWstring());
+    InsertString(pane, 0, path.ToStdWstring());
+    side->SetFileName(path, false);
+    UpdateTabCaption(false);
+    return 1;
+}
+
 int vdMDIChildFrame::GetFilePahts()
 {
     if (!m_bGetFilePaths)
@@ -164,6 +202,13 @@ int vdMDIChildFrame::GetFilePahts()
         for (int pane = 1; pane <= panes && result; ++pane) {
             m_btComboFocus = pane;
             result = OnEnterPress(false, false, false, false, false, true);
+        }
+    } else if (m_pSessionDetails && korta_util::IsTableMode(mode)) {
+        m_btComboFocus = 1;
+        result = OnEnterPress(false, false, false, false, false, true);
+        if (result) {
+            m_btComboFocus = 2;
+            result = OnEnterPress(false, false, false, false, false, false);
         }
     }
     return result;

@@ -14,6 +14,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -325,7 +326,11 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
 {
-    const int pane = PaneOfPathBox(event.GetEventObject());
+    int pane = PaneOfPathBox(event.GetEventObject());
+    // The table sides' boxes are plain ones.
+    for (int side = 1; side <= 2 && !pane; ++side)
+        if (TablePane(side) && TablePane(side)->GetFileCombo() == event.GetEventObject())
+            pane = side;
     if (!pane) {
         event.Skip();
         return;

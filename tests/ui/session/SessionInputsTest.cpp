@@ -190,6 +190,41 @@ TEST_F(SessionInputs, AFolderPaneTakesNothingForAPaneItLacksOrTheFolderItHas)
     EXPECT_EQ(prompt.asked, 0);
 }
 
+TEST_F(SessionInputs, ATableTypedIntoASideAndConfirmedIsCompared)
+{
+    const std::wstring a = File("a.csv", "id\n1\n"), b = File("b.csv", "id\n2\n"), c = File("c.csv", "id\n1\n");
+    vdMDIChildFrame* f = Shown(Open(VD_MODE_TABLE, {a, b}));
+    vdSessionDetails& d = *f->GetSessionDetails();
+    wxComboBox* box = f->GetTableFrm2()->GetFileCombo();
+    auto typeAndEnter = [&](const wxString& text) {
+        box->SetValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        enter.SetString(text);
+        box->GetEventHandler()->ProcessEvent(enter);
+        Pump(std::chrono::milliseconds(20));
+    };
+
+    // A file that is not there: the side keeps its table and nothing is compared.
+    vdConfig::Instance()->SetAddressBarFileNotExist(false);
+    typeAndEnter(dir_.path().wstring() + L"/gone.csv");
+    EXPECT_EQ(d.GetFileName(2), b);
+    EXPECT_EQ(f->GetTableFile2(), wxString(b));
+    // Enter goes on as the go tool does: the kept tables are compared.
+    ASSERT_TRUE(WaitForResult(*f));
+    ASSERT_EQ(host_.lines.size(), 1u);
+    EXPECT_NE(host_.lines[0].find(L"Second file name: " + b), std::wstring::npos) << host_.lines[0];
+    f->m_bComparisonCompleted = false;
+
+    // A trailing '/' is not part of a file's name.
+    typeAndEnter(c + L"/");
+    EXPECT_EQ(d.GetFileName(2), c);
+    EXPECT_EQ(f->GetTableFile2(), wxString(c));
+    ASSERT_TRUE(WaitForResult(*f));
+    ASSERT_EQ(host_.lines.size(), 2u);
+    EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
+}
+
 TEST_F(SessionInputs, AClosedDocumentsNameLeavesItsPathBox)
 {
     const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
