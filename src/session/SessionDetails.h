@@ -103,6 +103,14 @@ public:
     // refused and the slot keeps its name: cut short, it would name another file. A null buffer empties the
     // slot. Nonzero when copied.
     int CopyBufferToFileName(unsigned char slot, const wchar_t* buffer);
+    // The slots' names and set flags, kept over a re-open in another mode.
+    struct stKeptInputs {
+        std::array<std::wstring, 3> names;
+        std::array<bool, 3> set{};
+    };
+    stKeptInputs KeepInputs() const;
+    // Each slot the re-open left empty and unset whose kept name was set takes that name and flag again.
+    void RestoreKeptInputs(const stKeptInputs& kept);
     // A slot holding the text converted from an office or PDF document gets the document's name back (when
     // set), and with bClose is emptied. False, and nothing changes, for any other slot.
     bool RestoreDocumentName(unsigned char slot, bool bClose);

@@ -49,6 +49,26 @@ int vdSessionDetails::CopyBufferToFileName(unsigned char slot, const wchar_t* bu
     return 1;
 }
 
+vdSessionDetails::stKeptInputs vdSessionDetails::KeepInputs() const
+{
+    stKeptInputs kept;
+    for (int slot = 1; slot <= 3; ++slot) {
+        kept.names[slot - 1] = GetFileName(slot);
+        kept.set[slot - 1] = IsFileNameSet(slot);
+    }
+    return kept;
+}
+
+void vdSessionDetails::RestoreKeptInputs(const stKeptInputs& kept)
+{
+    for (unsigned char slot = 1; slot <= 3; ++slot) {
+        const std::wstring& name = kept.names[slot - 1];
+        if (GetFileName(slot).empty() && !IsFileNameSet(slot) && !name.empty() && kept.set[slot - 1] &&
+            CopyBufferToFileName(slot, name.c_str()))
+            SetFileNameSet(slot, true);
+    }
+}
+
 bool vdSessionDetails::RestoreDocumentName(unsigned char slot, bool bClose)
 {
     if (!ValidSlot(slot) || !m_wNonTXT[slot - 1])

@@ -51,22 +51,13 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
     const int target = b3Way ? VD_MODE_TEXT_3WAY : bGitMode ? VD_MODE_GIT : VD_MODE_TEXT;
     vdSessionDetails* d = session->GetSessionDetails();
     if (d && session->GetCompareMode() != target) {
-        std::wstring keptNames[3];
-        bool keptSet[3] = {false, false, false};
-        for (int side = 1; side <= 3; ++side) {
-            keptNames[side - 1] = d->GetFileName(side);
-            keptSet[side - 1] = d->IsFileNameSet(side);
-        }
+        const vdSessionDetails::stKeptInputs kept = d->KeepInputs();
         if (!session->TryToReOpenSession(target, session->GetCompareMode(), uiGitCreationFlags))
             return;
         d = session->GetSessionDetails();
         // A Git session keeps the inputs the re-open let go of.
-        for (int side = 1; d && target == VD_MODE_GIT && side <= 3; ++side) {
-            const std::wstring& kept = keptNames[side - 1];
-            if (d->GetFileName(side).empty() && !d->IsFileNameSet(side) && !kept.empty() && keptSet[side - 1] &&
-                session->CopyBufferToFileName(static_cast<unsigned char>(side), kept.c_str()))
-                d->SetFileNameSet(side, true);
-        }
+        if (d && target == VD_MODE_GIT)
+            d->RestoreKeptInputs(kept);
         CTextModes* tm = session->GetTextModes();
         const int sides = target == VD_MODE_TEXT ? 2 : 3;
         for (int side = 1; tm && d && side <= sides; ++side) {

@@ -117,6 +117,27 @@ TEST_F(SessionNameCopy, AConvertedSlotGetsItsDocumentNameBackAndOnCloseIsEmptied
     EXPECT_FALSE(d.RestoreDocumentName(0, true));
 }
 
+TEST_F(SessionNameCopy, InputsKeptOverAReopenComeBackOnlyToSlotsItLeftEmpty)
+{
+    FakeFrameLink frame;
+    vdSessionDetails d(VD_MODE_TEXT_3WAY, &frame);
+    d.SetFileName(1, L"/a.txt");
+    d.SetFileName(2, L"/b.txt");
+    d.CopyBufferToFileName(3, L"/c.txt"); // named, never loaded
+    const vdSessionDetails::stKeptInputs kept = d.KeepInputs();
+
+    // The re-open emptied slots 2 and 3 and gave slot 1 a file of its own.
+    d.SetFileName(1, L"/new.txt");
+    d.SetFileName(2, L"");
+    d.SetFileName(3, L"");
+    d.RestoreKeptInputs(kept);
+    EXPECT_EQ(d.GetFileName(1), L"/new.txt");
+    EXPECT_EQ(d.GetFileName(2), L"/b.txt");
+    EXPECT_TRUE(d.IsFileNameSet(2));
+    EXPECT_EQ(d.GetFileName(3), L"") << "a name that was never set does not come back";
+    EXPECT_FALSE(d.IsFileNameSet(3));
+}
+
 TEST(FilesToLoad, ResetClearsWhatTheFlagsNameOfOnePaneOrThePickUnderWay)
 {
     auto filled = [] {
