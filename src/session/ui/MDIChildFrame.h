@@ -551,6 +551,8 @@ public:
     int OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent);
     // The table side's share: an existing file becomes the side's table, read at the next compare.
     int OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent);
+    // A confirmed local path: pane 1..3's slot is no remote file any more.
+    void ForgetRemoteInput(int pane);
     // A typed path completed from itself when that names something that exists, else the path as typed.
     wxString CompletedInput(const wxString& typed);
     // The notice that a file named for a pane does not exist, unless the settings turned it off.

@@ -25,9 +25,6 @@
 
 namespace {
 
-// The longest name a file slot keeps.
-constexpr std::size_t kSlotChars = 4095;
-
 // The placeholder that names an empty file rather than a path.
 constexpr const wchar_t* kEmptyFilePlaceholder = L"%EMPTY_FILE%";
 
@@ -44,6 +41,13 @@ void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
     // Reached when a path box found no session to tell (it tells its own session itself).
     if (const int pane = PaneOfPathBox(event.GetEventObject()))
         PathComboTextChanged(pane, event.GetString());
+}
+
+void vdMDIChildFrame::ForgetRemoteInput(int pane)
+{
+    const std::size_t slot = static_cast<std::size_t>(pane - 1);
+    m_pSessionDetails->m_stFTPData[slot]._sRemoteFTPFile.clear();
+    m_pSessionDetails->m_bFTPFile[slot] = 0;
 }
 
 wxString vdMDIChildFrame::CompletedInput(const wxString& typed)
@@ -92,7 +96,9 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     const bool remote = korta_util::IsFTPFile(path.c_str(), nullptr) || korta_util::IsHTMLFileW(path.c_str());
     const bool absent = !remote && path != kEmptyFilePlaceholder && !korta_util::IsFileExistW(path.c_str(), true);
     const bool folder = absent && wxDirExists(path);
-    if (folder || (absent && !bStartUp)) {
+    // Cut to what a slot holds, a longer name would load some other file or page.
+    const bool tooLong = path.size() > kSessionFileNameChars;
+    if (folder || tooLong || (absent && !bStartUp)) {
         if (folder)
             WarnFolderInFilePane();
         else if (!bIgnoreAbsent)
@@ -100,11 +106,9 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
         return 0;
     }
-    const std::size_t slot = static_cast<std::size_t>(pane - 1);
-    d.m_stFTPData[slot]._sRemoteFTPFile.clear();
-    d.m_bFTPFile[slot] = 0;
+    ForgetRemoteInput(pane);
     SetGoBtnState(VD_GO_READY, false);
-    std::wstring buffer = path.substr(0, kSlotChars);
+    std::wstring buffer = path;
     const bool compare = !vd::TextViewSettings().m_bRescanOnRefresh;
     // The loader puts the name in the box and at the head of the pane's history.
     if (tm->LoadFileText(box, &buffer, true, bCombo, false, compare, false, bStartUp, false, bDisableAutoCompare)) {
@@ -130,9 +134,7 @@ int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool b
     const wxString current = d.SelectFileName(slot, 0);
     if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
         return 1;
-    const std::size_t index = static_cast<std::size_t>(pane - 1);
-    d.m_stFTPData[index]._sRemoteFTPFile.clear();
-    d.m_bFTPFile[index] = 0;
+    ForgetRemoteInput(pane);
     SetGoBtnState(VD_GO_READY, false);
     // A folder pane takes the folder as typed, its trailing '/' included.
     const wxString folder = text.empty() ? text : CompletedInput(text);
@@ -169,9 +171,7 @@ int vdMDIChildFrame::OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent)
     wxString path = korta_util::AddRemoveSlashes(CompletedInput(text), 0, 0);
     if (path.empty())
         path = text;
-    const std::size_t index = static_cast<std::size_t>(pane - 1);
-    d.m_stFTPData[index]._sRemoteFTPFile.clear();
-    d.m_bFTPFile[index] = 0;
+    ForgetRemoteInput(pane);
     SetGoBtnState(VD_GO_READY, false);
     // The table is read when the sides are compared; here the side only takes a file that is there.
     if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {

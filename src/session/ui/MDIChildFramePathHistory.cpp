@@ -226,14 +226,25 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
 void vdMDIChildFrame::SaveLastUsedFileOrFolder()
 {
     const int mode = GetCompareMode();
-    // Only the text panes are this frame's own; other kinds of pane record nothing.
-    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0 ||
-        (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY))
+    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0)
         return;
     wxString shown[3];
-    for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
-        if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
-            shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+    if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) {
+        for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
+            if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
+                shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+    } else if (korta_util::IsTableMode(mode)) {
+        shown[0] = GetTableFile1();
+        shown[1] = GetTableFile2();
+    } else if (korta_util::IsDSModes(mode)) {
+        shown[0] = GetFolder1();
+        shown[1] = GetFolder2();
+        if (mode == VD_MODE_FOLDER_3WAY)
+            shown[2] = GetFolder3();
+    } else {
+        // Binary panes are not part of this window yet; Git sessions record nothing.
+        return;
+    }
     SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
 }
 

@@ -225,6 +225,26 @@ TEST_F(SessionInputs, ATableTypedIntoASideAndConfirmedIsCompared)
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
 }
 
+TEST_F(SessionInputs, TheFoldersAndTablesShownBecomeTheLastUsedOnesOfTheirKind)
+{
+    const std::wstring left = Folder("left"), right = Folder("right");
+    const std::wstring a = File("a.csv", "id\n1\n"), b = File("b.csv", "id\n2\n");
+    vdConfig& config = *vdConfig::Instance();
+    config.SetBrowseFolderPathToUse(0);
+    config.SetLastUsedFolder3Path("/third");
+    config.SetLastUsedFile1Path("/file1");
+    Shown(Open(VD_MODE_FOLDER, {left, right}))->SaveLastUsedFileOrFolder();
+    EXPECT_EQ(config.LastUsedFolder1Path(), wxString(left));
+    EXPECT_EQ(config.LastUsedFolder2Path(), wxString(right));
+    EXPECT_EQ(config.LastUsedFolder3Path(), "/third") << "a two-way session has no third folder";
+    EXPECT_EQ(config.LastUsedFile1Path(), "/file1") << "folders are not files";
+
+    Shown(Open(VD_MODE_TABLE, {a, b}))->SaveLastUsedFileOrFolder();
+    EXPECT_EQ(config.LastUsedFile1Path(), wxString(a));
+    EXPECT_EQ(config.LastUsedFile2Path(), wxString(b));
+    EXPECT_EQ(config.LastUsedFolder1Path(), wxString(left));
+}
+
 TEST_F(SessionInputs, AClosedDocumentsNameLeavesItsPathBox)
 {
     const std::wstring a = File("a.txt", "1\n"), b = File("b.txt", "2\n");
