@@ -46,7 +46,7 @@ protected:
         Pump(std::chrono::milliseconds(50));
         return f;
     }
-    // Types the text into pane's path box, as a user does, and confirms it with the box's own Enter.
+    // Types the text into a path box, as a user does, and confirms it with the box's own Enter.
     static void TypeAndEnter(vdxComboBox* box, const wxString& text)
     {
         box->SetFocus();
@@ -57,6 +57,7 @@ protected:
         box->GetEventHandler()->ProcessEvent(enter);
         Pump(std::chrono::milliseconds(20));
     }
+    // Folder pane 1 or 2's box holds the text, confirmed as Enter confirms it; OnEnterPress's result.
     static int Confirm(vdMDIChildFrame* f, int pane, const wxString& text)
     {
         vdxComboBox* box = pane == 1 ? f->GetDirFrm1()->GetCombo() : f->GetDirFrm2()->GetCombo();
