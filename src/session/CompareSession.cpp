@@ -80,6 +80,16 @@ void vdCompareSession::DeleteSessionData()
     DeleteTempFiles(sessionId);
 }
 
+void vdCompareSession::ResetNames(unsigned char btFileNum, int bClose)
+{
+    if (!m_pSessionDetails)
+        return;
+    for (unsigned char slot = 1; slot <= 3; ++slot)
+        if ((btFileNum == 0 || btFileNum == slot) && m_pSessionDetails->RestoreDocumentName(slot, bClose != 0) &&
+            bClose)
+            ClearPaneName(slot);
+}
+
 int vdCompareSession::GetCompareMode() const { return m_pSessionDetails ? m_pSessionDetails->GetCompareMode() : -1; }
 
 void vdCompareSession::SetCompareMode(int iMode)

@@ -11,6 +11,7 @@
 #include <wx/event.h>
 
 #include "model/TextSessionContext.h"
+#include "session/FilesToLoad.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
 #include "session/TextCompareTarget.h"
@@ -198,6 +199,20 @@ public:
     bool m_bSkipDateFilesOnRefresh = false;
     // The prompt's last answer covered every input (All or None).
     int m_bAll = 0;
+
+    // Files offered for and picked into the panes before they are loaded.
+    stFilesToLoad m_stFilesToLoad;
+    // Pane btFile's candidate (bCandidate) and selection (bSelected) are forgotten; any other number forgets the
+    // pick under way.
+    void ResetFileToLoad(int bSelected, int bCandidate, unsigned char btFile)
+    {
+        m_stFilesToLoad.Reset(bSelected, bCandidate, btFile);
+    }
+    // Slot btFileNum (0: every slot) that holds a converted document's text shows the document's name again;
+    // with bClose the slot is emptied and its pane shows no name.
+    void ResetNames(unsigned char btFileNum, int bClose);
+    // The pane of a slot just emptied shows no name; a session without windows has nothing to clear.
+    virtual void ClearPaneName(int /*slot*/) {}
 
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};

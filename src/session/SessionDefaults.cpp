@@ -49,6 +49,9 @@ void vdCompareSession::CommonInit1()
         return;
     vdSessionDetails& d = *m_pSessionDetails;
     vdConfig& c = *vdConfig::Instance();
+    // A session set up again forgets the files it was offered before.
+    for (unsigned char file : {1, 2, 3, 0})
+        ResetFileToLoad(1, 1, file);
     d.m_iSortDirection = -1;
     d.m_iSortIndex = 0;
     in_progress = false;

@@ -99,6 +99,21 @@ public:
 
     // File slots 1..3 (other numbers address nothing).
     void CopyStringToFileName(unsigned char slot, const std::wstring& text);
+    // Copies a whole name into slot 1..3, leaving its set flag alone. A name longer than a slot holds is
+    // refused and the slot keeps its name: cut short, it would name another file. A null buffer empties the
+    // slot. Nonzero when copied.
+    int CopyBufferToFileName(unsigned char slot, const wchar_t* buffer);
+    // The slots' names and set flags, kept over a re-open in another mode.
+    struct stKeptInputs {
+        std::array<std::wstring, 3> names;
+        std::array<bool, 3> set{};
+    };
+    stKeptInputs KeepInputs() const;
+    // Each slot the re-open left empty and unset whose kept name was set takes that name and flag again.
+    void RestoreKeptInputs(const stKeptInputs& kept);
+    // A slot holding the text converted from an office or PDF document gets the document's name back (when
+    // set), and with bClose is emptied. False, and nothing changes, for any other slot.
+    bool RestoreDocumentName(unsigned char slot, bool bClose);
     // Sets the slot's name (cut to the record's capacity) and its flag (raised when not empty).
     void SetFileName(int slot, const std::wstring& name);
     const std::wstring& GetFileName(int slot) const;

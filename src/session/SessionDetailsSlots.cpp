@@ -34,6 +34,52 @@ void vdSessionDetails::CopyStringToFileName(unsigned char slot, const std::wstri
         m_pwszFileName[slot - 1] = text.substr(0, kSessionFileNameChars);
 }
 
+int vdSessionDetails::CopyBufferToFileName(unsigned char slot, const wchar_t* buffer)
+{
+    if (!ValidSlot(slot))
+        return 0;
+    if (!buffer) {
+        m_pwszFileName[slot - 1].clear();
+        return 0;
+    }
+    const std::wstring name(buffer);
+    if (name.size() > kSessionFileNameChars)
+        return 0;
+    m_pwszFileName[slot - 1] = name;
+    return 1;
+}
+
+vdSessionDetails::stKeptInputs vdSessionDetails::KeepInputs() const
+{
+    stKeptInputs kept;
+    for (int slot = 1; slot <= 3; ++slot) {
+        kept.names[slot - 1] = GetFileName(slot);
+        kept.set[slot - 1] = IsFileNameSet(slot);
+    }
+    return kept;
+}
+
+void vdSessionDetails::RestoreKeptInputs(const stKeptInputs& kept)
+{
+    for (unsigned char slot = 1; slot <= 3; ++slot) {
+        const std::wstring& name = kept.names[slot - 1];
+        if (GetFileName(slot).empty() && !IsFileNameSet(slot) && !name.empty() && kept.set[slot - 1] &&
+            CopyBufferToFileName(slot, name.c_str()))
+            SetFileNameSet(slot, true);
+    }
+}
+
+bool vdSessionDetails::RestoreDocumentName(unsigned char slot, bool bClose)
+{
+    if (!ValidSlot(slot) || !m_wNonTXT[slot - 1])
+        return false;
+    if (IsFileNameSet(slot))
+        CopyStringToFileName(slot, GetNonTXTName(slot));
+    if (bClose)
+        m_pwszFileName[slot - 1].clear();
+    return true;
+}
+
 void vdSessionDetails::SetFileName(int slot, const std::wstring& name)
 {
     if (!ValidSlot(slot))

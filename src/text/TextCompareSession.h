@@ -54,6 +54,7 @@ public:
     void UnloadDropHere(int) override {}
     void ShowTextInPane(int) override {}
     void SetGoStateOnClose() override { vdCompareSession::SetGoStateOnClose(); }
+    void ResetNames(unsigned char btFileNum, int bClose) override { vdCompareSession::ResetNames(btFileNum, bClose); }
     bool CompareOnClose() const override { return m_bCompareOnClose.load() != 0; }
     bool RunCompareWorker(stCompareParams* params) override { return RunCompareJob(params); }
     int GetFilePahts() override { return 1; }

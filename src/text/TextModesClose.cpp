@@ -29,7 +29,7 @@ unsigned char EmptyFileNumber(int pane, int viewMode)
 
 } // namespace
 
-int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int)
+int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int bDir, int bExit, int bResetNames)
 {
     vdSessionDetails* d = Details();
     const int pane = bFileNum;
@@ -141,6 +141,8 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
             list->SetItemCountEx(0, 0, false, 1, 0);
             list->Invalidate(0);
         }
+    if (bResetNames)
+        m_pParentSession->ResetNames(bFileNum, 1);
     SetNavigator(m_pParentSession->GetCompareMode(), 1);
     m_pParentSession->TextState().SetActiveLine(-1);
     m_pParentSession->UpdateTabCaption();

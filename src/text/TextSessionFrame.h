@@ -107,6 +107,9 @@ public:
     virtual void UnloadDropHere(int pane) = 0;
     // The pane lost its file: it invites a drop again.
     virtual void LoadDropHere(int /*pane*/) {}
+    // A closed pane's slot: a converted document's slot shows the document's name again, and with bClose is
+    // emptied with its path box (0: every pane).
+    virtual void ResetNames(unsigned char /*btFileNum*/, int /*bClose*/) {}
     // The pane shows its text list (not a web page).
     virtual void ShowTextInPane(int pane) = 0;
     virtual void ResetMergedBlocks() {}

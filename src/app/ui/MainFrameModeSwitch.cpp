@@ -51,9 +51,13 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
     const int target = b3Way ? VD_MODE_TEXT_3WAY : bGitMode ? VD_MODE_GIT : VD_MODE_TEXT;
     vdSessionDetails* d = session->GetSessionDetails();
     if (d && session->GetCompareMode() != target) {
+        const vdSessionDetails::stKeptInputs kept = d->KeepInputs();
         if (!session->TryToReOpenSession(target, session->GetCompareMode(), uiGitCreationFlags))
             return;
         d = session->GetSessionDetails();
+        // A Git session keeps the inputs the re-open let go of.
+        if (d && target == VD_MODE_GIT)
+            d->RestoreKeptInputs(kept);
         CTextModes* tm = session->GetTextModes();
         const int sides = target == VD_MODE_TEXT ? 2 : 3;
         for (int side = 1; tm && d && side <= sides; ++side) {

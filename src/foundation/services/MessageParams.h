@@ -83,3 +83,10 @@ struct stKORTASendMessageParams {
     wxString fileName2;
     wxString fileName3;
 };
+
+// The name a worker gives binary pane nFrame (1 or 2), the client data of vdxEVT_SET_FILE_NAME. Heap-made by
+// the worker, which waits for the handler; the handler deletes it.
+struct ST_EvtSetFileName {
+    int nFrame = 0;
+    wxString strFName;
+};

@@ -65,6 +65,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
     EVT_COMMAND(wxID_ANY, vdxEVT_TEXT_REFRESH, vdMDIChildFrame::OnEvtTextRefresh)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_WINDOW_TEXT_C, vdMDIChildFrame::OnEvtSetWindowText)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_CODE_ICON, vdMDIChildFrame::OnEvtSetCodeIcon)
+    EVT_COMMAND(wxID_ANY, vdxEVT_SET_FILE_NAME, vdMDIChildFrame::OnEvtSetFileName)
     EVT_COMMAND(wxID_ANY, vdxEVT_ENABLE_GO_BUTTON, vdMDIChildFrame::OnSetGoButtonState)
     EVT_COMMAND(wxID_ANY, vdxEVT_RUNCMDSILENT_CLOSE, vdMDIChildFrame::OnRunCmdSilentClose)
     EVT_COMMAND(wxID_ANY, vdxEVT_UPDATE_FRAME, vdMDIChildFrame::OnUpdateFrame)
@@ -221,6 +222,7 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
         if (!bNoGUI)
             CreateFolderCompareFrm(1, 1, 1);
         ShowFolderNames();
+        ReadHistory();
     }
     if (korta_util::IsTableMode(mode)) {
         if (!bNoGUI)

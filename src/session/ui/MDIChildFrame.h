@@ -548,6 +548,14 @@ public:
                      bool bDisableAutoCompare);
     // Paths typed into the path boxes and not confirmed are confirmed before a compare; 0 when one was refused.
     int GetFilePahts() override;
+    // The folder pane's share of OnEnterPress: an existing folder becomes the pane's folder; 1 when taken.
+    int OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent);
+    // The table side's share: an existing file becomes the side's table, read at the next compare.
+    int OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent);
+    // A confirmed local path: pane 1..3's slot is no remote file any more.
+    void ForgetRemoteInput(int pane);
+    // A typed path completed from itself when that names something that exists, else the path as typed.
+    wxString CompletedInput(const wxString& typed);
     // The notice that a file named for a pane does not exist, unless the settings turned it off.
     void FileNotExist(const wxString& strFileName);
     // The warning that a folder (or nothing that exists) was given to a pane that takes files.
@@ -557,6 +565,15 @@ public:
     // The last start came from the go command; a pane loaded any other way (a drop, the places panel, a file
     // dialog) or a path typed into a folder or binary session clears it.
     bool m_bCallOnGoClick = false;
+    // ---- the panes' names outside the load path (MDIChildFrameInputNames.cpp) ----
+    // A typed folder path that ends with '/' and names nothing gets what follows the first '/' of
+    // sFullPathCompleteFrom; 1 when it was completed.
+    int CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom);
+    // The whole name becomes slot btFrame's (1..3) without raising its flag; a name longer than a slot holds is
+    // refused and the slot keeps its name. Nonzero when copied.
+    int CopyBufferToFileName(unsigned char btFrame, const wchar_t* pwsBuffer);
+    // Pane btFrame's path box and address bar show no name (the combo's selection goes too).
+    void ClearPaneName(int slot) override;
 
     // ---- the drop-here panels that empty panes show (MDIChildFrameDropHere.cpp) ----
     // The compare mode whose panel pane 1..3 shows, -1 when it shows its text.
@@ -688,9 +705,6 @@ public:
     void ShowTableNames();
     // Names typed into the table path boxes become the inputs.
     void TakeTypedTableNames();
-    // The path in table pane 1 or 2's box becomes that side's input once it names a file; 0 (the box showing the
-    // side's file again) for a folder or a name that does not exist, 1 otherwise.
-    int TakeTypedTablePath(int pane);
     // The end of a table compare: the summary to the Output pane, the error line, the path boxes usable again.
     void DisplayTableResult();
     // Hides the windows of every mode layout but pKept's (folder, table and text layouts share the frame).
@@ -943,6 +957,8 @@ private:
     void OnEvtWriteToOutput(wxCommandEvent& event);
     void OnEvtSetWindowText(wxCommandEvent& event);
     void OnEvtSetCodeIcon(wxCommandEvent& event);
+    // A worker's name for a binary pane; every other kind of session only answers the worker.
+    void OnEvtSetFileName(wxCommandEvent& event);
     void OnTMSCompareEvent(wxCommandEvent& event);
     void OnSetProgressMarqueeOn(wxCommandEvent& event);
     void OnSetProgressMarqueeOff(wxCommandEvent& event);

@@ -5,6 +5,7 @@
 
 #include <wx/combobox.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "config/Config.h"
@@ -17,13 +18,12 @@
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "widgets/ui/FileErrorDialog.h"
 
 namespace {
-
-// The longest name a file slot keeps.
-constexpr std::size_t kSlotChars = 4095;
 
 // The placeholder that names an empty file rather than a path.
 constexpr const wchar_t* kEmptyFilePlaceholder = L"%EMPTY_FILE%";
@@ -43,11 +43,29 @@ void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
         PathComboTextChanged(pane, event.GetString());
 }
 
+void vdMDIChildFrame::ForgetRemoteInput(int pane)
+{
+    const std::size_t slot = static_cast<std::size_t>(pane - 1);
+    m_pSessionDetails->m_stFTPData[slot]._sRemoteFTPFile.clear();
+    m_pSessionDetails->m_bFTPFile[slot] = 0;
+}
+
+wxString vdMDIChildFrame::CompletedInput(const wxString& typed)
+{
+    wxString completed = typed;
+    // Completion only proposes a name: a path that names nothing would only be refused with a stranger name.
+    return CompleteFilename(completed, typed) && wxFileName::Exists(completed) ? completed : typed;
+}
+
 int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent, bool /*bResetAliasData*/,
                                   bool bStartUp, bool bDisableAutoCompare)
 {
     if (!m_pSessionDetails)
         return 0;
+    if (korta_util::IsDSModes(GetCompareMode()))
+        return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
+    if (korta_util::IsTableMode(GetCompareMode()))
+        return OnEnterTablePath(bIgnoreExisting, bIgnoreAbsent);
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -68,16 +86,19 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return 1;
     if (text.empty())
         return 1;
-    std::wstring path = korta_util::AddRemoveSlashes(text, 0, 0).ToStdWstring();
+    const wxString input = CompletedInput(text);
+    std::wstring path = korta_util::AddRemoveSlashes(input, 0, 0).ToStdWstring();
     if (path.empty())
-        path = text; // the root folder
+        path = input.ToStdWstring(); // the root folder
 
     // Refused before anything is touched: the loader would empty the pane of the file it shows. The box then
     // shows what the pane holds again.
     const bool remote = korta_util::IsFTPFile(path.c_str(), nullptr) || korta_util::IsHTMLFileW(path.c_str());
     const bool absent = !remote && path != kEmptyFilePlaceholder && !korta_util::IsFileExistW(path.c_str(), true);
     const bool folder = absent && wxDirExists(path);
-    if (folder || (absent && !bStartUp)) {
+    // Cut to what a slot holds, a longer name would load some other file or page.
+    const bool tooLong = path.size() > kSessionFileNameChars;
+    if (folder || tooLong || (absent && !bStartUp)) {
         if (folder)
             WarnFolderInFilePane();
         else if (!bIgnoreAbsent)
@@ -85,11 +106,9 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         tm->SetWindowTextC(box, d.IsFileNameSet(pane) ? current : std::wstring());
         return 0;
     }
-    const std::size_t slot = static_cast<std::size_t>(pane - 1);
-    d.m_stFTPData[slot]._sRemoteFTPFile.clear();
-    d.m_bFTPFile[slot] = 0;
+    ForgetRemoteInput(pane);
     SetGoBtnState(VD_GO_READY, false);
-    std::wstring buffer = path.substr(0, kSlotChars);
+    std::wstring buffer = path;
     const bool compare = !vd::TextViewSettings().m_bRescanOnRefresh;
     // The loader puts the name in the box and at the head of the pane's history.
     if (tm->LoadFileText(box, &buffer, true, bCombo, false, compare, false, bStartUp, false, bDisableAutoCompare)) {
@@ -99,6 +118,78 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
     return d.IsFileNameSet(pane) ? 1 : 0;
 }
 
+int vdMDIChildFrame::OnEnterFolderPath(bool bIgnoreExisting, bool bCombo, bool bIgnoreAbsent)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int pane = m_btComboFocus;
+    if (pane < 1 || pane > 3 || (pane == 3 && GetCompareMode() != VD_MODE_FOLDER_3WAY))
+        return 0;
+    vdxComboBox* box = PathBox(pane);
+    if (!box)
+        return 0;
+    const wxString text = box->GetWindowText();
+    if (bCombo && text == vd::ClearHistoryEntry() && TestClearHistory(pane))
+        return 1;
+    const auto slot = static_cast<unsigned char>(pane);
+    const wxString current = d.SelectFileName(slot, 0);
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(current, false))
+        return 1;
+    ForgetRemoteInput(pane);
+    SetGoBtnState(VD_GO_READY, false);
+    // A folder pane takes the folder as typed, its trailing '/' included.
+    const wxString folder = text.empty() ? text : CompletedInput(text);
+    if (!folder.empty() && LoadDroppedFolder(pane, folder)) {
+        InsertString(pane, 0, folder.ToStdWstring());
+        box->SetWindowText(folder, folder, true);
+        UpdateTabCaption(false);
+        return 1;
+    }
+    // The pane keeps the folder it had; one it cannot open is dropped from its history as the settings say.
+    if (!folder.empty() && !bIgnoreAbsent)
+        ClearHistory(pane, folder.ToStdWstring());
+    if (d.IsFileNameSet(pane)) {
+        const wxString kept = d.SelectFileName(slot, 0);
+        box->SetWindowText(kept, kept, true);
+        return 1;
+    }
+    return folder.empty() ? 1 : 0;
+}
+
+int vdMDIChildFrame::OnEnterTablePath(bool bIgnoreExisting, bool bIgnoreAbsent)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int pane = m_btComboFocus;
+    vdxTableCompareFrm* side = TablePane(pane);
+    if (!side)
+        return 0;
+    const wxString text = side->GetFileName();
+    const auto slot = static_cast<unsigned char>(pane);
+    if (d.IsFileNameSet(pane) && !bIgnoreExisting && text.IsSameAs(d.SelectFileName(slot, 0), false))
+        return 1;
+    if (text.empty())
+        return 1;
+    wxString path = korta_util::AddRemoveSlashes(CompletedInput(text), 0, 0);
+    if (path.empty())
+        path = text;
+    ForgetRemoteInput(pane);
+    SetGoBtnState(VD_GO_READY, false);
+    // The table is read when the sides are compared; here the side only takes a file that is there.
+    if (!korta_util::IsFileExistW(path.wc_str(), true) || wxDirExists(path)) {
+        if (!bIgnoreAbsent && wxDirExists(path))
+            WarnFolderInFilePane();
+        else if (!bIgnoreAbsent)
+            FileNotExist(path);
+        // The box shows the table the side keeps: a compare takes the boxes' names as the inputs.
+        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
+        return d.IsFileNameSet(pane) ? 1 : 0;
+    }
+    d.SetFileName(pane, path.ToStdWstring());
+    InsertString(pane, 0, path.ToStdWstring());
+    side->SetFileName(path, false);
+    UpdateTabCaption(false);
+    return 1;
+}
+
 int vdMDIChildFrame::GetFilePahts()
 {
     if (!m_bGetFilePaths)
@@ -106,15 +197,21 @@ int vdMDIChildFrame::GetFilePahts()
     // Cleared first: a load may start a compare, which asks again.
     m_bGetFilePaths = 0;
     int result = 0;
-    if (m_pSessionDetails && IsTSOrGitMode(0)) {
-        const int panes = GetCompareMode() == VD_MODE_TEXT_3WAY ? 3 : 2;
+    const int mode = GetCompareMode();
+    if (m_pSessionDetails && (IsTSOrGitMode(0) || korta_util::IsDSModes(mode))) {
+        const int panes = mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
         result = 1;
         for (int pane = 1; pane <= panes && result; ++pane) {
             m_btComboFocus = pane;
             result = OnEnterPress(false, false, false, false, false, true);
         }
-    } else if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode())) {
-        result = TakeTypedTablePath(1) && TakeTypedTablePath(2) ? 1 : 0;
+    } else if (m_pSessionDetails && korta_util::IsTableMode(mode)) {
+        m_btComboFocus = 1;
+        result = OnEnterPress(false, false, false, false, false, true);
+        if (result) {
+            m_btComboFocus = 2;
+            result = OnEnterPress(false, false, false, false, false, false);
+        }
     }
     return result;
 }

@@ -138,9 +138,9 @@ void vdMDIChildFrame::EnterInPathCombo(int pane, wxKeyEvent& /*event*/)
     m_btComboFocus = pane;
     // The go tool starts the compare, once the pane has taken the path (a table session once both sides have
     // theirs).
-    const bool taken = korta_util::IsTableMode(GetCompareMode())
-                           ? TakeTypedTablePath(pane) != 0 && !GetTableFile1().empty() && !GetTableFile2().empty()
-                           : OnEnterPress(false, true, false, false, false, true) != 0;
+    const bool taken = OnEnterPress(false, true, false, false, false, true) != 0 &&
+                       (!korta_util::IsTableMode(GetCompareMode()) ||
+                        (!GetTableFile1().empty() && !GetTableFile2().empty()));
     if (!taken)
         return;
     RemoveFocusGoButton();

@@ -14,6 +14,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -39,8 +40,7 @@ vdxStringList* vdMDIChildFrame::HistoryOf(int pane)
 
 void vdMDIChildFrame::FillPathBoxList(int pane)
 {
-    vdxTextCompareFrm* frm = TextPane(pane);
-    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    vdxComboBox* box = PathBox(pane);
     const vdxStringList* list = HistoryOf(pane);
     if (!box || !list)
         return;
@@ -133,14 +133,15 @@ bool vdMDIChildFrame::ClearHistory(int pane, const std::wstring& path)
 int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bConfirm, bool bClearAll)
 {
     vdxStringList* list = HistoryOf(pane);
-    vdxTextCompareFrm* frm = TextPane(pane);
-    vdxComboBox* box = frm ? frm->GetFileCombo() : nullptr;
+    vdxComboBox* box = PathBox(pane);
     CTextModes* tm = GetTextModes();
-    if (!m_pSessionDetails || !list || !box || !tm)
+    const bool bDir = m_pSessionDetails && m_pSessionDetails->IsDSModes();
+    // Folder panes are this frame's own; file panes need their controller.
+    if (!m_pSessionDetails || !list || !box || (!tm && !bDir))
         return 0;
     SetGoBtnState(VD_GO_READY, false);
-    tm->InvalidateControls();
-    const bool bDir = m_pSessionDetails->IsDSModes();
+    if (tm)
+        tm->InvalidateControls();
     const vd::stHistoryMatch match = vd::FindInPaneHistory(*list, sName, bDir);
     const bool found = match.index >= 0;
     vdConfig* config = vdConfig::Instance();
@@ -199,8 +200,8 @@ int vdMDIChildFrame::ClearHistory(int pane, const std::wstring& sName, bool bCon
 
 bool vdMDIChildFrame::TestClearHistory(int pane)
 {
-    vdxTextCompareFrm* frm = TextPane(pane);
-    if (!m_pSessionDetails || !HistoryOf(pane) || !frm || !frm->GetFileCombo())
+    vdxComboBox* box = PathBox(pane);
+    if (!m_pSessionDetails || !HistoryOf(pane) || !box)
         return false;
     const int answer =
         vd::GetPrompt().MessageBox(_("Do you wish to clear history?").ToStdWstring(),
@@ -210,13 +211,14 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
         const wxString held = m_pSessionDetails->IsFileNameSet(pane)
                                   ? wxString(m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0))
                                   : wxString();
-        frm->GetFileCombo()->SetWindowText(held, held, true);
+        box->SetWindowText(held, held, true);
         return true;
     }
     if (!ClearHistory(pane, std::wstring(), true, true))
         return false;
     // The pane's input goes with its history: the slot and what the record kept about it are emptied.
     m_pSessionDetails->ResetNamesData(static_cast<unsigned char>(pane));
+    ResetNames(static_cast<unsigned char>(pane), 1);
     UpdateTabCaption(false);
     return true;
 }
@@ -224,14 +226,25 @@ bool vdMDIChildFrame::TestClearHistory(int pane)
 void vdMDIChildFrame::SaveLastUsedFileOrFolder()
 {
     const int mode = GetCompareMode();
-    // Only the text panes are this frame's own; other kinds of pane record nothing.
-    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0 ||
-        (mode != VD_MODE_TEXT && mode != VD_MODE_TEXT_3WAY))
+    if (!m_pSessionDetails || vdConfig::Instance()->BrowseFolderPathToUse() != 0)
         return;
     wxString shown[3];
-    for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
-        if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
-            shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+    if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) {
+        for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
+            if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
+                shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+    } else if (korta_util::IsTableMode(mode)) {
+        shown[0] = GetTableFile1();
+        shown[1] = GetTableFile2();
+    } else if (korta_util::IsDSModes(mode)) {
+        shown[0] = GetFolder1();
+        shown[1] = GetFolder2();
+        if (mode == VD_MODE_FOLDER_3WAY)
+            shown[2] = GetFolder3();
+    } else {
+        // Binary panes are not part of this window yet; Git sessions record nothing.
+        return;
+    }
     SetLastUsedPaths(shown[0], shown[1], shown[2], mode);
 }
 
@@ -297,7 +310,8 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
 {
     const int pane = PaneOfPathBox(event.GetEventObject());
     CTextModes* tm = GetTextModes();
-    if (!pane || !tm || !m_pSessionDetails) {
+    const bool folders = korta_util::IsDSModes(GetCompareMode());
+    if (!pane || (!tm && !folders) || !m_pSessionDetails) {
         event.Skip();
         return;
     }
@@ -311,6 +325,11 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
     if (IsInProgress() || picked.empty())
         return;
     static_cast<vdxComboBox*>(event.GetEventObject())->SetWindowText(picked, picked, true);
+    if (folders) {
+        m_btComboFocus = pane;
+        OnEnterPress(false, true, false, true, false, false);
+        return;
+    }
     std::wstring path = picked.ToStdWstring();
     tm->LoadFileText(static_cast<unsigned char>(pane), &path, true, true, false, true, true, false, false, false);
     UpdateTabCaption(false);
@@ -318,7 +337,11 @@ void vdMDIChildFrame::OnPathPicked(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPathEnter(wxCommandEvent& event)
 {
-    const int pane = PaneOfPathBox(event.GetEventObject());
+    int pane = PaneOfPathBox(event.GetEventObject());
+    // The table sides' boxes are plain ones.
+    for (int side = 1; side <= 2 && !pane; ++side)
+        if (TablePane(side) && TablePane(side)->GetFileCombo() == event.GetEventObject())
+            pane = side;
     if (!pane) {
         event.Skip();
         return;

@@ -125,6 +125,7 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pFMSSizer);
         CreateFolderCompareFrm(1, 1, 1);
+        ReadHistory();
     }
     if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pTableSizer);

@@ -138,33 +138,6 @@ void vdMDIChildFrame::TakeTypedTableNames()
             m_pSessionDetails->SetFileName(n, typed[n - 1].ToStdWstring());
 }
 
-int vdMDIChildFrame::TakeTypedTablePath(int pane)
-{
-    vdxTableCompareFrm* side = TablePane(pane);
-    if (!m_pSessionDetails || !side)
-        return 0;
-    vdSessionDetails& d = *m_pSessionDetails;
-    const auto slot = static_cast<unsigned char>(pane);
-    const wxString typed = side->GetFileName();
-    if (typed.empty() || (d.IsFileNameSet(pane) && typed == wxString(d.SelectFileName(slot, 0))))
-        return 1;
-    wxString path = korta_util::AddRemoveSlashes(typed, 0, 0);
-    if (path.empty())
-        path = typed; // the root folder
-    // Refused before the side is touched: the box goes back to the file the side has.
-    if (!korta_util::IsFileExistW(path.wc_str(), true)) {
-        if (wxDirExists(path))
-            WarnFolderInFilePane();
-        else
-            FileNotExist(path);
-        side->SetFileName(d.IsFileNameSet(pane) ? wxString(d.SelectFileName(slot, 0)) : wxString(), false);
-        return 0;
-    }
-    d.SetFileName(pane, path.ToStdWstring());
-    side->SetFileName(path, false);
-    return 1;
-}
-
 void vdMDIChildFrame::DisplayTableResult()
 {
     MarkResultShown(!GetTableFile1().empty() && !GetTableFile2().empty());

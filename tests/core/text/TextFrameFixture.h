@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/defs.h>
@@ -238,6 +239,7 @@ public:
         return false;
     }
     void ShowFileError(const std::wstring& path) override { fileErrors.push_back(path); }
+    void ResetNames(unsigned char btFileNum, int bClose) override { namesReset.push_back({btFileNum, bClose}); }
     bool ChooseFile(int, std::wstring&, std::wstring& path) override
     {
         if (chosenFile.empty())
@@ -379,6 +381,8 @@ public:
     std::map<int, std::vector<std::wstring>> history;
     std::vector<std::pair<int, std::wstring>> historyPrompts;
     std::vector<std::wstring> fileErrors, tempFiles;
+    // The panes whose names a close asked to reset, with its bClose.
+    std::vector<std::pair<int, int>> namesReset;
     std::vector<int> goStates, framePosts;
     std::wstring chosenFile;
     std::function<void(vd::stSaveFilesChoice&)> answerSaveFiles;

@@ -67,6 +67,16 @@ TEST_F(TextModesClose, AClosedPaneIsEmptyAndForgetsItsFile)
     EXPECT_EQ(d.GetFileName(1), s.paths[0]);
 }
 
+TEST_F(TextModesClose, OnlyACloseThatResetsNamesClearsThePanesNames)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("a\n", "b\n"));
+    EXPECT_EQ(s.tm.CloseFile(1, 0, 0, 0, 0, 0), 1);
+    EXPECT_TRUE(s.frame.namesReset.empty());
+    EXPECT_EQ(s.tm.CloseFile(2, 0, 0, 0, 0, 1), 1);
+    EXPECT_EQ(s.frame.namesReset, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
 TEST_F(TextModesClose, AThreeWaySessionGoesOnWithThePairThatIsLeft)
 {
     struct Case {
