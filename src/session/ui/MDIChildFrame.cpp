@@ -636,6 +636,10 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     Refresh(true);
     if (host && !m_bCompareAborted)
         host->UpdateStatusBarOnResult(mode);
+    // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
+    // so the caret stays where the merge left it.
+    if (!m_bCompareAborted)
+        JumpToFrame(-1, !TextState().m_bNavigateAfterMergeOnCompare, true, false);
     TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     ReplayHeldKeys();

@@ -73,6 +73,33 @@ TEST_F(PaneFocus, ThePaneToLoadTakesTheFocusAndTheClickMakesItActive)
     }
 }
 
+TEST_F(PaneFocus, AFinishedCompareMovesToThePaneToLoad)
+{
+    struct Case {
+        int mode;
+        int toLoad;
+        int pane;
+    };
+    for (const Case c : {Case{VD_MODE_TEXT, -1, 1}, Case{VD_MODE_TEXT, 2, 2}, Case{VD_MODE_TEXT_3WAY, 3, 3}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", pane to load " + std::to_string(c.toLoad));
+        vdMDIChildFrame* f = ComparedLoading(c.mode, c.toLoad);
+        // Another pane has the focus and is the active one when the compare is run again.
+        const int other = c.pane == 1 ? 2 : 1;
+        f->GetPaneList(other)->SetFocus();
+        f->GetTextModes()->m_nActiveView = other;
+        Pump();
+        ASSERT_TRUE(HasFocus(f->GetPaneList(other)));
+        f->TextState().m_nFrameToLoad = c.toLoad;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_TRUE(HasFocus(f->GetPaneList(c.pane)));
+        EXPECT_EQ(f->GetActiveFrame(), c.pane);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
 TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)
 {
     vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, 2);
