@@ -85,6 +85,10 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
 {
     if (!m_pSessionDetails)
         return;
+    // A delayed request still waiting is overtaken by this move: the wait would otherwise have held up
+    // everything after it, this move too.
+    if (m_pJumpTimer)
+        m_pJumpTimer->Stop();
     PostUpdateSize();
     const stJumpTarget target = GetJumpTarget();
     if (!target.window && !target.combo)
@@ -120,6 +124,17 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
         target.combo->SetFocus();
     else if (target.window)
         target.window->SetFocus();
+}
+
+void vdMDIChildFrame::QueueJumpToFrame(int delayMs, int pane, bool click)
+{
+    auto params = std::make_unique<stKORTASendMessageParams>();
+    params->iAux1 = delayMs;
+    params->iAux2 = pane;
+    params->bAux1 = click;
+    wxCommandEvent request(vdxEVT_JUMP_TO_FRAME, -1);
+    request.SetClientData(params.release());
+    GetEventHandler()->AddPendingEvent(request);
 }
 
 void vdMDIChildFrame::OnJumpToFrame(wxCommandEvent& event)

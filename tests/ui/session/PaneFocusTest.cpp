@@ -41,7 +41,7 @@ protected:
             files.push_back(File("c.txt", "one\ntwo\nTHREE\n"));
         vdMDIChildFrame* f = Open(mode, files);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->TextState().m_nFrameToLoad = toLoad;
+        f->m_nFrameToLoad = toLoad;
         f->Compare(0);
         EXPECT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));
@@ -89,7 +89,7 @@ TEST_F(PaneFocus, AFinishedCompareMovesToThePaneToLoad)
         f->GetTextModes()->m_nActiveView = other;
         Pump();
         ASSERT_TRUE(HasFocus(f->GetPaneList(other)));
-        f->TextState().m_nFrameToLoad = c.toLoad;
+        f->m_nFrameToLoad = c.toLoad;
         f->Compare(0);
         ASSERT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));

@@ -81,7 +81,7 @@ TEST_F(TableSession, AFinishedCompareMovesToTheSideToLoad)
     f->m_pTable1->SetFocus();
     Pump();
     ASSERT_TRUE(f->m_pTable1->IsDescendant(wxWindow::FindFocus())) << "the first side has the focus before";
-    f->TextState().m_nFrameToLoad = 2;
+    f->m_nFrameToLoad = 2;
     f->Compare(0);
     ASSERT_TRUE(WaitForResult(*f));
     Pump(std::chrono::milliseconds(50));
