@@ -157,4 +157,9 @@ void vdMDIChildFrame::OnJumpToFrame(wxCommandEvent& event)
     m_pJumpTimer->StartOnce(params->iAux1);
 }
 
-void vdMDIChildFrame::OnJumpTimer(wxTimerEvent&) { JumpToFrame(-1, m_bJumpClick, true, true); }
+void vdMDIChildFrame::OnJumpTimer(wxTimerEvent&)
+{
+    // A session that another tab has covered meanwhile leaves the focus where the user now works.
+    if (IsShownOnScreen())
+        JumpToFrame(-1, m_bJumpClick, true, true);
+}

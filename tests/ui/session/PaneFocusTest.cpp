@@ -11,6 +11,7 @@
 #include <wx/window.h>
 
 #include "SessionFrameFixture.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -98,6 +99,23 @@ TEST_F(PaneFocus, AFinishedCompareMovesToThePaneToLoad)
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
     }
+}
+
+// A pane loaded by itself before the compare is the session's pane to load: the result moves there.
+TEST_F(PaneFocus, APaneLoadedBeforeTheCompareIsWhereTheResultLeavesTheUser)
+{
+    vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, -1);
+    vdConfig::Instance()->SetLoadFileBeforeCompare(true);
+    f->GetPaneList(1)->SetFocus();
+    f->m_bComparisonCompleted = false;
+    std::wstring name = File("c.txt", "one\nthree\n");
+    f->GetTextModes()->LoadFileText(2, &name, true, false, false, false, true, false, false, false);
+    EXPECT_EQ(f->m_nFrameToLoad, 2);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(HasFocus(f->GetPaneList(2)));
+    EXPECT_EQ(f->GetActiveFrame(), 2);
+    vdConfig::Instance()->SetLoadFileBeforeCompare(false);
 }
 
 TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)
