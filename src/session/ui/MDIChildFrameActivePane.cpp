@@ -85,8 +85,7 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
 {
     if (!m_pSessionDetails)
         return;
-    // A delayed request still waiting is overtaken by this move: the wait would otherwise have held up
-    // everything after it, this move too.
+    // A delayed request still waiting was asked for before this move: it is overtaken, not made after it.
     if (m_pJumpTimer)
         m_pJumpTimer->Stop();
     PostUpdateSize();
