@@ -244,6 +244,7 @@ public:
     bool m_bDisableAbortOperation = false;
     int m_nFMSThreadsCounter = 0;
     unsigned char m_btDownloadingState = 0;
+    // The pane a load is aimed at (1 to 3), -1 none; the text controller reaches it through FrameToLoad().
     int m_nFrameToLoad = -1;
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
     int m_bUpdateTabCaption = 1;

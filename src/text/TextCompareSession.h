@@ -37,7 +37,8 @@ public:
     bool IsGitMode(int bNotInDiffMode) const override { return vdCompareSession::IsGitMode(bNotInDiffMode); }
     bool IsInProgress() const override { return vdCompareSession::IsInProgress(); }
     void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose) override;
-    int FrameToLoad() const override { return m_textState.m_nFrameToLoad; }
+    int FrameToLoad() const override { return vdCompareSession::FrameToLoad(); }
+    void SetFrameToLoad(int pane) override { m_nFrameToLoad = pane; }
 
     // ---- vdTextSessionFrame: windows; a session without views has none ----
     vd::TextListView* GetList(vd::TextList) override { return nullptr; }

@@ -251,7 +251,7 @@ public:
     // questions, and compares again: 1 when done, 0 when refused.
     int FlipFrames(int nLeftFrame, int nRightFrame);
     // A flip keeps the focus: the active pane, its pair and the real line of its active line are remembered,
-    // and once the compare after the flip has set the views up, the same pane shows that line number again.
+    // and once the result of the compare after the flip is shown, the same pane shows that line number again.
     void RememberFlipFocus();
     void RestoreFlipFocus();
     // Each pane keeps the last selection made in it (a find, a go-to, a changed-character mark), and gets it

@@ -240,7 +240,7 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
         if (d->IsFileNameSet(3))
             m_bThirdLoaded = 1;
     }
-    if (state.m_nFrameToLoad == -1) {
+    if (m_pParentSession->FrameToLoad() == -1) {
         m_bShowList_Left = m_bFirstLoaded && m_bSecondLoaded ? 1 : 0;
         m_bShowList_Right = m_bSecondLoaded && m_bThirdLoaded ? 1 : 0;
     }
@@ -300,7 +300,6 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
     OnUpdateGoNP(true);
     if (pSelectionMode && pSelectionMode->btSelectionMode == 1)
         SelectAtEnd(*pSelectionMode);
-    RestoreFlipFocus();
     m_pParentSession->RestoreTypedCaret();
     StartBlameWorker();
 }

@@ -132,7 +132,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     const vd::stTextViewSettings& app = vd::TextViewSettings();
     const bool autoCompare = !app.m_bManualFileCompare && !bDisableAutoCompare;
     vd::stTextFrameState& state = m_pParentSession->TextState();
-    state.m_nFrameToLoad = -1;
+    m_pParentSession->SetFrameToLoad(-1);
     if (FrameNum >= 1 && FrameNum <= 3)
         m_pParentSession->ShowTextInPane(FrameNum);
     if (m_pParentSession->IsInProgress() && !bReopen)
@@ -282,7 +282,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         SwitchPanes(m_nActiveView);
 
     if (vdConfig::Instance()->LoadFileBeforeCompare() && !state.m_bOnPaste) {
-        state.m_nFrameToLoad = pane;
+        m_pParentSession->SetFrameToLoad(pane);
         Compare(0, 0, 1, kCompareFull, -1, -1, 255, 0, false, false, true);
         return 1;
     }

@@ -25,7 +25,6 @@ enum class TextList { Pane1, Pane2, Pane3, BottomTop, BottomBottom, MapLeft, Map
 
 // The frame's state that the text controller reads and writes. The frame owns one.
 struct stTextFrameState {
-    int m_nFrameToLoad = -1;           // pane of a load-before-compare, -1 none
     bool m_bOnPaste = false;
     int m_bNavigateAfterStartOnCompare = 0;
     int m_bNavigateAfterMergeOnCompare = 0;
@@ -85,6 +84,9 @@ public:
     virtual bool IsGitMode(int bNotInDiffMode) const = 0;
     virtual bool IsInProgress() const = 0;
     virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose) = 0;
+    // The pane a load is aimed at (1 to 3; -1 none). The session frame keeps it once, for every mode.
+    virtual int FrameToLoad() const = 0;
+    virtual void SetFrameToLoad(int pane) = 0;
     // The main frame is closing: nothing new is started.
     virtual bool IsClosing() const { return false; }
     // The Shift key is held now (a Git merge session then navigates its conflicts only).

@@ -322,6 +322,11 @@ void vdMDIChildFrame::FillInputs(bool /*bOnStartup*/)
     }
     ShowDropHereOfEmptyPanes();
     UpdateTabCaption(false);
+    // A session given nothing to compare waits for its first input: once the window has settled, the first pane
+    // is clicked and its path box takes the focus. Folder sessions and output runs are not waited on.
+    const bool named = d.IsFileNameSet(1) || d.IsFileNameSet(2) || d.IsFileNameSet(3);
+    if (!named && !d.m_iOutput && !korta_util::IsDSModes(GetCompareMode()))
+        QueueJumpToFrame(kFirstInputFocusDelayMs, 1, true);
 }
 
 void vdMDIChildFrame::UpdateFrame(bool bOnStartup)
@@ -638,7 +643,19 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
     Refresh(true);
     if (host && !m_bCompareAborted)
         host->UpdateStatusBarOnResult(mode);
-    TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
+    if (m_bCompareAborted) {
+        // The pane whose load was stopped shows its newest path again.
+        if (CTextModes* tm = GetTextModes(); tm && m_nFrameToLoad > 0)
+            tm->SetCurSelC(static_cast<unsigned char>(m_nFrameToLoad), 0);
+    } else {
+        // A finished compare leaves the user in the pane to load; after a merge the pane is not clicked,
+        // so the caret stays where the merge left it.
+        JumpToFrame(-1, !TextState().m_bNavigateAfterMergeOnCompare, true, false);
+        // A flip puts the caret back on the line it was on only now: the click above would move it again.
+        if (CTextModes* tm = GetTextModes())
+            tm->RestoreFlipFocus();
+        TestOnNavigate(TextState().m_bNavigateAfterStartOnCompare, TextState().m_bNavigateAfterMergeOnCompare);
+    }
     // Only now has the worker let go of the session, so keys typed during the compare can act.
     ReplayHeldKeys();
 }

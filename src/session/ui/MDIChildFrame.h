@@ -965,6 +965,10 @@ private:
     void OnRunCmdSilentClose(wxCommandEvent& event);
 
     // ---- the pane to load and the focus (MDIChildFrameActivePane.cpp) ----
+    // Queues a move of the focus to the pane to load, after delayMs, with a click into it when asked; the
+    // handler owns the request.
+    void QueueJumpToFrame(int delayMs, int pane, bool click);
+    static constexpr int kFirstInputFocusDelayMs = 500;
     // The request's iAux1 is a delay in milliseconds before the move, bAux1 the click.
     void OnJumpToFrame(wxCommandEvent& event);
     void OnJumpTimer(wxTimerEvent& event);

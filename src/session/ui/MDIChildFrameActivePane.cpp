@@ -85,6 +85,9 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
 {
     if (!m_pSessionDetails)
         return;
+    // A delayed request still waiting was asked for before this move: it is overtaken, not made after it.
+    if (m_pJumpTimer)
+        m_pJumpTimer->Stop();
     PostUpdateSize();
     const stJumpTarget target = GetJumpTarget();
     if (!target.window && !target.combo)
@@ -122,6 +125,17 @@ void vdMDIChildFrame::JumpToFrame(int /*iNewFrame*/, bool bJumpToFrame, bool bUd
         target.window->SetFocus();
 }
 
+void vdMDIChildFrame::QueueJumpToFrame(int delayMs, int pane, bool click)
+{
+    auto params = std::make_unique<stKORTASendMessageParams>();
+    params->iAux1 = delayMs;
+    params->iAux2 = pane;
+    params->bAux1 = click;
+    wxCommandEvent request(vdxEVT_JUMP_TO_FRAME, -1);
+    request.SetClientData(params.release());
+    GetEventHandler()->AddPendingEvent(request);
+}
+
 void vdMDIChildFrame::OnJumpToFrame(wxCommandEvent& event)
 {
     std::unique_ptr<stKORTASendMessageParams> params(static_cast<stKORTASendMessageParams*>(event.GetClientData()));
@@ -142,4 +156,9 @@ void vdMDIChildFrame::OnJumpToFrame(wxCommandEvent& event)
     m_pJumpTimer->StartOnce(params->iAux1);
 }
 
-void vdMDIChildFrame::OnJumpTimer(wxTimerEvent&) { JumpToFrame(-1, m_bJumpClick, true, true); }
+void vdMDIChildFrame::OnJumpTimer(wxTimerEvent&)
+{
+    // A session that another tab has covered meanwhile leaves the focus where the user now works.
+    if (IsShownOnScreen())
+        JumpToFrame(-1, m_bJumpClick, true, true);
+}

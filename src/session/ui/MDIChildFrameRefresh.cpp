@@ -72,7 +72,6 @@ void vdMDIChildFrame::OnTextRefresh(int, const wchar_t* psFTPAcc1, const wchar_t
     for (int n = 0; n < 3; ++n)
         if (accounts[n])
             m_pSessionDetails->m_stFTPData[n]._sAccountIDFTP = accounts[n];
-    TextState().m_nFrameToLoad = -1;
     m_nFrameToLoad = -1;
     PrepareNewCompare();
     ShowNotice(wxString());

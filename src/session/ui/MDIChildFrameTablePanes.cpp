@@ -149,5 +149,8 @@ void vdMDIChildFrame::DisplayTableResult()
     Refresh(true);
     if (vdSessionHost* host = GetSessionHost(); host && !m_bCompareAborted)
         host->UpdateStatusBarOnResult(GetCompareMode());
+    // A finished compare leaves the user in the table to load.
+    if (!m_bCompareAborted)
+        JumpToFrame(-1, true, true, false);
     UpdateTabCaption(false);
 }

@@ -314,7 +314,8 @@ public:
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &record.m_stTMSIgnoreOptions; }
     int IsFileNameSet(int file) const override { return record.IsFileNameSet(file) ? 1 : 0; }
     std::wstring GetFileName(int file) const override { return record.GetFileName(file); }
-    int FrameToLoad() const override { return state.m_nFrameToLoad; }
+    int FrameToLoad() const override { return frameToLoad; }
+    void SetFrameToLoad(int pane) override { frameToLoad = pane; }
     korta_util::CVD_CPData* GetCPData(int file) override
     {
         return file >= 1 && file <= 3 ? &record.m_cpData[file - 1] : nullptr;
@@ -372,6 +373,7 @@ public:
     int m_mode;
     vdSessionDetails record;
     vd::stTextFrameState state;
+    int frameToLoad = -1;
     CTextModes* controller = nullptr;
     std::map<vd::TextList, std::unique_ptr<FakeList>> lists;
     std::map<int, std::unique_ptr<FakeBar>> bars;

@@ -171,9 +171,10 @@ TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOf
         return event.GetEnabled();
     };
     const auto row = [&] { return s->GetPaneList(1)->GetLastSelectedItem(); };
-    // At the first conflict the command wraps round to the last, so the first is reached within a few presses.
-    for (int i = 0; i < 3 && row() != 1; ++i)
-        command(kPrev);
+    // The compare leaves the first pane clicked on its top row, above the first conflict: nothing lies before it.
+    ASSERT_EQ(row(), 0);
+    EXPECT_FALSE(offered(kPrev));
+    command(kNext);
     ASSERT_EQ(row(), 1) << "the first conflict";
     EXPECT_FALSE(offered(kPrev));
     EXPECT_TRUE(offered(kNext));

@@ -146,8 +146,10 @@ TEST_F(MainFrameEditCommands, MergesTheCurrentBlockBothWaysAndUndoesIt)
     EXPECT_EQ(Held(s, 2, 1), "X") << "undo gives pane 2 its line back";
     EXPECT_FALSE(Enabled(ID_MERGE_UNDO));
 
-    // The walk resumes from the block last visited.
-    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
+    // The undo's compare is no merge's: it clicks pane 1 on its top row, above the first block, and the walk
+    // starts from there.
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE));
+    Command(ID_EDIT_NEXT_DIFFERENCE);
     ASSERT_EQ(Block(s, 1), 2);
     ASSERT_TRUE(CommandAndRecompare(s, ID_MERGE_SECOND_TO_FIRST));
     EXPECT_EQ(Held(s, 1, 1), "X") << "pane 1 took the right line";

@@ -11,6 +11,7 @@
 #include <wx/window.h>
 
 #include "SessionFrameFixture.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -41,7 +42,7 @@ protected:
             files.push_back(File("c.txt", "one\ntwo\nTHREE\n"));
         vdMDIChildFrame* f = Open(mode, files);
         book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        f->TextState().m_nFrameToLoad = toLoad;
+        f->m_nFrameToLoad = toLoad;
         f->Compare(0);
         EXPECT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(50));
@@ -71,6 +72,50 @@ TEST_F(PaneFocus, ThePaneToLoadTakesTheFocusAndTheClickMakesItActive)
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
     }
+}
+
+TEST_F(PaneFocus, AFinishedCompareMovesToThePaneToLoad)
+{
+    struct Case {
+        int mode;
+        int toLoad;
+        int pane;
+    };
+    for (const Case c : {Case{VD_MODE_TEXT, -1, 1}, Case{VD_MODE_TEXT, 2, 2}, Case{VD_MODE_TEXT_3WAY, 3, 3}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", pane to load " + std::to_string(c.toLoad));
+        vdMDIChildFrame* f = ComparedLoading(c.mode, c.toLoad);
+        // Another pane has the focus and is the active one when the compare is run again.
+        const int other = c.pane == 1 ? 2 : 1;
+        f->GetPaneList(other)->SetFocus();
+        f->GetTextModes()->m_nActiveView = other;
+        Pump();
+        ASSERT_TRUE(HasFocus(f->GetPaneList(other)));
+        f->m_nFrameToLoad = c.toLoad;
+        f->Compare(0);
+        ASSERT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+        EXPECT_TRUE(HasFocus(f->GetPaneList(c.pane)));
+        EXPECT_EQ(f->GetActiveFrame(), c.pane);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+// A pane loaded by itself before the compare is the session's pane to load: the result moves there.
+TEST_F(PaneFocus, APaneLoadedBeforeTheCompareIsWhereTheResultLeavesTheUser)
+{
+    vdMDIChildFrame* f = ComparedLoading(VD_MODE_TEXT, -1);
+    vdConfig::Instance()->SetLoadFileBeforeCompare(true);
+    f->GetPaneList(1)->SetFocus();
+    f->m_bComparisonCompleted = false;
+    std::wstring name = File("c.txt", "one\nthree\n");
+    f->GetTextModes()->LoadFileText(2, &name, true, false, false, false, true, false, false, false);
+    EXPECT_EQ(f->m_nFrameToLoad, 2);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    EXPECT_TRUE(HasFocus(f->GetPaneList(2)));
+    EXPECT_EQ(f->GetActiveFrame(), 2);
+    vdConfig::Instance()->SetLoadFileBeforeCompare(false);
 }
 
 TEST_F(PaneFocus, WithoutAClickTheFocusCanEndInThePathBox)

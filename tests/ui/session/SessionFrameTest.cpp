@@ -8,11 +8,14 @@
 #include <vector>
 
 #include <wx/aui/auibar.h>
+#include <wx/eventfilter.h>
 #include <wx/stattext.h>
 
 #include "SessionFrameFixture.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
 #include "model/TextCompareEngines.h"
 #include "session/SessionDetails.h"
@@ -239,6 +242,55 @@ TEST_F(SessionFrame, NewSessionWithoutInputsWaitsForThem)
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH); // nothing named yet: state 4, as a new session starts
     EXPECT_FALSE(f->IsCompareRunning());
     EXPECT_TRUE(f->m_pTxtCompareFrm3->IsShown());
+}
+
+// Every request to move the focus to a pane, as its handler receives it.
+class JumpRequests : public wxEventFilter {
+public:
+    struct Request {
+        int delay, pane;
+        bool click;
+    };
+    JumpRequests() { wxEvtHandler::AddFilter(this); }
+    ~JumpRequests() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == vdxEVT_JUMP_TO_FRAME)
+            if (auto* params =
+                    static_cast<stKORTASendMessageParams*>(static_cast<wxCommandEvent&>(event).GetClientData()))
+                seen.push_back({params->iAux1, params->iAux2, params->bAux1});
+        return Event_Skip;
+    }
+    std::vector<Request> seen;
+};
+
+TEST_F(SessionFrame, ANewTextSessionGivenNoNameWaitsForOneAndAsksOnceForTheFocus)
+{
+    struct Case {
+        const char* name;
+        bool named;
+        int goState;
+        bool focusAsked;
+    };
+    for (const Case c : {Case{"no names", false, VD_GO_REFRESH, true}, Case{"one name", true, VD_GO_READY, false}}) {
+        SCOPED_TRACE(c.name);
+        JumpRequests requests;
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {c.named ? File("one.txt", "a\n") : std::wstring(), std::wstring()});
+        // Long enough for the request's own wait to have passed.
+        Pump(std::chrono::milliseconds(700));
+        EXPECT_EQ(f->m_iGoButtonState, c.goState);
+        EXPECT_FALSE(f->IsCompareRunning());
+        if (!c.focusAsked) {
+            EXPECT_TRUE(requests.seen.empty());
+        } else {
+            ASSERT_EQ(requests.seen.size(), 1u);
+            EXPECT_EQ(requests.seen[0].delay, 500);
+            EXPECT_EQ(requests.seen[0].pane, 1);
+            EXPECT_TRUE(requests.seen[0].click);
+        }
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // input that cannot be read.
 #include "SessionFrameFixture.h"
 
+#include <chrono>
 #include <thread>
 
 #include "foundation/compare/CompareMode.h"
@@ -69,6 +70,23 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     ASSERT_EQ(host_.lines.size(), 2u);
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
     EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2);
+}
+
+// A finished compare moves the focus to the side to load.
+TEST_F(TableSession, AFinishedCompareMovesToTheSideToLoad)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("a.csv", "id\n1\n"), File("b.csv", "id\n2\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->m_pTable1->SetFocus();
+    Pump();
+    ASSERT_TRUE(f->m_pTable1->IsDescendant(wxWindow::FindFocus())) << "the first side has the focus before";
+    f->m_nFrameToLoad = 2;
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == f->m_pTable2 || f->m_pTable2->IsDescendant(focus));
 }
 
 // The code page found for a side shows in its pane's box, also when the reader tells it from its worker; a number

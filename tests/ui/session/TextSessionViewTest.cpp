@@ -111,6 +111,7 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
     CListCtrlText3Ex* right = f->GetPaneList(2);
     const int page = left->GetCountPerPage();
     ASSERT_GT(page, 5);
+    EXPECT_EQ(left->GetLastSelectedItem(), 0) << "the compare chooses the first row of the pane to load";
 
     wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
     wheel.m_wheelRotation = -2 * 120;
@@ -120,7 +121,18 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
     left->GetEventHandler()->ProcessEvent(wheel);
     ExpectTops(*f, 2, 6, "wheel two notches down on the left");
 
-    // The keys move the focused row (from the top row on the screen), and the panes keep it in sight together.
+    // A click chooses the top row on the screen; the keys move the chosen row from there, and the panes keep it
+    // in sight together.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(painted::TextLeft(right) + 2, right->GetRulerHeight() + 2));
+    click.SetEventObject(right);
+    right->GetEventHandler()->ProcessEvent(click);
+    wxMouseEvent clickEnd(wxEVT_LEFT_UP);
+    clickEnd.SetPosition(click.GetPosition());
+    clickEnd.SetEventObject(right);
+    right->GetEventHandler()->ProcessEvent(clickEnd);
+    ASSERT_EQ(right->GetLastSelectedItem(), 6);
+    ExpectTops(*f, 2, 6, "click on the top row on the right");
     wxKeyEvent pageDown(wxEVT_KEY_DOWN);
     pageDown.m_keyCode = WXK_PAGEDOWN;
     right->GetEventHandler()->ProcessEvent(pageDown);
@@ -150,9 +162,10 @@ TEST_F(TextSessionView, PanesScrollTogetherByWheelKeysAndThumb)
 
 TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
 {
-    // Row 0: thin dots, then wide letters from column 60 on; the same on both sides.
+    // Row 1: thin dots, then wide letters from column 60 on; the same on both sides. Row 0, which the compare
+    // leaves chosen in the active line's colour, differs.
     const std::string longLine = std::string(60, '.') + std::string(240, 'M') + "\n";
-    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {longLine + "short\n", longLine + "other\n"});
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"short\n" + longLine, "other\n" + longLine});
     CListCtrlText3Ex* left = f->GetPaneList(1);
     CListCtrlText3Ex* right = f->GetPaneList(2);
     ASSERT_TRUE(left && right && f->m_pScroll1 && f->m_pScroll2);
@@ -167,12 +180,13 @@ TEST_F(TextSessionView, LongLinesScrollSidewaysInEveryPaneTogether)
         EXPECT_TRUE(colours->color.knob.background == Colours().textCompare.matchText.bg_);
     }
 
-    // Ink of the first ten character cells of row 0: dots leave little, the wide letters much.
+    // Ink of the first ten character cells of row 1: dots leave little, the wide letters much.
     const wxColour match = kortaThemes::wxCol(Colours().textCompare.matchText.bg_);
     auto ink = [&](CListCtrlText3Ex* list) {
         const int x0 = painted::TextLeft(list);
         return painted::Ink(Paint(list),
-                            wxRect(x0, list->GetRulerHeight(), static_cast<int>(10 * list->GetCtrlCharWidth()),
+                            wxRect(x0, list->GetRulerHeight() + list->GetItemHeight(),
+                                   static_cast<int>(10 * list->GetCtrlCharWidth()),
                                    list->GetItemHeight()),
                             match);
     };

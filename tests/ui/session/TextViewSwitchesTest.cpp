@@ -56,7 +56,8 @@ TEST_F(TextViewSwitches, CopyingAPaneTakesEachOfItsLinesOnce)
 
 TEST_F(TextViewSwitches, TheRulerAndTheWhitespaceMarksSwitch)
 {
-    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"a b c\n", "a b d\n"});
+    // The spaced line stands in row 1: the compare leaves row 0 chosen, in the active line's colour.
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"same\na b c\n", "same\na b d\n"});
     CListCtrlText3Ex* list = f->GetPaneList(1);
     const bool rulerBefore = list->GetRulerHeight() > 0;
     vd::OnDisplayColumnRuler(*f, 0);
@@ -67,11 +68,12 @@ TEST_F(TextViewSwitches, TheRulerAndTheWhitespaceMarksSwitch)
     EXPECT_EQ(vdConfig::Instance()->DisplayColumnRuler(), !rulerBefore) << "is not stored";
 
     const wxColour match = kortaThemes::wxCol(painted::Colours().textCompare.matchText.bg_);
-    const wxRect firstRow(painted::TextLeft(list), list->GetRulerHeight(), 200, list->GetItemHeight());
-    const int plain = painted::Ink(painted::Paint(list), firstRow, match);
+    const wxRect spacedRow(painted::TextLeft(list), list->GetRulerHeight() + list->GetItemHeight(), 200,
+                           list->GetItemHeight());
+    const int plain = painted::Ink(painted::Paint(list), spacedRow, match);
     vd::OnShowTabs(*f);
     ASSERT_TRUE(f->GetPaneState()->display.showTabs);
-    EXPECT_GT(painted::Ink(painted::Paint(list), firstRow, match), plain) << "the spaces show their marks";
+    EXPECT_GT(painted::Ink(painted::Paint(list), spacedRow, match), plain) << "the spaces show their marks";
     vd::OnShowLineTerminators(*f);
     EXPECT_TRUE(f->GetPaneState()->display.showLT);
     vd::OnShowTabs(*f);
