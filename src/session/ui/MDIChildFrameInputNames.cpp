@@ -12,6 +12,7 @@
 #include "session/SessionDetails.h"
 #include "table/ui/TableCompareFrm.h"
 #include "text/TextModes.h"
+#include "widgets/ui/VdxComboBox.h"
 
 int vdMDIChildFrame::CompleteFilename(wxString& sDirPathToComplete, wxString sFullPathCompleteFrom)
 {
