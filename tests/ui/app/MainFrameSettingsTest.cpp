@@ -165,7 +165,7 @@ TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
     ASSERT_NE(legend, nullptr);
     ASSERT_NE(preview, nullptr);
     auto swatch = [legend](int page, const char* caption) {
-        return wxWindow::FindWindowByLabel(caption, legend->GetPage(page));
+        return wxWindow::FindWindowByLabel(caption, legend->GetFilledPage(page));
     };
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     const int count = static_cast<int>(std::distance(library.begin(), library.end()));
