@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include <wx/app.h>
@@ -34,37 +33,40 @@ bool ShowProgressOption()
     return app && app->ShowProgressCtrl() != 0;
 }
 
-// Widths of progress texts as the status bar measures them: a small modern font, plus a margin. Reports repeat
-// a few texts many times, and each drawing context set up on the bar asks the toolkit for the bar's colours and
-// font again, so widths are kept and one context serves all the texts of a report.
-class ProgressTextWidths {
-public:
-    explicit ProgressTextWidths(wxStatusBar* bar) : m_bar(bar) {}
-
-    int operator()(const wxString& text)
-    {
-        if (text.empty())
-            return 0;
-        static std::map<wxString, int> widths;
-        constexpr std::size_t kMostKept = 64;
-        if (const auto known = widths.find(text); known != widths.end())
-            return known->second;
-        if (widths.size() >= kMostKept)
-            widths.clear();
-        if (!m_dc) {
-            static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-            m_dc.emplace(m_bar);
-            m_dc->SetFont(font);
-        }
-        const int width = m_dc->GetTextExtent(text).GetWidth() + 15;
-        widths.emplace(text, width);
-        return width;
+// Widths of progress texts as the status bar measures them: a small modern font, plus a margin. A compare
+// reports many different texts ("Loading 41%"...), and each drawing context set up on the bar asks the toolkit
+// for the bar's font and colours again: one context is kept for the bar's life, and the widths of the texts seen
+// last are kept too.
+int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
+{
+    if (text.empty())
+        return 0;
+    static std::map<wxString, int> widths;
+    constexpr std::size_t kMostKept = 64;
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
+    if (widths.size() >= kMostKept)
+        widths.clear();
+    static wxStatusBar* measuredOn = nullptr;
+    static std::unique_ptr<wxClientDC> dc;
+    if (bar != measuredOn || !dc) {
+        static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        dc = std::make_unique<wxClientDC>(bar);
+        dc->SetFont(font);
+        measuredOn = bar;
+        // The context goes with its bar.
+        bar->Bind(wxEVT_DESTROY, [bar](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == bar && measuredOn == bar) {
+                dc.reset();
+                measuredOn = nullptr;
+            }
+        });
     }
-
-private:
-    wxStatusBar* m_bar;
-    std::optional<wxClientDC> m_dc;
-};
+    const int width = dc->GetTextExtent(text).GetWidth() + 15;
+    widths.emplace(text, width);
+    return width;
+}
 
 } // namespace
 
@@ -89,9 +91,8 @@ void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
     vd::AppServices* app = vd::GetAppServices();
     const bool gaugeAllowed = (!app || app->ShowProgressCtrl() == 1) && !info->bHideOnReqursive;
     const wxString text(info->text_);
-    ProgressTextWidths widthOf(m_pStatusBar);
-    const int textWidth = widthOf(text);
-    const int oldWidth = widthOf(m_pStatusBar->GetStatusText(1));
+    const int textWidth = ProgressTextWidth(m_pStatusBar, text);
+    const int oldWidth = ProgressTextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(1));
     int paneWidth = textWidth;
     if (gaugeAllowed)
         paneWidth = std::min(textWidth + kGaugeRoom, (m_pStatusBar->GetSize().x - 1) * 3 / 4);
