@@ -42,8 +42,11 @@ public:
     std::wstring GetCodePage() const;
     void EnableCodePage(bool bEnable);
     wxButton* GetCodePageButton() const { return m_pCodePage; }
-    // The drop-here panel covers the pane's text while the pane has no file; false when there is no window.
+    // The drop-here panel covers the pane's text while the pane has no file; false when there is no window. The
+    // panel is made once the events in hand are through: a session started with its files takes it away again
+    // before it would be seen.
     bool ShowDropHere(bool bShow);
+    // Whether the panel covers the pane's text, or will once it is made.
     bool IsDropHereShown() const;
     // The pane's file shown as a web page (window id 1415 to 1417) in place of its text, or its text again; false
     // when the page cannot be shown (no pane window, or no browser engine).
@@ -67,5 +70,7 @@ private:
     wxFont m_codePageFont; // the button's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
+    bool m_bDropHereWanted = false;
+    bool m_bDropHereDue = false; // its making is queued
     vdWebView* m_pBrowser = nullptr;
 };
