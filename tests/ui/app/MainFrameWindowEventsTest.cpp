@@ -76,6 +76,35 @@ TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
 }
 
+TEST_F(MainFrameWindowEvents, ASizeEventThatChangesNothingLaysNothingOutAgain)
+{
+    const std::string a = Write("a.txt", "one\ntwo\nthree\n");
+    const std::string b = Write("b.txt", "one\nTWO\nthree\n");
+    vdSessionPage* page = nullptr;
+    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
+    vdMDIChildFrame* session = page->GetSessionFrame();
+    Resize(wxSize(1200, 800));
+    // The window system confirms the session area's size once more, as it does after the first map.
+    auto confirmSize = [this] {
+        wxWindow* area = frame_->GetClientWindow();
+        wxSizeEvent same(area->GetSize(), area->GetId());
+        same.SetEventObject(area);
+        area->GetEventHandler()->ProcessEvent(same);
+        Pump();
+    };
+    const wxSize laidOut = Pane(session, 1)->GetSize();
+    Pane(session, 1)->SetSize(wxSize(laidOut.x / 2, laidOut.y));
+    confirmSize();
+    EXPECT_EQ(Pane(session, 1)->GetSize().x, laidOut.x / 2) << "nothing to lay out again";
+    // A maximised pane marked since is laid out at the same size.
+    session->m_bPane2 = 1;
+    confirmSize();
+    EXPECT_GT(Pane(session, 2)->GetSize().x, 2 * Pane(session, 1)->GetSize().x);
+    session->m_bPane2 = 0;
+    confirmSize();
+    EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
+}
+
 TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
 {
     const std::string a = Write("a.html", "<html><body><p>first</p></body></html>\n");
