@@ -158,7 +158,8 @@ wxWindow* NewPage(wxWindow* book)
 LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxAuiNotebook(parent, id, pos, size, style)
 {
-    static const char* const titles[kPageCount] = {"Folder", "Text and Binary", "Table", "Merge Tools"};
+    static const char* const titles[kPageCount] = {wxTRANSLATE("Folder"), wxTRANSLATE("Text and Binary"),
+                                                   wxTRANSLATE("Table"), wxTRANSLATE("Merge Tools")};
     for (const char* title : titles) {
         wxWindow* page = NewPage(this);
         page->Bind(wxEVT_PAINT, &LegendAndFiltersNB::OnPagePaint, this);
@@ -181,7 +182,6 @@ void LegendAndFiltersNB::OnDestroy(wxWindowDestroyEvent& event)
         m_pLAFUpdateTimer->Stop();
     event.Skip();
 }
-
 
 wxWindow* LegendAndFiltersNB::GetFilledPage(int page)
 {
