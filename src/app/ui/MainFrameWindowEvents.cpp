@@ -72,6 +72,15 @@ void VeldaneXFrame::RelayoutActiveSession()
     vdMDIChildFrame* session = GetActiveSessionFrame();
     if (!session || !session->GetSessionDetails())
         return;
+    const int maximised = session->m_bPane1 ? 1 : session->m_bPane2 ? 2 : session->m_bPane3 ? 3 : 0;
+    const SessionLayout wanted{session, session->GetSize(), bTestMax, session->GetCompareMode(), maximised,
+                               session->GetVerticalMode()};
+    // A layout with the maximised pane tested covers the plain one at the same size.
+    SessionLayout covering = wanted;
+    covering.testsMax = true;
+    if (wanted == m_lastSessionLayout || covering == m_lastSessionLayout)
+        return;
+    m_lastSessionLayout = wanted;
     if (bTestMax) {
         // A maximised pane stays maximised at the new size; otherwise the panes share it as their layout says.
         if (session->m_bPane1 || session->m_bPane2 || session->m_bPane3)

@@ -2,6 +2,7 @@
 #include "app/ui/StatusBarProgress.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -32,22 +33,38 @@ bool ShowProgressOption()
     return app && app->ShowProgressCtrl() != 0;
 }
 
-// Width of a progress text as the status bar measures it: a small modern font, plus a margin.
-// Reports repeat a few texts many times, so the last widths are kept rather than measured again.
+// Widths of progress texts as the status bar measures them: a small modern font, plus a margin. A compare
+// reports many different texts ("Loading 41%"...), and each drawing context set up on the bar asks the toolkit
+// for the bar's font and colours again: one context is kept for the bar's life, and the widths of the texts seen
+// last are kept too.
 int ProgressTextWidth(wxStatusBar* bar, const wxString& text)
 {
     if (text.empty())
         return 0;
-    static std::pair<wxString, int> recent[2];
-    for (const auto& [known, width] : recent)
-        if (width > 0 && known == text)
-            return width;
-    wxClientDC dc(bar);
-    static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    dc.SetFont(font);
-    const int width = dc.GetTextExtent(text).GetWidth() + 15;
-    recent[1] = recent[0];
-    recent[0] = {text, width};
+    static std::map<wxString, int> widths;
+    constexpr std::size_t kMostKept = 64;
+    if (const auto known = widths.find(text); known != widths.end())
+        return known->second;
+    if (widths.size() >= kMostKept)
+        widths.clear();
+    static wxStatusBar* measuredOn = nullptr;
+    static std::unique_ptr<wxClientDC> dc;
+    if (bar != measuredOn || !dc) {
+        static const wxFont font(6, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+        dc = std::make_unique<wxClientDC>(bar);
+        dc->SetFont(font);
+        measuredOn = bar;
+        // The context goes with its bar.
+        bar->Bind(wxEVT_DESTROY, [bar](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == bar && measuredOn == bar) {
+                dc.reset();
+                measuredOn = nullptr;
+            }
+        });
+    }
+    const int width = dc->GetTextExtent(text).GetWidth() + 15;
+    widths.emplace(text, width);
     return width;
 }
 

@@ -26,6 +26,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
+#include "foundation/ui/ResImgLists.h"
 #include "foundation/ui/WindowMessageSink.h"
 #include "foundation/ui/WindowMessages.h"
 #include "net/NetManager.h"
@@ -91,6 +92,11 @@ bool VeldaneXApp::OnInit()
         s_startFailed = true;
         return false;
     }
+    // The menus' and the main tool bar's pictures decode beside the rest of the start-up.
+    const unsigned scale = korta_util::GetScale();
+    wxResImgLists::PrefetchCommandLists(
+        {ScaleFactorToSizeType(scale), VeldaneXFrame::ToolbarImageSize(vdConfig::Instance()->ToolbarMode(), scale)},
+        {imagesNormal, imagesDisabled});
     // Before any window or menu takes its texts.
     LanguageInit(m_locale, m_languages, vdConfig::Instance()->SharePath(false),
                  wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()));

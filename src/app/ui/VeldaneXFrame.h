@@ -675,5 +675,17 @@ private:
     bool m_bSessionRelayoutQueued = false;
     bool m_bRelayoutTestsMax = false;
     bool m_bRelayoutChecksStartPage = false;
+    // What the session on top was last laid out for: a size event that changes none of it (the window system
+    // confirms the same size once more) lays nothing out again.
+    struct SessionLayout {
+        const void* session = nullptr;
+        wxSize size;
+        bool testsMax = false;
+        int mode = 0;
+        int maximised = 0;
+        bool vertical = false;
+        bool operator==(const SessionLayout&) const = default;
+    };
+    SessionLayout m_lastSessionLayout;
 
 };

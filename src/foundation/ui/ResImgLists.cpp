@@ -7,29 +7,15 @@
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 
 #include "foundation/ui/PictureStrips.h"
+#include "foundation/ui/StripDecoding.h"
 
 namespace {
 
 const int kCommandOrder[] = {
 #include "foundation/ui/CommandImageOrder.def"
 };
-
-wxImage Decode(const IMAGELIST_DATA& data)
-{
-    wxImage image;
-    if (!data)
-        return image;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(data.GetData(), data.GetLength());
-    wxLogNull quiet; // a broken picture is reported by the invalid bitmap, not by a log window
-    image.LoadFile(stream, wxBITMAP_TYPE_PNG);
-    return image;
-}
 
 wxBitmap Blank(int width, int height)
 {
@@ -52,25 +38,37 @@ void ImageListState::Clear()
 wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& twice, unsigned int,
                                      unsigned int, unsigned int scaleFactor)
 {
-    const wxImage image = Decode(scaleFactor >= kDoubleSizeFactor ? twice : normal);
+    const wxImage image = vd::DecodeStrip(scaleFactor >= kDoubleSizeFactor ? twice : normal);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
+
+namespace {
+
+// A strip decoded and, unless it already has the height, stretched to it; a negative width keeps the strip's
+// proportions. An invalid image for undecodable data or a size that leaves nothing.
+wxImage StripImage(const IMAGELIST_DATA& imageData, int destinationWidth, int height, bool keepHeight)
+{
+    wxImage image = vd::DecodeStrip(imageData);
+    if (!image.IsOk() || (keepHeight && height == image.GetHeight()))
+        return image;
+    if (destinationWidth < 0 && image.GetHeight() > 0)
+        destinationWidth = height * image.GetWidth() / image.GetHeight();
+    if (destinationWidth <= 0 || height <= 0)
+        return wxImage();
+    // Stretched on the picture itself so that its transparency carries over.
+    image.Rescale(destinationWidth, height, wxIMAGE_QUALITY_HIGH);
+    return image;
+}
+
+} // namespace
 
 wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& imageData, int destinationWidth,
                                      unsigned int destinationHeight, double contentScaleFactor)
 {
-    wxImage image = Decode(imageData);
+    const wxImage image = StripImage(imageData, destinationWidth, static_cast<int>(destinationHeight),
+                                     contentScaleFactor == 1.0);
     if (!image.IsOk())
         return wxBitmap();
-    const int height = static_cast<int>(destinationHeight);
-    if (contentScaleFactor == 1.0 && height == image.GetHeight())
-        return wxBitmap(image);
-    if (destinationWidth < 0 && image.GetHeight() > 0)
-        destinationWidth = height * image.GetWidth() / image.GetHeight();
-    if (destinationWidth <= 0 || height <= 0)
-        return wxBitmap();
-    // Stretched on the picture itself so that its transparency carries over.
-    image.Rescale(destinationWidth, height, wxIMAGE_QUALITY_HIGH);
     wxBitmap bitmap(image);
     if (contentScaleFactor != 1.0)
         bitmap.SetScaleFactor(contentScaleFactor);
@@ -109,14 +107,13 @@ void wxResImgLists::AddStrip(wxImageList& list, std::initializer_list<IMAGELIST_
 {
     const wxSize size = list.GetSize();
     for (const IMAGELIST_DATA& data : candidates) {
-        const wxBitmap strip = CreateBitmap(data, -1, static_cast<unsigned int>(size.GetHeight()), 1.0);
-        if (strip.IsOk() && strip.GetWidth() == pictures * size.GetWidth()) {
+        const wxImage image = StripImage(data, -1, size.GetHeight(), true);
+        if (image.IsOk() && image.GetWidth() == pictures * size.GetWidth()) {
             // Cut here, one picture at a time: the toolkit's own cut keeps every picture in a copy as wide as
             // the whole strip, hundreds of megabytes over the program's lists.
-            const wxImage image = strip.ConvertToImage();
             const int width = size.GetWidth();
             for (int i = 0; i < pictures; ++i)
-                list.Add(wxBitmap(image.GetSubImage(wxRect(i * width, 0, width, strip.GetHeight()))));
+                list.Add(wxBitmap(image.GetSubImage(wxRect(i * width, 0, width, image.GetHeight()))));
             return;
         }
     }
@@ -142,13 +139,17 @@ ImageListState& wxResImgLists::CommandRecord(ImageSizeType sizeType)
     return records[sizeType];
 }
 
+wxImageList*& wxResImgLists::ListSlot(ImageListIconState state, ImageSizeType sizeType)
+{
+    ImageListState& record = CommandRecord(sizeType);
+    return state == imagesNormal ? record.normal : state == imagesDisabled ? record.disabled : record.toggled;
+}
+
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType sizeType)
 {
     if (sizeType < sizeType16 || sizeType >= sizeTypeMax || state < imagesNormal || state > imagesToggled)
         return nullptr;
-    ImageListState& record = CommandRecord(sizeType);
-    wxImageList*& slot = state == imagesNormal ? record.normal : state == imagesDisabled ? record.disabled
-                                                                                        : record.toggled;
+    wxImageList*& slot = ListSlot(state, sizeType);
     if (slot)
         return slot;
     const int side = SizeTypeToSize(sizeType);
@@ -159,6 +160,18 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
               vd::CommandStrip(heights[2], state)},
              static_cast<int>(CommandImageCount()));
     return slot;
+}
+
+void wxResImgLists::PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,
+                                         std::initializer_list<ImageListIconState> states)
+{
+    for (ImageSizeType sizeType : sizeTypes) {
+        if (sizeType < sizeType16 || sizeType >= sizeTypeMax)
+            continue;
+        for (ImageListIconState state : states)
+            if (!ListSlot(state, sizeType))
+                vd::PrefetchStrip(vd::CommandStrip(StripHeights(sizeType)[0], state));
+    }
 }
 
 namespace {

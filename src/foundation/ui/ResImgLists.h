@@ -72,6 +72,9 @@ public:
     // The command list of a state and size, made on first request and kept until the program ends; null for a
     // state or size outside its enumeration.
     static wxImageList* GetImageList(ImageListIconState state, ImageSizeType sizeType);
+    // Starts decoding the strips of command lists not made yet on worker threads, for GetImageList to take.
+    static void PrefetchCommandLists(std::initializer_list<ImageSizeType> sizeTypes,
+                                     std::initializer_list<ImageListIconState> states);
     // The 43 folder-status pictures: 32 pixels for sizeType32, 16 for any other size.
     static wxImageList* GetFMSStatesImageList(ImageSizeType sizeType);
     // The eight merge-button arrows (right, left, down, up, up-right, down-right, up-left, down-left): 18 pixels
@@ -95,6 +98,8 @@ public:
 
 private:
     static ImageListState& CommandRecord(ImageSizeType sizeType);
+    // The list of a state and size as kept; the state must be one of the enumeration's.
+    static wxImageList*& ListSlot(ImageListIconState state, ImageSizeType sizeType);
 };
 
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType sizeType);

@@ -17,10 +17,36 @@ constexpr size_t kPreviewBytes = 64 * 1024;
 FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxAuiNotebook(parent, id, pos, size, style)
 {
+    Bind(wxEVT_SHOW, &FilePreviewNB::OnShowPane, this);
+    Bind(wxEVT_IDLE, &FilePreviewNB::OnIdle, this);
+}
+
+wxTextCtrl* FilePreviewNB::GetTextCtrl()
+{
+    if (m_pText)
+        return m_pText;
     m_pText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
     AddPage(m_pText, _("Preview"), true);
     UpdateTextFont();
+    Unbind(wxEVT_IDLE, &FilePreviewNB::OnIdle, this);
+    return m_pText;
+}
+
+void FilePreviewNB::OnShowPane(wxShowEvent& event)
+{
+    event.Skip();
+    // Made before the pane is first drawn.
+    if (event.GetEventObject() == this && event.IsShown())
+        GetTextCtrl();
+}
+
+void FilePreviewNB::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // A pane docked in view from the start is shown without being told: it gets its text view once on screen.
+    if (IsShownOnScreen())
+        GetTextCtrl();
 }
 
 void FilePreviewNB::UpdateTextFont()
@@ -37,7 +63,7 @@ void FilePreviewNB::UpdateTextFont()
 
 void FilePreviewNB::SetPreviewFileText(const wchar_t* path)
 {
-    m_pText->Clear();
+    GetTextCtrl()->Clear();
     if (!path || !*path)
         return;
     wxFFile file(path, "rb");
@@ -50,4 +76,4 @@ void FilePreviewNB::SetPreviewFileText(const wchar_t* path)
     m_pText->ChangeValue(text);
 }
 
-wxString FilePreviewNB::GetPreviewText() const { return m_pText->GetValue(); }
+wxString FilePreviewNB::GetPreviewText() const { return m_pText ? m_pText->GetValue() : wxString(); }

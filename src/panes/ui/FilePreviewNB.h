@@ -16,10 +16,16 @@ public:
     // Shows the start of the file's text; null clears the pane.
     void SetPreviewFileText(const wchar_t* path);
     wxString GetPreviewText() const;
+    // The text view, made the first time the pane is on screen or asked for: a run that never opens the pane
+    // does not pay for it at start-up.
+    wxTextCtrl* GetTextCtrl();
     // The text takes the current theme's text compare font and colour (the black-and-white set without one).
     void UpdateTextFont();
 
 private:
+    void OnShowPane(wxShowEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
     wxTextCtrl* m_pText = nullptr;
     bool m_bAutoHide = false;
 };

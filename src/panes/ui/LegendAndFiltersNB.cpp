@@ -158,14 +158,16 @@ wxWindow* NewPage(wxWindow* book)
 LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
     : wxAuiNotebook(parent, id, pos, size, style)
 {
-    CreateFolderPage();
-    CreateTextBinPage();
-    CreateTablePage();
-    CreateGitPage();
+    static const char* const titles[kPageCount] = {wxTRANSLATE("Folder"), wxTRANSLATE("Text and Binary"),
+                                                   wxTRANSLATE("Table"), wxTRANSLATE("Merge Tools")};
+    for (const char* title : titles) {
+        wxWindow* page = NewPage(this);
+        page->Bind(wxEVT_PAINT, &LegendAndFiltersNB::OnPagePaint, this);
+        AddPage(page, wxGetTranslation(title), false);
+    }
     SetSelection(kPageFolder);
-    SetTextBinLists(true);
-    SetTableLists(true);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &LegendAndFiltersNB::OnPageChanged, this);
+    Bind(wxEVT_SHOW, &LegendAndFiltersNB::OnShowPane, this);
     Bind(wxEVT_DESTROY, &LegendAndFiltersNB::OnDestroy, this);
     m_pLAFUpdateTimer = new wxTimer(this, kPollTimerId);
     Bind(wxEVT_TIMER, &LegendAndFiltersNB::OnPoll, this, kPollTimerId);
@@ -181,9 +183,70 @@ void LegendAndFiltersNB::OnDestroy(wxWindowDestroyEvent& event)
     event.Skip();
 }
 
-void LegendAndFiltersNB::CreateFolderPage()
+wxWindow* LegendAndFiltersNB::GetFilledPage(int page)
 {
-    wxWindow* page = NewPage(this);
+    if (page < 0 || page >= kPageCount)
+        return nullptr;
+    FillPage(page);
+    return GetPage(static_cast<size_t>(page));
+}
+
+void LegendAndFiltersNB::FillPage(int page)
+{
+    if (page < 0 || page >= kPageCount || m_filled[page])
+        return;
+    m_filled[page] = true;
+    wxWindow* window = GetPage(static_cast<size_t>(page));
+    switch (page) {
+    case kPageFolder: FillFolderPage(window); break;
+    case kPageTextAndBinary:
+        FillTextBinPage(window);
+        ColourSwatches(m_textBinSwatches);
+        break;
+    case kPageTable:
+        FillTablePage(window);
+        ColourSwatches(m_tableSwatches);
+        break;
+    default:
+        FillGitPage(window);
+        ColourSwatches(m_gitSwatches);
+        break;
+    }
+    window->FitInside();
+    window->Layout();
+    // Only the page in view follows the session; the others are brought up to date when they are chosen.
+    if (page == GetSelection())
+        UpdatePage(page);
+}
+
+void LegendAndFiltersNB::FillShownPage()
+{
+    const int page = GetSelection();
+    if (page >= 0 && page < kPageCount && !m_filled[page] && IsShownOnScreen())
+        FillPage(page);
+}
+
+void LegendAndFiltersNB::OnShowPane(wxShowEvent& event)
+{
+    event.Skip();
+    // The pane is shown before it is drawn: its page is ready for the first paint.
+    if (event.GetEventObject() == this && event.IsShown())
+        FillPage(GetSelection());
+}
+
+void LegendAndFiltersNB::OnPagePaint(wxPaintEvent& event)
+{
+    event.Skip();
+    // A pane that is on screen without having been shown as such (docked from the start): its page is filled
+    // once this paint is through.
+    auto* page = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const int index = page ? GetPageIndex(page) : wxNOT_FOUND;
+    if (index != wxNOT_FOUND && !m_filled[index])
+        CallAfter([this, index] { FillPage(index); });
+}
+
+void LegendAndFiltersNB::FillFolderPage(wxWindow* page)
+{
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     for (const FolderFilterRow& row : kFolderRows) {
         auto* box = new wxCheckBox(page, row.windowId, wxGetTranslation(row.label));
@@ -204,13 +267,10 @@ void LegendAndFiltersNB::CreateFolderPage()
         }
     }
     page->SetSizer(sizer);
-    page->FitInside();
-    AddPage(page, _("Folder"), false);
 }
 
-void LegendAndFiltersNB::CreateTextBinPage()
+void LegendAndFiltersNB::FillTextBinPage(wxWindow* page)
 {
-    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_textBinButtons = AddShowButtons(page, sizer, kTextBinShowRows);
     Heading(page, sizer, _("Text Compare:"));
@@ -219,25 +279,19 @@ void LegendAndFiltersNB::CreateTextBinPage()
     Heading(page, sizer, _("Binary Compare:"));
     AddSwatches(page, sizer, kBinaryRows, m_textBinSwatches, false);
     page->SetSizer(sizer);
-    page->FitInside();
-    AddPage(page, _("Text and Binary"), false);
 }
 
-void LegendAndFiltersNB::CreateTablePage()
+void LegendAndFiltersNB::FillTablePage(wxWindow* page)
 {
-    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_tableButtons = AddShowButtons(page, sizer, kTableShowRows);
     Heading(page, sizer, _("Table Compare:"));
     AddSwatches(page, sizer, kTableRows, m_tableSwatches);
     page->SetSizer(sizer);
-    page->FitInside();
-    AddPage(page, _("Table"), false);
 }
 
-void LegendAndFiltersNB::CreateGitPage()
+void LegendAndFiltersNB::FillGitPage(wxWindow* page)
 {
-    wxWindow* page = NewPage(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_gitButtons = AddShowButtons(page, sizer, kGitShowRows);
     Gap(sizer);
@@ -248,8 +302,6 @@ void LegendAndFiltersNB::CreateGitPage()
             if (std::string_view(s.row->caption) == caption)
                 m_gitMergeOnlySwatches.push_back(s.control);
     page->SetSizer(sizer);
-    page->FitInside();
-    AddPage(page, _("Merge Tools"), false);
 }
 
 template <std::size_t N>

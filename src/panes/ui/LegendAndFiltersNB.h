@@ -2,6 +2,7 @@
 // active session, one page per family of compare modes.
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -19,13 +20,18 @@ struct LegendShowRow;
 class LegendAndFiltersNB : public wxAuiNotebook {
 public:
     // The pages in book order.
-    enum Page { kPageFolder, kPageTextAndBinary, kPageTable, kPageMergeTools };
+    enum Page { kPageFolder, kPageTextAndBinary, kPageTable, kPageMergeTools, kPageCount };
     // How often the pane follows the active session.
     static constexpr int kPollMilliseconds = 250;
 
     LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = 0);
     ~LegendAndFiltersNB() override;
+
+    // A page with its controls. The pages are filled the first time they are shown or asked for here: most runs
+    // never open the pane, and its controls are a good part of the main frame's start-up.
+    wxWindow* GetFilledPage(int page);
+    bool IsPageFilled(int page) const { return page >= 0 && page < kPageCount && m_filled[page]; }
 
     // The main frame's side; without one the pane shows no session.
     void SetHost(LegendHost* host) { m_host = host; }
@@ -68,10 +74,17 @@ private:
         int bit;
     };
 
-    void CreateFolderPage();
-    void CreateTextBinPage();
-    void CreateTablePage();
-    void CreateGitPage();
+    void FillPage(int page);
+    // Fills the selected page when the pane is on screen.
+    void FillShownPage();
+    void FillFolderPage(wxWindow* page);
+    void FillTextBinPage(wxWindow* page);
+    void FillTablePage(wxWindow* page);
+    void FillGitPage(wxWindow* page);
+    // Brings one filled page in line with the active session.
+    void UpdatePage(int page);
+    void OnShowPane(wxShowEvent& event);
+    void OnPagePaint(wxPaintEvent& event);
     template <std::size_t N>
     static void AddSwatches(wxWindow* page, wxSizer* sizer, const LegendSwatchRow (&rows)[N],
                             std::vector<Swatch>& swatches, bool gapAbove = true);
@@ -90,6 +103,7 @@ private:
     void OnDestroy(wxWindowDestroyEvent& event);
 
     LegendHost* m_host = nullptr;
+    std::array<bool, kPageCount> m_filled{};
     std::vector<Swatch> m_textBinSwatches;
     std::vector<Swatch> m_tableSwatches;
     std::vector<Swatch> m_gitSwatches;

@@ -90,7 +90,15 @@ void LegendAndFiltersNB::OnPageChanged(wxAuiNotebookEvent& event)
 
 void LegendAndFiltersNB::UpdatePanes()
 {
-    switch (GetSelection()) {
+    FillShownPage();
+    UpdatePage(GetSelection());
+}
+
+void LegendAndFiltersNB::UpdatePage(int page)
+{
+    if (!IsPageFilled(page))
+        return;
+    switch (page) {
     case kPageFolder: UpdateFMSPane(); break;
     case kPageTable: UpdateTablePane(-1); break;
     case kPageMergeTools: UpdateGitPane(); break;
@@ -102,6 +110,8 @@ int LegendAndFiltersNB::GetHideFilter() const { return m_host ? m_host->GetHideF
 
 void LegendAndFiltersNB::UpdateFMSPane()
 {
+    if (m_folderBoxes.empty())
+        return;
     const LegendSessionState state = SessionState();
     const bool enabled = state.bSession && state.bFolderFiltersEnabled;
     const int filter = GetHideFilter();

@@ -233,12 +233,22 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
 {
     if (!m_pAddressBarCtrl)
         return false;
-    if (bShow && !m_pDropHere) {
-        m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
-        GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+    const bool wasShown = IsDropHereShown();
+    m_bDropHereWanted = bShow;
+    if (bShow && !m_pDropHere && !m_bDropHereDue) {
+        m_bDropHereDue = true;
+        CallAfter([this] {
+            m_bDropHereDue = false;
+            if (!m_bDropHereWanted || m_pDropHere)
+                return;
+            m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+            GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
+            Layout();
+        });
     }
-    if (m_pDropHere) {
+    if (m_pDropHere)
         m_pDropHere->Show(bShow);
+    if (m_pDropHere || wasShown != bShow) {
         m_pListSlot->Show(!bShow);
         Layout();
     }
@@ -247,7 +257,7 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
 
 bool vdxTextCompareFrm::IsDropHereShown() const
 {
-    return m_pDropHere && m_pDropHere->IsShown();
+    return m_pDropHere ? m_pDropHere->IsShown() : m_bDropHereWanted;
 }
 
 bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)

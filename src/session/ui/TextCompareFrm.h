@@ -49,6 +49,8 @@ public:
     vdxComboBox* GetCodePageCombo() const { return m_pCodePage; }
     // The drop-here panel covers the pane's text while the pane has no file; false when there is no window.
     bool ShowDropHere(bool bShow);
+    // Whether the panel covers the pane's text, or will: it is made once the events in hand are through, so that a
+    // session started with its files takes it away again before it is made.
     bool IsDropHereShown() const;
     // The pane's file shown as a web page (window id 1415 to 1417) in place of its text, or its text again; false
     // when the page cannot be shown (no pane window, or no browser engine).
@@ -74,5 +76,7 @@ private:
     wxFont m_codePageFont; // the combo's font, measured with
     wxPanel* m_pListSlot = nullptr;
     wxPanel* m_pDropHere = nullptr;
+    bool m_bDropHereWanted = false;
+    bool m_bDropHereDue = false; // its making is queued
     vdWebView* m_pBrowser = nullptr;
 };

@@ -58,7 +58,7 @@ protected:
     template <typename T>
     T* Control(int page, const char* label) const
     {
-        return dynamic_cast<T*>(wxWindow::FindWindowByLabel(wxGetTranslation(label), legend_->GetPage(page)));
+        return dynamic_cast<T*>(wxWindow::FindWindowByLabel(wxGetTranslation(label), legend_->GetFilledPage(page)));
     }
     wxRadioButton* Radio(int page, const char* label) const { return Control<wxRadioButton>(page, label); }
     wxCheckBox* Box(const char* label) const { return Control<wxCheckBox>(LegendAndFiltersNB::kPageFolder, label); }
@@ -100,6 +100,45 @@ TEST_F(LegendPane, ShowsThePageOfTheActiveSessionsMode)
     }
     EXPECT_FALSE(legend_->ChangePageToMode(4, false)) << "the page is already shown";
     EXPECT_TRUE(legend_->ChangePageToMode(8, false));
+}
+
+TEST_F(LegendPane, APageGetsItsControlsWhenThePaneFirstShowsIt)
+{
+    // The pane starts in its side bar: no page has been on screen, none has its controls yet.
+    ASSERT_FALSE(legend_->IsShownOnScreen());
+    for (int page = 0; page < LegendAndFiltersNB::kPageCount; ++page) {
+        EXPECT_FALSE(legend_->IsPageFilled(page)) << page;
+        EXPECT_TRUE(legend_->GetPage(page)->GetChildren().empty()) << page;
+    }
+    // A poll moves to the session's page, still off screen.
+    ASSERT_NE(Open(3), nullptr);
+    Poll();
+    ASSERT_EQ(legend_->GetSelection(), LegendAndFiltersNB::kPageTextAndBinary);
+    EXPECT_FALSE(legend_->IsPageFilled(LegendAndFiltersNB::kPageTextAndBinary));
+
+    // Shown, the page in view has its controls, laid out and following the session; the others wait.
+    frame_->GetAuiManager()->SetAutoHide(_("Legend & Filters"), false);
+    frame_->GetAuiManager()->GetPane(_("Legend & Filters")).Show();
+    frame_->GetAuiManager()->Update();
+    Pump();
+    EXPECT_TRUE(legend_->IsPageFilled(LegendAndFiltersNB::kPageTextAndBinary));
+    EXPECT_FALSE(legend_->IsPageFilled(LegendAndFiltersNB::kPageTable));
+    wxWindow* page = legend_->GetPage(LegendAndFiltersNB::kPageTextAndBinary);
+    auto* all = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel(_("Show all"), page));
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(PumpUntil([all] { return all->IsShownOnScreen() && all->GetSize().x > 0; }));
+    EXPECT_TRUE(all->IsEnabled());
+    EXPECT_TRUE(all->GetValue());
+    auto* difference = wxWindow::FindWindowByLabel(_("Difference text"), page);
+    ASSERT_NE(difference, nullptr);
+    EXPECT_GT(difference->GetPosition().y, all->GetPosition().y) << "the swatches are laid out below the buttons";
+
+    // A tab chosen by hand is filled as it comes up.
+    legend_->SetSelection(LegendAndFiltersNB::kPageTable);
+    Pump();
+    EXPECT_TRUE(legend_->IsPageFilled(LegendAndFiltersNB::kPageTable));
+    EXPECT_NE(wxWindow::FindWindowByLabel(_("Show just different rows"), legend_->GetPage(LegendAndFiltersNB::kPageTable)),
+              nullptr);
 }
 
 TEST_F(LegendPane, ShowButtonsFollowTheSessionAndDisableWithoutOne)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
@@ -168,6 +169,26 @@ TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPane
     EXPECT_TRUE(Shown("Output Window"));
     EXPECT_TRUE(aui->GetPane("Output Window").window->IsShownOnScreen());
     EXPECT_TRUE(Checked(ID_VIEW_OUTPUT_WINDOW));
+}
+
+TEST_F(DockedPanes, ThePreviewMakesItsTextViewWhenFirstShownOrDockedInView)
+{
+    StartFrame();
+    vdxAuiManager* aui = frame_->GetAuiManager();
+    auto* preview = dynamic_cast<FilePreviewNB*>(aui->GetPane("File Preview").window);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageCount(), 0u) << "a pane in its side bar has no text view yet";
+    EXPECT_TRUE(preview->GetPreviewText().empty());
+
+    aui->SetAutoHide("File Preview", false);
+    aui->GetPane("File Preview").Show();
+    aui->Update();
+    Pump();
+    ASSERT_EQ(preview->GetPageCount(), 1u);
+    EXPECT_EQ(preview->GetPageText(0), _("Preview"));
+    EXPECT_EQ(preview->GetPage(0), static_cast<wxWindow*>(preview->GetTextCtrl())) << "made once";
+    ASSERT_TRUE(PumpUntil([preview] { return preview->GetTextCtrl()->IsShownOnScreen(); }));
+    EXPECT_GT(preview->GetTextCtrl()->GetSize().x, 0);
 }
 
 TEST_F(DockedPanes, APreviewedFileBringsAnAutoHiddenPreviewOutOnlyWhenAutoShowIsOn)

@@ -165,7 +165,7 @@ TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
     ASSERT_NE(legend, nullptr);
     ASSERT_NE(preview, nullptr);
     auto swatch = [legend](int page, const char* caption) {
-        return wxWindow::FindWindowByLabel(caption, legend->GetPage(page));
+        return wxWindow::FindWindowByLabel(caption, legend->GetFilledPage(page));
     };
     kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
     const int count = static_cast<int>(std::distance(library.begin(), library.end()));
@@ -186,7 +186,7 @@ TEST_F(MainFrameSettings, AChosenThemeRecoloursTheLegendAndTheFilePreview)
         wxWindow* marker = swatch(LegendAndFiltersNB::kPageTextAndBinary, "<! Exists in left frame only");
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->GetBackgroundColour(), kortaThemes::wxCol(c.textCompare.lineNumberPair.bg_));
-        auto* text = FindBelow<wxTextCtrl>(preview);
+        wxTextCtrl* text = preview->GetTextCtrl();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetForegroundColour(), kortaThemes::wxCol(c.textCompare.relationalLines));
         shownDifferently += i > 0 && difference->GetBackgroundColour() != last;

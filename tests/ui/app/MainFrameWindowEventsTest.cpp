@@ -29,6 +29,17 @@ protected:
         PumpUntil([&] { return frame_->GetSize() == size; });
         Pump();
     }
+    // A compared two-way session on top, in a frame of 1200 x 800.
+    vdMDIChildFrame* OpenSplitSession()
+    {
+        const std::string a = Write("a.txt", "one\ntwo\nthree\n");
+        const std::string b = Write("b.txt", "one\nTWO\nthree\n");
+        vdSessionPage* page = nullptr;
+        if (!OpenCompared({a, b}, page))
+            return nullptr;
+        Resize(wxSize(1200, 800));
+        return page->GetSessionFrame();
+    }
 };
 
 TEST_F(MainFrameWindowEvents, ActivationIsKeptUnlessAMessageBoxHoldsIt)
@@ -57,12 +68,8 @@ TEST_F(MainFrameWindowEvents, ActivationIsKeptUnlessAMessageBoxHoldsIt)
 
 TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
 {
-    const std::string a = Write("a.txt", "one\ntwo\nthree\n");
-    const std::string b = Write("b.txt", "one\nTWO\nthree\n");
-    vdSessionPage* page = nullptr;
-    ASSERT_NE(OpenCompared({a, b}, page), nullptr);
-    vdMDIChildFrame* session = page->GetSessionFrame();
-    Resize(wxSize(1200, 800));
+    vdMDIChildFrame* session = OpenSplitSession();
+    ASSERT_NE(session, nullptr);
     const int even = Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x;
     EXPECT_LE(std::abs(even), 4) << "the panes share the width";
     // Marked maximised, as a stored layout leaves it; the new size is what lays it out.
@@ -73,6 +80,31 @@ TEST_F(MainFrameWindowEvents, AResizedSessionAreaKeepsAMaximisedPaneMaximised)
     // Without the mark the split layout comes back at the next size.
     session->m_bPane2 = 0;
     Resize(wxSize(1200, 800));
+    EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
+}
+
+TEST_F(MainFrameWindowEvents, ASizeEventThatChangesNothingLaysNothingOutAgain)
+{
+    vdMDIChildFrame* session = OpenSplitSession();
+    ASSERT_NE(session, nullptr);
+    // The window system confirms the session area's size once more, as it does after the first map.
+    auto confirmSize = [this] {
+        wxWindow* area = frame_->GetClientWindow();
+        wxSizeEvent same(area->GetSize(), area->GetId());
+        same.SetEventObject(area);
+        area->GetEventHandler()->ProcessEvent(same);
+        Pump();
+    };
+    const wxSize laidOut = Pane(session, 1)->GetSize();
+    Pane(session, 1)->SetSize(wxSize(laidOut.x / 2, laidOut.y));
+    confirmSize();
+    EXPECT_EQ(Pane(session, 1)->GetSize().x, laidOut.x / 2) << "nothing to lay out again";
+    // A maximised pane marked since is laid out at the same size.
+    session->m_bPane2 = 1;
+    confirmSize();
+    EXPECT_GT(Pane(session, 2)->GetSize().x, 2 * Pane(session, 1)->GetSize().x);
+    session->m_bPane2 = 0;
+    confirmSize();
     EXPECT_LE(std::abs(Pane(session, 2)->GetSize().x - Pane(session, 1)->GetSize().x), 4);
 }
 

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 
 #include "SessionPageFixture.h"
+#include "app/ui/VeldaneXApp.h"
 #include "commands/CommandIds.h"
 #include "widgets/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
@@ -95,6 +96,47 @@ TEST_F(SessionDrop, EmptyPanesShowTheDropHerePanelUntilTheyGetAFile)
         EXPECT_FALSE(Pane(f, 1)->IsDropHereShown());
         EXPECT_EQ(f->GetBrowserMode(1), -1);
     }
+}
+
+TEST_F(SessionDrop, APanelIsMadeOnlyWhenItIsStillWantedOnceTheEventsInHandAreThrough)
+{
+    auto madePanel = [](vdxTextCompareFrm* pane) -> wxWindow* {
+        for (wxWindow* child : pane->GetChildren())
+            if (child->GetName() == "DropHere")
+                return child;
+        return nullptr;
+    };
+    // A session started with both files named takes its panels away before they would be seen: none is made.
+    const std::string a = Write("a.txt", "alpha\nbeta\n");
+    const std::string b = Write("b.txt", "alpha\nBETA\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdSessionPage* page = Page(0);
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* f = page->GetSessionFrame();
+    ASSERT_TRUE(WaitForCompare(f));
+    for (int pane = 1; pane <= 2; ++pane) {
+        EXPECT_FALSE(Pane(f, pane)->IsDropHereShown()) << pane;
+        EXPECT_EQ(madePanel(Pane(f, pane)), nullptr) << pane;
+        EXPECT_TRUE(f->GetPaneList(pane)->IsShown()) << pane;
+    }
+
+    // Asked for and taken back at once, still nothing; asked for and left, the panel comes and covers the text.
+    vdxTextCompareFrm* pane = Pane(f, 2);
+    pane->ShowDropHere(true);
+    EXPECT_TRUE(pane->IsDropHereShown()) << "wanted from the moment it is asked for";
+    pane->ShowDropHere(false);
+    Pump();
+    EXPECT_EQ(madePanel(pane), nullptr);
+    EXPECT_TRUE(f->GetPaneList(2)->IsShownOnScreen());
+    pane->ShowDropHere(true);
+    Pump();
+    wxWindow* panel = madePanel(pane);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShownOnScreen());
+    EXPECT_EQ(panel->GetSize(), pane->GetClientSize());
+    EXPECT_FALSE(f->GetPaneList(2)->IsShownOnScreen());
 }
 
 TEST_F(SessionDrop, FilesDroppedOnThePanesLoadAndCompare)

@@ -9,6 +9,7 @@
 
 #include "foundation/ui/PictureStrips.h"
 #include "foundation/ui/ResImgLists.h"
+#include "foundation/ui/StripDecoding.h"
 
 namespace {
 
@@ -176,6 +177,40 @@ TEST(CommandImageLists, AStripThatFailsLeavesThePositionsTheirPictures)
     ASSERT_EQ(blank.GetImageCount(), 6);
     EXPECT_FALSE(Visible(blank.GetBitmap(2)));
     EXPECT_EQ(blank.GetBitmap(3).ConvertToImage().GetRed(8, 8), 10);
+}
+
+TEST(CommandImageLists, AStripDecodedAheadGivesThePicturesOfOneDecodedOnTheSpot)
+{
+    const std::vector<unsigned char> png = PngStrip(3, 16);
+    const IMAGELIST_DATA data(png.data(), png.size());
+    const std::size_t waiting = vd::PrefetchedStripCount();
+    vd::PrefetchStrip(data);
+    vd::PrefetchStrip(data);
+    EXPECT_EQ(vd::PrefetchedStripCount(), waiting + 1) << "asked for twice, decoded once";
+    wxImageList ahead(16, 16, false);
+    wxResImgLists::AddStrip(ahead, {data}, 3);
+    EXPECT_EQ(vd::PrefetchedStripCount(), waiting) << "taken by the list";
+    wxImageList onTheSpot(16, 16, false);
+    wxResImgLists::AddStrip(onTheSpot, {data}, 3);
+    ASSERT_EQ(ahead.GetImageCount(), 3);
+    ASSERT_EQ(onTheSpot.GetImageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RawPixels(ahead.GetBitmap(i)), RawPixels(onTheSpot.GetBitmap(i))) << i;
+        EXPECT_EQ(ahead.GetBitmap(i).ConvertToImage().GetRed(8, 8), 10 * (i + 1)) << i;
+    }
+
+    // A broken strip decoded ahead still gives way to the next candidate.
+    const unsigned char garbage[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
+    vd::PrefetchStrip(IMAGELIST_DATA(garbage, sizeof garbage));
+    wxImageList fallback(16, 16, false);
+    wxResImgLists::AddStrip(fallback, {IMAGELIST_DATA(garbage, sizeof garbage), data}, 3);
+    ASSERT_EQ(fallback.GetImageCount(), 3);
+    EXPECT_EQ(fallback.GetBitmap(2).ConvertToImage().GetRed(8, 8), 30);
+
+    // A command list made already has nothing left to decode ahead.
+    ASSERT_NE(wxGetImgList(imagesNormal, sizeType16), nullptr);
+    wxResImgLists::PrefetchCommandLists({sizeType16}, {imagesNormal});
+    EXPECT_EQ(vd::PrefetchedStripCount(), waiting);
 }
 
 TEST(StateImageLists, EachListHasItsPictureSizeAndCountAndIsMadeOnce)
