@@ -1,6 +1,7 @@
 // The path boxes of a table session, driven by keys through the display: Enter takes the typed file as the
-// side's input and compares once both sides have one, a name that is no file is refused and the box shows the
-// side's file again; Tab goes from the first box to the second and on to the go tool.
+// side's input and compares once both sides have one, a name that is no file is refused, the box shows the
+// side's file again and the kept tables are compared; Tab goes from the first box to the second and on to the go
+// tool.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
@@ -105,8 +106,10 @@ TEST_F(TableSessionPath, ANameThatIsNoFileIsRefusedAndTheBoxShowsTheSidesFileAga
         EXPECT_EQ(prompt.asked, c.warnings);
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
         EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
-        EXPECT_FALSE(f->IsCompareRunning());
-        EXPECT_FALSE(f->m_bComparisonCompleted) << "nothing is compared";
+        // The side keeps its table, so Enter goes on as the go tool does: the kept tables are compared.
+        ASSERT_TRUE(WaitForTables(f));
+        EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+        EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2) << "the kept table, not the refused name";
     }
 }
 
