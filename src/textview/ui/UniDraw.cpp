@@ -17,6 +17,7 @@
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
+#include "textview/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -41,14 +42,15 @@ void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxCol
 }
 
 // One line of row text, drawn on the drawing context itself where the device context would only add a
-// measure of the text after drawing it (for a bounding box nothing reads), which cost as much as the drawing.
-// Texts with a line break, an opaque background or another raster mode take the device context's way.
+// measure of the text after drawing it (for a bounding box nothing reads), which cost as much as the drawing;
+// its layout is kept for the next paint. Texts with a line break, an opaque background or another raster mode
+// take the device context's way.
 void DrawRowText(wxDC& dc, const wxString& text, int x, int y)
 {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY &&
         text.find('\n') == wxString::npos) {
-        if (!text.empty())
+        if (!text.empty() && !vd::CTextLayoutCache::Instance().Draw(*gc, dc.GetFont(), dc.GetTextForeground(), text, x, y))
             gc->DrawText(text, x, y);
         return;
     }
