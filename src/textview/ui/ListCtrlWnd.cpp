@@ -45,7 +45,18 @@ CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPo
             NotifyDestroy();
         e.Skip();
     });
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
+        m_defaultAttributes.reset();
+        e.Skip();
+    });
     ZeroVariables();
+}
+
+wxVisualAttributes CListCtrlWnd::GetDefaultAttributes() const
+{
+    if (!m_defaultAttributes)
+        m_defaultAttributes = wxControl::GetDefaultAttributes();
+    return *m_defaultAttributes;
 }
 
 CListCtrlWnd::~CListCtrlWnd() { delete m_DC; }

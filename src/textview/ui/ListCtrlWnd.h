@@ -3,6 +3,7 @@
 // paint and handle input.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     void ApplyTheme() override { Refresh(); }
     kortaThemes::ThemeProperty& GetThemeProperty() override { return m_themeProperty; }
     bool Show(bool show = true) override;
+    // The toolkit's colours and font for the list, asked of the toolkit once: every paint starts by asking for
+    // them, and the toolkit's answer walks its style machinery each time.
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     // ---- virtual operations; the base bodies are placeholders unless said otherwise ----
     virtual int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct);
@@ -225,4 +229,5 @@ private:
     wxFont m_fontNew;
     std::string m_fontKey; // the glyph width cache's key of the window font
     kortaThemes::DummyThemeProperty m_themeProperty;
+    mutable std::optional<wxVisualAttributes> m_defaultAttributes; // reset when the system colours change
 };

@@ -131,4 +131,5 @@ private:
     stRowPaintBuffers& m_buf;
     double m_originX = 0; // left of the text cell minus the scrolled-out width
     int m_caretX = -1;    // where the row's caret was drawn, -1 none
+    wxColour m_textColour; // the colour the row's next text is drawn in
 };
