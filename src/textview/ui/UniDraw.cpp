@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
+
+#include <cairo.h>
 
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
@@ -62,6 +65,37 @@ void DrawRowText(wxDC& dc, const wxString& text, int x, int y, const wxColour& c
     else
         dc.DrawText(text, x, y);
 }
+
+// Clips the drawing to one row's text cell on the paint's own cairo context while it lives. The device context's
+// clipping builds a scratch path object (a surface and a context of its own) for every rectangle, which cost
+// as much as the row's text. Without a graphics context the device context clips.
+class CellClip {
+public:
+    CellClip(wxDC& dc, const wxRect& cell)
+    {
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        m_cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+        if (!m_cr) {
+            m_clipper.emplace(dc, cell);
+            return;
+        }
+        cairo_save(m_cr);
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, cell.x, cell.y, cell.width, cell.height);
+        cairo_clip(m_cr);
+    }
+    CellClip(const CellClip&) = delete;
+    CellClip& operator=(const CellClip&) = delete;
+    ~CellClip()
+    {
+        if (m_cr)
+            cairo_restore(m_cr);
+    }
+
+private:
+    cairo_t* m_cr = nullptr;
+    std::optional<wxDCClipper> m_clipper;
+};
 
 // Setting a font on the device context rebuilds the graphics context's font even when it is the same one.
 void UseFont(wxDC& dc, const wxFont& font)
@@ -622,7 +656,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
 
     FormatShownPart(pListCtrl, row, cell, scrollColumns);
     if (row.text) {
-        wxDCClipper clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
+        CellClip clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
                                     static_cast<int>(cell.right - cell.left + 1), static_cast<int>(cell.bottom - cell.top + 1)));
         DrawText(c, dc, cell, row, selectedRow, textColour, onScreen ? pSel : nullptr, scrollColumns);
     } else {
