@@ -34,7 +34,7 @@ bool LargeScale() { return korta_util::GetScale() >= 150; }
 } // namespace
 
 CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxControl(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+    : vdDefaultLookCache<wxControl>(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
       ThemableControl(theme_index), m_nControlID(id)
 {
     m_DC = new wxClientDC(this);
@@ -45,18 +45,7 @@ CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPo
             NotifyDestroy();
         e.Skip();
     });
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
-        m_defaultAttributes.reset();
-        e.Skip();
-    });
     ZeroVariables();
-}
-
-wxVisualAttributes CListCtrlWnd::GetDefaultAttributes() const
-{
-    if (!m_defaultAttributes)
-        m_defaultAttributes = wxControl::GetDefaultAttributes();
-    return *m_defaultAttributes;
 }
 
 CListCtrlWnd::~CListCtrlWnd() { delete m_DC; }
