@@ -329,6 +329,23 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     dc.SetPen(*wxTRANSPARENT_PEN);
 }
 
+vd::stRulerLook CVDUniDraw::RulerLook(CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns,
+                                      const wxColour& background) const
+{
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(CurrentPaintTheme());
+    vd::stRulerLook look;
+    look.width = pListCtrl->GetClientSize().GetWidth();
+    look.height = pListCtrl->GetRulerHeight();
+    look.gutterWidth = gutterWidth;
+    look.scrollColumns = scrollColumns;
+    look.charWidth = pListCtrl->GetCtrlCharWidth();
+    look.font = pListCtrl->GetRulerDrawData().lfRulerFont.GetRefData();
+    look.background = background;
+    look.rulerBackground = wxCol(c.textCompare.lineNumberPair.bg_);
+    look.rulerForeground = wxCol(c.textCompare.lineNumberPair.fg_);
+    return look;
+}
+
 void CVDUniDraw::DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x)
 {
     const int height = pListCtrl->GetRulerHeight();
