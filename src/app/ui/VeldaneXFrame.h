@@ -16,6 +16,7 @@
 #include "app/SessionOpener.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/text/StringList.h"
+#include "foundation/ui/DefaultLookCache.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/ui/ResImgLists.h"
 #include "panes/ui/LegendHost.h"
@@ -59,7 +60,7 @@ struct stNewSessionRequest {
     bool bOnStartup = false;
 };
 
-class VeldaneXFrame : public wxAuiMDIParentFrame,
+class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public SessionOpener,
                       public vdSavedSessionsHost,
                       public LegendHost {

@@ -4,11 +4,12 @@
 
 #include <wx/aui/tabmdi.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "session/OpenSession.h"
 
 class vdMDIChildFrame;
 
-class vdSessionPage : public wxAuiMDIChildFrame, public vdOpenSession {
+class vdSessionPage : public vdDefaultLookCache<wxAuiMDIChildFrame>, public vdOpenSession {
 public:
     // A new session of the compare mode; sSessionString, when not empty, is the stored form it is rebuilt from.
     vdSessionPage(wxAuiMDIParentFrame* parent, int iMode, const wxString& sTitle, unsigned uiGitCreationFlags,

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/geometry.h>
 
 #include "foundation/display/RectVdx.h"
 
@@ -25,4 +27,10 @@ struct stColumnRulerDrawData {
     int iRulerHeight = 0;
     wxFont lfRulerFont;
     tagRECTVDX rctRuler;
+    // The column numbers' sizes (index: column / 10) in labelFont, measured once per ruler font; the copy of
+    // the font keeps its identity while the sizes are in use.
+    std::vector<wxSize> labelSizes;
+    wxFont labelFont;
+    // The notches between two numbers, stroked together (kept to paint without allocating).
+    std::vector<wxPoint2DDouble> notchTops, notchBottoms;
 };

@@ -149,8 +149,9 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     // Below the last row the pane keeps the theme's background, not the toolkit's.
     const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
-    dc.SetBackground(
-        wxBrush(theme ? RowBackground(kortaThemes::GetCompare(theme), vd::ROWCLR_MATCH) : GetBackgroundColour()));
+    const wxColour background =
+        theme ? RowBackground(kortaThemes::GetCompare(theme), vd::ROWCLR_MATCH) : GetBackgroundColour();
+    dc.SetBackground(wxBrush(background));
     dc.Clear();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetFont(GetFont());
@@ -161,8 +162,14 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
     GetAddVariables();
     CVDUniDraw painter(state, m_paintBuffers);
     const int gutter = painter.GutterWidth(this);
-    if (GetRulerHeight() > 0)
-        painter.drawitem_Ruler(dc, this, gutter, Pane() ? GetTrackScrollOffset() : 0);
+    if (GetRulerHeight() > 0) {
+        const int columns = Pane() ? GetTrackScrollOffset() : 0;
+        const vd::stRulerLook look = painter.RulerLook(this, gutter, columns, background);
+        m_rulerImage.Paint(dc, look, [&](wxDC& target) { painter.drawitem_Ruler(target, this, gutter, columns); });
+        // The rows go on with the brush the ruler leaves; the caret's mark goes on the ruler with its row, so the
+        // kept ruler never holds it.
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(look.rulerBackground));
+    }
     PaintRows(dc);
     // The Git area sits at the gutter's right end, over the rows just painted.
     int diffWidth = 0;

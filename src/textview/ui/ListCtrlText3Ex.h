@@ -169,6 +169,7 @@ private:
     bool m_bGitResultCtrl = false;
     bool m_b_Frame1 = false, m_b_Frame2 = false, m_b_Frame3 = false;
     stRowPaintBuffers m_paintBuffers;
+    vd::CRulerImage m_rulerImage;
     // Wheel lines short of a whole line, kept for the next wheel event.
     float m_mouseWheelScrollLines = 0;
     // The click series: times in milliseconds of the last press and the one before it, the series' row.

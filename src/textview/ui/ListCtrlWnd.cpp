@@ -34,7 +34,7 @@ bool LargeScale() { return korta_util::GetScale() >= 150; }
 } // namespace
 
 CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxControl(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
+    : vdDefaultLookCache<wxControl>(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
       ThemableControl(theme_index), m_nControlID(id)
 {
     m_DC = new wxClientDC(this);
@@ -497,7 +497,18 @@ int CListCtrlWnd::PaintRows(wxDC& dc)
         return 0;
     const wxSize client = GetClientSize();
     const int top = GetTopIndex();
-    const int last = static_cast<int>(std::min<long long>(m_i64TotalCount, static_cast<long long>(top) + m_nCountPerPage + 1));
+    int last = static_cast<int>(std::min<long long>(m_i64TotalCount, static_cast<long long>(top) + m_nCountPerPage + 1));
+    int first = top;
+    // Inside a paint only the rows the toolkit asks for are drawn: a moved page frame repaints a few rows of a
+    // map, not all of them. Outside one (no update region) every row on the page is drawn.
+    const wxRect asked = GetUpdateRegion().GetBox();
+    if (!asked.IsEmpty()) {
+        const int ruler = GetRulerHeight();
+        const int from = std::max(asked.GetTop() - ruler, 0) / m_nItemHeight;
+        const int to = std::max(asked.GetBottom() - ruler, 0) / m_nItemHeight;
+        first = static_cast<int>(std::min<long long>(static_cast<long long>(top) + from, last));
+        last = static_cast<int>(std::min<long long>(static_cast<long long>(top) + to + 1, last));
+    }
     vdxtagDRAWITEMSTRUCT dis;
     dis.CtlType = 2;
     dis.CtlID = static_cast<unsigned>(m_nControlID);
@@ -505,8 +516,8 @@ int CListCtrlWnd::PaintRows(wxDC& dc)
     dis.hwndItem = this;
     dis.hDC = &dc;
     int drawn = 0;
-    int y = GetRulerHeight();
-    for (int row = top; row < last && y < client.GetHeight(); ++row, y += m_nItemHeight) {
+    int y = GetRulerHeight() + (first - top) * m_nItemHeight;
+    for (int row = first; row < last && y < client.GetHeight(); ++row, y += m_nItemHeight) {
         dis.itemID = static_cast<unsigned>(row);
         dis.rcItem = tagRECTVDX{0, y, client.GetWidth() - 1, y + m_nItemHeight - 1};
         DrawItemNew(&dis);

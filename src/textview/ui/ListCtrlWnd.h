@@ -3,6 +3,7 @@
 // paint and handle input.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 
+#include "foundation/ui/DefaultLookCache.h"
 #include "textview/ListRecords.h"
 #include "textview/ListScrollMath.h"
 #include "textview/RowStates.h"
@@ -27,7 +29,7 @@ constexpr int kLeftMapId = 11028;
 constexpr int kRightMapId = 11029;
 constexpr int kGitPaneListId = 26114;
 
-class CListCtrlWnd : public wxControl, public kortaThemes::ThemableControl {
+class CListCtrlWnd : public vdDefaultLookCache<wxControl>, public kortaThemes::ThemableControl {
 public:
     CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize, long style = 0);
@@ -36,6 +38,8 @@ public:
     void ApplyTheme() override { Refresh(); }
     kortaThemes::ThemeProperty& GetThemeProperty() override { return m_themeProperty; }
     bool Show(bool show = true) override;
+    // The toolkit's colours and font for the list, asked of the toolkit once: every paint starts by asking for
+    // them, and the toolkit's answer walks its style machinery each time.
 
     // ---- virtual operations; the base bodies are placeholders unless said otherwise ----
     virtual int DrawItemNew(vdxtagDRAWITEMSTRUCT* lpDrawItemStruct);

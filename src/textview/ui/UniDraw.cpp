@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
+#include <optional>
+
+#include <cairo.h>
 
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
@@ -17,6 +21,7 @@
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
+#include "textview/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -41,18 +46,62 @@ void FillSpan(wxDC& dc, double x0, double x1, const tagRECTVDX& row, const wxCol
 }
 
 // One line of row text, drawn on the drawing context itself where the device context would only add a
-// measure of the text after drawing it (for a bounding box nothing reads), which cost as much as the drawing.
-// Texts with a line break, an opaque background or another raster mode take the device context's way.
-void DrawRowText(wxDC& dc, const wxString& text, int x, int y)
+// measure of the text after drawing it (for a bounding box nothing reads), which cost as much as the drawing;
+// its layout is kept for the next paint. Texts with a line break, an opaque background or another raster mode
+// take the device context's way.
+// The colour is the painter's, handed to the device context only when the toolkit draws: setting it there
+// makes the graphics context build a new font each time.
+void DrawRowText(wxDC& dc, const wxString& text, int x, int y, const wxColour& colour)
 {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY &&
-        text.find('\n') == wxString::npos) {
-        if (!text.empty())
-            gc->DrawText(text, x, y);
+    const bool direct = gc && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY &&
+                        text.find('\n') == wxString::npos;
+    if (direct && (text.empty() || vd::CTextLayoutCache::Instance().Draw(*gc, dc.GetFont(), colour, text, x, y)))
         return;
+    if (dc.GetTextForeground() != colour)
+        dc.SetTextForeground(colour);
+    if (direct)
+        gc->DrawText(text, x, y);
+    else
+        dc.DrawText(text, x, y);
+}
+
+// Clips the drawing to one row's text cell on the paint's own cairo context while it lives. The device context's
+// clipping builds a scratch path object (a surface and a context of its own) for every rectangle, which cost
+// as much as the row's text. Without a graphics context the device context clips.
+class CellClip {
+public:
+    CellClip(wxDC& dc, const wxRect& cell)
+    {
+        wxGraphicsContext* gc = dc.GetGraphicsContext();
+        m_cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+        if (!m_cr) {
+            m_clipper.emplace(dc, cell);
+            return;
+        }
+        cairo_save(m_cr);
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, cell.x, cell.y, cell.width, cell.height);
+        cairo_clip(m_cr);
     }
-    dc.DrawText(text, x, y);
+    CellClip(const CellClip&) = delete;
+    CellClip& operator=(const CellClip&) = delete;
+    ~CellClip()
+    {
+        if (m_cr)
+            cairo_restore(m_cr);
+    }
+
+private:
+    cairo_t* m_cr = nullptr;
+    std::optional<wxDCClipper> m_clipper;
+};
+
+// Setting a font on the device context rebuilds the graphics context's font even when it is the same one.
+void UseFont(wxDC& dc, const wxFont& font)
+{
+    if (dc.GetFont().GetRefData() != font.GetRefData() || !font.IsOk())
+        dc.SetFont(font);
 }
 
 } // namespace
@@ -174,15 +223,14 @@ bool CVDUniDraw::drawitem_lineNumbers(wxDC& dc, tagRECTVDX& rcLabel, const vd::s
     // A bookmarked line shows its number in red on a light label; a row that shows no number keeps the label.
     const int pane = row.table == 0 ? 1 : row.table == 3 ? 3 : 2;
     if (markLine > 0 && m_state->isBookmarked && m_state->isBookmarked(pane, markLine)) {
-        const wxColour previous = dc.GetTextForeground();
         vd::FillRow(dc, {rcLabel.left - 2, rcLabel.top, rcLabel.left - 2 + nNumWidth - 1, rcLabel.bottom},
                     wxColour(255, 255, 188));
-        dc.SetTextForeground(wxColour(255, 0, 0));
         if (number[0])
-            DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
-        dc.SetTextForeground(previous);
+            DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top),
+                        wxColour(255, 0, 0));
     } else if (number[0]) {
-        DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top));
+        DrawRowText(dc, m_buf.run.assign(number), static_cast<int>(rcLabel.left), static_cast<int>(rcLabel.top),
+                    m_textColour);
     }
     rcLabel.left += nNumWidth;
     rcLabel.right += nNumWidth;
@@ -194,14 +242,14 @@ bool CVDUniDraw::drawitem_diffIndicator(const kortaThemes::Compare& c, wxDC& dc,
 {
     if (!m_state->diffIndicator)
         return false;
-    dc.SetTextForeground(wxCol(c.textCompare.matchText.fg_));
+    m_textColour = wxCol(c.textCompare.matchText.fg_);
     const bool firstPair = row.table < 2;
     const wchar_t* text = firstPair ? vd::DiffIndicatorText(row.nDiff11, row.nDiff21)
                                     : vd::DiffIndicatorText(row.nDiff23, row.nDiff33);
     // The middle pane draws no indicator text, yet keeps the column.
     if (m_state->showFilter != 2 && text[0] && !m_b_Frame2) {
         m_buf.run.assign(text);
-        DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top));
+        DrawRowText(dc, m_buf.run, static_cast<int>(rcLabel.left + 3), static_cast<int>(rcLabel.top), m_textColour);
     }
     rcLabel.left += nDiffWidth;
     rcLabel.right += nDiffWidth;
@@ -217,12 +265,46 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     const wxColour bg = wxCol(c.textCompare.lineNumberPair.bg_), fg = wxCol(c.textCompare.lineNumberPair.fg_);
     const int width = pListCtrl->GetClientSize().GetWidth();
     tagRECTVDX r{0, 0, width - 1, height - 1};
-    pListCtrl->GetRulerDrawData().rctRuler = r;
+    stColumnRulerDrawData& ruler = pListCtrl->GetRulerDrawData();
+    ruler.rctRuler = r;
     vd::FillRow(dc, r, bg);
-    dc.SetPen(wxPen(fg, static_cast<int>(vd::VDScale(1))));
+    dc.SetPen(*wxThePenList->FindOrCreatePen(fg, static_cast<int>(vd::VDScale(1))));
     dc.DrawLine(1, height - 1, width, height - 1);
-    dc.SetFont(pListCtrl->GetRulerDrawData().lfRulerFont);
-    dc.SetTextForeground(fg);
+    UseFont(dc, ruler.lfRulerFont);
+    if (ruler.labelFont.GetRefData() != ruler.lfRulerFont.GetRefData() || !ruler.labelFont.IsOk()) {
+        ruler.labelSizes.clear();
+        ruler.labelFont = ruler.lfRulerFont;
+    }
+    // The notches between two numbers go to the graphics context as one stroke; a number is drawn between them
+    // in the order the columns come, as it may touch its neighbours' notches.
+    wxGraphicsContext* gc = dc.GetLogicalFunction() == wxCOPY ? dc.GetGraphicsContext() : nullptr;
+    ruler.notchTops.clear();
+    ruler.notchBottoms.clear();
+    auto notch = [&](int x, int top, int bottom) {
+        if (!gc) {
+            dc.DrawLine(x, top, x, bottom);
+            return;
+        }
+        ruler.notchTops.emplace_back(x, top);
+        ruler.notchBottoms.emplace_back(x, bottom);
+    };
+    auto strokeNotches = [&] {
+        if (gc && !ruler.notchTops.empty())
+            gc->StrokeLines(ruler.notchTops.size(), ruler.notchTops.data(), ruler.notchBottoms.data());
+        ruler.notchTops.clear();
+        ruler.notchBottoms.clear();
+    };
+    // The size of the number in m_buf.run, the number of `column`.
+    auto labelSize = [&](int column) {
+        if (column < 0)
+            return dc.GetTextExtent(m_buf.run);
+        const std::size_t index = static_cast<std::size_t>(column / 10);
+        if (index >= ruler.labelSizes.size())
+            ruler.labelSizes.resize(index + 1, wxSize(-1, -1));
+        if (ruler.labelSizes[index].GetWidth() < 0)
+            ruler.labelSizes[index] = dc.GetTextExtent(m_buf.run);
+        return ruler.labelSizes[index];
+    };
     const double step = std::max(1.0, std::floor(pListCtrl->GetCtrlCharWidth()));
     const int bottom = height - 1;
     const int t = static_cast<int>(bottom - bottom / 2.5), m = bottom - bottom / 2;
@@ -231,16 +313,37 @@ void CVDUniDraw::drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWid
     for (double x = x0; x < width; x += step, ++column) {
         int xi = static_cast<int>(x);
         if (column % 10 == 0) {
-            wxString label = wxString::Format(wxT("%d"), column);
-            wxSize size = dc.GetTextExtent(label);
-            dc.DrawText(label, xi - size.GetWidth() / 2, m - static_cast<int>(size.GetHeight() / 1.5));
-            dc.DrawLine(xi, bottom - t / 2, xi, bottom);
+            wchar_t digits[16];
+            std::swprintf(digits, 16, L"%d", column);
+            m_buf.run.assign(digits);
+            const wxSize size = labelSize(column);
+            strokeNotches();
+            DrawRowText(dc, m_buf.run, xi - size.GetWidth() / 2, m - static_cast<int>(size.GetHeight() / 1.5), fg);
+            notch(xi, bottom - t / 2, bottom);
         } else {
-            dc.DrawLine(xi, column % 5 == 0 ? m : t, xi, bottom);
+            notch(xi, column % 5 == 0 ? m : t, bottom);
         }
     }
-    dc.SetFont(pListCtrl->GetFont());
+    strokeNotches();
+    UseFont(dc, pListCtrl->GetFont());
     dc.SetPen(*wxTRANSPARENT_PEN);
+}
+
+vd::stRulerLook CVDUniDraw::RulerLook(CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns,
+                                      const wxColour& background) const
+{
+    const kortaThemes::Compare& c = kortaThemes::GetCompare(CurrentPaintTheme());
+    vd::stRulerLook look;
+    look.width = pListCtrl->GetClientSize().GetWidth();
+    look.height = pListCtrl->GetRulerHeight();
+    look.gutterWidth = gutterWidth;
+    look.scrollColumns = scrollColumns;
+    look.charWidth = pListCtrl->GetCtrlCharWidth();
+    look.font = pListCtrl->GetRulerDrawData().lfRulerFont.GetRefData();
+    look.background = background;
+    look.rulerBackground = wxCol(c.textCompare.lineNumberPair.bg_);
+    look.rulerForeground = wxCol(c.textCompare.lineNumberPair.fg_);
+    return look;
 }
 
 void CVDUniDraw::DrawRulerCaret(wxDC& dc, CListCtrlWnd* pListCtrl, int x)
@@ -266,7 +369,8 @@ void CVDUniDraw::DrawRun(wxDC& dc, int from, int to, double originX, int y)
     if (to <= from)
         return;
     m_buf.run.assign(text.data() + from, static_cast<std::size_t>(to - from));
-    DrawRowText(dc, m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y);
+    DrawRowText(dc, m_buf.run, static_cast<int>(std::lround(originX + m_buf.positions.PixelOfDisplay(from))), y,
+                m_textColour);
 }
 
 namespace {
@@ -329,7 +433,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
         const int from = std::max(line.DisplayStart(s.from), firstShown), to = line.DisplayStart(s.to);
         if (to <= from)
             continue;
-        dc.SetTextForeground(!marks ? textColour : s.kind == vd::SEGMENT_DIFF ? wxCol(t.differenceText.fg_) : common);
+        m_textColour = !marks ? textColour : s.kind == vd::SEGMENT_DIFF ? wxCol(t.differenceText.fg_) : common;
         DrawRun(dc, from, to, m_originX, y);
     }
 
@@ -348,7 +452,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
         if (to > from) {
             FillSpan(dc, m_originX + m_buf.positions.PixelOfDisplay(from), m_originX + m_buf.positions.PixelOfDisplay(to),
                      cell, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
-            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+            m_textColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
             DrawRun(dc, from, to, m_originX, y);
         }
         if (pSel->btDrawCursorState && pSel->bDrawCursor) {
@@ -362,7 +466,7 @@ void CVDUniDraw::DrawText(const kortaThemes::Compare& c, wxDC& dc, const tagRECT
             m_caretX = xi;
         }
     }
-    dc.SetTextForeground(textColour);
+    m_textColour = textColour;
 }
 
 void CVDUniDraw::DrawIgnoreChars(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& cell,
@@ -547,9 +651,9 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     }
 
     tagRECTVDX label = rcItem;
-    dc.SetFont(pListCtrl->GetFont());
+    UseFont(dc, pListCtrl->GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(wxCol(c.textCompare.lineNumberPair.fg_));
+    m_textColour = wxCol(c.textCompare.lineNumberPair.fg_);
     label.right = label.left;
     bool drewNumber = drawitem_lineNumbers(dc, label, row, numWidth, row.realLine);
     if (drewNumber)
@@ -569,7 +673,7 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
 
     FormatShownPart(pListCtrl, row, cell, scrollColumns);
     if (row.text) {
-        wxDCClipper clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
+        CellClip clip(dc, wxRect(static_cast<int>(cell.left), static_cast<int>(cell.top),
                                     static_cast<int>(cell.right - cell.left + 1), static_cast<int>(cell.bottom - cell.top + 1)));
         DrawText(c, dc, cell, row, selectedRow, textColour, onScreen ? pSel : nullptr, scrollColumns);
     } else {

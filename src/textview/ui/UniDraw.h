@@ -13,6 +13,7 @@
 #include "textview/RowSegments.h"
 #include "textview/TextRow.h"
 #include "textview/ui/ListCtrlRecords.h"
+#include "textview/ui/RulerImage.h"
 
 class CListCtrlWnd;
 class TextSideViewSession;
@@ -79,6 +80,9 @@ public:
     void DrawGitBorders(wxDC& dc, const tagRECTVDX& rcItem, int table, int row, int topRow);
     // The column ruler in the list's ruler band, its columns counted from the first shown one.
     void drawitem_Ruler(wxDC& dc, CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns);
+    // What drawitem_Ruler's pixels depend on, over a pane cleared to background.
+    vd::stRulerLook RulerLook(CListCtrlWnd* pListCtrl, int gutterWidth, int scrollColumns,
+                              const wxColour& background) const;
 
     // The colour decision: fills the rectangle and gives the text colour.
     void drawitem_SetLineBkColor(const kortaThemes::Compare& c, wxDC& dc, const tagRECTVDX& rect,
@@ -131,4 +135,5 @@ private:
     stRowPaintBuffers& m_buf;
     double m_originX = 0; // left of the text cell minus the scrolled-out width
     int m_caretX = -1;    // where the row's caret was drawn, -1 none
+    wxColour m_textColour; // the colour the row's next text is drawn in
 };

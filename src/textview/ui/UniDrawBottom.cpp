@@ -39,7 +39,7 @@ void CVDUniDraw::drawitem_Bottom(vdxtagDRAWITEMSTRUCT* dis, CListCtrlWnd* pListC
     vd::ReadLineDetailRow(*m_state, detail, row);
     dc.SetFont(pListCtrl->GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(wxCol(c.textCompare.lineNumberPair.fg_));
+    m_textColour = wxCol(c.textCompare.lineNumberPair.fg_);
     const int numWidth = m_state->showLineNumbers ? pListCtrl->GetColumnWidth(0) : 0;
     tagRECTVDX label = dis->rcItem;
     label.right = label.left;

@@ -5,9 +5,11 @@
 
 #include <wx/control.h>
 
+#include "foundation/ui/DefaultLookCache.h"
+
 class wxDC;
 
-class CVDButtonEx : public wxControl {
+class CVDButtonEx : public vdDefaultLookCache<wxControl> {
 public:
     // `btMode` is the owning session's compare mode and `btButtonType` the kind of button (13 to 18); both are
     // kept for the owner. With `bToolBarStyle` 0 the button paints nothing.

@@ -192,3 +192,39 @@ TEST_F(RowPainting, SelectionUsesTheHighlightColours)
         EXPECT_EQ(Pixel(image, mid, 1), i >= 7 && i < 11 ? highlight : match) << i;
     }
 }
+
+TEST_F(RowPainting, ALineLongerThanItsCellStopsAtTheCellsEdge)
+{
+    const std::string text(200, 'W');
+    ComparedTextPair pair(text + "\n", text + "\n");
+    ASSERT_TRUE(pair.compared);
+    vd::stTextPaneState state = TwoWay(pair);
+    constexpr int kCellWidth = 150;
+    const int cellLeft = kNumbers + kMarks + 5, cellEnd = cellLeft + kCellWidth;
+    const wxColour match = kortaThemes::wxCol(Colours().textCompare.matchText.bg_);
+    struct Case {
+        const char* name;
+        bool selected;
+    };
+    for (const Case c : {Case{"plain text", false}, Case{"selected to its end", true}}) {
+        PaneList* list = MakePane(state, 0);
+        list->SetColumnWidth(2, kCellWidth);
+        if (c.selected) {
+            list->selectionRow = 0;
+            list->selection.nStartPos = 0;
+            list->selection.nEndPos = static_cast<int>(text.size());
+        }
+        wxImage image = Paint(list);
+        int inkInside = 0, outside = 0;
+        for (int y = 0; y < list->GetItemHeight(); ++y) {
+            for (int x = cellLeft; x < cellEnd; ++x)
+                inkInside += Pixel(image, x, y) != match;
+            // The cell's right edge pixel is its own; past it the row keeps its background.
+            for (int x = cellEnd + 2; x < list->GetClientSize().GetWidth(); ++x)
+                outside += Pixel(image, x, y) != match;
+        }
+        EXPECT_GT(inkInside, 0) << c.name;
+        EXPECT_EQ(outside, 0) << c.name;
+        list->Destroy();
+    }
+}

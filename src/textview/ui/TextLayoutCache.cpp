@@ -1,0 +1,146 @@
+// Row texts laid out once and kept between paints, drawn with the toolkit's text library on the paint's cairo
+// context exactly as the graphics context would draw them.
+#include "textview/ui/TextLayoutCache.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <pango/pangocairo.h>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
+#include <wx/string.h>
+
+namespace vd {
+
+CTextLayoutCache& CTextLayoutCache::Instance()
+{
+    // Never destroyed: the toolkit's objects may be gone by the time static objects are.
+    static CTextLayoutCache* cache = new CTextLayoutCache;
+    return *cache;
+}
+
+CTextLayoutCache::~CTextLayoutCache()
+{
+    Clear();
+    if (!m_context)
+        return;
+    g_object_unref(m_context);
+    for (cairo_font_options_t* options : {m_surfaceOptions, m_paintOptions, m_seenSurfaceOptions, m_seenPaintOptions})
+        cairo_font_options_destroy(options);
+}
+
+std::size_t CTextLayoutCache::Hash::operator()(const KeyView& k) const
+{
+    const std::size_t text = std::hash<std::wstring_view>()(k.text);
+    return text ^ (static_cast<std::size_t>(pango_font_description_hash(k.font)) * 0x9e3779b97f4a7c15ULL) ^ k.decoration;
+}
+
+bool CTextLayoutCache::Equal::Same(const KeyView& a, const KeyView& b)
+{
+    return a.decoration == b.decoration && a.text == b.text &&
+           (a.font == b.font || pango_font_description_equal(a.font, b.font));
+}
+
+void CTextLayoutCache::Free(const Key& key, Entry& entry)
+{
+    if (entry.layout)
+        g_object_unref(entry.layout);
+    entry.layout = nullptr;
+    pango_font_description_free(const_cast<PangoFontDescription*>(key.font));
+}
+
+void CTextLayoutCache::Clear()
+{
+    for (auto& [key, entry] : m_entries)
+        Free(key, entry);
+    m_entries.clear();
+}
+
+void CTextLayoutCache::DropLeastRecentHalf()
+{
+    std::vector<std::uint64_t> uses;
+    uses.reserve(m_entries.size());
+    for (const auto& [key, entry] : m_entries)
+        uses.push_back(entry.lastUse);
+    auto middle = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+    std::nth_element(uses.begin(), middle, uses.end());
+    const std::uint64_t keepFrom = *middle;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.lastUse < keepFrom) {
+            Free(it->first, it->second);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CTextLayoutCache::FollowSurface(cairo_t* cr)
+{
+    if (!m_context) {
+        m_context = pango_cairo_create_context(cr);
+        m_surfaceOptions = cairo_font_options_create();
+        m_paintOptions = cairo_font_options_create();
+        m_seenSurfaceOptions = cairo_font_options_create();
+        m_seenPaintOptions = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cr), m_seenSurfaceOptions);
+        cairo_get_font_options(cr, m_seenPaintOptions);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr, &matrix);
+        m_seenScale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+        return;
+    }
+    // Telling the text library about a paint marks every kept layout stale even when nothing changed, so it is
+    // told only when the font options or the scale (not the origin) differ from the last paint's.
+    cairo_surface_get_font_options(cairo_get_target(cr), m_surfaceOptions);
+    cairo_get_font_options(cr, m_paintOptions);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const std::array<double, 4> scale{matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+    if (scale == m_seenScale && cairo_font_options_equal(m_surfaceOptions, m_seenSurfaceOptions) &&
+        cairo_font_options_equal(m_paintOptions, m_seenPaintOptions))
+        return;
+    pango_cairo_update_context(cr, m_context);
+    std::swap(m_surfaceOptions, m_seenSurfaceOptions);
+    std::swap(m_paintOptions, m_seenPaintOptions);
+    m_seenScale = scale;
+}
+
+bool CTextLayoutCache::Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text,
+                            double x, double y)
+{
+    auto* cr = static_cast<cairo_t*>(gc.GetNativeContext());
+    const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+    if (!cr || !info || !info->description || !colour.IsOk())
+        return false;
+    if (text.empty())
+        return true;
+    FollowSurface(cr);
+
+    const unsigned decoration = (font.GetUnderlined() ? 1u : 0u) | (font.GetStrikethrough() ? 2u : 0u);
+    const KeyView view{std::wstring_view(text.wc_str(), text.length()), info->description, decoration};
+    auto it = m_entries.find(view);
+    if (it == m_entries.end()) {
+        if (m_entries.size() >= kMaxLayouts)
+            DropLeastRecentHalf();
+        PangoLayout* layout = pango_layout_new(m_context);
+        pango_layout_set_font_description(layout, info->description);
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+        font.GTKSetPangoAttrs(layout);
+        Key key{std::wstring(view.text), pango_font_description_copy(info->description), decoration};
+        it = m_entries.emplace(std::move(key), Entry{layout, 0}).first;
+    }
+    it->second.lastUse = ++m_uses;
+    cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, it->second.layout);
+    return true;
+}
+
+} // namespace vd

@@ -1,0 +1,90 @@
+// Row texts laid out once and kept between paints: laying out a text costs several times drawing it, and the
+// same rows come back with every repaint and every scroll back.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class wxColour;
+class wxFont;
+class wxGraphicsContext;
+class wxString;
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_font_options cairo_font_options_t;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFontDescription PangoFontDescription;
+
+namespace vd {
+
+class CTextLayoutCache {
+public:
+    // The most layouts kept; the least recently drawn half goes when it is reached (a few MiB at most).
+    static constexpr std::size_t kMaxLayouts = 4096;
+
+    // The cache the window thread paints with.
+    static CTextLayoutCache& Instance();
+
+    CTextLayoutCache() = default;
+    CTextLayoutCache(const CTextLayoutCache&) = delete;
+    CTextLayoutCache& operator=(const CTextLayoutCache&) = delete;
+    ~CTextLayoutCache();
+
+    // Draws `text` with its top left at (x, y) as the graphics context's own text drawing does; false when the
+    // context is not a cairo one or the font is not a native one, for the caller to draw it the toolkit's way.
+    bool Draw(wxGraphicsContext& gc, const wxFont& font, const wxColour& colour, const wxString& text, double x,
+              double y);
+
+    std::size_t Size() const { return m_entries.size(); }
+    void Clear();
+
+private:
+    struct Key {
+        std::wstring text;
+        const PangoFontDescription* font = nullptr; // owned copy
+        unsigned decoration = 0;                    // underline, strike-through
+    };
+    struct KeyView {
+        std::wstring_view text;
+        const PangoFontDescription* font;
+        unsigned decoration;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.font, k.decoration}); }
+        std::size_t operator()(const KeyView& k) const;
+    };
+    struct Equal {
+        using is_transparent = void;
+        static KeyView View(const Key& k) { return {k.text, k.font, k.decoration}; }
+        static const KeyView& View(const KeyView& k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const { return Same(View(a), View(b)); }
+        static bool Same(const KeyView& a, const KeyView& b);
+    };
+    struct Entry {
+        PangoLayout* layout = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+
+    // Keeps the layouts' context in step with the paint's surface.
+    void FollowSurface(cairo_t* cr);
+    void DropLeastRecentHalf();
+    static void Free(const Key& key, Entry& entry);
+
+    std::unordered_map<Key, Entry, Hash, Equal> m_entries;
+    PangoContext* m_context = nullptr;
+    // What the context was last set up for, and room to read the current paint's into.
+    cairo_font_options_t* m_seenSurfaceOptions = nullptr;
+    cairo_font_options_t* m_seenPaintOptions = nullptr;
+    cairo_font_options_t* m_surfaceOptions = nullptr;
+    cairo_font_options_t* m_paintOptions = nullptr;
+    std::array<double, 4> m_seenScale{1, 0, 0, 1}; // the linear part of the paint's transformation
+    std::uint64_t m_uses = 0;
+};
+
+} // namespace vd

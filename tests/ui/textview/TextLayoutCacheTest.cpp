@@ -1,0 +1,119 @@
+// The kept row text layouts: drawn exactly as the graphics context draws the same text, one layout per text
+// and font, and no more than the cache's bound kept.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include "textview/ui/TextLayoutCache.h"
+
+namespace {
+
+const wxSize kCanvas(260, 40);
+
+// Draws `text` in a fresh white bitmap, with the cache or with the graphics context's own text drawing.
+wxImage Drawn(const wxString& text, const wxFont& font, const wxColour& colour, vd::CTextLayoutCache* cache,
+              double x = 5, double y = 7)
+{
+    wxBitmap bitmap(kCanvas, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(font);
+    dc.SetTextForeground(colour);
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    EXPECT_NE(gc, nullptr);
+    if (gc) {
+        if (cache)
+            EXPECT_TRUE(cache->Draw(*gc, font, colour, text, x, y));
+        else
+            gc->DrawText(text, x, y);
+    }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+int InkPixels(const wxImage& image)
+{
+    int ink = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight() * 3; i += 3)
+        ink += image.GetData()[i] != 255 || image.GetData()[i + 1] != 255 || image.GetData()[i + 2] != 255;
+    return ink;
+}
+
+const wxFont& Mono()
+{
+    static const wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    return font;
+}
+
+} // namespace
+
+TEST(TextLayoutCache, DrawsWhatTheGraphicsContextDraws)
+{
+    vd::CTextLayoutCache cache;
+    struct Case {
+        const char* name;
+        wxString text;
+        wxFont font;
+        wxColour colour;
+    };
+    const Case cases[] = {
+        {"plain", "00000001 alpha beta gamma", Mono(), *wxBLACK},
+        {"marks and tabs", wxString::FromUTF8("a\xC2\xBB" "b\xC2\xB7" "c\xC2\xB6"), Mono(), wxColour(200, 0, 0)},
+        {"bold", "delta epsilon", Mono().Bold(), wxColour(0, 90, 200)},
+        {"underlined", "underlined", Mono().Underlined(), *wxBLACK},
+        {"wide characters", wxString::FromUTF8("\xE6\xBC\xA2\xE5\xAD\x97 mixed"), Mono(), *wxBLACK},
+    };
+    for (const Case& c : cases) {
+        const wxImage expected = Drawn(c.text, c.font, c.colour, nullptr);
+        ASSERT_GT(InkPixels(expected), 0) << c.name;
+        EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache), expected)) << c.name << ", first draw";
+        // The second draw comes from the kept layout.
+        EXPECT_TRUE(SamePixels(Drawn(c.text, c.font, c.colour, &cache), expected)) << c.name << ", kept layout";
+    }
+    // The kept layout of a text drawn elsewhere and in another colour is drawn there and in that colour.
+    EXPECT_TRUE(SamePixels(Drawn("plain text", Mono(), *wxRED, &cache, 40, 3), Drawn("plain text", Mono(), *wxRED, nullptr, 40, 3)));
+    EXPECT_TRUE(SamePixels(Drawn("plain text", Mono(), *wxBLUE, &cache, 9, 12), Drawn("plain text", Mono(), *wxBLUE, nullptr, 9, 12)));
+}
+
+TEST(TextLayoutCache, OneLayoutPerTextAndFontAndNoMoreThanItsBound)
+{
+    vd::CTextLayoutCache cache;
+    Drawn("same", Mono(), *wxBLACK, &cache);
+    Drawn("same", Mono(), *wxRED, &cache);
+    EXPECT_EQ(cache.Size(), 1u) << "a colour is no part of a layout";
+    // An equal font made anew finds the same layout; another size does not.
+    Drawn("same", wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)), *wxBLACK, &cache);
+    EXPECT_EQ(cache.Size(), 1u);
+    const wxImage small = Drawn("same", Mono(), *wxBLACK, &cache);
+    const wxImage large = Drawn("same", Mono().Scaled(2), *wxBLACK, &cache);
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_GT(InkPixels(large), InkPixels(small)) << "the larger font's layout is its own";
+
+    wxBitmap bitmap(kCanvas, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(Mono());
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    ASSERT_NE(gc, nullptr);
+    for (std::size_t i = 0; i <= vd::CTextLayoutCache::kMaxLayouts + 10; ++i) {
+        ASSERT_TRUE(cache.Draw(*gc, Mono(), *wxBLACK, wxString::Format("row %zu", i), 0, 0));
+        ASSERT_LE(cache.Size(), vd::CTextLayoutCache::kMaxLayouts);
+    }
+    EXPECT_GE(cache.Size(), vd::CTextLayoutCache::kMaxLayouts / 2) << "only the least recently drawn half goes";
+    cache.Clear();
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_TRUE(cache.Draw(*gc, Mono(), *wxBLACK, "", 0, 0)) << "an empty text draws nothing and is no failure";
+    EXPECT_EQ(cache.Size(), 0u);
+}
