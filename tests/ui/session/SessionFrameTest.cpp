@@ -14,6 +14,7 @@
 #include "SessionFrameFixture.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
@@ -287,6 +288,54 @@ TEST_F(SessionFrame, ANewTextSessionGivenNoNameWaitsForOneAndAsksOnceForTheFocus
             EXPECT_EQ(requests.seen[0].delay, 500);
             EXPECT_EQ(requests.seen[0].pane, 1);
             EXPECT_TRUE(requests.seen[0].click);
+        }
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+// With "Move the view to First Difference after Comparing" on, a new session's first compare makes its first
+// difference current, and only the first: a later compare leaves the difference the user went to.
+TEST_F(SessionFrame, TheFirstCompareOfANewSessionMovesToTheFirstDifferenceWhenTheUserAsksForIt)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool moveAfterCompare;
+    };
+    const Case cases[] = {
+        {"text, on", VD_MODE_TEXT, true},
+        {"text, off", VD_MODE_TEXT, false},
+        {"three-way, on", VD_MODE_TEXT_3WAY, true},
+    };
+    const std::string same = "one\ntwo\nthree\nfour\nfive\n";
+    const std::string changed = "one\ntwo\nTHREE\nfour\nFIVE\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct InstalledServices {
+            vd::AppServices services;
+            InstalledServices() { vd::InstallAppServices(&services); }
+            ~InstalledServices() { vd::InstallAppServices(nullptr); }
+        } app;
+        app.services.m_bNavigateAfterStart = c.moveAfterCompare ? 1 : 0;
+        std::vector<std::string> texts{same, changed};
+        if (c.mode == VD_MODE_TEXT_3WAY)
+            texts.push_back(same);
+        vdMDIChildFrame* f = Compared(c.mode, texts);
+        CTextModes& tm = *f->GetTextModes();
+        // The line of the difference the pair in view holds as current.
+        auto current = [&tm] { return tm.m_nViewMode == 1 ? tm.m_nActiveLine12 : tm.m_nActiveLine23; };
+        EXPECT_EQ(current() == 2, c.moveAfterCompare) << current();
+        if (c.moveAfterCompare) {
+            // The second difference is current when the session compares again: it stays so.
+            tm.OnGoNext(false, false, false);
+            Pump();
+            ASSERT_EQ(current(), 4);
+            f->m_bComparisonCompleted = false;
+            f->Compare(0);
+            ASSERT_TRUE(WaitForResult(*f));
+            Pump(std::chrono::milliseconds(100));
+            EXPECT_NE(current(), 2) << "the first difference is not made current again";
         }
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
