@@ -269,14 +269,23 @@ TEST_F(SessionFrame, ANewTextSessionGivenNoNameWaitsForOneAndAsksOnceForTheFocus
 {
     struct Case {
         const char* name;
+        int mode;
         bool named;
         int goState;
         bool focusAsked;
     };
-    for (const Case c : {Case{"no names", false, VD_GO_REFRESH, true}, Case{"one name", true, VD_GO_READY, false}}) {
+    const Case cases[] = {
+        {"no names", VD_MODE_TEXT, false, VD_GO_REFRESH, true},
+        {"one name", VD_MODE_TEXT, true, VD_GO_READY, false},
+        {"three-way, no names", VD_MODE_TEXT_3WAY, false, VD_GO_REFRESH, true},
+        {"three-way, one name", VD_MODE_TEXT_3WAY, true, VD_GO_READY, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JumpRequests requests;
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {c.named ? File("one.txt", "a\n") : std::wstring(), std::wstring()});
+        vdMDIChildFrame* f =
+            Open(c.mode, {c.named ? File("one.txt", "a\n") : std::wstring(), std::wstring(), std::wstring()});
+        ASSERT_EQ(f->GetCompareMode(), c.mode);
         // Long enough for the request's own wait to have passed.
         Pump(std::chrono::milliseconds(700));
         EXPECT_EQ(f->m_iGoButtonState, c.goState);
