@@ -1,5 +1,6 @@
 // The session frame in a notebook: text and three-way layouts both ways, the compare on its worker with the
-// go tool, caption and Output summary, an unreadable input, and stop or close while a compare runs.
+// go tool, caption and Output summary, an unreadable input, stop or close while a compare runs, and how a new
+// session's set-up ends: the focus request and the move to the first difference.
 #include <gtest/gtest.h>
 
 #include <chrono>
