@@ -280,6 +280,9 @@ int vdMDIChildFrame::InitInstance(unsigned char btPart, int /*bIgnoreFileSearch*
         FillInputs(bOnStartup);
         break;
     case 7: {
+        // The first compare of a session brings its first difference into view; only a merge's refresh moves on.
+        TextState().m_bNavigateAfterStartOnCompare = 1;
+        TextState().m_bNavigateAfterMergeOnCompare = 0;
         if (bForceCompare) {
             Compare(0);
             break;

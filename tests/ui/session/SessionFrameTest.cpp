@@ -1,5 +1,6 @@
 // The session frame in a notebook: text and three-way layouts both ways, the compare on its worker with the
-// go tool, caption and Output summary, an unreadable input, and stop or close while a compare runs.
+// go tool, caption and Output summary, an unreadable input, stop or close while a compare runs, and how a new
+// session's set-up ends: the focus request and the move to the first difference.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "SessionFrameFixture.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/MainTextWrapper.h"
@@ -268,14 +270,23 @@ TEST_F(SessionFrame, ANewTextSessionGivenNoNameWaitsForOneAndAsksOnceForTheFocus
 {
     struct Case {
         const char* name;
+        int mode;
         bool named;
         int goState;
         bool focusAsked;
     };
-    for (const Case c : {Case{"no names", false, VD_GO_REFRESH, true}, Case{"one name", true, VD_GO_READY, false}}) {
+    const Case cases[] = {
+        {"no names", VD_MODE_TEXT, false, VD_GO_REFRESH, true},
+        {"one name", VD_MODE_TEXT, true, VD_GO_READY, false},
+        {"three-way, no names", VD_MODE_TEXT_3WAY, false, VD_GO_REFRESH, true},
+        {"three-way, one name", VD_MODE_TEXT_3WAY, true, VD_GO_READY, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JumpRequests requests;
-        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {c.named ? File("one.txt", "a\n") : std::wstring(), std::wstring()});
+        vdMDIChildFrame* f =
+            Open(c.mode, {c.named ? File("one.txt", "a\n") : std::wstring(), std::wstring(), std::wstring()});
+        ASSERT_EQ(f->GetCompareMode(), c.mode);
         // Long enough for the request's own wait to have passed.
         Pump(std::chrono::milliseconds(700));
         EXPECT_EQ(f->m_iGoButtonState, c.goState);
@@ -287,6 +298,54 @@ TEST_F(SessionFrame, ANewTextSessionGivenNoNameWaitsForOneAndAsksOnceForTheFocus
             EXPECT_EQ(requests.seen[0].delay, 500);
             EXPECT_EQ(requests.seen[0].pane, 1);
             EXPECT_TRUE(requests.seen[0].click);
+        }
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(20));
+    }
+}
+
+// With "Move the view to First Difference after Comparing" on, a new session's first compare makes its first
+// difference current, and only the first: a later compare leaves the difference the user went to.
+TEST_F(SessionFrame, TheFirstCompareOfANewSessionMovesToTheFirstDifferenceWhenTheUserAsksForIt)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        bool moveAfterCompare;
+    };
+    const Case cases[] = {
+        {"text, on", VD_MODE_TEXT, true},
+        {"text, off", VD_MODE_TEXT, false},
+        {"three-way, on", VD_MODE_TEXT_3WAY, true},
+    };
+    const std::string same = "one\ntwo\nthree\nfour\nfive\n";
+    const std::string changed = "one\ntwo\nTHREE\nfour\nFIVE\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct InstalledServices {
+            vd::AppServices services;
+            InstalledServices() { vd::InstallAppServices(&services); }
+            ~InstalledServices() { vd::InstallAppServices(nullptr); }
+        } app;
+        app.services.m_bNavigateAfterStart = c.moveAfterCompare ? 1 : 0;
+        std::vector<std::string> texts{same, changed};
+        if (c.mode == VD_MODE_TEXT_3WAY)
+            texts.push_back(same);
+        vdMDIChildFrame* f = Compared(c.mode, texts);
+        CTextModes& tm = *f->GetTextModes();
+        // The line of the difference the pair in view holds as current.
+        auto current = [&tm] { return tm.m_nViewMode == 1 ? tm.m_nActiveLine12 : tm.m_nActiveLine23; };
+        EXPECT_EQ(current() == 2, c.moveAfterCompare) << current();
+        if (c.moveAfterCompare) {
+            // The second difference is current when the session compares again: it stays so.
+            tm.OnGoNext(false, false, false);
+            Pump();
+            ASSERT_EQ(current(), 4);
+            f->m_bComparisonCompleted = false;
+            f->Compare(0);
+            ASSERT_TRUE(WaitForResult(*f));
+            Pump(std::chrono::milliseconds(100));
+            EXPECT_NE(current(), 2) << "the first difference is not made current again";
         }
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
         Pump(std::chrono::milliseconds(20));
