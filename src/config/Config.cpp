@@ -213,16 +213,29 @@ void vdConfig::SaveSetting(const T& var, const wxString& section, const wxString
 #define VD_MAIN false
 #define VD_VOLATILE true
 
+namespace {
+
+// The catalogue's texts are plain ASCII: widening them directly skips the locale conversion, which made a full
+// save (one on every history write) cost milliseconds.
+wxString CatalogueText(const char* text)
+{
+    return wxString::FromAscii(text);
+}
+
+} // namespace
+
 void vdConfig::LoadFromConfig()
 {
-#define VD_SETTING(type, name, section, key, def, extra, file) LoadSetting(m_##name, section, key, def, extra, "", file);
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    LoadSetting(m_##name, CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), {}, file);
 #include "config/Settings.def"
 #undef VD_SETTING
 }
 
 void vdConfig::SaveToConfig()
 {
-#define VD_SETTING(type, name, section, key, def, extra, file) SaveSetting(m_##name, section, key, def, extra, "", file);
+#define VD_SETTING(type, name, section, key, def, extra, file)                                                  \
+    SaveSetting(m_##name, CatalogueText(section), CatalogueText(key), CatalogueText(def), CatalogueText(extra), {}, file);
 #include "config/Settings.def"
 #undef VD_SETTING
 }

@@ -145,12 +145,11 @@ void Gap(wxSizer* sizer) { sizer->Add(kBorder, kBorder, 0, wxALL, kBorder); }
 // Scroll steps of a page taller than the pane.
 constexpr int kScrollStep = 10;
 
-// A page scrolls up and down when the pane is shorter than it, so that every filter stays within reach.
+// A page scrolls up and down when the pane is shorter than it, so that every filter stays within reach. Its scroll
+// rate is set when it is filled: an empty page has nothing to scroll, and setting it lays out the scroll bars.
 wxWindow* NewPage(wxWindow* book)
 {
-    auto* page = new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
-    page->SetScrollRate(0, kScrollStep);
-    return page;
+    return new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
 }
 
 } // namespace
@@ -212,6 +211,8 @@ void LegendAndFiltersNB::FillPage(int page)
         ColourSwatches(m_gitSwatches);
         break;
     }
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
+        scrolled->SetScrollRate(0, kScrollStep);
     window->FitInside();
     window->Layout();
     // Only the page in view follows the session; the others are brought up to date when they are chosen.

@@ -37,7 +37,6 @@ CListCtrlWnd::CListCtrlWnd(int theme_index, wxWindow* parent, int id, const wxPo
     : vdDefaultLookCache<wxControl>(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS | wxBORDER_NONE),
       ThemableControl(theme_index), m_nControlID(id)
 {
-    m_DC = new wxClientDC(this);
     m_nDirIconHeight = LargeScale() ? 32 : 16;
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), &CListCtrlWnd::OnInvalidateItemEvent, this);
     Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
@@ -586,8 +585,6 @@ int CListCtrlWnd::CalculateNewSelectedLine(int operation, int& lineNumberOut)
 
 void CListCtrlWnd::SetFontNew(const wxFont& lfFont, int)
 {
-    if (!m_DC || !m_DC->IsOk())
-        return;
     if (m_btFrameID == 3 || m_btFrameID == 4) {
         m_nItemHeight = m_iDiffMapRowHeight;
     } else {
@@ -675,6 +672,8 @@ double CListCtrlWnd::GetGlyphWidth(wchar_t ch, int tabLength)
 
 void CListCtrlWnd::DrawText(wxRect rect, const wxString& text)
 {
-    if (m_DC)
-        m_DC->DrawText(text, rect.GetTopLeft());
+    // Made on first use: most lists never draw through it, and each one made costs a style lookup at start-up.
+    if (!m_DC)
+        m_DC = new wxClientDC(this);
+    m_DC->DrawText(text, rect.GetTopLeft());
 }
