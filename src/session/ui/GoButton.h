@@ -3,11 +3,11 @@
 
 #include <wx/string.h>
 
+#include "widgets/ui/AddressBarTools.h"
+
 class wxAuiToolBar;
 class wxWindow;
 
-// The go tool's id on every toolbar that carries it.
-inline constexpr int kGoToolId = 11304;
 
 // A toolbar holding the go tool.
 wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight = -1);

@@ -9,12 +9,10 @@
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "widgets/ui/AddressBarTools.h"
 
 namespace {
 
-// The address-bar tools of the panes that step through the changed characters.
-constexpr int kToolGoPrevChar = 11306;
-constexpr int kToolGoNextChar = 11307;
 // Highlighting mode without marks inside lines.
 constexpr int kLineHighlighting = 2;
 
@@ -24,10 +22,10 @@ bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD
 
 void vdMDIChildFrame::BindDiffCharCommands()
 {
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNextChar, this, kToolGoNextChar);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrevChar, this, kToolGoPrevChar);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextCharEnabled()); }, kToolGoNextChar);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevCharEnabled()); }, kToolGoPrevChar);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNextChar, this, kToolGoNextChars);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrevChar, this, kToolGoPrevChars);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextCharEnabled()); }, kToolGoNextChars);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevCharEnabled()); }, kToolGoPrevChars);
 }
 
 void vdMDIChildFrame::OnPGGoNextChar(wxCommandEvent& event)

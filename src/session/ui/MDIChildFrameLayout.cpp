@@ -14,6 +14,7 @@
 #include "session/ui/TextCompareFrm.h"
 #include "session/ui/TextViewWindows.h"
 #include "textview/ui/RelPane.h"
+#include "widgets/ui/AddressBarTools.h"
 
 namespace {
 
@@ -228,9 +229,17 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
             Place(panes, m_pTxtCompareFrm3, 2, 0, 1, 3);
         }
     }
-    // One above the other, each pane's bar carries its go tool; side by side, the go buttons stand between.
-    for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3})
+    // One above the other, each pane's bar carries the navigation and go tools (the changed-character tools only
+    // on a Git session's first pane); side by side, the go buttons stand between the bars instead.
+    const unsigned firstPaneGit = GetCompareMode() == VD_MODE_GIT ? 1 : 0;
+    for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
+        wxAuiToolBar* tools = pane->GetPaneTools();
+        // Taken off first, so that a bar built with its go tool gets the tools in their order.
+        DeletePGBarTools(tools);
+        if (!bVertical)
+            AddPGBarTools(tools, false, pane == m_pTxtCompareFrm1 ? firstPaneGit : 0);
         pane->ShowPaneTools(!bVertical);
+    }
 
     UpdateTMSCompareMode(b3Mode, bVertical);
     if (!bInitalUpdate) {

@@ -10,15 +10,9 @@
 #include "model/Result.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
+#include "widgets/ui/AddressBarTools.h"
 
 namespace {
-
-// The address-bar tools of the panes that step through the differences.
-constexpr int kToolGoNext = 11303;
-constexpr int kToolGoPrev = 11305;
-// The tools that take their place in the Git conflicts layout.
-constexpr int kToolNextGitConflict = 11036;
-constexpr int kToolPrevGitConflict = 11037;
 
 bool IsTextOrGit(int mode) { return korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT; }
 
@@ -33,14 +27,14 @@ bool HoldsBlocks(const CResult* result)
 
 void vdMDIChildFrame::BindNavigationCommands()
 {
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNext, this, kToolGoNext);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrev);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNext);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrev);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnNextGitConflict, this, kToolNextGitConflict);
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPrevGitConflict, this, kToolPrevGitConflict);
-    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdateNextGitConflict, this, kToolNextGitConflict);
-    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdatePrevGitConflict, this, kToolPrevGitConflict);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoNext, this, kToolGoNextDiff);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPGGoPrev, this, kToolGoPrevDiff);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoNextEnabled()); }, kToolGoNextDiff);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(GetGoPrevEnabled()); }, kToolGoPrevDiff);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnNextGitConflict, this, kToolGoNextGitConflict);
+    Bind(wxEVT_MENU, &vdMDIChildFrame::OnPrevGitConflict, this, kToolGoPrevGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdateNextGitConflict, this, kToolGoNextGitConflict);
+    Bind(wxEVT_UPDATE_UI, &vdMDIChildFrame::OnUpdatePrevGitConflict, this, kToolGoPrevGitConflict);
 }
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }

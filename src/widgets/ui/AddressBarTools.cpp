@@ -1,5 +1,5 @@
 // The difference-navigation tools of a pane's address toolbar.
-#include "app/ui/AddressBarTools.h"
+#include "widgets/ui/AddressBarTools.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr unsigned kToolNext = 11303, kToolPrev = 11305, kToolGo = 11304;
-constexpr unsigned kToolPrevChars = 11306, kToolNextChars = 11307;
-constexpr unsigned kToolPrevConflict = 11037, kToolNextConflict = 11036;
+constexpr unsigned kToolNext = kToolGoNextDiff, kToolPrev = kToolGoPrevDiff, kToolGo = kGoToolId;
+constexpr unsigned kToolPrevChars = kToolGoPrevChars, kToolNextChars = kToolGoNextChars;
+constexpr unsigned kToolPrevConflict = kToolGoPrevGitConflict, kToolNextConflict = kToolGoNextGitConflict;
 constexpr unsigned kGitConflictsFlag = 16;
 
 } // namespace
@@ -47,6 +47,8 @@ void AddPGBarTools(wxAuiToolBar* pAddressBar, bool bSetProportion, unsigned uiGi
     AddAddressBarTool(pAddressBar, kToolNext, 30017, _("Go to Next Difference"), bSetProportion);
     AddAddressBarTool(pAddressBar, kToolPrev, 30018, _("Go to Previous Difference"), bSetProportion);
     AddAddressBarTool(pAddressBar, kToolGo, 30046, _("Go"), bSetProportion);
+    if (uiGitCreationFlags == 0)
+        return;
     if (uiGitCreationFlags & kGitConflictsFlag) {
         AddAddressBarTool(pAddressBar, kToolPrevConflict, 30855, _("Go to Previous Difference Characters"),
                           bSetProportion);

@@ -5,7 +5,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/frame.h>
 
-#include "app/ui/AddressBarTools.h"
+#include "widgets/ui/AddressBarTools.h"
 #include "widgets/ui/BmpProvider.h"
 
 namespace {
@@ -32,8 +32,8 @@ protected:
 TEST_F(AddressBarTools, ToolsComeOnceInOrderWithPicturesAndHints)
 {
     wxAuiToolBar* bar = NewBar();
-    AddPGBarTools(bar, false, 0);
-    AddPGBarTools(bar, true, 0); // present already: nothing more
+    AddPGBarTools(bar, false, 1);
+    AddPGBarTools(bar, true, 1); // present already: nothing more
     ASSERT_EQ(Ids(bar), (std::vector<int>{11303, 11305, 11304, 11306, 11307}));
     const wxAuiToolBarItem* next = bar->FindTool(11303);
     EXPECT_EQ(next->GetShortHelp(), "Go to Next Difference");
@@ -60,6 +60,13 @@ TEST_F(AddressBarTools, AGitConflictsBarKeepsItsConflictToolsWhenTheOthersGo)
     wxAuiToolBar* plain = NewBar();
     AddPGBarTools(plain, false, 1); // Git flags without the conflicts bit
     EXPECT_EQ(Ids(plain), (std::vector<int>{11303, 11305, 11304, 11306, 11307}));
+
+    // Without Git flags a bar steps through differences only.
+    wxAuiToolBar* textBar = NewBar();
+    AddPGBarTools(textBar, false, 0);
+    EXPECT_EQ(Ids(textBar), (std::vector<int>{11303, 11305, 11304}));
+    DeletePGBarTools(textBar);
+    EXPECT_TRUE(Ids(textBar).empty());
 }
 
 } // namespace
