@@ -54,19 +54,30 @@ private:
         return page ? page->GetSessionFrame() : nullptr;
     }
 
-    // Waits for the first pane list, then for its first paint of compared rows.
+    // The first pane list is watched from the first event it sees: idle time may come only after its first
+    // paint of compared rows, since the program handles its workers' messages before drawing.
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_list && event.GetEventType() == wxEVT_PAINT)
+            WatchPaneList();
+        return -1;
+    }
+
     void OnIdle(wxIdleEvent& event)
     {
-        if (m_list)
-            return;
+        // Asked again until the list is there; after that the program idles as it would for a user, instead of
+        // spinning beside the compare it measures.
+        if (!m_list && !WatchPaneList())
+            event.RequestMore();
+    }
+
+    // Binds the wait for the first paint of compared rows once the first pane list exists.
+    bool WatchPaneList()
+    {
         vdMDIChildFrame* session = Session();
         CListCtrlText3Ex* list = session ? session->GetPaneList(1) : nullptr;
-        if (!list) {
-            // Asked again until the list is there; after that the program idles as it would for a user,
-            // instead of spinning beside the compare it measures.
-            event.RequestMore();
-            return;
-        }
+        if (!list)
+            return false;
         m_list = list;
         m_list->Bind(wxEVT_PAINT, [this, session](wxPaintEvent& paint) {
             paint.Skip();
@@ -80,6 +91,7 @@ private:
                 }
             });
         });
+        return true;
     }
 
     void Measure()

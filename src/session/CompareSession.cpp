@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -27,7 +26,8 @@
 
 namespace {
 
-// How often a worker looks whether its event has been handled.
+// How often a worker waiting for its event to be handled looks whether the session was stopped or closed meanwhile;
+// the handler's answer wakes it at once.
 constexpr auto kHandshakePoll = std::chrono::milliseconds(5);
 
 void PostSessionState(wxEvtHandler* handler, wxEventType type, stKORTASendMessageParams* params)
@@ -474,11 +474,9 @@ bool vdCompareSession::PostAndWait(wxEventType type, void* pRecord, void (*delet
         return false;
     // The handler sets the flag on every path; a stop or close ends the wait too, so a closing window
     // never leaves its worker waiting for an event it will not handle.
-    while (!m_bEventProcessed.load()) {
+    while (!m_bEventProcessed.WaitFor(kHandshakePoll))
         if (m_bSessionClosed.load() || IsStopRequested())
             return false;
-        std::this_thread::sleep_for(kHandshakePoll);
-    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <wx/event.h>
 
+#include "foundation/threads/RaisedFlag.h"
 #include "model/TextSessionContext.h"
 #include "session/FilesToLoad.h"
 #include "session/SessionDetails.h"
@@ -216,7 +217,7 @@ public:
 
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};
-    std::atomic<bool> m_bEventProcessed{false};
+    vd::RaisedFlag m_bEventProcessed;
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
     std::atomic<bool> m_bCompareAborted{false};

@@ -83,6 +83,9 @@ void VeldaneXFrame::OnWriteToStatusBar(wxCommandEvent& event)
     vdOpenSession* session = GetActiveSession();
     if (!info || !m_pStatusBar || !session)
         return;
+    // A quick compare posts its steps faster than the bar is drawn: only the newest is worth writing.
+    if (IsSupersededStatusPost(*info))
+        return;
     if (info->text_.empty() || info->bForceToHide) {
         if (info->bForceToHide || info->bHideOnReqursive)
             HideProgressGauge();

@@ -1,6 +1,8 @@
 // The main frame's construction: docked panes, notebooks, menus, start page, status bar and the sessions reopened.
 #include "app/ui/VeldaneXFrame.h"
 
+#include <cstring>
+
 #include <wx/statbmp.h>
 #include <wx/statusbr.h>
 
@@ -92,8 +94,10 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
 {
     // Calls made while the contents are built find the partly built frame.
     pInstance = this;
-    m_pcMainBallastBuffer = std::make_unique<char[]>(kMainBallastSize);
-    CheckInstalledApps();
+    // Its pages are written once start-up is through (OnIdleFinishStartUp), like the look for the sibling programs,
+    // which starts processes: both would hold up the first compare.
+    m_pcMainBallastBuffer.reset(new char[kMainBallastSize]);
+    Bind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
     m_closeWaits = std::make_unique<CloseWaits>(this);
     Create(nullptr, winid, title, wxDefaultPosition, kFrameSize, wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU,
            "frame");
@@ -270,6 +274,18 @@ void VeldaneXFrame::SetFrameIcon()
     // The program's own command carries its picture.
     const ImageSizeType size = korta_util::GetScale() < kLargeIconScale ? sizeType32 : sizeType64;
     SetIcon(vdBmpProvider::GetIcon(ID_VD, size, imagesNormal));
+}
+
+void VeldaneXFrame::OnIdleFinishStartUp(wxIdleEvent& event)
+{
+    event.Skip();
+    if (AnySessionInProgress())
+        return;
+    Unbind(wxEVT_IDLE, &VeldaneXFrame::OnIdleFinishStartUp, this);
+    CheckInstalledApps();
+    // The reserve is real memory from now on, so that giving it back on running out does free some.
+    if (m_pcMainBallastBuffer)
+        std::memset(m_pcMainBallastBuffer.get(), 0, kMainBallastSize);
 }
 
 void VeldaneXFrame::CheckInstalledApps()

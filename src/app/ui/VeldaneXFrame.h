@@ -406,12 +406,14 @@ public:
     wxArrayString m_openChildMDIFrameArray;
 
     // Whether the sibling products are installed: the editor, the studio, this program, the secure-delete tool.
-    // Taken once, when the frame is built.
+    // Taken once, at the first idle time after start-up when no session compares (OnIdleFinishStartUp).
     bool m_bHVAvailable_ = false;
     bool m_bCVAvailable_ = false;
     bool m_bVDAvailable_ = false;
     bool m_bMGAvailable_ = false;
     void CheckInstalledApps();
+    // What start-up leaves until the first compare shows: the sibling programs and the reserve's pages.
+    void OnIdleFinishStartUp(wxIdleEvent& event);
     // The user-interface language's id and the system's locales of that language, as the start page asks them.
     int GetVDLangId() const { return m_iVDLangId; }
     const vdxStringList& GetVDSystemLocales() const { return m_wsVDSystemLocales; }

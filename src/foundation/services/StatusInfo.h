@@ -22,6 +22,7 @@ struct _STATUSINFO_ : public wxClientData {
     bool bCompleted = false;
     int iMarquee = 0;       // 1 pulse, 2 stop the pulse at 0, 0 show pos_
     wxString wsAdditionalMessage_; // status-bar field 0
+    std::uint64_t nPostOrder = 0; // given as it is posted for the status bar; 0 when never posted
 };
 using STATUSINFO = _STATUSINFO_;
 
@@ -30,3 +31,6 @@ using STATUSINFO = _STATUSINFO_;
 // when bForceToSendSyncMessage; a status-bar message otherwise. Nothing without a session on top
 // that has its details. Safe from any thread.
 void vdxPostPrgrsMessage(const STATUSINFO& statusInfo, bool bForceToSendSyncMessage);
+// Whether a status-bar message was posted before another one: its texts would be written over before the bar is
+// drawn again. A record that was never posted is never superseded.
+bool IsSupersededStatusPost(const STATUSINFO& statusInfo);

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <glib.h>
+#include <wx/app.h>
+#include <wx/thread.h>
+
 namespace vd {
 
 bool SendTicket::Begin()
@@ -83,6 +87,25 @@ private:
     std::shared_ptr<SendTicket> ticket_;
 };
 
+// The toolkit draws a window that needs it before the program's queued events are handled. A worker's message
+// comes first instead: the worker often waits for the answer, and a frame drawn before it shows a state the message
+// is about to change (a first compare would otherwise be drawn twice, empty and then compared).
+std::atomic<bool> g_handlingBeforeRedraw{false};
+
+gboolean HandleQueuedEvents(gpointer)
+{
+    g_handlingBeforeRedraw = false;
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
+    return G_SOURCE_REMOVE;
+}
+
+void HandleBeforeNextRedraw()
+{
+    if (!g_handlingBeforeRedraw.exchange(true))
+        g_idle_add_full(G_PRIORITY_HIGH_IDLE, HandleQueuedEvents, nullptr, nullptr);
+}
+
 std::mutex g_sendsLock;
 std::vector<SendTicket*> g_sends;
 std::atomic<bool> g_refuseSends{false};
@@ -93,6 +116,8 @@ void QueueMessage(wxEvtHandler* target, wxEventType type, int id, PostedRecord r
                   std::shared_ptr<SendTicket> ticket)
 {
     target->QueueEvent(new DeliveryEvent(target, type, id, std::move(record), std::move(ticket)));
+    if (!wxThread::IsMain())
+        HandleBeforeNextRedraw();
 }
 
 OutstandingSend::OutstandingSend(std::shared_ptr<SendTicket> ticket) : ticket_(std::move(ticket))

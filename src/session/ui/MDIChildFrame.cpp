@@ -1,11 +1,13 @@
 // vdMDIChildFrame: construction, the set-up chain, go tool and cursor, the compare run's events and the result.
 #include "session/ui/MDIChildFrame.h"
 
+#include <map>
 #include <memory>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
+#include <wx/cursor.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -34,6 +36,16 @@
 #include "widgets/DragDropState.h"
 
 namespace {
+
+// Each made once and kept to the end: making a stock cursor reads it from the cursor theme.
+const wxCursor& StockCursor(wxStockCursor id)
+{
+    static auto* made = new std::map<wxStockCursor, wxCursor>;
+    auto it = made->find(id);
+    if (it == made->end())
+        it = made->emplace(id, wxCursor(id)).first;
+    return it->second;
+}
 
 // Git creation flag bits and the record member each sets.
 constexpr unsigned kGitDiff = 1;
@@ -409,8 +421,8 @@ void vdMDIChildFrame::SetCursorState(int iState)
     if (!m_pSessionDetails)
         return;
     const bool busy = (iState & 1) != 0;
-    const wxCursor control(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW);
-    const wxCursor pane(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS);
+    const wxCursor& control = StockCursor(busy ? wxCURSOR_WAIT : wxCURSOR_ARROW);
+    const wxCursor& pane = StockCursor(busy ? wxCURSOR_WAIT : GetVerticalMode() ? wxCURSOR_SIZEWE : wxCURSOR_SIZENS);
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* p = TextPane(n))
             p->GetListSlot()->SetCursor(control);

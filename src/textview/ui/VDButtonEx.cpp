@@ -52,8 +52,8 @@ wxSize CVDButtonEx::DoGetBestSize() const
 void CVDButtonEx::SetIconNew(int nIconID)
 {
     m_nIconID = nIconID;
+    // Drawn with the next frame: painting at once would draw the whole window in the middle of a relayout.
     Refresh(true);
-    Update();
 }
 
 void CVDButtonEx::EnableBtn(bool bEnabledState)

@@ -15,7 +15,7 @@ public:
     // kept for the owner. With `bToolBarStyle` 0 the button paints nothing.
     CVDButtonEx(wxWindow* parent, unsigned int id, unsigned char btMode, unsigned char btButtonType, int bToolBarStyle);
 
-    // The arrow picture (0 to 7, -1 none), repainted at once.
+    // The arrow picture (0 to 7, -1 none), repainted with the next frame.
     void SetIconNew(int nIconID);
     int GetIconId() const { return m_nIconID; }
     // Enables or disables the button, repainting it only when the state changed.

@@ -3,7 +3,6 @@
 #include "widgets/ui/VdxComboBox.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
@@ -81,6 +80,8 @@ wxString vdxComboBox::GetWindowText() const
     return !m_sFullWindowText.empty() && shown == m_sShortWindowText ? m_sFullWindowText : shown;
 }
 
+vdxComboBox::~vdxComboBox() = default;
+
 int vdxComboBox::GetTextRoom() const
 {
     const wxSize size = GetSize();
@@ -99,9 +100,20 @@ void vdxComboBox::GetShortPath(wxString& path) const
 {
     if (path.empty() || GetTextRoom() <= 0)
         return;
-    wxClientDC dc(const_cast<vdxComboBox*>(this));
-    dc.SetFont(GetFont());
-    ShortenPath(path, dc);
+    ShortenPath(path, MeasuringDC());
+}
+
+wxClientDC& vdxComboBox::MeasuringDC() const
+{
+    // Setting a context up on the box costs more than the measures made with it, and a path box measures on every
+    // resize: once the box is on screen one is kept. Before that each use makes its own, as a context made then need
+    // not measure as the shown box does.
+    if (!m_measureDC || !m_bMeasureDCKept) {
+        m_measureDC = std::make_unique<wxClientDC>(const_cast<vdxComboBox*>(this));
+        m_bMeasureDCKept = IsShownOnScreen();
+    }
+    m_measureDC->SetFont(GetFont());
+    return *m_measureDC;
 }
 
 void vdxComboBox::ShortenPath(wxString& path, wxClientDC& dc) const
@@ -275,15 +287,13 @@ void vdxComboBox::VDxCmbbx_SelectAll()
 void vdxComboBox::UpdateItemLabels()
 {
     // One drawing context measures every entry: setting one up on the box costs more than the measures.
-    std::optional<wxClientDC> dc;
+    wxClientDC* dc = nullptr;
     for (unsigned n = 0; n < GetCount(); ++n) {
         wxString label;
         VDxGetLBtext(static_cast<int>(n), label);
         if (!label.empty() && GetTextRoom() > 0) {
-            if (!dc) {
-                dc.emplace(this);
-                dc->SetFont(GetFont());
-            }
+            if (!dc)
+                dc = &MeasuringDC();
             ShortenPath(label, *dc);
         }
         if (GetString(n) != label)

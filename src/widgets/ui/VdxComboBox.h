@@ -4,6 +4,8 @@
 // encoding. Every instance takes files dropped on it for its pane.
 #pragma once
 
+#include <memory>
+
 #include <wx/combobox.h>
 
 #include "foundation/encoding/CPData.h"
@@ -22,6 +24,7 @@ public:
     // iSessionId: the owning compare session; nFrameNum: pane 1..3, 0 for a combo of no pane.
     vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::TARGET_TYPE tType, int nFrameNum,
                 const wxSize& size, long style);
+    ~vdxComboBox() override;
 
     int GetCmbbxId() const { return m_iCmbbxId; }
     int GetFrameNum() const { return m_nFrameNum; }
@@ -121,6 +124,8 @@ private:
     void UpdateItemLabels();
     // GetShortPath, measuring with a context already set up with the box's font.
     void ShortenPath(wxString& path, wxClientDC& dc) const;
+    // A context on the box, in its font, to measure texts with.
+    wxClientDC& MeasuringDC() const;
 
     wxString m_sFullWindowText;  // the kept path
     wxString m_sShortWindowText; // the text last shown for it
@@ -128,6 +133,8 @@ private:
     bool m_bEditing = false;     // the box has the focus: it shows the whole path
     bool m_bWidthUpdatePending = false;
     int m_iForbiddenItem = -1;
+    mutable std::unique_ptr<wxClientDC> m_measureDC;
+    mutable bool m_bMeasureDCKept = false; // made while the box was on screen
     int m_iPreviousSelectedItem = -1;
     vdxDropTarget* m_pCmbDropTarget = nullptr; // owned by the window
     korta_util::TARGET_TYPE m_tType;

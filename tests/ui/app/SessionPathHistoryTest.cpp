@@ -14,6 +14,7 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
+#include "foundation/paths/UserFolders.h"
 #include "foundation/services/AppServices.h"
 #include "session/PaneHistory.h"
 #include "session/SessionHost.h"
@@ -98,6 +99,13 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     const wxArrayString stored = vdConfig::Instance()->HistoryFile2Path();
     ASSERT_FALSE(stored.empty());
     EXPECT_EQ(stored[0], wxString::FromUTF8(right));
+    // The settings file holds it too, without waiting for the program to end: another instance started now reads
+    // it there. The file keeps the paths as hexadecimal digits of their bytes.
+    const std::string settingsFile = (korta_util::GetVdxUserDirectoryPath(true) + "vdx.conf").utf8_string();
+    std::string rightInFile;
+    for (const unsigned char c : right)
+        rightInFile += wxString::Format("%02X", c).utf8_string();
+    EXPECT_NE(Read(settingsFile).find(rightInFile), std::string::npos);
 
     // A later session lists its own path first, then the earlier ones.
     vdSessionPage* second = nullptr;

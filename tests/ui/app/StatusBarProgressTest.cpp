@@ -11,7 +11,9 @@
 
 #include "MainFrameFixture.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/services/StatusInfo.h"
+#include "support/PumpUntil.h"
 
 namespace {
 
@@ -138,6 +140,44 @@ TEST_F(StatusBarProgressTest, RecordWithoutSessionOnTopWritesNothing)
     wxTheApp->Yield(true);
     EXPECT_EQ(bar_->GetStatusText(1), "");
     EXPECT_EQ(frame_->wndProgressCtrl_, nullptr);
+}
+
+TEST_F(StatusBarProgressTest, ABurstOfReportsEndsShowingTheNewest)
+{
+    SessionOnTop();
+    // A worker reports faster than the frame handles: all are queued before the first is handled.
+    std::thread worker([] {
+        for (std::uint32_t pos = 0; pos <= 60; pos += 5) {
+            const std::wstring text = L"Comparing " + std::to_wstring(pos) + L"%";
+            STATUSINFO info = Record(text.c_str(), pos);
+            info.wsAdditionalMessage_ = pos == 60 ? "b.txt" : "a.txt";
+            vdxPostPrgrsMessage(info, false);
+        }
+    });
+    worker.join();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return bar_->GetStatusText(1) == "Comparing 60%"; }));
+    EXPECT_EQ(bar_->GetStatusText(0), "b.txt");
+    ASSERT_TRUE(GaugeShown());
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 60);
+
+    // A burst ending in a nested step shows that step's text; the gauge stays as it was.
+    std::thread nested([] {
+        vdxPostPrgrsMessage(Record(L"Comparing 70%", 70), false);
+        STATUSINFO step = Record(L"Hashing", 0);
+        step.bHideOnReqursive = true;
+        vdxPostPrgrsMessage(step, false);
+    });
+    nested.join();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return bar_->GetStatusText(1) == "Hashing"; }));
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 60) << "the superseded 70 % was not drawn";
+
+    // A record handed to the frame without being posted is never taken for an old one.
+    STATUSINFO direct = Record(L"Direct", 15);
+    wxCommandEvent event(vdxEVT_WM_STATUS_BAR_WRITE);
+    event.SetClientObject(new STATUSINFO(direct));
+    frame_->ProcessWindowEvent(event);
+    EXPECT_EQ(bar_->GetStatusText(1), "Direct");
+    EXPECT_EQ(frame_->wndProgressCtrl_->GetValue(), 15);
 }
 
 TEST_F(StatusBarProgressTest, WorkerHideRequestRunsOnTheMainThread)

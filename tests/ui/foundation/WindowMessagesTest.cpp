@@ -4,9 +4,12 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -69,6 +72,41 @@ TEST_F(WindowMessagesTest, WorkerPostReachesTheHandlerOnceWithItsParameters)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen.wParam, 1u);
     EXPECT_EQ(seen.lParam, 0xABCDEF0123ULL);
+}
+
+TEST_F(WindowMessagesTest, AWorkersPostIsHandledBeforeTheWindowIsNextDrawn)
+{
+    std::vector<std::string> order;
+    panel_->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(panel_);
+        order.push_back("paint");
+    });
+    panel_->Bind(Tag(vdxWM_SET_BUSY_CURSOR), [&](wxCommandEvent& e) {
+        delete static_cast<stPostMessageParams*>(e.GetClientData());
+        order.push_back("message");
+    });
+    // Only the main loop runs: nothing here handles queued events by hand.
+    auto loopUntil = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            wxTheApp->Yield(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    panel_->Refresh();
+    ASSERT_TRUE(loopUntil([&] { return !order.empty(); })) << "the panel is drawn once first";
+    for (int round = 0; round < 3; ++round) {
+        order.clear();
+        // Both are due by the time the loop runs again: the panel needs drawing, its frame is due (the main thread
+        // was busy for longer than a frame) and the worker's message waits.
+        panel_->Refresh();
+        std::thread worker([&] { korta_util::PostMessage(panel_, vdxWM_SET_BUSY_CURSOR, 0, 0); });
+        worker.join();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(loopUntil([&] { return order.size() >= 2; }));
+        EXPECT_EQ(order, (std::vector<std::string>{"message", "paint"})) << "round " << round;
+    }
 }
 
 TEST_F(WindowMessagesTest, PostToMissingOrUnrealisedWindowFails)
