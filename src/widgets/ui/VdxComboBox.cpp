@@ -286,7 +286,7 @@ void vdxComboBox::VDxCmbbx_SelectAll()
 
 void vdxComboBox::UpdateItemLabels()
 {
-    // One drawing context measures every entry: setting one up on the box costs more than the measures.
+    // Asked for only when an entry needs measuring, and then once for all of them.
     wxClientDC* dc = nullptr;
     for (unsigned n = 0; n < GetCount(); ++n) {
         wxString label;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +58,6 @@ protected:
         const std::string path = (dir_.path() / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
     }
     // Opens what the command line asks for: as start-up does while no session is open, as one handed over by a
     // later invocation after that (each gets a tab of its own).

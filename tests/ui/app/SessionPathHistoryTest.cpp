@@ -16,10 +16,12 @@
 #include "config/Config.h"
 #include "foundation/paths/UserFolders.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/text/HexCodec.h"
 #include "session/PaneHistory.h"
 #include "session/SessionHost.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -102,10 +104,8 @@ TEST_F(SessionPathHistory, OpenedPathsAreListedStoredAndPickedAgain)
     // The settings file holds it too, without waiting for the program to end: another instance started now reads
     // it there. The file keeps the paths as hexadecimal digits of their bytes.
     const std::string settingsFile = (korta_util::GetVdxUserDirectoryPath(true) + "vdx.conf").utf8_string();
-    std::string rightInFile;
-    for (const unsigned char c : right)
-        rightInFile += wxString::Format("%02X", c).utf8_string();
-    EXPECT_NE(Read(settingsFile).find(rightInFile), std::string::npos);
+    const std::string rightInFile = korta_util::ToHexString(wxString::FromUTF8(right)).utf8_string();
+    EXPECT_NE(vdtest::readBytes(settingsFile).find(rightInFile), std::string::npos);
 
     // A later session lists its own path first, then the earlier ones.
     vdSessionPage* second = nullptr;
