@@ -4,6 +4,9 @@
 enum CommandId : int {
     ID_HELP_ABOUT = 5014,
     ID_EDIT_PREFERENCES = 5022, // the toolkit's preferences id
+    ID_FILE_OPEN_FIRST = 30001,
+    ID_FILE_OPEN_SECOND = 30002,
+    ID_FILE_OPEN_THIRD = 30003,
     ID_FILE_SAVE_AS = 30004,
     ID_FILE_CLOSE_ALL_FILES = 30005,
     ID_FILE_SAVE_CHANGES = 30007,

@@ -134,7 +134,8 @@ public:
     unsigned LoadFileText(unsigned char FrameNum, std::wstring* pwsFilePath, bool bOpened, bool bCombo, bool bReopen,
                           bool bCompare, bool bResetPage, bool bStartUp, bool bOnMSave, bool bDisableAutoCompare);
     int LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFilePath, int bFTP);
-    void OnButtonOpen(unsigned char btn_num);
+    // The pane's open-file dialog, then the load of the chosen file: 0 when nothing was loaded.
+    unsigned OnButtonOpen(unsigned char btn_num);
     vd::TextPaneFrameView* GetFileCombo(unsigned char btFrameNum);
     void SetWindowTextC(unsigned char btFrameNum, const std::wstring& text);
     void GetWindowTextC(unsigned char btFrameNum, std::wstring& rString);

@@ -322,12 +322,12 @@ int CTextModes::LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFileP
     return 1;
 }
 
-void CTextModes::OnButtonOpen(unsigned char btn_num)
+unsigned CTextModes::OnButtonOpen(unsigned char btn_num)
 {
     if (!m_pParentSession)
-        return;
+        return 0;
     m_pParentSession->SetGoBtnState(kGoCompare);
-    LoadFileText(btn_num, nullptr, false, false, false, !vd::TextViewSettings().m_bRescanOnRefresh, true, false,
+    return LoadFileText(btn_num, nullptr, false, false, false, !vd::TextViewSettings().m_bRescanOnRefresh, true, false,
                  false, false);
 }
 

@@ -399,6 +399,7 @@ void VeldaneXFrame::BindHandlers()
     }
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
+    BindOpenFileHandlers();
     BindSaveHandlers();
     BindCloseFileHandlers();
     BindFlipHandlers();

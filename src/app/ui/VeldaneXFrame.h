@@ -527,6 +527,10 @@ private:
     void BindMaximizeCommands();
     void OnMaximizePane(wxCommandEvent& event);
     void OnUpdateMaximizePane(wxUpdateUIEvent& event);
+    // File > Open First, Second and Third in the active session (MainFrameOpenFiles.cpp).
+    void BindOpenFileHandlers();
+    void OnOpenFile(wxCommandEvent& event);
+    void OnUpdateOpenFile(wxUpdateUIEvent& event);
     // Saving the active text session's changes (MainFrameSave.cpp).
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);

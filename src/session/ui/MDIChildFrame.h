@@ -450,6 +450,7 @@ public:
     // The save command is enabled: a compared session with merges or edits not yet saved.
     bool CanSaveChanges();
     void OnFileSaveAs() override;
+    bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) override;
     bool ChooseFilesToSave(vd::stSaveFilesChoice& choice) override;
     bool ChooseSaveName(int pane, std::wstring& path) override;
 
@@ -757,6 +758,8 @@ public:
     void RefreshAfterReload() override;
 
     // Windows of the text layout; null until built.
+    // Text pane 1, 2 or 3; null for another number or a pane the session has not made.
+    vdxTextCompareFrm* TextPane(int pane) const;
     vdxTextCompareFrm* m_pTxtCompareFrm1 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm2 = nullptr;
     vdxTextCompareFrm* m_pTxtCompareFrm3 = nullptr;
@@ -873,7 +876,6 @@ private:
     void CreateEx(wxWindow* parent, const wxString& title, bool bNoGUI);
     void StoreGitCreationFlags(unsigned int uiGitCreationFlags);
     void FillInputs(bool bOnStartup);
-    vdxTextCompareFrm* TextPane(int pane) const;
     // The path boxes of the panes show the inputs an edit of the record named anew.
     void ShowEditedInputs();
     void ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const;

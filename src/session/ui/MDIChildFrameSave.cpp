@@ -1,12 +1,15 @@
-// vdMDIChildFrame: the save command of a text session, Save As of the active pane, and the "Save files" and
-// save-as dialogs that the text controller asks for.
+// vdMDIChildFrame: the save command of a text session, Save As of the active pane, and the open-file, "Save files"
+// and save-as dialogs that the text controller asks for.
 #include "session/ui/MDIChildFrame.h"
 
 #include <vector>
 
 #include <wx/filename.h>
 
+#include "config/Config.h"
 #include "foundation/ui/FileDialogs.h"
+#include "widgets/ui/VdxComboBox.h"
+#include "session/ui/TextCompareFrm.h"
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "text/ui/SaveMerge.h"
@@ -48,6 +51,28 @@ void vdMDIChildFrame::OnFileSaveAs()
     m_pSessionDetails->SetFileName(pane, written);
     UpdateTabCaption(false);
     tm->CompareAll();
+}
+
+bool vdMDIChildFrame::ChooseFile(int pane, std::wstring& folder, std::wstring& path)
+{
+    // The settings say where the dialog opens: at the pane's last used file, or at the path its box shows.
+    wxString start;
+    if (vdConfig::Instance()->BrowseFolderPathToUse() == 0) {
+        wxString lastUsed[3];
+        GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], GetCompareMode());
+        if (pane >= 1 && pane <= 3)
+            start = lastUsed[pane - 1];
+    } else if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo()) {
+        start = frm->GetFileCombo()->GetWindowText();
+    }
+    if (start.empty())
+        start = folder;
+    std::vector<wxChar> buffer(kNameBuffer, 0);
+    if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(pane), start, buffer.data(), nullptr))
+        return false;
+    folder = start.ToStdWstring();
+    path = buffer.data();
+    return !path.empty();
 }
 
 bool vdMDIChildFrame::ChooseFilesToSave(vd::stSaveFilesChoice& choice)

@@ -294,6 +294,19 @@ bool vdxTextCompareFrm::ShowBrowserView(bool bShow, const wxString& url)
 
 bool vdxTextCompareFrm::IsBrowserViewShown() const { return m_pBrowser && m_pBrowser->IsShown(); }
 
+bool vdxTextCompareFrm::OpenFileDialog()
+{
+    auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());
+    CTextModes* tm = session && session->GetSessionDetails() ? session->GetTextModes() : nullptr;
+    if (!tm)
+        return false;
+    if (tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum)) == 0)
+        return false;
+    session->SaveLastUsedFileOrFolder();
+    session->UpdateTabCaption(false);
+    return true;
+}
+
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
 {
     auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent());

@@ -60,6 +60,9 @@ public:
     // A path dropped on the pane or its path box becomes the pane's file; a folder, or a path that names
     // nothing, is refused with a warning. False when the pane did not take it.
     bool LoadDroppedFile(const wxString& sPath);
+    // The pane's open-file dialog (File > Open First, Second, Third): the chosen file becomes the pane's file and
+    // the session compares when it has its inputs. False when nothing was chosen or the pane has no session.
+    bool OpenFileDialog();
 
 private:
     // The code-page combo's width, and the path box's least width, in an address bar of that width.
