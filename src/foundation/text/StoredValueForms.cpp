@@ -52,6 +52,10 @@ void FromString(wxArrayString& var, const wxString& varString)
     wxStringTokenizer tok(varString, kItemSeparator, wxTOKEN_RET_EMPTY);
     while (tok.HasMoreTokens())
         var.push_back(FromHexString(tok.GetNextToken()));
+    // Nor are trailing items that decode to nothing (malformed digits): written, such a list would end in
+    // "|", which reads back without them. A text of separators only keeps its one empty item.
+    while (var.size() > 1 && var.back().empty())
+        var.pop_back();
 }
 
 wxString ToString(const wxRect& var)

@@ -12,7 +12,8 @@ namespace korta_util {
 
 // Every item in hex form, joined by "|".
 wxString ToString(const wxArrayString& var);
-// Empties `var`, then reads the items back (trailing empty items are not kept).
+// Empties `var`, then reads the items back (trailing empty items are not kept, also those of pieces that
+// decode to nothing, unless the text is separators only: that gives one empty item).
 void FromString(wxArrayString& var, const wxString& varString);
 
 // "x|y|width|height" in decimal.

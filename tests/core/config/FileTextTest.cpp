@@ -106,5 +106,32 @@ TEST_F(ConfigStoreTest, AFileTheToolkitCannotParseWholeIsKeptAsideAndRebuiltWith
     }
 }
 
+TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"bytes that are no UTF-8 in a key and a value",
+         "[Settings]\nConfig Version=5\nTabStopValue\xc3\xcb\xf5\xac\x97\x90\x88\xa7" "abs=true\nState=11|20|300|400\n"
+         "[Files]\nOpen Files List=2F746D702F61|i\xf5\xac\x97\x90" "D702F62\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Cleanup();
+        fs::remove_all(UserFolder());
+        fs::create_directories(UserFolder());
+        std::ofstream(MainFile(), std::ios::binary) << c.text;
+        std::ofstream(VolatileFile(), std::ios::binary) << c.text;
+        Restart();
+        vdConfig::Cleanup();
+        const std::string main = readBytes(MainFile()), volatileText = readBytes(VolatileFile());
+        Restart();
+        vdConfig::Cleanup();
+        EXPECT_EQ(readBytes(MainFile()), main);
+        EXPECT_EQ(readBytes(VolatileFile()), volatileText);
+    }
+}
+
 } // namespace
 } // namespace vdtest
