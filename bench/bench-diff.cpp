@@ -9,6 +9,7 @@
 // end excluded) as the views mark them with the default highlighting options.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -121,10 +122,13 @@ bool DecideEngine(vd::SessionContext& session, const char* const files[2], Engin
             return false;
     }
     int aborted = 0;
-    // Memory figures rise by a quarter until the decision gives the engine asked for.
-    constexpr std::uint64_t kFirstFigure = 1 << 20;
+    // Memory figures rise from one byte until the decision gives the engine asked for: the file-backed engine
+    // answers the smallest, the large-file one a narrow band above (a tenth wide for pairs of a few lines),
+    // so the steps are a sixty-fourth, at least a byte.
+    constexpr std::uint64_t kFirstFigure = 1;
     constexpr std::uint64_t kLastFigure = std::uint64_t{1} << 44;
-    for (std::uint64_t m = kFirstFigure; m < kLastFigure; m += m / 4) {
+    constexpr std::uint64_t kStepDivisor = 64;
+    for (std::uint64_t m = kFirstFigure; m < kLastFigure; m += std::max<std::uint64_t>(1, m / kStepDivisor)) {
         noMemory = 0;
         const int large = vd::UseLargeMode(0, 1, 1, 0, 0, f[0].get(), f[1].get(), nullptr, noMemory, aborted, &session,
                                            0, m);

@@ -9,17 +9,6 @@
 
 namespace {
 
-// The list form has no escape: a text holding its separator or terminator (possible only in an old
-// single-text setting) cannot be written so that it reads back.
-bool Writable(const vIgnoreRules& rules)
-{
-    const std::wstring marks{korta_util::kIgnoreRuleFieldSep, korta_util::kIgnoreRuleEnd};
-    for (const stTxtIgnoreRule& rule : rules)
-        if (rule.wsFrom.find_first_of(marks) != std::wstring::npos || rule.wsTo.find_first_of(marks) != std::wstring::npos)
-            return false;
-    return true;
-}
-
 bool SameRules(const vIgnoreRules& a, const vIgnoreRules& b)
 {
     if (a.size() != b.size())
@@ -57,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VDFUZZ_CHECK(rule.iLengthTo == static_cast<int>(rule.sTo.size()));
     }
 
-    if (!Writable(rules))
-        return 0;
+    // The list form escapes the marks in texts, so every rule read, an old single text's too, is written back.
     wxString written;
     korta_util::GetIgnoreRulesAsString(rules, written);
     vIgnoreRules back;

@@ -1,6 +1,6 @@
 // Fuzzes converting bytes of any encoding to wide characters and back, whole and in pieces through a
 // kept converter, into output buffers of any size: counts stay within the buffer, a full buffer fails
-// rather than writing past it, and a stream in pieces reads as the same text as one call.
+// rather than writing past it, and a stream in pieces, flushed at its end, reads as the same text as one call.
 #include "FuzzSupport.h"
 
 #include "foundation/encoding/EncodingTable.h"
@@ -71,12 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                 &kept);
     const int b = vdUnicodeConverter::vdMultiByteToWideCharConv(encoding, 0, src + first, n - first,
                                                                 pieces.data() + a, wideRoom - a, &kept);
+    VDFUZZ_CHECK(a >= 0 && b >= 0 && a + b <= wideRoom);
+    // One rule for a character cut at the end of the text: it comes out, as the replacement character, when
+    // the text ends. The whole form ends its text itself; a stream in pieces ends when its owner flushes.
+    const int rest = vdUnicodeConverter::FlushToWideChar(&kept, pieces.data() + a + b, wideRoom - a - b);
     vdUnicodeConverter::CloseConverter(&kept);
     VDFUZZ_CHECK(kept == nullptr);
-    VDFUZZ_CHECK(a >= 0 && b >= 0 && a + b <= wideRoom);
-    // Neither form flushes a character cut at the end, so both read the same characters.
-    if (count > 0 && (first == 0 || a > 0) && (first == n || b > 0))
-        VDFUZZ_CHECK(std::wstring(pieces.data(), static_cast<std::size_t>(a + b)) ==
+    VDFUZZ_CHECK(rest >= 0 && a + b + rest <= wideRoom);
+    // A failed call gives 0 characters, so only a whole form that read something is compared.
+    if (count > 0)
+        VDFUZZ_CHECK(std::wstring(pieces.data(), static_cast<std::size_t>(a + b + rest)) ==
                      std::wstring(whole.data(), static_cast<std::size_t>(count)));
     return 0;
 }

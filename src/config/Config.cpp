@@ -4,13 +4,14 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigHandlers.h"
 #include "config/DefaultConfigView.h"
+#include "config/IniText.h"
 #include "config/RepeatedSections.h"
 #include "config/RunFolder.h"
+#include "foundation/files/WholeFile.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
 namespace {
 
@@ -25,22 +26,12 @@ const wxString kPrintFontFaceDefault = "DejaVu Serif";
 // The toolkit's default font family number.
 constexpr int kDefaultFontFamily = 70;
 
-std::unique_ptr<wxFileConfig> ConfigFromFile(const wxString& path)
+// The file's bytes with repeated sections folded; an unreadable file gives none.
+std::string FileText(const wxString& path)
 {
-    wxFileInputStream in(path);
     std::string bytes;
-    if (in.IsOk()) {
-        char buffer[65536];
-        while (!in.Eof() && in.IsOk()) {
-            in.Read(buffer, sizeof buffer);
-            bytes.append(buffer, in.LastRead());
-            if (in.LastRead() == 0)
-                break;
-        }
-    }
-    bytes = vdconfig::MergeRepeatedSections(bytes);
-    wxMemoryInputStream text(bytes.data(), bytes.size());
-    return std::make_unique<wxFileConfig>(text, wxConvAuto());
+    korta_util::ReadFileBytes(path, bytes, 0);
+    return vdconfig::MergeRepeatedSections(bytes);
 }
 
 std::string SavedText(wxFileConfig& config)
@@ -126,7 +117,13 @@ void vdConfig::OpenFile(bool vol)
         vdconfig::CreateEmptyFile(path);
         m_bVeryFirstTime = true;
     }
-    (vol ? volatileConfig_ : fileConfig_) = ConfigFromFile(path);
+    std::unique_ptr<wxFileConfig> ini = vdconfig::IniFromText(FileText(path));
+    if (!ini) {
+        // A file the toolkit cannot take whole is damaged like any other: kept aside, then rebuilt.
+        UpgradeConfig(vol);
+        return;
+    }
+    (vol ? volatileConfig_ : fileConfig_) = std::move(ini);
     if (GetString(kVersionSection, kVersionKey, "0", vol) != (vol ? kVolatileVersion : kMainVersion))
         UpgradeConfig(vol);
 }
@@ -136,8 +133,7 @@ void vdConfig::UpgradeConfig(bool vol)
     const wxString& path = vol ? volatilePath_ : configPath_;
     vdconfig::KeepBackupOf(path);
     vdconfig::CreateEmptyFile(path);
-    wxMemoryInputStream empty(nullptr, 0);
-    (vol ? volatileConfig_ : fileConfig_) = std::make_unique<wxFileConfig>(empty, wxConvAuto());
+    (vol ? volatileConfig_ : fileConfig_) = vdconfig::EmptyIni();
     WriteString(kVersionSection, kVersionKey, vol ? kVolatileVersion : kMainVersion, vol);
 }
 

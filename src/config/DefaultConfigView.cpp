@@ -13,7 +13,7 @@ const wxString kRootPath = "/";
 
 DefaultConfigView::DefaultConfigView(wxFileConfig* target) : target_(target)
 {
-    // The target expands variables itself; expanding here too would do it twice.
+    // Values are read as they were written: the store's INI objects expand no variables, nor does the view.
     SetExpandEnvVars(false);
     live_ = this;
 }

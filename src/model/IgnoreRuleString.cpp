@@ -35,14 +35,34 @@ bool ReadRule(const std::wstring& record, stTxtIgnoreRule& rule)
     if (fields.size() < 3)
         return false;
     rule.iType = KORTA_Str2Int(fields[0]);
-    rule.wsGUID = fields[1];
-    rule.wsFrom = fields[2];
+    rule.wsGUID = UnescapeIgnoreRuleText(fields[1]);
+    rule.wsFrom = UnescapeIgnoreRuleText(fields[2]);
     if (rule.iType != VD_IGNORE_RULE_BETWEEN)
         return true;
     if (fields.size() < 4)
         return false;
-    rule.wsTo = fields[3];
+    rule.wsTo = UnescapeIgnoreRuleText(fields[3]);
     return true;
+}
+
+// The list form rather than an old single-text setting. An old text may hold the separator and the
+// terminator too, so a terminator alone does not decide: the first record must open as every written one
+// does, with its type and a separator (or with a separator, the mark of a list whose type field is empty).
+bool IsListForm(const std::wstring& text)
+{
+    if (text[0] == kIgnoreRuleFieldSep)
+        return true;
+    if (text.find(kIgnoreRuleEnd) == std::wstring::npos)
+        return false;
+    std::size_t at = text.find_first_not_of(kIgnoreRuleEnd);
+    if (at == std::wstring::npos || text[at] == kIgnoreRuleFieldSep)
+        return true;
+    if (text[at] == L'-')
+        ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= L'0' && text[at] <= L'9')
+        ++at;
+    return at > digits && at < text.size() && text[at] == kIgnoreRuleFieldSep;
 }
 
 // UTF-8 form of a rule text; empty when the text is empty or not encodable.
@@ -67,7 +87,7 @@ void GetIgnoreRulesFromString(vIgnoreRules& vDstIgnoreRules, const wxString& sSt
     if (sString.empty())
         return;
     const std::wstring text = sString.ToStdWstring();
-    if (text.find(kIgnoreRuleEnd) == std::wstring::npos && text[0] != kIgnoreRuleFieldSep) {
+    if (!IsListForm(text)) {
         if (iLegacyIgnoreMode == VD_IGNORE_RULE_BETWEEN)
             return; // an old setting cannot say where a between rule closes
         stTxtIgnoreRule rule;

@@ -8,9 +8,10 @@
 
 namespace korta_util {
 
-// Reads the list form that GetIgnoreRulesAsString writes. Without bAppendMode the list is emptied
-// first. A text without any rule terminator that does not start with a field separator is an old
-// single-text setting: one rule of type iLegacyIgnoreMode with a new id (none for mode 3).
+// Reads the list form that GetIgnoreRulesAsString writes, its texts unescaped. Without bAppendMode the list
+// is emptied first. A text that does not start with a field separator and either holds no rule terminator
+// or does not open (after empty records) with a type and a separator is an old single-text setting: one rule
+// of type iLegacyIgnoreMode with a new id (none for mode 3).
 void GetIgnoreRulesFromString(vIgnoreRules& vDstIgnoreRules, const wxString& sString, int iLegacyIgnoreMode,
                               bool bAppendMode);
 // Refills every rule's UTF-8 texts and their byte lengths; true when any text was converted.

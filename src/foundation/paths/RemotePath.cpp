@@ -234,10 +234,17 @@ namespace korta_util {
 
 wxString RemovePasswordFromRemotePath(const wxString& sPath)
 {
-    const std::size_t scheme = sPath.find("://");
-    if (scheme == wxString::npos)
+    // Only an address the program opens as remote has a password in it: a local path may hold "://", ":"
+    // and "@" anywhere, and is kept as it is.
+    std::size_t hostStart = wxString::npos;
+    if (IsHTMLFileW(sPath.wc_str())) {
+        if (const std::size_t scheme = sPath.find("://"); scheme != wxString::npos)
+            hostStart = scheme + 3;
+    } else if (IsFTPFile(sPath.wc_str(), nullptr)) {
+        hostStart = sPath.find("ftp://") + 6; // "sftp://" ends the same way
+    }
+    if (hostStart == wxString::npos)
         return sPath;
-    const std::size_t hostStart = scheme + 3;
     std::size_t hostEnd = sPath.find('/', hostStart);
     if (hostEnd == wxString::npos)
         hostEnd = sPath.length();

@@ -12,8 +12,9 @@ int KORTA_FTPSplitPath(const wchar_t* ptcszPathToSplit, wchar_t* ptszFTPDrive, i
 wxString GetFTPParent(const wchar_t* ptcszRemote, int& bUpdated, int& bRootCase);
 bool IsFTPStringDaD(const wchar_t* ptcszStringToTest, wxString& sFTPPath, unsigned char& btFTPMode);
 void RemoveFTPTrashFromPath(wxString& sPFTPPath);
-// "scheme://user:password@host/..." as "scheme://user@host/...": remembered paths never keep a password.
-// Other texts come back unchanged.
+// A remote address (IsFTPFile) or web address (IsHTMLFileW) "scheme://user:password@host/..." as
+// "scheme://user@host/...": remembered paths never keep a password. Every other text, local paths holding
+// "://", ":" and "@" among them, comes back unchanged.
 wxString RemovePasswordFromRemotePath(const wxString& sPath);
 // The remote path normalised; with psLocalPath (holding the mirror's base folder) also its place in the
 // mirror. Remote names are outside input: a name or relative path that would leave the base ("..",

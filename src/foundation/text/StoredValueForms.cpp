@@ -26,6 +26,12 @@ long long LeadingNumber(const wxString& piece)
     return v;
 }
 
+// The characters the list form escapes, each with the digit that stands for it after the escape.
+constexpr struct {
+    wchar_t mark;
+    wchar_t digit;
+} kEscaped[] = {{kIgnoreRuleFieldSep, L'7'}, {kIgnoreRuleEnd, L'8'}, {kIgnoreRuleEscape, L'6'}};
+
 } // namespace
 
 wxString ToString(const wxArrayString& var)
@@ -46,6 +52,10 @@ void FromString(wxArrayString& var, const wxString& varString)
     wxStringTokenizer tok(varString, kItemSeparator, wxTOKEN_RET_EMPTY);
     while (tok.HasMoreTokens())
         var.push_back(FromHexString(tok.GetNextToken()));
+    // Nor are trailing items that decode to nothing (malformed digits): written, such a list would end in
+    // "|", which reads back without them. A text of separators only keeps its one empty item.
+    while (var.size() > 1 && var.back().empty())
+        var.pop_back();
 }
 
 wxString ToString(const wxRect& var)
@@ -65,18 +75,54 @@ void FromString(wxRect& var, const wxString& varString)
     var.height = static_cast<int>(values[3]);
 }
 
+std::wstring EscapeIgnoreRuleText(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (const wchar_t c : text) {
+        bool escaped = false;
+        for (const auto& e : kEscaped)
+            if (c == e.mark) {
+                out += kIgnoreRuleEscape;
+                out += e.digit;
+                escaped = true;
+            }
+        if (!escaped)
+            out += c;
+    }
+    return out;
+}
+
+std::wstring UnescapeIgnoreRuleText(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        wchar_t c = text[i];
+        if (c == kIgnoreRuleEscape && i + 1 < text.size())
+            for (const auto& e : kEscaped)
+                if (text[i + 1] == e.digit) {
+                    c = e.mark;
+                    ++i;
+                    break;
+                }
+        out += c;
+    }
+    return out;
+}
+
 void GetIgnoreRulesAsString(const vIgnoreRules& vSrcIgnoreRules, wxString& sString)
 {
     sString.clear();
     for (const stTxtIgnoreRule& rule : vSrcIgnoreRules) {
         sString += KORTA_Int2Str(rule.iType, 10);
         sString += kIgnoreRuleFieldSep;
-        sString += rule.wsGUID;
+        sString += EscapeIgnoreRuleText(rule.wsGUID);
         sString += kIgnoreRuleFieldSep;
-        sString += rule.wsFrom;
+        sString += EscapeIgnoreRuleText(rule.wsFrom);
         if (rule.iType == VD_IGNORE_RULE_BETWEEN) {
             sString += kIgnoreRuleFieldSep;
-            sString += rule.wsTo;
+            sString += EscapeIgnoreRuleText(rule.wsTo);
         }
         sString += kIgnoreRuleEnd;
     }

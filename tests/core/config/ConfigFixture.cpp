@@ -1,8 +1,9 @@
 // A fixture that gives the store a fresh home and temporary folder, and reads INI files back as entries.
 #include "ConfigFixture.h"
 
+#include "config/IniText.h"
+
 #include <wx/fileconf.h>
-#include <wx/mstream.h>
 
 #include <cstdlib>
 
@@ -27,15 +28,35 @@ void Walk(wxFileConfig& config, const wxString& group, std::map<std::string, std
         Walk(config, group.empty() ? sub : group + "/" + sub, out);
 }
 
+int g_assertions = 0;
+
+void CountAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++g_assertions;
+}
+
 } // namespace
+
+ToolkitAssertionCount::ToolkitAssertionCount() : previous_(wxSetAssertHandler(CountAssertion))
+{
+    g_assertions = 0;
+}
+
+ToolkitAssertionCount::~ToolkitAssertionCount()
+{
+    wxSetAssertHandler(previous_);
+}
+
+int ToolkitAssertionCount::count() const
+{
+    return g_assertions;
+}
 
 std::map<std::string, std::string> IniEntries(const std::string& bytes)
 {
-    wxMemoryInputStream in(bytes.data(), bytes.size());
-    wxFileConfig config(in, wxConvAuto());
-    config.SetExpandEnvVars(false);
     std::map<std::string, std::string> out;
-    Walk(config, "", out);
+    if (const std::unique_ptr<wxFileConfig> config = vdconfig::IniFromText(bytes))
+        Walk(*config, "", out);
     return out;
 }
 

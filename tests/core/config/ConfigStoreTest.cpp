@@ -15,27 +15,6 @@
 #include <fstream>
 #include <set>
 
-// Reaches the store's private single-entry access.
-class vdConfigTestPeer {
-public:
-    static wxString Get(vdConfig& c, const char* section, const char* key, bool vol)
-    {
-        return c.GetString(section, key, "absent", vol);
-    }
-    static bool Write(vdConfig& c, const char* section, const char* key, const char* value, bool vol)
-    {
-        return c.WriteString(section, key, value, vol);
-    }
-    static bool Delete(vdConfig& c, const char* section, const char* key, bool vol)
-    {
-        return c.DeleteString(section, key, vol);
-    }
-    static void Keys(vdConfig& c, const char* section, vdxStringList& keys, bool vol)
-    {
-        c.GetGroupKeys(section, keys, vol);
-    }
-};
-
 namespace vdtest {
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include "config/RepeatedSections.h"
 
-#include <wx/debug.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -32,31 +30,28 @@ TEST(RepeatedSections, LaterBodiesMoveUnderTheFirstHeader)
         EXPECT_EQ(vdconfig::MergeRepeatedSections(c.in), c.out) << c.name;
 }
 
-int g_assertions = 0;
-
-void CountAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
-{
-    ++g_assertions;
-}
-
 TEST_F(ConfigStoreTest, ASectionOpenedTwiceLoadsWithoutTheToolkitTrippingAndIsWrittenOnce)
 {
     std::filesystem::create_directories(UserFolder());
     std::ofstream(MainFile()) << "[Settings]\nConfig\\ Version=5\n[Elsewhere]\nfirst=1\n[Settings]\nTabStopValue=6\n"
                                  "[elsewhere]\nsecond=2\n";
     std::ofstream(VolatileFile()) << "[Settings]\nConfig\\ Version=6\n";
-    g_assertions = 0;
-    const wxAssertHandler_t previous = wxSetAssertHandler(CountAssertion);
-    vdConfig* cfg = vdConfig::Instance();
-    const bool firstRun = cfg->IsVDXRunningVeryFirstTime();
-    const int tab = cfg->TabStopValue();
-    cfg->Flush();
-    vdConfig::Cleanup();
-    vdConfig::Instance();
-    vdConfig::Cleanup();
-    wxSetAssertHandler(previous);
+    int assertions = 0;
+    bool firstRun = true;
+    int tab = 0;
+    {
+        const ToolkitAssertionCount counted;
+        vdConfig* cfg = vdConfig::Instance();
+        firstRun = cfg->IsVDXRunningVeryFirstTime();
+        tab = cfg->TabStopValue();
+        cfg->Flush();
+        vdConfig::Cleanup();
+        vdConfig::Instance();
+        vdConfig::Cleanup();
+        assertions = counted.count();
+    }
 
-    EXPECT_EQ(g_assertions, 0);
+    EXPECT_EQ(assertions, 0);
     EXPECT_FALSE(firstRun) << "the version in the first body counts";
     EXPECT_EQ(tab, 6) << "a value in the repeated body counts";
     const std::string saved = readBytes(MainFile());

@@ -119,3 +119,48 @@ TEST(IgnoreRuleString, Utf8FormsFollowTheTexts)
 }
 
 } // namespace
+
+// The separator and terminator can stand in a rule's texts (an old single-text setting may hold them): the
+// list form escapes them, so what is read once is written and read again unchanged.
+TEST(IgnoreRuleString, TextsHoldingTheListMarksRoundTrip)
+{
+    const struct {
+        const char* name;
+        std::wstring oldSetting;
+    } oldSettings[] = {
+        {"field separator inside", L"a\ab"},
+        {"rule terminator inside", L"a\bb"},
+        {"both, the terminator last", L"x\ay\b"},
+        {"terminator first", L"\bnote"},
+        {"escape character inside", L"p\x06q"},
+        {"escape character before a digit", L"p\x06" L"7q\x06"},
+    };
+    for (const auto& c : oldSettings) {
+        vIgnoreRules read;
+        korta_util::GetIgnoreRulesFromString(read, c.oldSetting, VD_IGNORE_RULE_ENDS_WITH, false);
+        ASSERT_EQ(read.size(), 1u) << c.name;
+        EXPECT_EQ(read[0].wsFrom, c.oldSetting) << c.name << ": an old setting is one text";
+        wxString stored;
+        korta_util::GetIgnoreRulesAsString(read, stored);
+        vIgnoreRules again;
+        korta_util::GetIgnoreRulesFromString(again, stored, VD_IGNORE_RULE_CONTAINS, false);
+        ExpectSameRules(again, read, c.name);
+    }
+
+    const vIgnoreRules lists[] = {
+        {Rule(VD_IGNORE_RULE_BETWEEN, L"i\ad", L"<\a", L"\b>"), Rule(VD_IGNORE_RULE_CONTAINS, L"B", L"\x06\x06")},
+        {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"\a"), Rule(VD_IGNORE_RULE_ENDS_WITH, L"H", L"\b")},
+    };
+    for (const vIgnoreRules& rules : lists) {
+        wxString stored;
+        korta_util::GetIgnoreRulesAsString(rules, stored);
+        vIgnoreRules back;
+        korta_util::GetIgnoreRulesFromString(back, stored, VD_IGNORE_RULE_CONTAINS, false);
+        ExpectSameRules(back, rules, "list with marks in its texts");
+    }
+
+    // A list written before texts were escaped keeps a lone escape character as it is.
+    vIgnoreRules old;
+    korta_util::GetIgnoreRulesFromString(old, L"0\aG\ap\x06q\b", VD_IGNORE_RULE_CONTAINS, false);
+    ExpectSameRules(old, {Rule(VD_IGNORE_RULE_BEGINS_WITH, L"G", L"p\x06q")}, "older list");
+}

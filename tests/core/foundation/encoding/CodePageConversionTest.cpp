@@ -118,6 +118,34 @@ TEST(CodePageConversion, CharacterCutAcrossTwoPiecesIsCompletedWithAHandle)
     }
 }
 
+// One rule for a character cut at the end of the text, whole or in pieces: it comes out as the replacement
+// character when the text ends, from the whole form at its end and from a stream when its owner flushes.
+TEST(CodePageConversion, CharacterCutAtTheEndComesOutTheSameWholeAndInPiecesAtEveryCut)
+{
+    struct Row { const char* name; unsigned cp; std::string text; std::size_t characters; };
+    const Row rows[] = {
+        {"Shift-JIS lone lead byte", ENC_CP932, "\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\r\n\x81", 8},
+        {"GB18030 three of four bytes", ENC_GB18030, "A\x81\x30\x81", 2},
+        {"UTF-8 two of three bytes", ENC_UTF8, "ab\xe2\x82", 3},
+        {"EUC-JP lone lead byte", ENC_CP51932, "x\xc6", 2},
+    };
+    for (const Row& r : rows) {
+        const std::wstring whole = Decode(r.cp, r.text);
+        ASSERT_EQ(whole.size(), r.characters) << r.name;
+        EXPECT_TRUE(whole.back() == 0xFFFD || whole.back() == 0x1A) << r.name;
+        for (std::size_t cut = 0; cut <= r.text.size(); ++cut) {
+            ScopedConverter conv;
+            std::wstring pieces = Decode(r.cp, r.text.substr(0, cut), &conv);
+            pieces += Decode(r.cp, r.text.substr(cut), &conv);
+            wchar_t rest[8];
+            const int n = vdUnicodeConverter::FlushToWideChar(&conv, rest, 8);
+            ASSERT_GE(n, 0) << r.name << ", cut at " << cut;
+            pieces.append(rest, static_cast<std::size_t>(n));
+            EXPECT_EQ(pieces, whole) << r.name << ", cut at " << cut;
+        }
+    }
+}
+
 // Every encoding of the table that can hold a sample reads its own bytes back to the same text.
 TEST(CodePageConversion, RoundTripThroughEveryEncodingThatCanHoldTheText)
 {

@@ -203,6 +203,9 @@ TEST(RemotePath, RememberedPathsLoseTheirPassword)
         {"ftp://host:21/a@b", "ftp://host:21/a@b"},
         {"ftp://u:p@host", "ftp://u@host"},
         {"/local/path:with@signs", "/local/path:with@signs"},
+        {"/data/https://u:p@h/x.txt", "/data/https://u:p@h/x.txt"},
+        {"Work::sftp://u:p@h/x", "Work::sftp://u@h/x"},
+        {"https://u:p@h/x", "https://u@h/x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RemovePasswordFromRemotePath(c.in), c.out) << c.in;

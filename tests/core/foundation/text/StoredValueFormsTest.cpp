@@ -48,6 +48,33 @@ TEST(StoredValueForms, StringListReaderIsLenientOnDigits)
     EXPECT_EQ(back, List({L"`", L"", L"\u00e9"}));
 }
 
+// Whatever a stored text holds, the list read from it is written in a form that reads back the same: a piece
+// that decodes to nothing (malformed digits, bytes that are no UTF-8) is an empty item, and a trailing one is
+// not kept, as the written form could not carry it.
+TEST(StoredValueForms, StringListReadFromAnyTextWritesAndReadsBackTheSame)
+{
+    const struct {
+        const char* name;
+        wxString stored;
+        wxArrayString read;
+    } cases[] = {
+        {"last piece decodes to nothing", "61|zz", List({L"a"})},
+        {"last pieces empty and no UTF-8", "61||FF", List({L"a"})},
+        {"inner piece decoding to nothing kept", "zz|61", List({L"", L"a"})},
+        {"nothing but malformed pieces", "zz|0000", List({L""})},
+        {"separators only give one empty item", "||", List({L""})},
+    };
+    for (const auto& c : cases) {
+        wxArrayString read;
+        korta_util::FromString(read, c.stored);
+        EXPECT_EQ(read, c.read) << c.name;
+        const wxString written = korta_util::ToString(read);
+        wxArrayString again;
+        korta_util::FromString(again, written);
+        EXPECT_EQ(korta_util::ToString(again), written) << c.name << ": what is written reads back as written";
+    }
+}
+
 struct RectCase {
     const char* name;
     wxString stored;

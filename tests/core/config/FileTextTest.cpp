@@ -1,0 +1,137 @@
+// What the store takes from a settings file's text: values exactly as written, and a file the toolkit cannot
+// parse whole kept aside and rebuilt like any other damaged file.
+#include "ConfigFixture.h"
+
+#include <wx/confbase.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Peer = vdConfigTestPeer;
+
+// Texts the toolkit would take for variables to expand; HOME and a variable of the test's own are set.
+const struct {
+    const char* name;
+    const char* value;
+} kVariableLookalikes[] = {
+    {"dollar and name", "$HOME"},
+    {"braced name", "${HOME}/notes"},
+    {"parenthesised name", "$(VD_FILE_TEXT_VAR) x"},
+    {"percent pair", "%VD_FILE_TEXT_VAR%"},
+    {"escaped dollar", "\\$HOME"},
+    {"name of an unset variable", "$VD_NOT_SET_ANYWHERE"},
+};
+
+TEST_F(ConfigStoreTest, StoredValuesComeBackAsTheyWereWrittenWithNoVariableExpanded)
+{
+    ::setenv("VD_FILE_TEXT_VAR", "expanded", 1);
+    fs::create_directories(UserFolder());
+    // Written by hand: every value on a line of its own, read as the file says.
+    std::string mainText = "[Settings]\nConfig\\ Version=5\n[Own]\n";
+    for (std::size_t i = 0; i < std::size(kVariableLookalikes); ++i) {
+        // A backslash in a value is written doubled, as the file's syntax asks.
+        std::string value;
+        for (const char* c = kVariableLookalikes[i].value; *c; ++c)
+            value += *c == '\\' ? std::string(2, *c) : std::string(1, *c);
+        mainText += "hand" + std::to_string(i) + "=" + value + "\n";
+    }
+    std::ofstream(MainFile()) << mainText;
+
+    vdConfig* cfg = vdConfig::Instance();
+    for (std::size_t i = 0; i < std::size(kVariableLookalikes); ++i) {
+        const auto& row = kVariableLookalikes[i];
+        const std::string hand = "hand" + std::to_string(i);
+        EXPECT_EQ(Peer::Get(*cfg, "Own", hand.c_str(), false).utf8_string(), row.value) << row.name << ", hand-written";
+        const std::string key = "written" + std::to_string(i);
+        ASSERT_TRUE(Peer::Write(*cfg, "Own", key.c_str(), row.value, true));
+        // Toolkit components go through the default configuration, a view onto the volatile file.
+        ASSERT_TRUE(wxConfigBase::Get(false)->Write("/Toolkit/" + key, row.value));
+    }
+
+    cfg = Restart();
+    for (std::size_t i = 0; i < std::size(kVariableLookalikes); ++i) {
+        const auto& row = kVariableLookalikes[i];
+        const std::string key = "written" + std::to_string(i);
+        EXPECT_EQ(Peer::Get(*cfg, "Own", key.c_str(), true).utf8_string(), row.value) << row.name << ", restarted";
+        wxString viaToolkit;
+        EXPECT_TRUE(wxConfigBase::Get(false)->Read("/Toolkit/" + key, &viaToolkit));
+        EXPECT_EQ(viaToolkit.utf8_string(), row.value) << row.name << ", through the toolkit's default configuration";
+    }
+    ::unsetenv("VD_FILE_TEXT_VAR");
+}
+
+TEST_F(ConfigStoreTest, AFileTheToolkitCannotParseWholeIsKeptAsideAndRebuiltWithoutAnAssertion)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"empty key after a broken section header", "[Settings]\nConfig\\ Version=5\nTabStopValue=7\n[Sett\n=abS|in\n"},
+        {"empty key in a good section", "[Settings]\nConfig\\ Version=5\n=x\nTabStopValue=7\n"},
+        {"key of blanks only", "[Settings]\nConfig\\ Version=5\nTabStopValue=7\n \t =x\n"},
+    };
+    for (const auto& c : cases) {
+        for (const bool vol : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (vol ? ", volatile file" : ", main file"));
+            vdConfig::Cleanup();
+            fs::remove_all(UserFolder());
+            fs::create_directories(UserFolder());
+            const std::string good = vol ? "[Settings]\nConfig\\ Version=5\nTabStopValue=7\n"
+                                         : "[Settings]\nConfig\\ Version=6\nLastActiveCfgPage=3\n";
+            std::ofstream(vol ? VolatileFile() : MainFile()) << c.text;
+            std::ofstream(vol ? MainFile() : VolatileFile()) << good;
+
+            int tab = 0, page = 0;
+            {
+                const ToolkitAssertionCount counted;
+                vdConfig* cfg = vdConfig::Instance();
+                tab = cfg->TabStopValue();
+                page = cfg->nLastActiveCfgPage();
+                vdConfig::Cleanup();
+                EXPECT_EQ(counted.count(), 0);
+            }
+            const fs::path damaged = vol ? VolatileFile() : MainFile();
+            EXPECT_EQ(readBytes(damaged.string() + ".bak"), c.text) << "the damaged file is kept aside";
+            EXPECT_EQ(vol ? page : tab, vol ? 0 : 2) << "the damaged file's settings take their defaults";
+            EXPECT_EQ(vol ? tab : page, vol ? 7 : 3) << "the other file is read as it is";
+            const auto rebuilt = vol ? VolatileEntries() : MainEntries();
+            EXPECT_EQ(rebuilt.at("Settings/Config Version"), vol ? "6" : "5");
+            EXPECT_EQ(rebuilt.count(vol ? "Settings/LastActiveCfgPage" : "Settings/TabStopValue"), 0u);
+        }
+    }
+}
+
+TEST_F(ConfigStoreTest, WhatTheStoreWritesFromAnyFileReadsBackTheSame)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"bytes that are no UTF-8 in a key and a value",
+         "[Settings]\nConfig Version=5\nTabStopValue\xc3\xcb\xf5\xac\x97\x90\x88\xa7" "abs=true\nState=11|20|300|400\n"
+         "[Files]\nOpen Files List=2F746D702F61|i\xf5\xac\x97\x90" "D702F62\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdConfig::Cleanup();
+        fs::remove_all(UserFolder());
+        fs::create_directories(UserFolder());
+        std::ofstream(MainFile(), std::ios::binary) << c.text;
+        std::ofstream(VolatileFile(), std::ios::binary) << c.text;
+        Restart();
+        vdConfig::Cleanup();
+        const std::string main = readBytes(MainFile()), volatileText = readBytes(VolatileFile());
+        Restart();
+        vdConfig::Cleanup();
+        EXPECT_EQ(readBytes(MainFile()), main);
+        EXPECT_EQ(readBytes(VolatileFile()), volatileText);
+    }
+}
+
+} // namespace
+} // namespace vdtest
