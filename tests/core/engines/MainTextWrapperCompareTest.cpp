@@ -90,3 +90,33 @@ TEST(MainTextWrapperCompare, UpdateTextResultDataAlwaysDeclines)
     EXPECT_EQ(r12.GetCurrent(), r12.GetList()) << "the affected result is back at its first block";
     EXPECT_EQ(update.lFromL_, 7);
 }
+
+// An empty input has no line table: it is compared as a side without lines, every line of the other side
+// inserted or deleted, and only two empty inputs give no difference.
+TEST(MainTextWrapperCompare, AnEmptySideIsASideWithoutLines)
+{
+    struct Case {
+        const char* name;
+        std::string a, b;
+        int expected;
+        std::string blocks;
+    };
+    const Case cases[] = {
+        {"both empty", "", "", 0, ""},
+        {"empty against one line", "", "x\n", 1, "0a1,2"},
+        {"one line against empty", "x\n", "", 1, "1,2d0"},
+        {"empty against no final terminator", "", "one", 1, "0a1"},
+        {"no final terminator against empty", "one", "", 1, "1d0"},
+        {"empty against three lines", "", "one\ntwo\nthree\n", 1, "0a1,4"},
+    };
+    for (const Case& c : cases) {
+        TestFrontSession s(vd::MakeTextCompareEngines());
+        ASSERT_EQ(s.Load(0, c.a), 0) << c.name;
+        ASSERT_EQ(s.Load(1, c.b), 0) << c.name;
+        CResult result(&s);
+        int error = 0;
+        EXPECT_EQ(s.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0), c.expected) << c.name;
+        EXPECT_EQ(error, 0) << c.name;
+        EXPECT_EQ(Blocks(result), c.blocks) << c.name;
+    }
+}
