@@ -8,6 +8,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "session/DiffInfo.h"
+#include "support/TableRows.h"
 #include "text/TextModes.h"
 #include "HeadlessCompareSession.h"
 
@@ -86,6 +87,33 @@ TEST_F(CompareVerdict, AnEmptyFileDiffersFromOneWithLines)
     HeadlessSession& both = Compared({"", ""});
     EXPECT_TRUE(both.Details()->m_bSame);
     EXPECT_EQ(Summary(both), "\nSummary:\nThe files are identical\n0 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n\n");
+}
+
+// Too large for memory, the tables go to disk: an empty side still faces every line with a placeholder.
+TEST_F(CompareVerdict, AnEmptyFileAgainstALargeOneGivesTheRowsOfTheInMemoryCompare)
+{
+    std::string lines;
+    for (int i = 1; i <= 1300; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    for (bool emptyFirst : {true, false}) {
+        const std::wstring empty = File("empty.txt", ""), full = File("full.txt", lines);
+        std::string rows[2];
+        for (int large = 0; large < 2; ++large) {
+            HeadlessSession& s = Session(VD_MODE_TEXT);
+            vdSessionDetails& d = *s.GetSessionDetails();
+            d.SetFileName(1, emptyFirst ? empty : full);
+            d.SetFileName(2, emptyFirst ? full : empty);
+            s.m_ui64DecisionMemory = large ? 20000 : 0;
+            ASSERT_EQ(Run(s), VD_COMPARE_DONE) << wxString(s.m_sCompareError);
+            ASSERT_EQ(s.GetTextModes()->GetMTW()->IsLargeFile(), large == 1) << emptyFirst;
+            EXPECT_FALSE(d.m_bSame) << emptyFirst << large;
+            EXPECT_EQ(d.m_nNumBlocks, 1) << emptyFirst << large;
+            rows[large] = vdtest::TableRows(*s.GetTextModes()->GetMTW(), {0, 1});
+        }
+        EXPECT_EQ(rows[1], rows[0]) << "empty first: " << emptyFirst;
+        for (const char* table : {"table 0: 1301 rows", "table 1: 1301 rows"})
+            EXPECT_NE(rows[0].find(table), std::string::npos) << "a row per line on each side: " << table;
+    }
 }
 
 // A blank line the options ignore stands opposite nothing: the compare keeps it as an alignment block, which
