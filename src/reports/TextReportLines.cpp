@@ -269,7 +269,8 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
                 rightAlone = IsGapState(dL) && dR == 0 && lineR;
             }
             // A row with a line on neither side only keeps the other pair in step: nothing of the files is there.
-            if (!lineL && !lineR && !Differs(dL) && !Differs(dR))
+            // Fillers on both sides of real rows are the exception, written as such.
+            if (!lineL && !lineR && (!within(left) || !within(right) || (!Differs(dL) && !Differs(dR))))
                 return;
             const bool alone = leftAlone || rightAlone;
             const int status = !alone && (Differs(dL) || Differs(dR)) ? 1 : 0;

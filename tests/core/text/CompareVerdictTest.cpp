@@ -148,6 +148,22 @@ TEST_F(CompareVerdict, IgnoredLinesFacingNothingAreNoDifference)
         Compared({c.a, c.b}, true, c.relationLines, true);
         EXPECT_EQ(ReportBody(), c.body) << c.name;
     }
+    // Three-way, the middle file without the blank line the outer ones have: each pair lists it once.
+    const std::string blank = "one\ntwo\n\nthree\nfour\n", none = "one\ntwo\nthree\nfour\n";
+    const char* const lines[] = {"one", "two", "", "three", "four", ""};
+    std::string body;
+    for (int n = 0; n < 6; ++n)
+        body += std::to_string(n + 1) + "\t[ 1 - 2 ]\t  \t" + lines[n] + "\n\n \t[ 2 - 3 ]\t  \t" + lines[n] + "\n\n";
+    for (bool relationLines : {false, true}) {
+        HeadlessSession& s = Compared({blank, none, blank}, true, relationLines);
+        EXPECT_TRUE(s.Details()->m_bSame) << relationLines;
+        EXPECT_EQ(Summary(s), "\nSummary for 1 <--> 2:\nThe files are identical\n6 Line(s) match   0 Block(s) diff   0 : 0 "
+                              "Line(s) diff\n\nSummary for 2 <--> 3:\nThe files are identical\n6 Line(s) match   0 "
+                              "Block(s) diff   0 : 0 Line(s) diff\n\n")
+            << relationLines;
+        Compared({blank, none, blank}, true, relationLines, true);
+        EXPECT_EQ(ReportBody(), body) << relationLines;
+    }
 }
 
 } // namespace
