@@ -177,6 +177,9 @@ bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs
     mapMatchLineData matrix;
     int iColCount = 0;
     Prepared left;
+    // Lines are measured from the first line with text of each side: a block whose first left line has no
+    // text is not paired, nor is one whose first right line has none.
+    bool leftMade = false;
     for (int L = nFromL; L <= nToL; ++L) {
         if (pProgress) {
             if (!pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter)))
@@ -189,9 +192,16 @@ bool CDiff::FillBlockResult(int nFromL, int nToL, int nFromR, int nToR, mapPairs
         if (!item)
             break;
         prepare(item, L, ignoreRulesBetweenL, left);
+        leftMade = leftMade || left.ok;
+        if (!leftMade)
+            break;
         mapLineLCSLength& row = matrix[L];
+        bool rightMade = false;
         for (std::size_t k = 0; k < right.size(); ++k) {
             const Prepared& r = right[k];
+            rightMade = rightMade || r.ok;
+            if (!rightMade)
+                break;
             int lenL = left.ok ? left.line.icLength : 0, lenR = r.ok ? r.line.icLength : 0;
             // Blanked column positions stay in place, so both lines are measured over the same columns.
             if (left.ok && r.ok && left.line.bColumnsBlanked && r.line.bColumnsBlanked)

@@ -100,8 +100,8 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
     for (unsigned char t = 0; t < 4; ++t) {
         cursor[t].head = cursor[t].previous = m_aLineTable[t];
         cursor[t].current = m_aLineTable[t] ? m_aLineTable[t]->pNext : nullptr;
-        // A table without lines has no rows, as after a compare.
-        if (!cursor[t].current)
+        // A table with lines but no first record has nothing to show; an empty one takes part, as in a compare.
+        if (!cursor[t].current && m_aRealLineCount[t] != 0)
             takes[t] = false;
     }
 
@@ -140,8 +140,9 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned int added)
         for (unsigned char t = 0; t < 4; ++t) {
             if (!takes[t])
                 continue;
-            AddLineToVirtualTable(t, cursor[t].real, cursor[t].current, rows[t], type[t], kind[t], 0, false, true,
-                                  added, faked[t], RL, threeWay, 0, 0, 0);
+            // An empty table's rows are all placeholders opposite the other side's lines, as a compare made them.
+            AddLineToVirtualTable(t, cursor[t].real, cursor[t].current, rows[t], type[t], kind[t], 0, false,
+                                  m_aRealLineCount[t] != 0, added, faked[t], RL, threeWay, 0, 0, 0);
             SetCounters(t, type[t], kind[t], RL);
             if (cursor[t].current && vd::MovesOn(t, type[t], kind[t]))
                 cursor[t].StepOn();

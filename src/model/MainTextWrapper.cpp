@@ -193,7 +193,11 @@ int CMainTextWrapper::Compare(unsigned char btLeftFile, unsigned char btRightFil
     const int countR = GetRealCount(btRightFile, rightIsGitBase);
     LineTableItem* headL = GetLineTableNew(btLeftFile, 0, false);
     LineTableItem* headR = GetLineTableNew(btRightFile, 0, rightIsGitBase);
-    if ((countL == 0 && countR == 0) || !headL || !headR)
+    if (countL == 0 && countR == 0)
+        return 0;
+    // An empty input has no line table at all: it is a side without lines, every line of the other side
+    // inserted or deleted.
+    if ((!headL && countL != 0) || (!headR && countR != 0))
         return 0;
     if (m_pParentSession->FrameToLoad() != -1)
         return 1;
@@ -210,8 +214,8 @@ int CMainTextWrapper::Compare(unsigned char btLeftFile, unsigned char btRightFil
     job.bAddDefaultGitData = bAddDefaultGitData;
     job.iGitBaseCompare = iGitBaseCompare;
     if (!m_bLargeFile) {
-        job.pFirstLineLeft = headL->pNext;
-        job.pFirstLineRight = headR->pNext;
+        job.pFirstLineLeft = headL ? headL->pNext : nullptr;
+        job.pFirstLineRight = headR ? headR->pNext : nullptr;
     }
     const int code = m_engines ? m_engines->CompareTables(job) : -1;
     if (code != 0) {

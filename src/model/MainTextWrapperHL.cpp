@@ -13,6 +13,7 @@
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
+#include "model/SeparatorStretches.h"
 #include "model/Text3ModeResultWrapper.h"
 #include "model/TextSessionContext.h"
 
@@ -208,7 +209,14 @@ bool WordFirst(stHLPairWork& w, CHighlightResult& cRes)
         w.sepsR.CopyLengthAndStartPos(w.allR.vWords);
         CResult words(w.session), separators(w.session);
         const int rw = w.compare->CompareWords(w.utf8L, w.utf8R, w.fileL, w.fileR, w.wordsL, w.wordsR, words);
-        const int rs = w.compare->CompareWords(w.utf8L, w.utf8R, w.fileL, w.fileR, w.sepsL, w.sepsR, separators);
+        // Separators are compared between the words the lines share: the mark of a word inserted or deleted
+        // takes a separator beside it, never one elsewhere that both lines have.
+        const int rs = CompareSeparatorsBetweenSharedWords(
+            rw == 0 ? &words : nullptr, w.wordsL, w.wordsR, w.sepsL, w.sepsR, w.utf8L, w.utf8R,
+            [&w](stHLWords& l, stHLWords& r, CResult& out) {
+                return w.compare->CompareWords(w.utf8L, w.utf8R, w.fileL, w.fileR, l, r, out);
+            },
+            separators);
         if (rw == kOutOfMemory || rs == kOutOfMemory) {
             cRes.m_bNotEnoughMemory = true;
             return false;

@@ -47,6 +47,22 @@ const stGitChange* ActiveGit(const ChangeInfoInterface* p)
 
 } // namespace
 
+stDifferenceCounts CountDifferences(const CResult* result)
+{
+    stDifferenceCounts counts;
+    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next()) {
+        const char kind = p->Chr();
+        if (kind != VD_KIND_ADDED && kind != VD_KIND_CHANGED && kind != VD_KIND_DELETED)
+            continue;
+        ++counts.blocks;
+        if (kind != VD_KIND_ADDED)
+            counts.lines1 += p->To0() - p->From0() + 1;
+        if (kind != VD_KIND_DELETED)
+            counts.lines2 += p->To1() - p->From1() + 1;
+    }
+    return counts;
+}
+
 CResult::CResult(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
 {
     if (pParentSession)

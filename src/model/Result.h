@@ -10,6 +10,16 @@ class SessionContext;
 }
 
 struct stHLWords;
+class CResult;
+
+// The difference blocks of a result and the lines of each side they hold. Alignment gaps ('f', 'g': lines
+// the ignore options set opposite nothing) are no difference.
+struct stDifferenceCounts {
+    int blocks = 0;
+    long long lines1 = 0;
+    long long lines2 = 0;
+};
+stDifferenceCounts CountDifferences(const CResult* result);
 
 class CResult {
 public:

@@ -704,7 +704,7 @@ int CText3ModeResultWrapper::CreateMaps(unsigned char t, int nVirtualLineNum, in
     m_matchRows[t].Reset(rowCount);
     m_diffRows[t].Seal();
     m_matchRows[t].Seal();
-    if (!m_aVirtToRealMap[t] || !m_aLineTable[t])
+    if (!m_aVirtToRealMap[t])
         return -1;
     if (nVirtualLineNum < 1)
         return 0;

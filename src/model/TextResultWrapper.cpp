@@ -431,7 +431,8 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
             continue;
         LineTableItem* head = GetLineTableNew(t, 0);
         item[t] = head ? GetNextItemNew(t, head, slot[t], walked[t], 0) : nullptr;
-        if (!item[t])
+        // An empty input still takes part: its rows are the placeholders opposite the other side's lines.
+        if (!item[t] && RealCountOf(t) != 0)
             takes[t] = false;
     }
     const bool tookPart[4] = {takes[0], takes[1], takes[2], takes[3]};
@@ -469,11 +470,17 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
                 // walk moves on past the block, not once for every line of the block.
                 if (!takes[t] || stay[t])
                     continue;
+                // Past its last line a table only keeps step with the others: under relation lines each table
+                // shows its own lines and has no such rows, and elsewhere they are neither matches nor differences.
+                const bool pastEnd = real[t] > RealCountOf(t);
+                if (pastEnd && RL && !threeWay)
+                    continue;
                 const int resultNumber = t < 2 ? block12.nResultNumber : block23.nResultNumber;
                 AddLineToVirtualTable(t, real[t], item[t], rows[t], type[t], kind[t], resultNumber, true, false, 0,
                                       faked[t], RL, threeWay, t < 2 ? git.gitFlags[t] : 0,
                                       t < 2 ? git.lineData[t] : 0, 0);
-                SetCounters(t, type[t], kind[t], RL);
+                if (!pastEnd || type[t] != VD_ROW_MATCH)
+                    SetCounters(t, type[t], kind[t], RL);
                 if (!stay[t] && MovesOn(t, type[t], kind[t]) && item[t] && real[t] <= RealCountOf(t)) {
                     ++real[t];
                     item[t] = GetNextItemNew(t, item[t], slot[t], walked[t], 1);

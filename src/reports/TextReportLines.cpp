@@ -5,6 +5,8 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/RowKinds.h"
 #include "reports/ReportFile.h"
 #include "session/CompareSession.h"
 
@@ -34,12 +36,8 @@ bool Differs(unsigned char state) { return state >= 1 && state <= 4; }
 
 wxString Spaces(int n) { return n > 0 ? wxString(wxT(' '), static_cast<std::size_t>(n)) : wxString(); }
 
-// "%d" of the number, empty when it starts with "0".
-wxString NumberText(int n)
-{
-    const wxString text = wxString::Format("%d", n);
-    return text.StartsWith("0") ? wxString() : text;
-}
+// "%d" of the number; empty for a row that holds no line (0, or the negative form of a filler or gap row).
+wxString NumberText(int n) { return n > 0 ? wxString::Format("%d", n) : wxString(); }
 
 // The line's text without its terminator, tabs expanded to the next stop.
 wxString LineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
@@ -97,6 +95,32 @@ PairClass Classify(unsigned char dL, unsigned char dR, char sL, char sR, bool re
         return {2, true, false};
     return {};
 }
+
+// The lines a pair's ignore options set opposite nothing ('f' blocks on the left, 'g' on the right). Under
+// relation lines no gap row faces them, so the blocks tell; asked in ascending line order per side.
+class LoneLines {
+public:
+    explicit LoneLines(const CResult* result) : m_left(result ? result->GetList() : nullptr), m_right(m_left) {}
+    bool Left(int line) { return Holds(m_left, line, true); }
+    bool Right(int line) { return Holds(m_right, line, false); }
+
+private:
+    static bool Holds(const ChangeInfoInterface*& cursor, int line, bool left)
+    {
+        const auto from = [left](const ChangeInfoInterface* p) { return left ? p->From0() : p->From1(); };
+        const auto to = [left](const ChangeInfoInterface* p) { return left ? p->To0() : p->To1(); };
+        while (cursor && to(cursor) < line)
+            cursor = cursor->Next();
+        for (const ChangeInfoInterface* p = cursor; p && from(p) <= line; p = p->Next())
+            if (p->Chr() == (left ? VD_KIND_GAP_LEFT : VD_KIND_GAP_RIGHT) && to(p) >= line)
+                return true;
+        return false;
+    }
+    const ChangeInfoInterface* m_left;
+    const ChangeInfoInterface* m_right;
+};
+
+bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 } // namespace
 
@@ -221,6 +245,7 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
     // A table may end before its partner (lines added or deleted at the end): its side is a filler from there.
     const auto within = [&](unsigned char table) { return index[table] <= count[table]; };
     const int rows12 = std::max(count[0], count[1]), rows23 = std::max(count[2], count[3]);
+    LoneLines lone12(text->GetResult12()), lone23(three ? text->GetResult23() : nullptr);
     for (int r = 1; r <= rows;) {
         const bool on12 = pair12 && r <= rows12 && (within(0) || within(1));
         const bool on23 = pair23 && r <= rows23 && (within(2) || within(3));
@@ -231,21 +256,41 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
             const unsigned char left = second ? 2 : 0, right = second ? 3 : 1;
             const unsigned char dL = within(left) ? mtw.GetDiff(left, index[left], 0, 0) & kStateMask : kEndFiller;
             const unsigned char dR = within(right) ? mtw.GetDiff(right, index[right], 0, 0) & kStateMask : kEndFiller;
-            const int status = Differs(dL) || Differs(dR) ? 1 : 0;
+            // An ignored line opposite nothing matches: it is written once, the other side waiting for it.
+            LoneLines& lone = second ? lone23 : lone12;
+            const int realL = within(left) ? mtw.GetRealLineNum(left, index[left], false, false) : 0;
+            const int realR = within(right) ? mtw.GetRealLineNum(right, index[right], false, false) : 0;
+            const bool lineL = realL > 0, lineR = realR > 0;
+            bool leftAlone = false, rightAlone = false;
+            if (t.bRelationLines) {
+                leftAlone = lineL && lone.Left(realL);
+                rightAlone = !leftAlone && lineR && lone.Right(realR);
+            } else {
+                rightAlone = IsGapState(dL) && dR == 0 && lineR;
+            }
+            // A row with a line on neither side only keeps the other pair in step: nothing of the files is there.
+            // Fillers on both sides of real rows are the exception, written as such.
+            if (!lineL && !lineR && (!within(left) || !within(right) || (!Differs(dL) && !Differs(dR))))
+                return;
+            const bool alone = leftAlone || rightAlone;
+            const int status = !alone && (Differs(dL) || Differs(dR)) ? 1 : 0;
             if (previousStatus >= 0 && previousStatus != status)
                 WriteResFile(h_file, "=======\n");
             previousStatus = status;
             const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
             const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
-            const PairClass c = Classify(dL, dR, sL, sR, t.bRelationLines, second);
+            const PairClass c = alone ? PairClass{0, rightAlone && t.bRelationLines, leftAlone && t.bRelationLines}
+                                      : Classify(dL, dR, sL, sR, t.bRelationLines, second);
             held[left] = c.holdLeft;
             held[right] = c.holdRight;
             if (c.cls == kNoClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
             const wxString l = within(left) ? LineText(mtw, left, index[left], t.nTabLength) : wxString();
             const wxString rt = within(right) ? LineText(mtw, right, index[right], t.nTabLength) : wxString();
-            PutDownBlock_Old(t, static_cast<unsigned char>(c.cls), second ? 0 : 1, pair12 ? 1 : 0, left, right, &l, &rt,
-                             static_cast<unsigned int>(index[left]), numberWidth, -1);
+            // A right line alone is written with no number: the number column belongs to the left file.
+            const int numberRow = rightAlone ? 0 : index[left];
+            PutDownBlock_Old(t, static_cast<unsigned char>(c.cls), second ? 0 : 1, pair12 ? 1 : 0, left, right,
+                             rightAlone ? &rt : &l, &rt, static_cast<unsigned int>(numberRow), numberWidth, -1);
         };
         if (on12)
             writePair(false);

@@ -80,13 +80,8 @@ std::wstring OutOfMemoryError()
         .ToStdWstring();
 }
 
-int CountBlocks(const CResult* result)
-{
-    int n = 0;
-    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next())
-        ++n;
-    return n;
-}
+// The blocks that differ: the alignment gaps of ignored lines leave the files the same.
+int CountBlocks(const CResult* result) { return CountDifferences(result).blocks; }
 
 // The 2-3 list is computed with input 3 on the left; the views read it with input 2 on the left.
 void MirrorResult(CResult& result)

@@ -26,55 +26,30 @@ std::wstring NamesSection(const vdSessionDetails& d)
     return out;
 }
 
-// Lines of each side that lie in difference blocks.
-void DiffLines(const CResult* result, long long& side1, long long& side2)
-{
-    side1 = side2 = 0;
-    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next()) {
-        if (p->Chr() != 'a')
-            side1 += p->To0() - p->From0() + 1;
-        if (p->Chr() != 'd')
-            side2 += p->To1() - p->From1() + 1;
-    }
-}
-
-int Blocks(const CResult* result)
-{
-    int n = 0;
-    for (const ChangeInfoInterface* p = result ? result->GetList() : nullptr; p; p = p->Next())
-        ++n;
-    return n;
-}
-
 std::wstring PairSummary(const vdCompareSession& s, const char* heading, const CResult* result, unsigned char matchTable)
 {
     CMainTextWrapper& tables = *s.GetTextMode()->GetMTW();
-    const int blocks = Blocks(result);
+    const stDifferenceCounts diff = CountDifferences(result);
     std::wstring out = T(heading) + L"\n";
-    if (blocks == 0)
+    if (diff.blocks == 0)
         out += T("The files are identical\n");
-    long long diff1 = 0, diff2 = 0;
-    DiffLines(result, diff1, diff2);
     out += std::to_wstring(tables.GetMatchCount(matchTable)) + T(" Line(s) match   ");
-    out += std::to_wstring(blocks) + T(" Block(s) diff   ");
-    out += std::to_wstring(diff1) + L" : " + std::to_wstring(diff2) + T(" Line(s) diff");
+    out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
+    out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
     return out + L"\n\n";
 }
 
 // A table compare's summary: its rows as the lines of the text summary.
 std::wstring TableSummary(const CTableMode& tm)
 {
-    const CResult* rows = tm.m_pResultRow.get();
-    const int blocks = Blocks(rows);
+    const stDifferenceCounts diff = CountDifferences(tm.m_pResultRow.get());
     std::wstring out = T("Summary:") + L"\n";
-    if (blocks == 0 && Blocks(tm.m_pResultCol.get()) == 0)
+    if (diff.blocks == 0 && CountDifferences(tm.m_pResultCol.get()).blocks == 0)
         out += T("The files are identical\n");
-    long long diff1 = 0, diff2 = 0;
-    DiffLines(rows, diff1, diff2);
     const long long total1 = static_cast<long long>(tm.m_TableWrapper.GetRealRowCount(0));
-    out += std::to_wstring(total1 - diff1) + T(" Line(s) match   ");
-    out += std::to_wstring(blocks) + T(" Block(s) diff   ");
-    out += std::to_wstring(diff1) + L" : " + std::to_wstring(diff2) + T(" Line(s) diff");
+    out += std::to_wstring(total1 - diff.lines1) + T(" Line(s) match   ");
+    out += std::to_wstring(diff.blocks) + T(" Block(s) diff   ");
+    out += std::to_wstring(diff.lines1) + L" : " + std::to_wstring(diff.lines2) + T(" Line(s) diff");
     return out + L"\n\n";
 }
 

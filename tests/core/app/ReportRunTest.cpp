@@ -163,6 +163,49 @@ TEST_F(ReportRun, NonAsciiLinesAndPathsArriveWholeAsUtf8)
     EXPECT_NE(report.find("\t!>\t✓ neu\n"), std::string::npos) << report;
 }
 
+// What the report calls a difference is what differs: an empty file is a side whose every line is added or
+// deleted, and a blank line the options ignore is listed as matching, opposite nothing, with every other line.
+TEST_F(ReportRun, TheVerdictCountsWhatDiffersAndTheListingHoldsEveryLine)
+{
+    const std::string empty = File("empty.txt", "");
+    const std::string three = File("three.txt", "one\ntwo\nthree\n");
+    const std::string blank = File("blank.txt", "one\ntwo\n\nthree\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string body;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"empty against three lines", {empty, three}, " \t!>\tone\n \t!>\ttwo\n \t!>\tthree\n \t!>\t\n",
+         "Summary:\n0 Line(s) match   1 Block(s) diff   0 : 4 Line(s) diff\n"},
+        {"three lines against empty", {three, empty}, "1\t<!\tone\n2\t<!\ttwo\n3\t<!\tthree\n4\t<!\t\n",
+         "Summary:\n0 Line(s) match   1 Block(s) diff   4 : 0 Line(s) diff\n"},
+        {"both empty", {empty, empty}, "",
+         "Summary:\nThe files are identical\n0 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n"},
+        {"empty between two", {three, empty, three},
+         "1\t[ 1 - 2 ]\t<!\tone\n\n \t[ 2 - 3 ]\t!>\tone\n\n2\t[ 1 - 2 ]\t<!\ttwo\n\n \t[ 2 - 3 ]\t!>\ttwo\n\n"
+         "3\t[ 1 - 2 ]\t<!\tthree\n\n \t[ 2 - 3 ]\t!>\tthree\n\n4\t[ 1 - 2 ]\t<!\t\n\n \t[ 2 - 3 ]\t!>\t\n\n",
+         "Summary for 1 <--> 2:\n0 Line(s) match   1 Block(s) diff   4 : 0 Line(s) diff\n\n"
+         "Summary for 2 <--> 3:\n0 Line(s) match   1 Block(s) diff   0 : 4 Line(s) diff\n"},
+        {"blank line ignored on the left", {"-t", "-B", blank, three},
+         "1\t  \tone\n2\t  \ttwo\n3\t  \t\n4\t  \tthree\n5\t  \t\n",
+         "Summary:\nThe files are identical\n5 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n"},
+        {"blank line ignored on the right", {"-t", "-B", three, blank},
+         "1\t  \tone\n2\t  \ttwo\n\t  \t\n3\t  \tthree\n4\t  \t\n",
+         "Summary:\nThe files are identical\n4 Line(s) match   0 Block(s) diff   0 : 0 Line(s) diff\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"-o", Path("out.txt")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunOutcome r = Vdx(args);
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::string report = Report("out.txt");
+        EXPECT_EQ(Body(report), c.body) << c.name;
+        EXPECT_NE(report.find(c.summary), std::string::npos) << c.name << "\n" << report;
+    }
+}
+
 TEST_F(ReportRun, FailuresAreToldOnStandardErrorAndLeaveNoReport)
 {
     const std::string a = File("a.txt", "a\n");

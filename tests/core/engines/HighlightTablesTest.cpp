@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ std::string Spans(const change_info_hl* chain, bool left)
     return out;
 }
 
-// "= l r | left | right" per highlighted pair, in left line order.
-std::vector<std::string> Highlights(TestFrontSession& s, int lines)
+using Stretches = std::vector<std::pair<int, int>>;
+
+// "= l r | left | right" per highlighted pair, in left line order; the marked stretches of each pair too.
+std::vector<std::string> Highlights(TestFrontSession& s, int lines,
+                                    std::vector<std::pair<Stretches, Stretches>>* marks = nullptr)
 {
     std::vector<std::string> out;
     for (int line = 1; line <= lines; ++line) {
@@ -37,6 +41,9 @@ std::vector<std::string> Highlights(TestFrontSession& s, int lines)
             continue;
         out.push_back("= " + std::to_string(line) + " " + std::to_string(partner) + " | " +
                       Spans(r.GetList(), true) + " | " + Spans(r.GetList(), false));
+        if (marks)
+            marks->emplace_back(korta_util::MarkedStretches(r.GetList(), true),
+                                korta_util::MarkedStretches(r.GetList(), false));
         r.ForgetList();
     }
     return out;
@@ -54,6 +61,7 @@ std::string Blocks(CResult& result)
 struct HLRun {
     std::string blocks;
     std::vector<std::string> pairs;
+    std::vector<std::pair<Stretches, Stretches>> marks;
     int inited = -1;
 };
 
@@ -86,7 +94,7 @@ HLRun CompareAndHighlight(const std::string& a, const std::string& b, const HLSe
     bool abort = false;
     run.inited = s.front.InitHL(12, &result, abort);
     EXPECT_FALSE(abort);
-    run.pairs = Highlights(s, 50);
+    run.pairs = Highlights(s, 50, &run.marks);
     return run;
 }
 
@@ -155,6 +163,74 @@ TEST(HighlightTables, PairsLinesInsideChangedBlocks)
         const HLRun run = CompareAndHighlight(c.a, c.b, setup);
         EXPECT_EQ(run.pairs, c.pairs) << c.name;
     }
+}
+
+// Whatever the marks leave is common to both lines: a word inserted or deleted is marked with one separator
+// beside it, never with a separator elsewhere in the line that the two lines share.
+TEST(HighlightTables, WhatIsLeftUnmarkedIsCommonToBothLines)
+{
+    struct Case {
+        const char* name;
+        std::string a, b;
+        int highlightingMode;
+        V pairs;
+    };
+    const Case cases[] = {
+        {"a deleted word among repeated ones", "delta delta gamma result delta alpha result\n",
+         "delta delta result delta alpha result\n", 1, {"= 1 1 | 12-18 | "}},
+        {"an inserted word among repeated ones", "delta delta result delta alpha result\n",
+         "delta delta gamma result delta alpha result\n", 1, {"= 1 1 |  | 12-18"}},
+        {"by characters", "delta delta gamma result delta alpha result\n", "delta delta result delta alpha result\n", 0,
+         {"= 1 1 | 12-18 | "}},
+    };
+    for (const Case& c : cases) {
+        HLSetup setup;
+        setup.highlightingMode = c.highlightingMode;
+        EXPECT_EQ(CompareAndHighlight(c.a, c.b, setup).pairs, c.pairs) << c.name;
+    }
+
+    // Random lines of a few repeated words, one word inserted, deleted or replaced.
+    const char* const vocabulary[] = {"alpha", "delta", "gamma", "result"};
+    auto unmarked = [](const std::string& line, const Stretches& spans) {
+        std::string out;
+        for (int i = 0; i < static_cast<int>(line.size()); ++i)
+            if (std::none_of(spans.begin(), spans.end(), [i](const auto& s) { return i >= s.first && i < s.second; }))
+                out += line[static_cast<std::size_t>(i)];
+        return out;
+    };
+    std::mt19937 rng(46);
+    int wrong = 0;
+    std::string firstWrong;
+    for (int n = 0; n < 200; ++n) {
+        std::vector<std::string> words(4 + rng() % 6);
+        for (std::string& w : words)
+            w = vocabulary[rng() % 4];
+        std::vector<std::string> other = words;
+        const std::size_t at = rng() % words.size();
+        if (n % 3 == 0)
+            other.erase(other.begin() + static_cast<long>(at));
+        else if (n % 3 == 1)
+            other.insert(other.begin() + static_cast<long>(at), vocabulary[rng() % 4]);
+        else
+            other[at] = "omega";
+        auto join = [](const std::vector<std::string>& ws) {
+            std::string line;
+            for (const std::string& w : ws)
+                line += (line.empty() ? "" : " ") + w;
+            return line;
+        };
+        const std::string a = join(words), b = join(other);
+        HLSetup setup;
+        setup.highlightingMode = n % 2; // whole words and characters
+        const HLRun run = CompareAndHighlight(a + "\n", b + "\n", setup);
+        if (run.marks.empty())
+            continue; // the lines are equal
+        const std::string left = unmarked(a, run.marks[0].first);
+        const std::string right = unmarked(b, run.marks[0].second);
+        if (left != right && wrong++ == 0)
+            firstWrong = "\"" + a + "\" against \"" + b + "\" leaves \"" + left + "\" and \"" + right + "\"";
+    }
+    EXPECT_EQ(wrong, 0) << "first: " << firstWrong;
 }
 
 TEST(HighlightTables, SingleLineCompareOverWordItems)

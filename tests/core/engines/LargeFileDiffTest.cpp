@@ -317,8 +317,8 @@ TEST(FileBackedDiff, SameBlocksAsInMemoryForRandomPairsAndEdgeCases)
         const int before = fileBacked.created;
         const std::string expected = memory.Compare();
         EXPECT_EQ(fileBacked.Compare(), expected) << pair.name;
-        // An empty side has no window: the front answers without an engine.
-        const bool compared = !pair.a.empty() && !pair.b.empty();
+        // An empty side is a side without lines: only two empty inputs are answered without an engine.
+        const bool compared = !pair.a.empty() || !pair.b.empty();
         // Class numbers, ignore codes, survivors and survivors' classes of both sides, and the class records,
         // went to files of their own.
         EXPECT_EQ(fileBacked.created - before, compared ? 9 : 0) << pair.name;

@@ -94,7 +94,7 @@ TEST(LineTableFill, DeletedBlockAndGaps)
     EXPECT_EQ(g.Wrapper().GetMatchAndFakedCount(1), 4u);
 }
 
-TEST(LineTableFill, ManualAlignmentAndEmptySide)
+TEST(LineTableFill, ManualAlignment)
 {
     // Left line 4 aligned with right line 2: the right waits with gap rows, so the marked lines share a row.
     TestTextSession s;
@@ -103,18 +103,32 @@ TEST(LineTableFill, ManualAlignmentAndEmptySide)
     const Filled f = Fill(s, "a\nb\nc\nk\n", "q\nk\n", {});
     EXPECT_EQ(f.left, (V{"1:0.", "2:0.", "3:0.", "4:0.", "5:0."}));
     EXPECT_EQ(f.right, (V{"-:6.", "-:6.", "1:0.", "2:0.", "3:0."}));
+}
 
-    // The second file empty: its table takes no part and its pane counts as not compared.
-    TestTextSession e;
-    ASSERT_EQ(e.Load(0, "x\ny"), 0);
-    CResult none(&e);
-    int empty = 7;
-    ASSERT_EQ(e.Wrapper().FillLineTableNew(&none, nullptr, empty), 0);
-    EXPECT_EQ(empty, 7); // never set to 1 here
-    EXPECT_EQ(Rows(e.Wrapper(), 0), (V{"1:0.", "2:0."}));
-    EXPECT_EQ(e.Wrapper().GetVirtCount(1), 0u);
-    EXPECT_TRUE(e.Wrapper().GetCompared(0));
-    EXPECT_FALSE(e.Wrapper().GetCompared(1));
+// An empty file has no line table at all; its pane still takes part, a placeholder opposite every line of the
+// other side, so the panes stay in step and the difference shows.
+TEST(LineTableFill, AnEmptyFileFacesEveryLineOfTheOtherWithAPlaceholder)
+{
+    struct Case {
+        const char* name;
+        const char *a, *b;
+        stChangeInfoTemp block;
+        V left, right;
+    };
+    const Case cases[] = {
+        {"left empty", "", "x\ny", Block(VD_KIND_ADDED, 0, 0, 1, 2), {"-:2.", "-:2."}, {"1:1a", "2:1a"}},
+        {"right empty", "x\ny", "", Block(VD_KIND_DELETED, 1, 2, 0, 0), {"1:1d", "2:1d"}, {"-:3.", "-:3."}},
+    };
+    for (const Case& c : cases) {
+        TestTextSession s;
+        const Filled f = Fill(s, c.a, c.b, {c.block});
+        EXPECT_EQ(f.left, c.left) << c.name;
+        EXPECT_EQ(f.right, c.right) << c.name;
+        EXPECT_EQ(s.Wrapper().GetMatchCount(0) + s.Wrapper().GetMatchCount(1), 0u) << c.name;
+        EXPECT_EQ(s.Wrapper().GetDiffCount(0) + s.Wrapper().GetDiffCount(1), 2u) << c.name;
+        EXPECT_TRUE(s.Wrapper().GetCompared(0)) << c.name;
+        EXPECT_TRUE(s.Wrapper().GetCompared(1)) << c.name;
+    }
 }
 
 // Only a stop of this session ends the fill, and then it leaves the tables uncompared; the fill shows its
