@@ -6,8 +6,12 @@
 #include <wx/log.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "support/HangReport.h"
+#include "support/OwnDisplay.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -41,10 +45,18 @@ int main(int argc, char** argv)
     // Test discovery only lists names, possibly where there is no display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // Under the test runner each test process has an X server of its own, so tests run side by side.
+    std::optional<vdtest::OwnDisplay> display;
+    if (vdtest::OwnDisplayWanted() && !display.emplace().ok())
+        return 2;
     vdtest::StartHangReport();
     // What the toolkit and the program write under the home (settings, recent files, caches) stays in a
     // folder of this run; a test that needs a fresh configuration makes its own home on top.
     vdtest::TempHome home;
+    // The runtime folder holds the single-instance channel's socket and the running-instance mark: the
+    // programs one test starts must not meet another test's.
+    vdtest::TempDir runtime;
+    vdtest::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", runtime.path().string());
     if (!wxEntryStart(argc, argv))
         return 2;
     // A logged error would otherwise wait in a modal box at exit with nobody to close it, hanging the run;

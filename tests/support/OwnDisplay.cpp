@@ -1,0 +1,142 @@
+// Starts and stops the private Xvfb of one window test process.
+#include "support/OwnDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace vdtest {
+namespace {
+
+// A loaded machine starting many servers at once can take a while per server.
+constexpr auto kStartLimit = std::chrono::seconds(60);
+
+void StopServer(pid_t server)
+{
+    ::kill(server, SIGTERM);
+    while (::waitpid(server, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Xvfb writes its display number to the pipe when it is ready; empty when it exits or the limit passes first.
+std::string ReadDisplayNumber(int fd)
+{
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return {};
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return {};
+        char c = 0;
+        const ssize_t n = ::read(fd, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+}
+
+// What Xvfb said, for a start that failed.
+void PrintLog(int log)
+{
+    char buffer[4096];
+    ssize_t n = 0;
+    ::lseek(log, 0, SEEK_SET);
+    while ((n = ::read(log, buffer, sizeof buffer)) > 0)
+        std::fwrite(buffer, 1, static_cast<size_t>(n), stderr);
+}
+
+} // namespace
+
+OwnDisplay::OwnDisplay()
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) {
+        std::fprintf(stderr, "own display: pipe: %s\n", std::strerror(errno));
+        return;
+    }
+    // The server's chatter stays out of the test's output unless it fails to start.
+    const int log = ::memfd_create("xvfb-log", MFD_CLOEXEC);
+    // Everything the child needs is made before the fork: it only calls what is safe there.
+    const std::string fd = std::to_string(ready[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                          "-noreset", nullptr};
+    static constexpr char kNoServer[] = "own display: cannot run Xvfb\n";
+    const pid_t parent = ::getpid();
+    const pid_t server = ::fork();
+    if (server == 0) {
+        // The kernel ends the server when the test process ends, also by a crash, an abort or a runner's kill.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        const int devnull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devnull, STDIN_FILENO);
+        // Nor may it hold the runner's pipes open after the test has ended.
+        ::dup2(log >= 0 ? log : devnull, STDOUT_FILENO);
+        ::dup2(log >= 0 ? log : devnull, STDERR_FILENO);
+        ::fcntl(ready[1], F_SETFD, 0);
+        ::execvp(argv[0], const_cast<char* const*>(argv));
+        (void)!::write(STDERR_FILENO, kNoServer, sizeof kNoServer - 1);
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    if (server < 0) {
+        std::fprintf(stderr, "own display: fork: %s\n", std::strerror(errno));
+        ::close(ready[0]);
+        if (log >= 0)
+            ::close(log);
+        return;
+    }
+    const std::string number = ReadDisplayNumber(ready[0]);
+    ::close(ready[0]);
+    if (number.empty()) {
+        StopServer(server);
+        std::fprintf(stderr, "own display: Xvfb did not come up within %lld s; it said:\n",
+                     static_cast<long long>(kStartLimit.count()));
+        if (log >= 0)
+            PrintLog(log);
+    } else {
+        server_ = server;
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
+        // The toolkit and the programs the tests start use this server only, never a desktop session's.
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("XAUTHORITY");
+        ::setenv("GDK_BACKEND", "x11", 1);
+    }
+    if (log >= 0)
+        ::close(log);
+}
+
+OwnDisplay::~OwnDisplay()
+{
+    if (server_ > 0)
+        StopServer(server_);
+}
+
+bool OwnDisplayWanted()
+{
+    const char* wanted = std::getenv("VD_TEST_OWN_DISPLAY");
+    return wanted && std::strcmp(wanted, "1") == 0;
+}
+
+} // namespace vdtest

@@ -1,0 +1,29 @@
+// A private X server for one window test process, so window tests run side by side without sharing a
+// clipboard, keyboard focus or pointer.
+#pragma once
+
+#include <sys/types.h>
+
+namespace vdtest {
+
+class OwnDisplay {
+public:
+    // Starts Xvfb on a display number it finds free and points DISPLAY at it once it takes connections;
+    // ok() is false, and standard error says why, when it does not come up.
+    OwnDisplay();
+    // Stops the server and waits for it; a test process that dies without getting here takes its server along.
+    ~OwnDisplay();
+    OwnDisplay(const OwnDisplay&) = delete;
+    OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+    bool ok() const { return server_ > 0; }
+
+private:
+    pid_t server_ = -1;
+};
+
+// Whether the test runner asks this process for a server of its own (VD_TEST_OWN_DISPLAY=1); without it the
+// tests use the display they are given.
+bool OwnDisplayWanted();
+
+} // namespace vdtest
