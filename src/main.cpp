@@ -13,5 +13,7 @@ int main(int argc, char** argv)
     const int status = wxEntry(argc, argv);
     if (VeldaneXApp::HandedOver())
         return 0;
-    return VeldaneXApp::StartFailed() ? 1 : status;
+    if (VeldaneXApp::StartFailed())
+        return 1;
+    return status != 0 ? status : VeldaneXApp::ExitStatus();
 }

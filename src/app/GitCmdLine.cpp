@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <string>
+
 #include <wx/filename.h>
 
 #include "foundation/files/TempFiles.h"
@@ -57,6 +60,17 @@ void CreateMissingResult(const wxString& sPath)
     const int fd = ::open(sPath.fn_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
         ::close(fd);
+}
+
+// Whether the file holds a conflict git left open: a line that starts one.
+bool HoldsGitConflict(const wxString& sPath)
+{
+    std::ifstream in(std::string(sPath.fn_str()), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 8, "<<<<<<< ") == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -270,6 +284,17 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     if (IsExistingFile(details->GetGitFilePath(1)) && IsExistingFile(details->GetGitFilePath(2)) &&
         IsExistingFile(basePath) && !resultPath.empty() && !wxFileName::Exists(resultPath))
         CreateMissingResult(resultPath);
+    // Git's merged file holds what git merged cleanly and the conflicts it left: those conflicts are what the
+    // session resolves, as for any conflicted file. Merged again from the three versions, the clean merges would
+    // turn into conflicts of their own and a save would not give git's file back.
+    if (!bGitDiffMode && HoldsGitConflict(resultPath)) {
+        details->SetFileName(1, std::wstring());
+        details->SetFileName(2, std::wstring());
+        details->SetGitFilePath(3, std::wstring());
+        details->SetGitFilePath(5, basePath.ToStdWstring());
+        m_pParentSession->AddSingleFileGitModeSession(resultPath.ToStdWstring(), false, false);
+        return;
+    }
 
     details->SetGitFilePath(6, resultPath.ToStdWstring());
     details->SetGitFilePath(4, resultPath.ToStdWstring());

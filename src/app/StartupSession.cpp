@@ -4,6 +4,7 @@
 #include <wx/cmdline.h>
 
 #include "app/CmdLineOptions.h"
+#include "session/SessionDetails.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
     target = session;
     processor.m_pParentSession = session;
     processor.ProcessParameter();
+    // Only the process a Git tool started ends with its session; one handed a tool's request keeps running.
+    if (bOnStartUp && processor.m_nCompareMode == 9 && o.iGitCompareMode_ != 0)
+        session->GetSessionDetails()->SetOutsideToolSession(true);
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
         opener.LoadSessionsByName(o.sProfileName);

@@ -284,6 +284,14 @@ public:
     bool GetGitIgnoreRefill() const { return m_bGitIgnoreRefill; }
     unsigned GetGitCreationFlags() const { return m_uiGitCreationFlags; }
     void SetGitCreationFlags(unsigned ui) { m_uiGitCreationFlags = ui; }
+    // A session an outside program (git's merge or diff tool) started this process for: its close ends the
+    // program, and the exit status tells the caller whether the merge was saved.
+    void SetOutsideToolSession(bool b) { m_bOutsideToolSession = b; }
+    bool IsOutsideToolSession() const { return m_bOutsideToolSession; }
+    void SetGitResultSaved(bool b) { m_bGitResultSaved = b; }
+    // 0 once the merged text was saved, and for a diff, which has nothing to save; 1 for a merge left unsaved,
+    // so that git keeps the file unresolved.
+    int OutsideToolExitStatus() const { return m_bGitResultSaved || m_bGitDiffMode ? 0 : 1; }
     void SetVCRepositoryPath(const std::wstring& s) { m_wsVCRepositoryPath = s; }
     const std::wstring& GetVCRepositoryPath() const { return m_wsVCRepositoryPath; }
     void SetVCFileName(const std::wstring& s) { m_wsVCFileName = s; }
@@ -483,6 +491,7 @@ private:
     bool m_bSingleFileGitMode = false, m_bGitDiffMode = false, m_bGitVersionMode = false,
          m_bGitStartedFromPane = false, m_bGitReviewMode = false;
     bool m_bGitIgnoreRefill = false;
+    bool m_bOutsideToolSession = false, m_bGitResultSaved = false;
     std::wstring m_wsVCRepositoryPath, m_wsVCFileName, m_wsVCBranch1, m_wsVCCommit1, m_wsVCBranch2, m_wsVCCommit2;
     std::string m_sGitRemoteMarker, m_sGitLocalMarker, m_sGitDividerMarker;
     unsigned m_uiGitCreationFlags = 0;

@@ -230,6 +230,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
     m_bGitResultChanged = false;
+    d->SetGitResultSaved(true);
     m_pParentSession->ResetMergedBlocks();
     if (m_pNavigator)
         m_pNavigator->ResetLast();

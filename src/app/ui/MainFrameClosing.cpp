@@ -14,6 +14,8 @@
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
 #include "session/OpenSession.h"
+#include "session/SessionDetails.h"
+#include "session/SessionSetup.h"
 #include "session/SessionProp.h"
 #include "session/ui/SessionTreeCtrl.h"
 
@@ -45,6 +47,7 @@ bool VeldaneXFrame::CloseOneSession(vdOpenSession* session, bool bAskText, bool 
     if (bAskTables && korta_util::IsTableMode(mode) && !session->TryToSaveTables())
         return false;
     session->WriteHistory(korta_util::IsDSModes(mode));
+    EndOutsideToolRun(session);
     return session->CloseSessionAndFiles();
 }
 
@@ -65,6 +68,19 @@ void VeldaneXFrame::ReleaseSession(vdOpenSession* session)
     std::lock_guard<std::recursive_mutex> lock(m_pagesLock);
     session->DeleteSessionData();
     window->Destroy();
+}
+
+void VeldaneXFrame::EndOutsideToolRun(vdOpenSession* session)
+{
+    vdSessionSetup* setup = session->GetSessionSetup();
+    vdSessionDetails* details = setup ? setup->GetSessionDetails() : nullptr;
+    if (!details || !details->IsOutsideToolSession())
+        return;
+    details->SetOutsideToolSession(false);
+    // The tool that started this run waits for it to end, and reads from its status whether the merge was saved.
+    VeldaneXApp::SetExitStatus(details->OutsideToolExitStatus());
+    if (!m_bClosingVDx)
+        CallAfter([this] { Close(false); });
 }
 
 void VeldaneXFrame::OnCloseWaitTick()
@@ -286,6 +302,7 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
     }
     for (vdOpenSession* s : sessions) {
         s->WriteHistory(korta_util::IsDSModes(s->GetCompareMode()));
+        EndOutsideToolRun(s);
         if (!s->CloseSessionAndFiles())
             return false;
     }

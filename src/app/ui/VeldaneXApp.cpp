@@ -37,6 +37,7 @@
 bool VeldaneXApp::s_handedOver = false;
 int VeldaneXApp::m_giFilterDirHide = 0;
 bool VeldaneXApp::s_startFailed = false;
+int VeldaneXApp::s_exitStatus = 0;
 
 void VeldaneXApp::OnInitCmdLine(wxCmdLineParser& parser)
 {

@@ -74,6 +74,9 @@ public:
     static bool CheckForPrerequisites();
     // True when start-up ended because the program cannot run here.
     static bool StartFailed() { return s_startFailed; }
+    // The exit status an outside program that started this run is to see (0 unless its session said otherwise).
+    static int ExitStatus() { return s_exitStatus; }
+    static void SetExitStatus(int iStatus) { s_exitStatus = iStatus; }
 
     // Whether the command line asked to run saved sessions by name (-prf), with the name when asked for.
     bool GetRunProfileData(wxString* psProfileName) const;
@@ -141,6 +144,7 @@ private:
     std::unique_ptr<CRemoteFolderAccounts> m_remoteAccounts;
     static bool s_handedOver;
     static bool s_startFailed;
+    static int s_exitStatus;
 };
 
 wxDECLARE_APP(VeldaneXApp);

@@ -585,6 +585,9 @@ private:
     bool CloseOneSession(vdOpenSession* session, bool bAskText, bool bAskGit, bool bAskTables);
     // Frees the session and its window, once its worker (if one runs) has stopped.
     void ReleaseSession(vdOpenSession* session);
+    // A session an outside program started this run for ends the run when it closes, with the status it leaves;
+    // called while the session still holds its record.
+    void EndOutsideToolRun(vdOpenSession* session);
     // Closes the sessions from the last tab to the first (keeping the active one when asked); false at the
     // first that refused.
     bool CloseSessionsFromLast(bool bKeepActive, bool bAskTables);

@@ -60,6 +60,45 @@ TEST(GitCmdLine, MergeToolWithFourFilesIsAFourFileCompareOfItsOwn)
     std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
 }
 
+// git's merged file with the conflicts it left is what the merge tool's session resolves: the session is that
+// file's conflict session, its sides made from the file, git's three versions left alone. Only the process git
+// started ends with the session; a tool's request handed over by another invocation does not end this one.
+TEST(GitCmdLine, MergeToolOnGitsConflictedResultResolvesThatFilesConflicts)
+{
+    struct Row {
+        const char* name;
+        const char* merged; // the merged file's text
+        bool conflictSession;
+    };
+    for (const Row& row : {Row{"conflicts left by git", "a\n<<<<<<< HEAD\nb\n=======\nc\n>>>>>>> x\n", true},
+                           Row{"no conflict in the file", "a\nb\n", false}}) {
+        SCOPED_TRACE(row.name);
+        GitRun g;
+        g.tree.dir().write("merged.txt", row.merged);
+        g.Parse({"-gitm", "text.txt", "text2.txt", "text3.txt", "merged.txt"});
+        RecordingSession* s = g.Open();
+        ASSERT_NE(s, nullptr);
+        const vdSessionDetails& d = *s->GetSessionDetails();
+        EXPECT_EQ(d.GetCompareMode(), 9);
+        const auto& asked = s->Requests();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), L"git single " + g.P("merged.txt")),
+                  row.conflictSession ? 1 : 0);
+        EXPECT_EQ(d.GetGitFilePath(6), g.P("merged.txt"));
+        EXPECT_EQ(d.GetGitFilePath(5), g.P("text3.txt"));
+        EXPECT_EQ(d.IsFileNameSet(1), !row.conflictSession) << "git's own version is never a side to write";
+        EXPECT_EQ(d.GetGitFilePath(3).empty(), row.conflictSession) << "no merge of the versions against the base";
+        EXPECT_TRUE(d.IsOutsideToolSession());
+        if (!row.conflictSession)
+            std::filesystem::remove(std::filesystem::path(d.GetGitFilePath(4)));
+    }
+    GitRun handedOver;
+    int last = 3;
+    HandleInstanceRequest(BuildInstanceRequest({"-gitc", handedOver.tree / "text.txt"}, false, "/"),
+                          handedOver.processor, handedOver.sessions, last);
+    ASSERT_EQ(handedOver.sessions.Sessions().size(), 1u);
+    EXPECT_FALSE(handedOver.sessions.Sessions()[0]->GetSessionDetails()->IsOutsideToolSession());
+}
+
 TEST(GitCmdLine, MissingMergeResultIsCreatedEmpty)
 {
     GitRun g;

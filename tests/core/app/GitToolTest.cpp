@@ -105,15 +105,15 @@ TEST_F(GitTool, MergetoolStartsAFourFileMergeSession)
     const std::string merged = (repo / "file.txt").string();
     EXPECT_EQ(r["mode"], "9");
     EXPECT_EQ(r["new"], "1");
+    // git's merged file holds its conflicts: the session resolves those, and does not merge the versions again.
     EXPECT_EQ(r["file3"], merged);
     EXPECT_EQ(r["git6"], merged);
-    EXPECT_NE(r["git3"], "");
-    EXPECT_EQ(r["git3"], r["git5"]);
-    EXPECT_NE(r["git4"], merged); // the session's own scratch result
+    EXPECT_EQ(r["file1"], "");
+    EXPECT_EQ(r["git3"], "");
+    EXPECT_NE(r["git5"], "");
     EXPECT_EQ(r["diffmode"], "0");
     EXPECT_EQ(r["gitflags"], "0");
     EXPECT_EQ(r["alias1"].rfind("LOCAL; ", 0), 0u) << r["alias1"];
-    std::filesystem::remove(r["git4"]);
 }
 
 } // namespace

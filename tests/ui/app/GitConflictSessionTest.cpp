@@ -73,15 +73,68 @@ protected:
         return WaitForCompare(page);
     }
 
-    // The conflicted file with its first conflict (markers and both parts) replaced by `text`.
+    // Where conflict `index` (0 for the first) stands in a conflicted file: its start marker, its divider, its
+    // end marker and the end of that marker's line; false when there is no such conflict.
+    struct ConflictSpan {
+        std::size_t from = 0, divider = 0, end = 0, to = 0;
+    };
+    static bool FindConflict(const std::string& file, std::size_t index, ConflictSpan& span)
+    {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k <= index; ++k) {
+            span.from = file.find("<<<<<<< ", at);
+            span.divider = file.find("=======\n", span.from);
+            span.end = file.find(">>>>>>> ", span.divider);
+            span.to = span.end == std::string::npos ? span.end : file.find('\n', span.end);
+            if (span.from == std::string::npos || span.to == std::string::npos)
+                return false;
+            at = span.to;
+        }
+        return true;
+    }
+    // The conflicted file with conflict `index` (markers and both parts) replaced by `text`.
+    static std::string WithConflictAs(const std::string& file, std::size_t index, const std::string& text)
+    {
+        ConflictSpan span;
+        if (!FindConflict(file, index, span))
+            return "<no such conflict in the file>";
+        return file.substr(0, span.from) + text + file.substr(span.to + 1);
+    }
     static std::string WithFirstConflictAs(const std::string& file, const std::string& text)
     {
-        const std::size_t from = file.find("<<<<<<< ");
-        const std::size_t end = file.find(">>>>>>> ", from);
-        const std::size_t to = end == std::string::npos ? end : file.find('\n', end);
-        if (from == std::string::npos || to == std::string::npos)
-            return "<no conflict in the file>";
-        return file.substr(0, from) + text + file.substr(to + 1);
+        return WithConflictAs(file, 0, text);
+    }
+    // The lines one side of conflict `index` holds between its markers.
+    static std::string ConflictSide(const std::string& file, std::size_t index, bool ours)
+    {
+        ConflictSpan span;
+        if (!FindConflict(file, index, span))
+            return "<no such conflict in the file>";
+        const std::size_t first = file.find('\n', ours ? span.from : span.divider) + 1;
+        return file.substr(first, (ours ? span.divider : span.end) - first);
+    }
+    static std::size_t ConflictCount(const std::string& file)
+    {
+        std::size_t n = 0;
+        for (ConflictSpan span; FindConflict(file, n, span);)
+            ++n;
+        return n;
+    }
+    // Opens a conflict as git's merge tool does: its three versions, each in a file of its own, and the merged
+    // file git left in the work tree; waits for the compare, null when it did not end.
+    vdSessionPage* OpenAsMergeTool(const TempDir& repo, const GitConflict& c)
+    {
+        repo.write("f_LOCAL.txt", c.ours);
+        repo.write("f_REMOTE.txt", c.theirs);
+        repo.write("f_BASE.txt", c.base);
+        StartFrame();
+        if (!RunCommandLine({"-gitm", (repo / "f_LOCAL.txt").string(), (repo / "f_REMOTE.txt").string(),
+                             (repo / "f_BASE.txt").string(), (repo / "f.txt").string(), "-title1", "LOCAL", "-title2",
+                             "REMOTE"}))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
+        return page && WaitForCompare(page) ? page : nullptr;
     }
     // Paints a pane now, as the screen would, so that its list holds the boxes of what it shows.
     static CListCtrlText3Ex* Painted(vdMDIChildFrame* s, int pane)
@@ -372,8 +425,9 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
         ASSERT_TRUE(tm.SaveGitResult(true));
         EXPECT_TRUE(yes.auxLabel.empty()) << "alone, the program closes without being asked";
         EXPECT_EQ(vdConfig::Instance()->ShowGitStageConfirmDlg(), kMsgResultYes << 1);
-        EXPECT_TRUE(PumpUntil([this] { return frame_->GetNotebook()->GetPageCount() == 0; }))
-            << "the merge is done: its session closes";
+        EXPECT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }))
+            << "the merge is done: its session closes, and with it the program git started";
+        frame_ = nullptr;
     }
 }
 
@@ -439,6 +493,86 @@ TEST_F(GitConflictSession, ConflictsLeftOpenAreSavedBackAsGitWroteThem)
         EXPECT_NE(yes.message.find(L"unresolved"), std::wstring::npos);
         EXPECT_EQ(readBytes(repo / "f.txt"), k.taken >= 0 ? WithFirstConflictAs(c.file, "two main\n") : c.file);
         DestroyFrame();
+    }
+}
+
+// Three versions as a real source file goes through a merge: changes on both sides that git left as conflicts,
+// changes on one side and a line both sides added alike, which git merged by itself.
+struct MergeToolCase {
+    const char* name;
+    std::string base, ours, theirs;
+};
+
+std::vector<MergeToolCase> MergeToolCases()
+{
+    std::string base, ours, theirs;
+    // Conflicts closer than four lines apart git joins into one: these stay three.
+    for (int i = 1; i <= 20; ++i) {
+        const std::string line = "line " + std::to_string(i);
+        base += line + "\n";
+        const bool both = i == 3 || i == 9 || i == 15;
+        ours += both ? line + " ours\n" : line + "\n";
+        theirs += both ? line + " theirs\n" : i == 12 ? line + " theirs only\n" : line + "\n";
+    }
+    ours += "added alike\n";
+    theirs += "added alike\n";
+    const std::string source = "#include <string>\n\nint Add(int a, int b)\n{\n    return a + b;\n}\n\n"
+                               "int Scale(int v)\n{\n    return v * 2;\n}\n\nstd::string Name()\n{\n"
+                               "    return \"base\";\n}\n\nint Count()\n{\n    return 3;\n}\n";
+    std::string sourceOurs = source, sourceTheirs = source;
+    const auto change = [](std::string& text, const std::string& from, const std::string& to) {
+        text.replace(text.find(from), from.size(), to);
+    };
+    change(sourceOurs, "return a + b;", "return b + a; // ours");
+    change(sourceTheirs, "return a + b;", "const int sum = a + b;\n    return sum;");
+    change(sourceOurs, "#include <string>\n", "#include <string>\n#include <vector>\n");
+    change(sourceTheirs, "return v * 2;", "return v << 1;");
+    change(sourceOurs, "return \"base\";", "return \"ours\";");
+    change(sourceTheirs, "return \"base\";", "return \"theirs\";");
+    change(sourceOurs, "return 3;", "return 4;");
+    change(sourceTheirs, "return 3;", "return 5;\n    // theirs");
+    return {{"three conflicts, a one-sided change and a line added alike", base, ours, theirs},
+            {"a source file changed on both sides", source, sourceOurs, sourceTheirs}};
+}
+
+// As git's merge tool the session resolves the conflicts git left in its merged file and nothing else: saved with
+// nothing taken it gives git's file back byte for byte, a side taken replaces exactly its conflict, and what git
+// merged cleanly stays merged.
+TEST_F(GitConflictSession, AsGitsMergeToolTheSaveKeepsWhatGitMergedAndReplacesOnlyTheConflictsTaken)
+{
+    for (const MergeToolCase& k : MergeToolCases()) {
+        SCOPED_TRACE(k.name);
+        TempDir repo;
+        const GitConflict c = MakeGitConflict(repo, k.base, k.ours, k.theirs);
+        const std::size_t conflicts = ConflictCount(c.file);
+        ASSERT_GE(conflicts, 2u);
+        // -1: nothing taken; else the conflict whose side is taken, ours or theirs.
+        std::vector<std::pair<int, bool>> takes{{-1, true}};
+        for (std::size_t n = 0; n < conflicts; ++n)
+            takes.emplace_back(static_cast<int>(n), true);
+        takes.emplace_back(static_cast<int>(conflicts) - 1, false);
+        for (const auto& [taken, ours] : takes) {
+            SCOPED_TRACE(taken < 0 ? std::string("nothing taken")
+                                   : "conflict " + std::to_string(taken) + (ours ? ", ours" : ", theirs"));
+            repo.write("f.txt", c.file);
+            vdSessionPage* page = OpenAsMergeTool(repo, c);
+            ASSERT_NE(page, nullptr);
+            CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+            const std::vector<unsigned> blocks = BlockNumbers(tm);
+            ASSERT_EQ(blocks.size(), conflicts) << "one block a conflict git left";
+            std::string expected = c.file;
+            if (taken >= 0) {
+                ASSERT_TRUE(Take(page, blocks[static_cast<std::size_t>(taken)], ours));
+                expected = WithConflictAs(c.file, static_cast<std::size_t>(taken),
+                                          ConflictSide(c.file, static_cast<std::size_t>(taken), ours));
+            }
+            {
+                RecordingPrompt yes(wxID_YES);
+                ASSERT_TRUE(tm.SaveGitResult(true));
+            }
+            EXPECT_EQ(readBytes(repo / "f.txt"), expected);
+            DestroyFrame();
+        }
     }
 }
 

@@ -136,10 +136,14 @@ TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
     EXPECT_EQ(readBytes(repo_.path() / args[3]), "theirs\n");
     EXPECT_EQ(readBytes(repo_.path() / args[4]), "base\n");
     EXPECT_EQ(fs::weakly_canonical(repo_.path() / args[5]), fs::weakly_canonical(repo_ / "file.txt"));
-    EXPECT_EQ(CloseAndFinish(program, shell), 0) << readBytes(io_ / "tool.err");
+    const std::string conflicted = readBytes(repo_ / "file.txt");
+    // Closed without a save the merge failed: git hears so and leaves the file unresolved, as git wrote it.
+    EXPECT_NE(CloseAndFinish(program, shell), 0) << readBytes(io_ / "tool.err");
+    const std::string said = readBytes(io_ / "tool.out") + readBytes(io_ / "tool.err");
+    EXPECT_NE(said.find("merge of file.txt failed"), std::string::npos) << said;
     EXPECT_EQ(HandedOver(), 0) << "the merge went to the running instance";
-    // git took the closed tool's success as the conflict's resolution.
-    EXPECT_EQ(Git("git diff --name-only --diff-filter=U | grep -q file.txt"), 1);
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
+    EXPECT_EQ(Git("git diff --name-only --diff-filter=U | grep -q file.txt"), 0);
 }
 
 TEST_F(GitToolProcess, AMissingMergeResultIsCreatedEmpty)
@@ -153,7 +157,7 @@ TEST_F(GitToolProcess, AMissingMergeResultIsCreatedEmpty)
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     EXPECT_TRUE(fs::is_regular_file(repo_ / "new result.txt"));
     EXPECT_EQ(fs::file_size(repo_ / "new result.txt"), 0u);
-    EXPECT_EQ(CloseAndFinish(program, shell), 0) << readBytes(io_ / "tool.err");
+    EXPECT_EQ(CloseAndFinish(program, shell), 1) << "closed unsaved: the merge was not made";
     EXPECT_EQ(HandedOver(), 0);
 }
 

@@ -7,12 +7,16 @@
 
 #include "SessionPageFixture.h"
 #include "app/ui/AppCommands.h"
+#include "commands/CommandIds.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "session/ui/TextCompareFrm.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "foundation/compare/CompareMode.h"
+#include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "model/Result.h"
+#include "support/RecordingPrompt.h"
 
 namespace vdtest {
 namespace {
@@ -78,9 +82,10 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     ASSERT_NE(s, nullptr);
     const vdSessionDetails& d = *s->GetSessionDetails();
     EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
-    EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "ours line", "d"}));
+    // The sides are those of git's merged file: the remote's added "e", which git merged by itself, is in both;
+    // the line both sides changed waits for a choice.
+    EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "ours line", "d", "e"}));
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "theirs line", "d", "e"}));
-    // Against the base the remote's added "e" merges by itself; the line both sides changed waits for a choice.
     EXPECT_EQ(Lines(s, 3), (Texts{"a", "b", "d", "e"}));
 }
 
@@ -128,6 +133,75 @@ TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeComma
         EXPECT_EQ(Held(s, 1, 2), row.paneOneAfter) << row.name;
         EXPECT_EQ(tm->OnUpdateMSave(), row.save) << row.name;
         EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << row.name << ": the working file is left alone";
+        DestroyFrame();
+    }
+}
+
+// Started by git as its merge or diff tool, the program ends once that session closes, however it closes, so that
+// git goes on; its exit status tells git whether the merge was saved. A session of any other kind leaves the
+// program running.
+TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds)
+{
+    enum How { kCloseCommand, kSaveAndClose, kWindowClose, kTabClose };
+    struct Row {
+        const char* name;
+        const char* tool; // the switch, or null for a text compare
+        How how;
+        bool ends;
+        int status;
+        const char* mergedAfter; // the merged file's text afterwards
+    };
+    const std::string conflicted = "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n";
+    const Row rows[] = {
+        {"merge tool, closed unsaved by Close Active Session", "-gitm", kCloseCommand, true, 1, conflicted.c_str()},
+        {"merge tool, a side taken and saved", "-gitm", kSaveAndClose, true, 0, "a\nb\nours line\nd\ne\n"},
+        {"merge tool, its window closed unsaved", "-gitm", kWindowClose, true, 1, conflicted.c_str()},
+        {"conflicted file, its tab closed unsaved", "-gitc", kTabClose, true, 1, conflicted.c_str()},
+        {"diff tool, closed by Close Active Session", "-gitdt", kCloseCommand, true, 0, conflicted.c_str()},
+        {"text compare, closed by Close Active Session", nullptr, kCloseCommand, false, 0, conflicted.c_str()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string ours = Write("f_LOCAL.txt", "a\nb\nours line\nd\n");
+        const std::string theirs = Write("f_REMOTE.txt", "a\nb\ntheirs line\nd\ne\n");
+        const std::string base = Write("f_BASE.txt", "a\nb\nc\nd\n");
+        const std::string merged = Write("f.txt", conflicted);
+        const std::string tool = row.tool ? row.tool : "";
+        std::vector<std::string> args = {tool, ours, theirs, base, merged};
+        if (tool == "-gitc")
+            args = {tool, merged};
+        else if (tool.empty())
+            args = {"-t", ours, theirs};
+        VeldaneXApp::SetExitStatus(-1);
+        vdMDIChildFrame* s = Started(args);
+        ASSERT_NE(s, nullptr);
+        switch (row.how) {
+        case kCloseCommand:
+            Command(ID_SESSION_CLOSE_ACTIVE_SESSION);
+            break;
+        case kSaveAndClose: {
+            CTextModes& tm = *s->GetTextModes();
+            stGitCheckBoxData box;
+            box.uiResultNum_ = static_cast<unsigned>(tm.GetResult12()->GetList()->ResultNumber());
+            tm.MergeLeftToRightGit(box, 0);
+            ASSERT_TRUE(WaitForCompare(Page(0)));
+            RecordingPrompt yes(wxID_YES);
+            ASSERT_TRUE(tm.SaveGitResult(true));
+            break;
+        }
+        case kWindowClose:
+            frame_->Close(false);
+            break;
+        case kTabClose:
+            frame_->CloseSessionByNum(0, nullptr, true);
+            break;
+        }
+        const bool ended = PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; });
+        EXPECT_EQ(ended, row.ends);
+        if (ended)
+            frame_ = nullptr;
+        EXPECT_EQ(VeldaneXApp::ExitStatus(), row.ends ? row.status : -1);
+        EXPECT_EQ(readBytes(merged), row.mergedAfter);
         DestroyFrame();
     }
 }
