@@ -305,6 +305,7 @@ public:
     bool SyncVerticalScroll() override;
     bool VerticalScrollCoupled() override;
     void PaneScrolled(int pane) override;
+    void OthersFollowJump(int pane) override;
     void SetActivePane(int pane) override;
     int GetViewMode() override;
     void SetViewMode(int viewMode) override;
