@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include "app/FileExtensions.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/InputPaths.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool IsTextFileForCmdLine(const wxString& sPath)
 
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions)
 {
-    if (!wxFileName::Exists(sPath))
+    if (!wxFileName::Exists(sPath) || (wxFileName::FileExists(sPath) && !korta_util::WhyUnreadable(sPath).empty()))
         return true;
     unsigned char type = 1;
     if (pExtensions && pExtensions->DetectFileType(0, nullptr, sPath, type, 0, 0, 0, nullptr, 0))

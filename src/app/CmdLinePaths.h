@@ -13,5 +13,5 @@ wxString MakeAbsoluteCmdPath(const wxString& sArg, const wxString& sWorkingFolde
 bool IsTextFileForCmdLine(const wxString& sPath);
 // Whether a named file compares as text. The extension list decides where it can (a document is a zip or a PDF
 // by its bytes, yet opens as its converted text); where it cannot, or without a list, the file's head does. A
-// name that does not exist counts as text: the text compare tells the user it cannot open it.
+// name that does not exist, or a file that cannot be read, counts as text: the text compare tells the user why.
 bool IsTextInput(const wxString& sPath, CFileExtensions* pExtensions);

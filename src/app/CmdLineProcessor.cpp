@@ -1,9 +1,12 @@
 // CCmdLineProcessor: switches and paths read from the parser, the mode chosen, the session set up.
 #include "app/CmdLineProcessor.h"
 
+#include <algorithm>
+
 #include <wx/filename.h>
 
 #include "app/CmdLinePaths.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -246,8 +249,8 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
 
 void CCmdLineProcessor::SwitchlessCompare()
 {
-    if (const std::size_t n = Paths(FILE_PARAM).size())
-        m_nCompareMode = n < 3 ? 3 : 4;
+    if (!Paths(FILE_PARAM).empty())
+        m_nCompareMode = FilePaneInputs().size() < 3 ? 3 : 4;
     else if (const std::size_t f = Paths(FOLDER_PARAM).size())
         m_nCompareMode = f < 3 ? 1 : 2;
     else if (!Paths(NO_PARAM).empty())
@@ -300,7 +303,7 @@ void CCmdLineProcessor::SetTextCompare()
         return;
     const bool three = m_nCompareMode == 4;
     m_pParentSession->ProcessFrameCommand(three ? ID_MODE_TEXT_MODE_THREE_WAY : ID_MODE_TEXT_MODE, false);
-    SetFilePanes(Paths(FILE_PARAM), three && !m_cmdLineOptions.bReadOnlyMergeMode ? 3 : 2, false);
+    SetFilePanes(FilePaneInputs(), three && !m_cmdLineOptions.bReadOnlyMergeMode ? 3 : 2, false);
 }
 
 void CCmdLineProcessor::SetTableCompare()
@@ -308,7 +311,7 @@ void CCmdLineProcessor::SetTableCompare()
     if (!m_pParentSession)
         return;
     m_pParentSession->ProcessFrameCommand(ID_MODE_TABLE, false);
-    SetFilePanes(Paths(FILE_PARAM), 2, false);
+    SetFilePanes(FilePaneInputs(), 2, false);
 }
 
 void CCmdLineProcessor::SetBinaryCompare()
@@ -325,16 +328,19 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
     for (int pane = 1; pane <= iPanes; ++pane) {
         const wxString name =
             static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[pane - 1]) : wxString();
-        if (!name.empty() && wxFileName::FileExists(name)) {
+        const wxString problem = name.empty() ? wxString() : korta_util::WhyUnreadable(name);
+        if (!name.empty() && problem.empty()) {
             details->SetFileName(pane, name.ToStdWstring());
             m_pParentSession->SetAddressText(pane, name.ToStdWstring());
             details->m_tFileDate[pane - 1] = ModificationTime(name);
             continue;
         }
+        // A name that cannot be read stays in its own pane's box, so the user sees which input it was; the pane
+        // stays empty rather than taking the next input's file.
         if (!name.empty() && (!m_pAppState || m_pAppState->m_AddressBarFileNotExist))
-            m_pParentSession->ShowFileError(name.ToStdWstring());
+            m_pParentSession->ShowFileError(name.ToStdWstring(), problem.ToStdWstring());
         details->SetFileName(pane, std::wstring());
-        m_pParentSession->SetAddressText(pane, std::wstring());
+        m_pParentSession->SetAddressText(pane, name.ToStdWstring());
     }
     m_pParentSession->UpdateTabCaption();
 }
@@ -493,9 +499,25 @@ void CCmdLineProcessor::CreateAppendOutput()
         apply(o.strAppendOutputfile, true);
 }
 
+std::vector<wxString> CCmdLineProcessor::FilePaneInputs() const
+{
+    // Folders named beside files keep their places: each input goes to the pane its position names, and the
+    // session tells the user that a folder cannot be opened as a file. Files that are not text are left out.
+    std::vector<wxString> inputs;
+    const std::vector<wxString>& folders = Paths(FOLDER_PARAM);
+    const std::vector<wxString>& files = Paths(FILE_PARAM);
+    for (const wxString& path : m_vsPathsInOrder)
+        if (std::find(files.begin(), files.end(), path) != files.end() ||
+            std::find(folders.begin(), folders.end(), path) != folders.end())
+            inputs.push_back(path);
+    return inputs;
+}
+
 std::vector<wxString> CCmdLineProcessor::ModeInputs(int iMode) const
 {
-    if (iMode == 3 || iMode == 4 || iMode == 8 || iMode == 9)
+    if (iMode == 3 || iMode == 4 || iMode == 8)
+        return FilePaneInputs();
+    if (iMode == 9)
         return Paths(FILE_PARAM);
     if (iMode == 5 || iMode == 6) {
         std::vector<wxString> inputs = Paths(NO_PARAM);

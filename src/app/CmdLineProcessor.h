@@ -84,6 +84,8 @@ private:
     void CreateAppendOutput();
     void SetTitles();
     std::vector<wxString> ModeInputs(int iMode) const;
+    // The inputs of a text or table session in their command-line order: files and folders, not other kinds.
+    std::vector<wxString> FilePaneInputs() const;
     void SetAllowMultipleInstancesGit();
     void SetGitModeSingleFile(int numFiles, wxString& param1, bool bNoGUI, bool bGitDiffMode);
     void SetGitModeNew(int numFiles, wxString& paramRemote, wxString& paramLocal, wxString* pParamBase,

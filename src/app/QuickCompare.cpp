@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "foundation/files/OpenForReading.h"
+
 namespace {
 
 // Large enough that the per-call cost vanishes against the copy, small enough to stay in cache.
@@ -51,17 +53,10 @@ ssize_t ReadFull(int fd, char* buffer, std::size_t n)
 
 bool OpenForCompare(const wxString& sFile, Fd& f, struct stat& st, wxString& sProblem)
 {
-    f.fd = ::open(sFile.fn_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0) {
-        sProblem = Problem(sFile, errno);
-        return false;
-    }
-    if (::fstat(f.fd, &st) != 0) {
-        sProblem = Problem(sFile, errno);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        sProblem = Problem(sFile, EISDIR);
+    int error = 0;
+    f.fd = korta_util::OpenForReading(sFile, error);
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
+        sProblem = Problem(sFile, f.fd < 0 ? error : errno);
         return false;
     }
     ::posix_fadvise(f.fd, 0, 0, POSIX_FADV_SEQUENTIAL);

@@ -27,7 +27,10 @@ public:
     void ChangeMode(int iMode) override { SetCompareMode(iMode); }
     void ResetTMSIgnoreOptions() override;
     void SetShowMode(int iMode) override { m_nShowMode = iMode; }
-    void ShowFileError(const std::wstring& wsPath) override { m_missing.push_back(wsPath); }
+    void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) override
+    {
+        m_missing.push_back(wsReason.empty() ? wsPath : wsPath + L": " + wsReason);
+    }
     // The conflicted file becomes the session's third input and its merge result.
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     // There are no panes, layout or caption to change.
@@ -46,6 +49,7 @@ public:
     // Runs the compare job on this thread, its requests answered here; the job's result.
     int CompareHere(int iFlags, unsigned char btAuxFlags);
 
+    // The inputs that could not be opened, each followed by the system's reason.
     const std::vector<std::wstring>& Missing() const { return m_missing; }
     bool Written() const { return m_bWritten; }
 

@@ -54,7 +54,10 @@ void RecordingSession::SetAddressText(int iPane, const std::wstring& wsText)
     m_address[iPane - 1] = wsText;
 }
 
-void RecordingSession::ShowFileError(const std::wstring& wsPath) { Record(L"missing " + wsPath); }
+void RecordingSession::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
+{
+    Record(L"cannot open " + wsPath + L": " + wsReason);
+}
 
 void RecordingSession::UpdateTabCaption() { Record(L"caption"); }
 

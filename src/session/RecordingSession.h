@@ -25,7 +25,7 @@ public:
     void SetRecursy(bool bRecursive) override;
     void SetShowMode(int iMode) override;
     void SetAddressText(int iPane, const std::wstring& wsText) override;
-    void ShowFileError(const std::wstring& wsPath) override;
+    void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) override;
     void UpdateTabCaption() override;
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;

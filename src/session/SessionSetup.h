@@ -30,8 +30,8 @@ public:
     virtual void SetShowMode(int iMode) = 0;
     // Text of pane 1..3's address field.
     virtual void SetAddressText(int iPane, const std::wstring& wsText) = 0;
-    // The notice that a named file does not exist.
-    virtual void ShowFileError(const std::wstring& wsPath) = 0;
+    // The notice that a named file cannot be opened, with the system's reason.
+    virtual void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) = 0;
     virtual void UpdateTabCaption() = 0;
     // Turns the session into a single-file Git session of the path.
     virtual void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) = 0;

@@ -66,7 +66,7 @@ public:
     int InsertString(int, int, const std::wstring&) override { return 0; }
     void ResetHistory(int) override {}
     bool ClearHistory(int, const std::wstring&) override { return false; }
-    void ShowFileError(const std::wstring&) override {}
+    void ShowFileError(const std::wstring&, const std::wstring&) override {}
     bool ChooseFile(int, std::wstring&, std::wstring&) override { return false; }
     // From a worker: the set-up runs on the window thread and this returns when it ran, or when the session
     // is stopped or closed meanwhile.

@@ -231,6 +231,9 @@ public:
     // The user moved pane `pane`: each shown map brings the page of its pair into sight and moves its page frame;
     // in relation-lines mode the relation panes link the blocks now in view.
     void ViewsFollowScroll(int pane);
+    // The caret of the pane jumped far: with relation lines the other panes follow its current line through the
+    // blocks (aligned panes share their rows and followed already).
+    void OthersFollowJump(int pane);
     void UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
     void UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn);
     void UpdateLeftScalableMap(bool showIn);

@@ -255,8 +255,11 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
     if (partialGit) {
         m_pParentSession->UpdateTxtScrollBars(false);
     } else {
+        // A pane without a file keeps what its box shows: the name of an input that could not be opened stays
+        // where the user gave it.
         for (unsigned char pane = 1; pane <= 3; ++pane)
-            SetWindowTextC(pane, d->SelectFileName(pane, 1));
+            if (FileSet(pane))
+                SetWindowTextC(pane, d->SelectFileName(pane, 1));
         m_pParentSession->UpdateTxtScrollBars(false);
         if (m_pResult12 && m_pResult23)
             state.m_bGoToNext = m_pResult12->GetList() && m_pResult23->GetList() ? 1 : 0;

@@ -175,8 +175,9 @@ void CTextModes::MarkCharRun(int pane, unsigned char file, int row, int start, i
     list->EnsureVisible(row, 0, 0);
     SetBottomLine(static_cast<unsigned char>(pane), row, 1, 0, 1, 0);
     ShowColumnsOfPane(pane, start, end);
-    if (aligned)
-        OnSync(0, -1);
+    // The other panes come to the related lines: aligned ones share the row, with relation lines they follow the
+    // blocks, as for the next difference.
+    OnSync(1, -1);
     UpdateRelPanes(0);
     for (vd::TextList which : {vd::TextList::BottomTop, vd::TextList::BottomBottom})
         if (vd::TextListView* bottom = List(which))

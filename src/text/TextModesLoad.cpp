@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/FileTests.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/InputPaths.h"
 #include "foundation/services/AppServices.h"
@@ -252,8 +253,10 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     file = std::make_unique<CTextFile>(m_pParentSession->GetTextContext(), side, FrameNum, name.c_str(), 1);
     int& largeFlag = m_bIs3ModeOnCreate ? d->m_bT3MLargeFile : d->m_bTMLargeFile;
     if (OpenWithLargeFlag(pane, largeFlag) != 0) {
-        if (vdConfig::Instance()->AddressBarFileNotExist() && !wxFileExists(name))
-            m_pParentSession->ShowFileError(name);
+        // Whatever kept the file from opening (absent, a folder, no permission), the user is told why.
+        const wxString problem = korta_util::WhyUnreadable(name);
+        if (vdConfig::Instance()->AddressBarFileNotExist() && !problem.empty())
+            m_pParentSession->ShowFileError(name, problem.ToStdWstring());
         SetWindowTextC(FrameNum, name);
         InsertStringC(FrameNum, 0, name);
         d->SetFileNameSet(pane, false);

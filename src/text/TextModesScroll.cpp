@@ -28,12 +28,20 @@ stBlockSides SidesOf(const ChangeInfoInterface& block, int activeSide)
 
 long long FirstOnSide(const ChangeInfoInterface& block, int side) { return side == 0 ? block.From0() : block.From1(); }
 
-// Where a line of the followed side lies: inside a block or in the equal stretch after one. The matching
-// lines are given back; false when the line lies before the first block or past the walk.
+// Where a line of the followed side lies: before the first block (where both sides run equal, the block found
+// is null), inside a block or in the equal stretch after one. The matching lines are given back; false past the
+// walk.
 bool Follow(CResult& result, int activeSide, long long line, long long& shown, long long& otherShown,
             const ChangeInfoInterface** found, long long* stretch)
 {
     result.Reset();
+    const ChangeInfoInterface* head = result.GetCurrent();
+    if (!head || head->Chr() == 0 || line < FirstOnSide(*head, activeSide)) {
+        shown = otherShown = line;
+        *found = nullptr;
+        *stretch = 0;
+        return true;
+    }
     const ChangeInfoInterface* last = nullptr;
     for (const ChangeInfoInterface* p = result.GetCurrent(); p && p->Chr() != 0; p = p->Next()) {
         last = p;
@@ -124,7 +132,9 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
     if (Follow(*result, activeSide, line, shown, otherShown, &block, &stretch)) {
         a->EnsureVisible(rowOf(shown, activePane), bCenter, 0);
         p->EnsureVisible(rowOf(otherShown, passivePane), bCenter, 0);
-        if (stretch < 0) {
+        if (!block) {
+            pane2Line = static_cast<int>(line);
+        } else if (stretch < 0) {
             pane2Line = static_cast<int>(pair12 ? block->From1() : block->From0());
             if (activeSide == 1 && !wrapped && iForceSyncToLine >= 0)
                 p->EnsureVisible(iForceSyncToLine, bCenter, 0);
@@ -150,6 +160,12 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
         third->EnsureVisible(rowOf(otherShown, thirdPane), bCenter, 0);
     Redraw_list3_page_bounds3Mode(2, 1);
     UpdateRelPanes(0);
+}
+
+void CTextModes::OthersFollowJump(int pane)
+{
+    if (RelationLines() && pane == m_nActiveView)
+        OnSync(1, -1);
 }
 
 vd::TextScrollBarView* CTextModes::get_scroll3Mode(unsigned char n)

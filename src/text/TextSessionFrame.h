@@ -151,8 +151,8 @@ public:
     virtual void ReadHistory() {}
     virtual void WriteHistory() {}
     virtual bool ClearHistory(int pane, const std::wstring& path) = 0;
-    // The file error dialog for a path that cannot be opened.
-    virtual void ShowFileError(const std::wstring& path) = 0;
+    // The file error dialog for a path that cannot be opened, with the system's reason.
+    virtual void ShowFileError(const std::wstring& path, const std::wstring& reason) = 0;
     // The open-file dialog of a pane starting in folder: true with the chosen path.
     virtual bool ChooseFile(int pane, std::wstring& folder, std::wstring& path) = 0;
 

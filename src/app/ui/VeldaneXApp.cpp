@@ -6,6 +6,7 @@
 #include <future>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/AppLanguages.h"
@@ -70,6 +71,9 @@ void VeldaneXApp::OnFatalException() { GenerateReport(wxDebugReport::Context_Exc
 bool VeldaneXApp::OnInit()
 {
     SetAppName("Veldane");
+    // The toolkit's debugging notes (focus moves, keys it cannot show) are not the user's: standard error carries
+    // errors and what was asked for. A debug flag on the command line lets them through again.
+    wxLog::SetLogLevel(wxLOG_Info);
     // A crash then ends with the report of what happened rather than without a word.
     wxHandleFatalExceptions(true);
     vdConfig::SetupPaths(wxString(), wxString());
@@ -79,6 +83,8 @@ bool VeldaneXApp::OnInit()
     m_cmdState.m_pExtensions = m_extensions.get();
     if (!wxApp::OnInit())
         return false;
+    if (m_cmdState.m_iCmdDebugFlag != 0)
+        wxLog::SetLogLevel(wxLOG_Max);
     if (!ProcessMultipleInstances(GetIPCServiceName(wxGetUserId())))
         return false;
     wxString problem;

@@ -88,6 +88,21 @@ int ImageOf(const Commands* row)
     return row && row->bitmapImageIndex != 0 ? static_cast<int>(row->bitmapImageIndex) : -1;
 }
 
+// A command's key in the scheme, named as the toolkit names it. The table calls the keypad's plus and minus "Add"
+// and "Subtract"; the toolkit takes those names for keys GTK has no accelerator for, so the menu would lose the key
+// and say so on standard error at every start.
+wxString ToolkitShortcut(const Commands& row, int scheme)
+{
+    static const std::pair<const char*, const char*> kKeypadNames[] = {{"Add", "KP_Add"}, {"Subtract", "KP_Subtract"}};
+    wxString shortcut = GetCommandShortcut(row, scheme);
+    const int plus = shortcut.Find('+', true);
+    const wxString key = plus == wxNOT_FOUND ? shortcut : shortcut.Mid(static_cast<std::size_t>(plus) + 1);
+    for (const auto& [table, toolkit] : kKeypadNames)
+        if (key == table)
+            return shortcut.Left(shortcut.length() - key.length()) + toolkit;
+    return shortcut;
+}
+
 void Append(wxMenu* menu, int id, int scheme)
 {
     const wxString label = CommandMenuLabel(id, scheme);
@@ -142,7 +157,7 @@ wxString CommandMenuLabel(int iCommandId, int iKeyScheme)
         return wxString();
     const Commands& row = it->second;
     wxString label = row.strMenu ? row.strMenu : L"";
-    const wxString shortcut = GetCommandShortcut(row, iKeyScheme);
+    const wxString shortcut = ToolkitShortcut(row, iKeyScheme);
     if (!shortcut.empty())
         label << "\t" << shortcut;
     return label;
@@ -235,7 +250,7 @@ std::vector<wxAcceleratorEntry> CommandAccelerators(const std::vector<int>& ids,
     for (int id : ids) {
         const Commands* row = Row(id);
         wxAcceleratorEntry entry;
-        if (row && entry.FromString(GetCommandShortcut(*row, iKeyScheme))) {
+        if (row && entry.FromString(ToolkitShortcut(*row, iKeyScheme))) {
             entry.Set(entry.GetFlags(), entry.GetKeyCode(), id);
             entries.push_back(entry);
         }

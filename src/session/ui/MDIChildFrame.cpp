@@ -774,26 +774,34 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
 }
 
-void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath)
+void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
 {
     wxWindow* top = wxGetTopLevelParent(this);
     if (!top || top->IsShown()) {
-        FileNotExist(wsPath);
+        FileNotExist(wsPath, wsReason);
         return;
     }
-    // A session made from the command line exists before its window shows; the notice waits until the window
-    // shows, where the user sees it over the session it speaks of. Events handled before that (start-up's own
-    // queue) must not show it over nothing.
-    auto done = std::make_shared<bool>(false);
-    top->Bind(wxEVT_SHOW, [session = wxWeakRef<vdMDIChildFrame>(this), path = wsPath, done](wxShowEvent& event) {
-        event.Skip();
-        if (!event.IsShown() || *done || !session)
+    // A session made from the command line exists before its window is on screen; the notices wait until the
+    // session is first painted, where the user sees them over the session they speak of. Shown earlier, a notice
+    // would lie under the main window as it maps, or over nothing.
+    const bool first = m_lstPendingFileErrors.empty();
+    m_lstPendingFileErrors.emplace_back(wsPath, wsReason);
+    if (first)
+        Bind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
+}
+
+void vdMDIChildFrame::OnFirstPaintFileErrors(wxPaintEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_PAINT, &vdMDIChildFrame::OnFirstPaintFileErrors, this);
+    CallAfter([session = wxWeakRef<vdMDIChildFrame>(this)] {
+        if (!session)
             return;
-        *done = true;
-        session->CallAfter([session, path] {
+        std::vector<std::pair<std::wstring, std::wstring>> pending;
+        pending.swap(session->m_lstPendingFileErrors);
+        for (const auto& [path, reason] : pending)
             if (session && !session->m_bSessionClosed)
-                session->FileNotExist(path);
-        });
+                session->FileNotExist(path, reason);
     });
 }
 

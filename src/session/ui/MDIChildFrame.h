@@ -185,7 +185,7 @@ public:
     void SetRecursy(bool bRecursive) override;
     void SetShowMode(int iMode) override;
     void SetAddressText(int iPane, const std::wstring& wsText) override;
-    void ShowFileError(const std::wstring& wsPath) override;
+    void ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason) override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     void AddSingleFileGitModeSession(const std::wstring& wsPath, bool bNoGUI, bool bGitDiffMode) override;
     void InitReadOnlyMerge() override;
@@ -305,6 +305,7 @@ public:
     bool SyncVerticalScroll() override;
     bool VerticalScrollCoupled() override;
     void PaneScrolled(int pane) override;
+    void OthersFollowJump(int pane) override;
     void SetActivePane(int pane) override;
     int GetViewMode() override;
     void SetViewMode(int viewMode) override;
@@ -557,8 +558,12 @@ public:
     void ForgetRemoteInput(int pane);
     // A typed path completed from itself when that names something that exists, else the path as typed.
     wxString CompletedInput(const wxString& typed);
-    // The notice that a file named for a pane does not exist, unless the settings turned it off.
-    void FileNotExist(const wxString& strFileName);
+    // The notice that a file named for a pane cannot be opened, unless the settings turned it off; without a reason
+    // given, the system's reason for the path is shown when it has one.
+    void FileNotExist(const wxString& strFileName, const wxString& sReason = wxString());
+    // The notices asked for before the session was on screen (path and reason), shown after its first paint.
+    void OnFirstPaintFileErrors(wxPaintEvent& event);
+    std::vector<std::pair<std::wstring, std::wstring>> m_lstPendingFileErrors;
     // The warning that a folder (or nothing that exists) was given to a pane that takes files.
     void WarnFolderInFilePane();
     // Set when a path box's text was edited: GetFilePahts has work to do.

@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
+#include "foundation/files/OpenForReading.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/AppServices.h"
@@ -216,7 +217,7 @@ int vdMDIChildFrame::GetFilePahts()
     return result;
 }
 
-void vdMDIChildFrame::FileNotExist(const wxString& strFileName)
+void vdMDIChildFrame::FileNotExist(const wxString& strFileName, const wxString& sReason)
 {
     if (!vdConfig::Instance()->AddressBarFileNotExist())
         return;
@@ -224,6 +225,7 @@ void vdMDIChildFrame::FileNotExist(const wxString& strFileName)
     name.Replace(" , ", "\n");
     vdxFileErrorDialog notice(this, wxID_ANY, kFileErrorFile, _("Veldane Error!"), wxDefaultPosition, wxSize(500, 300),
                               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    notice.SetReason(sReason.empty() ? korta_util::WhyUnreadable(strFileName) : sReason);
     notice.SetFileName(name);
     notice.ShowModal();
     SetGoBtnState(VD_GO_READY, false);

@@ -328,6 +328,12 @@ void vdMDIChildFrame::PaneScrolled(int pane)
         tm->ViewsFollowScroll(pane);
 }
 
+void vdMDIChildFrame::OthersFollowJump(int pane)
+{
+    if (CTextModes* tm = GetTextModes())
+        tm->OthersFollowJump(pane);
+}
+
 void vdMDIChildFrame::SetActivePane(int pane)
 {
     if (CTextModes* tm = GetTextModes(); tm && pane >= 1 && pane <= 3)

@@ -510,6 +510,9 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
         FollowSelection();
         if (key.m_updateLine && !key.m_shiftPressed && caret >= 0)
             DiffMaps_SelectLine_External(static_cast<unsigned>(caret));
+        // Control+Home and Control+End leave the page far behind: the other panes come along.
+        if (key.m_vertical && (key.m_scrollBarCode == 6 || key.m_scrollBarCode == 7))
+            m_pParentSession->OthersFollowJump(Pane());
         return true;
     }
     // A session that keeps no caret has the vertical keys move the selected row.

@@ -34,6 +34,9 @@ public:
     virtual bool VerticalScrollCoupled() { return true; }
     // The user moved a pane's top row: the maps show its page and the relation panes link what is now in view.
     virtual void PaneScrolled(int /*pane*/) {}
+    // The caret of a pane jumped to its top or end: the other panes come to the related lines, as they do for the
+    // next difference.
+    virtual void OthersFollowJump(int /*pane*/) {}
     // The pane the user works in now.
     virtual void SetActivePane(int pane) = 0;
     // The pane the controller works in (1 to 3); 0 without a controller.

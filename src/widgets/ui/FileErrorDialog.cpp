@@ -103,8 +103,8 @@ void vdxFileErrorDialog::CreateControls()
     m_lblFileName = new wxStaticText(this, wxID_STATIC, wxEmptyString);
     lines->Add(m_lblFileName, 0, wxALL, 5);
     lines->Add(5, 3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* hint = new wxStaticText(this, wxID_STATIC, _("It may not exist or it may be locked by another program."));
-    lines->Add(hint, 0, wxALL, 5);
+    m_lblHint = new wxStaticText(this, wxID_STATIC, _("It may not exist or it may be locked by another program."));
+    lines->Add(m_lblHint, 0, wxALL, 5);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(buttonRow, 1, wxEXPAND | wxALL, 5);
@@ -124,12 +124,18 @@ void vdxFileErrorDialog::CreateControls()
     firstLine->SetLabel(FirstLine());
     m_lblFileName->SetLabel(m_strFileName);
     if (m_nErrorType == kFileErrorRemoveFiles) {
-        hint->Hide();
+        m_lblHint->Hide();
         m_btnCancel->Show();
     } else {
         m_btnCancel->Hide();
     }
     m_btnOK->SetFocus();
+}
+
+void vdxFileErrorDialog::SetReason(const wxString& sReason)
+{
+    if (!sReason.empty() && m_lblHint)
+        m_lblHint->SetLabel(sReason + ".");
 }
 
 void vdxFileErrorDialog::SetFileName(const wxString& strFile)

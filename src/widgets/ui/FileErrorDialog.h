@@ -31,6 +31,9 @@ public:
                 long style);
     // Shows the path and widens the notice to at least the path's width plus 100 pixels.
     void SetFileName(const wxString& strFile);
+    // The system's reason the file cannot be opened takes the place of the hint that guesses at it; an empty
+    // reason keeps the hint.
+    void SetReason(const wxString& sReason);
 
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -44,6 +47,7 @@ private:
     void StoreShowAgain();
 
     wxStaticText* m_lblFileName = nullptr;
+    wxStaticText* m_lblHint = nullptr;
     wxCheckBox* m_chkDoNotShow = nullptr;
     wxButton* m_btnOK = nullptr;
     wxButton* m_btnCancel = nullptr;

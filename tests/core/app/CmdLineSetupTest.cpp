@@ -1,4 +1,6 @@
 // ProcessParameter: what a parsed command line asks of the session it sets up, and what it records there.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "CmdLineFixture.h"
@@ -40,16 +42,45 @@ TEST(CmdLineSetup, TextSessionLoadsBothPanes)
     EXPECT_EQ(session.Requests(), want);
 }
 
-TEST(CmdLineSetup, MissingFileIsReportedAndItsPaneCleared)
+// Each input keeps the pane it was named for; one that cannot be read keeps its name in that pane's box, is not
+// loaded, and its notice carries the system's reason. The kernel's write-only settings cannot be read even by root,
+// as a file of mode 000 cannot by anyone else.
+TEST(CmdLineSetup, EachInputKeepsItsPaneAndOneThatCannotBeReadIsReportedWithItsReason)
 {
-    SetupRun s;
-    RecordingSession& session = s.Run({"-t", "text.txt", "missing.txt"});
-    const vdSessionDetails& d = *session.GetSessionDetails();
-    EXPECT_EQ(d.GetFileName(2), L"");
-    EXPECT_FALSE(d.IsFileNameSet(2));
-    const auto& r = session.Requests();
-    EXPECT_NE(std::find(r.begin(), r.end(), L"missing " + s.P("missing.txt")), r.end());
-    EXPECT_EQ(session.AddressText(2), L"");
+    const std::string unreadable = "/proc/sys/vm/drop_caches";
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int loaded;           // the pane that holds text.txt
+        int refused;          // the pane whose input is refused
+        std::string reason;   // what the notice says of it
+    };
+    const Row rows[] = {
+        {"missing second file", {"text.txt", "missing.txt"}, 1, 2, "No such file or directory"},
+        {"missing first file", {"missing.txt", "text.txt"}, 2, 1, "No such file or directory"},
+        {"folder as second file", {"text.txt", "folder"}, 1, 2, "Is a directory"},
+        {"folder as first file", {"folder", "text.txt"}, 2, 1, "Is a directory"},
+        {"unreadable second file", {"text.txt", unreadable}, 1, 2, "Permission denied"},
+        {"text switch and a missing file", {"-t", "text.txt", "missing.txt"}, 1, 2, "No such file or directory"},
+    };
+    for (const Row& row : rows) {
+        SetupRun s;
+        RecordingSession& session = s.Run(row.args);
+        const vdSessionDetails& d = *session.GetSessionDetails();
+        const std::string refusedArg = row.args[row.args.size() - (row.refused == 1 ? 2 : 1)];
+        const std::wstring refused =
+            refusedArg.front() == '/' ? wxString::FromUTF8(refusedArg).ToStdWstring() : s.P(refusedArg);
+        EXPECT_EQ(session.GetCompareMode(), 3) << row.name;
+        EXPECT_EQ(d.GetFileName(row.loaded), s.P("text.txt")) << row.name;
+        EXPECT_TRUE(d.IsFileNameSet(row.loaded)) << row.name;
+        EXPECT_EQ(d.GetFileName(row.refused), L"") << row.name;
+        EXPECT_FALSE(d.IsFileNameSet(row.refused)) << row.name;
+        EXPECT_EQ(session.AddressText(row.loaded), s.P("text.txt")) << row.name;
+        EXPECT_EQ(session.AddressText(row.refused), refused) << row.name;
+        const auto& r = session.Requests();
+        const std::wstring notice = L"cannot open " + refused + L": " + wxString(row.reason).ToStdWstring();
+        EXPECT_EQ(std::count(r.begin(), r.end(), notice), 1) << row.name;
+    }
 }
 
 TEST(CmdLineSetup, NoticeOfMissingFileFollowsTheSetting)
@@ -58,7 +89,7 @@ TEST(CmdLineSetup, NoticeOfMissingFileFollowsTheSetting)
     s.app.m_AddressBarFileNotExist = false;
     RecordingSession& session = s.Run({"-t", "text.txt", "missing.txt"});
     for (const std::wstring& r : session.Requests())
-        EXPECT_EQ(r.rfind(L"missing", 0), std::wstring::npos) << r;
+        EXPECT_EQ(r.rfind(L"cannot open", 0), std::wstring::npos) << r;
 }
 
 TEST(CmdLineSetup, PrecedenceOfRepeatedChoices)

@@ -238,7 +238,7 @@ public:
         historyPrompts.push_back({pane, path});
         return false;
     }
-    void ShowFileError(const std::wstring& path) override { fileErrors.push_back(path); }
+    void ShowFileError(const std::wstring& path, const std::wstring&) override { fileErrors.push_back(path); }
     void ResetNames(unsigned char btFileNum, int bClose) override { namesReset.push_back({btFileNum, bClose}); }
     bool ChooseFile(int, std::wstring&, std::wstring& path) override
     {

@@ -162,13 +162,13 @@ TEST_F(TextModesScroll, RelationLinesFollowThroughTheBlocks)
     EXPECT_EQ(s.L1().lastEnsured, changed->To0() + 5);
     EXPECT_EQ(s.L2().lastEnsured, changed->To1() + 5);
 
-    // Before the first block nothing moves unless a line is forced.
+    // Before the first block the sides run equal: the other pane shows the same line.
+    ASSERT_GT(changed->From0(), 3);
     s.L1().lastEnsured = s.L2().lastEnsured = -1;
     s.tm.m_nBottomLine1 = 3;
     s.tm.OnSync(0, -1);
-    EXPECT_EQ(s.L2().lastEnsured, -1);
-    s.tm.OnSync(0, 42);
-    EXPECT_EQ(s.L2().lastEnsured, 42);
+    EXPECT_EQ(s.L1().lastEnsured, 3);
+    EXPECT_EQ(s.L2().lastEnsured, 3);
 }
 
 TEST_F(TextModesScroll, HorizontalBarsMoveInProportion)

@@ -468,4 +468,22 @@ TEST(ProgramProcess, TheRunFolderOfAKilledRunGoesAtTheNextStart)
     EXPECT_FALSE(fs::exists(now[0])) << "a run that ends normally takes its folder with it";
 }
 
+// A start that goes well says nothing on standard error: the toolkit's debugging notes are not the user's.
+TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)
+{
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "same\nold\n");
+    work.write("y.txt", "same\nnew\n");
+    const pid_t pid = StartUp(h, work, io / "out", io / "err");
+    ASSERT_GT(pid, 0) << vdtest::readBytes(io / "err");
+    ASSERT_TRUE(CloseWindowsOf(pid));
+    const std::optional<int> status = WaitFor(pid, std::chrono::seconds(60));
+    if (!status)
+        Stop(pid);
+    EXPECT_EQ(status, std::optional<int>(0));
+    EXPECT_EQ(vdtest::readBytes(io / "err"), "");
+    EXPECT_EQ(vdtest::readBytes(io / "out"), "");
+}
+
 } // namespace

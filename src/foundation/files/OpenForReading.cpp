@@ -1,0 +1,46 @@
+// Opening files for reading and the system's reason when they do not open.
+#include "foundation/files/OpenForReading.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace korta_util {
+
+int OpenForReading(const wxString& sPath, int& error)
+{
+    error = 0;
+    const int fd = ::open(sPath.fn_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = sPath.empty() ? ENOENT : errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    if (error != 0) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads that follow wait for their data as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+wxString WhyUnreadable(const wxString& sPath)
+{
+    int error = 0;
+    const int fd = OpenForReading(sPath, error);
+    if (fd >= 0) {
+        ::close(fd);
+        return wxString();
+    }
+    return wxString(std::strerror(error));
+}
+
+} // namespace korta_util

@@ -1,0 +1,15 @@
+// Opening a named file for reading, with the system's own words for why it cannot be.
+#pragma once
+
+#include <wx/string.h>
+
+namespace korta_util {
+
+// The descriptor of the file opened for reading, or -1 with the reason in error (an errno value; EISDIR for a
+// folder, which the system would open). A named pipe does not block the opening.
+int OpenForReading(const wxString& sPath, int& error);
+// Empty when the file opens for reading; otherwise the system's message for why it does not ("No such file or
+// directory", "Is a directory", "Permission denied").
+wxString WhyUnreadable(const wxString& sPath);
+
+} // namespace korta_util
