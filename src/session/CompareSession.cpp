@@ -512,10 +512,18 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
     return 0;
 }
 
+bool vdCompareSession::TakeBackEndedWorker()
+{
+    if (m_pCompareThread && !m_pCompareThread->IsAlive())
+        JoinCompareThread();
+    return !m_pCompareThread;
+}
+
 bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 {
-    if (!HasModeController() || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
+    if (!HasModeController() || in_progress.load() || m_bSessionClosed.load() || !TakeBackEndedWorker())
         return false;
+    m_bComparisonCompleted = false;
     PrepareNewCompare();
     SetInProgress(true, false, false);
     auto* params = new stCompareParams;
@@ -534,7 +542,10 @@ bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 
 bool vdCompareSession::RunCompareJob(stCompareParams* params)
 {
-    if (!params || !m_pSessionDetails || m_pCompareThread || m_bSessionClosed.load())
+    if (!params || !m_pSessionDetails || m_bSessionClosed.load())
+        return false;
+    m_bComparisonCompleted = false;
+    if (!TakeBackEndedWorker())
         return false;
     RegisterCompareJob();
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);

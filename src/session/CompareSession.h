@@ -217,6 +217,9 @@ public:
 
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};
+    // The result on show is the session's last compare's: cleared as a compare starts, set once the window has
+    // shown that compare's result (a worker that has ended may not have been shown yet).
+    std::atomic<bool> m_bComparisonCompleted{false};
     vd::RaisedFlag m_bEventProcessed;
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
@@ -275,6 +278,9 @@ private:
     std::unique_ptr<vdTextCompareTarget> m_pTextMode;
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
+    // A new compare takes the session's worker: one that has ended is joined (its report, not shown yet, is then
+    // outdated); false while the earlier worker still runs.
+    bool TakeBackEndedWorker();
     std::vector<std::wstring> m_lstTempFiles;
     // Marks a side's working copies stale and lets go of its file, so that the next compare reads it anew.
     void ReloadChangedSide(int side);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "session/SessionSettings.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/PumpUntil.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -145,6 +148,77 @@ TEST_F(SessionFrame, ACompareQueuedFromAnotherThreadRunsOnTheSession)
     std::thread([f] { f->SendTMSCompareEvent(0, 0, false, false); }).join();
     EXPECT_FALSE(f->m_bComparisonCompleted) << "queued, not run on the sending thread";
     ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
+    EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// Keeps the compare workers' reports from the windows, in the order they came, until the test lets each go on.
+class HeldReports : public vd::MessageSink {
+public:
+    HeldReports() { vd::InstallMessageSink(this); }
+    ~HeldReports() override
+    {
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        while (Count() > 0)
+            ReleaseFirst();
+    }
+    bool Post(vd::PostedMessage message) override
+    {
+        if (message.type != vdxEVT_THREAD_COMPLETED_EVENT)
+            return vd::TheWindowMessageSink().Post(std::move(message));
+        std::lock_guard<std::mutex> lock(lock_);
+        held_.push_back(std::move(message));
+        return true;
+    }
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return held_.size();
+    }
+    void ReleaseFirst()
+    {
+        vd::PostedMessage first;
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            first = std::move(held_.front());
+            held_.pop_front();
+        }
+        vd::TheWindowMessageSink().Post(std::move(first));
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<vd::PostedMessage> held_;
+};
+
+// Runs the window events until everything queued for the session so far has been handled.
+void HandleQueuedFor(vdMDIChildFrame& f)
+{
+    bool reached = false;
+    f.CallAfter([&reached] { reached = true; });
+    ASSERT_TRUE(vdtest::PumpUntil([&reached] { return reached; }));
+}
+
+// A compare's worker ends before the window shows its result: until then the session has not completed it, and
+// a compare started in between (a merge's) is the session's own; the earlier report is outdated and shows nothing.
+TEST_F(SessionFrame, ACompareCountsAsCompletedOnlyOnceItsOwnResultIsShown)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\ntwo\n", "one\n2\n"});
+    ASSERT_TRUE(f->m_bComparisonCompleted);
+    HeldReports reports;
+    f->Compare(0);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return reports.Count() == 1 && !f->IsCompareRunning(); }));
+    EXPECT_FALSE(f->m_bComparisonCompleted) << "the result on show is the earlier compare's";
+
+    f->GetTextModes()->CompareAll(); // as a merge compares again
+    ASSERT_TRUE(f->IsCompareRunning());
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return reports.Count() == 2 && !f->IsCompareRunning(); }));
+    reports.ReleaseFirst();
+    HandleQueuedFor(*f);
+    EXPECT_FALSE(f->m_bComparisonCompleted) << "the outdated report showed its result over the newer compare";
+
+    reports.ReleaseFirst();
+    ASSERT_TRUE(vdtest::PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
     EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
     EXPECT_FALSE(f->m_bCompareAborted);
 }
