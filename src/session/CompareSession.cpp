@@ -468,16 +468,17 @@ bool vdCompareSession::IsStopRequested() const
 
 bool vdCompareSession::PostAndWait(wxEventType type, void* pRecord, void (*deleter)(void*))
 {
-    m_bEventProcessed = false;
+    // The event's own handshake: handlers of other events queued before it cannot release this worker.
+    auto ticket = std::make_shared<vd::SendTicket>();
     vd::PostedRecord record = pRecord ? vd::PostedRecord::Data(pRecord, deleter) : vd::PostedRecord();
-    if (!vd::PostToHandler(m_pEventHandler, type, -1, std::move(record)))
+    if (!vd::PostToHandler(m_pEventHandler, type, -1, std::move(record), ticket))
         return false;
-    // The handler sets the flag on every path; a stop or close ends the wait too, so a closing window
-    // never leaves its worker waiting for an event it will not handle.
-    while (!m_bEventProcessed.WaitFor(kHandshakePoll))
+    // A stop or close ends the wait too, so a closing window never leaves its worker waiting for an event it will
+    // not handle; the event stays queued and is handled as usual.
+    while (!ticket->WaitFor(kHandshakePoll))
         if (m_bSessionClosed.load() || IsStopRequested())
             return false;
-    return true;
+    return ticket->Handled();
 }
 
 int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams,

@@ -10,7 +10,6 @@
 
 #include <wx/event.h>
 
-#include "foundation/threads/RaisedFlag.h"
 #include "model/TextSessionContext.h"
 #include "session/FilesToLoad.h"
 #include "session/SessionDetails.h"
@@ -142,8 +141,8 @@ public:
     // Requests to the window side, from any thread: they only queue events.
     void SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage);
     virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
-    // Queues an event of the type and waits until its handler sets m_bEventProcessed. The wait ends early,
-    // with false, when the session is stopped or closed meanwhile.
+    // Queues an event of the type and waits until the handler of that very event has run. The wait ends early,
+    // with false, when the session is stopped or closed meanwhile, or when no handler takes the event.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
     // Ends a compare that failed or was stopped: busy state off, buttons back, the parameter block freed.
     int CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams, int bCloseSession,
@@ -220,7 +219,6 @@ public:
     // The result on show is the session's last compare's: cleared as a compare starts, set once the window has
     // shown that compare's result (a worker that has ended may not have been shown yet).
     std::atomic<bool> m_bComparisonCompleted{false};
-    vd::RaisedFlag m_bEventProcessed;
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
     std::atomic<bool> m_bCompareAborted{false};

@@ -3,7 +3,9 @@
 // session's set-up ends: the focus request and the move to the first difference.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -221,6 +223,50 @@ TEST_F(SessionFrame, ACompareCountsAsCompletedOnlyOnceItsOwnResultIsShown)
     ASSERT_TRUE(vdtest::PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
     EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
     EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// A worker waiting for the window to handle its event goes on only once that very event was handled: handlers of
+// events of other kinds queued before it (the go tool's state, the address bars) do not release it.
+TEST_F(SessionFrame, AWorkerWaitingForItsEventGoesOnOnlyOnceThatEventWasHandled)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\n", "two\n"});
+    const wxEventType probe = wxNewEventType();
+    std::atomic<bool> probeHandled{false};
+    f->Bind(wxEventTypeTag<wxCommandEvent>(probe), [&probeHandled](wxCommandEvent&) { probeHandled = true; });
+    struct Case {
+        const char* name;
+        void (*earlier)(vdMDIChildFrame&);
+    };
+    const Case cases[] = {
+        {"go tool state", [](vdMDIChildFrame& s) { s.SendSetGoStateMessage(VD_GO_REFRESH, false, false); }},
+        {"address bars", [](vdMDIChildFrame& s) { s.enable_but(1, true); }},
+    };
+    for (const Case& c : cases) {
+        probeHandled = false;
+        std::atomic<int> wentOn{-1}; // 1 after its own event was handled, 0 before
+        std::mutex lock;
+        std::condition_variable queued;
+        bool earlierQueued = false;
+        std::thread worker([&] {
+            // Several of them, so that the window is still busy with the rest when the first is handled.
+            for (int i = 0; i < 50; ++i)
+                c.earlier(*f);
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                earlierQueued = true;
+            }
+            queued.notify_one();
+            const bool answered = f->PostAndWait(probe);
+            wentOn = answered && probeHandled ? 1 : 0;
+        });
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            queued.wait(hold, [&earlierQueued] { return earlierQueued; });
+        }
+        ASSERT_TRUE(vdtest::PumpUntil([&wentOn] { return wentOn >= 0; })) << c.name;
+        worker.join();
+        EXPECT_EQ(wentOn, 1) << c.name;
+    }
 }
 
 // A compare keeps the tables it read, with the merges made since; after ResetResultOutput the next one reads
