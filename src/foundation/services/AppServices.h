@@ -138,8 +138,12 @@ public:
     // The frame's rule for a requested level: taken when the limit is at least the current level
     // or the current level is 0; otherwise the higher level another user set stays.
     void SetDisableOnActivate(int level, int limit);
-    // Delivers a level request to the main thread; without windows it is applied at once.
-    virtual void PostSetDisableOnActivate(int level, int limit) { SetDisableOnActivate(level, limit); }
+    // Delivers a level request to the main thread, there taken after delayMs milliseconds (a later request
+    // replaces one still waiting); without windows it is applied at once.
+    virtual void PostSetDisableOnActivate(int level, int limit, int /*delayMs*/ = 0)
+    {
+        SetDisableOnActivate(level, limit);
+    }
 
     // Hands a temporary file to the session that deletes it when it closes (nothing for an empty name).
     // The window side forwards it to the session frame; the core keeps it per session.
