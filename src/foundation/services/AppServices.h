@@ -53,6 +53,12 @@ public:
     void SetProgressCounterData(int nSessionID, int bIncrement);
     void SetProgressStopData(int nSessionID, int bSet);
     void RemoveProgressBySession(int nSessionID);
+    // Stops the session on top as the stop command does; nothing when no session is on top. Without windows its
+    // stop mark is set, which every worker of it looks at; the main frame's services stop it through the frame.
+    virtual void OnStop();
+    // An error given by number, as the earlier platform's message table named them: no such table is kept, so
+    // nothing is shown and the answer is 0. Errors with a text go through the prompt.
+    int ErrorMsg(unsigned long /*code*/) const { return 0; }
 
     // Application-wide state read by long operations on any thread.
     std::atomic<int> m_bAppAbortState{0};
