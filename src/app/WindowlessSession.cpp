@@ -58,7 +58,6 @@ void vdWindowlessSession::Deliver(vd::PostedMessage& m)
         InitAllAfterCompare();
     else if (m.type == vdxWM_TMS_INIT_ALL && m.record.GetData())
         RunInitAll(*static_cast<stSendMessageParams*>(m.record.GetData()));
-    m_bEventProcessed = true;
 }
 
 int vdWindowlessSession::CompareHere(int iFlags, unsigned char btAuxFlags)

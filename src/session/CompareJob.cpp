@@ -452,7 +452,6 @@ int CommonEnd(JobRun& run, bool bFolder)
     s.SetInProgress(false, false, true);
     if (run.interactive) {
         s.PostAndWait(vdxEVT_ENABLE_BUT);
-        s.m_bEventProcessed = false;
         s.SendCursorStateEvt(0);
     }
     if (!(bFolder && korta_util::IsTSModes(d.GetCompareMode(), 0)))
@@ -504,10 +503,8 @@ int compare(void* pParams, bool bDeleteParams)
         return run.FailAtStart();
     vdSessionDetails& d = *s.GetSessionDetails();
     s.m_bLoadOnly = params->bNoCompareOnLoad != 0;
-    if (interactive) {
-        s.m_bEventProcessed = false;
+    if (interactive)
         s.SendCursorStateEvt(1);
-    }
     if (!s.in_progress) {
         s.CompleteFailedComparison(interactive, bDeleteParams, &run.params, 0, 1, 0, 0);
         return VD_COMPARE_NOT_IN_PROGRESS;

@@ -468,16 +468,17 @@ bool vdCompareSession::IsStopRequested() const
 
 bool vdCompareSession::PostAndWait(wxEventType type, void* pRecord, void (*deleter)(void*))
 {
-    m_bEventProcessed = false;
+    // The event's own handshake: handlers of other events queued before it cannot release this worker.
+    auto ticket = std::make_shared<vd::SendTicket>();
     vd::PostedRecord record = pRecord ? vd::PostedRecord::Data(pRecord, deleter) : vd::PostedRecord();
-    if (!vd::PostToHandler(m_pEventHandler, type, -1, std::move(record)))
+    if (!vd::PostToHandler(m_pEventHandler, type, -1, std::move(record), ticket))
         return false;
-    // The handler sets the flag on every path; a stop or close ends the wait too, so a closing window
-    // never leaves its worker waiting for an event it will not handle.
-    while (!m_bEventProcessed.WaitFor(kHandshakePoll))
+    // A stop or close ends the wait too, so a closing window never leaves its worker waiting for an event it will
+    // not handle; the event stays queued and is handled as usual.
+    while (!ticket->WaitFor(kHandshakePoll))
         if (m_bSessionClosed.load() || IsStopRequested())
             return false;
-    return true;
+    return ticket->Handled();
 }
 
 int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams,
@@ -512,10 +513,18 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
     return 0;
 }
 
+bool vdCompareSession::TakeBackEndedWorker()
+{
+    if (m_pCompareThread && !m_pCompareThread->IsAlive())
+        JoinCompareThread();
+    return !m_pCompareThread;
+}
+
 bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 {
-    if (!HasModeController() || in_progress.load() || m_pCompareThread || m_bSessionClosed.load())
+    if (!HasModeController() || in_progress.load() || m_bSessionClosed.load() || !TakeBackEndedWorker())
         return false;
+    m_bComparisonCompleted = false;
     PrepareNewCompare();
     SetInProgress(true, false, false);
     auto* params = new stCompareParams;
@@ -534,7 +543,10 @@ bool vdCompareSession::StartCompare(int bNoCompareOnLoad)
 
 bool vdCompareSession::RunCompareJob(stCompareParams* params)
 {
-    if (!params || !m_pSessionDetails || m_pCompareThread || m_bSessionClosed.load())
+    if (!params || !m_pSessionDetails || m_bSessionClosed.load())
+        return false;
+    m_bComparisonCompleted = false;
+    if (!TakeBackEndedWorker())
         return false;
     RegisterCompareJob();
     auto thread = std::make_unique<vdxThread>(wxTHREAD_JOINABLE, params, 1);

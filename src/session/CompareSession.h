@@ -10,7 +10,6 @@
 
 #include <wx/event.h>
 
-#include "foundation/threads/RaisedFlag.h"
 #include "model/TextSessionContext.h"
 #include "session/FilesToLoad.h"
 #include "session/SessionDetails.h"
@@ -142,8 +141,8 @@ public:
     // Requests to the window side, from any thread: they only queue events.
     void SendSetGoStateMessage(int iState, bool bIgnoreSync, bool bAsSendMessage);
     virtual void SetInProgress(bool bSet, bool bDisableGo, bool bCheckOnClose);
-    // Queues an event of the type and waits until its handler sets m_bEventProcessed. The wait ends early,
-    // with false, when the session is stopped or closed meanwhile.
+    // Queues an event of the type and waits until the handler of that very event has run. The wait ends early,
+    // with false, when the session is stopped or closed meanwhile, or when no handler takes the event.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
     // Ends a compare that failed or was stopped: busy state off, buttons back, the parameter block freed.
     int CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams, int bCloseSession,
@@ -217,7 +216,9 @@ public:
 
     // State shared with the compare worker.
     std::atomic<bool> in_progress{false};
-    vd::RaisedFlag m_bEventProcessed;
+    // The result on show is the session's last compare's: cleared as a compare starts, set once the window has
+    // shown that compare's result (a worker that has ended may not have been shown yet).
+    std::atomic<bool> m_bComparisonCompleted{false};
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
     std::atomic<bool> m_bCompareAborted{false};
@@ -275,6 +276,9 @@ private:
     std::unique_ptr<vdTextCompareTarget> m_pTextMode;
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
+    // A new compare takes the session's worker: one that has ended is joined (its report, not shown yet, is then
+    // outdated); false while the earlier worker still runs.
+    bool TakeBackEndedWorker();
     std::vector<std::wstring> m_lstTempFiles;
     // Marks a side's working copies stale and lets go of its file, so that the next compare reads it anew.
     void ReloadChangedSide(int side);

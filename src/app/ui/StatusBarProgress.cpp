@@ -168,6 +168,18 @@ int MainFrameServices::OpenSessionCount() const
     return frame ? frame->OpenSessionCount() : 0;
 }
 
+void MainFrameServices::OnStop()
+{
+    const auto stop = [] {
+        if (VeldaneXFrame* frame = VeldaneXFrame::Existing())
+            frame->OnStop(frame->GetActiveSessionFrame());
+    };
+    if (wxIsMainThread())
+        stop();
+    else if (wxTheApp)
+        wxTheApp->CallAfter(stop);
+}
+
 void MainFrameServices::HideProgressGauge()
 {
     if (wxIsMainThread()) {

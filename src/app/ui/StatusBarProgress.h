@@ -9,4 +9,6 @@ public:
     // Hides the main frame's gauge on the main thread; nothing while there is no frame or gauge.
     void HideProgressGauge() override;
     int OpenSessionCount() const override;
+    // The main frame's stop of its active session, on the main thread; nothing while there is no frame.
+    void OnStop() override;
 };

@@ -1,9 +1,6 @@
 // Raising and releasing the main frame's activation level around a modal window or child process.
 #include "foundation/services/ActivateDisabler.h"
 
-#include <chrono>
-#include <thread>
-
 #include "foundation/services/AppServices.h"
 
 namespace korta_util {
@@ -27,9 +24,9 @@ CVDOnActivateDisabler::~CVDOnActivateDisabler()
     vd::AppServices* app = vd::GetAppServices();
     if (!app)
         return;
+    // The guard often ends on the window thread (a dialog closing): the delay runs there as a timer, never a sleep.
     if (m_iUnloadDelay > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_iUnloadDelay));
-        app->PostSetDisableOnActivate(0, kGuardLevel);
+        app->PostSetDisableOnActivate(0, kGuardLevel, m_iUnloadDelay);
         return;
     }
     int current = app->m_iDisableOnActivate.load();

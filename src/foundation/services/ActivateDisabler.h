@@ -4,8 +4,8 @@
 namespace korta_util {
 
 // Holds the main frame's activation level at 1 for its scope (never lowering a higher level that
-// another user set). With an unload delay the release waits that long and then arrives as a
-// request on the main thread, so the focus coming back does not start the file-change check.
+// another user set). With an unload delay the release arrives as a request on the main thread that
+// long after the scope ended, so the focus coming back does not start the file-change check.
 class CVDOnActivateDisabler {
 public:
     explicit CVDOnActivateDisabler(int iUnloadDelay = 0);

@@ -67,6 +67,14 @@ void AppServices::SetProgressStopData(int nSessionID, int bSet)
         m_bStopPressed = 0;
 }
 
+void AppServices::OnStop()
+{
+    WithActiveSession([this](SessionContext* session) {
+        if (session)
+            SetProgressStopData(session->GetSessionId(), 1);
+    });
+}
+
 void AppServices::SetActiveSession(SessionContext* session)
 {
     std::lock_guard<std::recursive_mutex> lock(activeLock_);

@@ -53,6 +53,12 @@ public:
     void SetProgressCounterData(int nSessionID, int bIncrement);
     void SetProgressStopData(int nSessionID, int bSet);
     void RemoveProgressBySession(int nSessionID);
+    // Stops the session on top as the stop command does; nothing when no session is on top. Without windows its
+    // stop mark is set, which every worker of it looks at; the main frame's services stop it through the frame.
+    virtual void OnStop();
+    // An error given by number, as the earlier platform's message table named them: no such table is kept, so
+    // nothing is shown and the answer is 0. Errors with a text go through the prompt.
+    int ErrorMsg(unsigned long /*code*/) const { return 0; }
 
     // Application-wide state read by long operations on any thread.
     std::atomic<int> m_bAppAbortState{0};
@@ -138,8 +144,12 @@ public:
     // The frame's rule for a requested level: taken when the limit is at least the current level
     // or the current level is 0; otherwise the higher level another user set stays.
     void SetDisableOnActivate(int level, int limit);
-    // Delivers a level request to the main thread; without windows it is applied at once.
-    virtual void PostSetDisableOnActivate(int level, int limit) { SetDisableOnActivate(level, limit); }
+    // Delivers a level request to the main thread, there taken after delayMs milliseconds (a later request
+    // replaces one still waiting); without windows it is applied at once.
+    virtual void PostSetDisableOnActivate(int level, int limit, int /*delayMs*/ = 0)
+    {
+        SetDisableOnActivate(level, limit);
+    }
 
     // Hands a temporary file to the session that deletes it when it closes (nothing for an empty name).
     // The window side forwards it to the session frame; the core keeps it per session.

@@ -59,14 +59,30 @@ void PostedRecord::Free()
 
 namespace {
 
+// Hands a message to its receiver on the posting thread. Its ticket is finished once the receiver returns, unless
+// the receiver took it: then whoever holds it answers.
+void HandOver(const MessageReceiver& receiver, PostedMessage& message)
+{
+    const std::shared_ptr<SendTicket> ticket = message.ticket;
+    if (ticket && !ticket->Begin())
+        return; // the sender gave up before the hand-over
+    receiver(std::move(message));
+    if (ticket && message.ticket)
+        ticket->Finish();
+}
+
 class HeadlessMessageSink : public MessageSink {
 public:
     bool Post(PostedMessage message) override
     {
         std::lock_guard<std::recursive_mutex> lock(lock_);
-        if (!receiver_)
-            return true; // nobody listens: the record dies with the message
-        receiver_(std::move(message));
+        if (!receiver_) {
+            // Nobody listens: the record dies with the message, and a waiting sender learns it was not handled.
+            if (message.ticket)
+                message.ticket->Finish();
+            return true;
+        }
+        HandOver(receiver_, message);
         return true;
     }
     MessageReceiver SetReceiver(MessageReceiver receiver)
@@ -152,7 +168,8 @@ bool PostToMainFrame(wxEventType type, PostedRecord record)
     return GetMessageSink().Post(std::move(message));
 }
 
-bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record)
+bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
+                   std::shared_ptr<SendTicket> ticket)
 {
     if (!handler)
         return false;
@@ -161,11 +178,12 @@ bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord
     message.type = type;
     message.id = id;
     message.record = std::move(record);
+    message.ticket = std::move(ticket);
     if (const std::shared_ptr<DirectRoute::Entry> route = FindRoute(handler)) {
         std::lock_guard<std::recursive_mutex> lock(route->deliver);
         if (!route->open)
             return false; // the record dies with the message
-        route->receiver(std::move(message));
+        HandOver(route->receiver, message);
         return true;
     }
     return GetMessageSink().Post(std::move(message));

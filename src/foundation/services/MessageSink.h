@@ -7,6 +7,8 @@
 #include <wx/clntdata.h>
 #include <wx/event.h>
 
+#include "foundation/services/SendTicket.h"
+
 namespace vd {
 
 // The record a posted event carries: a plain record (the event's client data) or a client
@@ -45,19 +47,22 @@ private:
     wxClientData* object_ = nullptr;
 };
 
-// One posted message: for whom (null: the main frame), its event type and event id, its record.
+// One posted message: for whom (null: the main frame), its event type and event id, its record, and for a message
+// whose sender waits, the handshake that tells it this message was handled.
 struct PostedMessage {
     wxEvtHandler* target = nullptr;
     wxEventType type = wxEVT_NULL;
     int id = -1;
     PostedRecord record;
+    std::shared_ptr<SendTicket> ticket;
 };
 
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
     // Queues the message for the main thread. The sink owns the record from here on and frees it
-    // when no handler can take it; false when it could not be queued.
+    // when no handler can take it; false when it could not be queued. A ticket the message carries is
+    // finished once its handler has run, or as dropped when no handler takes the message.
     virtual bool Post(PostedMessage message) = 0;
 };
 
@@ -68,7 +73,8 @@ MessageSink& GetMessageSink();
 void InstallMessageSink(MessageSink* sink);
 
 // Receiver of the headless sink's posts (tests); an empty one makes it free them. Posts are handed
-// over one at a time; setting a receiver waits for a hand-over in progress.
+// over one at a time; setting a receiver waits for a hand-over in progress. A post's ticket is finished when the
+// receiver returns, unless the receiver took it out of the message: it then answers for it itself.
 using MessageReceiver = std::function<void(PostedMessage&&)>;
 void SetHeadlessReceiver(MessageReceiver receiver);
 
@@ -91,7 +97,9 @@ private:
 
 // Posts to the main frame's event handler.
 bool PostToMainFrame(wxEventType type, PostedRecord record);
-// Posts to a given handler with the given event id; a null handler frees the record and gives false.
-bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record);
+// Posts to a given handler with the given event id; a null handler frees the record and gives false. With a
+// ticket, the sender can wait for this message's handling.
+bool PostToHandler(wxEvtHandler* handler, wxEventType type, int id, PostedRecord record,
+                   std::shared_ptr<SendTicket> ticket = nullptr);
 
 } // namespace vd

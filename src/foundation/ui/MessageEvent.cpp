@@ -12,39 +12,6 @@
 
 namespace vd {
 
-bool SendTicket::Begin()
-{
-    std::lock_guard<std::mutex> lock(lock_);
-    if (state_ != State::Queued)
-        return false;
-    state_ = State::Running;
-    return true;
-}
-
-void SendTicket::Finish()
-{
-    std::lock_guard<std::mutex> lock(lock_);
-    if (state_ == State::Cancelled)
-        return;
-    state_ = State::Done;
-    changed_.notify_all();
-}
-
-void SendTicket::Cancel()
-{
-    std::lock_guard<std::mutex> lock(lock_);
-    if (state_ != State::Queued)
-        return;
-    state_ = State::Cancelled;
-    changed_.notify_all();
-}
-
-void SendTicket::Wait()
-{
-    std::unique_lock<std::mutex> lock(lock_);
-    changed_.wait(lock, [this] { return state_ == State::Done || state_ == State::Cancelled; });
-}
-
 namespace {
 
 // Rides the target's own event queue, so that it dies with the target: a delivery that never ran

@@ -1,37 +1,15 @@
 // Delivery of a message record to a window's handler on the main thread, as a command event.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 
 #include <wx/event.h>
 
 #include "foundation/services/MessageSink.h"
+#include "foundation/services/SendTicket.h"
 
 namespace vd {
-
-// Shared between a sender that waits and the delivery of its message. The wait ends when the
-// handler has run, when the delivery is dropped (its handler destroyed first) or when the wait is
-// cancelled at shut-down; a cancelled delivery no longer reaches its handler.
-class SendTicket {
-public:
-    // Called on the main thread before the handler runs; false when the sender gave up.
-    bool Begin();
-    // The handler has run, or the delivery was dropped.
-    void Finish();
-    // Releases a sender whose message has not started; one being handled is let finish.
-    void Cancel();
-    // Blocks until Finish or Cancel.
-    void Wait();
-
-private:
-    enum class State { Queued, Running, Done, Cancelled };
-    std::mutex lock_;
-    std::condition_variable changed_;
-    State state_ = State::Queued;
-};
 
 // Queues `record` for `target`: on the main thread the handler receives a wxCommandEvent of
 // `type` and `id` whose client data (or client object) is the record, and owns it from then on.

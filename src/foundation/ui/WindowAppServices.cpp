@@ -4,17 +4,41 @@
 #include <wx/app.h>
 #include <wx/cursor.h>
 #include <wx/thread.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 namespace vd {
 
-void WindowAppServices::PostSetDisableOnActivate(int level, int limit)
+WindowAppServices::WindowAppServices() = default;
+WindowAppServices::~WindowAppServices() = default;
+
+void WindowAppServices::PostSetDisableOnActivate(int level, int limit, int delayMs)
 {
     if (!wxTheApp) {
         SetDisableOnActivate(level, limit);
         return;
     }
-    wxTheApp->CallAfter([this, level, limit] { SetDisableOnActivate(level, limit); });
+    if (delayMs > 0 && wxThread::IsMain()) {
+        DelayRequest(level, limit, delayMs);
+        return;
+    }
+    wxTheApp->CallAfter([this, level, limit, delayMs] {
+        if (delayMs > 0)
+            DelayRequest(level, limit, delayMs);
+        else
+            SetDisableOnActivate(level, limit);
+    });
+}
+
+void WindowAppServices::DelayRequest(int level, int limit, int delayMs)
+{
+    if (!delayTimer_) {
+        delayTimer_ = std::make_unique<wxTimer>();
+        delayTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetDisableOnActivate(delayedLevel_, delayedLimit_); });
+    }
+    delayedLevel_ = level;
+    delayedLimit_ = limit;
+    delayTimer_->StartOnce(delayMs);
 }
 
 namespace {

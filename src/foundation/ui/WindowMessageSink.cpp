@@ -10,7 +10,7 @@ namespace vd {
 bool WindowMessageSink::Post(PostedMessage message)
 {
     if (message.target) {
-        QueueMessage(message.target, message.type, message.id, std::move(message.record));
+        QueueMessage(message.target, message.type, message.id, std::move(message.record), std::move(message.ticket));
         return true;
     }
     // Held while queueing, so the frame cannot be destroyed between the test and the queueing; once
@@ -18,7 +18,7 @@ bool WindowMessageSink::Post(PostedMessage message)
     std::lock_guard<std::mutex> lock(mainLock_);
     if (!mainHandler_)
         return false;
-    QueueMessage(mainHandler_, message.type, message.id, std::move(message.record));
+    QueueMessage(mainHandler_, message.type, message.id, std::move(message.record), std::move(message.ticket));
     return true;
 }
 

@@ -448,7 +448,6 @@ void vdMDIChildFrame::enable_but(int /*arg*/, bool /*bSetNames*/)
 void vdMDIChildFrame::OnEvtEnableBut(wxCommandEvent&)
 {
     enable_but(1, true);
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnEvtCursorState(wxCommandEvent& event)
@@ -463,7 +462,6 @@ void vdMDIChildFrame::OnSetGoButtonState(wxCommandEvent& event)
     std::unique_ptr<stKORTASendMessageParams> params(TakeParams(event));
     if (params)
         SetGoBtnState(params->iAux1, params->bAux1);
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnSetGoBtnState(wxCommandEvent& event)
@@ -497,7 +495,6 @@ void vdMDIChildFrame::OnEvtInitAll(wxCommandEvent&)
                 sizer->Layout();
         Layout();
     }
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
@@ -506,7 +503,6 @@ void vdMDIChildFrame::OnEvtTextRefresh(wxCommandEvent&)
         if (vdxTextCompareFrm* pane = TextPane(n))
             pane->Refresh(true);
     RefreshPaneLists(true);
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
@@ -518,7 +514,6 @@ void vdMDIChildFrame::OnEvtWriteToOutput(wxCommandEvent& event)
         delete[] params->pwsAux1;
         params->pwsAux1 = nullptr;
     }
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
@@ -530,13 +525,11 @@ void vdMDIChildFrame::OnEvtSetWindowText(wxCommandEvent& event)
         const wxString name = m_pSessionDetails->GetFileName(*selector);
         pane->GetFileCombo()->SetWindowText(name, name, true);
     }
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::OnEvtSetCodeIcon(wxCommandEvent&)
 {
     // The panes show no code-page box yet; the waiting worker is released all the same.
-    m_bEventProcessed = true;
 }
 
 void vdMDIChildFrame::SetProgressMarquee(bool bOn)

@@ -801,7 +801,6 @@ public:
     VDScrollBar* m_pScrollB = nullptr;
 
     bool m_bNoParentOnCreate = false;
-    bool m_bComparisonCompleted = false;
     bool m_bNoGUI = false;
     int m_nIndex = 0;
     int m_iGitStatusIcon = -1;

@@ -55,5 +55,4 @@ void vdMDIChildFrame::OnEvtSetFileName(wxCommandEvent& event)
     event.SetClientData(nullptr);
     // Only binary sessions take a name this way, and their panes are not part of this window yet; the worker
     // that waits is answered in every case.
-    m_bEventProcessed = true;
 }

@@ -498,5 +498,4 @@ void vdMDIChildFrame::OnWMTMSInitAll(wxCommandEvent& event)
     // A closing session releases the waiting worker without touching its controller.
     if (params && m_pSessionDetails && !m_bSessionClosed)
         RunInitAll(*params);
-    m_bEventProcessed = true;
 }

@@ -46,9 +46,6 @@ public:
         if (m.type == vdxEVT_INIT_ALL) {
             std::lock_guard<std::mutex> lock(lock_);
             initAllThread = std::this_thread::get_id();
-            m_bEventProcessed = true;
-        } else if (m.type == vdxEVT_ENABLE_BUT || m.type == vdxEVT_TEXT_REFRESH) {
-            m_bEventProcessed = true;
         } else if (m.type == vdxEVT_THREAD_COMPLETED_EVENT) {
             completed = true;
         } else if (m.type == vdxEVT_ENABLE_GO_BUTTON && m.record.GetData()) {

@@ -43,13 +43,13 @@ public:
         if (m.type == vdxEVT_ENABLE_GO_BUTTON && params)
             goStates.push_back(params->iAux1);
         if (m.type == vdxEVT_INIT_ALL && onInitAll) {
+            // The window never answers: its handshake is kept unfinished.
+            unanswered.push_back(std::move(m.ticket));
             onInitAll(*this);
             return;
         }
         if (m.type == vdxEVT_INIT_ALL)
             InitAllAfterCompare();
-        if (m.type == vdxEVT_INIT_ALL || m.type == vdxEVT_ENABLE_BUT || m.type == vdxEVT_TEXT_REFRESH)
-            m_bEventProcessed = true;
         if (m.type == vdxEVT_THREAD_COMPLETED_EVENT)
             completed = true;
         if (m.type == vdxEVT_WM_STATUS_BAR_WRITE) {
@@ -90,6 +90,7 @@ public:
     }
 
     void (*onInitAll)(HeadlessSession&) = nullptr;
+    std::vector<std::shared_ptr<vd::SendTicket>> unanswered;
     // Sees each progress text posted for the session while it is on top.
     void (*onStatus)(HeadlessSession&, const std::wstring&) = nullptr;
     std::vector<std::wstring> statuses;

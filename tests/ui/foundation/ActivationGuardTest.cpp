@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/timer.h>
 
 #include "support/ModalAnswers.h"
+#include "support/PumpUntil.h"
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowAppServices.h"
@@ -58,19 +61,39 @@ TEST_F(ActivationGuard, MessageBoxHoldsLevelOneOnlyWhileShownAndLeavesHigherLeve
 TEST_F(ActivationGuard, DelayedReleaseArrivesOnTheMainThreadAndSparesALevelRaisedMeanwhile)
 {
     {
-        korta_util::CVDOnActivateDisabler guard(500);
+        korta_util::CVDOnActivateDisabler guard(50);
         EXPECT_EQ(Level(), 1);
     }
-    EXPECT_EQ(Level(), 1) << "the release must come as a queued request, not at scope end";
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(Level(), 1) << "the release must come later on the main thread, not at scope end";
+    EXPECT_TRUE(vdtest::PumpUntil([this] { return Level() == 0; }));
 
     {
         korta_util::CVDOnActivateDisabler guard(10);
         services.m_iDisableOnActivate = 2; // a Git command raised it while the guard was held
     }
-    wxTheApp->ProcessPendingEvents();
+    // A timer due well after the release's has fired once the release has.
+    wxTimer later;
+    bool fired = false;
+    later.Bind(wxEVT_TIMER, [&fired](wxTimerEvent&) { fired = true; });
+    later.StartOnce(300);
+    EXPECT_TRUE(vdtest::PumpUntil([&fired] { return fired; }));
     EXPECT_EQ(Level(), 2);
+}
+
+// The window thread never sleeps out the delay: the guard's end returns at once, and the release arrives on a timer
+// while the window goes on handling its events.
+TEST_F(ActivationGuard, ADelayedReleaseLeavesTheWindowThreadRunning)
+{
+    constexpr int kDelayMs = 10000;
+    const auto ended = std::chrono::steady_clock::now();
+    {
+        korta_util::CVDOnActivateDisabler guard(kDelayMs);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - ended, std::chrono::milliseconds(kDelayMs / 2)) << "it slept";
+    bool handled = false;
+    wxTheApp->CallAfter([&handled] { handled = true; });
+    EXPECT_TRUE(vdtest::PumpUntil([&handled] { return handled; }));
+    EXPECT_EQ(Level(), 1) << "released before its time";
 }
 
 TEST_F(ActivationGuard, NestedGuardsKeepTheOuterLevelUntilTheFirstEnds)

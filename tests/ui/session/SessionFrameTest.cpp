@@ -3,7 +3,11 @@
 // session's set-up ends: the focus request and the move to the first difference.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "session/SessionSettings.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/PumpUntil.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -147,6 +152,121 @@ TEST_F(SessionFrame, ACompareQueuedFromAnotherThreadRunsOnTheSession)
     ASSERT_TRUE(WaitForResult(*f));
     EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
     EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// Keeps the compare workers' reports from the windows, in the order they came, until the test lets each go on.
+class HeldReports : public vd::MessageSink {
+public:
+    HeldReports() { vd::InstallMessageSink(this); }
+    ~HeldReports() override
+    {
+        vd::InstallMessageSink(&vd::TheWindowMessageSink());
+        while (Count() > 0)
+            ReleaseFirst();
+    }
+    bool Post(vd::PostedMessage message) override
+    {
+        if (message.type != vdxEVT_THREAD_COMPLETED_EVENT)
+            return vd::TheWindowMessageSink().Post(std::move(message));
+        std::lock_guard<std::mutex> lock(lock_);
+        held_.push_back(std::move(message));
+        return true;
+    }
+    std::size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(lock_);
+        return held_.size();
+    }
+    void ReleaseFirst()
+    {
+        vd::PostedMessage first;
+        {
+            std::lock_guard<std::mutex> lock(lock_);
+            first = std::move(held_.front());
+            held_.pop_front();
+        }
+        vd::TheWindowMessageSink().Post(std::move(first));
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<vd::PostedMessage> held_;
+};
+
+// Runs the window events until everything queued for the session so far has been handled.
+void HandleQueuedFor(vdMDIChildFrame& f)
+{
+    bool reached = false;
+    f.CallAfter([&reached] { reached = true; });
+    ASSERT_TRUE(vdtest::PumpUntil([&reached] { return reached; }));
+}
+
+// A compare's worker ends before the window shows its result: until then the session has not completed it, and
+// a compare started in between (a merge's) is the session's own; the earlier report is outdated and shows nothing.
+TEST_F(SessionFrame, ACompareCountsAsCompletedOnlyOnceItsOwnResultIsShown)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\ntwo\n", "one\n2\n"});
+    ASSERT_TRUE(f->m_bComparisonCompleted);
+    HeldReports reports;
+    f->Compare(0);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return reports.Count() == 1 && !f->IsCompareRunning(); }));
+    EXPECT_FALSE(f->m_bComparisonCompleted) << "the result on show is the earlier compare's";
+
+    f->GetTextModes()->CompareAll(); // as a merge compares again
+    ASSERT_TRUE(f->IsCompareRunning());
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return reports.Count() == 2 && !f->IsCompareRunning(); }));
+    reports.ReleaseFirst();
+    HandleQueuedFor(*f);
+    EXPECT_FALSE(f->m_bComparisonCompleted) << "the outdated report showed its result over the newer compare";
+
+    reports.ReleaseFirst();
+    ASSERT_TRUE(vdtest::PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
+    EXPECT_EQ(f->GetSessionDetails()->m_nNumBlocks, 1);
+    EXPECT_FALSE(f->m_bCompareAborted);
+}
+
+// A worker waiting for the window to handle its event goes on only once that very event was handled: handlers of
+// events of other kinds queued before it (the go tool's state, the address bars) do not release it.
+TEST_F(SessionFrame, AWorkerWaitingForItsEventGoesOnOnlyOnceThatEventWasHandled)
+{
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"one\n", "two\n"});
+    const wxEventType probe = wxNewEventType();
+    std::atomic<bool> probeHandled{false};
+    f->Bind(wxEventTypeTag<wxCommandEvent>(probe), [&probeHandled](wxCommandEvent&) { probeHandled = true; });
+    struct Case {
+        const char* name;
+        void (*earlier)(vdMDIChildFrame&);
+    };
+    const Case cases[] = {
+        {"go tool state", [](vdMDIChildFrame& s) { s.SendSetGoStateMessage(VD_GO_REFRESH, false, false); }},
+        {"address bars", [](vdMDIChildFrame& s) { s.enable_but(1, true); }},
+    };
+    for (const Case& c : cases) {
+        probeHandled = false;
+        std::atomic<int> wentOn{-1}; // 1 after its own event was handled, 0 before
+        std::mutex lock;
+        std::condition_variable queued;
+        bool earlierQueued = false;
+        std::thread worker([&] {
+            // Several of them, so that the window is still busy with the rest when the first is handled.
+            for (int i = 0; i < 50; ++i)
+                c.earlier(*f);
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                earlierQueued = true;
+            }
+            queued.notify_one();
+            const bool answered = f->PostAndWait(probe);
+            wentOn = answered && probeHandled ? 1 : 0;
+        });
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            queued.wait(hold, [&earlierQueued] { return earlierQueued; });
+        }
+        ASSERT_TRUE(vdtest::PumpUntil([&wentOn] { return wentOn >= 0; })) << c.name;
+        worker.join();
+        EXPECT_EQ(wentOn, 1) << c.name;
+    }
 }
 
 // A compare keeps the tables it read, with the merges made since; after ResetResultOutput the next one reads

@@ -3,6 +3,7 @@
 #include "SessionFrameFixture.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/combobox.h>
 
@@ -13,6 +14,7 @@
 #include "session/PaneHistory.h"
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/ui/TableCompareFrm.h"
 #include "widgets/ui/PathComboSession.h"
@@ -300,12 +302,13 @@ TEST_F(SessionInputs, ASetFileNameRequestOutsideABinarySessionOnlyAnswersTheWork
         vdMDIChildFrame* f = Shown(Open(c.mode, {c.first, c.second}));
         vdxComboBox* box = c.mode == VD_MODE_TEXT ? f->m_pTxtCompareFrm1->GetFileCombo() : f->GetDirFrm1()->GetCombo();
         const wxString shown = box->GetWindowText();
-        f->m_bEventProcessed = false;
-        wxCommandEvent request(vdxEVT_SET_FILE_NAME, -1);
-        request.SetClientData(new ST_EvtSetFileName{1, wxS("/elsewhere/other.bin")});
-        f->GetEventHandler()->QueueEvent(request.Clone());
-        Pump(std::chrono::milliseconds(20));
-        EXPECT_TRUE(f->m_bEventProcessed) << c.mode;
+        // Sent as a worker sends it, waiting for its handling.
+        auto ticket = std::make_shared<vd::SendTicket>();
+        ASSERT_TRUE(vd::PostToHandler(f->GetEventHandler(), vdxEVT_SET_FILE_NAME, -1,
+                                      vd::PostedRecord::Data(new ST_EvtSetFileName{1, wxS("/elsewhere/other.bin")}),
+                                      ticket));
+        ASSERT_TRUE(vdtest::PumpUntil([&ticket] { return ticket->WaitFor(std::chrono::milliseconds(0)); }));
+        EXPECT_TRUE(ticket->Handled()) << c.mode;
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), c.first) << c.mode;
         EXPECT_EQ(box->GetWindowText(), shown) << c.mode;
         book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));

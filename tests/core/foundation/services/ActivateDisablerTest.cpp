@@ -11,15 +11,17 @@ namespace {
 // Records level requests instead of applying them, as the main thread would receive them later.
 class RecordingServices : public vd::AppServices {
 public:
-    void PostSetDisableOnActivate(int level, int limit) override
+    void PostSetDisableOnActivate(int level, int limit, int delayMs) override
     {
         ++posts;
         lastLevel = level;
         lastLimit = limit;
+        lastDelay = delayMs;
     }
     int posts = 0;
     int lastLevel = -9;
     int lastLimit = -9;
+    int lastDelay = -9;
 };
 
 class ActivateGuard : public testing::Test {
@@ -64,7 +66,7 @@ TEST_F(ActivateGuard, NeverLowersALevelAnotherUserRaised)
     EXPECT_EQ(level(), 0);
 }
 
-TEST_F(ActivateGuard, DelayedReleaseWaitsThenRequestsLevelZero)
+TEST_F(ActivateGuard, DelayedReleaseRequestsLevelZeroAfterItsDelay)
 {
     std::thread worker([] { korta_util::CVDOnActivateDisabler guard(30); });
     worker.join();
@@ -72,6 +74,7 @@ TEST_F(ActivateGuard, DelayedReleaseWaitsThenRequestsLevelZero)
     EXPECT_EQ(app.posts, 1);
     EXPECT_EQ(app.lastLevel, 0);
     EXPECT_EQ(app.lastLimit, 1);
+    EXPECT_EQ(app.lastDelay, 30) << "the services wait, not the guard";
 }
 
 TEST(ActivateLevelRule, RequestIsTakenOnlyWithinItsLimitOrFromZero)

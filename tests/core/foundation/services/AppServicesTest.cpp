@@ -1,12 +1,16 @@
-// The application's per-session progress list: stop requests and running-operation counters.
+// The application services: the per-session progress list with its edge cases, stopping the session on top, errors
+// given by number, the encodings menu and the files queued for deletion.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include "foundation/encoding/CPData.h"
 #include "foundation/services/AppServices.h"
+#include "support/RecordingPrompt.h"
+#include "support/StubSession.h"
 
 using vd::AppServices;
 
@@ -44,6 +48,98 @@ TEST(AppServices, CountersAndStopRequests)
     EXPECT_TRUE(aborted);
     s.RemoveProgressBySession(3);
     EXPECT_FALSE(s.GetStoppedCounterData(3, &stopped, &counter, nullptr));
+}
+
+TEST(AppServices, ACounterStartsFromZeroAndAnIncrementLiftsANegativeOneToOne)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> increments; // each 1 an increment, 0 a decrement
+        std::int64_t counter;
+    };
+    const Case cases[] = {
+        {"an increment of a new session", {1}, 1},
+        {"a decrement of a new session", {0}, -1},
+        {"an increment from -3", {0, 0, 0, 1}, 1},
+        {"two operations and one ended", {1, 1, 0}, 1},
+        {"more ended than started", {1, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        AppServices s;
+        for (int increment : c.increments)
+            s.SetProgressCounterData(9, increment);
+        std::int64_t counter = 99;
+        int stopped = 99;
+        EXPECT_TRUE(s.GetStoppedCounterData(9, &stopped, &counter, nullptr)) << c.name;
+        EXPECT_EQ(counter, c.counter) << c.name;
+        EXPECT_EQ(stopped, 0) << c.name;
+    }
+}
+
+// Setting or clearing a session's stop mark clears the pending stop command when that session is on top and none
+// of its operations runs (its counter below 1); the mark of a session without entry makes a marked one.
+TEST(AppServices, AStopMarkOfTheSessionOnTopWithNothingRunningEndsThePendingStop)
+{
+    struct Case {
+        const char* name;
+        int running;   // increments before the mark (negative: decrements)
+        bool onTop;
+        int mark;      // 1 set, 0 clear
+        int stopPressedAfter;
+    };
+    const Case cases[] = {
+        {"marked without entry, on top", 0, true, 1, 0},
+        {"marked while an operation runs", 1, true, 1, 1},
+        {"marked while another session is on top", 0, false, 1, 1},
+        {"mark cleared, idle, on top", 0, true, 0, 0},
+        {"marked with a negative counter", -1, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        AppServices s;
+        StubSession top;      // id 7
+        if (c.onTop)
+            s.SetActiveSession(&top);
+        for (int i = 0; i < std::abs(c.running); ++i)
+            s.SetProgressCounterData(7, c.running > 0 ? 1 : 0);
+        s.m_bStopPressed = 1;
+        s.SetProgressStopData(7, c.mark);
+        EXPECT_EQ(s.m_bStopPressed.load(), c.stopPressedAfter) << c.name;
+        int stopped = -1;
+        std::int64_t counter = 99;
+        bool aborted = false;
+        EXPECT_TRUE(s.GetStoppedCounterData(7, &stopped, &counter, &aborted)) << c.name;
+        EXPECT_EQ(stopped, c.mark) << c.name;
+        EXPECT_EQ(aborted, c.mark == 1) << c.name;
+        EXPECT_EQ(counter, c.running) << c.name;
+        s.SetActiveSession(nullptr);
+    }
+}
+
+TEST(AppServices, OnStopMarksOnlyTheSessionOnTopStopped)
+{
+    AppServices s;
+    s.OnStop(); // no session on top: nothing to stop, no entry made
+    EXPECT_FALSE(s.GetStoppedCounterData(7, nullptr, nullptr, nullptr));
+
+    StubSession top; // id 7
+    s.SetProgressCounterData(3, 1);
+    s.SetActiveSession(&top);
+    s.OnStop();
+    int stopped = 0;
+    EXPECT_TRUE(s.GetStoppedCounterData(7, &stopped, nullptr, nullptr));
+    EXPECT_EQ(stopped, 1);
+    EXPECT_TRUE(s.GetStoppedCounterData(3, &stopped, nullptr, nullptr));
+    EXPECT_EQ(stopped, 0) << "another session goes on";
+    s.SetActiveSession(nullptr);
+}
+
+TEST(AppServices, AnErrorByNumberShowsNothingAndAnswersZero)
+{
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    const AppServices s;
+    for (unsigned long code : {0ul, 1ul, 0xFFFFFFFFul})
+        EXPECT_EQ(s.ErrorMsg(code), 0) << code;
+    EXPECT_EQ(prompt.asked, 0);
 }
 
 TEST(AppServices, CountersAreSafeAcrossThreads)

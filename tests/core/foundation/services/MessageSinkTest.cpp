@@ -1,6 +1,11 @@
 // The headless message sink: posts reach the test's receiver with their record, or the record is freed.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -119,6 +124,96 @@ TEST_F(MessageSinkTest, ARoutedHandlersPostsAreHandedOverOnThePostingThreadAndNe
     ASSERT_EQ(sink.queued.size(), 2u);
     EXPECT_EQ(sink.queued[0].target, &other);
     EXPECT_EQ(sink.queued[1].id, 4);
+}
+
+// A sent message's ticket settles with that message's handling, and only with it: on the hand-over, later when the
+// receiver took the ticket over (a window queue), not at all when the sender gave up first, as not handled when
+// nobody takes the message; the same through a handler's direct route.
+TEST_F(MessageSinkTest, ASentMessagesTicketSettlesWithItsOwnHandlingOnly)
+{
+    wxEvtHandler handler;
+    const auto send = [&handler](int id, const std::shared_ptr<vd::SendTicket>& ticket) {
+        return vd::PostToHandler(&handler, vdxEVT_INIT_ALL, id, vd::PostedRecord::Data(new CountedRecord), ticket);
+    };
+    const auto settled = [](vd::SendTicket& t) { return t.WaitFor(std::chrono::milliseconds(0)); };
+
+    auto handled = std::make_shared<vd::SendTicket>();
+    std::vector<int> got;
+    vd::SetHeadlessReceiver([&got](vd::PostedMessage&& m) { got.push_back(m.id); });
+    ASSERT_TRUE(send(1, handled));
+    EXPECT_TRUE(handled->Handled()) << "the receiver returned";
+
+    // A queue in between: earlier messages of other kinds, and other sends, leave the ticket waiting.
+    std::vector<vd::PostedMessage> queue;
+    vd::SetHeadlessReceiver([&queue](vd::PostedMessage&& m) { queue.push_back(std::move(m)); });
+    auto earlier = std::make_shared<vd::SendTicket>(), mine = std::make_shared<vd::SendTicket>();
+    ASSERT_TRUE(vd::PostToHandler(&handler, vdxEVT_ENABLE_GO_BUTTON, 2, vd::PostedRecord()));
+    ASSERT_TRUE(send(3, earlier));
+    ASSERT_TRUE(send(4, mine));
+    ASSERT_EQ(queue.size(), 3u);
+    EXPECT_FALSE(settled(*mine));
+    queue[0] = vd::PostedMessage(); // the go state handled
+    queue[1].ticket->Finish();      // the earlier send handled
+    EXPECT_TRUE(earlier->Handled());
+    EXPECT_FALSE(settled(*mine)) << "released by another message's handling";
+    queue[2].ticket->Finish();
+    EXPECT_TRUE(mine->Handled());
+
+    // A sender that gave up before the hand-over: its message reaches nobody.
+    auto gaveUp = std::make_shared<vd::SendTicket>();
+    gaveUp->Cancel();
+    g_freed = 0;
+    got.clear();
+    vd::SetHeadlessReceiver([&got](vd::PostedMessage&& m) { got.push_back(m.id); });
+    ASSERT_TRUE(send(5, gaveUp));
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(g_freed, 1);
+    EXPECT_FALSE(gaveUp->Handled());
+
+    // Nobody listens: the sender is released, told that nothing handled it.
+    vd::SetHeadlessReceiver(nullptr);
+    auto unheard = std::make_shared<vd::SendTicket>();
+    ASSERT_TRUE(send(6, unheard));
+    EXPECT_TRUE(settled(*unheard));
+    EXPECT_FALSE(unheard->Handled());
+
+    // A handler's direct route hands over the same way.
+    auto routed = std::make_shared<vd::SendTicket>();
+    {
+        vd::DirectRoute route(&handler, [&got](vd::PostedMessage&& m) { got.push_back(m.id); });
+        ASSERT_TRUE(send(7, routed));
+    }
+    EXPECT_TRUE(routed->Handled());
+    EXPECT_EQ(got, std::vector<int>{7});
+}
+
+// A worker waiting on a ticket wakes as soon as the message is handled, and not before.
+TEST_F(MessageSinkTest, AWaitingSenderWakesWhenItsMessageIsHandled)
+{
+    std::vector<vd::PostedMessage> queue;
+    std::mutex lock;
+    std::condition_variable arrived;
+    vd::SetHeadlessReceiver([&](vd::PostedMessage&& m) {
+        std::lock_guard<std::mutex> hold(lock);
+        queue.push_back(std::move(m));
+        arrived.notify_one();
+    });
+    wxEvtHandler handler;
+    std::atomic<bool> handled{false}, sawHandled{false};
+    std::thread sender([&] {
+        auto ticket = std::make_shared<vd::SendTicket>();
+        ASSERT_TRUE(vd::PostToHandler(&handler, vdxEVT_INIT_ALL, -1, vd::PostedRecord(), ticket));
+        ticket->Wait();
+        sawHandled = handled.load() && ticket->Handled();
+    });
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        arrived.wait(hold, [&queue] { return !queue.empty(); });
+    }
+    handled = true;
+    queue.front().ticket->Finish();
+    sender.join();
+    EXPECT_TRUE(sawHandled);
 }
 
 } // namespace
