@@ -139,7 +139,7 @@ TEST_F(MainFrameWindowEvents, ATextPaneTogglesBetweenItsTextAndItsFileAsAPage)
     ASSERT_TRUE(Pane(session, 2)->IsBrowserViewShown());
     const std::string c = Write("c.txt", "one\n");
     std::wstring path = wxString::FromUTF8(c).ToStdWstring();
-    session->GetTextModes()->LoadFileText(2, &path, false, false, false, true, false, false, false, false);
+    session->GetTextModes()->LoadFileText(2, &path, true, false, false, true, false, false, false, false);
     Pump();
     EXPECT_FALSE(Pane(session, 2)->IsBrowserViewShown());
     EXPECT_EQ(session->m_btViewInBrowser, 0);

@@ -9,10 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include <wx/filedlg.h>
+
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "commands/TextContextMenu.h"
 #include "support/FakeProgram.h"
+#include "support/ModalAnswers.h"
 #include "support/ScopedEnv.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -94,7 +97,11 @@ TEST_F(SiblingEditor, ATwoWaySessionHandsOverTheFilesItHas)
     // A double click on the pane that lost its file turns to that pane's open-file command instead: the editor
     // does not start.
     s->SetActivePane(1);
-    DoubleClickRow(s->m_pList2, 0);
+    {
+        ModalAnswers chooser(wxID_CANCEL, [](wxDialog* d) { EXPECT_NE(wxDynamicCast(d, wxFileDialog), nullptr); });
+        DoubleClickRow(s->m_pList2, 0);
+        EXPECT_EQ(chooser.shown, 1) << "the pane's file chooser";
+    }
     EXPECT_EQ(s->GetTextModes()->m_nActiveView, 2);
     // Time enough for a started editor to have written its record.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
