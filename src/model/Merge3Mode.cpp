@@ -293,6 +293,8 @@ bool CMerge3Mode::ReplaceBetween(unsigned char table, int nFromDst, int nToDst, 
     std::string text;
     if (!LineText(w, table, nFromDst, text))
         return false;
+    // Lines put after a last line without a terminator give it one; the step's undo record says so.
+    m_bAnchorEnded = nFromDst < 1 || texts.empty() || TerminatorBits(text.data(), text.size()) != 0;
     std::vector<std::string> old;
     for (int k = nFromDst + 1; k < nToDst; ++k) {
         if (!LineText(w, table, k, text))
@@ -329,6 +331,24 @@ bool CMerge3Mode::ReplaceBetween(unsigned char table, int nFromDst, int nToDst, 
             return false;
     }
     return true;
+}
+
+void CMerge3Mode::UnendLastLine(unsigned char table, int line)
+{
+    CTextResultWrapper& w = *Tables();
+    std::string text;
+    // Only a last line can lack a terminator; one that is no longer last keeps what it has.
+    if (line < 1 || line != static_cast<int>(w.GetRealCount(table)) || !LineText(w, table, line, text))
+        return;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    else if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    else
+        return;
+    std::vector<std::string> removed;
+    // A line that cannot be rewritten keeps its terminator: one byte too many beats a step undone twice.
+    ReplaceBetween(table, line - 1, line + 1, {text}, removed);
 }
 
 bool CMerge3Mode::WriteFromSrcToDestNew(unsigned char src, unsigned char dst, int nFromSrc, int nToSrc,
@@ -468,6 +488,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
         const int edited = !item.vEditLines.empty() ? static_cast<int>(item.vEditLines.size())
                                                     : (item.sFromEdit.empty() ? 0 : 1);
         const int inserted = fromEdit ? edited : (srcEnd > 0 ? srcEnd - a + 1 : 0);
+        element.st_bNLWasPresent = m_bAnchorEnded;
         element.st_iRestoreFrom = low;
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;
@@ -557,6 +578,7 @@ int CMerge3Mode::MergeFiles_LineMode()
         element.st_btFrame = dst;
         element.st_nActiveLineLeft = item.iActiveLineLeft;
         element.st_nActiveLineRight = item.iActiveLineRight;
+        element.st_bNLWasPresent = m_bAnchorEnded;
         element.st_iRestoreFrom = low;
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;
