@@ -406,10 +406,12 @@ int CMerge3Mode::WriteFromSrcToDestNew_LineMode(unsigned char src, unsigned char
     return static_cast<int>(texts.size());
 }
 
-bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId)
+bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId, bool& stepOpened)
 {
     CUndoRedo* store = Store();
-    const bool ok = store && store->AddElement(element, lines, blockId, true);
+    // The step's first record opens it: the session's general undo lists the step once, whatever its records.
+    const bool ok = store && store->AddElement(element, lines, blockId, !stepOpened);
+    stepOpened = stepOpened || ok;
     lines.clear();
     return ok;
 }
@@ -432,6 +434,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
     const unsigned char pairDst = leftToRight ? second : first;
     m_bGitMergeMode = false;
     const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+    bool stepOpened = false;
     const bool fromEdit = m_items.front().bFromEdit != 0;
 
     auto destRange = [&](const merge_item& i) {
@@ -494,7 +497,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
         element.st_i64InsertFrom = low;
         element.st_i64InsertTo = high > 0 ? high - 1 : 0;
         Renumber(dst);
-        ok = RecordUndo(element, lines, blockId);
+        ok = RecordUndo(element, lines, blockId, stepOpened);
 
         if ((a > 0 && b >= a) || (git && a == 0 && b == 0)) {
             stMergedBlockMark mark;
@@ -536,13 +539,18 @@ int CMerge3Mode::MergeFiles_LineMode()
     const unsigned char dst = leftToRight ? second : first;
     m_bGitMergeMode = false;
     const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+    bool stepOpened = false;
+    // The destination's lines as the step found them: the pass ends with the item that reaches its end.
+    const int destinationLines = static_cast<int>(w->GetRealCount(Home(dst)));
 
-    // Items sharing one destination range (from..to) are inserted together, in list order.
+    // Items sharing one destination range (from..to) are inserted together, in list order. The items are taken
+    // from the top: one without source lines ends the pass as failed, the items above it merged.
     struct Group {
         const merge_item* item;
         std::vector<int> sources;
     };
     std::vector<Group> groups;
+    bool failed = false;
     for (const merge_item& i : m_items) {
         if (!groups.empty() && i.from <= groups.back().item->from)
             continue;
@@ -556,13 +564,18 @@ int CMerge3Mode::MergeFiles_LineMode()
                 for (int k = j.begin; k <= j.end; ++k)
                     g.sources.push_back(k);
         }
+        if (g.sources.empty()) {
+            failed = true;
+            break;
+        }
         groups.push_back(std::move(g));
+        const int next = i.btMergeType == VD_MERGE_INSERT_BEFORE ? i.to : i.to + 1;
+        if (next >= destinationLines)
+            break;
     }
     // Bottom up, for the same reason as the block merge.
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
         const merge_item& item = *it->item;
-        if (it->sources.empty())
-            return 0;
         int low = item.from - 1, high = item.to + 1;
         if (item.btMergeType == VD_MERGE_INSERT_BEFORE)
             high = item.to;
@@ -583,7 +596,7 @@ int CMerge3Mode::MergeFiles_LineMode()
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;
         element.st_i64InsertTo = high != 0 && high > low ? high - 1 : high;
-        if (!RecordUndo(element, lines, blockId))
+        if (!RecordUndo(element, lines, blockId, stepOpened))
             return 0;
         stMergedBlockMark mark;
         mark.btPair = static_cast<unsigned char>(m_nViewMode);
@@ -598,5 +611,5 @@ int CMerge3Mode::MergeFiles_LineMode()
         }
         m_pParentSession->SetMergedBlock(mark);
     }
-    return 1;
+    return failed ? 0 : 1;
 }

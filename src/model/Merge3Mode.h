@@ -146,7 +146,8 @@ private:
     static LineTableItem ItemOf(const std::string& text);
     unsigned char Home(unsigned char table) const;
     void Renumber(unsigned char table);
-    bool RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId);
+    // Stores one record of a merge step; stepOpened tells (and then holds) whether the step has one already.
+    bool RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId, bool& stepOpened);
     static std::vector<std::string> SplitSavedLines(const unsigned char* bytes, std::size_t length, int count);
     // Takes back the terminator a step gave the last line it wrote after (real line `line`).
     void UnendLastLine(unsigned char table, int line);

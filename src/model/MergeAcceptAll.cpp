@@ -85,7 +85,8 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         element.st_iRestoreTo = nSrc;
         element.st_i64InsertFrom = 0;
         element.st_i64InsertTo = nDst;
-        if (!RecordUndo(element, lines, -1))
+        bool stepOpened = false;
+        if (!RecordUndo(element, lines, -1, stepOpened))
             return 0;
     }
     return 1;
