@@ -21,10 +21,10 @@
 #include "DefaultSettings.h"
 #include "engines/Diff.h"
 #include "foundation/encoding/CPData.h"
-#include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "engines/LineCompareEngines.h"
 #include "foundation/services/LargeModeDecision.h"
+#include "model/ComparedFileLoad.h"
 #include "model/HighlightRangeHelpers.h"
 #include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
@@ -54,9 +54,11 @@ public:
     CTextResultWrapper* GetTextResultWrapper() const override { return const_cast<CText3ModeResultWrapper*>(&m_wrapper); }
     CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&m_undo); }
     std::wstring GetFileName(int file) const override { return file == 1 || file == 2 ? fileNames[file - 1] : L""; }
+    korta_util::CVD_CPData* GetCPData(int file) override { return file == 1 || file == 2 ? &cp[file - 1] : nullptr; }
     CText3ModeResultWrapper& Wrapper() { return m_wrapper; }
     stTMSIgnoreOptions options;
     std::wstring fileNames[2];
+    korta_util::CVD_CPData cp[2];
 
 private:
     CText3ModeResultWrapper m_wrapper;
@@ -152,21 +154,13 @@ int Usage()
     return 2;
 }
 
-// The encoding a text compare with default settings gives a file; false when it cannot be opened.
-bool DetectEncoding(BenchSession& session, const char* path, stSourceEncoding& encoding)
+// Reads a file into its table as a text session with default settings does, so the code page found for it
+// (after all of its bytes when its head does not tell) is the one it is saved in; false when it cannot be read.
+bool LoadAsTheSessionDoes(BenchSession& session, unsigned char table, const char* path)
 {
-    const std::wstring wide = wxString(path, wxConvFile).ToStdWstring();
-    CTextFile file(&session, 0, 1, wide.c_str(), 1);
-    if (file.Open(nullptr, false) != 0)
-        return false;
-    korta_util::CVD_CPData cp;
-    CTextFormatDetector detector;
-    detector.Detect(&file, true, cp, true);
-    file.Close();
-    encoding.iConversionType = cp.iConversionType_;
-    encoding.codePage = cp.uiCodePage_;
-    encoding.iLTType = cp.iLTType_;
-    return true;
+    session.fileNames[table] = wxString(path, wxConvFile).ToStdWstring();
+    CTextFile file(&session, table, static_cast<unsigned char>(table + 1), session.fileNames[table].c_str(), 1);
+    return session.Wrapper().UTF8_Convertor(table, &file, false, true, false, false, false, nullptr, false) == 0;
 }
 
 // A text session whose tables belong to a text data front, as a text controller's do.
@@ -278,12 +272,8 @@ int MergeAll(const char* first, const char* second, const char* out)
     BenchSession session;
     CText3ModeResultWrapper& w = session.Wrapper();
     const char* files[2] = {first, second};
-    stSourceEncoding encodings[2];
     for (unsigned char t = 0; t < 2; ++t) {
-        session.fileNames[t] = wxString(files[t], wxConvFile).ToStdWstring();
-        FileByteSource source(files[t]);
-        if (!DetectEncoding(session, files[t], encodings[t]) || !source.IsOpen() ||
-            w.LoadWorkingCopy(t, source, encodings[t], false, nullptr) != 0) {
+        if (!LoadAsTheSessionDoes(session, t, files[t])) {
             std::fprintf(stderr, "bench-diff: cannot read %s\n", files[t]);
             return 2;
         }
@@ -301,7 +291,7 @@ int MergeAll(const char* first, const char* second, const char* out)
         return 2;
     }
     const double accepted = Seconds(start);
-    if (!w.SaveWorkingCopy(1, out, encodings[1], -1, true, 0644)) {
+    if (!w.SaveWorkingCopy(1, out, EncodingOf(session.cp[1]), -1, true, 0644)) {
         std::fprintf(stderr, "bench-diff: cannot write %s\n", out);
         return 2;
     }

@@ -293,6 +293,8 @@ bool CMerge3Mode::ReplaceBetween(unsigned char table, int nFromDst, int nToDst, 
     std::string text;
     if (!LineText(w, table, nFromDst, text))
         return false;
+    // Lines put after a last line without a terminator give it one; the step's undo record says so.
+    m_bAnchorEnded = nFromDst < 1 || texts.empty() || TerminatorBits(text.data(), text.size()) != 0;
     std::vector<std::string> old;
     for (int k = nFromDst + 1; k < nToDst; ++k) {
         if (!LineText(w, table, k, text))
@@ -329,6 +331,24 @@ bool CMerge3Mode::ReplaceBetween(unsigned char table, int nFromDst, int nToDst, 
             return false;
     }
     return true;
+}
+
+void CMerge3Mode::UnendLastLine(unsigned char table, int line)
+{
+    CTextResultWrapper& w = *Tables();
+    std::string text;
+    // Only a last line can lack a terminator; one that is no longer last keeps what it has.
+    if (line < 1 || line != static_cast<int>(w.GetRealCount(table)) || !LineText(w, table, line, text))
+        return;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        text.resize(text.size() - 2);
+    else if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    else
+        return;
+    std::vector<std::string> removed;
+    // A line that cannot be rewritten keeps its terminator: one byte too many beats a step undone twice.
+    ReplaceBetween(table, line - 1, line + 1, {text}, removed);
 }
 
 bool CMerge3Mode::WriteFromSrcToDestNew(unsigned char src, unsigned char dst, int nFromSrc, int nToSrc,
@@ -386,10 +406,12 @@ int CMerge3Mode::WriteFromSrcToDestNew_LineMode(unsigned char src, unsigned char
     return static_cast<int>(texts.size());
 }
 
-bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId)
+bool CMerge3Mode::RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId, bool& stepOpened)
 {
     CUndoRedo* store = Store();
-    const bool ok = store && store->AddElement(element, lines, blockId, true);
+    // The step's first record opens it: the session's general undo lists the step once, whatever its records.
+    const bool ok = store && store->AddElement(element, lines, blockId, !stepOpened);
+    stepOpened = stepOpened || ok;
     lines.clear();
     return ok;
 }
@@ -412,6 +434,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
     const unsigned char pairDst = leftToRight ? second : first;
     m_bGitMergeMode = false;
     const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+    bool stepOpened = false;
     const bool fromEdit = m_items.front().bFromEdit != 0;
 
     auto destRange = [&](const merge_item& i) {
@@ -468,12 +491,13 @@ bool CMerge3Mode::MergeFiles(unsigned char)
         const int edited = !item.vEditLines.empty() ? static_cast<int>(item.vEditLines.size())
                                                     : (item.sFromEdit.empty() ? 0 : 1);
         const int inserted = fromEdit ? edited : (srcEnd > 0 ? srcEnd - a + 1 : 0);
+        element.st_bNLWasPresent = m_bAnchorEnded;
         element.st_iRestoreFrom = low;
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;
         element.st_i64InsertTo = high > 0 ? high - 1 : 0;
         Renumber(dst);
-        ok = RecordUndo(element, lines, blockId);
+        ok = RecordUndo(element, lines, blockId, stepOpened);
 
         if ((a > 0 && b >= a) || (git && a == 0 && b == 0)) {
             stMergedBlockMark mark;
@@ -515,13 +539,18 @@ int CMerge3Mode::MergeFiles_LineMode()
     const unsigned char dst = leftToRight ? second : first;
     m_bGitMergeMode = false;
     const int blockId = static_cast<int>(store->GetMergeUndoNextBlockID());
+    bool stepOpened = false;
+    // The destination's lines as the step found them: the pass ends with the item that reaches its end.
+    const int destinationLines = static_cast<int>(w->GetRealCount(Home(dst)));
 
-    // Items sharing one destination range (from..to) are inserted together, in list order.
+    // Items sharing one destination range (from..to) are inserted together, in list order. The items are taken
+    // from the top: one without source lines ends the pass as failed, the items above it merged.
     struct Group {
         const merge_item* item;
         std::vector<int> sources;
     };
     std::vector<Group> groups;
+    bool failed = false;
     for (const merge_item& i : m_items) {
         if (!groups.empty() && i.from <= groups.back().item->from)
             continue;
@@ -535,13 +564,18 @@ int CMerge3Mode::MergeFiles_LineMode()
                 for (int k = j.begin; k <= j.end; ++k)
                     g.sources.push_back(k);
         }
+        if (g.sources.empty()) {
+            failed = true;
+            break;
+        }
         groups.push_back(std::move(g));
+        const int next = i.btMergeType == VD_MERGE_INSERT_BEFORE ? i.to : i.to + 1;
+        if (next >= destinationLines)
+            break;
     }
     // Bottom up, for the same reason as the block merge.
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
         const merge_item& item = *it->item;
-        if (it->sources.empty())
-            return 0;
         int low = item.from - 1, high = item.to + 1;
         if (item.btMergeType == VD_MERGE_INSERT_BEFORE)
             high = item.to;
@@ -557,11 +591,12 @@ int CMerge3Mode::MergeFiles_LineMode()
         element.st_btFrame = dst;
         element.st_nActiveLineLeft = item.iActiveLineLeft;
         element.st_nActiveLineRight = item.iActiveLineRight;
+        element.st_bNLWasPresent = m_bAnchorEnded;
         element.st_iRestoreFrom = low;
         element.st_iRestoreTo = low + inserted;
         element.st_i64InsertFrom = low;
         element.st_i64InsertTo = high != 0 && high > low ? high - 1 : high;
-        if (!RecordUndo(element, lines, blockId))
+        if (!RecordUndo(element, lines, blockId, stepOpened))
             return 0;
         stMergedBlockMark mark;
         mark.btPair = static_cast<unsigned char>(m_nViewMode);
@@ -576,5 +611,5 @@ int CMerge3Mode::MergeFiles_LineMode()
         }
         m_pParentSession->SetMergedBlock(mark);
     }
-    return 1;
+    return failed ? 0 : 1;
 }

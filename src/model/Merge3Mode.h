@@ -146,8 +146,11 @@ private:
     static LineTableItem ItemOf(const std::string& text);
     unsigned char Home(unsigned char table) const;
     void Renumber(unsigned char table);
-    bool RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId);
+    // Stores one record of a merge step; stepOpened tells (and then holds) whether the step has one already.
+    bool RecordUndo(stUndoRedoData element, std::vector<std::string>& lines, int blockId, bool& stepOpened);
     static std::vector<std::string> SplitSavedLines(const unsigned char* bytes, std::size_t length, int count);
+    // Takes back the terminator a step gave the last line it wrote after (real line `line`).
+    void UnendLastLine(unsigned char table, int line);
 
     std::vector<merge_item> m_items;
     vd::TextSessionContext* m_pParentSession = nullptr;
@@ -158,4 +161,5 @@ private:
     int m_nCurrFile1 = 0, m_nCurrFile2 = 1;
     int m_nViewMode = 1;
     vUpdateTextFileResult m_vMergedLinesToUpdate; // no merge adds to it: views refresh whole
+    bool m_bAnchorEnded = true; // the line the last write put lines after already ended with a terminator
 };

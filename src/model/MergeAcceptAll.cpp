@@ -80,11 +80,13 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         element.st_btOperation = VD_UNDO_ACCEPT_ALL;
         element.st_btFrame = target;
         element.st_nActiveLineLeft = element.st_nActiveLineRight = 1;
+        element.st_bNLWasPresent = true; // the whole table is replaced: no line before it
         element.st_iRestoreFrom = 0;
         element.st_iRestoreTo = nSrc;
         element.st_i64InsertFrom = 0;
         element.st_i64InsertTo = nDst;
-        if (!RecordUndo(element, lines, -1))
+        bool stepOpened = false;
+        if (!RecordUndo(element, lines, -1, stepOpened))
             return 0;
     }
     return 1;
@@ -128,6 +130,9 @@ bool CMerge3Mode::ExtractUndoRedoAndWrite(int& iActiveLineLeft, int& iActiveLine
     std::vector<std::string> removed;
     if (!ReplaceBetween(table, e.st_iRestoreFrom, e.st_iRestoreTo + 1, restored, removed))
         return false;
+    Renumber(table);
+    if (!e.st_bNLWasPresent)
+        UnendLastLine(table, e.st_iRestoreFrom);
     store->ExtractLastElement(e);
     store->DeleteUndoFileWhenEmpty();
     Renumber(table);

@@ -53,7 +53,7 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
         *pBytesLost = false;
     if (table > 3)
         return -1;
-    // The table is reset only once the source proved to have bytes: an empty file leaves it as it was.
+    // The table is reset only once the source proved readable: a read that fails at once leaves it as it was.
     struct Source : ByteSource {
         ByteSource& inner;
         std::function<void()> first;
@@ -76,8 +76,20 @@ int CText3ModeResultWrapper::LoadWorkingCopy(unsigned char table, ByteSource& so
     LineSplitter splitter(m_arenas[table], m_pools[table], enc.iLTType, bRemoveFormFeeds);
     stSplitOutcome outcome;
     const int split = SplitSource(guarded, enc, splitter, outcome);
-    if (split != 0)
-        return split < 0 ? -1 : 0;
+    if (split < 0)
+        return -1;
+    if (split == 1) {
+        // No line at all: the table is as a new table given an empty file.
+        guarded.first();
+        m_aRealLineCount[table] = 0;
+        m_aTotalLength[table] = 0;
+        m_aMaxLineLength[table] = 0;
+        m_aMaxLineLengthFromUNICODE[table] = 0;
+        ResetAuxTable(table, false);
+        if (pCounts)
+            *pCounts = stLineEndCounts();
+        return 0;
+    }
     const std::uint64_t total = outcome.total;
     if (outcome.markFound)
         m_btUTF8StartByte[table] = 1;

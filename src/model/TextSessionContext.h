@@ -31,6 +31,9 @@ public:
     virtual CResult* GetPairResult(bool /*secondPair*/) const { return nullptr; }
     // A merge step tells the views which block it merged.
     virtual void SetMergedBlock(const stMergedBlockMark& /*mark*/) {}
+    // The merge undo store kept a record for table `frame`; `newStep` when the record opens a merge step, which
+    // the session's general undo then takes back in its turn among the edits.
+    virtual void MergeUndoRecorded(unsigned char /*frame*/, bool /*newStep*/) {}
     // The 0-based pane being loaded, or -1; a compare asked meanwhile is skipped.
     virtual int FrameToLoad() const { return -1; }
     // The compared file of frame 0, 1 or 2 and the Git base file; null outside text and Git sessions.

@@ -14,6 +14,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
+#include "model/TextSessionContext.h"
 
 namespace {
 
@@ -163,9 +164,13 @@ bool CUndoRedo::AddElement(stUndoRedoData& UndoData, const std::vector<std::stri
     }
     record.st_i64InsertFrom = static_cast<std::int64_t>(begin) & kOffsetMask;
     record.st_i64InsertTo = static_cast<std::int64_t>(begin + written) & kOffsetMask;
+    record.bInUndoLines = bAddToUndoLines;
     m_records.push_back(record);
     if (bAddToUndoLines)
         ++m_nCounter;
+    // The session marks the pair as merged, and lists a new step in its general undo.
+    if (auto* text = dynamic_cast<vd::TextSessionContext*>(m_pParentSession))
+        text->MergeUndoRecorded(record.st_btFrame, bAddToUndoLines);
     return true;
 }
 
@@ -175,7 +180,8 @@ bool CUndoRedo::ExtractLastElement(stUndoRedoData& UndoData)
         return false;
     UndoData = m_records.back();
     m_records.pop_back();
-    --m_nCounter;
+    if (UndoData.bInUndoLines)
+        --m_nCounter;
     return true;
 }
 

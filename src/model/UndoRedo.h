@@ -36,6 +36,7 @@ struct stUndoRedoData {
     int st_iLineInsertFrom = 0;
     int st_iLineInsertTo = 0;
     CELLCOORD ccRestoreTo;
+    bool bInUndoLines = false;           // the record opened a step that the session's general undo lists
 };
 using VD_TMS_UNDOREDO = stUndoRedoData;
 
@@ -48,8 +49,9 @@ public:
 
     void InitVariables();
     // Appends the lines' bytes to the undo file and stores one record; a negative iSpecialBlockID
-    // takes the newest record's id + 1 (0 on an empty store). False, storing nothing, when the bytes
-    // could not be written.
+    // takes the newest record's id + 1 (0 on an empty store). With bAddToUndoLines the record opens a merge
+    // step, which the session's general undo lists once. False, storing nothing, when the bytes could not be
+    // written.
     bool AddElement(stUndoRedoData& UndoData, const std::vector<std::string>& lstLines, int iSpecialBlockID,
                     bool bAddToUndoLines);
     // Moves the newest record into UndoData; false on an empty store.

@@ -39,6 +39,14 @@ std::unique_ptr<vdTextCompareTarget> vdTextCompareSession::CreateTextMode()
 
 CTextModes* vdTextCompareSession::GetTextModes() const { return dynamic_cast<CTextModes*>(GetTextMode()); }
 
+void vdTextCompareSession::MergeUndoRecorded(unsigned char frame, bool newStep)
+{
+    if (CTextModes* tm = GetTextModes())
+        (frame < 2 ? tm->m_bEditUndo1 : tm->m_bEditUndo2) = 1;
+    if (newStep)
+        AddMergeUndoEntry(frame);
+}
+
 void vdTextCompareSession::ClearGitConflictMode()
 {
     if (CTextModes* tm = GetTextModes())

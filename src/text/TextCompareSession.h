@@ -27,6 +27,8 @@ public:
     bool SaveResult(int nShowID, bool bUseThread, bool bHtml, bool bAskFileName) override;
     // Runs a set-up that the controller asked for from a worker; marks the record processed.
     void RunInitAll(stSendMessageParams& params);
+    // A merge undo record marks its pair as having merges to undo; a new step joins the general undo.
+    void MergeUndoRecorded(unsigned char frame, bool newStep) override;
 
     // ---- vdTextSessionFrame: the session ----
     vdSessionDetails* GetSessionDetails() override { return vdCompareSession::GetSessionDetails(); }

@@ -345,6 +345,7 @@ void CTextModes::AfterMerge(bool bLeftToRight, std::size_t, bool bLineMode)
     }
     merge->SetToOrigin(true);
     merge->SetUndoDone(false);
+    m_bResetBottomLines = 0;
     SetNeedScrollData(false, false);
     m_stUpdateNavigate.bNeedUpdate = true;
     merge->reset();
@@ -392,7 +393,8 @@ void CTextModes::MergeLineMode(bool bLeftToRight, int merge_mode)
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
     const bool written = merge->MergeFiles_LineMode() != 0;
     CountUndoRecords(before);
-    if (written)
+    // A pass that stopped part way keeps the items it merged: the views show them.
+    if (written || (m_pUndoRedo && m_pUndoRedo->Records().size() > before))
         AfterMerge(bLeftToRight, before, true);
     if ((bLeftToRight && pair12) || (!bLeftToRight && !pair12 && m_bIs3ModeOnCreate))
         state.m_bSaveFileSecond = 0;

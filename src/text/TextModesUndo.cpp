@@ -39,9 +39,11 @@ void CTextModes::CountUndoRecords(std::size_t from)
 {
     if (!m_pUndoRedo)
         return;
+    // A merge step counts once, however many ranges it replaced.
     const std::vector<stUndoRedoData>& records = m_pUndoRedo->Records();
     for (std::size_t i = from; i < records.size(); ++i)
-        ++UndoCounter(records[i].st_btFrame);
+        if (records[i].bInUndoLines)
+            ++UndoCounter(records[i].st_btFrame);
 }
 
 int CTextModes::GetMergeUndoNextBlockID()
@@ -148,6 +150,8 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
         m_pParentSession->ChopMergedBlock(m_nViewMode);
         const unsigned char target = m_pUndoRedo->GetFrame();
         merge->m_pDestFile = GetDocument(target == kIntoPane1 ? 1 : target == kIntoPane3 ? 3 : 2);
+        stUndoRedoData taking;
+        const bool opensStep = m_pUndoRedo->PeekLastElement(taking) && taking.bInUndoLines;
         int lineLeft = 0, lineRight = 0;
         unsigned char taken = kNoRecord, operation = 0;
         if (!merge->MakeUndoRedo(lineLeft, lineRight, taken, operation, wxS("vd_"), wxS("bak")))
@@ -172,7 +176,8 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
             }
         }
         int& counter = UndoCounter(taken);
-        counter = std::max(counter - 1, 0);
+        if (opensStep)
+            counter = std::max(counter - 1, 0);
         if (GetLRUndo(m_nViewMode) < 1 && GetRLUndo(m_nViewMode) < 1)
             merge->SetToOrigin(false);
         SetNeedScrollData(false, false);
@@ -221,12 +226,17 @@ void CTextModes::ToOriginal()
         if (m_bIs3ModeOnCreate)
             m_pMTW->CloseFileData(2, false);
         m_bEditUndo1 = 0;
+        // The edits of the files read again are gone with them.
+        for (unsigned char file : {0, 1, 2})
+            m_pParentSession->RemoveUndoLines(file);
     } else {
         m_pMTW->CloseFileData(2, false);
         m_pMTW->CloseFileData(3, false);
         if (m_bIs3ModeOnCreate)
             m_pMTW->CloseFileData(1, false);
         m_bEditUndo2 = 0;
+        for (unsigned char file : {1, 2, 3})
+            m_pParentSession->RemoveUndoLines(file);
     }
     reload(1, 0, kCompareFull, -1, -1, 255);
     merge->SetUndoDone(true);

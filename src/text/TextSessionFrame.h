@@ -172,6 +172,9 @@ public:
     virtual bool UndoItemFromList() { return false; }
     virtual unsigned char GetUndoFrames() { return 0; }
     virtual void RemoveUndoLines(unsigned char /*file*/) {}
+    // A merge step into table `frame` was recorded: the edit undo list takes an empty entry for it, so that edits
+    // and merges are taken back newest first.
+    virtual void AddMergeUndoEntry(unsigned char /*frame*/) {}
     virtual void ChopMergedBlock(int /*viewMode*/) {}
 
     // Manual alignment points of panes 1 to 3 (real lines, -1 none), for the views and for the compare.

@@ -350,6 +350,9 @@ public:
     bool UndoItemFromList() override;
     unsigned char GetUndoFrames() override;
     void RemoveUndoLines(unsigned char file) override;
+    void AddMergeUndoEntry(unsigned char frame) override;
+    // Whether the next undo takes back an edit of the list rather than a merge step.
+    bool NextUndoIsEdit() const;
     // The stored form (UTF-8, original tabs and terminator) of the edited text of the line being edited.
     std::string FormatEditStringW(const std::wstring& text) const;
     int GetPositionCursorInEditControl(const std::wstring& line) override;

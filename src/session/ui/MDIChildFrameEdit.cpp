@@ -9,6 +9,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
+#include "model/UndoRedo.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 #include "textview/EditedLine.h"
@@ -214,10 +215,46 @@ void vdMDIChildFrame::InPlaceEditClosed()
     RefreshPaneLists(false);
 }
 
+void vdMDIChildFrame::AddMergeUndoEntry(unsigned char frame)
+{
+    stEditUndoItem step;
+    step.btFrameNumber = frame; // an entry of no undo type stands for the merge step
+    m_lstUndoLines.push_back(std::move(step));
+}
+
+namespace {
+
+// The merge store holds steps to take back.
+bool HasMergeSteps(CTextModes* tm) { return tm && tm->GetUndoRedo() && !tm->GetUndoRedo()->Records().empty(); }
+
+} // namespace
+
+bool vdMDIChildFrame::NextUndoIsEdit() const
+{
+    const bool merges = HasMergeSteps(GetTextModes());
+    // An entry for a merge step whose records are gone (saved, read again) stands for nothing.
+    for (auto it = m_lstUndoLines.rbegin(); it != m_lstUndoLines.rend(); ++it) {
+        if (it->btUndoType != 0)
+            return true;
+        if (merges)
+            return false;
+    }
+    return false;
+}
+
 bool vdMDIChildFrame::UndoItemFromList()
 {
     CTextModes* tm = GetTextModes();
-    if (!tm || m_lstUndoLines.empty())
+    if (!tm)
+        return false;
+    // A merge step newer than any edit is the merge store's to take back; its entry goes with it.
+    const bool merges = HasMergeSteps(tm);
+    while (!m_lstUndoLines.empty() && m_lstUndoLines.back().btUndoType == 0) {
+        m_lstUndoLines.pop_back();
+        if (merges)
+            return false;
+    }
+    if (m_lstUndoLines.empty())
         return false;
     stEditUndoItem undo = std::move(m_lstUndoLines.back());
     m_lstUndoLines.pop_back();
@@ -232,7 +269,7 @@ bool vdMDIChildFrame::IsEditUndoEnabled()
     if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
         return false;
     const vdSessionDetails& d = *m_pSessionDetails;
-    return (tm->TestUndoEnable() || !m_lstUndoLines.empty()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+    return (tm->TestUndoEnable() || NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
            TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
 }
 

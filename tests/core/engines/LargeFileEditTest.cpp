@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "FrontSession.h"
+#include "model/Merge3Mode.h"
+#include "model/UndoRedo.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -298,6 +300,37 @@ TEST(LargeFileEdit, AcceptAllCopiesTheOtherSideAndHandsBackTheOldText)
     std::vector<std::string> none;
     pair.large.front.CloneData(1, 1, 1, none, 0);
     EXPECT_TRUE(none.empty());
+}
+
+// A line merged after a last line without a terminator, then undone: both kinds of table hold the bytes
+// they held before.
+TEST(LargeFileEdit, UndoOfAnInsertionAfterTheLastLineGivesBackItsBytes)
+{
+    class UndoSession : public FrontSession {
+    public:
+        using FrontSession::FrontSession;
+        CUndoRedo* GetMergeUndoStore() const override { return const_cast<CUndoRedo*>(&undo); }
+        CUndoRedo undo{this};
+    };
+    vdtest::TempDir dir;
+    for (bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large-file tables" : "in memory");
+        UndoSession s(dir.path(), large);
+        ASSERT_EQ(s.Load(0, "1\r\n2\r\nX"), 0);
+        ASSERT_EQ(s.Load(1, "1\r\n2"), 0);
+        EXPECT_EQ(s.Rows().find("failed"), std::string::npos);
+        CMerge3Mode merge(&s);
+        merge.SetLeftToRight(true);
+        merge.AddSourceLines(VD_MERGE_INSERT_AFTER, 3, 3, 2, 2, 1, 1, false, "", 0, 0, false, 0, 0, 0, false, 0);
+        ASSERT_EQ(merge.MergeFiles_LineMode(), 1);
+        merge.reset();
+        ASSERT_EQ(s.front.GetRealCount(1, false), 3);
+        EXPECT_EQ(s.LineText(1, 2), "2\r\n") << "the line before the insertion is ended";
+        EXPECT_TRUE(merge.UndoLastMergeStep());
+        ASSERT_EQ(s.front.GetRealCount(1, false), 2);
+        EXPECT_EQ(s.LineText(1, 1), "1\r\n");
+        EXPECT_EQ(s.LineText(1, 2), "2");
+    }
 }
 
 // A session that notes what the large-file tables answer while they hold its critical-section flag up, as a

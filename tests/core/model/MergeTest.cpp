@@ -273,6 +273,75 @@ TEST(Merge, NulBytesInAReplacedLineComeBackWhole)
     EXPECT_EQ(Table(s.Wrapper(), 1), right0);
 }
 
+// A merge that puts lines after a last line without a terminator gives that line one; undo takes it away
+// again, so the table holds the bytes it held before the merge.
+TEST(Merge, UndoAfterAnInsertionAtTheEndGivesBackTheBytes)
+{
+    const struct {
+        const char* name;
+        std::string left, right;
+        stChangeInfoTemp block;
+        MergeCase merge;
+    } cases[] = {
+        {"block copied after the right's last line", "1\n2\nX", "1\n2", Block('d', 3, 3, 2, 2),
+         {"", 0, true, false, {{3, 3, 3, 3}}, "", ""}},
+        {"block copied after the left's last line", "1\n2", "1\n2\nX", Block('a', 2, 2, 3, 3),
+         {"", 0, false, false, {{3, 3, 3, 3}}, "", ""}},
+        {"line put after the right's last line", "1\n2\nX", "1\n2", Block('d', 3, 3, 2, 2),
+         {"", 2, true, true, {{3, 3, 2, 2}}, "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTextSession s;
+        CResult result(&s);
+        Compared(s, c.left, c.right, {c.block}, result);
+        CMerge3Mode merge(&s);
+        RunMerge(s, merge, c.merge);
+        const unsigned char into = c.merge.leftToRight ? 1 : 0;
+        const std::string before = into == 1 ? c.right : c.left;
+        ASSERT_GT(Joined(Table(s.Wrapper(), into)).size(), before.size()) << "the merge inserted";
+        EXPECT_TRUE(merge.UndoLastMergeStep());
+        EXPECT_EQ(Joined(Table(s.Wrapper(), into)), before);
+        EXPECT_EQ(Joined(Table(s.Wrapper(), 1 - into)), into == 1 ? c.left : c.right);
+        ::unlink(korta_util::PathToNative(s.undo.UndoFilePath()).c_str());
+    }
+}
+
+// A line-mode pass takes its items from the top: it ends with the item that reaches the destination's last line,
+// and an item without source lines ends it as failed, the items above kept merged with their undo records.
+TEST(Merge, LineModeStopsAtTheDestinationsEndAndAtAnItemWithoutSource)
+{
+    const struct {
+        const char* name;
+        std::vector<Item> items; // b, e: source lines; f, t: destination lines
+        int result;
+        std::string right;
+        std::size_t records;
+    } cases[] = {
+        {"the item on the last line ends the pass", {{1, 1, 2, 2}, {2, 2, 3, 3}}, 1, "1\na\n", 1},
+        {"items above the end all merge", {{1, 1, 1, 1}, {2, 2, 2, 2}}, 1, "a\nb\n", 2},
+        {"an item without source fails the pass", {{1, 1, 1, 1}, {-1, -1, 2, 2}, {2, 2, 3, 3}}, 0, "a\n2\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestTextSession s;
+        CResult result(&s);
+        Compared(s, "a\nb\n", "1\n2\n", {Block('c', 1, 2, 1, 2)}, result);
+        CMerge3Mode merge(&s);
+        merge.SetViewMode(1);
+        merge.SetLeftToRight(true);
+        for (const Item& i : c.items)
+            merge.AddSourceLines(VD_MERGE_REPLACE, i.b, i.e, i.f, i.t, 1, 1, false, "", 0, 0, false, 0, 0, 0, false, 0);
+        EXPECT_EQ(merge.MergeFiles_LineMode(), c.result);
+        EXPECT_EQ(Joined(Table(s.Wrapper(), 1)), c.right);
+        EXPECT_EQ(s.undo.Records().size(), c.records) << "one step";
+        EXPECT_EQ(s.undo.GetCurNum(), 1) << "listed once in the general undo";
+        EXPECT_TRUE(merge.UndoLastMergeStep());
+        EXPECT_EQ(Joined(Table(s.Wrapper(), 1)), "1\n2\n");
+        ::unlink(korta_util::PathToNative(s.undo.UndoFilePath()).c_str());
+    }
+}
+
 TEST(Merge, WithoutFilledTablesNothingIsReportedDone)
 {
     TestTextSession s;

@@ -111,10 +111,19 @@ TEST(WorkingCopy, RefusesBadInput)
     unknown.iConversionType = 1;
     unknown.codePage = 9999; // no row of the encoding table
     EXPECT_EQ(Load(s, "abc", unknown, 0), -1);
-    // An empty file leaves the table as it was.
+    // A read that fails leaves the table as it was; an empty file empties it, as it would a new table.
     ASSERT_EQ(Load(s, "x\n", stSourceEncoding(), 0), 0);
-    EXPECT_EQ(Load(s, "", stSourceEncoding(), 0), 0);
+    EXPECT_EQ(Load(s, "abc", unknown, 0), -1);
     EXPECT_EQ(s.Wrapper().GetRealCount(0), 2u);
+    EXPECT_EQ(Load(s, "", stSourceEncoding(), 0), 0);
+    EXPECT_EQ(s.Wrapper().GetRealCount(0), 0u);
+    EXPECT_TRUE(TableLines(s.Wrapper(), 0).empty());
+    unsigned int length = 0;
+    EXPECT_EQ(s.Wrapper().GetLine(0, 1, 1, length), nullptr) << "no line of the old text answers";
+    TestTextSession fresh;
+    EXPECT_EQ(Load(fresh, "", stSourceEncoding(), 0), 0);
+    EXPECT_EQ(fresh.Wrapper().GetRealCount(0), 0u);
+    EXPECT_TRUE(TableLines(fresh.Wrapper(), 0).empty());
 }
 
 TEST(WorkingCopy, EncodingsRoundTrip)

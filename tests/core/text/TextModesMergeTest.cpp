@@ -7,6 +7,7 @@
 #include "TextSessionFixture.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
+#include "model/UndoRedo.h"
 #include "support/ConfigHome.h"
 
 class TextModesMerge : public vdtest::ConfigHome {};
@@ -187,10 +188,15 @@ TEST_F(TextModesMerge, DeletingSelectedLinesSkipsFillerRowsAndKeepsTheLastSelect
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), "1\n2\n5\n6\n7\n8\n");
     EXPECT_EQ(s.frame.exAsked, 0) << "deleting asks no merge question";
-    EXPECT_EQ(s.tm.GetRLUndo(1), 2) << "one record per deleted line";
+    ASSERT_TRUE(s.tm.GetUndoRedo());
+    EXPECT_EQ(s.tm.GetUndoRedo()->Records().size(), 2u) << "one record per deleted line";
+    EXPECT_EQ(s.tm.GetUndoRedo()->GetCurNum(), 1) << "the step is listed once in the general undo";
+    EXPECT_EQ(s.tm.GetRLUndo(1), 1) << "and counted once";
     s.tm.EditMergeUndoRedo(0, true, false);
     ASSERT_TRUE(s.frame.RunUntilCompared());
     EXPECT_EQ(Table(s.tm, 0), kLeft) << "one undo takes the whole step back";
+    EXPECT_EQ(s.tm.GetRLUndo(1), 0);
+    EXPECT_EQ(s.tm.GetUndoRedo()->GetCurNum(), 0);
 }
 
 TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)

@@ -17,15 +17,16 @@ namespace vdtest {
 class MainFrameEditCommands : public SessionPageTest {
 protected:
     // Opens a compared session of the files (named input1.txt and on, unless named) and returns its frame; null
-    // when it did not compare.
-    vdMDIChildFrame* Open(const std::vector<std::string>& texts, const std::vector<std::string>& names = {})
+    // when it did not compare. Aligned, unless asked for relation lines.
+    vdMDIChildFrame* Open(const std::vector<std::string>& texts, const std::vector<std::string>& names = {},
+                          bool relationLines = false)
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < texts.size(); ++i)
             paths.push_back(Write(i < names.size() ? names[i] : "input" + std::to_string(i + 1) + ".txt", texts[i]));
         StartFrame();
-        // The rows these tests count are those of the aligned view, where both panes have a row for every line.
-        vdConfig::Instance()->SetRelationLinesMode(false);
+        // The rows most tests count are those of the aligned view, where both panes have a row for every line.
+        vdConfig::Instance()->SetRelationLinesMode(relationLines);
         if (!RunCommandLine(paths))
             return nullptr;
         VeldaneXApp::StartStartupSession(frame_);

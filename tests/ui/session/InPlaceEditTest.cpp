@@ -4,6 +4,7 @@
 // double click on a row of the line-detail pane edits the line it shows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,7 +14,9 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/MainTextWrapper.h"
+#include "model/Merge3Mode.h"
 #include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -184,6 +187,52 @@ TEST_F(InPlaceEditing, EscapeLeavesTheLineAndUndoTakesAnEditBack)
     Pump(std::chrono::milliseconds(50));
     EXPECT_EQ(TableLine(*f, 1, 2), "BETA\n");
     EXPECT_EQ(RowText(*f, 2, 1), "BETA");
+}
+
+// The session's undo takes edits and merge steps back newest first: a merge made after an edit of the line
+// editor goes first, the edit next, each step once.
+TEST_F(InPlaceEditing, UndoTakesMergesAndEditsBackNewestFirst)
+{
+    vdtest::RecordingPrompt yes(wxID_YES); // the merge is confirmed
+    vdMDIChildFrame* f = Compared("alpha\nbeta\ngamma\n", "ALPHA\nbeta\nGAMMA\n");
+    CTextModes& tm = *f->GetTextModes();
+    // Line 2 of pane 1 already carries an edited text beside its file (as a line of the large-file tables does once
+    // it was written), so the line editor keeps the text it replaces in the session's edit list.
+    char* earlier = new char[8];
+    std::memcpy(earlier, "beta 1\n", 8);
+    tm.GetMTW()->SetEditedLine(0, 2, 1, 1, earlier, 7);
+    CInPlaceEdit* edit = OpenEditor(*f, 1, 1);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetEditWindowText(), L"beta 1");
+    Type(edit, L"2");
+    Finish(*f, edit, WXK_RETURN);
+    ASSERT_EQ(TableLine(*f, 0, 2), "beta 12\n");
+    ASSERT_EQ(f->m_lstUndoLines.size(), 1u);
+
+    // Then a merge of the last block into pane 1.
+    tm.SwitchPanes(2);
+    f->GetPaneList(2)->SelectSingleLine(2, 0, false, false);
+    tm.SetActiveLine(2, 1);
+    tm.MergeRightToLeft(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    ASSERT_EQ(TableLine(*f, 0, 3), "GAMMA\n");
+    EXPECT_TRUE(f->IsEditUndoEnabled());
+
+    auto undo = [&] {
+        f->EditMergeUndo();
+        if (!f->IsCompareRunning())
+            tm.CompareAll();
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(50));
+    };
+    undo();
+    EXPECT_EQ(TableLine(*f, 0, 3), "gamma\n") << "the merge, newest, goes first";
+    EXPECT_EQ(TableLine(*f, 0, 2), "beta 12\n") << "the edit stays for the next undo";
+    undo();
+    EXPECT_EQ(TableLine(*f, 0, 2), "beta 1\n") << "then the edit";
+    EXPECT_EQ(TableLine(*f, 0, 3), "gamma\n");
+    EXPECT_FALSE(f->IsEditUndoEnabled()) << "nothing is left to undo";
 }
 
 TEST_F(InPlaceEditing, ASavedEditKeepsTheFilesEncoding)

@@ -132,4 +132,37 @@ TEST_F(MergedSessionRecompare, MergedRowsArePaintedWithTheirText)
     }
 }
 
+// A merge into a file whose 8-bit text comes after a long ASCII head saves as the bytes the other file was
+// read from, as it does with the accent on the first line.
+TEST_F(MergedSessionRecompare, AMergeOfLate8BitTextSavesByteForByte)
+{
+    std::string head;
+    for (int i = 0; i < 4200; ++i)
+        head += "2026-01-01 10:00:00 host service[123]: request " + std::to_string(i) + " handled in 12 ms\n";
+    const std::string acute = "user Jos\xE9 Mar\xED" "a\n", grave = "user Jos\xE8 Mar\xED" "a\n";
+    struct Case {
+        const char* name;
+        std::string left, right;
+    } cases[] = {
+        {"accent after the ASCII head", head + acute, head + grave},
+        {"accent on the first line", acute + head, grave + head},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.left, c.right});
+        CTextModes& tm = *f->GetTextModes();
+        tm.SwitchPanes(1);
+        tm.OnGoNext(false, false, false);
+        tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+        ASSERT_TRUE(Recompared(*f));
+        ASSERT_EQ(tm.GetLRUndo(1), 1) << "the block was merged";
+        std::wstring name = (dir_ / "input2.txt").wstring();
+        int answer = 0, result = 0;
+        ASSERT_EQ(tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), 1);
+        EXPECT_EQ(vdtest::readBytes(dir_ / "input2.txt"), c.left);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+}
+
 } // namespace

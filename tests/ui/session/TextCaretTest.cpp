@@ -594,6 +594,72 @@ TEST_F(TextCaret, InRelationLinesModeEveryLineTakesEditsUndoAndSave)
     EXPECT_EQ(TableText(f, 0), "alpha one!\ncharlie\n three\n");
 }
 
+// In relation-lines mode, with blocks of unequal size beside, each pane's rows are its own lines: keys typed
+// through the display server (a character, Backspace, and F2 with the line editor) on a line outside every block
+// edit that line of that pane, as in the aligned layout.
+TEST_F(TextCaret, InRelationLinesModeRealKeysEditLinesOutsideTheBlocks)
+{
+    const std::string left = "alpha\nbravo\ncharlie\ndelta\n";
+    const std::string right = "alpha\nnew one\nnew two\nbravo\ncharlie\ndelta\n";
+    struct Case {
+        const char* name;
+        bool relationLines;
+        int pane;
+        int row;            // the row of the edited line, "charlie"
+        unsigned char file;
+        std::string edited; // the file's table after Backspace and "x" at the line's end, then "z" by F2
+    } cases[] = {
+        {"left pane, relation lines", true, 1, 2, 0, "alpha\nbravo\ncharlixz\ndelta\n"},
+        {"right pane, relation lines", true, 2, 4, 1, "alpha\nnew one\nnew two\nbravo\ncharlixz\ndelta\n"},
+        {"left pane, aligned", false, 1, 4, 0, "alpha\nbravo\ncharlixz\ndelta\n"},
+    };
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Open(VD_MODE_TEXT, {File("left.txt", left), File("right.txt", right)});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->GetSessionDetails()->m_bRelationLinesMode = c.relationLines;
+        f->Compare(0);
+        Settle(f);
+        CListCtrlText3Ex* list = f->GetPaneList(c.pane);
+        ASSERT_TRUE(list);
+        ASSERT_EQ(RowText(*f, c.pane, c.row), "charlie");
+        const std::string before = TableText(f, c.file);
+        auto typed = [&](const std::string& from) {
+            return vdtest::PumpUntil([&] { return TableText(f, c.file) != from && !f->IsCompareRunning(); },
+                                     std::chrono::seconds(20));
+        };
+        auto clickAt = [&](int pos) {
+            input.MouseMove(list->ClientToScreen(wxPoint(X(list, c.row, pos), Y(list, c.row))));
+            input.MouseClick();
+            ASSERT_TRUE(vdtest::PumpUntil([&] {
+                const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+                return ws.bStarted && ws.btCursorFrame == c.pane && ws.nCursorLine == c.row && ws.nCursorPos == pos;
+            })) << "the caret stands where the pointer clicked";
+        };
+        clickAt(7);
+        input.Char(WXK_BACK);
+        ASSERT_TRUE(typed(before)) << "Backspace";
+        const std::string backspaced = TableText(f, c.file);
+        clickAt(6);
+        input.Char('x');
+        ASSERT_TRUE(typed(backspaced)) << "a character";
+        const std::string charTyped = TableText(f, c.file);
+        input.Char(WXK_F2);
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->GetInPlaceEdit() && f->GetInPlaceEdit()->IsShown(); }))
+            << "F2 opens the line editor";
+        ASSERT_TRUE(vdtest::PumpUntil([&] { return f->GetInPlaceEdit()->HasFocus(); }));
+        input.Char(WXK_END);
+        input.Char('z');
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(typed(charTyped)) << "the line editor";
+        EXPECT_EQ(TableText(f, c.file), c.edited);
+        EXPECT_EQ(TableText(f, static_cast<unsigned char>(1 - c.file)), c.file == 0 ? right : left);
+        book_->DeletePage(static_cast<size_t>(book_->FindPage(f)));
+        Pump(std::chrono::milliseconds(50));
+    }
+}
+
 TEST_F(TextCaret, KeysTypedFasterThanTheCompareAllLandInOrderEachItsOwnUndoStep)
 {
     struct Stroke {
