@@ -4,6 +4,7 @@
 #include <wx/cmdline.h>
 
 #include "app/CmdLineOptions.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace {
 
@@ -12,20 +13,21 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
                             vdSessionSetup*& target)
 {
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
-    if (processor.m_nCompareMode < 1)
+    if (processor.m_nCompareMode <= VD_MODE_NONE)
         processor.SwitchlessCompare();
     const bool profile = o.bRunProfile && !o.sProfileName.empty();
     // Started without arguments: the sessions reopened from the last run are what there is to show, however many.
-    if (processor.m_nCompareMode < 1 && !profile)
+    if (processor.m_nCompareMode <= VD_MODE_NONE && !profile)
         return bOnStartUp && o.bIsUnknown && opener.StartOpenSessions();
     // At start-up the files asked for replace the sessions of the last run; a later invocation's get a tab of
     // their own.
     vdSessionSetup* session =
-        bOnStartUp && processor.m_nCompareMode > 0 ? opener.KeepFirstSessionFor(processor.m_nCompareMode) : nullptr;
+        bOnStartUp && processor.m_nCompareMode > VD_MODE_NONE ? opener.KeepFirstSessionFor(processor.m_nCompareMode)
+                                                               : nullptr;
     if (!session) {
         if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
             return false;
-        if (processor.m_nCompareMode < 1)
+        if (processor.m_nCompareMode <= VD_MODE_NONE)
             return opener.LoadSessionsByName(o.sProfileName);
         session = opener.NewSessionMode(processor.m_nCompareMode);
         if (!session)
@@ -66,7 +68,7 @@ void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& pr
     if (ParseCommandLine(processor, request.args, request.sWorkingFolder) != 0)
         return;
     InitStartupSession(processor, opener, false);
-    nLastOpenedSession = processor.m_nCompareMode > 0 ? processor.m_nCompareMode : nLastOpenedSession;
+    nLastOpenedSession = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : nLastOpenedSession;
 }
 
 int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder)

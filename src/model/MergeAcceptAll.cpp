@@ -1,4 +1,5 @@
 // Accept-all of the merge engine (with its ".u1m" backup copy) and the replay of merge undo records.
+#include "foundation/compare/CompareMode.h"
 #include "model/Merge3Mode.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         return 0;
     }
     vd::RecordUndoCopy(m_pParentSession->GetSessionId(), backup);
-    const bool middle = m_pParentSession->GetCompareMode() == 4 && (btDstFile == 1 || btDstFile == 2);
+    const bool middle = m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY && (btDstFile == 1 || btDstFile == 2);
     const unsigned char target = middle ? 1 : btDstFile;
     std::vector<std::string> lines;
     w->CloneData(btSrcFile, target, 1, lines);

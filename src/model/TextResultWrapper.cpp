@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
@@ -169,7 +170,7 @@ void CTextResultWrapper::SetCounters(unsigned char t, unsigned char type, char k
 bool CTextResultWrapper::GetShowProgress(long long count, long long minCount, int iForceToSetValue,
                                          bool bCheckCompareMode) const
 {
-    if (bCheckCompareMode && (m_iCompareMode == 1 || m_iCompareMode == 2 || m_iCompareMode == 4))
+    if (bCheckCompareMode && (m_iCompareMode == VD_MODE_FOLDER || korta_util::Is3WayMode(m_iCompareMode)))
         return true;
     return iForceToSetValue == 1 || (count >= 0 && count > minCount);
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
+
 class CMainTextWrapper;
 
 namespace vd {
@@ -58,7 +60,7 @@ struct stWrapInput {
     bool tables[4] = {false, false, false, false}; // the line tables to split
     unsigned virtCount[4] = {0, 0, 0, 0};
     double limit[4] = {0, 0, 0, 0};                 // pixel width of each table's pane
-    int compareMode = 3;                            // 3 two-way, 4 three-way, 9 Git
+    int compareMode = VD_MODE_TEXT;                 // 3 two-way, 4 three-way, 9 Git
     bool relationLines = false;                     // no padding: each pane keeps its own rows
     std::function<stWrapLine(int table, int index)> line; // index 1-based
     WrapCharWidth width;

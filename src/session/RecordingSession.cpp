@@ -1,6 +1,7 @@
 // RecordingSession: requests kept as text, mode commands applied to the mode.
 #include "session/RecordingSession.h"
 
+#include "foundation/compare/CompareMode.h"
 #include "session/ModeCommands.h"
 
 void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
@@ -62,7 +63,7 @@ void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, b
 {
     Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
     m_details.SetGitFilePath(6, wsPath);
-    m_details.SetCompareMode(9);
+    m_details.SetCompareMode(VD_MODE_GIT);
 }
 
 void RecordingSession::InitReadOnlyMerge() { Record(L"read-only merge"); }
@@ -72,6 +73,6 @@ void RecordingSession::ClearGitModeOnCreate() { Record(L"not a conflict session"
 void RecordingSession::OpenGitMode(unsigned uiGitCreationFlags)
 {
     Record(L"git mode " + std::to_wstring(uiGitCreationFlags));
-    m_details.SetCompareMode(9);
+    m_details.SetCompareMode(VD_MODE_GIT);
     m_details.SetGitCreationFlags(uiGitCreationFlags);
 }

@@ -1,4 +1,5 @@
 // vdSessionDetails: reading the stored form of folder, folder-sync, table and binary sessions.
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
         return;
     const int type = ReadStoredHead(r);
     m_CompareMode = type;
-    if (type == 2)
+    if (type == VD_MODE_FOLDER_3WAY)
         SetThirdObject(r.Text());
     m_iFMSCompareMode = static_cast<int>(r.Integer());
     SetTextModeInResult(r.Text());
@@ -50,7 +51,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
         hidden = r.Text();
     for (int slot = 1; slot <= 3; ++slot) {
         const std::wstring columns = r.Text();
-        if (m_pParentSession && (slot < 3 || type == 2))
+        if (m_pParentSession && (slot < 3 || type == VD_MODE_FOLDER_3WAY))
             m_pParentSession->SetColumnsData(slot, columns);
     }
     m_iSMSCompareMode = static_cast<int>(r.Integer());

@@ -1,5 +1,6 @@
 // vdSessionDetails: reading the stored form of a session, and the column-range
 // text it carries.
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -40,21 +41,21 @@ int vdSessionDetails::GetSessionType(const std::wstring& str, std::wstring* psSe
     if (psSessionName)
         *psSessionName = name;
     const long long type = r.Integer();
-    return type > 9 ? -1 : static_cast<int>(type);
+    return type > VD_MODE_GIT ? -1 : static_cast<int>(type);
 }
 
 void vdSessionDetails::StringToSession(const std::wstring& str, int iMode)
 {
     switch (iMode < 0 ? m_CompareMode : iMode) {
-    case 3:
-    case 4:
-    case 9: StringToSessionTXT(str); break;
-    case 1:
-    case 2:
-    case 7: StringToSessionDIR(str); break;
-    case 5:
-    case 6: StringToSessionBIN(str); break;
-    case 8: StringToSessionTable(str); break;
+    case VD_MODE_TEXT:
+    case VD_MODE_TEXT_3WAY:
+    case VD_MODE_GIT: StringToSessionTXT(str); break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC: StringToSessionDIR(str); break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: StringToSessionBIN(str); break;
+    case VD_MODE_TABLE: StringToSessionTable(str); break;
     default: break;
     }
 }
@@ -85,7 +86,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     const int type = ReadStoredHead(r);
     if (m_pParentSession)
         m_CompareMode = type;
-    if (type == 4 || type == 9)
+    if (type == VD_MODE_TEXT_3WAY || type == VD_MODE_GIT)
         SetThirdObject(r.Text());
 
     const long long text = r.Integer();
@@ -114,7 +115,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     for (korta_util::CVD_CPData& cp : m_cpData)
         cp.GetFromString(r.Text().c_str());
     const bool sideBySide = r.Integer() == 1;
-    (m_CompareMode == 3 || m_CompareMode == 9 ? m_bVertical : m_bVertical3Mode) = sideBySide;
+    (m_CompareMode == VD_MODE_TEXT || m_CompareMode == VD_MODE_GIT ? m_bVertical : m_bVertical3Mode) = sideBySide;
     m_iHighlightingMode = static_cast<int>(r.Integer());
     m_iDiffBlockSizeInFile = static_cast<int>(r.Integer());
     m_wsVCRepositoryPath = r.Text();

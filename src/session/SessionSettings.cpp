@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "session/SessionDetails.h"
@@ -16,14 +17,14 @@ namespace {
 const wchar_t* DefaultName(int type)
 {
     switch (type) {
-    case 1: return L"Folder Compare";
-    case 2: return L"Folder(3) Compare";
-    case 3: return L"Text Compare";
-    case 4: return L"Text(3) Compare";
-    case 5: return L"Binary Fast Compare";
-    case 6: return L"Binary Smart Compare";
-    case 7: return L"Folder Compare";
-    case 8: return L"Table Compare";
+    case VD_MODE_FOLDER: return L"Folder Compare";
+    case VD_MODE_FOLDER_3WAY: return L"Folder(3) Compare";
+    case VD_MODE_TEXT: return L"Text Compare";
+    case VD_MODE_TEXT_3WAY: return L"Text(3) Compare";
+    case VD_MODE_BINARY_FAST: return L"Binary Fast Compare";
+    case VD_MODE_BINARY_SMART: return L"Binary Smart Compare";
+    case VD_MODE_FOLDER_SYNC: return L"Folder Compare";
+    case VD_MODE_TABLE: return L"Table Compare";
     default: return L"Git Compare";
     }
 }
@@ -81,7 +82,7 @@ void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
 {
     f.push_back(PanePath(d, src, 1));
     f.push_back(PanePath(d, src, 2));
-    if (type == 2)
+    if (type == VD_MODE_FOLDER_3WAY)
         f.push_back(PanePath(d, src, 3));
     f.push_back(Int(d.GetFMSCompareMethod()));
     f.push_back(Bool(d.GetTextModeCompareResultInDirMode(-1) == 1));
@@ -107,7 +108,7 @@ void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
         f.push_back(hidden);
     f.push_back(src.columnsData[0]);
     f.push_back(src.columnsData[1]);
-    f.push_back(type == 2 ? src.columnsData[2] : std::wstring());
+    f.push_back(type == VD_MODE_FOLDER_3WAY ? src.columnsData[2] : std::wstring());
     f.push_back(Int(d.GetFMSCompareMethod()));
     f.push_back(Int(d.GetUseCRC(-1)));
 }
@@ -148,7 +149,7 @@ void AppendBinaryLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
 
 void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const stSessionSettingsSource& src, int type)
 {
-    const bool git = type == 9;
+    const bool git = type == VD_MODE_GIT;
     auto path = [&](int slot) -> std::wstring {
         if (d.IsAliasSet(slot))
             return {};
@@ -160,7 +161,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     };
     f.push_back(path(1));
     f.push_back(path(2));
-    if (type == 4 || git)
+    if (type == VD_MODE_TEXT_3WAY || git)
         f.push_back(path(3));
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
     f.push_back(Int(GetTextCompareOptionValue(d)));
@@ -178,7 +179,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     f.push_back(Int(src.iShowMode));
     for (int slot = 0; slot < 3; ++slot)
         f.push_back(d.m_cpData[static_cast<std::size_t>(slot)].GetAsString());
-    f.push_back(Int(type == 4 ? d.m_bVertical3Mode : d.m_bVertical));
+    f.push_back(Int(type == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical));
     f.push_back(Int(d.m_iHighlightingMode));
     f.push_back(Int(d.m_iDiffBlockSizeInFile));
     f.push_back(d.GetVCRepositoryPath());
@@ -238,12 +239,12 @@ std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSetti
     fields.push_back(name);
     fields.push_back(Int(type));
     switch (type) {
-    case 1:
-    case 2:
-    case 7: AppendFolderLayout(fields, d, source, type); break;
-    case 5:
-    case 6: AppendBinaryLayout(fields, d, source); break;
-    case 8: AppendTableLayout(fields, d, source); break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC: AppendFolderLayout(fields, d, source, type); break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: AppendBinaryLayout(fields, d, source); break;
+    case VD_MODE_TABLE: AppendTableLayout(fields, d, source); break;
     default: AppendTextLayout(fields, d, source, type); break;
     }
     return vd::session_string::Join(fields);

@@ -1,6 +1,7 @@
 // CTextModes: the active pane and pair of a text session (a three-way session merges and navigates one pair
 // of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes with the
 // focus kept.
+#include "foundation/compare/CompareMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -148,8 +149,8 @@ void CTextModes::ChangeActivePane(int iMode)
         if (m_nActiveView == 1)
             pane = 2;
         else if (m_nActiveView == 2)
-            pane = iMode == 3 ? 1 : iMode == 4 ? 3 : 0;
-        else if (m_nActiveView == 3 && iMode == 4)
+            pane = iMode == VD_MODE_TEXT ? 1 : iMode == VD_MODE_TEXT_3WAY ? 3 : 0;
+        else if (m_nActiveView == 3 && iMode == VD_MODE_TEXT_3WAY)
             pane = 2;
     }
     if (pane != 0)

@@ -5,6 +5,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
@@ -275,7 +276,7 @@ bool CNavigation::PairContext(stPairContext& p)
         p.click = &m_bClick12;
         p.first = &m_bFirst_next12;
     } else if (p.vm == 2) {
-        if (m_nCompareMode != 4 || !host->HasPane(3) || !m_Result23)
+        if (m_nCompareMode != VD_MODE_TEXT_3WAY || !host->HasPane(3) || !m_Result23)
             return false;
         p.result = m_Result23;
         p.leftPane = 2, p.rightPane = 3, p.addPane = 1;
@@ -376,7 +377,7 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     host->RedrawBottomLines();
     if (host->IsGitMode(1))
         host->EnsureVisible(3, static_cast<int>(std::min(chi.gitChange.uiRealLineOffsetA_, chi.gitChange.uiRealLineOffsetB_)));
-    if (p.vm == 1 || m_nCompareMode == 4)
+    if (p.vm == 1 || m_nCompareMode == VD_MODE_TEXT_3WAY)
         host->MapsFollowPane(p.vm, p.leftPane);
 
     const int pos1 = GetDiffPos1(p.vm), pos2 = GetDiffPos2(p.vm);
@@ -388,7 +389,7 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
             host->ScrollPaneTo(p.addPane, host->GetTopIndex(p.leftPane));
         else
             host->EnsureVisible(p.addPane, toRow(pos2, p.rightPane));
-        host->RedrawPageBounds(p.vm == 1 && m_nCompareMode == 4 ? 2 : 1);
+        host->RedrawPageBounds(p.vm == 1 && m_nCompareMode == VD_MODE_TEXT_3WAY ? 2 : 1);
     }
 }
 

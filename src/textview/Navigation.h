@@ -3,6 +3,7 @@
 // moves a text session to the next or previous block.
 #pragma once
 
+#include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
 
 class CResult;
@@ -104,7 +105,7 @@ private:
     bool m_bMergeLeftToRight12_Enabled = false;
     CResult* m_Result23 = nullptr;
     CResult* m_Result12 = nullptr;
-    int m_nCompareMode = 1;
+    int m_nCompareMode = VD_MODE_FOLDER;
     int m_nViewMode = 1;
     bool m_bClick = false;
     bool m_bClick12 = false;
