@@ -1,5 +1,6 @@
 // Accept-all of the merge engine (with its ".u1m" backup copy) and the replay of merge undo records.
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "model/Merge3Mode.h"
 
 #include <algorithm>
@@ -154,9 +155,9 @@ bool CMerge3Mode::UndoLastMergeStep()
 
 int CMerge3Mode::GetMSaveOnAcceptAll(unsigned char /*btFileNum*/, stMergedBlockMark& mark) const
 {
-    if (!Usable() || !Tables() || (m_nViewMode != 1 && m_nViewMode != 2))
+    if (!Usable() || !Tables() || (m_nViewMode != VD_VIEW_PAIR12 && m_nViewMode != VD_VIEW_PAIR23))
         return 0;
-    const CResult* result = m_pParentSession->GetPairResult(m_nViewMode == 2);
+    const CResult* result = m_pParentSession->GetPairResult(m_nViewMode == VD_VIEW_PAIR23);
     if (!result)
         return 0;
     for (const ChangeInfoInterface* block = result->GetList(); block; block = block->Next()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "model/ChangeInfo.h"
 
 class CResult;
@@ -33,7 +34,10 @@ public:
     void SetFirstNext(bool bEnable) { m_bFirst_next = bEnable; }
     // nAll 1 sets only the pair 1-2 flag, 2 only the pair 2-3 flag, anything else both.
     void SetFirstNext3Mode(bool bFirst12, bool bFirst23, int nAll);
-    bool GetFirstNext3Mode(int nViewMode) const { return nViewMode == 2 ? m_bFirst_next23 : m_bFirst_next12; }
+    bool GetFirstNext3Mode(int nViewMode) const
+    {
+        return nViewMode == VD_VIEW_PAIR23 ? m_bFirst_next23 : m_bFirst_next12;
+    }
     void SetClick(bool bEnable) { m_bClick = bEnable; }
     bool GetClick() const { return m_bClick; }
     void SetClick3Mode(bool bClick);
@@ -106,7 +110,7 @@ private:
     CResult* m_Result23 = nullptr;
     CResult* m_Result12 = nullptr;
     int m_nCompareMode = VD_MODE_FOLDER;
-    int m_nViewMode = 1;
+    int m_nViewMode = VD_VIEW_PAIR12;
     bool m_bClick = false;
     bool m_bClick12 = false;
     bool m_bClick23 = false;
