@@ -1,5 +1,6 @@
 // vdSessionDetails: reading the stored form of folder, folder-sync, table and binary sessions.
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void vdSessionDetails::StringToSessionTable(const std::wstring& str)
     if (m_pParentSession)
         m_CompareMode = type;
     stTableIgnoreOptions& o = m_stTableIgnoreOptions;
-    o.m_bIgnoreCase = (r.Integer() & 4) != 0;
+    o.m_bIgnoreCase = (r.Integer() & VD_IGNORE_CASE) != 0;
     o.m_sIgnoreRows = r.Text();
     o.m_sIgnoreColumns = r.Text();
     o.m_sIgnoreCellsContaining = r.Text();

@@ -1,6 +1,7 @@
 // vdSessionDetails: reading the stored form of a session, and the column-range
 // text it carries.
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -97,10 +98,10 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_iConvertMergedLineEndings = (text & 16) ? 1 : 0;
     stTMSIgnoreOptions& o = m_stTMSIgnoreOptions;
     const long long ignore = r.Integer();
-    o.m_bIgnoreBlankLines = (ignore & 1) ? 1 : 0;
-    o.m_bIgnoreWSpace = (ignore & 2) ? 1 : 0;
-    o.m_bIgnoreCase = (ignore & 4) ? 1 : 0;
-    o.m_bIgnoreLineTermDiffs = (ignore & 8) ? 1 : 0;
+    o.m_bIgnoreBlankLines = (ignore & VD_IGNORE_BLANK_LINES) ? 1 : 0;
+    o.m_bIgnoreWSpace = (ignore & VD_IGNORE_WHITE_SPACE) ? 1 : 0;
+    o.m_bIgnoreCase = (ignore & VD_IGNORE_CASE) ? 1 : 0;
+    o.m_bIgnoreLineTermDiffs = (ignore & VD_IGNORE_LINE_TERMINATORS) ? 1 : 0;
     for (int kind = 0; kind < 4; ++kind)
         SetIgnoreRulesString(kind, r.Text().c_str());
     o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());

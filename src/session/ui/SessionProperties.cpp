@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "config/Config.h"
+#include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
@@ -218,9 +219,9 @@ void vdxSessionProperties::LoadPage()
                                                : 0);
         m_chkShowScaledMap->SetValue(d.m_bShowScaledMap);
         const int ranges = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
-        m_CompareCheck->SetValue((ranges & 1) != 0);
+        m_CompareCheck->SetValue((ranges & kCompareOnlyListedColumns) != 0);
         m_CompareRangesEdit->ChangeValue(d.m_sCompareRange);
-        m_IgnoreCheck->SetValue((ranges & 2) != 0);
+        m_IgnoreCheck->SetValue((ranges & kIgnoreListedColumns) != 0);
         m_IgnoreRangesEdit->ChangeValue(d.m_sIgnoreRange);
         const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
         m_chkIgnoreBlankLInes->SetValue(o.m_bIgnoreBlankLines != 0);
@@ -322,10 +323,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_nIgnoreFromBegin = static_cast<int>(Number(m_IgnoreFromBegin));
         o.m_nIgnoreTillEnd = static_cast<int>(Number(m_IgnoreTillEnd));
         m_lstIgnoreRules->SaveRulesToIgnoreOptions(&o);
-        d.m_CompareIgnoreData.nSwitchTextCompareIgnore =
-            (m_CompareCheck->GetValue() ? 1 : 0) | (m_IgnoreCheck->GetValue() ? 2 : 0);
+        d.m_CompareIgnoreData.nSwitchTextCompareIgnore = (m_CompareCheck->GetValue() ? kCompareOnlyListedColumns : 0) |
+                                                         (m_IgnoreCheck->GetValue() ? kIgnoreListedColumns : 0);
     } else if (m_nSessionModePage == kBinaryPage) {
-        d.SetCompareMode(m_radioSmartBinCompare->GetValue() ? 6 : 5);
+        d.SetCompareMode(m_radioSmartBinCompare->GetValue() ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST);
         d.m_bDecimalOffset = m_chkDisplayOffsetasDecimal->GetValue();
     } else if (m_nSessionModePage == kFolderPage) {
         d.SetFMSCompareMethod(m_radioFull->GetValue() ? 1 : m_radioSmart->GetValue() ? 2 : 0);
