@@ -5,6 +5,7 @@
 
 #include "app/CmdLinePaths.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
@@ -326,11 +327,11 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
     for (int pane = 1; pane <= iPanes; ++pane) {
         const wxString name =
-            static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[pane - 1]) : wxString();
+            static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[vd::ZeroBasedOf(pane)]) : wxString();
         if (!name.empty() && wxFileName::FileExists(name)) {
             details->SetFileName(pane, name.ToStdWstring());
             m_pParentSession->SetAddressText(pane, name.ToStdWstring());
-            details->m_tFileDate[pane - 1] = ModificationTime(name);
+            details->m_tFileDate[vd::ZeroBasedOf(pane)] = ModificationTime(name);
             continue;
         }
         if (!name.empty() && (!m_pAppState || m_pAppState->m_AddressBarFileNotExist))
@@ -353,8 +354,9 @@ void CCmdLineProcessor::SetFolderCompare()
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
     const int panes = m_nCompareMode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
-        const std::wstring folder =
-            static_cast<std::size_t>(pane) <= inputs.size() ? inputs[pane - 1].ToStdWstring() : std::wstring();
+        const std::wstring folder = static_cast<std::size_t>(pane) <= inputs.size()
+                                        ? inputs[vd::ZeroBasedOf(pane)].ToStdWstring()
+                                        : std::wstring();
         details->SetFileName(pane, folder);
         m_pParentSession->SetAddressText(pane, folder);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 
 class CMainTextWrapper;
 
@@ -114,7 +115,7 @@ private:
         std::vector<int> lineToRow;    // first row of each 0-based line, -1 none
         int validLines = 0;
     };
-    const stPane* PaneOf(int pane) const { return pane >= 1 && pane <= 3 ? &m_panes[pane - 1] : nullptr; }
+    const stPane* PaneOf(int pane) const { return pane >= 1 && pane <= 3 ? &m_panes[vd::ZeroBasedOf(pane)] : nullptr; }
     static void Store(stPane& pane, std::vector<stWrappedBlock>&& rows, int lines);
     static int CountUpTo(const std::vector<int>& cls, const stPane& p, int line);
     int VirtLineByClass(int pane, const std::vector<int>& cls, int n, bool bLineInItem) const;

@@ -2,6 +2,7 @@
 #include "session/RecordingSession.h"
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ModeCommands.h"
 
 void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
@@ -52,7 +53,7 @@ void RecordingSession::SetAddressText(int iPane, const std::wstring& wsText)
     if (iPane < 1 || iPane > 3)
         return;
     Record(L"address " + std::to_wstring(iPane) + L" " + wsText);
-    m_address[iPane - 1] = wsText;
+    m_address[vd::ZeroBasedOf(iPane)] = wsText;
 }
 
 void RecordingSession::ShowFileError(const std::wstring& wsPath) { Record(L"missing " + wsPath); }

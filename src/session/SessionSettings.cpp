@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "session/SessionDetails.h"
@@ -74,7 +76,8 @@ std::wstring StoredPath(const std::wstring& path)
 // The path of a pane, empty when the slot shows an alias.
 std::wstring PanePath(const vdSessionDetails& d, const stSessionSettingsSource& src, int slot)
 {
-    return d.IsAliasSet(slot) ? std::wstring() : StoredPath(src.paneFiles[static_cast<std::size_t>(slot - 1)]);
+    return d.IsAliasSet(slot) ? std::wstring()
+                              : StoredPath(src.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(slot))]);
 }
 
 void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src,
@@ -118,7 +121,7 @@ void AppendTableLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, 
     f.push_back(PanePath(d, src, 1));
     f.push_back(PanePath(d, src, 2));
     const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
-    f.push_back(Int(o.m_bIgnoreCase ? 4 : 0));
+    f.push_back(Int(o.m_bIgnoreCase ? VD_IGNORE_CASE : 0));
     f.push_back(o.m_sIgnoreRows.ToStdWstring());
     f.push_back(o.m_sIgnoreColumns.ToStdWstring());
     f.push_back(o.m_sIgnoreCellsContaining.ToStdWstring());
@@ -207,8 +210,8 @@ int GetTextCompareOptionValue(const vdSessionDetails& d)
 int GetIgnoreOptionValue(const vdSessionDetails& d)
 {
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
-    return (o.m_bIgnoreBlankLines ? 1 : 0) | (o.m_bIgnoreWSpace ? 2 : 0) | (o.m_bIgnoreCase ? 4 : 0) |
-           (o.m_bIgnoreLineTermDiffs ? 8 : 0);
+    return (o.m_bIgnoreBlankLines ? VD_IGNORE_BLANK_LINES : 0) | (o.m_bIgnoreWSpace ? VD_IGNORE_WHITE_SPACE : 0) |
+           (o.m_bIgnoreCase ? VD_IGNORE_CASE : 0) | (o.m_bIgnoreLineTermDiffs ? VD_IGNORE_LINE_TERMINATORS : 0);
 }
 
 int GetMiscellaneousValue(const vdSessionDetails& d)
