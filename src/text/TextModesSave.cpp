@@ -172,7 +172,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     choice.bSaveAsFTP = bSaveAsFTP != 0;
     choice.b3Way = three;
     for (int slot = 0; slot < 3; ++slot) {
-        const int pane = slot + 1;
+        const int pane = vd::OneBasedOf(slot);
         choice.ftp[slot] = d->m_bFTPFile[slot] != 0;
         choice.nonTxt[slot] = d->m_wNonTXT[slot];
         choice.page[slot] = d->m_bPagePath[slot] != 0;
@@ -208,7 +208,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         if (choice.page[slot])
             d->m_sPagePath[slot] = choice.pageNames[slot];
         if (choice.alias[slot])
-            d->SetAlias(slot + 1, choice.aliasNames[slot]);
+            d->SetAlias(vd::OneBasedOf(slot), choice.aliasNames[slot]);
     }
 
     // The read-only check of a pane: false ends the command; a user who declined the overwrite gets the
@@ -304,9 +304,9 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         d->m_bSnippetsTempFile[slot] = false;
         d->m_sSnipppetsFileName[slot].clear();
         if (!d->m_wNonTXT[slot])
-            d->SetFileName(slot + 1, choice.names[slot]);
-        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(slot + 1))
-            frame->SetPathText(d->GetFileName(slot + 1), d->GetFileName(slot + 1), true);
+            d->SetFileName(vd::OneBasedOf(slot), choice.names[slot]);
+        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(vd::OneBasedOf(slot)))
+            frame->SetPathText(d->GetFileName(vd::OneBasedOf(slot)), d->GetFileName(vd::OneBasedOf(slot)), true);
     }
     m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
     if (saved[1])
