@@ -47,7 +47,7 @@ int vdSessionDetails::GetSessionType(const std::wstring& str, std::wstring* psSe
 
 void vdSessionDetails::StringToSession(const std::wstring& str, int iMode)
 {
-    switch (iMode < 0 ? m_CompareMode : iMode) {
+    switch (iMode < VD_MODE_NONE ? m_CompareMode : iMode) {
     case VD_MODE_TEXT:
     case VD_MODE_TEXT_3WAY:
     case VD_MODE_GIT: StringToSessionTXT(str); break;

@@ -175,7 +175,7 @@ void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
         return TextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(field)) + extra;
     };
     int widths[kFields] = {0, 0, 0, 0, 0};
-    if (iMode < 0) {
+    if (iMode < VD_MODE_NONE) {
         const int w[kFields] = {-1, 2, 2, 2, w4};
         std::copy(w, w + kFields, widths);
     } else if (korta_util::IsDSModes(iMode)) {
