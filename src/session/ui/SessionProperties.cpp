@@ -13,6 +13,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
@@ -144,7 +145,7 @@ wxTextCtrl* vdxSessionProperties::SessionNameField() const
 
 wxTextCtrl* vdxSessionProperties::InputField(int slot) const
 {
-    const size_t i = static_cast<size_t>(slot - 1);
+    const size_t i = static_cast<size_t>(vd::ZeroBasedOf(slot));
     switch (m_nSessionModePage) {
     case kBinaryPage: return i < 2 ? m_txtFileBMode[i] : nullptr;
     case kFolderPage: return m_txtFolderFMode[i];
@@ -385,7 +386,7 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     }
     stSessionSettingsSource source;
     for (int slot = 1; slot <= 3; ++slot) {
-        const size_t i = static_cast<size_t>(slot - 1);
+        const size_t i = static_cast<size_t>(vd::ZeroBasedOf(slot));
         source.paneFiles[i] = slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject();
         source.columnsData[i] = m_sColData[i].ToStdWstring();
     }
