@@ -6,6 +6,8 @@
 #include <wx/filename.h>
 
 #include "app/CmdLinePaths.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/OpenForReading.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "session/SessionDetails.h"
@@ -68,7 +70,7 @@ void CCmdLineProcessor::ParseToken(wxCmdLineParser& parser, const wxString& sWor
 {
     ParseSwitches(parser);
     ParsePaths(parser, sWorkingFolder);
-    if (m_nCompareMode == 9 && !m_vsPathsInOrder.empty())
+    if (m_nCompareMode == VD_MODE_GIT && !m_vsPathsInOrder.empty())
         PrepareGitCompare(true);
 }
 
@@ -89,7 +91,7 @@ void CCmdLineProcessor::ParseSwitches(wxCmdLineParser& parser)
         if (!parser.Found(m.name))
             continue;
         o.bIsUnknown = false;
-        if (m_nCompareMode == 0) {
+        if (m_nCompareMode == VD_MODE_NONE) {
             m_nCompareMode = m.mode;
             m_bTextMark = m.text;
             m_bBinaryMark = m.binary;
@@ -145,8 +147,8 @@ void CCmdLineProcessor::ParseSwitches(wxCmdLineParser& parser)
         if (!parser.Found(name))
             continue;
         o.bIsUnknown = false;
-        if (m_nCompareMode == 0) {
-            m_nCompareMode = 9;
+        if (m_nCompareMode == VD_MODE_NONE) {
+            m_nCompareMode = VD_MODE_GIT;
             o.iGitCompareMode_ = flag;
             m_bTextMark = true;
         }
@@ -233,9 +235,9 @@ PARAMTYPE CCmdLineProcessor::IDFileFolderArchive(const wxString& sPath) const
     case korta_util::VD_ARCHIVE_ZIP:
     case korta_util::VD_ARCHIVE_RAR:
     case korta_util::VD_ARCHIVE_JAR:
-        if (m_nCompareMode == 0)
+        if (m_nCompareMode == VD_MODE_NONE)
             return FOLDER_PARAM;
-        if (m_nCompareMode == 3 || m_nCompareMode == 4 || m_nCompareMode == 8)
+        if (m_nCompareMode == VD_MODE_TEXT || m_nCompareMode == VD_MODE_TEXT_3WAY || m_nCompareMode == VD_MODE_TABLE)
             return FILE_PARAM;
         return NO_PARAM;
     case korta_util::VD_PATH_FILE:
@@ -254,7 +256,7 @@ void CCmdLineProcessor::SwitchlessCompare()
     else if (const std::size_t f = Paths(FOLDER_PARAM).size())
         m_nCompareMode = f < 3 ? 1 : 2;
     else if (!Paths(NO_PARAM).empty())
-        m_nCompareMode = 5;
+        m_nCompareMode = VD_MODE_BINARY_FAST;
 }
 
 void CCmdLineProcessor::ProcessParameter()
@@ -285,14 +287,14 @@ void CCmdLineProcessor::PerformQuickCheck()
 
 void CCmdLineProcessor::ProcessCompareMode()
 {
-    if (m_nCompareMode < 1)
+    if (m_nCompareMode <= VD_MODE_NONE)
         SwitchlessCompare();
     switch (m_nCompareMode) {
-    case 1: case 2: case 7: SetFolderCompare(); break;
-    case 3: case 4: SetTextCompare(); break;
-    case 5: case 6: SetBinaryCompare(); break;
-    case 8: SetTableCompare(); break;
-    case 9: SetGitCompare(); break;
+    case VD_MODE_FOLDER: case VD_MODE_FOLDER_3WAY: case VD_MODE_FOLDER_SYNC: SetFolderCompare(); break;
+    case VD_MODE_TEXT: case VD_MODE_TEXT_3WAY: SetTextCompare(); break;
+    case VD_MODE_BINARY_FAST: case VD_MODE_BINARY_SMART: SetBinaryCompare(); break;
+    case VD_MODE_TABLE: SetTableCompare(); break;
+    case VD_MODE_GIT: SetGitCompare(); break;
     default: break;
     }
 }
@@ -301,7 +303,7 @@ void CCmdLineProcessor::SetTextCompare()
 {
     if (!m_pParentSession)
         return;
-    const bool three = m_nCompareMode == 4;
+    const bool three = m_nCompareMode == VD_MODE_TEXT_3WAY;
     m_pParentSession->ProcessFrameCommand(three ? ID_MODE_TEXT_MODE_THREE_WAY : ID_MODE_TEXT_MODE, false);
     SetFilePanes(FilePaneInputs(), three && !m_cmdLineOptions.bReadOnlyMergeMode ? 3 : 2, false);
 }
@@ -318,7 +320,8 @@ void CCmdLineProcessor::SetBinaryCompare()
 {
     if (!m_pParentSession)
         return;
-    m_pParentSession->ProcessFrameCommand(m_nCompareMode == 6 ? ID_MODE_BINARY_SMART : ID_MODE_BINARY_FAST, false);
+    m_pParentSession->ProcessFrameCommand(
+        m_nCompareMode == VD_MODE_BINARY_SMART ? ID_MODE_BINARY_SMART : ID_MODE_BINARY_FAST, false);
     SetFilePanes(ModeInputs(m_nCompareMode), 2, true);
 }
 
@@ -327,12 +330,12 @@ void CCmdLineProcessor::SetFilePanes(const std::vector<wxString>& inputs, int iP
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
     for (int pane = 1; pane <= iPanes; ++pane) {
         const wxString name =
-            static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[pane - 1]) : wxString();
+            static_cast<std::size_t>(pane) <= inputs.size() ? BuildFilePath(inputs[vd::ZeroBasedOf(pane)]) : wxString();
         const wxString problem = name.empty() ? wxString() : korta_util::WhyUnreadable(name);
         if (!name.empty() && problem.empty()) {
             details->SetFileName(pane, name.ToStdWstring());
             m_pParentSession->SetAddressText(pane, name.ToStdWstring());
-            details->m_tFileDate[pane - 1] = ModificationTime(name);
+            details->m_tFileDate[vd::ZeroBasedOf(pane)] = ModificationTime(name);
             continue;
         }
         // A name that cannot be read stays in its own pane's box, so the user sees which input it was; the pane
@@ -349,16 +352,17 @@ void CCmdLineProcessor::SetFolderCompare()
 {
     if (!m_pParentSession)
         return;
-    const int command = m_nCompareMode == 2 ? ID_MODE_FOLDER_THREE_WAY
-                        : m_nCompareMode == 7 ? ID_MODE_FOLDER_SYNC
+    const int command = m_nCompareMode == VD_MODE_FOLDER_3WAY ? ID_MODE_FOLDER_THREE_WAY
+                        : m_nCompareMode == VD_MODE_FOLDER_SYNC ? ID_MODE_FOLDER_SYNC
                                               : ID_MODE_FOLDER;
     m_pParentSession->ProcessFrameCommand(command, false);
     const std::vector<wxString>& inputs = Paths(FOLDER_PARAM);
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
-    const int panes = m_nCompareMode == 2 ? 3 : 2;
+    const int panes = m_nCompareMode == VD_MODE_FOLDER_3WAY ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
-        const std::wstring folder =
-            static_cast<std::size_t>(pane) <= inputs.size() ? inputs[pane - 1].ToStdWstring() : std::wstring();
+        const std::wstring folder = static_cast<std::size_t>(pane) <= inputs.size()
+                                        ? inputs[vd::ZeroBasedOf(pane)].ToStdWstring()
+                                        : std::wstring();
         details->SetFileName(pane, folder);
         m_pParentSession->SetAddressText(pane, folder);
     }
@@ -389,7 +393,7 @@ void CCmdLineProcessor::ProcessOtherParameters()
     if (m_pParentSession) {
         // Folder and Git sessions keep their layout.
         const int mode = m_pParentSession->GetCompareMode();
-        const bool hasLayout = (mode >= 3 && mode <= 6) || mode == 8;
+        const bool hasLayout = korta_util::IsTSModes(mode, 0) || korta_util::IsBSModes(mode) || mode == VD_MODE_TABLE;
         if (hasLayout && o.bVerticalView)
             m_pParentSession->ChangeViewMode(false);
         if (hasLayout && o.bHorizontalView)
@@ -515,11 +519,11 @@ std::vector<wxString> CCmdLineProcessor::FilePaneInputs() const
 
 std::vector<wxString> CCmdLineProcessor::ModeInputs(int iMode) const
 {
-    if (iMode == 3 || iMode == 4 || iMode == 8)
+    if (iMode == VD_MODE_TEXT || iMode == VD_MODE_TEXT_3WAY || iMode == VD_MODE_TABLE)
         return FilePaneInputs();
-    if (iMode == 9)
+    if (iMode == VD_MODE_GIT)
         return Paths(FILE_PARAM);
-    if (iMode == 5 || iMode == 6) {
+    if (iMode == VD_MODE_BINARY_FAST || iMode == VD_MODE_BINARY_SMART) {
         std::vector<wxString> inputs = Paths(NO_PARAM);
         const std::vector<wxString>& files = Paths(FILE_PARAM);
         inputs.insert(inputs.end(), files.begin(), files.end());
@@ -534,7 +538,7 @@ void CCmdLineProcessor::SetTitles()
         return;
     const vdCmdLineOptions& o = m_cmdLineOptions;
     const int mode = m_pParentSession->GetCompareMode();
-    const bool git = mode == 9;
+    const bool git = mode == VD_MODE_GIT;
     const std::vector<wxString> inputs = ModeInputs(mode);
     vdSessionDetails* details = m_pParentSession->GetSessionDetails();
     const std::pair<bool, wxString> titles[3] = {
@@ -558,9 +562,9 @@ void CCmdLineProcessor::SetTitles()
             m_pParentSession->SetAddressText(k, alias);
             continue;
         }
-        if (k == 3 && mode != 4 && mode != 2)
+        if (k == 3 && mode != VD_MODE_TEXT_3WAY && mode != VD_MODE_FOLDER_3WAY)
             continue;
-        const bool showsPath = (mode >= 3 && mode <= 4) || mode == 8;
+        const bool showsPath = korta_util::IsTSModes(mode, 0) || mode == VD_MODE_TABLE;
         m_pParentSession->SetAddressText(k, showsPath ? inputs[k - 1].ToStdWstring() : alias);
     }
     m_pParentSession->UpdateTabCaption();

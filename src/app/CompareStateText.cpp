@@ -1,5 +1,6 @@
 // Compare-state texts and icons of the status bar.
 #include "app/CompareStateText.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <wx/intl.h>
 
@@ -65,8 +66,8 @@ int ThreeWayIcon(Part first, Part second)
 
 int CompareStateFromSet(int iMode, unsigned btSet, bool bAllIsHere, bool bAborted, wxString& sText)
 {
-    const bool threeWay = iMode == 4;
-    const bool known = iMode == 3 || iMode == 4 || iMode == 8 || iMode == 9;
+    const bool threeWay = iMode == VD_MODE_TEXT_3WAY;
+    const bool known = korta_util::IsTSModes(iMode, 0) || iMode == VD_MODE_TABLE || iMode == VD_MODE_GIT;
     unsigned s = bAllIsHere && known ? btSet : 48u;
     if (!KnownSet(s))
         s = 0;

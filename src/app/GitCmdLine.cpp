@@ -9,6 +9,7 @@
 
 #include <wx/filename.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
@@ -212,7 +213,7 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
     }
     const auto nothing = [](const wxString& p) { return p.empty() || (!IsExistingFile(p) && !IsFolderInput(p)); };
     if (nothing(c) && nothing(d) && bGitDiffMode) {
-        m_nCompareMode = 1;
+        m_nCompareMode = VD_MODE_FOLDER;
         return;
     }
     if (!folderBlocks)
@@ -310,10 +311,10 @@ void CCmdLineProcessor::SetGitModeNew(int numFiles, wxString& paramRemote, wxStr
     }
     // A session opened in Git mode takes the tool's flags itself; another one is switched over by its frame.
     const unsigned flags = GitSessionFlags(m_cmdLineOptions.iGitCompareMode_);
-    if (details->GetCompareMode() != 9) {
+    if (details->GetCompareMode() != VD_MODE_GIT) {
         details->SwitchToGitMode(false, flags);
         return;
     }
     details->SetGitCreationFlags(flags);
-    m_pParentSession->ChangeMode(9);
+    m_pParentSession->ChangeMode(VD_MODE_GIT);
 }

@@ -2,33 +2,30 @@
 #include "app/GitFileRequest.h"
 
 #include "app/TakeSrcKeepTarget.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/text/SubstringHelpers.h"
+#include "git/GitLists.h"
 
 namespace {
 
-// Diff variants that drop the file name, with the special mode each gives.
-constexpr int kDiffVariantA = 0x8;
-constexpr int kDiffVariantB = 0x10;
-constexpr int kDiffVariantC = 0x40;
-constexpr int kFromPane = 0x20;
-
+// The diff variants drop the file name; each gives its own special mode.
 int SpecialModeOf(int git, bool& dropName)
 {
     dropName = false;
     int special = 0;
-    if (git & kGitSpecialDiff) {
-        dropName = (git & (kDiffVariantA | kDiffVariantB | kDiffVariantC)) != 0;
-        if (git & kDiffVariantA)
-            special = 0x30;
-        else if (git & kDiffVariantB)
-            special = 0x50;
-        else if (git & kDiffVariantC)
-            special = 0x110;
+    if (git & VD_GIT_PANE_DIFF) {
+        dropName = (git & (VD_GIT_PANE_DIFF_VARIANT_A | VD_GIT_PANE_DIFF_VARIANT_B | VD_GIT_PANE_DIFF_VARIANT_C)) != 0;
+        if (git & VD_GIT_PANE_DIFF_VARIANT_A)
+            special = VD_GIT_SPECIAL_DIFF | VD_GIT_SPECIAL_VERSIONS;
+        else if (git & VD_GIT_PANE_DIFF_VARIANT_B)
+            special = VD_GIT_SPECIAL_DIFF | VD_GIT_SPECIAL_VERSIONS_ALT;
+        else if (git & VD_GIT_PANE_DIFF_VARIANT_C)
+            special = VD_GIT_SPECIAL_DIFF | VD_GIT_SPECIAL_REVIEW;
         else
-            special = 0x10;
+            special = VD_GIT_SPECIAL_DIFF;
     }
-    if (git & kFromPane)
-        special |= 0x80;
+    if (git & VD_GIT_PANE_FROM_PANE)
+        special |= VD_GIT_SPECIAL_FROM_PANE;
     return special;
 }
 
@@ -39,8 +36,8 @@ stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecia
     stGitFileRequest request;
     bool dropName = false;
     request.iSpecialMode = SpecialModeOf(iGitSpecialCompareMode, dropName);
-    const wchar_t* sw = (iGitSpecialCompareMode & kGitSpecialDiff)       ? L"-gitdiff"
-                        : (iGitSpecialCompareMode & kGitSpecialKeepSide) ? L"-gitcng"
+    const wchar_t* sw = (iGitSpecialCompareMode & VD_GIT_PANE_DIFF)       ? L"-gitdiff"
+                        : (iGitSpecialCompareMode & VD_GIT_PANE_KEEP_SIDE) ? L"-gitcng"
                                                                          : L"-gitc";
     request.args = {sw, dropName ? wxString() : sFileName, "-isi", "-title1", "LOCAL", "-title2", "REMOTE", "-korta"};
     return request;
@@ -48,21 +45,12 @@ stGitFileRequest ComposeGitFileRequest(const wxString& sFileName, int iGitSpecia
 
 unsigned GitCreationFlagsOf(int iSpecialMode)
 {
-    unsigned flags = 0;
-    if (iSpecialMode & 0x10)
-        flags |= 1;
-    if (iSpecialMode & (0x20 | 0x40))
-        flags |= 2;
-    if (iSpecialMode & 0x80)
-        flags |= 4;
-    if (iSpecialMode & 0x100)
-        flags |= 8;
-    return flags;
+    return static_cast<unsigned>(korta_util::CreateGitSessionFlags(iSpecialMode));
 }
 
 bool StartGitKeepSide(const wxString& sFileName, int iGitSpecialCompareMode, wxEvtHandler* pConflictsPane)
 {
-    if (sFileName.empty() || !(iGitSpecialCompareMode & kGitSpecialKeepSide))
+    if (sFileName.empty() || !(iGitSpecialCompareMode & VD_GIT_PANE_KEEP_SIDE))
         return false;
     stGitFileRequest request = ComposeGitFileRequest(sFileName, iGitSpecialCompareMode);
     return StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(std::move(request.args), iGitSpecialCompareMode,

@@ -7,10 +7,6 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
-// Bits of a Git pane's special compare mode.
-inline constexpr int kGitSpecialKeepSide = 0x1 | 0x2;
-inline constexpr int kGitSpecialDiff = 0x4;
-
 struct stGitFileRequest {
     // The command line as the program's own arguments, one word each (the file is one word, never quoted).
     std::vector<wxString> args;

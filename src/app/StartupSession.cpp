@@ -4,6 +4,7 @@
 #include <wx/cmdline.h>
 
 #include "app/CmdLineOptions.h"
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 
 namespace {
@@ -13,20 +14,21 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
                             vdSessionSetup*& target)
 {
     const vdCmdLineOptions& o = processor.m_cmdLineOptions;
-    if (processor.m_nCompareMode < 1)
+    if (processor.m_nCompareMode <= VD_MODE_NONE)
         processor.SwitchlessCompare();
     const bool profile = o.bRunProfile && !o.sProfileName.empty();
     // Started without arguments: the sessions reopened from the last run are what there is to show, however many.
-    if (processor.m_nCompareMode < 1 && !profile)
+    if (processor.m_nCompareMode <= VD_MODE_NONE && !profile)
         return bOnStartUp && o.bIsUnknown && opener.StartOpenSessions();
     // At start-up the files asked for replace the sessions of the last run; a later invocation's get a tab of
     // their own.
     vdSessionSetup* session =
-        bOnStartUp && processor.m_nCompareMode > 0 ? opener.KeepFirstSessionFor(processor.m_nCompareMode) : nullptr;
+        bOnStartUp && processor.m_nCompareMode > VD_MODE_NONE ? opener.KeepFirstSessionFor(processor.m_nCompareMode)
+                                                               : nullptr;
     if (!session) {
         if (opener.OpenSessionCount() >= kMaxHandedOverSessions)
             return false;
-        if (processor.m_nCompareMode < 1)
+        if (processor.m_nCompareMode <= VD_MODE_NONE)
             return opener.LoadSessionsByName(o.sProfileName);
         session = opener.NewSessionMode(processor.m_nCompareMode);
         if (!session)
@@ -36,7 +38,7 @@ bool OpenCommandLineSession(CCmdLineProcessor& processor, SessionOpener& opener,
     processor.m_pParentSession = session;
     processor.ProcessParameter();
     // Only the process a Git tool started ends with its session; one handed a tool's request keeps running.
-    if (bOnStartUp && processor.m_nCompareMode == 9 && o.iGitCompareMode_ != 0)
+    if (bOnStartUp && processor.m_nCompareMode == VD_MODE_GIT && o.iGitCompareMode_ != 0)
         session->GetSessionDetails()->SetOutsideToolSession(true);
     // The saved sessions named beside the files open after the session the files asked for.
     if (profile)
@@ -70,7 +72,7 @@ void HandleInstanceRequest(const InstanceRequest& request, CCmdLineProcessor& pr
     if (ParseCommandLine(processor, request.args, request.sWorkingFolder) != 0)
         return;
     InitStartupSession(processor, opener, false);
-    nLastOpenedSession = processor.m_nCompareMode > 0 ? processor.m_nCompareMode : nLastOpenedSession;
+    nLastOpenedSession = processor.m_nCompareMode > VD_MODE_NONE ? processor.m_nCompareMode : nLastOpenedSession;
 }
 
 int ParseCommandLine(CCmdLineProcessor& processor, const std::vector<wxString>& args, const wxString& sWorkingFolder)

@@ -9,6 +9,7 @@
 #include "app/StartupSession.h"
 #include "app/WindowlessSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/threads/Thread.h"
@@ -72,7 +73,7 @@ wxString ResolveConflictedFile(const stTakeSrcKeepTargetThreadData& data, int si
 int TakeSrcKeepTargetThread(void* pThreadParams)
 {
     std::unique_ptr<stTakeSrcKeepTargetThreadData> data(static_cast<stTakeSrcKeepTargetThreadData*>(pThreadParams));
-    const int side = data ? data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote) : 0;
+    const int side = data ? data->iGitSpecialCompareMode_ & (VD_GIT_PANE_KEEP_LOCAL | VD_GIT_PANE_KEEP_REMOTE) : 0;
     if (!data || data->sCommandLine_.empty() || side == 0)
         return 0;
     const wxString resolved = ResolveConflictedFile(*data, side);
@@ -87,7 +88,7 @@ int TakeSrcKeepTargetThread(void* pThreadParams)
 bool StartTakeSrcKeepTarget(stTakeSrcKeepTargetThreadData* pData)
 {
     std::unique_ptr<stTakeSrcKeepTargetThreadData> data(pData);
-    if (!data || (data->iGitSpecialCompareMode_ & (kGitKeepLocal | kGitKeepRemote)) == 0)
+    if (!data || (data->iGitSpecialCompareMode_ & (VD_GIT_PANE_KEEP_LOCAL | VD_GIT_PANE_KEEP_REMOTE)) == 0)
         return false;
     static std::once_flag once;
     std::call_once(once, [] {

@@ -9,11 +9,8 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
+#include "foundation/compare/GitModeBits.h"
 #include "git/ResolvedGitFile.h"
-
-// Which side a request keeps: the local one (1) or the remote one (2).
-inline constexpr int kGitKeepLocal = 1;
-inline constexpr int kGitKeepRemote = 2;
 
 // The block a starter hands the worker; the body frees it on every path.
 struct stTakeSrcKeepTargetThreadData {
@@ -25,7 +22,7 @@ struct stTakeSrcKeepTargetThreadData {
 
     // The Git session's command line as the program's own arguments, one word each: never a text parsed again.
     std::vector<wxString> sCommandLine_;
-    int iGitSpecialCompareMode_ = 0; // kGitKeepLocal or kGitKeepRemote
+    int iGitSpecialCompareMode_ = 0; // VD_GIT_PANE_KEEP_LOCAL or VD_GIT_PANE_KEEP_REMOTE
     std::wstring wsGUID_;
     wxEvtHandler* hWndToUpdate_ = nullptr; // the Git conflicts pane, or none
 };

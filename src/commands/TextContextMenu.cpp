@@ -1,5 +1,6 @@
 // The entries of a text session's context menu.
 #include "commands/TextContextMenu.h"
+#include "foundation/compare/ViewMode.h"
 
 namespace vd {
 
@@ -23,7 +24,7 @@ std::vector<stMenuEntry> TextContextMenuEntries(const stTextMenuState& s)
 {
     Builder b;
     // The labels name the pair the user works in; the enabling comes from the pair the menu belongs to.
-    const bool right = s.threeWay && s.viewMode == 2;
+    const bool right = s.threeWay && s.viewMode == VD_VIEW_PAIR23;
     const bool secondView = s.threeWay && (s.btFromTo & 0x28) != 0;
     const stPairMergeFlags& m = secondView ? s.pair23 : s.pair12;
     const bool activeNameSet = s.activeView == 1 ? s.name1 : s.activeView == 2 ? s.name2 : s.activeView == 3 ? s.name3 : true;

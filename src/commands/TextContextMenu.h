@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/ViewMode.h"
+
 namespace vd {
 
 enum class MenuEntryKind { Item, Separator, SubmenuBegin, SubmenuEnd };
@@ -26,7 +28,7 @@ struct stPairMergeFlags {
 struct stTextMenuState {
     bool name1 = false, name2 = false, name3 = false; // the file names of panes 1 to 3 are set
     bool threeWay = false;
-    int viewMode = 1;            // the controller's pair: 1 panes 1-2, 2 panes 2-3
+    int viewMode = VD_VIEW_PAIR12; // the controller's pair: 1 panes 1-2, 2 panes 2-3
     int activeView = 1;          // pane 1 to 3
     unsigned char btFromTo = 0;  // 0x28 the second/third pair; 0x40 the line may get a bookmark; 0x80 it has one
     int readOnlySide = 0;        // the side merges must not write, 0 none

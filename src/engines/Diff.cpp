@@ -15,6 +15,7 @@
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "engines/DiffProgress.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "foundation/encoding/LineTerminators.h"
 #include "foundation/encoding/Utf8Symbols.h"
 #include "foundation/services/AppServices.h"
@@ -861,11 +862,11 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     if (filter.blankLines) {
         if (k == 0 || (k == 1 && text[0] == '\r') || ((h == 13 || h == 0) && text[line.n] == '\n') ||
             (k == 2 && h == kHashCRLF && line.len >= 2 && text[0] == '\r' && text[1] == '\n'))
-            return 2;
+            return VD_LINE_IGNORED_BLANK;
     }
     const bool takenByRegion = line.betweenDropped && (line.between == VD_IGNORE_BETWEEN_INSIDE || h == 0);
     if (!filter.anyRule)
-        return takenByRegion ? 1 : 0;
+        return takenByRegion ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
     auto matches = [&](const vIgnoreRules& rules, WholeLineRuleKind kind) {
         for (const stTxtIgnoreRule& r : rules)
             if (r.iLengthFrom > 0 && IgnoreWholeLine(kind, text, line.len, r.sFrom.data(), r.iLengthFrom))
@@ -876,7 +877,7 @@ unsigned char CDiff::IgnoreCode(const HashedLine& line, const LineFilter& filter
     const bool ruled = matches(options->m_vsIgnoreBeginsWith, VD_WHOLE_LINE_BEGINS_WITH) ||
                        matches(options->m_vsIgnoreContains, VD_WHOLE_LINE_CONTAINS) ||
                        matches(options->m_vsIgnoreEndsWith, VD_WHOLE_LINE_ENDS_WITH);
-    return ruled || takenByRegion ? 1 : 0;
+    return ruled || takenByRegion ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
 }
 
 // The class of a line: the first class of its bucket whose comparable text equals the line's, else a

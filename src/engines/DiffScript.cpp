@@ -13,6 +13,7 @@
 
 #include "engines/DiffProgress.h"
 #include "engines/MemoryToDisk.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "foundation/services/SessionContext.h"
 #include "model/Result.h"
 
@@ -477,13 +478,13 @@ void CDiff::PlainRun(int line0, int line1, unsigned char origLeft, unsigned char
     int pos = line0;
     if (pos < len0 && ch0[pos]) {
         ++pos;
-        while (pos < len0 && ch0[pos] && (!codes || IgnoreAt(0, pos) == 0))
+        while (pos < len0 && ch0[pos] && (!codes || IgnoreAt(0, pos) == VD_LINE_NOT_IGNORED))
             ++pos;
     }
     int off = line1;
     if (off < len1 && ch1[off]) {
         ++off;
-        while (off < len1 && ch1[off] && (!codes || IgnoreAt(1, off) == 0))
+        while (off < len1 && ch1[off] && (!codes || IgnoreAt(1, off) == VD_LINE_NOT_IGNORED))
             ++off;
     }
     int deleted = pos - line0;
@@ -515,10 +516,10 @@ stChange* CDiff::IgnoredRun(int& i0, int& i1, stChange* last, const int len0, co
     auto changed1 = [&](int x) { return x < len1 && ch1[x] != 0; };
     // Lines the blank rule turned into ordinary changed lines although the facing line is ignored.
     int ordinary0 = -1, ordinary1 = -1;
-    auto ignored0 = [&](int x) { return changed0(x) && code0(x) != 0 && x != ordinary0; };
-    auto ignored1 = [&](int x) { return changed1(x) && code1(x) != 0 && x != ordinary1; };
-    auto blank0 = [&](int x) { return changed0(x) && code0(x) == 2 && x != ordinary0; };
-    auto blank1 = [&](int x) { return changed1(x) && code1(x) == 2 && x != ordinary1; };
+    auto ignored0 = [&](int x) { return changed0(x) && code0(x) != VD_LINE_NOT_IGNORED && x != ordinary0; };
+    auto ignored1 = [&](int x) { return changed1(x) && code1(x) != VD_LINE_NOT_IGNORED && x != ordinary1; };
+    auto blank0 = [&](int x) { return changed0(x) && code0(x) == VD_LINE_IGNORED_BLANK && x != ordinary0; };
+    auto blank1 = [&](int x) { return changed1(x) && code1(x) == VD_LINE_IGNORED_BLANK && x != ordinary1; };
 
     int a = line0, b = line1;
     bool stop0 = false, stop1 = false, met0 = false, met1 = false;
@@ -528,13 +529,13 @@ stChange* CDiff::IgnoredRun(int& i0, int& i1, stChange* last, const int len0, co
             if (ignored1(b))
                 ordinary0 = a;
             else
-                SetIgnoreAt(0, a, 0);
+                SetIgnoreAt(0, a, VD_LINE_NOT_IGNORED);
         }
         if (blank1(b) && changed0(a) && !blank0(a) && !changed1(b + 1)) {
             if (ignored0(a))
                 ordinary1 = b;
             else
-                SetIgnoreAt(1, b, 0);
+                SetIgnoreAt(1, b, VD_LINE_NOT_IGNORED);
         }
         met0 = ignored0(a);
         met1 = ignored1(b);

@@ -1,6 +1,7 @@
 // Drop-here pages of the empty panes, by compare mode and pane id.
 #include "folders/DropHerePage.h"
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/text/DatesAndLocales.h"
@@ -13,19 +14,19 @@ namespace {
 const wchar_t* PageFor(int iMode, int nID)
 {
     switch (iMode) {
-    case 1:
-    case 7:
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_SYNC:
         return nID == 1418 ? L"vd_f_first.html" : nID == 1419 ? L"vd_f_second.html" : nullptr;
-    case 2:
+    case VD_MODE_FOLDER_3WAY:
         return nID == 1418 ? L"vd_f_first.html" : nID == 1419 ? L"vd_f_second.html" : nID == 1420 ? L"vd_f_third.html" : nullptr;
-    case 4:
+    case VD_MODE_TEXT_3WAY:
         return nID == 1415 ? L"vd_first.html" : nID == 1416 ? L"vd_second.html" : nID == 1417 ? L"vd_third.html" : nullptr;
-    case 9:
+    case VD_MODE_GIT:
         return nID == 1415 ? L"vd_g_first.html" : nID == 1416 ? L"vd_g_second.html" : nID == 1417 ? L"vd_g_third.html" : nullptr;
-    case 3:
-    case 5:
-    case 6:
-    case 8:
+    case VD_MODE_TEXT:
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART:
+    case VD_MODE_TABLE:
         if (nID == 1415 || nID == 1421 || nID == 1423)
             return L"vd_first.html";
         if (nID == 1416 || nID == 1422 || nID == 1424)

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/encoding/WideNarrowConversion.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
@@ -89,14 +90,14 @@ int GetRepositoryIconCompareResult(int iListed, int iNew)
 int CreateGitSessionFlags(int iSpecialMode)
 {
     int flags = 0;
-    if (iSpecialMode & 0x10)
-        flags |= 0x1;
-    if (iSpecialMode & (0x20 | 0x40))
-        flags |= 0x2;
-    if (iSpecialMode & 0x80)
-        flags |= 0x4;
-    if (iSpecialMode & 0x100)
-        flags |= 0x8;
+    if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
+        flags |= VD_GIT_CREATE_DIFF;
+    if (iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS)
+        flags |= VD_GIT_CREATE_VERSIONS;
+    if (iSpecialMode & VD_GIT_SPECIAL_FROM_PANE)
+        flags |= VD_GIT_CREATE_FROM_PANE;
+    if (iSpecialMode & VD_GIT_SPECIAL_REVIEW)
+        flags |= VD_GIT_CREATE_REVIEW;
     return flags;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cwchar>
 
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
@@ -15,12 +16,6 @@ namespace korta_util {
 namespace {
 constexpr int kFirstBrowserId = 1415;
 constexpr int kLastBrowserId = 1424;
-
-// Git caption flags of a session.
-constexpr int kGitSingleFile = 0x08;
-constexpr int kGitDiff = 0x10;
-constexpr int kGitVersions = 0x20 | 0x40;
-constexpr int kGitReview = 0x100;
 } // namespace
 
 bool IsArchive(unsigned long long t)
@@ -59,12 +54,12 @@ wxString GitTitle(int iSpecialMode)
 {
     if (iSpecialMode <= 0)
         return ActiveGitSessionTitle();
-    if (iSpecialMode & kGitSingleFile)
+    if (iSpecialMode & VD_GIT_SPECIAL_SINGLE_FILE)
         return _("Git resolve conflicts");
-    if (iSpecialMode & kGitVersions)
+    if (iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS)
         return _("Git diff versions");
-    if (iSpecialMode & kGitDiff)
-        return (iSpecialMode & kGitReview) ? _("Git review") : _("Git diff Compare");
+    if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
+        return (iSpecialMode & VD_GIT_SPECIAL_REVIEW) ? _("Git review") : _("Git diff Compare");
     return _("Git resolve conflicts");
 }
 

@@ -31,24 +31,24 @@ stGitRowMarks GitBorderWalk::Row(const stChangeInfoTemp& b, bool lastBlock, cons
         if (conflict && L >= b.From0 && L <= b.To0 && b.chr != VD_KIND_ADDED)
             m.lineData[0] |= kDiffConflict;
         if (L == b.From0 && !m_singleFileGit && m_first[0])
-            m.gitFlags[0] = VD_GIT_BORDER_BEGIN;
+            m.gitFlags[0] = kGitChangeStart;
         if (RL && p.kindL == VD_KIND_ADDED_OPPOSITE && p.typeL == VD_ROW_MATCH && b.From0 == L && b.To0 == L)
             m.gitFlags[0] |= kEmptyRowA;
         if (ends && !m_lastSet[0]) {
             m_lastSet[0] = true;
-            m.gitFlags[0] |= VD_GIT_BORDER_BOTTOM_A;
+            m.gitFlags[0] |= kGitBottomA;
         }
     }
     if (!p.stayR && MovesOn(1, p.typeR, p.kindR)) {
         if (conflict && R >= b.From1 && R <= b.To1 && b.chr != VD_KIND_DELETED)
             m.lineData[1] |= kDiffConflict;
         if (R == b.From1 && !m_singleFileGit && m_first[1])
-            m.gitFlags[1] = VD_GIT_BORDER_BEGIN;
+            m.gitFlags[1] = kGitChangeStart;
         if (RL && p.kindR == VD_KIND_DELETED_OPPOSITE && p.typeR == VD_ROW_MATCH && b.From1 == R && b.To1 == R)
             m.gitFlags[1] |= kEmptyRowB;
         if (ends && !m_lastSet[1]) {
             m_lastSet[1] = true;
-            m.gitFlags[1] |= VD_GIT_BORDER_BOTTOM_B;
+            m.gitFlags[1] |= kGitBottomB;
         }
     }
     return m;

@@ -2,21 +2,12 @@
 #pragma once
 
 #include "model/ChangeInfo.h"
+#include "model/LineTableItem.h"
 #include "model/TextResultWrapper.h"
 
 namespace vd {
 
-// Border bits of a row (a line item's ucGitFlags, or packed into a placeholder row).
-enum : unsigned char {
-    VD_GIT_BORDER_TOP_A = 0x01,
-    VD_GIT_BORDER_BOTTOM_A = 0x02,
-    VD_GIT_BORDER_TOP_B = 0x04,
-    VD_GIT_BORDER_BOTTOM_B = 0x08,
-    VD_GIT_BORDER_INSIDE = 0x10, // with both borders: a block shown as one row
-    VD_GIT_BORDER_EMPTY_A = 0x20,
-    VD_GIT_BORDER_EMPTY_B = 0x40,
-    VD_GIT_BORDER_BEGIN = 0x80, // a Git change begins on the row
-};
+// A row's border bits are the Git marks of model/LineTableItem.h (GitMarkBits).
 
 struct stGitRowMarks {
     unsigned char gitFlags[2] = {};

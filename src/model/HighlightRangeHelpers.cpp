@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
+#include "foundation/encoding/LineTerminators.h"
+
 namespace korta_util {
 namespace {
-
-constexpr int kTypeCR = 128;
-constexpr int kTypeLF = 64;
-constexpr int kTypeCRLF = kTypeCR | kTypeLF;
 
 template <class Ch>
 int TerminatorType(const Ch* line, int length)
@@ -16,9 +14,9 @@ int TerminatorType(const Ch* line, int length)
     int type = 0;
     for (int i = length - 1; i >= 0; --i) {
         if (line[i] == Ch('\r'))
-            type |= kTypeCR;
+            type |= kLineTermCR;
         else if (line[i] == Ch('\n'))
-            type |= kTypeLF;
+            type |= kLineTermLF;
         else
             break;
     }
@@ -53,14 +51,14 @@ void UpdateHL_LT(change_info_hl* pRslt, bool bUnicode, const char* psLineLA, con
         typeL = TerminatorType(psLineLA, iLengthL);
         typeR = TerminatorType(psLineRA, iLengthR);
     }
-    const auto single = [](int t) { return t == kTypeCR || t == kTypeLF; };
-    if (!((typeL == kTypeCRLF && single(typeR)) || (typeR == kTypeCRLF && single(typeL))))
+    const auto single = [](int t) { return t == kLineTermCR || t == kLineTermLF; };
+    if (!((typeL == kLineTermCRLF && single(typeR)) || (typeR == kLineTermCRLF && single(typeL))))
         return;
     switch (Kind(*range)) {
     case 'c':
-        if (typeL == kTypeCRLF && iLengthR == range->To1 + 1)
+        if (typeL == kLineTermCRLF && iLengthR == range->To1 + 1)
             range->To1 = iLengthR;
-        else if (typeR == kTypeCRLF && iLengthL == range->To0 + 1)
+        else if (typeR == kLineTermCRLF && iLengthL == range->To0 + 1)
             range->To0 = iLengthL;
         break;
     case 'd':

@@ -1,5 +1,6 @@
 // The intra-line range list.
 #include "model/HighlightResult.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <new>
 
@@ -19,7 +20,8 @@ void CopyData(const change_info_hl& node, change_info_hl& chi)
 bool CHighlightResult::Trims() const
 {
     // Git sessions trim like the other text modes, so their ranges need the same shift back.
-    return m_iMode == 3 || m_iMode == 4 || m_iMode == 6 || m_iMode == 8 || m_iMode == 9 || m_bTextLite;
+    return korta_util::IsTSModes(m_iMode, 0) || m_iMode == VD_MODE_BINARY_SMART || m_iMode == VD_MODE_TABLE ||
+           m_iMode == VD_MODE_GIT || m_bTextLite;
 }
 
 void CHighlightResult::Clear()

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cwctype>
 
+#include "foundation/encoding/LineTerminators.h"
 #include "model/RowKinds.h"
 
 namespace korta_util {
@@ -152,7 +153,7 @@ void ClearZeroLineW(stZeroLineW* pLine) { FreeZeroLineW(pLine); }
 int GetLineEndingType(const char* psLine, int iLineLength, bool bClearCR)
 {
     if (!psLine || iLineLength <= 0)
-        return -1;
+        return VD_LINE_ENDING_NONE;
     int cr = 0, lf = 0;
     for (int i = 0; i < iLineLength; ++i) {
         if (psLine[i] == '\r')
@@ -161,12 +162,12 @@ int GetLineEndingType(const char* psLine, int iLineLength, bool bClearCR)
             ++lf;
     }
     if (lf == 1 && cr == 0)
-        return 2;
+        return VD_LINE_ENDING_LF;
     if (cr == 1 && lf >= 1)
-        return bClearCR ? 1 : 0;
+        return bClearCR ? VD_LINE_ENDING_CR : VD_LINE_ENDING_CRLF;
     if (cr == 1 && lf == 0)
-        return 1;
-    return -1;
+        return VD_LINE_ENDING_CR;
+    return VD_LINE_ENDING_NONE;
 }
 
 void GetDiffOnSymb(char cSymb, int& nDiffL, int& nDiffR, char* pcSymbA, char* pcSymbB)

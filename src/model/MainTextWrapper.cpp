@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/text/ReUsableBuffer.h"
 #include "model/CompareModes.h"
 #include "model/HighlightResult.h"
@@ -158,7 +159,7 @@ bool CMainTextWrapper::GetForceToRefill(bool bReset)
 int CMainTextWrapper::GetShowProgress(long long i64Count, long long i64MinCountToShowProgress, int iForceToSetValue,
                                       bool bCheckCompareMode) const
 {
-    if (bCheckCompareMode && (m_iCompareMode == 1 || m_iCompareMode == 2 || m_iCompareMode == 4))
+    if (bCheckCompareMode && (m_iCompareMode == VD_MODE_FOLDER || korta_util::Is3WayMode(m_iCompareMode)))
         return 1;
     if (i64Count >= 0 && i64Count > i64MinCountToShowProgress)
         return 1;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/compare/CompareMode.h"
 #include "model/HLData.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/LineTableItem.h"
@@ -202,7 +203,7 @@ private:
     int m_bNewInited = 0;
     std::unique_ptr<CText3ModeResultWrapper> m_pTextWrapper;
     bool m_bForceToRefill = false;
-    int m_iCompareMode = 1;
+    int m_iCompareMode = VD_MODE_FOLDER;
     int m_bHLInited = 0;
     unsigned char m_ucGitBaseFileConvertToUTF8 = 1;
     unsigned char m_fL = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/threads/ProgressData.h"
 #include "model/HLLinePrep.h"
@@ -447,7 +448,7 @@ void CMainTextWrapper::UpdateMaps(unsigned int nAddedLinesCount, int iLineUpdate
 {
     if (!Usable())
         return;
-    m_iCompareMode = 8;
+    m_iCompareMode = VD_MODE_TABLE;
     m_bForceToRefill = true;
     if (m_bLargeFile || !m_pTextWrapper)
         return;

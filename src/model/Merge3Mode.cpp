@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/CompareModes.h"
 #include "model/LineTableItem.h"
 #include "model/TextResultWrapper.h"
@@ -91,16 +92,16 @@ void CMerge3Mode::InitVariables()
     m_bGitMergeMode = false;
     m_nCurrFile1 = 0;
     m_nCurrFile2 = 1;
-    m_nViewMode = 1;
+    m_nViewMode = VD_VIEW_PAIR12;
 }
 
 void CMerge3Mode::SetViewMode(int nViewMode)
 {
     m_nViewMode = nViewMode;
-    if (nViewMode == 1) {
+    if (nViewMode == VD_VIEW_PAIR12) {
         m_nCurrFile1 = 0;
         m_nCurrFile2 = 1;
-    } else if (nViewMode == 2) {
+    } else if (nViewMode == VD_VIEW_PAIR23) {
         m_nCurrFile1 = 2;
         m_nCurrFile2 = 3;
     }
@@ -426,7 +427,7 @@ bool CMerge3Mode::MergeFiles(unsigned char)
     CUndoRedo* store = Store();
     if (!w || !store)
         return false;
-    const bool inPair = m_nViewMode == 1 || m_nViewMode == 2;
+    const bool inPair = m_nViewMode == VD_VIEW_PAIR12 || m_nViewMode == VD_VIEW_PAIR23;
     const bool leftToRight = inPair && GetLeftToRight();
     const auto first = static_cast<unsigned char>(inPair ? m_nCurrFile1 : 0);
     const auto second = static_cast<unsigned char>(inPair ? m_nCurrFile2 : 0);
@@ -531,7 +532,7 @@ int CMerge3Mode::MergeFiles_LineMode()
     CUndoRedo* store = Store();
     if (!w || !store)
         return 0;
-    const bool inPair = m_nViewMode == 1 || m_nViewMode == 2;
+    const bool inPair = m_nViewMode == VD_VIEW_PAIR12 || m_nViewMode == VD_VIEW_PAIR23;
     const bool leftToRight = inPair && GetLeftToRight();
     const auto first = static_cast<unsigned char>(inPair ? m_nCurrFile1 : 0);
     const auto second = static_cast<unsigned char>(inPair ? m_nCurrFile2 : 0);

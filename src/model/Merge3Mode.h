@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/CellCoord.h"
 #include "model/UpdateTextFileResult.h"
 #include "model/UndoRedo.h"
@@ -118,12 +119,15 @@ public:
     int m_iDestFrameNum = -1;
 
 private:
-    bool Flag(bool a12, bool a23) const { return m_nViewMode == 1 ? a12 : m_nViewMode == 2 ? a23 : false; }
+    bool Flag(bool a12, bool a23) const
+    {
+        return m_nViewMode == VD_VIEW_PAIR12 ? a12 : m_nViewMode == VD_VIEW_PAIR23 ? a23 : false;
+    }
     void SetFlag(bool& a12, bool& a23, bool b)
     {
-        if (m_nViewMode == 1)
+        if (m_nViewMode == VD_VIEW_PAIR12)
             a12 = b;
-        else if (m_nViewMode == 2)
+        else if (m_nViewMode == VD_VIEW_PAIR23)
             a23 = b;
     }
     CTextResultWrapper* Tables() const;
@@ -159,7 +163,7 @@ private:
     bool m_bLeftToRight12 = false, m_bLeftToRight23 = false;
     bool m_bGitMergeMode = false;
     int m_nCurrFile1 = 0, m_nCurrFile2 = 1;
-    int m_nViewMode = 1;
+    int m_nViewMode = VD_VIEW_PAIR12;
     vUpdateTextFileResult m_vMergedLinesToUpdate; // no merge adds to it: views refresh whole
     bool m_bAnchorEnded = true; // the line the last write put lines after already ended with a terminator
 };

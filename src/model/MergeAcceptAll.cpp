@@ -1,4 +1,6 @@
 // Accept-all of the merge engine (with its ".u1m" backup copy) and the replay of merge undo records.
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "model/Merge3Mode.h"
 
 #include <algorithm>
@@ -69,7 +71,7 @@ int CMerge3Mode::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile
         return 0;
     }
     vd::RecordUndoCopy(m_pParentSession->GetSessionId(), backup);
-    const bool middle = m_pParentSession->GetCompareMode() == 4 && (btDstFile == 1 || btDstFile == 2);
+    const bool middle = m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY && (btDstFile == 1 || btDstFile == 2);
     const unsigned char target = middle ? 1 : btDstFile;
     std::vector<std::string> lines;
     w->CloneData(btSrcFile, target, 1, lines);
@@ -158,9 +160,9 @@ bool CMerge3Mode::UndoLastMergeStep()
 
 int CMerge3Mode::GetMSaveOnAcceptAll(unsigned char /*btFileNum*/, stMergedBlockMark& mark) const
 {
-    if (!Usable() || !Tables() || (m_nViewMode != 1 && m_nViewMode != 2))
+    if (!Usable() || !Tables() || (m_nViewMode != VD_VIEW_PAIR12 && m_nViewMode != VD_VIEW_PAIR23))
         return 0;
-    const CResult* result = m_pParentSession->GetPairResult(m_nViewMode == 2);
+    const CResult* result = m_pParentSession->GetPairResult(m_nViewMode == VD_VIEW_PAIR23);
     if (!result)
         return 0;
     for (const ChangeInfoInterface* block = result->GetList(); block; block = block->Next()) {

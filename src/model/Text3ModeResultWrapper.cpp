@@ -7,6 +7,7 @@
 #include <new>
 #include <type_traits>
 
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/services/SessionContext.h"
 #include "model/LineHelpers.h"
 #include "model/Result.h"
@@ -362,10 +363,10 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(unsigned char t, L
         if (before && before->psLine) {
             int destType = korta_util::GetLineEndingType(before->psLine, static_cast<int>(before->dwLineLength),
                                                          korta_util::IsCROnly(before->btLineDataNew));
-            if (destType < 0) {
+            if (destType == VD_LINE_ENDING_NONE) {
                 // The last line of the file gets a terminator of the file's latest kind first.
                 const unsigned char latest = GetLatestLEType(t, static_cast<int>(m_aRealLineCount[t]));
-                destType = latest == kLineTermLF ? 2 : latest == kLineTermCR ? 1 : 0;
+                destType = korta_util::LineEndingKindOf(latest);
                 UpdateLineEndings(before->psLine, before->dwLineLength, before->btLineDataNew, destType, true, true);
             }
             if (item->psLine && item->dwLineLength > 0) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/services/Prompt.h"
@@ -399,8 +400,8 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         const char* text = line.psLine;
         std::uint64_t length = line.dwLineLength;
         std::string normalised;
-        if (iNormalizeLineEndingsMode >= 0 && text && length > 0 &&
-            !(iNormalizeLineEndingsMode == 1 && korta_util::IsCROnly(line.btLineDataNew))) {
+        if (iNormalizeLineEndingsMode >= VD_LINE_ENDING_CRLF && text && length > 0 &&
+            !(iNormalizeLineEndingsMode == VD_LINE_ENDING_CR && korta_util::IsCROnly(line.btLineDataNew))) {
             char* copy = new char[length + 1];
             std::memcpy(copy, text, length);
             copy[length] = 0;

@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/encoding/LineTerminators.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/ProgressData.h"
 #include "model/CompareModes.h"
@@ -169,7 +171,7 @@ void CTextResultWrapper::SetCounters(unsigned char t, unsigned char type, char k
 bool CTextResultWrapper::GetShowProgress(long long count, long long minCount, int iForceToSetValue,
                                          bool bCheckCompareMode) const
 {
-    if (bCheckCompareMode && (m_iCompareMode == 1 || m_iCompareMode == 2 || m_iCompareMode == 4))
+    if (bCheckCompareMode && (m_iCompareMode == VD_MODE_FOLDER || korta_util::Is3WayMode(m_iCompareMode)))
         return true;
     return iForceToSetValue == 1 || (count >= 0 && count > minCount);
 }
@@ -524,9 +526,9 @@ int CTextResultWrapper::FillLineTableNew(CResult* pResult12, CResult* pResult23,
 
 bool CTextResultWrapper::TakesDestinationTerminator(int lineType, int destType) const
 {
-    if (destType < 0 || lineType == destType)
+    if (destType == VD_LINE_ENDING_NONE || lineType == destType)
         return false;
-    if (lineType < 0)
+    if (lineType == VD_LINE_ENDING_NONE)
         return true;
     const auto* text = dynamic_cast<const vd::TextSessionContext*>(m_pParentSession);
     return text && text->ConvertMergedLineEndings() > 0;
@@ -546,9 +548,10 @@ void CTextResultWrapper::UpdateLineEndings(char*& psLine, std::uint64_t& dwLineL
     if (pos == length && !bForceToAddLE)
         return;
     // CR LF and CR need a longer buffer; so does an LF added after the text, which must stay zero-terminated.
-    const bool grow = iEndingTypeToSet == 0 || iEndingTypeToSet == 1 || (iEndingTypeToSet == 2 && pos == length);
+    const bool grow = iEndingTypeToSet == VD_LINE_ENDING_CRLF || iEndingTypeToSet == VD_LINE_ENDING_CR ||
+                      (iEndingTypeToSet == VD_LINE_ENDING_LF && pos == length);
     if (grow) {
-        limit = length + (iEndingTypeToSet == 0 ? 3 : 2);
+        limit = length + (iEndingTypeToSet == VD_LINE_ENDING_CRLF ? 3 : 2);
         text = new char[limit]();
         std::memcpy(text, psLine, length);
         if (bClearLine || m_bTWNMode)
@@ -558,17 +561,17 @@ void CTextResultWrapper::UpdateLineEndings(char*& psLine, std::uint64_t& dwLineL
     std::uint64_t end = pos;
     const unsigned char keep = btLineData & static_cast<unsigned char>(~kLineTermMask);
     switch (iEndingTypeToSet) {
-    case 0:
+    case VD_LINE_ENDING_CRLF:
         text[end++] = '\r';
         if (end < limit)
             text[end++] = '\n';
         btLineData = keep | kLineTermCRLF;
         break;
-    case 1:
+    case VD_LINE_ENDING_CR:
         text[end++] = '\r';
         btLineData = keep | kLineTermCR;
         break;
-    case 2:
+    case VD_LINE_ENDING_LF:
         // In place: an added LF needs the zero byte that follows the text.
         text[end++] = '\n';
         btLineData = keep | kLineTermLF;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/TxtIgnoreRule.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
@@ -232,7 +233,7 @@ protected:
     int m_b3Mode = 0;
     bool m_bTWNMode = false;
     int m_bInited = 0;
-    int m_iCompareMode = 1;
+    int m_iCompareMode = VD_MODE_FOLDER;
     bool m_bFMSMode = false;
     unsigned int m_aRealLineCount[4] = {};
     unsigned int m_aVirtualLineCount[4] = {};

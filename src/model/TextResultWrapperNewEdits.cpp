@@ -1,5 +1,6 @@
 // Large-file line tables: edited, inserted and deleted lines, writing the current lines back into the
 // working copy, and rebuilding one table from another.
+#include "foundation/encoding/LineTerminators.h"
 #include "model/TextResultWrapperNew.h"
 
 #include <fcntl.h>
@@ -32,13 +33,6 @@ unsigned char TerminatorBits(const std::string& text)
     if (text.find('\r') != std::string::npos)
         bits |= kLineTermCR;
     return bits;
-}
-
-// The terminator type (0 CR LF, 1 CR, 2 LF) a line-data byte names; CR LF when it names none.
-int TerminatorType(unsigned char bits)
-{
-    const unsigned char term = bits & kLineTermMask;
-    return term == kLineTermLF ? 2 : term == kLineTermCR ? 1 : 0;
 }
 
 } // namespace
@@ -211,14 +205,14 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char table, LineTabl
         return 0;
 
     // The line before the new ones decides their terminator; a last line without one gets the file's.
-    int destType = -1;
+    int destType = VD_LINE_ENDING_NONE;
     if (LineTableItem* before =
             after ? GetLineDataUsingIndex(table, static_cast<unsigned long>(after), 0) : nullptr;
         before && before->psLine && before->dwLineLength) {
         destType = korta_util::GetLineEndingType(before->psLine, static_cast<int>(before->dwLineLength),
                                                  korta_util::IsCROnly(before->btLineDataNew));
-        if (destType < 0) {
-            destType = TerminatorType(GetLatestLEType(table, static_cast<int>(m_aRealLineCount[pane])));
+        if (destType == VD_LINE_ENDING_NONE) {
+            destType = korta_util::LineEndingKindOf(GetLatestLEType(table, static_cast<int>(m_aRealLineCount[pane])));
             unsigned char bits = before->btLineDataNew;
             std::string ended = EditedText(before->psLine, before->dwLineLength, bits, destType, true);
             E_SetEditedLine(table, static_cast<int>(after), 1, 0, ended.data(), static_cast<int>(ended.size()));

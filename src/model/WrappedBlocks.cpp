@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/compare/CompareMode.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
 
@@ -197,7 +198,7 @@ CWrappedRows::SplitResult CWrappedRows::Split(const stWrapInput& in)
             continue;
         const int height = *std::max_element(made, made + 4);
         for (int t = 0; t < 4; ++t) {
-            if (!play[t] || made[t] >= height || (t == 3 && in.compareMode == 9))
+            if (!play[t] || made[t] >= height || (t == 3 && in.compareMode == VD_MODE_GIT))
                 continue;
             if (!roomFor(lists[t], height - made[t])) {
                 Reset();
@@ -221,9 +222,9 @@ CWrappedRows::SplitResult CWrappedRows::Split(const stWrapInput& in)
     Store(m_panes[2], std::move(lists[3]), static_cast<int>(in.virtCount[3]));
     formatted(thirdRows);
     const int middleLines = static_cast<int>(std::max(in.virtCount[1], in.virtCount[2]));
-    if (in.compareMode == 4 && lists[2].size() > lists[1].size())
+    if (in.compareMode == VD_MODE_TEXT_3WAY && lists[2].size() > lists[1].size())
         Store(m_panes[1], std::move(lists[2]), middleLines);
-    else if (!lists[1].empty() || (in.compareMode == 4 && !lists[2].empty()))
+    else if (!lists[1].empty() || (in.compareMode == VD_MODE_TEXT_3WAY && !lists[2].empty()))
         Store(m_panes[1], std::move(lists[1]), middleLines);
     formatted(rows - stored);
     return SPLIT_DONE;

@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
+
 class CMainTextWrapper;
 
 namespace vd {
@@ -58,7 +61,7 @@ struct stWrapInput {
     bool tables[4] = {false, false, false, false}; // the line tables to split
     unsigned virtCount[4] = {0, 0, 0, 0};
     double limit[4] = {0, 0, 0, 0};                 // pixel width of each table's pane
-    int compareMode = 3;                            // 3 two-way, 4 three-way, 9 Git
+    int compareMode = VD_MODE_TEXT;                 // 3 two-way, 4 three-way, 9 Git
     bool relationLines = false;                     // no padding: each pane keeps its own rows
     std::function<stWrapLine(int table, int index)> line; // index 1-based
     WrapCharWidth width;
@@ -112,7 +115,7 @@ private:
         std::vector<int> lineToRow;    // first row of each 0-based line, -1 none
         int validLines = 0;
     };
-    const stPane* PaneOf(int pane) const { return pane >= 1 && pane <= 3 ? &m_panes[pane - 1] : nullptr; }
+    const stPane* PaneOf(int pane) const { return pane >= 1 && pane <= 3 ? &m_panes[vd::ZeroBasedOf(pane)] : nullptr; }
     static void Store(stPane& pane, std::vector<stWrappedBlock>&& rows, int lines);
     static int CountUpTo(const std::vector<int>& cls, const stPane& p, int line);
     int VirtLineByClass(int pane, const std::vector<int>& cls, int n, bool bLineInItem) const;

@@ -1,5 +1,6 @@
 // The compare job: entry checks, the text path (load, compare, exchange, view set-up) and the common end.
 #include "session/CompareJob.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/CompareJobSteps.h"
 
 #include <malloc.h>
@@ -188,8 +189,8 @@ bool OpenDocuments(vdCompareSession& s, vdSessionDetails& d, int inputs)
         if (!d.IsFileNameSet(n) || vdSessionDetails::GetNonTXTType(d.GetFileName(n)) == 0)
             continue;
         const std::wstring document = d.GetFileName(n);
-        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[slot - 1], false, nullptr, false, true, nullptr, 0, nullptr, nullptr,
-                              false)) {
+        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[vd::ZeroBasedOf(slot)], false, nullptr, false, true, nullptr, 0,
+                              nullptr, nullptr, false)) {
             wxString notice = _("The document %filename% could not be converted to text.");
             notice.Replace("%filename%", document);
             s.m_sCompareError = notice.ToStdWstring();

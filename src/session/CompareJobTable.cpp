@@ -6,6 +6,7 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/Result.h"
@@ -35,8 +36,8 @@ bool OpenTableDocument(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm,
     const unsigned char slot = static_cast<unsigned char>(n);
     if (sheets.empty()) {
         const std::wstring document = d.GetFileName(n);
-        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[slot - 1], false, nullptr, false, true, nullptr, 0, nullptr, &sheets,
-                              false)) {
+        if (!d.IsNonTXTOpened(slot, d.m_wNonTXT[vd::ZeroBasedOf(slot)], false, nullptr, false, true, nullptr, 0,
+                              nullptr, &sheets, false)) {
             wxString notice = _("The document %filename% could not be converted to text.");
             notice.Replace("%filename%", document);
             s.m_sCompareError = notice.ToStdWstring();
@@ -48,7 +49,7 @@ bool OpenTableDocument(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm,
         tm.SetInputFile(n, d.GetFileName(n));
     CTextFile* file = n == 1 ? tm.m_pF1.get() : tm.m_pF2.get();
     if (file)
-        d.ReopenNonTXTFile(slot, file, file->GetFilePath().c_str(), d.m_cpData[slot - 1]);
+        d.ReopenNonTXTFile(slot, file, file->GetFilePath().c_str(), d.m_cpData[vd::ZeroBasedOf(slot)]);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/AppServices.h"
@@ -162,13 +163,13 @@ int vdCompareSession::GetGitCaptionFlags() const
         return 0;
     int flags = 0;
     if (m_pSessionDetails->GetGitSingleFileMode())
-        flags |= 8;
+        flags |= VD_GIT_SPECIAL_SINGLE_FILE;
     if (m_pSessionDetails->GetGitVersionMode())
-        flags |= 32;
+        flags |= VD_GIT_SPECIAL_VERSIONS;
     if (m_pSessionDetails->GetGitDiffMode(false))
-        flags |= 16;
+        flags |= VD_GIT_SPECIAL_DIFF;
     if (m_pSessionDetails->GetGitReviewMode())
-        flags |= 0x100;
+        flags |= VD_GIT_SPECIAL_REVIEW;
     return flags;
 }
 

@@ -1,6 +1,7 @@
 // vdCompareSession: the last used paths of each compare mode, where the panes' open dialogs start.
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/CompareSession.h"
 
 namespace {
@@ -81,6 +82,6 @@ void vdCompareSession::SetLastUsedPaths(const wxString& saveLastPath1, const wxS
     vdConfig& config = *vdConfig::Instance();
     const wxString* given[3] = {&saveLastPath1, &saveLastPath2, &saveLastPath3};
     for (int pane = 1; pane <= panes; ++pane)
-        if (!given[pane - 1]->empty())
-            Store(config, kind, pane, *given[pane - 1]);
+        if (!given[vd::ZeroBasedOf(pane)]->empty())
+            Store(config, kind, pane, *given[vd::ZeroBasedOf(pane)]);
 }

@@ -1,5 +1,6 @@
 // Shares of the text panes when one is maximised or all restored, and the split moved by a relation pane.
 #include "session/PaneGeometry.h"
+#include "foundation/compare/PaneNumbers.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ stPaneShares TextPaneShares(const stPaneFrame& f, int frame, bool bRestore)
     const int r = f.threeWay ? 2 * f.relWidth : f.relWidth;
     const int b2 = f.threeWay ? 2 * f.barHeight : f.barHeight;
     auto place = [&](int pane, double share, bool isBig) {
-        const auto i = static_cast<std::size_t>(pane - 1);
+        const auto i = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
         out.resized[i] = true;
         if (!f.vertical) {
             out.panes[i] = {-1, Cut(share * (f.height - (r + b2)))};

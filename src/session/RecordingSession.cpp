@@ -1,6 +1,8 @@
 // RecordingSession: requests kept as text, mode commands applied to the mode.
 #include "session/RecordingSession.h"
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ModeCommands.h"
 
 void RecordingSession::ProcessFrameCommand(int iCommandId, bool bQueued)
@@ -51,7 +53,7 @@ void RecordingSession::SetAddressText(int iPane, const std::wstring& wsText)
     if (iPane < 1 || iPane > 3)
         return;
     Record(L"address " + std::to_wstring(iPane) + L" " + wsText);
-    m_address[iPane - 1] = wsText;
+    m_address[vd::ZeroBasedOf(iPane)] = wsText;
 }
 
 void RecordingSession::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)
@@ -65,7 +67,7 @@ void RecordingSession::AddSingleFileGitModeSession(const std::wstring& wsPath, b
 {
     Record(L"git single " + wsPath + (bNoGUI ? L" nogui" : L"") + (bGitDiffMode ? L" diff" : L""));
     m_details.SetGitFilePath(6, wsPath);
-    m_details.SetCompareMode(9);
+    m_details.SetCompareMode(VD_MODE_GIT);
 }
 
 void RecordingSession::InitReadOnlyMerge() { Record(L"read-only merge"); }
@@ -75,6 +77,6 @@ void RecordingSession::ClearGitModeOnCreate() { Record(L"not a conflict session"
 void RecordingSession::OpenGitMode(unsigned uiGitCreationFlags)
 {
     Record(L"git mode " + std::to_wstring(uiGitCreationFlags));
-    m_details.SetCompareMode(9);
+    m_details.SetCompareMode(VD_MODE_GIT);
     m_details.SetGitCreationFlags(uiGitCreationFlags);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
 #include "session/SessionSetup.h"
@@ -38,7 +39,7 @@ public:
     // Every request in the order made, one line each ("command 30075", "address 1 /a.txt", ...).
     const std::vector<std::wstring>& Requests() const { return m_requests; }
     // The address fields as last set (index 0 is pane 1).
-    const std::wstring& AddressText(int iPane) const { return m_address[iPane - 1]; }
+    const std::wstring& AddressText(int iPane) const { return m_address[vd::ZeroBasedOf(iPane)]; }
     int FolderMethod() const { return m_iFolderMethod; }
     bool Recursive() const { return m_bRecursive; }
     // -1 unchanged, 0 vertical, 1 horizontal.

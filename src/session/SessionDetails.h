@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/compare/CompareIgnoreRanges.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/CPData.h"
 #include "session/FTPData.h"
@@ -439,7 +440,7 @@ private:
     void SetObject(int slot, const std::wstring& text);
     // The record's own mode or the argument is a folder mode.
     bool FolderGuard(int iMode) const;
-    const std::wstring& SlotPath(int slot) const { return m_pwszFileName[slot - 1]; }
+    const std::wstring& SlotPath(int slot) const { return m_pwszFileName[vd::ZeroBasedOf(slot)]; }
     std::wstring NameOfOtherSlot(int iFlags) const;
     void BuildPositionList(stTextCompIgnor& list, const int (&pairs)[8]) const;
     // The Git path member of a kind, for the const and the changing accessor alike.

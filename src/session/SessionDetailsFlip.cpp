@@ -1,5 +1,6 @@
 // vdSessionDetails: the input description of one slot taken out and put back, so that two panes can exchange
 // their inputs.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 
 vdSessionDetails::stSlotInput vdSessionDetails::GetSlotInput(int slot) const
@@ -7,7 +8,7 @@ vdSessionDetails::stSlotInput vdSessionDetails::GetSlotInput(int slot) const
     stSlotInput in;
     if (slot < 1 || slot > 3)
         return in;
-    const std::size_t i = static_cast<std::size_t>(slot - 1);
+    const std::size_t i = static_cast<std::size_t>(vd::ZeroBasedOf(slot));
     in.bFileNameSet = m_bFileNameSet[i];
     in.sInitDir = m_sInitDir[i];
     in.sInitDirF = m_sInitDirF[i];
@@ -30,7 +31,7 @@ void vdSessionDetails::SetSlotInput(int slot, const stSlotInput& in)
 {
     if (slot < 1 || slot > 3)
         return;
-    const std::size_t i = static_cast<std::size_t>(slot - 1);
+    const std::size_t i = static_cast<std::size_t>(vd::ZeroBasedOf(slot));
     m_bFileNameSet[i] = in.bFileNameSet;
     m_sInitDir[i] = in.sInitDir;
     m_sInitDirF[i] = in.sInitDirF;

@@ -1,4 +1,6 @@
 // vdSessionDetails: reading the stored form of folder, folder-sync, table and binary sessions.
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -15,7 +17,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
         return;
     const int type = ReadStoredHead(r);
     m_CompareMode = type;
-    if (type == 2)
+    if (type == VD_MODE_FOLDER_3WAY)
         SetThirdObject(r.Text());
     m_iFMSCompareMode = static_cast<int>(r.Integer());
     SetTextModeInResult(r.Text());
@@ -50,7 +52,7 @@ void vdSessionDetails::StringToSessionDIR(const std::wstring& str)
         hidden = r.Text();
     for (int slot = 1; slot <= 3; ++slot) {
         const std::wstring columns = r.Text();
-        if (m_pParentSession && (slot < 3 || type == 2))
+        if (m_pParentSession && (slot < 3 || type == VD_MODE_FOLDER_3WAY))
             m_pParentSession->SetColumnsData(slot, columns);
     }
     m_iSMSCompareMode = static_cast<int>(r.Integer());
@@ -68,7 +70,7 @@ void vdSessionDetails::StringToSessionTable(const std::wstring& str)
     if (m_pParentSession)
         m_CompareMode = type;
     stTableIgnoreOptions& o = m_stTableIgnoreOptions;
-    o.m_bIgnoreCase = (r.Integer() & 4) != 0;
+    o.m_bIgnoreCase = (r.Integer() & VD_IGNORE_CASE) != 0;
     o.m_sIgnoreRows = r.Text();
     o.m_sIgnoreColumns = r.Text();
     o.m_sIgnoreCellsContaining = r.Text();

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/services/Prompt.h"
@@ -38,14 +39,14 @@ unsigned short vdSessionDetails::GetNonTXTType(const std::wstring& name)
 void vdSessionDetails::SetNonTXTName(unsigned char btFrameNum, const wchar_t* name)
 {
     if (name && ValidSlot(btFrameNum))
-        m_sNonTXTPath[btFrameNum - 1] = name;
+        m_sNonTXTPath[vd::ZeroBasedOf(btFrameNum)] = name;
 }
 
 void vdSessionDetails::ResetNonTXTData(unsigned short wType, unsigned char btFrameNum, bool bPaths)
 {
     if (!ValidSlot(btFrameNum))
         return;
-    const std::size_t i = btFrameNum - 1;
+    const std::size_t i = vd::ZeroBasedOf(btFrameNum);
     m_wNonTXT[i] = static_cast<unsigned short>(m_wNonTXT[i] & ~(wType & kAllKinds));
     if (bPaths)
         m_sNonTXTPath[i].clear();
@@ -67,7 +68,7 @@ int vdSessionDetails::IsNonTXTOpened(unsigned char btFrameNum, unsigned short& w
     if (bSelectName && !pmXlsSheets) {
         if (!ValidSlot(btFrameNum))
             return 0;
-        document = m_sNonTXTPath[btFrameNum - 1];
+        document = m_sNonTXTPath[vd::ZeroBasedOf(btFrameNum)];
         ptcszExistingNonTXTName = document.c_str();
     }
     return OpenNonTXTFile(btFrameNum, wType, ptcszExistingNonTXTName, ptcszExistingName, bIgnoreOpened, bFromThread,
@@ -96,8 +97,8 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
             m_sNonTXTPathGitBase.clear();
             m_wNonTXTGitBaseFile = 0;
         } else {
-            m_sNonTXTPath[btFrameNum - 1].clear();
-            m_wNonTXT[btFrameNum - 1] = 0;
+            m_sNonTXTPath[vd::ZeroBasedOf(btFrameNum)].clear();
+            m_wNonTXT[vd::ZeroBasedOf(btFrameNum)] = 0;
         }
         wType = 0;
         return 1;
@@ -159,7 +160,7 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
         wType = static_cast<unsigned short>(wType | kind);
         return 1;
     }
-    const std::size_t i = btFrameNum - 1;
+    const std::size_t i = vd::ZeroBasedOf(btFrameNum);
     m_sNonTXTPath[i] = document;
     CopyStringToFileName(btFrameNum, working);
     m_wNonTXT[i] = static_cast<unsigned short>(m_wNonTXT[i] | kind);
@@ -172,7 +173,7 @@ int vdSessionDetails::IsNonTXTSaved(unsigned char btFrameNum, unsigned short wTy
     if (IsForbiddenParsing(wType))
         return 0;
     const unsigned char slot = btFrameNum == 2 || btFrameNum == 3 ? btFrameNum : 1;
-    const std::size_t i = slot - 1;
+    const std::size_t i = vd::ZeroBasedOf(slot);
     const unsigned short kind = m_wNonTXT[i];
     if (kind == 0)
         return 0;

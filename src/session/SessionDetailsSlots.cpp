@@ -1,4 +1,5 @@
 // vdSessionDetails: file slots, compare objects, the names shown for a slot and the check that inputs exist.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 
 #include <wx/intl.h>
@@ -31,7 +32,7 @@ bool IsTextLikeMode(int mode) { return korta_util::IsTSModes(mode, 0) || korta_u
 void vdSessionDetails::CopyStringToFileName(unsigned char slot, const std::wstring& text)
 {
     if (ValidSlot(slot))
-        m_pwszFileName[slot - 1] = text.substr(0, kSessionFileNameChars);
+        m_pwszFileName[vd::ZeroBasedOf(slot)] = text.substr(0, kSessionFileNameChars);
 }
 
 int vdSessionDetails::CopyBufferToFileName(unsigned char slot, const wchar_t* buffer)
@@ -39,13 +40,13 @@ int vdSessionDetails::CopyBufferToFileName(unsigned char slot, const wchar_t* bu
     if (!ValidSlot(slot))
         return 0;
     if (!buffer) {
-        m_pwszFileName[slot - 1].clear();
+        m_pwszFileName[vd::ZeroBasedOf(slot)].clear();
         return 0;
     }
     const std::wstring name(buffer);
     if (name.size() > kSessionFileNameChars)
         return 0;
-    m_pwszFileName[slot - 1] = name;
+    m_pwszFileName[vd::ZeroBasedOf(slot)] = name;
     return 1;
 }
 
@@ -53,8 +54,8 @@ vdSessionDetails::stKeptInputs vdSessionDetails::KeepInputs() const
 {
     stKeptInputs kept;
     for (int slot = 1; slot <= 3; ++slot) {
-        kept.names[slot - 1] = GetFileName(slot);
-        kept.set[slot - 1] = IsFileNameSet(slot);
+        kept.names[vd::ZeroBasedOf(slot)] = GetFileName(slot);
+        kept.set[vd::ZeroBasedOf(slot)] = IsFileNameSet(slot);
     }
     return kept;
 }
@@ -62,8 +63,8 @@ vdSessionDetails::stKeptInputs vdSessionDetails::KeepInputs() const
 void vdSessionDetails::RestoreKeptInputs(const stKeptInputs& kept)
 {
     for (unsigned char slot = 1; slot <= 3; ++slot) {
-        const std::wstring& name = kept.names[slot - 1];
-        if (GetFileName(slot).empty() && !IsFileNameSet(slot) && !name.empty() && kept.set[slot - 1] &&
+        const std::wstring& name = kept.names[vd::ZeroBasedOf(slot)];
+        if (GetFileName(slot).empty() && !IsFileNameSet(slot) && !name.empty() && kept.set[vd::ZeroBasedOf(slot)] &&
             CopyBufferToFileName(slot, name.c_str()))
             SetFileNameSet(slot, true);
     }
@@ -71,12 +72,12 @@ void vdSessionDetails::RestoreKeptInputs(const stKeptInputs& kept)
 
 bool vdSessionDetails::RestoreDocumentName(unsigned char slot, bool bClose)
 {
-    if (!ValidSlot(slot) || !m_wNonTXT[slot - 1])
+    if (!ValidSlot(slot) || !m_wNonTXT[vd::ZeroBasedOf(slot)])
         return false;
     if (IsFileNameSet(slot))
         CopyStringToFileName(slot, GetNonTXTName(slot));
     if (bClose)
-        m_pwszFileName[slot - 1].clear();
+        m_pwszFileName[vd::ZeroBasedOf(slot)].clear();
     return true;
 }
 
@@ -85,48 +86,54 @@ void vdSessionDetails::SetFileName(int slot, const std::wstring& name)
     if (!ValidSlot(slot))
         return;
     CopyStringToFileName(static_cast<unsigned char>(slot), name);
-    m_bFileNameSet[slot - 1] = !name.empty();
+    m_bFileNameSet[vd::ZeroBasedOf(slot)] = !name.empty();
 }
 
 const std::wstring& vdSessionDetails::GetFileName(int slot) const { return ValidSlot(slot) ? SlotPath(slot) : kNone; }
 
-bool vdSessionDetails::IsFileNameSet(int slot) const { return ValidSlot(slot) && m_bFileNameSet[slot - 1]; }
+bool vdSessionDetails::IsFileNameSet(int slot) const
+{
+    return ValidSlot(slot) && m_bFileNameSet[vd::ZeroBasedOf(slot)];
+}
 
 void vdSessionDetails::SetFileNameSet(int slot, bool b)
 {
     if (ValidSlot(slot))
-        m_bFileNameSet[slot - 1] = b && !SlotPath(slot).empty();
+        m_bFileNameSet[vd::ZeroBasedOf(slot)] = b && !SlotPath(slot).empty();
 }
 
 void vdSessionDetails::SetAlias(int slot, const std::wstring& alias)
 {
     if (!ValidSlot(slot))
         return;
-    m_sAliasPath[slot - 1] = alias;
-    m_bAliasPath[slot - 1] = 1;
+    m_sAliasPath[vd::ZeroBasedOf(slot)] = alias;
+    m_bAliasPath[vd::ZeroBasedOf(slot)] = 1;
 }
 
-const std::wstring& vdSessionDetails::GetAlias(int slot) const { return ValidSlot(slot) ? m_sAliasPath[slot - 1] : kNone; }
+const std::wstring& vdSessionDetails::GetAlias(int slot) const
+{
+    return ValidSlot(slot) ? m_sAliasPath[vd::ZeroBasedOf(slot)] : kNone;
+}
 
-bool vdSessionDetails::IsAliasSet(int slot) const { return ValidSlot(slot) && m_bAliasPath[slot - 1]; }
+bool vdSessionDetails::IsAliasSet(int slot) const { return ValidSlot(slot) && m_bAliasPath[vd::ZeroBasedOf(slot)]; }
 
 void vdSessionDetails::ResetAliasData(int slot)
 {
     if (!ValidSlot(slot))
         return;
-    m_bAliasPath[slot - 1] = 0;
-    m_sAliasPath[slot - 1].clear();
+    m_bAliasPath[vd::ZeroBasedOf(slot)] = 0;
+    m_sAliasPath[vd::ZeroBasedOf(slot)].clear();
 }
 
 void vdSessionDetails::SetObject(int slot, const std::wstring& text)
 {
-    m_strObject[slot - 1] = text;
+    m_strObject[vd::ZeroBasedOf(slot)] = text;
     if (slot == 3 && !text.empty())
         m_nCompareObjectCount = 3;
     if (m_pParentSession)
         m_pParentSession->SetObjectFile(slot, text);
     if (!text.empty())
-        m_bFileNameSet[slot - 1] = 1;
+        m_bFileNameSet[vd::ZeroBasedOf(slot)] = 1;
     CopyStringToFileName(static_cast<unsigned char>(slot), text);
 }
 
@@ -152,7 +159,7 @@ void vdSessionDetails::ResetNamesData(unsigned char slot)
 {
     if (!ValidSlot(slot))
         return;
-    const int i = slot - 1;
+    const int i = vd::ZeroBasedOf(slot);
     const vd::AppServices* app = vd::GetAppServices();
     m_sInitDir[i] = m_sInitDirF[i] = app ? app->m_szAppDir : std::wstring();
     m_sSnipppetsFileName[i].clear();
@@ -175,14 +182,14 @@ korta_util::CVD_CPData& vdSessionDetails::GetCPUsingNum(unsigned char num, bool 
 
 const std::wstring& vdSessionDetails::GetNonTXTName(int slot) const
 {
-    return ValidSlot(slot) ? m_sNonTXTPath[slot - 1] : kNone;
+    return ValidSlot(slot) ? m_sNonTXTPath[vd::ZeroBasedOf(slot)] : kNone;
 }
 
 std::wstring vdSessionDetails::SelectFileName(unsigned char slot, int iFlags) const
 {
     if (!ValidSlot(slot))
         return NameOfOtherSlot(iFlags);
-    const int i = slot - 1;
+    const int i = vd::ZeroBasedOf(slot);
     const bool aliasAllowed = !(iFlags & kSelectNoAlias);
     if (m_bFTPFile[i]) {
         const std::wstring& remote = m_stFTPData[i]._sRemoteFTPFile;
@@ -265,7 +272,7 @@ void vdSessionDetails::CheckNames(bool* pbHtml1, bool* pbHtml2, bool* pbHtml3)
     wxString list;
     int invalid = 0;
     for (int slot = 1; slot <= 3; ++slot) {
-        const int i = slot - 1;
+        const int i = vd::ZeroBasedOf(slot);
         if (m_bFTPFile[i] || m_bPagePath[i] || m_bAliasPath[i] || SlotPath(slot).empty())
             continue;
         if (korta_util::IsHTMLFileW(SlotPath(slot).c_str())) {

@@ -1,5 +1,7 @@
 // vdSessionDetails: reading the stored form of a session, and the column-range
 // text it carries.
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
 #include "session/SessionDetails.h"
 
 #include <algorithm>
@@ -40,21 +42,21 @@ int vdSessionDetails::GetSessionType(const std::wstring& str, std::wstring* psSe
     if (psSessionName)
         *psSessionName = name;
     const long long type = r.Integer();
-    return type > 9 ? -1 : static_cast<int>(type);
+    return type > VD_MODE_GIT ? -1 : static_cast<int>(type);
 }
 
 void vdSessionDetails::StringToSession(const std::wstring& str, int iMode)
 {
-    switch (iMode < 0 ? m_CompareMode : iMode) {
-    case 3:
-    case 4:
-    case 9: StringToSessionTXT(str); break;
-    case 1:
-    case 2:
-    case 7: StringToSessionDIR(str); break;
-    case 5:
-    case 6: StringToSessionBIN(str); break;
-    case 8: StringToSessionTable(str); break;
+    switch (iMode < VD_MODE_NONE ? m_CompareMode : iMode) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TEXT_3WAY:
+    case VD_MODE_GIT: StringToSessionTXT(str); break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC: StringToSessionDIR(str); break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: StringToSessionBIN(str); break;
+    case VD_MODE_TABLE: StringToSessionTable(str); break;
     default: break;
     }
 }
@@ -85,7 +87,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     const int type = ReadStoredHead(r);
     if (m_pParentSession)
         m_CompareMode = type;
-    if (type == 4 || type == 9)
+    if (type == VD_MODE_TEXT_3WAY || type == VD_MODE_GIT)
         SetThirdObject(r.Text());
 
     const long long text = r.Integer();
@@ -96,10 +98,10 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     m_iConvertMergedLineEndings = (text & 16) ? 1 : 0;
     stTMSIgnoreOptions& o = m_stTMSIgnoreOptions;
     const long long ignore = r.Integer();
-    o.m_bIgnoreBlankLines = (ignore & 1) ? 1 : 0;
-    o.m_bIgnoreWSpace = (ignore & 2) ? 1 : 0;
-    o.m_bIgnoreCase = (ignore & 4) ? 1 : 0;
-    o.m_bIgnoreLineTermDiffs = (ignore & 8) ? 1 : 0;
+    o.m_bIgnoreBlankLines = (ignore & VD_IGNORE_BLANK_LINES) ? 1 : 0;
+    o.m_bIgnoreWSpace = (ignore & VD_IGNORE_WHITE_SPACE) ? 1 : 0;
+    o.m_bIgnoreCase = (ignore & VD_IGNORE_CASE) ? 1 : 0;
+    o.m_bIgnoreLineTermDiffs = (ignore & VD_IGNORE_LINE_TERMINATORS) ? 1 : 0;
     for (int kind = 0; kind < 4; ++kind)
         SetIgnoreRulesString(kind, r.Text().c_str());
     o.m_nIgnoreFromBegin = static_cast<int>(r.Integer());
@@ -114,7 +116,7 @@ void vdSessionDetails::StringToSessionTXT(const std::wstring& str)
     for (korta_util::CVD_CPData& cp : m_cpData)
         cp.GetFromString(r.Text().c_str());
     const bool sideBySide = r.Integer() == 1;
-    (m_CompareMode == 3 || m_CompareMode == 9 ? m_bVertical : m_bVertical3Mode) = sideBySide;
+    (m_CompareMode == VD_MODE_TEXT || m_CompareMode == VD_MODE_GIT ? m_bVertical : m_bVertical3Mode) = sideBySide;
     m_iHighlightingMode = static_cast<int>(r.Integer());
     m_iDiffBlockSizeInFile = static_cast<int>(r.Integer());
     m_wsVCRepositoryPath = r.Text();

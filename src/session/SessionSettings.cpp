@@ -6,6 +6,9 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/IgnoreFlags.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/text/HexCodec.h"
 #include "session/SessionDetails.h"
@@ -16,14 +19,14 @@ namespace {
 const wchar_t* DefaultName(int type)
 {
     switch (type) {
-    case 1: return L"Folder Compare";
-    case 2: return L"Folder(3) Compare";
-    case 3: return L"Text Compare";
-    case 4: return L"Text(3) Compare";
-    case 5: return L"Binary Fast Compare";
-    case 6: return L"Binary Smart Compare";
-    case 7: return L"Folder Compare";
-    case 8: return L"Table Compare";
+    case VD_MODE_FOLDER: return L"Folder Compare";
+    case VD_MODE_FOLDER_3WAY: return L"Folder(3) Compare";
+    case VD_MODE_TEXT: return L"Text Compare";
+    case VD_MODE_TEXT_3WAY: return L"Text(3) Compare";
+    case VD_MODE_BINARY_FAST: return L"Binary Fast Compare";
+    case VD_MODE_BINARY_SMART: return L"Binary Smart Compare";
+    case VD_MODE_FOLDER_SYNC: return L"Folder Compare";
+    case VD_MODE_TABLE: return L"Table Compare";
     default: return L"Git Compare";
     }
 }
@@ -73,7 +76,8 @@ std::wstring StoredPath(const std::wstring& path)
 // The path of a pane, empty when the slot shows an alias.
 std::wstring PanePath(const vdSessionDetails& d, const stSessionSettingsSource& src, int slot)
 {
-    return d.IsAliasSet(slot) ? std::wstring() : StoredPath(src.paneFiles[static_cast<std::size_t>(slot - 1)]);
+    return d.IsAliasSet(slot) ? std::wstring()
+                              : StoredPath(src.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(slot))]);
 }
 
 void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, const stSessionSettingsSource& src,
@@ -81,7 +85,7 @@ void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
 {
     f.push_back(PanePath(d, src, 1));
     f.push_back(PanePath(d, src, 2));
-    if (type == 2)
+    if (type == VD_MODE_FOLDER_3WAY)
         f.push_back(PanePath(d, src, 3));
     f.push_back(Int(d.GetFMSCompareMethod()));
     f.push_back(Bool(d.GetTextModeCompareResultInDirMode(-1) == 1));
@@ -107,7 +111,7 @@ void AppendFolderLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
         f.push_back(hidden);
     f.push_back(src.columnsData[0]);
     f.push_back(src.columnsData[1]);
-    f.push_back(type == 2 ? src.columnsData[2] : std::wstring());
+    f.push_back(type == VD_MODE_FOLDER_3WAY ? src.columnsData[2] : std::wstring());
     f.push_back(Int(d.GetFMSCompareMethod()));
     f.push_back(Int(d.GetUseCRC(-1)));
 }
@@ -117,7 +121,7 @@ void AppendTableLayout(std::vector<std::wstring>& f, const vdSessionDetails& d, 
     f.push_back(PanePath(d, src, 1));
     f.push_back(PanePath(d, src, 2));
     const stTableIgnoreOptions& o = d.m_stTableIgnoreOptions;
-    f.push_back(Int(o.m_bIgnoreCase ? 4 : 0));
+    f.push_back(Int(o.m_bIgnoreCase ? VD_IGNORE_CASE : 0));
     f.push_back(o.m_sIgnoreRows.ToStdWstring());
     f.push_back(o.m_sIgnoreColumns.ToStdWstring());
     f.push_back(o.m_sIgnoreCellsContaining.ToStdWstring());
@@ -148,7 +152,7 @@ void AppendBinaryLayout(std::vector<std::wstring>& f, const vdSessionDetails& d,
 
 void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const stSessionSettingsSource& src, int type)
 {
-    const bool git = type == 9;
+    const bool git = type == VD_MODE_GIT;
     auto path = [&](int slot) -> std::wstring {
         if (d.IsAliasSet(slot))
             return {};
@@ -160,7 +164,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     };
     f.push_back(path(1));
     f.push_back(path(2));
-    if (type == 4 || git)
+    if (type == VD_MODE_TEXT_3WAY || git)
         f.push_back(path(3));
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
     f.push_back(Int(GetTextCompareOptionValue(d)));
@@ -178,7 +182,7 @@ void AppendTextLayout(std::vector<std::wstring>& f, vdSessionDetails& d, const s
     f.push_back(Int(src.iShowMode));
     for (int slot = 0; slot < 3; ++slot)
         f.push_back(d.m_cpData[static_cast<std::size_t>(slot)].GetAsString());
-    f.push_back(Int(type == 4 ? d.m_bVertical3Mode : d.m_bVertical));
+    f.push_back(Int(type == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical));
     f.push_back(Int(d.m_iHighlightingMode));
     f.push_back(Int(d.m_iDiffBlockSizeInFile));
     f.push_back(d.GetVCRepositoryPath());
@@ -206,8 +210,8 @@ int GetTextCompareOptionValue(const vdSessionDetails& d)
 int GetIgnoreOptionValue(const vdSessionDetails& d)
 {
     const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
-    return (o.m_bIgnoreBlankLines ? 1 : 0) | (o.m_bIgnoreWSpace ? 2 : 0) | (o.m_bIgnoreCase ? 4 : 0) |
-           (o.m_bIgnoreLineTermDiffs ? 8 : 0);
+    return (o.m_bIgnoreBlankLines ? VD_IGNORE_BLANK_LINES : 0) | (o.m_bIgnoreWSpace ? VD_IGNORE_WHITE_SPACE : 0) |
+           (o.m_bIgnoreCase ? VD_IGNORE_CASE : 0) | (o.m_bIgnoreLineTermDiffs ? VD_IGNORE_LINE_TERMINATORS : 0);
 }
 
 int GetMiscellaneousValue(const vdSessionDetails& d)
@@ -238,12 +242,12 @@ std::wstring GetSessionSettings(vdSessionDetails* pDetails, const stSessionSetti
     fields.push_back(name);
     fields.push_back(Int(type));
     switch (type) {
-    case 1:
-    case 2:
-    case 7: AppendFolderLayout(fields, d, source, type); break;
-    case 5:
-    case 6: AppendBinaryLayout(fields, d, source); break;
-    case 8: AppendTableLayout(fields, d, source); break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_FOLDER_SYNC: AppendFolderLayout(fields, d, source, type); break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: AppendBinaryLayout(fields, d, source); break;
+    case VD_MODE_TABLE: AppendTableLayout(fields, d, source); break;
     default: AppendTextLayout(fields, d, source, type); break;
     }
     return vd::session_string::Join(fields);

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "foundation/compare/ViewMode.h"
+
 class CBookmarkList {
 public:
     struct list_item {
@@ -16,7 +18,7 @@ public:
         wxString begin_of_line;
         int nPaneNum = 0;
         int nPane = 0;
-        int nViewMode = 1;
+        int nViewMode = VD_VIEW_PAIR12;
         // Stays with the bookmark while it lives: titles may repeat once the user renames one.
         long long id = 0;
     };

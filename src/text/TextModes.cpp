@@ -3,6 +3,8 @@
 
 #include "engines/LineCompareEngines.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
+#include "foundation/compare/ViewMode.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/encoding/TextFormatDetector.h"
 #include "foundation/files/TextFile.h"
@@ -178,7 +180,7 @@ bool CTextModes::WrapLongLines() const
 unsigned char CTextModes::SideOfPane(int pane) const
 {
     switch (pane) {
-    case 2: return m_nViewMode == 2 ? 2 : 1;
+    case 2: return m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
     case 3: return 3;
     default: return 0;
     }
@@ -201,7 +203,7 @@ CTextFile* CTextModes::GetDocument(int pane) const
 
 CMerge3Mode* CTextModes::GetMerge3Mode(int viewMode) const
 {
-    return viewMode == 2 ? m_pMerge3Mode23.get() : m_pMerge3Mode12.get();
+    return viewMode == VD_VIEW_PAIR23 ? m_pMerge3Mode23.get() : m_pMerge3Mode12.get();
 }
 
 // ---- set-up ----
@@ -252,7 +254,7 @@ void CTextModes::OnInitialUpdateTM(bool bLoad, bool bSetFocus, bool bReloadButto
         return;
     m_bInitialUpdateProcess = 1;
     m_bInited = CreateControls(false);
-    m_nViewMode = 1;
+    m_nViewMode = VD_VIEW_PAIR12;
     SetMerge3Mode();
     SwitchPanes(1);
     m_nBottomLine1 = m_nBottomLine2 = m_nBottomLine3 = 1;
@@ -306,7 +308,7 @@ void CTextModes::OnInitialUpdateLite(bool bCreateGitDocuments, bool bNoGUI)
         return;
     m_bInitialUpdateProcess = 1;
     m_bInited = CreateControls(bNoGUI);
-    m_nViewMode = 1;
+    m_nViewMode = VD_VIEW_PAIR12;
     SetMerge3Mode();
     SwitchPanes(1);
     ResetScrollBars();
@@ -357,7 +359,7 @@ void CTextModes::SetCodeIcon(int pane)
     if (!d || pane < 1 || pane > 3)
         return;
     if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
-        frame->SetCodePage(d->m_cpData[pane - 1]);
+        frame->SetCodePage(d->m_cpData[vd::ZeroBasedOf(pane)]);
 }
 
 // ---- queries ----
@@ -384,7 +386,7 @@ int CTextModes::AllIsHere(int bResWrapper)
 
 int CTextModes::IsOneClosed(unsigned char btViewMode)
 {
-    vd::TextListView* outer = List(btViewMode == 2 ? vd::TextList::Pane3 : vd::TextList::Pane1);
+    vd::TextListView* outer = List(btViewMode == VD_VIEW_PAIR23 ? vd::TextList::Pane3 : vd::TextList::Pane1);
     vd::TextListView* middle = List(vd::TextList::Pane2);
     return (outer && outer->ItemsRemoved()) || (middle && middle->ItemsRemoved()) ? 1 : 0;
 }
@@ -403,7 +405,9 @@ bool CTextModes::IsDocExists(unsigned char ucFrameNum) const
 
 CResult* CTextModes::GetResult() const
 {
-    return m_nViewMode == 1 ? m_pResult12.get() : m_nViewMode == 2 ? m_pResult23.get() : nullptr;
+    return m_nViewMode == VD_VIEW_PAIR12   ? m_pResult12.get()
+           : m_nViewMode == VD_VIEW_PAIR23 ? m_pResult23.get()
+                                           : nullptr;
 }
 
 unsigned long CTextModes::GetTextFileSize(unsigned char nFileNum)
@@ -417,7 +421,7 @@ unsigned long CTextModes::GetTextFileSize(unsigned char nFileNum)
 
 void CTextModes::SetActiveLine(int nLine, int nViewMode)
 {
-    if (nViewMode == 2)
+    if (nViewMode == VD_VIEW_PAIR23)
         m_nActiveLine23 = nLine;
     else
         m_nActiveLine12 = nLine;
@@ -435,11 +439,11 @@ void CTextModes::SetMerge3Mode()
     vd::TextSessionContext* context = m_pParentSession ? m_pParentSession->GetTextContext() : nullptr;
     if (!m_pMerge3Mode12) {
         m_pMerge3Mode12 = std::make_unique<CMerge3Mode>(context);
-        m_pMerge3Mode12->SetViewMode(1);
+        m_pMerge3Mode12->SetViewMode(VD_VIEW_PAIR12);
     }
     if (ThreeWayOrGit() && !m_pMerge3Mode23) {
         m_pMerge3Mode23 = std::make_unique<CMerge3Mode>(context);
-        m_pMerge3Mode23->SetViewMode(2);
+        m_pMerge3Mode23->SetViewMode(VD_VIEW_PAIR23);
     }
 }
 

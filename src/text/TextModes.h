@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/ViewMode.h"
 #include "foundation/threads/CompareParams.h"
 #include "model/LineHelpers.h"
 #include "model/TextSessionContext.h"
@@ -413,7 +414,7 @@ public:
     void SetRLUndo(int nRL_Undo, int nViewMode);
     int GetLRUndo(int nViewMode) const;
     int GetRLUndo(int nViewMode) const;
-    int TestUndoEnable() const { return m_nViewMode == 1 ? m_bEditUndo1 : m_bEditUndo2; }
+    int TestUndoEnable() const { return m_nViewMode == VD_VIEW_PAIR12 ? m_bEditUndo1 : m_bEditUndo2; }
     void EditMergeUndoRedo(unsigned char ucFrame, bool bUndo, bool bRemove);
     // Undo of all merges of the active pair after a confirmation.
     void ToOriginal();
@@ -470,7 +471,7 @@ public:
     unsigned char m_btFileToRestore = 0;
     int m_nLineToRestore = -1;
     int m_bClick23 = 0, m_bClick12 = 0;
-    int m_nViewMode = 1;
+    int m_nViewMode = VD_VIEW_PAIR12;
     int m_nActiveView = 1;
     // The pane that was active before the active one (0 none yet): with it a three-way flip knows its pair.
     int m_nPrevSelectedTextFrame = 0;

@@ -1,5 +1,6 @@
 // CTextModes: going to a bookmark chosen from the session's list: its pane becomes active and its line is
 // selected, unless the lines shown leave it out.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include "model/MainTextWrapper.h"
@@ -15,13 +16,13 @@ int CTextModes::ShowBookmark(const std::wstring& filename, long line, int nPaneN
     int pane = 0, viewMode = m_nViewMode;
     unsigned char side = 0;
     if (nPaneNum == 1 && FileSet(1) && filename == d->GetFileName(1))
-        pane = 1, viewMode = 1, side = 0;
+        pane = 1, viewMode = VD_VIEW_PAIR12, side = 0;
     if (nPaneNum == 2 && FileSet(2) && filename == d->GetFileName(2)) {
-        const bool pair23 = nViewMode == 2 && m_bIs3ModeOnCreate;
-        pane = 2, viewMode = pair23 ? 2 : 1, side = pair23 ? 2 : 1;
+        const bool pair23 = nViewMode == VD_VIEW_PAIR23 && m_bIs3ModeOnCreate;
+        pane = 2, viewMode = pair23 ? VD_VIEW_PAIR23 : VD_VIEW_PAIR12, side = pair23 ? 2 : 1;
     }
     if (nPaneNum == 3 && m_bIs3ModeOnCreate && FileSet(3) && filename == d->GetFileName(3))
-        pane = 3, viewMode = 2, side = 3;
+        pane = 3, viewMode = VD_VIEW_PAIR23, side = 3;
     if (pane == 0)
         return kBookmarkNoPane;
     if (!IsLineValidToCopy(side, static_cast<int>(line)))

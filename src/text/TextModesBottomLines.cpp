@@ -1,5 +1,6 @@
 // CTextModes: the panes' current lines, the page frames the difference maps draw, and the maps moving the
 // panes.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -157,11 +158,11 @@ vd::TextListView* CTextModes::MapWithPageFrame(int nViewMode)
     vdSessionDetails* d = Details();
     if (!d)
         return nullptr;
-    if (nViewMode == 1) {
+    if (nViewMode == VD_VIEW_PAIR12) {
         vd::TextListView* map = List(vd::TextList::MapLeft);
         return map && d->IsFileNameSet(1) && d->IsFileNameSet(2) && !m_bCompareNothing12 ? map : nullptr;
     }
-    if (nViewMode == 2) {
+    if (nViewMode == VD_VIEW_PAIR23) {
         vd::TextListView* map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
         return map && d->IsFileNameSet(3) && d->IsFileNameSet(2) && !m_bCompareNothing23 ? map : nullptr;
     }
@@ -187,7 +188,7 @@ void CTextModes::Set_list3_page_bounds3Mode(int nViewMode, tagRECTVDX* old_bound
     vdSessionDetails* d = Details();
     if (!d)
         return;
-    const bool leftMap = nViewMode == 1;
+    const bool leftMap = nViewMode == VD_VIEW_PAIR12;
     vd::TextListView* map = MapWithPageFrame(nViewMode);
     if (!map)
         return;
@@ -352,7 +353,7 @@ void CTextModes::SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMap
     vd::TextListView* list1 = List(vd::TextList::Pane1);
     vd::TextListView* list2 = List(vd::TextList::Pane2);
     vd::TextListView* list3 = List(vd::TextList::Pane3);
-    if (m_nViewMode != 2) {
+    if (m_nViewMode != VD_VIEW_PAIR23) {
         if (!d->m_bShowScaledMap && List(vd::TextList::MapLeft)) {
             UpdateLeftScrollableMap(true, false, leftMapLineIn);
             List(vd::TextList::MapLeft)->Refresh(true);
@@ -389,7 +390,7 @@ void CTextModes::SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMap
 
 void CTextModes::GetDiffMapsActiveLines(int& leftMapLineOut, int& rightMapLineOut)
 {
-    const bool pair12 = m_nViewMode != 2;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
     const int leftPane = pair12 ? 1 : 2, rightPane = pair12 ? 2 : 3;
     const int selLeft = pair12 ? m_nSelected1 : m_nSelected2;
     const int selRight = pair12 ? m_nSelected2 : m_nSelected3;

@@ -1,5 +1,7 @@
 // CTextModes: closing the file of one pane or of every pane of a text session, and turning the relation
 // panes over to the pair that is left.
+#include "foundation/compare/PaneNumbers.h"
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <wx/filefn.h>
@@ -22,7 +24,7 @@ unsigned char EmptyFileNumber(int pane, int viewMode)
 {
     switch (pane) {
     case 1: return 0;
-    case 2: return viewMode == 2 ? 2 : 1;
+    case 2: return viewMode == VD_VIEW_PAIR23 ? 2 : 1;
     default: return 3;
     }
 }
@@ -51,7 +53,7 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
         }
     }
 
-    const int slot = pane - 1;
+    const int slot = vd::ZeroBasedOf(pane);
     const std::wstring closedName = d->GetFileName(pane);
     bool turnRelationPanes = false;
     if (!bExit) {
@@ -62,7 +64,7 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
             // A three-way session goes on with the pair that still has both its files.
             if (FileSet(3)) {
                 m_nActiveView = 3;
-                m_nViewMode = 2;
+                m_nViewMode = VD_VIEW_PAIR23;
                 turnRelationPanes = true;
             }
             m_bFirst = 0;
@@ -77,7 +79,7 @@ int CTextModes::CloseFile(unsigned char bFileNum, int bSave, int bCompare, int b
             m_bShowList_Right = 0;
             if (FileSet(1)) {
                 m_nActiveView = 1;
-                m_nViewMode = 1;
+                m_nViewMode = VD_VIEW_PAIR12;
                 turnRelationPanes = true;
             }
             m_bThird = 0;
@@ -178,11 +180,11 @@ bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNam
     std::wstring names[3];
     bool wasSet[3] = {false, false, false};
     for (int pane = 1; pane <= 3; ++pane) {
-        names[pane - 1] = d->GetFileName(pane);
-        wasSet[pane - 1] = d->IsFileNameSet(pane);
+        names[vd::ZeroBasedOf(pane)] = d->GetFileName(pane);
+        wasSet[vd::ZeroBasedOf(pane)] = d->IsFileNameSet(pane);
     }
     for (int pane = 1; pane <= panes; ++pane)
-        if (wasSet[pane - 1] && FileOfPane(pane) && !names[pane - 1].empty())
+        if (wasSet[vd::ZeroBasedOf(pane)] && FileOfPane(pane) && !names[vd::ZeroBasedOf(pane)].empty())
             CloseFile(static_cast<unsigned char>(pane), 0, 0, 0, 0, bFullClear ? 0 : 1);
     if (bFullClear) {
         for (int pane = 1; pane <= 3; ++pane)
@@ -200,17 +202,18 @@ bool CTextModes::CloseFiles(int bFullClear, int bChangeModes, int, int bResetNam
             // Only the first two count as given: the new mode's panes take a third name when they have a third
             // pane. The flag is set after the name, which would otherwise raise it for any name.
             for (int pane = 1; pane <= 3; ++pane) {
-                d->CopyStringToFileName(static_cast<unsigned char>(pane),
-                                        d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : names[pane - 1]);
-                d->SetFileNameSet(pane, pane <= 2 && wasSet[pane - 1]);
+                d->CopyStringToFileName(static_cast<unsigned char>(pane), d->m_wNonTXT[vd::ZeroBasedOf(pane)]
+                                                                              ? d->GetNonTXTName(pane)
+                                                                              : names[vd::ZeroBasedOf(pane)]);
+                d->SetFileNameSet(pane, pane <= 2 && wasSet[vd::ZeroBasedOf(pane)]);
             }
         }
         if (bClearFlags)
             for (int pane = 1; pane <= panes; ++pane) {
-                d->m_bFTPFile[pane - 1] = 0;
-                d->m_bPagePath[pane - 1] = 0;
+                d->m_bFTPFile[vd::ZeroBasedOf(pane)] = 0;
+                d->m_bPagePath[vd::ZeroBasedOf(pane)] = 0;
                 d->ResetAliasData(pane);
-                d->m_wNonTXT[pane - 1] = 0;
+                d->m_wNonTXT[vd::ZeroBasedOf(pane)] = 0;
             }
     }
     for (int pane = 1; pane <= 3; ++pane)
@@ -234,7 +237,7 @@ void CTextModes::SwitchOnLoadClose()
     if (!AllIsHere(0) || !pane12)
         return;
     vd::TextRelPaneView* pane23 = m_bIs3ModeOnCreate ? m_pParentSession->GetRelPane(2) : nullptr;
-    const bool pair12 = m_nViewMode != 2;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
     pane12->SetSwitchOn(pair12);
     pane12->Refresh(pair12);
     if (pane23) {

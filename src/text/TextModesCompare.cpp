@@ -1,5 +1,6 @@
 // CTextModes: starting a compare on its worker and setting the views up after it on the main thread:
 // block counts, line counts, same-flags, layout, scroll restore and the statistics line.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -454,7 +455,7 @@ int CTextModes::CountBlocks3Mode_Lite(CResult* pResult)
 void CTextModes::CountBlocks3Mode(int iNoCompareOnLoad)
 {
     vdSessionDetails* d = Details();
-    if (!d || !AllIsHere(0) || (m_nViewMode != 1 && m_nViewMode != 2))
+    if (!d || !AllIsHere(0) || (m_nViewMode != VD_VIEW_PAIR12 && m_nViewMode != VD_VIEW_PAIR23))
         return;
     CResult* result = GetResult();
     if (!result)
@@ -469,10 +470,10 @@ void CTextModes::CountBlocks3Mode(int iNoCompareOnLoad)
         return;
     const std::wstring na = L"N/A";
     const std::wstring blocks = m_pF2 ? std::to_wstring(counts.blocks) : na;
-    const bool firstKnown = m_nViewMode == 1 ? FileSet(1) && m_pF1 : FileSet(3) && m_pF3;
+    const bool firstKnown = m_nViewMode == VD_VIEW_PAIR12 ? FileSet(1) && m_pF1 : FileSet(3) && m_pF3;
     const std::wstring first = firstKnown ? std::to_wstring(static_cast<int>(counts.lines1)) : na;
     const std::wstring second = FileSet(2) && m_pF2 ? std::to_wstring(static_cast<int>(counts.lines2)) : na;
-    std::wstring line = Tr(m_nViewMode == 1 ? "Pair [ 1 - 2 ] - " : "Pair [ 2 - 3 ] - ") + blocks +
+    std::wstring line = Tr(m_nViewMode == VD_VIEW_PAIR12 ? "Pair [ 1 - 2 ] - " : "Pair [ 2 - 3 ] - ") + blocks +
                         Tr(" Block(s) diff   ") + first + L" : " + second + Tr(" Line(s) diff");
     state.m_sStatistics = line;
     m_sStatusStatistics = line;

@@ -1,5 +1,6 @@
 // CTextModes: the controller's side of editing a line in place: which file a pane's edits go to, whether
 // it may be edited, the line the editor opens with, and the write of the edited line into its table.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -21,7 +22,7 @@ unsigned char CTextModes::EditFileOfPane(int pane) const
 {
     switch (pane) {
     case 1: return 0;
-    case 2: return m_nViewMode == 2 && Is3Way() ? 2 : 1;
+    case 2: return m_nViewMode == VD_VIEW_PAIR23 && Is3Way() ? 2 : 1;
     case 3: return Is3Way() ? 3 : 255;
     default: return 255;
     }

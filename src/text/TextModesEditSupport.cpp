@@ -1,5 +1,6 @@
 // CTextModes: small editing commands of a text session: manual alignment of lines and its reset, the
 // intra-line highlighting mode, the cursor kept over a relation-lines switch, and whether a line may be copied.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include "model/MainTextWrapper.h"
@@ -24,7 +25,7 @@ void CTextModes::AlignManually()
     int line = cursor.nVirtLineNum;
     if (line <= 0) {
         file = EditFileOfPane(m_nActiveView);
-        line = (m_nViewMode == 2 ? m_nActiveLine23 : m_nActiveLine12) + 1;
+        line = (m_nViewMode == VD_VIEW_PAIR23 ? m_nActiveLine23 : m_nActiveLine12) + 1;
     }
     if (line <= 0 || file > 3)
         return;

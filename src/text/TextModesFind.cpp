@@ -1,5 +1,6 @@
 // CTextModes: finding text in the active pane, going to a line and column, and the real line of the active
 // row that bookmarks are set on.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -134,11 +135,11 @@ int CTextModes::GetBookmarkRealLine(int iViewMode, int iFrameNum)
 {
     if (!Details() || !m_pMTW->GetInited())
         return 0;
-    const int viewMode = iViewMode < 0 ? m_nViewMode : iViewMode;
+    const int viewMode = iViewMode < VD_VIEW_NONE ? m_nViewMode : iViewMode;
     const int pane = iFrameNum < 0 ? m_nActiveView : iFrameNum;
     unsigned char file = 0;
     int row = -1;
-    if (viewMode == 1) {
+    if (viewMode == VD_VIEW_PAIR12) {
         row = m_nActiveLine12;
         if (pane == 1 && FileSet(1))
             file = 0;
@@ -146,7 +147,7 @@ int CTextModes::GetBookmarkRealLine(int iViewMode, int iFrameNum)
             file = 1;
         else
             return 0;
-    } else if (viewMode == 2) {
+    } else if (viewMode == VD_VIEW_PAIR23) {
         row = m_nActiveLine23;
         if (pane == 3 && FileSet(3))
             file = 3;

@@ -1,5 +1,6 @@
 // CTextModes: row counts under the show filter, rows and lines, column widths, which auxiliary views are
 // shown, and the repaint requests to the views.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ int CTextModes::GetLinesCountForShows(int& nLine1, int& nLine2, int& nLine3, int
             const int c2 = count(2);
             if (piCount2_23)
                 *piCount2_23 = c2;
-            else if (m_nViewMode == 2)
+            else if (m_nViewMode == VD_VIEW_PAIR23)
                 nLine2 = c2;
         }
     } else {
@@ -100,7 +101,7 @@ void CTextModes::SetControlsItemCount(int nLine1, int nLine2, int nLine3)
     set(List(TextList::BottomBottom), bottoms && nLine2 ? 1 : 0);
     if (ThreeWayOrGit())
         set(List(TextList::Pane3), nLine3);
-    const int followed = m_bIs3ModeOnCreate && m_nViewMode == 2 ? nLine3 : nLine1;
+    const int followed = m_bIs3ModeOnCreate && m_nViewMode == VD_VIEW_PAIR23 ? nLine3 : nLine1;
     set(List(TextList::BottomTop), bottoms && followed ? 1 : 0);
     if (vd::TextListView* left = List(TextList::MapLeft)) {
         if (d->IsFileNameSet(1) && d->IsFileNameSet(2)) {
@@ -186,7 +187,7 @@ void CTextModes::ResetLinesOnShow(unsigned nPrevShow)
     vdSessionDetails* d = Details();
     if (!d)
         return;
-    const bool pair12 = m_nViewMode != 2 || !m_bIs3ModeOnCreate;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23 || !m_bIs3ModeOnCreate;
     int first = 0, second = 0;
     if (pair12) {
         first = d->IsFileNameSet(1) ? GetVirtLineByRealOnShow(0, 1, m_nBottomLine1, nPrevShow) : -1;

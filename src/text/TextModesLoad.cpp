@@ -1,4 +1,6 @@
 // CTextModes: loading files into the text panes, the light-weight load and the panes' path boxes.
+#include "foundation/compare/PaneNumbers.h"
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <vector>
@@ -152,7 +154,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         return 0;
     }
     const int pane = FrameNum;
-    const int slot = pane - 1;
+    const int slot = vd::ZeroBasedOf(pane);
     if (pane == 3 && !ThreeWayOrGit())
         return 0;
     const int wasPage = d->m_bPagePath[slot];
@@ -164,11 +166,11 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
     bool switchDue = false;
     if (pane == 1 && !d->IsFileNameSet(3)) {
         m_nActiveView = 1;
-        m_nViewMode = 1;
+        m_nViewMode = VD_VIEW_PAIR12;
         switchDue = true;
     } else if (pane == 3 && !d->IsFileNameSet(1)) {
         m_nActiveView = 3;
-        m_nViewMode = 2;
+        m_nViewMode = VD_VIEW_PAIR23;
         switchDue = true;
     }
     m_pParentSession->SwitchFrames(FrameNum);
@@ -200,7 +202,7 @@ unsigned CTextModes::LoadFileText(unsigned char FrameNum, std::wstring* pwsFileP
         return 0;
 
     const unsigned char side = SideOfPane(pane);
-    const unsigned char partner = pane == 1 ? 1 : pane == 3 ? 2 : (m_nViewMode == 1 ? 0 : 3);
+    const unsigned char partner = pane == 1 ? 1 : pane == 3 ? 2 : (m_nViewMode == VD_VIEW_PAIR12 ? 0 : 3);
     ClearWrapperSides(pane, bOnMSave);
     m_pMTW->ResetConvertToUTF8(side);
     m_pMTW->ResetIgnoreBetweenMaps(side);
@@ -303,7 +305,7 @@ int CTextModes::LoadFile_Lite(unsigned char FrameNum, const std::wstring& sFileP
     if (!d || FrameNum < 1 || FrameNum > 3 || sFilePath.empty() || !wxFileExists(sFilePath))
         return 0;
     const int pane = FrameNum;
-    const int slot = pane - 1;
+    const int slot = vd::ZeroBasedOf(pane);
     const unsigned char side = SideOfPane(pane);
     (pane == 1 ? m_bFirstLoaded : pane == 2 ? m_bSecondLoaded : m_bThirdLoaded) = 1;
     (pane == 1 ? m_bFirst : pane == 2 ? m_bSecond : m_bThird) = 1;

@@ -1,5 +1,6 @@
 // CTextModes: merging difference blocks and lines between the panes of the active pair, the enabling of
 // the merge commands, and the deletion of selected lines through the same path.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -29,13 +30,13 @@ struct PairSides {
 PairSides SidesOf(int viewMode, int activeView, bool threeWay)
 {
     PairSides s;
-    if (viewMode == 1 && activeView == 1)
+    if (viewMode == VD_VIEW_PAIR12 && activeView == 1)
         s = {1, 2, 0, 1, true};
-    else if (viewMode == 1 && activeView == 2)
+    else if (viewMode == VD_VIEW_PAIR12 && activeView == 2)
         s = {2, 1, 1, 0, true};
-    else if (viewMode == 2 && threeWay && activeView == 2)
+    else if (viewMode == VD_VIEW_PAIR23 && threeWay && activeView == 2)
         s = {2, 3, 2, 3, true};
-    else if (viewMode == 2 && threeWay && activeView == 3)
+    else if (viewMode == VD_VIEW_PAIR23 && threeWay && activeView == 3)
         s = {3, 2, 3, 2, true};
     return s;
 }
@@ -52,8 +53,9 @@ bool CTextModes::GetUpdateMergeEnabled(bool bLeftToRight)
         return false;
     // The pane named by the read-only merge setting must not be written.
     const int ro = d->m_btReadOnlyMerge;
-    const bool blocked = m_nViewMode == 1 ? (bLeftToRight ? ro == 2 : ro == 1) : (bLeftToRight ? ro == 3 : ro == 2);
-    int line = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
+    const bool blocked =
+        m_nViewMode == VD_VIEW_PAIR12 ? (bLeftToRight ? ro == 2 : ro == 1) : (bLeftToRight ? ro == 3 : ro == 2);
+    int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
     if (line == -1)
         line = GetSelectedLine(m_nActiveView);
     const int rows = WrapLongLines() ? m_pParentSession->GetWrappedAllCount(static_cast<unsigned char>(p.paneA))
@@ -122,10 +124,10 @@ enum class MergeCommand { Block, Before, After };
 static bool UpdateMergeCommand(CTextModes& tm, vdTextSessionFrame* frame, bool leftToRight, MergeCommand which,
                                bool lineMode)
 {
-    if (!(tm.m_nViewMode == 1 || (tm.m_nViewMode == 2 && tm.Is3Way())))
+    if (!(tm.m_nViewMode == VD_VIEW_PAIR12 || (tm.m_nViewMode == VD_VIEW_PAIR23 && tm.Is3Way())))
         return false;
     const bool answer = tm.GetUpdateMergeEnabled(leftToRight);
-    const bool pair12 = tm.m_nViewMode == 1;
+    const bool pair12 = tm.m_nViewMode == VD_VIEW_PAIR12;
     bool* flag = nullptr;
     switch (which) {
     case MergeCommand::Block:
@@ -197,7 +199,8 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
         return;
     const auto type = static_cast<unsigned char>(merge_mode);
     // An edit writes into its own pane whether or not its line differs; only a pane closed to edits refuses it.
-    const unsigned char editTarget = bLeftToRight ? (m_nViewMode == 1 ? 1 : 3) : (m_nViewMode == 1 ? 0 : 2);
+    const unsigned char editTarget =
+        bLeftToRight ? (m_nViewMode == VD_VIEW_PAIR12 ? 1 : 3) : (m_nViewMode == VD_VIEW_PAIR12 ? 0 : 2);
     if (bFromEdit ? !IsEditAllowed(editTarget) : !GetUpdateMergeEnabled(bLeftToRight) && type != VD_MERGE_DELETE)
         return;
     vd::stTextFrameState& state = m_pParentSession->TextState();
@@ -213,7 +216,7 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     const PairSides p = SidesOf(m_nViewMode, m_nActiveView, m_bIs3ModeOnCreate != 0);
     if (!merge || !p.valid)
         return;
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     int row = pair12 ? m_nActiveLine12 : m_nActiveLine23;
     if (row < 0 && bFromEdit)
         row = 0;
@@ -332,7 +335,7 @@ void CTextModes::AfterMerge(bool bLeftToRight, std::size_t, bool bLineMode)
 {
     vd::stTextFrameState& state = m_pParentSession->TextState();
     CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode);
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     if (!bLineMode)
         m_btFileToRestore = m_nActiveView == 1 ? 0 : m_nActiveView == 3 ? 3 : pair12 ? 1 : 2;
     if (bLeftToRight) {
@@ -382,7 +385,7 @@ void CTextModes::MergeLineMode(bool bLeftToRight, int merge_mode)
         merge->reset();
         return;
     }
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     merge->SetLeftToRight(bLeftToRight);
     if (bLeftToRight) {
         if (pair12 || m_bIs3ModeOnCreate)
@@ -445,8 +448,8 @@ int CTextModes::FillLineMergeList(int bLeftToRight, CMerge3Mode* pMerge3Mode, un
 {
     if (!Details())
         return 0;
-    const bool pair12 = m_nViewMode == 1;
-    if (!pair12 && !(m_nViewMode == 2 && m_bIs3ModeOnCreate))
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
+    if (!pair12 && !(m_nViewMode == VD_VIEW_PAIR23 && m_bIs3ModeOnCreate))
         return -1;
     const int srcPane = bLeftToRight ? (pair12 ? 1 : 2) : (pair12 ? 2 : 3);
     const int dstPane = bLeftToRight ? (pair12 ? 2 : 3) : (pair12 ? 1 : 2);
@@ -536,9 +539,10 @@ void CTextModes::EditDeleteSelectedLine()
         return;
     const bool lineMode = d->m_bMergeLineMode;
     d->m_bMergeLineMode = false;
-    if ((m_nViewMode == 1 && m_nActiveView == 1) || (m_nViewMode == 2 && m_nActiveView == 2))
+    if ((m_nViewMode == VD_VIEW_PAIR12 && m_nActiveView == 1) || (m_nViewMode == VD_VIEW_PAIR23 && m_nActiveView == 2))
         MergeRightToLeft(VD_MERGE_DELETE, 0, std::string(), 0, 0, 0);
-    else if ((m_nViewMode == 1 && m_nActiveView == 2) || (m_nViewMode == 2 && m_nActiveView == 3))
+    else if ((m_nViewMode == VD_VIEW_PAIR12 && m_nActiveView == 2) ||
+             (m_nViewMode == VD_VIEW_PAIR23 && m_nActiveView == 3))
         MergeLeftToRight(VD_MERGE_DELETE, 0, std::string(), 0, 0, 0);
     d->m_bMergeLineMode = lineMode;
 }
@@ -547,7 +551,7 @@ int CTextModes::CanDeleteLine()
 {
     if (!Details())
         return 0;
-    if (m_nActiveView == 1 || (m_nActiveView == 2 && m_nViewMode == 1))
+    if (m_nActiveView == 1 || (m_nActiveView == 2 && m_nViewMode == VD_VIEW_PAIR12))
         return FileSet(m_nActiveView) && m_nActiveLine12 >= 0 ? 1 : 0;
     return ((m_nActiveView == 3 && FileSet(3)) || (m_nActiveView == 2 && FileSet(2))) && m_nActiveLine23 >= 0 ? 1 : 0;
 }
@@ -562,10 +566,10 @@ int CTextModes::GetPasteEnabled(int bContextMenu)
         return 0;
     if (!FileSet(m_nActiveView))
         return 1; // an empty pane takes the paste as a new file
-    const bool three = m_bIs3ModeOnCreate && m_nViewMode == 2;
+    const bool three = m_bIs3ModeOnCreate && m_nViewMode == VD_VIEW_PAIR23;
     switch (m_nActiveView) {
-    case 1: return m_nViewMode == 1 && m_nActiveLine12 >= 0;
-    case 2: return (m_nViewMode == 1 && m_nActiveLine12 >= 0) || (three && m_nActiveLine23 >= 0);
+    case 1: return m_nViewMode == VD_VIEW_PAIR12 && m_nActiveLine12 >= 0;
+    case 2: return (m_nViewMode == VD_VIEW_PAIR12 && m_nActiveLine12 >= 0) || (three && m_nActiveLine23 >= 0);
     default: return three && m_nActiveLine23 >= 0;
     }
 }

@@ -1,5 +1,6 @@
 // CTextModes: difference navigation: the hand-over to the navigator, which of the next and previous
 // commands can be used at the current line, centring on the current difference and the painters' queries.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void CTextModes::OnGoNext(bool bConflict, bool bDelayed, bool bAfterMerge)
                                      m_bMergeLeftToRightAfter12_Enabled, m_bMergeLeftToRightAfter23_Enabled);
     nav.SetMergeRightLeftBeforeAfter(m_bMergeRightToLeftBefore12_Enabled, m_bMergeRightToLeftBefore23_Enabled,
                                      m_bMergeRightToLeftAfter12_Enabled, m_bMergeRightToLeftAfter23_Enabled);
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     nav.SetActiveLine(pair12 ? m_nActiveLine12 : m_nActiveLine23);
     nav.SetClick3Mode((pair12 ? m_bClick12 : m_bClick23) != 0);
     nav.GoNextText(bConflict, bDelayed, bAfterMerge);
@@ -55,7 +56,7 @@ void CTextModes::OnGoPrev(bool bConflict)
     if (!m_pNavigator)
         return;
     vd::CNavigation& nav = *m_pNavigator;
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     nav.SetViewMode(m_nViewMode);
     nav.SetActiveView(m_nActiveView);
     nav.SetResults(m_pResult12.get(), m_pResult23.get());
@@ -90,7 +91,7 @@ void CTextModes::OnUpdateGoNP(bool bFromInit)
             return;
         row = 1;
     }
-    if (m_nViewMode == 1) {
+    if (m_nViewMode == VD_VIEW_PAIR12) {
         TryToSetGoNextPrev(1, 1, 0, row, bFromInit);
         TryToSetGoNextPrev(1, 2, 1, row, bFromInit);
     } else {
@@ -295,7 +296,7 @@ bool CTextModes::GetNextPrevEnabledDIFF(unsigned char btNext) const
     switch (m_nActiveView) {
     case 1: return !(btNext ? m_bClickAfterLastDIFF1_12 : m_bClickBeforeFirstDIFF1_12);
     case 2:
-        if (m_nViewMode == 1)
+        if (m_nViewMode == VD_VIEW_PAIR12)
             return !(btNext ? m_bClickAfterLastDIFF2_12 : m_bClickBeforeFirstDIFF2_12);
         return !(btNext ? m_bClickAfterLastDIFF2_23 : m_bClickBeforeFirstDIFF2_23);
     case 3: return !(btNext ? m_bClickAfterLastDIFF3_23 : m_bClickBeforeFirstDIFF3_23);
@@ -330,9 +331,9 @@ void CTextModes::OnCenterDiff()
         int row;
     };
     Target targets[2];
-    if (m_nViewMode == 1)
+    if (m_nViewMode == VD_VIEW_PAIR12)
         targets[0] = {l1, 1, m_pNavigator->GetDiffPos1(1)}, targets[1] = {l2, 2, m_pNavigator->GetDiffPos2(1)};
-    else if (m_nViewMode == 2 && m_bIs3ModeOnCreate)
+    else if (m_nViewMode == VD_VIEW_PAIR23 && m_bIs3ModeOnCreate)
         targets[0] = {l2, 2, m_pNavigator->GetDiffPos2(2)}, targets[1] = {l3, 3, m_pNavigator->GetDiffPos1(2)};
     else
         return;

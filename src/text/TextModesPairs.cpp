@@ -1,6 +1,8 @@
 // CTextModes: the active pane and pair of a text session (a three-way session merges and navigates one pair
 // of neighbouring panes at a time), the switch-panes command, and exchanging the files of two panes with the
 // focus kept.
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -38,14 +40,14 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     switch (nFrame) {
     case 2:
         if (bList)
-            (m_nViewMode == 2 ? m_bClick23 : m_bClick12) = 1;
+            (m_nViewMode == VD_VIEW_PAIR23 ? m_bClick23 : m_bClick12) = 1;
         m_nActiveView = 2;
         break;
     case 1:
         if (FileSet(1))
             activate(1, 1, m_bClick12, m_bClickAfterLast12, m_bClickBeforeFirst12);
         else if (FileSet(3) && m_bIs3ModeOnCreate && !IsGit())
-            m_nViewMode = 2;
+            m_nViewMode = VD_VIEW_PAIR23;
         break;
     case 3:
         if (IsGit() || !m_bIs3ModeOnCreate)
@@ -53,7 +55,7 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
         if (FileSet(3))
             activate(3, 2, m_bClick23, m_bClickAfterLast23, m_bClickBeforeFirst23);
         else if (FileSet(1))
-            m_nViewMode = 1;
+            m_nViewMode = VD_VIEW_PAIR12;
         break;
     default: return;
     }
@@ -72,15 +74,15 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
     if (changed)
         for (int which = 1; which <= (m_bIs3ModeOnCreate ? 2 : 1); ++which)
             if (vd::TextRelPaneView* rel = m_pParentSession->GetRelPane(which)) {
-                rel->SetSwitchOn((which == 1) == (m_nViewMode == 1));
+                rel->SetSwitchOn((which == 1) == (m_nViewMode == VD_VIEW_PAIR12));
                 rel->Refresh(true);
             }
-    if (m_nViewMode == 1 && m_pMerge3Mode12)
-        m_pMerge3Mode12->SetViewMode(1);
+    if (m_nViewMode == VD_VIEW_PAIR12 && m_pMerge3Mode12)
+        m_pMerge3Mode12->SetViewMode(VD_VIEW_PAIR12);
     else if (IsGit() && m_pMerge3Mode12)
         m_pMerge3Mode12->SetViewMode(m_nViewMode);
-    else if (m_nViewMode == 2 && m_pMerge3Mode23)
-        m_pMerge3Mode23->SetViewMode(2);
+    else if (m_nViewMode == VD_VIEW_PAIR23 && m_pMerge3Mode23)
+        m_pMerge3Mode23->SetViewMode(VD_VIEW_PAIR23);
     if (m_pNavigator)
         m_pNavigator->SetViewMode(m_nViewMode);
     // The statistics and the highlighting are those of the pair now active. Wrapped rows are settled by one
@@ -92,8 +94,8 @@ void CTextModes::SwitchPanes(int nFrame, int bList, int, int bMaps, int bResetSh
             PairStatisticsFollow();
     }
     m_bNeedToBeUpdated = 0;
-    if (changed && (m_nViewMode == 1 || m_bIs3ModeOnCreate)) {
-        const int line = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
+    if (changed && (m_nViewMode == VD_VIEW_PAIR12 || m_bIs3ModeOnCreate)) {
+        const int line = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
         SetBottomLine(static_cast<unsigned char>(m_nActiveView), line, 1, 0, 1, 0);
     }
     if (bRestoreSelection)
@@ -112,7 +114,7 @@ void CTextModes::PairStatisticsFollow()
 
 void CTextModes::BringPairInView(bool bFromMap)
 {
-    const bool pair12 = m_nViewMode != 2;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
     const int outer = pair12 ? 1 : 3;
     int line = pair12 ? m_nActiveLine12 : m_nActiveLine23;
     if (line < 0 && ((m_nActiveView == outer && FileSet(outer)) || (m_nActiveView == 2 && FileSet(2))))
@@ -142,14 +144,14 @@ void CTextModes::BringPairInView(bool bFromMap)
 void CTextModes::ChangeActivePane(int iMode)
 {
     int pane = 0;
-    if (m_nViewMode == 1)
+    if (m_nViewMode == VD_VIEW_PAIR12)
         pane = m_nActiveView == 1 ? 2 : m_nActiveView == 2 ? 1 : 0;
-    else if (m_nViewMode == 2) {
+    else if (m_nViewMode == VD_VIEW_PAIR23) {
         if (m_nActiveView == 1)
             pane = 2;
         else if (m_nActiveView == 2)
-            pane = iMode == 3 ? 1 : iMode == 4 ? 3 : 0;
-        else if (m_nActiveView == 3 && iMode == 4)
+            pane = iMode == VD_MODE_TEXT ? 1 : iMode == VD_MODE_TEXT_3WAY ? 3 : 0;
+        else if (m_nActiveView == 3 && iMode == VD_MODE_TEXT_3WAY)
             pane = 2;
     }
     if (pane != 0)

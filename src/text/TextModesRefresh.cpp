@@ -1,5 +1,7 @@
 // CTextModes: reading the files again: the refresh (the names in the path boxes, every file from disk) and
 // a pane's file in another encoding, each after the merges that would be lost were saved or given up.
+#include "foundation/compare/PaneNumbers.h"
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <wx/defs.h>
@@ -30,13 +32,13 @@ bool SameEncoding(const korta_util::CVD_CPData& a, const korta_util::CVD_CPData&
 
 bool CTextModes::SaveOrDropMerges(bool bAllPairs)
 {
-    const int activeFirst = m_nViewMode == 2 ? 2 : 1;
+    const int activeFirst = m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
     const int firstPane = bAllPairs ? 1 : activeFirst;
     const int lastPane = bAllPairs ? (m_bIs3ModeOnCreate ? 3 : 2) : activeFirst + 1;
     int editToFile[3] = {0, 0, 0};
     bool changed = false;
     for (int pane = firstPane; pane <= lastPane; ++pane)
-        changed = PaneNeedsSaveQuestion(pane, 0, editToFile[pane - 1]) || changed;
+        changed = PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)]) || changed;
     if (!changed)
         return true;
     const std::wstring question =
@@ -53,7 +55,7 @@ bool CTextModes::SaveOrDropMerges(bool bAllPairs)
         for (int pane = firstPane; pane <= lastPane; ++pane) {
             int unused = 0;
             if (PaneNeedsSaveQuestion(pane, 0, unused) &&
-                ActOnSaveAnswer(pane, kAnswerYes, 0, editToFile[pane - 1]) == kAnswerCancel)
+                ActOnSaveAnswer(pane, kAnswerYes, 0, editToFile[vd::ZeroBasedOf(pane)]) == kAnswerCancel)
                 return false;
         }
         return true;
@@ -71,7 +73,7 @@ bool CTextModes::SaveOrDropMerges(bool bAllPairs)
 
 void CTextModes::DropPairMerges(int viewMode)
 {
-    const bool pair12 = viewMode != 2;
+    const bool pair12 = viewMode != VD_VIEW_PAIR23;
     // The pair's tables are read again from their files (a three-way session's pane 2 has a table in each
     // pair): sides 0-1 (and 2, pane 2's other table) for pair 1-2; 2-3 (and 1) for pair 2-3.
     const unsigned char sides[3] = {static_cast<unsigned char>(pair12 ? 0 : 2),
@@ -102,9 +104,9 @@ void CTextModes::ChangeCodePage(int nButton, const korta_util::CVD_CPData& cpDat
     if (!d || !AllIsHere(bResWrapper) || nButton < 1 || nButton > 3)
         return;
     if (nButton == 1)
-        m_nViewMode = 1;
+        m_nViewMode = VD_VIEW_PAIR12;
     else if (nButton == 3 && m_bIs3ModeOnCreate)
-        m_nViewMode = 2;
+        m_nViewMode = VD_VIEW_PAIR23;
     SwitchPanes(nButton);
     if (m_pParentSession->IsInProgress() || (nButton == 3 && !m_bIs3ModeOnCreate))
         return;
@@ -148,11 +150,11 @@ void CTextModes::OnRefreshTMS()
     ReopenInputs();
     SetNavigator(m_pParentSession->GetCompareMode(), m_nViewMode);
     // The active pane and line are shown again once the compare has run.
-    m_nLineToRestore = m_nViewMode == 1 ? m_nActiveLine12 : m_nActiveLine23;
+    m_nLineToRestore = m_nViewMode == VD_VIEW_PAIR12 ? m_nActiveLine12 : m_nActiveLine23;
     if (m_nActiveView == 1)
         m_btFileToRestore = 0;
     else if (m_nActiveView == 2)
-        m_btFileToRestore = m_nViewMode == 1 ? 1 : 2;
+        m_btFileToRestore = m_nViewMode == VD_VIEW_PAIR12 ? 1 : 2;
     else if (m_nActiveView == 3)
         m_btFileToRestore = 3;
     m_pMTW->SetForceToRefill(true);
@@ -187,10 +189,10 @@ void CTextModes::ReopenInputs()
             continue;
         // A new file in the pane: its encoding is found anew, and the pane shows it as loaded.
         CTextFormatDetector detector;
-        detector.Detect(file.get(), true, d->m_cpData[pane - 1], true);
+        detector.Detect(file.get(), true, d->m_cpData[vd::ZeroBasedOf(pane)], true);
         (pane == 1 ? m_bFirstLoaded : pane == 2 ? m_bSecondLoaded : m_bThirdLoaded) = 1;
         (pane == 1 ? m_bFirst : pane == 2 ? m_bSecond : m_bThird) = 1;
-        d->m_sInitDir[pane - 1] = name;
+        d->m_sInitDir[vd::ZeroBasedOf(pane)] = name;
         InsertStringC(static_cast<unsigned char>(pane), 0, name);
         m_pParentSession->UnloadDropHere(pane);
         SetCodeIcon(pane);

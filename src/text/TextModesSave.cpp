@@ -1,6 +1,8 @@
 // CTextModes: writing a pane back to disk in its own encoding and line ends, the save command with its
 // "Save files" dialog, the enabling of the save commands, and the question before a read-only file is
 // overwritten.
+#include "foundation/compare/PaneNumbers.h"
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <sys/stat.h>
@@ -41,7 +43,7 @@ std::wstring ConvertedDocumentQuestion()
 // the pane then counts as not saved, so its merges stay.
 bool WriteBackIntoDocument(vdSessionDetails& d, int pane)
 {
-    const unsigned short kind = d.m_wNonTXT[static_cast<std::size_t>(pane - 1)];
+    const unsigned short kind = d.m_wNonTXT[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
     if (kind == 0 || d.IsNonTXTSaved(static_cast<unsigned char>(pane), kind) >= 0)
         return true;
     wxString message = wxGetTranslation("The edited text could not be written into %filename%.");
@@ -106,8 +108,8 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
     if (app)
         app->m_bForbidDetectFileOnChage = 1;
     // A pane merged down to no lines is written as the empty file it now is.
-    const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[pane - 1], -1, nullptr,
-                                                              false, conflicts, attributes);
+    const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[vd::ZeroBasedOf(pane)],
+                                                              -1, nullptr, false, conflicts, attributes);
     if (app)
         app->m_bForbidDetectFileOnChage = forbidDetect;
     RestoreReadOnlyMode();
@@ -120,7 +122,7 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
     vdSessionDetails* d = Details();
     if (!d || btFrameNum < 1 || btFrameNum > 3 || !pnResult || !GetDocument(btFrameNum))
         return 0;
-    const unsigned char table = btFrameNum == 1 ? 0 : btFrameNum == 3 ? 3 : (m_nViewMode == 2 ? 2 : 1);
+    const unsigned char table = btFrameNum == 1 ? 0 : btFrameNum == 3 ? 3 : (m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1);
     const std::wstring target = sTarget.empty() ? sName : sTarget;
     if (!WritePane(btFrameNum, table, target)) {
         // Nothing counts as saved: the merges and their undo stay.
@@ -144,10 +146,10 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
             merge->SetToOrigin(false);
         }
     }
-    d->m_bSnippetsTempFile[btFrameNum - 1] = false;
-    d->m_sSnipppetsFileName[btFrameNum - 1].clear();
-    d->m_sPagePath[btFrameNum - 1].clear();
-    d->m_bPagePath[btFrameNum - 1] = 0;
+    d->m_bSnippetsTempFile[vd::ZeroBasedOf(btFrameNum)] = false;
+    d->m_sSnipppetsFileName[vd::ZeroBasedOf(btFrameNum)].clear();
+    d->m_sPagePath[vd::ZeroBasedOf(btFrameNum)].clear();
+    d->m_bPagePath[vd::ZeroBasedOf(btFrameNum)] = 0;
     if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(btFrameNum))
         frame->SetPathText(sName, sName, true);
     return 1;
@@ -170,7 +172,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     choice.bSaveAsFTP = bSaveAsFTP != 0;
     choice.b3Way = three;
     for (int slot = 0; slot < 3; ++slot) {
-        const int pane = slot + 1;
+        const int pane = vd::OneBasedOf(slot);
         choice.ftp[slot] = d->m_bFTPFile[slot] != 0;
         choice.nonTxt[slot] = d->m_wNonTXT[slot];
         choice.page[slot] = d->m_bPagePath[slot] != 0;
@@ -206,14 +208,14 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         if (choice.page[slot])
             d->m_sPagePath[slot] = choice.pageNames[slot];
         if (choice.alias[slot])
-            d->SetAlias(slot + 1, choice.aliasNames[slot]);
+            d->SetAlias(vd::OneBasedOf(slot), choice.aliasNames[slot]);
     }
 
     // The read-only check of a pane: false ends the command; a user who declined the overwrite gets the
     // Save As command for that pane.
     auto mayWrite = [&](int pane) {
         int declined = 0;
-        if (!SkipReadOnly3Mode(choice.names[pane - 1].c_str(), &declined))
+        if (!SkipReadOnly3Mode(choice.names[vd::ZeroBasedOf(pane)].c_str(), &declined))
             return true;
         m_pParentSession->SetInProgress(false, false, false);
         if (declined) {
@@ -228,10 +230,11 @@ void CTextModes::OnMSave(int bSaveAsFTP)
     bool anyFailed = false;
     auto write = [&](int pane, unsigned char table) {
         // The text of a converted document goes to its working text file.
-        const std::wstring target = d->m_wNonTXT[pane - 1] ? d->GetFileName(pane) : choice.names[pane - 1];
-        saved[pane - 1] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane);
-        anyFailed = anyFailed || !saved[pane - 1];
-        return saved[pane - 1];
+        const std::wstring target =
+            d->m_wNonTXT[vd::ZeroBasedOf(pane)] ? d->GetFileName(pane) : choice.names[vd::ZeroBasedOf(pane)];
+        saved[vd::ZeroBasedOf(pane)] = WritePane(pane, table, target) && WriteBackIntoDocument(*d, pane);
+        anyFailed = anyFailed || !saved[vd::ZeroBasedOf(pane)];
+        return saved[vd::ZeroBasedOf(pane)];
     };
     if (choice.save[0]) {
         if (!mayWrite(1))
@@ -301,9 +304,9 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         d->m_bSnippetsTempFile[slot] = false;
         d->m_sSnipppetsFileName[slot].clear();
         if (!d->m_wNonTXT[slot])
-            d->SetFileName(slot + 1, choice.names[slot]);
-        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(slot + 1))
-            frame->SetPathText(d->GetFileName(slot + 1), d->GetFileName(slot + 1), true);
+            d->SetFileName(vd::OneBasedOf(slot), choice.names[slot]);
+        if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(vd::OneBasedOf(slot)))
+            frame->SetPathText(d->GetFileName(vd::OneBasedOf(slot)), d->GetFileName(vd::OneBasedOf(slot)), true);
     }
     m_pParentSession->GetTextContext()->DateFilesOnRefresh(0, 1, 1, 0);
     if (saved[1])
@@ -322,12 +325,12 @@ int CTextModes::OnUpdateMSave()
         return 1;
     const int mode = d->GetCompareMode();
     const bool edits = m_pParentSession->GetUndoFrames() != 0;
-    if (m_nViewMode == 1) {
+    if (m_nViewMode == VD_VIEW_PAIR12) {
         const bool changed = (m_pMerge3Mode12 && m_pMerge3Mode12->GetToOrigin()) || m_bEditUndo1 || m_nLR_Undo12 > 0 ||
                              m_nRL_Undo12 > 0 || edits;
         return (FileSet(1) || FileSet(2)) && (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && changed;
     }
-    if (m_nViewMode == 2) {
+    if (m_nViewMode == VD_VIEW_PAIR23) {
         const bool changed = (m_pMerge3Mode23 && m_pMerge3Mode23->GetToOrigin()) || m_bEditUndo2 || m_nLR_Undo23 > 0 ||
                              m_nRL_Undo23 > 0 || edits;
         return (FileSet(2) || FileSet(3)) && mode == VD_MODE_TEXT_3WAY && changed;
@@ -339,9 +342,9 @@ int CTextModes::OnUpdateSavers()
 {
     if (!Details() || m_pParentSession->IsInProgress())
         return 0;
-    if (m_nViewMode == 1)
+    if (m_nViewMode == VD_VIEW_PAIR12)
         return FileSet(1) && FileSet(2) && m_LineCnt1 > 0 && m_LineCnt2 > 0;
-    if (m_nViewMode == 2)
+    if (m_nViewMode == VD_VIEW_PAIR23)
         return FileSet(3) && FileSet(2) && m_LineCnt3 > 0 && m_LineCnt2 > 0;
     return 0;
 }

@@ -1,5 +1,6 @@
 // CTextModes: the questions before changes that are not on disk yet could be lost (closing a pane, the
 // session or the program): per pane, Yes saves, No drops the pane's merges, Cancel stops the caller.
+#include "foundation/compare/PaneNumbers.h"
 #include "text/TextModes.h"
 
 #include <wx/defs.h>
@@ -61,7 +62,7 @@ bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile
 int CTextModes::AskSaveQuestion(int pane, int bExit, int bEditToFile)
 {
     vdSessionDetails* d = Details();
-    const std::wstring name = d->m_wNonTXT[pane - 1] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
+    const std::wstring name = d->m_wNonTXT[vd::ZeroBasedOf(pane)] ? d->GetNonTXTName(pane) : d->GetFileName(pane);
     const std::wstring question =
         bEditToFile ? Tr("You have unsaved edit changes in file '") + name + Tr("'.\nDo you want to save these changes?")
                     : Tr("File '") + name + Tr("' has been changed. Do you want to save these changes?");
@@ -86,7 +87,7 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
         int result = answer;
         if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
             return kAnswerCancel;
-        if (!d->m_wNonTXT[pane - 1])
+        if (!d->m_wNonTXT[vd::ZeroBasedOf(pane)])
             d->SetFileName(pane, written);
     }
     // Saved, or not wanted: the pane's merge state goes.
@@ -177,9 +178,9 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
     int answers[3] = {0, 0, 0};
     int editToFile[3] = {0, 0, 0};
     for (int pane = 1; pane <= 3; ++pane) {
-        if (m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile[pane - 1])) {
-            answers[pane - 1] = AskSaveQuestion(pane, 1, editToFile[pane - 1]);
-            if (answers[pane - 1] == kAnswerCancel)
+        if (m_pParentSession->GetPaneFrame(pane) && PaneNeedsSaveQuestion(pane, 0, editToFile[vd::ZeroBasedOf(pane)])) {
+            answers[vd::ZeroBasedOf(pane)] = AskSaveQuestion(pane, 1, editToFile[vd::ZeroBasedOf(pane)]);
+            if (answers[vd::ZeroBasedOf(pane)] == kAnswerCancel)
                 return end(0);
         } else if (bTestAbsent) {
             const int restored = AskToRestoreDeleted(pane);
@@ -191,10 +192,10 @@ int CTextModes::TryToSaveFiles(bool bTestAbsent, bool bCompareAfterSave, bool, i
     // The saves first: one that fails stops here, before any pane's merges are dropped.
     for (int wanted : {kAnswerYes, kAnswerNo})
         for (int pane = 1; pane <= 3; ++pane) {
-            if (answers[pane - 1] != wanted)
+            if (answers[vd::ZeroBasedOf(pane)] != wanted)
                 continue;
             handled = true;
-            if (ActOnSaveAnswer(pane, wanted, 0, editToFile[pane - 1]) == kAnswerCancel)
+            if (ActOnSaveAnswer(pane, wanted, 0, editToFile[vd::ZeroBasedOf(pane)]) == kAnswerCancel)
                 return end(0);
         }
     return end(1);

@@ -1,6 +1,7 @@
 // CTextModes: panes scrolling in step: the vertical follow of the passive panes, the coupled horizontal
 // bars, bringing a cursor column into view, the vertical positions kept over a recompare and the relation
 // panes.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void CTextModes::OnSync(int bCenter, int iForceSyncToLine)
 {
     if (!Details())
         return;
-    const bool pair12 = m_nViewMode != 2;
+    const bool pair12 = m_nViewMode != VD_VIEW_PAIR23;
     vd::TextListView* a = nullptr;
     vd::TextListView* p = nullptr;
     int activePane = m_nActiveView, passivePane = 0;
@@ -288,10 +289,10 @@ void CTextModes::OnHScroll(unsigned nSBCode, unsigned nPos, vd::TextScrollBarVie
     } else if (which == 4) {
         if (app.m_bShowAdditionalFrame)
             UpdateBottomListControls(0);
-        if (m_nViewMode == 1 && m_bShowList_Left) {
+        if (m_nViewMode == VD_VIEW_PAIR12 && m_bShowList_Left) {
             if (vd::TextListView* map = List(vd::TextList::MapLeft))
                 map->Refresh(false);
-        } else if (m_nViewMode == 2 && m_bShowList_Right) {
+        } else if (m_nViewMode == VD_VIEW_PAIR23 && m_bShowList_Right) {
             if (vd::TextListView* map = List(vd::TextList::MapRight))
                 map->Refresh(false);
         }

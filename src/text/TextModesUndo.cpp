@@ -1,5 +1,6 @@
 // CTextModes: the merge undo store's side of the controller (records, per-pair counters, the undo command)
 // and the undo of all merges of the active pair.
+#include "foundation/compare/ViewMode.h"
 #include "text/TextModes.h"
 
 #include <algorithm>
@@ -93,32 +94,32 @@ unsigned char CTextModes::GetUndoRedoFrame() const
 
 void CTextModes::SetLRUndo(int nLR_Undo, int nViewMode)
 {
-    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
-    if (vm == 1)
+    const int vm = nViewMode == VD_VIEW_NONE ? m_nViewMode : nViewMode;
+    if (vm == VD_VIEW_PAIR12)
         m_nLR_Undo12 = nLR_Undo;
-    else if (vm == 2)
+    else if (vm == VD_VIEW_PAIR23)
         m_nLR_Undo23 = nLR_Undo;
 }
 
 void CTextModes::SetRLUndo(int nRL_Undo, int nViewMode)
 {
-    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
-    if (vm == 1)
+    const int vm = nViewMode == VD_VIEW_NONE ? m_nViewMode : nViewMode;
+    if (vm == VD_VIEW_PAIR12)
         m_nRL_Undo12 = nRL_Undo;
-    else if (vm == 2)
+    else if (vm == VD_VIEW_PAIR23)
         m_nRL_Undo23 = nRL_Undo;
 }
 
 int CTextModes::GetLRUndo(int nViewMode) const
 {
-    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
-    return vm == 1 ? m_nLR_Undo12 : vm == 2 ? m_nLR_Undo23 : 0;
+    const int vm = nViewMode == VD_VIEW_NONE ? m_nViewMode : nViewMode;
+    return vm == VD_VIEW_PAIR12 ? m_nLR_Undo12 : vm == VD_VIEW_PAIR23 ? m_nLR_Undo23 : 0;
 }
 
 int CTextModes::GetRLUndo(int nViewMode) const
 {
-    const int vm = nViewMode == 0 ? m_nViewMode : nViewMode;
-    return vm == 1 ? m_nRL_Undo12 : vm == 2 ? m_nRL_Undo23 : 0;
+    const int vm = nViewMode == VD_VIEW_NONE ? m_nViewMode : nViewMode;
+    return vm == VD_VIEW_PAIR12 ? m_nRL_Undo12 : vm == VD_VIEW_PAIR23 ? m_nRL_Undo23 : 0;
 }
 
 void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
@@ -133,15 +134,15 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
         return;
     const unsigned char code = m_pUndoRedo->GetFrame();
     if (code == kIntoPane1 || code == kIntoPane2Of12) {
-        m_nViewMode = 1;
+        m_nViewMode = VD_VIEW_PAIR12;
     } else if ((code == kIntoPane2Of23 || code == kIntoPane3) && m_bIs3ModeOnCreate) {
-        m_nViewMode = 2;
+        m_nViewMode = VD_VIEW_PAIR23;
         if (code == kIntoPane2Of23)
             m_pParentSession->TextState().m_bSaveFileSecond = 0;
     } else {
         return;
     }
-    const bool pair12 = m_nViewMode == 1;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
     SetMerge3Mode();
     CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode);
     bool acceptAll = false;
@@ -200,7 +201,7 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
 void CTextModes::ToOriginal()
 {
     vdSessionDetails* d = Details();
-    const bool pair12 = m_nViewMode == 1 || IsGit();
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12 || IsGit();
     CMerge3Mode* merge = pair12 ? m_pMerge3Mode12.get() : m_pMerge3Mode23.get();
     if (!d || !merge)
         return;
@@ -220,7 +221,7 @@ void CTextModes::ToOriginal()
         if (vd::TextListView* list = List(which))
             list->SetItemCountEx(1, 0, filter0, 0, 0);
     // The pair's tables are read again from the files on disk, which merges never touched.
-    if (m_nViewMode == 1) {
+    if (m_nViewMode == VD_VIEW_PAIR12) {
         m_pMTW->CloseFileData(0, false);
         m_pMTW->CloseFileData(1, false);
         if (m_bIs3ModeOnCreate)
@@ -241,7 +242,7 @@ void CTextModes::ToOriginal()
     reload(1, 0, kCompareFull, -1, -1, 255);
     merge->SetUndoDone(true);
     merge->SetToOrigin(false);
-    if (m_nViewMode == 1) {
+    if (m_nViewMode == VD_VIEW_PAIR12) {
         m_nLR_Undo12 = m_nRL_Undo12 = 0;
         if (CResult* chain = m_pResult12 ? m_pResult12.get() : m_pResult23.get())
             chain->Reset();

@@ -1,6 +1,7 @@
 // vdTextNavigationHost: the navigator's questions answered by the text controller and its frame.
 #include "text/TextNavigationHost.h"
 
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
@@ -10,7 +11,7 @@ vd::TextListView* vdTextNavigationHost::Pane(int pane) const
 {
     if (!m_pFrame || pane < 1 || pane > 3)
         return nullptr;
-    return m_pFrame->GetList(static_cast<vd::TextList>(pane - 1));
+    return m_pFrame->GetList(static_cast<vd::TextList>(vd::ZeroBasedOf(pane)));
 }
 
 bool vdTextNavigationHost::HasSessionRecord() { return m_pFrame && m_pFrame->GetSessionDetails(); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/compare/PaneNumbers.h"
 #include "model/ChangeInfo.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
@@ -178,7 +179,7 @@ bool ShowsGitArea(const stTextPaneState& s, int pane)
 
 GitAreaRowReader PaneGitRows(const stTextPaneState& s, int pane)
 {
-    const int side = pane - 1;
+    const int side = vd::ZeroBasedOf(pane);
     const int count = PaneRowCount(s, pane, side);
     return [&s, pane, side, count](int row, stGitAreaRow& out) {
         if (row < 0 || row >= count)
@@ -205,7 +206,7 @@ GitAreaRowReader PaneGitRows(const stTextPaneState& s, int pane)
 
 GitAreaMarkSeeker PaneGitMarks(const stTextPaneState& s, int pane)
 {
-    const int side = pane - 1;
+    const int side = vd::ZeroBasedOf(pane);
     const int count = PaneRowCount(s, pane, side);
     return [&s, side, count](int from, int step, int& row) {
         if (s.wrapped || !s.mtw)
@@ -234,7 +235,7 @@ stGitAreaLayout LayoutGitArea(const stTextPaneState& s, int pane, int left, int 
     stGitAreaLayout layout;
     if (!ShowsGitArea(s, pane) || rowHeight < 1)
         return layout;
-    const int side = pane - 1;
+    const int side = vd::ZeroBasedOf(pane);
     const stGitAreaGeometry g = GitAreaGeometry(left, right);
     const std::vector<stGitAreaBlock> blocks =
         FindGitBlocks(side, top, perPage, PaneGitRows(s, pane), PaneGitMarks(s, pane));

@@ -2,6 +2,7 @@
 // current difference, merged blocks and the relation-lines split, without any drawing.
 #pragma once
 
+#include "foundation/compare/ViewMode.h"
 #include "textview/RowColours.h"
 
 namespace vd {
@@ -24,7 +25,7 @@ struct stMapCellFill {
 
 struct stMapCellInput {
     bool rightMap = false;      // the map of pair 2-3
-    int viewMode = 1;           // the active pair
+    int viewMode = VD_VIEW_PAIR12; // the active pair
     bool relationLines = false;
     bool emptyLines = false;    // placeholder cells hatched
     bool compareNothing = false; // the map's pair compared nothing

@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
@@ -38,7 +40,7 @@ void Tell(const char* text)
 } // namespace
 
 struct CNavigation::stPairContext {
-    int vm = 1;
+    int vm = VD_VIEW_PAIR12;
     CResult* result = nullptr;
     int leftPane = 1, rightPane = 2, addPane = 3, activePane = 1;
     unsigned char leftTable = 0, rightTable = 1, activeTable = 0;
@@ -61,9 +63,9 @@ namespace {
 int* Field(int nViewMode, int& f12, int& f23, int& f13)
 {
     switch (nViewMode) {
-    case 1: return &f12;
-    case 2: return &f23;
-    case 3: return &f13;
+    case VD_VIEW_PAIR12: return &f12;
+    case VD_VIEW_PAIR23: return &f23;
+    case VD_VIEW_PAIR13: return &f13;
     default: return nullptr;
     }
 }
@@ -71,9 +73,9 @@ int* Field(int nViewMode, int& f12, int& f23, int& f13)
 int Read(int nViewMode, int f12, int f23, int f13)
 {
     switch (nViewMode) {
-    case 1: return f12;
-    case 2: return f23;
-    case 3: return f13;
+    case VD_VIEW_PAIR12: return f12;
+    case VD_VIEW_PAIR23: return f23;
+    case VD_VIEW_PAIR13: return f13;
     default: return -1;
     }
 }
@@ -117,15 +119,15 @@ void CNavigation::SetFirstNext3Mode(bool bFirst12, bool bFirst23, int nAll)
 
 void CNavigation::SetClick3Mode(bool bClick)
 {
-    if (m_nViewMode == 1)
+    if (m_nViewMode == VD_VIEW_PAIR12)
         m_bClick12 = bClick;
-    else if (m_nViewMode == 2)
+    else if (m_nViewMode == VD_VIEW_PAIR23)
         m_bClick23 = bClick;
 }
 
 bool CNavigation::GetClick3Mode() const
 {
-    return m_nViewMode == 1 ? m_bClick12 : m_nViewMode == 2 ? m_bClick23 : false;
+    return m_nViewMode == VD_VIEW_PAIR12 ? m_bClick12 : m_nViewMode == VD_VIEW_PAIR23 ? m_bClick23 : false;
 }
 
 void CNavigation::SetActiveView(int nNumber)
@@ -260,7 +262,7 @@ bool CNavigation::PairContext(stPairContext& p)
     if (!host->GetTextData() || !host->HasPane(2))
         return false;
     p.vm = m_nViewMode;
-    if (p.vm == 1) {
+    if (p.vm == VD_VIEW_PAIR12) {
         if (!m_Result12 || !host->HasPane(1))
             return false;
         p.result = m_Result12;
@@ -274,8 +276,8 @@ bool CNavigation::PairContext(stPairContext& p)
             return false;
         p.click = &m_bClick12;
         p.first = &m_bFirst_next12;
-    } else if (p.vm == 2) {
-        if (m_nCompareMode != 4 || !host->HasPane(3) || !m_Result23)
+    } else if (p.vm == VD_VIEW_PAIR23) {
+        if (m_nCompareMode != VD_MODE_TEXT_3WAY || !host->HasPane(3) || !m_Result23)
             return false;
         p.result = m_Result23;
         p.leftPane = 2, p.rightPane = 3, p.addPane = 1;
@@ -376,7 +378,7 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     host->RedrawBottomLines();
     if (host->IsGitMode(1))
         host->EnsureVisible(3, static_cast<int>(std::min(chi.gitChange.uiRealLineOffsetA_, chi.gitChange.uiRealLineOffsetB_)));
-    if (p.vm == 1 || m_nCompareMode == 4)
+    if (p.vm == VD_VIEW_PAIR12 || m_nCompareMode == VD_MODE_TEXT_3WAY)
         host->MapsFollowPane(p.vm, p.leftPane);
 
     const int pos1 = GetDiffPos1(p.vm), pos2 = GetDiffPos2(p.vm);
@@ -384,11 +386,11 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     host->SetBottomLine(p.rightPane, pos2 - 1, !p.ActiveIsLeft());
 
     if (host->UseVSyncScroll() && host->HasPane(p.addPane) && !p.git) {
-        if (p.vm == 1)
+        if (p.vm == VD_VIEW_PAIR12)
             host->ScrollPaneTo(p.addPane, host->GetTopIndex(p.leftPane));
         else
             host->EnsureVisible(p.addPane, toRow(pos2, p.rightPane));
-        host->RedrawPageBounds(p.vm == 1 && m_nCompareMode == 4 ? 2 : 1);
+        host->RedrawPageBounds(p.vm == VD_VIEW_PAIR12 && m_nCompareMode == VD_MODE_TEXT_3WAY ? 2 : 1);
     }
 }
 
@@ -437,7 +439,7 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
     if (*p.click) {
         // The search restarts at the top and takes the first block at or after the user's place.
         long long selected = host->GetFirstSelectedItem(p.activePane);
-        if (p.git && m_nActiveViewGit == 3 && p.vm == 1) {
+        if (p.git && m_nActiveViewGit == 3 && p.vm == VD_VIEW_PAIR12) {
             const long long gitRow = host->GetLastSelectedItem(3);
             selected = -1;
             if (gitRow >= 0) {
@@ -606,7 +608,7 @@ void CNavigation::GoPrevText(bool bConflict)
     if (*p.click) {
         // The search restarts at the end and takes the last block whose first row lies above the user's place.
         long long selected = host->GetLastSelectedItem(p.activePane);
-        if (p.git && m_nActiveViewGit == 3 && p.vm == 1) {
+        if (p.git && m_nActiveViewGit == 3 && p.vm == VD_VIEW_PAIR12) {
             const long long gitRow = host->GetLastSelectedItem(3);
             selected = -1;
             if (gitRow >= 0) {

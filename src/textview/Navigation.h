@@ -3,6 +3,8 @@
 // moves a text session to the next or previous block.
 #pragma once
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "model/ChangeInfo.h"
 
 class CResult;
@@ -32,7 +34,10 @@ public:
     void SetFirstNext(bool bEnable) { m_bFirst_next = bEnable; }
     // nAll 1 sets only the pair 1-2 flag, 2 only the pair 2-3 flag, anything else both.
     void SetFirstNext3Mode(bool bFirst12, bool bFirst23, int nAll);
-    bool GetFirstNext3Mode(int nViewMode) const { return nViewMode == 2 ? m_bFirst_next23 : m_bFirst_next12; }
+    bool GetFirstNext3Mode(int nViewMode) const
+    {
+        return nViewMode == VD_VIEW_PAIR23 ? m_bFirst_next23 : m_bFirst_next12;
+    }
     void SetClick(bool bEnable) { m_bClick = bEnable; }
     bool GetClick() const { return m_bClick; }
     void SetClick3Mode(bool bClick);
@@ -104,8 +109,8 @@ private:
     bool m_bMergeLeftToRight12_Enabled = false;
     CResult* m_Result23 = nullptr;
     CResult* m_Result12 = nullptr;
-    int m_nCompareMode = 1;
-    int m_nViewMode = 1;
+    int m_nCompareMode = VD_MODE_FOLDER;
+    int m_nViewMode = VD_VIEW_PAIR12;
     bool m_bClick = false;
     bool m_bClick12 = false;
     bool m_bClick23 = false;

@@ -1,5 +1,6 @@
 // The colour decision of a text pane row.
 #include "textview/RowColours.h"
+#include "foundation/compare/ViewMode.h"
 
 namespace vd {
 
@@ -47,7 +48,7 @@ stRowFill OuterPane(const stRowColourInput& in, int s, bool nothing, int diffPos
 stRowFill NavigationRow(const stRowColourInput& in, bool pair23, bool both, bool t, int a, int b)
 {
     const bool h = in.emptyLines && !in.relationLines && (a == 3 || a == 4) && (b == 2 || b == 4);
-    const RowColourId nav = in.viewMode == 1 ? ROWCLR_NAV12 : ROWCLR_NAV23;
+    const RowColourId nav = in.viewMode == VD_VIEW_PAIR12 ? ROWCLR_NAV12 : ROWCLR_NAV23;
     if (both) {
         stRowFill f = Solid(nav, nav, h);
         f.navigation = true;
@@ -59,7 +60,7 @@ stRowFill NavigationRow(const stRowColourInput& in, bool pair23, bool both, bool
             return Gradient(ROWCLR_MATCH, ROWCLR_NAV23, ROWCLR_DIFF);
         return Gradient(ROWCLR_NAV12, ROWCLR_MATCH, t ? ROWCLR_DIFF : ROWCLR_MATCH);
     }
-    bool hatch = in.emptyLines && (in.viewMode == 1 ? (a == 3 || a == 4) : (b == 2 || b == 4));
+    bool hatch = in.emptyLines && (in.viewMode == VD_VIEW_PAIR12 ? (a == 3 || a == 4) : (b == 2 || b == 4));
     stRowFill f = Solid(nav, nav, hatch);
     f.navigation = true;
     return f;
@@ -73,11 +74,11 @@ stRowFill MiddlePane(const stRowColourInput& in)
     if (!d12 && !d23)
         return Match(in.mergedBlock);
     const bool both = d12 && d23;
-    const bool t = in.viewMode == 1 ? d12 : d23;
+    const bool t = in.viewMode == VD_VIEW_PAIR12 ? d12 : d23;
     const int row12 = in.diffPos2_12 - 1, row23 = in.diffPos1_23 - 1;
     if (in.item == row12 || in.item == row23) {
         // The other pair's row first, the active pair's row painted over it.
-        bool first23 = in.viewMode == 1;
+        bool first23 = in.viewMode == VD_VIEW_PAIR12;
         bool isFirst = in.item == (first23 ? row23 : row12);
         bool isSecond = in.item == (first23 ? row12 : row23);
         stRowFill f;

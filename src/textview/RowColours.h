@@ -2,6 +2,8 @@
 // difference, merged marks, the show filter and the empty-line option, without any drawing.
 #pragma once
 
+#include "foundation/compare/ViewMode.h"
+
 namespace vd {
 
 // The compare colour pairs and colours a row can use (the theme's ID_TEXT_* entries).
@@ -28,7 +30,7 @@ struct stRowFill {
 struct stRowColourInput {
     int pane = 1;            // 1, 2, 3
     int showFilter = 0;      // 0 all lines, 1 differences only, 2 matches only
-    int viewMode = 1;        // active pair: 1 pair 1-2, 2 pair 2-3
+    int viewMode = VD_VIEW_PAIR12; // active pair: 1 pair 1-2, 2 pair 2-3
     bool gradientMode = false; // three-way text compare with all three files
     bool emptyLines = false; // placeholder rows hatched
     bool relationLines = false;

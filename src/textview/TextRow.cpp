@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <limits>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/HighlightResult.h"
 #include "model/LineTableItem.h"
 #include "model/MainTextWrapper.h"
@@ -21,7 +22,7 @@ int PaneTable(const stTextPaneState& s, int pane)
     case 2:
         if (!s.file2)
             return -1;
-        if (s.viewMode == 2)
+        if (s.viewMode == VD_VIEW_PAIR23)
             return s.threeWay ? 2 : -1;
         return s.threeWay && !s.file1 && s.file3 ? 2 : 1;
     case 3:
@@ -265,7 +266,7 @@ CommonPairs CommonTextPairs(const stTextPaneState& s, const stTextRowData& r)
 {
     const bool fileTwo = r.table == 1 || r.table == 2;
     if (fileTwo && s.activeFramesOnly)
-        return s.viewMode == 2 ? COMMON_PAIR23 : COMMON_PAIR12;
+        return s.viewMode == VD_VIEW_PAIR23 ? COMMON_PAIR23 : COMMON_PAIR12;
     return s.threeWay ? COMMON_PAIR123 : COMMON_PAIR12;
 }
 
@@ -276,10 +277,10 @@ bool RowQualifiesForCharHighlighting(const stTextPaneState& s, const stTextRowDa
     const bool pair12 = s.file1 && s.file2 && r.nDiff11 == 1 && r.nDiff21 == 1;
     const bool pair23 = s.file2 && s.file3 && r.nDiff23 == 1 && r.nDiff33 == 1;
     switch (r.table) {
-    case 0: return pair12 && !(s.activeFramesOnly && s.viewMode == 2);
+    case 0: return pair12 && !(s.activeFramesOnly && s.viewMode == VD_VIEW_PAIR23);
     case 1: return pair12;
     case 2: return pair23;
-    case 3: return pair23 && !(s.activeFramesOnly && s.viewMode == 1);
+    case 3: return pair23 && !(s.activeFramesOnly && s.viewMode == VD_VIEW_PAIR12);
     default: return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/IgnoreRulesBetween.h"
 #include "model/WrappedBlocks.h"
 #include "textview/DisplayLine.h"
@@ -21,7 +22,7 @@ struct stTextPaneState {
     CResult* result23 = nullptr;
     bool threeWay = false;  // compare mode 4
     bool file1 = false, file2 = false, file3 = false; // loaded inputs (file3 also a Git session's merged text)
-    int viewMode = 1;       // active pair: 1 pair 1-2, 2 pair 2-3
+    int viewMode = VD_VIEW_PAIR12; // active pair: 1 pair 1-2, 2 pair 2-3
     int showFilter = 0;     // 0 all lines (rows are lines), 1 differences only, 2 matches only
     bool charHighlighting = true; // the session's highlighting mode is not "line"
     bool activeFramesOnly = false; // three-way: only the panes of the active pair mark changed characters

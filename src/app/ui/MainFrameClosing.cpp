@@ -343,7 +343,7 @@ void VeldaneXFrame::StoreLastSessions(const std::vector<vdOpenSession*>& session
             return static_cast<int>(t);
         }();
         const bool hasPath = !SessionStringField(stored, 4).empty() || !SessionStringField(stored, 5).empty() ||
-                             ((type == 2 || type == 4) && !SessionStringField(stored, 6).empty());
+                             (korta_util::Is3WayMode(type) && !SessionStringField(stored, 6).empty());
         if (!hasPath)
             continue;
         if (!group.IsOk())

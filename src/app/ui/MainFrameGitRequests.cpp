@@ -7,6 +7,7 @@
 #include "app/GitFileRequest.h"
 #include "app/StartupSession.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/ui/MessageBox.h"
 #include "git/ui/GitPanes.h"
 #include "session/ui/MDIChildFrame.h"
@@ -17,7 +18,7 @@ void VeldaneXFrame::TryToAddSessionFromDragAndDrop(const wxString& sFileName, bo
 {
     if (sFileName.empty() || !bResolveGitConflictMode)
         return;
-    if (iGitSpecialCompareMode & kGitSpecialKeepSide) {
+    if (iGitSpecialCompareMode & VD_GIT_PANE_KEEP_SIDE) {
         if (!StartGitKeepSide(sFileName, iGitSpecialCompareMode, m_pGitConflictsPane))
             korta_util::VDxMessageBox(_("Unable to Run thread"), _("Veldane"), wxOK);
         return;

@@ -8,6 +8,7 @@
 #include "config/Config.h"
 #include "folders/ui/PlacesLoadMenu.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/ArchiveKind.h"
@@ -33,7 +34,7 @@ void Warn(const wxString& text)
 void RememberStartFolder(vdSessionDetails& details, int pane)
 {
     const std::wstring& shown = details.GetFileName(pane);
-    details.m_sInitDir[static_cast<std::size_t>(pane - 1)] =
+    details.m_sInitDir[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
         !shown.empty() ? shown : korta_util::AddRemoveSlashes(wxGetCwd(), 1, 0).ToStdWstring();
 }
 

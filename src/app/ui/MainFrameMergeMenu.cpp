@@ -3,6 +3,7 @@
 
 #include "commands/ui/MainMenus.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
@@ -14,6 +15,6 @@ void VeldaneXFrame::LoadMergeMenu()
     // The second and third panes are the pair of a three-way session once a click chose the third pane; a click
     // on the second keeps the pair it belongs to, one on the first goes back to the first pair.
     const CTextModes* tm = session->GetTextModes();
-    const bool secondThird = session->GetCompareMode() == VD_MODE_TEXT_3WAY && tm && tm->m_nViewMode == 2;
+    const bool secondThird = session->GetCompareMode() == VD_MODE_TEXT_3WAY && tm && tm->m_nViewMode == VD_VIEW_PAIR23;
     RelabelMergeMenu(GetMenuBar(), secondThird);
 }

@@ -6,6 +6,7 @@
 #include "app/ui/OutputPane.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/SessionContext.h"
@@ -74,20 +75,20 @@ bool IsDefineSessionCommand(int id)
            std::end(kDefineSessionCommands);
 }
 
-bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
+bool IsFolderMode(int mode) { return korta_util::IsDSModes(mode); }
 
 // The new-session command a mode is asked for with, and the integer it carries.
 std::pair<int, int> OpenSessionCommandFor(int nMode, int iSpecial)
 {
     switch (nMode) {
-    case 1: return {ID_SESSION_NEW_SESSION_FOLDER, iSpecial};
-    case 2: return {ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, 0};
-    case 4: return {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 0};
-    case 5: return {ID_SESSION_NEW_SESSION_BINARY_FAST, 0};
-    case 6: return {ID_SESSION_NEW_SESSION_BINARY_SMART, 0};
-    case 7: return {ID_SESSION_NEW_SESSION_FOLDER_SYNC, 0};
-    case 8: return {ID_SESSION_NEW_SESSION_TABLE, 0};
-    case 9: return {iSpecial == 8 ? KORTA_NEW_GITMODE_C : KORTA_NEW_GITMODE_V, 0};
+    case VD_MODE_FOLDER: return {ID_SESSION_NEW_SESSION_FOLDER, iSpecial};
+    case VD_MODE_FOLDER_3WAY: return {ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, 0};
+    case VD_MODE_TEXT_3WAY: return {ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, 0};
+    case VD_MODE_BINARY_FAST: return {ID_SESSION_NEW_SESSION_BINARY_FAST, 0};
+    case VD_MODE_BINARY_SMART: return {ID_SESSION_NEW_SESSION_BINARY_SMART, 0};
+    case VD_MODE_FOLDER_SYNC: return {ID_SESSION_NEW_SESSION_FOLDER_SYNC, 0};
+    case VD_MODE_TABLE: return {ID_SESSION_NEW_SESSION_TABLE, 0};
+    case VD_MODE_GIT: return {iSpecial == 8 ? KORTA_NEW_GITMODE_C : KORTA_NEW_GITMODE_V, 0};
     default: return {ID_SESSION_NEW_SESSION_TEXT_MODE, iSpecial};
     }
 }

@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/services/AppServices.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
@@ -38,8 +39,8 @@ void ShowCommandLineFolders(vdMDIChildFrame& session)
     DirTreeFrame* panes[3] = {session.GetDirFrm1(), session.GetDirFrm2(),
                               session.GetCompareMode() == VD_MODE_FOLDER_3WAY ? session.GetDirFrm3() : nullptr};
     for (int pane = 1; pane <= 3; ++pane)
-        if (panes[pane - 1])
-            panes[pane - 1]->SetFolderName(d->GetFileName(pane), false);
+        if (panes[vd::ZeroBasedOf(pane)])
+            panes[vd::ZeroBasedOf(pane)]->SetFolderName(d->GetFileName(pane), false);
 }
 
 } // namespace

@@ -175,7 +175,7 @@ void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
         return TextWidth(m_pStatusBar, m_pStatusBar->GetStatusText(field)) + extra;
     };
     int widths[kFields] = {0, 0, 0, 0, 0};
-    if (iMode < 0) {
+    if (iMode < VD_MODE_NONE) {
         const int w[kFields] = {-1, 2, 2, 2, w4};
         std::copy(w, w + kFields, widths);
     } else if (korta_util::IsDSModes(iMode)) {
@@ -185,7 +185,7 @@ void VeldaneXFrame::SetStatusWidthOnMode(int iMode, bool bProgress)
         const int w[kFields] = {-1, f, bProgress ? 2 : current(2, kFieldPadding),
                                 bProgress ? 2 : current(3, kFieldPadding), bProgress ? w4 : current(4, kIconRoom)};
         std::copy(w, w + kFields, widths);
-    } else if (iMode >= 3 && iMode <= 9) {
+    } else if (iMode >= VD_MODE_TEXT && iMode <= VD_MODE_GIT) {
         if (bProgress) {
             const int w[kFields] = {2, -15, 2, 2, w4};
             std::copy(w, w + kFields, widths);

@@ -2,6 +2,7 @@
 // size, and the toggles between a text pane's text and its file as a web page.
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
@@ -15,7 +16,7 @@ const int kBrowserViewToggles[] = {ID_VIEW_TOGGLE_BROWSER_VIEW1, ID_VIEW_TOGGLE_
 int PaneOfToggle(int id)
 {
     for (int pane = 1; pane <= 3; ++pane)
-        if (kBrowserViewToggles[pane - 1] == id)
+        if (kBrowserViewToggles[vd::ZeroBasedOf(pane)] == id)
             return pane;
     return 0;
 }

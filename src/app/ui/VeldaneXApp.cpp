@@ -147,7 +147,7 @@ bool VeldaneXApp::OnInit()
     korta_util::PostMessage(m_main, vdxWM_UPDATE_STATUS_BAR, static_cast<unsigned long long>(-1), 0);
     if (opened) {
         // Saved sessions opened by name leave the mode of later new sessions as it was.
-        if (m_cmdProcessor.m_nCompareMode > 0)
+        if (m_cmdProcessor.m_nCompareMode > VD_MODE_NONE)
             m_nLastOpenedSession = m_cmdProcessor.m_nCompareMode;
         StartStartupSession(m_main);
     }

@@ -15,6 +15,7 @@
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
 #include "folders/ui/PlacesPanel.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/system/SiblingPrograms.h"
 #include "foundation/services/ProgramEvents.h"
@@ -333,8 +334,9 @@ void VeldaneXFrame::ReopenLastSessions()
     vdConfig* config = vdConfig::Instance();
     if (!config->ReloadPreviouslySession()) {
         if (!config->IsVDXRunningVeryFirstTime() && !m_openChildMDIFrameArray.empty())
-            NewSessionMode(config->LastActiveSessionMode() > 0 ? config->LastActiveSessionMode() : 3, -1, 0, nullptr,
-                           -1);
+            NewSessionMode(config->LastActiveSessionMode() > VD_MODE_NONE ? config->LastActiveSessionMode()
+                                                                          : VD_MODE_TEXT,
+                           -1, 0, nullptr, -1);
         return;
     }
     for (const wxString& entry : m_openChildMDIFrameArray) {
@@ -345,7 +347,7 @@ void VeldaneXFrame::ReopenLastSessions()
         request.sTitle = SessionStringField(entry, 2);
         long mode = 0;
         SessionStringField(entry, 3).ToLong(&mode);
-        request.iMode = mode == 0 ? 3 : static_cast<int>(mode);
+        request.iMode = mode == VD_MODE_NONE ? VD_MODE_TEXT : static_cast<int>(mode);
         request.sSessionString = entry;
         request.bOnStartup = true;
         if (wxAuiMDIChildFrame* page = MakeSession(request)) {

@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 
 #include "app/SessionOpener.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/text/StringList.h"
 #include "foundation/ui/DefaultLookCache.h"
@@ -51,7 +52,7 @@ struct stSessionProp_Instances;
 
 // What a new session tab is made from: its mode and title, or the stored form of a session reopened.
 struct stNewSessionRequest {
-    int iMode = 3;
+    int iMode = VD_MODE_TEXT;
     wxString sTitle;
     unsigned uiGitCreationFlags = 0;
     int iStatusIcon = -1;

@@ -3,6 +3,7 @@
 
 // Unscoped on purpose: sessions store and pass the plain number, and every predicate takes an int.
 enum CompareMode : int {
+    VD_MODE_NONE = 0, // no mode given (a command line without a mode switch, a new session record)
     VD_MODE_FOLDER = 1,
     VD_MODE_FOLDER_3WAY = 2,
     VD_MODE_TEXT = 3,
@@ -15,6 +16,9 @@ enum CompareMode : int {
 };
 
 namespace korta_util {
+
+// One of the nine modes, as a stored or typed number may not be.
+inline bool IsCompareMode(int iMode) { return iMode >= VD_MODE_FOLDER && iMode <= VD_MODE_GIT; }
 
 // Folder compares: plain, three-way and synchronisation.
 inline bool IsDSModes(int iMode)

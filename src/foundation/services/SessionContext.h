@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 
 class wxEvtHandler;
@@ -23,7 +24,7 @@ public:
     virtual bool HasSessionDetails() const { return GetCompareMode() != -1; }
     // Git sessions: in Git mode (the flag narrows it as the session's Git caption flags do; 0 any Git
     // session), a compare of two versions, a single-file Git compare.
-    virtual bool IsGitMode(int /*flag*/) const { return GetCompareMode() == 9; }
+    virtual bool IsGitMode(int /*flag*/) const { return GetCompareMode() == VD_MODE_GIT; }
     virtual bool IsGitVersionMode() const { return false; }
     virtual bool IsSingleFileGitMode() const { return false; }
     // A folder session whose synchronisation is running; its progress goes to the sync view.

@@ -51,7 +51,7 @@ LegendSessionState LegendAndFiltersNB::SessionState() const
 
 bool LegendAndFiltersNB::ChangePageToMode(int iMode, bool bGitDiffMode)
 {
-    if (iMode < 0) {
+    if (iMode < VD_MODE_NONE) {
         const LegendSessionState state = SessionState();
         if (state.bSession) {
             iMode = state.iMode;

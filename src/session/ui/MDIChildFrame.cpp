@@ -16,6 +16,7 @@
 
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
@@ -47,13 +48,6 @@ const wxCursor& StockCursor(wxStockCursor id)
     return it->second;
 }
 
-// Git creation flag bits and the record member each sets.
-constexpr unsigned kGitDiff = 1;
-constexpr unsigned kGitVersions = 2;
-constexpr unsigned kGitFromPane = 4;
-constexpr unsigned kGitReview = 8;
-constexpr unsigned kGitConflicts = 16;
-constexpr unsigned kGitLoadedFromKorta = 32;
 // Show-filter command of the command line's differences-only switch.
 constexpr int kShowDifferencesCommand = 30033;
 
@@ -146,11 +140,11 @@ vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wx
     const bool bLoadedFromKorta = m_pSessionDetails->GetLoadedFromKorta();
     CommonInit2(bForceToCompare, flags, bNoGUI, bOnStartup);
     // A Git diff, version or pane session comes back as the single-file Git session it was, on its result file.
-    if (flags & (kGitDiff | kGitVersions | kGitFromPane)) {
+    if (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_FROM_PANE)) {
         std::wstring result = m_pSessionDetails->GetGitFilePath(4);
         if (result.empty())
             result = m_pSessionDetails->GetGitFilePath(6);
-        AddSingleFileGitModeSession(result, bNoGUI, (flags & kGitDiff) != 0);
+        AddSingleFileGitModeSession(result, bNoGUI, (flags & VD_GIT_CREATE_DIFF) != 0);
         m_pSessionDetails->SetLoadedFromKorta(bLoadedFromKorta);
         UpdateTabCaption(false);
     }
@@ -204,14 +198,14 @@ void vdMDIChildFrame::StoreGitCreationFlags(unsigned int flags)
     if (flags == 0)
         return;
     // Git versions and reviews name their files themselves: their panes invite no drops.
-    m_bDropHereEnabled = (flags & (kGitVersions | kGitReview)) == 0;
+    m_bDropHereEnabled = (flags & (VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_REVIEW)) == 0;
     vdSessionDetails& d = *m_pSessionDetails;
     d.SetGitCreationFlags(flags);
-    d.SetGitDiffMode((flags & kGitDiff) != 0);
-    d.SetGitVersionMode((flags & kGitVersions) != 0);
-    d.SetGitStartedFromPane((flags & kGitFromPane) != 0);
-    d.SetGitReviewMode((flags & kGitReview) != 0);
-    d.SetLoadedFromKorta((flags & kGitLoadedFromKorta) != 0);
+    d.SetGitDiffMode((flags & VD_GIT_CREATE_DIFF) != 0);
+    d.SetGitVersionMode((flags & VD_GIT_CREATE_VERSIONS) != 0);
+    d.SetGitStartedFromPane((flags & VD_GIT_CREATE_FROM_PANE) != 0);
+    d.SetGitReviewMode((flags & VD_GIT_CREATE_REVIEW) != 0);
+    d.SetLoadedFromKorta((flags & VD_GIT_CREATE_LOADED_FROM_KORTA) != 0);
 }
 
 void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationFlags, bool bNoGUI, bool bOnStartup)

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: bookmarks on the panes' lines: adding and removing the one of the active row, and going
 // to the next or previous bookmark of the active pane's file, and the dialog that lists them.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ void vdMDIChildFrame::AddBookmark(int pane)
         paneNum = m_nThird;
     } else if (pane == 2) {
         line = tm->GetBookmarkRealLine(tm->m_nViewMode, 2);
-        side = tm->m_nViewMode == 2 ? 2 : 1;
+        side = tm->m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
         paneNum = m_nSecond;
     } else {
         return;

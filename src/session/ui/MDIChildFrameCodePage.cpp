@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the code-page combo of a text pane, which offers the encodings and reads the pane's file
 // again in the one chosen; and the question a file's mixed line terminators raise while it is read.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/menu.h>
@@ -47,7 +48,7 @@ bool vdMDIChildFrame::ChangeCodePage(int pane, unsigned uiEncodingCommand)
         return false;
     vd::AppServices fallback;
     vd::AppServices* app = vd::GetAppServices() ? vd::GetAppServices() : &fallback;
-    korta_util::CVD_CPData chosen = m_pSessionDetails->m_cpData[pane - 1];
+    korta_util::CVD_CPData chosen = m_pSessionDetails->m_cpData[vd::ZeroBasedOf(pane)];
     if (!app->EncodingOfCommand(uiEncodingCommand, chosen))
         return false;
     tm->ChangeCodePage(pane, chosen, 0);

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the context menu of a text pane. Its entries send the command ids of the main menu; a chosen
 // entry travels from the pane up to this frame and on to the main frame like a menu command.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <memory>
@@ -66,13 +67,13 @@ vd::stTextMenuState vdMDIChildFrame::ContextMenuState(int pane)
     s.activeView = pane;
     s.readOnlySide = d.m_btReadOnlyMerge;
     s.showFilter = d.GetTextShowMode();
-    s.btFromTo = threeWay && s.viewMode == 2 ? kSecondThirdPair : 0;
+    s.btFromTo = threeWay && s.viewMode == VD_VIEW_PAIR23 ? kSecondThirdPair : 0;
     // The bookmark item follows the current line of the pane: it has a bookmark, or may get one.
     const int line = tm->GetBookmarkRealLine(-1, pane);
     const bool nameSet = pane == 1 ? s.name1 : pane == 2 ? s.name2 : s.name3;
     if (line > 0 && m_BookmarksList.is_there(d.GetFileName(pane), line, -1, -1))
         s.btFromTo |= kLineHasBookmark;
-    else if (line > 0 && nameSet && (s.viewMode == 1 || s.showFilter == 0))
+    else if (line > 0 && nameSet && (s.viewMode == VD_VIEW_PAIR12 || s.showFilter == 0))
         s.btFromTo |= kLineMayGetBookmark;
     const vd::stTextFrameState& st = TextState();
     s.canAlign = !IsInProgress() && !st.m_bEditing && st.m_stWordSelection.nCursorLine >= 0 && nameSet;

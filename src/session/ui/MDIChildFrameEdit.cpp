@@ -1,5 +1,6 @@
 // vdMDIChildFrame: editing a line of a text pane in place: opening the editor over the active row, writing
 // what the user typed back into the compared file, and the frame's edit-undo list.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <cstring>
@@ -47,7 +48,7 @@ int vdMDIChildFrame::OnEditString(int)
         return 0;
     int row = static_cast<int>(list->GetFirstSelectedItem());
     if (row < 0)
-        row = tm->m_nViewMode == 2 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
+        row = tm->m_nViewMode == VD_VIEW_PAIR23 ? tm->m_nActiveLine23 : tm->m_nActiveLine12;
     return OpenLineEditor(tm->m_nActiveView, row, nullptr);
 }
 

@@ -1,4 +1,5 @@
 // vdMDIChildFrame: the commands of the pane lists: find, go to a line, copy and the bookmark commands.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include "commands/CommandIds.h"
@@ -69,7 +70,7 @@ bool vdMDIChildFrame::ShowGoToLineDialog()
     const int pane = tm ? tm->m_nActiveView : 0;
     if (!mtw || !GetPaneState() || !GetPaneList(pane))
         return false;
-    const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == 2 ? 2 : 1;
+    const unsigned char side = pane == 1 ? 0 : pane == 3 ? 3 : tm->m_nViewMode == VD_VIEW_PAIR23 ? 2 : 1;
     vdxGoToLineDlg dlg(this, tm->GetBookmarkRealLine(-1, pane), mtw->GetRealCount(side, false));
     if (dlg.ShowModal() == wxID_OK)
         GoToLine(dlg.GetLine(), dlg.GetColumn());

@@ -1,4 +1,5 @@
 // vdMDIChildFrame: the line the user works on, kept across a reload or a save of the session's files.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include "model/MainTextWrapper.h"
@@ -17,14 +18,14 @@ int vdMDIChildFrame::ResetFlipFocus(bool bSet, unsigned char* pnOldFrame, int* p
     switch (pane) {
     case 1: table = 0; break;
     case 2:
-        if (viewMode != 1 && viewMode != 2)
+        if (viewMode != VD_VIEW_PAIR12 && viewMode != VD_VIEW_PAIR23)
             return 1;
         table = static_cast<unsigned char>(viewMode);
         break;
     case 3: table = 3; break;
     default: return -1;
     }
-    if ((viewMode == 2 ? tm->m_nActiveLine23 : tm->m_nActiveLine12) < 0)
+    if ((viewMode == VD_VIEW_PAIR23 ? tm->m_nActiveLine23 : tm->m_nActiveLine12) < 0)
         return 1;
     *pnOldFrame = table;
     *pnFrame = pane;

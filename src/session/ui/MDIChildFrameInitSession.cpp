@@ -4,6 +4,7 @@
 #include <wx/app.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/WindowMessages.h"
 #include "session/SessionDetails.h"
@@ -12,11 +13,6 @@
 #include "text/TextModes.h"
 
 namespace {
-
-// Bits of the special mode that ask for a kind of Git session.
-constexpr int kSpecialGitDiff = 0x10;
-constexpr int kSpecialGitVersions = 0x20 | 0x40;
-constexpr int kSpecialGitReview = 0x100;
 
 // Git file paths by kind.
 constexpr int kGitPathReviewed = 11;
@@ -35,11 +31,11 @@ void vdMDIChildFrame::InitSession(bool bResolveGitConflictMode, int iSpecialMode
     for (int pane = 1; pane <= 3; ++pane)
         UnloadDropHere(pane);
     // The kinds asked for are added to those the session was made with, never taken away.
-    if (iSpecialMode & kSpecialGitReview)
+    if (iSpecialMode & VD_GIT_SPECIAL_REVIEW)
         d.SetGitReviewMode(true);
-    if (iSpecialMode & kSpecialGitVersions)
+    if (iSpecialMode & VD_GIT_SPECIAL_ANY_VERSIONS)
         d.SetGitVersionMode(true);
-    if (iSpecialMode & kSpecialGitDiff)
+    if (iSpecialMode & VD_GIT_SPECIAL_DIFF)
         d.SetGitDiffMode(true);
     if (d.GetGitReviewMode() && HasText(pwcszVersionCompareFile))
         d.SetGitFilePath(kGitPathReviewed, pwcszVersionCompareFile);

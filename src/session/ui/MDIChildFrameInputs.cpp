@@ -1,6 +1,7 @@
 // vdMDIChildFrame: a path confirmed in a pane's path box becomes that pane's input. It is checked first, so a
 // typing slip leaves the pane with the file it had; then it is loaded, and the session compares once every pane
 // has its file. Paths typed but not confirmed are taken the same way before a compare.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/combobox.h>
@@ -46,7 +47,7 @@ void vdMDIChildFrame::OnPathTyped(wxCommandEvent& event)
 
 void vdMDIChildFrame::ForgetRemoteInput(int pane)
 {
-    const std::size_t slot = static_cast<std::size_t>(pane - 1);
+    const std::size_t slot = static_cast<std::size_t>(vd::ZeroBasedOf(pane));
     m_pSessionDetails->m_stFTPData[slot]._sRemoteFTPFile.clear();
     m_pSessionDetails->m_bFTPFile[slot] = 0;
 }

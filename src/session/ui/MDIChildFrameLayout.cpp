@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the text layout: panes, address bars, relation panes and go tools in their grids, either
 // side by side (vertical) or one above the other (horizontal).
+#include "foundation/compare/GitModeBits.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
@@ -20,11 +21,6 @@ namespace {
 
 // Thickness of a relation pane before scaling.
 constexpr unsigned kRelPaneWidth = 13;
-// Git creation flags that change the layout.
-constexpr unsigned kGitDiff = 1;
-constexpr unsigned kGitVersions = 2;
-constexpr unsigned kGitReview = 8;
-constexpr unsigned kGitConflicts = 16;
 
 CRelPane* MakeRelPane(vdMDIChildFrame* frame, int id)
 {
@@ -63,8 +59,8 @@ void vdMDIChildFrame::CreateTextCompareFrm(int iNewMode, bool bTextToTextChange,
     vdSessionDetails& d = *m_pSessionDetails;
     const bool wanted = iNewMode == VD_MODE_TEXT_3WAY ? d.m_bVertical3Mode : d.m_bVertical;
     const unsigned flags = d.GetGitCreationFlags();
-    if (iNewMode == VD_MODE_GIT && !(flags & (kGitDiff | kGitVersions)))
-        d.SetGitCreationFlags(flags | kGitConflicts);
+    if (iNewMode == VD_MODE_GIT && !(flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS)))
+        d.SetGitCreationFlags(flags | VD_GIT_CREATE_CONFLICTS);
 
     if (m_pTMSSizer) {
         SetSizer(m_pTMSSizer, false);
@@ -139,8 +135,8 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
     const bool current = iOldVertical >= 0 ? iOldVertical != 0 : GetVerticalMode();
     const bool same = current == bVertical;
     const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
-    const bool review = (flags & kGitReview) != 0;
-    const bool conflicts = (flags & kGitConflicts) != 0;
+    const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
+    const bool conflicts = (flags & VD_GIT_CREATE_CONFLICTS) != 0;
     wxGridBagSizer* bars = m_pTMSViewAddressBarsSizer;
     wxGridBagSizer* panes = m_pTMSViewTextControlsSizer;
 
@@ -259,9 +255,10 @@ void vdMDIChildFrame::UpdateTMSCompareMode(bool b3Mode, bool bVertical)
     if (!m_pSessionDetails || !m_pTxtCompareFrm3 || !m_toolbarGoButtonTMS2)
         return;
     const unsigned flags = m_pSessionDetails->GetGitCreationFlags();
-    const bool review = (flags & kGitReview) != 0;
-    const bool conflicts = GetCompareMode() == VD_MODE_GIT && (flags & kGitConflicts) != 0;
-    const bool anyGit = GetCompareMode() == VD_MODE_GIT && (flags & (kGitDiff | kGitVersions | kGitConflicts)) != 0;
+    const bool review = (flags & VD_GIT_CREATE_REVIEW) != 0;
+    const bool conflicts = GetCompareMode() == VD_MODE_GIT && (flags & VD_GIT_CREATE_CONFLICTS) != 0;
+    const bool anyGit = GetCompareMode() == VD_MODE_GIT &&
+                        (flags & (VD_GIT_CREATE_DIFF | VD_GIT_CREATE_VERSIONS | VD_GIT_CREATE_CONFLICTS)) != 0;
     m_pRelPane23->Show(b3Mode && !anyGit);
     m_pRelPaneGit->Show(conflicts);
     m_pAddressBarReviewTMS->Show(review);

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/PaneGeometry.h"
@@ -24,8 +25,6 @@ constexpr unsigned kRelPaneWide = 30;
 constexpr unsigned kRelPaneNarrow = 13;
 // The Git pane above the result is a fixed strip, not scaled.
 constexpr int kRelPaneGitHeight = 13;
-// Git creation flag of the conflicts layout.
-constexpr unsigned kGitConflicts = 16;
 
 // A relation pane's request to move the split, queued to the frame when the drag ends.
 struct MoveRequest {
@@ -116,7 +115,7 @@ void vdMDIChildFrame::SetTextRelPanesSizes(bool bVertical)
     Fix(m_pRelPane12, size);
     if (GetCompareMode() == VD_MODE_TEXT_3WAY)
         Fix(m_pRelPane23, size);
-    if (m_pRelPaneGit && (m_pSessionDetails->GetGitCreationFlags() & kGitConflicts))
+    if (m_pRelPaneGit && (m_pSessionDetails->GetGitCreationFlags() & VD_GIT_CREATE_CONFLICTS))
         Fix(m_pRelPaneGit, wxSize(-1, kRelPaneGitHeight));
 }
 

@@ -9,6 +9,7 @@
 
 #include "folders/ui/DirTreeFrame.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
@@ -165,7 +166,7 @@ void vdMDIChildFrame::PathComboTextChanged(int pane, const wxString& text)
     if (!m_pSessionDetails || pane < 1 || pane > 3)
         return;
     ChangeTextWrapper();
-    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)] && !text.empty())
+    if (!m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] && !text.empty())
         m_bGetFilePaths = 1;
 }
 
@@ -219,7 +220,7 @@ void vdMDIChildFrame::KillFocusWrapper(int pane, bool bForce)
     const wxString current = m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0);
     if (bForce || text != current) {
         m_btComboFocus = 0;
-        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(pane - 1)]) {
+        if (!text.empty() && !m_pSessionDetails->m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))]) {
             box->ResetContextMenu();
             m_bGetFilePaths = 1;
         }
@@ -238,7 +239,7 @@ bool vdMDIChildFrame::LoadDroppedFolder(int pane, const wxString& path)
         return false;
     vd::ClearTreeAndExternalDrag();
     std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
-    *slots[pane - 1] = path.ToStdWstring();
+    *slots[vd::ZeroBasedOf(pane)] = path.ToStdWstring();
     m_pSessionDetails->SetFileName(pane, path.ToStdWstring());
     ShowFolderNames();
     return true;

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the path histories behind the panes' path boxes: each pane's list of the paths opened in
 // it, newest first, exchanged with the program-wide history; a path picked from the list loads and compares.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ int vdMDIChildFrame::InsertString(int pane, int, const std::wstring& text)
     if (d.IsAliasSet(pane) || (IsSnippetsTempFile(pane) && wxString(d.GetFileName(pane)).IsSameAs(text, false)))
         return -1;
     std::wstring resolved;
-    int remote = d.m_bFTPFile[static_cast<std::size_t>(pane - 1)] ? 1 : 0;
+    int remote = d.m_bFTPFile[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] ? 1 : 0;
     const wxString stored = d.SelectFileName(text, resolved, remote, static_cast<unsigned char>(pane)) && !resolved.empty()
                                 ? wxString(resolved)
                                 : wxString(text);
@@ -120,7 +121,7 @@ void vdMDIChildFrame::WriteHistory()
         params.btFrameNum = static_cast<unsigned char>(pane);
         params.bDir = m_pSessionDetails->IsDSModes();
         params.pListToUse = HistoryOf(pane);
-        params.sArcFiles = m_pSessionDetails->m_sArcPath[static_cast<std::size_t>(pane - 1)];
+        params.sArcFiles = m_pSessionDetails->m_sArcPath[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
         AskHost(params);
     }
 }
@@ -232,7 +233,7 @@ void vdMDIChildFrame::SaveLastUsedFileOrFolder()
     if (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) {
         for (int pane = 1; pane <= (mode == VD_MODE_TEXT_3WAY ? 3 : 2); ++pane)
             if (vdxTextCompareFrm* frm = TextPane(pane); frm && frm->GetFileCombo())
-                shown[pane - 1] = frm->GetFileCombo()->GetWindowText();
+                shown[vd::ZeroBasedOf(pane)] = frm->GetFileCombo()->GetWindowText();
     } else if (korta_util::IsTableMode(mode)) {
         shown[0] = GetTableFile1();
         shown[1] = GetTableFile2();

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: a session turned into another compare mode in place. Its tab, record and panes stay; the old
 // mode's files are closed (after the save questions) and their names handed to the new mode's panes.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/aui/tabmdi.h>
@@ -38,7 +39,7 @@ void vdMDIChildFrame::SetFileNames(const wxString& sName1, const wxString& sName
     vdSessionDetails& d = *m_pSessionDetails;
     const wxString* names[3] = {&sName1, &sName2, &sName3};
     for (int slot = 1; slot <= 3; ++slot) {
-        const std::wstring name = names[slot - 1]->ToStdWstring();
+        const std::wstring name = names[vd::ZeroBasedOf(slot)]->ToStdWstring();
         // An empty third name leaves the slot as it was: a two-way session keeps what a three-way one had there.
         if (slot == 3 && name.empty())
             continue;
@@ -61,7 +62,7 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
     const auto paneName = [d](int pane) {
         if (!d)
             return wxString();
-        const bool document = d->m_wNonTXT[static_cast<std::size_t>(pane - 1)] != 0;
+        const bool document = d->m_wNonTXT[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] != 0;
         return wxString(document ? d->GetNonTXTName(pane) : d->GetFileName(pane));
     };
     if (psFileName1)

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the session's files handed to the sibling text editor, from the open-in-editor command and
 // from a double click on a pane that opens rather than selects.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -32,12 +33,12 @@ void vdMDIChildFrame::OnDoubleClickOpen(int pane, bool bOnRow)
     const bool threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY || IsGitMode(0);
     // A pane makes its pair the one worked in; a view outside the panes leaves the controller's pair alone.
     if (pane == 1) {
-        tm->m_nViewMode = 1;
+        tm->m_nViewMode = VD_VIEW_PAIR12;
         tm->m_nActiveView = 1;
     } else if (pane == 2) {
         tm->m_nActiveView = 2;
     } else if (pane == 3 && threeWay) {
-        tm->m_nViewMode = 2;
+        tm->m_nViewMode = VD_VIEW_PAIR23;
         tm->m_nActiveView = 3;
     } else {
         pane = 1;
@@ -48,7 +49,7 @@ void vdMDIChildFrame::OnDoubleClickOpen(int pane, bool bOnRow)
         return;
     }
     tm->SwitchPanes(pane, 0, 0, 0, 1, false, 0);
-    const bool pairHasFile = tm->m_nViewMode == 2
+    const bool pairHasFile = tm->m_nViewMode == VD_VIEW_PAIR23
                                  ? m_pSessionDetails->IsFileNameSet(2) || m_pSessionDetails->IsFileNameSet(3)
                                  : m_pSessionDetails->IsFileNameSet(1) || m_pSessionDetails->IsFileNameSet(2);
     if (bOnRow && pairHasFile)

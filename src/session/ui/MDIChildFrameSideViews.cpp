@@ -1,6 +1,7 @@
 // vdMDIChildFrame: the views around the text panes that follow them: the scrollable difference maps on the outer
 // sides and the line-detail pane under them. The controller shows, hides and fills them; the frame tells the
 // line-detail rows which line they show.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -88,10 +89,10 @@ bool vdMDIChildFrame::GetLineDetail(bool bTop, vd::stLineDetail& detail)
     // Pair 1-2: file 1 above file 2; pair 2-3: file 3 above file 2.
     const int viewMode = tm->m_nViewMode;
     int pane = 0;
-    if (viewMode == 1 && (bTop ? s->file1 : s->file2)) {
+    if (viewMode == VD_VIEW_PAIR12 && (bTop ? s->file1 : s->file2)) {
         pane = bTop ? 1 : 2;
         detail.side = bTop ? 0 : 1;
-    } else if (viewMode == 2 && s->file3 && (bTop || s->file2)) {
+    } else if (viewMode == VD_VIEW_PAIR23 && s->file3 && (bTop || s->file2)) {
         pane = bTop ? 3 : 2;
         detail.side = bTop ? 3 : 2;
     } else {

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the merge buttons on the relation panes between the text panes: made with the text layout,
 // shown by the session's kind and merge mode, enabled with the merge commands, and merging when pressed.
+#include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include "foundation/services/AppServices.h"
@@ -80,7 +81,7 @@ void vdMDIChildFrame::OnSplitButtonsIdle(wxIdleEvent& event)
     // The buttons follow the merge commands even where no menu or tool of them asks (the before and after
     // merges have no tools): the controller's answer reaches them through EnableSplitButtons.
     const CTextModes* tm = GetTextModes();
-    if (!tm || (tm->m_nViewMode != 1 && tm->m_nViewMode != 2)) {
+    if (!tm || (tm->m_nViewMode != VD_VIEW_PAIR12 && tm->m_nViewMode != VD_VIEW_PAIR23)) {
         // No pair is active yet (nothing compared): nothing to merge.
         EnableSplitButtons(false, true, false);
         EnableSplitButtons(false, false, false);
@@ -144,7 +145,7 @@ void vdMDIChildFrame::EnableSplitButtons(bool ai_bEnable, bool ai_bLeftRight, bo
         return;
     const bool threeWay = mode == VD_MODE_TEXT_3WAY && IsSplitSetComplete(true);
     const CTextModes* tm = GetTextModes();
-    const bool rightActive = threeWay && tm && tm->m_nViewMode == 2;
+    const bool rightActive = threeWay && tm && tm->m_nViewMode == VD_VIEW_PAIR23;
     const int plain = ai_bLeftRight ? vd::kSplitLTRD : vd::kSplitRTLD;
     const int before = ai_bLeftRight ? vd::kSplitLTRB : vd::kSplitRTLB;
     const int after = ai_bLeftRight ? vd::kSplitLTRA : vd::kSplitRTLA;
@@ -178,7 +179,7 @@ void vdMDIChildFrame::OnSplitButtonPressed(wxCommandEvent& event)
         return;
     // The merge acts on the active pair; a button of the other strip would merge the wrong files.
     const bool rightStrip = vd::IsRightStripButtonId(id);
-    if (rightStrip != (threeWay && tm->m_nViewMode == 2))
+    if (rightStrip != (threeWay && tm->m_nViewMode == VD_VIEW_PAIR23))
         return;
     switch (slot) {
     case vd::kSplitLTRB: OnSplitButtonLTRB(); break;

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: the text controller's windows: a pane list and scroll bar in each pane's slot, what they
 // paint from, how they scroll together, and the controller's requests to lay out, repaint and show code pages.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/gbsizer.h>
@@ -183,7 +184,7 @@ vd::TextRelPaneView* vdMDIChildFrame::GetRelPane(int which)
 
 vd::TextPaneFrameView* vdMDIChildFrame::GetPaneFrame(int pane)
 {
-    return pane >= 1 && pane <= 3 ? m_paneViews[pane - 1].get() : nullptr;
+    return pane >= 1 && pane <= 3 ? m_paneViews[vd::ZeroBasedOf(pane)].get() : nullptr;
 }
 
 void vdMDIChildFrame::SwitchFrames(unsigned char pane)
@@ -483,10 +484,10 @@ void vdMDIChildFrame::OnPaneHScroll(wxScrollEvent& event)
                    : id == kPaneScrollIds[2]   ? 3
                    : id == kLineDetailScrollId ? 4
                                                : 0;
-    if (!tm || pane == 0 || !GetPaneState() || !m_barViews[pane - 1])
+    if (!tm || pane == 0 || !GetPaneState() || !m_barViews[vd::ZeroBasedOf(pane)])
         return;
     tm->OnHScroll(static_cast<unsigned>(HScrollCode(event.GetEventType())), static_cast<unsigned>(event.GetPosition()),
-                  m_barViews[pane - 1].get(), 1, true);
+                  m_barViews[vd::ZeroBasedOf(pane)].get(), 1, true);
     RefreshPaneLists(false);
 }
 

@@ -1,5 +1,6 @@
 // vdMDIChildFrame: long lines wrapped into rows at the panes' width, the lookups between rows and lines that the
 // controller and the painters ask, and the word-wrap command.
+#include "foundation/compare/PaneNumbers.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <algorithm>
@@ -252,8 +253,8 @@ void vdMDIChildFrame::RebuildWrappedRows(bool bWrapChanged)
     };
     for (int pane = 1; pane <= 3; ++pane)
         if (CListCtrlText3Ex* list = GetPaneList(pane)) {
-            topLine[pane - 1] = lineOf(pane, list->GetTopIndex());
-            selLine[pane - 1] = lineOf(pane, static_cast<int>(list->GetFirstSelectedItem()));
+            topLine[vd::ZeroBasedOf(pane)] = lineOf(pane, list->GetTopIndex());
+            selLine[vd::ZeroBasedOf(pane)] = lineOf(pane, static_cast<int>(list->GetFirstSelectedItem()));
         }
     if (!WrapsLongLines())
         ResetWrapLongLinesData();
@@ -263,13 +264,13 @@ void vdMDIChildFrame::RebuildWrappedRows(bool bWrapChanged)
         CListCtrlText3Ex* list = GetPaneList(pane);
         if (!list)
             continue;
-        if (selLine[pane - 1] >= 0) {
-            const int row = RowOfLine(pane, selLine[pane - 1]);
+        if (selLine[vd::ZeroBasedOf(pane)] >= 0) {
+            const int row = RowOfLine(pane, selLine[vd::ZeroBasedOf(pane)]);
             if (row >= 0)
                 list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
         }
-        if (topLine[pane - 1] >= 0) {
-            const int row = RowOfLine(pane, topLine[pane - 1]);
+        if (topLine[vd::ZeroBasedOf(pane)] >= 0) {
+            const int row = RowOfLine(pane, topLine[vd::ZeroBasedOf(pane)]);
             if (row >= 0)
                 list->Scroll(wxVERTICAL, wxSize(0, row));
         }
@@ -293,8 +294,9 @@ void vdMDIChildFrame::RewrapOnResize()
         return;
     bool changed = false;
     for (int pane = 1; pane <= 3; ++pane)
-        if (GetPaneList(pane) && m_wrapWidths[static_cast<std::size_t>(pane - 1)] >= 0)
-            changed = changed || static_cast<int>(WrapLimit(pane)) != m_wrapWidths[static_cast<std::size_t>(pane - 1)];
+        if (GetPaneList(pane) && m_wrapWidths[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] >= 0)
+            changed = changed || static_cast<int>(WrapLimit(pane)) !=
+                                     m_wrapWidths[static_cast<std::size_t>(vd::ZeroBasedOf(pane))];
     if (changed)
         RebuildWrappedRows(false);
 }

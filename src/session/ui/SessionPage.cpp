@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
 #include "session/ui/MDIChildFrame.h"
@@ -79,7 +80,8 @@ wxString vdSessionPage::GetSettings(bool)
                                  : pane == 2 ? f.m_pTxtCompareFrm2
                                              : f.m_pTxtCompareFrm3;
         if (frm && frm->GetFileCombo())
-            source.paneFiles[static_cast<std::size_t>(pane - 1)] = frm->GetFileCombo()->GetWindowText().ToStdWstring();
+            source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
+                frm->GetFileCombo()->GetWindowText().ToStdWstring();
     }
     source.iShowMode = f.GetShowMode();
     source.bGitConflictOrDiffMode = f.IsGitConflictMode() || f.IsGitDiffMode();

@@ -11,6 +11,9 @@
 #include <wx/textctrl.h>
 
 #include "config/Config.h"
+#include "foundation/compare/CompareIgnoreRanges.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/PaneNumbers.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
@@ -23,12 +26,12 @@ namespace {
 
 bool IsFolderMode(int mode)
 {
-    return mode == 1 || mode == 2 || mode == 7;
+    return korta_util::IsDSModes(mode);
 }
 
 bool IsTextMode(int mode)
 {
-    return !IsFolderMode(mode) && mode != 5 && mode != 6 && mode != 8;
+    return !IsFolderMode(mode) && !korta_util::IsBSModes(mode) && mode != VD_MODE_TABLE;
 }
 
 long Number(const wxTextCtrl* field)
@@ -52,7 +55,7 @@ constexpr int kHideSameColumns = 2;
 // option fields.
 int FolderColumnsField(int mode)
 {
-    return mode == 2 ? 32 : 31;
+    return mode == VD_MODE_FOLDER_3WAY ? 32 : 31;
 }
 
 } // namespace
@@ -79,7 +82,7 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
     if (m_nSessionModeType == -1)
         korta_util::VDxMessageBox("Can't find a Session Type; seems Settings are not properly saved", _("Veldane"),
                                   wxOK | wxCENTRE);
-    if (m_nSessionModeType >= 1 && m_nSessionModeType <= 9) {
+    if (korta_util::IsCompareMode(m_nSessionModeType)) {
         const std::wstring stored = strSessionProperties.ToStdWstring();
         m_pSessionDetails->StringToSession(stored, -1);
         for (int slot = 0; slot < 3; ++slot)
@@ -90,7 +93,7 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
         SetSessionName(m_pSessionDetails->GetSessionName());
     }
     // Apply matters only for a session whose open compare takes the change.
-    m_btnApply->Enable(m_bOpened || m_nSessionModeType < 1 || m_nSessionModeType > 9);
+    m_btnApply->Enable(m_bOpened || !korta_util::IsCompareMode(m_nSessionModeType));
 
     m_nbSessionProperties->Bind(wxEVT_LEFT_DOWN, &vdxSessionProperties::OnLeftClick, this);
     m_btnOk->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnOkButtonClicked, this);
@@ -111,16 +114,16 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
 
 int vdxSessionProperties::PageOfMode(int iMode)
 {
-    if (iMode == 5 || iMode == 6)
+    if (iMode == VD_MODE_BINARY_FAST || iMode == VD_MODE_BINARY_SMART)
         return kBinaryPage;
     if (IsFolderMode(iMode))
         return kFolderPage;
-    return iMode == 8 ? kTablePage : kTextPage;
+    return iMode == VD_MODE_TABLE ? kTablePage : kTextPage;
 }
 
 wxTextCtrl* vdxSessionProperties::GroupNameField(int iMode) const
 {
-    if (iMode < 1 || iMode > 9)
+    if (!korta_util::IsCompareMode(iMode))
         return nullptr;
     switch (PageOfMode(iMode)) {
     case kBinaryPage: return m_txtGroupNameBMode;
@@ -142,7 +145,7 @@ wxTextCtrl* vdxSessionProperties::SessionNameField() const
 
 wxTextCtrl* vdxSessionProperties::InputField(int slot) const
 {
-    const size_t i = static_cast<size_t>(slot - 1);
+    const size_t i = static_cast<size_t>(vd::ZeroBasedOf(slot));
     switch (m_nSessionModePage) {
     case kBinaryPage: return i < 2 ? m_txtFileBMode[i] : nullptr;
     case kFolderPage: return m_txtFolderFMode[i];
@@ -169,15 +172,15 @@ bool vdxSessionProperties::IsApplyEnabled() const
 wxString vdxSessionProperties::GetCompareType() const
 {
     switch (m_nSessionModeType) {
-    case 5:
-    case 6: return m_radioFastBinCompare->GetValue() ? "5" : "6";
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 8:
-    case 9: return Text(m_nSessionModeType);
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: return m_radioFastBinCompare->GetValue() ? "5" : "6";
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+    case VD_MODE_TEXT:
+    case VD_MODE_TEXT_3WAY:
+    case VD_MODE_FOLDER_SYNC:
+    case VD_MODE_TABLE:
+    case VD_MODE_GIT: return Text(m_nSessionModeType);
     default: return "3";
     }
 }
@@ -187,7 +190,7 @@ void vdxSessionProperties::LoadPage()
     const vdSessionDetails& d = *m_pSessionDetails;
     const int mode = m_nSessionModeType;
     // A Git session's inputs are the repository's: they are shown, not edited.
-    const bool git = mode == 9 || d.GetGitReviewMode();
+    const bool git = mode == VD_MODE_GIT || d.GetGitReviewMode();
     for (int slot = 1; slot <= 3; ++slot) {
         wxTextCtrl* field = InputField(slot);
         if (!field)
@@ -217,9 +220,9 @@ void vdxSessionProperties::LoadPage()
                                                : 0);
         m_chkShowScaledMap->SetValue(d.m_bShowScaledMap);
         const int ranges = d.m_CompareIgnoreData.nSwitchTextCompareIgnore;
-        m_CompareCheck->SetValue((ranges & 1) != 0);
+        m_CompareCheck->SetValue((ranges & kCompareOnlyListedColumns) != 0);
         m_CompareRangesEdit->ChangeValue(d.m_sCompareRange);
-        m_IgnoreCheck->SetValue((ranges & 2) != 0);
+        m_IgnoreCheck->SetValue((ranges & kIgnoreListedColumns) != 0);
         m_IgnoreRangesEdit->ChangeValue(d.m_sIgnoreRange);
         const stTMSIgnoreOptions& o = d.m_stTMSIgnoreOptions;
         m_chkIgnoreBlankLInes->SetValue(o.m_bIgnoreBlankLines != 0);
@@ -235,8 +238,8 @@ void vdxSessionProperties::LoadPage()
                                                                 m_txtSessionNameTMode})
                 w->Disable();
     } else if (m_nSessionModePage == kBinaryPage) {
-        m_radioFastBinCompare->SetValue(mode == 5);
-        m_radioSmartBinCompare->SetValue(mode == 6);
+        m_radioFastBinCompare->SetValue(mode == VD_MODE_BINARY_FAST);
+        m_radioSmartBinCompare->SetValue(mode == VD_MODE_BINARY_SMART);
         m_chkDisplayOffsetasDecimal->SetValue(d.m_bDecimalOffset);
         // An open binary session keeps its kind: its comparator is already made.
         m_radioFastBinCompare->Enable(!m_bOpened);
@@ -291,7 +294,7 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
     // The name is the user's now, not one made of the inputs' aliases.
     for (int slot = 1; slot <= 3; ++slot)
         d.ResetAliasData(slot);
-    const bool git = mode == 9 || d.GetGitReviewMode();
+    const bool git = mode == VD_MODE_GIT || d.GetGitReviewMode();
     if (!git) {
         const auto typed = [this](int slot) {
             const wxTextCtrl* field = InputField(slot);
@@ -321,10 +324,10 @@ void vdxSessionProperties::StorePage(vdSessionDetails& d) const
         o.m_nIgnoreFromBegin = static_cast<int>(Number(m_IgnoreFromBegin));
         o.m_nIgnoreTillEnd = static_cast<int>(Number(m_IgnoreTillEnd));
         m_lstIgnoreRules->SaveRulesToIgnoreOptions(&o);
-        d.m_CompareIgnoreData.nSwitchTextCompareIgnore =
-            (m_CompareCheck->GetValue() ? 1 : 0) | (m_IgnoreCheck->GetValue() ? 2 : 0);
+        d.m_CompareIgnoreData.nSwitchTextCompareIgnore = (m_CompareCheck->GetValue() ? kCompareOnlyListedColumns : 0) |
+                                                         (m_IgnoreCheck->GetValue() ? kIgnoreListedColumns : 0);
     } else if (m_nSessionModePage == kBinaryPage) {
-        d.SetCompareMode(m_radioSmartBinCompare->GetValue() ? 6 : 5);
+        d.SetCompareMode(m_radioSmartBinCompare->GetValue() ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST);
         d.m_bDecimalOffset = m_chkDisplayOffsetasDecimal->GetValue();
     } else if (m_nSessionModePage == kFolderPage) {
         d.SetFMSCompareMethod(m_radioFull->GetValue() ? 1 : m_radioSmart->GetValue() ? 2 : 0);
@@ -365,7 +368,7 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     wxString name = GetSessionName();
     if (m_strUUID.empty() || name.Trim().Trim(false).empty())
         return wxString();
-    const int mode = m_nSessionModeType < 1 || m_nSessionModeType > 9 ? 3 : m_nSessionModeType;
+    const int mode = korta_util::IsCompareMode(m_nSessionModeType) ? m_nSessionModeType : VD_MODE_TEXT;
     // The page is written over a copy of the session as it was given, so that what the page does not show
     // (ignore rules, encodings, Git state...) is kept as it stands.
     vdSessionDetails d(mode, nullptr);
@@ -383,7 +386,7 @@ wxString vdxSessionProperties::SaveSettings(bool& bSaved)
     }
     stSessionSettingsSource source;
     for (int slot = 1; slot <= 3; ++slot) {
-        const size_t i = static_cast<size_t>(slot - 1);
+        const size_t i = static_cast<size_t>(vd::ZeroBasedOf(slot));
         source.paneFiles[i] = slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject();
         source.columnsData[i] = m_sColData[i].ToStdWstring();
     }

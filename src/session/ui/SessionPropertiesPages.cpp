@@ -1,5 +1,6 @@
 // The controls of the session properties dialog: one notebook page per kind of session, only the session's own
 // page kept.
+#include "foundation/compare/CompareMode.h"
 #include "session/ui/SessionProperties.h"
 
 #include <wx/button.h>
@@ -150,9 +151,9 @@ void vdxSessionProperties::CreateControls()
                                                               : _("Text Compare"));
     }
     // Only three-way sessions have a third input.
-    if (m_nSessionModeType != 4)
+    if (m_nSessionModeType != VD_MODE_TEXT_3WAY)
         m_txtFileTMode[2]->Disable();
-    if (m_nSessionModeType != 2)
+    if (m_nSessionModeType != VD_MODE_FOLDER_3WAY)
         m_txtFolderFMode[2]->Disable();
     // The other pages go; their controls stay alive, hidden, until the dialog is destroyed.
     for (int page = static_cast<int>(m_nbSessionProperties->GetPageCount()) - 1; page >= 0; --page) {

@@ -1,4 +1,5 @@
 // The properties of open and saved sessions, and new saved sessions, through the session properties dialog.
+#include "foundation/compare/CompareMode.h"
 #include "session/ui/SessionTreeCtrl.h"
 
 #include <memory>
@@ -184,7 +185,7 @@ void vdxSessionTreeCtrl::AddNewSession(const wxString& strName)
             lastSession = child;
     const stNewSessionDefault start = NewSessionDefault(strName, korta::GenerateUUID());
     // A label of no kind has nothing to start from.
-    if (start.iMode == 0)
+    if (start.iMode == VD_MODE_NONE)
         return;
     vdSessionDetails record(start.iMode, nullptr);
     record.StringToSession(start.strProp.ToStdWstring(), start.iMode);

@@ -7,6 +7,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "textview/TextRow.h"
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -118,7 +119,7 @@ int CListCtrlDiffMap::GetActiveViewOnAddFrames(long x)
         return state->relationLines && rightHalf ? 2 : 1;
     if (state->relationLines)
         return rightHalf ? 3 : 2;
-    return state->viewMode == 2 ? 3 : 1;
+    return state->viewMode == VD_VIEW_PAIR23 ? 3 : 1;
 }
 
 bool CListCtrlDiffMap::ScrollableMap_MoveToLine(unsigned nLine)

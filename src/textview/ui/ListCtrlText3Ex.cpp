@@ -4,6 +4,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/MainTextWrapper.h"
 #include "textview/GitArea.h"
 #include "textview/PartnerScroll.h"
@@ -137,9 +138,9 @@ void CListCtrlText3Ex::DrawBorders(CVDUniDraw& painter, const vd::stTextPaneStat
     draw(table);
     // The middle pane of a three-way compare also shows the other pair's borders.
     if (Pane() == 2 && state.threeWay) {
-        if (state.viewMode == 1 && state.file3)
+        if (state.viewMode == VD_VIEW_PAIR12 && state.file3)
             draw(2);
-        else if (state.viewMode == 2 && state.file1)
+        else if (state.viewMode == VD_VIEW_PAIR23 && state.file1)
             draw(1);
     }
 }
@@ -359,7 +360,7 @@ void CListCtrlText3Ex::ResetViewMode()
 {
     const vd::stTextPaneState* state = m_pParentSession ? m_pParentSession->GetPaneState() : nullptr;
     const int viewMode = m_pParentSession ? m_pParentSession->GetViewMode() : 0;
-    if (!state || !state->threeWay || viewMode < 1)
+    if (!state || !state->threeWay || viewMode <= VD_VIEW_NONE)
         return;
     GetAddVariables();
     // The pane's own pair; pane 2 belongs to both and keeps the pair worked in.
@@ -419,13 +420,13 @@ void MapSelectsLine(CListCtrlWnd* map, unsigned nLine)
 
 void CListCtrlText3Ex::LeftScrollableMap_SelectLine_External(unsigned nLine)
 {
-    if (m_pParentSession && m_pParentSession->GetViewMode() > 0)
+    if (m_pParentSession && m_pParentSession->GetViewMode() > VD_VIEW_NONE)
         MapSelectsLine(m_pParentSession->GetMapList(false), nLine);
 }
 
 void CListCtrlText3Ex::RightScrollableMap_SelectLine_External(unsigned nLine)
 {
-    if (m_pParentSession && m_pParentSession->GetViewMode() > 0)
+    if (m_pParentSession && m_pParentSession->GetViewMode() > VD_VIEW_NONE)
         MapSelectsLine(m_pParentSession->GetMapList(true), nLine);
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/compare/ViewMode.h"
 #include "textview/GitCheckBox.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/UniDraw.h"
@@ -103,7 +104,7 @@ public:
         m_iFirstClickLine = -1;
     }
 
-    int m_nViewMode = 1;
+    int m_nViewMode = VD_VIEW_PAIR12;
     int m_nActiveView = 1;
 
 private:

@@ -6,6 +6,7 @@
 #include <wx/time.h>
 #include <wx/tooltip.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "model/WrappedBlocks.h"
 #include "textview/ListKeys.h"
 #include "textview/TextSelection.h"
@@ -44,7 +45,7 @@ int CListCtrlText3Ex::PanePair(const vd::stTextPaneState& state) const
         return 1;
     if (m_b_Frame3)
         return 2;
-    return state.threeWay && state.viewMode == 2 ? 2 : 1;
+    return state.threeWay && state.viewMode == VD_VIEW_PAIR23 ? 2 : 1;
 }
 
 void CListCtrlText3Ex::RowChosen(int row, bool bClicked)
@@ -611,7 +612,7 @@ wxString CListCtrlText3Ex::GetToolTipText()
     int side = -1;
     switch (GetId()) {
     case kPaneList1Id: side = 0; break;
-    case kPaneList2Id: side = state->threeWay && state->viewMode == 2 ? 2 : 1; break;
+    case kPaneList2Id: side = state->threeWay && state->viewMode == VD_VIEW_PAIR23 ? 2 : 1; break;
     case kPaneList3Id: side = 3; break;
     default: return wxString();
     }

@@ -10,6 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/ToolkitColours.h"
@@ -174,7 +175,7 @@ void CScaleDiffMap::setViewRgnText(wxDC* pDC)
     if (!Side(side))
         return;
     const vd::stTextPaneState& s = *m_pParentSession->GetPaneState();
-    const bool otherFile = (s.viewMode == 1 || !s.threeWay) ? s.file1 : s.file3;
+    const bool otherFile = (s.viewMode == VD_VIEW_PAIR12 || !s.threeWay) ? s.file1 : s.file3;
     if (!s.file2 || !otherFile || s.showFilter != 0)
         return;
     CListCtrlText3Ex* own = m_pParentSession->GetPaneList(side.ownPane);

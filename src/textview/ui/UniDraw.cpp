@@ -12,6 +12,7 @@
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
+#include "foundation/compare/ViewMode.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/RectDrawing.h"
 #include "foundation/ui/ToolkitColours.h"
@@ -623,12 +624,14 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
     gutter.right = gutter.left + numWidth + diffWidth - 1;
     if (selectedRow) {
         // The selected row is the active line, or the current difference when it is one.
-        const bool current = m_state->viewMode == 1
+        const bool current = m_state->viewMode == VD_VIEW_PAIR12
                                  ? (nItem == m_state->diffPos1_12 - 1 || nItem + 1 == m_state->diffPos2_12)
                                  : (nItem == m_state->diffPos2_23 - 1 || nItem + 1 == m_state->diffPos1_23);
         navigation = current;
-        vd::FillRow(dc, rcItem, current ? RowBackground(c, m_state->viewMode == 1 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
-                                 : activeLine);
+        vd::FillRow(dc, rcItem,
+                    current
+                        ? RowBackground(c, m_state->viewMode == VD_VIEW_PAIR12 ? vd::ROWCLR_NAV12 : vd::ROWCLR_NAV23)
+                        : activeLine);
     } else {
         drawitem_SetLineBkColor(c, dc, rcItem, row, nItem, clrTextPrev, navigation);
         if (row.edited || row.inserted)
@@ -667,7 +670,8 @@ bool CVDUniDraw::drawitem_Frame(unsigned char btMode, vdxtagDRAWITEMSTRUCT* dis,
 
     wxColour textColour = clrTextPrev;
     if (selectedRow) {
-        const bool differs = m_state->viewMode == 1 ? (row.nDiff11 || row.nDiff21) : (row.nDiff23 || row.nDiff33);
+        const bool differs =
+            m_state->viewMode == VD_VIEW_PAIR12 ? (row.nDiff11 || row.nDiff21) : (row.nDiff23 || row.nDiff33);
         textColour = RowForeground(c, differs ? vd::ROWCLR_DIFF : vd::ROWCLR_MATCH);
     }
 

@@ -4,6 +4,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/display/UiScale.h"
 #include "widgets/ui/BmpProvider.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr unsigned kToolNext = kToolGoNextDiff, kToolPrev = kToolGoPrevDiff, kToolGo = kGoToolId;
 constexpr unsigned kToolPrevChars = kToolGoPrevChars, kToolNextChars = kToolGoNextChars;
 constexpr unsigned kToolPrevConflict = kToolGoPrevGitConflict, kToolNextConflict = kToolGoNextGitConflict;
-constexpr unsigned kGitConflictsFlag = 16;
 
 } // namespace
 
@@ -49,7 +49,7 @@ void AddPGBarTools(wxAuiToolBar* pAddressBar, bool bSetProportion, unsigned uiGi
     AddAddressBarTool(pAddressBar, kToolGo, 30046, _("Go"), bSetProportion);
     if (uiGitCreationFlags == 0)
         return;
-    if (uiGitCreationFlags & kGitConflictsFlag) {
+    if (uiGitCreationFlags & VD_GIT_CREATE_CONFLICTS) {
         AddAddressBarTool(pAddressBar, kToolPrevConflict, 30855, _("Go to Previous Difference Characters"),
                           bSetProportion);
         AddAddressBarTool(pAddressBar, kToolNextConflict, 30856, _("Go to Next Difference Characters"),

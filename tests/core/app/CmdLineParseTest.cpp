@@ -9,6 +9,7 @@
 
 #include "CmdLineFixture.h"
 #include "app/FileExtensions.h"
+#include "foundation/compare/CompareMode.h"
 #include "support/ConfigHome.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_P(ParseTokenTable, OptionsAndPaths)
     app.m_pExtensions = extensions.get();
     CCmdLineProcessor p(&app);
     ASSERT_EQ(vdtest::ParseArgs(p, row.args, tree.dir().path().string()), 0);
-    if (p.m_nCompareMode == 0)
+    if (p.m_nCompareMode == VD_MODE_NONE)
         p.SwitchlessCompare();
     EXPECT_EQ(p.m_nCompareMode, row.mode);
     const auto expect = [&](PARAMTYPE type, const std::vector<std::string>& names) {

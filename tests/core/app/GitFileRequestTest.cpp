@@ -10,6 +10,7 @@
 
 #include "app/GitFileRequest.h"
 #include "app/TakeSrcKeepTarget.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "support/ConfigHome.h"
@@ -71,12 +72,12 @@ TEST_F(GitFileRequest, AKeepSideRequestResolvesTheConflictedFileTellsThePaneAndC
     const vdtest::GitConflict conflict = vdtest::MakeGitConflict(repo, "1\n2\n", "L1\n2\n", "R1\n2\n");
     const std::string file = (repo / "f.txt").string();
     EXPECT_FALSE(StartGitKeepSide(wxString::FromUTF8(file), 0x20, &pane)) << "no side asked for";
-    EXPECT_FALSE(StartGitKeepSide(wxString(), kGitKeepLocal, &pane)) << "no file";
+    EXPECT_FALSE(StartGitKeepSide(wxString(), VD_GIT_PANE_KEEP_LOCAL, &pane)) << "no file";
     // Workers of earlier tests have ended.
     for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(IsTakeSrcKeepTargetRunning());
-    ASSERT_TRUE(StartGitKeepSide(wxString::FromUTF8(file), kGitKeepLocal | 0x20, &pane));
+    ASSERT_TRUE(StartGitKeepSide(wxString::FromUTF8(file), VD_GIT_PANE_KEEP_LOCAL | VD_GIT_PANE_FROM_PANE, &pane));
     EXPECT_TRUE(IsTakeSrcKeepTargetRunning() || done()) << "a started worker counts until it has reported";
     for (int i = 0; i < 1000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -110,7 +111,8 @@ TEST_F(GitFileRequest, AKeepSideWorkerOnWordsOfAnotherSessionOrAMissingFileTells
     for (const auto& words : lines) {
         for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, kGitKeepLocal, L"id", &pane)));
+        ASSERT_TRUE(
+            StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData(words, VD_GIT_PANE_KEEP_LOCAL, L"id", &pane)));
         for (int i = 0; i < 1000 && IsTakeSrcKeepTargetRunning(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_FALSE(IsTakeSrcKeepTargetRunning());

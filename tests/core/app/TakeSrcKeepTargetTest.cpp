@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/TakeSrcKeepTarget.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "support/ConfigHome.h"
@@ -59,9 +60,9 @@ TEST_F(TakeSrcKeepTarget, TheKeptSideReplacesTheConflictedFileAndThePaneHearsOfI
         bool toPane;
     };
     const Case cases[] = {
-        {"local side", kGitKeepLocal, true},
-        {"remote side", kGitKeepRemote, true},
-        {"no pane to tell: saved all the same", kGitKeepLocal, false},
+        {"local side", VD_GIT_PANE_KEEP_LOCAL, true},
+        {"remote side", VD_GIT_PANE_KEEP_REMOTE, true},
+        {"no pane to tell: saved all the same", VD_GIT_PANE_KEEP_LOCAL, false},
     };
     for (const Case& c : cases) {
         resolved_.clear();
@@ -76,7 +77,7 @@ TEST_F(TakeSrcKeepTarget, TheKeptSideReplacesTheConflictedFileAndThePaneHearsOfI
         // The conflicts take the kept side; what git merged on its own stays.
         EXPECT_EQ(vdtest::readBytes(spaced),
                   vdtest::GitMergeFile(home_, conflict.ours, conflict.base, conflict.theirs,
-                                       c.side == kGitKeepLocal ? "--ours" : "--theirs"))
+                                       c.side == VD_GIT_PANE_KEEP_LOCAL ? "--ours" : "--theirs"))
             << c.name;
         EXPECT_EQ(vdtest::readBytes(spaced).find("<<<<<<<"), std::string::npos) << c.name;
         EXPECT_EQ(Resolved(), c.toPane ? std::vector<std::string>{spaced} : std::vector<std::string>{}) << c.name;
@@ -91,8 +92,8 @@ TEST_F(TakeSrcKeepTarget, AStartedWorkerResolvesTheFileAndARequestWithoutASideSt
     EXPECT_FALSE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)}, 0,
                                                                           L"{none}", &pane_)));
     EXPECT_FALSE(StartTakeSrcKeepTarget(nullptr));
-    ASSERT_TRUE(StartTakeSrcKeepTarget(
-        new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)}, kGitKeepRemote, L"{r}", &pane_)));
+    ASSERT_TRUE(StartTakeSrcKeepTarget(new stTakeSrcKeepTargetThreadData({"-gitc", wxString::FromUTF8(file)},
+                                                                         VD_GIT_PANE_KEEP_REMOTE, L"{r}", &pane_)));
     for (int i = 0; i < 1000 && Resolved().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(Resolved(), std::vector<std::string>{file});
@@ -111,7 +112,7 @@ TEST_F(TakeSrcKeepTarget, NothingIsResolvedWhenTheSideIsNotWrittenOrTheRequestIs
     const wxString file = wxString::FromUTF8((repo / "f.txt").string());
     {
         vdtest::FileSizeLimit full(4096);
-        Resolve({"-gitc", file}, kGitKeepLocal);
+        Resolve({"-gitc", file}, VD_GIT_PANE_KEEP_LOCAL);
     }
     EXPECT_TRUE(Resolved().empty()) << "a side that could not be written is not resolved";
     EXPECT_EQ(vdtest::readBytes(repo / "f.txt"), conflict.file);
@@ -119,9 +120,9 @@ TEST_F(TakeSrcKeepTarget, NothingIsResolvedWhenTheSideIsNotWrittenOrTheRequestIs
     // A request that names no side, and command lines of no conflicted file, change nothing.
     Resolve({"-gitc", file}, 0);
     const std::string a = home_.write("a.txt", "a\n").string(), b = home_.write("b.txt", "b\n").string();
-    Resolve({wxString::FromUTF8(a), wxString::FromUTF8(b)}, kGitKeepLocal);
-    Resolve({}, kGitKeepLocal);
-    Resolve({"-gitc", wxString::FromUTF8((repo / "missing.txt").string())}, kGitKeepLocal);
+    Resolve({wxString::FromUTF8(a), wxString::FromUTF8(b)}, VD_GIT_PANE_KEEP_LOCAL);
+    Resolve({}, VD_GIT_PANE_KEEP_LOCAL);
+    Resolve({"-gitc", wxString::FromUTF8((repo / "missing.txt").string())}, VD_GIT_PANE_KEEP_LOCAL);
     EXPECT_TRUE(Resolved().empty());
     EXPECT_EQ(vdtest::readBytes(repo / "f.txt"), conflict.file);
     EXPECT_EQ(vdtest::readBytes(a), "a\n");

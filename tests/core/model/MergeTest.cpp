@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BlockRecord.h"
+#include "foundation/compare/CompareMode.h"
 #include "support/TempDir.h"
 #include "support/TestTextSession.h"
 #include "model/Merge3Mode.h"
@@ -162,15 +163,15 @@ TEST(Merge, AcceptAllKeepsAPrivateBackupAndUndoes)
         }
         ASSERT_EQ(s.Load(0, left), 0);
         ASSERT_EQ(s.Load(1, middle), 0);
-        if (c.mode == 4) {
+        if (c.mode == VD_MODE_TEXT_3WAY) {
             std::vector<std::string> none;
             s.Wrapper().CloneData(1, 2, 0, none);
             ASSERT_EQ(s.Load(3, right), 0);
         }
         CResult r12(&s), r23(&s);
-        s.Wrapper().Init(&r12, c.mode == 4 ? &r23 : nullptr, nullptr, nullptr, nullptr, false, false);
+        s.Wrapper().Init(&r12, c.mode == VD_MODE_TEXT_3WAY ? &r23 : nullptr, nullptr, nullptr, nullptr, false, false);
         const unsigned char dstTables[2] = {c.dst, static_cast<unsigned char>(c.dst == 1 ? 2 : 1)};
-        const int dstCount = c.mode == 4 ? 2 : 1;
+        const int dstCount = c.mode == VD_MODE_TEXT_3WAY ? 2 : 1;
         std::vector<Lines> before;
         for (int i = 0; i < dstCount; ++i)
             before.push_back(Table(s.Wrapper(), dstTables[i]));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeFrameLink.h"
+#include "foundation/compare/CompareMode.h"
 #include "session/SessionSettings.h"
 #include "session/SessionString.h"
 #include "support/ConfigHome.h"
@@ -98,7 +99,7 @@ TEST_F(SessionLayouts, EverySessionKindSurvivesARoundTrip)
         EXPECT_EQ(read.GetCompareMode(), row.mode);
         EXPECT_EQ(read.GetFirstObject(), L"/a;b/left \u00e9");
         EXPECT_EQ(read.GetSecondObject(), L"/c/right^");
-        if (row.mode == 2) {
+        if (row.mode == VD_MODE_FOLDER_3WAY) {
             EXPECT_EQ(read.GetThirdObject(), L"/d/th|ird");
         }
         if (row.fill == FillFolder) {
@@ -106,7 +107,7 @@ TEST_F(SessionLayouts, EverySessionKindSurvivesARoundTrip)
             EXPECT_EQ(read.GetSMSCompareMethod(), 2);
             EXPECT_EQ(read.m_sHide[1], L"/q^|");
             EXPECT_EQ(otherFrame.columnsData[0], L"|1;2");
-            EXPECT_EQ(otherFrame.columnsData[2], row.mode == 2 ? L"|5" : L"");
+            EXPECT_EQ(otherFrame.columnsData[2], row.mode == VD_MODE_FOLDER_3WAY ? L"|5" : L"");
         }
         if (row.fill == FillTable) {
             EXPECT_EQ(read.m_wcTableDelimiterSymbol1, L";");

@@ -68,7 +68,7 @@ stSessionSettingsSource Source(std::wstring* uuid, int mode)
 {
     stSessionSettingsSource src;
     src.pFrameUUID = uuid;
-    src.paneFiles = {L"/a;b/left \u00e9.txt", L"/c/right^.txt", mode == 4 ? L"/d/third|.txt" : L""};
+    src.paneFiles = {L"/a;b/left \u00e9.txt", L"/c/right^.txt", mode == VD_MODE_TEXT_3WAY ? L"/d/third|.txt" : L""};
     src.iShowMode = 2;
     return src;
 }
@@ -106,14 +106,14 @@ TEST_F(SessionString, EveryTextSessionFieldSurvivesARoundTrip)
         } else {
             EXPECT_EQ(read.GetFirstObject(), L"/a;b/left \u00e9.txt");
             EXPECT_EQ(read.GetSecondObject(), L"/c/right^.txt");
-            EXPECT_EQ(read.GetThirdObject(), mode == 4 ? L"/d/third|.txt" : L"");
+            EXPECT_EQ(read.GetThirdObject(), mode == VD_MODE_TEXT_3WAY ? L"/d/third|.txt" : L"");
         }
         EXPECT_TRUE(read.m_bRelationLinesMode && read.m_bWrapLongLines && read.m_bMergeLineMode);
         EXPECT_EQ(read.m_stTMSIgnoreOptions.m_nIgnoreTillEnd, 4);
         EXPECT_EQ(read.m_sCompareRange, L"3-10:#-#:#-#:#-#:");
         EXPECT_EQ(read.m_bShowLineNumTXT, 0);
         EXPECT_EQ(read.GetTextShowMode(), 2);
-        EXPECT_FALSE(mode == 4 ? read.m_bVertical3Mode : read.m_bVertical);
+        EXPECT_FALSE(mode == VD_MODE_TEXT_3WAY ? read.m_bVertical3Mode : read.m_bVertical);
         EXPECT_EQ(read.GetVCBranch(2), L"feature|x");
         EXPECT_EQ(read.GetGitFilePath(6), L"/tmp/cmd;path");
         EXPECT_EQ(read.GetGitCreationFlags(), 4096u);

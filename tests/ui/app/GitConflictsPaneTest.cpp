@@ -11,6 +11,7 @@
 
 #include "app/TakeSrcKeepTarget.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/GitModeBits.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "git/ResolvedGitFile.h"
@@ -21,9 +22,6 @@
 
 namespace vdtest {
 namespace {
-
-// The pane's own flag for its requests, which rides along with what is asked.
-constexpr int kFromPane = 0x20;
 
 bool Listed(const CVD_WS_GitConflictsPane& pane, const wxString& path)
 {
@@ -64,11 +62,11 @@ TEST_F(GitConflictsPane, APickedFileGoesToTheRequestHandlerAndOnlyAResolvedFileL
 
     std::vector<std::pair<wxString, int>> requests;
     pane->SetFileRequestHandler([&](const wxString& path, int mode) { requests.emplace_back(path, mode); });
-    pane->OnGitCFileSelected("/repo/b.txt", kGitKeepRemote | kFromPane);
-    pane->OnGitCFileSelected("", kGitKeepLocal);
+    pane->OnGitCFileSelected("/repo/b.txt", VD_GIT_PANE_KEEP_REMOTE | VD_GIT_PANE_FROM_PANE);
+    pane->OnGitCFileSelected("", VD_GIT_PANE_KEEP_LOCAL);
     ASSERT_EQ(requests.size(), 1u) << "an empty name asks for nothing";
     EXPECT_EQ(requests[0].first, "/repo/b.txt");
-    EXPECT_EQ(requests[0].second, kGitKeepRemote | kFromPane);
+    EXPECT_EQ(requests[0].second, VD_GIT_PANE_KEEP_REMOTE | VD_GIT_PANE_FROM_PANE);
 
     // As the worker tells it, from its own thread: a file the pane does not list changes nothing.
     for (const char* path : {"/repo/other.txt", "/repo/b.txt"}) {
@@ -96,10 +94,10 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
     pane->AddConflictFile(gone);
     ASSERT_TRUE(WorkersEnded()) << "workers of earlier tests have ended";
 
-    pane->OnGitCFileSelected(gone, kGitKeepLocal | kFromPane);
+    pane->OnGitCFileSelected(gone, VD_GIT_PANE_KEEP_LOCAL | VD_GIT_PANE_FROM_PANE);
     // The side compares but cannot be written: the folder takes no file.
     ASSERT_TRUE(ReadOnly(repo.path(), true));
-    pane->OnGitCFileSelected(file, kGitKeepLocal | kFromPane);
+    pane->OnGitCFileSelected(file, VD_GIT_PANE_KEEP_LOCAL | VD_GIT_PANE_FROM_PANE);
     const bool ended = WorkersEnded();
     ASSERT_TRUE(ReadOnly(repo.path(), false));
     ASSERT_TRUE(ended);
@@ -108,7 +106,7 @@ TEST_F(GitConflictsPane, KeepingASideWritesItOverTheFileAndOnlyAWrittenFileLeave
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.file);
     EXPECT_FALSE(std::filesystem::exists(repo / "gone.txt"));
 
-    pane->OnGitCFileSelected(file, kGitKeepRemote | kFromPane);
+    pane->OnGitCFileSelected(file, VD_GIT_PANE_KEEP_REMOTE | VD_GIT_PANE_FROM_PANE);
     EXPECT_TRUE(PumpUntil([&] { return !Listed(*pane, file); })) << "the resolved file left the list";
     EXPECT_EQ(readBytes(repo / "f.txt"), conflict.theirs);
     EXPECT_TRUE(Listed(*pane, gone));
@@ -125,7 +123,7 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
     const std::string file = (repo / "f.txt").string();
     pane->AddConflictFile(wxString::FromUTF8(file));
 
-    pane->OnGitCFileSelected(wxString::FromUTF8(file), kFromPane);
+    pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
     vdSessionPage* page = Page(0);
     ASSERT_TRUE(WaitForCompare(page));
@@ -142,7 +140,7 @@ TEST_F(GitConflictsPane, AFilePickedToOpenBecomesAGitSessionThatComparesIt)
 
     // Without the application's processor a request opens nothing.
     frame_->SetCommandLineProcessor(nullptr);
-    pane->OnGitCFileSelected(wxString::FromUTF8(file), kFromPane);
+    pane->OnGitCFileSelected(wxString::FromUTF8(file), VD_GIT_PANE_FROM_PANE);
     Pump();
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
 }

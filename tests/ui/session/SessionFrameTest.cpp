@@ -19,6 +19,7 @@
 #include "SessionFrameFixture.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
@@ -454,7 +455,7 @@ TEST_F(SessionFrame, TheFirstCompareOfANewSessionMovesToTheFirstDifferenceWhenTh
         vdMDIChildFrame* f = Compared(c.mode, texts);
         CTextModes& tm = *f->GetTextModes();
         // The line of the difference the pair in view holds as current.
-        auto current = [&tm] { return tm.m_nViewMode == 1 ? tm.m_nActiveLine12 : tm.m_nActiveLine23; };
+        auto current = [&tm] { return tm.m_nViewMode == VD_VIEW_PAIR12 ? tm.m_nActiveLine12 : tm.m_nActiveLine23; };
         EXPECT_EQ(current() == 2, c.moveAfterCompare) << current();
         if (c.moveAfterCompare) {
             // The second difference is current when the session compares again: it stays so.
