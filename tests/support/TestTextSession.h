@@ -1,6 +1,7 @@
 // A headless text session for tests: ignore options, alignment marks and an in-memory line-table wrapper.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,16 @@ public:
     {
         m_wrapper.SetFST(1, 1, mode == VD_MODE_TEXT_3WAY ? 1 : 0);
     }
+    // The temporary files it was given to keep go with it, as a session's go when it closes.
+    ~TestTextSession() override
+    {
+        for (const std::wstring& file : m_tempFiles)
+            std::filesystem::remove(file);
+    }
     int GetCompareMode() const override { return m_mode; }
     int GetSessionId() const override { return 1; }
     int SessionAbortState() const override { return m_abort; }
-    void RegisterTempFile(const std::wstring&) override {}
+    void RegisterTempFile(const std::wstring& path) override { m_tempFiles.push_back(path); }
     const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
     int GetTextAligned(int pane) const override { return aligned[pane]; }
     int IsFileNameSet(int file) const override { return file >= 1 && file <= (m_mode == VD_MODE_TEXT_3WAY ? 3 : 2); }
@@ -54,4 +61,5 @@ private:
     int m_mode;
     int m_abort = 0;
     CText3ModeResultWrapper m_wrapper;
+    std::vector<std::wstring> m_tempFiles;
 };

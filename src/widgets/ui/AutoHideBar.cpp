@@ -105,8 +105,9 @@ void wxAutoHideBar::CheckMouse(const wxPoint& screenPoint)
 
 void wxAutoHideBar::OnTimer(wxTimerEvent&)
 {
-    // A frame that is not shown (minimised, or closing) has no mouse to follow.
-    if (IsShownOnScreen())
+    // A frame that is not shown (minimised, or closing) has no mouse to follow; a prolonged show keeps its pane out
+    // whatever the mouse does, even when this check comes late.
+    if (IsShownOnScreen() && !m_manager->IsProlongingShow())
         CheckMouse(wxGetMousePosition());
 }
 

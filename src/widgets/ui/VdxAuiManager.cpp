@@ -1,51 +1,19 @@
-// Side bars for auto-hidden panes, and the worker that keeps a slid-out pane out.
+// Side bars for auto-hidden panes, and the prolonged show that keeps a slid-out pane out.
 #include "widgets/ui/VdxAuiManager.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include <wx/wupdlock.h>
 
-#include "foundation/services/AppServices.h"
-#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
-#include "foundation/threads/Thread.h"
 #include "widgets/ui/AutoHideBar.h"
 
 namespace {
 
-constexpr int kProlongThreadType = 11;
 // Side bars lie outside every docked pane.
 constexpr int kBarLayer = 10;
-
-// The managers alive: a worker queues to a manager's window only while the manager is in this set, under its lock,
-// so a frame closed meanwhile is never posted to.
-std::mutex g_liveLock;
-std::set<const vdxAuiManager*>& LiveManagers()
-{
-    static std::set<const vdxAuiManager*> managers;
-    return managers;
-}
-
-bool QueueProlongEvent(const vdxAuiManager* manager)
-{
-    std::lock_guard<std::mutex> lock(g_liveLock);
-    if (!LiveManagers().count(manager) || !manager->GetManagedWindow())
-        return false;
-    wxQueueEvent(manager->GetManagedWindow()->GetEventHandler(),
-                 new wxCommandEvent(vdEVT_PROLONG_AUTO_HIDE, wxID_ANY));
-    return true;
-}
-
-bool MainWindowClosing()
-{
-    const vd::AppServices* services = vd::GetAppServices();
-    return services && services->m_bWinCloseClicked;
-}
 
 bool IsEdge(int direction) { return direction >= wxAUI_DOCK_TOP && direction <= wxAUI_DOCK_LEFT; }
 
@@ -55,23 +23,15 @@ bool IsBarPane(const wxAuiPaneInfo& pane) { return pane.name.StartsWith("__autoh
 
 } // namespace
 
-vdxAuiManager::vdxAuiManager()
+vdxAuiManager::vdxAuiManager() : m_prolongTimer(this)
 {
-    static std::once_flag body;
-    std::call_once(body, [] { vd::SetThreadBody(kProlongThreadType, &vdxAuiManager::ShowAutoHidePaneProlongedThread); });
-    {
-        std::lock_guard<std::mutex> lock(g_liveLock);
-        LiveManagers().insert(this);
-    }
     Bind(wxEVT_AUI_PANE_BUTTON, &vdxAuiManager::OnPaneButton, this);
+    Bind(wxEVT_TIMER, &vdxAuiManager::OnProlongTimer, this, m_prolongTimer.GetId());
 }
 
 vdxAuiManager::~vdxAuiManager()
 {
-    {
-        std::lock_guard<std::mutex> lock(g_liveLock);
-        LiveManagers().erase(this);
-    }
+    m_prolongTimer.Stop();
     // The bars belong to the managed window, which may outlive the manager: they stop asking it.
     for (wxAutoHideBar* bar : m_bars)
         if (bar)
@@ -280,17 +240,11 @@ bool vdxAuiManager::StartProlongedShow(const wxString& sPaneName, int iMilliSec)
     if (!pane.IsOk() || !pane.window || !IsAutoHide(pane))
         return false;
     ShowAutoHidePane(sPaneName);
-    auto params = std::make_unique<stKORTASendMessageParams>();
-    params->fileName1 = sPaneName;
-    params->iAux1 = iMilliSec;
-    params->pvAux1 = this;
-    auto* thread = new vdxThread(params.get(), kProlongThreadType);
-    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
-        // A detached thread that never ran is deleted by its starter.
-        delete thread;
-        return false;
-    }
-    params.release(); // the worker frees it
+    // The periods start again from now, so a show still under way ends no earlier than it would have.
+    m_prolongCyclesLeft = std::max(m_prolongCyclesLeft, ProlongCycleCount(iMilliSec));
+    if (m_prolongCyclesLeft > 0)
+        m_prolongTimer.Start(kProlongCycleMs);
+    SendProlongEvent();
     return true;
 }
 
@@ -301,22 +255,23 @@ int vdxAuiManager::ProlongCycleCount(int iMilliSec)
     return std::min(kMaxProlongCycles, (iMilliSec + kProlongCycleMs - 1) / kProlongCycleMs);
 }
 
-int vdxAuiManager::ShowAutoHidePaneProlongedThread(void* pThreadParams)
+void vdxAuiManager::SendProlongEvent()
 {
-    std::unique_ptr<stKORTASendMessageParams> params(static_cast<stKORTASendMessageParams*>(pThreadParams));
-    if (!params || !params->pvAux1)
-        return 0;
-    // Only the address is kept: the manager is asked whether it still lives before each post.
-    const auto* manager = static_cast<const vdxAuiManager*>(params->pvAux1);
-    const int cycles = ProlongCycleCount(params->iAux1);
-    if (!QueueProlongEvent(manager))
-        return 0;
-    for (int i = 0; i < cycles; ++i) {
-        wxMilliSleep(kProlongCycleMs);
-        if (MainWindowClosing() || !QueueProlongEvent(manager))
-            break;
+    // The managed window answers it (the main frame by restarting the side bars' checks).
+    if (wxWindow* managed = GetManagedWindow()) {
+        wxCommandEvent event(vdEVT_PROLONG_AUTO_HIDE, wxID_ANY);
+        managed->HandleWindowEvent(event);
     }
-    return 0;
+}
+
+void vdxAuiManager::OnProlongTimer(wxTimerEvent&)
+{
+    // Stopped before the last event, so the bars' next check comes a full period after it.
+    if (--m_prolongCyclesLeft <= 0 || !GetManagedWindow()) {
+        m_prolongTimer.Stop();
+        m_prolongCyclesLeft = 0;
+    }
+    SendProlongEvent();
 }
 
 void vdxAuiManager::OnPaneButton(wxAuiManagerEvent& event)

@@ -5,6 +5,7 @@
 #include <array>
 
 #include <wx/aui/framemanager.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "widgets/ui/AutoHideBar.h"
@@ -15,7 +16,7 @@ public:
     // bar, and it is slid out of it.
     static constexpr unsigned optionAutoHide = 1u << 18;
     static constexpr unsigned autoHideVisible = 1u << 19;
-    // The worker's period, and the most periods one request keeps a pane out.
+    // The prolonged show's period, and the most periods one request keeps a pane out.
     static constexpr int kProlongCycleMs = 595;
     static constexpr int kMaxProlongCycles = 12;
 
@@ -44,15 +45,16 @@ public:
 
     // Restarts every side bar's check timer and lays out again, so no check slides a pane back meanwhile.
     void ProlongShowAutoHidePane(bool bUpdate);
-    // Slides the auto-hidden pane out and starts the worker that keeps it out for iMilliSec; false (nothing started)
-    // for a pane that is not auto-hidden or has no window, or when the thread cannot run.
+    // Slides the auto-hidden pane out and keeps it out for iMilliSec whatever the mouse does: a prolong event to
+    // the managed window at once and after every period, on the window thread. The side bars check nothing while
+    // the show lasts, however late their timers come; the bar of the pane then takes it back a full check period
+    // after the last event. A request made during another show keeps the later end. False (nothing started) for a
+    // pane that is not auto-hidden or has no window.
     bool StartProlongedShow(const wxString& sPaneName, int iMilliSec);
-    // How many periods the worker waits for a duration: rounded up, none for 0 or less, at most 12.
+    // Whether a prolonged show is under way: the side bars leave their panes alone.
+    bool IsProlongingShow() const { return m_prolongTimer.IsRunning(); }
+    // How many periods a duration lasts: rounded up, none for 0 or less, at most 12.
     static int ProlongCycleCount(int iMilliSec);
-    // The worker's body (thread type 11): queues a prolong event to the managed window at once and after every
-    // period, until the periods are done, the manager is gone or the main window is closing. Owns and frees the
-    // record (`stKORTASendMessageParams`: pane name, duration, manager).
-    static int ShowAutoHidePaneProlongedThread(void* pThreadParams);
 
 private:
     void SyncAutoHideBars();
@@ -60,7 +62,12 @@ private:
     wxRect SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& bar) const;
     wxAutoHideBar* BarFor(int direction);
     void OnPaneButton(wxAuiManagerEvent& event);
+    void SendProlongEvent();
+    void OnProlongTimer(wxTimerEvent& event);
 
     // By edge; weak, since the bars are the managed window's children and may go with it first.
     std::array<wxWeakRef<wxAutoHideBar>, 4> m_bars;
+    // Ticks once a period while a prolonged show lasts; owned by the manager, so it ends with it.
+    wxTimer m_prolongTimer;
+    int m_prolongCyclesLeft = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "MainFrameFixture.h"
 #include "app/ui/VeldaneXApp.h"
+#include "commands/CommandIds.h"
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "support/RecordingPrompt.h"
@@ -184,9 +185,16 @@ TEST_F(LegendPane, AClickOnAShowButtonQueuesItsMenuCommand)
     frame_->GetAuiManager()->SetAutoHide(_("Legend & Filters"), false);
     frame_->GetAuiManager()->GetPane(_("Legend & Filters")).Show();
     frame_->GetAuiManager()->Update();
+    // The session takes the show commands as a real one does. The pane's poll writes the buttons from the session,
+    // so until a command has reached it a poll shows the mode the session still has.
+    frame_->Bind(wxEVT_MENU, [text](wxCommandEvent& e) {
+        text->SetShowMode(e.GetId() - ID_VIEW_ALL);
+        e.Skip();
+    }, ID_VIEW_ALL, ID_VIEW_MATCHING);
     Poll();
     wxRadioButton* diff = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show just differences");
-    ASSERT_NE(diff, nullptr);
+    wxRadioButton* match = Radio(LegendAndFiltersNB::kPageTextAndBinary, "Show just matching");
+    ASSERT_TRUE(diff && match);
     ASSERT_TRUE(PumpUntil([diff] { return diff->IsShownOnScreen() && diff->GetSize().x > 0; }));
     wxUIActionSimulator sim;
     sim.MouseMove(diff->GetScreenRect().GetLeftTop() + wxPoint(8, diff->GetSize().y / 2));
@@ -194,12 +202,19 @@ TEST_F(LegendPane, AClickOnAShowButtonQueuesItsMenuCommand)
     sim.MouseClick();
     ASSERT_TRUE(PumpUntil([this] { return !commands_.empty(); }));
     EXPECT_EQ(commands_, std::vector<int>{30033}) << "one click, one command";
-    EXPECT_TRUE(diff->GetValue()) << "the pane shows the choice before the session takes it";
+    ASSERT_TRUE(PumpUntil([diff] { return diff->GetValue(); })) << "the pane shows the session's new mode";
     // A click on the button already chosen asks again.
     sim.MouseClick();
     ASSERT_TRUE(PumpUntil([this] { return commands_.size() > 1; }));
     Pump();
     EXPECT_EQ(commands_, (std::vector<int>{30033, 30033}));
+
+    // The buttons show a choice at once, before its queued command has reached the session.
+    legend_->ChangeShowState(ID_VIEW_MATCHING);
+    EXPECT_TRUE(match->GetValue());
+    EXPECT_FALSE(diff->GetValue());
+    Pump();
+    EXPECT_EQ(commands_.back(), ID_VIEW_MATCHING);
 
     // The table buttons: a single show id gives its own command, anything else "Show all".
     struct Case {

@@ -9,7 +9,9 @@
 
 #include "commands/CommandIds.h"
 #include "panes/ui/FilePreviewNB.h"
+#include "support/PumpUntil.h"
 #include "support/TempDir.h"
+#include "widgets/ui/AutoHideBar.h"
 
 namespace vdtest {
 namespace {
@@ -156,11 +158,12 @@ TEST_F(DockedPanes, AnAutoHiddenLegendSlidesOutForAWhileAndTheViewMenuDocksAPane
     Command(ID_VIEW_LEGEND_AND_FILTERS_TB, 1);
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("Legend & Filters"))) << "still in its side bar";
     EXPECT_TRUE(legend->IsShownOnScreen());
-    ASSERT_TRUE(PumpUntil([&] {
-        return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(2500) || !legend->IsShown();
-    }));
-    EXPECT_TRUE(legend->IsShown()) << "out for the 2500 ms asked, though the pointer is elsewhere";
-    ASSERT_TRUE(PumpUntil([&] { return !legend->IsShown(); }));
+    // Out for the 2500 ms asked, in whole periods, then a whole check of its side bar, though the pointer is
+    // elsewhere; a loaded machine makes it later, never sooner.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !legend->IsShown(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(vdxAuiManager::ProlongCycleCount(2500) * vdxAuiManager::kProlongCycleMs +
+                                        AUTOHIDE_HIDE_DELAY));
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(aui->GetPane("Legend & Filters")));
 
     // Checking a pane in the View menu docks it again.

@@ -2,16 +2,16 @@
 // over the frame and away from it slides it back, and a prolonged show keeps it out whatever the mouse does.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "support/PumpUntil.h"
 #include "widgets/ui/AutoHideBar.h"
@@ -26,6 +26,12 @@ void PumpFor(milliseconds time)
 {
     const auto end = Clock::now() + time;
     vdtest::PumpUntil([&] { return Clock::now() >= end; });
+}
+
+std::size_t ThreadsOfThisProcess()
+{
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 long Elapsed(Clock::time_point since)
@@ -97,7 +103,7 @@ protected:
     int prolongEvents = 0;
 };
 
-TEST(AutoHideProlong, TheWorkerWaitsWholePeriodsUpToTwelve)
+TEST(AutoHideProlong, AShowLastsWholePeriodsUpToTwelve)
 {
     struct Case {
         int ms;
@@ -207,42 +213,38 @@ TEST_F(AutoHidePanes, AProlongedShowKeepsThePaneOutWhereverTheMouseIsThenTheBarT
     const auto start = Clock::now();
     ASSERT_TRUE(manager->StartProlongedShow("Legend", 1190));
     EXPECT_TRUE(Out()) << "out at once";
-    // Two periods of 595 ms and the bar's own last check: well past the bar's 750 ms.
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return !Out(); }, std::chrono::seconds(10)));
-    const long shown = Elapsed(start);
-    EXPECT_GE(shown, 2 * vdxAuiManager::kProlongCycleMs);
-    EXPECT_LE(shown, 2 * vdxAuiManager::kProlongCycleMs + 2 * AUTOHIDE_HIDE_DELAY + 300);
+    EXPECT_TRUE(manager->IsProlongingShow());
+    // Two periods of 595 ms and then a whole check period of the bar: well past the bar's 750 ms.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !Out(); }));
+    EXPECT_GE(Elapsed(start), 2 * vdxAuiManager::kProlongCycleMs + AUTOHIDE_HIDE_DELAY);
+    EXPECT_FALSE(manager->IsProlongingShow());
     EXPECT_EQ(prolongEvents, 3) << "one at once and one per period";
 }
 
-TEST_F(AutoHidePanes, TheWorkerStopsPostingOnceItsManagerIsGone)
+TEST_F(AutoHidePanes, ABarCheckThatComesLateDuringAProlongedShowLeavesThePaneOut)
 {
     ASSERT_TRUE(manager->SetAutoHide("Legend", true));
-    auto* params = new stKORTASendMessageParams;
-    params->fileName1 = "Legend";
-    params->iAux1 = 10000;
-    params->pvAux1 = manager;
-    std::atomic<bool> ended{false};
-    std::thread worker([&] {
-        vdxAuiManager::ShowAutoHidePaneProlongedThread(params);
-        ended = true;
-    });
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return prolongEvents == 1; }, std::chrono::seconds(5)));
-    manager->UnInit();
-    delete manager;
-    manager = nullptr;
-    ASSERT_TRUE(vdtest::PumpUntil([&] { return ended.load(); }, std::chrono::seconds(5)));
-    worker.join();
-    PumpFor(milliseconds(100));
-    EXPECT_EQ(prolongEvents, 1);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(CentreOf(centre));
+    ASSERT_TRUE(manager->StartProlongedShow("Legend", 2500));
+    ASSERT_TRUE(Out());
+    // A busy window thread runs a bar's overdue check before the show's next period: the pane stays out all the
+    // same, though the mouse is elsewhere.
+    wxTimer late;
+    wxTimerEvent tick(late);
+    manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_TRUE(Out());
+    // A shorter request meanwhile cuts the show no shorter.
+    ASSERT_TRUE(manager->StartProlongedShow("Legend", 0));
+    EXPECT_TRUE(manager->IsProlongingShow());
+}
 
-    // No record, or a record without a manager: nothing posted.
-    EXPECT_EQ(vdxAuiManager::ShowAutoHidePaneProlongedThread(nullptr), 0);
-    auto* empty = new stKORTASendMessageParams;
-    empty->iAux1 = 2500;
-    EXPECT_EQ(vdxAuiManager::ShowAutoHidePaneProlongedThread(empty), 0);
-    PumpFor(milliseconds(100));
-    EXPECT_EQ(prolongEvents, 1);
+TEST_F(AutoHidePanes, AProlongedShowStartsNoThreadThatCouldOutliveTheWindow)
+{
+    ASSERT_TRUE(manager->SetAutoHide("Legend", true));
+    const std::size_t before = ThreadsOfThisProcess();
+    ASSERT_TRUE(manager->StartProlongedShow("Legend", 7140));
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
 }
 
 TEST_F(AutoHidePanes, ASavedLayoutBringsThePaneBackToItsSideBar)
