@@ -6,12 +6,7 @@ namespace {
 
 bool AddBlock(const AddBlockFn& add, char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1)
 {
-    stChangeInfoTemp b;
-    b.chr = kind;
-    b.From0 = f0;
-    b.To0 = t0;
-    b.From1 = f1;
-    b.To1 = t1;
+    stChangeInfoTemp b = stChangeInfoTemp::Block(kind, f0, t0, f1, t1);
     return add(b);
 }
 

@@ -42,6 +42,18 @@ struct stChangeInfoTemp {
 
     // Sets every field to zero or null (releases nothing).
     void Clear() { *this = stChangeInfoTemp(); }
+
+    // A block of the given kind over those line ranges, every other field empty.
+    static stChangeInfoTemp Block(char kind, wxInt64 from0, wxInt64 to0, wxInt64 from1, wxInt64 to1)
+    {
+        stChangeInfoTemp block;
+        block.chr = kind;
+        block.From0 = from0;
+        block.To0 = to0;
+        block.From1 = from1;
+        block.To1 = to1;
+        return block;
+    }
 };
 
 class ChangeInfoInterface {

@@ -78,12 +78,7 @@ stHLWords Part(const stHLWords& list, int from, int end)
 
 bool Add(CResult& out, char kind, wxInt64 from0, wxInt64 to0, wxInt64 from1, wxInt64 to1)
 {
-    stChangeInfoTemp block;
-    block.chr = kind;
-    block.From0 = from0;
-    block.To0 = to0;
-    block.From1 = from1;
-    block.To1 = to1;
+    stChangeInfoTemp block = stChangeInfoTemp::Block(kind, from0, to0, from1, to1);
     return out.AddNodeToCurrent(block, nullptr);
 }
 
