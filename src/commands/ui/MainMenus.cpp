@@ -166,6 +166,10 @@ wxString CommandMenuLabel(int iCommandId, int iKeyScheme)
 wxMenuBar* CreateMainMenuBar(int iKeyScheme)
 {
     auto* file = new wxMenu;
+    Append(file, ID_FILE_OPEN_FIRST, iKeyScheme);
+    Append(file, ID_FILE_OPEN_SECOND, iKeyScheme);
+    Append(file, ID_FILE_OPEN_THIRD, iKeyScheme);
+    file->AppendSeparator();
     Append(file, ID_FILE_SAVE_CHANGES, iKeyScheme);
     Append(file, ID_FILE_SAVE_AS, iKeyScheme);
     file->AppendSeparator();

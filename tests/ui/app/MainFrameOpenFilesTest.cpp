@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -92,6 +93,9 @@ TEST_F(MainFrameEditCommands, OpenFirstLoadsTheFileChosenInTheRealChooserAndComp
     const std::wstring right = d->GetFileName(2);
 
     ASSERT_TRUE(Enabled(ID_FILE_OPEN_FIRST));
+    wxMenuItem* item = frame_->GetMenuBar()->FindItem(ID_FILE_OPEN_FIRST);
+    ASSERT_NE(item, nullptr) << "the File menu offers the command";
+    EXPECT_EQ(item->GetItemLabel(), "Open First\tCtrl+L");
     s->m_bComparisonCompleted = false;
     TypeIntoFileChooser chooser(picked);
     Command(ID_FILE_OPEN_FIRST);
