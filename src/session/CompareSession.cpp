@@ -53,10 +53,36 @@ void vdCompareSession::InitModes()
 {
     if (!m_pSessionDetails)
         return;
-    if (!m_pTextMode && (korta_util::IsTSModes(GetCompareMode(), 0) || korta_util::IsGitMode(GetCompareMode())))
-        m_pTextMode = CreateTextMode();
-    if (korta_util::IsTableMode(GetCompareMode()))
-        m_pSessionDetails->InitTableMode();
+    vdSessionDetails& d = *m_pSessionDetails;
+    switch (GetCompareMode()) {
+    case VD_MODE_TEXT:
+    case VD_MODE_TEXT_3WAY:
+        d.InitTextModes();
+        d.SetCurrentTextMode(GetCompareMode() == VD_MODE_TEXT_3WAY ? d.GetText3Mode() : d.GetTextMode());
+        break;
+    case VD_MODE_GIT:
+        d.InitGitMode();
+        break;
+    case VD_MODE_TABLE:
+        d.InitTableMode();
+        break;
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART:
+        d.InitBinModes();
+        d.SetBinModes(GetCompareMode() == VD_MODE_BINARY_SMART ? d.GetBinModeSmart() : d.GetBinModeFast());
+        break;
+    case VD_MODE_FOLDER:
+    case VD_MODE_FOLDER_3WAY:
+        d.InitDirModes();
+        d.SetDirModes(GetCompareMode() == VD_MODE_FOLDER_3WAY ? d.GetDir3Mode() : d.GetDirMode());
+        break;
+    case VD_MODE_FOLDER_SYNC:
+        d.InitDirModes();
+        d.InitSyncModes();
+        break;
+    default:
+        break;
+    }
 }
 
 bool vdCompareSession::HasModeController() const
@@ -64,12 +90,14 @@ bool vdCompareSession::HasModeController() const
     if (!m_pSessionDetails)
         return false;
     return korta_util::IsTableMode(GetCompareMode()) ? m_pSessionDetails->GetTableMode() != nullptr
-                                                      : m_pTextMode != nullptr;
+                                                      : GetTextMode() != nullptr;
 }
 
 void vdCompareSession::DeleteSessionData()
 {
-    m_pTextMode.reset();
+    // The controllers call back into this session as they go, so they go while the record still answers.
+    if (m_pSessionDetails)
+        m_pSessionDetails->DeleteControllers();
     // The files queued for the session are found by its id, which goes with the record.
     int sessionId = -1;
     if (m_pSessionDetails) {
@@ -107,12 +135,12 @@ bool vdCompareSession::Is3WayOrGitMode() const
 
 bool vdCompareSession::IsTSModes(int iKind) const
 {
-    return m_pTextMode && korta_util::IsTSModes(GetCompareMode(), iKind);
+    return GetTextMode() && korta_util::IsTSModes(GetCompareMode(), iKind);
 }
 
 bool vdCompareSession::IsGitMode(int bReturnFalseIfGitDiffMode) const
 {
-    if (!m_pTextMode || GetCompareMode() != VD_MODE_GIT)
+    if (!GetTextMode() || GetCompareMode() != VD_MODE_GIT)
         return false;
     return !(bReturnFalseIfGitDiffMode && m_pSessionDetails->GetGitDiffMode(false));
 }
@@ -149,12 +177,12 @@ bool vdCompareSession::NeedsGitDelayedInitialization(bool bTestDelayedInit) cons
 bool vdCompareSession::IsGitConflictMode() const
 {
     return GetCompareMode() == VD_MODE_GIT && !IsGitReviewMode() && !IsGitDiffMode() && !IsGitVersionMode() &&
-           m_pTextMode;
+           GetTextMode();
 }
 
 bool vdCompareSession::IsSingleFileGitMode() const
 {
-    return GetCompareMode() == VD_MODE_GIT && m_pTextMode && m_pSessionDetails->GetGitSingleFileMode();
+    return GetCompareMode() == VD_MODE_GIT && GetTextMode() && m_pSessionDetails->GetGitSingleFileMode();
 }
 
 int vdCompareSession::GetGitCaptionFlags() const
@@ -299,21 +327,21 @@ int vdCompareSession::IsFileNameSet(int file) const
 
 CTextResultWrapper* vdCompareSession::GetTextResultWrapper() const
 {
-    if (!m_pTextMode || !m_pTextMode->GetMTW())
+    if (!GetTextMode() || !GetTextMode()->GetMTW())
         return nullptr;
     // The controller's current tables: in memory or, for large files, on disk.
     unsigned char table = 0;
-    return m_pTextMode->GetMTW()->GetTextData(table, false, false);
+    return GetTextMode()->GetMTW()->GetTextData(table, false, false);
 }
 
 CResult* vdCompareSession::GetPairResult(bool secondPair) const
 {
-    if (!m_pTextMode)
+    if (!GetTextMode())
         return nullptr;
-    return secondPair ? m_pTextMode->GetResult23() : m_pTextMode->GetResult12();
+    return secondPair ? GetTextMode()->GetResult23() : GetTextMode()->GetResult12();
 }
 
-CUndoRedo* vdCompareSession::GetMergeUndoStore() const { return m_pTextMode ? m_pTextMode->GetUndoRedo() : nullptr; }
+CUndoRedo* vdCompareSession::GetMergeUndoStore() const { return GetTextMode() ? GetTextMode()->GetUndoRedo() : nullptr; }
 
 int vdCompareSession::GetHighlightingMode() const
 {
@@ -337,7 +365,7 @@ std::wstring vdCompareSession::GetFileName(int file) const
 
 CTextFile* vdCompareSession::GetTextDocument(unsigned char frame) const
 {
-    return m_pTextMode ? m_pTextMode->GetDocument(frame + 1) : nullptr;
+    return GetTextMode() ? GetTextMode()->GetDocument(frame + 1) : nullptr;
 }
 
 bool vdCompareSession::WrapLongLines() const { return m_pSessionDetails && m_pSessionDetails->m_bWrapLongLines; }

@@ -41,15 +41,19 @@ public:
     // Record and data. The record is created by the frame's constructors; these free it, once.
     vdSessionDetails* GetSessionDetails() override { return m_pSessionDetails.get(); }
     const vdSessionDetails* Details() const { return m_pSessionDetails.get(); }
-    // The text controller of a text or Git session, null in other modes.
-    vdTextCompareTarget* GetTextMode() const { return m_pTextMode.get(); }
+    // The text controller serving the session: the current text controller of a text session, the Git one of
+    // a Git session; null in other modes and without a record.
+    vdTextCompareTarget* GetTextMode() const
+    {
+        return m_pSessionDetails ? m_pSessionDetails->GetTMSGitMode() : nullptr;
+    }
     // Takes a new session's defaults from the configuration store into its record.
     void CommonInit1();
     // A read-only merge: the first file is copied to the record's m_sFileNameRO, which the session then
     // works on (the first file's name is kept there). False, with a message, when that cannot be done.
     bool SetUpReadOnlyMerge();
-    // Creates the controller of the session's mode (once): the text controller of a text or Git session, the
-    // record's table controller of a table session; with no record nothing.
+    // Has the record make the controllers of the session's mode (once) and makes those of the mode current:
+    // the two-way or three-way text controller, the Git, table, binary or folder ones; with no record nothing.
     void InitModes();
     // Whether the controller the session's compare works with is there.
     bool HasModeController() const;
@@ -110,7 +114,11 @@ public:
     std::wstring GetFileName(int file) const override;
     int FrameToLoad() const override { return m_nFrameToLoad; }
     CTextFile* GetTextDocument(unsigned char frame) const override;
-    CTextFile* GetGitBaseDocument() const override { return m_pTextMode ? m_pTextMode->GetGitBaseDocument() : nullptr; }
+    CTextFile* GetGitBaseDocument() const override
+    {
+        vdTextCompareTarget* text = GetTextMode();
+        return text ? text->GetGitBaseDocument() : nullptr;
+    }
     bool WrapLongLines() const override;
     korta_util::CVD_CPData* GetCPData(int file) override;
     bool IsSnippetsTempFile(int file) const override;
@@ -257,8 +265,6 @@ public:
     std::wstring m_sStatistics;
 
 protected:
-    // Makes the text controller of a text or Git session; a session without one has no text data.
-    virtual std::unique_ptr<vdTextCompareTarget> CreateTextMode() { return nullptr; }
     // The handler the session's events go to; the window sets it to itself.
     void SetSessionEventHandler(wxEvtHandler* handler) { m_pEventHandler = handler; }
     // Removes the recorded temporary files, those queued for the session of the id (none for a negative id)
@@ -273,7 +279,6 @@ protected:
     std::unique_ptr<vdSessionDetails> m_pSessionDetails;
 
 private:
-    std::unique_ptr<vdTextCompareTarget> m_pTextMode;
     std::atomic<wxEvtHandler*> m_pEventHandler{nullptr};
     std::unique_ptr<vdxThread> m_pCompareThread;
     // A new compare takes the session's worker: one that has ended is joined (its report, not shown yet, is then

@@ -10,6 +10,7 @@
 #include "model/CompareModes.h"
 #include "model/Result.h"
 #include "session/SessionFrameLink.h"
+#include "session/TextCompareTarget.h"
 #include "table/TableMode.h"
 
 namespace {
@@ -40,6 +41,7 @@ vdSessionDetails::vdSessionDetails(vdSessionFrameLink* pParentSession, const std
 
 vdSessionDetails::~vdSessionDetails()
 {
+    DeleteControllers();
     ClearTextCompIgnor(0, 0);
 }
 
@@ -75,17 +77,6 @@ void vdSessionDetails::ResetBinary()
     m_strResult.clear();
     m_nNumBlocks = 0;
     m_i64NumBytes1 = m_nNumLines1 = m_i64NumBytes2 = m_nNumLines2 = 0;
-}
-
-void vdSessionDetails::InitTableMode()
-{
-    if (m_pTableMode)
-        return;
-    m_pTableMode = std::make_unique<CTableMode>(m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr);
-    if (m_isLaunchedFromInternalAction) {
-        m_pTableMode->m_bFirstLoaded = IsFileNameSet(1);
-        m_pTableMode->m_bSecondLoaded = IsFileNameSet(2);
-    }
 }
 
 void vdSessionDetails::SetBinaryComparator(std::unique_ptr<CBinaryComparator> pCmp) { m_pBinCmp = std::move(pCmp); }

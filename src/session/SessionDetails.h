@@ -13,6 +13,7 @@
 #include "foundation/compare/TextIgnoreOptions.h"
 #include "foundation/encoding/CPData.h"
 #include "session/FTPData.h"
+#include "session/OwnedController.h"
 #include "table/NonTxtConverter.h"
 #include "table/TableIgnoreOptions.h"
 
@@ -20,7 +21,11 @@ class CResult;
 class CTextFile;
 class CBinaryComparator;
 class CTableMode;
+class CBinModes;
+class CDirModes;
+class CDirResultNew;
 class vdSessionFrameLink;
+class vdTextCompareTarget;
 
 // File names in session records hold at most this many wide characters (the stored form's buffers).
 inline constexpr std::size_t kSessionFileNameChars = 4095;
@@ -64,9 +69,50 @@ public:
     void SetSessionName(const std::wstring& s) { m_strSessionName = s; }
     vdSessionFrameLink* GetParentSession() const { return m_pParentSession; }
 
-    // The table controller of a table session, made once by InitTableMode; null in other modes.
-    CTableMode* GetTableMode() const { return m_pTableMode.get(); }
+    // Mode controllers. The record owns every controller it made (the frame makes them on its asking) and
+    // keeps them until it goes; a mode change only switches the current ones. Each Init is safe to repeat and
+    // never replaces a controller; where the frame makes no such controller the slot stays null.
+    // Two-way and three-way text; the current text controller starts as the two-way one.
+    void InitTextModes();
+    void InitGitMode();
+    // The table controller of a table session.
     void InitTableMode();
+    // Fast and smart binary; the current one starts as the fast one.
+    void InitBinModes();
+    // Two-way and three-way folder; the current one starts as the two-way one.
+    void InitDirModes();
+    void InitSyncModes();
+    // The current text controller in modes 3 and 4, the Git controller in mode 9, otherwise null.
+    vdTextCompareTarget* GetTMSGitMode() const;
+    // Folder controller of a folder mode (iMode below 0: the record's own): the two-way one for 1 and 7, the
+    // three-way one for 2, with the folder result tree through ppRes; null, and ppRes untouched, otherwise.
+    CDirModes* GetDSModes(int iMode, CDirResultNew** ppRes = nullptr) const;
+    vdTextCompareTarget* GetTextMode() const { return m_pTextMode.get(); }
+    vdTextCompareTarget* GetText3Mode() const { return m_pText3Mode.get(); }
+    vdTextCompareTarget* GetGitMode() const { return m_pGitMode.get(); }
+    CDirModes* GetDirMode() const { return m_pDirMode.get(); }
+    CDirModes* GetDir3Mode() const { return m_pDir3Mode.get(); }
+    CDirModes* GetSyncMode() const { return m_pSyncMode.get(); }
+    CTableMode* GetTableMode() const { return m_pTableMode.get(); }
+    CBinModes* GetBinModeFast() const { return m_pBinModeFast.get(); }
+    CBinModes* GetBinModeSmart() const { return m_pBinModeSmart.get(); }
+    // The current controllers, which the frame switches with the compare mode: each must be null or one of
+    // the owned controllers of its kind (anything else is refused and leaves the current one).
+    vdTextCompareTarget* GetCurrentTextMode() const { return m_pNewTextMode; }
+    void SetCurrentTextMode(vdTextCompareTarget* p);
+    CBinModes* GetBinModes() const { return m_pBinModes; }
+    void SetBinModes(CBinModes* p);
+    CDirModes* GetDirModes() const { return m_pDirModes; }
+    void SetDirModes(CDirModes* p);
+    CDirModes* GetSyncModes() const { return m_pSyncModes; }
+    // The folder result trees of the folder modes and of synchronisation, made by the folder controllers.
+    CDirResultNew* GetDirResult() const { return m_pDirResNEW.get(); }
+    void SetDirResult(vdOwnedController<CDirResultNew> p) { m_pDirResNEW = std::move(p); }
+    CDirResultNew* GetSyncResult() const { return m_pSyncResNEW.get(); }
+    void SetSyncResult(vdOwnedController<CDirResultNew> p) { m_pSyncResNEW = std::move(p); }
+    // Frees every controller in the record's order while the record can still answer them (a controller may
+    // call back into its session as it goes); the destructor does the same for what is left.
+    void DeleteControllers();
 
     // The stored form of a session (its settings string). StringToSession reads it with the layout of the
     // session type iMode (negative: the record's own mode); the type of a string is its third field (3 for
@@ -450,7 +496,20 @@ private:
     vdSessionFrameLink* m_pParentSession;
     std::unique_ptr<CResult> m_pResult;
     std::unique_ptr<CBinaryComparator> m_pBinCmp;
+    // Controllers: owned, then the current ones (pointers into the owned set, never freed through).
+    vdOwnedController<CDirModes> m_pDirMode = vdNoController<CDirModes>();
+    vdOwnedController<CDirModes> m_pDir3Mode = vdNoController<CDirModes>();
+    vdOwnedController<CDirModes> m_pSyncMode = vdNoController<CDirModes>();
+    vdOwnedController<CDirResultNew> m_pDirResNEW = vdNoController<CDirResultNew>();
+    vdOwnedController<CDirResultNew> m_pSyncResNEW = vdNoController<CDirResultNew>();
+    std::unique_ptr<vdTextCompareTarget> m_pTextMode, m_pText3Mode, m_pGitMode;
     std::unique_ptr<CTableMode> m_pTableMode;
+    vdOwnedController<CBinModes> m_pBinModeFast = vdNoController<CBinModes>();
+    vdOwnedController<CBinModes> m_pBinModeSmart = vdNoController<CBinModes>();
+    vdTextCompareTarget* m_pNewTextMode = nullptr;
+    CBinModes* m_pBinModes = nullptr;
+    CDirModes* m_pDirModes = nullptr;
+    CDirModes* m_pSyncModes = nullptr;
     int m_CompareMode;
     int m_nSessionID = 0;
     bool m_isLaunchedFromInternalAction = false;

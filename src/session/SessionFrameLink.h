@@ -1,8 +1,14 @@
 // What a session record asks of the session frame that owns it, so the record needs no window.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "session/OwnedController.h"
+#include "session/TextCompareTarget.h"
+
+class CBinModes;
+class CDirModes;
 class vdSessionDetails;
 namespace vd {
 class SessionContext;
@@ -32,4 +38,15 @@ public:
     virtual void ResetPaneOrder() {}
     // The main frame opens the session's Git mode with these creation flags.
     virtual void OpenGitMode(unsigned /*uiGitCreationFlags*/) {}
+
+    // The controllers of the session's modes, made for this frame when the record asks; the record owns them.
+    // A frame whose program has no such mode answers null. Text: bThreeWay 1 for the three-way controller.
+    virtual std::unique_ptr<vdTextCompareTarget> CreateTextModes(int /*bThreeWay*/) { return nullptr; }
+    // Folder: two-way or three-way (b3Way), or the synchronisation controller (bSync).
+    virtual vdOwnedController<CDirModes> CreateDirModes(int /*b3Way*/, int /*bSync*/)
+    {
+        return vdNoController<CDirModes>();
+    }
+    // Binary: kind 0 the fast compare, 1 the smart one.
+    virtual vdOwnedController<CBinModes> CreateBinModes(int /*iKind*/) { return vdNoController<CBinModes>(); }
 };

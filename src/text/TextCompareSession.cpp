@@ -32,9 +32,9 @@ void vdTextCompareSession::CloseTextSession()
     DeleteSessionData();
 }
 
-std::unique_ptr<vdTextCompareTarget> vdTextCompareSession::CreateTextMode()
+std::unique_ptr<vdTextCompareTarget> vdTextCompareSession::CreateTextModes(int bThreeWay)
 {
-    return std::make_unique<CTextModes>(this, GetCompareMode() == VD_MODE_TEXT_3WAY ? 1 : 0);
+    return std::make_unique<CTextModes>(this, bThreeWay);
 }
 
 CTextModes* vdTextCompareSession::GetTextModes() const { return dynamic_cast<CTextModes*>(GetTextMode()); }

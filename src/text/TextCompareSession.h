@@ -79,7 +79,7 @@ public:
                    bool* pbNothing, bool* pbCannotOpen) override;
 
 protected:
-    std::unique_ptr<vdTextCompareTarget> CreateTextMode() override;
+    std::unique_ptr<vdTextCompareTarget> CreateTextModes(int bThreeWay) override;
     // Frees the controller while this session can still answer it.
     void CloseTextSession();
 

@@ -45,11 +45,8 @@ CTextModes::CTextModes(vdTextSessionFrame* pParentSession, int bIs3ModeOnCreate)
     m_pNavigationHost = std::make_unique<vdTextNavigationHost>(pParentSession, this);
     m_pNavigator = std::make_unique<vd::CNavigation>(m_pNavigationHost.get());
     m_bIs3ModeOnCreate = bIs3ModeOnCreate;
-    if (pParentSession) {
-        if (korta_util::IsTSModes(pParentSession->GetCompareMode(), 2))
-            m_bIs3ModeOnCreate = 1;
+    if (pParentSession)
         UpdateGitVarialbles();
-    }
     SCROLL_H = static_cast<unsigned>(vd::TextViewSettings().m_nHSrollWidth);
     InitVariables();
     RelationPane12_Width = RelationPane23_Width = pParentSession ? pParentSession->TextState().m_lRelPaneWidth : 0;

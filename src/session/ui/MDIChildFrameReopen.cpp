@@ -118,11 +118,9 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
     if (mode >= 1 && mode <= 9)
         d.SetCompareObjectCount(korta_util::Is3WayMode(mode) ? 3 : 2);
     InitModes();
+    // The record's controller of the new mode serves the panes from here on.
     CTextModes* tm = GetTextModes();
     const bool twoWay = mode == VD_MODE_TEXT || mode == VD_MODE_GIT;
-    // The controller serves the panes of the new mode from here on: three of them, or two.
-    if (tm)
-        tm->m_bIs3ModeOnCreate = twoWay ? 0 : 1;
     if (korta_util::IsDSModes(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pFMSSizer);
         CreateFolderCompareFrm(1, 1, 1);

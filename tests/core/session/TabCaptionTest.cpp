@@ -1,6 +1,8 @@
 // Tab captions: names of the inputs, Git pairs, mode titles, and shortening to a column.
 #include <gtest/gtest.h>
 
+#include "InertTextController.h"
+
 #include "foundation/compare/CompareMode.h"
 #include "model/CompareModes.h"
 #include "session/CompareSession.h"
@@ -8,18 +10,6 @@
 #include "support/ConfigHome.h"
 
 namespace {
-
-// The text controller lives in an area above the session; captions only ask whether a session has one.
-class NoTextLoaded : public vdTextCompareTarget {
-public:
-    CMainTextWrapper* GetMTW() const override { return nullptr; }
-    CTextFile* GetDocument(int) const override { return nullptr; }
-    CResult* GetResult12() const override { return nullptr; }
-    CResult* GetResult23() const override { return nullptr; }
-    CUndoRedo* GetUndoRedo() const override { return nullptr; }
-    void SetInputFile(int, const std::wstring&) override {}
-    void ExchangeResults(std::unique_ptr<CResult>&, std::unique_ptr<CResult>&) override {}
-};
 
 class CaptionSession : public vdCompareSession {
 public:
@@ -30,7 +20,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<vdTextCompareTarget> CreateTextMode() override { return std::make_unique<NoTextLoaded>(); }
+    std::unique_ptr<vdTextCompareTarget> CreateTextModes(int) override { return std::make_unique<InertTextController>(); }
 };
 
 using TabCaption = vdtest::ConfigHome;

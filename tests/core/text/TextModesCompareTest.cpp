@@ -151,7 +151,7 @@ TEST_F(TextModesCompare, ThreeWayMapsNeedBothFilesOfTheirPair)
     vdtest::TempDir dir;
     vdtest::InstallTestCompareBody();
     vdtest::FakeTextFrame frame(VD_MODE_TEXT_3WAY);
-    CTextModes tm(&frame, 0);
+    CTextModes tm(&frame, 1);
     frame.controller = &tm;
     tm.OnInitialUpdateTM(true, false, false, true);
     std::wstring paths[3] = {dir.write("1.txt", "a\nb\n").wstring(), dir.write("2.txt", "a\nc\n").wstring(),

@@ -9,7 +9,8 @@ class TextModes : public vdtest::ConfigHome {};
 
 using vdtest::FakeTextFrame;
 
-TEST_F(TextModes, ConstructionTakesTheThreeWayFlagFromTheFrame)
+// A session record holds a two-way and a three-way controller side by side, so the flag alone decides.
+TEST_F(TextModes, ConstructionTakesTheThreeWayFlagItIsGiven)
 {
     struct Case {
         const char* name;
@@ -21,7 +22,8 @@ TEST_F(TextModes, ConstructionTakesTheThreeWayFlagFromTheFrame)
     const Case cases[] = {
         {"no frame keeps the flag", false, VD_MODE_TEXT, 1, 1},
         {"no frame, two-way", false, VD_MODE_TEXT, 0, 0},
-        {"three-way frame makes it three-way", true, VD_MODE_TEXT_3WAY, 0, 1},
+        {"two-way controller of a three-way session", true, VD_MODE_TEXT_3WAY, 0, 0},
+        {"three-way controller of a three-way session", true, VD_MODE_TEXT_3WAY, 1, 1},
         {"two-way frame", true, VD_MODE_TEXT, 0, 0},
     };
     for (const Case& c : cases) {
@@ -110,7 +112,7 @@ TEST_F(TextModes, ReadinessNeedsEveryWindowOfTheMode)
     EXPECT_EQ(tm.AllIsHere(0), 0) << "the left scaled map is missing";
 
     FakeTextFrame three(VD_MODE_TEXT_3WAY);
-    CTextModes tm3(&three, 0);
+    CTextModes tm3(&three, 1);
     EXPECT_EQ(tm3.AllIsHere(0), 1);
     three.lists.erase(vd::TextList::MapRight);
     EXPECT_EQ(tm3.AllIsHere(0), 0);
@@ -139,7 +141,7 @@ TEST_F(TextModes, FirstSetUpFillsPathBoxesAndChoosesTheGoButton)
         FakeTextFrame frame(c.mode);
         for (int slot = 1; slot <= 3; ++slot)
             frame.record.SetFileName(slot, c.names[slot - 1]);
-        CTextModes tm(&frame, 0);
+        CTextModes tm(&frame, c.mode == VD_MODE_TEXT_3WAY ? 1 : 0);
         frame.controller = &tm;
         tm.OnInitialUpdateTM(true, true, false, c.onStartup);
         ASSERT_FALSE(frame.goStates.empty()) << c.name;

@@ -95,7 +95,12 @@ TEST_F(SessionModeSwitch, ATwoWaySessionTurnsThreeWayKeepingItsFilesAndAsksForTh
     EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), pages) << "the session keeps its tab";
     EXPECT_EQ(Frame()->GetCompareMode(), 4);
     EXPECT_EQ(Record().GetCompareObjectCount(), 3);
-    EXPECT_TRUE(tm->Is3Way());
+    // The record's three-way controller serves the session now; the two-way one waits for a switch back.
+    CTextModes* const three = Frame()->GetTextModes();
+    ASSERT_NE(three, nullptr);
+    EXPECT_NE(three, tm);
+    EXPECT_TRUE(three->Is3Way());
+    EXPECT_FALSE(tm->Is3Way());
     EXPECT_FALSE(ModeItem(ID_MODE_TEXT_MODE).checked);
     EXPECT_TRUE(ModeItem(ID_MODE_TEXT_MODE_THREE_WAY).checked);
     // Both files are loaded again into their panes; the third pane is on screen inviting its file.
@@ -163,7 +168,10 @@ TEST_F(SessionModeSwitch, AThreeWaySessionTurnsTwoWayWithItsOptionsAndGetsItsThi
     Command(ID_MODE_TEXT_MODE);
     EXPECT_EQ(Frame()->GetCompareMode(), 3);
     EXPECT_EQ(Record().GetCompareObjectCount(), 2);
-    EXPECT_FALSE(tm->Is3Way());
+    CTextModes* const two = Frame()->GetTextModes();
+    ASSERT_NE(two, nullptr);
+    EXPECT_NE(two, tm);
+    EXPECT_FALSE(two->Is3Way());
     EXPECT_FALSE(Pane(3)->IsShown());
     EXPECT_FALSE(Frame()->m_pRelPane23->IsShown());
     EXPECT_EQ(Frame()->GetBrowserMode(3), -1) << "no panel is left over the gone pane";
