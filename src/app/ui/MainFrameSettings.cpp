@@ -267,37 +267,3 @@ void VeldaneXFrame::OnCreateAndBackupFiles(wxCommandEvent& event)
         app->m_bBackupCopy = event.IsChecked() ? 1 : 0;
 }
 
-bool VeldaneXFrame::UpdateApplicationToggle(wxUpdateUIEvent& event)
-{
-    vdMDIChildFrame* s = GetActiveSessionFrame();
-    const vd::AppServices* app = vd::GetAppServices();
-    const bool open = s && s->GetSessionDetails() && !s->m_bSessionClosed;
-    // Only the text sessions have a result to be ready with; the others never enable these.
-    const bool ready = open && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->TextState().m_bEnToolbarOnComp;
-    switch (event.GetId()) {
-    case ID_NOGRP_CREATE_AND_BACKUP_FILES:
-        event.Enable(ready);
-        if (ready && app)
-            event.Check(app->m_bBackupCopy != 0);
-        return true;
-    case ID_NOGRP_SAVE_RESULT_IN_UNICODE:
-        event.Enable(ready);
-        if (ready && app)
-            event.Check(app->m_bSaveResInUnicode != 0);
-        return true;
-    case ID_VIEW_ACTIVE_LINE_WINDOW: {
-        const bool lists = open && HasActiveLineLists(s->GetCompareMode()) && s->TextState().m_bEnToolbarOnComp;
-        event.Enable(lists);
-        event.Check(lists && app && app->m_textView.m_bShowAdditionalFrame);
-        return true;
-    }
-    case ID_NOGRP_SHOW_PROGRESS: {
-        const bool idle = ready && !s->IsInProgress();
-        event.Enable(idle);
-        if (idle && app)
-            event.Check(app->ShowProgressCtrl() != 0);
-        return true;
-    }
-    default: return false;
-    }
-}

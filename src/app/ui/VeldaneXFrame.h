@@ -34,6 +34,9 @@ class dlgFileExtensions;
 class vdSessionSetup;
 class vdxComboBox;
 class vdxOutputPane;
+namespace vd {
+struct CommandStateInputs;
+}
 class wxMenu;
 struct OUTWINSTRUCT;
 class MainFrameSessionHost;
@@ -264,7 +267,9 @@ public:
     // Checks the view-mode item of index 1 (All), 2 (Differences) or 3 (Matching) and unchecks the others.
     void UpdateViewModePage(const int& index);
     // The enabled and checked states of the commands above; any other id is passed on.
+    // The catch-all update handler: the command-state rules over the active session.
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
+    void FillCommandStateInputs(vd::CommandStateInputs& in) const;
 
     // ---- find, go to, copy, bookmarks and Save As routed to the active session (MainFramePaneCommands.cpp) ----
     void OnPaneCommand(wxCommandEvent& event);
@@ -323,7 +328,6 @@ public:
     // The state of the backup, Unicode-result, progress and active-line toggles: enabled for an open text
     // session (active lines: or Git session) whose result is ready (progress: and not busy), checked from the
     // application's copies. False for other ids.
-    bool UpdateApplicationToggle(wxUpdateUIEvent& event);
     // ---- the View menu's themes and toolbars (MainFrameViewMenu.cpp) ----
     // The View menu follows the frame: "&Toolbars" lists the docked toolbars (disabled when there are none),
     // and "Themes" the library's themes. Nothing without the View menu or its "&Toolbars" item.

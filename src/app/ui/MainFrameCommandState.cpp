@@ -1,0 +1,154 @@
+// VeldaneXFrame: the enabled and checked state of every command without a specific update handler, from the
+// command-state rules over the active session.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <wx/aui/auibook.h>
+
+#include "commands/CommandState.h"
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The controller answers of the active session that the rules ask on demand.
+class SessionQueries : public vd::CommandStateQueries {
+public:
+    explicit SessionQueries(vdMDIChildFrame* s) : m_s(s), m_tm(s ? s->GetTextModes() : nullptr) {}
+
+    bool GoNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
+    bool GoPrevEnabled() override { return m_s && m_s->GetGoPrevEnabled(); }
+    bool GoNextCharEnabled() override { return m_s && m_s->GetGoNextCharEnabled(); }
+    bool GoPrevCharEnabled() override { return m_s && m_s->GetGoPrevCharEnabled(); }
+    bool GoToolUsable() override
+    {
+        int image = -1;
+        int state = -1;
+        return m_s && m_s->GetPlayGoImageAndToolTip(image, &state, nullptr);
+    }
+    int ShowMode() override { return m_s ? m_s->GetShowMode() : 0; }
+    bool EditUndoEnabled() override { return m_s && m_s->IsEditUndoEnabled(); }
+    bool MergedSaveEnabled(bool bTable) override { return !bTable && m_tm && m_tm->OnUpdateMSave() != 0; }
+    bool ResultSaveEnabled(bool bTable) override { return !bTable && m_tm && m_tm->OnUpdateSavers() != 0; }
+    bool CanDeleteLine(bool bTable) override { return !bTable && m_tm && m_tm->CanDeleteLine() != 0; }
+    bool UndoEnabled(bool bTable) override { return !bTable && m_tm && m_tm->TestUndoEnable() != 0; }
+    vd::CommandAnswer TextMerge(MergeKind kind) override
+    {
+        if (!m_s)
+            return vd::CommandAnswer::Enable(false);
+        switch (kind) {
+        case kLeftToRight: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(true, 0));
+        case kRightToLeft: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(false, 0));
+        case kLeftToRightBefore: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(true, 1));
+        case kLeftToRightAfter: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(true, 2));
+        case kRightToLeftBefore: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(false, 1));
+        case kRightToLeftAfter: return vd::CommandAnswer::Enable(m_s->IsMergeEnabled(false, 2));
+        }
+        return vd::CommandAnswer::Enable(false);
+    }
+    bool ShowFilterEnabled(int) override { return m_s && m_s->CanChangeShowMode(); }
+
+private:
+    vdMDIChildFrame* m_s;
+    CTextModes* m_tm;
+};
+
+} // namespace
+
+void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
+{
+    in.pageCount = m_noteBook ? static_cast<int>(m_noteBook->GetPageCount()) : 0;
+    in.outputWindowShown = IsVDDockWndVisible(_("Output Window"));
+    in.workspaceShown = IsVDDockWndVisible(_("Places & Sessions"));
+    in.filePreviewShown = IsVDDockWndVisible(_("File Preview"));
+    if (const vd::AppServices* app = vd::GetAppServices()) {
+        in.showAdditionalFrame = app->m_textView.m_bShowAdditionalFrame;
+        in.showSplitButtons = app->m_textView.m_bShowSplitButtons;
+        in.backupCopy = app->m_bBackupCopy != 0;
+        in.saveResInUnicode = app->m_bSaveResInUnicode != 0;
+        in.showProgressCtrl = app->ShowProgressCtrl() != 0;
+    }
+    in.promptOnMerge = vdConfig::Instance()->PromptOnMerge();
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s)
+        return;
+    in.session = true;
+    in.closing = s->m_bSessionClosed != 0;
+    in.busy = s->IsInProgress();
+    in.ready = s->TextState().m_bEnToolbarOnComp != 0;
+    in.comparisonCompleted = s->m_bComparisonCompleted;
+    in.folderThreads = s->m_nFMSThreadsCounter;
+    in.goButtonState = s->m_iGoButtonState;
+    in.startButton = s->m_bStartBtnEnable;
+    in.cancelButton = s->m_bCancelBtnEnable;
+    in.progressLabel = s->m_pProgresStatic != nullptr;
+    in.progressLabelEnabled = s->m_pProgresStatic && s->m_pProgresStatic->IsEnabled();
+    in.editing = s->TextState().m_bEditing;
+    in.goToNext = s->TextState().m_bGoToNext != 0;
+    in.pane[0] = s->m_bPane1 != 0;
+    in.pane[1] = s->m_bPane2 != 0;
+    in.pane[2] = s->m_bPane3 != 0;
+    in.editUndoCount = static_cast<int>(s->m_lstUndoLines.size());
+    in.verticalMode = s->GetVerticalMode();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    if (!d)
+        return;
+    in.record = true;
+    in.mode = d->GetCompareMode();
+    for (int slot = 1; slot <= 3; ++slot) {
+        in.inputSet[slot - 1] = d->IsFileNameSet(slot);
+        in.namePresent[slot - 1] = !d->GetFileName(slot).empty();
+        in.textPath[slot - 1] = !s->GetFileName(slot).empty();
+    }
+    in.objectCount = d->GetCompareObjectCount();
+    in.same = d->m_bSame;
+    in.compareNothing = d->m_bCompareNothing;
+    in.showLineNumTXT = d->m_bShowLineNumTXT != 0;
+    in.showLineNumBIN = d->m_bShowLineNumBIN;
+    in.showTabs = d->m_bShowTabs != 0;
+    in.showLT = d->m_bShowLT != 0;
+    in.wrapLongLines = d->m_bWrapLongLines;
+    in.relationLines = d->m_bRelationLinesMode;
+    in.mergeLineMode = d->m_bMergeLineMode;
+    in.decimalOffset = d->m_bDecimalOffset;
+    in.highlightingMode = d->m_iHighlightingMode;
+    in.ignoreBlankLines = d->m_stTMSIgnoreOptions.m_bIgnoreBlankLines != 0;
+    in.ignoreWhiteSpace = d->m_stTMSIgnoreOptions.m_bIgnoreWSpace != 0;
+    in.ignoreCase = d->m_stTMSIgnoreOptions.m_bIgnoreCase != 0;
+    in.ignoreLineTerms = d->m_stTMSIgnoreOptions.m_bIgnoreLineTermDiffs != 0;
+    in.tableIgnoreCase = d->m_stTableIgnoreOptions.m_bIgnoreCase;
+    in.columnRangeSwitch = d->m_CompareIgnoreData.nSwitchTextCompareIgnore;
+    in.onReplaceNewerFile = d->m_bOnReplaceNewerFile;
+    in.refreshAfterMerge = d->m_bRefreshAfterMerge;
+    in.tableController = d->GetTableMode() != nullptr;
+    in.folderController = d->GetDSModes(-1) != nullptr;
+    if (const CTextModes* tm = s->GetTextModes()) {
+        in.textController = true;
+        in.textViewMode = tm->m_nViewMode;
+        in.textActiveView = tm->m_nActiveView;
+        in.same12 = tm->m_bSame12;
+        in.same23 = tm->m_bSame23;
+    }
+}
+
+void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
+{
+    vd::CommandStateInputs in;
+    FillCommandStateInputs(in);
+    SessionQueries queries(GetActiveSessionFrame());
+    const vd::CommandAnswer answer = vd::DecideCommandState(event.GetId(), in, queries);
+    switch (answer.kind) {
+    case vd::CommandAnswer::kPassOn:
+        event.Enable(true);
+        event.Skip();
+        return;
+    case vd::CommandAnswer::kUntouched: return;
+    case vd::CommandAnswer::kSet: break;
+    }
+    event.Enable(answer.enable);
+    if (answer.check >= 0)
+        event.Check(answer.check != 0);
+}
