@@ -225,9 +225,10 @@ void vdMDIChildFrame::ChangeTMSViewMode(bool bInitalUpdate, bool bVertical, bool
             Place(panes, m_pTxtCompareFrm3, 2, 0, 1, 3);
         }
     }
-    // One above the other, each pane's bar carries the navigation and go tools (the changed-character tools only
-    // on a Git session's first pane); side by side, the go buttons stand between the bars instead.
-    const unsigned firstPaneGit = GetCompareMode() == VD_MODE_GIT ? 1 : 0;
+    // One above the other, each pane's bar carries the navigation and go tools (the changed-character or conflict
+    // tools only on a Git session's first pane); side by side, the go buttons stand between the bars instead.
+    // A Git conflict session's first bar steps from conflict to conflict instead.
+    const unsigned firstPaneGit = GetCompareMode() != VD_MODE_GIT ? 0 : conflicts ? VD_GIT_CREATE_CONFLICTS : 1;
     for (vdxTextCompareFrm* pane : {m_pTxtCompareFrm1, m_pTxtCompareFrm2, m_pTxtCompareFrm3}) {
         wxAuiToolBar* tools = pane->GetPaneTools();
         // Taken off first, so that a bar built with its go tool gets the tools in their order.

@@ -2,6 +2,10 @@
 // would open it: the session compares at once and shows the two sides with one block per conflict.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <wx/aui/auibar.h>
+
 #include "SessionPageFixture.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
@@ -9,6 +13,7 @@
 #include "model/MainTextWrapper.h"
 #include "model/Result.h"
 #include "model/TextResultWrapper.h"
+#include "session/ui/TextCompareFrm.h"
 #include "support/FileSizeLimit.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
@@ -202,6 +207,30 @@ TEST_F(GitConflictSession, ACommandLineConflictComparesAtOnceWithTheSidesSideByS
     // Opening the file changes nothing on disk.
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
     TakeScreenshot("git-conflict-session");
+}
+
+// With the panes one above the other, the first pane's bar carries the conflict tools in place of the changed-character
+// ones; side by side, no pane bar carries tools.
+TEST_F(GitConflictSession, TheFirstPaneBarCarriesTheConflictToolsOneAboveTheOther)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    const auto ids = [](vdxTextCompareFrm* pane) {
+        std::vector<int> tools;
+        wxAuiToolBar* bar = pane->GetPaneTools();
+        for (size_t i = 0; bar && i < bar->GetToolCount(); ++i)
+            tools.push_back(bar->FindToolByIndex(static_cast<int>(i))->GetId());
+        // A layout change takes the other tools off and puts them back; the conflict tools stay where they are.
+        std::sort(tools.begin(), tools.end());
+        return tools;
+    };
+    s->ViewHorizontal(false, 0, false);
+    Pump();
+    ASSERT_FALSE(s->GetVerticalMode());
+    EXPECT_EQ(ids(s->m_pTxtCompareFrm1), (std::vector<int>{11036, 11037, 11303, 11304, 11305}));
+    EXPECT_EQ(ids(s->m_pTxtCompareFrm2), (std::vector<int>{11303, 11304, 11305}));
 }
 
 TEST_F(GitConflictSession, TheConflictCommandsStepFromConflictToConflictAndAreOfferedWhereOneLies)
