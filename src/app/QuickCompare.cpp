@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "foundation/files/FdWrite.h"
 #include "foundation/files/OpenForReading.h"
 
 namespace {
@@ -32,23 +33,6 @@ struct Fd {
 wxString Problem(const wxString& sFile, int err)
 {
     return wxString::Format("%s: %s", sFile, wxString(std::strerror(err)));
-}
-
-// Reads exactly n bytes unless the file ends or fails first; the count read, -1 on error.
-ssize_t ReadFull(int fd, char* buffer, std::size_t n)
-{
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, buffer + got, n - got);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            break;
-        got += static_cast<std::size_t>(r);
-    }
-    return static_cast<ssize_t>(got);
 }
 
 bool OpenForCompare(const wxString& sFile, Fd& f, struct stat& st, wxString& sProblem)
@@ -84,12 +68,12 @@ QuickCheckOutcome QuickCompareFiles(const wxString& sFile1, const wxString& sFil
         return out;
     }
     for (;;) {
-        const ssize_t n1 = ReadFull(f1.fd, b1.get(), kQuickBlock);
+        const ssize_t n1 = korta_util::ReadFullFromFd(f1.fd, b1.get(), kQuickBlock);
         if (n1 < 0) {
             out.sProblem = Problem(sFile1, errno);
             return out;
         }
-        const ssize_t n2 = ReadFull(f2.fd, b2.get(), kQuickBlock);
+        const ssize_t n2 = korta_util::ReadFullFromFd(f2.fd, b2.get(), kQuickBlock);
         if (n2 < 0) {
             out.sProblem = Problem(sFile2, errno);
             return out;
@@ -127,8 +111,8 @@ bool IsFilesContentIdentical(wxFile& fileNew, wxFile& fileOld, std::uint64_t ui6
     std::uint64_t remaining = ui64FileSize0;
     while (remaining > 0) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, kDuplicateBlock));
-        if (ReadFull(fileNew.fd(), b1.get(), want) != static_cast<ssize_t>(want) ||
-            ReadFull(fileOld.fd(), b2.get(), want) != static_cast<ssize_t>(want) ||
+        if (korta_util::ReadFullFromFd(fileNew.fd(), b1.get(), want) != static_cast<ssize_t>(want) ||
+            korta_util::ReadFullFromFd(fileOld.fd(), b2.get(), want) != static_cast<ssize_t>(want) ||
             std::memcmp(b1.get(), b2.get(), want) != 0)
             return false;
         remaining -= want;

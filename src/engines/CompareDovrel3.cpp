@@ -8,11 +8,11 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include "foundation/files/FdWrite.h"
 #include "engines/DiffProgress.h"
 #include "engines/LcsBlocks.h"
 #include "foundation/services/Prompt.h"
@@ -47,16 +47,7 @@ public:
     // Fills the buffer with exactly `count` bytes; false on an error or a file that shrank.
     bool Read(unsigned char* buffer, std::size_t count)
     {
-        std::size_t got = 0;
-        while (got < count) {
-            const ssize_t r = ::read(m_fd, buffer + got, count - got);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                return false;
-            got += static_cast<std::size_t>(r);
-        }
-        return true;
+        return korta_util::ReadFullFromFd(m_fd, buffer, count) == static_cast<long long>(count);
     }
 
 private:

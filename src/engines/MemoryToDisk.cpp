@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
+#include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
 
@@ -27,38 +27,6 @@ void WriteLE(unsigned char* p, std::uint32_t v)
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
     p[3] = static_cast<unsigned char>(v >> 24);
-}
-
-bool PWriteAll(int fd, const unsigned char* data, std::size_t n, std::uint64_t offset)
-{
-    while (n > 0) {
-        const ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(offset));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        data += w;
-        n -= static_cast<std::size_t>(w);
-        offset += static_cast<std::uint64_t>(w);
-    }
-    return true;
-}
-
-// Reads up to n bytes; the count read, or -1 on an error.
-long long PReadUpTo(int fd, unsigned char* data, std::size_t n, std::uint64_t offset)
-{
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, data + got, n - got, static_cast<off_t>(offset + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return -1;
-        if (r == 0)
-            break;
-        got += static_cast<std::size_t>(r);
-    }
-    return static_cast<long long>(got);
 }
 
 } // namespace
@@ -112,7 +80,7 @@ bool CMemoryToDisk::WriteBlock(Block& b)
     if (end <= start)
         return true;
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, end - start));
-    if (!PWriteAll(m_fd, b.bytes.data(), n, start)) {
+    if (!korta_util::PWriteAllToFd(m_fd, b.bytes.data(), n, start)) {
         m_bFailed = true;
         return false;
     }
@@ -147,7 +115,7 @@ CMemoryToDisk::Block* CMemoryToDisk::BlockOf(std::uint64_t ui64Byte)
     std::size_t n = 0;
     if (start < m_ui64DiskLength) {
         n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockBytes, m_ui64DiskLength - start));
-        if (PReadUpTo(m_fd, victim->bytes.data(), n, start) != static_cast<long long>(n)) {
+        if (korta_util::PReadFullFromFd(m_fd, victim->bytes.data(), n, start) != static_cast<long long>(n)) {
             m_bFailed = true;
             victim->index = ~std::uint64_t{0};
             return nullptr;
@@ -178,7 +146,7 @@ void CMemoryToDisk::ResetToZero(std::uint64_t nSizeInBytes)
     const std::vector<unsigned char> zeros(static_cast<std::size_t>(std::min<std::uint64_t>(kZeroChunk, overwrite)));
     for (std::uint64_t at = 0; at < overwrite; at += kZeroChunk) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kZeroChunk, overwrite - at));
-        if (!PWriteAll(m_fd, zeros.data(), n, at)) {
+        if (!korta_util::PWriteAllToFd(m_fd, zeros.data(), n, at)) {
             m_bFailed = true;
             return;
         }

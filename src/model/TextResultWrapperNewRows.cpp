@@ -7,8 +7,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <cerrno>
 
+#include "foundation/files/FdWrite.h"
 #include "foundation/files/FdAt.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
@@ -253,11 +253,7 @@ unsigned int CTextResultWrapperNew::ReadMapValue(unsigned char table, int map, s
     unsigned char bytes[4];
     if (m.fd < 0 || index * 4 + 4 > m.length)
         return 0;
-    ssize_t got;
-    do
-        got = ::pread(m.fd, bytes, 4, static_cast<off_t>(index * 4));
-    while (got < 0 && errno == EINTR);
-    if (got != 4)
+    if (korta_util::PReadFullFromFd(m.fd, bytes, 4, static_cast<std::uint64_t>(index) * 4) != 4)
         return 0;
     return static_cast<unsigned int>(bytes[0]) | static_cast<unsigned int>(bytes[1]) << 8 |
            static_cast<unsigned int>(bytes[2]) << 16 | static_cast<unsigned int>(bytes[3]) << 24;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <wx/intl.h>
 #include <wx/defs.h>
 
@@ -22,16 +21,8 @@ constexpr std::int64_t kOffsetMask = 0x7FFFFFFFFFFFFFFFLL; // offsets are stored
 
 bool ReadFully(int fd, std::int64_t offset, unsigned char* buffer, std::size_t length)
 {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, buffer + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return korta_util::PReadFullFromFd(fd, buffer, length, static_cast<std::uint64_t>(offset)) ==
+           static_cast<long long>(length);
 }
 
 } // namespace

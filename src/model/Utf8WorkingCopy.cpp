@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "foundation/files/FdWrite.h"
+
 
 FileByteSource::FileByteSource(const std::string& path)
 {
@@ -25,22 +26,14 @@ bool FileByteSource::Next(const unsigned char*& data, std::size_t& length)
         return false;
     if (!m_buffer)
         m_buffer.reset(new unsigned char[kBlockSize]);
-    std::size_t got = 0;
-    while (got < kBlockSize) {
-        const ssize_t n = ::read(m_fd, m_buffer.get() + got, kBlockSize - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_failed = true;
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+    const long long got = korta_util::ReadFullFromFd(m_fd, m_buffer.get(), kBlockSize);
+    if (got < 0) {
+        m_failed = true;
+        return false;
     }
     if (got == 0)
         return false;
     data = m_buffer.get();
-    length = got;
+    length = static_cast<std::size_t>(got);
     return true;
 }
