@@ -85,8 +85,10 @@ Match MatchPath(const std::wstring& line, std::wstring& left, bool bFixCase)
             return Match::Direct;
         return line.back() == L'/' ? Match::Direct : Match::None;
     }
-    if (i == left.size() && line[start + i] == L'/')
-        return Match::Inner;
+    if (i == left.size() && line[start + i] == L'/') {
+        // "build/" names the folder build itself, not something inside it.
+        return start + i + 1 == line.size() ? Match::Direct : Match::Inner;
+    }
     return Match::None;
 }
 
