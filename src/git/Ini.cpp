@@ -3,6 +3,7 @@
 // its bytes. A changed file replaces the old one only once it is complete.
 #include "git/Ini.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -322,7 +323,8 @@ bool wxIni::Open(const std::wstring& path, OpenFlags mode)
     if (mode == modeCreate && !Stamp(name).regular) {
         std::error_code ec;
         if (!fs::exists(name, ec))
-            korta_util::WriteToFile(path.c_str(), "", 0, 1, 1);
+            if (FILE* created = std::fopen(name.c_str(), "a"))
+                std::fclose(created);
     }
     const std::wstring full = Wide(RealPath(Narrow(path)));
     const FileStamp stamp = Stamp(Narrow(full));
