@@ -2,6 +2,7 @@
 // question before a clone.
 #include "git/SshHosts.h"
 
+#include <algorithm>
 #include <array>
 #include <cwctype>
 
@@ -10,6 +11,7 @@
 
 #include "foundation/files/WholeFile.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/text/StringList.h"
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
@@ -229,13 +231,22 @@ std::wstring GetGitCloneSSHHost(const std::wstring& sshHome, const std::vector<s
     std::size_t verb = StartsNoCase(args[0], L"git") && args.size() > 1 ? 1 : 0;
     if (LowerCase(args[verb]) != L"clone")
         return {};
-    // The URL is the first argument after the verb that is not an option ("--" ends the options).
+    // The URL is the first argument after the verb that is neither an option nor an option's value
+    // ("--" ends the options).
+    static const CStringListW kValued{L"--depth", L"-b", L"--branch", L"-o", L"--origin", L"-u", L"--upload-pack",
+                                      L"--reference", L"--reference-if-able", L"--separate-git-dir", L"-c",
+                                      L"--config", L"--template", L"-j", L"--jobs", L"--filter", L"--shallow-since",
+                                      L"--shallow-exclude", L"--server-option", L"--bundle-uri"};
     std::wstring url;
     for (std::size_t i = verb + 1; i < args.size(); ++i) {
         if (args[i] == L"--") {
             if (i + 1 < args.size())
                 url = args[i + 1];
             break;
+        }
+        if (std::find(kValued.begin(), kValued.end(), args[i]) != kValued.end()) {
+            ++i;
+            continue;
         }
         if (!args[i].empty() && args[i][0] != L'-') {
             url = args[i];
