@@ -1,7 +1,7 @@
 // Condensing git's short status lines into a status code, the code into a kind, the kind into an image.
 #include "git/GitStatusCode.h"
 
-#include <cwctype>
+#include "git/GitText.h"
 
 namespace vdgit {
 
@@ -73,7 +73,7 @@ Match MatchPath(const std::wstring& line, std::wstring& left, bool bFixCase)
         const wchar_t a = left[i];
         const wchar_t b = line[start + i];
         if (a != b) {
-            if (std::towlower(a) != std::towlower(b))
+            if (LowerChar(a) != LowerChar(b))
                 break;
             if (bFixCase)
                 left[i] = b;

@@ -1,8 +1,9 @@
 // Text between the program (wide strings) and git and the file system (UTF-8 bytes).
 #pragma once
 
-#include <cwctype>
 #include <string>
+
+#include <unicode/uchar.h>
 
 #include "foundation/encoding/Utf8Codec.h"
 
@@ -29,13 +30,19 @@ inline std::wstring FromBytes(const std::string& bytes)
     return vd::DecodeUtf8Lenient(bytes.data(), bytes.size());
 }
 
+// A character in lower case by Unicode's rules, whatever the process's locale.
+inline wchar_t LowerChar(wchar_t c)
+{
+    return static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
 // Equal when equal after lower-casing each character.
 inline bool EqualNoCase(const std::wstring& a, const std::wstring& b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
+        if (LowerChar(a[i]) != LowerChar(b[i]))
             return false;
     return true;
 }
@@ -43,7 +50,7 @@ inline bool EqualNoCase(const std::wstring& a, const std::wstring& b)
 inline std::wstring LowerCase(std::wstring text)
 {
     for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
+        c = LowerChar(c);
     return text;
 }
 

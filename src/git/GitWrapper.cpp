@@ -49,10 +49,8 @@ std::wstring RunFolder(std::wstring path, bool bCorrectPath)
         path = FromBytes(fs::path(ToBytes(path)).parent_path().string());
     const std::wstring trimmed = TrimSeparators(path);
     const std::size_t slash = trimmed.find_last_of(L'/');
-    std::wstring last = slash == std::wstring::npos ? trimmed : trimmed.substr(slash + 1);
-    for (wchar_t& c : last)
-        c = static_cast<wchar_t>(std::towlower(c));
-    if (last == L".git")
+    const std::wstring last = slash == std::wstring::npos ? trimmed : trimmed.substr(slash + 1);
+    if (vdgit::LowerCase(last) == L".git")
         path = slash == std::wstring::npos ? std::wstring() : trimmed.substr(0, slash == 0 ? 1 : slash);
     return path;
 }

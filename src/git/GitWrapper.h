@@ -101,6 +101,19 @@ public:
     // true when at least one line came back.
     bool GetGitBlameLog(const std::wstring& sFilePath, CStringListW& vwsBlameLog, const std::wstring& wsHash);
 
+    // --- Commit, resolve and maintenance. Each finds the repository holding the path (the status cache
+    // must know it) and reports git's command and output to the output pane.
+
+    // Commits with the message (made single-line): everything tracked with `bCommitAll`, also new files
+    // with `bStageAll`, else the path's file (or `wsResolvedPath` when the path names the repository).
+    bool OnGitCommitMessage(const std::wstring& sFilePath, const std::wstring& sMessage, bool bCommitAll,
+                            bool bStageAll, const std::wstring& wsResolvedPath);
+    // Stages the merged file so git counts its conflict resolved.
+    bool OnGitMarkResolved(const std::wstring& sFilePath);
+    // The staged files of a repository, and an empty last entry.
+    int GetStagedFiles(CStringListW& files, const std::wstring& sRepPath);
+    void OnGitGC(const std::wstring& sPath);
+
     // --- The program's entries as Git's diff and merge tool ("~": the user's global configuration, else a
     // repository folder). Only the program's own keys and sections are changed; the rest of the file keeps
     // its bytes, and a changed file replaces the old one only when it is complete.

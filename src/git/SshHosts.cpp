@@ -59,8 +59,11 @@ std::vector<std::wstring> Lines(const std::wstring& text)
     return lines;
 }
 
+// Empty without an SSH folder: no file relative to the working folder is ever read.
 std::wstring SshFile(const std::wstring& sshHome, const wchar_t* name)
 {
+    if (sshHome.empty())
+        return {};
     std::wstring folder = sshHome;
     if (!folder.empty() && folder.back() != L'/')
         folder += L'/';
@@ -70,7 +73,7 @@ std::wstring SshFile(const std::wstring& sshHome, const wchar_t* name)
 bool ReadText(const std::wstring& path, std::wstring& text)
 {
     std::string bytes;
-    if (!korta_util::ReadFileBytes(wxString(path), bytes, 0))
+    if (path.empty() || !korta_util::ReadFileBytes(wxString(path), bytes, 0))
         return false;
     text = FromBytes(bytes);
     return true;

@@ -88,16 +88,8 @@ TEST(GitStatus, PathsOfTheCacheKeepTheirKinds)
 TEST(GitStatus, MergeConflictMarksTheRepository)
 {
     TestRepo r;
-    r.Write("f.txt", "base\n");
     r.Write("a.txt", "a\n");
-    r.Commit("base");
-    ASSERT_EQ(r.Git({"checkout", "-qb", "theirs"}), 0);
-    r.Write("f.txt", "theirs\n");
-    r.Commit("theirs");
-    ASSERT_EQ(r.Git({"checkout", "-q", "main"}), 0);
-    r.Write("f.txt", "ours\n");
-    r.Commit("ours");
-    ASSERT_NE(r.Git({"merge", "-q", "theirs"}), 0);
+    r.MakeConflict("f.txt");
     r.Write("a.txt", "changed\n");
 
     ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);

@@ -55,6 +55,20 @@ public:
         EXPECT_EQ(Git({"commit", "-qm", message}), 0);
     }
 
+    // Base, theirs and ours each change the file; the merge of theirs is left with the file conflicted.
+    void MakeConflict(const std::string& name) const
+    {
+        Write(name, "base\n");
+        Commit("base");
+        EXPECT_EQ(Git({"checkout", "-qb", "theirs"}), 0);
+        Write(name, "theirs\n");
+        Commit("theirs");
+        EXPECT_EQ(Git({"checkout", "-q", "main"}), 0);
+        Write(name, "ours\n");
+        Commit("ours");
+        EXPECT_NE(Git({"merge", "-q", "theirs"}), 0);
+    }
+
     // The repository root as the wrapper names it.
     std::wstring Root() const { return CGitWrapper::gitpath(Wide(dir.path().string())); }
     std::wstring Path(const std::string& name) const { return Wide((dir.path() / name).string()); }

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The Git core beside git itself: the status of a 10,000-file repository (bench-git status vs
+# `git status --porcelain=v2`) and the blame of a 5,000-line file (bench-git blame vs `git blame --porcelain`).
+#   bench/git.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 5)
+# The program runs git, so git's own time is the floor; the ratio is what the program adds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -gt 0 ]; then
+  work=$1
+else
+  work=$(mktemp -d /tmp/vd-bench-git.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+fi
+runs=${RUNS:-5}
+mkdir -p "$work"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-git)
+export HOME="$work/home" GIT_CONFIG_NOSYSTEM=1
+mkdir -p "$HOME"
+G=(git -c user.name=Bench -c user.email=b@example.org -c init.defaultBranch=main)
+
+# best wall time of `runs` runs of CMD, in seconds.
+best() {
+  local f="$work/time.txt" all=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e" -o "$f" "$@" >/dev/null 2>&1
+    all+="$(tail -n 1 "$f")"$'\n'
+  done
+  printf "%s" "$all" | sort -n | head -n 1
+}
+
+repo="$work/status-repo"
+if [ ! -d "$repo/.git" ]; then
+  mkdir -p "$repo"
+  "${G[@]}" -C "$repo" init -q
+  # 10,000 files in 100 folders; a tenth changed, some untracked and ignored, as a working repository is.
+  python3 - "$repo" <<'PY'
+import os, sys
+root = sys.argv[1]
+for d in range(100):
+    os.makedirs(f"{root}/dir {d:03}", exist_ok=True)
+    for f in range(100):
+        with open(f"{root}/dir {d:03}/file {f:03}.txt", "w") as out:
+            out.write(f"line {d} {f}\n" * 20)
+open(f"{root}/.gitignore", "w").write("*.o\n")
+PY
+  "${G[@]}" -C "$repo" add -A && "${G[@]}" -C "$repo" commit -qm base
+  python3 - "$repo" <<'PY'
+import sys
+root = sys.argv[1]
+for d in range(0, 100, 10):
+    for f in range(100):
+        open(f"{root}/dir {d:03}/file {f:03}.txt", "a").write("changed\n")
+    open(f"{root}/dir {d:03}/new.txt", "w").write("new\n")
+    open(f"{root}/dir {d:03}/build.o", "w").write("o\n")
+PY
+fi
+git -C "$repo" status --porcelain=v2 >/dev/null # the index refreshed once, for both
+
+blamed="$repo/blamed.c"
+if ! git -C "$repo" log -1 --format=%H -- blamed.c | grep -q .; then
+  # 5,000 lines written over 50 commits, each commit rewriting every tenth line of a band.
+  python3 -c "print('\n'.join(f'int line_{i} = {i};' for i in range(5000)))" > "$blamed"
+  "${G[@]}" -C "$repo" add blamed.c && "${G[@]}" -C "$repo" commit -qm blamed
+  for c in $(seq 1 50); do
+    python3 - "$blamed" "$c" <<'PY'
+import sys
+path, c = sys.argv[1], int(sys.argv[2])
+lines = open(path).read().split("\n")
+for i in range((c * 97) % 5000, len(lines), 10):
+    if lines[i]:
+        lines[i] = lines[i] + f" /* {c} */"
+open(path, "w").write("\n".join(lines))
+PY
+    "${G[@]}" -C "$repo" commit -qam "change $c"
+  done
+fi
+
+printf "%-8s %9s %9s %6s %s\n" case vd_best git_best ratio "output"
+vd=$(best "$tool" status "$repo"); gt=$(best git -C "$repo" status --porcelain=v2)
+printf "%-8s %9s %9s %6s %s\n" status "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
+  "$("$tool" status "$repo")"
+vd=$(best "$tool" blame "$blamed"); gt=$(best git -C "$repo" blame --porcelain -- blamed.c)
+printf "%-8s %9s %9s %6s %s\n" blame "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
+  "$("$tool" blame "$blamed")"

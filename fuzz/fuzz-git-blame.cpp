@@ -1,0 +1,33 @@
+// Fuzzes the blame parser with blame lines: any text is read or passed over, and every record's fields
+// hold the parts a record needs and come back from the per-line store.
+#include "FuzzSupport.h"
+
+#include "git/GitBlame.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    vdfuzz::InitToolkit();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const CStringListW lines = vdfuzz::WideLinesOf(data, size);
+    std::vector<stBlameLogItem> items;
+    vdgit::ParseGitBlameLog(&lines, items);
+    VDFUZZ_CHECK(items.size() <= lines.size());
+    CGitBlameWrapper store;
+    int line = 0;
+    for (const stBlameLogItem& it : items) {
+        VDFUZZ_CHECK(it.wsHash_.size() == 8);
+        VDFUZZ_CHECK(!it.wsLineNum_.empty() && !it.wsAuthor_.empty() && !it.wsNumber_.empty());
+        store.AddBlameItem(line, it, it.wsCommit_.c_str());
+        stBlameLogItem back;
+        VDFUZZ_CHECK(store.GetBlameItem(line, back, it.wsHash_));
+        VDFUZZ_CHECK(back.wsCommit_ == it.wsCommit_ && back.uiNumber_ == it.uiNumber_);
+        ++line;
+    }
+    return 0;
+}
