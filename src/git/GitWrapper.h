@@ -132,6 +132,25 @@ public:
     // The program's executable as the tool entries name it; empty: the one found on the search path.
     std::wstring m_sProgramPath;
 
+    // --- Options and the first run. `bWithWindows`: the program runs with its windows (not only writing a
+    // compare result to a file), the only case in which options and the user's Git configuration change.
+
+    // Fills the options from the settings store and the "VD" keys of the global Git configuration; looks
+    // for git while none is known and the first run is still due.
+    void LoadGitOptions(bool bWithWindows);
+    // Writes the options back, and the tool entries to match them.
+    void SaveGitOptions(bool bWithWindows);
+    // Whether the first-run question is due now; when it is, the user's name and e-mail come from
+    // "config --global" where the options hold none, and it will not be asked again.
+    bool PrepareFirstGitRun(bool bWithWindows);
+    // The user's answer to the first-run question: the integration on (Yes) or off, the identity written
+    // with "config --global" where it changed (git's output in `report`), the tool entries and options
+    // saved. `bExistingUser`: a detected name was kept.
+    void FinishFirstGitRun(bool bYes, const std::wstring& sName, const std::wstring& sEmail, bool bDefDiff,
+                           bool bDefMerge, std::wstring& report, bool& bExistingUser);
+    bool m_bGitFirstDetect = false;
+    bool m_bRunInitialScanning = false;
+
     // --- Options.
     std::wstring m_sGitPath; // git's folder, no trailing separator
     std::vector<std::wstring> m_vwsFoundGitPaths;
@@ -141,6 +160,16 @@ public:
     bool m_bGitDefMerge = false;
     bool m_bGitDefDiff = false;
     bool m_bGitReviewMode = true;
+    bool m_bGitBranchSortByStatus = false;
+    bool m_bGitShowChangesConflicts = false;
+    bool m_bGitReinvokeOnAF = true;
+    bool m_bGitAutoScanRepositories = false;
+    bool m_bForceToStartFirstScanning = false;
+    bool m_bGitScanMapped = false;
+    bool m_bGitScanMounted = false;
+    bool m_bGitScanRemovable = false;
+    bool m_bGitFileOrder = false;
+    unsigned m_uiShowGitStageConfirmDlg = 1;
     std::wstring m_sGitSSHPath;
     int m_bGitUseGlobalConfig = 1;
     int m_bNewGitDefDiffMergeDetectionLogic = 0;
