@@ -2,6 +2,7 @@
 // never keeps a user name, a port or a path.
 #include "FuzzSupport.h"
 
+#include "foundation/text/StringList.h"
 #include "git/SshHosts.h"
 
 #include <cstdint>

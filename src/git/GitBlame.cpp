@@ -71,9 +71,13 @@ void ParseGitBlameLog(const CStringListW* pvwsBlameLog, std::vector<stBlameLogIt
         item.wsHash_ = line.substr(0, 8);
         // With a renamed file git puts the old name before the number: the number is the last word.
         std::wstring lineNum = line.substr(9, p1 - 9);
+        while (!lineNum.empty() && lineNum.back() == L' ')
+            lineNum.pop_back();
         const std::size_t blank = lineNum.find_last_of(L' ');
         if (blank != std::wstring::npos)
             lineNum = lineNum.substr(blank + 1);
+        if (lineNum.empty())
+            continue;
         item.wsLineNum_ = lineNum;
         item.wsAuthor_ = line.substr(p1 + 2, p3 - (p1 + 2));
         item.wsNumber_ = line.substr(p3 + 1, p2 - (p3 + 1));

@@ -34,6 +34,9 @@ TEST(GitBlame, LinesOfBlameShape)
          L"A " + date, L"9", L"q"},
         {"carriage return dropped", L"1a2b3c4d 4 (A " + date + L" 4) crlf\r", true, L"1a2b3c4d", L"4",
          L"A " + date, L"4", L"crlf"},
+        {"blanks before the parenthesis", L"1a2b3c4d 12  (A " + date + L" 2) y", true, L"1a2b3c4d", L"12",
+         L"A " + date, L"2", L"y"},
+        {"only blanks for the commit line number", L"1a2b3c4d     (A " + date + L" 2) y", false, {}, {}, {}, {}, {}},
         {"no parenthesis", L"1a2b3c4d 4 A 4 x", false, {}, {}, {}, {}, {}},
         {"empty", L"", false, {}, {}, {}, {}, {}},
     };
