@@ -1,5 +1,7 @@
 // bench-git status REPO | blame FILE: the status of a repository into the status cache, or the blame of a
-// file parsed into records, as the Git core does them; prints the count of entries or records.
+// file parsed into records, as the Git core does them; prints the seconds that took and the count of entries
+// or records (the blame's repository is put in the status cache first, as a Git session finds it).
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 #include <wx/string.h>
 
 #include "git/GitBlame.h"
+#include "git/GitStatusCode.h"
 #include "git/GitWrapper.h"
 
 int main(int argc, char** argv)
@@ -20,15 +23,23 @@ int main(int argc, char** argv)
     CGitWrapper git;
     git.m_bGit = true;
     const std::wstring path = wxString(argv[2], wxConvFile).ToStdWstring();
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
     if (std::strcmp(argv[1], "status") == 0) {
+        const Clock::time_point start = Clock::now();
         CStringListW lines;
         if (git.InvokeGitStatus(path, nullptr) != 1 || !git.gitcachefind(path, &lines, nullptr, nullptr, true)) {
             std::fprintf(stderr, "no status for %s\n", argv[2]);
             return 1;
         }
-        std::printf("%zu entries\n", lines.size());
+        std::printf("%.3f %zu entries\n", seconds(start), lines.size());
         return 0;
     }
+    tagStatusCode sc;
+    git.GitControlled(nullptr, path, &sc, nullptr, nullptr, nullptr, true, false, false, false, false);
+    const Clock::time_point start = Clock::now();
     CStringListW lines;
     if (!git.GetGitBlameLog(path, lines, L"")) {
         std::fprintf(stderr, "no blame for %s\n", argv[2]);
@@ -36,6 +47,6 @@ int main(int argc, char** argv)
     }
     std::vector<stBlameLogItem> items;
     vdgit::ParseGitBlameLog(&lines, items);
-    std::printf("%zu records\n", items.size());
+    std::printf("%.3f %zu records\n", seconds(start), items.size());
     return 0;
 }

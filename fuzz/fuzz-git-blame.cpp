@@ -5,10 +5,16 @@
 #include "git/GitBlame.h"
 
 #include <cstdint>
+#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     vdfuzz::InitToolkit();
+    // The same bytes as porcelain output: the lines made of it parse into at most one record each.
+    const CStringListW made = vdgit::BlameLinesFromPorcelain(std::string(reinterpret_cast<const char*>(data), size));
+    std::vector<stBlameLogItem> fromPorcelain;
+    vdgit::ParseGitBlameLog(&made, fromPorcelain);
+    VDFUZZ_CHECK(fromPorcelain.size() <= made.size());
     return 0;
 }
 
@@ -29,5 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VDFUZZ_CHECK(back.wsCommit_ == it.wsCommit_ && back.uiNumber_ == it.uiNumber_);
         ++line;
     }
+    // The same bytes as porcelain output: the lines made of it parse into at most one record each.
+    const CStringListW made = vdgit::BlameLinesFromPorcelain(std::string(reinterpret_cast<const char*>(data), size));
+    std::vector<stBlameLogItem> fromPorcelain;
+    vdgit::ParseGitBlameLog(&made, fromPorcelain);
+    VDFUZZ_CHECK(fromPorcelain.size() <= made.size());
     return 0;
 }

@@ -1,15 +1,20 @@
-// Parsing "blame -n" lines into records, and the per-line store of one side's records.
+// Blame lines from git's porcelain output, their parsing into records, and the per-line store of one
+// side's records.
 #include "git/GitBlame.h"
-#include "git/GitText.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <cwchar>
 #include <cwctype>
+
+#include "git/GitText.h"
 
 namespace vdgit {
 
 CStringListW BlameArguments(const std::wstring& revision, const std::wstring& name)
 {
-    CStringListW args{L"blame", L"-n", L"--abbrev=7"};
+    CStringListW args{L"blame", L"--porcelain"};
     if (!revision.empty())
         args.push_back(revision);
     args.push_back(L"--");
@@ -17,9 +22,93 @@ CStringListW BlameArguments(const std::wstring& revision, const std::wstring& na
     return args;
 }
 
+namespace {
+
+struct BlameCommit {
+    std::wstring author;
+    long long time = 0;
+    std::string zone = "+0000";
+    bool boundary = false;
+};
+
+// "2021-03-04 10:11:12 +0100": the time as it was on the author's clock, then the zone.
+std::wstring AuthorDate(const BlameCommit& c)
+{
+    int offset = 0;
+    if (c.zone.size() == 5 && (c.zone[0] == '+' || c.zone[0] == '-')) {
+        const int hhmm = std::atoi(c.zone.c_str() + 1);
+        offset = (hhmm / 100 * 60 + hhmm % 100) * 60 * (c.zone[0] == '-' ? -1 : 1);
+    }
+    const std::time_t local = static_cast<std::time_t>(c.time + offset);
+    std::tm parts{};
+    char text[64] = "1970-01-01 00:00:00";
+    if (gmtime_r(&local, &parts))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return FromBytes(std::string(text) + " " + c.zone);
+}
+
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+CStringListW BlameLinesFromPorcelain(const std::string& bytes)
+{
+    CStringListW lines;
+    std::map<std::string, BlameCommit> commits;
+    std::string hash, original, final;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line[0] == '\t') {
+            if (hash.size() < 8)
+                continue;
+            const BlameCommit& c = commits[hash];
+            const std::wstring shortHash = FromBytes(c.boundary ? "^" + hash.substr(0, 7) : hash.substr(0, 8));
+            lines.push_back(shortHash + L" " + FromBytes(original) + L" (" + c.author + L" " + AuthorDate(c) + L" " +
+                            FromBytes(final) + L") " + FromBytes(line.substr(1)));
+            continue;
+        }
+        // A header "<hash> <original line> <final line> [<lines in group>]" opens each blamed line.
+        const std::size_t a = line.find(' ');
+        if (a == 40 && line.find_first_not_of("0123456789abcdef") == 40) {
+            const std::size_t b = line.find(' ', a + 1);
+            hash = line.substr(0, 40);
+            original = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+            const std::size_t c = b == std::string::npos ? std::string::npos : line.find(' ', b + 1);
+            final = b == std::string::npos ? std::string() : line.substr(b + 1, c == std::string::npos ? c : c - b - 1);
+            commits.try_emplace(hash);
+            continue;
+        }
+        if (hash.empty())
+            continue;
+        BlameCommit& c = commits[hash];
+        if (StartsWith(line, "author "))
+            c.author = FromBytes(line.substr(7));
+        else if (StartsWith(line, "author-time "))
+            c.time = std::atoll(line.c_str() + 12);
+        else if (StartsWith(line, "author-tz "))
+            c.zone = line.substr(10);
+        else if (line == "boundary")
+            c.boundary = true;
+    }
+    return lines;
+}
+
 bool BlameBordersAreValid(long iPos1, long iPos2, long iLength)
 {
     return iPos1 >= 0 && iPos2 > 0 && iPos1 < iPos2 && iPos1 < iLength && iPos2 < iLength;
+}
+
+int BlameColumnWidth(int headingWidth, int widestCell, int margin)
+{
+    return std::max(headingWidth + margin, widestCell) + margin;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 #include "git/GitArguments.h"
 #include "git/GitBlame.h"
 #include "git/GitLists.h"
-#include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
 
@@ -23,7 +22,6 @@ bool CGitWrapper::GetGitBlameLog(const std::wstring& sFilePath, CStringListW& vw
     if (!InvokeGit(unused, vdgit::BlameArguments(wsHash, name), root.empty() ? repository.ToStdWstring() : root,
                    false, nullptr, false, false, nullptr, &bytes))
         return false;
-    for (std::string& line : vdgit::SplitLines(bytes))
-        vwsBlameLog.push_back(vdgit::FromBytes(line));
+    vwsBlameLog = vdgit::BlameLinesFromPorcelain(bytes);
     return !vwsBlameLog.empty();
 }

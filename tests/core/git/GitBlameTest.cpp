@@ -2,6 +2,8 @@
 // file), and the per-line store of one side's records.
 #include "git/GitBlame.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "GitTestRepo.h"
@@ -62,6 +64,25 @@ TEST(GitBlame, LinesOfBlameShape)
     EXPECT_TRUE(vdgit::BlameBordersAreValid(0, 1, 2));
     EXPECT_FALSE(vdgit::BlameBordersAreValid(1, 1, 5));
     EXPECT_FALSE(vdgit::BlameBordersAreValid(0, 5, 5));
+    // Heading 20 and margin 10: a cell of 25 leaves the heading's 30, a cell of 40 wins; a margin is added.
+    EXPECT_EQ(vdgit::BlameColumnWidth(20, 25, 10), 40);
+    EXPECT_EQ(vdgit::BlameColumnWidth(20, 40, 10), 50);
+}
+
+TEST(GitBlame, PorcelainBecomesBlameLines)
+{
+    const std::string a(40, 'a'), z(40, '0');
+    const std::string porcelain = a + " 1 1 2\nauthor Ann O) Ne\nauthor-mail <a@b>\nauthor-time 1614836472\n"
+                                      "author-tz +0530\nsummary one\nboundary\nfilename f.c\n\tfirst\n" +
+                                  a + " 2 2\n\t\n" + // the commit is told once; an empty line's text
+                                  z + " 5 3 1\nauthor Not Committed Yet\nauthor-time 0\nauthor-tz -0100\n"
+                                      "filename f.c\n\tnew \xc3\xa9\n" +
+                                  "garbage line\n";
+    EXPECT_EQ(vdgit::BlameLinesFromPorcelain(porcelain),
+              (CStringListW{L"^aaaaaaa 1 (Ann O) Ne 2021-03-04 11:11:12 +0530 1) first",
+                            L"^aaaaaaa 2 (Ann O) Ne 2021-03-04 11:11:12 +0530 2) ",
+                            L"00000000 5 (Not Committed Yet 1969-12-31 23:00:00 -0100 3) new \u00e9"}));
+    EXPECT_TRUE(vdgit::BlameLinesFromPorcelain("").empty());
 }
 
 TEST(GitBlame, RealBlameOfARenamedFile)
@@ -90,6 +111,27 @@ TEST(GitBlame, RealBlameOfARenamedFile)
     EXPECT_EQ(items[2].uiNumber_, 3u);
     EXPECT_EQ(items[3].wsHash_, L"00000000");
     EXPECT_EQ(items[3].wsCommit_, L"uncommitted");
+
+    // The same records as git's own "blame -n" lines give, but for the blanks that align its authors.
+    const std::string human = r.Output({"blame", "-n", "--abbrev=7", "--", "-new name.c"});
+    CStringListW humanLines;
+    for (const std::string& l : vdgit::SplitLines(human))
+        humanLines.push_back(TestRepo::Wide(l));
+    std::vector<stBlameLogItem> expected;
+    vdgit::ParseGitBlameLog(&humanLines, expected);
+    ASSERT_EQ(expected.size(), items.size());
+    auto squeeze = [](std::wstring s) {
+        s.erase(std::unique(s.begin(), s.end(), [](wchar_t a, wchar_t b) { return a == L' ' && b == L' '; }),
+                s.end());
+        return s;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].wsHash_, expected[i].wsHash_) << i;
+        EXPECT_EQ(items[i].wsLineNum_, expected[i].wsLineNum_) << i;
+        EXPECT_EQ(items[i].wsNumber_, expected[i].wsNumber_) << i;
+        EXPECT_EQ(items[i].wsCommit_, expected[i].wsCommit_) << i;
+        EXPECT_EQ(squeeze(items[i].wsAuthor_), squeeze(expected[i].wsAuthor_)) << i;
+    }
 
     ASSERT_TRUE(r.wrapper.GetGitBlameLog(r.Path("-new name.c"), lines, L"HEAD"));
     EXPECT_EQ(lines.size(), 3u);
