@@ -24,14 +24,15 @@ best_vd() {
   for _ in $(seq "$runs"); do "$tool" "$@" | cut -d' ' -f1; done | sort -n | head -n 1
 }
 
-# best wall time of `runs` runs of CMD, in seconds.
+# best wall time of `runs` runs of CMD, in seconds (/usr/bin/time's hundredths are too coarse here).
 best() {
-  local f="$work/time.txt" all=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e" -o "$f" "$@" >/dev/null 2>&1
-    all+="$(tail -n 1 "$f")"$'\n'
-  done
-  printf "%s" "$all" | sort -n | head -n 1
+  python3 - "$runs" "$@" <<'PY'
+import subprocess, sys, time
+runs, cmd = int(sys.argv[1]), sys.argv[2:]
+best = min((lambda t: (subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
+                       time.perf_counter() - t)[1])(time.perf_counter()) for _ in range(runs))
+print(f"{best:.3f}")
+PY
 }
 
 repo="$work/status-repo"
@@ -82,7 +83,7 @@ PY
 fi
 
 printf "%-8s %9s %9s %6s %s\n" case vd_best git_best ratio "output"
-# /usr/bin/time gives hundredths; git's own runs are timed with it, the program's work by bench-git itself.
+# git's own runs are timed from outside, the program's work (its git run included) by bench-git itself.
 vd=$(best_vd status "$repo"); gt=$(best git -C "$repo" status --porcelain=v2)
 printf "%-8s %9s %9s %6s %s\n" status "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
   "$("$tool" status "$repo" | cut -d' ' -f2-) (git: $(git -C "$repo" status --porcelain=v2 | wc -l) lines)"

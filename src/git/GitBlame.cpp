@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string_view>
 #include <cwchar>
 #include <cwctype>
 
@@ -29,6 +31,8 @@ struct BlameCommit {
     long long time = 0;
     std::string zone = "+0000";
     bool boundary = false;
+    std::wstring label;      // the hash as blame shows it, made once for all of the commit's lines
+    std::wstring authorDate; // author, date and zone, likewise
 };
 
 // "2021-03-04 10:11:12 +0100": the time as it was on the author's clock, then the zone.
@@ -47,56 +51,80 @@ std::wstring AuthorDate(const BlameCommit& c)
     return FromBytes(std::string(text) + " " + c.zone);
 }
 
-bool StartsWith(const std::string& s, const char* prefix)
-{
-    return s.rfind(prefix, 0) == 0;
-}
-
 } // namespace
 
 CStringListW BlameLinesFromPorcelain(const std::string& bytes)
 {
     CStringListW lines;
-    std::map<std::string, BlameCommit> commits;
-    std::string hash, original, final;
+    std::map<std::string, BlameCommit, std::less<>> commits;
+    BlameCommit* current = nullptr;
+    std::string_view original, final;
+    std::string_view hash;
+    const std::string_view all(bytes);
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        const std::string line = bytes.substr(start, end - start);
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        const std::string_view line = all.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line[0] == '\t') {
-            if (hash.size() < 8)
+            if (!current)
                 continue;
-            const BlameCommit& c = commits[hash];
-            const std::wstring shortHash = FromBytes(c.boundary ? "^" + hash.substr(0, 7) : hash.substr(0, 8));
-            lines.push_back(shortHash + L" " + FromBytes(original) + L" (" + c.author + L" " + AuthorDate(c) + L" " +
-                            FromBytes(final) + L") " + FromBytes(line.substr(1)));
+            if (current->label.empty())
+                current->label = FromBytes(current->boundary ? "^" + std::string(hash.substr(0, 7))
+                                                             : std::string(hash.substr(0, 8)));
+            if (current->authorDate.empty())
+                current->authorDate = current->author + L" " + AuthorDate(*current) + L" ";
+            std::wstring made;
+            made.reserve(current->label.size() + current->authorDate.size() + line.size() + 24);
+            made += current->label;
+            made += L' ';
+            made.append(original.begin(), original.end()); // digits: the same in every encoding
+            made += L" (";
+            made += current->authorDate;
+            made.append(final.begin(), final.end());
+            made += L") ";
+            const std::string_view text = line.substr(1);
+            if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                made.append(text.begin(), text.end()); // ASCII, most source lines: no decoding to do
+            else
+                made += vd::DecodeUtf8Lenient(text.data(), text.size());
+            lines.push_back(std::move(made));
             continue;
         }
         // A header "<hash> <original line> <final line> [<lines in group>]" opens each blamed line.
-        const std::size_t a = line.find(' ');
-        if (a == 40 && line.find_first_not_of("0123456789abcdef") == 40) {
-            const std::size_t b = line.find(' ', a + 1);
-            hash = line.substr(0, 40);
-            original = line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-            const std::size_t c = b == std::string::npos ? std::string::npos : line.find(' ', b + 1);
-            final = b == std::string::npos ? std::string() : line.substr(b + 1, c == std::string::npos ? c : c - b - 1);
-            commits.try_emplace(hash);
+        if (line.size() > 41 && line[40] == ' ' && line.substr(0, 40).find_first_not_of("0123456789abcdef") ==
+                                                         std::string_view::npos) {
+            const std::string_view rest = line.substr(41);
+            const std::size_t b1 = rest.find(' ');
+            original = rest.substr(0, b1);
+            final = b1 == std::string_view::npos ? std::string_view() : rest.substr(b1 + 1);
+            final = final.substr(0, final.find(' '));
+            const auto digits = [](std::string_view t) {
+                return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+            };
+            if (!digits(original) || !digits(final)) {
+                current = nullptr;
+                continue;
+            }
+            auto found = commits.find(line.substr(0, 40));
+            if (found == commits.end())
+                found = commits.emplace(std::string(line.substr(0, 40)), BlameCommit{}).first;
+            current = &found->second;
+            hash = found->first;
             continue;
         }
-        if (hash.empty())
+        if (!current)
             continue;
-        BlameCommit& c = commits[hash];
-        if (StartsWith(line, "author "))
-            c.author = FromBytes(line.substr(7));
-        else if (StartsWith(line, "author-time "))
-            c.time = std::atoll(line.c_str() + 12);
-        else if (StartsWith(line, "author-tz "))
-            c.zone = line.substr(10);
+        if (line.starts_with("author "))
+            current->author = FromBytes(std::string(line.substr(7)));
+        else if (line.starts_with("author-time "))
+            current->time = std::atoll(std::string(line.substr(12)).c_str());
+        else if (line.starts_with("author-tz "))
+            current->zone = std::string(line.substr(10));
         else if (line == "boundary")
-            c.boundary = true;
+            current->boundary = true;
     }
     return lines;
 }
@@ -134,6 +162,7 @@ void ParseGitBlameLog(const CStringListW* pvwsBlameLog, std::vector<stBlameLogIt
 {
     if (!pvwsBlameLog)
         return;
+    vBlameLog.reserve(vBlameLog.size() + pvwsBlameLog->size());
     for (const std::wstring& line : *pvwsBlameLog) {
         if (line.empty())
             continue;
