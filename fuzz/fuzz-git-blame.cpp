@@ -1,5 +1,5 @@
-// Fuzzes the blame parser with blame lines: any text is read or passed over, and every record's fields
-// hold the parts a record needs and come back from the per-line store.
+// Fuzzes the blame readers: the same bytes as blame lines (read or passed over, every record holding the
+// parts a record needs and coming back from the per-line store) and as porcelain output.
 #include "FuzzSupport.h"
 
 #include "git/GitBlame.h"
@@ -10,11 +10,6 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     vdfuzz::InitToolkit();
-    // The same bytes as porcelain output: the lines made of it parse into at most one record each.
-    const CStringListW made = vdgit::BlameLinesFromPorcelain(std::string(reinterpret_cast<const char*>(data), size));
-    std::vector<stBlameLogItem> fromPorcelain;
-    vdgit::ParseGitBlameLog(&made, fromPorcelain);
-    VDFUZZ_CHECK(fromPorcelain.size() <= made.size());
     return 0;
 }
 
@@ -35,10 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         VDFUZZ_CHECK(back.wsCommit_ == it.wsCommit_ && back.uiNumber_ == it.uiNumber_);
         ++line;
     }
-    // The same bytes as porcelain output: the lines made of it parse into at most one record each.
+    // The same bytes as porcelain output: every line made of it has the blame shape, so each one whose text
+    // is not empty gives a record with the 8-character hash it starts with.
     const CStringListW made = vdgit::BlameLinesFromPorcelain(std::string(reinterpret_cast<const char*>(data), size));
-    std::vector<stBlameLogItem> fromPorcelain;
-    vdgit::ParseGitBlameLog(&made, fromPorcelain);
-    VDFUZZ_CHECK(fromPorcelain.size() <= made.size());
+    for (const std::wstring& one : made) {
+        std::vector<stBlameLogItem> record;
+        const CStringListW single{one};
+        vdgit::ParseGitBlameLog(&single, record);
+        VDFUZZ_CHECK(record.size() <= 1);
+        if (!record.empty())
+            VDFUZZ_CHECK(record[0].wsHash_ == one.substr(0, 8));
+    }
     return 0;
 }

@@ -43,7 +43,10 @@ std::wstring AuthorDate(const BlameCommit& c)
         const int hhmm = std::atoi(c.zone.c_str() + 1);
         offset = (hhmm / 100 * 60 + hhmm % 100) * 60 * (c.zone[0] == '-' ? -1 : 1);
     }
-    const std::time_t local = static_cast<std::time_t>(c.time + offset);
+    // Beyond about the year 33000 no commit was made: such a time is read as the epoch.
+    constexpr long long kFarthestTime = 1000000000000LL;
+    const long long time = (c.time > kFarthestTime || c.time < -kFarthestTime) ? 0 : c.time;
+    const std::time_t local = static_cast<std::time_t>(time + offset);
     std::tm parts{};
     char text[64] = "1970-01-01 00:00:00";
     if (gmtime_r(&local, &parts))

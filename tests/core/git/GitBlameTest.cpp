@@ -83,6 +83,9 @@ TEST(GitBlame, PorcelainBecomesBlameLines)
                             L"^aaaaaaa 2 (Ann O) Ne 2021-03-04 11:11:12 +0530 2) ",
                             L"00000000 5 (Not Committed Yet 1969-12-31 23:00:00 -0100 3) new \u00e9"}));
     EXPECT_TRUE(vdgit::BlameLinesFromPorcelain("").empty());
+    // A time no clock shows is read as the epoch, never overflowing when the zone is added.
+    const std::string far = a + " 1 1 1\nauthor A\nauthor-time 9223372036854775807\nauthor-tz +0530\n\tx\n";
+    EXPECT_EQ(vdgit::BlameLinesFromPorcelain(far), (CStringListW{L"aaaaaaaa 1 (A 1970-01-01 05:30:00 +0530 1) x"}));
 }
 
 TEST(GitBlame, RealBlameOfARenamedFile)
