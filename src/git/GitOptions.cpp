@@ -196,3 +196,9 @@ void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const 
     }
     SaveGitOptions(true);
 }
+
+void CGitWrapper::ChangeGitReviewMode()
+{
+    m_bGitReviewMode = !m_bGitReviewMode;
+    vdConfig::Instance()->SetGitReviewMode(m_bGitReviewMode);
+}

@@ -77,6 +77,8 @@ public:
     int GetOpenFileGitStatus(const std::wstring& sPath);
     // Whether git places the folder in a work tree; its top-level folder and that folder's name.
     bool GetGitControlledFolder(const std::wstring& sPath, std::wstring* pwsGitFolder, std::wstring* pwsGitRepo);
+    // Flips whether Git compares open in review mode and stores the new value at once.
+    void ChangeGitReviewMode();
     // Folders passed over as repositories (exact paths).
     CStringListW supGit;
 

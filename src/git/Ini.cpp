@@ -221,6 +221,29 @@ bool wxSection::DelKey(const std::string& key)
     return true;
 }
 
+bool wxSection::RenameKey(const std::string& oldKey, const std::string& newKey)
+{
+    bool found = false;
+    for (wxSectionItem& item : m_items)
+        if (item.kind == wxSectionItem::Kind::Key && EqualNoCase(item.key, oldKey)) {
+            item.key = newKey;
+            item.text.clear();
+            found = true;
+        }
+    if (found)
+        m_bModified = true;
+    return found;
+}
+
+std::vector<std::string> wxSection::GetValues() const
+{
+    std::vector<std::string> values;
+    for (const wxSectionItem& item : m_items)
+        if (item.kind == wxSectionItem::Kind::Key)
+            values.push_back(item.value);
+    return values;
+}
+
 std::string wxSection::Section(char delimiter) const
 {
     std::string body;
@@ -469,6 +492,110 @@ void wxIni::Close()
     m_cTime = 0;
     m_size = -1;
     m_nOpenFlag = modeReadWrite;
+}
+
+bool wxIni::Current()
+{
+    if (m_szFileName.empty())
+        return false;
+    const FileStamp stamp = Stamp(Narrow(m_szFileName));
+    if (stamp.regular && stamp.mtime == m_cTime && stamp.size == m_size)
+        return true;
+    const std::wstring name = m_szFileName;
+    const OpenFlags mode = m_nOpenFlag;
+    Close(); // writes the changes into the file as it now stands
+    return Open(name, mode);
+}
+
+bool wxIni::RenameSection(const std::wstring& oldName, const std::wstring& newName)
+{
+    wxSection* old = Find(Narrow(oldName));
+    if (!old)
+        return false;
+    wxSection moved = *old;
+    DelSection(oldName);
+    DelSection(newName);
+    moved.Rename(Narrow(newName));
+    moved.SetModified();
+    m_sections.push_back(std::move(moved));
+    return true;
+}
+
+bool wxIni::EqualSections(const std::wstring& first, const std::wstring& second) const
+{
+    const wxSection* a = Find(Narrow(first));
+    const wxSection* b = Find(Narrow(second));
+    if (!a || !b)
+        return false;
+    const std::vector<std::string> va = a->GetValues();
+    const std::vector<std::string> vb = b->GetValues();
+    if (va.size() != vb.size())
+        return false;
+    for (std::size_t i = 0; i < va.size(); ++i)
+        if (!EqualNoCase(va[i], vb[i]))
+            return false;
+    return true;
+}
+
+bool wxIni::RenameKey(const std::wstring& section, const std::wstring& oldKey, const std::wstring& newKey)
+{
+    wxSection* s = Find(Narrow(section));
+    return s && s->RenameKey(Narrow(oldKey), Narrow(newKey));
+}
+
+std::wstring wxIni::GetStringEx(const std::vector<std::wstring>& sections, const std::wstring& key,
+                                const std::wstring& def) const
+{
+    for (const std::wstring& name : sections) {
+        const wxSection* s = Find(Narrow(name));
+        if (s && s->IsKey(Narrow(key)))
+            return Wide(s->GetString(Narrow(key), {}));
+    }
+    return def;
+}
+
+bool wxIni::WriteStruct(const std::wstring& section, const std::wstring& key, const void* data, std::size_t size)
+{
+    if (!data || size == 0)
+        return false;
+    static const char digits[] = "0123456789ABCDEF";
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::wstring text;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i <= size; ++i) {
+        const unsigned char b = i < size ? bytes[i] : static_cast<unsigned char>(sum & 0xff);
+        sum += i < size ? b : 0;
+        text += static_cast<wchar_t>(digits[b >> 4]);
+        text += static_cast<wchar_t>(digits[b & 0xf]);
+    }
+    return WriteString(section, key, text);
+}
+
+bool wxIni::GetStruct(const std::wstring& section, const std::wstring& key, void* data, std::size_t size) const
+{
+    const wxSection* s = Find(Narrow(section));
+    if (!data || size == 0 || !s || !s->IsKey(Narrow(key)))
+        return false;
+    const std::string text = s->GetString(Narrow(key), {});
+    if (text.size() / 2 != size + 1)
+        return false;
+    const auto nibble = [](char c) -> unsigned {
+        if (c >= '0' && c <= '9')
+            return static_cast<unsigned>(c - '0');
+        if (c >= 'A' && c <= 'F')
+            return static_cast<unsigned>(c - 'A' + 10);
+        if (c >= 'a' && c <= 'f')
+            return static_cast<unsigned>(c - 'a' + 10);
+        return 0;
+    };
+    auto* bytes = static_cast<unsigned char*>(data);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>(nibble(text[2 * i]) << 4 | nibble(text[2 * i + 1]));
+        sum += bytes[i];
+    }
+    const unsigned check = nibble(text[2 * size]) << 4 | nibble(text[2 * size + 1]);
+    return check == (sum & 0xff);
 }
 
 bool wxIni::IsSection(const std::wstring& name) const

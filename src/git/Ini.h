@@ -29,10 +29,15 @@ public:
     bool DelKey(const std::string& key);
     // Every line, comments and kept lines included.
     int GetCount() const { return static_cast<int>(m_items.size()); }
+    // Gives the key's lines the new key; false when it is missing.
+    bool RenameKey(const std::string& oldKey, const std::string& newKey);
+    // The values of the key lines in order (comments and kept lines left out).
+    std::vector<std::string> GetValues() const;
     // The section's lines as they are written back, each followed by `delimiter`.
     std::string Section(char delimiter) const;
 
     void AddItem(wxSectionItem item) { m_items.push_back(std::move(item)); }
+    void Rename(std::string name) { m_name = std::move(name); }
     bool IsModified() const { return m_bModified; }
     void SetModified() { m_bModified = true; }
     void RemoveModified() { m_bModified = false; }
@@ -61,11 +66,18 @@ public:
     void Flush();
     // Writes pending changes and forgets the file.
     void Close();
+    // Loads the open file again when another program changed it, writing pending changes into it first.
+    bool Current();
 
     bool IsSection(const std::wstring& name) const;
     wxSection* GetSection(const std::wstring& name);
     wxSection* AddSection(const std::wstring& name);
     bool DelSection(const std::wstring& name);
+    // Moves a section to a new name, replacing a section of that name; false when `oldName` is missing.
+    bool RenameSection(const std::wstring& oldName, const std::wstring& newName);
+    // Whether both sections hold the same values in the same order (ignoring case; keys not compared).
+    bool EqualSections(const std::wstring& first, const std::wstring& second) const;
+    bool RenameKey(const std::wstring& section, const std::wstring& oldKey, const std::wstring& newKey);
     int GetSections() const { return static_cast<int>(m_sections.size()); }
     std::vector<std::wstring> GetSectionNames() const;
 
@@ -77,6 +89,14 @@ public:
     bool WriteInt(const std::wstring& section, const std::wstring& key, long long value);
     bool GetBool(const std::wstring& section, const std::wstring& key, bool def) const;
     bool WriteBool(const std::wstring& section, const std::wstring& key, bool value);
+    // The value from the first of the sections that holds the key, else `def`.
+    std::wstring GetStringEx(const std::vector<std::wstring>& sections, const std::wstring& key,
+                             const std::wstring& def) const;
+    // Bytes as upper-case hexadecimal digits and a check byte (their sum modulo 256): 01 FF as "01FF00".
+    bool WriteStruct(const std::wstring& section, const std::wstring& key, const void* data, std::size_t size);
+    // Decodes what WriteStruct wrote into `data` (filled while decoding); true when the size and the
+    // check byte agree.
+    bool GetStruct(const std::wstring& section, const std::wstring& key, void* data, std::size_t size) const;
 
     const std::wstring& FileName() const { return m_szFileName; }
     // What a flush would make of the file's current text (exposed for the file-less engine and checks).

@@ -92,6 +92,16 @@ TEST_F(GitOptions, NoLeavesGitOffButTheToolsIn)
     EXPECT_TRUE(Config().GitDefDiff());
 }
 
+TEST_F(GitOptions, ReviewModeIsStoredAtOnce)
+{
+    CGitWrapper git;
+    git.LoadGitOptions(false);
+    ASSERT_TRUE(git.m_bGitReviewMode);
+    git.ChangeGitReviewMode();
+    EXPECT_FALSE(git.m_bGitReviewMode);
+    EXPECT_FALSE(Restart().GitReviewMode());
+}
+
 TEST_F(GitOptions, GlobalSwitchesAndTheOneAutomaticWrite)
 {
     home_.write(".gitconfig", "[VD]\n\tdefdiffmerge = YES\n\tdefdiff = No\n");

@@ -125,3 +125,69 @@ TEST(Ini, FileWrittenWholeAndLinksKept)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ini, StructsRenamesAndLookups)
+{
+    wxIni ini;
+    ini.OpenDat("[a]\nk=1\nj=Two\n[b]\nx=1\ny=two\n[c]\nk=3\n");
+    const unsigned char abc[3] = {0x41, 0x42, 0x43};
+    ASSERT_TRUE(ini.WriteStruct(L"s", L"v", abc, 3));
+    EXPECT_EQ(ini.GetString(L"s", L"v", L""), L"414243C6");
+    unsigned char out[3] = {};
+    EXPECT_FALSE(ini.GetStruct(L"s", L"v", out, 2));
+    EXPECT_TRUE(ini.GetStruct(L"s", L"v", out, 3));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 3), "ABC");
+    ini.WriteString(L"s", L"v", L"414243C7");
+    unsigned char filled[3] = {};
+    EXPECT_FALSE(ini.GetStruct(L"s", L"v", filled, 3));
+    EXPECT_EQ(filled[2], 0x43); // filled before the check byte is tested
+    const unsigned char two[2] = {0x01, 0xff};
+    ini.WriteStruct(L"s", L"w", two, 2);
+    EXPECT_EQ(ini.GetString(L"s", L"w", L""), L"01FF00");
+    EXPECT_FALSE(ini.WriteStruct(L"s", L"x", nullptr, 2));
+
+    EXPECT_TRUE(ini.EqualSections(L"a", L"B"));
+    EXPECT_FALSE(ini.EqualSections(L"a", L"c"));
+    EXPECT_EQ(ini.GetStringEx({L"missing", L"c", L"a"}, L"k", L"d"), L"3");
+    EXPECT_EQ(ini.GetStringEx({L"b"}, L"k", L"d"), L"d");
+    EXPECT_TRUE(ini.RenameKey(L"a", L"j", L"jay"));
+    EXPECT_EQ(ini.GetString(L"a", L"jay", L""), L"Two");
+    EXPECT_FALSE(ini.RenameKey(L"a", L"none", L"x"));
+
+    const std::string text = "[a]\nk=1\n[b]\nx=1\n";
+    wxIni file;
+    file.OpenDat(text);
+    ASSERT_TRUE(file.RenameSection(L"a", L"b"));
+    EXPECT_EQ(file.GetSections(), 1);
+    EXPECT_EQ(file.GetString(L"b", L"k", L""), L"1");
+    EXPECT_EQ(file.GetString(L"b", L"x", L"gone"), L"gone");
+    EXPECT_EQ(file.Rewrite(text), "[b]\nk=1\n");
+    EXPECT_FALSE(file.RenameSection(L"zz", L"y"));
+}
+
+TEST(Ini, ChangesOnDiskAgainstChangesInMemory)
+{
+    vdtest::TempDir dir;
+    const fs::path path = dir.write("c.ini", "[a]\nk=1\n[b]\nx=1\n");
+    wxIni ini;
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite));
+    ini.WriteString(L"a", L"k", L"memory");
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite)); // unchanged on disk: the change stays
+    EXPECT_EQ(ini.GetString(L"a", L"k", L""), L"memory");
+
+    // Another program changes the file: Current writes the change into it first, then reads it again.
+    dir.write("c.ini", "[a]\nk=1\n[b]\nx=2\n");
+    ASSERT_TRUE(ini.Current());
+    EXPECT_EQ(ini.GetString(L"b", L"x", L""), L"2");
+    EXPECT_EQ(vdtest::readBytes(path), "[a]\nk=memory\n\n[b]\nx=2\n");
+
+    // Open with the name reloads and drops the change.
+    ini.WriteString(L"b", L"x", L"dropped");
+    dir.write("c.ini", "[a]\nk=other program, longer\n");
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite));
+    EXPECT_EQ(ini.GetString(L"b", L"x", L"none"), L"none");
+}
+
+} // namespace
