@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GitTestRepo.h"
+#include "support/GitTestRepo.h"
 
 using vdtest::TestRepo;
 

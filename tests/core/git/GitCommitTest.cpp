@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GitTestRepo.h"
+#include "support/GitTestRepo.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"

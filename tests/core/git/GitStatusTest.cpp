@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GitTestRepo.h"
+#include "support/GitTestRepo.h"
 
 namespace fs = std::filesystem;
 using vdtest::TestRepo;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
-#include "GitTestRepo.h"
+#include "support/GitTestRepo.h"
 #include "support/RecordingPrompt.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
-#include "core/git/GitTestRepo.h"
+#include "support/GitTestRepo.h"
 #include "git/CommitMessageCache.h"
 #include "git/ui/GitMessage.h"
 #include "support/ModalClicks.h"

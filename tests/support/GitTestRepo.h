@@ -1,4 +1,4 @@
-// A real git repository for the Git core tests, made by the real git in a private home: git run from an
+// A real git repository for the Git tests, made by the real git in a private home: git run from an
 // argument vector, so names with blanks, quotes, newlines and non-ASCII characters reach it whole.
 #pragma once
 
