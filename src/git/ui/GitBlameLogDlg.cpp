@@ -12,6 +12,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/ui/TextMeasure.h"
 #include "git/GitBlame.h"
+#include "git/ui/GitDialogCreate.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVDGitBlameLogDlg, wxDialog);
 
@@ -56,15 +57,9 @@ void CVDGitBlameLogDlg::Init()
 }
 
 bool CVDGitBlameLogDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
+                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, L"dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 void CVDGitBlameLogDlg::CreateControls()

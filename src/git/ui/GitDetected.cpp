@@ -12,6 +12,7 @@
 
 #include "foundation/services/Prompt.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitDialogCreate.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitDetected, wxDialog);
 
@@ -57,15 +58,9 @@ void CGitDetected::Init()
 }
 
 bool CGitDetected::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                          const wxSize& size, long style)
+                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, L"dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    Centre(wxBOTH);
-    return true;
+    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
 }
 
 void CGitDetected::CreateControls()

@@ -9,6 +9,7 @@
 
 #include "git/CommitMessageCache.h"
 #include "git/GitWrapper.h"
+#include "git/ui/GitDialogCreate.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitMessage, wxDialog);
 
@@ -39,13 +40,7 @@ void CGitMessage::Init()
 bool CGitMessage::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, L"dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    Centre(wxBOTH);
-    return true;
+    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
 }
 
 void CGitMessage::CreateControls()
