@@ -8,6 +8,7 @@
 
 #include <openssl/evp.h>
 #include <wx/defs.h>
+#include <wx/thread.h>
 
 #include "foundation/files/WholeFile.h"
 #include "foundation/services/Prompt.h"
@@ -315,6 +316,10 @@ bool ConfirmCloneHost(CGitWrapper& git, const std::vector<std::wstring>& args)
     if (host[0] == L'-')
         return false; // a "host" that ssh would read as an option
 
+    // The question belongs on the main thread; a clone run from a worker goes on as after No, so ssh
+    // itself refuses the host it does not know.
+    if (!wxThread::IsMain())
+        return true;
     std::wstring keys;
     if (!git.InvokeGitTool(keys, L"ssh-keyscan", {L"--", host}, L"", nullptr) || keys.empty())
         return true; // nothing to show: ssh itself refuses the unknown host

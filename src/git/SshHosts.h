@@ -30,7 +30,8 @@ std::wstring GetFingerprint(const std::wstring& scanned);
 
 // Before a clone from an SSH host whose key is not known: scans its keys and asks the user, with the
 // fingerprints, through the program's prompt. Yes adds the keys, No lets git run (and ssh refuse the
-// unknown host), Cancel stops the run: false. Any other command: true at once.
+// unknown host), Cancel stops the run: false. Off the main thread nothing is asked and the run goes on
+// as after No. Any other command: true at once.
 bool ConfirmCloneHost(CGitWrapper& git, const std::vector<std::wstring>& args);
 
 } // namespace vdgit

@@ -3,6 +3,7 @@
 #include "git/SshHosts.h"
 
 #include <filesystem>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,17 @@ TEST(SshHosts, UnknownHostIsAskedAboutWithItsFingerprint)
         EXPECT_FALSE(fs::exists(r.home.home() / ".ssh/known_hosts"));
     }
     fs::create_directories(r.home.home() / ".ssh");
+    {
+        // From a worker nothing is asked and nothing is trusted: ssh refuses the unknown host.
+        vdtest::RecordingPrompt prompt(wxID_YES);
+        int result = -1;
+        std::thread worker([&] { result = git.InvokeGit(out, clone, r.Root(), false, nullptr, true, false, nullptr,
+                                                        nullptr); });
+        worker.join();
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(prompt.asked, 0);
+        EXPECT_FALSE(fs::exists(r.home.home() / ".ssh/known_hosts"));
+    }
     {
         vdtest::RecordingPrompt prompt(wxID_YES);
         EXPECT_EQ(git.InvokeGit(out, clone, r.Root(), false, &error, true, false, nullptr, nullptr), 0);
