@@ -50,6 +50,17 @@ wxString TextOf(const std::string& bytes)
     return wxString(vd::DecodeUtf8Lenient(bytes.data(), bytes.size()));
 }
 
+std::vector<std::wstring> WideLinesOf(const std::uint8_t* data, std::size_t size)
+{
+    const std::wstring text = vd::DecodeUtf8Lenient(reinterpret_cast<const char*>(data), size);
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find(L'\n', start)) != std::wstring::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);

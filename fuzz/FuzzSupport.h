@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vdfuzz {
 
@@ -20,6 +21,9 @@ std::filesystem::path ScratchFolder(const std::string& name);
 
 // The bytes as UTF-8 text, malformed sequences replaced, so that any input reaches the parser as text.
 wxString TextOf(const std::string& bytes);
+
+// The bytes as UTF-8 text cut at every "\n", the piece after the last one included.
+std::vector<std::wstring> WideLinesOf(const std::uint8_t* data, std::size_t size);
 
 // Aborts with the message, so the fuzzer records the input that broke a property of the parser.
 [[noreturn]] void Fail(const char* what);

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Git core beside git itself: the status of a 10,000-file repository (bench-git status vs
+# `git status --porcelain=v2`) and the blame of a 5,000-line file (bench-git blame vs `git blame --porcelain`).
+#   bench/git.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 5)
+# The program runs git, so git's own time is the floor; the ratio is what the program adds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -gt 0 ]; then
+  work=$1
+else
+  work=$(mktemp -d /tmp/vd-bench-git.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+fi
+runs=${RUNS:-5}
+mkdir -p "$work"
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-git)
+export HOME="$work/home" GIT_CONFIG_NOSYSTEM=1
+mkdir -p "$HOME"
+G=(git -c user.name=Bench -c user.email=b@example.org -c init.defaultBranch=main)
+
+# best of `runs` runs of bench-git MODE PATH: the seconds it reports for its own work.
+best_vd() {
+  for _ in $(seq "$runs"); do "$tool" "$@" | cut -d' ' -f1; done | sort -n | head -n 1
+}
+
+# best wall time of `runs` runs of CMD, in seconds (/usr/bin/time's hundredths are too coarse here).
+best() {
+  python3 - "$runs" "$@" <<'PY'
+import subprocess, sys, time
+runs, cmd = int(sys.argv[1]), sys.argv[2:]
+best = min((lambda t: (subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL),
+                       time.perf_counter() - t)[1])(time.perf_counter()) for _ in range(runs))
+print(f"{best:.3f}")
+PY
+}
+
+repo="$work/status-repo"
+if [ ! -d "$repo/.git" ]; then
+  mkdir -p "$repo"
+  "${G[@]}" -C "$repo" init -q
+  # 10,000 files in 100 folders; a tenth changed, some untracked and ignored, as a working repository is.
+  python3 - "$repo" <<'PY'
+import os, sys
+root = sys.argv[1]
+for d in range(100):
+    os.makedirs(f"{root}/dir {d:03}", exist_ok=True)
+    for f in range(100):
+        with open(f"{root}/dir {d:03}/file {f:03}.txt", "w") as out:
+            out.write(f"line {d} {f}\n" * 20)
+open(f"{root}/.gitignore", "w").write("*.o\n")
+PY
+  "${G[@]}" -C "$repo" add -A && "${G[@]}" -C "$repo" commit -qm base
+  python3 - "$repo" <<'PY'
+import sys
+root = sys.argv[1]
+for d in range(0, 100, 10):
+    for f in range(100):
+        open(f"{root}/dir {d:03}/file {f:03}.txt", "a").write("changed\n")
+    open(f"{root}/dir {d:03}/new.txt", "w").write("new\n")
+    open(f"{root}/dir {d:03}/build.o", "w").write("o\n")
+PY
+fi
+git -C "$repo" status --porcelain=v2 >/dev/null # the index refreshed once, for both
+
+blamed="$repo/blamed.c"
+if ! git -C "$repo" log -1 --format=%H -- blamed.c | grep -q .; then
+  # 5,000 lines written over 50 commits, each commit rewriting every tenth line of a band.
+  python3 -c "print('\n'.join(f'int line_{i} = {i};' for i in range(5000)))" > "$blamed"
+  "${G[@]}" -C "$repo" add blamed.c && "${G[@]}" -C "$repo" commit -qm blamed
+  for c in $(seq 1 50); do
+    python3 - "$blamed" "$c" <<'PY'
+import sys
+path, c = sys.argv[1], int(sys.argv[2])
+lines = open(path).read().split("\n")
+for i in range((c * 97) % 5000, len(lines), 10):
+    if lines[i]:
+        lines[i] = lines[i] + f" /* {c} */"
+open(path, "w").write("\n".join(lines))
+PY
+    "${G[@]}" -C "$repo" commit -qm "change $c" -- blamed.c
+  done
+fi
+
+printf "%-8s %9s %9s %6s %s\n" case vd_best git_best ratio "output"
+# git's own runs are timed from outside, the program's work (its git run included) by bench-git itself.
+vd=$(best_vd status "$repo"); gt=$(best git -C "$repo" status --porcelain=v2)
+printf "%-8s %9s %9s %6s %s\n" status "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
+  "$("$tool" status "$repo" | cut -d' ' -f2-) (git: $(git -C "$repo" status --porcelain=v2 | wc -l) lines)"
+vd=$(best_vd blame "$blamed"); gt=$(best git -C "$repo" blame --porcelain -- blamed.c)
+printf "%-8s %9s %9s %6s %s\n" blame "$vd" "$gt" "$(python3 -c "print(f'{$vd / max($gt, 0.001):.2f}')")" \
+  "$("$tool" blame "$blamed" | cut -d' ' -f2-)"

@@ -1,0 +1,21 @@
+// Checks on what repositories and users give as git arguments, so that none of it can become an option,
+// and the wide-to-byte form git receives.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vdgit {
+
+// A revision (hash, branch, tag, "HEAD~2", ":0") fit to stand where git reads a revision: not empty, no
+// leading '-', no blanks or control characters. Refused revisions are never run.
+bool IsSafeRevision(const std::wstring& revision);
+
+// A path inside a repository fit to follow "--": not empty and no NUL (which would cut it short).
+bool IsSafeRepoPath(const std::wstring& path);
+
+// The arguments as git receives them (UTF-8); nothing when one cannot be encoded or holds a NUL.
+std::optional<std::vector<std::string>> EncodeArguments(const std::vector<std::wstring>& args);
+
+} // namespace vdgit

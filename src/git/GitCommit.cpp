@@ -1,0 +1,137 @@
+// Operations that change a repository: commit, mark resolved, housekeeping; and the staged files.
+#include <cwctype>
+#include <memory>
+
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "git/CommitMessageCache.h"
+#include "git/GitLists.h"
+#include "git/GitText.h"
+#include "git/GitWrapper.h"
+
+namespace {
+
+// What the output pane's Git command output shows (its kind 8).
+constexpr std::uint64_t kGitCommandOutput = 8;
+
+void FreeOutputRecord(void* p)
+{
+    auto* params = static_cast<stPostMessageParams*>(p);
+    delete reinterpret_cast<wxString*>(params->lParam);
+    delete params;
+}
+
+void PostGitOutput(const std::wstring& text)
+{
+    auto* params = new stPostMessageParams;
+    params->wParam = kGitCommandOutput;
+    params->lParam = reinterpret_cast<std::uint64_t>(new wxString(text));
+    vd::PostToMainFrame(vdxWM_SET_OUTPUT_DATA, vd::PostedRecord::Data(params, &FreeOutputRecord));
+}
+
+std::wstring CommandLine(const CStringListW& args)
+{
+    std::wstring line = L"git";
+    for (const std::wstring& a : args)
+        line += (a.find_first_of(L" \t\"") == std::wstring::npos) ? L" " + a : L" \"" + a + L"\"";
+    return line;
+}
+
+} // namespace
+
+namespace vdgit {
+
+// The repository of a path and the path's name inside it, from what the status cache knows.
+bool FindRepositoryOf(CGitWrapper& git, const std::wstring& path, std::wstring& root, std::wstring& name)
+{
+    wxString repository, inside;
+    if (!korta_util::GetGitFileRepositoryPathAndFilePath(path, repository, inside))
+        return false;
+    return git.GitControlled(nullptr, path, nullptr, nullptr, &root, &name, false, true, false, false, true);
+}
+
+} // namespace vdgit
+
+bool CGitWrapper::OnGitCommitMessage(const std::wstring& sFilePath, const std::wstring& sMessage, bool bCommitAll,
+                                     bool bStageAll, const std::wstring& wsResolvedPath)
+{
+    std::wstring message = vdgit::SingleLineCommitMessage(sMessage);
+    while (!message.empty() && std::iswspace(message.back()))
+        message.pop_back();
+    if (sFilePath.empty() || !m_bGit || message.empty())
+        return false;
+    std::wstring root, name;
+    if (!vdgit::FindRepositoryOf(*this, sFilePath, root, name))
+        return false;
+    CStringListW args{L"commit"};
+    // Staging everything in a commit of everything: "--all" stages what git tracks; "--include" without
+    // paths is refused by git.
+    if (bStageAll && !bCommitAll)
+        args.push_back(L"--include");
+    else if (bCommitAll || bStageAll)
+        args.push_back(L"--all");
+    args.push_back(L"--message=" + message);
+    if (name.empty())
+        name = wsResolvedPath;
+    if (!bCommitAll && !name.empty()) {
+        args.push_back(L"--");
+        args.push_back(name);
+    }
+    std::wstring output, errors;
+    const bool ok = InvokeGit(output, args, root, false, nullptr, true, false, &errors, nullptr) == 1;
+    PostGitOutput(L">> " + CommandLine(args) + L"\n" + (ok ? output : errors));
+    if (ok) {
+        vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_AFTER_MERGE,
+                            vd::PostedRecord::Data(new stPostMessageParams{1, reinterpret_cast<std::uint64_t>(
+                                                                                  new wxString(sFilePath))},
+                                                   &FreeOutputRecord));
+    }
+    return ok;
+}
+
+bool CGitWrapper::OnGitMarkResolved(const std::wstring& sFilePath)
+{
+    if (sFilePath.empty() || !m_bGit)
+        return false;
+    std::wstring root, name;
+    if (!vdgit::FindRepositoryOf(*this, sFilePath, root, name) || name.empty())
+        return false;
+    const CStringListW args{L"add", L"--", name};
+    std::wstring output;
+    if (!InvokeGit(output, args, root, false, nullptr, true, false, nullptr, nullptr))
+        return false;
+    if (!output.empty())
+        PostGitOutput(L">> " + CommandLine(args) + L"\n" + output);
+    return true;
+}
+
+int CGitWrapper::GetStagedFiles(CStringListW& files, const std::wstring& sRepPath)
+{
+    files.clear();
+    if (!GitIsRepository(sRepPath, nullptr))
+        return 0;
+    std::string bytes;
+    std::wstring unused;
+    if (!InvokeGit(unused, {L"diff", L"--name-only", L"--cached", L"-z"}, gitpath(sRepPath), false, nullptr, false,
+                   false, nullptr, &bytes))
+        return 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = bytes.find('\0', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        files.push_back(vdgit::FromBytes(bytes.substr(start, end - start)));
+        start = end + 1;
+    }
+    files.emplace_back();
+    return static_cast<int>(files.size());
+}
+
+void CGitWrapper::OnGitGC(const std::wstring& sPath)
+{
+    wxString repository, inside;
+    if (sPath.empty() || !korta_util::GetGitFileRepositoryPathAndFilePath(sPath, repository, inside))
+        return;
+    std::wstring unused;
+    InvokeGit(unused, {L"gc"}, repository.ToStdWstring(), false, nullptr, true, false, nullptr, nullptr);
+}

@@ -1,0 +1,204 @@
+// The Git options between the settings store and the Git front end, the program's switches in the global
+// Git configuration, and the first run on a machine where git is found.
+#include <filesystem>
+
+#include <wx/arrstr.h>
+
+#include "config/Config.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/system/SiblingPrograms.h"
+#include "git/GitText.h"
+#include "git/GitWrapper.h"
+#include "git/Ini.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "yes" or "no" in the global configuration decides; anything else leaves the stored value.
+bool Decide(const std::wstring& value, bool stored, int& explicitFlag)
+{
+    const std::wstring lower = vdgit::LowerCase(value);
+    if (lower == L"yes" || lower == L"no") {
+        explicitFlag = 1;
+        return lower == L"yes";
+    }
+    return stored;
+}
+
+std::wstring TrimFolder(std::wstring folder)
+{
+    while (!folder.empty() && (folder.back() == L'/' || folder.back() == L'\\' || std::iswspace(folder.back())))
+        folder.pop_back();
+    return folder;
+}
+
+bool IsFile(const std::wstring& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(vdgit::ToBytes(path), ec);
+}
+
+std::wstring GlobalValue(CGitWrapper& git, const wchar_t* key)
+{
+    std::wstring out;
+    if (!git.InvokeGit(out, {L"config", L"--global", key}, L"", false, nullptr, true, false, nullptr, nullptr))
+        return {};
+    while (!out.empty() && out.back() == L'\n')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+void CGitWrapper::LoadGitOptions(bool bWithWindows)
+{
+    vdConfig& store = *vdConfig::Instance();
+    m_sGitPath = store.GitPath().ToStdWstring();
+    m_vwsFoundGitPaths.clear();
+    for (const wxString& f : store.FoundGitPaths())
+        m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    m_bGit = store.Git();
+    m_sGitName = store.GitName().ToStdWstring();
+    m_sGitEmail = store.GitEmail().ToStdWstring();
+    m_bGitDefMerge = Decide(LoadGitGlobOpt(L"VD", L"defdiffmerge"), store.GitDefMerge(),
+                            m_bNewGitDefDiffMergeDetectionLogic);
+    m_bGitDefDiff = Decide(LoadGitGlobOpt(L"VD", L"defdiff"), store.GitDefDiff(), m_bNewGitDefDiffMergeDetectionLogic);
+    m_bGitBranchSortByStatus = store.GitBranchSortByStatus();
+    m_bGitShowChangesConflicts = store.GitShowChangesConflicts();
+    m_bGitReinvokeOnAF = store.GitReinvokeOnAF();
+    m_bGitAutoScanRepositories = store.GitAutoScanRepositories();
+    m_bForceToStartFirstScanning = store.ForceToStartFirstScanning();
+    m_bGitScanMapped = store.GitScanMapped();
+    m_bGitScanRemovable = store.GitScanRemovable();
+    m_bGitScanMounted = store.GitScanMounted();
+    m_bGitReviewMode = store.GitReviewMode();
+    if (m_bGitUseGlobalConfig != 0 && !store.GitGlobalConfigInit() && bWithWindows) {
+        store.SetGitGlobalConfigInit(true);
+        if (m_bGit && m_bGitDefMerge)
+            SetDiffMergeToolVD(L"~", false, true);
+        if (m_bGit && m_bGitDefDiff)
+            SetDiffMergeToolVD(L"~", false, false);
+    }
+    m_sGitSSHPath = store.GitSSHPath().ToStdWstring();
+    m_bGitFileOrder = store.GitFileOrder();
+    m_uiShowGitStageConfirmDlg = static_cast<unsigned>(store.ShowGitStageConfirmDlg());
+
+    if (!m_sGitPath.empty() || !store.GitPathFirstRun())
+        return;
+    wxArrayString found;
+    m_sGitPath = TrimFolder(korta_util::FindExePath(L"git", 1, &found).ToStdWstring());
+    m_vwsFoundGitPaths.clear();
+    for (const wxString& f : found)
+        m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    store.SetFoundGitPaths(found);
+    if (m_sGitPath.empty() || m_bGit)
+        return;
+    if (!IsFile(m_sGitPath + L"/git")) {
+        m_sGitPath.clear();
+        return;
+    }
+    m_bGitFirstDetect = true;
+    std::wstring home = korta_util::GetHomeDirectory(-1).ToStdWstring();
+    if (home.empty())
+        return;
+    wxIni ini;
+    if (ini.Open(TrimFolder(home) + L"/.gitconfig", wxIni::modeReadonly)) {
+        m_sGitName = ini.GetString(L"user", L"name", L"");
+        m_sGitEmail = ini.GetString(L"user", L"email", L"");
+    }
+}
+
+void CGitWrapper::SaveGitOptions(bool bWithWindows)
+{
+    if (!bWithWindows)
+        return;
+    vdConfig& store = *vdConfig::Instance();
+    store.SetGitPath(m_sGitPath);
+    wxArrayString found;
+    for (const std::wstring& f : m_vwsFoundGitPaths)
+        found.Add(f);
+    store.SetFoundGitPaths(found);
+    store.SetGit(m_bGit);
+    store.SetGitName(m_sGitName);
+    store.SetGitEmail(m_sGitEmail);
+    store.SetGitDefMerge(m_bGitDefMerge);
+    store.SetGitDefDiff(m_bGitDefDiff);
+    store.SetGitReinvokeOnAF(m_bGitReinvokeOnAF);
+    store.SetGitSSHPath(m_sGitSSHPath);
+    store.SetGitFileOrder(m_bGitFileOrder);
+    store.SetShowGitStageConfirmDlg(static_cast<int>(m_uiShowGitStageConfirmDlg));
+    store.SetGitAutoScanRepositories(m_bGitAutoScanRepositories);
+    store.SetForceToStartFirstScanning(m_bForceToStartFirstScanning);
+    store.SetGitScanMapped(m_bGitScanMapped);
+    store.SetGitScanMounted(m_bGitScanMounted);
+    store.SetGitScanRemovable(m_bGitScanRemovable);
+    store.SetGitBranchSortByStatus(m_bGitBranchSortByStatus);
+    store.SetGitShowChangesConflicts(m_bGitShowChangesConflicts);
+    store.SetGitReviewMode(m_bGitReviewMode);
+    SaveGitConfigOptions(false);
+    store.Flush();
+}
+
+bool CGitWrapper::PrepareFirstGitRun(bool bWithWindows)
+{
+    if (!bWithWindows || !m_bGitFirstDetect)
+        return false;
+    m_bGitFirstDetect = false;
+    std::error_code ec;
+    if (!m_sGitPath.empty() && fs::is_directory(vdgit::ToBytes(m_sGitPath), ec) && IsFile(m_sGitPath + L"/git")) {
+        if (m_sGitName.empty())
+            m_sGitName = GlobalValue(*this, L"user.name");
+        if (m_sGitEmail.empty())
+            m_sGitEmail = GlobalValue(*this, L"user.email");
+    }
+    vdConfig::Instance()->SetGitPathFirstRun(false);
+    return true;
+}
+
+void CGitWrapper::FinishFirstGitRun(bool bYes, const std::wstring& sName, const std::wstring& sEmail, bool bDefDiff,
+                                    bool bDefMerge, std::wstring& report, bool& bExistingUser)
+{
+    report.clear();
+    bExistingUser = false;
+    m_bGit = bYes;
+    m_bGitAutoScanRepositories = m_bGitScanMapped = m_bGitScanMounted = m_bGitScanRemovable = false;
+    m_bGitDefMerge = bDefMerge;
+    m_bGitDefDiff = bDefDiff;
+    if (bYes) {
+        m_bForceToStartFirstScanning = true;
+        bool existed = false;
+        if (IsGitConfigExist(true, existed) && (existed || !sName.empty())) {
+            std::wstring out;
+            if (!sName.empty() && sName != m_sGitName) {
+                if (InvokeGit(out, {L"config", L"--global", L"user.name", sName}, L"", false, nullptr, true, false,
+                              nullptr, nullptr))
+                    m_sGitName = sName;
+            } else {
+                bExistingUser = !sName.empty();
+            }
+            if (!sEmail.empty() && sEmail != m_sGitEmail &&
+                InvokeGit(out, {L"config", L"--global", L"user.email", sEmail}, L"", false, nullptr, true, false,
+                          nullptr, nullptr))
+                m_sGitEmail = sEmail;
+            report = out;
+        }
+        SaveGitOptions(true);
+        m_bRunInitialScanning = true;
+        return;
+    }
+    if (m_bGitDefMerge || m_bGitDefDiff) {
+        vdConfig& store = *vdConfig::Instance();
+        store.SetGitDefMerge(m_bGitDefMerge);
+        store.SetGitDefDiff(m_bGitDefDiff);
+        SaveGitConfigOptions(false);
+        return;
+    }
+    SaveGitOptions(true);
+}
+
+void CGitWrapper::ChangeGitReviewMode()
+{
+    m_bGitReviewMode = !m_bGitReviewMode;
+    vdConfig::Instance()->SetGitReviewMode(m_bGitReviewMode);
+}

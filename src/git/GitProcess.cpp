@@ -1,0 +1,159 @@
+// Starting a child with posix_spawn, its working folder and environment given to the child only, and
+// draining both of its pipes at once so that neither can fill up and stall it.
+#include "git/GitProcess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace vdgit {
+
+namespace {
+
+// Read in large pieces: a status of a big repository prints megabytes.
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+struct Pipe {
+    int fd[2] = {-1, -1};
+    ~Pipe()
+    {
+        for (int f : fd)
+            if (f >= 0)
+                ::close(f);
+    }
+    bool Open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
+    void CloseRead()
+    {
+        if (fd[0] >= 0)
+            ::close(fd[0]);
+        fd[0] = -1;
+    }
+    void CloseWrite()
+    {
+        if (fd[1] >= 0)
+            ::close(fd[1]);
+        fd[1] = -1;
+    }
+};
+
+std::vector<std::string> Environment(const EnvOverrides& env)
+{
+    std::vector<std::string> all;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const std::size_t eq = entry.find('=');
+        const std::string name = entry.substr(0, eq);
+        bool overridden = false;
+        for (const auto& [key, value] : env)
+            overridden = overridden || key == name;
+        if (!overridden)
+            all.push_back(entry);
+    }
+    for (const auto& [key, value] : env)
+        all.push_back(key + "=" + value);
+    return all;
+}
+
+// Reads both pipes until both are closed.
+void Drain(int outFd, int errFd, std::string& out, std::string& err)
+{
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string* sinks[2] = {&out, &err};
+    int open = 2;
+    std::vector<char> buffer(kReadChunk);
+    while (open > 0) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t n = ::read(fds[i].fd, buffer.data(), buffer.size());
+            if (n > 0) {
+                sinks[i]->append(buffer.data(), static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env)
+{
+    ProcessResult result;
+    if (argv.empty() || argv[0].empty())
+        return result;
+    Pipe out, err;
+    if (!out.Open() || !err.Open())
+        return result;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const std::vector<std::string> envText = Environment(env);
+    std::vector<char*> envp;
+    for (const std::string& e : envText)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = argv[0].find('/') == std::string::npos
+                            ? ::posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data())
+                            : ::posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    // A folder the child cannot enter fails the start as a missing program does.
+    if (spawned != 0)
+        return result;
+    out.CloseWrite();
+    err.CloseWrite();
+    Drain(out.fd[0], err.fd[0], result.out, result.err);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.started = true;
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitCode = 128 + WTERMSIG(status);
+    return result;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace vdgit

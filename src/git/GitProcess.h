@@ -1,0 +1,32 @@
+// Running git or a tool beside it as a child process: an argument vector, a folder and variables given
+// to the child alone, and its output and errors collected as bytes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vdgit {
+
+// What a child printed and how it ended.
+struct ProcessResult {
+    bool started = false; // false: the program could not be started (exitCode is then -1)
+    int exitCode = -1;    // the child's exit status; 128 + the signal when a signal ended it
+    std::string out;      // standard output, byte for byte
+    std::string err;      // standard error, byte for byte
+};
+
+// Variables the child receives in place of (or besides) the program's own.
+using EnvOverrides = std::vector<std::pair<std::string, std::string>>;
+
+// Starts argv[0] (a full path, or a name searched on PATH) with the arguments as they are, never
+// through a shell, in `folder` (empty: the program's own working folder), with the program's
+// environment changed by `env`, standard input empty; waits for it and collects both outputs.
+// The program's own working folder and environment are never touched, so any thread may call it.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& folder, const EnvOverrides& env);
+
+// The lines of a text, split at "\n" (a final "\n" ends the last line, it opens no empty one), each
+// without its "\r".
+std::vector<std::string> SplitLines(const std::string& text);
+
+} // namespace vdgit

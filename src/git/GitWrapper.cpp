@@ -1,0 +1,198 @@
+// Finding git and running it: the prepared environment, the run folder, the host-key question before a
+// clone, and the output handed back as lines or bytes.
+#include "git/GitWrapper.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include <wx/arrstr.h>
+
+#include "foundation/paths/UserFolders.h"
+#include "foundation/system/SiblingPrograms.h"
+#include "git/GitArguments.h"
+#include "git/GitProcess.h"
+#include "git/GitText.h"
+#include "git/SshHosts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using vdgit::FromBytes;
+using vdgit::ToBytes;
+
+bool IsFolder(const std::wstring& path)
+{
+    std::error_code ec;
+    return fs::is_directory(fs::path(ToBytes(path)), ec);
+}
+
+bool IsFile(const std::wstring& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(ToBytes(path)), ec);
+}
+
+std::wstring TrimSeparators(std::wstring path)
+{
+    while (!path.empty() && (path.back() == L'/' || path.back() == L'\\'))
+        path.pop_back();
+    return path;
+}
+
+// The folder a run happens in: a file's own folder, and the folder above a ".git".
+std::wstring RunFolder(std::wstring path, bool bCorrectPath)
+{
+    if (!bCorrectPath || path.empty())
+        return path;
+    if (IsFile(path))
+        path = FromBytes(fs::path(ToBytes(path)).parent_path().string());
+    const std::wstring trimmed = TrimSeparators(path);
+    const std::size_t slash = trimmed.find_last_of(L'/');
+    const std::wstring last = slash == std::wstring::npos ? trimmed : trimmed.substr(slash + 1);
+    if (vdgit::LowerCase(last) == L".git")
+        path = slash == std::wstring::npos ? std::wstring() : trimmed.substr(0, slash == 0 ? 1 : slash);
+    return path;
+}
+
+void AppendLines(std::wstring& target, const std::string& bytes, bool bAddNL)
+{
+    for (const std::string& line : vdgit::SplitLines(bytes)) {
+        target += FromBytes(line);
+        if (bAddNL)
+            target += L'\n';
+    }
+}
+
+} // namespace
+
+std::wstring CGitWrapper::GetGitFullPath(bool bSetIfEmpty, const std::wstring& toolName)
+{
+    if (m_sGitPath.empty() && bSetIfEmpty) {
+        wxArrayString found;
+        const wxString folder = korta_util::FindExePath(L"git", 1, &found);
+        m_sGitPath = TrimSeparators(folder.ToStdWstring());
+        m_vwsFoundGitPaths.clear();
+        for (const wxString& f : found)
+            m_vwsFoundGitPaths.push_back(f.ToStdWstring());
+    }
+    std::wstring result;
+    if (!m_sGitPath.empty())
+        result = TrimSeparators(m_sGitPath) + L"/";
+    if (toolName == L"git")
+        return result + toolName;
+    if (IsFile(result + toolName))
+        return result + toolName;
+    if (!m_sGitPath.empty() && IsFile(result + L"../bin/" + toolName)) {
+        const std::wstring parent = FromBytes(fs::path(ToBytes(TrimSeparators(m_sGitPath))).parent_path().string());
+        return parent + L"/bin/" + toolName;
+    }
+    return result;
+}
+
+std::wstring CGitWrapper::GetSSHPath() const
+{
+    if (!m_sGitSSHPath.empty())
+        return m_sGitSSHPath;
+    std::wstring home = korta_util::GetHomeDirectory(-1).ToStdWstring();
+    if (!home.empty() && home.back() != L'/')
+        home += L'/';
+    return home;
+}
+
+namespace {
+
+// The environment every git run gets: the home that holds ".ssh", a title naming the run, and no
+// terminal prompt (a run has no terminal; a question would hang it).
+vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
+{
+    wchar_t id[16];
+    std::swprintf(id, 16, L"[%08X]", static_cast<unsigned>(std::clock()));
+    return {{"HOME", ToBytes(home)},
+            {"#GITID#", ToBytes(L"Veldane's Git " + std::wstring(id))},
+            {"GIT_TERMINAL_PROMPT", "0"}};
+}
+
+} // namespace
+
+int CGitWrapper::InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
+                           bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
+                           std::wstring* pwsErrorOut, std::string* pasBuffer)
+{
+    if (args.empty())
+        return 0;
+    const std::wstring folder = RunFolder(sPath, bCorrectPath);
+    if (!folder.empty() && !IsFolder(folder)) {
+        if (pError)
+            *pError = L"The folder cannot be entered: " + folder;
+        return 0;
+    }
+    const std::wstring git = GetGitFullPath(true, L"git");
+    if (git.empty() || (git.find(L'/') != std::wstring::npos && !IsFile(git))) {
+        if (pError)
+            *pError = L"Git was not found.";
+        return 0;
+    }
+    const std::optional<std::vector<std::string>> encoded = vdgit::EncodeArguments(args);
+    if (!encoded) {
+        if (pError)
+            *pError = L"An argument cannot be given to git.";
+        return 0;
+    }
+    if (!vdgit::ConfirmCloneHost(*this, args))
+        return 1; // the user cancelled: nothing runs
+
+    std::vector<std::string> argv{ToBytes(git)};
+    argv.insert(argv.end(), encoded->begin(), encoded->end());
+    vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(folder), GitEnvironment(GetSSHPath()));
+    if (!run.started) {
+        if (pError)
+            *pError = L"Git could not be started.";
+        return 0;
+    }
+    if (run.exitCode != 0) {
+        if (bAllowErrors && run.out.empty()) {
+            AppendLines(sOutput, run.err, bAddNL);
+            if (pError)
+                pError->clear();
+            return 1;
+        }
+        if (pError)
+            *pError = FromBytes(run.err);
+        if (pwsErrorOut)
+            AppendLines(*pwsErrorOut, run.err, bAddNL);
+        return 0;
+    }
+    if (pasBuffer)
+        *pasBuffer = std::move(run.out);
+    else
+        AppendLines(sOutput, run.out, bAddNL);
+    if (pError)
+        pError->clear();
+    return 1;
+}
+
+int CGitWrapper::InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName,
+                               const std::vector<std::wstring>& args, const std::wstring& sPath, std::wstring* pError)
+{
+    if (toolFileName.empty())
+        return 0;
+    if (toolFileName == L"git")
+        return InvokeGit(sOutput, args, sPath, false, pError, true, false, nullptr, nullptr);
+    const std::wstring tool = GetGitFullPath(true, toolFileName);
+    const std::optional<std::vector<std::string>> encoded = vdgit::EncodeArguments(args);
+    if (tool.empty() || !IsFile(tool) || !encoded)
+        return 0;
+    std::vector<std::string> argv{ToBytes(tool)};
+    argv.insert(argv.end(), encoded->begin(), encoded->end());
+    const vdgit::ProcessResult run = vdgit::RunProcess(argv, ToBytes(sPath), GitEnvironment(GetSSHPath()));
+    if (!run.started || run.exitCode != 0) {
+        if (pError)
+            *pError = FromBytes(run.err);
+        return 0;
+    }
+    if (pError)
+        pError->clear();
+    AppendLines(sOutput, run.out, true);
+    return 1;
+}

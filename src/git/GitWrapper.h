@@ -1,0 +1,192 @@
+// The program's front end to the git executable: where git is, running it, the status cache and the
+// repository queries, branches, logs, revisions and blame, and the program's entries in Git's configuration.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "foundation/text/StringList.h"
+#include "git/GitStatusCode.h"
+
+// One commit of a file's log.
+struct stCommitLogItem {
+    std::wstring wsFullHash_;
+    std::wstring wsHash_;
+    std::wstring wsCommitter_;
+    std::wstring wsDate_; // committer time, seconds since 1970 as text
+    std::wstring wsCommit_; // the subject line
+    std::wstring wsBranchName_;
+    bool bWorkingTree_ = false;
+};
+
+class CGitWrapper {
+public:
+    CGitWrapper() = default;
+    virtual ~CGitWrapper() = default;
+    CGitWrapper(const CGitWrapper&) = delete;
+    CGitWrapper& operator=(const CGitWrapper&) = delete;
+
+    // --- Where git is and how it runs.
+
+    // The full path of git, or of a tool in git's folder (or in "../bin" beside it). Without git's folder
+    // the search path is asked when `bSetIfEmpty`; still without one, "git" alone, and for another tool
+    // nothing.
+    std::wstring GetGitFullPath(bool bSetIfEmpty, const std::wstring& toolName);
+    // The folder git and ssh runs take as their home: the chosen one, else the user's home with a '/'.
+    std::wstring GetSSHPath() const;
+
+    // Runs git with `args` (an argument vector: nothing in them is split or read by a shell) in the folder
+    // `sPath` (with `bCorrectPath` a file names its folder and a trailing ".git" the folder above). 1 on
+    // success, 0 on failure. Output lines are appended to `sOutput` (each with "\n" when `bAddNL`), or,
+    // with `pasBuffer`, the output bytes go there untouched. A failed run puts its error lines into
+    // `pwsErrorOut` and a reason into `pError`; with `bAllowErrors` a failure that printed nothing counts
+    // as success with the error lines as the output. A clone from an SSH host whose key is not known asks
+    // the user first (Cancel: nothing runs, 1).
+    int InvokeGit(std::wstring& sOutput, const std::vector<std::wstring>& args, const std::wstring& sPath,
+                  bool bCorrectPath, std::wstring* pError, bool bAddNL, bool bAllowErrors,
+                  std::wstring* pwsErrorOut, std::string* pasBuffer);
+    // Runs git or a tool beside it; its output lines, each with "\n", appended to `sOutput`.
+    int InvokeGitTool(std::wstring& sOutput, const std::wstring& toolFileName, const std::vector<std::wstring>& args,
+                      const std::wstring& sPath, std::wstring* pError);
+
+    // --- Status of many repositories: one git status run per folder, the lines kept in the cache.
+
+    // Runs the status of each folder and files its entries in the cache; the number of runs taken. A set
+    // `pAborted` drops the output of the runs that end after it was set.
+    int InvokeGitStatus1(const CStringListW& folders, const std::atomic<bool>* pAborted);
+    int InvokeGitStatus(const std::wstring& folder, const std::atomic<bool>* pAborted);
+
+    // --- Repository location and file queries.
+
+    // The canonical form of a path: '/' separators, no trailing '/', a final "/." or "/.." resolved.
+    static std::wstring gitpath(const std::wstring& sPath);
+    // The cached status lines of the repository holding the path (prefix mode, `pleft` given: the longest
+    // cached root containing it, `pleft` the rest; exact mode: the root equal to it ignoring case).
+    bool gitcachefind(const std::wstring& sPath, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft,
+                      bool bCachedOnly);
+    // Whether the folder is the root of a repository (a ".git" folder); `lpbRemote`: it has a remote.
+    bool GitIsRepository(const std::wstring& sPath, bool* lpbRemote);
+    // Whether the path is under Git control; its status code, branch line, root and relative name.
+    bool GitControlled(const std::atomic<bool>* pAborted, const std::wstring& sPath, tagStatusCode* sc,
+                       std::wstring* branch, std::wstring* oPath, std::wstring* oName, bool bScanBack,
+                       bool bFixCase, bool bIgnoreCache, bool bFullScan, bool bCachedOnly);
+    // The image of a file's Git status from the cache alone, or -1.
+    int GetOpenFileGitStatus(const std::wstring& sPath);
+    // Whether git places the folder in a work tree; its top-level folder and that folder's name.
+    bool GetGitControlledFolder(const std::wstring& sPath, std::wstring* pwsGitFolder, std::wstring* pwsGitRepo);
+    // Flips whether Git compares open in review mode and stores the new value at once.
+    void ChangeGitReviewMode();
+    // Folders passed over as repositories (exact paths).
+    CStringListW supGit;
+
+    // --- Branches, trees, logs and revisions.
+
+    int GitGetBranches(CStringListW& branches, const std::wstring& sPath, bool bLocalOnly, bool bRemoteOnly,
+                       bool bKeepAsteriks);
+    int GitGetBranchesFiles(CStringListW& files, const std::wstring& sRepPath, const std::wstring& sBranch);
+    int GetGitCommitsForFileAndBranch(const std::wstring& sBranchPath, const std::wstring& sFilePath,
+                                      const std::wstring& sBranchName, CStringListW& lwsCommits);
+    static void ParseCommitLog(const CStringListW& lwsCommitLog, std::vector<stCommitLogItem>& vCommitLog);
+    int FindRecentCommitAndUncommitted(const std::wstring& sRepPath, const std::wstring& sFilePath,
+                                       std::wstring& sRecentCommit, bool& bUncommittedFound, bool bDoGitChecks);
+    int GetGitDiffForFilesAndCommit(const std::wstring& sRepPath, const std::wstring& sFilePath,
+                                    const std::wstring& sCommit1, const std::wstring& sCommit2,
+                                    std::wstring& wsOutPath1, std::wstring& wsOutPath2, int iSessionIdToStoreName,
+                                    bool bGitReviewMode, bool bFirstFileOnly, bool bInUniqueFolder);
+
+    // --- Blame.
+
+    // The blame lines of a file under Git control at a revision (empty: as it is in the work tree);
+    // true when at least one line came back.
+    bool GetGitBlameLog(const std::wstring& sFilePath, CStringListW& vwsBlameLog, const std::wstring& wsHash);
+
+    // --- Commit, resolve and maintenance. Each finds the repository holding the path (the status cache
+    // must know it) and reports git's command and output to the output pane.
+
+    // Commits with the message (made single-line): everything tracked with `bCommitAll`, also new files
+    // with `bStageAll`, else the path's file (or `wsResolvedPath` when the path names the repository).
+    bool OnGitCommitMessage(const std::wstring& sFilePath, const std::wstring& sMessage, bool bCommitAll,
+                            bool bStageAll, const std::wstring& wsResolvedPath);
+    // Stages the merged file so git counts its conflict resolved.
+    bool OnGitMarkResolved(const std::wstring& sFilePath);
+    // The staged files of a repository, and an empty last entry.
+    int GetStagedFiles(CStringListW& files, const std::wstring& sRepPath);
+    void OnGitGC(const std::wstring& sPath);
+
+    // --- The program's entries as Git's diff and merge tool ("~": the user's global configuration, else a
+    // repository folder). Only the program's own keys and sections are changed; the rest of the file keeps
+    // its bytes, and a changed file replaces the old one only when it is complete.
+
+    bool IsGitConfigExist(bool bCreateIfAbsent, bool& bExistedBefore);
+    int SetDiffMergeToolVD(const std::wstring& sWorkingDir, bool bOnlyIfNotSet, bool bDefMerge);
+    int IsGitDiffMergeSet(const std::wstring& sWorkingDir, bool bDefMerge);
+    int RemDiffMergeToolVD(const std::wstring& sWorkingDir, bool bDefMerge);
+    std::wstring LoadGitGlobOpt(const std::wstring& sSection, const std::wstring& sKey);
+    int SaveGitGlobOpt(const std::wstring& sSection, const std::wstring& sKey, const std::wstring& sValue,
+                       bool bDoNotAddIfFileIsEmpty);
+    void SaveGitConfigOptions(bool bUninstall);
+    // The command Git runs for the tool: the program (quoted for the shell Git runs it with), the mode
+    // switch and Git's four files, each one argument whatever it holds.
+    std::wstring GitToolCommand(bool bDefMerge) const;
+    // The program's executable as the tool entries name it; empty: the one found on the search path.
+    std::wstring m_sProgramPath;
+
+    // --- Options and the first run. `bWithWindows`: the program runs with its windows (not only writing a
+    // compare result to a file), the only case in which options and the user's Git configuration change.
+
+    // Fills the options from the settings store and the "VD" keys of the global Git configuration; looks
+    // for git while none is known and the first run is still due.
+    void LoadGitOptions(bool bWithWindows);
+    // Writes the options back, and the tool entries to match them.
+    void SaveGitOptions(bool bWithWindows);
+    // Whether the first-run question is due now; when it is, the user's name and e-mail come from
+    // "config --global" where the options hold none, and it will not be asked again.
+    bool PrepareFirstGitRun(bool bWithWindows);
+    // The user's answer to the first-run question: the integration on (Yes) or off, the identity written
+    // with "config --global" where it changed (git's output in `report`), the tool entries and options
+    // saved. `bExistingUser`: a detected name was kept.
+    void FinishFirstGitRun(bool bYes, const std::wstring& sName, const std::wstring& sEmail, bool bDefDiff,
+                           bool bDefMerge, std::wstring& report, bool& bExistingUser);
+    bool m_bGitFirstDetect = false;
+    bool m_bRunInitialScanning = false;
+
+    // --- Options.
+    std::wstring m_sGitPath; // git's folder, no trailing separator
+    std::vector<std::wstring> m_vwsFoundGitPaths;
+    std::wstring m_sGitEmail;
+    std::wstring m_sGitName;
+    bool m_bGit = false;
+    bool m_bGitDefMerge = false;
+    bool m_bGitDefDiff = false;
+    bool m_bGitReviewMode = true;
+    bool m_bGitBranchSortByStatus = false;
+    bool m_bGitShowChangesConflicts = false;
+    bool m_bGitReinvokeOnAF = true;
+    bool m_bGitAutoScanRepositories = false;
+    bool m_bForceToStartFirstScanning = false;
+    bool m_bGitScanMapped = false;
+    bool m_bGitScanMounted = false;
+    bool m_bGitScanRemovable = false;
+    bool m_bGitFileOrder = false;
+    unsigned m_uiShowGitStageConfirmDlg = 1;
+    std::wstring m_sGitSSHPath;
+    int m_bGitUseGlobalConfig = 1;
+    int m_bNewGitDefDiffMergeDetectionLogic = 0;
+
+private:
+    // The status cache: each repository folder's status lines. Its lock is held only to read or swap
+    // entries, never across a git run, so a cached-only lookup never waits for long; status runs take
+    // turns on a lock of their own.
+    std::mutex m_csGit;
+    std::mutex m_statusRuns;
+    std::map<std::wstring, CStringListW> flgGit;
+
+    bool CacheFindLocked(const std::wstring& text, CStringListW* pLines, std::wstring* ppath, std::wstring* pleft);
+};
+
+// The pseudo-revisions of the commit lists: the file on disk and its staged version.
+std::wstring GitWorkingTreeRevision();
+std::wstring GitIndexRevision();

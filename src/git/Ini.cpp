@@ -1,0 +1,689 @@
+// Loading INI text into sections, and writing changed sections back in place: the header of a changed
+// section stays, its body is replaced, removed sections go, new ones are appended, everything else keeps
+// its bytes. A changed file replaces the old one only once it is complete.
+#include "git/Ini.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "foundation/files/WholeFile.h"
+#include "git/GitText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+std::string TrimLeft(const std::string& s)
+{
+    std::size_t a = 0;
+    while (a < s.size() && IsBlankByte(s[a]))
+        ++a;
+    return s.substr(a);
+}
+
+std::string TrimRight(std::string s)
+{
+    while (!s.empty() && IsBlankByte(s.back()))
+        s.pop_back();
+    return s;
+}
+
+bool IsBlankLine(const std::string& s)
+{
+    for (char c : s)
+        if (!IsBlankByte(c))
+            return false;
+    return true;
+}
+
+// A line with its terminator ("\n", "\r\n" or none at the end of the file).
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+std::vector<Line> SplitKeepingEnds(const std::string& bytes)
+{
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t nl = bytes.find('\n', start);
+        if (nl == std::string::npos) {
+            lines.push_back({bytes.substr(start), ""});
+            break;
+        }
+        std::size_t end = nl;
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        lines.push_back({bytes.substr(start, end - start), bytes.substr(end, nl + 1 - end)});
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The section name of a header line, or false for any other line.
+bool HeaderName(const std::string& line, std::string& name)
+{
+    const std::string text = TrimLeft(line);
+    if (text.empty() || text[0] != '[')
+        return false;
+    std::size_t a = 1;
+    while (a < text.size() && (text[a] == ' ' || text[a] == '\t'))
+        ++a;
+    const std::size_t close = text.find(']', a);
+    name = text.substr(a, close == std::string::npos ? std::string::npos : close - a);
+    return true;
+}
+
+// Drops the blank lines at the end of a text that ends with a line terminator.
+void StripTrailingBlankLines(std::string& text)
+{
+    while (!text.empty() && text.back() == '\n') {
+        const std::size_t before = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        const std::size_t start = before == std::string::npos ? 0 : before + 1;
+        if (!IsBlankLine(text.substr(start, text.size() - 1 - start)))
+            return;
+        text.erase(start);
+    }
+}
+
+std::string Narrow(const std::wstring& s)
+{
+    return vdgit::ToBytes(s);
+}
+
+std::wstring Wide(const std::string& s)
+{
+    return vdgit::FromBytes(s);
+}
+
+} // namespace
+
+namespace vdgit {
+
+std::string ParseConfigValue(const std::string& raw)
+{
+    std::string value;
+    std::size_t keep = 0; // the length up to the last character that is no trailing blank outside quotes
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
+        ++i;
+    for (; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '"') {
+            quoted = !quoted;
+            keep = value.size();
+            continue;
+        }
+        if (c == '\\' && i + 1 < raw.size()) {
+            const char n = raw[++i];
+            value += n == 'n' ? '\n' : n == 't' ? '\t' : n == 'b' ? '\b' : n;
+            keep = value.size();
+            continue;
+        }
+        if (!quoted && (c == '#' || c == ';'))
+            break;
+        value += c;
+        if (quoted || !IsBlankByte(c))
+            keep = value.size();
+    }
+    value.resize(keep);
+    return value;
+}
+
+std::string QuoteConfigValue(const std::string& value)
+{
+    bool needs = !value.empty() && (IsBlankByte(value.front()) || IsBlankByte(value.back()));
+    for (char c : value)
+        needs = needs || c == '"' || c == '\\' || c == '#' || c == ';' || c == '\n' || c == '\t' || c == '\b';
+    if (!needs)
+        return value;
+    std::string out = "\"";
+    for (char c : value) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace vdgit
+
+// --- wxSection
+
+bool wxSection::IsKey(const std::string& key) const
+{
+    for (const wxSectionItem& item : m_items)
+        if (item.kind == wxSectionItem::Kind::Key && EqualNoCase(item.key, key))
+            return true;
+    return false;
+}
+
+std::string wxSection::GetString(const std::string& key, const std::string& def) const
+{
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if (it->kind == wxSectionItem::Kind::Key && EqualNoCase(it->key, key))
+            return it->value;
+    return def;
+}
+
+void wxSection::WriteString(const std::string& key, const std::string& value)
+{
+    m_bModified = true;
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if (it->kind == wxSectionItem::Kind::Key && EqualNoCase(it->key, key)) {
+            if (it->value != value) {
+                it->value = value;
+                it->text.clear();
+            }
+            return;
+        }
+    m_items.push_back({wxSectionItem::Kind::Key, key, value, {}});
+}
+
+bool wxSection::DelKey(const std::string& key)
+{
+    const std::size_t before = m_items.size();
+    std::erase_if(m_items, [&](const wxSectionItem& item) {
+        return item.kind == wxSectionItem::Kind::Key && EqualNoCase(item.key, key);
+    });
+    if (m_items.size() == before)
+        return false;
+    m_bModified = true;
+    return true;
+}
+
+bool wxSection::RenameKey(const std::string& oldKey, const std::string& newKey)
+{
+    bool found = false;
+    for (wxSectionItem& item : m_items)
+        if (item.kind == wxSectionItem::Kind::Key && EqualNoCase(item.key, oldKey)) {
+            item.key = newKey;
+            item.text.clear();
+            found = true;
+        }
+    if (found)
+        m_bModified = true;
+    return found;
+}
+
+std::vector<std::string> wxSection::GetValues() const
+{
+    std::vector<std::string> values;
+    for (const wxSectionItem& item : m_items)
+        if (item.kind == wxSectionItem::Kind::Key)
+            values.push_back(item.value);
+    return values;
+}
+
+std::string wxSection::Section(char delimiter) const
+{
+    std::string body;
+    for (const wxSectionItem& item : m_items) {
+        // A line that did not change is written as it was read.
+        if (!item.text.empty() || item.kind != wxSectionItem::Kind::Key)
+            body += item.text;
+        else
+            body += item.key + "=" + vdgit::QuoteConfigValue(item.value);
+        body += delimiter;
+    }
+    return body;
+}
+
+// --- wxIni
+
+const wxSection* wxIni::Find(const std::string& name) const
+{
+    for (const wxSection& s : m_sections)
+        if (EqualNoCase(s.Name(), name))
+            return &s;
+    return nullptr;
+}
+
+wxSection* wxIni::Find(const std::string& name)
+{
+    return const_cast<wxSection*>(static_cast<const wxIni*>(this)->Find(name));
+}
+
+void wxIni::Empty()
+{
+    m_sections.clear();
+    m_pReSec.clear();
+}
+
+void wxIni::Load(const std::string& text)
+{
+    Empty();
+    wxSection* current = nullptr;
+    for (const Line& line : SplitKeepingEnds(text)) {
+        const std::string trimmed = TrimRight(TrimLeft(line.text));
+        if (trimmed.empty())
+            continue;
+        std::string name;
+        if (HeaderName(line.text, name)) {
+            current = Find(name);
+            if (!current) {
+                m_sections.emplace_back(name);
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        if (!current)
+            continue; // lines before the first header stay in the file untouched
+        wxSectionItem item;
+        item.text = line.text;
+        const std::size_t eq = trimmed.find('=');
+        if (trimmed[0] == '#' || trimmed[0] == ';') {
+            item.kind = wxSectionItem::Kind::Comment;
+        } else if (eq == std::string::npos) {
+            item.kind = wxSectionItem::Kind::Raw;
+        } else {
+            item.key = TrimRight(trimmed.substr(0, eq));
+            item.value = vdgit::ParseConfigValue(trimmed.substr(eq + 1));
+        }
+        current->AddItem(std::move(item));
+    }
+}
+
+namespace {
+
+struct FileStamp {
+    bool regular = false;
+    long long mtime = 0;
+    long long size = -1;
+};
+
+FileStamp Stamp(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+            static_cast<long long>(st.st_size)};
+}
+
+// The file a write must replace: the target of a link, so that a linked configuration stays linked.
+std::string RealPath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path real = fs::canonical(path, ec);
+    return ec ? path : real.string();
+}
+
+} // namespace
+
+bool wxIni::Open(const std::wstring& path, OpenFlags mode)
+{
+    const std::string name = RealPath(Narrow(path));
+    if (mode == modeCreate && !Stamp(name).regular) {
+        std::error_code ec;
+        if (!fs::exists(name, ec))
+            if (FILE* created = std::fopen(name.c_str(), "a"))
+                std::fclose(created);
+    }
+    const std::wstring full = Wide(RealPath(Narrow(path)));
+    const FileStamp stamp = Stamp(Narrow(full));
+    if (full == m_szFileName && stamp.regular && stamp.mtime == m_cTime && stamp.size == m_size) {
+        m_nOpenFlag = mode;
+        return true;
+    }
+    if (full != m_szFileName)
+        Close();
+    m_nOpenFlag = mode;
+    if (!stamp.regular) {
+        Empty();
+        m_szFileName.clear();
+        return false;
+    }
+    std::string bytes;
+    if (stamp.size > 0 && !korta_util::ReadFileBytes(wxString(full), bytes, 0))
+        return true; // unreadable now: what was loaded stays
+    m_szFileName = full;
+    m_cTime = stamp.mtime;
+    m_size = stamp.size;
+    Load(bytes);
+    return true;
+}
+
+bool wxIni::OpenDat(const std::string& text)
+{
+    Close();
+    m_nOpenFlag = modeReadonly;
+    if (text.empty())
+        return false;
+    Load(text);
+    return true;
+}
+
+std::string wxIni::Rewrite(const std::string& current) const
+{
+    std::vector<Line> lines = SplitKeepingEnds(current);
+    std::string out;
+    std::vector<std::string> written;
+    auto wasWritten = [&](const std::string& name) {
+        for (const std::string& w : written)
+            if (EqualNoCase(w, name))
+                return true;
+        return false;
+    };
+    auto removed = [&](const std::string& name) {
+        for (const std::string& r : m_pReSec)
+            if (r == name)
+                return true;
+        return false;
+    };
+    std::size_t i = 0;
+    // Lines before the first header are never touched.
+    std::string name;
+    while (i < lines.size() && !HeaderName(lines[i].text, name)) {
+        out += lines[i].text + lines[i].end;
+        ++i;
+    }
+    while (i < lines.size()) {
+        HeaderName(lines[i].text, name);
+        std::size_t next = i + 1;
+        std::string ignored;
+        while (next < lines.size() && !HeaderName(lines[next].text, ignored))
+            ++next;
+        const wxSection* section = Find(name);
+        const bool gone = !section && removed(name);
+        const bool changed = section && section->IsModified();
+        if (gone || (changed && wasWritten(name))) {
+            // Removed, or a later place of a section already written whole at its first place.
+        } else if (changed) {
+            written.push_back(name);
+            const std::string body = section->Section('\n');
+            if (!body.empty()) {
+                out += lines[i].text + (lines[i].end.empty() ? "\n" : lines[i].end) + body;
+                if (next < lines.size())
+                    out += "\n";
+            }
+        } else {
+            for (std::size_t k = i; k < next; ++k)
+                out += lines[k].text + lines[k].end;
+        }
+        i = next;
+    }
+    for (const wxSection& section : m_sections) {
+        if (!section.IsModified() || wasWritten(section.Name()))
+            continue;
+        const std::string body = section.Section('\n');
+        if (body.empty())
+            continue;
+        // One empty line before a new section; a last line without its terminator only gets that.
+        if (!out.empty()) {
+            if (out.back() != '\n') {
+                out += '\n';
+            } else {
+                StripTrailingBlankLines(out);
+                if (!out.empty())
+                    out += '\n';
+            }
+        }
+        out += "[" + section.Name() + "]\n" + body;
+    }
+    return out;
+}
+
+void wxIni::Flush()
+{
+    if (m_szFileName.empty() || !(m_nOpenFlag & 1))
+        return;
+    bool pending = !m_pReSec.empty();
+    for (const wxSection& s : m_sections)
+        pending = pending || s.IsModified();
+    if (!pending)
+        return;
+    const std::string path = Narrow(m_szFileName);
+    if (!Stamp(path).regular)
+        return;
+    std::string current;
+    if (!korta_util::ReadFileBytes(wxString(m_szFileName), current, 0))
+        return;
+    const std::string next = Rewrite(current);
+    for (wxSection& s : m_sections)
+        s.RemoveModified();
+    m_pReSec.clear();
+    if (next == current)
+        return;
+    // The new text goes to a file beside the old one and replaces it only once it is complete.
+    const bool ok = next.empty() ? korta_util::WriteWholeFileAtomic(wxString(m_szFileName), "", "", 0)
+                                 : korta_util::SetFileContent(wxString(m_szFileName), next, nullptr, 1) == 1;
+    if (ok) {
+        const FileStamp stamp = Stamp(path);
+        m_cTime = stamp.mtime;
+        m_size = stamp.size;
+    }
+}
+
+void wxIni::Close()
+{
+    Flush();
+    Empty();
+    m_szFileName.clear();
+    m_cTime = 0;
+    m_size = -1;
+    m_nOpenFlag = modeReadWrite;
+}
+
+bool wxIni::Current()
+{
+    if (m_szFileName.empty())
+        return false;
+    const FileStamp stamp = Stamp(Narrow(m_szFileName));
+    if (stamp.regular && stamp.mtime == m_cTime && stamp.size == m_size)
+        return true;
+    const std::wstring name = m_szFileName;
+    const OpenFlags mode = m_nOpenFlag;
+    Close(); // writes the changes into the file as it now stands
+    return Open(name, mode);
+}
+
+bool wxIni::RenameSection(const std::wstring& oldName, const std::wstring& newName)
+{
+    wxSection* old = Find(Narrow(oldName));
+    if (!old)
+        return false;
+    wxSection moved = *old;
+    DelSection(oldName);
+    DelSection(newName);
+    moved.Rename(Narrow(newName));
+    moved.SetModified();
+    m_sections.push_back(std::move(moved));
+    return true;
+}
+
+bool wxIni::EqualSections(const std::wstring& first, const std::wstring& second) const
+{
+    const wxSection* a = Find(Narrow(first));
+    const wxSection* b = Find(Narrow(second));
+    if (!a || !b)
+        return false;
+    const std::vector<std::string> va = a->GetValues();
+    const std::vector<std::string> vb = b->GetValues();
+    if (va.size() != vb.size())
+        return false;
+    for (std::size_t i = 0; i < va.size(); ++i)
+        if (!EqualNoCase(va[i], vb[i]))
+            return false;
+    return true;
+}
+
+bool wxIni::RenameKey(const std::wstring& section, const std::wstring& oldKey, const std::wstring& newKey)
+{
+    wxSection* s = Find(Narrow(section));
+    return s && s->RenameKey(Narrow(oldKey), Narrow(newKey));
+}
+
+std::wstring wxIni::GetStringEx(const std::vector<std::wstring>& sections, const std::wstring& key,
+                                const std::wstring& def) const
+{
+    for (const std::wstring& name : sections) {
+        const wxSection* s = Find(Narrow(name));
+        if (s && s->IsKey(Narrow(key)))
+            return Wide(s->GetString(Narrow(key), {}));
+    }
+    return def;
+}
+
+bool wxIni::WriteStruct(const std::wstring& section, const std::wstring& key, const void* data, std::size_t size)
+{
+    if (!data || size == 0)
+        return false;
+    static const char digits[] = "0123456789ABCDEF";
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::wstring text;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i <= size; ++i) {
+        const unsigned char b = i < size ? bytes[i] : static_cast<unsigned char>(sum & 0xff);
+        sum += i < size ? b : 0;
+        text += static_cast<wchar_t>(digits[b >> 4]);
+        text += static_cast<wchar_t>(digits[b & 0xf]);
+    }
+    return WriteString(section, key, text);
+}
+
+bool wxIni::GetStruct(const std::wstring& section, const std::wstring& key, void* data, std::size_t size) const
+{
+    const wxSection* s = Find(Narrow(section));
+    if (!data || size == 0 || !s || !s->IsKey(Narrow(key)))
+        return false;
+    const std::string text = s->GetString(Narrow(key), {});
+    if (text.size() / 2 != size + 1)
+        return false;
+    const auto nibble = [](char c) -> unsigned {
+        if (c >= '0' && c <= '9')
+            return static_cast<unsigned>(c - '0');
+        if (c >= 'A' && c <= 'F')
+            return static_cast<unsigned>(c - 'A' + 10);
+        if (c >= 'a' && c <= 'f')
+            return static_cast<unsigned>(c - 'a' + 10);
+        return 0;
+    };
+    auto* bytes = static_cast<unsigned char*>(data);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<unsigned char>(nibble(text[2 * i]) << 4 | nibble(text[2 * i + 1]));
+        sum += bytes[i];
+    }
+    const unsigned check = nibble(text[2 * size]) << 4 | nibble(text[2 * size + 1]);
+    return check == (sum & 0xff);
+}
+
+bool wxIni::IsSection(const std::wstring& name) const
+{
+    return Find(Narrow(name)) != nullptr;
+}
+
+wxSection* wxIni::GetSection(const std::wstring& name)
+{
+    return Find(Narrow(name));
+}
+
+wxSection* wxIni::AddSection(const std::wstring& name)
+{
+    if (wxSection* s = Find(Narrow(name)))
+        return s;
+    m_sections.emplace_back(Narrow(name));
+    return &m_sections.back();
+}
+
+bool wxIni::DelSection(const std::wstring& name)
+{
+    const std::string n = Narrow(name);
+    const std::size_t before = m_sections.size();
+    std::erase_if(m_sections, [&](const wxSection& s) { return EqualNoCase(s.Name(), n); });
+    if (m_sections.size() == before)
+        return false;
+    bool listed = false;
+    for (const std::string& r : m_pReSec)
+        listed = listed || r == n;
+    if (!listed)
+        m_pReSec.push_back(n);
+    return true;
+}
+
+std::vector<std::wstring> wxIni::GetSectionNames() const
+{
+    std::vector<std::wstring> names;
+    for (const wxSection& s : m_sections)
+        names.push_back(Wide(s.Name()));
+    return names;
+}
+
+std::wstring wxIni::GetString(const std::wstring& section, const std::wstring& key, const std::wstring& def) const
+{
+    const wxSection* s = Find(Narrow(section));
+    if (!s || !s->IsKey(Narrow(key)))
+        return def;
+    return Wide(s->GetString(Narrow(key), {}));
+}
+
+bool wxIni::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+{
+    AddSection(section)->WriteString(Narrow(key), Narrow(value));
+    return true;
+}
+
+bool wxIni::DelKey(const std::wstring& section, const std::wstring& key)
+{
+    wxSection* s = Find(Narrow(section));
+    return s && s->DelKey(Narrow(key));
+}
+
+long long wxIni::GetInt(const std::wstring& section, const std::wstring& key, long long def) const
+{
+    const wxSection* s = Find(Narrow(section));
+    if (!s || !s->IsKey(Narrow(key)))
+        return def;
+    const std::string text = s->GetString(Narrow(key), {});
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return (text.empty() || *end) ? 0 : value;
+}
+
+bool wxIni::WriteInt(const std::wstring& section, const std::wstring& key, long long value)
+{
+    return WriteString(section, key, std::to_wstring(value));
+}
+
+bool wxIni::GetBool(const std::wstring& section, const std::wstring& key, bool def) const
+{
+    const wxSection* s = Find(Narrow(section));
+    if (!s || !s->IsKey(Narrow(key)))
+        return def;
+    return std::strtol(s->GetString(Narrow(key), {}).c_str(), nullptr, 10) != 0;
+}
+
+bool wxIni::WriteBool(const std::wstring& section, const std::wstring& key, bool value)
+{
+    return WriteString(section, key, value ? L"1" : L"0");
+}

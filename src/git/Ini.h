@@ -1,0 +1,127 @@
+// An engine for INI-style files such as Git's configuration: sections of key lines and comments, read
+// whole, changed in memory, and written back in place so that what was not changed keeps its bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One line of a section: a key and its value, a comment, or a line the engine keeps without reading
+// (a key without "=", which Git reads as a flag).
+struct wxSectionItem {
+    enum class Kind { Key, Comment, Raw };
+    Kind kind = Kind::Key;
+    std::string key;   // UTF-8
+    std::string value; // UTF-8, unquoted and unescaped
+    std::string text;  // the line as read, without its terminator; empty once the item changed
+};
+
+class wxSection {
+public:
+    explicit wxSection(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& Name() const { return m_name; }
+    bool IsKey(const std::string& key) const;
+    // The value of the key's last line (as Git reads a key written twice), else `def`.
+    std::string GetString(const std::string& key, const std::string& def) const;
+    // Sets the key's last line, or adds the key at the end; marks the section modified.
+    void WriteString(const std::string& key, const std::string& value);
+    // Removes every line of the key; true when there was one.
+    bool DelKey(const std::string& key);
+    // Every line, comments and kept lines included.
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    // Gives the key's lines the new key; false when it is missing.
+    bool RenameKey(const std::string& oldKey, const std::string& newKey);
+    // The values of the key lines in order (comments and kept lines left out).
+    std::vector<std::string> GetValues() const;
+    // The section's lines as they are written back, each followed by `delimiter`.
+    std::string Section(char delimiter) const;
+
+    void AddItem(wxSectionItem item) { m_items.push_back(std::move(item)); }
+    void Rename(std::string name) { m_name = std::move(name); }
+    bool IsModified() const { return m_bModified; }
+    void SetModified() { m_bModified = true; }
+    void RemoveModified() { m_bModified = false; }
+
+private:
+    std::string m_name;
+    std::vector<wxSectionItem> m_items;
+    bool m_bModified = false;
+};
+
+class wxIni {
+public:
+    enum OpenFlags { modeReadonly = 0, modeReadWrite = 1, modeCreate = 3 };
+
+    wxIni() = default;
+    ~wxIni() { Close(); }
+    wxIni(const wxIni&) = delete;
+    wxIni& operator=(const wxIni&) = delete;
+
+    // Loads a regular file (modeCreate first creates a missing one empty); false, with no file name,
+    // when there is none. The same unchanged file again keeps what is in memory.
+    bool Open(const std::wstring& path, OpenFlags mode);
+    // Loads text that is no file; such an engine never writes.
+    bool OpenDat(const std::string& text);
+    // Writes pending changes (modes with bit 0 set only) and keeps the data.
+    void Flush();
+    // Writes pending changes and forgets the file.
+    void Close();
+    // Loads the open file again when another program changed it, writing pending changes into it first.
+    bool Current();
+
+    bool IsSection(const std::wstring& name) const;
+    wxSection* GetSection(const std::wstring& name);
+    wxSection* AddSection(const std::wstring& name);
+    bool DelSection(const std::wstring& name);
+    // Moves a section to a new name, replacing a section of that name; false when `oldName` is missing.
+    bool RenameSection(const std::wstring& oldName, const std::wstring& newName);
+    // Whether both sections hold the same values in the same order (ignoring case; keys not compared).
+    bool EqualSections(const std::wstring& first, const std::wstring& second) const;
+    bool RenameKey(const std::wstring& section, const std::wstring& oldKey, const std::wstring& newKey);
+    int GetSections() const { return static_cast<int>(m_sections.size()); }
+    std::vector<std::wstring> GetSectionNames() const;
+
+    std::wstring GetString(const std::wstring& section, const std::wstring& key, const std::wstring& def) const;
+    bool WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    bool DelKey(const std::wstring& section, const std::wstring& key);
+    // A decimal number; 0 for text that is not one, `def` only when the key is missing.
+    long long GetInt(const std::wstring& section, const std::wstring& key, long long def) const;
+    bool WriteInt(const std::wstring& section, const std::wstring& key, long long value);
+    bool GetBool(const std::wstring& section, const std::wstring& key, bool def) const;
+    bool WriteBool(const std::wstring& section, const std::wstring& key, bool value);
+    // The value from the first of the sections that holds the key, else `def`.
+    std::wstring GetStringEx(const std::vector<std::wstring>& sections, const std::wstring& key,
+                             const std::wstring& def) const;
+    // Bytes as upper-case hexadecimal digits and a check byte (their sum modulo 256): 01 FF as "01FF00".
+    bool WriteStruct(const std::wstring& section, const std::wstring& key, const void* data, std::size_t size);
+    // Decodes what WriteStruct wrote into `data` (filled while decoding); true when the size and the
+    // check byte agree.
+    bool GetStruct(const std::wstring& section, const std::wstring& key, void* data, std::size_t size) const;
+
+    const std::wstring& FileName() const { return m_szFileName; }
+    // What a flush would make of the file's current text (exposed for the file-less engine and checks).
+    std::string Rewrite(const std::string& current) const;
+
+private:
+    std::vector<wxSection> m_sections;
+    std::vector<std::string> m_pReSec; // names removed since the last flush
+    OpenFlags m_nOpenFlag = modeReadWrite;
+    std::wstring m_szFileName;
+    long long m_cTime = 0;
+    long long m_size = -1;
+
+    void Load(const std::string& text);
+    const wxSection* Find(const std::string& name) const;
+    wxSection* Find(const std::string& name);
+    void Empty();
+};
+
+namespace vdgit {
+
+// Git's reading of a value: quotes group, backslash escapes, '#' or ';' outside quotes starts a comment,
+// blanks outside quotes at the ends dropped.
+std::string ParseConfigValue(const std::string& raw);
+// The value written so that Git reads it back unchanged.
+std::string QuoteConfigValue(const std::string& value);
+
+} // namespace vdgit

@@ -1,0 +1,127 @@
+// Commit, mark resolved and the staged files on real repositories, what the output pane is told, and the
+// cache of earlier commit messages.
+#include "git/CommitMessageCache.h"
+
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+#include "support/GitTestRepo.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "support/ScopedEnv.h"
+
+using vdtest::TestRepo;
+
+namespace {
+
+// Collects the texts posted for the output pane while it lives.
+class OutputCapture {
+public:
+    OutputCapture()
+    {
+        vd::SetHeadlessReceiver([this](vd::PostedMessage&& message) {
+            if (message.type != vdxWM_SET_OUTPUT_DATA)
+                return;
+            auto* params = static_cast<stPostMessageParams*>(message.record.GetData());
+            const std::lock_guard<std::mutex> lock(m_lock);
+            texts.push_back(reinterpret_cast<wxString*>(params->lParam)->ToStdWstring());
+        });
+    }
+    ~OutputCapture() { vd::SetHeadlessReceiver({}); }
+    std::vector<std::wstring> texts;
+
+private:
+    std::mutex m_lock;
+};
+
+// The identity the wrapper's own commits carry (the test home has no configuration).
+struct Identity {
+    vdtest::ScopedEnv an{"GIT_AUTHOR_NAME", "Tess Ter"}, ae{"GIT_AUTHOR_EMAIL", "t@example.org"},
+        cn{"GIT_COMMITTER_NAME", "Tess Ter"}, ce{"GIT_COMMITTER_EMAIL", "t@example.org"};
+};
+
+TEST(GitCommit, ResolveThenCommitEverything)
+{
+    TestRepo r;
+    Identity identity;
+    r.Write("other.txt", "1\n");
+    r.MakeConflict("sub/f \"x\".txt");
+    r.Write("sub/f \"x\".txt", "merged\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    OutputCapture output;
+
+    ASSERT_TRUE(r.wrapper.OnGitMarkResolved(r.Path("sub/f \"x\".txt")));
+    EXPECT_EQ(r.Output({"diff", "--cached", "--name-only", "-z"}), std::string("sub/f \"x\".txt") + '\0');
+    EXPECT_EQ(r.Output({"ls-files", "-u"}), ""); // no unmerged stages left
+    CStringListW staged;
+    EXPECT_EQ(r.wrapper.GetStagedFiles(staged, r.Root()), 2);
+    EXPECT_EQ(staged, (CStringListW{L"sub/f \"x\".txt", L""}));
+
+    r.Write("other.txt", "2\n");
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Root(), L"Merge \"theirs\"\nsecond line\tend", true, false, L""));
+    EXPECT_EQ(r.Output({"log", "-1", "--format=%s"}), "Merge 'theirs' second line end\n");
+    EXPECT_EQ(r.Output({"status", "--porcelain"}), "");
+    ASSERT_FALSE(output.texts.empty());
+    EXPECT_EQ(output.texts.back().rfind(L">> git commit --all \"--message=Merge 'theirs' second line end\"\n", 0), 0u)
+        << output.texts.back();
+    EXPECT_EQ(r.wrapper.GetStagedFiles(staged, r.Root()), 1);
+}
+
+TEST(GitCommit, CommitOfOneFileAndRefusals)
+{
+    TestRepo r;
+    Identity identity;
+    r.Write("a.txt", "1\n");
+    r.Write("-b.txt", "1\n");
+    r.Commit("one");
+    r.Write("a.txt", "2\n");
+    r.Write("-b.txt", "2\n");
+    ASSERT_EQ(r.Git({"add", "-A"}), 0);
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    OutputCapture output;
+    ASSERT_TRUE(r.wrapper.OnGitCommitMessage(r.Path("-b.txt"), L"only b", false, false, L""));
+    EXPECT_EQ(r.Output({"show", "--name-only", "--format=", "HEAD"}), "-b.txt\n");
+    EXPECT_EQ(r.Output({"status", "--porcelain"}), "M  a.txt\n");
+
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L" \n\t", false, false, L""));
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(L"/not/a/repository/x", L"m", true, false, L""));
+    r.wrapper.m_bGit = false;
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Path("a.txt"), L"m", false, false, L""));
+    EXPECT_FALSE(r.wrapper.OnGitMarkResolved(r.Path("a.txt")));
+    r.wrapper.m_bGit = true;
+    // A failing commit tells git's errors.
+    ASSERT_EQ(r.Git({"commit", "-qm", "rest"}), 0);
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    EXPECT_FALSE(r.wrapper.OnGitCommitMessage(r.Root(), L"nothing to commit", true, false, L""));
+    ASSERT_FALSE(output.texts.empty());
+    EXPECT_NE(output.texts.back().find(L"--message=nothing to commit"), std::wstring::npos);
+}
+
+TEST(CommitMessageCache, SingleLinesOldestFirstNoTwins)
+{
+    vdtest::TempDir dir;
+    const std::wstring path = TestRepo::Wide((dir / "Veldane.gcm").string());
+    EXPECT_TRUE(vdgit::ReadCommitMessages(path).empty());
+    EXPECT_TRUE(vdgit::AppendCommitMessage(path, L"first \"one\"\nline", {}));
+    EXPECT_TRUE(vdgit::AppendCommitMessage(path, L"second \u00e9", vdgit::ReadCommitMessages(path)));
+    EXPECT_FALSE(vdgit::AppendCommitMessage(path, L"SECOND \u00c9", vdgit::ReadCommitMessages(path)));
+    EXPECT_FALSE(vdgit::AppendCommitMessage(path, L"", {}));
+    EXPECT_EQ(vdgit::ReadCommitMessages(path), (CStringListW{L"first 'one' line", L"second \u00e9"}));
+    const std::string bytes = vdtest::readBytes(dir / "Veldane.gcm");
+    EXPECT_EQ(bytes.size(), (16 + 1 + 8) * 4u); // 4-byte units, one line feed between, none after
+    EXPECT_TRUE(vdgit::ClearCommitMessages(path));
+    EXPECT_TRUE(vdgit::AppendCommitMessage(path, L"again", {}));
+    EXPECT_EQ(vdtest::readBytes(dir / "Veldane.gcm").size(), 5 * 4u);
+
+    // Carriage returns and empty lines are read past; a last partial unit is not read.
+    std::u32string units = U"a\r\n\nb\n";
+    std::string raw(reinterpret_cast<const char*>(units.data()), units.size() * 4);
+    raw += "xy";
+    dir.write("raw.gcm", raw);
+    EXPECT_EQ(vdgit::ReadCommitMessages(TestRepo::Wide((dir / "raw.gcm").string())), (CStringListW{L"a", L"b"}));
+}
+
+} // namespace

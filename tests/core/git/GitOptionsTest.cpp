@@ -1,0 +1,129 @@
+// The Git options between the settings store and the user's Git configuration, and the first run.
+#include <gtest/gtest.h>
+
+#include "git/GitProcess.h"
+#include "git/GitWrapper.h"
+#include "support/ConfigHome.h"
+
+namespace {
+
+class GitOptions : public vdtest::ConfigHome {
+protected:
+    std::string GitConfig(const std::string& key)
+    {
+        std::string out = vdgit::RunProcess({"git", "config", "--global", "--get", key}, "", {}).out;
+        if (!out.empty() && out.back() == '\n')
+            out.pop_back();
+        return out;
+    }
+    std::string GlobalFile() { return vdtest::readBytes(home_ / ".gitconfig"); }
+};
+
+TEST_F(GitOptions, FirstRunIsDueOnceWhenGitIsFound)
+{
+    home_.write(".gitconfig", "[user]\n\tname = Ann Example\n\temail = ann@example.org\n");
+    CGitWrapper git;
+    git.LoadGitOptions(true);
+    EXPECT_EQ(git.m_sGitPath, L"/usr/bin");
+    EXPECT_TRUE(git.m_bGitFirstDetect);
+    EXPECT_EQ(git.m_sGitName, L"Ann Example");
+    EXPECT_EQ(git.m_sGitEmail, L"ann@example.org");
+    ASSERT_FALSE(Config().FoundGitPaths().empty());
+    EXPECT_FALSE(git.PrepareFirstGitRun(false)); // no windows: nothing asked
+    ASSERT_TRUE(git.PrepareFirstGitRun(true));
+    EXPECT_FALSE(git.PrepareFirstGitRun(true)); // once per run
+    EXPECT_FALSE(Config().GitPathFirstRun());
+
+    Restart();
+    CGitWrapper later;
+    later.LoadGitOptions(true);
+    EXPECT_FALSE(later.m_bGitFirstDetect);
+    EXPECT_TRUE(later.m_sGitPath.empty()); // not searched again
+}
+
+TEST_F(GitOptions, YesWritesTheIdentityAndTheToolEntries)
+{
+    CGitWrapper git;
+    git.m_sProgramPath = L"/usr/bin/vdx";
+    git.LoadGitOptions(true);
+    ASSERT_TRUE(git.PrepareFirstGitRun(true));
+    EXPECT_TRUE(git.m_sGitName.empty()); // nothing configured to detect
+    std::wstring report;
+    bool existing = true;
+    git.FinishFirstGitRun(true, L"New \"Name\"", L"-new@example.org", true, true, report, existing);
+    EXPECT_FALSE(existing);
+    EXPECT_TRUE(git.m_bGit);
+    EXPECT_TRUE(git.m_bRunInitialScanning);
+    EXPECT_EQ(GitConfig("user.name"), "New \"Name\"");
+    EXPECT_EQ(GitConfig("user.email"), "-new@example.org");
+    EXPECT_EQ(GitConfig("diff.tool"), "veldane");
+    EXPECT_EQ(GitConfig("merge.tool"), "veldane");
+    EXPECT_EQ(GitConfig("vd.defdiff"), "yes");
+    EXPECT_EQ(GitConfig("vd.defdiffmerge"), "yes");
+
+    vdConfig& stored = Restart();
+    EXPECT_TRUE(stored.Git());
+    EXPECT_EQ(stored.GitName(), L"New \"Name\"");
+    CGitWrapper again;
+    again.m_sProgramPath = L"/usr/bin/vdx";
+    again.LoadGitOptions(true);
+    EXPECT_TRUE(again.m_bGitDefMerge && again.m_bGitDefDiff);
+    EXPECT_EQ(again.m_bNewGitDefDiffMergeDetectionLogic, 1);
+
+    // Yes with the detected name kept: nothing rewritten, an existing user.
+    again.FinishFirstGitRun(true, again.m_sGitName, L"", false, false, report, existing);
+    EXPECT_TRUE(existing);
+    EXPECT_EQ(GitConfig("diff.tool"), ""); // both tools switched off: entries taken down
+    EXPECT_EQ(GitConfig("vd.defdiff"), "");
+    EXPECT_EQ(GitConfig("user.name"), "New \"Name\"");
+}
+
+TEST_F(GitOptions, NoLeavesGitOffButTheToolsIn)
+{
+    CGitWrapper git;
+    git.m_sProgramPath = L"/usr/bin/vdx";
+    std::wstring report;
+    bool existing = true;
+    git.FinishFirstGitRun(false, L"ignored", L"", true, true, report, existing);
+    EXPECT_FALSE(git.m_bGit);
+    EXPECT_FALSE(existing);
+    EXPECT_EQ(GitConfig("diff.tool"), "veldane");
+    EXPECT_EQ(GitConfig("user.name"), "");
+    EXPECT_TRUE(Config().GitDefDiff());
+}
+
+TEST_F(GitOptions, ReviewModeIsStoredAtOnce)
+{
+    CGitWrapper git;
+    git.LoadGitOptions(false);
+    ASSERT_TRUE(git.m_bGitReviewMode);
+    git.ChangeGitReviewMode();
+    EXPECT_FALSE(git.m_bGitReviewMode);
+    EXPECT_FALSE(Restart().GitReviewMode());
+}
+
+TEST_F(GitOptions, GlobalSwitchesAndTheOneAutomaticWrite)
+{
+    home_.write(".gitconfig", "[VD]\n\tdefdiffmerge = YES\n\tdefdiff = No\n");
+    Config().SetGitDefDiff(true);
+    Config().SetGit(true);
+    Config().SetGitPath(L"/usr/bin");
+    CGitWrapper git;
+    git.m_sProgramPath = L"/usr/bin/vdx";
+    git.LoadGitOptions(false); // without windows: no automatic write
+    EXPECT_TRUE(git.m_bGitDefMerge);
+    EXPECT_FALSE(git.m_bGitDefDiff);
+    EXPECT_EQ(git.m_bNewGitDefDiffMergeDetectionLogic, 1);
+    EXPECT_EQ(GitConfig("merge.tool"), "");
+    git.LoadGitOptions(true);
+    EXPECT_EQ(GitConfig("merge.tool"), "veldane");
+    EXPECT_TRUE(Config().GitGlobalConfigInit());
+    vdgit::RunProcess({"git", "config", "--global", "--unset", "merge.tool"}, "", {});
+    git.LoadGitOptions(true); // once per user
+    EXPECT_EQ(GitConfig("merge.tool"), "");
+    const std::string before = GlobalFile();
+    git.SaveGitOptions(false);
+    EXPECT_EQ(GlobalFile(), before);
+}
+
+} // namespace

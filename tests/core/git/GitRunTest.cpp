@@ -1,0 +1,146 @@
+// Running git and other children: argument vectors that reach the child whole, folders and variables
+// given to the child only, both outputs drained, and the run rules of the Git front end.
+#include "git/GitArguments.h"
+#include "git/GitProcess.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/GitTestRepo.h"
+
+namespace fs = std::filesystem;
+using vdtest::TestRepo;
+
+namespace {
+
+TEST(GitProcess, ArgumentsReachTheChildWhole)
+{
+    const std::vector<std::string> hostile{"a b", "'q'", "\"d\"", "$(touch x)", "`id`", "new\nline", "-rf", "\\"};
+    std::vector<std::string> argv{"printf", "%s\\0"};
+    argv.insert(argv.end(), hostile.begin(), hostile.end());
+    vdtest::TempDir dir;
+    const vdgit::ProcessResult run = vdgit::RunProcess(argv, dir.path().string(), {});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0);
+    std::string expected;
+    for (const std::string& a : hostile)
+        expected += a + '\0';
+    EXPECT_EQ(run.out, expected);
+    EXPECT_FALSE(fs::exists(dir / "x")); // no shell read the text
+}
+
+TEST(GitProcess, FolderAndVariablesAreTheChildsAlone)
+{
+    vdtest::TempDir dir;
+    const std::string before = fs::current_path().string();
+    const vdgit::ProcessResult run =
+        vdgit::RunProcess({"sh", "-c", "pwd; printf %s \"$VD_PROBE\""}, dir.path().string(), {{"VD_PROBE", "set"}});
+    EXPECT_EQ(run.out, fs::canonical(dir.path()).string() + "\nset");
+    EXPECT_EQ(fs::current_path().string(), before);
+    EXPECT_EQ(std::getenv("VD_PROBE"), nullptr);
+}
+
+TEST(GitProcess, BothOutputsDrainedAndFailuresTold)
+{
+    // Far more than a pipe holds, on both outputs at once: a reader of one alone would stall the child.
+    const vdgit::ProcessResult big = vdgit::RunProcess(
+        {"sh", "-c", "head -c 3000000 /dev/zero; head -c 2000000 /dev/zero >&2; exit 3"}, "", {});
+    EXPECT_EQ(big.out.size(), 3000000u);
+    EXPECT_EQ(big.err.size(), 2000000u);
+    EXPECT_EQ(big.exitCode, 3);
+
+    EXPECT_FALSE(vdgit::RunProcess({"/nonexistent/program"}, "", {}).started);
+    EXPECT_FALSE(vdgit::RunProcess({"true"}, "/nonexistent/folder", {}).started);
+    EXPECT_FALSE(vdgit::RunProcess({}, "", {}).started);
+    EXPECT_EQ(vdgit::SplitLines("a\r\nb\n\nc"), (std::vector<std::string>{"a", "b", "", "c"}));
+}
+
+TEST(GitArguments, RevisionsAndPathsCannotBecomeOptions)
+{
+    for (const wchar_t* good : {L"main", L"HEAD~2", L":0", L"origin/main", L"a1b2c3d", L"v1.0^{}"})
+        EXPECT_TRUE(vdgit::IsSafeRevision(good)) << good;
+    for (const wchar_t* bad : {L"", L"-n1", L"--output=/tmp/x", L"a b", L"a\nb", L"a\tb", L"\x7f"})
+        EXPECT_FALSE(vdgit::IsSafeRevision(bad));
+    EXPECT_TRUE(vdgit::IsSafeRepoPath(L"-rf"));
+    EXPECT_FALSE(vdgit::IsSafeRepoPath(L""));
+    EXPECT_FALSE(vdgit::IsSafeRepoPath(std::wstring(L"a\0b", 3)));
+    EXPECT_FALSE(vdgit::EncodeArguments({std::wstring(1, static_cast<wchar_t>(0xD800))}).has_value());
+}
+
+TEST(InvokeGitRun, OutputErrorsAndRunFolder)
+{
+    TestRepo r;
+    r.Write("sub/f.txt", "x\n");
+    r.Commit("one");
+    CGitWrapper& git = r.wrapper;
+
+    std::wstring out = L"kept\n", error;
+    EXPECT_EQ(git.InvokeGit(out, {}, r.Root(), false, &error, true, false, nullptr, nullptr), 0);
+    EXPECT_EQ(out, L"kept\n");
+
+    // A file names its folder; a ".GIT" folder the one above.
+    ASSERT_EQ(git.InvokeGit(out, {L"rev-parse", L"--show-prefix"}, r.Path("sub/f.txt"), true, &error, true, false,
+                            nullptr, nullptr),
+              1);
+    EXPECT_EQ(out, L"kept\nsub/\n");
+    out.clear();
+    fs::rename(r.dir / ".git", r.dir / ".GIT");
+    ASSERT_EQ(git.InvokeGit(out, {L"--git-dir=.GIT", L"rev-parse", L"--show-prefix"}, r.Path(".GIT"), true, &error,
+                            false, false, nullptr, nullptr),
+              1);
+    EXPECT_EQ(out, L"");
+    fs::rename(r.dir / ".GIT", r.dir / ".git");
+
+    // A failure that printed nothing: success with the errors as output when allowed.
+    out.clear();
+    EXPECT_EQ(git.InvokeGit(out, {L"rev-parse", L"--verify", L"nosuch"}, r.Root(), false, &error, true, true,
+                            nullptr, nullptr),
+              1);
+    EXPECT_NE(out.find(L"fatal"), std::wstring::npos);
+    EXPECT_TRUE(error.empty());
+    // A failure that printed output stays a failure; the errors go to their own list.
+    out = L"before";
+    std::wstring errors;
+    EXPECT_EQ(git.InvokeGit(out, {L"rev-parse", L"HEAD", L"nosuch"}, r.Root(), false, &error, true, true,
+                            &errors, nullptr),
+              0);
+    EXPECT_EQ(out, L"before");
+    EXPECT_NE(errors.find(L"nosuch"), std::wstring::npos);
+    EXPECT_FALSE(error.empty());
+    // A folder that cannot be entered runs nothing.
+    EXPECT_EQ(git.InvokeGit(out, {L"status"}, r.Path("missing"), false, &error, true, false, nullptr, nullptr), 0);
+    // The bytes form leaves the lines alone.
+    std::string bytes;
+    ASSERT_EQ(git.InvokeGit(out, {L"show", L"HEAD:sub/f.txt"}, r.Root(), false, nullptr, false, false, nullptr,
+                            &bytes),
+              1);
+    EXPECT_EQ(bytes, "x\n");
+    EXPECT_EQ(out, L"before");
+}
+
+TEST(InvokeGitRun, GitsFolderAndToolsBesideIt)
+{
+    vdtest::TempHome home;
+    vdtest::TempDir bin;
+    ASSERT_EQ(::symlink("/usr/bin/git", (bin / "git").c_str()), 0);
+    bin.write("tool", "#!/bin/sh\nprintf '%s|' \"$@\"; printf '%s' \"$HOME\"\n");
+    fs::permissions(bin / "tool", fs::perms::owner_all);
+    CGitWrapper git;
+    git.m_sGitPath = TestRepo::Wide(bin.path().string()) + L"/";
+    EXPECT_EQ(git.GetGitFullPath(false, L"git"), TestRepo::Wide((bin / "git").string()));
+    EXPECT_EQ(git.GetGitFullPath(false, L"tool"), TestRepo::Wide((bin / "tool").string()));
+    EXPECT_EQ(git.GetGitFullPath(false, L"absent"), TestRepo::Wide(bin.path().string()) + L"/");
+    git.m_sGitSSHPath = L"/ssh/home/";
+    std::wstring out;
+    ASSERT_EQ(git.InvokeGitTool(out, L"tool", {L"a b", L"-c"}, L"", nullptr), 1);
+    EXPECT_EQ(out, L"a b|-c|/ssh/home/\n");
+
+    CGitWrapper unset;
+    EXPECT_EQ(unset.GetGitFullPath(false, L"git"), L"git");
+    EXPECT_EQ(unset.GetGitFullPath(false, L"ssh-keyscan"), L"");
+}
+
+} // namespace

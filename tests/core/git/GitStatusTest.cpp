@@ -1,0 +1,202 @@
+// The status of real repositories: git's own output split into entries, the cache, and the status of
+// paths with hostile names, renames, conflicts, submodules, a detached HEAD and a bare repository.
+#include "git/GitStatusOutput.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/GitTestRepo.h"
+
+namespace fs = std::filesystem;
+using vdtest::TestRepo;
+
+namespace {
+
+// A repository with one entry of each kind, most of them with names that break naive parsers.
+void MakeMixedRepository(const TestRepo& r)
+{
+    r.Write(".gitignore", "build/\n");
+    r.Write("plain.txt", "one\n");
+    r.Write("staged.txt", "one\n");
+    r.Write("with space.txt", "one\n");
+    r.Write("?? decoy", "moved\n"); // a name that reads like a status line
+    r.Write("gone.txt", "one\n");
+    r.Commit("base");
+    r.Write("plain.txt", "two\n");
+    r.Write("staged.txt", "two\n");
+    EXPECT_EQ(r.Git({"add", "staged.txt"}), 0);
+    EXPECT_EQ(r.Git({"mv", "?? decoy", "renamed name.txt"}), 0);
+    fs::remove(r.dir / "gone.txt");
+    r.Write("quote\"d.txt", "new\n");
+    r.Write("new\nline.txt", "new\n");
+    r.Write("na\xc3\xafve.txt", "new\n");
+    EXPECT_EQ(r.Git({"add", "na\xc3\xafve.txt"}), 0);
+    r.Write("build/out.o", "x");
+}
+
+TEST(GitStatus, RealOutputSplitsIntoEntries)
+{
+    TestRepo r;
+    MakeMixedRepository(r);
+    const std::string raw = r.Output({"status", "-z", "-b", "-unormal", "--ignored"});
+    CStringListW lines = vdgit::ParseStatusOutput(raw);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], L"## main");
+    std::sort(lines.begin() + 1, lines.end());
+    const CStringListW expected{L" D gone.txt",         L" M plain.txt",  L"!! build/",
+                                L"?? new\nline.txt",    L"?? quote\"d.txt", L"A  na\u00efve.txt",
+                                L"M  staged.txt",       L"R  renamed name.txt"};
+    EXPECT_EQ(CStringListW(lines.begin() + 1, lines.end()), expected);
+}
+
+TEST(GitStatus, PathsOfTheCacheKeepTheirKinds)
+{
+    TestRepo r;
+    MakeMixedRepository(r);
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    const struct {
+        const char* path;
+        int kind;
+    } rows[] = {
+        {"plain.txt", GIT_STATUS_MODIFIED},        {"staged.txt", GIT_STATUS_MODIFIED},
+        {"with space.txt", GIT_STATUS_UNCHANGED},  {"renamed name.txt", GIT_STATUS_MODIFIED},
+        {"?? decoy", GIT_STATUS_UNCHANGED},        {"gone.txt", GIT_STATUS_DELETED},
+        {"quote\"d.txt", GIT_STATUS_OTHER},        {"new\nline.txt", GIT_STATUS_OTHER},
+        {"na\xc3\xafve.txt", GIT_STATUS_ADDED},    {"build/out.o", GIT_STATUS_IGNORED},
+        {"build", GIT_STATUS_IGNORED},
+    };
+    for (const auto& row : rows) {
+        tagStatusCode sc;
+        std::wstring root, name;
+        ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path(row.path), &sc, nullptr, &root, &name, false, false,
+                                            false, false, true))
+            << row.path;
+        EXPECT_EQ(root, r.Root());
+        EXPECT_EQ(name, TestRepo::Wide(row.path));
+        EXPECT_EQ(vdgit::GitStatus(sc, false), row.kind) << row.path;
+    }
+    tagStatusCode whole;
+    std::wstring branch;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Root(), &whole, &branch, nullptr, nullptr, false, false, false,
+                                        true, true));
+    EXPECT_EQ(vdgit::GitStatus(whole, true), GIT_STATUS_MODIFIED);
+    EXPECT_EQ(branch, L"main");
+}
+
+TEST(GitStatus, MergeConflictMarksTheRepository)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.MakeConflict("f.txt");
+    r.Write("a.txt", "changed\n");
+
+    ASSERT_EQ(r.wrapper.InvokeGitStatus(r.Root(), nullptr), 1);
+    tagStatusCode file;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("f.txt"), &file, nullptr, nullptr, nullptr, false, false,
+                                        false, false, true));
+    EXPECT_EQ(vdgit::GitStatus(file, false), GIT_STATUS_CONFLICT);
+    tagStatusCode whole;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Root(), &whole, nullptr, nullptr, nullptr, false, false, false,
+                                        true, true));
+    EXPECT_EQ(whole.cRepStatus, 'U');
+    EXPECT_EQ(vdgit::GitStatus(whole, true), GIT_STATUS_CONFLICT);
+    EXPECT_EQ(vdgit::GitStatus(whole, false), GIT_STATUS_MODIFIED);
+}
+
+TEST(GitStatus, DetachedHeadSubmoduleAndBareRepository)
+{
+    TestRepo inner;
+    inner.Write("i.txt", "i\n");
+    inner.Commit("inner");
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    ASSERT_EQ(r.Git({"submodule", "add", "-q", inner.dir.path().string(), "sub module"}), 0);
+    r.Commit("with submodule");
+    ASSERT_EQ(r.Git({"checkout", "-q", "--detach"}), 0);
+    r.Write("sub module/i.txt", "changed\n");
+
+    // The submodule's ".git" is a file: a work tree of its own, but not a repository root here.
+    EXPECT_TRUE(r.wrapper.GitIsRepository(r.Root(), nullptr));
+    EXPECT_FALSE(r.wrapper.GitIsRepository(r.Path("sub module"), nullptr));
+    tagStatusCode sc;
+    std::wstring branch;
+    ASSERT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("sub module"), &sc, &branch, nullptr, nullptr, true, false,
+                                        false, false, false));
+    EXPECT_EQ(branch, L"HEAD (no branch)");
+    EXPECT_EQ(vdgit::GitStatus(sc, false), GIT_STATUS_MODIFIED);
+
+    TestRepo bare(true);
+    EXPECT_FALSE(bare.wrapper.GitIsRepository(bare.Root(), nullptr));
+    EXPECT_FALSE(bare.wrapper.GitControlled(nullptr, bare.Root(), &sc, nullptr, nullptr, nullptr, true, false, false,
+                                            false, false));
+}
+
+TEST(GitStatus, CachedOnlyLookupsRunNoGit)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    tagStatusCode sc;
+    // Nothing cached: no run, even walking up.
+    EXPECT_FALSE(r.wrapper.GitControlled(nullptr, r.Path("a.txt"), &sc, nullptr, nullptr, nullptr, true, false,
+                                         false, false, true));
+    EXPECT_FALSE(r.wrapper.gitcachefind(r.Root(), nullptr, nullptr, nullptr, true));
+    EXPECT_EQ(r.wrapper.GetOpenFileGitStatus(r.Path("a.txt")), -1);
+    // Walking up from the file runs the status once and finds it.
+    EXPECT_TRUE(r.wrapper.GitControlled(nullptr, r.Path("a.txt"), &sc, nullptr, nullptr, nullptr, true, false, false,
+                                        false, false));
+    EXPECT_EQ(r.wrapper.GetOpenFileGitStatus(r.Path("a.txt")), 65);
+    r.wrapper.m_bGit = false;
+    EXPECT_FALSE(r.wrapper.GitControlled(nullptr, r.Path("a.txt"), &sc, nullptr, nullptr, nullptr, true, false,
+                                         false, false, true));
+}
+
+TEST(GitStatus, AnAbortedRunKeepsTheOldEntry)
+{
+    TestRepo r;
+    r.Write("a.txt", "a\n");
+    r.Commit("one");
+    const std::atomic<bool> aborted{true};
+    EXPECT_EQ(r.wrapper.InvokeGitStatus(r.Root(), &aborted), 0);
+    EXPECT_FALSE(r.wrapper.gitcachefind(r.Root(), nullptr, nullptr, nullptr, true));
+}
+
+TEST(GitStatus, CanonicalPathsAndCacheKeys)
+{
+    const struct {
+        const wchar_t* in;
+        const wchar_t* out;
+    } paths[] = {{L"C:\\src\\repo\\", L"C:/src/repo"},      {L"/home/u/repo/.", L"/home/u/repo"},
+                 {L"/home/u/repo/sub/..", L"/home/u/repo"}, {L"/home/u/notes.", L"/home/u/notes."},
+                 {L"/", L""},                                {L"/a/./b", L"/a/./b"}};
+    for (const auto& p : paths)
+        EXPECT_EQ(CGitWrapper::gitpath(p.in), p.out) << p.in;
+
+    // Two nested repositories: the longest cached root that contains the path wins.
+    TestRepo outer;
+    outer.Write("f", "x");
+    outer.Commit("outer");
+    fs::create_directories(outer.dir / "b");
+    ASSERT_EQ(vdgit::RunProcess({"git", "init", "-q"}, (outer.dir / "b").string(), {}).exitCode, 0);
+    ASSERT_EQ(outer.wrapper.InvokeGitStatus1({outer.Root(), outer.Path("b")}, nullptr), 2);
+    std::wstring root, left;
+    ASSERT_TRUE(outer.wrapper.gitcachefind(outer.Path("b/c.txt"), nullptr, &root, &left, false));
+    EXPECT_EQ(root, outer.Path("b"));
+    EXPECT_EQ(left, L"c.txt");
+    ASSERT_TRUE(outer.wrapper.gitcachefind(outer.Path("bc.txt"), nullptr, &root, &left, false));
+    EXPECT_EQ(root, outer.Root());
+    EXPECT_EQ(left, L"bc.txt");
+    EXPECT_FALSE(outer.wrapper.gitcachefind(L"/elsewhere/x", nullptr, &root, &left, false));
+    EXPECT_TRUE(root.empty() && left.empty());
+    // Exact mode ignores case; prefix mode does not.
+    std::wstring upper = outer.Root();
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    EXPECT_TRUE(outer.wrapper.gitcachefind(upper, nullptr, &root, nullptr, false));
+    EXPECT_FALSE(outer.wrapper.gitcachefind(upper + L"/F", nullptr, &root, &left, false));
+}
+
+} // namespace

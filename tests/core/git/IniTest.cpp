@@ -1,0 +1,193 @@
+// The INI engine: reading lines and values, and rewriting a text so that only changed sections change.
+#include "git/Ini.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Ini, ReadingLinesAndValues)
+{
+    wxIni ini;
+    ASSERT_TRUE(ini.OpenDat("top=ignored\n[s]\r\nk=v\r\n  spaced  =  two words  \n"
+                            "q = \"  padded \" ; comment\nesc = \"a\\\"b\\\\c\\td\"\nflag\n"
+                            "n=12x\nm=-1\nyes=yes\n[ S]\nlate=1\n[s ]\nother=1\n[t]\n=empty key\n"));
+    EXPECT_EQ(ini.GetSections(), 3); // "[ S]" joins "s"; "[s ]" keeps its blank
+    EXPECT_EQ(ini.GetString(L"s ", L"other", L""), L"1");
+    EXPECT_EQ(ini.GetString(L"S", L"K", L"d"), L"v");
+    EXPECT_EQ(ini.GetString(L"s", L"spaced", L""), L"two words");
+    EXPECT_EQ(ini.GetString(L"s", L"q", L""), L"  padded ");
+    EXPECT_EQ(ini.GetString(L"s", L"esc", L""), L"a\"b\\c\td");
+    EXPECT_EQ(ini.GetString(L"s", L"late", L""), L"1");
+    EXPECT_EQ(ini.GetString(L"s", L"flag", L"absent"), L"absent"); // kept, but no key
+    EXPECT_EQ(ini.GetString(L"s", L"top", L"none"), L"none");
+    EXPECT_EQ(ini.GetString(L"t", L"", L"x"), L"empty key");
+    EXPECT_EQ(ini.GetInt(L"s", L"n", 7), 0);
+    EXPECT_EQ(ini.GetInt(L"s", L"missing", 7), 7);
+    EXPECT_FALSE(ini.GetBool(L"s", L"yes", true));
+    EXPECT_TRUE(ini.GetBool(L"s", L"m", false));
+    EXPECT_FALSE(ini.OpenDat(""));
+}
+
+struct RewriteCase {
+    const char* name;
+    std::string before;
+    void (*change)(wxIni&);
+    std::string after;
+};
+
+TEST(Ini, RewritesOnlyWhatChanged)
+{
+    const RewriteCase cases[] = {
+        {"changed key keeps the other lines as they were", "# top\n[a]\n\tx = 1 ; note\n  ;c\n\tk = old\n[b]\n y = 2\n",
+         [](wxIni& i) { i.WriteString(L"a", L"k", L"new"); },
+         "# top\n[a]\n\tx = 1 ; note\n  ;c\nk=new\n\n[b]\n y = 2\n"},
+        {"values with blanks or quotes are quoted", "[a]\nk=v\n",
+         [](wxIni& i) { i.WriteString(L"a", L"k", L" pad'\"\\ "); }, "[a]\nk=\" pad'\\\"\\\\ \"\n"},
+        {"flags and repeated keys survive", "[r]\n\tflag\n\tfetch = one\n\tfetch = two\n",
+         [](wxIni& i) { i.WriteString(L"r", L"new", L"1"); }, "[r]\n\tflag\n\tfetch = one\n\tfetch = two\nnew=1\n"},
+        {"new section after a key line", "[a]\nk=v\n", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); },
+         "[a]\nk=v\n\n[n]\nx=1\n"},
+        {"new section after blank lines", "[a]\nk=v\n\n\n\n", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); },
+         "[a]\nk=v\n\n[n]\nx=1\n"},
+        {"new section after a last line without terminator", "[a]\nk=v",
+         [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); }, "[a]\nk=v\n[n]\nx=1\n"},
+        {"new section in an empty text", "", [](wxIni& i) { i.WriteString(L"n", L"x", L"1"); }, "[n]\nx=1\n"},
+        {"blank lines after a rewritten body", "[a]\nk=v\n\n\n[b]\ny=2\n",
+         [](wxIni& i) {
+             i.WriteString(L"a", L"k", L"w");
+             i.WriteString(L"b", L"y", L"3");
+         },
+         "[a]\nk=w\n\n[b]\ny=3\n"},
+        {"removed section directly before another", "[a]\n[b]\ny=2\n[c]\nz=3\n",
+         [](wxIni& i) {
+             i.DelSection(L"a");
+             i.WriteString(L"b", L"y", L"4");
+         },
+         "[b]\ny=4\n\n[c]\nz=3\n"},
+        {"removal compares names exactly", "[diff]\nk=1\n[Diff]\nk=2\n[x]\nx=1\n",
+         [](wxIni& i) { i.DelSection(L"diff"); }, "[Diff]\nk=2\n[x]\nx=1\n"},
+        {"a section written twice is written once", "[a]\nk=1\n[b]\nb=1\n[a]\nj=2\n",
+         [](wxIni& i) { i.WriteString(L"a", L"k", L"9"); }, "[a]\nk=9\nj=2\n\n[b]\nb=1\n"},
+        {"section emptied of keys goes", "[a]\nk=1\n[b]\nb=1\n", [](wxIni& i) { i.DelKey(L"a", L"k"); },
+         "[b]\nb=1\n"},
+        {"line ends of unchanged sections stay", "[a]\r\nk=1\r\n[b]\r\nb=1\r\n",
+         [](wxIni& i) { i.WriteString(L"b", L"c", L"2"); }, "[a]\r\nk=1\r\n[b]\r\nb=1\nc=2\n"},
+        {"nothing changed", "[a]\n  k = 1 \n", [](wxIni&) {}, "[a]\n  k = 1 \n"},
+    };
+    for (const RewriteCase& c : cases) {
+        wxIni ini;
+        ini.OpenDat(c.before.empty() ? std::string("\n") : c.before);
+        c.change(ini);
+        EXPECT_EQ(ini.Rewrite(c.before), c.after) << c.name;
+    }
+}
+
+TEST(Ini, FileWrittenWholeAndLinksKept)
+{
+    vdtest::TempDir dir;
+    dir.write("real.ini", "[a]\nk=1\n");
+    ::chmod((dir / "real.ini").c_str(), 0640);
+    fs::create_symlink(dir / "real.ini", dir / "link.ini");
+    {
+        wxIni ini;
+        ASSERT_TRUE(ini.Open((dir / "link.ini").wstring(), wxIni::modeReadWrite));
+        ini.WriteString(L"a", L"k", L"2");
+        ini.Flush();
+        EXPECT_EQ(vdtest::readBytes(dir / "real.ini"), "[a]\nk=2\n");
+        ini.WriteString(L"a", L"k", L"3");
+    } // closing writes too
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(vdtest::readBytes(dir / "real.ini"), "[a]\nk=3\n");
+    EXPECT_EQ(vdtest::ModeOf(dir / "real.ini") & 0777, 0640u);
+    EXPECT_EQ(vdtest::Tree(dir.path()), (std::vector<std::string>{"link.ini", "real.ini"})); // no leftovers
+
+    {
+        wxIni readOnly;
+        ASSERT_TRUE(readOnly.Open((dir / "real.ini").wstring(), wxIni::modeReadonly));
+        readOnly.WriteString(L"a", L"k", L"4");
+    }
+    EXPECT_EQ(vdtest::readBytes(dir / "real.ini"), "[a]\nk=3\n");
+
+    wxIni missing;
+    EXPECT_FALSE(missing.Open((dir / "none.ini").wstring(), wxIni::modeReadWrite));
+    EXPECT_TRUE(missing.Open((dir / "made.ini").wstring(), wxIni::modeCreate));
+    missing.WriteString(L"n", L"x", L"1");
+    missing.Close();
+    EXPECT_EQ(vdtest::readBytes(dir / "made.ini"), "[n]\nx=1\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Ini, StructsRenamesAndLookups)
+{
+    wxIni ini;
+    ini.OpenDat("[a]\nk=1\nj=Two\n[b]\nx=1\ny=two\n[c]\nk=3\n");
+    const unsigned char abc[3] = {0x41, 0x42, 0x43};
+    ASSERT_TRUE(ini.WriteStruct(L"s", L"v", abc, 3));
+    EXPECT_EQ(ini.GetString(L"s", L"v", L""), L"414243C6");
+    unsigned char out[3] = {};
+    EXPECT_FALSE(ini.GetStruct(L"s", L"v", out, 2));
+    EXPECT_TRUE(ini.GetStruct(L"s", L"v", out, 3));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 3), "ABC");
+    ini.WriteString(L"s", L"v", L"414243C7");
+    unsigned char filled[3] = {};
+    EXPECT_FALSE(ini.GetStruct(L"s", L"v", filled, 3));
+    EXPECT_EQ(filled[2], 0x43); // filled before the check byte is tested
+    const unsigned char two[2] = {0x01, 0xff};
+    ini.WriteStruct(L"s", L"w", two, 2);
+    EXPECT_EQ(ini.GetString(L"s", L"w", L""), L"01FF00");
+    EXPECT_FALSE(ini.WriteStruct(L"s", L"x", nullptr, 2));
+
+    EXPECT_TRUE(ini.EqualSections(L"a", L"B"));
+    EXPECT_FALSE(ini.EqualSections(L"a", L"c"));
+    EXPECT_EQ(ini.GetStringEx({L"missing", L"c", L"a"}, L"k", L"d"), L"3");
+    EXPECT_EQ(ini.GetStringEx({L"b"}, L"k", L"d"), L"d");
+    EXPECT_TRUE(ini.RenameKey(L"a", L"j", L"jay"));
+    EXPECT_EQ(ini.GetString(L"a", L"jay", L""), L"Two");
+    EXPECT_FALSE(ini.RenameKey(L"a", L"none", L"x"));
+
+    const std::string text = "[a]\nk=1\n[b]\nx=1\n";
+    wxIni file;
+    file.OpenDat(text);
+    ASSERT_TRUE(file.RenameSection(L"a", L"b"));
+    EXPECT_EQ(file.GetSections(), 1);
+    EXPECT_EQ(file.GetString(L"b", L"k", L""), L"1");
+    EXPECT_EQ(file.GetString(L"b", L"x", L"gone"), L"gone");
+    EXPECT_EQ(file.Rewrite(text), "[b]\nk=1\n");
+    EXPECT_FALSE(file.RenameSection(L"zz", L"y"));
+}
+
+TEST(Ini, ChangesOnDiskAgainstChangesInMemory)
+{
+    vdtest::TempDir dir;
+    const fs::path path = dir.write("c.ini", "[a]\nk=1\n[b]\nx=1\n");
+    wxIni ini;
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite));
+    ini.WriteString(L"a", L"k", L"memory");
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite)); // unchanged on disk: the change stays
+    EXPECT_EQ(ini.GetString(L"a", L"k", L""), L"memory");
+
+    // Another program changes the file: Current writes the change into it first, then reads it again.
+    dir.write("c.ini", "[a]\nk=1\n[b]\nx=2\n");
+    ASSERT_TRUE(ini.Current());
+    EXPECT_EQ(ini.GetString(L"b", L"x", L""), L"2");
+    EXPECT_EQ(vdtest::readBytes(path), "[a]\nk=memory\n\n[b]\nx=2\n");
+
+    // Open with the name reloads and drops the change.
+    ini.WriteString(L"b", L"x", L"dropped");
+    dir.write("c.ini", "[a]\nk=other program, longer\n");
+    ASSERT_TRUE(ini.Open(path.wstring(), wxIni::modeReadWrite));
+    EXPECT_EQ(ini.GetString(L"b", L"x", L"none"), L"none");
+}
+
+} // namespace
