@@ -1,0 +1,177 @@
+// bench-folder A B [C] [--method size-date|content|checksum|text]: a headless folder compare of two or three
+// trees. One line per file row, "STATE<TAB>relative/path", STATE "=" same, "!" different, "<" only in the
+// first, ">" only in the second, "?" a side that could not be read; three trees give one letter per pair of
+// neighbouring sides (first-second, second-third; "-" where neither has it). A summary line follows; time and
+// peak memory go to standard error. Exit 0 all the same, 1 something differs, 2 an error.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <wx/init.h>
+
+#include "folders/FileHash.h"
+#include "folders/FilePairText.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderSession.h"
+
+namespace {
+
+using namespace vd::folderrow;
+
+struct Counts {
+    std::uint64_t same = 0, different = 0, first = 0, second = 0, errors = 0;
+};
+
+char PairState(const directory_result_file_data* r, int a, int b)
+{
+    const bool ea = Exists(r, a), eb = Exists(r, b);
+    if (!ea && !eb)
+        return '-';
+    if ((ea && Error(r, a)) || (eb && Error(r, b)))
+        return '?';
+    if (ea && !eb)
+        return '<';
+    if (!ea && eb)
+        return '>';
+    const bool same = ((r->dwStatus >> (8 + a)) & 1u) && ((r->dwStatus >> (8 + b)) & 1u);
+    return same ? '=' : '!';
+}
+
+void Count(char state, Counts& c)
+{
+    switch (state) {
+    case '=': ++c.same; break;
+    case '!': ++c.different; break;
+    case '<': ++c.first; break;
+    case '>': ++c.second; break;
+    case '?': ++c.errors; break;
+    default: break;
+    }
+}
+
+void PrintRows(const directory_result_file_data* folder, bool threeWay, Counts& c, std::string& out)
+{
+    for (const directory_result_file_data* f = folder->pFirstFile; f; f = f->pNextItem) {
+        std::string state(1, PairState(f, 1, 2));
+        if (threeWay)
+            state += PairState(f, 2, 3);
+        for (char s : state)
+            Count(s, c);
+        const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
+        out += state;
+        out += '\t';
+        out += wxString(f->ptsRelPath ? f->ptsRelPath : L"").utf8_string();
+        out += wxString(name ? name : L"").utf8_string();
+        out += '\n';
+    }
+    for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {
+        for (int side = 1; side <= (threeWay ? 3 : 2); ++side)
+            if (Exists(f, side) && Error(f, side)) {
+                ++c.errors;
+                out += "?\t";
+                out += wxString(f->ptsRelPath ? f->ptsRelPath : L"").utf8_string();
+                out += '\n';
+                break;
+            }
+        PrintRows(f, threeWay, c, out);
+    }
+}
+
+bool IsFolder(const char* path)
+{
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bench-folder A B [C] [--method size-date|content|checksum|text]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    std::string paths[3];
+    int count = 0;
+    std::string method = "content";
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--method") && i + 1 < argc)
+            method = argv[++i];
+        else if (argv[i][0] == '-' && argv[i][1] == '-')
+            return Usage();
+        else if (count < 3)
+            paths[count++] = argv[i];
+        else
+            return Usage();
+    }
+    if (count < 2)
+        return Usage();
+    for (int i = 0; i < count; ++i) {
+        if (!IsFolder(paths[i].c_str())) {
+            std::fprintf(stderr, "bench-folder: %s: not a folder\n", paths[i].c_str());
+            return 2;
+        }
+        if (paths[i].back() != '/')
+            paths[i] += '/';
+    }
+    vdFolderSession session(count == 3 ? 2 : 1);
+    for (int side = 1; side <= count; ++side)
+        session.SetFileNameSet(side, true);
+    CFolderSettingsView view = session.View();
+    view.SetRecursy(1);
+    int crcMode = 0, integrity = 0;
+    if (method == "size-date") {
+        view.SetFMSCompareMode(kFMSBasic);
+    } else if (method == "content") {
+        view.SetFMSCompareMode(kFMSFull);
+    } else if (method == "checksum") {
+        view.SetFMSCompareMode(kFMSFull);
+        crcMode = 1;
+        integrity = kHashCRC32;
+    } else if (method == "text") {
+        view.SetFMSCompareMode(kFMSSmart);
+        vd::UsePlainTextCompare(session);
+    } else {
+        return Usage();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    CDirResultNew builder(&session);
+    bool started = false;
+    builder.GetDirResult(wxString::FromUTF8(paths[0]), wxString::FromUTF8(paths[1]),
+                         count == 3 ? wxString::FromUTF8(paths[2]) : wxString(), 0, 0, started, 0, nullptr, crcMode,
+                         integrity, 0, false, 0);
+    const int result = started ? builder.WaitForCompare() : 0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const directory_result_file_data* root = builder.GetRootItem();
+    if (result != 1 || !root) {
+        std::fprintf(stderr, "bench-folder: the compare did not finish\n");
+        return 2;
+    }
+    Counts c;
+    std::string out;
+    for (int side = 1; side <= count; ++side)
+        if (Error(root, side)) {
+            std::fprintf(stderr, "bench-folder: %s could not be read\n", paths[side - 1].c_str());
+            ++c.errors;
+        }
+    PrintRows(root, count == 3, c, out);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::printf("%llu same, %llu different, %llu only in first, %llu only in second, %llu errors\n",
+                static_cast<unsigned long long>(c.same), static_cast<unsigned long long>(c.different),
+                static_cast<unsigned long long>(c.first), static_cast<unsigned long long>(c.second),
+                static_cast<unsigned long long>(c.errors));
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::fprintf(stderr, "bench-folder: %.3f s, peak %ld KiB\n", seconds, usage.ru_maxrss);
+    if (c.errors)
+        return 2;
+    return c.different || c.first || c.second ? 1 : 0;
+}

@@ -1,0 +1,237 @@
+// File identity tests of the folder result list: checksum texts, sizes and times, bytes, and the text compare.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "folders/FolderResultList.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderSession.h"
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+namespace {
+
+// The byte compare reads both files in blocks of this size at most, into one allocation of two blocks.
+constexpr std::uint64_t kIdentityBlock = 524288;
+
+std::uint64_t Bits(std::initializer_list<int> bits)
+{
+    std::uint64_t out = 0;
+    for (int b : bits)
+        out |= std::uint64_t(1) << b;
+    return out;
+}
+
+// The name a side's file goes by: its own, else its neighbour's.
+const wchar_t* SideName(const directory_result_file_data* r, int side)
+{
+    if (Name(r, side))
+        return Name(r, side);
+    const int other = side == 2 ? 1 : 2;
+    return Name(r, other);
+}
+
+// A file whose size or time moved from what the scan saw changed while it was compared.
+bool ChangedSinceScan(const wxString& path, const directory_result_file_data* r, int side)
+{
+    struct stat st {};
+    if (::stat(path.fn_str(), &st) != 0)
+        return true;
+    return static_cast<std::uint64_t>(st.st_size) != Size(r, side) ||
+           (Time(r, side).IsValid() && std::int64_t(st.st_mtime) * 1000 != Millis(Time(r, side)));
+}
+
+} // namespace
+
+wxString CDirResultNewList::SideFilePath(const directory_result_file_data* pDirData,
+                                         const directory_result_file_data* pFileData, int side)
+{
+    wxString path = Dir(pDirData, side) ? wxString(Dir(pDirData, side)) : wxString();
+    if (!path.empty() && !path.EndsWith("/"))
+        path += "/";
+    if (const wchar_t* name = SideName(pFileData, side))
+        path += name;
+    return path;
+}
+
+int CDirResultNewList::IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0,
+                                        std::uint64_t ui64FileSize1, void* /*pProgress*/, int* pIFDSpecialRet)
+{
+    auto special = [&](int v) {
+        if (pIFDSpecialRet)
+            *pIFDSpecialRet = v;
+    };
+    if (!hFile0.IsOpened() || !hFile1.IsOpened()) {
+        special(0);
+        return 5;
+    }
+    if (ui64FileSize0 != ui64FileSize1) {
+        special(ui64FileSize0 < ui64FileSize1 ? -1 : 1);
+        return 6;
+    }
+    if (ui64FileSize0 == 0) {
+        special(0);
+        return 6;
+    }
+    const std::size_t block = static_cast<std::size_t>(std::min(ui64FileSize0, kIdentityBlock));
+    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[2 * block]);
+    if (!buffer) {
+        special(1);
+        return 8;
+    }
+    std::uint64_t remaining = ui64FileSize0;
+    while (remaining > 0) {
+        // A large pair would otherwise hold a stop for as long as it takes to read.
+        if (m_pParentSession && m_pParentSession->IsStopped())
+            return 11;
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, block));
+        if (hFile0.Read(buffer.get(), want) != static_cast<ssize_t>(want)) {
+            special(1);
+            return 3;
+        }
+        if (hFile1.Read(buffer.get() + block, want) != static_cast<ssize_t>(want)) {
+            special(1);
+            return 4;
+        }
+        const int cmp = std::memcmp(buffer.get(), buffer.get() + block, want);
+        if (cmp != 0) {
+            special(cmp < 0 ? -1 : 1);
+            return 10;
+        }
+        remaining -= want;
+    }
+    return 0;
+}
+
+int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
+                                 unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2,
+                                 unsigned char btCRCMode, void* pProgress)
+{
+    if (!m_pParentSession || !pDirData || !pFileData || !(pFileData->ptsFileName1 || pFileData->ptsFileName2 ||
+                                                          pFileData->ptsFileName3))
+        return 0;
+    btExcluded = 0;
+    const wxString path1 = SideFilePath(pDirData, pFileData, btNum1);
+    const wxString path2 = SideFilePath(pDirData, pFileData, btNum2);
+    const wchar_t* crc1 = Crc(pFileData, btNum1);
+    const wchar_t* crc2 = Crc(pFileData, btNum2);
+    const std::uint64_t size1 = Size(pFileData, btNum1), size2 = Size(pFileData, btNum2);
+    if (btCRCMode && crc1 && crc2)
+        return std::wcscmp(crc1, crc2) == 0 ? 1 : 0;
+    CFolderSettingsView view = m_pParentSession->View();
+    const int method = view.GetFMSCompareMode();
+    if (method == kFMSSmart && m_pParentSession->DetectFileType) {
+        int side = 0;
+        for (int s : {2, 1, 3})
+            if (!side && Dir(pDirData, s) && Name(pFileData, s))
+                side = s;
+        if (side) {
+            const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, side));
+            if (type >= 0)
+                pFileData->btAutodetect = static_cast<unsigned char>(type);
+            if (type == 1 && m_pParentSession->CompareTextFilesT && pFileData->ptsFileName1 &&
+                pFileData->ptsFileName2) {
+                wxString paths[3];
+                for (int s = 1; s <= 3; ++s)
+                    if (Name(pFileData, s) && Dir(pDirData, s))
+                        paths[s - 1] = SideFilePath(pDirData, pFileData, s);
+                const int result = m_pParentSession->CompareTextFilesT(paths);
+                if (result >= 0)
+                    return (result >> (btNum1 == 1 ? 0 : 1)) & 1;
+            }
+        }
+    }
+    if (size1 == 0 && size2 == 0)
+        return 1;
+    if (method == kFMSBasic)
+        return size1 == size2 && (view.GetIgnoreTimestampDifferences() ||
+                                  Millis(Time(pFileData, btNum1)) == Millis(Time(pFileData, btNum2)))
+                   ? 1
+                   : 0;
+    if (size1 != size2)
+        return 0;
+    wxFile f1, f2;
+    if (!f1.Open(path1) || !f2.Open(path2)) {
+        Error(pFileData, f1.IsOpened() ? btNum2 : btNum1) = fs::kScanUnreadable;
+        return 0;
+    }
+    const int answer = IsFilesIdentical(f1, f2, size1, size2, pProgress, nullptr);
+    if (answer == 3 || answer == 4 || ChangedSinceScan(path1, pFileData, btNum1) ||
+        ChangedSinceScan(path2, pFileData, btNum2))
+        Error(pFileData, answer == 4 ? btNum2 : btNum1) = fs::kScanChanged;
+    return answer == 0 ? 1 : 0;
+}
+
+std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirData,
+                                              directory_result_file_data* pFileData, bool b1, bool b2, bool b3,
+                                              unsigned char btCRCMode, bool& bIdentical, bool bFMSNoCompareOnLoad,
+                                              void* pProgress)
+{
+    bIdentical = false;
+    if (!m_pParentSession || !pDirData || !pFileData)
+        return 0;
+    CFolderSettingsView view = m_pParentSession->View();
+    const bool contentOnly = view.GetFMSCompareMode() == kFMSBasic && view.GetIgnoreTimestampDifferences();
+    if (b1 && !b2 && !b3)
+        return Bits({0, 25});
+    if (b1 && !b2 && b3)
+        return Bits({0, 2, 25});
+    if (!b1 && b2 && !b3)
+        return Bits({1});
+    if (!b1 && !b2)
+        return 0;
+    std::uint64_t out = b1 ? Bits({0, 1, 25}) : Bits({1, 2, 25});
+    if (b1 && b3)
+        out |= Bits({2});
+    if (bFMSNoCompareOnLoad)
+        return out;
+    // A side the scan could not take as it is is shown with its trouble, never judged.
+    for (int side = 1; side <= 3; ++side)
+        if (Error(pFileData, side) && (side == 1 ? b1 : side == 2 ? b2 : b3))
+            return out | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+    auto pair = [&](int a, int b, bool same) {
+        if (same) {
+            out |= Bits({8 + a, 8 + b});
+            bIdentical = true;
+            return;
+        }
+        const std::int64_t ta = Millis(Time(pFileData, a)), tb = Millis(Time(pFileData, b));
+        if (contentOnly || ta == tb)
+            out |= Bits({26 + a, 26 + b});
+        else if (tb > ta)
+            out |= Bits({2 + b, 5 + a});
+        else
+            out |= Bits({2 + a, 5 + b});
+    };
+    unsigned char excluded = 0;
+    if (b1) {
+        int text = -1;
+        if (b3 && view.GetFMSCompareMode() == kFMSSmart && m_pParentSession->DetectFileType &&
+            m_pParentSession->CompareTextFilesT) {
+            const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, 2));
+            if (type >= 0)
+                pFileData->btAutodetect = static_cast<unsigned char>(type);
+            if (type == 1) {
+                wxString paths[3];
+                for (int s = 1; s <= 3; ++s)
+                    paths[s - 1] = SideFilePath(pDirData, pFileData, s);
+                text = m_pParentSession->CompareTextFilesT(paths);
+                if (text < 0)
+                    text = 0;
+            }
+        }
+        pair(1, 2, text >= 0 ? (text & 1) != 0 : Identical(pDirData, pFileData, excluded, 1, 2, btCRCMode, pProgress));
+        if (b3)
+            pair(2, 3, text >= 0 ? (text & 2) != 0 : Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
+    } else {
+        pair(2, 3, Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
+    }
+    // A trouble found while reading leaves the pair without a verdict.
+    for (int side = 1; side <= 3; ++side)
+        if (Error(pFileData, side))
+            out = (out & (Bits({0, 1, 2, 25}))) | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+    return out;
+}
