@@ -16,71 +16,11 @@
 #include "folders/FileHash.h"
 #include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowListing.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 
 namespace {
-
-using namespace vd::folderrow;
-
-struct Counts {
-    std::uint64_t same = 0, different = 0, first = 0, second = 0, errors = 0;
-};
-
-char PairState(const directory_result_file_data* r, int a, int b)
-{
-    const bool ea = Exists(r, a), eb = Exists(r, b);
-    if (!ea && !eb)
-        return '-';
-    if ((ea && Error(r, a)) || (eb && Error(r, b)))
-        return '?';
-    if (ea && !eb)
-        return '<';
-    if (!ea && eb)
-        return '>';
-    const bool same = ((r->dwStatus >> (8 + a)) & 1u) && ((r->dwStatus >> (8 + b)) & 1u);
-    return same ? '=' : '!';
-}
-
-void Count(char state, Counts& c)
-{
-    switch (state) {
-    case '=': ++c.same; break;
-    case '!': ++c.different; break;
-    case '<': ++c.first; break;
-    case '>': ++c.second; break;
-    case '?': ++c.errors; break;
-    default: break;
-    }
-}
-
-void PrintRows(const directory_result_file_data* folder, bool threeWay, Counts& c, std::string& out)
-{
-    for (const directory_result_file_data* f = folder->pFirstFile; f; f = f->pNextItem) {
-        std::string state(1, PairState(f, 1, 2));
-        if (threeWay)
-            state += PairState(f, 2, 3);
-        for (char s : state)
-            Count(s, c);
-        const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
-        out += state;
-        out += '\t';
-        out += wxString(f->ptsRelPath ? f->ptsRelPath : L"").utf8_string();
-        out += wxString(name ? name : L"").utf8_string();
-        out += '\n';
-    }
-    for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {
-        for (int side = 1; side <= (threeWay ? 3 : 2); ++side)
-            if (Exists(f, side) && Error(f, side)) {
-                ++c.errors;
-                out += "?\t";
-                out += wxString(f->ptsRelPath ? f->ptsRelPath : L"").utf8_string();
-                out += '\n';
-                break;
-            }
-        PrintRows(f, threeWay, c, out);
-    }
-}
 
 bool IsFolder(const char* path)
 {
@@ -155,14 +95,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench-folder: the compare did not finish\n");
         return 2;
     }
-    Counts c;
-    std::string out;
+    vd::stRowCounts c;
     for (int side = 1; side <= count; ++side)
-        if (Error(root, side)) {
+        if (vd::folderrow::Error(root, side)) {
             std::fprintf(stderr, "bench-folder: %s could not be read\n", paths[side - 1].c_str());
             ++c.errors;
         }
-    PrintRows(root, count == 3, c, out);
+    std::string out;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(root, count == 3, c))
+        out += line.sState + "\t" + line.sPath + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::printf("%llu same, %llu different, %llu only in first, %llu only in second, %llu errors\n",
                 static_cast<unsigned long long>(c.same), static_cast<unsigned long long>(c.different),
