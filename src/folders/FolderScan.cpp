@@ -56,7 +56,7 @@ std::wstring NameFromBytes(const char* bytes, bool& bBad)
             out += piece;
             i += len;
         } else {
-            out += static_cast<wchar_t>(0xDC80 + c);
+            out += static_cast<wchar_t>(0xDC00 + c); // bytes 0x80-0xFF become U+DC80-U+DCFF
             ++i;
         }
     }

@@ -46,5 +46,5 @@ private:
 // A heap copy of a wide text (malloc'ed, released with free); null for null.
 wchar_t* DupWideText(const wchar_t* p);
 // A name's bytes as a wide text: UTF-8 decoded, or, when not valid UTF-8, each byte that is not part of a valid
-// sequence as U+DC80 + byte, so that two bad names never meet; bBad tells which.
+// sequence as U+DC00 + byte (U+DC80 to U+DCFF), so that two bad names never meet; bBad tells which.
 std::wstring NameFromBytes(const char* bytes, bool& bBad);
