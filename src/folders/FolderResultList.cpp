@@ -293,12 +293,23 @@ int CDirResultNewList::InsertFolderItem(directory_result_file_data*& pParent, di
                 ReleaseTree(m_pDirDataList);
             }
             m_pDirDataList = row;
-            for (stDirsList* e = m_pParentsList; e; e = e->pNext)
-                if (!e->pItem) {
-                    e->pItem = row;
-                    e->bShortRoot = shortRoot;
-                    break;
+            stDirsList* free = m_pParentsList;
+            while (free && free->pItem)
+                free = free->pNext;
+            // Without a free entry the root gets one of its own: a root the cache does not hold would be lost
+            // when another cached root is shown.
+            if (!free) {
+                free = new (std::nothrow) stDirsList{};
+                if (!free) {
+                    m_pDirDataList = nullptr;
+                    RemoveFolders();
+                    return 0;
                 }
+                (m_pLastParent ? m_pLastParent->pNext : m_pParentsList) = free;
+                m_pLastParent = free;
+            }
+            free->pItem = row;
+            free->bShortRoot = shortRoot;
         }
         row->pParent = nullptr;
     }

@@ -109,6 +109,7 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
     const int F = m_pParentSession->Settings().m_nFilterDirHide;
     const int c1 = pItem->btSt1, c2 = pItem->btSt2, c3 = pItem->btSt3;
     const bool folder = IsFolderRow(pItem);
+    // A side that is not loaded has no code of its own; the tests read it as agreeing with its neighbours.
     const int absent = folder ? 4 : 3;
     auto here = [&](int c) { return c != absent && c != 0; };
     bool common = true;
@@ -119,10 +120,10 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
     auto in = [](int c, int a, int b) { return c == a || c == b; };
     if (!folder) {
         if (F & 1) {
-            const auto same = [&](int c) { return in(c, 1, 2); };
-            const auto gone = [&](int c) { return in(c, 3, 4); };
-            if ((gone(c1) && same(c2)) || (gone(c2) && same(c1) && same(c3)) || (gone(c3) && same(c2)) ||
-                (same(c1) && same(c2) && same(c3)))
+            const auto same = [&](int c, bool l) { return !l || in(c, 1, 2); };
+            const auto gone = [&](int c, bool l) { return l && in(c, 3, 4); };
+            if ((gone(c1, l1) && same(c2, l2)) || (gone(c2, l2) && same(c1, l1) && same(c3, l3)) ||
+                (gone(c3, l3) && same(c2, l2)) || (same(c1, l1) && same(c2, l2) && same(c3, l3)))
                 return 1;
         }
         if (F & 2) {
@@ -145,8 +146,10 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
         if (!(F & bit))
             continue;
         const int v = bit == 32 ? 2 : 12;
-        if ((c1 == 4 && c2 == v) || (c2 == 4 && c1 == v && c3 == v) || (c3 == 4 && c2 == v) ||
-            (c1 == v && c2 == v && c3 == v))
+        const auto is = [&](int c, bool l) { return !l || c == v; };
+        const auto gone = [&](int c, bool l) { return l && c == 4; };
+        if ((gone(c1, l1) && is(c2, l2)) || (gone(c2, l2) && is(c1, l1) && is(c3, l3)) ||
+            (gone(c3, l3) && is(c2, l2)) || (is(c1, l1) && is(c2, l2) && is(c3, l3)))
             return 1;
     }
     if ((F & 128) && common)
