@@ -88,8 +88,9 @@ int main(int argc, char** argv)
     builder.GetDirResult(wxString::FromUTF8(paths[0]), wxString::FromUTF8(paths[1]),
                          count == 3 ? wxString::FromUTF8(paths[2]) : wxString(), 0, 0, started, 0, nullptr, crcMode,
                          integrity, 0, false, 0);
+    const auto scanned = std::chrono::steady_clock::now();
     const int result = started ? builder.WaitForCompare() : 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto compared = std::chrono::steady_clock::now();
     const directory_result_file_data* root = builder.GetRootItem();
     if (result != 1 || !root) {
         std::fprintf(stderr, "bench-folder: the compare did not finish\n");
@@ -111,7 +112,10 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(c.errors));
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "bench-folder: %.3f s, peak %ld KiB\n", seconds, usage.ru_maxrss);
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    std::fprintf(stderr, "bench-folder: scan %.3f s, compare %.3f s, rows out %.3f s, peak %ld KiB\n",
+                 seconds(start, scanned), seconds(scanned, compared), seconds(compared, std::chrono::steady_clock::now()),
+                 usage.ru_maxrss);
     if (c.errors)
         return 2;
     return c.different || c.first || c.second ? 1 : 0;

@@ -88,6 +88,9 @@ int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const st
     }
     if (Stopped(pStop))
         return -1;
+    // Two files without lines have nothing to compare: the engine answers no blocks for them.
+    if (session.front.GetRealCount(0, false) == 0 && session.front.GetRealCount(1, false) == 0)
+        return 3;
     CResult result(&session);
     int error = 0;
     if (session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0)

@@ -17,6 +17,9 @@ using namespace vd::folderrow;
 
 namespace {
 
+// Folders of one side listed at once: listing waits on the kernel's look-ups, which overlap well.
+constexpr int kScanWorkersPerSide = 4;
+
 void FreeText(wchar_t*& p)
 {
     std::free(p);
@@ -220,6 +223,7 @@ void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side
     options.iIntegrity = btIntegrity;
     options.bFollowOutsideLinks = m_pParentSession->Settings().m_bFollowOutsideLinks != 0;
     options.pStop = &m_pParentSession->StopFlag();
+    options.nWorkers = kScanWorkersPerSide;
     m_scanThreads[side - 1] = std::thread([this, root, ptsFolder, side, options] {
         CFolderScan scan(options);
         scan.AddSubFolderToList(*root, ptsFolder, true);

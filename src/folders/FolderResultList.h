@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <wx/file.h>
 #include <wx/string.h>
@@ -11,6 +13,7 @@
 
 class vdFolderSession;
 class CDirResultNew;
+
 
 // One entry of the cache of built result roots.
 struct stDirsList {
@@ -93,6 +96,9 @@ public:
     // the first name it has).
     static wxString SideFilePath(const directory_result_file_data* pDirData, const directory_result_file_data* pFileData,
                                  int side);
+    // A folder path and a name joined in the system's bytes, as the byte compare opens them.
+    static std::string SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName);
+
 
 private:
     std::uint64_t DeriveFolder(directory_result_file_data* pParent, bool bRecursive, bool bDescend,
@@ -110,6 +116,7 @@ private:
     stDirsList* m_pLastParent = nullptr;
     stDirsList* m_pParentsList = nullptr;
     int m_bShouldSearchForHidden = 0;
+    std::vector<unsigned char> m_vCompareBuffer; // the byte compare's two blocks, kept for the pass
 };
 
 namespace korta_util {

@@ -1,21 +1,22 @@
 // File identity tests of the folder result list: checksum texts, sizes and times, bytes, and the text compare.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
 #include <new>
 
+#include "folders/FilePairBytes.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
+#include "foundation/paths/NativePath.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
 
 namespace {
-
-// The byte compare reads both files in blocks of this size at most, into one allocation of two blocks.
-constexpr std::uint64_t kIdentityBlock = 524288;
 
 std::uint64_t Bits(std::initializer_list<int> bits)
 {
@@ -34,16 +35,6 @@ const wchar_t* SideName(const directory_result_file_data* r, int side)
     return Name(r, other);
 }
 
-// A file whose size or time moved from what the scan saw changed while it was compared.
-bool ChangedSinceScan(const wxString& path, const directory_result_file_data* r, int side)
-{
-    struct stat st {};
-    if (::stat(path.fn_str(), &st) != 0)
-        return true;
-    return static_cast<std::uint64_t>(st.st_size) != Size(r, side) ||
-           (Time(r, side).IsValid() && std::int64_t(st.st_mtime) * 1000 != Millis(Time(r, side)));
-}
-
 } // namespace
 
 wxString CDirResultNewList::SideFilePath(const directory_result_file_data* pDirData,
@@ -60,62 +51,28 @@ wxString CDirResultNewList::SideFilePath(const directory_result_file_data* pDirD
 int CDirResultNewList::IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0,
                                         std::uint64_t ui64FileSize1, void* /*pProgress*/, int* pIFDSpecialRet)
 {
-    auto special = [&](int v) {
-        if (pIFDSpecialRet)
-            *pIFDSpecialRet = v;
-    };
-    if (!hFile0.IsOpened() || !hFile1.IsOpened()) {
-        special(0);
-        return 5;
-    }
-    if (ui64FileSize0 != ui64FileSize1) {
-        special(ui64FileSize0 < ui64FileSize1 ? -1 : 1);
-        return 6;
-    }
-    if (ui64FileSize0 == 0) {
-        special(0);
-        return 6;
-    }
-    const std::size_t block = static_cast<std::size_t>(std::min(ui64FileSize0, kIdentityBlock));
-    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[2 * block]);
-    if (!buffer) {
-        special(1);
-        return 8;
-    }
-    std::uint64_t remaining = ui64FileSize0;
-    while (remaining > 0) {
-        // A large pair would otherwise hold a stop for as long as it takes to read.
-        if (m_pParentSession && m_pParentSession->IsStopped())
-            return 11;
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, block));
-        if (hFile0.Read(buffer.get(), want) != static_cast<ssize_t>(want)) {
-            special(1);
-            return 3;
-        }
-        if (hFile1.Read(buffer.get() + block, want) != static_cast<ssize_t>(want)) {
-            special(1);
-            return 4;
-        }
-        const int cmp = std::memcmp(buffer.get(), buffer.get() + block, want);
-        if (cmp != 0) {
-            special(cmp < 0 ? -1 : 1);
-            return 10;
-        }
-        remaining -= want;
-    }
-    return 0;
+    return vd::CompareOpenFiles(hFile0, hFile1, ui64FileSize0, ui64FileSize1, m_vCompareBuffer,
+                                m_pParentSession ? &m_pParentSession->StopFlag() : nullptr, pIFDSpecialRet);
+}
+
+std::string CDirResultNewList::SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName)
+{
+    wxString path = ptsDir ? wxString(ptsDir) : wxString();
+    if (!path.empty() && !path.EndsWith("/"))
+        path += "/";
+    if (ptsName)
+        path += ptsName;
+    return korta_util::PathToNative(path);
 }
 
 int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
                                  unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2,
-                                 unsigned char btCRCMode, void* pProgress)
+                                 unsigned char btCRCMode, void* /*pProgress*/)
 {
     if (!m_pParentSession || !pDirData || !pFileData || !(pFileData->ptsFileName1 || pFileData->ptsFileName2 ||
                                                           pFileData->ptsFileName3))
         return 0;
     btExcluded = 0;
-    const wxString path1 = SideFilePath(pDirData, pFileData, btNum1);
-    const wxString path2 = SideFilePath(pDirData, pFileData, btNum2);
     const wchar_t* crc1 = Crc(pFileData, btNum1);
     const wchar_t* crc2 = Crc(pFileData, btNum2);
     const std::uint64_t size1 = Size(pFileData, btNum1), size2 = Size(pFileData, btNum2);
@@ -153,16 +110,21 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
                    : 0;
     if (size1 != size2)
         return 0;
-    wxFile f1, f2;
-    if (!f1.Open(path1) || !f2.Open(path2)) {
-        Error(pFileData, f1.IsOpened() ? btNum2 : btNum1) = fs::kScanUnreadable;
-        return 0;
+    // Paths are built only for the pairs whose bytes are read: most pairs are settled before.
+    vd::stPairSide sides[2];
+    const unsigned char nums[2] = {btNum1, btNum2};
+    for (int k = 0; k < 2; ++k) {
+        sides[k].sNative = SideNativePath(Dir(pDirData, nums[k]), SideName(pFileData, nums[k]));
+        sides[k].size = Size(pFileData, nums[k]);
+        sides[k].mtimeMillis = Millis(Time(pFileData, nums[k]));
     }
-    const int answer = IsFilesIdentical(f1, f2, size1, size2, pProgress, nullptr);
-    if (answer == 3 || answer == 4 || ChangedSinceScan(path1, pFileData, btNum1) ||
-        ChangedSinceScan(path2, pFileData, btNum2))
-        Error(pFileData, answer == 4 ? btNum2 : btNum1) = fs::kScanChanged;
-    return answer == 0 ? 1 : 0;
+    const vd::stPairVerdict verdict =
+        vd::CompareFilePair(sides[0], sides[1], m_vCompareBuffer, &m_pParentSession->StopFlag());
+    if (verdict.btError1)
+        Error(pFileData, btNum1) = verdict.btError1;
+    if (verdict.btError2)
+        Error(pFileData, btNum2) = verdict.btError2;
+    return verdict.answer == 0 ? 1 : 0;
 }
 
 std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirData,

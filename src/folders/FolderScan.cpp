@@ -11,8 +11,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
 #include <cwchar>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "folders/FileHash.h"
@@ -109,6 +113,22 @@ bool CFolderScan::Stopped()
     return m_bStopped;
 }
 
+namespace {
+
+// The nodes in and below a folder node, the folder's own node not counted; written into each folder node.
+std::uint64_t CountBelow(directory_file_data* folder)
+{
+    std::uint64_t n = 0;
+    for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem)
+        ++n;
+    for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
+        n += 1 + CountBelow(f);
+    folder->dwItemsCount = n;
+    return n;
+}
+
+} // namespace
+
 std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder,
                                               bool bFirstCall)
 {
@@ -118,7 +138,6 @@ std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData,
     if (!native.empty() && native.back() != '/')
         native += '/';
     directory_file_data* pFolder = pParentData;
-    std::uint64_t added = 0;
     if (bFirstCall) {
         pFolder = new (std::nothrow) directory_file_data{};
         if (!pFolder)
@@ -126,43 +145,94 @@ std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData,
         pFolder->FileData.ptszFileName = DupWideText(folder.wc_str());
         pFolder->ptszPath = DupWideText(folder.wc_str());
         pParentData = pFolder;
-        added = 1;
-        char real[PATH_MAX];
-        m_sRootReal = ::realpath(native.c_str(), real) ? std::string(real) : native;
-        if (m_sRootReal.empty() || m_sRootReal.back() != '/')
-            m_sRootReal += '/';
         struct stat st {};
         if (::stat(native.c_str(), &st) == 0)
             pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(st.st_mtime) * 1000);
     }
     if (!pFolder)
         return 0;
-    const std::uint64_t listed = ListFolder(pFolder, native);
+    char real[PATH_MAX];
+    m_sRootReal = ::realpath(native.c_str(), real) ? std::string(real) : native;
+    if (m_sRootReal.empty() || m_sRootReal.back() != '/')
+        m_sRootReal += '/';
+    RunListing({pFolder, native, {}});
     if (m_bStopped)
         return 0;
-    if (bFirstCall && pFolder->FileData.btScanError) {
-        pFolder->dwItemsCount = 1;
-        return 0;
-    }
-    added += listed;
-    pFolder->dwItemsCount = added;
-    return added;
+    const std::uint64_t below = CountBelow(pFolder);
+    if (!bFirstCall)
+        return below;
+    pFolder->dwItemsCount = below + 1;
+    return pFolder->FileData.btScanError ? 0 : below + 1;
 }
 
-std::uint64_t CFolderScan::ListFolder(directory_file_data* pFolder, const std::string& sNativeFolder)
+void CFolderScan::RunListing(Task first)
 {
+    if (!m_options.bRecursive || m_options.nWorkers <= 1) {
+        std::vector<Task> stack{std::move(first)};
+        while (!stack.empty() && !Stopped()) {
+            Task t = std::move(stack.back());
+            stack.pop_back();
+            ListFolder(t, [&](Task sub) { stack.push_back(std::move(sub)); });
+        }
+        return;
+    }
+    // Listing is bound by the kernel's look-ups, so several folders of one side are listed at once; each
+    // folder's children are written only by the worker that lists it.
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<Task> queue{std::move(first)};
+    int busy = 0;
+    auto work = [&] {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            wake.wait(guard, [&] { return !queue.empty() || busy == 0; });
+            if (queue.empty())
+                return;
+            Task t = std::move(queue.front());
+            queue.pop_front();
+            ++busy;
+            guard.unlock();
+            std::vector<Task> found;
+            if (!Stopped())
+                ListFolder(t, [&](Task sub) { found.push_back(std::move(sub)); });
+            guard.lock();
+            for (Task& sub : found)
+                queue.push_back(std::move(sub));
+            --busy;
+            wake.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < m_options.nWorkers; ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers)
+        w.join();
+}
+
+void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& descend)
+{
+    directory_file_data* pFolder = task.node;
+    const std::string& sNativeFolder = task.native;
     std::unique_ptr<DIR, DirCloser> dir(::opendir(sNativeFolder.c_str()));
     if (!dir) {
         pFolder->FileData.btScanError = errno == ENOENT ? fs::kScanVanished : fs::kScanUnreadable;
-        return 0;
+        return;
     }
+    std::vector<std::pair<dev_t, ino_t>> ancestors = task.ancestors;
     struct stat self {};
     if (::fstat(::dirfd(dir.get()), &self) == 0)
-        m_openFolders.insert({self.st_dev, self.st_ino});
+        ancestors.emplace_back(self.st_dev, self.st_ino);
+    auto isAncestor = [&](const struct stat& st) {
+        for (const auto& a : ancestors)
+            if (a.first == st.st_dev && a.second == st.st_ino)
+                return true;
+        return false;
+    };
     std::vector<Entry> entries;
     while (dirent* d = ::readdir(dir.get())) {
         if (Stopped())
-            return 0;
+            return;
         if (!std::strcmp(d->d_name, ".") || !std::strcmp(d->d_name, ".."))
             continue;
         Entry e;
@@ -182,7 +252,7 @@ std::uint64_t CFolderScan::ListFolder(directory_file_data* pFolder, const std::s
                 st = target;
                 if (!inside && !m_options.bFollowOutsideLinks)
                     e.btError = fs::kScanLinkOutside;
-                else if (S_ISDIR(st.st_mode) && m_openFolders.count({st.st_dev, st.st_ino}))
+                else if (S_ISDIR(st.st_mode) && isAncestor(st))
                     e.btError = fs::kScanLinkLoop;
             }
         }
@@ -197,7 +267,6 @@ std::uint64_t CFolderScan::ListFolder(directory_file_data* pFolder, const std::s
     dir.reset();
     // Pairing walks the sides' lists in step, so each list is kept in code-point order.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    std::uint64_t added = 0;
     directory_file_data* lastFile = nullptr;
     directory_file_data* lastFolder = nullptr;
     for (const Entry& e : entries) {
@@ -209,7 +278,6 @@ std::uint64_t CFolderScan::ListFolder(directory_file_data* pFolder, const std::s
         directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
         (last ? last->pNextItem : (e.bFolder ? pFolder->pFirstFolder : pFolder->pFirstFile)) = node;
         last = node;
-        ++added;
         if (!e.bFolder && !e.btError && m_options.iIntegrity > 0) {
             const wxString hash = CVD_CRC(korta_util::NativeToPath(e.sNative), m_options.iIntegrity).GetFileHash();
             if (!hash.empty())
@@ -218,14 +286,9 @@ std::uint64_t CFolderScan::ListFolder(directory_file_data* pFolder, const std::s
                 node->FileData.btScanError = fs::kScanUnreadable;
         }
         if (e.bDescend) {
-            const std::string sub = e.sNative + "/";
+            std::string sub = e.sNative + "/";
             node->ptszPath = DupWideText(korta_util::NativeToPath(sub).wc_str());
-            const std::uint64_t below = ListFolder(node, sub);
-            node->dwItemsCount = below;
-            added += below;
+            descend(Task{node, std::move(sub), ancestors});
         }
     }
-    if (self.st_ino)
-        m_openFolders.erase({self.st_dev, self.st_ino});
-    return added;
 }

@@ -5,9 +5,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <set>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -21,6 +22,8 @@ struct stScanOptions {
     bool bFollowOutsideLinks = false;
     // Polled before every entry; the listing ends when it is set.
     const std::atomic<bool>* pStop = nullptr;
+    // Folders of the side listed at once in a recursive scan (the calling thread is one of them).
+    int nWorkers = 1;
 };
 
 class CFolderScan {
@@ -31,16 +34,22 @@ public:
     // whole path is made there first. Returns the nodes added, the root counted; 0 when stopped or when the
     // folder cannot be listed (then an unreadable root still gets its node, marked kScanUnreadable).
     std::uint64_t AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder, bool bFirstCall);
-    bool WasStopped() const { return m_bStopped; }
+    bool WasStopped() const { return m_bStopped.load(); }
 
 private:
-    std::uint64_t ListFolder(directory_file_data* pFolder, const std::string& sNativeFolder);
+    // One folder to list, with the folders on the way down to it: a link back to one of them loops.
+    struct Task {
+        directory_file_data* node;
+        std::string native;
+        std::vector<std::pair<dev_t, ino_t>> ancestors;
+    };
+    void RunListing(Task first);
+    void ListFolder(const Task& task, const std::function<void(Task)>& descend);
     bool Stopped();
 
     stScanOptions m_options;
     std::string m_sRootReal; // the listed folder with links resolved, "/" at its end
-    std::set<std::pair<dev_t, ino_t>> m_openFolders; // folders on the way down: a link back to one loops
-    bool m_bStopped = false;
+    std::atomic<bool> m_bStopped{false};
 };
 
 // A heap copy of a wide text (malloc'ed, released with free); null for null.
