@@ -5,6 +5,7 @@
 
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowResult.h"
 
 CDirModes::CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyncMode)
     : m_bDir3Mode(bDir3Mode ? 1 : 0), m_bSyncMode(bSyncMode ? 1 : 0), m_pParentSession(pParentSession),
@@ -41,9 +42,30 @@ void CDirModes::InitAll()
     m_bCompareNothing = set < 2;
 }
 
-void CDirModes::GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const
+int CDirModes::GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const
 {
-    korta_util::GetDirResultStatusData(pData, m_session.IsThreeWay() ? 3 : 2, bUpdateSummary);
+    return korta_util::GetDirResultStatusData(pData, LoadedSides(m_session).data(), bUpdateSummary);
+}
+
+int CDirModes::IsIdentical(std::uint64_t dwStatus) const
+{
+    return korta_util::IsIdentical(dwStatus, LoadedSides(m_session).data());
+}
+
+int CDirModes::IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly) const
+{
+    return korta_util::IsNotIdenticalOrName(index, dwStatus, bStatusOnly, LoadedSides(m_session).data());
+}
+
+int CDirModes::IsNotExist(int index, bool bFolder, const directory_result_file_data* pData) const
+{
+    return korta_util::IsNotExist(index, bFolder, pData, LoadedSides(m_session).data(), GetCompareMode());
+}
+
+wxString CDirModes::GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport,
+                                double depth, const wchar_t* ptcszHtmlSpace) const
+{
+    return korta_util::GetItemText(pData, pane, column, bTextReport, depth, ptcszHtmlSpace, m_lstActions);
 }
 
 void CDirModes::JoinWorker()

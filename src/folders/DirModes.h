@@ -47,8 +47,13 @@ public:
     // Asks the running compare to stop and waits until no worker of it is left.
     void Stop();
     bool IsInProgress() const { return m_bInProgress.load(); }
-    // The row's per-side codes and summary from its status bits.
-    void GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
+    // What a row says, for the views, reports and merges (with the sides of this session).
+    int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
+    int IsIdentical(std::uint64_t dwStatus) const;
+    int IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly) const;
+    int IsNotExist(int index, bool bFolder, const directory_result_file_data* pData) const;
+    wxString GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport,
+                         double depth, const wchar_t* ptcszHtmlSpace) const;
 
     wxString m_sNestedFile1, m_sNestedFile2, m_sNestedFile3;
     bool m_bFMSForceRecompareAfterLoad = false;

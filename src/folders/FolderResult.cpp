@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
@@ -184,7 +185,7 @@ int CDirResultNew::FillTreeItemWithData(int bFolder, directory_result_file_data*
     }
     if (bFolder)
         pFileData->btItemState |= fs::kOwnsPaths;
-    korta_util::GetDirResultStatusData(pFileData, m_pParentSession->IsThreeWay() ? 3 : 2, true);
+    korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(), true);
     if (bClearAll)
         korta_util::ClearOutPutDirFileData(pFileData);
     if (m_pParentSession->GetSyncMode() && !bFolder && !(pFileData->btAuxFlags & 0x10) &&
@@ -201,7 +202,7 @@ void CDirResultNew::UpdateTreeItemData(directory_result_file_data* pFileData, in
 {
     if (!pFileData || !m_pParentSession)
         return;
-    korta_util::GetDirResultStatusData(pFileData, m_pParentSession->IsThreeWay() ? 3 : 2,
+    korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(),
                                        (pFileData->btAuxFlags & 0x07) != 0x07);
     if (bClearAll)
         korta_util::ClearOutPutDirFileData(pFileData);

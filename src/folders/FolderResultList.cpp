@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "folders/FolderResult.h"
+#include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
@@ -104,58 +105,6 @@ void UnlinkVisible(directory_result_file_data* pData)
     pData->pPrevVisibleItem = pData->pNextVisibleItem = nullptr;
 }
 
-void GetDirResultStatusData(directory_result_file_data* pData, int iSides, bool bUpdateSummary)
-{
-    if (!pData)
-        return;
-    const std::uint64_t s = pData->dwStatus;
-    const bool folder = IsFolderRow(pData);
-    auto bit = [&](int b) { return (s >> b) & 1u; };
-    int present = 0;
-    bool differs = false, identical = false, compared = false;
-    for (int side = 1; side <= 3; ++side) {
-        const int k = side - 1;
-        unsigned char code = 0;
-        if (!bit(k)) {
-            code = side <= iSides ? (folder ? 4 : 3) : 0;
-        } else {
-            ++present;
-            if (bit(27 + k))
-                code = folder ? 21 : 20;
-            else if (bit(15 + k))
-                code = folder ? 10 : 9;
-            else if (bit(12 + k))
-                code = folder ? 12 : 11;
-            else if (bit(3 + k))
-                code = folder ? 7 : 5;
-            else if (bit(6 + k))
-                code = folder ? 8 : 6;
-            else if (bit(9 + k))
-                code = folder ? 2 : 1;
-            else if (bit(21 + k))
-                code = folder ? 18 : 17;
-            else if (bit(18 + k))
-                code = folder ? 13 : 14;
-            else
-                code = folder ? 15 : 16;
-            differs |= bit(27 + k) || bit(15 + k) || bit(12 + k) || bit(3 + k) || bit(6 + k) || bit(21 + k);
-            identical |= bit(9 + k);
-            compared |= !bit(18 + k);
-        }
-        Code(pData, side) = code;
-    }
-    if (!bUpdateSummary || (pData->btAuxFlags & 0x07) == 0x07)
-        return;
-    unsigned char summary = 0;
-    if (differs || (present == 1 && iSides > 1))
-        summary = 1;
-    else if (identical && compared)
-        summary = 2;
-    else if (present > 0)
-        summary = 8;
-    pData->btAuxFlags = static_cast<unsigned char>((pData->btAuxFlags & 0xF0) | summary);
-}
-
 } // namespace korta_util
 
 CDirResultNewList::CDirResultNewList(vdFolderSession* pParentSession, CDirResultNew* pBuilder)
@@ -176,7 +125,8 @@ void CDirResultNewList::Refresh(directory_result_file_data* pRow)
 {
     if (!pRow || !m_pParentSession)
         return;
-    korta_util::GetDirResultStatusData(pRow, m_pParentSession->IsThreeWay() ? 3 : 2, true);
+    const bool loaded[3] = {IsLoaded(1), IsLoaded(2), IsLoaded(3) && m_pParentSession->IsThreeWay()};
+    korta_util::GetDirResultStatusData(pRow, loaded, true);
 }
 
 void CDirResultNewList::Fill(directory_result_file_data* pRow, directory_result_file_data*& pLastInsertedItem)

@@ -121,9 +121,6 @@ private:
 
 namespace korta_util {
 
-// The per-side codes of a row (1 to 22) from its status bits: btSt1..3 and the btAuxFlags summary (bits 0-3:
-// 1 differs, 2 identical on all present sides, 3 only one side, 0 nothing decided) are written.
-void GetDirResultStatusData(directory_result_file_data* pData, int iSides, bool bUpdateSummary);
 // Detaches a row from the visible chain.
 void UnlinkVisible(directory_result_file_data* pData);
 
