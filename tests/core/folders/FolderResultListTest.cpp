@@ -295,6 +295,34 @@ TEST_F(ListFixture, UpdatePassStripsSidesGoneFromDisk)
     EXPECT_EQ(root->pFirstFolder, nullptr);
 }
 
+TEST_F(ListFixture, UpdatePassDropsSyncIdenticalRowsAndTheThirdSide)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"same", "1"}, {"kept", "1"}});
+    vdtest::WriteTree(dir / "b", {{"same", "1"}, {"kept", "1"}});
+    const wxString a = (dir / "a").string() + "/", b = (dir / "b").string() + "/";
+    directory_result_file_data* root = Root(a.wc_str(), b.wc_str());
+    File(root, L"kept", true, true);
+    File(root, L"same", true, true);
+    list.ClearUpdated(root);
+    root->pFirstFile->pNextItem->btAuxFlags |= 0x80; // found identical by a sync re-compare
+    EXPECT_EQ(list.UpdateResultList(root, true, false, false, false, false, false, false), 0);
+    ASSERT_NE(root->pFirstFile, nullptr);
+    EXPECT_STREQ(root->pFirstFile->ptsFileName1, L"kept");
+    EXPECT_EQ(root->pFirstFile->pNextItem, nullptr);
+    // Dropping the third side of a row that has only it removes the row.
+    session.SetCompareMode(2);
+    session.SetFileNameSet(3, true);
+    directory_result_file_data* third = root->pFirstFile;
+    third->dwStatus = (third->dwStatus & ~std::uint64_t(0x3)) | 0x4;
+    third->ptsFileName3 = DupWideText(L"kept");
+    std::free(root->ptsDir3_filepathT);
+    root->ptsDir3_filepathT = DupWideText(b.wc_str());
+    root->dwStatus |= 0x4;
+    EXPECT_EQ(list.UpdateResultList(root, true, true, false, false, false, false, false), 0);
+    EXPECT_EQ(root->pFirstFile, nullptr);
+}
+
 TEST(FolderNames, PairingBitsTellWhoWaitsWhoIsAloneAndWhoPairs)
 {
     const struct {

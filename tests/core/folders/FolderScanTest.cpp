@@ -196,3 +196,32 @@ TEST(FolderScan, TroubledEntriesGiveRowsWithoutVerdict)
 }
 
 } // namespace
+
+namespace {
+
+// An archive side cannot be listed until there is an archive reader: its root shows why, and the other side's
+// rows are still listed.
+TEST(FolderScan, ArchiveSideIsShownAsNotListed)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}});
+    dir.write("b.zip", "PK\x03\x04");
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    CDirResultNew builder(&session);
+    bool started = false;
+    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b.zip").string()), wxString(), 0, 0,
+                         started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+    const directory_result_file_data* root = builder.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->btError2, fs::kScanNoArchiveReader);
+    vd::stRowCounts counts;
+    const auto rows = vd::ListFileRows(root, false, counts);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].sState + rows[0].sPath, "<f");
+}
+
+} // namespace
