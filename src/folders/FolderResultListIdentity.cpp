@@ -57,6 +57,20 @@ int CDirResultNewList::IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uin
 
 std::string CDirResultNewList::SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName)
 {
+    // Most paths are ASCII, the same bytes in every file-name encoding: joined without a conversion.
+    std::string ascii;
+    bool plain = true;
+    for (const wchar_t* part : {ptsDir, ptsName})
+        for (const wchar_t* p = part; p && *p && plain; ++p) {
+            plain = *p < 0x80;
+            ascii += static_cast<char>(*p);
+        }
+    if (plain) {
+        const std::size_t dirLength = ptsDir ? std::wcslen(ptsDir) : 0;
+        if (dirLength > 0 && ascii[dirLength - 1] != '/')
+            ascii.insert(dirLength, 1, '/');
+        return ascii;
+    }
     wxString path = ptsDir ? wxString(ptsDir) : wxString();
     if (!path.empty() && !path.EndsWith("/"))
         path += "/";

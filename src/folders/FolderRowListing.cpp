@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "folders/FolderRowSides.h"
+#include "foundation/encoding/Utf8Codec.h"
 
 using namespace vd::folderrow;
 
@@ -23,7 +24,13 @@ void Count(char state, stRowCounts& c)
     }
 }
 
-std::string Utf8(const wchar_t* p) { return p ? wxString(p).utf8_string() : std::string(); }
+std::string Utf8(const wchar_t* p)
+{
+    std::string out;
+    if (p && !vd::EncodeUtf8Strict(p, out))
+        out = wxString(p).utf8_string(); // an escaped byte of a name that is not UTF-8
+    return out;
+}
 
 void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& c, std::vector<stFileRowLine>& out)
 {
