@@ -76,6 +76,14 @@ int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_D
                 if (paths[side - 1] && *paths[side - 1])
                     Dir(row, side) = DupWideText(paths[side - 1]);
             }
+            // Under a parent row (the folders leading to the compared ones) the path goes on from the parent's.
+            if (pParentDirData)
+                for (int side = 3; side >= 1; --side)
+                    if (Name(row, side) && *Name(row, side)) {
+                        std::free(row->ptsRelPath);
+                        row->ptsRelPath = Join(pParentDirData->ptsRelPath, Name(row, side), L"/");
+                        break;
+                    }
             if (!row->ptsRelPath)
                 row->ptsRelPath = DupWideText(L"");
             for (int side = 1; side <= 3; ++side)

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <vector>
+
+#include <wx/arrstr.h>
 
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
@@ -297,13 +300,15 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     }
     ++session.m_nFMSThreadsCounter;
     m_pDirDataList->SetReComapre(m_bReCompare);
-    // The short root names: "../" and the compared folder's name; its whole path as the relative path.
     wxString rootNames[3], rootRelPaths[3];
-    for (int side = 1; side <= 3; ++side)
-        if (session.IsFileNameSet(side) && !paths[side - 1].empty()) {
-            rootNames[side - 1] = "../" + LastToken(paths[side - 1]);
-            rootRelPaths[side - 1] = "../" + paths[side - 1];
-        }
+    const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
+                         threeWay && session.IsFileNameSet(3) && !paths[2].empty()};
+    int newRoot = createNewRoot ? 1 : 0;
+    PVD_FMS_RDATA rootParent = bParentExist ? pParentItem
+                                            : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
+    if (!bParentExist && rootParent)
+        pParentItem = rootParent;
+    const bool parentExist = bParentExist != 0;
     PVD_FMS_DATA* roots[3] = {&m_pRoot1, &m_pRoot2, &m_pRoot3};
     unsigned char archiveSides = 0;
     for (int side = 1; side <= 3; ++side) {
@@ -344,11 +349,11 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
         PVD_FMS_RDATA last = pParentItem;
         int hidden = 0;
         const int result = CompareFolders(
-            1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, bParentExist,
+            1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, parentExist ? 1 : 0,
             static_cast<unsigned char>(btCRCMode), hidden, btAuxFlags, paths[0].wc_str(), paths[1].wc_str(),
             paths[2].wc_str(), rootNames[0].wc_str(), rootNames[1].wc_str(), rootNames[2].wc_str(),
-            rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), createNewRoot ? 1 : 0);
-        if (PVD_FMS_RDATA root = pParentItem ? pParentItem : GetRootItem())
+            rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
+        if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
         ClearRoot(m_pRoot1);
         ClearRoot(m_pRoot2);
@@ -362,4 +367,150 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     });
     (void)archiveSides;
     return 0;
+}
+
+PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],
+                                              wxString outNames[3], wxString outRelPaths[3], unsigned char btAuxFlags)
+{
+    if (!m_pParentSession || !(set[0] || set[1] || set[2]))
+        return nullptr;
+    std::vector<wxString> tokens[3];
+    for (int k = 0; k < 3; ++k)
+        if (set[k]) {
+            const wxArrayString parts = wxSplit(paths[k], '/', 0);
+            tokens[k].assign(parts.begin(), parts.end());
+        }
+    if (!m_pParentSession->View().GetUseShortRoot()) {
+        // No rows: the compare's root row is named "../" and the compared folder's name.
+        for (int k = 0; k < 3; ++k)
+            if (set[k]) {
+                outNames[k] = "../" + LastToken(paths[k]);
+                outRelPaths[k] = "../" + paths[k];
+            }
+        return nullptr;
+    }
+    const int createNewRoot = pbCreateNewRoot ? *pbCreateNewRoot : 0;
+    if (pbCreateNewRoot)
+        *pbCreateNewRoot = 0;
+    std::size_t at[3] = {0, 0, 0};
+    bool active[3] = {false, false, false};
+    bool anyToken = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!set[k])
+            continue;
+        if (!tokens[k].empty() && tokens[k][0].empty() && tokens[k].size() > 1)
+            at[k] = 1;
+        anyToken |= at[k] < tokens[k].size() && !tokens[k][at[k]].empty();
+    }
+    if (!anyToken) {
+        for (int k = 0; k < 3; ++k)
+            if (set[k])
+                outNames[k] = outRelPaths[k] = paths[k];
+        return nullptr;
+    }
+    CDirResultNewList& list = *m_pDirDataList;
+    PVD_FMS_RDATA last = nullptr;
+    auto insert = [&](PVD_FMS_RDATA row, PVD_FMS_RDATA parent, int newRoot) -> PVD_FMS_RDATA {
+        PVD_FMS_RDATA at = parent;
+        PVD_FMS_RDATA lastAdded = nullptr;
+        PVD_FMS_RDATA lastInserted = nullptr;
+        bool added = false;
+        const int inserted = list.InsertFolderItem(at, lastAdded, row, lastInserted, added, m_nAddedFoldersCount,
+                                                   newRoot, 0);
+        if (!inserted) {
+            if (at && at != parent)
+                for (int side = 1; side <= 3; ++side)
+                    if (!Name(at, side) && Name(row, side))
+                        Name(at, side) = DupWideText(Name(row, side));
+            korta_util::FreeDirFileData(row);
+        } else {
+            ++m_nResultItemsCount;
+            ++m_nAddedFoldersCount;
+            ++m_nAddedHere;
+        }
+        if (!at || at == parent)
+            return nullptr;
+        at->btAuxFlags |= 0x07 | 0x10;
+        if (btAuxFlags & 1)
+            at->btUpdated &= static_cast<unsigned char>(~0x08);
+        return at;
+    };
+    // The file-system root, named "/" on every side.
+    PVD_FMS_RDATA row = nullptr;
+    bool fresh = true;
+    if (!korta_util::InitDirFileData(row, fresh, true))
+        return nullptr;
+    for (int k = 0; k < 3; ++k) {
+        if (!set[k])
+            continue;
+        Name(row, k + 1) = DupWideText(L"/");
+        Dir(row, k + 1) = DupWideText(L"/");
+        row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
+        if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
+            row->btItemState |= static_cast<unsigned char>(0x10 << k);
+        else
+            active[k] = true;
+        if (active[k])
+            row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
+    }
+    row->ptsRelPath = DupWideText(L"");
+    row->btAuxFlags |= 0x10;
+    last = insert(row, nullptr, createNewRoot);
+    if (!last)
+        return nullptr;
+    // One row per depth while a side still has folders above its compared one.
+    for (;;) {
+        row = nullptr;
+        fresh = true;
+        if (!korta_util::InitDirFileData(row, fresh, true))
+            return last;
+        bool any = false;
+        int highest = -1;
+        wxString token[3];
+        for (int k = 0; k < 3; ++k) {
+            if (!set[k])
+                continue;
+            if (!active[k]) {
+                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                continue;
+            }
+            token[k] = tokens[k][at[k]];
+            Name(row, k + 1) = DupWideText(token[k].wc_str());
+            ++at[k];
+            if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
+                outNames[k] = token[k];
+                outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                active[k] = false;
+                continue;
+            }
+            any = true;
+            highest = k;
+        }
+        if (!any) {
+            korta_util::FreeDirFileData(row);
+            break;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!set[k])
+                continue;
+            const wxString parentPath = Dir(last, k + 1) ? wxString(Dir(last, k + 1)) : wxString();
+            Dir(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
+            if (active[k]) {
+                row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
+                row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
+            }
+        }
+        row->ptsRelPath = DupWideText(
+            (wxString(last->ptsRelPath ? last->ptsRelPath : L"") + token[highest] + "/").wc_str());
+        row->btAuxFlags |= 0x10;
+        PVD_FMS_RDATA placed = insert(row, last, 0);
+        if (!placed)
+            break;
+        last = placed;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (set[k])
+            outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+    return last;
 }

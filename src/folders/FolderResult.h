@@ -52,6 +52,11 @@ public:
                              directory_result_file_data*& pLastInsertedItem, int bUpdate, int bClearAll);
     void UpdateTreeItemData(directory_result_file_data* pFileData, int bJustUpdate, int bClearAll, int bFillData);
 
+    // With "Display root directories" on, the rows of the folders that lead from the file-system root to the
+    // compared folders, one row per depth; the deepest, or null (then outNames and outRelPaths hold the short
+    // "../" names). Consumes *pbCreateNewRoot with the first insertion.
+    PVD_FMS_RDATA AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],
+                                   wxString outNames[3], wxString outRelPaths[3], unsigned char btAuxFlags);
     // Releases a scan tree and nulls the pointer (and the side's root when it was one).
     void ClearRoot(PVD_FMS_DATA& pStart);
     PVD_FMS_RDATA GetRootItem() const { return m_pDirDataList ? m_pDirDataList->GetFirstFolderItem() : nullptr; }

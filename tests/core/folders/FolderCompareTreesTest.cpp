@@ -112,3 +112,47 @@ TEST(FolderCompareTrees, ChecksumAndTextMethodsJudgeByContent)
 }
 
 } // namespace
+
+namespace {
+
+// With "Display root directories" on, the folders leading to the compared ones get rows of their own, one per
+// depth; the compared folders share the compare's root row under the deepest of them.
+TEST(FolderCompareTrees, RootDirectoriesGetRowsOfTheirOwn)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "x/a", {{"f", "1"}});
+    vdtest::WriteTree(dir / "x/b", {{"f", "1"}});
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.Settings().m_bFMS_DisplayRootDir = true;
+    CDirResultNew builder(&session);
+    const wxString a((dir / "x/a").string() + "/"), b((dir / "x/b").string() + "/");
+    bool started = false;
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+    const directory_result_file_data* row = builder.GetRootItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ptsFileName1, L"/");
+    EXPECT_STREQ(row->ptsFileName2, L"/");
+    // Down the chain of single folder rows to the compared one.
+    std::vector<std::wstring> chain;
+    while (row->pFirstFolder && !row->pFirstFile) {
+        row = row->pFirstFolder;
+        chain.push_back(row->ptsFileName1 ? row->ptsFileName1 : L"");
+        EXPECT_EQ(row->pNextItem, nullptr);
+    }
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.back(), L"a");
+    EXPECT_STREQ(row->ptsFileName2, L"b");
+    EXPECT_EQ(chain[chain.size() - 2], L"x");
+    ASSERT_NE(row->pParent, nullptr);
+    EXPECT_TRUE(row->pParent->btAuxFlags & 0x10) << "the folders above are root-path rows";
+    ASSERT_NE(row->pFirstFile, nullptr);
+    EXPECT_TRUE(row->pFirstFile->dwStatus & (std::uint64_t(1) << 9));
+    const std::wstring rel = row->ptsRelPath;
+    EXPECT_EQ(rel.substr(rel.size() - 4), L"x/b/") << "the highest side with a name gives the path";
+}
+
+} // namespace
