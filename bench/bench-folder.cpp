@@ -3,13 +3,17 @@
 // first, ">" only in the second, "?" a side that could not be read; three trees give one letter per pair of
 // neighbouring sides (first-second, second-third; "-" where neither has it). A summary line follows; time and
 // peak memory go to standard error. Exit 0 all the same, 1 something differs, 2 an error.
+// bench-folder A B --stop-after SECONDS [--method ...]: asks the compare to stop once it has run that long and
+// tells on standard error how long the stop took and whether a worker was left; no rows are printed.
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <wx/init.h>
 
@@ -42,9 +46,12 @@ int main(int argc, char** argv)
     std::string paths[3];
     int count = 0;
     std::string method = "content";
+    double stopAfter = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--method") && i + 1 < argc)
             method = argv[++i];
+        else if (!std::strcmp(argv[i], "--stop-after") && i + 1 < argc)
+            stopAfter = std::atof(argv[++i]);
         else if (argv[i][0] == '-' && argv[i][1] == '-')
             return Usage();
         else if (count < 3)
@@ -89,6 +96,20 @@ int main(int argc, char** argv)
                          count == 3 ? wxString::FromUTF8(paths[2]) : wxString(), 0, 0, started, 0, nullptr, crcMode,
                          integrity, 0, false, 0);
     const auto scanned = std::chrono::steady_clock::now();
+    if (stopAfter >= 0 && started) {
+        while (builder.IsCompareRunning() &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - scanned).count() < stopAfter)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool running = builder.IsCompareRunning();
+        const auto asked = std::chrono::steady_clock::now();
+        session.RequestStop();
+        const int stopped = builder.WaitForCompare();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+        std::fprintf(stderr, "bench-folder: stop asked %s, compare ended %.3f s later with result %d, %d workers left\n",
+                     running ? "while comparing" : "after the end", took, stopped,
+                     session.m_nFMSThreadsCounter.load() + (builder.IsCompareRunning() ? 1 : 0));
+        return running && stopped == 0 ? 0 : 2;
+    }
     const int result = started ? builder.WaitForCompare() : 0;
     const auto compared = std::chrono::steady_clock::now();
     const directory_result_file_data* root = builder.GetRootItem();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds two trees of 100,000 files in 5,000 folders (1 % of the files changed, 0.5 % on one side only, a few
 # large files) and times bench-folder on them side by side with diff -rq (by content) and a dry run of
-# rsync -rn -i (by size and date), with the checksum and text methods after them.
+# rsync -rn -i (by size and date), with the checksum and text methods after them, and a stop during the compare.
 #   bench/folder.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
 #                                      FILES=n and FOLDERS=n change the tree, default 100000 and 5000;
 #                                      BIG_MB=n sets the size of each of the four large files, default 64)
@@ -86,6 +86,8 @@ run_series vd-size-date "$work/vd-size-date.runs" "$tool" "$a" "$b" --method siz
 run_series rsync "$work/rsync.runs" rsync -rn -i "$a/" "$b/"
 run_series vd-checksum "$work/vd-checksum.runs" "$tool" "$a" "$b" --method checksum
 run_series vd-text "$work/vd-text.runs" "$tool" "$a" "$b" --method text
+# A stop half a second into the compare by content: how long until the compare has ended.
+"$tool" "$a" "$b" --method content --stop-after 0.5 2>"$work/stop.txt" >/dev/null || true
 # The engine's own footprint with no rows, to count memory per row above it.
 mkdir -p "$work/e1" "$work/e2"
 run_series vd-empty "$work/vd-empty.runs" "$tool" "$work/e1" "$work/e2" --method size-date
@@ -97,6 +99,7 @@ for name in vd-content diff vd-size-date rsync vd-checksum vd-text; do
 done
 echo "  bench-folder summary (content): $(tail -n 1 "$work/vd-content.out")"
 echo "  diff -rq lines: $(wc -l <"$work/diff.out"), rsync -rn -i lines: $(wc -l <"$work/rsync.out")"
+echo "  stop: $(tail -n 1 "$work/stop.txt")"
 python3 - "$work" "$rows" <<'PY'
 import sys
 work, rows = sys.argv[1], int(sys.argv[2])
