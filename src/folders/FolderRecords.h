@@ -65,6 +65,12 @@ inline constexpr unsigned char kRootPathMark1 = 0x10;
 // btAuxFlags: a root row; texts to be rebuilt rather than taken from the caches.
 inline constexpr unsigned char kRootRow = 0x10;
 inline constexpr unsigned char kNoCachedTexts = 0x20;
+// The same bit: a worker is changing the row (a second writer waits, the derivation skips it).
+inline constexpr unsigned char kRowBusy = kNoCachedTexts;
+// A file row was inserted or updated under this folder in the current pass.
+inline constexpr unsigned char kFileUnderFolder = 0x40;
+// A file row a sync re-compare found identical; the next update pass removes it.
+inline constexpr unsigned char kSyncIdentical = 0x80;
 } // namespace vd::folderstatus
 
 // One row of a folder compare result, up to three sides side by side.

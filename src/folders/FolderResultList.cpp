@@ -21,9 +21,6 @@ namespace {
 
 // A second writer of a busy row waits this long once, then goes on.
 constexpr auto kBusyRowWait = std::chrono::milliseconds(1000);
-constexpr unsigned char kBusy = 0x20;
-constexpr unsigned char kFileUnder = 0x40;
-constexpr unsigned char kSyncIdentical = 0x80;
 
 void FreeText(wchar_t*& p)
 {
@@ -365,14 +362,14 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
             ai_pListToAddTo = row;
         }
         row->pParent = pParent;
-        pParent->btAuxFlags |= kFileUnder;
+        pParent->btAuxFlags |= fs::kFileUnderFolder;
         ai_pLastAdded = row;
         bFileWasAdded = true;
         return commonEnd(row, true);
     }
-    if (twin->btAuxFlags & kBusy)
+    if (twin->btAuxFlags & fs::kRowBusy)
         std::this_thread::sleep_for(kBusyRowWait);
-    twin->btAuxFlags |= kBusy;
+    twin->btAuxFlags |= fs::kRowBusy;
     twin->btInsertUpdated |= static_cast<unsigned char>((row->dwStatus & 0x07) << 3);
     std::uint64_t working = twin->dwStatus;
     bool folderBit = false;
@@ -404,7 +401,7 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         else if (twin->dwStatus == 0 || disappeared)
             twin->dwStatus = row->dwStatus;
         Refresh(twin);
-        twin->btAuxFlags &= static_cast<unsigned char>(~kBusy);
+        twin->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
         for (int side = 1; side <= 3; ++side)
             Dir(twin, side) = Dir(pParent, side);
         ai_pLastAdded = twin;
@@ -432,11 +429,11 @@ int CDirResultNewList::InsertFileItem(directory_result_file_data*& ai_pListToAdd
         twin->dwStatus |= before & ~SideMask(1) & ~SideMask(2) & ~SideMask(3);
     if (m_pParentSession->GetSyncMode() && identical) {
         twin->dwStatus = before; // the next update pass removes the row
-        twin->btAuxFlags |= kSyncIdentical;
+        twin->btAuxFlags |= fs::kSyncIdentical;
     } else {
-        pParent->btAuxFlags |= kFileUnder;
+        pParent->btAuxFlags |= fs::kFileUnderFolder;
     }
-    twin->btAuxFlags &= static_cast<unsigned char>(~kBusy);
+    twin->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
     ai_pLastAdded = twin;
     return commonEnd(twin, false);
 }

@@ -9,18 +9,10 @@
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
 
-namespace {
-
-constexpr unsigned char kBusy = 0x20;
-constexpr unsigned char kRootPathRow = 0x10;
-constexpr unsigned char kSyncIdentical = 0x80;
-
-} // namespace
-
 std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParent, bool bRecursive, bool bDescend,
                                               bool bForceToUpdateItem)
 {
-    if (!m_pParentSession || !pParent || m_pParentSession->IsStopped() || (pParent->btAuxFlags & kBusy))
+    if (!m_pParentSession || !pParent || m_pParentSession->IsStopped() || (pParent->btAuxFlags & fs::kRowBusy))
         return 0;
     directory_result_file_data* r = pParent;
     if (r->pnNumFiles)
@@ -33,7 +25,7 @@ std::uint64_t CDirResultNewList::DeriveFolder(directory_result_file_data* pParen
     for (int side = 1; side <= 3; ++side)
         if (IsLoaded(side))
             loaded |= std::uint64_t(1) << (side - 1);
-    const bool rootPath = r->btAuxFlags & kRootPathRow;
+    const bool rootPath = r->btAuxFlags & fs::kRootRow;
     const bool recursiveSetting = m_pParentSession->View().GetRecursy();
     if (!r->pnNumFiles)
         r->pnNumFiles = new int[fs::kNumFilesCount]();
@@ -140,7 +132,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
         const bool refilled = P->btInsertUpdated & (1u << (2 + side));
         bool exists = Exists(P, side);
         if (!(refilled && !bGetResultOnly) && exists) {
-            if (!Dir(P, side) || !*Dir(P, side) || !IsLoaded(side) || (P->btAuxFlags & kSyncIdentical))
+            if (!Dir(P, side) || !*Dir(P, side) || !IsLoaded(side) || (P->btAuxFlags & fs::kSyncIdentical))
                 exists = false;
             else
                 exists = IsDirExist(Dir(P, side));
@@ -189,7 +181,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             if (!Exists(f, side) || !Dir(P, side) || ((f->btInsertUpdated & (1u << (2 + side))) && !bGetResultOnly))
                 continue;
             const wxString path = SideFilePath(P, f, side);
-            const bool keep = IsLoaded(side) && sideExists[side - 1] && !(f->btAuxFlags & kSyncIdentical) &&
+            const bool keep = IsLoaded(side) && sideExists[side - 1] && !(f->btAuxFlags & fs::kSyncIdentical) &&
                               IsFileExist(path.wc_str()) && !(bRemoveThird && side == 3);
             if (keep)
                 continue;
@@ -202,7 +194,7 @@ int CDirResultNewList::UpdateResultList(directory_result_file_data* pParent, boo
             f->dwStatus &= ~mask;
             lost = true;
         }
-        if ((f->dwStatus & 0x7) && !(f->btAuxFlags & kSyncIdentical)) {
+        if ((f->dwStatus & 0x7) && !(f->btAuxFlags & fs::kSyncIdentical)) {
             if (lost && bGetResultOnly) {
                 Refresh(f);
                 for (directory_result_file_data* up = P; up; up = up->pParent)
