@@ -84,6 +84,9 @@ bool CDirModes::Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad)
     bool usable[3];
     if (vd::CheckValidDirectory(texts, mode, usable) == -1)
         return false;
+    for (int side = 1; side <= 3; ++side)
+        if (usable[side - 1])
+            m_sPaths[side - 1] = texts[side - 1]; // trimmed as the pane shows it
     CFolderSettingsView view = m_session.View();
     view.SetResultOnly(bTestRescan && (bReFill || m_bAppRescanOnRefresh) ? 1 : 0);
     if (m_session.m_nFMSThreadsCounter.load() > 0 || (m_pDirResult && m_pDirResult->IsCompareRunning()))
