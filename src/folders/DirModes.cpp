@@ -1,11 +1,14 @@
 // The folder session controller: compare starts on a worker, on-demand sub-folder compares and stops.
 #include "folders/DirModes.h"
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "model/CompareModes.h"
 
 CDirModes::CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyncMode)
     : m_bDir3Mode(bDir3Mode ? 1 : 0), m_bSyncMode(bSyncMode ? 1 : 0), m_pParentSession(pParentSession),
@@ -25,6 +28,47 @@ void CDirModes::SetSidePath(int side, const wxString& sPath)
         return;
     m_sPaths[side - 1] = sPath;
     m_session.SetFileNameSet(side, !sPath.empty());
+}
+
+int CDirModes::LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool bDisableAutoCompare,
+                           bool bIgnoreFileSearch)
+{
+    if (pane < 1 || pane > 3 || (pane == 3 && !m_session.IsThreeWay()))
+        return 0;
+    // Names are stored in a fixed record field of 4096 characters.
+    constexpr std::size_t kMaxName = 4095;
+    const wxString name = sPath.Left(kMaxName);
+    m_ulArcType[pane - 1] = 0;
+    m_bRemote[pane - 1] = vd::IsRemoteFolderPath(name);
+    if (m_bRemote[pane - 1]) {
+        SetSidePath(pane, name);
+    } else {
+        const unsigned long kind = bIgnoreFileSearch ? korta_util::VD_PATH_FOLDER
+                                                     : korta_util::IsArchiveOrFolderOrFile(name, 0);
+        wxString bare = name;
+        while (bare.size() > 1 && bare.EndsWith("/"))
+            bare.RemoveLast();
+        if (korta_util::IsArchive(kind)) {
+            if (!bIgnoreFileSearch && !wxFileExists(bare))
+                return 0;
+            m_ulArcType[pane - 1] = kind;
+            SetSidePath(pane, bare);
+        } else if (kind == korta_util::VD_PATH_FOLDER && (bIgnoreFileSearch || wxDirExists(bare))) {
+            SetSidePath(pane, bare == "/" ? bare : bare + "/");
+        } else {
+            SetSidePath(pane, wxString());
+            return 0;
+        }
+    }
+    const bool allLoaded = m_session.IsFileNameSet(1) && m_session.IsFileNameSet(2) &&
+                           (!m_session.IsThreeWay() || m_session.IsFileNameSet(3));
+    if (!bDisableAutoCompare && allLoaded && (bCompare || !m_bRemote[pane - 1])) {
+        Compare(0, 0, false);
+        return 2;
+    }
+    if (m_bAppNoCompareOnLoad && !m_bRemote[pane - 1])
+        Compare(1, 1, true);
+    return 1;
 }
 
 CDirResultNew* CDirModes::GetDirResult()

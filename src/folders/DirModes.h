@@ -30,6 +30,14 @@ public:
     // The side's path (a folder ends with "/"); setting one marks the side loaded, an empty one unloads it.
     void SetSidePath(int side, const wxString& sPath);
     wxString GetSidePath(int side) const { return side >= 1 && side <= 3 ? m_sPaths[side - 1] : wxString(); }
+    // Puts one input into a pane: a folder (kept with "/" at its end), an archive file, or a remote folder. 0
+    // when nothing was loaded (another pane number, a missing folder or archive, a plain file), 2 when the
+    // load started a compare because every pane is loaded and auto compare is on, else 1.
+    int LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool bDisableAutoCompare,
+                    bool bIgnoreFileSearch);
+    // The pane holds an archive (its type code, 0 for a folder or a remote side).
+    unsigned long GetArchiveType(int pane) const { return pane >= 1 && pane <= 3 ? m_ulArcType[pane - 1] : 0; }
+    bool IsRemoteSide(int pane) const { return pane >= 1 && pane <= 3 && m_bRemote[pane - 1]; }
     // The session's result builder, made on first use.
     CDirResultNew* GetDirResult();
 
@@ -84,6 +92,8 @@ private:
     vdSessionFrameLink* m_pParentSession;
     vdFolderSession m_session;
     wxString m_sPaths[3];
+    unsigned long m_ulArcType[3] = {0, 0, 0};
+    bool m_bRemote[3] = {false, false, false};
     std::unique_ptr<CDirResultNew> m_pDirResult;
     std::thread m_worker;
     std::atomic<bool> m_bInProgress{false};

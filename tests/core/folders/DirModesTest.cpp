@@ -97,6 +97,33 @@ TEST(DirModes, NestedCompareFillsTheFolderRowAndStopEndsTheWorker)
     EXPECT_EQ(modes.Session().m_nFMSThreadsCounter.load(), 0);
 }
 
+TEST(DirModes, LoadingPanesDecidesWhatTheInputIsAndComparesWhenAllAreLoaded)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}});
+    vdtest::WriteTree(dir / "b", {{"f", "1"}});
+    dir.write("c.zip", "PK");
+    dir.write("plain.txt", "x");
+    CDirModes modes(nullptr, 0, 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 4, true, false, false), 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 3, true, false, false), 0) << "no pane 3 in a two-way session";
+    EXPECT_EQ(modes.LoadFileDir((dir / "missing").string(), 1, true, false, false), 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "plain.txt").string(), 1, true, false, false), 0);
+    EXPECT_FALSE(modes.Session().IsFileNameSet(1));
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 1, true, false, false), 1);
+    EXPECT_EQ(modes.GetSidePath(1), (dir / "a").string() + "/");
+    EXPECT_EQ(modes.LoadFileDir((dir / "c.zip").string() + "/", 2, true, true, false), 1) << "auto compare off";
+    EXPECT_EQ(modes.GetSidePath(2), (dir / "c.zip").string());
+    EXPECT_EQ(modes.GetArchiveType(2), 4u);
+    EXPECT_EQ(modes.LoadFileDir("sftp://host/folder/", 2, false, true, false), 1);
+    EXPECT_TRUE(modes.IsRemoteSide(2));
+    EXPECT_EQ(modes.LoadFileDir((dir / "b").string() + "/", 2, true, false, false), 2) << "both panes: compare";
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    vd::stRowCounts counts;
+    vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
+    EXPECT_EQ(counts.same, 1u);
+}
+
 TEST(FolderPathCheck, PanesAreTrimmedAndJudged)
 {
     vdtest::TempDir dir;
