@@ -15,7 +15,7 @@ bool get_folder_path(wxString& sFilePath);
 wxString ValidateComboFilePath(const wxString& fileName, wxChar Seperator);
 // The common leading folder of two paths.
 wxString GetLCSPath(const wxString& sPath, const wxString& sShortestPath);
-// The checksum of a local file: 1 CRC-32, 2 MD5, 4 SHA-256, 8 SHA-1, as upper-case hexadecimal; empty for a file
+// The checksum of a local file: 1 CRC-32, 2 MD5, 4 SHA-1, 8 SHA-256, as upper-case hexadecimal; empty for a file
 // that cannot be read or another kind.
 wxString GetLocalCRC(const wxString& sLocalFile, int iIntegrity);
 // Whether an XML file of the program is of this version; a file that does not parse is removed.

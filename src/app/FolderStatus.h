@@ -9,13 +9,12 @@
 #include <wx/string.h>
 
 #include "folders/FolderRecords.h"
+#include "folders/FolderState.h"
 
 class CFileExtensions;
 
 namespace korta_util {
 
-// The status bits of a folder row from its children's counter table (created, zeroed, when missing).
-std::uint64_t CreateFolderStatus(int** ppNumFiles, std::uint64_t dwOwnStatus, bool bEmptyFolder, bool bSyncMode);
 // The codes shown for the pairs of sides 1-2 and 2-3, read from the centre side.
 void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23);
 // Sync state 0-7 of a pair of side codes.

@@ -3,11 +3,12 @@
 
 #include <wx/string.h>
 
-// The integrity kinds a checksum is asked for with.
+// The integrity kinds a checksum is asked for with, numbered as the remote checksum commands (XCRC, XMD5,
+// XSHA1, XSHA256) number them, so a local and a server's checksum of one kind agree.
 inline constexpr int kHashCRC32 = 1;
 inline constexpr int kHashMD5 = 2;
-inline constexpr int kHashSHA256 = 4;
-inline constexpr int kHashSHA1 = 8;
+inline constexpr int kHashSHA1 = 4;
+inline constexpr int kHashSHA256 = 8;
 
 class CVD_CRC {
 public:

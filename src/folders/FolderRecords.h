@@ -12,6 +12,8 @@ struct vdFindData {
     std::uint64_t nFileSize = 0;
     wchar_t* ptszFileName = nullptr;
     wchar_t* ptszCRC = nullptr;
+    // Why the entry could not be taken as it is (vd::folderstatus::kScan...), 0 when it could.
+    unsigned char btScanError = 0;
 };
 using VD_WIN32_FIND_DATA = vdFindData;
 
@@ -39,6 +41,21 @@ inline constexpr int kPermissions = 21;
 inline constexpr int kFolderBit = 24;
 inline constexpr int kContentDiff = 27;
 inline constexpr std::uint64_t kFolder = std::uint64_t(1) << kFolderBit;
+// Side alone (file) or holding one-sided items (folder); a file row filled from a scan; a folder row holding
+// hidden rows; the user's mark.
+inline constexpr int kAlone = 21;
+inline constexpr std::uint64_t kFileRow = std::uint64_t(1) << 25;
+inline constexpr std::uint64_t kHoldsHidden = std::uint64_t(1) << 26;
+inline constexpr std::uint64_t kMarked = std::uint64_t(1) << 30;
+// Scan troubles of one side of an entry; the row shows them and its content is not compared.
+inline constexpr unsigned char kScanUnreadable = 1;   // the folder or file could not be opened or read
+inline constexpr unsigned char kScanLinkLoop = 2;     // a link leads back into a folder it lies in
+inline constexpr unsigned char kScanLinkOutside = 3;  // a link leads out of the compared tree; not followed
+inline constexpr unsigned char kScanVanished = 4;     // listed, then gone before it could be read
+inline constexpr unsigned char kScanChanged = 5;      // changed while it was read
+inline constexpr unsigned char kScanBadName = 6;      // a name that is not valid UTF-8
+inline constexpr unsigned char kScanDanglingLink = 7; // a link whose target does not exist
+inline constexpr unsigned char kScanNoArchiveReader = 8; // an archive side, and no archive reader to list it
 // Counters of a folder row: files in 0..29, folders in 30..59.
 inline constexpr int kNumFilesCount = 60;
 inline constexpr int kFolderCounters = 30;
@@ -48,6 +65,12 @@ inline constexpr unsigned char kRootPathMark1 = 0x10;
 // btAuxFlags: a root row; texts to be rebuilt rather than taken from the caches.
 inline constexpr unsigned char kRootRow = 0x10;
 inline constexpr unsigned char kNoCachedTexts = 0x20;
+// The same bit: a worker is changing the row (a second writer waits, the derivation skips it).
+inline constexpr unsigned char kRowBusy = kNoCachedTexts;
+// A file row was inserted or updated under this folder in the current pass.
+inline constexpr unsigned char kFileUnderFolder = 0x40;
+// A file row a sync re-compare found identical; the next update pass removes it.
+inline constexpr unsigned char kSyncIdentical = 0x80;
 } // namespace vd::folderstatus
 
 // One row of a folder compare result, up to three sides side by side.
@@ -66,6 +89,10 @@ struct directory_result_file_data {
     unsigned char btSt1 = 0, btSt2 = 0, btSt3 = 0;
     unsigned char btAutodetect = 0;
     std::uint64_t dwStatus = 0;
+    // Modification times (0 where absent) and sizes per side; a folder row's sizes sum its direct rows.
+    wxDateTime file1_modified, file2_modified, file3_modified;
+    std::uint64_t file1_filesize = 0, file2_filesize = 0, file3_filesize = 0;
+    std::uint64_t nNumberOfItems = 0;
     int* pnNumFiles = nullptr; // array new, kNumFilesCount entries
     directory_result_file_data* pParent = nullptr;
     directory_result_file_data* pNextItem = nullptr;
@@ -74,8 +101,13 @@ struct directory_result_file_data {
     directory_result_file_data* pPrevVisibleItem = nullptr;
     directory_result_file_data* pNextVisibleItem = nullptr;
     unsigned char btItemState = 0;
+    // Sides received at insertion (bits 0-2), sides refilled in this pass (3-5), being compared (6).
+    unsigned char btInsertUpdated = 0;
     unsigned char btUpdated = 0;
     unsigned char btAuxFlags = 0;
+    int nItemNum = -1;
+    // Scan trouble per side (vd::folderstatus::kScan...); a row with one is shown with it, not compared.
+    unsigned char btError1 = 0, btError2 = 0, btError3 = 0;
     int nIconFileNormal = 0; // -1 none; a fresh row is all zero
     unsigned char btActionsFlag = 0, btActionLeft = 0, btActionRight = 0;
     // Shared texts from the application's caches: never freed through a row.

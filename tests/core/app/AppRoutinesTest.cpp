@@ -104,13 +104,13 @@ TEST(AppRoutines, LocalFileChecksums)
     } rows[] = {
         {&abc, 1, "352441C2"},
         {&abc, 2, "900150983CD24FB0D6963F7D28E17F72"},
-        {&abc, 4, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
-        {&abc, 8, "A9993E364706816ABA3E25717850C26C9CD0D89D"},
+        {&abc, 4, "A9993E364706816ABA3E25717850C26C9CD0D89D"},
+        {&abc, 8, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
         {&empty, 1, "00000000"},
         {&empty, 2, "D41D8CD98F00B204E9800998ECF8427E"},
         {&large, 2, ToolHash("md5sum", large)},
-        {&large, 4, ToolHash("sha256sum", large)},
-        {&large, 8, ToolHash("sha1sum", large)},
+        {&large, 4, ToolHash("sha1sum", large)},
+        {&large, 8, ToolHash("sha256sum", large)},
         {&abc, 3, ""},
         {&abc, 16, ""},
     };

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds two trees of 100,000 files in 5,000 folders (1 % of the files changed, 0.5 % on one side only, a few
+# large files) and times bench-folder on them side by side with diff -rq (by content) and a dry run of
+# rsync -rn -i (by size and date), with the checksum and text methods after them, and a stop during the compare.
+#   bench/folder.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
+#                                      FILES=n and FOLDERS=n change the tree, default 100000 and 5000;
+#                                      BIG_MB=n sets the size of each of the four large files, default 64)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -gt 0 ]; then
+  work=$1
+else
+  work=$(mktemp -d /tmp/vd-bench-folder.XXXXXX)
+  trap 'rm -rf "$work"' EXIT
+fi
+runs=${RUNS:-3}
+files=${FILES:-100000}
+folders=${FOLDERS:-5000}
+big_mb=${BIG_MB:-64}
+mkdir -p "$work"
+if ! dpkg -l rsync 2>/dev/null | grep -q '^ii'; then
+  apt-get update >/dev/null && apt-get install -y rsync >/dev/null
+fi
+. "$root/bench/timing.sh"
+tool=$(bench_tool bench-folder)
+
+a="$work/a"; b="$work/b"
+if [ ! -d "$a" ] || [ ! -d "$b" ]; then
+  rm -rf "$a" "$b"
+  python3 - "$a" "$b" "$files" "$folders" "$big_mb" <<'PY'
+import os, random, sys
+a, b, files, folders, big_mb = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+random.seed(11)
+base = 1700000000
+# Folders two levels deep: a hundred top folders, the rest spread under them.
+paths = []
+top = max(1, folders // 50)
+for i in range(folders):
+    paths.append(f"t{i % top:03d}/s{i:05d}" if i >= top else f"t{i:03d}")
+def write(root, rel, data, mtime):
+    p = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "wb") as f:
+        f.write(data)
+    os.utime(p, (mtime, mtime))
+changed = only_a = only_b = 0
+for n in range(files):
+    rel = f"{paths[n % folders]}/file{n:06d}.dat"
+    data = random.randbytes(random.randrange(200, 6000))
+    t = base + n
+    r = random.random()
+    write(a, rel, data, t)
+    if r < 0.01:
+        d = bytearray(data); d[len(d) // 2] ^= 0xFF
+        write(b, rel, bytes(d), t + 60); changed += 1
+    elif r < 0.0125:
+        only_a += 1
+    elif r < 0.015:
+        write(b, rel, data, t)
+        write(b, rel + ".new", data, t); only_b += 1
+    else:
+        write(b, rel, data, t)
+for k in range(4):
+    rel = f"big/large{k}.bin"
+    data = random.randbytes(1 << 20) * big_mb
+    write(a, rel, data, base)
+    write(b, rel, data, base)
+print(f"tree: {files} files in {folders} folders, {changed} changed, {only_a} only in A, {only_b} only in B, "
+      f"4 x {big_mb} MiB alike")
+PY
+fi
+rows=$(find "$a" "$b" -type f | sed -e "s|^$a/||" -e "s|^$b/||" | sort -u | wc -l)
+# Both trees once through the page cache, so no tool pays for the first read.
+find "$a" "$b" -type f -print0 | xargs -0 cat >/dev/null
+
+run_series() { # NAME RUNSFILE command...
+  local name=$1 file=$2; shift 2
+  : >"$file"
+  for _ in $(seq "$runs"); do
+    bench_once "$work/$name.out" "$work/time.txt" "$@" >>"$file" || true
+  done
+}
+run_series vd-content "$work/vd-content.runs" "$tool" "$a" "$b" --method content
+run_series diff "$work/diff.runs" diff -rq "$a" "$b"
+run_series vd-size-date "$work/vd-size-date.runs" "$tool" "$a" "$b" --method size-date
+run_series rsync "$work/rsync.runs" rsync -rn -i "$a/" "$b/"
+run_series vd-checksum "$work/vd-checksum.runs" "$tool" "$a" "$b" --method checksum
+run_series vd-text "$work/vd-text.runs" "$tool" "$a" "$b" --method text
+# A stop half a second into the compare by content: how long until the compare has ended.
+"$tool" "$a" "$b" --method content --stop-after 0.5 2>"$work/stop.txt" >/dev/null || true
+# The engine's own footprint with no rows, to count memory per row above it.
+mkdir -p "$work/e1" "$work/e2"
+run_series vd-empty "$work/vd-empty.runs" "$tool" "$work/e1" "$work/e2" --method size-date
+
+bytes=$(du -sb "$a" "$b" | awk '{s += $1} END {print s}')
+echo "folder compare of $rows rows (best_s spread_s cpu_s GB/s peak_kb):"
+for name in vd-content diff vd-size-date rsync vd-checksum vd-text; do
+  echo "  $(bench_summary "$name" "$work/$name.runs" "$bytes")"
+done
+echo "  bench-folder summary (content): $(tail -n 1 "$work/vd-content.out")"
+echo "  diff -rq lines: $(wc -l <"$work/diff.out"), rsync -rn -i lines: $(wc -l <"$work/rsync.out")"
+echo "  stop: $(tail -n 1 "$work/stop.txt")"
+python3 - "$work" "$rows" <<'PY'
+import sys
+work, rows = sys.argv[1], int(sys.argv[2])
+def best(name):
+    r = min((l.split() for l in open(f"{work}/{name}.runs")), key=lambda r: float(r[0]))
+    return float(r[0]), int(r[2])
+content, diff = best("vd-content"), best("diff")
+size_date, rsync = best("vd-size-date"), best("rsync")
+empty = best("vd-empty")
+print(f"  by content / diff -rq: {content[0] / max(diff[0], 1e-3):.2f}x (goal <= 1.0)")
+print(f"  by size and date / rsync -rn -i: {size_date[0] / max(rsync[0], 1e-3):.2f}x (goal <= 0.3)")
+peak = max(content[1], size_date[1])
+print(f"  peak above an empty compare: {(peak - empty[1]) * 1024 / max(rows, 1):.0f} bytes a row, names included")
+PY

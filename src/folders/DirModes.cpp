@@ -1,0 +1,215 @@
+// The folder session controller: compare starts on a worker, on-demand sub-folder compares and stops.
+#include "folders/DirModes.h"
+
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include "folders/FolderPathCheck.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowResult.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "model/CompareModes.h"
+
+CDirModes::CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyncMode)
+    : m_bDir3Mode(bDir3Mode ? 1 : 0), m_bSyncMode(bSyncMode ? 1 : 0), m_pParentSession(pParentSession),
+      m_session(bSyncMode ? 7 : bDir3Mode ? 2 : 1)
+{
+    m_lstActions[1] = wxGetTranslation("Copy->");
+    m_lstActions[2] = wxGetTranslation("<-Copy");
+    m_lstActions[3] = wxGetTranslation("Delete");
+    m_lstActions[4] = wxGetTranslation("None");
+}
+
+CDirModes::~CDirModes() { Stop(); }
+
+void CDirModes::SetSidePath(int side, const wxString& sPath)
+{
+    if (side < 1 || side > 3)
+        return;
+    m_sPaths[side - 1] = sPath;
+    m_session.SetFileNameSet(side, !sPath.empty());
+}
+
+int CDirModes::LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool bDisableAutoCompare,
+                           bool bIgnoreFileSearch)
+{
+    if (pane < 1 || pane > 3 || (pane == 3 && !m_session.IsThreeWay()))
+        return 0;
+    // Names are stored in a fixed record field of 4096 characters.
+    constexpr std::size_t kMaxName = 4095;
+    const wxString name = sPath.Left(kMaxName);
+    m_ulArcType[pane - 1] = 0;
+    m_bRemote[pane - 1] = vd::IsRemoteFolderPath(name);
+    if (m_bRemote[pane - 1]) {
+        SetSidePath(pane, name);
+    } else {
+        const unsigned long kind = bIgnoreFileSearch ? korta_util::VD_PATH_FOLDER
+                                                     : korta_util::IsArchiveOrFolderOrFile(name, 0);
+        wxString bare = name;
+        while (bare.size() > 1 && bare.EndsWith("/"))
+            bare.RemoveLast();
+        if (korta_util::IsArchive(kind)) {
+            if (!bIgnoreFileSearch && !wxFileExists(bare))
+                return 0;
+            m_ulArcType[pane - 1] = kind;
+            SetSidePath(pane, bare);
+        } else if (kind == korta_util::VD_PATH_FOLDER && (bIgnoreFileSearch || wxDirExists(bare))) {
+            SetSidePath(pane, bare == "/" ? bare : bare + "/");
+        } else {
+            SetSidePath(pane, wxString());
+            return 0;
+        }
+    }
+    const bool allLoaded = m_session.IsFileNameSet(1) && m_session.IsFileNameSet(2) &&
+                           (!m_session.IsThreeWay() || m_session.IsFileNameSet(3));
+    if (!bDisableAutoCompare && allLoaded && (bCompare || !m_bRemote[pane - 1])) {
+        Compare(0, 0, false);
+        return 2;
+    }
+    if (m_bAppNoCompareOnLoad && !m_bRemote[pane - 1])
+        Compare(1, 1, true);
+    return 1;
+}
+
+CDirResultNew* CDirModes::GetDirResult()
+{
+    if (!m_pDirResult)
+        m_pDirResult = std::make_unique<CDirResultNew>(&m_session);
+    return m_pDirResult.get();
+}
+
+void CDirModes::InitAll()
+{
+    int set = 0;
+    for (int side = 1; side <= 3; ++side)
+        set += m_session.IsFileNameSet(side) ? 1 : 0;
+    m_bCompareNothing = set < 2;
+}
+
+int CDirModes::GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const
+{
+    return korta_util::GetDirResultStatusData(pData, LoadedSides(m_session).data(), bUpdateSummary);
+}
+
+int CDirModes::IsIdentical(std::uint64_t dwStatus) const
+{
+    return korta_util::IsIdentical(dwStatus, LoadedSides(m_session).data());
+}
+
+int CDirModes::IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly) const
+{
+    return korta_util::IsNotIdenticalOrName(index, dwStatus, bStatusOnly, LoadedSides(m_session).data());
+}
+
+int CDirModes::IsNotExist(int index, bool bFolder, const directory_result_file_data* pData) const
+{
+    return korta_util::IsNotExist(index, bFolder, pData, LoadedSides(m_session).data(), GetCompareMode());
+}
+
+wxString CDirModes::GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport,
+                                double depth, const wchar_t* ptcszHtmlSpace) const
+{
+    return korta_util::GetItemText(pData, pane, column, bTextReport, depth, ptcszHtmlSpace, m_lstActions);
+}
+
+void CDirModes::JoinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool CDirModes::Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad)
+{
+    m_bInProgress = false;
+    const int mode = m_session.GetCompareMode();
+    if (mode != 1 && mode != 2 && mode != 7)
+        return false;
+    wxString texts[3] = {m_sPaths[0], m_sPaths[1], m_sPaths[2]};
+    bool usable[3];
+    if (vd::CheckValidDirectory(texts, mode, usable) == -1)
+        return false;
+    for (int side = 1; side <= 3; ++side)
+        if (usable[side - 1])
+            m_sPaths[side - 1] = texts[side - 1]; // trimmed as the pane shows it
+    CFolderSettingsView view = m_session.View();
+    view.SetResultOnly(bTestRescan && (bReFill || m_bAppRescanOnRefresh) ? 1 : 0);
+    if (m_session.m_nFMSThreadsCounter.load() > 0 || (m_pDirResult && m_pDirResult->IsCompareRunning()))
+        return false;
+    m_sStatisticalData.clear();
+    m_sScaningData.clear();
+    m_bUpdateScanning = 1;
+    m_bInProgress = true;
+    if (m_bAppNoCompareOnLoad) {
+        if (bFMSNoCompareOnLoad) {
+            m_bFMSForceRecompareAfterLoad = true;
+        } else if (m_bFMSForceRecompareAfterLoad && m_pDirResult) {
+            m_pDirResult->SetReCompare(1);
+            m_bFMSForceRecompareAfterLoad = false;
+        }
+    }
+    const unsigned char aux = m_bResetExpandedState ? 1 : 0;
+    m_bResetExpandedState = false;
+    StartWorker(false, nullptr, bFMSNoCompareOnLoad, aux);
+    return true;
+}
+
+bool CDirModes::GetNestedResult(const wxString& path1, const wxString& path2, const wxString& path3,
+                                directory_result_file_data* pParentRow)
+{
+    if (!pParentRow || IsInProgress())
+        return false;
+    m_session.View().SetResultOnly(0);
+    m_bUpdateStatistical = 1;
+    m_bUpdateScanning = 1;
+    m_sStatisticalData.clear();
+    m_sScaningData.clear();
+    m_bInProgress = true;
+    m_sNestedFile1 = path1;
+    m_sNestedFile2 = path2;
+    m_sNestedFile3 = path3;
+    StartWorker(true, pParentRow, m_bAppNoCompareOnLoad, 0);
+    return true;
+}
+
+void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,
+                            unsigned char btAuxFlags)
+{
+    JoinWorker();
+    m_session.ClearStop();
+    CDirResultNew* builder = GetDirResult();
+    const wxString p1 = bNested ? m_sNestedFile1 : m_sPaths[0];
+    const wxString p2 = bNested ? m_sNestedFile2 : m_sPaths[1];
+    const wxString p3 = bNested ? m_sNestedFile3 : m_sPaths[2];
+    const int crc = m_session.Settings().m_bUseCRC ? 1 : 0;
+    const int integrity = crc ? m_session.Settings().m_iCRCMethodOnly : 0;
+    if (!bNested) {
+        m_btLastUsedCRCMode = crc;
+        m_btLastUsedIntegrity = integrity;
+    }
+    const int crcMode = bNested ? m_btLastUsedCRCMode : crc;
+    const int integrityMode = bNested ? m_btLastUsedIntegrity : integrity;
+    // The build scans on workers of its own and then compares on its compare thread; this worker waits for
+    // both so that the session leaves its in-progress state when the result is complete.
+    m_worker = std::thread([=, this] {
+        bool started = false;
+        builder->GetDirResult(p1, p2, p3, 0, m_session.View().GetResultOnly(), started, bNested ? 1 : 0,
+                              pParentRow, crcMode, integrityMode, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
+        m_iLastResult = started ? builder->WaitForCompare() : 0;
+        m_bInProgress = false;
+    });
+}
+
+int CDirModes::WaitForCompare()
+{
+    JoinWorker();
+    return m_iLastResult.load();
+}
+
+void CDirModes::Stop()
+{
+    m_session.RequestStop();
+    JoinWorker();
+    if (m_pDirResult)
+        m_pDirResult->WaitForCompare();
+    m_bInProgress = false;
+}

@@ -1,0 +1,102 @@
+// The controller of a folder session: its compare modes, the start of a compare and of an on-demand compare of
+// one sub-folder pair on a worker, and stopping them.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <wx/string.h>
+
+#include "folders/FolderRecords.h"
+#include "folders/FolderSession.h"
+#include "folders/SyncRules.h"
+
+class vdSessionFrameLink;
+class CDirResultNew;
+
+class CDirModes {
+public:
+    // The two-way controller (0, 0), the three-way one (1, 0) or the sync one (0, 1) of the frame's record.
+    CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyncMode);
+    virtual ~CDirModes();
+    CDirModes(const CDirModes&) = delete;
+    CDirModes& operator=(const CDirModes&) = delete;
+
+    // The compare mode this controller serves: 1 folder, 2 three-way folder, 7 folder synchronisation.
+    int GetCompareMode() const { return m_session.GetCompareMode(); }
+    bool GetSyncMode() const { return m_bSyncMode != 0; }
+    vdFolderSession& Session() { return m_session; }
+    // The side's path (a folder ends with "/"); setting one marks the side loaded, an empty one unloads it.
+    void SetSidePath(int side, const wxString& sPath);
+    wxString GetSidePath(int side) const { return side >= 1 && side <= 3 ? m_sPaths[side - 1] : wxString(); }
+    // Puts one input into a pane: a folder (kept with "/" at its end), an archive file, or a remote folder. 0
+    // when nothing was loaded (another pane number, a missing folder or archive, a plain file), 2 when the
+    // load started a compare because every pane is loaded and auto compare is on, else 1.
+    int LoadFileDir(const wxString& sPath, int pane, bool bCompare, bool bDisableAutoCompare,
+                    bool bIgnoreFileSearch);
+    // The pane holds an archive (its type code, 0 for a folder or a remote side).
+    unsigned long GetArchiveType(int pane) const { return pane >= 1 && pane <= 3 ? m_ulArcType[pane - 1] : 0; }
+    bool IsRemoteSide(int pane) const { return pane >= 1 && pane <= 3 && m_bRemote[pane - 1]; }
+    // The session's result builder, made on first use.
+    CDirResultNew* GetDirResult();
+
+    // After a validated result: nothing to compare while fewer than two sides are set.
+    void InitAll();
+    bool CompareNothing() const { return m_bCompareNothing; }
+    // Starts a compare of the set sides on a worker; bFMSNoCompareOnLoad lists them without comparing.
+    // False when it did not start (another mode, no usable pane, folder workers still counted).
+    bool Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad);
+    // Compares one sub-folder pair on demand under its folder row.
+    bool GetNestedResult(const wxString& path1, const wxString& path2, const wxString& path3,
+                         directory_result_file_data* pParentRow);
+    // Waits for the worker of the last start; its compare result (1 compared to the end, 0 stopped or refused).
+    int WaitForCompare();
+    // Asks the running compare to stop and waits until no worker of it is left.
+    void Stop();
+    bool IsInProgress() const { return m_bInProgress.load(); }
+    // What a row says, for the views, reports and merges (with the sides of this session).
+    int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
+    int IsIdentical(std::uint64_t dwStatus) const;
+    int IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly) const;
+    int IsNotExist(int index, bool bFolder, const directory_result_file_data* pData) const;
+    wxString GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport,
+                         double depth, const wchar_t* ptcszHtmlSpace) const;
+
+    wxString m_sNestedFile1, m_sNestedFile2, m_sNestedFile3;
+    bool m_bFMSForceRecompareAfterLoad = false;
+    int m_bUpdateStatistical = 1;
+    wxString m_sStatisticalData;
+    wxString m_sScaningData;
+    int m_bUpdateScanning = 1;
+    int m_nHasHiddenFilesOnCompare = 0;
+    vSyncRules m_lstRules;
+    int m_bRulesChanged = 0;
+    wxString m_sCurrentRule;
+    int m_btLastUsedCRCMode = 0;
+    int m_btLastUsedIntegrity = 0;
+    int m_bDir3Mode = 0;
+    int m_bSyncMode = 0;
+    unsigned char m_btSyncState = 0;
+    wxString m_lstActions[5];
+    bool m_bResetExpandedState = false;
+    // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
+    bool m_bAppNoCompareOnLoad = false;
+    bool m_bAppRescanOnRefresh = false;
+
+private:
+    void StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,
+                     unsigned char btAuxFlags);
+    void JoinWorker();
+
+    vdSessionFrameLink* m_pParentSession;
+    vdFolderSession m_session;
+    wxString m_sPaths[3];
+    unsigned long m_ulArcType[3] = {0, 0, 0};
+    bool m_bRemote[3] = {false, false, false};
+    std::unique_ptr<CDirResultNew> m_pDirResult;
+    std::thread m_worker;
+    std::atomic<bool> m_bInProgress{false};
+    std::atomic<int> m_iLastResult{-1};
+    bool m_bCompareNothing = true;
+};

@@ -1,0 +1,112 @@
+// Byte compares of file pairs: two open files, or a pair by its paths with the changes since the scan.
+#include "folders/FilePairBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "folders/FolderRecords.h"
+
+namespace vd {
+
+namespace {
+
+// The byte compare reads both files in blocks of this size at most, into one buffer of two blocks.
+constexpr std::uint64_t kIdentityBlock = 524288;
+
+bool ChangedSince(int fd, const stPairSide& side)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return true;
+    return static_cast<std::uint64_t>(st.st_size) != side.size ||
+           (side.mtimeMillis != 0 && std::int64_t(st.st_mtime) * 1000 != side.mtimeMillis);
+}
+
+} // namespace
+
+int CompareOpenFiles(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0, std::uint64_t ui64FileSize1,
+                     std::vector<unsigned char>& buffer, const std::atomic<bool>* pStop, int* pSpecial)
+{
+    auto special = [&](int v) {
+        if (pSpecial)
+            *pSpecial = v;
+    };
+    if (!hFile0.IsOpened() || !hFile1.IsOpened()) {
+        special(0);
+        return 5;
+    }
+    if (ui64FileSize0 != ui64FileSize1) {
+        special(ui64FileSize0 < ui64FileSize1 ? -1 : 1);
+        return 6;
+    }
+    if (ui64FileSize0 == 0) {
+        special(0);
+        return 6;
+    }
+    const std::size_t block = static_cast<std::size_t>(std::min(ui64FileSize0, kIdentityBlock));
+    // The buffer lives as long as its owner: a fresh one per pair would cost a map and its page faults.
+    if (buffer.size() < 2 * block) {
+        try {
+            buffer.resize(2 * kIdentityBlock);
+        } catch (const std::bad_alloc&) {
+            special(1);
+            return 8;
+        }
+    }
+    unsigned char* const first = buffer.data();
+    unsigned char* const second = first + block;
+    std::uint64_t remaining = ui64FileSize0;
+    while (remaining > 0) {
+        // A large pair would otherwise hold a stop for as long as it takes to read.
+        if (pStop && pStop->load(std::memory_order_relaxed))
+            return 11;
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, block));
+        if (hFile0.Read(first, want) != static_cast<ssize_t>(want)) {
+            special(1);
+            return 3;
+        }
+        if (hFile1.Read(second, want) != static_cast<ssize_t>(want)) {
+            special(1);
+            return 4;
+        }
+        const int cmp = std::memcmp(first, second, want);
+        if (cmp != 0) {
+            special(cmp < 0 ? -1 : 1);
+            return 10;
+        }
+        remaining -= want;
+    }
+    return 0;
+}
+
+stPairVerdict CompareFilePair(const stPairSide& side1, const stPairSide& side2, std::vector<unsigned char>& buffer,
+                              const std::atomic<bool>* pStop)
+{
+    namespace fs = vd::folderstatus;
+    stPairVerdict v;
+    wxFile f1, f2;
+    const int fd1 = ::open(side1.sNative.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd2 = fd1 >= 0 ? ::open(side2.sNative.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (fd1 >= 0)
+        f1.Attach(fd1);
+    if (fd2 >= 0)
+        f2.Attach(fd2);
+    if (fd1 < 0 || fd2 < 0) {
+        (fd1 >= 0 ? v.btError2 : v.btError1) = fs::kScanUnreadable;
+        return v;
+    }
+    v.answer = CompareOpenFiles(f1, f2, side1.size, side2.size, buffer, pStop, nullptr);
+    // A file that grew, shrank or was rewritten after the scan or while it was read has no verdict.
+    if (v.answer == 3 || ChangedSince(fd1, side1))
+        v.btError1 = fs::kScanChanged;
+    else if (v.answer == 4 || ChangedSince(fd2, side2))
+        v.btError2 = fs::kScanChanged;
+    return v;
+}
+
+} // namespace vd

@@ -1,0 +1,143 @@
+// A windowless text compare of two files for the folder compare, over the text session's line engine.
+#include "folders/FilePairText.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engines/LineCompareEngines.h"
+#include "folders/FolderSession.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/NativePath.h"
+#include "model/MainTextWrapper.h"
+#include "model/Result.h"
+#include "model/Text3ModeResultWrapper.h"
+#include "model/TextSessionContext.h"
+#include "model/Utf8WorkingCopy.h"
+
+namespace {
+
+// How much of a file's head the text test reads: enough for a binary file to show a NUL.
+constexpr std::size_t kTextProbe = 8192;
+
+// A text session without windows whose two line tables belong to a text data front.
+class PairSession : public vd::TextSessionContext {
+public:
+    explicit PairSession(const stTMSIgnoreOptions& o) : options(o), front(this, vd::MakeTextCompareEngines()) {}
+    int GetCompareMode() const override { return VD_MODE_TEXT; }
+    int GetSessionId() const override { return 0; }
+    int SessionAbortState() const override { return 0; }
+    void RegisterTempFile(const std::wstring&) override {}
+    int DisProgressForLTMS() const override { return 1; }
+    bool ForbidAnyProgresses() const override { return true; }
+    bool TextLite() const override { return true; }
+    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
+    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
+    CTextResultWrapper* GetTextResultWrapper() const override
+    {
+        unsigned char table = 0;
+        return front.GetTextData(table, false, false);
+    }
+    stTMSIgnoreOptions options;
+    CMainTextWrapper front;
+};
+
+// UTF-16 files by their byte-order mark, everything else as UTF-8.
+stSourceEncoding EncodingOf(const std::string& path)
+{
+    stSourceEncoding encoding;
+    unsigned char mark[2] = {0, 0};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (::read(fd, mark, 2) == 2) {
+            if (mark[0] == 0xFF && mark[1] == 0xFE)
+                encoding.iConversionType = 3;
+            else if (mark[0] == 0xFE && mark[1] == 0xFF)
+                encoding.iConversionType = 4;
+        }
+        ::close(fd);
+    }
+    return encoding;
+}
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+} // namespace
+
+namespace vd {
+
+int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const stTMSIgnoreOptions& options,
+                        const std::atomic<bool>* pStop)
+{
+    PairSession session(options);
+    session.front.CreateWrapper(0, 0);
+    session.front.SetFST(1, 1, 0);
+    unsigned char table = 0;
+    auto* wrapper = static_cast<CText3ModeResultWrapper*>(session.front.GetTextData(table, false, false));
+    if (!wrapper)
+        return -1;
+    const wxString paths[2] = {sPath1, sPath2};
+    for (unsigned char t = 0; t < 2; ++t) {
+        if (Stopped(pStop))
+            return -1;
+        const std::string native = korta_util::PathToNative(paths[t]);
+        FileByteSource source(native);
+        if (!source.IsOpen() || wrapper->LoadWorkingCopy(t, source, EncodingOf(native), false, nullptr) != 0)
+            return -1;
+    }
+    if (Stopped(pStop))
+        return -1;
+    // Two files without lines have nothing to compare: the engine answers no blocks for them.
+    if (session.front.GetRealCount(0, false) == 0 && session.front.GetRealCount(1, false) == 0)
+        return 3;
+    CResult result(&session);
+    int error = 0;
+    if (session.front.Compare(0, 1, &result, &error, 0, nullptr, false, 0) != 1 || error != 0)
+        return -1;
+    for (const ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
+        const auto kind = p->Chr();
+        if (kind == VD_KIND_ADDED || kind == VD_KIND_DELETED || kind == VD_KIND_CHANGED)
+            return 0;
+    }
+    return 3;
+}
+
+int DetectPlainTextFile(const wxString& sPath)
+{
+    const int fd = ::open(korta_util::PathToNative(sPath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char head[kTextProbe];
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (got < 0)
+        return -1;
+    // UTF-16 text carries NULs; its mark tells it from a binary file.
+    if (got >= 2 && ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
+        return 1;
+    return std::memchr(head, 0, static_cast<std::size_t>(got)) ? 2 : 1;
+}
+
+void UsePlainTextCompare(vdFolderSession& session, const stTMSIgnoreOptions& options)
+{
+    const std::atomic<bool>* stop = &session.StopFlag();
+    session.DetectFileType = [](const wxString& path) { return DetectPlainTextFile(path); };
+    session.CompareTextFilesT = [options, stop](const wxString paths[3]) {
+        if (paths[0].empty() || paths[1].empty())
+            return -1;
+        const int first = CompareTextFilePair(paths[0], paths[1], options, stop);
+        if (first < 0)
+            return -1;
+        int bits = first == 3 ? 1 : 0;
+        if (!paths[2].empty()) {
+            const int second = CompareTextFilePair(paths[2], paths[1], options, stop);
+            if (second < 0)
+                return -1;
+            bits |= second == 3 ? 2 : 0;
+        }
+        return bits;
+    };
+}
+
+} // namespace vd

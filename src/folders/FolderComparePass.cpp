@@ -1,0 +1,312 @@
+// The folder compare pass: the sides' scan trees walked level by level, names paired, filtered, turned into
+// rows of the result list and compared; scan nodes released as they are consumed.
+#include <cstdlib>
+#include <cwchar>
+
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderScan.h"
+#include "folders/FolderSession.h"
+#include "folders/FolderState.h"
+#include "folders/NameFilters.h"
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+namespace {
+
+wchar_t* Join(const wchar_t* a, const wchar_t* b, const wchar_t* c = L"")
+{
+    const wxString s = wxString(a ? a : L"") + (b ? b : L"") + c;
+    return DupWideText(s.wc_str());
+}
+
+// The level's current node of each side, and which sides the pairing takes.
+struct Step {
+    PVD_FMS_DATA node[3] = {nullptr, nullptr, nullptr};
+    bool taken[3] = {false, false, false};
+    std::uint32_t bits = 0;
+};
+
+} // namespace
+
+int CDirResultNew::CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_DATA pRoot2, PVD_FMS_DATA pRoot3,
+                                  int bExist1, int bExist2, int bExist3, PVD_FMS_RDATA pParentDirData,
+                                  PVD_FMS_RDATA& pLastInsertedItem, int bParentExist, unsigned char btCRCMode,
+                                  int& bContainsHidden, unsigned char btAuxFlags, const wchar_t* tcszPath1,
+                                  const wchar_t* tcszPath2, const wchar_t* tcszPath3,
+                                  const wchar_t* ptcszTempRootName1, const wchar_t* ptcszTempRootName2,
+                                  const wchar_t* ptcszTempRootName3, const wchar_t* ptcszTempRootRelPath1,
+                                  const wchar_t* ptcszTempRootRelPath2, const wchar_t* ptcszTempRootRelPath3,
+                                  int bCreateNewRoot)
+{
+    if (!m_pParentSession)
+        return 0;
+    CDirResultNewList& list = *m_pDirDataList;
+    PVD_FMS_DATA roots[3] = {pRoot1, pRoot2, pRoot3};
+    const bool loaded[3] = {bExist1 != 0, bExist2 != 0, bExist3 != 0};
+    PVD_FMS_RDATA level = pParentDirData;
+    if (bFirstCall) {
+        const wxString ignore = m_pParentSession->View().GetDirCompIgnoreFilter().Lower();
+        m_sDirCompIgnoreFilter = ignore;
+        m_nDirCompIgnoreLength = static_cast<int>(ignore.length());
+        m_iUseFullIgnorePath = korta_util::FirstPathCharPosition(ignore);
+        if (!(bParentExist && pParentDirData)) {
+            PVD_FMS_RDATA row = nullptr;
+            bool added = true;
+            if (!korta_util::InitDirFileData(row, added, true))
+                return 0;
+            const wchar_t* paths[3] = {tcszPath1, tcszPath2, tcszPath3};
+            const wchar_t* names[3] = {ptcszTempRootName1, ptcszTempRootName2, ptcszTempRootName3};
+            const wchar_t* rels[3] = {ptcszTempRootRelPath1, ptcszTempRootRelPath2, ptcszTempRootRelPath3};
+            for (int side = 1; side <= 3; ++side) {
+                if (!loaded[side - 1])
+                    continue;
+                if (const PVD_FMS_DATA root = roots[side - 1]) {
+                    Time(row, side) = root->FileData.ftLastWriteTime;
+                    Error(row, side) = root->FileData.btScanError;
+                }
+                if (!row->ptsRelPath)
+                    row->ptsRelPath = bCreateNewRoot ? DupWideText(L"") : Join(rels[side - 1], names[side - 1], L"/");
+                Name(row, side) = DupWideText(names[side - 1] ? names[side - 1] : L"");
+            }
+            for (int side = 1; side <= 3; ++side) {
+                if (!Name(row, side))
+                    Name(row, side) = DupWideText(L"");
+                if (paths[side - 1] && *paths[side - 1])
+                    Dir(row, side) = DupWideText(paths[side - 1]);
+            }
+            // Under a parent row (the folders leading to the compared ones) the path goes on from the parent's.
+            if (pParentDirData)
+                for (int side = 3; side >= 1; --side)
+                    if (Name(row, side) && *Name(row, side)) {
+                        std::free(row->ptsRelPath);
+                        row->ptsRelPath = Join(pParentDirData->ptsRelPath, Name(row, side), L"/");
+                        break;
+                    }
+            if (!row->ptsRelPath)
+                row->ptsRelPath = DupWideText(L"");
+            for (int side = 1; side <= 3; ++side)
+                if (loaded[side - 1]) {
+                    row->dwStatus |= std::uint64_t(1) << (side - 1);
+                    row->btInsertUpdated |= static_cast<unsigned char>(1u << (side - 1));
+                }
+            PVD_FMS_RDATA parent = pParentDirData;
+            PVD_FMS_RDATA lastAdded = nullptr;
+            bool folderAdded = false;
+            const int inserted = list.InsertFolderItem(parent, lastAdded, row, pLastInsertedItem, folderAdded,
+                                                       m_nAddedFoldersCount, bCreateNewRoot, 1);
+            if (!inserted)
+                korta_util::FreeDirFileData(row);
+            if (!parent)
+                return 0;
+            parent->btAuxFlags |= 0x07;
+            if (btAuxFlags & 1)
+                parent->btUpdated &= static_cast<unsigned char>(~0x08);
+            level = parent;
+            if (inserted) {
+                ++m_nResultItemsCount;
+                ++m_nAddedFoldersCount;
+                ++m_nAddedHere;
+            }
+        }
+        if (!level)
+            return 0;
+        level->btInsertUpdated |= 0x40;
+    }
+    if (!level)
+        return 0;
+    bool levelHidden = false;
+    bool placed = false;
+    PVD_FMS_RDATA pending = nullptr;
+    bool pendingAdded = true;
+    auto firstTaken = [](const Step& s) {
+        for (int k = 0; k < 3; ++k)
+            if (s.taken[k] && s.node[k])
+                return k;
+        return -1;
+    };
+    auto pair = [&](Step& s) {
+        unsigned char present = 0;
+        for (int k = 0; k < 3; ++k)
+            if (s.node[k])
+                present |= static_cast<unsigned char>(1u << k);
+        s.bits = CompareNames(s.node[0] ? s.node[0]->FileData.ptszFileName : nullptr,
+                              s.node[1] ? s.node[1]->FileData.ptszFileName : nullptr,
+                              s.node[2] ? s.node[2]->FileData.ptszFileName : nullptr, present);
+        for (int k = 0; k < 3; ++k) {
+            s.taken[k] = s.node[k] && !(s.bits & (kNameWait1 << k));
+            if (s.taken[k] && loaded[k])
+                m_nProgress.fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+    auto excluded = [&](const Step& s, bool folder) {
+        if (!m_bShouldSearchForIgnored)
+            return false;
+        if (m_iUseFullIgnorePath < 1) {
+            const int k = firstTaken(s);
+            return k >= 0 && IsIgnored(s.node[k]->FileData.ptszFileName, folder, wxString());
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!s.taken[k] || !s.node[k])
+                continue;
+            wxString full;
+            if (folder && Dir(level, k + 1))
+                full = wxString(Dir(level, k + 1)) + s.node[k]->FileData.ptszFileName;
+            else if (s.node[k]->ptszPath)
+                full = s.node[k]->ptszPath;
+            while (full.size() > 1 && full.EndsWith("/"))
+                full.RemoveLast();
+            if (IsIgnored(s.node[k]->FileData.ptszFileName, folder, full))
+                return true;
+        }
+        return false;
+    };
+    bool stopped = false;
+    // Files.
+    Step s;
+    for (int k = 0; k < 3; ++k)
+        s.node[k] = loaded[k] && roots[k] ? roots[k]->pFirstFile : nullptr;
+    while (s.node[0] || s.node[1] || s.node[2]) {
+        if (Stopped()) {
+            stopped = true;
+            break;
+        }
+        pair(s);
+        if (!excluded(s, false) && s.bits) {
+            if (!korta_util::InitDirFileData(pending, pendingAdded, false)) {
+                stopped = true;
+                break;
+            }
+            FillDirFileItemWithData(s.taken[0], s.taken[1], s.taken[2], s.node[0], s.node[1], s.node[2], pending);
+            PVD_FMS_RDATA lastFile = nullptr;
+            const int inserted = list.InsertFileItem(level->pFirstFile, pending, level, lastFile, pendingAdded, 1,
+                                                     pLastInsertedItem, btCRCMode, m_bFMSNoCompareOnLoad, nullptr);
+            if (inserted) {
+                ++m_nResultItemsCount;
+                ++m_nAddedHere;
+            }
+            placed = true;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!s.taken[k] || !s.node[k])
+                continue;
+            PVD_FMS_DATA next = s.node[k]->pNextItem;
+            roots[k]->pFirstFile = next;
+            korta_util::FreeScanDirFileData(s.node[k]);
+            s.node[k] = next;
+        }
+    }
+    // Folders.
+    for (int k = 0; k < 3; ++k)
+        s.node[k] = loaded[k] && roots[k] ? roots[k]->pFirstFolder : nullptr;
+    while (!stopped && (s.node[0] || s.node[1] || s.node[2])) {
+        if (Stopped()) {
+            stopped = true;
+            break;
+        }
+        pair(s);
+        if (!excluded(s, true) && s.bits) {
+            if (!korta_util::InitDirFileData(pending, pendingAdded, true)) {
+                stopped = true;
+                break;
+            }
+            FillDirFileItemWithData(s.taken[0], s.taken[1], s.taken[2], s.node[0], s.node[1], s.node[2], pending);
+            PVD_FMS_RDATA row = pending;
+            row->btAutodetect = 4;
+            const wchar_t* name = nullptr;
+            for (int side = 3; side >= 1 && !name; --side)
+                if (s.taken[side - 1] && Name(row, side))
+                    name = Name(row, side);
+            row->ptsRelPath = name ? Join(level->ptsRelPath, name, L"/") : DupWideText(level->ptsRelPath);
+            for (int side = 1; side <= 3; ++side)
+                if (loaded[side - 1] && Name(row, side) && Dir(level, side))
+                    Dir(row, side) = Join(Dir(level, side), Name(row, side), L"/");
+            row->btItemState &= static_cast<unsigned char>(~0x02);
+            row->dwStatus &= 0x7;
+            row->btInsertUpdated = static_cast<unsigned char>(row->dwStatus & 0x7);
+            PVD_FMS_RDATA parent = level;
+            PVD_FMS_RDATA lastAdded = nullptr;
+            bool folderAdded = false;
+            const int inserted = list.InsertFolderItem(parent, lastAdded, row, pLastInsertedItem, folderAdded,
+                                                       m_nAddedFoldersCount, 0, 0);
+            if (inserted) {
+                pendingAdded = true;
+                ++m_nResultItemsCount;
+                ++m_nAddedFoldersCount;
+                ++m_nAddedHere;
+            }
+            PVD_FMS_RDATA held = parent; // the inserted row, or the twin it merged into
+            if (btAuxFlags & 1)
+                held->btUpdated &= static_cast<unsigned char>(~0x08);
+            placed = true;
+            if (m_bRecursive) {
+                held->btInsertUpdated |= 0x40;
+                PVD_FMS_DATA below[3] = {nullptr, nullptr, nullptr};
+                int sub[3] = {0, 0, 0};
+                for (int k = 0; k < 3; ++k) {
+                    below[k] = s.taken[k] ? s.node[k] : nullptr;
+                    sub[k] = s.taken[k] && Exists(held, k + 1) ? 1 : 0;
+                }
+                int hidden = 0;
+                const int done = CompareFolders(0, below[0], below[1], below[2], sub[0], sub[1], sub[2], held,
+                                                pLastInsertedItem, bParentExist, btCRCMode, hidden, btAuxFlags,
+                                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr, 0);
+                held->btInsertUpdated &= static_cast<unsigned char>(~0x40);
+                levelHidden |= hidden != 0;
+                if (!done) {
+                    stopped = true;
+                } else {
+                    if (held->btAuxFlags & 0x10)
+                        held->btAuxFlags |= 0x40;
+                    if ((held->btAuxFlags & 0x40) && held->pParent)
+                        held->pParent->btAuxFlags |= 0x40;
+                    if (m_pParentSession->GetSyncMode() && !(held->btAuxFlags & 0x40) && held->pParent && inserted) {
+                        PVD_FMS_RDATA prev = nullptr;
+                        for (PVD_FMS_RDATA f = level->pFirstFolder; f && f != held; f = f->pNextItem)
+                            prev = f;
+                        (prev ? prev->pNextItem : level->pFirstFolder) = held->pNextItem;
+                        held->pNextItem = nullptr;
+                        if (pLastInsertedItem == held)
+                            pLastInsertedItem = level;
+                        list.CleanFolderList(held, true);
+                        --m_nResultItemsCount;
+                        --m_nAddedFoldersCount;
+                        --m_nAddedHere;
+                    }
+                }
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!s.taken[k] || !s.node[k])
+                continue;
+            PVD_FMS_DATA next = s.node[k]->pNextItem;
+            roots[k]->pFirstFolder = next;
+            s.node[k]->pNextItem = nullptr;
+            ClearRoot(s.node[k]);
+            s.node[k] = next;
+        }
+        if (stopped)
+            break;
+    }
+    if (!pendingAdded)
+        korta_util::FreeDirFileData(pending);
+    if (stopped) {
+        if (levelHidden)
+            level->dwStatus |= fs::kHoldsHidden;
+        return 0;
+    }
+    // Children first: the counter table is filled from them, then the level's own bits follow from it.
+    if (!placed && pParentDirData)
+        pParentDirData->btAuxFlags |= 0x40;
+    list.CompareFoldersInList(level, false, true, false, false);
+    if (levelHidden)
+        level->dwStatus |= fs::kHoldsHidden;
+    else
+        level->dwStatus &= ~fs::kHoldsHidden;
+    bContainsHidden |= levelHidden ? 1 : 0;
+    if (bFirstCall && Stopped())
+        return 0;
+    return 1;
+}

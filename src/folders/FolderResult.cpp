@@ -1,0 +1,516 @@
+// The folder result builder: the build's entry, the side scans on workers, the compare thread and the rows'
+// preparation for display.
+#include "folders/FolderResult.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cwchar>
+#include <vector>
+
+#include <wx/arrstr.h>
+
+#include "folders/FolderRowResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderScan.h"
+#include "folders/FolderSession.h"
+#include "foundation/paths/NativePath.h"
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+namespace {
+
+// Folders of one side listed at once: listing waits on the kernel's look-ups, which overlap well.
+constexpr int kScanWorkersPerSide = 4;
+
+void FreeText(wchar_t*& p)
+{
+    std::free(p);
+    p = nullptr;
+}
+
+wxString LastToken(const wxString& path)
+{
+    wxString p = path;
+    while (p.size() > 1 && p.EndsWith("/"))
+        p.RemoveLast();
+    const int slash = p.Find('/', true);
+    return slash == wxNOT_FOUND ? p : p.Mid(slash + 1);
+}
+
+bool IsPlainFile(const wxString& path)
+{
+    struct stat st {};
+    wxString p = path;
+    while (p.size() > 1 && p.EndsWith("/"))
+        p.RemoveLast();
+    return ::stat(korta_util::PathToNative(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+CDirResultNew::CDirResultNew(vdFolderSession* pParentSession)
+    : m_pDirDataList(std::make_unique<CDirResultNewList>(pParentSession, this)), m_pParentSession(pParentSession)
+{
+}
+
+CDirResultNew::~CDirResultNew()
+{
+    if (m_pParentSession)
+        m_pParentSession->RequestStop();
+    JoinWorkers();
+    ClearRoot(m_pRoot1);
+    ClearRoot(m_pRoot2);
+    ClearRoot(m_pRoot3);
+    m_pDirDataList->RemoveFolders();
+}
+
+void CDirResultNew::JoinWorkers()
+{
+    for (std::thread& t : m_scanThreads)
+        if (t.joinable())
+            t.join();
+    if (m_compareThread.joinable())
+        m_compareThread.join();
+}
+
+bool CDirResultNew::Stopped() const { return !m_pParentSession || m_pParentSession->IsStopped(); }
+
+void CDirResultNew::ClearRoot(PVD_FMS_DATA& pStart)
+{
+    if (!pStart)
+        return;
+    PVD_FMS_DATA* roots[3] = {&m_pRoot1, &m_pRoot2, &m_pRoot3};
+    // Depth first without recursion on the stack for every level: long chains of one-folder levels stay cheap.
+    for (PVD_FMS_DATA f = pStart->pFirstFolder; f;) {
+        PVD_FMS_DATA next = f->pNextItem;
+        ClearRoot(f);
+        f = next;
+    }
+    for (PVD_FMS_DATA f = pStart->pFirstFile; f;) {
+        PVD_FMS_DATA next = f->pNextItem;
+        korta_util::FreeScanDirFileData(f);
+        f = next;
+    }
+    PVD_FMS_DATA node = pStart;
+    korta_util::FreeScanDirFileData(node);
+    for (PVD_FMS_DATA* root : roots)
+        if (*root == pStart && root != &pStart)
+            *root = nullptr;
+    pStart = nullptr;
+}
+
+void CDirResultNew::ResetVisible()
+{
+    if (m_bReNumberStarted)
+        return;
+    m_bReNumberStarted = 1;
+    m_pDirDataList->ResetVisible(GetRootItem());
+    m_bReNumberStarted = 0;
+}
+
+void CDirResultNew::FlipFrames(int left, int right)
+{
+    m_pDirDataList->FlipFolderData(static_cast<unsigned char>(left), static_cast<unsigned char>(right), nullptr, true);
+}
+
+std::uint32_t CDirResultNew::CompareNames(const wchar_t* ptszPath1, const wchar_t* ptszPath2,
+                                          const wchar_t* ptszPath3, unsigned char btLoaded)
+{
+    const wchar_t* names[3] = {ptszPath1, ptszPath2, ptszPath3};
+    const wchar_t* smallest = nullptr;
+    for (int k = 0; k < 3; ++k)
+        if ((btLoaded & (1u << k)) && names[k] && (!smallest || std::wcscmp(names[k], smallest) < 0))
+            smallest = names[k];
+    if (!smallest)
+        return 0;
+    int equal = 0;
+    for (int k = 0; k < 3; ++k)
+        equal += (btLoaded & (1u << k)) && names[k] && std::wcscmp(names[k], smallest) == 0 ? 1 : 0;
+    std::uint32_t out = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (!(btLoaded & (1u << k)) || !names[k])
+            continue;
+        if (std::wcscmp(names[k], smallest) != 0)
+            out |= kNameWait1 << k;
+        else
+            out |= (equal > 1 ? kNamePaired1 : kNameAlone1) << k;
+    }
+    return out;
+}
+
+void CDirResultNew::FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, directory_file_data* pTempItem1,
+                                            directory_file_data* pTempItem2, directory_file_data* pTempItem3,
+                                            directory_result_file_data* pDirFileData)
+{
+    if (!pDirFileData)
+        return;
+    pDirFileData->dwStatus |= fs::kFileRow;
+    const int fill[3] = {bFill1, bFill2, bFill3};
+    directory_file_data* nodes[3] = {pTempItem1, pTempItem2, pTempItem3};
+    for (int side = 1; side <= 3; ++side) {
+        directory_file_data* node = nodes[side - 1];
+        if (!fill[side - 1] || !node)
+            continue;
+        vdFindData& d = node->FileData;
+        if (!Name(pDirFileData, side))
+            std::swap(Name(pDirFileData, side), d.ptszFileName);
+        wchar_t*& crc = Crc(pDirFileData, side);
+        if (d.ptszCRC && (!crc || std::wcscmp(crc, d.ptszCRC) != 0)) {
+            FreeText(crc);
+            std::swap(crc, d.ptszCRC);
+        }
+        pDirFileData->dwStatus |= (std::uint64_t(1) << (side - 1)) | (std::uint64_t(1) << (17 + side));
+        Size(pDirFileData, side) = d.nFileSize;
+        Time(pDirFileData, side) = d.ftLastWriteTime;
+        Error(pDirFileData, side) = d.btScanError;
+    }
+}
+
+int CDirResultNew::FillTreeItemWithData(int bFolder, directory_result_file_data* pFileData,
+                                        directory_result_file_data*& pLastInsertedItem, int bUpdate, int bClearAll)
+{
+    if (!pFileData || !m_pParentSession)
+        return 0;
+    if (!(pFileData->btUpdated & 0x08))
+        pFileData->btItemState |= 0x03;
+    if (bUpdate) {
+        if (pLastInsertedItem && pLastInsertedItem != pFileData) {
+            pFileData->pPrevVisibleItem = pLastInsertedItem;
+            pFileData->pNextVisibleItem = pLastInsertedItem->pNextVisibleItem;
+            if (pLastInsertedItem->pNextVisibleItem)
+                pLastInsertedItem->pNextVisibleItem->pPrevVisibleItem = pFileData;
+            pLastInsertedItem->pNextVisibleItem = pFileData;
+        }
+        pFileData->nItemNum = static_cast<int>(m_nAddedHere);
+        pLastInsertedItem = pFileData;
+    }
+    if (bFolder)
+        pFileData->btItemState |= fs::kOwnsPaths;
+    korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(), true);
+    if (bClearAll)
+        korta_util::ClearOutPutDirFileData(pFileData);
+    if (m_pParentSession->GetSyncMode() && !bFolder && !(pFileData->btAuxFlags & 0x10) &&
+        (pFileData->btAuxFlags & 0x0F) == 2) {
+        pFileData->btItemState &= static_cast<unsigned char>(~0x03);
+        if (m_nResultItemsCount > 1)
+            --m_nResultItemsCount;
+    }
+    return 1;
+}
+
+void CDirResultNew::UpdateTreeItemData(directory_result_file_data* pFileData, int /*bJustUpdate*/, int bClearAll,
+                                       int /*bFillData*/)
+{
+    if (!pFileData || !m_pParentSession)
+        return;
+    korta_util::GetDirResultStatusData(pFileData, LoadedSides(*m_pParentSession).data(),
+                                       (pFileData->btAuxFlags & 0x07) != 0x07);
+    if (bClearAll)
+        korta_util::ClearOutPutDirFileData(pFileData);
+}
+
+bool CDirResultNew::IsIgnored(const wchar_t* name, bool bFolder, const wxString& fullPath) const
+{
+    return m_pFilters && m_pFilters->IsIgnored(name, bFolder, fullPath.empty() ? nullptr : fullPath.wc_str());
+}
+
+void CDirResultNew::StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity)
+{
+    if (ptsFolder.empty() || !m_pParentSession || side < 1 || side > 3)
+        return;
+    m_btScanning[side - 1] = 1;
+    PVD_FMS_DATA* root = side == 1 ? &m_pRoot1 : side == 2 ? &m_pRoot2 : &m_pRoot3;
+    stScanOptions options;
+    options.bRecursive = m_bRecursive != 0;
+    options.iIntegrity = btIntegrity;
+    options.bFollowOutsideLinks = m_pParentSession->Settings().m_bFollowOutsideLinks != 0;
+    options.pStop = &m_pParentSession->StopFlag();
+    options.nWorkers = kScanWorkersPerSide;
+    m_scanThreads[side - 1] = std::thread([this, root, ptsFolder, side, options] {
+        CFolderScan scan(options);
+        scan.AddSubFolderToList(*root, ptsFolder, true);
+        m_btScanning[side - 1] = 0;
+    });
+}
+
+int CDirResultNew::WaitForCompare()
+{
+    if (m_compareThread.joinable())
+        m_compareThread.join();
+    return m_iCompareResult.load();
+}
+
+int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, const wxString& sPath3,
+                                int /*bInRecurs*/, int bGetResultOnly, bool& bCompareStarted, int bParentExist,
+                                PVD_FMS_RDATA pParentItem, int btCRCMode, int btIntegrityMode,
+                                unsigned char /*btNested*/, bool bFMSNoCompareOnLoad, unsigned char btAuxFlags)
+{
+    if (!m_pParentSession)
+        return 0;
+    vdFolderSession& session = *m_pParentSession;
+    if (session.m_nFMSThreadsCounter.load() > 0 || (bParentExist && !pParentItem) || IsCompareRunning())
+        return 0;
+    JoinWorkers();
+    const bool threeWay = session.IsThreeWay();
+    wxString paths[3] = {sPath1, sPath2, threeWay ? sPath3 : wxString()};
+    CFolderSettingsView view = session.View();
+    const wxString ignore = view.GetDirCompIgnoreFilter();
+    const wxString match = view.GetDirCompMatchFilter();
+    bool anySet = false;
+    for (int side = 1; side <= 3; ++side)
+        anySet |= session.IsFileNameSet(side);
+    m_bShouldSearchForIgnored = !ignore.empty() || (!match.empty() && anySet);
+    m_sDirCompMatchFilter = match;
+    m_bFMSNoCompareOnLoad = bFMSNoCompareOnLoad;
+    m_bShouldSearchForHidden = 0;
+    m_bRecursive = view.GetRecursy();
+    if (m_bReCompare) {
+        if (!bParentExist || !pParentItem) {
+            m_pDirDataList->RemoveFolders();
+        } else {
+            m_pDirDataList->CleanFilesList(pParentItem->pFirstFile);
+            m_pDirDataList->CleanFolderList(pParentItem->pFirstFolder, false);
+        }
+    }
+    bool createNewRoot = false;
+    if (!bParentExist && !m_pDirDataList->FindResultRoot(paths[0].wc_str(), paths[1].wc_str(), paths[2].wc_str())) {
+        createNewRoot = true;
+        view.SetResultOnly(0);
+        bGetResultOnly = 0;
+    }
+    m_nAddedFoldersCount = m_pDirDataList->GetFoldersCount(nullptr);
+    m_bRemoveThird = 0;
+    m_nAddedHere = 0;
+    m_bGetResultOnly = bGetResultOnly;
+    m_bParentExist = bParentExist;
+    m_bCreateNewRoot = createNewRoot ? 1 : 0;
+    m_pParentItem = pParentItem;
+    m_bSearchRemoved = m_nResultItemsCount != 0;
+    m_tszPathToExtract1 = paths[0];
+    m_tszPathToExtract2 = paths[1];
+    m_tszPathToExtract3 = paths[2];
+    m_nProgress = 0;
+    m_iCompareResult = -1;
+    if (!anySet || view.GetResultOnly()) {
+        if (!anySet)
+            m_pDirDataList->SetRootItem(nullptr);
+        return 0;
+    }
+    ++session.m_nFMSThreadsCounter;
+    m_pDirDataList->SetReComapre(m_bReCompare);
+    wxString rootNames[3], rootRelPaths[3];
+    const bool set[3] = {session.IsFileNameSet(1) && !paths[0].empty(), session.IsFileNameSet(2) && !paths[1].empty(),
+                         threeWay && session.IsFileNameSet(3) && !paths[2].empty()};
+    int newRoot = createNewRoot ? 1 : 0;
+    PVD_FMS_RDATA rootParent = bParentExist ? pParentItem
+                                            : AddRootsToResult(&newRoot, paths, set, rootNames, rootRelPaths, btAuxFlags);
+    if (!bParentExist && rootParent)
+        pParentItem = rootParent;
+    const bool parentExist = bParentExist != 0;
+    PVD_FMS_DATA* roots[3] = {&m_pRoot1, &m_pRoot2, &m_pRoot3};
+    unsigned char archiveSides = 0;
+    for (int side = 1; side <= 3; ++side) {
+        if (paths[side - 1].empty() || !session.IsFileNameSet(side))
+            continue;
+        if (IsPlainFile(paths[side - 1])) {
+            // No archive reader exists yet: the side is shown as a root that could not be listed.
+            auto* node = new (std::nothrow) directory_file_data{};
+            if (node) {
+                node->FileData.ptszFileName = DupWideText(paths[side - 1].wc_str());
+                node->FileData.btScanError = fs::kScanNoArchiveReader;
+                node->dwItemsCount = 1;
+            }
+            *roots[side - 1] = node;
+            archiveSides |= static_cast<unsigned char>(1u << (side - 1));
+            continue;
+        }
+        StartSubFolderScanThread(paths[side - 1], side, btCRCMode ? btIntegrityMode : 0);
+    }
+    for (std::thread& t : m_scanThreads)
+        if (t.joinable())
+            t.join();
+    if (Stopped()) {
+        ClearRoot(m_pRoot1);
+        ClearRoot(m_pRoot2);
+        ClearRoot(m_pRoot3);
+        --session.m_nFMSThreadsCounter;
+        m_iCompareResult = 0;
+        return 0;
+    }
+    m_pFilters = m_bShouldSearchForIgnored
+                     ? std::make_unique<korta_util::CNameFilters>(korta_util::CNameFilters::ForCompare(ignore, match))
+                     : nullptr;
+    m_bCompareRunning = true;
+    bCompareStarted = true;
+    const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2), threeWay && session.IsFileNameSet(3)};
+    m_compareThread = std::thread([=, this] {
+        PVD_FMS_RDATA last = pParentItem;
+        int hidden = 0;
+        const int result = CompareFolders(
+            1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, parentExist ? 1 : 0,
+            static_cast<unsigned char>(btCRCMode), hidden, btAuxFlags, paths[0].wc_str(), paths[1].wc_str(),
+            paths[2].wc_str(), rootNames[0].wc_str(), rootNames[1].wc_str(), rootNames[2].wc_str(),
+            rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
+        if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
+            root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
+        ClearRoot(m_pRoot1);
+        ClearRoot(m_pRoot2);
+        ClearRoot(m_pRoot3);
+        if (result)
+            m_bReCompare = 0;
+        m_pDirDataList->SetReComapre(0);
+        m_iCompareResult = result;
+        --m_pParentSession->m_nFMSThreadsCounter;
+        m_bCompareRunning = false;
+    });
+    (void)archiveSides;
+    return 0;
+}
+
+PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],
+                                              wxString outNames[3], wxString outRelPaths[3], unsigned char btAuxFlags)
+{
+    if (!m_pParentSession || !(set[0] || set[1] || set[2]))
+        return nullptr;
+    std::vector<wxString> tokens[3];
+    for (int k = 0; k < 3; ++k)
+        if (set[k]) {
+            const wxArrayString parts = wxSplit(paths[k], '/', 0);
+            tokens[k].assign(parts.begin(), parts.end());
+        }
+    if (!m_pParentSession->View().GetUseShortRoot()) {
+        // No rows: the compare's root row is named "../" and the compared folder's name.
+        for (int k = 0; k < 3; ++k)
+            if (set[k]) {
+                outNames[k] = "../" + LastToken(paths[k]);
+                outRelPaths[k] = "../" + paths[k];
+            }
+        return nullptr;
+    }
+    const int createNewRoot = pbCreateNewRoot ? *pbCreateNewRoot : 0;
+    if (pbCreateNewRoot)
+        *pbCreateNewRoot = 0;
+    std::size_t at[3] = {0, 0, 0};
+    bool active[3] = {false, false, false};
+    bool anyToken = false;
+    for (int k = 0; k < 3; ++k) {
+        if (!set[k])
+            continue;
+        if (!tokens[k].empty() && tokens[k][0].empty() && tokens[k].size() > 1)
+            at[k] = 1;
+        anyToken |= at[k] < tokens[k].size() && !tokens[k][at[k]].empty();
+    }
+    if (!anyToken) {
+        for (int k = 0; k < 3; ++k)
+            if (set[k])
+                outNames[k] = outRelPaths[k] = paths[k];
+        return nullptr;
+    }
+    CDirResultNewList& list = *m_pDirDataList;
+    PVD_FMS_RDATA last = nullptr;
+    auto insert = [&](PVD_FMS_RDATA row, PVD_FMS_RDATA parent, int newRoot) -> PVD_FMS_RDATA {
+        PVD_FMS_RDATA at = parent;
+        PVD_FMS_RDATA lastAdded = nullptr;
+        PVD_FMS_RDATA lastInserted = nullptr;
+        bool added = false;
+        const int inserted = list.InsertFolderItem(at, lastAdded, row, lastInserted, added, m_nAddedFoldersCount,
+                                                   newRoot, 0);
+        if (!inserted) {
+            if (at && at != parent)
+                for (int side = 1; side <= 3; ++side)
+                    if (!Name(at, side) && Name(row, side))
+                        Name(at, side) = DupWideText(Name(row, side));
+            korta_util::FreeDirFileData(row);
+        } else {
+            ++m_nResultItemsCount;
+            ++m_nAddedFoldersCount;
+            ++m_nAddedHere;
+        }
+        if (!at || at == parent)
+            return nullptr;
+        at->btAuxFlags |= 0x07 | 0x10;
+        if (btAuxFlags & 1)
+            at->btUpdated &= static_cast<unsigned char>(~0x08);
+        return at;
+    };
+    // The file-system root, named "/" on every side.
+    PVD_FMS_RDATA row = nullptr;
+    bool fresh = true;
+    if (!korta_util::InitDirFileData(row, fresh, true))
+        return nullptr;
+    for (int k = 0; k < 3; ++k) {
+        if (!set[k])
+            continue;
+        Name(row, k + 1) = DupWideText(L"/");
+        Dir(row, k + 1) = DupWideText(L"/");
+        row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
+        if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty())
+            row->btItemState |= static_cast<unsigned char>(0x10 << k);
+        else
+            active[k] = true;
+        if (active[k])
+            row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
+    }
+    row->ptsRelPath = DupWideText(L"");
+    row->btAuxFlags |= 0x10;
+    last = insert(row, nullptr, createNewRoot);
+    if (!last)
+        return nullptr;
+    // One row per depth while a side still has folders above its compared one.
+    for (;;) {
+        row = nullptr;
+        fresh = true;
+        if (!korta_util::InitDirFileData(row, fresh, true))
+            return last;
+        bool any = false;
+        int highest = -1;
+        wxString token[3];
+        for (int k = 0; k < 3; ++k) {
+            if (!set[k])
+                continue;
+            if (!active[k]) {
+                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                continue;
+            }
+            token[k] = tokens[k][at[k]];
+            Name(row, k + 1) = DupWideText(token[k].wc_str());
+            ++at[k];
+            if (at[k] >= tokens[k].size() || tokens[k][at[k]].empty()) {
+                outNames[k] = token[k];
+                outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+                row->btItemState |= static_cast<unsigned char>(0x10 << k);
+                active[k] = false;
+                continue;
+            }
+            any = true;
+            highest = k;
+        }
+        if (!any) {
+            korta_util::FreeDirFileData(row);
+            break;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (!set[k])
+                continue;
+            const wxString parentPath = Dir(last, k + 1) ? wxString(Dir(last, k + 1)) : wxString();
+            Dir(row, k + 1) = DupWideText((active[k] ? parentPath + token[k] + "/" : parentPath).wc_str());
+            if (active[k]) {
+                row->dwStatus |= (std::uint64_t(1) << k) | (std::uint64_t(1) << (18 + k));
+                row->btInsertUpdated |= static_cast<unsigned char>(1u << k);
+            }
+        }
+        row->ptsRelPath = DupWideText(
+            (wxString(last->ptsRelPath ? last->ptsRelPath : L"") + token[highest] + "/").wc_str());
+        row->btAuxFlags |= 0x10;
+        PVD_FMS_RDATA placed = insert(row, last, 0);
+        if (!placed)
+            break;
+        last = placed;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (set[k])
+            outRelPaths[k] = last->ptsRelPath ? wxString(last->ptsRelPath) : wxString();
+    return last;
+}

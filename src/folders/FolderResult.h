@@ -1,0 +1,117 @@
+// The builder of a folder compare result: scans the sides on workers, pairs and compares them on a compare
+// thread into the session's result list.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <wx/string.h>
+
+#include "folders/FolderRecords.h"
+#include "folders/FolderResultList.h"
+#include "folders/NameFilters.h"
+
+class vdFolderSession;
+
+using PVD_FMS_DATA = directory_file_data*;
+using PVD_FMS_RDATA = directory_result_file_data*;
+
+// CompareNames bits: side waits, side alone, side paired (side 1, 2, 3 in each group).
+inline constexpr std::uint32_t kNameWait1 = 0x001;
+inline constexpr std::uint32_t kNameAlone1 = 0x008;
+inline constexpr std::uint32_t kNamePaired1 = 0x040;
+
+class CDirResultNew {
+public:
+    explicit CDirResultNew(vdFolderSession* pParentSession);
+    virtual ~CDirResultNew();
+    CDirResultNew(const CDirResultNew&) = delete;
+    CDirResultNew& operator=(const CDirResultNew&) = delete;
+
+    // Scans the sides (each on a worker) and starts the compare thread; paths of folders end with "/".
+    // bCompareStarted tells that a compare thread was started. 0 when a thread was started, or when the build
+    // was refused or stopped.
+    int GetDirResult(const wxString& sPath1, const wxString& sPath2, const wxString& sPath3, int bInRecurs,
+                     int bGetResultOnly, bool& bCompareStarted, int bParentExist, PVD_FMS_RDATA pParentItem,
+                     int btCRCMode, int btIntegrityMode, unsigned char btNested, bool bFMSNoCompareOnLoad,
+                     unsigned char btAuxFlags);
+    // Waits for the compare thread of the last build; its result: 1 compared to the end, 0 stopped or failed,
+    // -1 when no compare ran.
+    int WaitForCompare();
+    bool IsCompareRunning() const { return m_bCompareRunning.load(); }
+
+    static std::uint32_t CompareNames(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
+                                      unsigned char btLoaded);
+    static void FillDirFileItemWithData(int bFill1, int bFill2, int bFill3, directory_file_data* pTempItem1,
+                                        directory_file_data* pTempItem2, directory_file_data* pTempItem3,
+                                        directory_result_file_data* pDirFileData);
+    int FillTreeItemWithData(int bFolder, directory_result_file_data* pFileData,
+                             directory_result_file_data*& pLastInsertedItem, int bUpdate, int bClearAll);
+    void UpdateTreeItemData(directory_result_file_data* pFileData, int bJustUpdate, int bClearAll, int bFillData);
+
+    // With "Display root directories" on, the rows of the folders that lead from the file-system root to the
+    // compared folders, one row per depth; the deepest, or null (then outNames and outRelPaths hold the short
+    // "../" names). Consumes *pbCreateNewRoot with the first insertion.
+    PVD_FMS_RDATA AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],
+                                   wxString outNames[3], wxString outRelPaths[3], unsigned char btAuxFlags);
+    // Releases a scan tree and nulls the pointer (and the side's root when it was one).
+    void ClearRoot(PVD_FMS_DATA& pStart);
+    PVD_FMS_RDATA GetRootItem() const { return m_pDirDataList ? m_pDirDataList->GetFirstFolderItem() : nullptr; }
+    CDirResultNewList* GetList() const { return m_pDirDataList.get(); }
+    void ResetVisible();
+    void SetReCompare(int value) { m_bReCompare = value; }
+    void FlipFrames(int left, int right);
+    // Rows placed so far by the pass, for progress.
+    std::uint64_t ProgressPosition() const { return m_nProgress.load(std::memory_order_relaxed); }
+
+    // The compare pass over one level (top level with bFirstCall); 1 when compared to its end.
+    int CompareFolders(int bFirstCall, PVD_FMS_DATA pRoot1, PVD_FMS_DATA pRoot2, PVD_FMS_DATA pRoot3, int bExist1,
+                       int bExist2, int bExist3, PVD_FMS_RDATA pParentDirData, PVD_FMS_RDATA& pLastInsertedItem,
+                       int bParentExist, unsigned char btCRCMode, int& bContainsHidden, unsigned char btAuxFlags,
+                       const wchar_t* tcszPath1, const wchar_t* tcszPath2, const wchar_t* tcszPath3,
+                       const wchar_t* ptcszTempRootName1, const wchar_t* ptcszTempRootName2,
+                       const wchar_t* ptcszTempRootName3, const wchar_t* ptcszTempRootRelPath1,
+                       const wchar_t* ptcszTempRootRelPath2, const wchar_t* ptcszTempRootRelPath3,
+                       int bCreateNewRoot);
+
+    int m_bRemoveThird = 0;
+    std::uint64_t m_nResultItemsCount = 0;
+    std::uint64_t m_nAddedFoldersCount = 0;
+    std::uint32_t m_nAddedHere = 0;
+
+private:
+    bool Stopped() const;
+    void StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity);
+    bool IsIgnored(const wchar_t* name, bool bFolder, const wxString& fullPath) const;
+    void JoinWorkers();
+
+    PVD_FMS_DATA m_pRoot1 = nullptr, m_pRoot2 = nullptr, m_pRoot3 = nullptr;
+    std::atomic<unsigned char> m_btScanning[3] = {0, 0, 0};
+    std::thread m_scanThreads[3];
+    std::thread m_compareThread;
+    std::atomic<bool> m_bCompareRunning{false};
+    std::atomic<int> m_iCompareResult{-1};
+    std::atomic<std::uint64_t> m_nProgress{0};
+    std::unique_ptr<CDirResultNewList> m_pDirDataList;
+    vdFolderSession* m_pParentSession;
+    int m_bShouldSearchForIgnored = 0;
+    int m_bShouldSearchForHidden = 0;
+    bool m_bFMSNoCompareOnLoad = false;
+    wxString m_sDirCompMatchFilter;
+    int m_bRecursive = 0;
+    int m_bReCompare = 0;
+    int m_bCreateNewRoot = 1;
+    int m_bSearchRemoved = 1;
+    int m_bGetResultOnly = 0;
+    int m_bParentExist = 0;
+    PVD_FMS_RDATA m_pParentItem = nullptr;
+    wxString m_tszPathToExtract1, m_tszPathToExtract2, m_tszPathToExtract3;
+    int m_bReNumberStarted = 0;
+    wxString m_sDirCompIgnoreFilter;
+    int m_nDirCompIgnoreLength = 0;
+    int m_iUseFullIgnorePath = -1;
+    std::unique_ptr<korta_util::CNameFilters> m_pFilters;
+};

@@ -1,0 +1,127 @@
+// The result rows of one folder session as a tree: insertion and merging, file identity, the root cache,
+// visible numbering and show filter, folder states from their children, the update pass and side swaps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+#include "folders/FolderRecords.h"
+
+class vdFolderSession;
+class CDirResultNew;
+
+
+// One entry of the cache of built result roots.
+struct stDirsList {
+    directory_result_file_data* pItem = nullptr;
+    stDirsList* pNext = nullptr;
+    int bShortRoot = 0;
+};
+
+class CDirResultNewList {
+public:
+    CDirResultNewList(vdFolderSession* pParentSession, CDirResultNew* pBuilder = nullptr);
+    ~CDirResultNewList();
+    CDirResultNewList(const CDirResultNewList&) = delete;
+    CDirResultNewList& operator=(const CDirResultNewList&) = delete;
+
+    // Inserting rows.
+    int InsertFolderItem(directory_result_file_data*& pParent, directory_result_file_data*& pLastAddedItem,
+                         directory_result_file_data* pDirDataToAdd, directory_result_file_data*& pLastInsertedItem,
+                         bool& bFolderWasAdded, std::uint64_t nAddedItemsCount, int bCreateNewRoot, int bTempRoot);
+    int InsertFileItem(directory_result_file_data*& ai_pListToAddTo, directory_result_file_data* pFileDataToAdd,
+                       directory_result_file_data* pParent, directory_result_file_data*& ai_pLastAdded,
+                       bool& bFileWasAdded, int bCompareFiles, directory_result_file_data*& pLastInsertedItem,
+                       unsigned char btCRCMode, bool bFMSNoCompareOnLoad, void* pProgress);
+    void RemoveFilesFromList(unsigned char btFile, directory_result_file_data* ai_pListToRemoveFrom);
+
+    // File identity.
+    std::uint64_t CompareFiles(directory_result_file_data* pDirData, directory_result_file_data* pFileData, bool b1,
+                               bool b2, bool b3, unsigned char btCRCMode, bool& bIdentical, bool bFMSNoCompareOnLoad,
+                               void* pProgress);
+    int Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
+                  unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2, unsigned char btCRCMode,
+                  void* pProgress);
+    // 0 identical; 3, 4 short reads; 5 not open; 6 sizes differ (or both empty); 8 no memory; 10 bytes differ;
+    // 11 stopped.
+    int IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0, std::uint64_t ui64FileSize1,
+                         void* pProgress, int* pIFDSpecialRet);
+
+    // Releasing rows.
+    void CleanFilesList(directory_result_file_data*& pFilesList);
+    void CleanFolderList(directory_result_file_data*& pItemToPass, bool bJustCurrentItem);
+    int RemoveFolderFromList(directory_result_file_data*& pFolderToRemove, directory_result_file_data*& pPrevFolder);
+    void RemoveFolders();
+
+    // Swapping sides (1, 2), (1, 3) or (2, 3).
+    void FlipDirFileData(unsigned char btLeft, unsigned char btRight, directory_result_file_data* pFileDirData);
+    void FlipFolderData(unsigned char btLeft, unsigned char btRight, directory_result_file_data* pStartItem,
+                        bool bFirstCall);
+
+    // Roots, show filter and numbering.
+    directory_result_file_data* FindResultRoot(const wchar_t* ptcszPath1, const wchar_t* ptcszPath2,
+                                               const wchar_t* ptcszPath3);
+    int GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2, const wchar_t* ptszPath3,
+                             directory_result_file_data*& pDirData, bool bFirstCall);
+    directory_result_file_data* ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
+                                         bool& bContainsHidden, bool bCompareIsRunning,
+                                         directory_result_file_data* pPrevVisibleItem, int iRemoveHiddenAndMarked);
+    int FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const;
+    void ResetVisible(directory_result_file_data* pStart);
+    void GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const;
+    void ShowChild(directory_result_file_data* pStart, bool bShow);
+
+    // Folder states and the update pass.
+    std::uint64_t CompareFoldersInList(directory_result_file_data* pParent, bool bRecursive, bool bJustCompare,
+                                       bool bFillData, bool bForceToUpdateItem);
+    std::uint64_t UpdateParentsInList(directory_result_file_data* pParent, bool bRecursive, bool bJustCompare,
+                                      bool bFillData, bool bForceToUpdateItem);
+    int UpdateResultList(directory_result_file_data* pParent, bool bFirstCall, bool bRemoveThird,
+                         bool bShouldSearchForIgnored, bool bGetResultOnly, bool bFTP1, bool bFTP2, bool bFTP3);
+    void ClearUpdated(directory_result_file_data* pParent);
+    static bool IsFileExist(const wchar_t* tcszPath);
+    static bool IsDirExist(const wchar_t* tcszPath);
+
+    directory_result_file_data* SetRootItem(directory_result_file_data* pNewRoot);
+    directory_result_file_data* GetFirstFolderItem() const { return m_pDirDataList; }
+    void SetReComapre(int ai_bSet) { m_bReCompare = ai_bSet; }
+    std::uint64_t GetFoldersCount(const directory_result_file_data* pStartItem) const;
+    void SetShouldSearchForHidden(int bSet) { m_bShouldSearchForHidden = bSet; }
+
+    // The full path of a side's file of a row (the folder row's side path and the row's name for the side, or
+    // the first name it has).
+    static wxString SideFilePath(const directory_result_file_data* pDirData, const directory_result_file_data* pFileData,
+                                 int side);
+    // A folder path and a name joined in the system's bytes, as the byte compare opens them.
+    static std::string SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName);
+
+
+private:
+    std::uint64_t DeriveFolder(directory_result_file_data* pParent, bool bRecursive, bool bDescend,
+                               bool bForceToUpdateItem);
+    bool IsLoaded(int side) const;
+    void Refresh(directory_result_file_data* pRow);
+    void Fill(directory_result_file_data* pRow, directory_result_file_data*& pLastInsertedItem);
+    void ReleaseTree(directory_result_file_data* pRoot);
+
+    vdFolderSession* m_pParentSession;
+    CDirResultNew* m_pBuilder;
+    int m_bRecursive = 0;
+    int m_bReCompare = 0;
+    directory_result_file_data* m_pDirDataList = nullptr;
+    stDirsList* m_pLastParent = nullptr;
+    stDirsList* m_pParentsList = nullptr;
+    int m_bShouldSearchForHidden = 0;
+    std::vector<unsigned char> m_vCompareBuffer; // the byte compare's two blocks, kept for the pass
+};
+
+namespace korta_util {
+
+// Detaches a row from the visible chain.
+void UnlinkVisible(directory_result_file_data* pData);
+
+} // namespace korta_util

@@ -1,0 +1,213 @@
+// File identity tests of the folder result list: checksum texts, sizes and times, bytes, and the text compare.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "folders/FilePairBytes.h"
+#include "folders/FolderResultList.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderSession.h"
+#include "foundation/paths/NativePath.h"
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+namespace {
+
+std::uint64_t Bits(std::initializer_list<int> bits)
+{
+    std::uint64_t out = 0;
+    for (int b : bits)
+        out |= std::uint64_t(1) << b;
+    return out;
+}
+
+// The name a side's file goes by: its own, else its neighbour's.
+const wchar_t* SideName(const directory_result_file_data* r, int side)
+{
+    if (Name(r, side))
+        return Name(r, side);
+    const int other = side == 2 ? 1 : 2;
+    return Name(r, other);
+}
+
+} // namespace
+
+wxString CDirResultNewList::SideFilePath(const directory_result_file_data* pDirData,
+                                         const directory_result_file_data* pFileData, int side)
+{
+    wxString path = Dir(pDirData, side) ? wxString(Dir(pDirData, side)) : wxString();
+    if (!path.empty() && !path.EndsWith("/"))
+        path += "/";
+    if (const wchar_t* name = SideName(pFileData, side))
+        path += name;
+    return path;
+}
+
+int CDirResultNewList::IsFilesIdentical(wxFile& hFile0, wxFile& hFile1, std::uint64_t ui64FileSize0,
+                                        std::uint64_t ui64FileSize1, void* /*pProgress*/, int* pIFDSpecialRet)
+{
+    return vd::CompareOpenFiles(hFile0, hFile1, ui64FileSize0, ui64FileSize1, m_vCompareBuffer,
+                                m_pParentSession ? &m_pParentSession->StopFlag() : nullptr, pIFDSpecialRet);
+}
+
+std::string CDirResultNewList::SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName)
+{
+    // Most paths are ASCII, the same bytes in every file-name encoding: joined without a conversion.
+    std::string ascii;
+    bool plain = true;
+    for (const wchar_t* part : {ptsDir, ptsName})
+        for (const wchar_t* p = part; p && *p && plain; ++p) {
+            plain = *p < 0x80;
+            ascii += static_cast<char>(*p);
+        }
+    if (plain) {
+        const std::size_t dirLength = ptsDir ? std::wcslen(ptsDir) : 0;
+        if (dirLength > 0 && ascii[dirLength - 1] != '/')
+            ascii.insert(dirLength, 1, '/');
+        return ascii;
+    }
+    wxString path = ptsDir ? wxString(ptsDir) : wxString();
+    if (!path.empty() && !path.EndsWith("/"))
+        path += "/";
+    if (ptsName)
+        path += ptsName;
+    return korta_util::PathToNative(path);
+}
+
+int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory_result_file_data* pFileData,
+                                 unsigned char& btExcluded, unsigned char btNum1, unsigned char btNum2,
+                                 unsigned char btCRCMode, void* /*pProgress*/)
+{
+    if (!m_pParentSession || !pDirData || !pFileData || !(pFileData->ptsFileName1 || pFileData->ptsFileName2 ||
+                                                          pFileData->ptsFileName3))
+        return 0;
+    btExcluded = 0;
+    const wchar_t* crc1 = Crc(pFileData, btNum1);
+    const wchar_t* crc2 = Crc(pFileData, btNum2);
+    const std::uint64_t size1 = Size(pFileData, btNum1), size2 = Size(pFileData, btNum2);
+    if (btCRCMode && crc1 && crc2)
+        return std::wcscmp(crc1, crc2) == 0 ? 1 : 0;
+    CFolderSettingsView view = m_pParentSession->View();
+    const int method = view.GetFMSCompareMode();
+    if (method == kFMSSmart && m_pParentSession->DetectFileType) {
+        int side = 0;
+        for (int s : {2, 1, 3})
+            if (!side && Dir(pDirData, s) && Name(pFileData, s))
+                side = s;
+        if (side) {
+            const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, side));
+            if (type >= 0)
+                pFileData->btAutodetect = static_cast<unsigned char>(type);
+            if (type == 1 && m_pParentSession->CompareTextFilesT && pFileData->ptsFileName1 &&
+                pFileData->ptsFileName2) {
+                wxString paths[3];
+                for (int s = 1; s <= 3; ++s)
+                    if (Name(pFileData, s) && Dir(pDirData, s))
+                        paths[s - 1] = SideFilePath(pDirData, pFileData, s);
+                const int result = m_pParentSession->CompareTextFilesT(paths);
+                if (result >= 0)
+                    return (result >> (btNum1 == 1 ? 0 : 1)) & 1;
+            }
+        }
+    }
+    if (size1 == 0 && size2 == 0)
+        return 1;
+    if (method == kFMSBasic)
+        return size1 == size2 && (view.GetIgnoreTimestampDifferences() ||
+                                  Millis(Time(pFileData, btNum1)) == Millis(Time(pFileData, btNum2)))
+                   ? 1
+                   : 0;
+    if (size1 != size2)
+        return 0;
+    // Paths are built only for the pairs whose bytes are read: most pairs are settled before.
+    vd::stPairSide sides[2];
+    const unsigned char nums[2] = {btNum1, btNum2};
+    for (int k = 0; k < 2; ++k) {
+        sides[k].sNative = SideNativePath(Dir(pDirData, nums[k]), SideName(pFileData, nums[k]));
+        sides[k].size = Size(pFileData, nums[k]);
+        sides[k].mtimeMillis = Millis(Time(pFileData, nums[k]));
+    }
+    const vd::stPairVerdict verdict =
+        vd::CompareFilePair(sides[0], sides[1], m_vCompareBuffer, &m_pParentSession->StopFlag());
+    if (verdict.btError1)
+        Error(pFileData, btNum1) = verdict.btError1;
+    if (verdict.btError2)
+        Error(pFileData, btNum2) = verdict.btError2;
+    return verdict.answer == 0 ? 1 : 0;
+}
+
+std::uint64_t CDirResultNewList::CompareFiles(directory_result_file_data* pDirData,
+                                              directory_result_file_data* pFileData, bool b1, bool b2, bool b3,
+                                              unsigned char btCRCMode, bool& bIdentical, bool bFMSNoCompareOnLoad,
+                                              void* pProgress)
+{
+    bIdentical = false;
+    if (!m_pParentSession || !pDirData || !pFileData)
+        return 0;
+    CFolderSettingsView view = m_pParentSession->View();
+    const bool contentOnly = view.GetFMSCompareMode() == kFMSBasic && view.GetIgnoreTimestampDifferences();
+    if (b1 && !b2 && !b3)
+        return Bits({0, 25});
+    if (b1 && !b2 && b3)
+        return Bits({0, 2, 25});
+    if (!b1 && b2 && !b3)
+        return Bits({1});
+    if (!b1 && !b2)
+        return 0;
+    std::uint64_t out = b1 ? Bits({0, 1, 25}) : Bits({1, 2, 25});
+    if (b1 && b3)
+        out |= Bits({2});
+    if (bFMSNoCompareOnLoad)
+        return out;
+    // A side the scan could not take as it is is shown with its trouble, never judged.
+    for (int side = 1; side <= 3; ++side)
+        if (Error(pFileData, side) && (side == 1 ? b1 : side == 2 ? b2 : b3))
+            return out | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+    auto pair = [&](int a, int b, bool same) {
+        if (same) {
+            out |= Bits({8 + a, 8 + b});
+            bIdentical = true;
+            return;
+        }
+        const std::int64_t ta = Millis(Time(pFileData, a)), tb = Millis(Time(pFileData, b));
+        if (contentOnly || ta == tb)
+            out |= Bits({26 + a, 26 + b});
+        else if (tb > ta)
+            out |= Bits({2 + b, 5 + a});
+        else
+            out |= Bits({2 + a, 5 + b});
+    };
+    unsigned char excluded = 0;
+    if (b1) {
+        int text = -1;
+        if (b3 && view.GetFMSCompareMode() == kFMSSmart && m_pParentSession->DetectFileType &&
+            m_pParentSession->CompareTextFilesT) {
+            const int type = m_pParentSession->DetectFileType(SideFilePath(pDirData, pFileData, 2));
+            if (type >= 0)
+                pFileData->btAutodetect = static_cast<unsigned char>(type);
+            if (type == 1) {
+                wxString paths[3];
+                for (int s = 1; s <= 3; ++s)
+                    paths[s - 1] = SideFilePath(pDirData, pFileData, s);
+                text = m_pParentSession->CompareTextFilesT(paths);
+                if (text < 0)
+                    text = 0;
+            }
+        }
+        pair(1, 2, text >= 0 ? (text & 1) != 0 : Identical(pDirData, pFileData, excluded, 1, 2, btCRCMode, pProgress));
+        if (b3)
+            pair(2, 3, text >= 0 ? (text & 2) != 0 : Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
+    } else {
+        pair(2, 3, Identical(pDirData, pFileData, excluded, 2, 3, btCRCMode, pProgress));
+    }
+    // A trouble found while reading leaves the pair without a verdict.
+    for (int side = 1; side <= 3; ++side)
+        if (Error(pFileData, side))
+            out = (out & (Bits({0, 1, 2, 25}))) | (b1 ? Bits({18, 19}) : Bits({19, 20})) | (b1 && b3 ? Bits({20}) : 0);
+    return out;
+}

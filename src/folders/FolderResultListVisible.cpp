@@ -1,0 +1,307 @@
+// Finding cached roots by their paths, the show filter and the numbering of the visible rows.
+#include <cwchar>
+
+#include "folders/FolderResultList.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderSession.h"
+#include "folders/NameFilters.h"
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+namespace {
+
+bool Empty(const wchar_t* p) { return !p || !*p; }
+
+// Summary values that keep a row numbered: differs, identical, or nothing decided.
+bool NumberedSummary(unsigned char aux)
+{
+    return (aux & 0x03) || (aux & 0x0B) == 0x08 || (aux & 0x0F) == 0;
+}
+
+} // namespace
+
+int CDirResultNewList::GetDirResultFromList(const wchar_t* ptszPath1, const wchar_t* ptszPath2,
+                                            const wchar_t* ptszPath3, directory_result_file_data*& pDirData,
+                                            bool bFirstCall)
+{
+    if (bFirstCall && !pDirData)
+        pDirData = m_pDirDataList;
+    if (!pDirData)
+        return 0;
+    const wchar_t* asked[3] = {ptszPath1, ptszPath2, ptszPath3};
+    auto matches = [&](const directory_result_file_data* r) {
+        if (r->btAuxFlags & 0x10)
+            return false;
+        for (int side = 1; side <= 3; ++side) {
+            const wchar_t* mine = Dir(r, side);
+            const wchar_t* want = asked[side - 1];
+            const bool loaded = IsLoaded(side);
+            if (!mine) {
+                if (!Empty(want))
+                    return false;
+            } else if (!want) {
+                if (loaded)
+                    return false;
+            } else if (loaded ? std::wcscmp(mine, want) != 0 : !Empty(want)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (matches(pDirData))
+        return 1;
+    for (directory_result_file_data* f = pDirData->pFirstFolder; f; f = f->pNextItem)
+        if (matches(f)) {
+            pDirData = f;
+            return 1;
+        }
+    for (directory_result_file_data* f = pDirData->pFirstFolder; f; f = f->pNextItem) {
+        directory_result_file_data* found = f;
+        if (GetDirResultFromList(ptszPath1, ptszPath2, ptszPath3, found, false)) {
+            pDirData = found;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+directory_result_file_data* CDirResultNewList::FindResultRoot(const wchar_t* ptcszPath1, const wchar_t* ptcszPath2,
+                                                              const wchar_t* ptcszPath3)
+{
+    stDirsList* prev = nullptr;
+    for (stDirsList* e = m_pParentsList; e; prev = e, e = e->pNext) {
+        if (!e->pItem)
+            continue;
+        directory_result_file_data* found = e->pItem;
+        if (!GetDirResultFromList(ptcszPath1, ptcszPath2, ptcszPath3, found, false))
+            continue;
+        const int shortRoot = m_pParentSession && m_pParentSession->View().GetUseShortRoot() ? 1 : 0;
+        if (shortRoot == e->bShortRoot) {
+            // Built under the other display-root setting: its rows no longer fit.
+            directory_result_file_data* root = e->pItem;
+            (prev ? prev->pNext : m_pParentsList) = e->pNext;
+            if (m_pLastParent == e)
+                m_pLastParent = prev;
+            if (m_pDirDataList == root)
+                m_pDirDataList = nullptr;
+            e->pItem = nullptr;
+            delete e;
+            CleanFolderList(root, true);
+            return nullptr;
+        }
+        m_pDirDataList = e->pItem;
+        return found;
+    }
+    return nullptr;
+}
+
+int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_data* pItem) const
+{
+    if (!m_pParentSession || !pItem || (pItem->btAuxFlags & 0x07) == 0x07)
+        return 0;
+    const int mode = m_pParentSession->GetCompareMode();
+    if (mode != 1 && mode != 2 && mode != 7)
+        return 0;
+    const bool l1 = IsLoaded(1), l2 = IsLoaded(2), l3 = IsLoaded(3);
+    if (int(l1) + int(l2) + int(l3) < 2)
+        return 0;
+    const int F = m_pParentSession->Settings().m_nFilterDirHide;
+    const int c1 = pItem->btSt1, c2 = pItem->btSt2, c3 = pItem->btSt3;
+    const bool folder = IsFolderRow(pItem);
+    // A side that is not loaded has no code of its own; the tests read it as agreeing with its neighbours.
+    const int absent = folder ? 4 : 3;
+    auto here = [&](int c) { return c != absent && c != 0; };
+    bool common = true;
+    if (l1 && l2)
+        common &= here(c1) == here(c2);
+    if (l2 && l3)
+        common &= here(c2) == here(c3);
+    auto in = [](int c, int a, int b) { return c == a || c == b; };
+    if (!folder) {
+        if (F & 1) {
+            const auto same = [&](int c, bool l) { return !l || in(c, 1, 2); };
+            const auto gone = [&](int c, bool l) { return l && in(c, 3, 4); };
+            if ((gone(c1, l1) && same(c2, l2)) || (gone(c2, l2) && same(c1, l1) && same(c3, l3)) ||
+                (gone(c3, l3) && same(c2, l2)) || (same(c1, l1) && same(c2, l2) && same(c3, l3)))
+                return 1;
+        }
+        if (F & 2) {
+            const auto diff = [](int c) { return (c >= 5 && c <= 12) || c == 20 || c == 21; };
+            if ((c1 == 3 && diff(c2) && l1) || (c2 == 3 && diff(c1) && (diff(c3) || (c1 == 20 && l2))) ||
+                (c3 == 3 && diff(c2) && l3))
+                return 0;
+            if (diff(c2) && (diff(c1) || diff(c3)))
+                return 1;
+        }
+        if ((F & 4) && ((c1 == c2 && (c1 == 9 || c1 == 10)) || (c2 == c3 && (c2 == 9 || c2 == 10))))
+            return 1;
+        if ((F & 8) && common)
+            return 1;
+        if ((F & 16) && !common)
+            return 1;
+        return 0;
+    }
+    for (int bit : {32, 64}) {
+        if (!(F & bit))
+            continue;
+        const int v = bit == 32 ? 2 : 12;
+        const auto is = [&](int c, bool l) { return !l || c == v; };
+        const auto gone = [&](int c, bool l) { return l && c == 4; };
+        if ((gone(c1, l1) && is(c2, l2)) || (gone(c2, l2) && is(c1, l1) && is(c3, l3)) ||
+            (gone(c3, l3) && is(c2, l2)) || (is(c1, l1) && is(c2, l2) && is(c3, l3)))
+            return 1;
+    }
+    if ((F & 128) && common)
+        return 1;
+    if ((F & 256) && !common)
+        return 1;
+    return 0;
+}
+
+directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_data* pStart, std::uint32_t& nCounter,
+                                                        bool& bContainsHidden, bool bCompareIsRunning,
+                                                        directory_result_file_data* pPrevVisibleItem,
+                                                        int iRemoveHiddenAndMarked)
+{
+    if (!pStart)
+        return nullptr;
+    if (iRemoveHiddenAndMarked & 1)
+        pStart->dwStatus &= ~fs::kMarked;
+    if (iRemoveHiddenAndMarked & 2)
+        pStart->dwStatus &= ~fs::kHoldsHidden;
+    const wxString match = m_pParentSession ? m_pParentSession->View().GetDirCompMatchFilter() : wxString();
+    const bool startVisible = pStart->btItemState & 0x01;
+    const bool startExpanded = pStart->btItemState & 0x02;
+    bool levelHidden = false;
+    auto numberRow = [&](directory_result_file_data* r) {
+        r->nItemNum = static_cast<int>(nCounter++);
+        r->pPrevVisibleItem = pPrevVisibleItem;
+        if (pPrevVisibleItem)
+            pPrevVisibleItem->pNextVisibleItem = r;
+        pPrevVisibleItem = r;
+    };
+    auto keepsVisible = [](const directory_result_file_data* r) {
+        return (r->btAuxFlags & 0x03) || (r->btAuxFlags & 0x0B) == 0x08;
+    };
+    bool lastNumbered = true;
+    for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
+        r->nItemNum = -1;
+        r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
+        if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
+            if (startExpanded)
+                r->btItemState |= 0x01;
+            else if (startVisible)
+                r->dwStatus &= ~fs::kMarked;
+        }
+        if (iRemoveHiddenAndMarked & 2)
+            r->dwStatus &= ~fs::kHoldsHidden;
+        if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+        } else if (!(pStart->btItemState & 0x01)) {
+            if (!(r->btUpdated & 0x08))
+                r->btItemState &= static_cast<unsigned char>(~0x01);
+        } else {
+            const bool numbered = r->pnNumFiles ? (r->btItemState & 0x01) != 0
+                                                : ((r->btInsertUpdated & 0x40) || lastNumbered);
+            lastNumbered = numbered;
+            if (numbered)
+                numberRow(r);
+            else if (!keepsVisible(r))
+                r->btItemState &= static_cast<unsigned char>(~0x01);
+        }
+        bool below = false;
+        pPrevVisibleItem = ReNumber(r, nCounter, below, bCompareIsRunning, pPrevVisibleItem, iRemoveHiddenAndMarked);
+        levelHidden |= below;
+    }
+    for (directory_result_file_data* r = pStart->pFirstFile; r; r = r->pNextItem) {
+        r->nItemNum = -1;
+        r->pPrevVisibleItem = r->pNextVisibleItem = nullptr;
+        if ((iRemoveHiddenAndMarked & 1) && (r->dwStatus & fs::kMarked)) {
+            if (startExpanded && startVisible)
+                r->btItemState |= 0x01;
+            else if (startVisible)
+                r->dwStatus &= ~fs::kMarked;
+        }
+        if (iRemoveHiddenAndMarked & 2)
+            r->dwStatus &= ~fs::kHoldsHidden;
+        if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+            continue;
+        }
+        if (!(pStart->btItemState & 0x01)) {
+            if (!(r->btUpdated & 0x08))
+                r->btItemState &= static_cast<unsigned char>(~0x01);
+            continue;
+        }
+        if (!(r->btItemState & 0x01)) {
+            if (!keepsVisible(r))
+                r->btItemState &= static_cast<unsigned char>(~0x02);
+            continue;
+        }
+        if (!NumberedSummary(r->btAuxFlags) && !bCompareIsRunning) {
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+            continue;
+        }
+        if (!match.empty() && r->pParent) {
+            wxString path;
+            for (int side = 1; side <= 3 && path.empty(); ++side)
+                if (Exists(r, side) && Dir(r->pParent, side) && Name(r, side))
+                    path = wxString(Dir(r->pParent, side)) + Name(r, side);
+            const wxString name = Name(r, 1) ? Name(r, 1) : Name(r, 2) ? Name(r, 2) : Name(r, 3) ? Name(r, 3) : L"";
+            if (!path.empty() && korta_util::IsIgnoreNameT(wxString(), 0, name.Lower().wc_str(), 0, match, -1,
+                                                           path.wc_str())) {
+                r->btItemState &= static_cast<unsigned char>(~0x03);
+                continue;
+            }
+        }
+        numberRow(r);
+    }
+    if (levelHidden)
+        pStart->dwStatus |= fs::kHoldsHidden;
+    bContainsHidden |= levelHidden;
+    return pPrevVisibleItem;
+}
+
+void CDirResultNewList::ResetVisible(directory_result_file_data* pStart)
+{
+    if (!pStart)
+        return;
+    for (directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
+        f->btItemState |= 0x01;
+        ResetVisible(f);
+    }
+    for (directory_result_file_data* f = pStart->pFirstFile; f; f = f->pNextItem)
+        f->btItemState |= 0x01;
+}
+
+void CDirResultNewList::GetVisibleCount(const directory_result_file_data* pStart, std::uint64_t& nCount) const
+{
+    if (!pStart)
+        return;
+    for (const directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
+        nCount += (f->btItemState & 0x01) ? 1 : 0;
+        GetVisibleCount(f, nCount);
+    }
+    for (const directory_result_file_data* f = pStart->pFirstFile; f; f = f->pNextItem)
+        nCount += (f->btItemState & 0x01) ? 1 : 0;
+}
+
+void CDirResultNewList::ShowChild(directory_result_file_data* pStart, bool bShow)
+{
+    if (!pStart)
+        return;
+    auto apply = [&](directory_result_file_data* r) {
+        if (!bShow)
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+        else if (r->pParent && (r->pParent->btItemState & 0x03) == 0x03)
+            r->btItemState |= 0x01;
+        r->btUpdated |= 0x08;
+    };
+    for (directory_result_file_data* f = pStart->pFirstFolder; f; f = f->pNextItem) {
+        apply(f);
+        ShowChild(f, bShow);
+    }
+    for (directory_result_file_data* f = pStart->pFirstFile; f; f = f->pNextItem)
+        apply(f);
+}

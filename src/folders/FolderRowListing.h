@@ -1,0 +1,30 @@
+// The file rows of a folder compare result as lines of state letters and relative paths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "folders/FolderRecords.h"
+
+namespace vd {
+
+struct stFileRowLine {
+    // One letter per pair of neighbouring sides: '=' same, '!' different, '<' only on the first, '>' only on
+    // the second, '?' a side with a scan trouble, '-' on neither.
+    std::string sState;
+    std::string sPath; // UTF-8, relative to the compared folders
+};
+
+struct stRowCounts {
+    std::uint64_t same = 0, different = 0, first = 0, second = 0, errors = 0;
+};
+
+// The state letter of the sides a and b of a row.
+char PairStateLetter(const directory_result_file_data* pRow, int a, int b);
+// Every file row below the folder row, files of a level before its folders; a folder row with a scan trouble
+// on a side gives a line of its own ("?" and its path). The counts take every letter.
+std::vector<stFileRowLine> ListFileRows(const directory_result_file_data* pFolder, bool bThreeWay,
+                                        stRowCounts& counts);
+
+} // namespace vd

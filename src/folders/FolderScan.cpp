@@ -1,0 +1,294 @@
+// Listing of one folder-compare side: entries sorted by name, links inside the tree followed, troubles noted.
+#include "folders/FolderScan.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <condition_variable>
+#include <cwchar>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "folders/FileHash.h"
+#include "foundation/encoding/Utf8Codec.h"
+#include "foundation/paths/NativePath.h"
+
+namespace fs = vd::folderstatus;
+
+wchar_t* DupWideText(const wchar_t* p)
+{
+    if (!p)
+        return nullptr;
+    const std::size_t n = std::wcslen(p) + 1;
+    auto* out = static_cast<wchar_t*>(std::malloc(n * sizeof(wchar_t)));
+    if (out)
+        std::wmemcpy(out, p, n);
+    return out;
+}
+
+std::wstring NameFromBytes(const char* bytes, bool& bBad)
+{
+    std::wstring out;
+    bBad = false;
+    const std::size_t n = std::strlen(bytes);
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (ascii)
+        return std::wstring(bytes, bytes + n);
+    if (vd::DecodeUtf8Strict(std::string(bytes, n), out))
+        return out;
+    bBad = true;
+    out.clear();
+    // Decode what is valid; escape each byte that is not.
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        std::wstring piece;
+        if (len > 0 && i + len <= n && vd::DecodeUtf8Strict(std::string(bytes + i, len), piece)) {
+            out += piece;
+            i += len;
+        } else {
+            out += static_cast<wchar_t>(0xDC00 + c); // bytes 0x80-0xFF become U+DC80-U+DCFF
+            ++i;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+struct Entry {
+    std::wstring name;
+    bool bFolder = false;
+    bool bDescend = false; // a folder to list below
+    std::string sNative;   // the entry's full path in bytes
+    std::uint64_t size = 0;
+    std::int64_t mtimeSeconds = -1;
+    unsigned char btError = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+bool IsInside(const std::string& real, const std::string& root)
+{
+    return (real + "/").compare(0, root.size(), root) == 0;
+}
+
+directory_file_data* MakeNode(const Entry& e, directory_file_data* parent)
+{
+    auto* node = new (std::nothrow) directory_file_data{};
+    if (!node)
+        return nullptr;
+    node->FileData.ptszFileName = DupWideText(e.name.c_str());
+    node->FileData.nFileSize = e.bFolder ? 0 : e.size;
+    if (e.mtimeSeconds >= 0)
+        node->FileData.ftLastWriteTime = wxDateTime(wxLongLong(e.mtimeSeconds) * 1000);
+    node->FileData.btScanError = e.btError;
+    node->pParent = parent;
+    return node;
+}
+
+} // namespace
+
+bool CFolderScan::Stopped()
+{
+    if (!m_bStopped && m_options.pStop && m_options.pStop->load(std::memory_order_relaxed))
+        m_bStopped = true;
+    return m_bStopped;
+}
+
+namespace {
+
+// The nodes in and below a folder node, the folder's own node not counted; written into each folder node.
+std::uint64_t CountBelow(directory_file_data* folder)
+{
+    std::uint64_t n = 0;
+    for (directory_file_data* f = folder->pFirstFile; f; f = f->pNextItem)
+        ++n;
+    for (directory_file_data* f = folder->pFirstFolder; f; f = f->pNextItem)
+        n += 1 + CountBelow(f);
+    folder->dwItemsCount = n;
+    return n;
+}
+
+} // namespace
+
+std::uint64_t CFolderScan::AddSubFolderToList(directory_file_data*& pParentData, const wxString& ptsFolder,
+                                              bool bFirstCall)
+{
+    wxString folder = ptsFolder;
+    folder.Trim(true);
+    std::string native = korta_util::PathToNative(folder);
+    if (!native.empty() && native.back() != '/')
+        native += '/';
+    directory_file_data* pFolder = pParentData;
+    if (bFirstCall) {
+        pFolder = new (std::nothrow) directory_file_data{};
+        if (!pFolder)
+            return 0;
+        pFolder->FileData.ptszFileName = DupWideText(folder.wc_str());
+        pFolder->ptszPath = DupWideText(folder.wc_str());
+        pParentData = pFolder;
+        struct stat st {};
+        if (::stat(native.c_str(), &st) == 0)
+            pFolder->FileData.ftLastWriteTime = wxDateTime(wxLongLong(st.st_mtime) * 1000);
+    }
+    if (!pFolder)
+        return 0;
+    char real[PATH_MAX];
+    m_sRootReal = ::realpath(native.c_str(), real) ? std::string(real) : native;
+    if (m_sRootReal.empty() || m_sRootReal.back() != '/')
+        m_sRootReal += '/';
+    RunListing({pFolder, native, {}});
+    if (m_bStopped)
+        return 0;
+    const std::uint64_t below = CountBelow(pFolder);
+    if (!bFirstCall)
+        return below;
+    pFolder->dwItemsCount = below + 1;
+    return pFolder->FileData.btScanError ? 0 : below + 1;
+}
+
+void CFolderScan::RunListing(Task first)
+{
+    if (!m_options.bRecursive || m_options.nWorkers <= 1) {
+        std::vector<Task> stack{std::move(first)};
+        while (!stack.empty() && !Stopped()) {
+            Task t = std::move(stack.back());
+            stack.pop_back();
+            ListFolder(t, [&](Task sub) { stack.push_back(std::move(sub)); });
+        }
+        return;
+    }
+    // Listing is bound by the kernel's look-ups, so several folders of one side are listed at once; each
+    // folder's children are written only by the worker that lists it.
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<Task> queue{std::move(first)};
+    int busy = 0;
+    auto work = [&] {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            wake.wait(guard, [&] { return !queue.empty() || busy == 0; });
+            if (queue.empty())
+                return;
+            Task t = std::move(queue.front());
+            queue.pop_front();
+            ++busy;
+            guard.unlock();
+            std::vector<Task> found;
+            if (!Stopped())
+                ListFolder(t, [&](Task sub) { found.push_back(std::move(sub)); });
+            guard.lock();
+            for (Task& sub : found)
+                queue.push_back(std::move(sub));
+            --busy;
+            wake.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < m_options.nWorkers; ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& w : workers)
+        w.join();
+}
+
+void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& descend)
+{
+    directory_file_data* pFolder = task.node;
+    const std::string& sNativeFolder = task.native;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(sNativeFolder.c_str()));
+    if (!dir) {
+        pFolder->FileData.btScanError = errno == ENOENT ? fs::kScanVanished : fs::kScanUnreadable;
+        return;
+    }
+    std::vector<std::pair<dev_t, ino_t>> ancestors = task.ancestors;
+    struct stat self {};
+    if (::fstat(::dirfd(dir.get()), &self) == 0)
+        ancestors.emplace_back(self.st_dev, self.st_ino);
+    auto isAncestor = [&](const struct stat& st) {
+        for (const auto& a : ancestors)
+            if (a.first == st.st_dev && a.second == st.st_ino)
+                return true;
+        return false;
+    };
+    std::vector<Entry> entries;
+    while (dirent* d = ::readdir(dir.get())) {
+        if (Stopped())
+            return;
+        if (!std::strcmp(d->d_name, ".") || !std::strcmp(d->d_name, ".."))
+            continue;
+        Entry e;
+        bool bad = false;
+        e.name = NameFromBytes(d->d_name, bad);
+        e.sNative = sNativeFolder + d->d_name;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone between the listing and the look: nothing left to compare
+        if (S_ISLNK(st.st_mode)) {
+            struct stat target {};
+            if (::fstatat(::dirfd(dir.get()), d->d_name, &target, 0) != 0) {
+                e.btError = fs::kScanDanglingLink;
+            } else {
+                char real[PATH_MAX];
+                const bool inside = ::realpath(e.sNative.c_str(), real) && IsInside(real, m_sRootReal);
+                st = target;
+                if (!inside && !m_options.bFollowOutsideLinks)
+                    e.btError = fs::kScanLinkOutside;
+                else if (S_ISDIR(st.st_mode) && isAncestor(st))
+                    e.btError = fs::kScanLinkLoop;
+            }
+        }
+        if (bad)
+            e.btError = fs::kScanBadName;
+        e.bFolder = S_ISDIR(st.st_mode);
+        e.bDescend = e.bFolder && !e.btError && m_options.bRecursive;
+        e.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+        e.mtimeSeconds = st.st_mtime;
+        entries.push_back(std::move(e));
+    }
+    dir.reset();
+    // Pairing walks the sides' lists in step, so each list is kept in code-point order.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    directory_file_data* lastFile = nullptr;
+    directory_file_data* lastFolder = nullptr;
+    for (const Entry& e : entries) {
+        if (Stopped())
+            break;
+        directory_file_data* node = MakeNode(e, pFolder);
+        if (!node)
+            break;
+        directory_file_data*& last = e.bFolder ? lastFolder : lastFile;
+        (last ? last->pNextItem : (e.bFolder ? pFolder->pFirstFolder : pFolder->pFirstFile)) = node;
+        last = node;
+        if (!e.bFolder && !e.btError && m_options.iIntegrity > 0) {
+            const wxString hash = CVD_CRC(korta_util::NativeToPath(e.sNative), m_options.iIntegrity).GetFileHash();
+            if (!hash.empty())
+                node->FileData.ptszCRC = DupWideText(hash.wc_str());
+            else
+                node->FileData.btScanError = fs::kScanUnreadable;
+        }
+        if (e.bDescend) {
+            std::string sub = e.sNative + "/";
+            node->ptszPath = DupWideText(korta_util::NativeToPath(sub).wc_str());
+            descend(Task{node, std::move(sub), ancestors});
+        }
+    }
+}

@@ -1,0 +1,56 @@
+// What the folder engine needs of its session: mode, loaded sides, folder options, stop request and the hooks
+// that compare a file pair as text.
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include <wx/string.h>
+
+#include "folders/FolderSettings.h"
+
+class CDirResultNew;
+
+// The session frame holds one; tests and headless runs make their own.
+class vdFolderSession {
+public:
+    // iCompareMode: 1 folder, 2 three-way folder, 7 folder synchronisation.
+    explicit vdFolderSession(int iCompareMode = 1) : m_iCompareMode(iCompareMode) {}
+    virtual ~vdFolderSession() = default;
+
+    int GetCompareMode() const { return m_iCompareMode; }
+    void SetCompareMode(int iMode) { m_iCompareMode = iMode; }
+    bool GetSyncMode() const { return m_iCompareMode == 7; }
+    bool IsThreeWay() const { return m_iCompareMode == 2; }
+    // The record's file name flags of sides 1, 2, 3.
+    bool IsFileNameSet(int side) const { return side >= 1 && side <= 3 && m_bFileNameSet[side - 1]; }
+    void SetFileNameSet(int side, bool bSet)
+    {
+        if (side >= 1 && side <= 3)
+            m_bFileNameSet[side - 1] = bSet;
+    }
+    stFolderSettings& Settings() { return m_settings; }
+    const stFolderSettings& Settings() const { return m_settings; }
+    CFolderSettingsView View() { return CFolderSettingsView(&m_settings, m_iCompareMode); }
+
+    // The session's stop request, polled by the scans and the compare per item.
+    bool IsStopped() const { return m_bStopped.load(std::memory_order_relaxed); }
+    void RequestStop() { m_bStopped.store(true); }
+    void ClearStop() { m_bStopped.store(false); }
+    const std::atomic<bool>& StopFlag() const { return m_bStopped; }
+
+    // Text compare of the files of one row under the session's ignore options: bit 0 set when sides 1 and 2
+    // are the same, bit 1 when sides 2 and 3 are; negative when it could not run. Unset: no text compare.
+    std::function<int(const wxString paths[3])> CompareTextFilesT;
+    // The kind of a file (1 text); negative when it cannot be told. Unset: no detection.
+    std::function<int(const wxString& path)> DetectFileType;
+
+    // Folder threads of the session running now; a build is refused while any runs.
+    std::atomic<int> m_nFMSThreadsCounter{0};
+
+private:
+    int m_iCompareMode;
+    bool m_bFileNameSet[3] = {false, false, false};
+    stFolderSettings m_settings;
+    std::atomic<bool> m_bStopped{false};
+};

@@ -1,0 +1,153 @@
+// The folder session controller built without a window: its modes, compare starts, refusals, on-demand
+// sub-folder compares, stops, and the pane path check it runs first.
+#include "folders/DirModes.h"
+
+#include <gtest/gtest.h>
+
+#include "FolderTrees.h"
+#include "folders/FolderPathCheck.h"
+#include "folders/FolderResult.h"
+
+namespace {
+
+TEST(DirModes, ModesFollowTheFlagsAndCompareNeedsTwoSides)
+{
+    const struct {
+        int dir3, sync, mode;
+    } cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 7}};
+    for (const auto& c : cases) {
+        CDirModes modes(nullptr, c.dir3, c.sync);
+        EXPECT_EQ(modes.GetCompareMode(), c.mode);
+        EXPECT_EQ(modes.GetSyncMode(), c.sync == 1);
+        EXPECT_EQ(modes.m_lstActions[1], "Copy->");
+        EXPECT_EQ(modes.m_lstActions[4], "None");
+    }
+    CDirModes modes(nullptr, 1, 0);
+    const bool expected[8] = {true, true, true, false, true, false, false, false};
+    for (int set = 0; set < 8; ++set) {
+        for (int side = 1; side <= 3; ++side)
+            modes.SetSidePath(side, (set >> (side - 1)) & 1 ? "/tmp/" : "");
+        modes.InitAll();
+        EXPECT_EQ(modes.CompareNothing(), expected[set]) << "sides " << set;
+    }
+}
+
+TEST(DirModes, CompareRunsOnAWorkerAndFillsTheResult)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}, {"s/g", "2"}});
+    vdtest::WriteTree(dir / "b", {{"f", "1"}, {"s/g", "3"}});
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(kFMSFull);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_FALSE(modes.IsInProgress());
+    vd::stRowCounts counts;
+    const auto rows = vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
+    EXPECT_EQ(counts.same, 1u);
+    EXPECT_EQ(counts.different, 1u);
+    // A list-only start lists without comparing; the next full compare compares the kept result again.
+    modes.m_bAppNoCompareOnLoad = true;
+    ASSERT_TRUE(modes.Compare(0, 0, true));
+    modes.WaitForCompare();
+    EXPECT_TRUE(modes.m_bFMSForceRecompareAfterLoad);
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    EXPECT_FALSE(modes.m_bFMSForceRecompareAfterLoad);
+}
+
+TEST(DirModes, CompareIsRefusedWithoutUsablePanes)
+{
+    CDirModes modes(nullptr, 0, 0);
+    EXPECT_FALSE(modes.Compare(0, 0, false));
+    modes.SetSidePath(1, "/no/such/folder/");
+    modes.SetSidePath(2, "/no/such/other/");
+    EXPECT_FALSE(modes.Compare(0, 0, false));
+    EXPECT_FALSE(modes.IsInProgress());
+}
+
+TEST(DirModes, NestedCompareFillsTheFolderRowAndStopEndsTheWorker)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/g", "2"}, {"s/only", "1"}});
+    vdtest::WriteTree(dir / "b", {{"s/g", "2"}});
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetFMSCompareMode(kFMSFull);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    ASSERT_TRUE(modes.Compare(0, 0, false)); // not recursive: the folder row s stays without rows
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    directory_result_file_data* s = root->pFirstFolder;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->pFirstFile, nullptr);
+    EXPECT_FALSE(modes.GetNestedResult("", "", "", nullptr));
+    ASSERT_TRUE(modes.GetNestedResult((dir / "a/s").string() + "/", (dir / "b/s").string() + "/", "", s));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    vd::stRowCounts counts;
+    vd::ListFileRows(s, false, counts);
+    EXPECT_EQ(counts.same, 1u);
+    EXPECT_EQ(counts.first, 1u);
+    modes.Stop();
+    EXPECT_FALSE(modes.IsInProgress());
+    EXPECT_EQ(modes.Session().m_nFMSThreadsCounter.load(), 0);
+}
+
+TEST(DirModes, LoadingPanesDecidesWhatTheInputIsAndComparesWhenAllAreLoaded)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}});
+    vdtest::WriteTree(dir / "b", {{"f", "1"}});
+    dir.write("c.zip", "PK");
+    dir.write("plain.txt", "x");
+    CDirModes modes(nullptr, 0, 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 4, true, false, false), 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 3, true, false, false), 0) << "no pane 3 in a two-way session";
+    EXPECT_EQ(modes.LoadFileDir((dir / "missing").string(), 1, true, false, false), 0);
+    EXPECT_EQ(modes.LoadFileDir((dir / "plain.txt").string(), 1, true, false, false), 0);
+    EXPECT_FALSE(modes.Session().IsFileNameSet(1));
+    EXPECT_EQ(modes.LoadFileDir((dir / "a").string(), 1, true, false, false), 1);
+    EXPECT_EQ(modes.GetSidePath(1), (dir / "a").string() + "/");
+    EXPECT_EQ(modes.LoadFileDir((dir / "c.zip").string() + "/", 2, true, true, false), 1) << "auto compare off";
+    EXPECT_EQ(modes.GetSidePath(2), (dir / "c.zip").string());
+    EXPECT_EQ(modes.GetArchiveType(2), 4u);
+    EXPECT_EQ(modes.LoadFileDir("sftp://host/folder/", 2, false, true, false), 1);
+    EXPECT_TRUE(modes.IsRemoteSide(2));
+    EXPECT_EQ(modes.LoadFileDir((dir / "b").string() + "/", 2, true, false, false), 2) << "both panes: compare";
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+    vd::stRowCounts counts;
+    vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts);
+    EXPECT_EQ(counts.same, 1u);
+}
+
+TEST(FolderPathCheck, PanesAreTrimmedAndJudged)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "d", {{"archive.zip", "PK"}});
+    wxString texts[3] = {"  " + (dir / "d").string() + "/  ", (dir / "d/archive.zip").string(), "/no/such/file"};
+    bool usable[3];
+    EXPECT_EQ(vd::CheckValidDirectory(texts, 2, usable), 0);
+    EXPECT_TRUE(usable[0]);
+    EXPECT_EQ(texts[0], (dir / "d").string() + "/");
+    EXPECT_TRUE(usable[1]);
+    EXPECT_FALSE(usable[2]);
+    EXPECT_TRUE(texts[2].empty());
+    wxString remote[3] = {"sftp://host/path", "", "/tmp"};
+    EXPECT_EQ(vd::CheckValidDirectory(remote, 1, usable), 0);
+    EXPECT_TRUE(usable[0]);
+    EXPECT_FALSE(usable[2]) << "pane 3 counts only in the three-way mode";
+    wxString none[3] = {"", "/missing/", ""};
+    EXPECT_EQ(vd::CheckValidDirectory(none, 1, usable), -1);
+
+    const wxString paths[3] = {"/missing/one/", "/missing/two/", "/missing/three/"};
+    const bool noDownload[3] = {false, false, true};
+    EXPECT_EQ(vd::MissingFolders(paths, 2, noDownload), "/missing/one/ , /missing/two/");
+    const bool remoteSecond[3] = {false, true, false};
+    EXPECT_EQ(vd::MissingFolders(paths, 1, remoteSecond), "/missing/one/");
+}
+
+} // namespace

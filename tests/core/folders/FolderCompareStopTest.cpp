@@ -1,0 +1,107 @@
+// A stop during a large folder compare ends it soon, without a verdict and with no worker left.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "FolderTrees.h"
+#include "folders/FolderRowSides.h"
+
+namespace {
+
+// Rows of a large compare: many small files in many folders and a few large ones, alike on both sides.
+std::vector<vdtest::TreeEntry> LargeTree()
+{
+    std::vector<vdtest::TreeEntry> entries;
+    for (int folder = 0; folder < 60; ++folder)
+        for (int file = 0; file < 50; ++file)
+            entries.push_back({"d" + std::to_string(folder) + "/f" + std::to_string(file), std::string(200, 'x'), 0});
+    for (int big = 0; big < 2; ++big)
+        entries.push_back({"big" + std::to_string(big), std::string(16 << 20, 'b'), 0});
+    return entries;
+}
+
+// Every verdict bit a folder row gets from its children: newer, older, identical, different, content.
+constexpr std::uint64_t kVerdictBits = 0x3FFF8ull | (0x7ull << 27);
+
+TEST(FolderCompareStop, StopDuringTheCompareEndsItWithoutVerdict)
+{
+    vdtest::TempDir dir;
+    const auto tree = LargeTree();
+    vdtest::WriteTree(dir / "a", tree);
+    vdtest::WriteTree(dir / "b", tree);
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+    CDirResultNew builder(&session);
+    bool started = false;
+    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"), wxString(), 0,
+                         0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    // Stop once the pass is under way, well before its end.
+    while (builder.IsCompareRunning() && builder.ProgressPosition() < 200)
+        std::this_thread::yield();
+    ASSERT_TRUE(builder.IsCompareRunning()) << "the compare ended before the stop";
+    const auto asked = std::chrono::steady_clock::now();
+    session.RequestStop();
+    const int result = builder.WaitForCompare();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(builder.IsCompareRunning());
+    EXPECT_EQ(session.m_nFMSThreadsCounter.load(), 0);
+    const directory_result_file_data* root = builder.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->dwStatus & kVerdictBits, 0u);
+    EXPECT_LT(builder.ProgressPosition(), 2u * tree.size());
+    // The stop is read per item; the bound only catches a pass that ignores it.
+    EXPECT_LT(seconds, 5.0);
+    std::printf("stop took %.3f s\n", seconds);
+}
+
+TEST(FolderCompareStop, StopBeforeTheBuildScansNothingAndStartsNoCompare)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}});
+    vdtest::WriteTree(dir / "b", {{"f", "1"}});
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.RequestStop();
+    CDirResultNew builder(&session);
+    bool started = false;
+    EXPECT_EQ(builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b").string() + "/"),
+                                   wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0),
+              0);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 0);
+    EXPECT_EQ(session.m_nFMSThreadsCounter.load(), 0);
+}
+
+// A second build of the same session is refused while the first one's compare runs.
+TEST(FolderCompareStop, SecondBuildIsRefusedWhileOneRuns)
+{
+    vdtest::TempDir dir;
+    const auto tree = LargeTree();
+    vdtest::WriteTree(dir / "a", tree);
+    vdtest::WriteTree(dir / "b", tree);
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(kFMSFull);
+    CDirResultNew builder(&session);
+    const wxString a((dir / "a").string() + "/"), b((dir / "b").string() + "/");
+    bool started = false;
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    bool again = false;
+    if (builder.IsCompareRunning()) {
+        EXPECT_EQ(builder.GetDirResult(a, b, wxString(), 0, 0, again, 0, nullptr, 0, 0, 0, false, 0), 0);
+    }
+    EXPECT_FALSE(again);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+}
+
+} // namespace

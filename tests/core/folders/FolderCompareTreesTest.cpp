@@ -1,0 +1,158 @@
+// Folder compares of small trees: the result rows of each case equal the expected rows.
+#include <gtest/gtest.h>
+
+#include "FolderTrees.h"
+#include "folders/FileHash.h"
+#include "folders/FilePairText.h"
+
+namespace {
+
+using vdtest::TreeEntry;
+
+struct TreeCase {
+    const char* name;
+    int method;
+    std::vector<TreeEntry> side1, side2, side3; // side3 empty: a two-way compare
+    bool threeWay;
+    std::vector<std::string> expected;
+};
+
+TEST(FolderCompareTrees, RowsOfEachTreeAreTheExpectedOnes)
+{
+    const std::vector<TreeCase> cases = {
+        {"both sides, one file changed", kFMSFull,
+         {{"same.txt", "abc"}, {"changed.txt", "abc"}},
+         {{"same.txt", "abc"}, {"changed.txt", "abd"}}, {}, false,
+         {"!\tchanged.txt", "=\tsame.txt"}},
+        {"one side only, each way", kFMSFull,
+         {{"left.txt", "1"}}, {{"right.txt", "2"}}, {}, false,
+         {"<\tleft.txt", ">\tright.txt"}},
+        {"nested folders on one side", kFMSFull,
+         {{"d/e/f.txt", "x"}, {"d/g.txt", "y"}, {"empty/", ""}}, {}, {}, false,
+         {"<\td/e/f.txt", "<\td/g.txt"}},
+        {"equal content, other dates, by content", kFMSFull,
+         {{"a.txt", "same", 0}}, {{"a.txt", "same", 3600}}, {}, false,
+         {"=\ta.txt"}},
+        {"equal content, other dates, by size and date", kFMSBasic,
+         {{"a.txt", "same", 0}}, {{"a.txt", "same", 3600}}, {}, false,
+         {"!\ta.txt"}},
+        {"equal size and date, other content, by size and date", kFMSBasic,
+         {{"a.txt", "abc", 5}}, {{"a.txt", "xyz", 5}}, {}, false,
+         {"=\ta.txt"}},
+        {"a file against a folder of the same name", kFMSFull,
+         {{"x", "file"}}, {{"x/inner.txt", "in"}}, {}, false,
+         {"<\tx", ">\tx/inner.txt"}},
+        {"names that differ only in case", kFMSFull,
+         {{"Readme", "r"}}, {{"README", "r"}}, {}, false,
+         {"<\tReadme", ">\tREADME"}},
+        {"empty files", kFMSFull,
+         {{"e", ""}}, {{"e", ""}}, {}, false,
+         {"=\te"}},
+        {"three-way", kFMSFull,
+         {{"all.txt", "1"}, {"mid.txt", "1"}, {"first.txt", "1"}, {"sub/s.txt", "1"}},
+         {{"all.txt", "1"}, {"mid.txt", "1"}, {"sub/s.txt", "2"}},
+         {{"all.txt", "1"}, {"mid.txt", "2"}, {"third.txt", "3"}, {"sub/s.txt", "2"}}, true,
+         {"->\tthird.txt", "<-\tfirst.txt", "==\tall.txt", "=!\tmid.txt", "!=\tsub/s.txt"}},
+    };
+    for (const TreeCase& c : cases) {
+        vdtest::TempDir dir;
+        vdtest::WriteTree(dir / "1", c.side1);
+        vdtest::WriteTree(dir / "2", c.side2);
+        std::vector<std::filesystem::path> sides = {dir / "1", dir / "2"};
+        if (c.threeWay) {
+            vdtest::WriteTree(dir / "3", c.side3);
+            sides.push_back(dir / "3");
+        }
+        const vdtest::CompareRun run = vdtest::RunFolderCompare(sides, c.method);
+        std::vector<std::string> expected = c.expected;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(run.result, 1) << c.name;
+        EXPECT_EQ(run.lines, expected) << c.name;
+    }
+}
+
+// The filters: an include filter keeps only matching file names but still walks folders; an exclude filter with
+// a path character is tested against full paths.
+TEST(FolderCompareTrees, FiltersLeaveNamesOutOfTheRows)
+{
+    vdtest::TempDir dir;
+    const std::vector<TreeEntry> tree = {{"a.txt", "1"}, {"b.doc", "1"}, {"src/c.txt", "1"}, {"skip/d.txt", "1"}};
+    vdtest::WriteTree(dir / "1", tree);
+    vdtest::WriteTree(dir / "2", tree);
+    const auto onlyText = vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSFull, [](vdFolderSession& s) {
+        s.View().SetDirCompMatchFilter("*.txt");
+    });
+    EXPECT_EQ(onlyText.lines, (std::vector<std::string>{"=\ta.txt", "=\tskip/d.txt", "=\tsrc/c.txt"}));
+    const auto noDocs = vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSFull, [](vdFolderSession& s) {
+        s.View().SetDirCompIgnoreFilter("*.doc,skip");
+    });
+    EXPECT_EQ(noDocs.lines, (std::vector<std::string>{"=\ta.txt", "=\tsrc/c.txt"}));
+}
+
+// Checksums and the text compare judge by content: equal bytes with other dates are the same; the text compare
+// also takes what its ignore options ignore as the same.
+TEST(FolderCompareTrees, ChecksumAndTextMethodsJudgeByContent)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "1", {{"same.txt", "line\n", 0}, {"other.txt", "abcd\n", 0}, {"spaces.txt", "a b\n", 0}});
+    vdtest::WriteTree(dir / "2", {{"same.txt", "line\n", 60}, {"other.txt", "abce\n", 0}, {"spaces.txt", "a  b\n", 0}});
+    const std::vector<std::filesystem::path> sides = {dir / "1", dir / "2"};
+    const auto byChecksum = vdtest::RunFolderCompare(sides, kFMSFull, {}, 1, kHashCRC32);
+    EXPECT_EQ(byChecksum.lines, (std::vector<std::string>{"!\tother.txt", "!\tspaces.txt", "=\tsame.txt"}));
+    const auto asText = vdtest::RunFolderCompare(sides, kFMSSmart, [](vdFolderSession& s) {
+        stTMSIgnoreOptions options;
+        options.m_bIgnoreWSpace = 1;
+        vd::UsePlainTextCompare(s, options);
+    });
+    EXPECT_EQ(asText.lines, (std::vector<std::string>{"!\tother.txt", "=\tsame.txt", "=\tspaces.txt"}));
+    const auto asStrictText = vdtest::RunFolderCompare(sides, kFMSSmart, [](vdFolderSession& s) {
+        vd::UsePlainTextCompare(s);
+    });
+    EXPECT_EQ(asStrictText.lines, (std::vector<std::string>{"!\tother.txt", "!\tspaces.txt", "=\tsame.txt"}));
+}
+
+} // namespace
+
+namespace {
+
+// With "Display root directories" on, the folders leading to the compared ones get rows of their own, one per
+// depth; the compared folders share the compare's root row under the deepest of them.
+TEST(FolderCompareTrees, RootDirectoriesGetRowsOfTheirOwn)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "x/a", {{"f", "1"}});
+    vdtest::WriteTree(dir / "x/b", {{"f", "1"}});
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    session.Settings().m_bFMS_DisplayRootDir = true;
+    CDirResultNew builder(&session);
+    const wxString a((dir / "x/a").string() + "/"), b((dir / "x/b").string() + "/");
+    bool started = false;
+    builder.GetDirResult(a, b, wxString(), 0, 0, started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+    const directory_result_file_data* row = builder.GetRootItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->ptsFileName1, L"/");
+    EXPECT_STREQ(row->ptsFileName2, L"/");
+    // Down the chain of single folder rows to the compared one.
+    std::vector<std::wstring> chain;
+    while (row->pFirstFolder && !row->pFirstFile) {
+        row = row->pFirstFolder;
+        chain.push_back(row->ptsFileName1 ? row->ptsFileName1 : L"");
+        EXPECT_EQ(row->pNextItem, nullptr);
+    }
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.back(), L"a");
+    EXPECT_STREQ(row->ptsFileName2, L"b");
+    EXPECT_EQ(chain[chain.size() - 2], L"x");
+    ASSERT_NE(row->pParent, nullptr);
+    EXPECT_TRUE(row->pParent->btAuxFlags & 0x10) << "the folders above are root-path rows";
+    ASSERT_NE(row->pFirstFile, nullptr);
+    EXPECT_TRUE(row->pFirstFile->dwStatus & (std::uint64_t(1) << 9));
+    const std::wstring rel = row->ptsRelPath;
+    EXPECT_EQ(rel.substr(rel.size() - 4), L"x/b/") << "the highest side with a name gives the path";
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The folder result list on rows made by hand: sibling order, re-scans, the root cache, swaps, numbering, the
+// show filter, folder states from their children and the update pass.
+#include "folders/FolderResultList.h"
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FolderTrees.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderScan.h"
+#include "folders/FolderSession.h"
+
+namespace {
+
+namespace fs = vd::folderstatus;
+using namespace vd::folderrow;
+
+std::uint64_t Bit(int b) { return std::uint64_t(1) << b; }
+
+struct ListFixture : ::testing::Test {
+    vdFolderSession session{1};
+    CDirResultNewList list{&session};
+    directory_result_file_data* last = nullptr;
+
+    void SetUp() override
+    {
+        session.SetFileNameSet(1, true);
+        session.SetFileNameSet(2, true);
+        session.View().SetRecursy(1);
+    }
+    // A root folder row with two side paths, inserted as a new root.
+    directory_result_file_data* Root(const wchar_t* p1 = L"/a/", const wchar_t* p2 = L"/b/")
+    {
+        directory_result_file_data* row = nullptr;
+        bool added = true;
+        korta_util::InitDirFileData(row, added, true);
+        row->ptsFileName1 = DupWideText(L"a");
+        row->ptsFileName2 = DupWideText(L"b");
+        row->ptsDir1_filepathT = DupWideText(p1);
+        row->ptsDir2_filepathT = DupWideText(p2);
+        row->ptsRelPath = DupWideText(L"");
+        row->dwStatus |= 0x3;
+        directory_result_file_data* parent = nullptr;
+        directory_result_file_data* lastAdded = nullptr;
+        bool folderAdded = false;
+        list.InsertFolderItem(parent, lastAdded, row, last, folderAdded, 0, 1, 0);
+        return parent;
+    }
+    directory_result_file_data* Folder(directory_result_file_data* parent, const wchar_t* n1, const wchar_t* n2)
+    {
+        directory_result_file_data* row = nullptr;
+        bool added = true;
+        korta_util::InitDirFileData(row, added, true);
+        if (n1)
+            row->ptsFileName1 = DupWideText(n1);
+        if (n2)
+            row->ptsFileName2 = DupWideText(n2);
+        row->dwStatus = (n1 ? 1 : 0) | (n2 ? 2 : 0);
+        for (int side = 1; side <= 2; ++side)
+            if (Dir(parent, side) && Name(row, side))
+                Dir(row, side) = DupWideText((std::wstring(Dir(parent, side)) + Name(row, side) + L"/").c_str());
+        directory_result_file_data* lastAdded = nullptr;
+        bool folderAdded = false;
+        directory_result_file_data* at = parent;
+        if (!list.InsertFolderItem(at, lastAdded, row, last, folderAdded, 0, 0, 0))
+            korta_util::FreeDirFileData(row);
+        return at;
+    }
+    // A file row as the scan fills it: names, sizes, times; compared (or not) as the pass does.
+    int File(directory_result_file_data* parent, const wchar_t* name, bool s1, bool s2, std::uint64_t size1 = 1,
+             std::uint64_t size2 = 1, int t1 = 0, int t2 = 0, bool compare = true)
+    {
+        directory_result_file_data* row = nullptr;
+        bool added = true;
+        korta_util::InitDirFileData(row, added, false);
+        row->dwStatus |= fs::kFileRow;
+        if (s1) {
+            row->ptsFileName1 = DupWideText(name);
+            row->dwStatus |= Bit(0) | Bit(18);
+            row->file1_filesize = size1;
+            row->file1_modified = wxDateTime(wxLongLong(t1) * 1000);
+        }
+        if (s2) {
+            row->ptsFileName2 = DupWideText(name);
+            row->dwStatus |= Bit(1) | Bit(19);
+            row->file2_filesize = size2;
+            row->file2_modified = wxDateTime(wxLongLong(t2) * 1000);
+        }
+        directory_result_file_data* lastFile = nullptr;
+        bool fileAdded = false;
+        const int inserted = list.InsertFileItem(parent->pFirstFile, row, parent, lastFile, fileAdded, compare, last,
+                                                 0, false, nullptr);
+        if (!fileAdded)
+            korta_util::FreeDirFileData(row);
+        return inserted;
+    }
+    static std::vector<std::wstring> FolderNames(const directory_result_file_data* parent)
+    {
+        std::vector<std::wstring> out;
+        for (const auto* f = parent->pFirstFolder; f; f = f->pNextItem)
+            out.push_back(f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2);
+        return out;
+    }
+};
+
+TEST_F(ListFixture, SiblingsAreOrderedByCodePointAndTwinsMerge)
+{
+    directory_result_file_data* root = Root();
+    Folder(root, L"b", L"b");
+    Folder(root, L"a", nullptr);
+    Folder(root, L"c", L"c");
+    Folder(root, L"B", L"B");
+    directory_result_file_data* twin = Folder(root, nullptr, L"a");
+    EXPECT_EQ(FolderNames(root), (std::vector<std::wstring>{L"B", L"a", L"b", L"c"}));
+    ASSERT_NE(twin, nullptr);
+    EXPECT_STREQ(twin->ptsFileName1, L"a");
+    EXPECT_EQ(twin->dwStatus & 0x3, 0x3u) << "the second side merged into the first side's row";
+}
+
+TEST_F(ListFixture, RescanKeepsAnUnchangedPairUnlessRecompareIsSet)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    EXPECT_EQ(File(root, L"f", true, true, 5, 5, 10, 10), 1);
+    directory_result_file_data* row = root->pFirstFile;
+    EXPECT_TRUE(row->dwStatus & Bit(9));
+    // The same sizes and times again: the row keeps its verdict, even when the verdict could not be recomputed.
+    row->dwStatus = (row->dwStatus & ~(Bit(9) | Bit(10))) | Bit(12) | Bit(13);
+    EXPECT_EQ(File(root, L"f", true, true, 5, 5, 10, 10), 0);
+    EXPECT_TRUE(row->dwStatus & Bit(12));
+    list.SetReComapre(1);
+    EXPECT_EQ(File(root, L"f", true, true, 5, 5, 10, 10), 0);
+    EXPECT_TRUE(row->dwStatus & Bit(9));
+    EXPECT_FALSE(row->dwStatus & Bit(12));
+    // A changed side is compared again.
+    list.SetReComapre(0);
+    EXPECT_EQ(File(root, L"f", true, true, 5, 6, 10, 20), 0);
+    EXPECT_FALSE(row->dwStatus & Bit(9));
+    EXPECT_TRUE(row->dwStatus & Bit(4)) << "side 2 is newer";
+}
+
+TEST_F(ListFixture, RootCacheKeepsTreesAndReplacesTheCurrentOne)
+{
+    directory_result_file_data* first = Root(L"/a/", L"/b/");
+    Folder(first, L"x", L"x");
+    directory_result_file_data* second = Root(L"/c/", L"/d/");
+    EXPECT_EQ(list.GetFirstFolderItem(), second);
+    EXPECT_EQ(list.FindResultRoot(L"/a/", L"/b/", nullptr), first);
+    EXPECT_EQ(list.GetFirstFolderItem(), first);
+    directory_result_file_data* found = nullptr;
+    EXPECT_EQ(list.GetDirResultFromList(L"/nope/", L"/b/", nullptr, found, true), 0);
+    // Replacing the current root while the second entry holds it leaves the first entry's tree intact.
+    list.SetRootItem(second);
+    directory_result_file_data* row = nullptr;
+    bool added = true;
+    korta_util::InitDirFileData(row, added, true);
+    row->ptsFileName1 = DupWideText(L"e");
+    row->ptsDir1_filepathT = DupWideText(L"/e/");
+    row->dwStatus = 1;
+    directory_result_file_data* parent = nullptr;
+    directory_result_file_data* lastAdded = nullptr;
+    bool folderAdded = false;
+    EXPECT_EQ(list.InsertFolderItem(parent, lastAdded, row, last, folderAdded, 0, 0, 0), 1);
+    EXPECT_EQ(list.FindResultRoot(L"/c/", L"/d/", nullptr), nullptr);
+    EXPECT_EQ(list.FindResultRoot(L"/a/", L"/b/", nullptr), first);
+    EXPECT_EQ(FolderNames(first), (std::vector<std::wstring>{L"x"}));
+}
+
+TEST_F(ListFixture, SwappingTwiceRestoresEveryRowButTheMarks)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    directory_result_file_data* sub = Folder(root, L"s", nullptr);
+    std::free(sub->ptsDir1_filepathT);
+    sub->ptsDir1_filepathT = DupWideText(L"/a/a-very-long-folder-name-that-is-longer-than-the-other-side/s/");
+    File(root, L"f", true, true, 3, 4, 10, 20);
+    File(root, L"g", true, false);
+    directory_result_file_data* f = root->pFirstFile;
+    f->dwStatus |= Bit(29) | fs::kMarked;
+    const std::uint64_t status = f->dwStatus;
+    const std::wstring dir1 = sub->ptsDir1_filepathT;
+    list.FlipFolderData(1, 2, nullptr, true);
+    EXPECT_EQ(f->file1_filesize, 4u);
+    EXPECT_TRUE(f->dwStatus & Bit(29)) << "the third side's bit stays";
+    EXPECT_TRUE(f->dwStatus & Bit(3)) << "side 1 is now the newer";
+    EXPECT_EQ(sub->ptsDir1_filepathT, nullptr);
+    EXPECT_EQ(std::wstring(sub->ptsDir2_filepathT), dir1);
+    list.FlipFolderData(1, 2, nullptr, true);
+    EXPECT_EQ(f->dwStatus, status & ~fs::kMarked);
+    EXPECT_EQ(f->file1_filesize, 3u);
+    EXPECT_STREQ(root->pFirstFile->pNextItem->ptsFileName1, L"g");
+    EXPECT_EQ(std::wstring(sub->ptsDir1_filepathT), dir1);
+}
+
+TEST_F(ListFixture, FolderStateFollowsItsChildren)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    directory_result_file_data* sub = Folder(root, L"s", L"s");
+    File(sub, L"f", true, true, 1, 1, 5, 5);
+    File(sub, L"g", true, true, 2, 2, 5, 5);
+    list.CompareFoldersInList(root, true, false, false, false);
+    EXPECT_TRUE(sub->dwStatus & Bit(9));
+    EXPECT_TRUE(sub->dwStatus & Bit(10));
+    EXPECT_FALSE(sub->dwStatus & Bit(12));
+    EXPECT_EQ(sub->nNumberOfItems, 2u);
+    EXPECT_EQ(sub->file1_filesize, 3u);
+    File(sub, L"h", true, false);
+    list.CompareFoldersInList(root, true, false, false, false);
+    EXPECT_FALSE(sub->dwStatus & Bit(9)) << "a file on one side makes the folder different";
+    EXPECT_TRUE(root->dwStatus & Bit(12));
+}
+
+TEST_F(ListFixture, NumberingIsStableAndFollowsTheShowFilter)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    File(root, L"both", true, true, 1, 1, 5, 5);
+    File(root, L"left", true, false);
+    root->btItemState |= 0x03;
+    std::uint32_t counter = 0;
+    bool hidden = false;
+    EXPECT_EQ(list.ReNumber(nullptr, counter, hidden, false, nullptr, 0), nullptr);
+    directory_result_file_data* end = list.ReNumber(root, counter, hidden, false, nullptr, 0);
+    EXPECT_EQ(counter, 2u);
+    EXPECT_EQ(root->pFirstFile->nItemNum, 0);
+    EXPECT_EQ(end, root->pFirstFile->pNextItem);
+    EXPECT_EQ(root->pFirstFile->pNextVisibleItem, end);
+    counter = 0;
+    EXPECT_EQ(list.ReNumber(root, counter, hidden, false, nullptr, 0), end);
+    EXPECT_EQ(counter, 2u);
+    // Hide common rows: the file on both sides goes, the one-sided file stays.
+    session.View().SetFilterDirHide(8);
+    EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 1);
+    EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile->pNextItem), 0);
+    counter = 0;
+    list.ReNumber(root, counter, hidden, false, nullptr, 0);
+    EXPECT_EQ(counter, 1u);
+    EXPECT_EQ(root->pFirstFile->nItemNum, -1);
+    // Show differences hides the identical file; with one side loaded the filter hides nothing.
+    session.View().SetFilterDirHide(kShowDifferencesFilter);
+    EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 1);
+    session.SetFileNameSet(2, false);
+    EXPECT_EQ(list.FilterDisplayFoldersAndFiles(root->pFirstFile), 0);
+}
+
+TEST_F(ListFixture, IncludeFilterHidesFileRowsButNotTheirFolder)
+{
+    session.View().SetFMSCompareMode(kFMSBasic);
+    directory_result_file_data* root = Root();
+    directory_result_file_data* sub = Folder(root, L"s", L"s");
+    File(sub, L"keep.txt", true, true, 1, 1, 5, 5);
+    File(sub, L"drop.doc", true, true, 1, 1, 5, 5);
+    root->btItemState |= 0x03;
+    sub->btItemState |= 0x03;
+    session.View().SetDirCompMatchFilter("*.txt");
+    std::uint32_t counter = 0;
+    bool hidden = false;
+    list.ReNumber(root, counter, hidden, false, nullptr, 0);
+    EXPECT_GE(sub->nItemNum, 0);
+    EXPECT_EQ(sub->pFirstFile->nItemNum, -1) << "drop.doc";
+    EXPECT_FALSE(sub->pFirstFile->btItemState & 0x01);
+    EXPECT_GE(sub->pFirstFile->pNextItem->nItemNum, 0) << "keep.txt";
+}
+
+TEST_F(ListFixture, UpdatePassStripsSidesGoneFromDisk)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/both", "1"}, {"s/left", "1"}});
+    vdtest::WriteTree(dir / "b", {{"s/both", "1"}, {"s/right", "1"}});
+    const wxString a = (dir / "a").string() + "/", b = (dir / "b").string() + "/";
+    directory_result_file_data* root = Root(a.wc_str(), b.wc_str());
+    directory_result_file_data* sub = Folder(root, L"s", L"s");
+    File(sub, L"both", true, true);
+    File(sub, L"left", true, false);
+    File(sub, L"right", false, true);
+    list.ClearUpdated(root);
+    std::filesystem::remove_all(dir / "b/s");
+    EXPECT_EQ(list.UpdateResultList(root, true, false, false, false, false, false, false), 0);
+    ASSERT_EQ(root->pFirstFolder, sub);
+    EXPECT_EQ(sub->dwStatus & 0x3, 0x1u);
+    std::vector<std::wstring> names;
+    for (const auto* f = sub->pFirstFile; f; f = f->pNextItem) {
+        names.push_back(f->ptsFileName1 ? f->ptsFileName1 : L"?");
+        EXPECT_FALSE(f->dwStatus & Bit(1));
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"both", L"left"})) << "the row only on side 2 is gone";
+    // A folder that exists on no side any more is removed with everything under it.
+    std::filesystem::remove_all(dir / "a/s");
+    EXPECT_EQ(list.UpdateResultList(root, true, false, false, false, false, false, false), 0);
+    EXPECT_EQ(root->pFirstFolder, nullptr);
+}
+
+TEST_F(ListFixture, UpdatePassDropsSyncIdenticalRowsAndTheThirdSide)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"same", "1"}, {"kept", "1"}});
+    vdtest::WriteTree(dir / "b", {{"same", "1"}, {"kept", "1"}});
+    const wxString a = (dir / "a").string() + "/", b = (dir / "b").string() + "/";
+    directory_result_file_data* root = Root(a.wc_str(), b.wc_str());
+    File(root, L"kept", true, true);
+    File(root, L"same", true, true);
+    list.ClearUpdated(root);
+    root->pFirstFile->pNextItem->btAuxFlags |= 0x80; // found identical by a sync re-compare
+    EXPECT_EQ(list.UpdateResultList(root, true, false, false, false, false, false, false), 0);
+    ASSERT_NE(root->pFirstFile, nullptr);
+    EXPECT_STREQ(root->pFirstFile->ptsFileName1, L"kept");
+    EXPECT_EQ(root->pFirstFile->pNextItem, nullptr);
+    // Dropping the third side of a row that has only it removes the row.
+    session.SetCompareMode(2);
+    session.SetFileNameSet(3, true);
+    directory_result_file_data* third = root->pFirstFile;
+    third->dwStatus = (third->dwStatus & ~std::uint64_t(0x3)) | 0x4;
+    third->ptsFileName3 = DupWideText(L"kept");
+    std::free(root->ptsDir3_filepathT);
+    root->ptsDir3_filepathT = DupWideText(b.wc_str());
+    root->dwStatus |= 0x4;
+    EXPECT_EQ(list.UpdateResultList(root, true, true, false, false, false, false, false), 0);
+    EXPECT_EQ(root->pFirstFile, nullptr);
+}
+
+TEST(FolderNames, PairingBitsTellWhoWaitsWhoIsAloneAndWhoPairs)
+{
+    const struct {
+        const wchar_t *a, *b, *c;
+        unsigned char loaded;
+        std::uint32_t bits;
+    } cases[] = {
+        {L"a", L"b", L"c", 7, 0x00E}, {L"a", L"a", L"b", 7, 0x0C4}, {L"b", L"a", L"a", 7, 0x181},
+        {L"a", L"a", L"a", 7, 0x1C0}, {L"a", L"b", nullptr, 3, 0x00A}, {L"b", L"a", nullptr, 3, 0x011},
+        {L"a", L"a", nullptr, 3, 0x0C0}, {nullptr, nullptr, nullptr, 0, 0}, {L"B", L"a", nullptr, 3, 0x00A},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDirResultNew::CompareNames(c.a, c.b, c.c, c.loaded), c.bits)
+            << (c.a ? c.a : L"-") << " " << (c.b ? c.b : L"-");
+}
+
+} // namespace

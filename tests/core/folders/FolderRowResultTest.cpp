@@ -1,0 +1,107 @@
+// What a folder result row says: its codes, its overall result, the identity, difference and existence tests,
+// and its cell texts in a text report.
+#include "folders/FolderRowResult.h"
+
+#include <gtest/gtest.h>
+
+#include "folders/DirModes.h"
+#include "folders/FolderScan.h"
+
+namespace {
+
+namespace fs = vd::folderstatus;
+
+std::uint64_t Bits(std::initializer_list<int> bits)
+{
+    std::uint64_t out = 0;
+    for (int b : bits)
+        out |= std::uint64_t(1) << b;
+    return out;
+}
+
+TEST(FolderRowResult, OverallResultOfTheCodes)
+{
+    const bool two[3] = {true, true, false}, left[3] = {true, false, false}, three[3] = {true, true, true};
+    directory_result_file_data parent{};
+    const struct {
+        const char* what;
+        std::uint64_t status;
+        const bool* loaded;
+        bool root;
+        int result;
+        unsigned char c1, c2, c3;
+    } cases[] = {
+        {"identical files", Bits({0, 1, 9, 10, 25}), two, false, 2, 1, 1, 0},
+        {"side 2 newer", Bits({0, 1, 4, 6, 25}), two, false, 1, 6, 5, 0},
+        {"only on side 1", Bits({0, 25}), two, false, 1, 16, 3, 0},
+        {"only the left side loaded", Bits({0, 25}), left, false, 8, 16, 0, 0},
+        {"root folder present, not compared", fs::kFolder | Bits({0, 1}), two, true, 9, 15, 15, 0},
+        {"three-way folder 2, 13, 2", fs::kFolder | Bits({0, 1, 2, 9, 19, 11}), three, false, 0, 2, 13, 2},
+        {"three-way folder 2, 12, 2", fs::kFolder | Bits({0, 1, 2, 9, 13, 11}), three, false, 1, 2, 12, 2},
+        {"content different", Bits({0, 1, 27, 28, 25}), two, false, 1, 20, 20, 0},
+    };
+    for (const auto& c : cases) {
+        directory_result_file_data row{};
+        row.dwStatus = c.status;
+        row.pParent = c.root ? nullptr : &parent;
+        row.btAuxFlags = 0x40;
+        EXPECT_EQ(korta_util::GetDirResultStatusData(&row, c.loaded, true), c.result) << c.what;
+        EXPECT_EQ(row.btSt1, c.c1) << c.what;
+        EXPECT_EQ(row.btSt2, c.c2) << c.what;
+        EXPECT_EQ(row.btSt3, c.c3) << c.what;
+        if (c.result != 8) {
+            EXPECT_EQ(row.btAuxFlags & 0x07, c.result & 0x07) << c.what;
+            EXPECT_EQ((row.btAuxFlags & 0x08) != 0, (c.result & 8) != 0) << c.what;
+        } else {
+            EXPECT_EQ(row.btAuxFlags & 0x0F, 0) << c.what << ": the stored result stays";
+        }
+        EXPECT_TRUE(row.btAuxFlags & 0x40) << c.what;
+    }
+}
+
+TEST(FolderRowResult, IdentityDifferenceAndExistenceTests)
+{
+    CDirModes modes(nullptr, 0, 0);
+    modes.SetSidePath(1, "/a/");
+    modes.SetSidePath(2, "/b/");
+    EXPECT_EQ(modes.IsIdentical(Bits({0, 1, 9, 10})), 1);
+    EXPECT_EQ(modes.IsIdentical(Bits({0, 1, 9, 13})), 0);
+    EXPECT_EQ(modes.IsNotIdenticalOrName(-1, Bits({0, 1, 9, 10}), false), 1);
+    EXPECT_EQ(modes.IsNotIdenticalOrName(3, 0, false), 1);
+    EXPECT_EQ(modes.IsNotIdenticalOrName(3, Bits({0, 1, 9, 10}), false), 0);
+    EXPECT_EQ(modes.IsNotIdenticalOrName(3, fs::kFolder | Bits({0, 1, 18, 19}), false), 0) << "13 counts as same";
+    EXPECT_EQ(modes.IsNotIdenticalOrName(3, Bits({0, 1, 3, 7}), false), 1);
+    directory_result_file_data folderRow{};
+    folderRow.dwStatus = fs::kFolder | Bits({0});
+    EXPECT_EQ(modes.IsNotExist(0, false, &folderRow), 0) << "an absent folder counts as there without the flag";
+    EXPECT_EQ(modes.IsNotExist(0, true, &folderRow), 1);
+    folderRow.dwStatus = fs::kFolder | Bits({0, 1});
+    EXPECT_EQ(modes.IsNotExist(0, true, &folderRow), 0);
+}
+
+TEST(FolderRowResult, CellTextsAndReportIndentation)
+{
+    CDirModes modes(nullptr, 0, 0);
+    directory_result_file_data folder{}, file{};
+    folder.btAutodetect = 4;
+    folder.ptsFileName1 = DupWideText(L"Docs");
+    file.ptsFileName1 = DupWideText(L"a.txt");
+    file.ptsType = L"Text";
+    file.btActionLeft = 1;
+    EXPECT_EQ(modes.GetItemText(&folder, 1, 1, true, 2.0, nullptr), "--+Docs");
+    EXPECT_EQ(modes.GetItemText(&folder, 1, 1, true, 3.0, nullptr), "----+Docs");
+    EXPECT_EQ(modes.GetItemText(&folder, 1, 1, true, 3.0, L"&nbsp;"), "&nbsp;&nbsp;Docs");
+    EXPECT_EQ(modes.GetItemText(&file, 1, 1, true, 2.0, nullptr), "  |a.txt");
+    EXPECT_EQ(modes.GetItemText(&file, 1, 1, true, 2.0, L"&nbsp;"), "a.txt");
+    EXPECT_EQ(modes.GetItemText(&file, 1, 1, false, 2.0, nullptr), "a.txt");
+    EXPECT_EQ(modes.GetItemText(&file, 1, 5, false, 1.0, nullptr), "Copy->");
+    EXPECT_EQ(modes.GetItemText(&file, 3, 5, false, 1.0, nullptr), "");
+    EXPECT_EQ(modes.GetItemText(&file, 3, 6, false, 1.0, nullptr), "Text");
+    EXPECT_EQ(modes.GetItemText(&file, 3, 7, false, 1.0, nullptr), "");
+    EXPECT_EQ(modes.GetItemText(&file, 2, 1, false, 1.0, nullptr), "");
+    EXPECT_EQ(modes.GetItemText(nullptr, 1, 1, false, 1.0, nullptr), "");
+    std::free(folder.ptsFileName1);
+    std::free(file.ptsFileName1);
+}
+
+} // namespace

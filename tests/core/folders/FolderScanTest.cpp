@@ -1,0 +1,227 @@
+// Listing one side of a folder compare: name order, counts, and the troubles a side can hold (links that loop or
+// leave the tree, names that are not UTF-8, folders that cannot be read), each kept on its node while the
+// listing goes on.
+#include "folders/FolderScan.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FolderTrees.h"
+#include "folders/FolderRowSides.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+namespace fs = vd::folderstatus;
+
+struct Scanned {
+    directory_file_data* root = nullptr;
+    std::uint64_t added = 0;
+    ~Scanned() { Free(root); }
+    static void Free(directory_file_data* n)
+    {
+        if (!n)
+            return;
+        for (directory_file_data* chain : {n->pFirstFile, n->pFirstFolder})
+            while (chain) {
+                directory_file_data* next = chain->pNextItem;
+                Free(chain);
+                chain = next;
+            }
+        korta_util::FreeScanDirFileData(n);
+    }
+};
+
+void Scan(Scanned& out, const fsys::path& folder, stScanOptions options = {})
+{
+    CFolderScan scan(options);
+    out.added = scan.AddSubFolderToList(out.root, wxString(folder.string() + "/"), true);
+}
+
+std::vector<std::wstring> Names(const directory_file_data* first)
+{
+    std::vector<std::wstring> out;
+    for (const directory_file_data* n = first; n; n = n->pNextItem)
+        out.push_back(n->FileData.ptszFileName ? n->FileData.ptszFileName : L"");
+    return out;
+}
+
+const directory_file_data* Find(const directory_file_data* first, const wchar_t* name)
+{
+    for (const directory_file_data* n = first; n; n = n->pNextItem)
+        if (n->FileData.ptszFileName && std::wcscmp(n->FileData.ptszFileName, name) == 0)
+            return n;
+    return nullptr;
+}
+
+TEST(FolderScan, ListsInCodePointOrderWithCountsAndHiddenEntries)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{"Zeta", "1"}, {"alpha", "22"}, {"Beta", "333"}, {".hidden", ""}, {"sub/", ""},
+                                  {"full/x", "4"}, {"full/y/", ""}});
+    Scanned s;
+    Scan(s, dir / "t");
+    ASSERT_NE(s.root, nullptr);
+    EXPECT_EQ(Names(s.root->pFirstFile), (std::vector<std::wstring>{L".hidden", L"Beta", L"Zeta", L"alpha"}));
+    EXPECT_EQ(Names(s.root->pFirstFolder), (std::vector<std::wstring>{L"full", L"sub"}));
+    EXPECT_EQ(Find(s.root->pFirstFile, L"Beta")->FileData.nFileSize, 3u);
+    EXPECT_EQ(Find(s.root->pFirstFolder, L"sub")->dwItemsCount, 0u);
+    EXPECT_EQ(Find(s.root->pFirstFolder, L"full")->dwItemsCount, 2u);
+    // Root + 4 files + 2 folders + 2 entries under full.
+    EXPECT_EQ(s.added, 9u);
+    EXPECT_EQ(s.root->dwItemsCount, 9u);
+
+    Scanned empty;
+    vdtest::WriteTree(dir / "empty", {});
+    Scan(empty, dir / "empty");
+    EXPECT_EQ(empty.root->dwItemsCount, 1u);
+
+    Scanned flat;
+    stScanOptions options;
+    options.bRecursive = false;
+    Scan(flat, dir / "t", options);
+    const directory_file_data* full = Find(flat.root->pFirstFolder, L"full");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->pFirstFile, nullptr);
+    EXPECT_EQ(full->ptszPath, nullptr);
+}
+
+TEST(FolderScan, LinksAreFollowedInsideTheTreeOnly)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{"real/file", "in"}});
+    vdtest::WriteTree(dir / "outside", {{"secret", "out"}});
+    fsys::create_directory_symlink("..", dir / "t/real/loop");
+    fsys::create_directory_symlink(dir / "outside", dir / "t/away");
+    fsys::create_symlink("real/file", dir / "t/alias");
+    fsys::create_symlink("nowhere", dir / "t/dangling");
+    Scanned s;
+    Scan(s, dir / "t");
+    const directory_file_data* real = Find(s.root->pFirstFolder, L"real");
+    ASSERT_NE(real, nullptr);
+    const directory_file_data* loop = Find(real->pFirstFolder, L"loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->FileData.btScanError, fs::kScanLinkLoop);
+    EXPECT_EQ(loop->pFirstFolder, nullptr);
+    const directory_file_data* away = Find(s.root->pFirstFolder, L"away");
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->FileData.btScanError, fs::kScanLinkOutside);
+    EXPECT_EQ(away->pFirstFile, nullptr);
+    const directory_file_data* alias = Find(s.root->pFirstFile, L"alias");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->FileData.btScanError, 0);
+    EXPECT_EQ(alias->FileData.nFileSize, 2u);
+    ASSERT_NE(Find(s.root->pFirstFile, L"dangling"), nullptr);
+    EXPECT_EQ(Find(s.root->pFirstFile, L"dangling")->FileData.btScanError, fs::kScanDanglingLink);
+
+    Scanned followed;
+    stScanOptions options;
+    options.bFollowOutsideLinks = true;
+    Scan(followed, dir / "t", options);
+    const directory_file_data* awayFollowed = Find(followed.root->pFirstFolder, L"away");
+    ASSERT_NE(awayFollowed, nullptr);
+    EXPECT_EQ(awayFollowed->FileData.btScanError, 0);
+    EXPECT_NE(Find(awayFollowed->pFirstFile, L"secret"), nullptr);
+}
+
+TEST(FolderScan, NameThatIsNotUtf8IsKeptApartAndMarked)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{"good", "1"}});
+    const std::string bad = (dir / "t").string() + "/bad\xff" + "name";
+    FILE* f = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    Scanned s;
+    Scan(s, dir / "t");
+    const std::wstring escaped = std::wstring(L"bad") + wchar_t(0xDCFF) + L"name";
+    const directory_file_data* node = Find(s.root->pFirstFile, escaped.c_str());
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->FileData.btScanError, fs::kScanBadName);
+    EXPECT_EQ(Find(s.root->pFirstFile, L"good")->FileData.btScanError, 0);
+    bool badName = false;
+    EXPECT_EQ(NameFromBytes("caf\xc3\xa9", badName), L"caf\u00e9");
+    EXPECT_FALSE(badName);
+}
+
+// Root reads any folder, so the listing that must fail runs in a child as nobody.
+TEST(FolderScan, UnreadableFolderIsMarkedAndItsSiblingsListed)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "t", {{"locked/inner", "1"}, {"open/file", "2"}});
+    ::chmod((dir / "t").c_str(), 0755);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod((dir / "t/locked").c_str(), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(10);
+        Scanned s;
+        Scan(s, dir / "t");
+        const directory_file_data* locked = Find(s.root->pFirstFolder, L"locked");
+        const directory_file_data* open = Find(s.root->pFirstFolder, L"open");
+        if (!locked || !open)
+            ::_exit(11);
+        if (locked->FileData.btScanError != fs::kScanUnreadable || locked->pFirstFile)
+            ::_exit(12);
+        ::_exit(open->pFirstFile && open->FileData.btScanError == 0 ? 0 : 13);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod((dir / "t/locked").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Troubles reach the rows: such a side is shown with '?' and never judged, and the other rows are compared.
+TEST(FolderScan, TroubledEntriesGiveRowsWithoutVerdict)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"real/f", "1"}, {"ok", "x"}});
+    vdtest::WriteTree(dir / "b", {{"real/f", "1"}, {"ok", "y"}});
+    fsys::create_symlink("nowhere", dir / "a/link");
+    fsys::create_symlink("nowhere", dir / "b/link");
+    fsys::create_directory_symlink("..", dir / "a/real/up");
+    fsys::create_directory_symlink("..", dir / "b/real/up");
+    const auto run = vdtest::RunFolderCompare({dir / "a", dir / "b"}, kFMSFull);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.lines, (std::vector<std::string>{"!\tok", "=\treal/f", "?\tlink", "?\treal/up/"}));
+}
+
+} // namespace
+
+namespace {
+
+// An archive side cannot be listed until there is an archive reader: its root shows why, and the other side's
+// rows are still listed.
+TEST(FolderScan, ArchiveSideIsShownAsNotListed)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f", "1"}});
+    dir.write("b.zip", "PK\x03\x04");
+    vdFolderSession session;
+    session.SetFileNameSet(1, true);
+    session.SetFileNameSet(2, true);
+    CDirResultNew builder(&session);
+    bool started = false;
+    builder.GetDirResult(wxString((dir / "a").string() + "/"), wxString((dir / "b.zip").string()), wxString(), 0, 0,
+                         started, 0, nullptr, 0, 0, 0, false, 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(builder.WaitForCompare(), 1);
+    const directory_result_file_data* root = builder.GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->btError2, fs::kScanNoArchiveReader);
+    vd::stRowCounts counts;
+    const auto rows = vd::ListFileRows(root, false, counts);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].sState + rows[0].sPath, "<f");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// Small folder trees written from a table of entries, and a folder compare run over them that gives its rows.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "folders/FolderResult.h"
+#include "folders/FolderRowListing.h"
+#include "folders/FolderSession.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+
+// One entry of a tree: a file with its bytes and its modification time as seconds after a fixed base, or a
+// folder when the path ends with "/".
+struct TreeEntry {
+    std::string path;
+    std::string bytes;
+    int mtime = 0;
+};
+
+// A fixed base time, so equal offsets give equal times on both sides.
+inline constexpr std::time_t kTreeTimeBase = 1700000000;
+
+inline void WriteTree(const std::filesystem::path& root, const std::vector<TreeEntry>& entries)
+{
+    std::filesystem::create_directories(root);
+    for (const TreeEntry& e : entries) {
+        const std::filesystem::path p = root / e.path;
+        if (!e.path.empty() && e.path.back() == '/') {
+            std::filesystem::create_directories(p);
+            continue;
+        }
+        std::filesystem::create_directories(p.parent_path());
+        FILE* f = std::fopen(p.c_str(), "wb");
+        if (!f)
+            continue;
+        std::fwrite(e.bytes.data(), 1, e.bytes.size(), f);
+        std::fclose(f);
+        const timespec times[2] = {{kTreeTimeBase + e.mtime, 0}, {kTreeTimeBase + e.mtime, 0}};
+        ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+    }
+}
+
+struct CompareRun {
+    int result = -1;
+    std::vector<std::string> lines; // "STATE\tpath", sorted
+    vd::stRowCounts counts;
+};
+
+// Compares two or three folders recursively by the method, as the bench tool does.
+inline CompareRun RunFolderCompare(const std::vector<std::filesystem::path>& sides, int method,
+                                   const std::function<void(vdFolderSession&)>& setup = {}, int crcMode = 0,
+                                   int integrity = 0)
+{
+    vdFolderSession session(sides.size() == 3 ? 2 : 1);
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        session.SetFileNameSet(static_cast<int>(i + 1), true);
+    session.View().SetRecursy(1);
+    session.View().SetFMSCompareMode(method);
+    if (setup)
+        setup(session);
+    CDirResultNew builder(&session);
+    wxString paths[3];
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        paths[i] = wxString::FromUTF8(sides[i].string() + "/");
+    bool started = false;
+    builder.GetDirResult(paths[0], paths[1], paths[2], 0, 0, started, 0, nullptr, crcMode, integrity, 0, false, 0);
+    CompareRun run;
+    run.result = started ? builder.WaitForCompare() : 0;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(builder.GetRootItem(), sides.size() == 3, run.counts))
+        run.lines.push_back(line.sState + "\t" + line.sPath);
+    std::sort(run.lines.begin(), run.lines.end());
+    return run;
+}
+
+} // namespace vdtest
