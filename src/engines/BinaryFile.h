@@ -11,6 +11,7 @@ namespace vd {
 class SessionContext;
 }
 class vdxBinaryResultWrapper;
+struct stBinFindParams;
 
 class vdxBinaryFile {
 public:
@@ -43,6 +44,9 @@ public:
     // The open file no longer has the size it was opened with (rewritten, cut or grown on disk): its bytes
     // are not read any more, since a map beyond a file's new end faults.
     bool HasChangedSize() const;
+    // Finds the record's bytes from offset uiSearchFrom in its direction through a mapping of its own; 1 with
+    // the match written into the record, 0 without a record, bytes or match, or when the file cannot be read.
+    int FindSubString(std::uint64_t uiSearchFrom, stBinFindParams* pBinFindData);
     unsigned char FileNum() const { return m_btFileNum; }
 
     // The wrapper that builds rows from this file; told when the file goes away.
