@@ -27,6 +27,3 @@ bool SetValueDataFromTextCompIgnor(const wxChar* ptsData, int& nFrom, int& nTo);
 // Part iSelectedOS (0 to 4) of the last complete group of five ":"-separated parts; "" otherwise.
 wxString GetAssosiatedShortcutKey(int iSelectedOS, const wxString& strCompositeShortcut);
 
-// Without a source: every field cleared and the direction set to 1. With one: the search copied into
-// the parameters for the pane iActiveView (nothing when there is no active session, iActiveView < 0).
-void ResetFindData(stBinFindParams& params, const stBinFindParams* pSrcFindData, int iActiveView);

@@ -16,3 +16,7 @@ struct stBinFindParams {
     std::uint64_t nStartPos = 0;
     std::uint64_t nEndPos = 0;
 };
+
+// Without a source: every field cleared and the direction set to 1. With one: the search copied into
+// the parameters for the pane iActiveView (nothing when there is no active session, iActiveView < 0).
+void ResetFindData(stBinFindParams& params, const stBinFindParams* pSrcFindData, int iActiveView);
