@@ -31,6 +31,12 @@ BinaryRunClass BinaryRunSizeClass(std::int64_t size1, std::int64_t size2)
     return BinaryRunClass::Small;
 }
 
+void StoreSmartCompareAnswer(stBinaryRunState& state, bool bYes, bool bDoNotShowAgain)
+{
+    state.m_iShowBMSConfirm = (bYes ? 0 : 2) + (bDoNotShowAgain ? 0 : 1);
+    state.m_nBMSDlgReturnValue = bYes ? 1 : 2;
+}
+
 int BinaryPanesToLoad(const std::wstring& name1, const std::wstring& name2)
 {
     if (!name1.empty() && !name2.empty())

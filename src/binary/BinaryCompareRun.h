@@ -28,6 +28,10 @@ struct stBinaryRunState {
     bool m_bBinSessionAborted = false;
 };
 
+// Stores the answer to the smart-compare question: 1 Yes or 2 No into m_nBMSDlgReturnValue, written last (the
+// worker waits on it), after m_iShowBMSConfirm (2 for No, 0 for Yes, plus 1 to ask again unless ticked).
+void StoreSmartCompareAnswer(stBinaryRunState& state, bool bYes, bool bDoNotShowAgain);
+
 // What the worker asks of the frame. Every call is made on the worker; the frame hands window work to the
 // main thread (posting, and where said, waiting for it).
 class vdBinaryRunFrame {
