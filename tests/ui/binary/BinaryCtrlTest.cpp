@@ -6,6 +6,8 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -29,28 +31,37 @@ namespace {
 // A binary session of two generated files, compared for real, as the views see it.
 class Session : public vdBinaryViewHost {
 public:
-    Session(int mode, const std::string& one, const std::string& two)
-        : session(mode), result(&session), rows(&session, false)
+    Session(int mode, const std::string& one, const std::string& two) : Session(mode)
+    {
+        Open(dir.write("one.bin", one), dir.write("two.bin", two), true);
+    }
+    explicit Session(int mode) : session(mode), result(&session), rows(&session, false)
     {
         const kortaThemes::BuiltinThemeText text = kortaThemes::FindBuiltinThemeText("Titanium");
         theme.Load(std::string(reinterpret_cast<const char*>(text.data), text.length));
-        const auto p1 = dir.write("one.bin", one), p2 = dir.write("two.bin", two);
+    }
+    // Opens both files (windowed once one must be, as a run does) and compares them or only loads them.
+    void Open(const std::filesystem::path& p1, const std::filesystem::path& p2, bool compare)
+    {
         file0 = std::make_unique<vdxBinaryFile>(&session, 1, p1.wstring().c_str(), 1);
         file1 = std::make_unique<vdxBinaryFile>(&session, 2, p2.wstring().c_str(), 1);
-        file0->Open(nullptr);
-        file1->Open(nullptr);
+        int large = 0;
+        file0->Open(&large);
+        file1->Open(&large);
         stBinaryCompareSide sides[2];
         for (int s = 0; s < 2; ++s) {
             vdxBinaryFile& f = s ? *file1 : *file0;
             std::uint64_t n = 0;
             sides[s].buffer = f.GetBuffer(&n, nullptr, nullptr, 0, 0);
-            sides[s].size = static_cast<std::int64_t>(n);
+            sides[s].size = f.IsEntirelyMapped() ? static_cast<std::int64_t>(n) : static_cast<std::int64_t>(f.Size());
+            if (!f.IsEntirelyMapped())
+                sides[s].buffer = nullptr;
             sides[s].name = f.GetFilePath();
             sides[s].mapped = sides[s].named = true;
         }
         CBinaryComparator comparer(&session, false);
-        outcome = comparer.CompareBin(sides[0], sides[1], &result, false);
-        rows.Init(&result, file0.get(), file1.get(), false);
+        outcome = comparer.CompareBin(sides[0], sides[1], &result, !compare);
+        rows.Init(&result, file0.get(), file1.get(), !compare);
     }
 
     vdxBinaryResultWrapper* GetRowSource() override { return &rows; }
@@ -217,4 +228,32 @@ TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
     end.m_keyCode = WXK_END;
     left.GetEventHandler()->ProcessEvent(end);
     EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
+}
+
+TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+{
+    Session session(VD_MODE_BINARY_FAST);
+    const std::uint64_t size = 4ull << 30;
+    std::filesystem::path paths[2];
+    for (int k = 0; k < 2; ++k) {
+        paths[k] = session.dir / ("huge" + std::to_string(k) + ".bin");
+        std::ofstream(paths[k]).close();
+        std::filesystem::resize_file(paths[k], size - 16);
+        std::ofstream(paths[k], std::ios::app) << (k ? "the end of two.." : "the end of one..");
+    }
+    session.Open(paths[0], paths[1], false); // shown without a compare, as loading a pane does
+    ASSERT_FALSE(session.file0->IsEntirelyMapped());
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    EXPECT_EQ(left.GetItemCount(), static_cast<std::int64_t>(size / 16));
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    left.GetEventHandler()->ProcessEvent(end);
+    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16) - 1);
+    const wchar_t* last = session.rows.GetAsciiString(static_cast<std::int64_t>(size / 16) - 1, 0);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::wstring(last), L"the end of one..");
+    left.Refresh();
+    left.Update();
+    vdtest::TakeScreenshot("binary-4gib-end");
 }
