@@ -196,6 +196,11 @@ int vdBinaryCompareRun::Run(bool bNoCompareOnLoad)
         if (state.m_iShowBMSConfirm & 2)
             return Cancelled();
     }
+    // A file rewritten since it was opened (the question may have waited long) is not read: its map would
+    // fault past the file's new end.
+    for (const auto& file : m_files.file)
+        if (file && file->HasChangedSize())
+            return Failed();
     // One pane alone is shown without a compare.
     const bool loadOnly = bNoCompareOnLoad || !(opened1 || m_pRecord->IsFileNameSet(1)) ||
                           !(opened2 || m_pRecord->IsFileNameSet(2));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void AskSmartCompare() override
     {
         ++asked;
+        if (whileAsked)
+            whileAsked();
         state.m_nBMSDlgReturnValue = answer;
         if (doNotAskAgain)
             state.m_iShowBMSConfirm = answer == 2 ? 2 : 0;
@@ -71,6 +74,7 @@ public:
     std::vector<std::wstring> shown;
     int asked = 0, answer = 1, barsEnabled = 0, loadingResets = 0;
     bool doNotAskAgain = false;
+    std::function<void()> whileAsked;
 };
 
 std::wstring Sparse(const vdtest::TempDir& dir, const std::string& name, std::uint64_t size)
@@ -250,4 +254,20 @@ TEST(BinaryCompareRun, TheRefreshNamesWhatToLoadAndWhatIsMissing)
     EXPECT_EQ(BinaryRunSizeClass(87041, 10), BinaryRunClass::Large);
     EXPECT_EQ(BinaryRunSizeClass(87040, 10), BinaryRunClass::Medium);
     EXPECT_EQ(BinaryRunSizeClass(76800, 76800), BinaryRunClass::Small);
+}
+
+TEST(BinaryCompareRun, AFileCutWhileTheQuestionIsAskedIsNotCompared)
+{
+    vdtest::TempDir dir;
+    const std::wstring small = dir.write("small.bin", "0123456789").wstring();
+    const std::wstring large = dir.write("large.bin", std::string(200000, 'l')).wstring();
+    Frame frame(VD_MODE_BINARY_SMART);
+    frame.record.SetFileName(1, small);
+    frame.record.SetFileName(2, large);
+    frame.whileAsked = [&] { std::filesystem::resize_file(std::filesystem::path(large), 100); };
+    EXPECT_EQ(frame.Run(), 0);
+    EXPECT_EQ(frame.asked, 1);
+    EXPECT_TRUE(frame.state.m_bBinSessionAborted);
+    EXPECT_EQ(frame.goStates.back(), 2);
+    EXPECT_FALSE(frame.state.m_bFirstCompareDone);
 }
