@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Generates binary inputs and runs bench-binary: the fast compare side by side with cmp (two 1 GB files
-# equal but the last byte; throughput ratio) and the smart compare of 64 KiB, 1 MiB and 16 MiB inputs
-# with scattered edits.
+# Generates binary inputs and runs bench-binary beside peer tools on the same pairs: the fast compare
+# beside cmp (two 1 GB files equal but the last byte; throughput ratio), and the smart compare beside
+# `cmp -l | wc -l` (the differing positions) and bsdiff (a patch) on pairs with scattered edits: 64 KiB,
+# 1 MiB and 16 MiB with a few edits every few KiB, and 1 MiB with 1 % of its bytes edited.
 #   bench/binary.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3;
-#                                      SIZE_MB=n sets the fast-compare size, default 1024; SMART_KIB="64 1024"
-#                                      sets the smart-compare sizes, default "64 1024 16384")
+#                                      SIZE_MB=n sets the fast-compare size, default 1024; SMART_PAIRS sets the
+#                                      smart-compare pairs as KIB:EDITS words, EDITS "sparse" or "1pct", default
+#                                      "64:sparse 1024:sparse 1024:1pct 16384:sparse"; SMART_TIMEOUT=s ends a
+#                                      smart run after s seconds, default 900)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -gt 0 ]; then
@@ -14,6 +17,14 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 runs=${RUNS:-3}
+smart_timeout=${SMART_TIMEOUT:-900}
+# bsdiff is a peer of the smart compare; the set-up installs it as scripts/setup installs packages.
+if ! command -v bsdiff >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends bsdiff >/dev/null ||
+    { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends bsdiff >/dev/null; }
+fi
 size_mb=${SIZE_MB:-1024}
 mkdir -p "$work"
 . "$root/bench/timing.sh"
@@ -45,30 +56,60 @@ print(f"  throughput ratio vdx/cmp: {float(vd[4]) / max(float(cm[4]), 1e-9):.2f}
 PY
 echo "  blocks: $(head -n 1 "$work/vd.out")   cmp: $(cat "$work/cmp.out")"
 
-# Smart compare: B is A with a byte changed, a few bytes inserted or deleted every few KiB.
+# Smart compare. "sparse": a byte changed, a few bytes inserted or deleted every few KiB; "1pct": one
+# edit of those kinds for about every hundred bytes.
 edit() {
-  python3 - "$1" "$2" <<'PY'
+  python3 - "$1" "$2" "$3" <<'PY'
 import random, sys
 random.seed(7)
 data = bytearray(open(sys.argv[1], "rb").read())
-at = 1000
+gap = (3000, 7000) if sys.argv[3] == "sparse" else (50, 150)
+at = 1000 if sys.argv[3] == "sparse" else 10
 while at + 10 < len(data):
     r = random.randrange(3)
     if r == 0: data[at] = (data[at] + 1) % 256
     elif r == 1: data[at:at] = b"inserted"
     else: del data[at:at + 5]
-    at += random.randrange(3000, 7000)
+    at += random.randrange(*gap)
 open(sys.argv[2], "wb").write(bytes(data))
 PY
 }
-echo "smart compare with scattered edits (best_s spread_s cpu_s GB/s peak_kb):"
-for kib in ${SMART_KIB:-64 1024 16384}; do
-  sa="$work/smart-$kib-a.bin"; sb="$work/smart-$kib-b.bin"
-  [ -s "$sa" ] || head -c "$((kib * 1024))" /dev/urandom >"$sa"
-  [ -s "$sb" ] || edit "$sa" "$sb"
-  : >"$work/smart.runs"
+# peer_runs RUNS_FILE command...: the runs of a peer on the current pair, its last output in peer.out.
+peer_runs() {
+  local file=$1
+  shift
+  : >"$file"
   for _ in $(seq "$runs"); do
-    bench_once "$work/smart.out" "$work/time.txt" "$tool" --smart "$sa" "$sb" >>"$work/smart.runs" || true
+    bench_once "$work/peer.out" "$work/time.txt" "$@" >>"$file" || true
   done
-  echo "  $(bench_summary "smart-${kib}KiB" "$work/smart.runs" "$((kib * 1024 * 2))")  blocks: $(grep -c '^[acd] ' "$work/smart.out")"
+}
+echo "smart compare beside cmp -l | wc -l and bsdiff (best_s spread_s cpu_s GB/s peak_kb):"
+for pair in ${SMART_PAIRS:-64:sparse 1024:sparse 1024:1pct 16384:sparse}; do
+  kib=${pair%%:*}; kind=${pair#*:}
+  sa="$work/smart-$kib-a.bin"; sb="$work/smart-$kib-$kind-b.bin"
+  [ -s "$sa" ] || head -c "$((kib * 1024))" /dev/urandom >"$sa"
+  [ -s "$sb" ] || edit "$sa" "$sb" "$kind"
+  total=$(( $(stat -c %s "$sa") + $(stat -c %s "$sb") ))
+  : >"$work/smart.runs"
+  status=ok
+  for _ in $(seq "$runs"); do
+    bench_once "$work/smart.out" "$work/time.txt" timeout "$smart_timeout" "$tool" --smart "$sa" "$sb" \
+      >>"$work/smart.runs" || true
+    # A run the timeout ended says so instead of a time; later runs would only end the same way.
+    if grep -q "status 124" "$work/time.txt"; then
+      status="timed out after ${smart_timeout} s"
+      break
+    fi
+  done
+  echo "  pair ${kib} KiB, ${kind} edits:"
+  if [ "$status" = ok ]; then
+    echo "    $(bench_summary vdx-smart "$work/smart.runs" "$total")  blocks: $(grep -c '^[acd] ' "$work/smart.out")" \
+         "diff bytes: $(grep -m1 'diff' "$work/smart.out" | tr -s ' ')"
+  else
+    echo "    vdx-smart $status"
+  fi
+  peer_runs "$work/cmp.runs" sh -c "cmp -l '$sa' '$sb' 2>/dev/null | wc -l"
+  echo "    $(bench_summary 'cmp-l|wc-l' "$work/cmp.runs" "$total")  differing positions: $(cat "$work/peer.out")"
+  peer_runs "$work/bsdiff.runs" bsdiff "$sa" "$sb" "$work/patch.bin"
+  echo "    $(bench_summary bsdiff "$work/bsdiff.runs" "$total")  patch bytes: $(stat -c %s "$work/patch.bin")"
 done

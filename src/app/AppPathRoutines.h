@@ -6,6 +6,8 @@
 #include <wx/file.h>
 #include <wx/string.h>
 
+#include "foundation/compare/BinFindParams.h"
+
 // Opens an existing file with the desktop's default application (xdg-open, the path as its one
 // argument, no shell); false without inDefApp, for a missing file or when the launch failed.
 bool OpenFile(const wxString& filename, bool inDefApp);
@@ -25,18 +27,3 @@ bool SetValueDataFromTextCompIgnor(const wxChar* ptsData, int& nFrom, int& nTo);
 // Part iSelectedOS (0 to 4) of the last complete group of five ":"-separated parts; "" otherwise.
 wxString GetAssosiatedShortcutKey(int iSelectedOS, const wxString& strCompositeShortcut);
 
-// The parameters of a binary find.
-struct stBinFindParams {
-    unsigned char btFrameNum = 0;
-    unsigned char btFindASCII = 0;
-    unsigned char btMatchCase = 0;
-    unsigned char btUpDown = 1;
-    wxString sSearchData;
-    std::int64_t nStartLine = 0;
-    int bShowFoundResult = 0;
-    std::uint64_t nStartPos = 0;
-    std::uint64_t nEndPos = 0;
-};
-// Without a source: every field cleared and the direction set to 1. With one: the search copied into
-// the parameters for the pane iActiveView (nothing when there is no active session, iActiveView < 0).
-void ResetFindData(stBinFindParams& params, const stBinFindParams* pSrcFindData, int iActiveView);

@@ -698,4 +698,167 @@ void CNavigation::GoPrevText(bool bConflict)
     ShowBlock(p, shown, show1, show2, old1, old2);
 }
 
+// ---- binary sessions ----
+
+namespace {
+
+constexpr long long kBinaryRowBytes = 16;
+
+// Any offset of the block lies before the same offset of the other one.
+bool StartsEarlier(const ChangeInfoInterface& next, const ChangeInfoInterface& cur)
+{
+    return next.From0() < cur.From0() || next.To0() < cur.To0() || next.From1() < cur.From1() ||
+           next.To1() < cur.To1();
+}
+
+bool IsBlock(const ChangeInfoInterface* p) { return p && p->Chr() != 0; }
+
+} // namespace
+
+CResult* CNavigation::BinaryResult()
+{
+    NavigationHost* host = m_pParentSession;
+    if (!host || !korta_util::IsBSModes(m_nCompareMode) || !host->HasBinaryPane(1) || !host->HasBinaryPane(2))
+        return nullptr;
+    return host->GetBinaryResult();
+}
+
+void CNavigation::SetBinaryPositions(const ChangeInfoInterface& block, int old1, int old2)
+{
+    const int vm = VD_VIEW_PAIR12;
+    int pos1 = static_cast<int>(block.From0() - 1), end1 = static_cast<int>(block.To0() - 1);
+    int pos2 = static_cast<int>(block.From1() - 1), end2 = static_cast<int>(block.To1() - 1);
+    if (!m_bClick && pos1 == old1)
+        pos1 = end1 = -1;
+    if (!m_bClick && pos2 == old2)
+        pos2 = end2 = -1;
+    SetDiffPos1(pos1, vm);
+    SetDiffEnd1(end1, vm);
+    SetDiffPos2(pos2, vm);
+    SetDiffEnd2(end2, vm);
+}
+
+void CNavigation::SetBinaryAvailability(CResult* result)
+{
+    const ChangeInfoInterface* cur = result->GetCurrent();
+    EnableGotoPrev(cur && cur->Prev() != nullptr);
+    EnableGotoNext(cur && IsBlock(cur->Next()));
+}
+
+void CNavigation::GoNext()
+{
+    CResult* result = BinaryResult();
+    if (!result)
+        return;
+    NavigationHost* host = m_pParentSession;
+    const int old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
+    ChangeInfoInterface* cur = nullptr;
+    if (!m_bFirst_next && !m_bClick) {
+        cur = result->MoveToNext(true, nullptr, nullptr, false);
+    } else {
+        result->Reset();
+        cur = result->GetCurrent();
+    }
+    if (!cur) {
+        result->ResetToEnd();
+        Tell("No next difference");
+        EnableGotoNext(false);
+        m_bFirst_next = false;
+        return;
+    }
+    m_bFirst_next = false;
+    if (cur->Chr() == 0) {
+        result->ResetToEnd();
+        Tell("No next difference");
+        return;
+    }
+    const long long selected = m_bClick ? host->GetBinSelectedItem(m_nActiveView) : -1;
+    if (selected != -1) {
+        const long long limit = (selected + 1) * kBinaryRowBytes + 1;
+        result->Reset();
+        cur = result->GetCurrent();
+        while (IsBlock(cur) && (m_nActiveView == 2 ? cur->From1() : cur->From0()) <= limit) {
+            const ChangeInfoInterface* next = cur->Next();
+            if (m_nActiveView != 2 && IsBlock(next) && StartsEarlier(*next, *cur))
+                break;
+            cur = result->MoveToNext(true, nullptr, nullptr, false);
+        }
+        if (!IsBlock(cur)) {
+            result->ResetToEnd();
+            Tell("No next difference");
+            return;
+        }
+    }
+    SetBinaryPositions(*cur, old1, old2);
+    if (const int pos1 = GetDiffPos1(VD_VIEW_PAIR12); pos1 >= 0) {
+        const int r1 = pos1 / static_cast<int>(kBinaryRowBytes);
+        const int top = host->GetBinCtrlTopIndex(1), rows = host->GetBinCtrlCountPerPage(1);
+        if (!(top <= r1 && r1 < top + rows - 3))
+            host->BinEnsureVisibleCenter(1, std::max(r1 - 1, 0), true);
+        host->BinRefresh(1);
+    }
+    if (const int pos2 = GetDiffPos2(VD_VIEW_PAIR12); pos2 >= 0) {
+        const int r2 = pos2 / static_cast<int>(kBinaryRowBytes);
+        if (r2 < host->GetBinCtrlTopIndex(2)) {
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinRefresh(2);
+        }
+        if (r2 > host->GetBinCtrlTopIndex(2) + host->GetBinCtrlCountPerPage(2)) {
+            host->BinEnsureVisibleCenter(2, std::max(r2 - 1, 0), false);
+            host->BinRefresh(2);
+        }
+    }
+    m_bClick = false;
+    SetBinaryAvailability(result);
+}
+
+void CNavigation::GoPrev()
+{
+    CResult* result = BinaryResult();
+    if (!result)
+        return;
+    NavigationHost* host = m_pParentSession;
+    const int old1 = GetDiffPos1(VD_VIEW_PAIR12), old2 = GetDiffPos2(VD_VIEW_PAIR12);
+    ChangeInfoInterface* cur = result->MoveToPrev(true, nullptr, nullptr, false);
+    if (m_bClick) {
+        cur = result->MoveToNext(true, nullptr, nullptr, false);
+        m_bFirst_next = false;
+    }
+    if (!IsBlock(cur)) {
+        // Before the first block: round to the last one (the closing node's predecessor).
+        result->ResetToEnd();
+        cur = result->MoveToPrev(true, nullptr, nullptr, false);
+    }
+    const long long selected = m_bClick ? host->GetBinSelectedItem(m_nActiveView) : -1;
+    if (selected != -1) {
+        const long long limit = selected * kBinaryRowBytes;
+        result->ResetToEnd();
+        cur = result->MoveToPrev(true, nullptr, nullptr, false);
+        // The last block that ends at or before the row's first byte on the active side.
+        auto end = [this](const ChangeInfoInterface* p) { return m_nActiveView == 2 ? p->To1() : p->To0(); };
+        while (cur && (end(cur) == 0 || end(cur) > limit))
+            cur = result->MoveToPrev(true, nullptr, nullptr, false);
+        if (!cur) {
+            result->Reset();
+            Tell("No previous difference");
+            return;
+        }
+    }
+    if (!IsBlock(cur))
+        return; // a result without blocks
+    SetBinaryPositions(*cur, old1, old2);
+    if (const int pos2 = GetDiffPos2(VD_VIEW_PAIR12); pos2 >= 0) {
+        const int r = pos2 / static_cast<int>(kBinaryRowBytes);
+        for (const int pane : {1, 2}) {
+            const int top = host->GetBinCtrlTopIndex(pane);
+            if (r < top || r > top + host->GetBinCtrlCountPerPage(pane) + 4)
+                host->BinEnsureVisibleCenter(pane, std::max(r - 1, 0), false);
+        }
+    }
+    host->BinRefresh(1);
+    host->BinRefresh(2);
+    m_bClick = false;
+    SetBinaryAvailability(result);
+}
+
 } // namespace vd

@@ -81,6 +81,9 @@ public:
     // Moves a text session to the next or previous difference block of the current pair.
     void GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge);
     void GoPrevText(bool bConflict);
+    // Moves a binary session to the next or previous differing block and scrolls both hex views to it.
+    void GoNext();
+    void GoPrev();
 
 private:
     // The pair being navigated and its panes and tables, from the view mode and the active view.
@@ -93,6 +96,11 @@ private:
     // Scrolls and selects the block in the panes and moves the views that follow.
     void ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi, int show1, int show2, int old1, int old2);
     void EndOfList(CResult* result, bool bNext, bool bShowMessage, bool bDisable);
+    // Binary navigation: the result when the session can be navigated; the block's positions (unchanged sides
+    // cleared unless clicked); the commands' availability from the result's current node.
+    CResult* BinaryResult();
+    void SetBinaryPositions(const ChangeInfoInterface& block, int old1, int old2);
+    void SetBinaryAvailability(CResult* result);
 
     NavigationHost* m_pParentSession;
     bool m_bMergeRightToLeftAfter23_Enabled = false;

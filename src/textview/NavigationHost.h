@@ -4,6 +4,7 @@
 #pragma once
 
 class CMainTextWrapper;
+class CResult;
 
 class NavigationHost {
 public:
@@ -56,6 +57,19 @@ public:
     // ---- availability of the commands ----
     virtual void enableGotoNext(bool bEnable) = 0;
     virtual void enableGotoPrev(bool bEnable) = 0;
+
+    // ---- the hex views of a binary session (pane 1 or 2); a host without them answers as if absent ----
+    virtual bool HasBinaryPane(int /*pane*/) { return false; }
+    // The binary session's difference blocks; null without a result.
+    virtual CResult* GetBinaryResult() { return nullptr; }
+    // The hex view's selected row, -1 for none; its top row and the rows a page shows.
+    virtual long long GetBinSelectedItem(int /*pane*/) { return -1; }
+    virtual int GetBinCtrlTopIndex(int /*pane*/) { return 0; }
+    virtual int GetBinCtrlCountPerPage(int /*pane*/) { return 0; }
+    // Scrolls the row to the middle of the view (`EnsureVisibleCenter(row, bSelect)`).
+    virtual void BinEnsureVisibleCenter(int /*pane*/, int /*row*/, bool /*bSelect*/) {}
+    // Repaints and updates the view.
+    virtual void BinRefresh(int /*pane*/) {}
 
     // ---- wrapped long lines: a row's first row of its line (mode 0) or its wrapped row (mode 1); -1 none ----
     virtual int GetWrappedBlockBorder(int row, int pane, int mode) = 0;

@@ -152,6 +152,38 @@ TEST(ByteComparer, PositionalBlocksInMemoryAndFromFiles)
     }
 }
 
+TEST(ByteComparer, FileBlocksReadInPiecesGiveTheRunsOfTheWholeArrays)
+{
+    // Differences around the places where the file compare's reads end: runs across a read, runs that end
+    // or begin at one, and the longer file's extra bytes after a run.
+    std::string a(300 * 1024 + 7, 'q');
+    for (std::size_t k = 0; k < a.size(); ++k)
+        a[k] = static_cast<char>(k * 131 % 251);
+    std::string b = a;
+    for (const std::size_t at : {std::size_t{16383}, std::size_t{16384}, std::size_t{65535}, std::size_t{65536},
+                                 std::size_t{131071}, std::size_t{262143}, std::size_t{262144}, std::size_t{262145},
+                                 a.size() - 1})
+        b[at] = static_cast<char>(~b[at]);
+    b += "tail";
+    const Outcome memory = CompareBytes(kFast, a, b, 1);
+    ASSERT_EQ(memory.answer, 1);
+    vdtest::TempDir dir;
+    StubSession session(kFast);
+    CResult result(&session);
+    CCompareDovrel3 cmp(&session);
+    cmp.SetResult(&result);
+    cmp.lpFilename0_New = dir.write("a", a).wstring();
+    cmp.lpFilename1_New = dir.write("b", b).wstring();
+    Outcome file;
+    file.answer = cmp.Compare(Bytes(a), static_cast<std::int64_t>(a.size()), Bytes(b),
+                              static_cast<std::int64_t>(b.size()), 1);
+    Read(result, file);
+    EXPECT_EQ(file.answer, 1);
+    EXPECT_EQ(file.blocks, memory.blocks);
+    EXPECT_EQ(memory.blocks.size(), 5u); // the last run takes the longer file's tail
+    EXPECT_EQ(cmp.GetEqualBytesCount(), memory.equal);
+}
+
 TEST(ByteComparer, FastCompareOfAnUnreadableFileIsAnError)
 {
     vdtest::TempDir dir;

@@ -2,6 +2,7 @@
 // the ends of the list, clicks, and the pairs of a three-way compare.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "model/Result.h"
 #include "support/ComparedTextPair.h"
 #include "support/RecordingPrompt.h"
+#include "support/StubSession.h"
 #include "support/TestFrontSession.h"
 #include "textview/Navigation.h"
 #include "textview/NavigationHost.h"
@@ -50,8 +52,23 @@ public:
     void enableGotoNext(bool b) override { gotoNext = b; }
     void enableGotoPrev(bool b) override { gotoPrev = b; }
     int GetWrappedBlockBorder(int, int, int) override { return -1; }
+    bool HasBinaryPane(int pane) override { return binary && (pane == 1 || pane == 2); }
+    CResult* GetBinaryResult() override { return binary; }
+    long long GetBinSelectedItem(int pane) override { return selected.count(pane) ? selected[pane] : -1; }
+    int GetBinCtrlTopIndex(int pane) override { return shown.count(pane) ? shown[pane] : 0; }
+    int GetBinCtrlCountPerPage(int) override { return rowsPerPage; }
+    void BinEnsureVisibleCenter(int pane, int row, bool) override
+    {
+        // The view centres the row: its top row moves half a page above it.
+        shown[pane] = std::max(row - rowsPerPage / 2, 0);
+        centred[pane] = row;
+    }
+    void BinRefresh(int pane) override { ++refreshed[pane]; }
 
     CMainTextWrapper* data;
+    CResult* binary = nullptr;
+    int rowsPerPage = 20;
+    std::map<int, int> centred, refreshed;
     int panes;
     bool relationLines = false;
     bool afterMerge = false;
@@ -314,4 +331,115 @@ TEST(NavigatorThreeWay, EachPairWalksItsOwnBlocks)
     }
     EXPECT_EQ(nav.GetDiffPos1(1), 2) << "pair 1-2 keeps its own block";
     EXPECT_EQ(prompt.asked, 0);
+}
+
+// A binary session's navigator over byte blocks: the hex views scroll to each block's row, 16 bytes a row.
+class BinaryNavigator : public ::testing::Test {
+protected:
+    BinaryNavigator() : session(VD_MODE_BINARY_SMART), result(&session), host(nullptr, 2), nav(&host)
+    {
+        host.binary = &result;
+        nav.SetCompareMode(VD_MODE_BINARY_SMART);
+        nav.SetViewMode(VD_VIEW_PAIR12);
+    }
+    void Block(char kind, std::int64_t f0, std::int64_t t0, std::int64_t f1, std::int64_t t1)
+    {
+        stChangeInfoTemp b;
+        b.chr = kind;
+        b.From0 = f0, b.To0 = t0, b.From1 = f1, b.To1 = t1;
+        result.AddNodeToCurrent(b, nullptr);
+    }
+    void Close()
+    {
+        stChangeInfoTemp closing;
+        result.AddNodeToCurrent(closing, nullptr);
+    }
+    std::pair<int, int> Positions() const { return {nav.GetDiffPos1(VD_VIEW_PAIR12), nav.GetDiffPos2(VD_VIEW_PAIR12)}; }
+
+    StubSession session;
+    CResult result;
+    RecordingHost host;
+    CNavigation nav;
+    vdtest::RecordingPrompt prompt;
+};
+
+TEST_F(BinaryNavigator, NextAndPreviousWalkTheBlocksAndWrapBackwards)
+{
+    Block('c', 5, 8, 5, 8);
+    Block('c', 1000, 1003, 1010, 1012);
+    Block('a', 0, 0, 5000, 5007);
+    Close();
+    nav.GoNext(); // the first next goes to the first block
+    EXPECT_EQ(Positions(), std::make_pair(4, 4));
+    EXPECT_FALSE(host.gotoPrev);
+    EXPECT_TRUE(host.gotoNext);
+    nav.GoNext();
+    EXPECT_EQ(Positions(), std::make_pair(999, 1009));
+    EXPECT_EQ(host.centred[1], 999 / 16 - 1) << "row 62 lies below the page: recentred";
+    EXPECT_EQ(host.centred[2], 1009 / 16 - 1);
+    nav.GoNext(); // the last block has no bytes on side 1
+    EXPECT_EQ(Positions(), std::make_pair(-1, 4999));
+    EXPECT_FALSE(host.gotoNext) << "on the last block next is unavailable";
+    EXPECT_TRUE(host.gotoPrev);
+    nav.GoNext();
+    EXPECT_EQ(prompt.message, L"No next difference");
+
+    nav.GoPrev(); // from past the end back to the last block
+    EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), -1) << "an unchanged side is cleared";
+    nav.GoPrev();
+    EXPECT_EQ(Positions(), std::make_pair(999, 1009));
+    nav.GoPrev();
+    EXPECT_EQ(Positions(), std::make_pair(4, 4));
+    EXPECT_FALSE(host.gotoPrev);
+    nav.GoPrev(); // previous on the first block wraps to the last one
+    EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), 4999);
+    EXPECT_FALSE(host.gotoNext);
+}
+
+TEST_F(BinaryNavigator, AClickedRowIsWhereTheNextSearchStarts)
+{
+    Block('c', 5, 8, 5, 8);
+    Block('c', 1000, 1003, 1000, 1003);
+    Block('c', 3000, 3003, 3000, 3003);
+    Close();
+    struct Case {
+        int view;
+        long long row;
+        bool next;
+        int expected; // position on side 2, -1: the end was reported
+    } const cases[] = {
+        {2, 0, true, 999},   {2, 62, true, 2999}, {1, 0, true, 999},   {1, 100, false, 999},
+        {2, 200, false, 2999}, {2, 187, true, -1}, {2, 0, false, -1},
+    };
+    for (const Case& c : cases) {
+        prompt.message.clear();
+        nav.SetClick(true);
+        nav.SetActiveView(c.view);
+        host.selected[c.view] = c.row;
+        if (c.next)
+            nav.GoNext();
+        else
+            nav.GoPrev();
+        if (c.expected < 0) {
+            EXPECT_FALSE(prompt.message.empty()) << "view " << c.view << " row " << c.row;
+        } else {
+            EXPECT_EQ(nav.GetDiffPos2(VD_VIEW_PAIR12), c.expected) << "view " << c.view << " row " << c.row;
+            EXPECT_FALSE(nav.GetClick());
+        }
+    }
+}
+
+TEST_F(BinaryNavigator, NothingMovesOutsideABinarySessionOrWithoutBlocks)
+{
+    nav.GoNext();
+    EXPECT_EQ(prompt.message, L"No next difference");
+    EXPECT_FALSE(host.gotoNext);
+    prompt.message.clear();
+    Block('c', 1, 1, 1, 1);
+    Close();
+    nav.SetCompareMode(VD_MODE_TEXT);
+    nav.GoNext();
+    nav.GoPrev();
+    EXPECT_EQ(Positions(), std::make_pair(-1, -1));
+    EXPECT_TRUE(prompt.message.empty());
 }

@@ -1,0 +1,379 @@
+// The hex view of a binary pane: layout from its font, paint of the visible rows, scrolling, keys and clicks.
+#include "binary/ui/BinaryCtrl.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include <string>
+
+#include "binary/BinaryViewHost.h"
+#include "engines/BinaryResultWrapper.h"
+#include "textview/BinaryModePainter.h"
+#include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+wxBEGIN_EVENT_TABLE(vdxBinaryCtrl, wxWindow)
+    EVT_PAINT(vdxBinaryCtrl::OnPaint)
+    EVT_ERASE_BACKGROUND(vdxBinaryCtrl::OnEraseBackGround)
+    EVT_SIZE(vdxBinaryCtrl::OnResize)
+    EVT_LEFT_DOWN(vdxBinaryCtrl::OnLeftClick)
+    EVT_MOUSEWHEEL(vdxBinaryCtrl::OnMouseWheel)
+    EVT_KEY_DOWN(vdxBinaryCtrl::OnKeyDown)
+    EVT_SCROLLWIN(vdxBinaryCtrl::OnScroll)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+constexpr std::int64_t kRowBytes = 16;
+
+vd::BinaryScroll ScrollType(wxEventType type)
+{
+    if (type == wxEVT_SCROLLWIN_TOP)
+        return vd::BinaryScroll::Top;
+    if (type == wxEVT_SCROLLWIN_BOTTOM)
+        return vd::BinaryScroll::Bottom;
+    if (type == wxEVT_SCROLLWIN_LINEUP)
+        return vd::BinaryScroll::LineUp;
+    if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        return vd::BinaryScroll::LineDown;
+    if (type == wxEVT_SCROLLWIN_PAGEUP)
+        return vd::BinaryScroll::PageUp;
+    if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        return vd::BinaryScroll::PageDown;
+    if (type == wxEVT_SCROLLWIN_THUMBTRACK)
+        return vd::BinaryScroll::ThumbTrack;
+    if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
+        return vd::BinaryScroll::ThumbRelease;
+    return vd::BinaryScroll::Other;
+}
+
+std::wstring Copy(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+} // namespace
+
+vdxBinaryCtrl::vdxBinaryCtrl(wxWindow* parent, wxWindowID id, int nFrameID, const wxPoint&, const wxSize& size,
+                             long style, vdBinaryViewHost* parentSession)
+    : wxWindow(parent, id, wxDefaultPosition, size, style), m_nFrameID(nFrameID), m_pParentSession(parentSession)
+{
+    // The rows paint the whole area; the toolkit never erases it first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+void vdxBinaryCtrl::SetFontNew(const wxFont& refFont, bool)
+{
+    m_Font = refFont;
+    SetFont(refFont);
+}
+
+int vdxBinaryCtrl::GetStringWidth(const wxString& str) const
+{
+    const int w = GetTextExtent(str).GetWidth();
+    return w + w / 16;
+}
+
+void vdxBinaryCtrl::ColumnWidths(int& w0, int& w1, int& w2) const
+{
+    w0 = m_pParentSession && m_pParentSession->ShowLineNumbers() ? GetStringWidth("000000000") : 0;
+    w1 = GetStringWidth("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    w2 = GetStringWidth("0000000000000000");
+}
+
+void vdxBinaryCtrl::ResetVars()
+{
+    m_scroll.ResetVars();
+    SetScrollbar(wxVERTICAL, 0, 0, 0);
+    SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+}
+
+void vdxBinaryCtrl::DrawItem(unsigned char btMode)
+{
+    ResetVars();
+    Enable();
+    m_nWndNum = btMode;
+    wxClientDC dc(this);
+    dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
+    const wxSize a = dc.GetTextExtent("A");
+    m_FontWidth = a.GetWidth();
+    const std::int64_t count = m_scroll.Count();
+    m_scroll.Layout(a.GetWidth(), a.GetHeight(), GetClientSize().GetHeight());
+    if (a.GetHeight() <= 0 || !m_pParentSession)
+        return;
+    int w0 = 0, w1 = 0, w2 = 0;
+    ColumnWidths(w0, w1, w2);
+    SetVirtualSize(w0 + w1 + w2, static_cast<int>(count));
+    Refresh();
+    if (m_scroll.ItemsPerPage() < count)
+        SetScrollbar(wxVERTICAL, 0, m_scroll.ItemsPerPage(), static_cast<int>(count));
+    SetScrollbar(wxHORIZONTAL, 0, GetClientSize().GetWidth(), w0 + w1 + w2);
+}
+
+void vdxBinaryCtrl::UpdateVertBar()
+{
+    SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.First()), m_scroll.ItemsPerPage(),
+                 static_cast<int>(m_scroll.Count()));
+}
+
+void vdxBinaryCtrl::UpdateHorzBar(int position)
+{
+    int w0 = 0, w1 = 0, w2 = 0;
+    ColumnWidths(w0, w1, w2);
+    SetScrollbar(wxHORIZONTAL, position, GetClientSize().GetWidth(), w0 + w1 + w2);
+}
+
+void vdxBinaryCtrl::ScrollVert(vd::BinaryScroll type, std::int64_t thumb)
+{
+    if (!m_scroll.ScrollVert(type, thumb))
+        return;
+    Refresh(false);
+    UpdateVertBar();
+}
+
+void vdxBinaryCtrl::Follow(vd::BinaryScroll type, std::int64_t thumb)
+{
+    if (!m_pPartner || !m_pParentSession || !m_pParentSession->SyncVerticalScroll())
+        return;
+    m_pPartner->m_scroll.ScrollVert(type, thumb);
+    m_pPartner->Refresh(false);
+    // The partner's bar follows this view's top row and page, whatever its own row count.
+    m_pPartner->SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.First()), m_scroll.ItemsPerPage(),
+                             static_cast<int>(m_pPartner->m_scroll.Count()));
+}
+
+void vdxBinaryCtrl::OnScroll(wxScrollWinEvent& event)
+{
+    if (!m_pParentSession)
+        return;
+    const vd::BinaryScroll type = ScrollType(event.GetEventType());
+    if (event.GetOrientation() == wxHORIZONTAL) {
+        const int range = GetScrollRange(wxHORIZONTAL);
+        if (m_scroll.ScrollHorz(type, event.GetPosition(), GetScrollPos(wxHORIZONTAL), GetScrollThumb(wxHORIZONTAL),
+                                range)) {
+            Refresh(false);
+            const bool thumb = type == vd::BinaryScroll::ThumbTrack || type == vd::BinaryScroll::ThumbRelease;
+            UpdateHorzBar(thumb ? event.GetPosition() : m_scroll.HorzStep() * m_FontWidth);
+        }
+        return;
+    }
+    m_scroll.ScrollVert(type, event.GetPosition());
+    Refresh(false);
+    UpdateVertBar();
+    Follow(type, event.GetPosition());
+}
+
+bool vdxBinaryCtrl::EnsureVisibleCenter(std::int64_t i64Item, bool)
+{
+    std::int64_t rows = 0;
+    if (!m_scroll.EnsureVisibleCenter(i64Item, rows))
+        return false;
+    Refresh(false);
+    SetScrollbar(wxVERTICAL, static_cast<int>(m_scroll.CentredBarPosition(GetScrollRange(wxVERTICAL))),
+                 m_scroll.ItemsPerPage(), static_cast<int>(m_scroll.Count()));
+    return true;
+}
+
+void vdxBinaryCtrl::SelectLine(int nSelLine)
+{
+    if (m_scroll.Last() == 0)
+        return;
+    m_scroll.SetSelected(nSelLine);
+    Refresh(false);
+    SetFocus();
+}
+
+bool vdxBinaryCtrl::IsSymbolFound(std::uint64_t nPos) const
+{
+    return m_pParentSession && m_pParentSession->GetActiveView() == m_nFrameID &&
+           m_pParentSession->IsSymbolFound(nPos);
+}
+
+void vdxBinaryCtrl::OnResize(wxSizeEvent& event)
+{
+    m_scroll.SetClientHeight(GetClientSize().GetHeight());
+    UpdateHorzBar(GetScrollPos(wxHORIZONTAL));
+    Refresh(false);
+    event.Skip();
+}
+
+void vdxBinaryCtrl::OnLeftClick(wxMouseEvent& event)
+{
+    const std::int64_t row = m_scroll.RowAt(event.GetPosition().y);
+    if (row < 0)
+        return;
+    m_scroll.SetSelected(row);
+    if (!m_pParentSession)
+        return;
+    m_selNode = row;
+    Refresh(false);
+    SetFocus();
+    m_pParentSession->OnRowClicked(m_nWndNum == 1 ? 2 : 1, row);
+}
+
+void vdxBinaryCtrl::OnMouseWheel(wxMouseEvent& event)
+{
+    if (m_scroll.Last() == 0 || !m_pParentSession)
+        return;
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+        return;
+    const bool moved = m_scroll.WheelVertical(event.GetWheelRotation(), event.GetWheelDelta(),
+                                              event.GetLinesPerAction());
+    if (moved) {
+        Refresh(false);
+        UpdateVertBar();
+    }
+    if (m_pPartner && m_pParentSession->SyncVerticalScroll() &&
+        m_pPartner->m_scroll.WheelVertical(event.GetWheelRotation(), event.GetWheelDelta(),
+                                           event.GetLinesPerAction())) {
+        m_pPartner->Refresh(false);
+        m_pPartner->UpdateVertBar();
+    }
+}
+
+void vdxBinaryCtrl::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_pParentSession) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode()) {
+    case WXK_END: ScrollVert(vd::BinaryScroll::Bottom, 0); break;
+    case WXK_HOME: ScrollVert(vd::BinaryScroll::Top, 0); break;
+    case WXK_PAGEUP: ScrollVert(vd::BinaryScroll::PageUp, 0); break;
+    case WXK_PAGEDOWN: ScrollVert(vd::BinaryScroll::PageDown, 0); break;
+    case WXK_UP:
+        m_scroll.KeyUp();
+        UpdateVertBar();
+        break;
+    case WXK_DOWN:
+        if (!m_scroll.KeyDown())
+            return;
+        UpdateVertBar();
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    Refresh(false);
+}
+
+void vdxBinaryCtrl::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    if (!m_pParentSession || m_scroll.FontHeight() <= 0)
+        return;
+    dc.SetFont(m_Font.IsOk() ? m_Font : GetFont());
+    int w0 = 0, w1 = 0, w2 = 0;
+    ColumnWidths(w0, w1, w2);
+    const std::int64_t last = m_scroll.PaintLast();
+    int y = 0;
+    for (std::int64_t r = m_scroll.First(); r <= last; ++r, y += m_scroll.FontHeight())
+        DrawRow(dc, r, y, w0 + w1 + w2, r == m_scroll.Selected() && r >= 0);
+}
+
+bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected)
+{
+    vdxBinaryResultWrapper* rows = m_pParentSession->GetRowSource();
+    if (!rows)
+        return false;
+    const unsigned char side = m_nWndNum != 0 ? 1 : 0;
+    // Each kind of text comes from one buffer of the wrapper: copy before asking for the next.
+    const wchar_t* address = rows->GetAddr(row, side, m_pParentSession->AddressBase());
+    if (!address)
+        return false;
+    const std::wstring addressText = address;
+    const wchar_t* hex = rows->GetHexString(row, side);
+    if (!hex)
+        return false;
+    const std::wstring hexText = hex;
+    const std::wstring text0 = Copy(rows->GetAsciiString(row, 0));
+    const std::wstring text1 = Copy(rows->GetAsciiString(row, 1));
+    const std::wstring& mine = side ? text1 : text0;
+    const std::wstring& other = side ? text0 : text1;
+    long long pos = -1, end = -1;
+    m_pParentSession->GetNavigatedBlock(side, pos, end);
+    int first = -1, lastInRow = -1;
+    vd::CBinaryModePainter::RowDiffBlock(pos, end, row * kRowBytes, static_cast<long long>(mine.size()), first,
+                                         lastInRow);
+    const int mode = m_pParentSession->GetCompareMode();
+    std::wstring marks;
+    if (mode == 6) {
+        const wchar_t* field = rows->GetFieldString(row, side);
+        if (!field)
+            return false;
+        marks = field;
+    }
+    const kortaThemes::Theme* theme = m_pParentSession->CurrentTheme();
+    vd::CBinaryModePainter painter(mode, m_pParentSession->IsFilePreview(),
+                                   tagRECTVDX{m_scroll.LastX(), y, m_scroll.LastX() + width, y + m_scroll.FontHeight()});
+    vd::TextLineInfo addressLine;
+    addressLine.currentFrameText = addressText;
+    addressLine.selectedLine = selected;
+    addressLine.diffBlockStart = first;
+    addressLine.diffBlockEnd = lastInRow;
+    if (m_pParentSession->ShowLineNumbers())
+        painter.AddText(theme, addressLine);
+    vd::TextLineInfo data;
+    data.columnType = vd::TEXT_HEXCHARLINE;
+    data.currentFrameText = mine;
+    data.otherFrameText = other;
+    data.hexString = hexText;
+    data.smartModeCompareString = marks;
+    data.selectedLine = selected;
+    data.diffBlockStart = first;
+    data.diffBlockEnd = lastInRow;
+    data.bNoCompareLoad = rows->GetAlwaysMatching();
+    painter.AddText(theme, data);
+
+    const int height = m_scroll.FontHeight();
+    const wxColour selectionBg = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxColour selectionFg = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    const auto rowStart = static_cast<std::uint64_t>(row * kRowBytes);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    auto piece = [&](int& x, const wxString& text, const wxColour& fg, const wxColour& bg) {
+        const int w = dc.GetTextExtent(text).GetWidth();
+        dc.SetBrush(wxBrush(bg));
+        dc.DrawRectangle(x, y, w, height);
+        dc.SetTextForeground(fg);
+        dc.DrawText(text, x, y);
+        x += w;
+    };
+    int x = m_scroll.LastX();
+    bool firstHex = true;
+    std::size_t hexDrawn = 0, charsDrawn = 0;
+    const kortaThemes::Color gapBg = kortaThemes::GetCompare(theme).binaryCompare.matchText.bg_;
+    for (const vd::PaintSection& s : painter.Sections()) {
+        const wxColour fg = kortaThemes::wxCol(s.m_foregroundColor), bg = kortaThemes::wxCol(s.m_backgroundColor);
+        if (s.columnType == vd::LINE_HEXADDRESS || s.columnType == vd::GAP) {
+            piece(x, s.m_paintText, fg, bg);
+        } else if (s.columnType == vd::TEXT_HEXCHARLINE) {
+            // Pieces alternate between a one-character gap and a byte's two digits; only bytes take colours.
+            std::wstring text = s.m_paintText;
+            bool gapNext = firstHex;
+            if (firstHex)
+                text.insert(text.begin(), L' ');
+            firstHex = false;
+            for (std::size_t k = 0; k < text.size();) {
+                const std::size_t n = gapNext ? 1 : 2;
+                const wxString part = text.substr(k, n);
+                if (gapNext) {
+                    piece(x, part, fg, kortaThemes::wxCol(gapBg));
+                } else {
+                    const bool found = IsSymbolFound(rowStart + hexDrawn / 3);
+                    piece(x, part, found ? selectionFg : fg, found ? selectionBg : bg);
+                }
+                hexDrawn += n;
+                k += n;
+                gapNext = !gapNext;
+            }
+        } else if (s.columnType == vd::ACTUAL_FILE_TEXT) {
+            for (const wchar_t c : s.m_paintText) {
+                const bool found = IsSymbolFound(rowStart + charsDrawn);
+                piece(x, wxString(c), found ? selectionFg : fg, found ? selectionBg : bg);
+                ++charsDrawn;
+            }
+        }
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+// vdxBinaryCtrl: the hex view of one binary pane, a virtual list of 16-byte rows (address, hexadecimal and
+// character columns) over a 64-bit row count, painted row by row from the session's rows.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/window.h>
+
+#include <cstdint>
+
+#include "textview/BinaryViewScroll.h"
+
+class vdBinaryViewHost;
+
+class vdxBinaryCtrl : public wxWindow {
+public:
+    vdxBinaryCtrl(wxWindow* parent, wxWindowID id, int nFrameID, const wxPoint& pos, const wxSize& size, long style,
+                  vdBinaryViewHost* parentSession);
+
+    void SetItemCount(const std::int64_t& i64Count) { m_scroll.SetItemCount(i64Count); }
+    std::int64_t GetItemCount() const { return m_scroll.Count(); }
+    void SetFontNew(const wxFont& refFont, bool bRedraw);
+    // Lays the view out for side 0 or 1 (pane 1 or 2).
+    void DrawItem(unsigned char btMode);
+    void ResetVars();
+    void ScrollVert(vd::BinaryScroll type, std::int64_t thumb);
+    bool EnsureVisibleCenter(std::int64_t i64Item, bool bPartialOK);
+    void SelectLine(int nSelLine);
+    std::int64_t GetSelectedItem() const { return m_selNode; }
+    std::int64_t GetBinCtrlTopIndex() const { return m_scroll.First(); }
+    std::int64_t GetBinCtrlCountPerPage() const { return m_scroll.Last() - m_scroll.First(); }
+    std::int64_t GetHighlightedRow() const { return m_scroll.Selected(); }
+    bool IsSymbolFound(std::uint64_t nPos) const;
+    // Text extent plus a sixteenth, as the columns are measured.
+    int GetStringWidth(const wxString& str) const;
+    // The other pane's view, which follows this one's vertical scrolling when the session asks.
+    void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
+    int FontHeight() const { return m_scroll.FontHeight(); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackGround(wxEraseEvent&) {}
+    void OnResize(wxSizeEvent& event);
+    void OnLeftClick(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    // One row from the session's rows: false when the row has no texts.
+    bool DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool selected);
+    void ColumnWidths(int& w0, int& w1, int& w2) const;
+    void UpdateVertBar();
+    void UpdateHorzBar(int position);
+    void Follow(vd::BinaryScroll type, std::int64_t thumb);
+
+    int m_nWndNum = -1;
+    wxFont m_Font;
+    int m_nFrameID = 0;
+    std::int64_t m_selNode = -1;
+    vdBinaryViewHost* m_pParentSession = nullptr;
+    vdxBinaryCtrl* m_pPartner = nullptr;
+    vd::BinaryViewScroll m_scroll;
+    int m_FontWidth = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,232 @@
+// Scroll arithmetic of the hex view, in rows of 64-bit index.
+#include "textview/BinaryViewScroll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace vd {
+
+void BinaryViewScroll::Layout(int fontWidth, int fontHeight, int clientHeight)
+{
+    ResetVars();
+    m_fontWidth = fontWidth;
+    m_fontHeight = fontHeight;
+    m_clientHeight = clientHeight;
+    m_itemsPerPage = RowsFit();
+}
+
+void BinaryViewScroll::ResetVars()
+{
+    m_first = m_last = 0;
+    m_lastX = m_horzStep = 0;
+}
+
+bool BinaryViewScroll::ScrollVert(BinaryScroll type, std::int64_t thumb)
+{
+    if (m_fontHeight <= 0)
+        return false;
+    const std::int64_t g = RowsFit();
+    switch (type) {
+    case BinaryScroll::LineUp:
+        if (m_first <= 0)
+            return false;
+        --m_first, --m_last;
+        return true;
+    case BinaryScroll::Top:
+        m_first = 0, m_last = g;
+        return true;
+    case BinaryScroll::Bottom:
+        if (m_count <= 0)
+            return false;
+        m_last = m_count - 1;
+        m_first = std::max<std::int64_t>(m_count - 1 - g, 0);
+        return true;
+    case BinaryScroll::LineDown:
+        if (m_last >= m_count)
+            return false;
+        ++m_first, ++m_last;
+        return true;
+    case BinaryScroll::PageUp:
+        if (m_first - g < 0) {
+            m_first = 0, m_last = g;
+        } else {
+            m_last = m_first;
+            m_first -= g;
+        }
+        return true;
+    case BinaryScroll::PageDown:
+        m_last = std::min(m_last + g, m_count);
+        m_first = m_last - g;
+        return true;
+    case BinaryScroll::ThumbTrack:
+    case BinaryScroll::ThumbRelease:
+        if (m_last > m_count)
+            return false;
+        if (thumb < m_count - g) {
+            m_last += thumb - m_first;
+            m_first = thumb;
+        } else {
+            m_first = std::max<std::int64_t>(m_count - g, 0);
+            m_last = m_count;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+void BinaryViewScroll::StepHorz(bool left, int barRange)
+{
+    if (left) {
+        m_lastX += m_fontWidth;
+        m_horzStep = std::max(m_horzStep - 1, 0);
+    } else {
+        m_lastX -= m_fontWidth;
+        ++m_horzStep;
+    }
+    if (m_fontWidth > 0)
+        m_horzStep = std::min(m_horzStep, barRange / m_fontWidth);
+}
+
+bool BinaryViewScroll::ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange)
+{
+    switch (type) {
+    case BinaryScroll::LineUp:
+        if (barPos <= 0)
+            return false;
+        StepHorz(true, barRange);
+        return true;
+    case BinaryScroll::LineDown:
+        if (barPos + barThumb >= barRange)
+            return false;
+        StepHorz(false, barRange);
+        return true;
+    case BinaryScroll::ThumbTrack:
+    case BinaryScroll::ThumbRelease:
+        m_lastX = -thumbPos;
+        if (m_fontWidth > 0)
+            m_horzStep = std::clamp(thumbPos / m_fontWidth + 1, 0, std::max(barRange / m_fontWidth, 0));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BinaryViewScroll::WheelVertical(int rotation, int wheelDelta, int linesPerAction)
+{
+    if (m_fontHeight <= 0 || rotation == 0 || wheelDelta == 0)
+        return false;
+    const std::int64_t rows = RowsFit();
+    if (rows > m_count)
+        return false;
+    std::int64_t n = linesPerAction == -1 ? rows : linesPerAction;
+    n = std::max<std::int64_t>(std::min<std::int64_t>(n, rows - 1), 1);
+    const float x = static_cast<float>(rotation) / static_cast<float>(wheelDelta) * static_cast<float>(n) +
+                    m_wheelRemainder;
+    std::int64_t lines = kMinWheelRows;
+    if (std::isnan(x)) {
+        m_wheelRemainder = x;
+    } else {
+        const float k = std::round(x);
+        m_wheelRemainder = x - k;
+        lines = std::max<std::int64_t>(std::llabs(static_cast<long long>(k)), kMinWheelRows);
+    }
+    if (rotation < 0) {
+        if (m_last + lines <= m_count) {
+            m_first += lines, m_last += lines;
+        } else {
+            m_first = m_count - rows;
+            m_last = m_count - 1;
+        }
+    } else if (m_first - lines < 0) {
+        m_first = 0, m_last = rows;
+    } else {
+        m_first -= lines, m_last -= lines;
+    }
+    return true;
+}
+
+std::int64_t BinaryViewScroll::PaintLast()
+{
+    const std::int64_t fit = RowsFit() - 1;
+    std::int64_t last = m_last;
+    if (m_first > last)
+        m_first = 0;
+    if (last - m_first < fit)
+        last = std::min(m_count, fit);
+    m_last = last;
+    return last;
+}
+
+void BinaryViewScroll::KeyUp()
+{
+    if (m_selected > 0)
+        --m_selected;
+    if (m_selected == m_first)
+        ScrollVert(BinaryScroll::LineUp, 0);
+}
+
+bool BinaryViewScroll::KeyDown()
+{
+    if (m_selected + 1 == m_count)
+        return false;
+    ++m_selected;
+    if (m_selected == m_last)
+        ScrollVert(BinaryScroll::LineDown, 0);
+    return true;
+}
+
+std::int64_t BinaryViewScroll::RowAt(int y) const
+{
+    if (m_last == 0 || m_fontHeight <= 0)
+        return -1;
+    return m_first + y / m_fontHeight;
+}
+
+bool BinaryViewScroll::EnsureVisibleCenter(std::int64_t item, std::int64_t& scrolledBy)
+{
+    scrolledBy = 0;
+    if (item < 0)
+        return false;
+    const std::int64_t half = (m_last - m_first) / 2;
+    if (half == 0)
+        return false;
+    std::int64_t target = 0;
+    if (item < m_first + half)
+        target = std::max<std::int64_t>(item - half, 0);
+    else
+        target = std::max<std::int64_t>(std::min(item + half, m_count - 1), 0);
+    return EnsureBinCtrlVisible(target, scrolledBy);
+}
+
+bool BinaryViewScroll::EnsureBinCtrlVisible(std::int64_t target, std::int64_t& scrolledBy)
+{
+    scrolledBy = 0;
+    if (target <= m_first) {
+        if (m_first == 0)
+            return false;
+        const std::int64_t d = m_first - target;
+        m_first = target;
+        m_last -= d;
+        scrolledBy = d;
+    }
+    if (target >= m_last) {
+        if (m_last == m_count)
+            return false;
+        const std::int64_t d = target - m_last;
+        m_first += d;
+        m_last = target;
+        scrolledBy -= d;
+    }
+    return true;
+}
+
+std::int64_t BinaryViewScroll::CentredBarPosition(std::int64_t range) const
+{
+    return std::max<std::int64_t>(std::clamp<std::int64_t>(m_first, 0, std::max<std::int64_t>(range, 0)) +
+                                      (m_last - m_first) / 2,
+                                  0);
+}
+
+} // namespace vd

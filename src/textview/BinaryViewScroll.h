@@ -1,0 +1,64 @@
+// The vertical and horizontal scroll state of a hex view: top and bottom rows, the highlighted row, line,
+// page, thumb and wheel moves, bringing a row to the middle, and the rows a paint covers. Display-free: the
+// control feeds it client sizes and events and sets its scroll bars from it.
+#pragma once
+
+#include <cstdint>
+
+namespace vd {
+
+enum class BinaryScroll { Top, Bottom, LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbRelease, Other };
+
+class BinaryViewScroll {
+public:
+    // A wheel event moves at least this many rows.
+    static constexpr std::int64_t kMinWheelRows = 20;
+
+    // Row geometry from the font and the client size (what a layout measures).
+    void Layout(int fontWidth, int fontHeight, int clientHeight);
+    void SetClientHeight(int clientHeight) { m_clientHeight = clientHeight; }
+    void SetItemCount(std::int64_t count) { m_count = count; }
+    // Back to the top with nothing scrolled; the count and the highlight stay.
+    void ResetVars();
+
+    // One vertical scroll event; false when the move was refused (nothing changes).
+    bool ScrollVert(BinaryScroll type, std::int64_t thumb);
+    // A horizontal step or thumb move; range and thumb of the horizontal scroll bar in pixels.
+    bool ScrollHorz(BinaryScroll type, int thumbPos, int barPos, int barThumb, int barRange);
+    // One wheel event; false when nothing moved.
+    bool WheelVertical(int rotation, int wheelDelta, int linesPerAction);
+    // The rows a paint draws (top to `last`, inclusive), fixing an index the client growth left behind.
+    std::int64_t PaintLast();
+    // Up and Down move the highlight, scrolling at the page edge; false when Down is refused.
+    void KeyUp();
+    bool KeyDown();
+    // The row under client y; -1 before the first layout.
+    std::int64_t RowAt(int y) const;
+    // Brings the row to about the middle; false when nothing moved. `scrolledBy` gets the rows the content
+    // moved (positive: down).
+    bool EnsureVisibleCenter(std::int64_t item, std::int64_t& scrolledBy);
+    bool EnsureBinCtrlVisible(std::int64_t target, std::int64_t& scrolledBy);
+    // Where the vertical scroll bar stands after EnsureBinCtrlVisible: the middle of the page.
+    std::int64_t CentredBarPosition(std::int64_t range) const;
+
+    std::int64_t First() const { return m_first; }
+    std::int64_t Last() const { return m_last; }
+    std::int64_t Count() const { return m_count; }
+    int ItemsPerPage() const { return m_itemsPerPage; }
+    int FontHeight() const { return m_fontHeight; }
+    std::int64_t Selected() const { return m_selected; }
+    void SetSelected(std::int64_t row) { m_selected = row; }
+    int LastX() const { return m_lastX; }
+    int HorzStep() const { return m_horzStep; }
+
+private:
+    int RowsFit() const { return m_fontHeight > 0 ? m_clientHeight / m_fontHeight : 0; }
+    void StepHorz(bool left, int barRange);
+
+    std::int64_t m_first = 0, m_last = 0, m_count = 0, m_selected = -1;
+    int m_itemsPerPage = 0, m_fontWidth = 0, m_fontHeight = 0, m_clientHeight = 0;
+    int m_lastX = 0, m_horzStep = 0;
+    float m_wheelRemainder = 0;
+};
+
+} // namespace vd

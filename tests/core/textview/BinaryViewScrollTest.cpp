@@ -1,0 +1,161 @@
+// The hex view's scroll arithmetic: every vertical move from a known page, refused moves, the wheel's least
+// step, keys at the ends, centring a row, and the rows a paint covers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "textview/BinaryViewScroll.h"
+
+namespace {
+
+using vd::BinaryScroll;
+using vd::BinaryViewScroll;
+
+// Rows of 10 pixels in a 200-pixel view (20 rows a page) over `count` rows, the page at first..last.
+BinaryViewScroll View(std::int64_t count, std::int64_t first, std::int64_t last)
+{
+    BinaryViewScroll v;
+    v.SetItemCount(count);
+    v.Layout(8, 10, 200);
+    v.ScrollVert(BinaryScroll::Top, 0);
+    while (v.First() < first)
+        v.ScrollVert(BinaryScroll::LineDown, 0);
+    EXPECT_EQ(v.First(), first);
+    EXPECT_EQ(v.Last(), last);
+    return v;
+}
+
+} // namespace
+
+TEST(BinaryViewScroll, VerticalMovesFromAPage)
+{
+    struct Case {
+        const char* name;
+        std::int64_t count, first, last;
+        BinaryScroll type;
+        std::int64_t thumb;
+        bool moved;
+        std::int64_t newFirst, newLast;
+    } const cases[] = {
+        {"line up", 1000, 50, 70, BinaryScroll::LineUp, 0, true, 49, 69},
+        {"line up at the top", 1000, 0, 20, BinaryScroll::LineUp, 0, false, 0, 20},
+        {"line down", 1000, 50, 70, BinaryScroll::LineDown, 0, true, 51, 71},
+        {"line down at the end", 1000, 980, 1000, BinaryScroll::LineDown, 0, false, 980, 1000},
+        {"top", 1000, 50, 70, BinaryScroll::Top, 0, true, 0, 20},
+        {"bottom", 1000, 50, 70, BinaryScroll::Bottom, 0, true, 979, 999},
+        {"bottom of nothing", 0, 0, 20, BinaryScroll::Bottom, 0, false, 0, 20},
+        {"page up", 1000, 50, 70, BinaryScroll::PageUp, 0, true, 30, 50},
+        {"page up near the top", 1000, 10, 30, BinaryScroll::PageUp, 0, true, 0, 20},
+        {"page down", 1000, 50, 70, BinaryScroll::PageDown, 0, true, 70, 90},
+        {"page down at the end", 1000, 975, 995, BinaryScroll::PageDown, 0, true, 980, 1000},
+        {"thumb", 1000, 50, 70, BinaryScroll::ThumbTrack, 500, true, 500, 520},
+        {"thumb past the last page", 1000, 50, 70, BinaryScroll::ThumbRelease, 995, true, 980, 1000},
+    };
+    for (const Case& c : cases) {
+        BinaryViewScroll v = View(c.count, c.first, c.last);
+        EXPECT_EQ(v.ScrollVert(c.type, c.thumb), c.moved) << c.name;
+        EXPECT_EQ(v.First(), c.newFirst) << c.name;
+        EXPECT_EQ(v.Last(), c.newLast) << c.name;
+    }
+}
+
+TEST(BinaryViewScroll, TheWheelMovesAtLeastTwentyRowsAndNotWhenAllFit)
+{
+    BinaryViewScroll v = View(1000, 100, 120);
+    EXPECT_TRUE(v.WheelVertical(-120, 120, 3));
+    EXPECT_EQ(v.First(), 120);
+    EXPECT_TRUE(v.WheelVertical(120, 120, 3));
+    EXPECT_EQ(v.First(), 100);
+    EXPECT_TRUE(v.WheelVertical(-1, 120, 3)); // rounds to no rows, still moves 20
+    EXPECT_EQ(v.First(), 120);
+    BinaryViewScroll nearEnd = View(1000, 975, 995);
+    EXPECT_TRUE(nearEnd.WheelVertical(-120, 120, 3));
+    EXPECT_EQ(nearEnd.First(), 980);
+    EXPECT_EQ(nearEnd.Last(), 999);
+    BinaryViewScroll nearTop = View(1000, 10, 30);
+    EXPECT_TRUE(nearTop.WheelVertical(120, 120, 3));
+    EXPECT_EQ(nearTop.First(), 0);
+    BinaryViewScroll fits = View(15, 0, 20);
+    EXPECT_FALSE(fits.WheelVertical(-120, 120, 3));
+    EXPECT_EQ(fits.First(), 0);
+}
+
+TEST(BinaryViewScroll, KeysMoveTheHighlightAndStopAtTheEnds)
+{
+    BinaryViewScroll v = View(30, 0, 20);
+    EXPECT_TRUE(v.KeyDown()); // from none to row 0
+    EXPECT_EQ(v.Selected(), 0);
+    v.KeyUp();
+    EXPECT_EQ(v.Selected(), 0) << "up on row 0 keeps row 0";
+    v.SetSelected(19);
+    EXPECT_TRUE(v.KeyDown());
+    EXPECT_EQ(v.Selected(), 20);
+    EXPECT_EQ(v.First(), 1) << "the highlight reached the bottom row: one line down";
+    v.SetSelected(29);
+    EXPECT_FALSE(v.KeyDown()) << "down on the last row does nothing";
+    EXPECT_EQ(v.Selected(), 29);
+    EXPECT_EQ(v.RowAt(35), 4);
+}
+
+TEST(BinaryViewScroll, ARowIsBroughtToTheMiddleOfThePage)
+{
+    std::int64_t by = 0;
+    BinaryViewScroll v = View(1000, 0, 20);
+    EXPECT_TRUE(v.EnsureVisibleCenter(500, by));
+    EXPECT_EQ(v.First(), 490);
+    EXPECT_EQ(v.Last(), 510);
+    EXPECT_EQ(by, -490);
+    EXPECT_EQ(v.CentredBarPosition(1000), 500);
+    EXPECT_TRUE(v.EnsureVisibleCenter(100, by));
+    EXPECT_EQ(v.First(), 90);
+    EXPECT_EQ(by, 400);
+    EXPECT_FALSE(v.EnsureVisibleCenter(-1, by));
+    BinaryViewScroll top = View(1000, 0, 20);
+    EXPECT_FALSE(top.EnsureVisibleCenter(3, by)) << "already on the first page";
+    BinaryViewScroll end = View(1000, 980, 1000);
+    EXPECT_TRUE(end.EnsureVisibleCenter(999, by)) << "a row on the page is only repainted";
+    EXPECT_EQ(end.First(), 980);
+    EXPECT_EQ(by, 0);
+    EXPECT_FALSE(end.EnsureBinCtrlVisible(1000, by)) << "the page already ends at the last row";
+}
+
+TEST(BinaryViewScroll, APaintCoversThePageAndRecoversFromAGrownView)
+{
+    BinaryViewScroll none;
+    none.Layout(8, 10, 200);
+    EXPECT_EQ(none.PaintLast(), 0) << "no rows: nothing but the background";
+    EXPECT_EQ(none.RowAt(15), -1) << "clicks do nothing before a row was painted";
+    EXPECT_FALSE(none.ScrollVert(BinaryScroll::Bottom, 0));
+
+    BinaryViewScroll v = View(1000, 0, 20);
+    EXPECT_EQ(v.PaintLast(), 20);
+    v.SetClientHeight(500); // 50 rows fit now
+    EXPECT_EQ(v.PaintLast(), 49);
+    BinaryViewScroll small;
+    small.SetItemCount(5);
+    small.Layout(8, 10, 200);
+    EXPECT_EQ(small.PaintLast(), 5) << "the painter is asked for one past the last row";
+    BinaryViewScroll noFont;
+    noFont.SetItemCount(5);
+    noFont.Layout(8, 0, 200);
+    EXPECT_FALSE(noFont.ScrollVert(BinaryScroll::Top, 0));
+    EXPECT_FALSE(noFont.WheelVertical(-120, 120, 3));
+}
+
+TEST(BinaryViewScroll, HorizontalStepsStopAtTheEdges)
+{
+    BinaryViewScroll v;
+    v.Layout(8, 10, 200);
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineUp, 0, 0, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineDown, 0, 0, 300, 600));
+    EXPECT_EQ(v.LastX(), -8);
+    EXPECT_EQ(v.HorzStep(), 1);
+    EXPECT_FALSE(v.ScrollHorz(BinaryScroll::LineDown, 0, 300, 300, 600));
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::ThumbTrack, 80, 0, 300, 600));
+    EXPECT_EQ(v.LastX(), -80);
+    EXPECT_EQ(v.HorzStep(), 11);
+    EXPECT_TRUE(v.ScrollHorz(BinaryScroll::LineUp, 0, 80, 300, 600));
+    EXPECT_EQ(v.LastX(), -72);
+    EXPECT_EQ(v.HorzStep(), 10);
+}

@@ -1,0 +1,88 @@
+// The binary find dialog: its first state, Match Case following Find ASCII, and Find Next handing the text,
+// case and direction to the controller, which moves the pane's view to each match.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "binary/BinModes.h"
+#include "binary/ui/BinModeFindDlg.h"
+#include "foundation/compare/CompareMode.h"
+#include "support/BinarySessionFake.h"
+#include "support/RecordingPrompt.h"
+#include "support/RunModalScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Dlg = vdxBinModeFindDlg;
+
+void Click(Dlg& dlg, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dlg.FindWindow(id));
+    dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+void Tick(Dlg& dlg, wxCheckBox* box, bool on)
+{
+    box->SetValue(on);
+    wxCommandEvent ticked(wxEVT_CHECKBOX, box->GetId());
+    ticked.SetInt(on ? 1 : 0);
+    ticked.SetEventObject(box);
+    dlg.GetEventHandler()->ProcessEvent(ticked);
+}
+
+} // namespace
+
+TEST(BinModeFindDlg, FindNextSearchesWithWhatTheDialogSays)
+{
+    vdtest::TempDir dir;
+    std::string bytes(100, '.');
+    bytes.replace(20, 2, "MZ");
+    bytes.replace(60, 2, "mz");
+    const std::wstring path = dir.write("find.bin", bytes).wstring();
+    vdtest::BinaryFrame frame(VD_MODE_BINARY_FAST);
+    frame.ShowFiles(path, path);
+    CBinModes modes(&frame, 0);
+    modes.m_stBinFindData.btFrameNum = 1;
+    vdtest::RecordingPrompt prompt;
+
+    Dlg dlg(&modes, nullptr);
+    EXPECT_TRUE(dlg.m_textFind->GetValue().empty());
+    EXPECT_FALSE(dlg.m_chkFindAscii->GetValue());
+    EXPECT_FALSE(dlg.m_chkMatchCase->IsEnabled());
+    EXPECT_TRUE(dlg.m_radioDown->GetValue());
+
+    const int result = vdtest::RunModalScript<Dlg>(dlg, [&](Dlg& d) {
+        d.m_textFind->SetValue("4D 5A");
+        Click(d, Dlg::kFindNextId);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 20u);
+        EXPECT_EQ(frame.view1.selected, 1) << "the match's row is selected";
+
+        // Text without case finds "mz" as well; ticking Match Case then leaves only the exact bytes.
+        Tick(d, d.m_chkFindAscii, true);
+        EXPECT_TRUE(d.m_chkMatchCase->IsEnabled());
+        d.m_textFind->SetValue("MZ");
+        Click(d, Dlg::kFindNextId);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 60u);
+        Tick(d, d.m_chkMatchCase, true);
+        d.m_radioUp->SetValue(true);
+        Click(d, Dlg::kFindNextId);
+        EXPECT_EQ(modes.m_stBinFindData.nStartPos, 20u) << "backward, with case";
+        EXPECT_EQ(modes.m_stBinFindData.btMatchCase, 1);
+
+        // Unticking ASCII disables the box, and a hexadecimal search compares exactly whatever its tick.
+        Tick(d, d.m_chkFindAscii, false);
+        EXPECT_FALSE(d.m_chkMatchCase->IsEnabled());
+        EXPECT_TRUE(d.m_chkMatchCase->GetValue());
+        d.m_textFind->SetValue("zz");
+        Click(d, Dlg::kFindNextId);
+        EXPECT_EQ(modes.m_stBinFindData.btMatchCase, 0);
+        EXPECT_EQ(prompt.message, L"Search string 'zz' not found!");
+        Click(d, wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}

@@ -1,0 +1,259 @@
+// Two hex views over a real compare of generated files under Xvfb: the layout from the font, keys, a click
+// that reaches the session, wheel and scroll-bar moves with the partner following, centring a row, and the
+// rows painted (a screenshot for a person to look at).
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "binary/BinaryViewHost.h"
+#include "binary/ui/BinaryCtrl.h"
+#include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
+#include "engines/BinaryResultWrapper.h"
+#include "foundation/compare/CompareMode.h"
+#include "model/Result.h"
+#include "support/PumpUntil.h"
+#include "support/Screenshot.h"
+#include "support/StubSession.h"
+#include "support/TempDir.h"
+#include "themes/BuiltinThemes.h"
+#include "themes/Theme.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+// A binary session of two generated files, compared for real, as the views see it.
+class Session : public vdBinaryViewHost {
+public:
+    Session(int mode, const std::string& one, const std::string& two) : Session(mode)
+    {
+        Open(dir.write("one.bin", one), dir.write("two.bin", two), true);
+    }
+    explicit Session(int mode) : session(mode), result(&session), rows(&session, false)
+    {
+        const kortaThemes::BuiltinThemeText text = kortaThemes::FindBuiltinThemeText("Titanium");
+        theme.Load(std::string(reinterpret_cast<const char*>(text.data), text.length));
+    }
+    // Opens both files (windowed once one must be, as a run does) and compares them or only loads them.
+    void Open(const std::filesystem::path& p1, const std::filesystem::path& p2, bool compare)
+    {
+        file0 = std::make_unique<vdxBinaryFile>(&session, 1, p1.wstring().c_str(), 1);
+        file1 = std::make_unique<vdxBinaryFile>(&session, 2, p2.wstring().c_str(), 1);
+        int large = 0;
+        file0->Open(&large);
+        file1->Open(&large);
+        stBinaryCompareSide sides[2];
+        for (int s = 0; s < 2; ++s) {
+            vdxBinaryFile& f = s ? *file1 : *file0;
+            std::uint64_t n = 0;
+            sides[s].buffer = f.GetBuffer(&n, nullptr, nullptr, 0, 0);
+            sides[s].size = f.IsEntirelyMapped() ? static_cast<std::int64_t>(n) : static_cast<std::int64_t>(f.Size());
+            if (!f.IsEntirelyMapped())
+                sides[s].buffer = nullptr;
+            sides[s].name = f.GetFilePath();
+            sides[s].mapped = sides[s].named = true;
+        }
+        CBinaryComparator comparer(&session, false);
+        outcome = comparer.CompareBin(sides[0], sides[1], &result, !compare);
+        rows.Init(&result, file0.get(), file1.get(), !compare);
+    }
+
+    vdxBinaryResultWrapper* GetRowSource() override { return &rows; }
+    int GetCompareMode() const override { return session.GetCompareMode(); }
+    bool IsFilePreview() const override { return false; }
+    int AddressBase() const override { return 16; }
+    bool ShowLineNumbers() const override { return true; }
+    void GetNavigatedBlock(int side, long long& pos, long long& end) const override
+    {
+        pos = side ? navPos2 : navPos1;
+        end = side ? navEnd2 : navEnd1;
+    }
+    bool IsSymbolFound(std::uint64_t offset) const override { return offset >= foundFrom && offset <= foundTo; }
+    int GetActiveView() const override { return activeView; }
+    void OnRowClicked(int pane, std::int64_t row) override
+    {
+        activeView = pane;
+        clickedRow = row;
+    }
+    bool SyncVerticalScroll() const override { return sync; }
+    const kortaThemes::Theme* CurrentTheme() const override { return &theme; }
+
+    vdtest::TempDir dir;
+    StubSession session;
+    CResult result;
+    vdxBinaryResultWrapper rows;
+    kortaThemes::Theme theme;
+    std::unique_ptr<vdxBinaryFile> file0, file1;
+    stBinaryCompareOutcome outcome;
+    long long navPos1 = -1, navEnd1 = -1, navPos2 = -1, navEnd2 = -1;
+    std::uint64_t foundFrom = 1, foundTo = 0;
+    int activeView = 1;
+    std::int64_t clickedRow = -1;
+    bool sync = true;
+};
+
+std::string Generated(std::size_t n)
+{
+    std::string s(n, '\0');
+    for (std::size_t k = 0; k < n; ++k)
+        s[k] = static_cast<char>((k * 37 + k / 7) % 256);
+    return s;
+}
+
+// Both views side by side in a frame, laid out as a compare leaves them.
+struct Views {
+    explicit Views(Session& session) : frame(new wxFrame(nullptr, wxID_ANY, "binary", wxDefaultPosition, wxSize(1200, 500)))
+    {
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        for (int pane = 1; pane <= 2; ++pane) {
+            view[pane - 1] = new vdxBinaryCtrl(frame, wxID_ANY, pane, wxDefaultPosition, wxSize(590, 480),
+                                               wxVSCROLL | wxHSCROLL | wxBORDER_NONE, &session);
+            sizer->Add(view[pane - 1], 1, wxEXPAND);
+        }
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->Layout();
+        vdtest::PumpUntil([this] { return view[0]->IsShownOnScreen() && view[0]->GetClientSize().GetHeight() > 0; });
+        const wxFont font = kortaThemes::GetWxFont(session.theme.compare_.binaryCompare.font);
+        const std::int64_t counts[2] = {session.outcome.rows1, session.outcome.rows2};
+        for (int k = 0; k < 2; ++k) {
+            view[k]->SetItemCount(counts[k]);
+            view[k]->SetFontNew(font, true);
+            view[k]->DrawItem(static_cast<unsigned char>(k));
+            // The first paint sets the page's bottom row.
+            view[k]->Refresh();
+        }
+        for (int k = 0; k < 2; ++k)
+            if (counts[k] > 0)
+                vdtest::PumpUntil([this, k] { return view[k]->GetBinCtrlCountPerPage() > 0; });
+        view[0]->SetPartner(view[1]);
+        view[1]->SetPartner(view[0]);
+    }
+    ~Views() { frame->Destroy(); }
+
+    wxFrame* frame;
+    vdxBinaryCtrl* view[2] = {};
+};
+
+} // namespace
+
+TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
+{
+    std::string one = Generated(4000), two = one;
+    two[40] = 'X';
+    two.insert(1000, "inserted");
+    for (const int mode : {VD_MODE_BINARY_FAST, VD_MODE_BINARY_SMART}) {
+        Session session(mode, one, two);
+        ASSERT_TRUE(session.outcome.compared);
+        session.navPos1 = session.navPos2 = 40;
+        session.navEnd1 = session.navEnd2 = 40;
+        session.foundFrom = 64, session.foundTo = 69;
+        Views views(session);
+        vdxBinaryCtrl& left = *views.view[0];
+        vdxBinaryCtrl& right = *views.view[1];
+        ASSERT_GT(left.FontHeight(), 0);
+        EXPECT_EQ(left.GetItemCount(), 250);
+        EXPECT_EQ(right.GetItemCount(), 251);
+        ASSERT_GT(left.GetBinCtrlCountPerPage(), 0) << "painted";
+        vdtest::TakeScreenshot(mode == VD_MODE_BINARY_FAST ? "binary-fast" : "binary-smart");
+
+        // A click on the third row reaches the session as pane 1, row 2.
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(20, 2 * left.FontHeight() + 1));
+        click.SetEventObject(&left);
+        left.GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(session.clickedRow, 2);
+        EXPECT_EQ(session.activeView, 1);
+        EXPECT_EQ(left.GetSelectedItem(), 2);
+        EXPECT_EQ(right.GetSelectedItem(), -1);
+
+        // Down moves the highlight; End goes to the last page.
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        left.GetEventHandler()->ProcessEvent(down);
+        EXPECT_EQ(left.GetHighlightedRow(), 3);
+        wxKeyEvent end(wxEVT_KEY_DOWN);
+        end.m_keyCode = WXK_END;
+        left.GetEventHandler()->ProcessEvent(end);
+        EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), 249);
+
+        // The scroll bar's line down moves both views while they scroll together; the wheel as well.
+        wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+        left.GetEventHandler()->ProcessEvent(top);
+        wxScrollWinEvent line(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+        left.GetEventHandler()->ProcessEvent(line);
+        EXPECT_EQ(left.GetBinCtrlTopIndex(), 1);
+        EXPECT_EQ(right.GetBinCtrlTopIndex(), 1);
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), 1);
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        left.GetEventHandler()->ProcessEvent(wheel);
+        EXPECT_EQ(left.GetBinCtrlTopIndex(), 21);
+        EXPECT_EQ(right.GetBinCtrlTopIndex(), 21);
+        session.sync = false;
+        left.GetEventHandler()->ProcessEvent(line);
+        EXPECT_EQ(left.GetBinCtrlTopIndex(), 22);
+        EXPECT_EQ(right.GetBinCtrlTopIndex(), 21) << "apart when the session scrolls them apart";
+
+        // Find brings a row to the middle of the page and highlights it.
+        EXPECT_TRUE(right.EnsureVisibleCenter(200, false));
+        const std::int64_t topRow = right.GetBinCtrlTopIndex(), page = right.GetBinCtrlCountPerPage();
+        EXPECT_LE(topRow, 200);
+        EXPECT_GE(topRow + page, 200);
+        right.SelectLine(200);
+        EXPECT_EQ(right.GetHighlightedRow(), 200);
+    }
+}
+
+TEST(BinaryCtrl, AViewWithoutRowsPaintsOnlyItsBackgroundAndIgnoresClicks)
+{
+    Session session(VD_MODE_BINARY_FAST, "", "");
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    left.Refresh();
+    left.Update();
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(20, 5));
+    left.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(session.clickedRow, -1);
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    left.GetEventHandler()->ProcessEvent(end);
+    EXPECT_EQ(left.GetBinCtrlTopIndex(), 0);
+}
+
+TEST(BinaryCtrl, APairOfFourGibibyteFilesOpensAndJumpsToItsEndAtOnce)
+{
+    Session session(VD_MODE_BINARY_FAST);
+    const std::uint64_t size = 4ull << 30;
+    std::filesystem::path paths[2];
+    for (int k = 0; k < 2; ++k) {
+        paths[k] = session.dir / ("huge" + std::to_string(k) + ".bin");
+        std::ofstream(paths[k]).close();
+        std::filesystem::resize_file(paths[k], size - 16);
+        std::ofstream(paths[k], std::ios::app) << (k ? "the end of two.." : "the end of one..");
+    }
+    session.Open(paths[0], paths[1], false); // shown without a compare, as loading a pane does
+    ASSERT_FALSE(session.file0->IsEntirelyMapped());
+    Views views(session);
+    vdxBinaryCtrl& left = *views.view[0];
+    EXPECT_EQ(left.GetItemCount(), static_cast<std::int64_t>(size / 16));
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    left.GetEventHandler()->ProcessEvent(end);
+    EXPECT_EQ(left.GetBinCtrlTopIndex() + left.GetBinCtrlCountPerPage(), static_cast<std::int64_t>(size / 16) - 1);
+    const wchar_t* last = session.rows.GetAsciiString(static_cast<std::int64_t>(size / 16) - 1, 0);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::wstring(last), L"the end of one..");
+    left.Refresh();
+    left.Update();
+    vdtest::TakeScreenshot("binary-4gib-end");
+}
