@@ -2,6 +2,9 @@
 // the outside extractor; a save copies the text over a spreadsheet or PDF and leaves documents alone.
 #include "table/NonTxtConverter.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
@@ -21,6 +24,26 @@ constexpr short kPdf = 4;
 
 // Format codes of the document's extension.
 constexpr int kDoc = 0, kDocx = 1, kOdt = 2, kRtf = 3, kXls = 4, kXlsx = 5, kOds = 6;
+
+// The extractor closes every page with blank lines and a form feed; the text ends with its last line, as the text
+// of any other document does. A page without any text (a scan) is a PDF without text.
+bool EndWithLastLine(const wxString& path, docErrors& err)
+{
+    const std::string native(path.fn_str());
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
+        return false;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t end = text.find_last_not_of(" \t\r\n\f");
+    text = end == std::string::npos ? std::string() : text.substr(0, end + 1) + "\n";
+    if (text.empty())
+        err = doc_NoText;
+    std::ofstream out(native, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return out.good() && !text.empty();
+}
 
 int AnswerOf(long style, const wxString& message)
 {
@@ -175,7 +198,9 @@ int CNonTxtConverter::ReadPDF(const wxString& szWordPath, const wxString& szTxtP
 {
     // The extractor is an outside program run without a shell; it needs no window, so it runs on this thread.
     docErrors err = doc_OK;
-    const bool extracted = korta_util::VD_ExtractPDFTextToFile(szWordPath, szTxtPath, err, wxString());
+    bool extracted = korta_util::VD_ExtractPDFTextToFile(szWordPath, szTxtPath, err, wxString());
+    if (extracted && !EndWithLastLine(szTxtPath, err))
+        extracted = false;
     iDocError = err;
     m_bEmptyFile = err == doc_NoText;
     return extracted ? 0 : -1;

@@ -106,8 +106,19 @@ TEST_F(NonTxtConverterTest, EachKindOpensThroughItsReader)
     EXPECT_EQ(Open("d.pdf", kPdf), 0);
     const std::string pdf = OutText();
     EXPECT_LT(pdf.find("Portable line one"), pdf.find("Portable line two"));
-    EXPECT_NE(pdf.find("Portable line two"), std::string::npos);
+    // The extractor's page ends (blank lines and a form feed) are cut: the text ends with its last line.
+    EXPECT_EQ(pdf.substr(pdf.size() - 18), "Portable line two\n");
     EXPECT_EQ(converter_->m_nErrorCode, 0);
+    EXPECT_FALSE(converter_->m_bEmptyFile);
+    // A page without text: success, marked empty for the session to tell, no message and nothing handed over.
+    vdtest::MakePdf(dir_ / "blank.pdf", {});
+    ConvertingSession session(VD_MODE_TEXT);
+    EXPECT_EQ(Open("blank.pdf", kPdf, &session), 0);
+    EXPECT_TRUE(converter_->m_bEmptyFile);
+    EXPECT_EQ(converter_->m_nErrorCode, -5);
+    EXPECT_TRUE(session.handed.empty());
+    CNonTxtConverter quiet(1, kPdf, true, (dir_ / "blank.pdf").wstring(), (dir_ / "q.txt").wstring(), false, false);
+    EXPECT_TRUE(quiet.ReadFilesLite());
     EXPECT_EQ(prompt.asked, 0);
     EXPECT_TRUE(vdtest::Tree(temp_).empty()) << "document unpack folders go with the reading";
 }
