@@ -169,6 +169,20 @@ TEST_F(SessionNonTxt, ADocumentWithoutTextIsOneEmptyLineAndALiteReadReadsItAgain
     EXPECT_EQ(prompt.asked, 0);
 }
 
+TEST_F(SessionNonTxt, AnOldDocumentIsComparedByItsRawContentsOnlyWhenTheUserAccepts)
+{
+    dir_.write("note.rtf", "{\\rtf1 raw}");
+    vdtest::RecordingPrompt cancel(wxID_CANCEL);
+    EXPECT_EQ(Open(1, "note.rtf"), 0);
+    EXPECT_EQ(cancel.asked, 1);
+    vdtest::RecordingPrompt accept(wxID_OK);
+    ASSERT_EQ(Open(2, "note.rtf"), 1);
+    EXPECT_EQ(accept.asked, 1);
+    // The slot stays on the document itself, not a document slot.
+    EXPECT_EQ(d_.GetFileName(2), Path("note.rtf"));
+    EXPECT_EQ(d_.m_wNonTXT[1], 0);
+}
+
 TEST_F(SessionNonTxt, ABrokenDocumentIsToldAndItsBytesNeverBecomeTheSlotsText)
 {
     vdtest::RecordingPrompt prompt;
