@@ -72,6 +72,7 @@ TEST(WordDocumentReader, EachParagraphGivesItsLineAsTheDocumentHoldsIt)
     vdtest::ScopedEnv tmp("TMPDIR", (dir / "").string());
     ExpectLines(dir, {
         {"plain runs join without separator", {WordRun("one ") + WordRun("two"), WordRun("three")}, "one two\nthree\n"},
+        {"a run of a lone space keeps it", {WordRun("a") + WordRun(" ") + WordRun("b")}, "a b\n"},
         {"a paragraph without runs is an empty line", {WordRun("a"), "", WordRun("b")}, "a\n\nb\n"},
         {"runs of only a tab or a break give no line", {WordRun("a"), "<w:r><w:tab/></w:r>", "<w:r><w:br/></w:r>"},
          "a\n"},
