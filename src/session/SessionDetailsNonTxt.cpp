@@ -120,9 +120,11 @@ int vdSessionDetails::OpenNonTXTFile(unsigned char btFrameNum, unsigned short& w
     if (btLiteMode & kLiteReread) {
         if (!converter.ReadFilesLite())
             return 0;
-    } else if (converter.ConvertFile() != 0) {
-        // Whatever the converter said, the document's own bytes are never compared as its text.
+    } else if (const int converted = converter.ConvertFile(); converted == -1) {
         return 0;
+    } else if (converted != 0) {
+        // The user chose to see the document's raw contents: the slot stays on the document itself.
+        return 1;
     }
 
     std::wstring working = converter.m_szReadPath;

@@ -1,88 +1,63 @@
-// The document converter: office documents through their own text reader, PDF files through the outside
-// extractor; the text files it makes are UTF-8.
+// The document converter: word-processing documents and spreadsheets through their own readers, PDF files through
+// the outside extractor; a save copies the text over a spreadsheet or PDF and leaves documents alone.
 #include "table/NonTxtConverter.h"
 
-#include <cwctype>
-#include <vector>
+#include <fstream>
+#include <iterator>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/wfstream.h>
 
+#include "foundation/compare/CompareMode.h"
+#include "foundation/files/FileOps.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
 #include "model/PdfText.h"
-#include "table/DocumentText.h"
-#include "table/SheetText.h"
+#include "table/TableIgnoreOptions.h"
 
 namespace {
 
-constexpr unsigned short kDocument = 1;
-constexpr unsigned short kSpreadsheet = 2;
-constexpr unsigned short kPdf = 4;
+constexpr short kDocument = 1;
+constexpr short kSpreadsheet = 2;
+constexpr short kPdf = 4;
 
-bool HasText(const std::wstring& text)
-{
-    for (const wchar_t c : text)
-        if (!std::iswspace(static_cast<wint_t>(c)))
-            return true;
-    return false;
-}
+// Format codes of the document's extension.
+constexpr int kDoc = 0, kDocx = 1, kOdt = 2, kRtf = 3, kXls = 4, kXlsx = 5, kOds = 6;
 
-bool ReadUtf8(const std::wstring& path, std::wstring& text)
+// The extractor closes every page with blank lines and a form feed; the text ends with its last line, as the text
+// of any other document does. A page without any text (a scan) is a PDF without text.
+bool EndWithLastLine(const wxString& path, docErrors& err)
 {
-    wxLogNull quiet;
-    wxFFileInputStream in(path);
-    if (!in.IsOk())
+    const std::string native(path.fn_str());
+    std::ifstream in(native, std::ios::binary);
+    if (!in)
         return false;
-    std::string bytes;
-    char buffer[16384];
-    while (in.Read(buffer, sizeof buffer).LastRead() > 0)
-        bytes.append(buffer, in.LastRead());
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    text = wxString::FromUTF8(bytes.data(), bytes.size()).ToStdWstring();
-    return true;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t end = text.find_last_not_of(" \t\r\n\f");
+    text = end == std::string::npos ? std::string() : text.substr(0, end + 1) + "\n";
+    if (text.empty())
+        err = doc_NoText;
+    std::ofstream out(native, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return out.good() && !text.empty();
 }
 
-std::vector<std::wstring> SplitLines(const std::wstring& text)
+int AnswerOf(long style, const wxString& message)
 {
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    return vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(), style);
 }
 
 } // namespace
 
-CNonTxtConverter::CNonTxtConverter(unsigned char btFrame, unsigned short wType, bool bOpen,
-                                   const std::wstring& szWordPath, const std::wstring& szFilePath, bool bIgnoreOpened,
-                                   bool bEmptyFile, vd::SessionContext* pSession)
-    : m_szReadPath(szFilePath), m_bEmptyFile(bEmptyFile), m_btFrame(btFrame), m_wType(wType), m_bOpen(bOpen),
-      m_bIgnoreOpened(bIgnoreOpened), m_szWordPath(szWordPath), m_pSession(pSession)
+CNonTxtConverter::CNonTxtConverter(unsigned short btFrame, short wType, bool bOpen, const std::wstring& szWordPath,
+                                   const std::wstring& szFilePath, bool bIgnoreOpened, bool bEmptyFile,
+                                   vd::SessionContext* pSession)
+    : m_szWordPath(szWordPath), m_szReadPath(szFilePath), m_bOpen(bOpen), m_bIgnoreOpened(bIgnoreOpened),
+      m_btFrame(btFrame), m_wType(wType), m_bEmptyFile(bEmptyFile), m_pSession(pSession)
 {
-}
-
-int CNonTxtConverter::ConvertFile()
-{
-    // How long a document takes cannot be told in advance: the progress runs without a figure.
-    Pulse(true);
-    const int result = m_bOpen ? Read() : Write();
-    Pulse(false);
-    return result;
 }
 
 void CNonTxtConverter::Pulse(bool bOn) const
@@ -93,127 +68,156 @@ void CNonTxtConverter::Pulse(bool bOn) const
                           vd::PostedRecord());
 }
 
+bool CNonTxtConverter::ForTextMode() const
+{
+    return m_pSession && korta_util::IsTSModes(m_pSession->GetCompareMode(), 0);
+}
+
+void CNonTxtConverter::HandOver(const wxString& sPathToClear) const
+{
+    if (m_pSession && !sPathToClear.empty())
+        m_pSession->RegisterTempFile(sPathToClear.ToStdWstring());
+}
+
+int CNonTxtConverter::RunReader(bool& bMessageShown, wxString& sPathToClear)
+{
+    if (m_wType & kDocument)
+        return ReadDocument(m_szWordPath, m_szReadPath, bMessageShown);
+    if (m_wType & kSpreadsheet)
+        return ReadSpreadsheet(m_szWordPath, m_mXlsSheets, bMessageShown, sPathToClear, ForTextMode());
+    if (m_wType & kPdf)
+        return ReadPDF(m_szWordPath, m_szReadPath, m_nErrorCode);
+    return -1;
+}
+
+int CNonTxtConverter::RunWriter()
+{
+    bool shown = false;
+    if (m_wType & kDocument)
+        return SaveDocument(m_szWordPath, m_szReadPath, shown);
+    if (m_wType & kSpreadsheet)
+        return SaveSpreadsheet(m_szWordPath, m_szReadPath, shown);
+    if (m_wType & kPdf)
+        return SavePDF(m_szWordPath, m_szReadPath);
+    return 0;
+}
+
+void CNonTxtConverter::TellFailure() const
+{
+    wxString message;
+    if (m_nErrorCode == doc_Encrypted)
+        message = _("There was an error opening %filename% document. The file is locked by another program or "
+                    "inaccessible.");
+    else
+        message = "There was an error opening %filename% document. The file is damaged.";
+    message.Replace("%filename%", m_szWordPath);
+    AnswerOf(wxOK | wxICON_WARNING, message);
+}
+
+int CNonTxtConverter::ConvertFile()
+{
+    // How long a document takes cannot be told in advance: the progress runs without a figure.
+    Pulse(true);
+    int result = 0;
+    if (m_bOpen) {
+        m_bEmptyFile = false;
+        bool shown = false;
+        wxString toClear;
+        result = RunReader(shown, toClear);
+        if (result == 0) {
+            HandOver(toClear);
+        } else if (!shown) {
+            if (m_nErrorCode == doc_Encrypted || (!m_bEmptyFile && result != kShowRawContents && result != -50))
+                TellFailure();
+        }
+        if (m_nErrorCode == doc_NoText)
+            result = 0;
+    } else {
+        result = RunWriter() == 0 ? 0 : -1;
+    }
+    Pulse(false);
+    return result;
+}
+
 bool CNonTxtConverter::ReadFilesLite()
 {
-    std::wstring text;
-    if (m_szReadPath.empty() || !ReadUtf8(m_szReadPath, text))
-        return false;
-    m_bEmptyFile = !HasText(text);
+    if (!m_bOpen)
+        return true;
+    m_bEmptyFile = false;
+    bool shown = false;
+    wxString toClear;
+    if (RunReader(shown, toClear) != 0)
+        return m_nErrorCode == doc_NoText;
+    HandOver(toClear);
     return true;
 }
 
-void CNonTxtConverter::TellDamaged() const
+int CNonTxtConverter::ReadDocument(const wxString& szWordPath, const wxString& szText, bool& bMessageShown)
 {
-    wxString message = _("There was an error opening %filename% document. The file is damaged.");
-    if (!wxFileName::IsFileReadable(m_szWordPath))
-        message = _("There was an error opening %filename% document. The file is locked.");
-    message.Replace("%filename%", m_szWordPath);
-    vd::GetPrompt().MessageBox(message.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+    COODocumentProcessor reader;
+    switch (korta_util::TestDocXOOName(szWordPath)) {
+    case kDoc:
+    case kRtf:
+        bMessageShown = true;
+        return AnswerOf(wxOK | wxCANCEL | wxICON_INFORMATION,
+                        _("Veldane cannot read text from DOC files.\nIf you'd like to compare the text of DOC files, "
+                          "please save the file in DOCX format first.\nOtherwise, the raw contents of the DOC file "
+                          "will be displayed and compared.")) == wxID_OK
+                   ? kShowRawContents
+                   : -1;
+    case kDocx: return reader.GetTextFromDocxFile(szWordPath, "word/document.xml", szText) ? 0 : -1;
+    case kOdt: return reader.GetTextFromOOFileNew(szWordPath, "content.xml", szText) ? 0 : -1;
+    default: return 0;
+    }
 }
 
-bool CNonTxtConverter::WriteText(const std::wstring& path, const std::wstring& text)
+int CNonTxtConverter::ReadSpreadsheet(const wxString& szExcelPath, XlsSheetMap& mSheets, bool& bMessageShown,
+                                      wxString& sPathToClear, bool bForTextMode)
 {
-    wxLogNull quiet;
-    wxFFileOutputStream out(path);
-    if (!out.IsOk())
-        return false;
-    if (!text.empty()) {
-        // The mark makes the encoding certain for the compare, whatever the text holds.
-        const std::string utf8 = wxString(text).utf8_string();
-        if (!out.WriteAll("\xEF\xBB\xBF", 3) || !out.WriteAll(utf8.data(), utf8.size()))
-            return false;
+    COODocumentProcessor reader;
+    switch (korta_util::TestDocXOOName(szExcelPath)) {
+    case kXlsx:
+        return reader.GetSheetFromOOFile(false, szExcelPath, "xl/workbook.xml", "", mSheets, sPathToClear,
+                                         bForTextMode)
+                   ? 0
+                   : -1;
+    case kOds:
+        return reader.GetSheetFromOOFile(true, szExcelPath, "content.xml", "", mSheets, sPathToClear, bForTextMode)
+                   ? 0
+                   : -1;
+    case kXls:
+        bMessageShown = true;
+        AnswerOf(wxOK | wxICON_INFORMATION, _("Veldane does not support XLS files for table compare.\nPlease save "
+                                              "the file in XLSX or CSV format first."));
+        return -1;
+    default: return 0;
     }
-    return out.Close();
 }
 
-int CNonTxtConverter::Read()
+int CNonTxtConverter::ReadPDF(const wxString& szWordPath, const wxString& szTxtPath, int& iDocError)
 {
-    if (m_szReadPath.empty())
-        return -1;
-    if (m_wType & kPdf) {
-        docErrors err = doc_OK;
-        if (!korta_util::VD_ExtractPDFTextToFile(m_szWordPath, m_szReadPath, err, wxString())) {
-            // A missing extractor has been told about already.
-            if (err != doc_ExeMissing)
-                TellDamaged();
-            return 1;
-        }
-        std::wstring text;
-        m_bEmptyFile = !ReadUtf8(m_szReadPath, text) || !HasText(text);
-        // The extractor closes every page with blank lines and a form feed; the document's text ends with
-        // its last line, as the text of any other document does.
-        if (!m_bEmptyFile) {
-            text.erase(text.find_last_not_of(L" \t\r\n\f") + 1);
-            if (!WriteText(m_szReadPath, text + L"\n")) {
-                TellDamaged();
-                return 1;
-            }
-        }
-        return 0;
-    }
-    if (m_wType & kSpreadsheet)
-        return ReadSheets();
-    if (!(m_wType & kDocument))
-        return -1;
-    const vd::doc::DocFormat format = vd::doc::DetectDocFormat(m_szWordPath);
-    if (format == vd::doc::DocFormat::OldBinary)
-        return -1;
-    std::vector<std::wstring> lines;
-    if (format == vd::doc::DocFormat::Unknown ||
-        vd::doc::ReadDocumentLines(m_szWordPath, format, lines) != vd::doc::ReadOutcome::Read) {
-        TellDamaged();
-        return 1;
-    }
-    std::wstring text;
-    for (const std::wstring& line : lines)
-        text += line + L"\n";
-    if (!WriteText(m_szReadPath, HasText(text) ? text : std::wstring())) {
-        TellDamaged();
-        return 1;
-    }
-    m_bEmptyFile = !HasText(text);
+    // The extractor is an outside program run without a shell; it needs no window, so it runs on this thread.
+    docErrors err = doc_OK;
+    bool extracted = korta_util::VD_ExtractPDFTextToFile(szWordPath, szTxtPath, err, wxString());
+    if (extracted && !EndWithLastLine(szTxtPath, err))
+        extracted = false;
+    iDocError = err;
+    m_bEmptyFile = err == doc_NoText;
+    return extracted ? 0 : -1;
+}
+
+int CNonTxtConverter::SaveDocument(const wxString&, const wxString&, bool&)
+{
+    // Edited text is not written into a word-processing document: its formatting would be lost.
     return 0;
 }
 
-int CNonTxtConverter::ReadSheets()
+int CNonTxtConverter::SaveSpreadsheet(const wxString& szWordPath, const wxString& szTxtPath, bool&)
 {
-    if (vd::doc::DetectDocFormat(m_szWordPath) == vd::doc::DocFormat::OldBinary)
-        return -1;
-    std::vector<vd::doc::SheetText> sheets;
-    if (!vd::doc::ReadSpreadsheet(m_szWordPath, sheets)) {
-        TellDamaged();
-        return 1;
-    }
-    // Each sheet gets a file of its own beside the text file, in the same private folder.
-    bool anyText = false;
-    int number = 0;
-    for (const vd::doc::SheetText& sheet : sheets) {
-        std::wstring text;
-        for (const std::wstring& row : sheet.rows)
-            text += row + L"\n";
-        const bool hasText = HasText(text);
-        const std::wstring path = m_szReadPath + L"-" + std::to_wstring(++number);
-        if (!WriteText(path, hasText ? text : std::wstring())) {
-            TellDamaged();
-            return 1;
-        }
-        anyText = anyText || hasText;
-        m_mXlsSheets[sheet.name] = {path, sheet.active};
-    }
-    m_bEmptyFile = !anyText;
-    return 0;
+    return korta_util::VD_CopyFile(szTxtPath.wc_str(), szWordPath.wc_str(), false, nullptr) ? 0 : -1;
 }
 
-int CNonTxtConverter::Write()
+int CNonTxtConverter::SavePDF(const wxString& szWordPath, const wxString& szTxtPath)
 {
-    if (!(m_wType & kDocument) || m_szReadPath.empty())
-        return -1;
-    std::wstring text;
-    if (!ReadUtf8(m_szReadPath, text))
-        return -1;
-    const vd::doc::DocFormat format = vd::doc::DetectDocFormat(m_szWordPath);
-    if (format == vd::doc::DocFormat::Unknown || format == vd::doc::DocFormat::OldBinary)
-        return -1;
-    const std::wstring folder = wxFileName(m_szReadPath).GetPath().ToStdWstring();
-    return vd::doc::WriteDocumentLines(m_szWordPath, format, SplitLines(text), folder) ? 0 : -1;
+    return korta_util::VD_CopyFile(szTxtPath.wc_str(), szWordPath.wc_str(), false, nullptr) ? 0 : -1;
 }

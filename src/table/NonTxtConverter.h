@@ -1,56 +1,62 @@
 // A converter between one office or PDF document and the text file a session compares in its place.
 #pragma once
 
-#include <map>
 #include <string>
+
+#include <wx/string.h>
+
+#include "table/OODocumentProcessor.h"
 
 namespace vd {
 class SessionContext;
 }
 
-// One sheet of a converted spreadsheet: its tab-separated text file and whether it was the active sheet.
-struct stXlsSheet {
-    std::wstring sPath;
-    bool bActive = false;
-};
-// Sheets by name, so that they come in name order.
-using XlsSheetMap = std::map<std::wstring, stXlsSheet>;
-
 class CNonTxtConverter {
 public:
-    // wType is the document kind (1 document, 2 spreadsheet, 4 PDF); bOpen reads the document into
-    // szFilePath, otherwise the text of szFilePath is written back into the document. The session, when
-    // given, shows a running progress while the document converts.
-    CNonTxtConverter(unsigned char btFrame, unsigned short wType, bool bOpen, const std::wstring& szWordPath,
+    // Result of an open that the user chose to see as the document's raw contents (the DOC notice's OK).
+    static constexpr int kShowRawContents = -49;
+
+    // wType holds the kind bits (1 document, 2 spreadsheet, 4 PDF; the first set one counts); bOpen converts
+    // the document into szFilePath, otherwise szFilePath's text is written back. The session, when given, is the
+    // active compare session: it shows the running progress, tells a text compare from a table compare and takes
+    // the unpack folders for deletion.
+    CNonTxtConverter(unsigned short btFrame, short wType, bool bOpen, const std::wstring& szWordPath,
                      const std::wstring& szFilePath, bool bIgnoreOpened, bool bEmptyFile,
                      vd::SessionContext* pSession = nullptr);
 
-    // Read direction (a spreadsheet into one file per sheet, see m_mXlsSheets): 0 on success, -1 for a kind or
-    // format this converter does not handle, 1 after a failure it has told the user about (a damaged or
-    // unreadable document). Write direction: 0 on success, -1 on failure.
+    // 0 success, -1 failure (told to the user), kShowRawContents.
     int ConvertFile();
-    // Takes the text file an earlier conversion made as it stands; false when there is none to take.
+    // The open without progress and without failure messages of its own: true on success, in save direction
+    // and for a PDF without text.
     bool ReadFilesLite();
 
+    int ReadDocument(const wxString& szWordPath, const wxString& szText, bool& bMessageShown);
+    int ReadSpreadsheet(const wxString& szExcelPath, XlsSheetMap& mSheets, bool& bMessageShown,
+                        wxString& sPathToClear, bool bForTextMode);
+    int ReadPDF(const wxString& szWordPath, const wxString& szTxtPath, int& iDocError);
+    int SaveDocument(const wxString& szWordPath, const wxString& szText, bool& bMessageShown);
+    int SaveSpreadsheet(const wxString& szWordPath, const wxString& szTxtPath, bool& bMessageShown);
+    int SavePDF(const wxString& szWordPath, const wxString& szTxtPath);
+
+    std::wstring m_szWordPath;
     std::wstring m_szReadPath;
     XlsSheetMap m_mXlsSheets;
+    bool m_bOpen;
+    bool m_bIgnoreOpened;
+    unsigned short m_btFrame;
+    short m_wType;
+    int m_nErrorCode = 0;
     bool m_bEmptyFile;
 
 private:
-    int Read();
-    // A spreadsheet: one tab-separated file per sheet, named after the text file.
-    int ReadSheets();
-    int Write();
-    // Writes the lines as the UTF-8 text file; false when it cannot be written.
-    bool WriteText(const std::wstring& path, const std::wstring& text);
-    void TellDamaged() const;
+    // The reader of the first set kind bit; -1 without one.
+    int RunReader(bool& bMessageShown, wxString& sPathToClear);
+    int RunWriter();
+    void HandOver(const wxString& sPathToClear) const;
+    void TellFailure() const;
+    bool ForTextMode() const;
     // Turns the session's running progress on or off.
     void Pulse(bool bOn) const;
 
-    unsigned char m_btFrame;
-    unsigned short m_wType;
-    bool m_bOpen;
-    bool m_bIgnoreOpened;
-    std::wstring m_szWordPath;
     vd::SessionContext* m_pSession;
 };

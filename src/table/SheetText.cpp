@@ -1,235 +1,353 @@
-// Spreadsheet cells as text: workbook parts are found through the workbook's relations, shared strings are
-// resolved, cell references place cells in their columns; open-document tables expand repeated cells.
-#include "table/SheetText.h"
+// COODocumentProcessor: the spreadsheet readers. Every sheet of a zipped workbook or an open-document spreadsheet
+// becomes TAB-separated text, one file per sheet or all sheets behind divider blocks in one file.
+#include "table/OODocumentProcessor.h"
 
 #include <algorithm>
-#include <map>
 
-#include <wx/xml/xml.h>
-
-#include "table/ZipXml.h"
-
-namespace vd::doc {
+#include "foundation/encoding/WideNarrowConversion.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/files/FileTests.h"
+#include "foundation/text/NumberFormat.h"
+#include "foundation/text/XmlNodeHelpers.h"
+#include "table/Delimiters.h"
+#include "table/ResultFile.h"
+#include "table/TableIgnoreOptions.h"
 
 namespace {
 
-// Rows and columns a sheet may place far out with an empty gap; anything beyond is cut off.
-constexpr long kMaxGap = 100000;
+// The widest sheet a spreadsheet holds; cell references and repeat counts beyond it come from crafted files.
+constexpr int kMaxColumns = 16384;
 
-const wxXmlNode* Child(const wxXmlNode* parent, const char* local)
+bool Exists(const wxString& path) { return korta_util::IsFileExistW(path.wc_str(), true); }
+
+// A sheet name used as part of a path must not lead out of the unpack folder.
+bool IsPlainName(const wxString& name)
 {
-    for (const wxXmlNode* n = parent ? parent->GetChildren() : nullptr; n; n = n->GetNext())
-        if (n->GetType() == wxXML_ELEMENT_NODE && Local(n) == local)
+    return !name.empty() && name.Find('/') == wxNOT_FOUND && name.Find('\\') == wxNOT_FOUND && name != "." &&
+           name != "..";
+}
+
+// The sheet's own file name in the unpack folder: its name with any path separator made harmless.
+wxString SheetFileName(const wxString& name)
+{
+    wxString safe = name;
+    safe.Replace("/", "_");
+    safe.Replace("\\", "_");
+    return safe + ".tmp";
+}
+
+std::string Utf8(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+// The text of the node's first child when that is a text node, else empty.
+std::string FirstChildText(const xmlNode* node)
+{
+    const xmlNode* child = node ? node->children : nullptr;
+    return child && (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) ? Utf8(child->content)
+                                                                                             : std::string();
+}
+
+void AddSheetNameDivider(vd::doc::ResultFile& file, const wxString& wsSheetName)
+{
+    if (!file.IsOpen() || wsSheetName.empty())
+        return;
+    const std::string rule(54, '-');
+    file.Write(rule + "\n====== " + korta_util::uni_to_cstr_New_STL_S(wsSheetName, false) + "\n" + rule + "\n");
+}
+
+// Opens the sheet's result file before its first write: appended to in a text compare, behind the sheet's divider.
+bool OpenForSheet(vd::doc::ResultFile& file, const wxString& path, bool bForTextMode, const wxString& sheetName)
+{
+    if (file.IsOpen())
+        return true;
+    if (!file.Open(path, bForTextMode))
+        return false;
+    if (bForTextMode)
+        AddSheetNameDivider(file, sheetName);
+    return true;
+}
+
+bool WriteEmptySheet(vd::doc::ResultFile& file, const wxString& path, bool bForTextMode, const wxString& sheetName)
+{
+    return OpenForSheet(file, path, bForTextMode, sheetName) && file.Write("\n", 1) && file.Close();
+}
+
+// The spreadsheet element of an open-document content part, or null.
+xmlNode* SpreadsheetOf(xmlDoc* doc)
+{
+    xmlNode* body = FindXmlMode(xmlDocGetRootElement(doc), "body");
+    return body ? FindXmlMode(body, "spreadsheet") : nullptr;
+}
+
+// The cell's value as the sheet shows it: shared strings by index, non-integral numbers without float noise.
+std::string CellValue(xmlNode* cell, const mpXlsDictonary& strings)
+{
+    const std::string type = vd::doc::XmlAttribute(cell, "t");
+    // Workbooks written by programs rather than by hand keep their texts in the cell itself; shown empty, two
+    // sheets differing only in text would compare the same.
+    if (type == "inlineStr") {
+        std::string text;
+        bool picture = false;
+        if (xmlNode* is = FindXmlMode(cell->children, "is"))
+            FindXmlContent(kXmlWordProcessing, is->children, text, "t", picture);
+        return text;
+    }
+    xmlNode* v = FindXmlMode(cell->children, "v");
+    std::string value = FirstChildText(v);
+    if (value.empty())
+        return value;
+    bool integral = false;
+    const double number = korta_util::KORTA_Str2Dbl(wxString::FromUTF8(value), &integral);
+    if (integral) {
+        const bool shared = type.size() == 1 && (type[0] == 's' || type[0] == 'S');
+        if (shared && number >= 0 && number < static_cast<double>(strings.size())) {
+            const auto found = strings.find(static_cast<int>(number));
+            return found == strings.end() ? std::string() : found->second;
+        }
+        return value;
+    }
+    if (!korta_util::RoundXlsCell(value, true))
+        korta_util::RoundXlsCell(value, false);
+    return value;
+}
+
+int ColumnOf(xmlNode* cell)
+{
+    wxString reference = wxString::FromUTF8(vd::doc::XmlAttribute(cell, "r"));
+    korta_util::RemovesRowNumbersFromXlsCellName(reference);
+    return std::min(korta_util::GetTableColumnNumByName(reference), kMaxColumns);
+}
+
+xmlNode* FirstNamed(xmlNode* parent, const char* name)
+{
+    for (xmlNode* n = parent ? vd::doc::FirstElement(parent->children) : nullptr; n; n = vd::doc::NextElement(n))
+        if (xmlStrcasecmp(n->name, reinterpret_cast<const xmlChar*>(name)) == 0)
             return n;
     return nullptr;
 }
 
-// All text below a node, each paragraph after the first joined with a space.
-void TextBelow(const wxXmlNode* node, wxString& text, const char* textElement)
-{
-    for (const wxXmlNode* n = node->GetChildren(); n; n = n->GetNext()) {
-        if (n->GetType() == wxXML_TEXT_NODE || n->GetType() == wxXML_CDATA_SECTION_NODE) {
-            text += n->GetContent();
-        } else if (n->GetType() == wxXML_ELEMENT_NODE) {
-            const wxString name = Local(n);
-            if (name == "rPh" || name == "phoneticPr")
-                continue; // reading aids, not the cell's text
-            if (name == textElement && !text.empty())
-                text += ' ';
-            TextBelow(n, text, textElement);
-        }
-    }
-}
-
-bool LoadPart(const std::wstring& path, const wxString& part, wxXmlDocument& doc)
-{
-    std::string bytes;
-    return ReadZipEntry(path, part, bytes) == EntryRead::Read && ParseXml(bytes, doc);
-}
-
-// Column number from a cell reference such as "BC12" (A is 0); -1 without letters.
-long ColumnOf(const wxString& reference)
-{
-    long column = 0;
-    bool any = false;
-    for (const wxUniChar c : reference) {
-        if (c < 'A' || c > 'Z')
-            break;
-        column = column * 26 + (c - 'A' + 1);
-        any = true;
-        if (column > kMaxGap)
-            return -1;
-    }
-    return any ? column - 1 : -1;
-}
-
-// Appends the cell at its column, empty cells filling the gap; a column already passed takes the next one.
-void PlaceCell(std::wstring& row, long& placed, long column, const wxString& text)
-{
-    if (column < placed)
-        column = placed;
-    for (; placed <= column; ++placed)
-        if (placed > 0)
-            row += L'\t';
-    row += text.ToStdWstring();
-}
-
-std::vector<std::wstring> XlsxRows(const wxXmlDocument& sheet, const std::vector<wxString>& shared)
-{
-    std::vector<std::wstring> rows;
-    const wxXmlNode* data = Child(sheet.GetRoot(), "sheetData");
-    for (const wxXmlNode* r = data ? data->GetChildren() : nullptr; r; r = r->GetNext()) {
-        if (r->GetType() != wxXML_ELEMENT_NODE || Local(r) != "row")
-            continue;
-        long number = 0;
-        if (r->GetAttribute("r").ToLong(&number) && number > static_cast<long>(rows.size()) + 1 &&
-            number - static_cast<long>(rows.size()) < kMaxGap)
-            rows.resize(static_cast<std::size_t>(number - 1));
-        std::wstring row;
-        long columns = 0;
-        for (const wxXmlNode* c = r->GetChildren(); c; c = c->GetNext()) {
-            if (c->GetType() != wxXML_ELEMENT_NODE || Local(c) != "c")
-                continue;
-            const wxString type = c->GetAttribute("t");
-            wxString text;
-            if (type == "inlineStr") {
-                if (const wxXmlNode* is = Child(c, "is"))
-                    TextBelow(is, text, "");
-            } else if (const wxXmlNode* v = Child(c, "v")) {
-                TextBelow(v, text, "");
-                unsigned long index = 0;
-                if (type == "s")
-                    text = text.ToULong(&index) && index < shared.size() ? shared[index] : wxString();
-                else if (type == "b")
-                    text = text == "1" ? "TRUE" : "FALSE";
-            }
-            const long column = ColumnOf(c->GetAttribute("r"));
-            PlaceCell(row, columns, column < 0 ? columns : column, text);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-bool ReadXlsx(const std::wstring& path, std::vector<SheetText>& sheets)
-{
-    wxXmlDocument workbook, relations;
-    if (!LoadPart(path, "xl/workbook.xml", workbook) || !LoadPart(path, "xl/_rels/workbook.xml.rels", relations))
-        return false;
-    std::map<wxString, wxString> targets;
-    for (const wxXmlNode* n = relations.GetRoot()->GetChildren(); n; n = n->GetNext())
-        if (n->GetType() == wxXML_ELEMENT_NODE && Local(n) == "Relationship") {
-            wxString target = n->GetAttribute("Target");
-            target = target.StartsWith("/") ? target.Mid(1) : "xl/" + target;
-            targets[n->GetAttribute("Id")] = target;
-        }
-    std::vector<wxString> shared;
-    wxXmlDocument strings;
-    if (LoadPart(path, "xl/sharedStrings.xml", strings))
-        for (const wxXmlNode* si = strings.GetRoot()->GetChildren(); si; si = si->GetNext())
-            if (si->GetType() == wxXML_ELEMENT_NODE && Local(si) == "si") {
-                wxString text;
-                TextBelow(si, text, "");
-                shared.push_back(text);
-            }
-    long activeTab = 0;
-    if (const wxXmlNode* view = Child(Child(workbook.GetRoot(), "bookViews"), "workbookView"))
-        view->GetAttribute("activeTab", "0").ToLong(&activeTab);
-    const wxXmlNode* list = Child(workbook.GetRoot(), "sheets");
-    long index = 0;
-    for (const wxXmlNode* s = list ? list->GetChildren() : nullptr; s; s = s->GetNext()) {
-        if (s->GetType() != wxXML_ELEMENT_NODE || Local(s) != "sheet")
-            continue;
-        wxXmlDocument sheet;
-        const auto target = targets.find(s->GetAttribute("r:id"));
-        if (target == targets.end() || !LoadPart(path, target->second, sheet))
-            return false;
-        sheets.push_back({s->GetAttribute("name").ToStdWstring(), XlsxRows(sheet, shared), index == activeTab});
-        ++index;
-    }
-    return !sheets.empty();
-}
-
-long Repeated(const wxXmlNode* node, const char* attribute)
-{
-    long count = 1;
-    node->GetAttribute(attribute, "1").ToLong(&count);
-    return count < 1 ? 1 : count;
-}
-
-std::vector<std::wstring> OdsRows(const wxXmlNode* table)
-{
-    std::vector<std::wstring> rows;
-    std::size_t lastWithText = 0;
-    // Rows may sit inside row groups and header rows: walk them all in order.
-    std::vector<const wxXmlNode*> pending{table->GetChildren()};
-    while (!pending.empty()) {
-        const wxXmlNode* r = pending.back();
-        pending.pop_back();
-        if (!r)
-            continue;
-        pending.push_back(r->GetNext());
-        if (r->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        const wxString name = Local(r);
-        if (name == "table-row-group" || name == "table-header-rows" || name == "table-rows") {
-            pending.push_back(r->GetChildren());
-            continue;
-        }
-        if (name != "table-row")
-            continue;
-        std::wstring row;
-        long columns = 0;
-        std::size_t rowEnd = 0; // the row without its trailing empty cells
-        for (const wxXmlNode* c = r->GetChildren(); c; c = c->GetNext()) {
-            if (c->GetType() != wxXML_ELEMENT_NODE || (Local(c) != "table-cell" && Local(c) != "covered-table-cell"))
-                continue;
-            wxString text;
-            TextBelow(c, text, "p");
-            const long repeat = text.empty() ? std::min(Repeated(c, "table:number-columns-repeated"), kMaxGap)
-                                             : std::min(Repeated(c, "table:number-columns-repeated"), 1000L);
-            for (long i = 0; i < repeat; ++i) {
-                PlaceCell(row, columns, columns, text);
-                if (!text.empty())
-                    rowEnd = row.size();
-            }
-        }
-        row.resize(rowEnd);
-        const long repeat = Repeated(r, "table:number-rows-repeated");
-        for (long i = 0; i < repeat && rows.size() < static_cast<std::size_t>(kMaxGap) * 10; ++i) {
-            rows.push_back(row);
-            if (!row.empty())
-                lastWithText = rows.size();
-        }
-    }
-    // Open-document files end their tables with a huge run of empty rows.
-    rows.resize(lastWithText);
-    return rows;
-}
-
-bool ReadOds(const std::wstring& path, std::vector<SheetText>& sheets)
-{
-    wxXmlDocument content;
-    if (!LoadPart(path, "content.xml", content))
-        return false;
-    const wxXmlNode* book = Child(Child(content.GetRoot(), "body"), "spreadsheet");
-    for (const wxXmlNode* t = book ? book->GetChildren() : nullptr; t; t = t->GetNext())
-        if (t->GetType() == wxXML_ELEMENT_NODE && Local(t) == "table")
-            sheets.push_back({t->GetAttribute("table:name").ToStdWstring(), OdsRows(t), sheets.empty()});
-    return book != nullptr;
-}
+using vd::doc::FirstElement;
+using vd::doc::NextElement;
 
 } // namespace
 
-bool ReadSpreadsheet(const std::wstring& path, std::vector<SheetText>& sheets)
+bool COODocumentProcessor::ReadSheetsFromXlsFile(const wxString& sFile, std::vector<stSheetNames>& lstSheets)
 {
-    sheets.clear();
-    std::string probe;
-    if (ReadZipEntry(path, "xl/workbook.xml", probe) == EntryRead::Read)
-        return ReadXlsx(path, sheets);
-    if (ReadZipEntry(path, "content.xml", probe) == EntryRead::Read)
-        return ReadOds(path, sheets);
-    return false;
+    if (!Exists(sFile))
+        return false;
+    const vd::doc::XmlDocPtr doc = vd::doc::ParseXmlFile(sFile);
+    xmlNode* sheets = doc ? FindXmlMode(xmlDocGetRootElement(doc.get()), "sheets") : nullptr;
+    if (!sheets)
+        return false;
+    int position = 0;
+    for (xmlNode* s = FindXmlMode(sheets, "sheet"); s; s = NextElement(s))
+        lstSheets.push_back({wxString::FromUTF8(vd::doc::XmlAttribute(s, "name")),
+                             wxString::Format("sheet%d", ++position)});
+    return !lstSheets.empty();
 }
 
-} // namespace vd::doc
+bool COODocumentProcessor::ReadSheetsFromOOFFile(const wxString& sFile, std::vector<stSheetNames>& lstSheets)
+{
+    if (!Exists(sFile))
+        return false;
+    const vd::doc::XmlDocPtr doc = vd::doc::ParseXmlFile(sFile);
+    xmlNode* spreadsheet = doc ? SpreadsheetOf(doc.get()) : nullptr;
+    if (!spreadsheet)
+        return false;
+    for (xmlNode* t = FirstElement(spreadsheet->children); t; t = NextElement(t))
+        if (vd::doc::IsElementExactly(t, "table"))
+            lstSheets.push_back({wxString::FromUTF8(vd::doc::XmlAttribute(t, "name")), wxString()});
+    return !lstSheets.empty();
+}
+
+bool COODocumentProcessor::ReadXlsDictonary(const wxString& sDictonaryFile, mpXlsDictonary& mpCurrentXlsDictonary)
+{
+    if (sDictonaryFile.empty() || !Exists(sDictonaryFile))
+        return false;
+    const vd::doc::XmlDocPtr doc = vd::doc::ParseXmlFile(sDictonaryFile);
+    if (!doc)
+        return false;
+    mpCurrentXlsDictonary.clear();
+    int index = 0;
+    for (xmlNode* item = FindXmlMode(xmlDocGetRootElement(doc.get()), "si"); item; item = NextElement(item)) {
+        // Plain items hold their text in their first child; rich text (runs) shows empty.
+        const xmlNode* first = item->children;
+        const bool plain = first && first->type == XML_ELEMENT_NODE;
+        mpCurrentXlsDictonary[index++] = plain ? FirstChildText(first) : std::string();
+    }
+    return !mpCurrentXlsDictonary.empty();
+}
+
+bool COODocumentProcessor::ReadSheetDataFromXlsFile(wxString& sXlsFile, const wxString& sResultFile,
+                                                    const mpXlsDictonary& mpCurrentXlsDictonary,
+                                                    const wxString& xlsSheetFolder, const stSheetNames& xlsSheetName,
+                                                    bool bForTextMode, bool /*bFirstSheet*/)
+{
+    if (sXlsFile.empty() || sResultFile.empty())
+        return false;
+    if (!Exists(sXlsFile)) {
+        // Sheets are stored by position in most workbooks; their names are tried first in either case.
+        std::vector<wxString> tries;
+        if (IsPlainName(xlsSheetName.sSheetName)) {
+            tries.push_back(xlsSheetName.sSheetName.Lower());
+            tries.push_back(xlsSheetName.sSheetName.Upper());
+        }
+        tries.push_back(xlsSheetName.sSheetFile.Lower());
+        tries.push_back(xlsSheetName.sSheetFile.Upper());
+        const auto found = std::find_if(tries.begin(), tries.end(), [&](const wxString& name) {
+            return !name.empty() && Exists(xlsSheetFolder + "xl/worksheets/" + name + ".xml");
+        });
+        if (found == tries.end())
+            return false;
+        sXlsFile = xlsSheetFolder + "xl/worksheets/" + *found + ".xml";
+    }
+    const vd::doc::XmlDocPtr doc = vd::doc::ParseXmlFile(sXlsFile);
+    if (!doc)
+        return false;
+    vd::doc::ResultFile out;
+    const wxString& name = xlsSheetName.sSheetName;
+    xmlNode* sheetData = FindXmlMode(xmlDocGetRootElement(doc.get()), "sheetData");
+    xmlNode* firstRow = sheetData ? FindXmlMode(sheetData, "row") : nullptr;
+    std::size_t width = 0;
+    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+        std::size_t cells = 0;
+        for (xmlNode* c = FirstNamed(row, "c"); c; c = NextElement(c))
+            ++cells;
+        width = std::max(width, cells);
+    }
+    if (width == 0)
+        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+        std::size_t fields = 0, inserted = 0;
+        for (xmlNode* cell = FirstNamed(row, "c"); cell; cell = NextElement(cell)) {
+            const int column = ColumnOf(cell);
+            const std::string value = CellValue(cell, mpCurrentXlsDictonary);
+            std::size_t gap = 0;
+            if (column >= 0 && fields + inserted < static_cast<std::size_t>(column)) {
+                gap = static_cast<std::size_t>(column) - fields - inserted;
+                inserted += gap;
+            }
+            std::size_t after = 0;
+            bool last = !NextElement(cell);
+            if (!last) {
+                after = 1;
+                ++fields;
+            } else {
+                while (inserted + fields + 1 < width) {
+                    ++after;
+                    ++fields;
+                }
+            }
+            if (!OpenForSheet(out, sResultFile, bForTextMode, name) || !out.Repeat('\t', gap) || !out.Write(value) ||
+                !out.Repeat('\t', after) || (last && !out.Write("\n", 1)))
+                return false;
+        }
+    }
+    return out.Close();
+}
+
+bool COODocumentProcessor::ReadSheetDataFromOOFFile(const wxString& sOOFFile, const stSheetNames& sSheetName,
+                                                    const wxString& sResultFile, bool bForTextMode,
+                                                    bool /*bFirstSheet*/)
+{
+    if (sOOFFile.empty() || sSheetName.sSheetName.empty() || sResultFile.empty() || !Exists(sOOFFile))
+        return false;
+    const vd::doc::XmlDocPtr doc = vd::doc::ParseXmlFile(sOOFFile);
+    xmlNode* spreadsheet = doc ? SpreadsheetOf(doc.get()) : nullptr;
+    if (!spreadsheet)
+        return false;
+    xmlNode* table = nullptr;
+    for (xmlNode* t = FirstElement(spreadsheet->children); t && !table; t = NextElement(t))
+        if (vd::doc::IsElementExactly(t, "table") &&
+            wxString::FromUTF8(vd::doc::XmlAttribute(t, "name")).IsSameAs(sSheetName.sSheetName, false))
+            table = t;
+    if (!table)
+        return true;
+    const wxString& name = sSheetName.sSheetName;
+    vd::doc::ResultFile out;
+    // Searched inside the table only: a table without rows must not take the rows of the next one.
+    xmlNode* firstRow = FindXmlMode(table->children, "table-row");
+    std::size_t widest = 0;
+    for (xmlNode* row = firstRow; row; row = NextElement(row)) {
+        xmlNode* firstCell = FirstNamed(row, "table-cell");
+        xmlNode* lastText = nullptr;
+        for (xmlNode* c = firstCell; c; c = NextElement(c))
+            if (FindXmlMode(c->children, "p"))
+                lastText = c;
+        if (!lastText)
+            continue;
+        std::size_t tabs = 0;
+        for (xmlNode* cell = firstCell;; cell = NextElement(cell)) {
+            long repeat = 1;
+            wxString::FromUTF8(vd::doc::XmlAttribute(cell, "number-columns-repeated")).ToLong(&repeat);
+            const std::size_t n = static_cast<std::size_t>(std::clamp(repeat, 1L, static_cast<long>(kMaxColumns)));
+            xmlNode* paragraph = FindXmlMode(cell->children, "p");
+            const std::string text = paragraph ? FirstChildText(paragraph) : std::string();
+            if (!OpenForSheet(out, sResultFile, bForTextMode, name))
+                return false;
+            for (std::size_t k = 0; k < n; ++k)
+                if ((k > 0 && !out.Write("\t", 1)) || !out.Write(text))
+                    return false;
+            tabs += n - 1;
+            if (cell != lastText) {
+                ++tabs;
+                if (!out.Write("\t", 1))
+                    return false;
+                continue;
+            }
+            const std::size_t fill = tabs < widest ? widest - tabs : 0;
+            tabs += fill;
+            if (!out.Repeat('\t', fill) || (NextElement(row) && !out.Write("\n", 1)))
+                return false;
+            break;
+        }
+        widest = std::max(widest, tabs);
+    }
+    if (!out.IsOpen())
+        return WriteEmptySheet(out, sResultFile, bForTextMode, name);
+    return out.Close();
+}
+
+bool COODocumentProcessor::GetSheetFromOOFile(bool bOOF, const wxString& sOOFile, const wxString& sContentFile,
+                                              const wxString& /*sSheetName*/, XlsSheetMap& mSheets,
+                                              wxString& sPathToClear, bool bForTextMode)
+{
+    wxString folder, part;
+    const bool unpacked = Unpack(sOOFile, sContentFile, folder, part);
+    sPathToClear = folder;
+    if (!unpacked) {
+        if (!folder.empty())
+            korta_util::VD_RemoveDirectory(folder, true, nullptr, nullptr);
+        return false;
+    }
+    const wxString data = folder + "/";
+    std::vector<stSheetNames> sheets;
+    if (bOOF)
+        ReadSheetsFromOOFFile(part, sheets);
+    else
+        ReadSheetsFromXlsFile(part, sheets);
+    mpXlsDictonary strings;
+    if (!bOOF)
+        ReadXlsDictonary(data + "xl/sharedStrings.xml", strings);
+    CStringListW keep;
+    bool recorded = false;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const stSheetNames& sheet = sheets[i];
+        const wxString result = data + SheetFileName(bForTextMode ? sheets.front().sSheetName : sheet.sSheetName);
+        bool read = false;
+        if (bOOF) {
+            read = ReadSheetDataFromOOFFile(part, sheet, result, bForTextMode, i == 0);
+        } else {
+            wxString worksheet =
+                IsPlainName(sheet.sSheetName) ? data + "xl/worksheets/" + sheet.sSheetName + ".xml" : data + "xl/worksheets/";
+            read = ReadSheetDataFromXlsFile(worksheet, result, strings, data, sheet, bForTextMode, i == 0);
+        }
+        if (read && (!bForTextMode || i == 0)) {
+            keep.push_back(result.ToStdWstring());
+            mSheets[sheet.sSheetName.ToStdWstring()] = {result.ToStdWstring(), false};
+            recorded = true;
+        }
+    }
+    bool keptParent = false;
+    korta_util::VD_RemoveDirectory(folder, true, &keep, &keptParent);
+    return recorded;
+}

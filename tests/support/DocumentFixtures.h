@@ -1,5 +1,5 @@
-// Small office and PDF documents for tests: a word-processing document zipped by the outside `zip` program
-// from a tiny document.xml, an open-document text, and a one-page PDF written by hand.
+// Small office and PDF documents for tests: word-processing documents zipped by the outside `zip` program from
+// tiny XML parts, workbooks written by the real spreadsheet libraries, and a one-page PDF written by hand.
 #pragma once
 
 #include <sys/wait.h>
@@ -14,25 +14,32 @@
 
 namespace vdtest {
 
-// Runs `zip -q -X archive names...` in the folder; true when it exited with 0.
-inline bool RunZip(const std::filesystem::path& folder, const std::filesystem::path& archive,
-                   const std::vector<std::string>& names)
+// Runs the program (looked up on the path unless given with its folder) with the arguments, in the folder when one
+// is given; true when it exited with 0.
+inline bool RunFixtureProgram(const std::filesystem::path& folder, std::vector<std::string> words)
 {
-    std::vector<std::string> words = {"zip", "-q", "-X", archive.string()};
-    words.insert(words.end(), names.begin(), names.end());
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(folder.c_str()) != 0)
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
             _exit(127);
-        execvp("zip", argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs `zip -q -X archive names...` in the folder; true when it exited with 0.
+inline bool RunZip(const std::filesystem::path& folder, const std::filesystem::path& archive,
+                   const std::vector<std::string>& names)
+{
+    std::vector<std::string> words = {"zip", "-q", "-X", archive.string()};
+    words.insert(words.end(), names.begin(), names.end());
+    return RunFixtureProgram(folder, words);
 }
 
 inline void WriteText(const std::filesystem::path& file, const std::string& text)
@@ -99,43 +106,99 @@ inline bool MakeOdt(const std::filesystem::path& odt, const std::vector<std::str
                          {"content.xml", xml + "</office:text></office:body></office:document-content>"}});
 }
 
-// A workbook with sheets in the given order, each a list of rows of inner XML for <row> (cells).
-inline bool MakeXlsx(const std::filesystem::path& xlsx,
-                     const std::vector<std::pair<std::string, std::vector<std::string>>>& sheets,
-                     const std::vector<std::string>& sharedStrings)
+// The Python with the spreadsheet libraries the workbook fixtures are written by (Debian's packages).
+inline constexpr const char* kFixturePython = "/usr/bin/python3";
+
+// Runs the Python script with the arguments; true when it exited with 0.
+inline bool RunPython(const std::string& script, const std::vector<std::string>& args)
 {
-    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-    std::string workbook = "<workbook " + ns + "><bookViews><workbookView activeTab=\"1\"/></bookViews><sheets>";
-    std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    std::vector<std::pair<std::string, std::string>> parts;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        workbook += "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Target=\"worksheets/sheet" + n + ".xml\"/>";
-        std::string sheet = "<worksheet " + ns + "><sheetData>";
-        for (const std::string& row : sheets[i].second)
-            sheet += row;
-        parts.push_back({"xl/worksheets/sheet" + n + ".xml", sheet + "</sheetData></worksheet>"});
-    }
-    std::string shared = "<sst " + ns + ">";
-    for (const std::string& s : sharedStrings)
-        shared += "<si>" + s + "</si>";
-    parts.push_back({"xl/workbook.xml", workbook + "</sheets></workbook>"});
-    parts.push_back({"xl/_rels/workbook.xml.rels", rels + "</Relationships>"});
-    parts.push_back({"xl/sharedStrings.xml", shared + "</sst>"});
-    return MakeZip(xlsx, parts);
+    std::vector<std::string> words = {kFixturePython, "-c", script};
+    words.insert(words.end(), args.begin(), args.end());
+    return RunFixtureProgram({}, words);
 }
 
-// An open-document spreadsheet with one table per entry, each given as the inner XML of <table:table>.
-inline bool MakeOds(const std::filesystem::path& ods, const std::vector<std::pair<std::string, std::string>>& tables)
+// A workbook written by the spreadsheet library: `body` is Python run with `wb` (a new workbook whose default
+// sheet is removed) and `openpyxl` at hand, before the workbook is saved.
+inline bool MakeXlsxWith(const std::filesystem::path& xlsx, const std::string& body)
 {
-    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content ") +
-                      kOdfNamespaces + "><office:body><office:spreadsheet>";
-    for (const auto& [name, inner] : tables)
-        xml += "<table:table table:name=\"" + name + "\">" + inner + "</table:table>";
-    return MakeZip(ods, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                         {"content.xml", xml + "</office:spreadsheet></office:body></office:document-content>"}});
+    return RunPython("import sys, openpyxl\nwb = openpyxl.Workbook()\nwb.remove(wb.active)\n" + body +
+                         "\nwb.save(sys.argv[1])\n",
+                     {xlsx.string()});
+}
+
+// One sheet's rows, each cell a Python literal ('text', 42, 1.5, True, None for no cell).
+using FixtureRows = std::vector<std::vector<std::string>>;
+
+// A workbook with the named sheets in order, each filled row by row.
+inline bool MakeXlsx(const std::filesystem::path& xlsx,
+                     const std::vector<std::pair<std::string, FixtureRows>>& sheets)
+{
+    std::string body;
+    for (const auto& [name, rows] : sheets) {
+        body += "ws = wb.create_sheet(" + std::string("'") + name + "')\n";
+        for (const auto& row : rows) {
+            body += "ws.append([";
+            for (const std::string& cell : row)
+                body += cell + ",";
+            body += "])\n";
+        }
+    }
+    return MakeXlsxWith(xlsx, body);
+}
+
+// Rewrites the archive by the zip library with the given parts replaced or added (their text as given), so a
+// test can put exactly the stored values it needs into a workbook a library wrote.
+inline bool ReplaceZipParts(const std::filesystem::path& archive,
+                            const std::vector<std::pair<std::string, std::string>>& parts)
+{
+    std::vector<std::string> args = {archive.string()};
+    for (const auto& [name, text] : parts) {
+        args.push_back(name);
+        args.push_back(text);
+    }
+    return RunPython("import sys, zipfile\n"
+                     "path = sys.argv[1]\nnew = dict(zip(sys.argv[2::2], sys.argv[3::2]))\n"
+                     "with zipfile.ZipFile(path) as z:\n"
+                     "    old = [(i, z.read(i.filename)) for i in z.infolist()]\n"
+                     "with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                     "    for i, data in old:\n"
+                     "        z.writestr(i.filename, new.pop(i.filename, data))\n"
+                     "    for name, text in new.items():\n"
+                     "        z.writestr(name, text)\n",
+                     args);
+}
+
+// An open-document spreadsheet written by the document library: `body` is Python run with `doc` (a new
+// spreadsheet), `Table`, `TableRow`, `TableCell` and `P` at hand, before the document is saved.
+inline bool MakeOdsWith(const std::filesystem::path& ods, const std::string& body)
+{
+    return RunPython("import sys\nfrom odf.opendocument import OpenDocumentSpreadsheet\n"
+                     "from odf.table import Table, TableRow, TableCell\nfrom odf.text import P\n"
+                     "doc = OpenDocumentSpreadsheet()\n" +
+                         body + "\ndoc.save(sys.argv[1])\n",
+                     {ods.string()});
+}
+
+// A spreadsheet with the named tables in order; each cell is its text, an empty one a cell without text.
+inline bool MakeOds(const std::filesystem::path& ods,
+                    const std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>& tables)
+{
+    std::string body;
+    for (const auto& [name, rows] : tables) {
+        body += "t = Table(name='" + name + "')\n";
+        for (const auto& row : rows) {
+            body += "r = TableRow()\n";
+            for (const std::string& cell : row) {
+                body += "c = TableCell()\n";
+                if (!cell.empty())
+                    body += "c.addElement(P(text='" + cell + "'))\n";
+                body += "r.addElement(c)\n";
+            }
+            body += "t.addElement(r)\n";
+        }
+        body += "doc.spreadsheet.addElement(t)\n";
+    }
+    return MakeOdsWith(ods, body);
 }
 
 // A one-page PDF showing each line in Helvetica, with a correct cross-reference table.

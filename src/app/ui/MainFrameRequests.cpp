@@ -8,6 +8,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
+#include "table/ui/SetFieldSeparatorDlg.h"
 #include "text/ui/InconsistentLineEndingsDlg.h"
 
 namespace {
@@ -153,6 +154,17 @@ void VeldaneXFrame::BindWorkerRequests()
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_MESSAGE_BOX_THREAD), &VeldaneXFrame::OnMessageBoxThread, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SHOW_INCONSISTENT_DIALOG), &VeldaneXFrame::OnShowInconsistentDialog,
          this);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GET_FIELD_SEPARATOR), &VeldaneXFrame::OnGetFieldSeparator, this);
+}
+
+void VeldaneXFrame::OnGetFieldSeparator(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (!record)
+        return;
+    vd::AnswerFieldSeparatorRequest(wxTheApp->GetTopWindow(), *record);
+    MarkProcessed(record);
 }
 
 void VeldaneXFrame::OnShowInconsistentDialog(wxCommandEvent& event)

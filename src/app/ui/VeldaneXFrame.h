@@ -576,6 +576,7 @@ private:
     // The main thread's side of worker requests (MainFrameRequests.cpp).
     void BindWorkerRequests();
     void OnShowInconsistentDialog(wxCommandEvent& event);
+    void OnGetFieldSeparator(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
     void BindRoutedSessionCommands();
     void OnOnlineHelp(wxCommandEvent& event);

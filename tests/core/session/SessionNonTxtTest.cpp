@@ -92,31 +92,31 @@ TEST_F(SessionNonTxt, ADocumentSlotWorksOnItsTextInThePrivateFolderUntilAPlainFi
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(working).parent_path()));
 }
 
-TEST_F(SessionNonTxt, ASpreadsheetSlotWorksOnTheSheetFirstByName)
+TEST_F(SessionNonTxt, ASpreadsheetSlotOfATextSessionWorksOnAllSheetsInOneFile)
 {
     vdtest::RecordingPrompt prompt;
-    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "book.xlsx",
-                                 {{"B", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>bee</t></is></c></row>"}},
-                                  {"A", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ay</t></is></c></row>"}}},
-                                 {}));
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "book.xlsx", {{"B", {{"'bee'"}}}, {"A", {{"'ay'"}}}}));
     ASSERT_EQ(Open(1, "book.xlsx"), 1);
     EXPECT_EQ(d_.m_wNonTXT[0], 2);
-    EXPECT_EQ(Text(d_.GetFileName(1)), "ay\n");
+    // A text compare reads every sheet behind its divider, in the workbook's order, from the first sheet's file.
+    const std::string rule(54, '-');
+    EXPECT_EQ(Text(d_.GetFileName(1)), rule + "\n====== B\n" + rule + "\nbee\n" + rule + "\n====== A\n" + rule + "\nay\n");
 
-    // A caller that takes the sheets gets them all; the slot then keeps the text file itself.
+    // A caller that takes the sheets gets that one file; the slot then keeps the text file itself.
     XlsSheetMap sheets;
     unsigned short kind = 0;
     d_.SetFileName(2, Path("book.xlsx"));
     ASSERT_EQ(d_.IsNonTXTOpened(2, kind, false, nullptr, false, false, nullptr, 0, nullptr, &sheets, false), 1);
-    ASSERT_EQ(sheets.size(), 2u);
-    EXPECT_EQ(Text(sheets.at(L"B").sPath), "bee\n");
+    ASSERT_EQ(sheets.size(), 1u);
     const std::wstring sheetFile = sheets.at(L"B").sPath;
+    EXPECT_NE(Text(sheetFile).find("bee\n"), std::string::npos);
     // Spreadsheets are never forbidden.
     d_.m_iNonTXTParsingState = 5;
     EXPECT_EQ(Open(3, "book.xlsx"), 1);
     EXPECT_EQ(prompt.asked, 0);
     session_.reset();
     EXPECT_FALSE(std::filesystem::exists(sheetFile));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(sheetFile).parent_path()));
 }
 
 TEST_F(SessionNonTxt, SettingsForbidDocumentsOrPdfFilesQuietly)
@@ -150,25 +150,37 @@ TEST_F(SessionNonTxt, SettingsForbidDocumentsOrPdfFilesQuietly)
     EXPECT_EQ(prompt.asked, 0);
 }
 
-TEST_F(SessionNonTxt, ADocumentWithoutTextIsToldOnceAndListedButALiteReadKeepsQuiet)
+TEST_F(SessionNonTxt, ADocumentWithoutTextIsOneEmptyLineAndALiteReadReadsItAgain)
 {
     vdtest::RecordingPrompt prompt;
     ASSERT_EQ(Open(1, "blank.docx"), 1);
-    ASSERT_EQ(prompt.asked, 1);
-    EXPECT_EQ(prompt.message, L"Could not extract any text data from file \n\n" + Path("blank.docx") + L".");
     EXPECT_EQ(d_.m_wNonTXT[0], 1);
-    EXPECT_EQ(Text(d_.GetFileName(1)), "");
-    ASSERT_EQ(d_.m_lstEmptyFilePath.size(), 1u);
-    EXPECT_EQ(d_.m_lstEmptyFilePath.front(), d_.GetFileName(1));
+    EXPECT_EQ(Text(d_.GetFileName(1)), "\n");
+    EXPECT_TRUE(d_.m_lstEmptyFilePath.empty());
     EXPECT_FALSE(d_.m_bEmptyFile);
 
-    // Taking the earlier text file again: no message, the slot keeps its text file.
+    // The quiet read converts into the earlier text file again: no message, the slot keeps its text file.
     const std::wstring working = d_.GetFileName(1);
+    vdtest::WriteText(working, "stale");
     unsigned short kind = d_.m_wNonTXT[0];
     EXPECT_EQ(d_.IsNonTXTOpened(1, kind, true, working.c_str(), false, false, nullptr, 1, nullptr, nullptr, false), 1);
-    EXPECT_EQ(prompt.asked, 1);
     EXPECT_EQ(d_.GetFileName(1), working);
-    EXPECT_EQ(d_.m_lstEmptyFilePath.size(), 2u);
+    EXPECT_EQ(Text(working), "\n");
+    EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(SessionNonTxt, AnOldDocumentIsComparedByItsRawContentsOnlyWhenTheUserAccepts)
+{
+    dir_.write("note.rtf", "{\\rtf1 raw}");
+    vdtest::RecordingPrompt cancel(wxID_CANCEL);
+    EXPECT_EQ(Open(1, "note.rtf"), 0);
+    EXPECT_EQ(cancel.asked, 1);
+    vdtest::RecordingPrompt accept(wxID_OK);
+    ASSERT_EQ(Open(2, "note.rtf"), 1);
+    EXPECT_EQ(accept.asked, 1);
+    // The slot stays on the document itself, not a document slot.
+    EXPECT_EQ(d_.GetFileName(2), Path("note.rtf"));
+    EXPECT_EQ(d_.m_wNonTXT[1], 0);
 }
 
 TEST_F(SessionNonTxt, ABrokenDocumentIsToldAndItsBytesNeverBecomeTheSlotsText)
@@ -192,7 +204,7 @@ TEST_F(SessionNonTxt, ABrokenDocumentIsToldAndItsBytesNeverBecomeTheSlotsText)
     EXPECT_EQ(Text(working), "one\ntwo\n");
 }
 
-TEST_F(SessionNonTxt, SavedEditsGoBackIntoTheDocumentAndAFailedWriteIsReported)
+TEST_F(SessionNonTxt, ASavedDocumentKeepsItsFileAndASavedPdfBecomesTheText)
 {
     vdtest::RecordingPrompt prompt;
     ASSERT_EQ(Open(1, "report.DOCX"), 1);
@@ -204,13 +216,14 @@ TEST_F(SessionNonTxt, SavedEditsGoBackIntoTheDocumentAndAFailedWriteIsReported)
     d_.m_tFileDate[0] = 0;
     EXPECT_EQ(d_.IsNonTXTSaved(1, d_.m_wNonTXT[0]), 1);
     EXPECT_NE(d_.m_tFileDate[0], 0);
-    // The document now reads as the edited text.
+    // Edits are not written into a word-processing document: it reads as before.
     ASSERT_EQ(Open(3, "report.DOCX"), 1);
-    EXPECT_EQ(Text(d_.GetFileName(3)), "one\nedited two\n");
+    EXPECT_EQ(Text(d_.GetFileName(3)), "one\ntwo\n");
 
-    const std::string pdf = vdtest::readBytes(dir_ / "paper.pdf");
-    EXPECT_EQ(d_.IsNonTXTSaved(2, d_.m_wNonTXT[1]), -1);
-    EXPECT_EQ(vdtest::readBytes(dir_ / "paper.pdf"), pdf);
+    // A PDF side is replaced by its text.
+    vdtest::WriteText(d_.GetFileName(2), "edited words\n");
+    EXPECT_EQ(d_.IsNonTXTSaved(2, d_.m_wNonTXT[1]), 1);
+    EXPECT_EQ(vdtest::readBytes(dir_ / "paper.pdf"), "edited words\n");
     d_.m_iNonTXTParsingState = 1;
     EXPECT_EQ(d_.IsNonTXTSaved(1, d_.m_wNonTXT[0]), 0);
     d_.m_iNonTXTParsingState = 0;
@@ -230,7 +243,8 @@ TEST_F(SessionNonTxt, SavedEditsGoBackIntoTheDocumentAndAFailedWriteIsReported)
 
 TEST_F(SessionNonTxt, AReopenedFileReadsTheConvertedTextAndItsEncoding)
 {
-    ASSERT_EQ(Open(1, "report.DOCX"), 1);
+    ASSERT_TRUE(vdtest::MakeDocx(dir_ / "accented.docx", vdtest::WordBodyXml({vdtest::WordRun("caf\xC3\xA9 \xE2\x98\x83")})));
+    ASSERT_EQ(Open(1, "accented.docx"), 1);
     CTextFile file(session_.get(), 0, 1, Path("plain.txt").c_str(), 1);
     d_.m_cpData[0] = korta_util::CVD_CPData();
     d_.ReopenNonTXTFile(1, &file, d_.GetFileName(1).c_str(), d_.m_cpData[0]);

@@ -229,13 +229,8 @@ TEST_F(TableCompareJob, ASpreadsheetIsComparedByItsSelectedSheetAndOpenedOnce)
 {
     vdtest::RecordingPrompt prompt;
     const std::filesystem::path book = home_.path() / "book.xlsx";
-    // The workbook's active sheet is its second, "A".
-    ASSERT_TRUE(vdtest::MakeXlsx(
-        book,
-        {{"B", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>bee</t></is></c></row>"}},
-         {"A", {"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>id</t></is></c>"
-                "<c r=\"B1\" t=\"inlineStr\"><is><t>ay</t></is></c></row>"}}},
-        {}));
+    // The sheets come by name: "A", the workbook's second, is the first.
+    ASSERT_TRUE(vdtest::MakeXlsx(book, {{"B", {{"'bee'"}}}, {"A", {{"'id'", "'ay'"}}}}));
     TableSession& s = *session_;
     SetInputs(book.wstring(), File("b.csv", "id,ay\n"));
     ASSERT_TRUE(s.CompareAndWait());

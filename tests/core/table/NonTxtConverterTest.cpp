@@ -1,7 +1,8 @@
-// The document converter on real documents: zipped by the outside program, written by hand, and broken.
+// The document converter on real documents: which reader a kind and an extension choose, the notices and failure
+// messages, where spreadsheet sheets land for text and table compares, saving, and the session's progress.
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -9,282 +10,274 @@
 
 #include <wx/event.h>
 
+#include "foundation/compare/CompareMode.h"
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/SessionContext.h"
 #include "support/DocumentFixtures.h"
+#include "support/FakeProgram.h"
 #include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "table/NonTxtConverter.h"
 
 namespace {
 
-constexpr unsigned short kDocument = 1;
-constexpr unsigned short kSpreadsheet = 2;
-constexpr unsigned short kPdf = 4;
+constexpr short kDocument = 1;
+constexpr short kSpreadsheet = 2;
+constexpr short kPdf = 4;
 
-std::string WithoutMark(std::string bytes)
+const std::wstring kDamaged = L"There was an error opening %s document. The file is damaged.";
+
+std::wstring Damaged(const std::filesystem::path& document)
 {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
-        bytes.erase(0, 3);
-    return bytes;
+    std::wstring text = kDamaged;
+    return text.replace(text.find(L"%s"), 2, document.wstring());
 }
 
-struct Converted {
-    int result;
-    std::string text;
-    bool empty;
-};
-
-Converted Read(const std::filesystem::path& document, unsigned short kind, const std::filesystem::path& textFile)
-{
-    CNonTxtConverter converter(1, kind, true, document.wstring(), textFile.wstring(), false, false);
-    const int result = converter.ConvertFile();
-    EXPECT_EQ(converter.m_szReadPath, textFile.wstring());
-    return {result, WithoutMark(vdtest::readBytes(textFile)), converter.m_bEmptyFile};
-}
-
-TEST(NonTxtConverter, DocumentsOfEachFormatBecomeTheirLines)
-{
-    vdtest::TempDir dir;
-    vdtest::RecordingPrompt prompt;
-    ASSERT_TRUE(vdtest::MakeDocx(dir / "a.docx",
-                                 vdtest::WordBodyXml({vdtest::WordRun("First line"),
-                                                      vdtest::WordRun("Tab") + "<w:r><w:tab/></w:r>" +
-                                                          vdtest::WordRun("after &amp; &lt;b&gt;"),
-                                                      "<w:r><w:t>one</w:t><w:br/><w:t>two</w:t>"
-                                                      "<w:delText>gone</w:delText></w:r>",
-                                                      ""})));
-    ASSERT_TRUE(vdtest::MakeOdt(dir / "b.odt", {"Open <text:s text:c=\"3\"/>text", "x<text:tab/>y"}));
-    dir.write("c.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\generator Writer;}"
-                       "Caf\\'e9 \\{braced\\}\\par\nsnow \\u9731?man\\tab end\\par}");
-    vdtest::MakePdf(dir / "d.pdf", {"Portable line one", "Portable line two"});
-
-    struct Case {
-        const char* document;
-        unsigned short kind;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"a.docx", kDocument, "First line\nTab\tafter & <b>\none\ntwo\n\n"},
-        {"b.odt", kDocument, "Open    text\nx\ty\n"},
-        {"c.rtf", kDocument, "Caf\xC3\xA9 {braced}\nsnow \xE2\x98\x83man\tend\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.document);
-        const Converted out = Read(dir / c.document, c.kind, dir / (std::string(c.document) + ".txt"));
-        EXPECT_EQ(out.result, 0);
-        EXPECT_EQ(out.text, c.text);
-        EXPECT_FALSE(out.empty);
-    }
-    // The outside extractor lays the page out itself: its lines, in order, are what counts.
-    const Converted pdf = Read(dir / "d.pdf", kPdf, dir / "d.txt");
-    EXPECT_EQ(pdf.result, 0);
-    EXPECT_NE(pdf.text.find("Portable line one"), std::string::npos);
-    EXPECT_LT(pdf.text.find("Portable line one"), pdf.text.find("Portable line two"));
-    EXPECT_EQ(pdf.text.substr(pdf.text.size() - 18), "Portable line two\n");
-    EXPECT_FALSE(pdf.empty);
-    EXPECT_EQ(prompt.asked, 0);
-}
-
-TEST(NonTxtConverter, SpreadsheetsBecomeOneTabSeparatedFilePerSheet)
-{
-    vdtest::TempDir dir;
-    vdtest::RecordingPrompt prompt;
-    // Sheet B comes first in the workbook, A is the active one; cells by reference, with gaps.
-    ASSERT_TRUE(vdtest::MakeXlsx(
-        dir / "book.xlsx",
-        {{"B", {"<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"C1\"><v>2.5</v></c></row>"}},
-         {"A", {"<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>inline</t></is></c>"
-                "</row>",
-                "<row r=\"3\"><c r=\"B3\" t=\"b\"><v>1</v></c></row>"}}},
-        {"<t>shared zero</t>", "<r><t>rich </t></r><r><t>one</t></r>"}));
-    ASSERT_TRUE(vdtest::MakeOds(
-        dir / "calc.ods",
-        {{"Only", "<table:table-row><table:table-cell><text:p>a</text:p></table:table-cell>"
-                  "<table:table-cell table:number-columns-repeated=\"2\"/>"
-                  "<table:table-cell><text:p>d</text:p></table:table-cell>"
-                  "<table:table-cell table:number-columns-repeated=\"1000\"/></table:table-row>"
-                  "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell><text:p>x</text:p>"
-                  "<text:p>y</text:p></table:table-cell></table:table-row>"
-                  "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell/></table:table-row>"}}));
-
-    CNonTxtConverter xlsx(1, kSpreadsheet, true, (dir / "book.xlsx").wstring(), (dir / "book.txt").wstring(), false,
-                          false);
-    ASSERT_EQ(xlsx.ConvertFile(), 0);
-    ASSERT_EQ(xlsx.m_mXlsSheets.size(), 2u);
-    // Sheets come in name order.
-    const auto& first = *xlsx.m_mXlsSheets.begin();
-    EXPECT_EQ(first.first, L"A");
-    EXPECT_TRUE(first.second.bActive);
-    EXPECT_EQ(WithoutMark(vdtest::readBytes(first.second.sPath)), "shared zero\tinline\n\n\tTRUE\n");
-    const auto& second = *std::next(xlsx.m_mXlsSheets.begin());
-    EXPECT_FALSE(second.second.bActive);
-    EXPECT_EQ(WithoutMark(vdtest::readBytes(second.second.sPath)), "rich one\t\t2.5\n");
-    EXPECT_FALSE(xlsx.m_bEmptyFile);
-
-    CNonTxtConverter ods(1, kSpreadsheet, true, (dir / "calc.ods").wstring(), (dir / "calc.txt").wstring(), false,
-                         false);
-    ASSERT_EQ(ods.ConvertFile(), 0);
-    ASSERT_EQ(ods.m_mXlsSheets.size(), 1u);
-    EXPECT_EQ(WithoutMark(vdtest::readBytes(ods.m_mXlsSheets.at(L"Only").sPath)), "a\t\t\td\nx y\nx y\n");
-    EXPECT_EQ(prompt.asked, 0);
-}
-
-TEST(NonTxtConverter, ADocumentWithoutTextGivesAnEmptyFileAndSaysSo)
-{
-    vdtest::TempDir dir;
-    vdtest::RecordingPrompt prompt;
-    ASSERT_TRUE(vdtest::MakeDocx(dir / "blank.docx", vdtest::WordBodyXml({"", vdtest::WordRun("   ")})));
-    dir.write("blank.txt", "stale text");
-    const Converted out = Read(dir / "blank.docx", kDocument, dir / "blank.txt");
-    EXPECT_EQ(out.result, 0);
-    EXPECT_TRUE(out.empty);
-    EXPECT_EQ(out.text, "");
-    // The converter only marks it; telling the user is the caller's part.
-    EXPECT_EQ(prompt.asked, 0);
-}
-
-TEST(NonTxtConverter, ADamagedDocumentIsToldAndNotHandledKindsAreRefusedQuietly)
-{
-    vdtest::TempDir dir;
-    dir.write("garbage.docx", std::string("PK\x03\x04", 4) + "not really an archive");
-    dir.write("readme.txt", "x");
-    ASSERT_TRUE(vdtest::RunZip(dir.path(), dir / "nobody.docx", {"readme.txt"}));
-    ASSERT_TRUE(vdtest::MakeDocx(dir / "badxml.docx", "<w:document><w:body><w:p>"));
-    dir.write("open.rtf", "{\\rtf1 never closed\\par");
-    dir.write("junk.pdf", "%PDF-1.4\nthis is no pdf at all\n");
-
-    ASSERT_TRUE(vdtest::RunZip(dir.path(), dir / "nosheets.xlsx", {"readme.txt"}));
-    for (const char* name :
-         {"garbage.docx", "nobody.docx", "badxml.docx", "open.rtf", "junk.pdf", "nosheets.xlsx"}) {
-        SCOPED_TRACE(name);
-        vdtest::RecordingPrompt prompt;
-        const std::string n = name;
-        const unsigned short kind = n.find(".pdf") != std::string::npos ? kPdf
-                                    : n.find(".xls") != std::string::npos ? kSpreadsheet
-                                                                           : kDocument;
-        const Converted out = Read(dir / name, kind, dir / "out.txt");
-        EXPECT_EQ(out.result, 1);
-        ASSERT_EQ(prompt.asked, 1);
-        EXPECT_EQ(prompt.message, L"There was an error opening " + (dir / name).wstring() +
-                                      L" document. The file is damaged.");
-    }
-
-    // The old binary office formats are kinds this converter has no reader for.
-    const std::string compoundFile = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(64, '\0');
-    dir.write("old.doc", compoundFile);
-    dir.write("old.xls", compoundFile);
-    vdtest::RecordingPrompt prompt;
-    EXPECT_EQ(Read(dir / "old.doc", kDocument, dir / "out.txt").result, -1);
-    EXPECT_EQ(Read(dir / "old.xls", kSpreadsheet, dir / "out.txt").result, -1);
-    EXPECT_EQ(prompt.asked, 0);
-}
-
-TEST(NonTxtConverter, EditedTextGoesBackIntoTheDocumentAndReadsBackTheSame)
-{
-    vdtest::TempDir dir;
-    vdtest::RecordingPrompt prompt;
-    ASSERT_TRUE(vdtest::MakeDocx(dir / "a.docx", vdtest::WordBodyXml({vdtest::WordRun("old")})));
-    ASSERT_TRUE(vdtest::MakeOdt(dir / "b.odt", {"old"}));
-    dir.write("c.rtf", "{\\rtf1 old\\par}");
-    const std::string edited = "\xEF\xBB\xBFnew first\ntab\there & <there>\n{brace} back\\slash \xC3\xA9\xE2\x98\x83\n";
-    for (const char* name : {"a.docx", "b.odt", "c.rtf"}) {
-        SCOPED_TRACE(name);
-        const std::filesystem::path text = dir.write(std::string(name) + ".txt", edited);
-        CNonTxtConverter writer(1, kDocument, false, (dir / name).wstring(), text.wstring(), false, false);
-        ASSERT_EQ(writer.ConvertFile(), 0);
-        const Converted back = Read(dir / name, kDocument, dir / "back.txt");
-        EXPECT_EQ(back.result, 0);
-        EXPECT_EQ(back.text, WithoutMark(edited));
-    }
-    // The parts of the archive other than the body are carried over.
-    const std::string docx = vdtest::readBytes(dir / "a.docx");
-    EXPECT_NE(docx.find("[Content_Types].xml"), std::string::npos);
-
-    // A PDF cannot take text back: the write fails and the file stays as it was.
-    vdtest::MakePdf(dir / "d.pdf", {"kept"});
-    const std::string before = vdtest::readBytes(dir / "d.pdf");
-    const std::filesystem::path text = dir.write("d.txt", "changed\n");
-    CNonTxtConverter pdf(1, kPdf, false, (dir / "d.pdf").wstring(), text.wstring(), false, false);
-    EXPECT_EQ(pdf.ConvertFile(), -1);
-    EXPECT_EQ(vdtest::readBytes(dir / "d.pdf"), before);
-    // Nothing is left behind beside the documents but what the test made.
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().rfind("VDX-", 0), std::string::npos) << entry.path();
-    EXPECT_EQ(prompt.asked, 0);
-}
-
-// A session whose window is a bare handler; it records which pulse events reach it, in order.
-class PulsedSession : public vd::SessionContext {
+// An active session without a window: its compare mode, the temporary files it was handed, the pulses posted to it.
+class ConvertingSession : public vd::SessionContext {
 public:
-    PulsedSession()
+    explicit ConvertingSession(int mode) : mode_(mode)
     {
         vd::SetHeadlessReceiver([this](vd::PostedMessage&& m) {
             std::lock_guard<std::mutex> guard(lock_);
             if (m.target == &handler_)
-                seen_.push_back(m.type == vdxWM_SET_PROGRESS_MARQUEE_ON    ? "on"
-                                : m.type == vdxWM_SET_PROGRESS_MARQUEE_OFF ? "off"
-                                                                           : "other");
+                pulses_.push_back(m.type == vdxWM_SET_PROGRESS_MARQUEE_ON    ? "on"
+                                  : m.type == vdxWM_SET_PROGRESS_MARQUEE_OFF ? "off"
+                                                                             : "other");
         });
     }
-    ~PulsedSession() override { vd::SetHeadlessReceiver(nullptr); }
-    int GetCompareMode() const override { return 3; }
+    ~ConvertingSession() override { vd::SetHeadlessReceiver(nullptr); }
+    int GetCompareMode() const override { return mode_; }
     int GetSessionId() const override { return 1; }
     int SessionAbortState() const override { return 0; }
-    void RegisterTempFile(const std::wstring&) override {}
+    void RegisterTempFile(const std::wstring& path) override { handed.push_back(path); }
     wxEvtHandler* SessionEventHandler() const override { return const_cast<wxEvtHandler*>(&handler_); }
 
-    std::vector<std::string> Seen()
+    std::vector<std::string> Pulses()
     {
         std::lock_guard<std::mutex> guard(lock_);
-        return std::exchange(seen_, {});
+        return std::exchange(pulses_, {});
     }
+    std::vector<std::wstring> handed;
 
 private:
+    int mode_;
     wxEvtHandler handler_;
     std::mutex lock_;
-    std::vector<std::string> seen_;
+    std::vector<std::string> pulses_;
 };
 
-// A document's conversion has no length to show: its session's progress runs for as long as it takes, and
-// stops whatever the outcome.
-TEST(NonTxtConverter, TheSessionsProgressRunsWhileADocumentConvertsAndStopsWhateverTheOutcome)
-{
-    vdtest::TempDir dir;
-    vdtest::RecordingPrompt prompt;
-    ASSERT_TRUE(vdtest::MakeDocx(dir / "good.docx", vdtest::WordBodyXml({vdtest::WordRun("text")})));
-    dir.write("broken.docx", std::string("PK\x03\x04", 4) + "cut short");
-    dir.write("edited.txt", "edited\n");
-    vdtest::MakePdf(dir / "kept.pdf", {"kept"});
+class NonTxtConverterTest : public testing::Test {
+protected:
+    NonTxtConverterTest() { std::filesystem::create_directories(temp_); }
 
-    PulsedSession session;
+    int Open(const std::string& name, short kind, vd::SessionContext* session = nullptr)
+    {
+        converter_ = std::make_unique<CNonTxtConverter>(1, kind, true, (dir_ / name).wstring(),
+                                                        (dir_ / "out.txt").wstring(), false, false, session);
+        return converter_->ConvertFile();
+    }
+    std::string OutText() const { return vdtest::readBytes(dir_ / "out.txt"); }
+
+    vdtest::TempDir dir_;
+    std::filesystem::path temp_ = dir_ / "tmp";
+    vdtest::ScopedEnv tmpEnv_{"TMPDIR", temp_.string()};
+    std::unique_ptr<CNonTxtConverter> converter_;
+};
+
+TEST_F(NonTxtConverterTest, EachKindOpensThroughItsReader)
+{
+    vdtest::RecordingPrompt prompt;
+    ASSERT_TRUE(vdtest::MakeDocx(dir_ / "a.docx", vdtest::WordBodyXml({vdtest::WordRun("First"), ""})));
+    ASSERT_TRUE(vdtest::MakeOdt(dir_ / "b.odt", {"Open text"}));
+    vdtest::MakePdf(dir_ / "d.pdf", {"Portable line one", "Portable line two"});
+
+    EXPECT_EQ(Open("a.docx", kDocument), 0);
+    EXPECT_EQ(OutText(), "First\n\n");
+    EXPECT_FALSE(converter_->m_bEmptyFile);
+    EXPECT_EQ(Open("b.odt", kDocument), 0);
+    EXPECT_EQ(OutText(), "Open text\n");
+    // A document and a spreadsheet bit together: the document reader alone runs.
+    EXPECT_EQ(Open("a.docx", kDocument | kSpreadsheet), 0);
+    EXPECT_TRUE(converter_->m_mXlsSheets.empty());
+    // The outside extractor lays the page out itself: its lines, in order, are what counts.
+    EXPECT_EQ(Open("d.pdf", kPdf), 0);
+    const std::string pdf = OutText();
+    EXPECT_LT(pdf.find("Portable line one"), pdf.find("Portable line two"));
+    // The extractor's page ends (blank lines and a form feed) are cut: the text ends with its last line.
+    EXPECT_EQ(pdf.substr(pdf.size() - 18), "Portable line two\n");
+    EXPECT_EQ(converter_->m_nErrorCode, 0);
+    EXPECT_FALSE(converter_->m_bEmptyFile);
+    // A page without text: success, marked empty for the session to tell, no message and nothing handed over.
+    vdtest::MakePdf(dir_ / "blank.pdf", {});
+    ConvertingSession session(VD_MODE_TEXT);
+    EXPECT_EQ(Open("blank.pdf", kPdf, &session), 0);
+    EXPECT_TRUE(converter_->m_bEmptyFile);
+    EXPECT_EQ(converter_->m_nErrorCode, -5);
+    EXPECT_TRUE(session.handed.empty());
+    CNonTxtConverter quiet(1, kPdf, true, (dir_ / "blank.pdf").wstring(), (dir_ / "q.txt").wstring(), false, false);
+    EXPECT_TRUE(quiet.ReadFilesLite());
+    EXPECT_EQ(prompt.asked, 0);
+    EXPECT_TRUE(vdtest::Tree(temp_).empty()) << "document unpack folders go with the reading";
+}
+
+TEST_F(NonTxtConverterTest, SpreadsheetSheetsLandPerSheetForTablesAndTogetherForText)
+{
+    vdtest::RecordingPrompt prompt;
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "book.xlsx", {{"S2", {{"'b'", "2"}}}, {"S1", {{"'a'", "1"}}}}));
+
+    // A table compare: one file per sheet, named after its sheet, in the unpack folder the session is handed.
+    ConvertingSession table(VD_MODE_TABLE);
+    ASSERT_EQ(Open("book.xlsx", kSpreadsheet, &table), 0);
+    const XlsSheetMap& sheets = converter_->m_mXlsSheets;
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets.begin()->first, L"S1");
+    const std::filesystem::path folder = temp_ / "book.xlsx";
+    EXPECT_EQ(sheets.at(L"S1").sPath, (folder / "S1.tmp").wstring());
+    EXPECT_EQ(vdtest::readBytes(sheets.at(L"S1").sPath), "a\t1\n");
+    EXPECT_EQ(vdtest::readBytes(sheets.at(L"S2").sPath), "b\t2\n");
+    EXPECT_FALSE(sheets.at(L"S1").bActive);
+    EXPECT_EQ(table.handed, (std::vector<std::wstring>{folder.wstring()}));
+    // Only the sheet files stay of the unpacked workbook.
+    EXPECT_EQ(vdtest::Tree(folder), (std::vector<std::string>{"S1.tmp", "S2.tmp"}));
+
+    // A text compare: every sheet behind its divider in the first sheet's file; the map names that sheet alone.
+    ConvertingSession text(VD_MODE_TEXT);
+    ASSERT_EQ(Open("book.xlsx", kSpreadsheet, &text), 0);
+    ASSERT_EQ(converter_->m_mXlsSheets.size(), 1u);
+    const std::string rule(54, '-');
+    EXPECT_EQ(vdtest::readBytes(converter_->m_mXlsSheets.at(L"S2").sPath),
+              rule + "\n====== S2\n" + rule + "\nb\t2\n" + rule + "\n====== S1\n" + rule + "\na\t1\n");
+    EXPECT_EQ(text.handed, (std::vector<std::wstring>{(temp_ / "book1.xlsx").wstring()}));
+
+    // Without an active session the sheets come in table form and nobody is handed the folder.
+    ASSERT_EQ(Open("book.xlsx", kSpreadsheet), 0);
+    EXPECT_EQ(converter_->m_mXlsSheets.size(), 2u);
+    EXPECT_EQ(prompt.asked, 0);
+}
+
+TEST_F(NonTxtConverterTest, OldFormatsAskOrRefuseOnceAndSayNothingMore)
+{
+    dir_.write("old.doc", "raw doc bytes");
+    dir_.write("note.rtf", "{\\rtf1 raw}");
+    dir_.write("old.xls", "raw xls bytes");
+    const std::wstring notice = L"Veldane cannot read text from DOC files.\nIf you'd like to compare the text of DOC "
+                                L"files, please save the file in DOCX format first.\nOtherwise, the raw contents of "
+                                L"the DOC file will be displayed and compared.";
+    for (const char* name : {"old.doc", "note.rtf"}) {
+        SCOPED_TRACE(name);
+        for (const int answer : {wxID_OK, wxID_CANCEL}) {
+            vdtest::RecordingPrompt prompt(answer);
+            EXPECT_EQ(Open(name, kDocument), answer == wxID_OK ? CNonTxtConverter::kShowRawContents : -1);
+            EXPECT_EQ(prompt.messages, std::vector<std::wstring>{notice});
+            EXPECT_EQ(prompt.style & (wxOK | wxCANCEL), wxOK | wxCANCEL);
+            CNonTxtConverter quiet(1, kDocument, true, (dir_ / name).wstring(), (dir_ / "q.txt").wstring(), false,
+                                   false);
+            EXPECT_FALSE(quiet.ReadFilesLite());
+        }
+    }
+    vdtest::RecordingPrompt prompt;
+    EXPECT_EQ(Open("old.xls", kSpreadsheet), -1);
+    EXPECT_EQ(prompt.messages, std::vector<std::wstring>{L"Veldane does not support XLS files for table compare.\n"
+                                                         L"Please save the file in XLSX or CSV format first."});
+}
+
+TEST_F(NonTxtConverterTest, AFailedOpenIsToldAsDamagedOrLocked)
+{
+    dir_.write("garbage.docx", std::string("PK\x03\x04", 4) + "not really an archive");
+    dir_.write("garbage.xlsx", "not a workbook");
+    dir_.write("junk.pdf", "%PDF-1.4\nthis is no pdf at all\n");
+    dir_.write("readme.txt", "x");
+    ASSERT_TRUE(vdtest::RunZip(dir_.path(), dir_ / "nosheets.ods", {"readme.txt"}));
+    struct Case {
+        const char* name;
+        short kind;
+    };
+    for (const Case& c : {Case{"garbage.docx", kDocument}, Case{"garbage.xlsx", kSpreadsheet},
+                          Case{"nosheets.ods", kSpreadsheet}, Case{"junk.pdf", kPdf}, Case{"readme.txt", 0}}) {
+        SCOPED_TRACE(c.name);
+        vdtest::RecordingPrompt prompt;
+        EXPECT_EQ(Open(c.name, c.kind), -1);
+        EXPECT_EQ(prompt.messages, std::vector<std::wstring>{Damaged(dir_ / c.name)});
+        EXPECT_EQ(prompt.style & wxICON_WARNING, wxICON_WARNING);
+        EXPECT_TRUE(vdtest::Tree(temp_).empty());
+    }
+    // An extractor that reports the file encrypted: the locked-or-inaccessible message.
+    const std::filesystem::path bin = dir_ / "bin";
+    std::filesystem::create_directories(bin);
+    vdtest::WriteFakeProgram(bin, "pdftotext", 3);
+    vdtest::ScopedEnv path("PATH", bin.string() + ":" + std::getenv("PATH"));
+    vdtest::MakePdf(dir_ / "locked.pdf", {"secret"});
+    vdtest::RecordingPrompt prompt;
+    EXPECT_EQ(Open("locked.pdf", kPdf), -1);
+    EXPECT_EQ(converter_->m_nErrorCode, -3);
+    EXPECT_EQ(prompt.messages,
+              std::vector<std::wstring>{L"There was an error opening " + (dir_ / "locked.pdf").wstring() +
+                                        L" document. The file is locked by another program or inaccessible."});
+}
+
+TEST_F(NonTxtConverterTest, SavingCopiesTheTextOverSpreadsheetsAndPdfsAndLeavesDocumentsAlone)
+{
+    vdtest::RecordingPrompt prompt;
+    ASSERT_TRUE(vdtest::MakeDocx(dir_ / "a.docx", vdtest::WordBodyXml({vdtest::WordRun("old")})));
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "b.xlsx", {{"S", {{"'old'"}}}}));
+    vdtest::MakePdf(dir_ / "c.pdf", {"old"});
+    const std::filesystem::path text = dir_.write("edited.txt", "new\tcell\n");
+    struct Case {
+        const char* name;
+        short kind;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"a.docx", kDocument, false}, Case{"b.xlsx", kSpreadsheet, true},
+                          Case{"c.pdf", kPdf, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string before = vdtest::readBytes(dir_ / c.name);
+        CNonTxtConverter writer(1, c.kind, false, (dir_ / c.name).wstring(), text.wstring(), false, false);
+        EXPECT_EQ(writer.ConvertFile(), 0);
+        EXPECT_EQ(vdtest::readBytes(dir_ / c.name), c.replaced ? "new\tcell\n" : before);
+        // The quiet open in save direction does nothing and succeeds.
+        EXPECT_TRUE(writer.ReadFilesLite());
+    }
+    CNonTxtConverter failing(1, kSpreadsheet, false, (dir_ / "gone/b.xlsx").wstring(), text.wstring(), false, false);
+    EXPECT_EQ(failing.ConvertFile(), -1);
+    EXPECT_EQ(prompt.asked, 0);
+}
+
+// A document's conversion has no length to show: its session's progress runs for as long as it takes, and stops
+// whatever the outcome.
+TEST_F(NonTxtConverterTest, TheSessionsProgressRunsWhileADocumentConvertsAndStopsWhateverTheOutcome)
+{
+    vdtest::RecordingPrompt prompt;
+    ASSERT_TRUE(vdtest::MakeDocx(dir_ / "good.docx", vdtest::WordBodyXml({vdtest::WordRun("text")})));
+    dir_.write("broken.docx", std::string("PK\x03\x04", 4) + "cut short");
+    dir_.write("edited.txt", "edited\n");
+    ConvertingSession session(VD_MODE_TEXT);
     struct Case {
         const char* name;
         const char* document;
-        unsigned short kind;
         bool open;
         int result;
     };
     const Case cases[] = {
-        {"read", "good.docx", kDocument, true, 0},
-        {"damaged", "broken.docx", kDocument, true, 1},
-        {"written back", "good.docx", kDocument, false, 0},
-        {"refused write", "kept.pdf", kPdf, false, -1},
+        {"read", "good.docx", true, 0},
+        {"damaged", "broken.docx", true, -1},
+        {"saved", "good.docx", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path text = c.open ? dir / "out.txt" : dir / "edited.txt";
-        CNonTxtConverter converter(1, c.kind, c.open, (dir / c.document).wstring(), text.wstring(), false, false,
+        const std::filesystem::path text = c.open ? dir_ / "out.txt" : dir_ / "edited.txt";
+        CNonTxtConverter converter(1, kDocument, c.open, (dir_ / c.document).wstring(), text.wstring(), false, false,
                                    &session);
         EXPECT_EQ(converter.ConvertFile(), c.result);
-        EXPECT_EQ(session.Seen(), (std::vector<std::string>{"on", "off"}));
+        EXPECT_EQ(session.Pulses(), (std::vector<std::string>{"on", "off"}));
     }
-    // Without a session nothing is posted anywhere.
-    CNonTxtConverter alone(1, kDocument, true, (dir / "good.docx").wstring(), (dir / "out.txt").wstring(), false,
-                           false);
-    EXPECT_EQ(alone.ConvertFile(), 0);
-    EXPECT_TRUE(session.Seen().empty());
+    // The quiet open shows no progress.
+    CNonTxtConverter quiet(1, kDocument, true, (dir_ / "good.docx").wstring(), (dir_ / "out.txt").wstring(), false,
+                           false, &session);
+    EXPECT_TRUE(quiet.ReadFilesLite());
+    EXPECT_TRUE(session.Pulses().empty());
 }
 
 } // namespace

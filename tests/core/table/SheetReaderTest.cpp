@@ -1,0 +1,164 @@
+// The spreadsheet readers on workbooks the real libraries wrote: cells as TAB-separated rows, stored values as
+// shown, sheet files for table and text compares, and sheets that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/DocumentFixtures.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "table/OODocumentProcessor.h"
+
+namespace {
+
+const std::string kRule(54, '-');
+
+std::string Divider(const std::string& name) { return kRule + "\n====== " + name + "\n" + kRule + "\n"; }
+
+class SheetReader : public testing::Test {
+protected:
+    SheetReader() { std::filesystem::create_directories(temp_); }
+
+    // The workbook's sheets as the converter records them; false when none was recorded.
+    bool Read(const std::string& name, bool ods, bool text)
+    {
+        sheets_.clear();
+        wxString folder;
+        COODocumentProcessor reader;
+        const bool ok = reader.GetSheetFromOOFile(ods, (dir_ / name).string(), ods ? "content.xml" : "xl/workbook.xml",
+                                                  "", sheets_, folder, text);
+        folder_ = folder.ToStdString();
+        return ok;
+    }
+    std::string Sheet(const std::wstring& name) const
+    {
+        const auto found = sheets_.find(name);
+        return found == sheets_.end() ? "<missing>" : vdtest::readBytes(found->second.sPath);
+    }
+
+    vdtest::TempDir dir_;
+    std::filesystem::path temp_ = dir_ / "tmp";
+    vdtest::ScopedEnv tmpEnv_{"TMPDIR", temp_.string()};
+    XlsSheetMap sheets_;
+    std::string folder_;
+};
+
+TEST_F(SheetReader, WorkbookCellsStandInTheirColumnsAndRowsFollowOneAnother)
+{
+    // Sheet1 is stored as sheet1.xml and found through its lower-case name; Data, second, through its position.
+    ASSERT_TRUE(vdtest::MakeXlsxWith(dir_ / "book.xlsx", "ws = wb.create_sheet('Sheet1')\n"
+                                                        "ws['A1'] = 'a'\nws['C1'] = 'c'\nws['A3'] = 42\n"
+                                                        "ws = wb.create_sheet('Data')\n"
+                                                        "ws.append(['x', True, 1.5])\nws.append(['y', False, -3])\n"
+                                                        "wb.create_sheet('Empty')\n"));
+    ASSERT_TRUE(Read("book.xlsx", false, false));
+    ASSERT_EQ(sheets_.size(), 3u);
+    // A1 and C1 with two TABs between; row 2 is missing from the sheet and leaves no line; the row padded with
+    // TABs to the widest row's cell count.
+    EXPECT_EQ(Sheet(L"Sheet1"), "a\t\tc\n42\t\n");
+    EXPECT_EQ(Sheet(L"Data"), "x\t1\t1.5\ny\t0\t-3\n");
+    EXPECT_EQ(Sheet(L"Empty"), "\n");
+    EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Data.tmp", "Empty.tmp", "Sheet1.tmp"}));
+    for (const auto& [name, sheet] : sheets_)
+        EXPECT_FALSE(sheet.bActive);
+
+    // A text compare: all sheets behind their dividers in the first sheet's file, which alone is recorded.
+    ASSERT_TRUE(Read("book.xlsx", false, true));
+    ASSERT_EQ(sheets_.size(), 1u);
+    EXPECT_EQ(Sheet(L"Sheet1"), Divider("Sheet1") + "a\t\tc\n42\t\n" + Divider("Data") + "x\t1\t1.5\ny\t0\t-3\n" +
+                                    Divider("Empty") + "\n");
+    EXPECT_EQ(vdtest::Tree(folder_), (std::vector<std::string>{"Sheet1.tmp"}));
+}
+
+TEST_F(SheetReader, StoredValuesShowWithoutFloatNoiseAndSharedStringsByIndex)
+{
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "values.xlsx", {{"V", {{"1"}}}}));
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    ASSERT_TRUE(vdtest::ReplaceZipParts(
+        dir_ / "values.xlsx",
+        {{"xl/worksheets/sheet1.xml",
+          "<worksheet " + ns + "><sheetData><row r=\"1\">"
+          "<c r=\"A1\"><v>0.30000000000000004</v></c><c r=\"B1\"><v>1.2999999999999998</v></c>"
+          "<c r=\"C1\"><v>-1.2999999999999998</v></c><c r=\"D1\"><v>42</v></c><c r=\"E1\"><v>1.5</v></c></row>"
+          "<row r=\"2\"><c r=\"A2\" t=\"n\"><v>0</v></c><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" t=\"S\"><v>1</v></c>"
+          "<c r=\"D2\" t=\"s\"><v>2</v></c><c r=\"E2\" t=\"s\"><v>9</v></c></row></sheetData></worksheet>"},
+         // A rich-text item first: it shows empty, and every later index still finds its own item.
+         {"xl/sharedStrings.xml", "<sst " + ns + "><si><r><t>rich</t></r></si><si><t>one</t></si><si><t>two</t></si>"
+                                  "</sst>"}}));
+    ASSERT_TRUE(Read("values.xlsx", false, false));
+    EXPECT_EQ(Sheet(L"V"), "0.3\t1.3\t-1.3\t42\t1.5\n0\t\tone\ttwo\t9\n");
+
+    // Without shared strings, shared-string cells show their index numbers.
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "bare.xlsx", {{"V", {{"1"}}}}));
+    ASSERT_TRUE(vdtest::ReplaceZipParts(
+        dir_ / "bare.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet " + ns + "><sheetData><row r=\"1\">"
+                                                          "<c r=\"A1\" t=\"s\"><v>3</v></c></row></sheetData>"
+                                                          "</worksheet>"}}));
+    ASSERT_TRUE(Read("bare.xlsx", false, false));
+    EXPECT_EQ(Sheet(L"V"), "3\n");
+}
+
+TEST_F(SheetReader, OpenDocumentCellsRepeatAndRowsAreFilledToTheWidestBefore)
+{
+    ASSERT_TRUE(vdtest::MakeOdsWith(
+        dir_ / "calc.ods",
+        "from odf.table import TableColumn\nfrom odf.text import Span\n"
+        "def cell(*texts, repeat=None):\n"
+        "    c = TableCell(numbercolumnsrepeated=repeat) if repeat else TableCell()\n"
+        "    for t in texts:\n"
+        "        c.addElement(t if not isinstance(t, str) else P(text=t))\n"
+        "    return c\n"
+        "def row(*cells, repeat=None):\n"
+        "    r = TableRow(numberrowsrepeated=repeat) if repeat else TableRow()\n"
+        "    for c in cells:\n"
+        "        r.addElement(c)\n"
+        "    return r\n"
+        "t = Table(name='Calc')\nt.addElement(TableColumn(numbercolumnsrepeated=5))\n"
+        "t.addElement(row(cell('x', repeat=3)))\n"
+        "t.addElement(row(cell('a'), cell(), cell('c'), cell(repeat=1000)))\n"
+        "t.addElement(row(cell('n')))\n"
+        "t.addElement(row(cell('r'), repeat=3))\n"
+        "p = P(text='ab')\np.addElement(Span(text='cd'))\n"
+        "s = P()\ns.addElement(Span(text='in span'))\n"
+        "t.addElement(row(cell(p), cell(s), cell('first', 'second'), cell('w'), cell('z')))\n"
+        "t.addElement(row(cell('q')))\n"
+        "doc.spreadsheet.addElement(t)\n"
+        "e = Table(name='Blank')\ne.addElement(row(cell(repeat=4)))\ndoc.spreadsheet.addElement(e)\n"));
+    ASSERT_TRUE(Read("calc.ods", true, false));
+    // Repeated text, an empty cell between, empty cells after the last text adding nothing, a repeated row once,
+    // only a cell's first text piece, and the last row without its line end.
+    EXPECT_EQ(Sheet(L"Calc"), "x\tx\tx\na\t\tc\nn\t\t\nr\t\t\nab\t\tfirst\tw\tz\nq\t\t\t\t");
+    EXPECT_EQ(Sheet(L"Blank"), "\n");
+}
+
+TEST_F(SheetReader, UnreadableSheetsAreLeftOutAndHostileNamesStayInTheFolder)
+{
+    ASSERT_TRUE(vdtest::MakeXlsx(dir_ / "half.xlsx", {{"Good", {{"'g'"}}}, {"Bad", {{"'b'"}}}}));
+    ASSERT_TRUE(vdtest::ReplaceZipParts(dir_ / "half.xlsx", {{"xl/worksheets/sheet2.xml", "<worksheet><sheetData>"}}));
+    ASSERT_TRUE(Read("half.xlsx", false, false));
+    EXPECT_EQ(Sheet(L"Good"), "g\n");
+    EXPECT_EQ(sheets_.count(L"Bad"), 0u);
+    // The sheet files are the session's to delete; here the test does.
+    std::filesystem::remove_all(folder_);
+
+    ASSERT_TRUE(vdtest::ReplaceZipParts(dir_ / "half.xlsx", {{"xl/worksheets/sheet1.xml", "no xml"}}));
+    EXPECT_FALSE(Read("half.xlsx", false, false));
+    EXPECT_TRUE(vdtest::Tree(temp_).empty()) << "a workbook without a readable sheet leaves nothing";
+
+    // Sheet names are the file's to choose: one that looks like a path still names a file inside the folder.
+    ASSERT_TRUE(vdtest::MakeOds(dir_ / "names.ods", {{"../../escaped", {{"e"}}}}));
+    ASSERT_TRUE(Read("names.ods", true, false));
+    EXPECT_EQ(Sheet(L"../../escaped"), "e");
+    EXPECT_EQ(vdtest::Tree(temp_), (std::vector<std::string>{"names.ods", "names.ods/.._.._escaped.tmp"}));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "escaped.tmp"));
+
+    // A spreadsheet body without tables, and a workbook without sheets, record nothing.
+    ASSERT_TRUE(vdtest::MakeOdsWith(dir_ / "none.ods", ""));
+    EXPECT_FALSE(Read("none.ods", true, false));
+    ASSERT_TRUE(vdtest::ReplaceZipParts(dir_ / "half.xlsx", {{"xl/workbook.xml", "<workbook><sheets/></workbook>"}}));
+    EXPECT_FALSE(Read("half.xlsx", false, false));
+}
+
+} // namespace
