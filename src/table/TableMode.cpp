@@ -5,7 +5,7 @@
 #include "model/Result.h"
 #include "table/TableIgnoreOptions.h"
 
-CTableMode::CTableMode(vd::SessionContext* pFrame) : m_pFrame(pFrame) {}
+CTableMode::CTableMode(vd::SessionContext* pFrame) : m_TableWrapper(pFrame), m_pFrame(pFrame) {}
 
 CTableMode::~CTableMode() = default;
 
