@@ -3,6 +3,9 @@
 
 #include <string>
 
+// A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
+std::string LowerUtf8(const std::string& text);
+
 class DiffTableItems {
 public:
     virtual ~DiffTableItems() = default;

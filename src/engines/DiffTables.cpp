@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <unicode/uchar.h>
 #include <wx/intl.h>
 #include <wx/string.h>
 
@@ -12,6 +13,7 @@
 #include "engines/DiffProgress.h"
 #include "engines/DiffTableItems.h"
 #include "foundation/compare/IgnoreFlags.h"
+#include "foundation/encoding/Utf8Codec.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "foundation/services/SessionContext.h"
@@ -35,13 +37,20 @@ void Comparable(std::string& text, bool ignoreCase, std::string& out)
             ascii = false;
         out.push_back(ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     }
-    if (ignoreCase && !ascii) {
-        const wxScopedCharBuffer lowered = wxString::FromUTF8(out.data(), out.size()).Lower().utf8_str();
-        out.assign(lowered.data(), lowered.length());
-    }
+    if (ignoreCase && !ascii)
+        out = LowerUtf8(out);
 }
 
 } // namespace
+
+std::string LowerUtf8(const std::string& text)
+{
+    std::wstring wide = vd::DecodeUtf8Lenient(text.data(), text.size());
+    for (wchar_t& c : wide)
+        c = static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c)));
+    std::string out;
+    return vd::EncodeUtf8Strict(wide, out) ? out : text;
+}
 
 int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
 {

@@ -23,15 +23,11 @@ bool Listed(const int* list, int count, long long n)
     return list && std::find(list, list + count, static_cast<int>(n)) != list + count;
 }
 
-std::string Lowered(const std::string& s)
-{
-    const wxScopedCharBuffer lowered = wxString::FromUTF8(s.data(), s.size()).Lower().utf8_str();
-    return std::string(lowered.data(), lowered.length());
-}
+std::string Lowered(const std::string& s) { return LowerUtf8(s); }
 
 } // namespace
 
-CTableWrapper::CTableWrapper(vd::SessionContext* pSession) : m_pSession(pSession) {}
+CTableWrapper::CTableWrapper(vd::SessionContext* pSession) : m_pSession(pSession ? pSession : &m_headless) {}
 
 CTableWrapper::~CTableWrapper() = default;
 
@@ -188,8 +184,8 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     return 1;
 }
 
-void CTableWrapper::ItemKinds(const stChangeInfoTemp* b, long long L, long long R, unsigned kind[2], char symb[2],
-                              bool aligned[2])
+void CTableWrapper::ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
+                              char symb[2], bool aligned[2])
 {
     kind[0] = kind[1] = kVirtMatch;
     symb[0] = symb[1] = 0;
@@ -232,7 +228,7 @@ void CTableWrapper::ItemKinds(const stChangeInfoTemp* b, long long L, long long 
         if (L >= b->From0 && L <= b->To0)
             set(0, kVirtDiff, 'd');
         if (R >= b->From1 && R <= b->To1)
-            set(1, b->From1 == 0 && b->To1 == 0 && R == 0 ? kVirtFakedRight : kVirtMatch, 'e');
+            set(1, b->From1 == before && b->To1 == before && R == before ? kVirtFakedRight : kVirtMatch, 'e');
         else if (R > b->To1)
             set(1, kVirtFakedRight, 'e');
         break;
@@ -277,7 +273,7 @@ void CTableWrapper::FillTable(bool bRows, CResult* pResult)
         unsigned kind[2];
         char symb[2];
         bool aligned[2];
-        ItemKinds(have ? &block : nullptr, L, R, kind, symb, aligned);
+        ItemKinds(have ? &block : nullptr, first - 1, L, R, kind, symb, aligned);
         const long long at[2] = {L, R};
         for (int s = 0; s < 2; ++s) {
             stAddVirtTableItem item;

@@ -11,6 +11,7 @@
 #include "engines/DiffTableItems.h"
 #include "foundation/text/StringList.h"
 #include "model/ChangeInfo.h"
+#include "table/HeadlessTableSession.h"
 #include "table/TableData.h"
 #include "table/TableIgnoreOptions.h"
 
@@ -46,6 +47,7 @@ public:
     static constexpr int kErrorOutOfMemory = 88;
     static constexpr int kErrorNotLoaded = 1;
 
+    // Without a session the wrapper compares in a headless one of its own.
     explicit CTableWrapper(vd::SessionContext* pSession = nullptr);
     ~CTableWrapper() override;
     CTableWrapper(const CTableWrapper&) = delete;
@@ -110,11 +112,14 @@ private:
     void PrepareIgnore();
     // Lays one kind (rows or columns) of both sides out from its blocks.
     void FillTable(bool bRows, CResult* pResult);
-    // The kinds and symbols of the two items at L and R under block b.
-    static void ItemKinds(const stChangeInfoTemp* b, long long L, long long R, unsigned kind[2], char symb[2],
-                          bool aligned[2]);
+    // The kinds and symbols of the two items at L and R under block b; `before` is the number before the
+    // first item (0 for rows, -1 for columns).
+    static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
+                          char symb[2], bool aligned[2]);
     bool CellsDiffer(const std::string& a, const std::string& b) const;
 
+    // Stands in for a missing session frame, so the compare's measuring and stop tests have a session.
+    HeadlessTableSession m_headless;
     vd::SessionContext* m_pSession;
     std::array<korta::TableData, 2> m_tables;
     const stTableIgnoreOptions* m_pIgnore = nullptr;
