@@ -139,12 +139,20 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
     if (!pFile || tlp.wsOriginalName.empty())
         return kLoadNoFile;
     const std::wstring path = tlp.wsRealName.empty() ? pFile->GetFilePathNew(-1) : tlp.wsRealName;
-    std::ifstream in(wxString(path).fn_str(), std::ios::binary);
-    if (!in)
+    // A folder opens as a stream on this system and fails only when read.
+    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path))
         return kLoadNoFile;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string bytes;
+    try {
+        std::ifstream in(wxString(path).fn_str(), std::ios::binary);
+        if (!in)
+            return kLoadNoFile;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return kLoadNoFile;
+    } catch (const std::exception&) {
         return kLoadNoFile;
+    }
     if (tlp.wsRealName.empty())
         tlp.wsRealName = path;
     return LoadTableDataFromBytes(bytes, tlp);

@@ -50,13 +50,8 @@ int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoa
     return m_tables[static_cast<std::size_t>(side)].LoadTableDataFromFile(pFile, tlp);
 }
 
-int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
+int CTableWrapper::LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp)
 {
-    if (!pFile)
-        return korta::kLoadNoFile;
-    korta::stLoadTableParams tlp;
-    tlp.wsOriginalName = pFile->GetFilePath();
-    tlp.wsRealName = pFile->GetFilePathNew(-1);
     int result = UTF8_Convertor(side, pFile, tlp);
     // Without anyone to ask, a text with no candidate separator is a table of one column.
     if (result == korta::kLoadNoDelimiter) {
@@ -64,6 +59,16 @@ int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
         result = UTF8_Convertor(side, pFile, tlp);
     }
     return result;
+}
+
+int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
+{
+    if (!pFile)
+        return korta::kLoadNoFile;
+    korta::stLoadTableParams tlp;
+    tlp.wsOriginalName = pFile->GetFilePath();
+    tlp.wsRealName = pFile->GetFilePathNew(-1);
+    return LoadWithoutPrompt(side, pFile, tlp);
 }
 
 bool CTableWrapper::FromUTF8_Convertor(int side, const std::wstring& destination, std::wstring* pError)

@@ -58,7 +58,9 @@ public:
 
     // Reads side 0 or 1 from its file: 0 on success, a load code of the table otherwise (-1 for a bad side).
     int UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
-    // The same with the side's own settings: delimiter found, no header row.
+    // The same where nobody can be asked for a separator: a text without any is read as one column.
+    int LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
+    // LoadWithoutPrompt with the file's own names, the separator found, no header row.
     int UTF8_Convertor(int side, const CTextFile* pFile);
     // Writes side 0 or 1 to a file in its own encoding; false with the reason when it could not.
     bool FromUTF8_Convertor(int side, const std::wstring& destination, std::wstring* pError = nullptr);
