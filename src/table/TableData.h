@@ -21,6 +21,8 @@ constexpr std::uint8_t kRowEndsLF = 0x40;
 constexpr std::uint8_t kRowEdited = 0x10;
 // Bits of ucReserved (rows and columns).
 constexpr std::uint8_t kKeepCursor = 0x08;
+// A row that had no terminator got one because another row came after it; it loses it again when it is last.
+constexpr std::uint8_t kTerminatorLent = 0x01;
 constexpr std::uint8_t kHasCounterpart = 0x04;
 constexpr std::uint8_t kRowZeroSlot = 0x02;
 // The largest row text and the most cells of a row.
@@ -195,9 +197,11 @@ public:
     bool InsertRowToTable(int uiRealRowNum, bool bReal, const std::string& line, const std::string& srcDelim);
     bool ReplaceRow(const CELLCOORD& coord, const RowColDataA& cells);
     bool RemoveRow(const CELLCOORD& coord, bool bStickCursor);
-    // Inserts a row whose text is given whole (its cells cut at this table's delimiter): the undo path, which
-    // must put back exactly what it took.
+    // Inserts a row whose text is given whole (its cells cut at this table's delimiter) before real row
+    // realRow (one past the last appends): merges and their undo, which must put back exactly what they took.
     bool InsertRowText(int realRow, const std::string& text);
+    // Cuts a text into its lines at CR LF, LF or a lone CR, each line with its terminator.
+    static std::vector<std::string> SplitLines(const std::string& text);
     bool AppendColumn(const RowColDataA& cells);
     bool InsertColumn(const CELLCOORD& coord, const RowColDataA& cells);
     bool InsertColumnToTableAsString(int uiRealColNum, bool bReal, const std::string& column,
@@ -234,6 +238,8 @@ private:
     bool IsColumnRow(const TableRow& row, int r) const;
     std::vector<std::string> CellsOf(const TableRow& row) const;
     void RenumberColumns();
+    // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.
+    void KeepRowsApart();
 
     std::vector<TableRow> m_Rows;
     std::vector<TableColumn> m_Columns;

@@ -110,6 +110,7 @@ bool TableData::AppendRow(const RowColDataA& cells)
     FormRow(row, list);
     m_Rows.push_back(std::move(row));
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
     return true;
 }
 
@@ -130,6 +131,7 @@ bool TableData::InsertRow(const CELLCOORD& coord, const RowColDataA& cells)
     for (std::size_t i = static_cast<std::size_t>(r) + 1; i < m_Rows.size(); ++i)
         ++m_Rows[i].ulVirtualRowNum;
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
     return true;
 }
 
@@ -137,13 +139,66 @@ bool TableData::InsertRowText(int realRow, const std::string& text)
 {
     if (realRow < 1 || realRow > GetRowCount() + 1 || text.empty())
         return false;
+    if (m_Rows.empty()) {
+        TableRow slot;
+        slot.ucDiff = 2;
+        slot.ucReserved = kRowZeroSlot;
+        m_Rows.push_back(std::move(slot));
+    }
     TableRow row;
     std::string line = text;
     if (!CutLine(row, std::move(line), TerminatorOf(text), realRow, !m_quote.empty()))
         return false;
     m_Rows.insert(m_Rows.begin() + realRow, std::move(row));
     m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
     return true;
+}
+
+std::vector<std::string> TableData::SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            end += 2;
+        else
+            ++end;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+void TableData::KeepRowsApart()
+{
+    const int N = GetRowCount();
+    std::uint8_t common = kRowEndsLF;
+    for (int r = FirstColumnRow(); r <= N; ++r)
+        if (const std::uint8_t t = m_Rows[static_cast<std::size_t>(r)].ucRowDataNew & (kRowEndsCR | kRowEndsLF)) {
+            common = t;
+            break;
+        }
+    for (int r = FirstColumnRow(); r <= N; ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        std::string& text = row.hasEdit ? row.edited : row.text;
+        if (r < N && row.TerminatorLength() == 0 && !text.empty()) {
+            row.ucRowDataNew |= common;
+            if (common & kRowEndsCR)
+                text += '\r';
+            if (common & kRowEndsLF)
+                text += '\n';
+            row.ucReserved |= kTerminatorLent;
+        } else if (r == N && (row.ucReserved & kTerminatorLent)) {
+            const auto lent = static_cast<std::ptrdiff_t>(std::min<std::size_t>(row.TerminatorLength(), text.size()));
+            text.erase(text.end() - lent, text.end());
+            row.ucRowDataNew &= static_cast<std::uint8_t>(~(kRowEndsCR | kRowEndsLF));
+            row.ucReserved &= static_cast<std::uint8_t>(~kTerminatorLent);
+        }
+    }
 }
 
 bool TableData::InsertRowToTable(int uiRealRowNum, bool bReal, const std::string& line, const std::string& srcDelim)
@@ -178,6 +233,7 @@ bool TableData::InsertRowToTable(int uiRealRowNum, bool bReal, const std::string
         const std::vector<std::string> list = CellsOf(row);
         row.ucRowDataNew = static_cast<std::uint8_t>((row.ucRowDataNew & ~(kRowEndsCR | kRowEndsLF)) | own);
         FormRow(row, list);
+        KeepRowsApart();
     }
     return true;
 }
@@ -213,6 +269,7 @@ bool TableData::RemoveRow(const CELLCOORD& coord, bool bStickCursor)
         return true;
     m_Rows.erase(m_Rows.begin() + r);
     m_rowMap.SetVirtualCount(std::max(m_rowMap.VirtualCount() - 1, 0));
+    KeepRowsApart();
     if (r == N) {
         if (bStickCursor && !m_Rows.empty())
             m_Rows.back().ucReserved |= kKeepCursor;

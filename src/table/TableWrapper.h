@@ -53,6 +53,8 @@ public:
     CTableWrapper(const CTableWrapper&) = delete;
     CTableWrapper& operator=(const CTableWrapper&) = delete;
 
+    // The session the compare runs in: the frame's, or the wrapper's headless one.
+    vd::SessionContext* Session() const { return m_pSession; }
     korta::TableData* GetTableData(int side);
     const korta::TableData* GetTableData(int side) const;
 
