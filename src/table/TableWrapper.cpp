@@ -158,6 +158,31 @@ void CTableWrapper::PrepareIgnore()
     }
 }
 
+bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
+{
+    // The column layout tells which columns face a placeholder, the trailing ones of a changed block too.
+    FillTable(false, pColumns);
+    std::array<std::vector<int>, 2> unpaired;
+    const TableViewMap& left = m_tables[0].ColumnMap();
+    const TableViewMap& right = m_tables[1].ColumnMap();
+    for (int v = 0; v < left.VirtualCount(); ++v) {
+        const int c0 = left.RealOf(v), c1 = right.RealOf(v);
+        if (c0 >= 0 && c1 < 0)
+            unpaired[0].push_back(c0);
+        else if (c1 >= 0 && c0 < 0)
+            unpaired[1].push_back(c1);
+    }
+    const bool any = !unpaired[0].empty() || !unpaired[1].empty();
+    const bool shared = static_cast<int>(unpaired[0].size()) < GetRealColumnCount(0) &&
+                        static_cast<int>(unpaired[1].size()) < GetRealColumnCount(1);
+    if (!any || !shared)
+        return false;
+    for (std::size_t s = 0; s < 2; ++s)
+        for (int c : unpaired[s])
+            m_ignoreColumns[s][c] = true;
+    return true;
+}
+
 int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumns, int* pError,
                            bool /*bNoMemoryForLarge*/)
 {
@@ -172,12 +197,22 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     }
     try {
         PrepareIgnore();
+        m_userIgnoreColumns = m_ignoreColumns;
         CDiff engine(m_pSession);
         engine.SetTableItems(this);
         engine.m_pLineTable0 = engine.m_pLineTable1 = nullptr;
         engine.m_pResultRow = pRows;
         engine.m_pResultCol = pColumns;
-        const int result = engine.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        int result = engine.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        // Columns that only one side has make every row differ; rows are paired again on the columns the two
+        // sides share, so an inserted column does not hide which rows were inserted.
+        if (result == 0 && pColumns && SetUnpairedColumnsAside(pColumns)) {
+            CDiff rowsOnly(m_pSession);
+            rowsOnly.SetTableItems(this);
+            rowsOnly.m_pResultRow = pRows;
+            result = rowsOnly.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        }
+        m_ignoreColumns = m_userIgnoreColumns;
         if (result != 0) {
             error = result;
             return 0;

@@ -114,6 +114,9 @@ public:
 private:
     // Reads the ignore options into the per-side sets and the cell text.
     void PrepareIgnore();
+    // Leaves the columns the column list found on one side only out of the row texts (their cells stay out
+    // of a second row pass); false when there are none, or no column pairs up at all.
+    bool SetUnpairedColumnsAside(CResult* pColumns);
     // Lays one kind (rows or columns) of both sides out from its blocks.
     void FillTable(bool bRows, CResult* pResult);
     // The kinds and symbols of the two items at L and R under block b; `before` is the number before the
@@ -128,6 +131,7 @@ private:
     std::array<korta::TableData, 2> m_tables;
     const stTableIgnoreOptions* m_pIgnore = nullptr;
     mutable std::array<korta::TableIgnoreItems, 2> m_ignoreColumns, m_ignoreRows;
+    std::array<korta::TableIgnoreItems, 2> m_userIgnoreColumns; // the option's own, while columns are set aside
     korta::stIgnoreCellData m_ignoreCell;
     std::vector<stTableCellDiff> m_changedCells;
     bool m_bFirst = false, m_bSecond = false;
