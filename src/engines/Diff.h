@@ -435,6 +435,12 @@ private:
     CCompareDovrelText* m_pLCSTextComparator = nullptr;
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
     const DiffTableItems* m_pTableItems = nullptr;
-    // The classes of a table pass by their comparable texts, while the pass hashes.
-    std::unordered_map<std::string, int> m_tableClasses;
+    // The classes of a table pass by the hash of their comparable texts, while the pass hashes: each names the
+    // item that started it, whose text is fetched again to tell colliding items apart, so no text is kept.
+    struct TableClass {
+        int cls;
+        unsigned char side;
+        int item;
+    };
+    std::unordered_multimap<std::uint64_t, TableClass> m_tableClasses;
 };

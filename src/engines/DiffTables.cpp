@@ -1,9 +1,11 @@
 // The table compare: the diff engine run twice over two tables, once with their rows as items and once with
 // their columns, each item hashed from its cells under the table ignore options.
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include <unicode/uchar.h>
 #include <wx/intl.h>
@@ -28,6 +30,11 @@ constexpr int kStopped = -1;
 // The comparable form of an item text: CR and LF left out, letters lowered when case is ignored.
 void Comparable(std::string& text, bool ignoreCase, std::string& out)
 {
+    // Cell texts hold no line ends: most items are compared as they are, without a copy.
+    if (!ignoreCase && std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+        out.swap(text);
+        return;
+    }
     out.clear();
     bool ascii = true;
     for (char c : text) {
@@ -129,6 +136,7 @@ int CDiff::HashAllTableItems(stFileData* aFiledata)
     }
     m_FirstFreeEqvIndex = 1;
     m_tableClasses.clear();
+    m_tableClasses.reserve(static_cast<std::size_t>(m_nIgnoredListLeftSize) + m_nIgnoredListRightSize);
     int r = HashTableItems(0, &aFiledata[0]);
     if (r == 0)
         r = HashTableItems(1, &aFiledata[1]);
@@ -155,7 +163,7 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                           sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
                                          : wxTRANSLATE("Build hash table for right file."),
                           static_cast<std::uint64_t>(count), true);
-    std::string text, comparable;
+    std::string text, comparable, other, otherComparable;
     bool codes = false;
     int hashed = 0;
     for (; hashed < count; ++hashed) {
@@ -169,10 +177,22 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
         if (!m_pTableItems->GetItemText(side->m_btFileNum, columns, item, text))
             break;
         Comparable(text, ignoreCase, comparable);
-        const auto found = m_tableClasses.emplace(comparable, m_FirstFreeEqvIndex);
-        if (found.second)
-            ++m_FirstFreeEqvIndex;
-        side->EqvStructArray[hashed] = found.first->second;
+        const std::uint64_t hash = std::hash<std::string_view>()(comparable);
+        int cls = 0;
+        for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {
+            const TableClass& c = it->second;
+            other.clear();
+            if (m_pTableItems->GetItemText(c.side, columns, c.item, other)) {
+                Comparable(other, ignoreCase, otherComparable);
+                if (otherComparable == comparable)
+                    cls = c.cls;
+            }
+        }
+        if (!cls) {
+            cls = m_FirstFreeEqvIndex++;
+            m_tableClasses.emplace(hash, TableClass{cls, side->m_btFileNum, item});
+        }
+        side->EqvStructArray[hashed] = cls;
         const bool whole = m_pTableItems->IsItemIgnored(side->m_btFileNum, columns, item);
         ignored[hashed] = whole ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
         codes = codes || whole;

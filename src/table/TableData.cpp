@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -231,23 +232,33 @@ bool TableData::GetRowTextA(const CELLCOORD& coord, std::string* psText, int iSt
             if (found->second)
                 continue;
         }
-        const auto at = static_cast<std::size_t>(i);
-        const unsigned pos = row->cells[at].getPos();
-        const unsigned len = CellLength(*row, at, bAddCellDelimiter);
-        if (pos + len > text.size())
-            continue;
-        const unsigned bare = CellLength(*row, at, false);
-        if (pIgnoredCell && pIgnoredCell->iLength() > 0 &&
-            std::string_view(text.data() + pos, bare).find(pIgnoredCell->psData) != std::string_view::npos)
-            continue;
-        if (psText) {
-            psText->append(text, pos, len);
-            if (bAddCrLfAsDelimiter && at + 1 == row->cells.size() && row->TerminatorLength())
-                psText->append(m_delimiter);
-        }
-        if (pRowData)
-            pRowData->cellList_.emplace_back(text, pos, bare);
+        AppendCell(*row, static_cast<std::size_t>(i), psText, pRowData, bAddCrLfAsDelimiter, pIgnoredCell,
+                   bAddCellDelimiter);
     }
+    return true;
+}
+
+bool TableData::AppendCell(const TableRow& row, std::size_t at, std::string* psText, RowColDataA* pCells,
+                           bool bAddCrLfAsDelimiter, const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const
+{
+    if (at >= row.cells.size())
+        return false;
+    const std::string& text = row.Current();
+    const unsigned pos = row.cells[at].getPos();
+    const unsigned len = CellLength(row, at, bAddCellDelimiter);
+    if (pos + len > text.size())
+        return false;
+    const unsigned bare = CellLength(row, at, false);
+    if (pIgnoredCell && pIgnoredCell->iLength() > 0 &&
+        std::string_view(text.data() + pos, bare).find(pIgnoredCell->psData) != std::string_view::npos)
+        return false;
+    if (psText) {
+        psText->append(text, pos, len);
+        if (bAddCrLfAsDelimiter && at + 1 == row.cells.size() && row.TerminatorLength())
+            psText->append(m_delimiter);
+    }
+    if (pCells)
+        pCells->cellList_.emplace_back(text, pos, bare);
     return true;
 }
 
@@ -263,12 +274,13 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
     int last = iEndRow >= 1 && iEndRow <= N ? iEndRow : N;
     if (iEndRow == 0 && HasHeaderRow())
         last = 0;
-    if (psText)
+    if (psText) {
         psText->clear();
+        psText->reserve(static_cast<std::size_t>(m_Columns[static_cast<std::size_t>(c)].ulTotalColLength) + 1);
+    }
     if (pCollData)
         pCollData->bRow_ = false;
     bool any = false;
-    std::string cell;
     for (int r = first; r <= last; ++r) {
         if (pIgnoreItems) {
             auto found = pIgnoreItems->emplace(r, false).first;
@@ -279,16 +291,8 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
         if (r == 0 && !HasHeaderRow())
             continue;
         any = true;
-        if (static_cast<std::size_t>(c) >= row.cells.size())
-            continue;
-        cell.clear();
-        CELLCOORD rc{0, r, true};
-        std::string piece;
-        if (!GetRowTextA(rc, &piece, c, c + 1, pCollData, bAddCrLfAsDelimiter, nullptr, pIgnoredCell,
-                         bAddCellDelimiter))
-            continue;
-        if (psText)
-            psText->append(piece);
+        AppendCell(row, static_cast<std::size_t>(c), psText, pCollData, bAddCrLfAsDelimiter, pIgnoredCell,
+                   bAddCellDelimiter);
     }
     return !psText || any;
 }

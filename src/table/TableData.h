@@ -236,6 +236,10 @@ private:
     // The rows a column edit visits: the header row in first-row mode, then the data rows.
     int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
     bool IsColumnRow(const TableRow& row, int r) const;
+    // Appends cell `at` of a row to a text and a cell list; false when the row has no such cell or the ignored
+    // substring leaves it out.
+    bool AppendCell(const TableRow& row, std::size_t at, std::string* psText, RowColDataA* pCells,
+                    bool bAddCrLfAsDelimiter, const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
     std::vector<std::string> CellsOf(const TableRow& row) const;
     void RenumberColumns();
     // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.

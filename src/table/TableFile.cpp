@@ -118,6 +118,51 @@ bool Utf8ToCodePage(const std::string& utf8, unsigned cp, std::string& out)
     return true;
 }
 
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), checked without decoding.
+bool IsUtf8(const std::string& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += len;
+    }
+    return true;
+}
+
+// The end of the line that starts at `start`: the first CR or LF, or the end of the text.
+std::size_t LineEnd(const std::string& t, std::size_t start)
+{
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    while (start < n && p[start] != '\r' && p[start] != '\n')
+        ++start;
+    return start;
+}
+
 } // namespace
 
 const char* TableData::LoadErrorText(int code)
@@ -178,8 +223,7 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
                static_cast<unsigned char>(bytes[1]) == 0xFF) {
         cp = ENC_UTF16BE;
     } else if (cp == 0) {
-        std::wstring probe;
-        cp = vd::DecodeUtf8Strict(bytes, probe) ? ENC_UTF8 : ENC_WIN_1252;
+        cp = IsUtf8(bytes) ? ENC_UTF8 : ENC_WIN_1252;
     }
     if (IsUtf16(cp) && bytes.size() % 2 != 0)
         return kLoadOddUtf16;
@@ -241,10 +285,10 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
         std::size_t start = skip;
         long long lineNumber = 0;
         while (start < t.size()) {
-            std::size_t end = t.find_first_of("\r\n", start);
+            std::size_t end = LineEnd(t, start);
             std::uint8_t terminator = 0;
             std::size_t next;
-            if (end == std::string::npos) {
+            if (end == t.size()) {
                 end = next = t.size();
             } else if (t[end] == '\r' && end + 1 < t.size() && t[end + 1] == '\n') {
                 terminator = kRowEndsCR | kRowEndsLF;
