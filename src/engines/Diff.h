@@ -374,6 +374,9 @@ private:
     int RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, bool bLines);
     // Picks the order-keeping best pairs out of a filled matrix.
     static void SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapResult);
+    // Table rows and columns: the order-keeping pairs of the largest summed likeness, so that one moved item
+    // does not push its neighbours out of their pairs as the best-first choice does.
+    static void SelectOrderedPairs(const mapMatchLineData& matrix, mapPairs& mapResult);
     // The similarity of two prepared texts, summed over parts of m_iDiffBlockSizeInLine units.
     long Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int lenL, int lenR);
     // bUseBallast: the comparers made here keep a memory reserve for the out-of-memory report.
