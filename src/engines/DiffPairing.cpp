@@ -358,10 +358,10 @@ bool CDiff::FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs&
             const int lenR = load(true, R, right, rightMade);
             if (!rightMade)
                 break;
-            // Items that share no more than half of the shorter text are no pair: a column put in where
+            // Items that share less than half of the shorter text are no pair: a column put in where
             // another was taken out stands apart from it.
             const long likeness = TableSimilarity(left, lenL, right, lenR);
-            row[R] = 2 * likeness > std::min(lenL, lenR) ? static_cast<int>(likeness) : 0;
+            row[R] = 2 * likeness >= std::min(lenL, lenR) ? static_cast<int>(likeness) : 0;
         }
     }
     SelectOrderedPairs(matrix, mapResult);

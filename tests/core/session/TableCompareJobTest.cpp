@@ -138,13 +138,13 @@ TEST_F(TableCompareJob, RowsAndColumnsAreComparedOnTheWorkerIntoTheControllersLi
     EXPECT_FALSE(s.m_bCompareAborted);
     EXPECT_FALSE(s.in_progress);
     CTableMode& tm = s.Table();
-    // The header rows differ by their added column, the pear row by its quantity, and the fig row is new.
-    EXPECT_EQ(Blocks(tm.m_pResultRow.get()), (std::vector<std::string>{"c 1-1 1-1", "c 3-3 3-3", "a 4-4 5-5"}));
+    // Rows compare on the columns both sides have: the pear row differs by its quantity and the fig row is new.
+    EXPECT_EQ(Blocks(tm.m_pResultRow.get()), (std::vector<std::string>{"c 3-3 3-3", "a 4-4 5-5"}));
     // Every column's cells changed from top to bottom (the new row adds to each), the price column is new.
     EXPECT_EQ(Blocks(tm.m_pResultCol.get()), (std::vector<std::string>{"c 0-2 0-3"}));
     const vdSessionDetails& d = *s.Details();
     EXPECT_FALSE(d.m_bSame);
-    EXPECT_EQ(d.m_nNumBlocks, 4);
+    EXPECT_EQ(d.m_nNumBlocks, 3);
     EXPECT_EQ(d.m_nNumLines1, 4);
     EXPECT_EQ(d.m_nNumLines2, 5);
     // Without a header row the columns are named by their letters.
