@@ -1,10 +1,11 @@
-// Fuzzes splitting delimited text into a table: any bytes, with any delimiter or a guessed one, give rows of
-// cells that hold no more characters than the text.
+// Fuzzes loading delimited text into a table: any bytes, with any delimiter, quote and comment symbol or a
+// guessed delimiter, load or give an error code, and a UTF-8 table saved without edits gives back its bytes.
 #include "FuzzSupport.h"
 
 #include <cstdlib>
 
-#include "table/TableWrapper.h"
+#include "foundation/encoding/EncodingTable.h"
+#include "table/TableData.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,18 +18,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    const wchar_t delimiter = static_cast<wchar_t>(in.ConsumeIntegralInRange<int>(0, 0x7f));
+    korta::stLoadTableParams params;
+    params.wsOriginalName = L"fuzz.csv";
+    params.wcDelimiterSymbol = static_cast<wchar_t>(in.ConsumeIntegralInRange<int>(0, 0x7f));
+    params.wcQuoteSymbol = in.ConsumeBool() ? L'"' : 0;
+    params.wcCommentSymbol = in.ConsumeBool() ? L'#' : 0;
+    params.iFirstRowMode = in.ConsumeBool() ? 1 : 0;
     const std::string text = in.ConsumeRemainingBytesAsString();
-    const CTableWrapper::Table table = CTableWrapper::ParseDelimited(text, delimiter);
-    const std::size_t chars = wxString::FromUTF8(text.data(), text.size()).length();
-    std::size_t cells = 0;
-    for (const CTableWrapper::Row& row : table) {
-        if (row.empty())
-            std::abort(); // every row has at least its first cell
-        for (const std::wstring& cell : row)
-            cells += cell.size();
-    }
-    if (cells > chars)
-        std::abort();
+    korta::TableData table;
+    const int result = table.LoadTableDataFromBytes(text, params);
+    if (result != korta::kLoadOk)
+        return 0;
+    for (int r = table.HasHeaderRow() ? 0 : 1; r <= table.GetRowCount(); ++r)
+        if (table.GetRow(r)->cells.empty())
+            std::abort(); // every line has at least its first cell
+    std::string saved;
+    if (params.uiCodePage == ENC_UTF8 && (!table.SaveToBytes(saved) || saved != text))
+        std::abort(); // nothing may be lost on a round trip without edits
     return 0;
 }

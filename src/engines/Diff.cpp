@@ -370,7 +370,7 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
         }
     } forget{*this};
     ResetIgnoredLists();
-    if (int r = HashAllLines(aFiledata); r != 0)
+    if (int r = m_iTablePass ? HashAllTableItems(aFiledata) : HashAllLines(aFiledata); r != 0)
         return r;
     // Numbers the disk did not keep would give wrong blocks: the compare ends instead.
     auto storeFailed = [this] {
@@ -461,7 +461,7 @@ int CDiff::RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, boo
         m_iTotalCountR = static_cast<int>(aFiledata[1].m_nTotalCount);
     }
     int outcome = 0;
-    if (!FillResultEx(script, pResult, bLines ? 3 : 0) && pResult && pResult->m_bNotEnoughMemory)
+    if (!FillResultEx(script, pResult, bLines ? 3 : m_iTablePass) && pResult && pResult->m_bNotEnoughMemory)
         outcome = kOutOfMemory;
     freememory_final();
     return outcome;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/system/WorkArray.h"
@@ -165,6 +166,13 @@ public:
                   unsigned char ucFileNum1, stHLWords* pWordPosL, stHLWords* pWordPosR, CResult* pResultLines);
     int Compare2Lines(stFileData* aFiledata, int& changes, CResult* pResult);
 
+    // The table compare of the tables set by SetTableItems: rows into m_pResultRow, then, when the rows
+    // compared and a column result is attached, columns into m_pResultCol. 0 done, -1 stopped (or no
+    // tables), 88 out of memory.
+    int TestTables(unsigned char btLeftFile, unsigned char btRightFile);
+    int CompareRows(stFileData* aFiledata, int& changes, CResult* pResult);
+    int CompareColumns(stFileData* aFiledata, int& changes, CResult* pResult);
+
     // Line pairing inside a changed block: true when the block went to the result with its lists of
     // unpaired items; false when the caller adds the block whole.
     bool BlockByLCS(stChangeInfoTemp& Node, DiffProgress* pProgress, unsigned char btFile0, unsigned char btFile1,
@@ -200,6 +208,9 @@ public:
     virtual void FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween);
     virtual int HashLines(unsigned char btFileNum, stFileData* side);
     virtual int HashAllLines(stFileData* aFiledata);
+    // The hashing of a table pass (m_iTablePass): every item of both sides, none cut as a common prefix.
+    virtual int HashAllTableItems(stFileData* aFiledata);
+    virtual int HashTableItems(unsigned char btFileNum, stFileData* side);
     virtual bool BlockToResult(stChange* change, DiffProgress* pProgress, CResult* pResult, int iTableMode,
                                mpIgnoreRulesBetween& ignoreRulesBetweenL, mpIgnoreRulesBetween& ignoreRulesBetweenR);
     virtual void AnalizeBlock(stChange* p, int* first0, int* last0, int* first1, int* last1, int* deletes,
@@ -288,6 +299,8 @@ protected:
     // Set by an engine that keeps the per-line numbers out of memory; the store outlives the compare.
     DiffLineStore* m_pLineStore = nullptr;
     bool m_bTableMode = false;
+    // The pass a table compare runs: 0 none, 1 rows, 2 columns (the conversion's table modes).
+    int m_iTablePass = 0;
     stFinalData _final;
     int m_bNoDiscards = 0;
     stFileData FilesData[2];
@@ -361,6 +374,9 @@ private:
     int RunCompare(stFileData* aFiledata, int& changes, CResult* pResult, bool bLines);
     // Picks the order-keeping best pairs out of a filled matrix.
     static void SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapResult);
+    // Table rows and columns: the order-keeping pairs of the largest summed likeness, so that one moved item
+    // does not push its neighbours out of their pairs as the best-first choice does.
+    static void SelectOrderedPairs(const mapMatchLineData& matrix, mapPairs& mapResult);
     // The similarity of two prepared texts, summed over parts of m_iDiffBlockSizeInLine units.
     long Similarity(const stHLPreparedLine& l, const stHLPreparedLine& r, int lenL, int lenR);
     // bUseBallast: the comparers made here keep a memory reserve for the out-of-memory report.
@@ -422,4 +438,12 @@ private:
     CCompareDovrelText* m_pLCSTextComparator = nullptr;
     CCompareDovrelTextNew* m_pLCSTextComparatorNew = nullptr;
     const DiffTableItems* m_pTableItems = nullptr;
+    // The classes of a table pass by the hash of their comparable texts, while the pass hashes: each names the
+    // item that started it, whose text is fetched again to tell colliding items apart, so no text is kept.
+    struct TableClass {
+        int cls;
+        unsigned char side;
+        int item;
+    };
+    std::unordered_multimap<std::uint64_t, TableClass> m_tableClasses;
 };

@@ -110,6 +110,48 @@ void CDiff::SelectPairs(mapMatchLineData& matrix, int iColCount, mapPairs& mapRe
     matrix.clear();
 }
 
+void CDiff::SelectOrderedPairs(const mapMatchLineData& matrix, mapPairs& mapResult)
+{
+    std::vector<int> rows, cols;
+    for (const auto& [row, line] : matrix) {
+        rows.push_back(row);
+        for (const auto& entry : line)
+            cols.push_back(entry.first);
+    }
+    std::sort(cols.begin(), cols.end());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    const std::size_t n = rows.size(), m = cols.size();
+    if (!n || !m)
+        return;
+    // best[i][j]: the largest likeness of order-keeping pairs among the first i rows and j columns.
+    std::vector<long long> best((n + 1) * (m + 1), 0);
+    auto at = [m](std::size_t i, std::size_t j) { return i * (m + 1) + j; };
+    auto weight = [&](std::size_t i, std::size_t j) -> long long {
+        const auto& line = matrix.at(rows[i - 1]);
+        const auto found = line.find(cols[j - 1]);
+        return found != line.end() && found->second > 0 ? found->second : -1;
+    };
+    for (std::size_t i = 1; i <= n; ++i)
+        for (std::size_t j = 1; j <= m; ++j) {
+            long long v = std::max(best[at(i - 1, j)], best[at(i, j - 1)]);
+            if (const long long w = weight(i, j); w > 0)
+                v = std::max(v, best[at(i - 1, j - 1)] + w);
+            best[at(i, j)] = v;
+        }
+    for (std::size_t i = n, j = m; i > 0 && j > 0;) {
+        const long long w = weight(i, j);
+        if (w > 0 && best[at(i, j)] == best[at(i - 1, j - 1)] + w) {
+            mapResult[rows[i - 1]] = cols[j - 1];
+            --i;
+            --j;
+        } else if (best[at(i, j)] == best[at(i - 1, j)]) {
+            --i;
+        } else {
+            --j;
+        }
+    }
+}
+
 long CDiff::ChunkedLCS(const unsigned char* a, int lenA, const unsigned char* b, int lenB, bool bUseBallast)
 {
     // The driver picks the comparer by length: lines too long for memory go to the one that spills to files.
@@ -296,7 +338,6 @@ bool CDiff::FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs&
         return static_cast<int>(buffer.size());
     };
     mapMatchLineData matrix;
-    int iColCount = 0;
     for (int L = nFromL; L <= nToL; ++L) {
         if (pProgress) {
             if (!pProgress->Step(static_cast<std::uint64_t>(m_nProgressCounter)))
@@ -317,11 +358,13 @@ bool CDiff::FillTableBlock(int nFromL, int nToL, int nFromR, int nToR, mapPairs&
             const int lenR = load(true, R, right, rightMade);
             if (!rightMade)
                 break;
-            row[R] = static_cast<int>(TableSimilarity(left, lenL, right, lenR));
+            // Items that share less than half of the shorter text are no pair: a column put in where
+            // another was taken out stands apart from it.
+            const long likeness = TableSimilarity(left, lenL, right, lenR);
+            row[R] = 2 * likeness >= std::min(lenL, lenR) ? static_cast<int>(likeness) : 0;
         }
-        iColCount = std::max(iColCount, static_cast<int>(row.size()));
     }
-    SelectPairs(matrix, iColCount, mapResult);
+    SelectOrderedPairs(matrix, mapResult);
     return true;
 }
 

@@ -1,7 +1,10 @@
-// What the row and column pairing of a table compare reads from the table it compares.
+// What the row and column passes of a table compare and their pairing read from the tables they compare.
 #pragma once
 
 #include <string>
+
+// A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
+std::string LowerUtf8(const std::string& text);
 
 class DiffTableItems {
 public:
@@ -18,4 +21,12 @@ public:
     virtual bool GetFirstRowMode(unsigned char side) const = 0;
     // The table compare ignores case: texts are measured with their letters lowered.
     virtual bool IgnoreCase() const = 0;
+    // Items of a pass: rows 1 to the count, or columns 0 to the count less one.
+    virtual int GetItemCount(unsigned char side, bool bColumns) const = 0;
+    // The text a pass hashes: a row's cells left to right or a column's cells top to bottom, joined without
+    // separators, with ignored columns or rows and cells holding the ignore-cells text left out. False when the
+    // item cannot be read (the side's items end there).
+    virtual bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const = 0;
+    // The item is listed whole in the ignore-rows or ignore-columns option.
+    virtual bool IsItemIgnored(unsigned char side, bool bColumns, int item) const = 0;
 };

@@ -62,7 +62,16 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
             continue;
         if (justRefill && !tm.m_TableWrapper.GetConvertToUTF8(side))
             continue;
-        if (tm.m_TableWrapper.UTF8_Convertor(side, file) != 0) {
+        // The side's own settings: its separator (found from the text when none is set), its header row,
+        // and TAB for the text of a spreadsheet.
+        const auto n = static_cast<unsigned char>(side + 1);
+        korta::stLoadTableParams tlp;
+        tlp.wsOriginalName = d.GetFileName(n);
+        tlp.wsRealName = file->GetFilePathNew(-1);
+        tlp.wcDelimiterSymbol = d.GetDelimiter(n);
+        tlp.iFirstRowMode = d.GetFirstRowMode(n) & 1;
+        tlp.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
+        if (tm.m_TableWrapper.LoadWithoutPrompt(side, file, tlp) != 0) {
             SetCannotLoad(s);
             return false;
         }
@@ -134,6 +143,7 @@ int TablePath(JobRun& run, bool bOutputMode)
         if (!loadOnly && bothFiles) {
             wrapper.GetAvailableColumns(0, d.m_stTableIgnoreOptions.m_vwsColumnsNamesLeft);
             wrapper.GetAvailableColumns(1, d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight);
+            wrapper.SetIgnoreOptions(&d.m_stTableIgnoreOptions);
             compared = wrapper.Compare(0, 1, rows.get(), columns.get(), &error, false) != 0;
         }
         // A compare that could not be made ends with its reason: it never shows as tables without differences.

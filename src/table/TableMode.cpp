@@ -1,11 +1,18 @@
-// The table controller's data: the sides' files and the sheets of spreadsheet inputs.
+// The table controller's data: the sides' files, the sheets of spreadsheet inputs, the headless load and
+// compare, the block counts of a result, and the merge engine with its undo.
 #include "table/TableMode.h"
+
+#include <algorithm>
+
+#include <wx/intl.h>
 
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
+#include "model/UndoRedo.h"
 #include "table/TableIgnoreOptions.h"
+#include "table/TableMerge.h"
 
-CTableMode::CTableMode(vd::SessionContext* pFrame) : m_pFrame(pFrame) {}
+CTableMode::CTableMode(vd::SessionContext* pFrame) : m_TableWrapper(pFrame), m_pFrame(pFrame) {}
 
 CTableMode::~CTableMode() = default;
 
@@ -46,4 +53,156 @@ bool CTableMode::LoadSheet(int n, bool /*bReload*/)
     selected = chosen->first;
     SetInputFile(n, chosen->second.sPath);
     return true;
+}
+
+int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter, int firstRowMode)
+{
+    if (side != 1 && side != 2)
+        return korta::kLoadNoFile;
+    SetInputFile(side, path);
+    const CTextFile* file = side == 1 ? m_pF1.get() : m_pF2.get();
+    korta::stLoadTableParams tlp;
+    tlp.wsOriginalName = path;
+    tlp.wsRealName = path;
+    tlp.wcDelimiterSymbol = delimiter;
+    tlp.iFirstRowMode = firstRowMode & 1;
+    const int result = m_TableWrapper.LoadWithoutPrompt(side - 1, file, tlp);
+    (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = result == 0 ? 1 : 0;
+    m_bCannotOpen = result != 0 && !path.empty();
+    // Merges made on the old table cannot be taken back on the new one.
+    if (m_pUndoRedo)
+        m_pUndoRedo->DeleteUndoRedo();
+    m_nLR_Undo = m_nRL_Undo = 0;
+    return result;
+}
+
+bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)
+{
+    int ignored = 0;
+    int& error = pError ? *pError : ignored;
+    error = 0;
+    m_bCompareNothing = !m_pF1 || !m_pF2 || !m_bFirstLoaded || !m_bSecondLoaded;
+    if (m_bCompareNothing) {
+        error = CTableWrapper::kErrorNotLoaded;
+        return false;
+    }
+    auto rows = std::make_unique<CResult>(m_TableWrapper.Session());
+    auto columns = std::make_unique<CResult>(m_TableWrapper.Session());
+    m_TableWrapper.SetIgnoreOptions(pIgnore);
+    if (!m_TableWrapper.Compare(0, 1, rows.get(), columns.get(), &error, false))
+        return false;
+    rows->Reset();
+    columns->Reset();
+    m_pResultRow = std::move(rows);
+    m_pResultCol = std::move(columns);
+    if (!m_TableWrapper.Init(m_pResultRow.get(), m_pResultCol.get(), m_pF1.get(), m_pF2.get()))
+        return false;
+    bool noMemory = false;
+    m_TableWrapper.InitHL(0, m_pResultRow.get(), m_pResultCol.get(), noMemory);
+    m_LineCnt1 = static_cast<int>(m_TableWrapper.GetRealRowCount(0));
+    m_LineCnt2 = static_cast<int>(m_TableWrapper.GetRealRowCount(1));
+    CountBlocks3Mode(false);
+    Calculate_m_bSame12_etc();
+    return true;
+}
+
+void CTableMode::CountBlocks3Mode(bool bNoCompareOnLoad)
+{
+    m_counts = stTableBlockCounts();
+    auto walk = [](CResult* result, int& blocks, long long& left, long long& right) {
+        if (!result)
+            return;
+        stChangeInfoTemp b;
+        result->Reset();
+        while (result->GetNextResult(b, nullptr)) {
+            if (b.chr == 'f' || b.chr == 'g' || !b.chr)
+                continue;
+            ++blocks;
+            if (b.chr == 'c' || b.chr == 'd')
+                left += b.To0 - b.From0 + 1;
+            if (b.chr == 'c' || b.chr == 'a')
+                right += b.To1 - b.From1 + 1;
+        }
+        result->Reset();
+    };
+    walk(m_pResultRow.get(), m_counts.rowBlocks, m_counts.rows1, m_counts.rows2);
+    walk(m_pResultCol.get(), m_counts.columnBlocks, m_counts.columns1, m_counts.columns2);
+    if (bNoCompareOnLoad)
+        return;
+    auto number = [](bool known, long long n) { return known ? wxString::Format("%lld", n) : wxString("N/A"); };
+    const bool first = m_pF1 != nullptr, second = m_pF2 != nullptr;
+    m_sStatusStatistics = _("Pair [ 1 - 2 ] - ") + number(second, m_counts.rowBlocks) + _(" Row block(s) diff   ") +
+                          number(second, m_counts.columnBlocks) + _(" Column block(s) diff   ") +
+                          number(first, m_counts.rows1) + " : " + number(second, m_counts.rows2) +
+                          _(" Row(s) diff ") + number(first, m_counts.columns1) + " : " +
+                          number(second, m_counts.columns2) + _(" Columns(s) diff");
+}
+
+void CTableMode::Calculate_m_bSame12_etc()
+{
+    m_bCompareNothing = !m_pF1 || !m_pF2;
+    if (m_bCompareNothing) {
+        m_bSame = false;
+        return;
+    }
+    if (m_LineCnt1 == 0 && m_LineCnt2 == 0) {
+        m_bSame = true;
+        return;
+    }
+    m_bSame = false;
+    if (m_TableWrapper.GetVirtualRowCount() <= 0 || !m_pResultRow)
+        return;
+    m_bSame = true;
+    stChangeInfoTemp b;
+    m_pResultRow->Reset();
+    while (m_pResultRow->GetNextResult(b, nullptr))
+        if (b.chr == 'a' || b.chr == 'c' || b.chr == 'd') {
+            m_bSame = false;
+            break;
+        }
+    m_pResultRow->Reset();
+}
+
+CUndoRedo& CTableMode::GetUndoRedo()
+{
+    if (!m_pUndoRedo)
+        m_pUndoRedo = std::make_unique<CUndoRedo>(m_TableWrapper.Session());
+    return *m_pUndoRedo;
+}
+
+CTableMerge& CTableMode::GetMerge()
+{
+    if (!m_pMerge3Mode12)
+        m_pMerge3Mode12 = std::make_unique<CTableMerge>(m_TableWrapper, GetUndoRedo());
+    return *m_pMerge3Mode12;
+}
+
+bool CTableMode::UndoMerge()
+{
+    if (!m_pUndoRedo || !m_pMerge3Mode12)
+        return false;
+    const int records = m_pUndoRedo->GetLastBlockIDCount();
+    if (records <= 0)
+        return false;
+    for (int i = 0; i < records; ++i) {
+        int left = 0, right = 0;
+        unsigned char frame = 0, operation = 0;
+        if (!m_pMerge3Mode12->MakeUndoRedo(left, right, frame, operation))
+            break;
+        int& count = frame == 0 ? m_nRL_Undo : m_nLR_Undo;
+        count = std::max(count - 1, 0);
+    }
+    m_pMerge3Mode12->SetUndoDone(true);
+    m_pMerge3Mode12->SetToOrigin(m_pUndoRedo->GetCurNum() > 0);
+    return true;
+}
+
+bool CTableMode::SaveTable(int side, const std::wstring& path, std::wstring* pError)
+{
+    if (side != 1 && side != 2)
+        return false;
+    const bool saved = m_TableWrapper.FromUTF8_Convertor(side - 1, path, pError);
+    if (saved && m_pMerge3Mode12)
+        m_pMerge3Mode12->SetToOrigin(false);
+    return saved;
 }

@@ -1,205 +1,186 @@
-// The tables of a table session: reading delimited text, the row and column compare, the changed cells.
+// The tables of a table session: loading and saving the sides, the row and column compare through the diff
+// engine, the aligned virtual rows and columns laid out from its blocks, and the changed cells of the pairs.
 #include "table/TableWrapper.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <new>
-#include <unordered_map>
 
-#include <wx/filename.h>
 #include <wx/string.h>
 
-#include "engines/LcsBlocks.h"
-#include "engines/LcsSweep.h"
+#include "engines/Diff.h"
 #include "foundation/files/TextFile.h"
 #include "model/Result.h"
-#include "table/Delimiters.h"
 
 namespace {
 
-// Bytes of the start of a file that decide its delimiter.
-constexpr int kDelimiterSample = 4096;
 // Changed cells kept for the grid's highlighting; past this the highlighting is given up.
 constexpr std::size_t kMaxChangedCells = std::size_t{1} << 22;
-// Joins the cells of a row into the key rows are matched by; it never occurs in cell text read from a file.
-constexpr wchar_t kCellJoin = L'\x1f';
 
 bool ValidSide(int side) { return side == 0 || side == 1; }
 
-std::wstring RowKey(const CTableWrapper::Row& row)
+bool Listed(const int* list, int count, long long n)
 {
-    std::wstring key;
-    for (const std::wstring& cell : row) {
-        key += cell;
-        key += kCellJoin;
-    }
-    return key;
+    return list && std::find(list, list + count, static_cast<int>(n)) != list + count;
 }
 
-// Maps each key to a small number so that the common-subsequence sweep sees symbols.
-class SymbolTable {
-public:
-    std::uint32_t Of(const std::wstring& key)
-    {
-        auto found = m_ids.emplace(key, static_cast<std::uint32_t>(m_ids.size()));
-        return found.first->second;
-    }
-    std::uint32_t Size() const { return static_cast<std::uint32_t>(m_ids.size()); }
-
-private:
-    std::unordered_map<std::wstring, std::uint32_t> m_ids;
-};
-
-// Difference blocks of two key sequences into result; false when the sweep or the list gave up.
-bool CompareKeys(const std::vector<std::wstring>& left, const std::vector<std::wstring>& right, CResult& result)
-{
-    SymbolTable symbols;
-    std::vector<std::uint32_t> a, b;
-    a.reserve(left.size());
-    b.reserve(right.size());
-    for (const std::wstring& key : left)
-        a.push_back(symbols.Of(key));
-    for (const std::wstring& key : right)
-        b.push_back(symbols.Of(key));
-    // The sweep wants its shorter sequence first.
-    const bool swapped = a.size() > b.size();
-    const std::vector<std::uint32_t>& shorter = swapped ? b : a;
-    const std::vector<std::uint32_t>& longer = swapped ? a : b;
-    std::vector<vd::lcs::Pair> pairs;
-    if (!shorter.empty()) {
-        const auto always = [](std::int64_t) { return true; };
-        const vd::lcs::Outcome outcome =
-            vd::lcs::Subsequence(shorter.data(), static_cast<std::int32_t>(shorter.size()), longer.data(),
-                                 static_cast<std::int32_t>(longer.size()), symbols.Size(), pairs, always, always);
-        if (outcome != vd::lcs::Outcome::Done)
-            return false;
-    }
-    return vd::lcs::WriteGapBlocks(pairs, static_cast<std::int64_t>(shorter.size()),
-                                   static_cast<std::int64_t>(longer.size()), swapped,
-                                   [&result](stChangeInfoTemp& block) {
-                                       return result.AddNodeToCurrent(block, nullptr);
-                                   });
-}
-
-std::vector<std::wstring> RowKeys(const CTableWrapper::Table& table)
-{
-    std::vector<std::wstring> keys;
-    keys.reserve(table.size());
-    for (const CTableWrapper::Row& row : table)
-        keys.push_back(RowKey(row));
-    return keys;
-}
+std::string Lowered(const std::string& s) { return LowerUtf8(s); }
 
 } // namespace
 
-CTableWrapper::Table CTableWrapper::ParseDelimited(const std::string& utf8, wchar_t delimiter)
+CTableWrapper::CTableWrapper(vd::SessionContext* pSession) : m_pSession(pSession ? pSession : &m_headless) {}
+
+CTableWrapper::~CTableWrapper() = default;
+
+korta::TableData* CTableWrapper::GetTableData(int side)
 {
-    std::string text = utf8;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        text.erase(0, 3);
-    if (!delimiter) {
-        const int sample = static_cast<int>(std::min<std::size_t>(text.size(), kDelimiterSample));
-        const unsigned char guess =
-            korta_util::GetPossibleDelimiter(reinterpret_cast<const unsigned char*>(text.data()), sample, false);
-        delimiter = guess ? static_cast<wchar_t>(guess) : L',';
-    }
-    const std::wstring wide = wxString::FromUTF8(text.data(), text.size()).ToStdWstring();
-    Table table;
-    Row row;
-    std::wstring cell;
-    bool quoted = false;
-    bool rowOpen = false;
-    for (std::size_t i = 0; i < wide.size(); ++i) {
-        const wchar_t c = wide[i];
-        rowOpen = true;
-        if (quoted) {
-            if (c == L'"' && i + 1 < wide.size() && wide[i + 1] == L'"') {
-                cell += L'"';
-                ++i;
-            } else if (c == L'"') {
-                quoted = false;
-            } else {
-                cell += c;
-            }
-            continue;
-        }
-        if (c == L'"' && cell.empty()) {
-            quoted = true;
-        } else if (c == delimiter) {
-            row.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == L'\r' || c == L'\n') {
-            if (c == L'\r' && i + 1 < wide.size() && wide[i + 1] == L'\n')
-                ++i;
-            row.push_back(std::move(cell));
-            cell.clear();
-            table.push_back(std::move(row));
-            row.clear();
-            rowOpen = false;
-        } else {
-            cell += c;
-        }
-    }
-    if (rowOpen) {
-        row.push_back(std::move(cell));
-        table.push_back(std::move(row));
-    }
-    return table;
+    return ValidSide(side) ? &m_tables[static_cast<std::size_t>(side)] : nullptr;
 }
 
-std::size_t CTableWrapper::GetRealRowCount(int side) const
+const korta::TableData* CTableWrapper::GetTableData(int side) const
 {
-    return ValidSide(side) ? m_tables[static_cast<std::size_t>(side)].size() : 0;
+    return ValidSide(side) ? &m_tables[static_cast<std::size_t>(side)] : nullptr;
 }
 
-void CTableWrapper::SetFST(bool bFirst, bool bSecond)
+int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp)
 {
-    m_bSet = {bFirst, bSecond};
+    if (!ValidSide(side))
+        return -1;
+    m_bInited = false;
+    m_changedCells.clear();
+    return m_tables[static_cast<std::size_t>(side)].LoadTableDataFromFile(pFile, tlp);
+}
+
+int CTableWrapper::LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp)
+{
+    int result = UTF8_Convertor(side, pFile, tlp);
+    // Without anyone to ask, a text with no candidate separator is a table of one column.
+    if (result == korta::kLoadNoDelimiter) {
+        tlp.wcDelimiterSymbol = L',';
+        result = UTF8_Convertor(side, pFile, tlp);
+    }
+    return result;
+}
+
+int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
+{
+    if (!pFile)
+        return korta::kLoadNoFile;
+    korta::stLoadTableParams tlp;
+    tlp.wsOriginalName = pFile->GetFilePath();
+    tlp.wsRealName = pFile->GetFilePathNew(-1);
+    return LoadWithoutPrompt(side, pFile, tlp);
+}
+
+bool CTableWrapper::FromUTF8_Convertor(int side, const std::wstring& destination, std::wstring* pError)
+{
+    if (!ValidSide(side))
+        return false;
+    korta::stSaveTableParams tsp;
+    tsp.wsDestinationName = destination;
+    return m_tables[static_cast<std::size_t>(side)].SaveTableDataToFile(tsp, pError);
 }
 
 bool CTableWrapper::GetConvertToUTF8(int side) const
 {
-    return ValidSide(side) && m_bConvert[static_cast<std::size_t>(side)];
+    return ValidSide(side) && m_tables[static_cast<std::size_t>(side)].GetConvertToUTF8() != 0;
 }
 
 void CTableWrapper::ResetConvertToUTF8(unsigned char ucFileNum)
 {
     if (ucFileNum <= 1)
-        m_bConvert[ucFileNum] = true;
+        m_tables[ucFileNum].SetConvertToUTF8(1);
 }
 
-int CTableWrapper::UTF8_Convertor(int side, const CTextFile* pFile)
+void CTableWrapper::SetFST(bool bFirst, bool bSecond)
 {
-    if (!ValidSide(side))
-        return -1;
-    const auto i = static_cast<std::size_t>(side);
-    m_tables[i].clear();
-    m_bLoaded[i] = false;
-    m_bInited = false;
-    if (!pFile)
-        return -1;
-    const std::wstring path = pFile->GetFilePathNew(-1);
-    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path))
-        return -1;
-    std::ifstream in(wxString(path).fn_str(), std::ios::binary);
-    if (!in)
-        return -1;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return -1;
-    m_tables[i] = ParseDelimited(bytes, 0);
-    m_bLoaded[i] = true;
-    m_bConvert[i] = false;
-    return 0;
+    m_bFirst = bFirst;
+    m_bSecond = bSecond;
+}
+
+std::size_t CTableWrapper::GetRealRowCount(int side) const
+{
+    return ValidSide(side) ? static_cast<std::size_t>(m_tables[static_cast<std::size_t>(side)].GetRowCount()) : 0;
+}
+
+int CTableWrapper::GetRealColumnCount(int side) const
+{
+    return ValidSide(side) ? m_tables[static_cast<std::size_t>(side)].GetColumnCount() : 0;
 }
 
 void CTableWrapper::GetAvailableColumns(int side, CStringListW& names) const
 {
-    names.clear();
-    if (!ValidSide(side) || m_tables[static_cast<std::size_t>(side)].empty())
+    if (!ValidSide(side))
         return;
-    names = m_tables[static_cast<std::size_t>(side)].front();
+    names.clear();
+    const korta::TableData& t = m_tables[static_cast<std::size_t>(side)];
+    for (int c = 0; c < t.GetColumnCount(); ++c) {
+        wxString name;
+        if (t.HasHeaderRow()) {
+            std::string cell;
+            if (t.GetCellTextA(0, c, cell))
+                name = wxString::FromUTF8(cell.data(), cell.size());
+        } else {
+            korta_util::GetTableColumnName(c + 1, name);
+        }
+        if (!name.empty())
+            names.push_back(name.ToStdWstring());
+    }
+}
+
+void CTableWrapper::PrepareIgnore()
+{
+    for (int s = 0; s < 2; ++s) {
+        m_ignoreColumns[static_cast<std::size_t>(s)].clear();
+        m_ignoreRows[static_cast<std::size_t>(s)].clear();
+    }
+    m_ignoreCell.psData.clear();
+    if (!m_pIgnore)
+        return;
+    const std::string cell = m_pIgnore->m_sIgnoreCellsContaining.utf8_string();
+    m_ignoreCell.psData = m_pIgnore->m_bIgnoreCase ? Lowered(cell) : cell;
+    for (int s = 0; s < 2; ++s) {
+        const korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
+        CStringListW header;
+        if (t.HasHeaderRow())
+            for (int c = 0; c < t.GetColumnCount(); ++c) {
+                std::string text;
+                t.GetCellTextA(0, c, text);
+                header.push_back(wxString::FromUTF8(text.data(), text.size()).ToStdWstring());
+            }
+        const CStringListW& names = s == 0 ? m_pIgnore->m_vwsColumnsNamesLeft : m_pIgnore->m_vwsColumnsNamesRight;
+        if (!m_pIgnore->m_sIgnoreColumns.empty())
+            korta_util::GetTableIgnoreItems(m_pIgnore->m_sIgnoreColumns.wc_str(),
+                                            m_ignoreColumns[static_cast<std::size_t>(s)], true, &names,
+                                            header.empty() ? nullptr : &header);
+        if (!m_pIgnore->m_sIgnoreRows.empty())
+            korta_util::GetTableIgnoreItems(m_pIgnore->m_sIgnoreRows.wc_str(), m_ignoreRows[static_cast<std::size_t>(s)],
+                                            false, nullptr, nullptr);
+    }
+}
+
+bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
+{
+    // The column layout tells which columns face a placeholder, the trailing ones of a changed block too.
+    FillTable(false, pColumns);
+    std::array<std::vector<int>, 2> unpaired;
+    const TableViewMap& left = m_tables[0].ColumnMap();
+    const TableViewMap& right = m_tables[1].ColumnMap();
+    for (int v = 0; v < left.VirtualCount(); ++v) {
+        const int c0 = left.RealOf(v), c1 = right.RealOf(v);
+        if (c0 >= 0 && c1 < 0)
+            unpaired[0].push_back(c0);
+        else if (c1 >= 0 && c0 < 0)
+            unpaired[1].push_back(c1);
+    }
+    const bool any = !unpaired[0].empty() || !unpaired[1].empty();
+    const bool shared = static_cast<int>(unpaired[0].size()) < GetRealColumnCount(0) &&
+                        static_cast<int>(unpaired[1].size()) < GetRealColumnCount(1);
+    if (!any || !shared)
+        return false;
+    for (std::size_t s = 0; s < 2; ++s)
+        for (int c : unpaired[s])
+            m_ignoreColumns[s][c] = true;
+    return true;
 }
 
 int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumns, int* pError,
@@ -208,20 +189,34 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     int ignored = 0;
     int& error = pError ? *pError : ignored;
     error = 0;
-    if (!ValidSide(left) || !ValidSide(right) || !pRows || !pColumns ||
-        !m_bLoaded[static_cast<std::size_t>(left)] || !m_bLoaded[static_cast<std::size_t>(right)]) {
+    m_bInited = false;
+    m_changedCells.clear();
+    if (!ValidSide(left) || !ValidSide(right) || !pRows || GetConvertToUTF8(left) || GetConvertToUTF8(right)) {
         error = kErrorNotLoaded;
         return 0;
     }
     try {
-        const Table& a = m_tables[static_cast<std::size_t>(left)];
-        const Table& b = m_tables[static_cast<std::size_t>(right)];
-        if (!CompareKeys(RowKeys(a), RowKeys(b), *pRows))
+        PrepareIgnore();
+        m_userIgnoreColumns = m_ignoreColumns;
+        CDiff engine(m_pSession);
+        engine.SetTableItems(this);
+        engine.m_pLineTable0 = engine.m_pLineTable1 = nullptr;
+        engine.m_pResultRow = pRows;
+        engine.m_pResultCol = pColumns;
+        int result = engine.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        // Columns that only one side has make every row differ; rows are paired again on the columns the two
+        // sides share, so an inserted column does not hide which rows were inserted.
+        if (result == 0 && pColumns && SetUnpairedColumnsAside(pColumns)) {
+            CDiff rowsOnly(m_pSession);
+            rowsOnly.SetTableItems(this);
+            rowsOnly.m_pResultRow = pRows;
+            result = rowsOnly.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        }
+        m_ignoreColumns = m_userIgnoreColumns;
+        if (result != 0) {
+            error = result;
             return 0;
-        // Columns are matched by their names, the cells of the first row.
-        const Row none;
-        if (!CompareKeys(a.empty() ? none : a.front(), b.empty() ? none : b.front(), *pColumns))
-            return 0;
+        }
     } catch (const std::bad_alloc&) {
         error = kErrorOutOfMemory;
         return 0;
@@ -229,53 +224,368 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     return 1;
 }
 
-int CTableWrapper::Init(CResult* pRows, CResult* pColumns, const CTextFile* pF1, const CTextFile* pF2)
+void CTableWrapper::ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
+                              char symb[2], bool aligned[2])
 {
-    m_bInited = pRows && pColumns && pF1 && pF2 && m_bLoaded[0] && m_bLoaded[1];
-    return m_bInited ? 1 : 0;
+    kind[0] = kind[1] = kVirtMatch;
+    symb[0] = symb[1] = 0;
+    aligned[0] = aligned[1] = false;
+    if (!b)
+        return;
+    const bool rightMissing = Listed(b->pciMissingRightLine, b->iMissingRightLine, L);
+    const bool leftMissing = !rightMissing && Listed(b->pciMissingLeftLine, b->iMissingLeftLine, R);
+    auto set = [&](int s, unsigned k, char c, bool a = false) {
+        kind[s] = k;
+        symb[s] = c;
+        aligned[s] = a;
+    };
+    switch (b->chr) {
+    case 'a':
+        if (L >= b->From0)
+            set(0, L > b->To0 ? kVirtFakedLeft : kVirtMatch, 'b');
+        if (R >= b->From1 && R <= b->To1)
+            set(1, kVirtDiff, 'a');
+        break;
+    case 'c':
+        if (L < b->From0) {
+            if (leftMissing)
+                set(0, kVirtFakedLeft, 'c', true);
+        } else if (L <= b->To0) {
+            leftMissing ? set(0, kVirtFakedLeft, 'c', true) : set(0, kVirtDiff, 'c');
+        } else {
+            set(0, kVirtFakedLeft, 'c');
+        }
+        if (R < b->From1) {
+            if (rightMissing)
+                set(1, kVirtFakedRight, 'c', true);
+        } else if (R <= b->To1) {
+            rightMissing ? set(1, kVirtFakedRight, 'c', true) : set(1, kVirtDiff, 'c');
+        } else {
+            set(1, kVirtFakedRight, 'c');
+        }
+        break;
+    case 'd':
+        if (L >= b->From0 && L <= b->To0)
+            set(0, kVirtDiff, 'd');
+        if (R >= b->From1 && R <= b->To1)
+            set(1, b->From1 == before && b->To1 == before && R == before ? kVirtFakedRight : kVirtMatch, 'e');
+        else if (R > b->To1)
+            set(1, kVirtFakedRight, 'e');
+        break;
+    case 'f':
+        if (R >= b->From1 && R > b->To1)
+            set(1, kVirtGapRight, 'g');
+        break;
+    case 'g':
+        if (L >= b->From0 && L > b->To0)
+            set(0, kVirtGapLeft, 'f');
+        break;
+    default: break;
+    }
 }
 
-void CTableWrapper::InitHL(int /*iMode*/, CResult* pRows, CResult* /*pColumns*/, bool& bAbortOnNoMemory)
+void CTableWrapper::FillTable(bool bRows, CResult* pResult)
+{
+    const int first = bRows ? 1 : 0;
+    int count[2];
+    for (int s = 0; s < 2; ++s) {
+        const korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
+        count[s] = bRows ? t.GetRowCount() : t.GetColumnCount();
+    }
+    const int size = count[0] + count[1];
+    for (korta::TableData& t : m_tables) {
+        TableViewMap& map = bRows ? t.RowMap() : t.ColumnMap();
+        map.Reset();
+        map.ResetCounters();
+        map.Create(size + 1);
+        map.SetVirtualCount(size);
+    }
+    const ChangeInfoInterface* keep = pResult ? pResult->GetCurrent() : nullptr;
+    stChangeInfoTemp block;
+    bool have = false;
+    if (pResult) {
+        pResult->Reset();
+        have = pResult->GetNextResult(block, nullptr);
+    }
+    long long L = first, R = first;
+    int virt[2] = {0, 0};
+    for (int steps = 0; size > 0;) {
+        unsigned kind[2];
+        char symb[2];
+        bool aligned[2];
+        ItemKinds(have ? &block : nullptr, first - 1, L, R, kind, symb, aligned);
+        const long long at[2] = {L, R};
+        for (int s = 0; s < 2; ++s) {
+            stAddVirtTableItem item;
+            item.nRealNum = static_cast<int>(at[s]);
+            item.btVirtualType = static_cast<std::uint8_t>(kind[s]);
+            item.cType = symb[s];
+            item.nResultNumber = have ? block.nResultNumber : 0;
+            item.bSetResultNumber = true;
+            item.bAlignedFaked = aligned[s];
+            item.bPairExists = kind[1 - s] <= kVirtDiff;
+            korta::TableData& t = m_tables[static_cast<std::size_t>(s)];
+            if (bRows)
+                t.AddVirtRowItem(virt[s], item);
+            else
+                t.AddVirtColumnItem(virt[s], item);
+            (bRows ? t.RowMap() : t.ColumnMap()).CountType(kind[s]);
+        }
+        if (symb[0] == 0 || ((symb[0] == 'c' || symb[0] == 'd') && kind[0] == kVirtDiff) ||
+            (symb[0] == 'b' && kind[0] == kVirtMatch))
+            ++L;
+        if (symb[1] == 0 || ((symb[1] == 'a' || symb[1] == 'c') && kind[1] == kVirtDiff) ||
+            (symb[1] == 'e' && kind[1] == kVirtMatch))
+            ++R;
+        if (have && block.chr) {
+            const bool passed = block.chr == 'g'   ? block.To1 < R
+                                : block.chr == 'f' ? block.To0 < L
+                                                   : block.To0 < L && block.To1 < R;
+            if (passed)
+                have = pResult->GetNextResult(block, nullptr);
+        }
+        const bool done = L > first + count[0] - 1 && R > first + count[1] - 1;
+        if (++steps > size || done)
+            break;
+    }
+    if (pResult)
+        pResult->RestoreCurrent(keep);
+    for (korta::TableData& t : m_tables) {
+        TableViewMap& map = bRows ? t.RowMap() : t.ColumnMap();
+        map.SetVirtualCount(virt[0]);
+        if (bRows)
+            t.CreateRowMaps();
+        else
+            t.CreateColumnMaps();
+    }
+}
+
+int CTableWrapper::Init(CResult* pRows, CResult* pColumns, const CTextFile*, const CTextFile*)
+{
+    m_bInited = false;
+    if (GetConvertToUTF8(0) || GetConvertToUTF8(1))
+        return 0;
+    try {
+        FillTable(true, pRows);
+        FillTable(false, pColumns);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    m_bInited = true;
+    return 1;
+}
+
+bool CTableWrapper::CellsDiffer(const std::string& a, const std::string& b) const
+{
+    const bool ignoreCase = IgnoreCase();
+    std::string x = ignoreCase ? Lowered(a) : a;
+    std::string y = ignoreCase ? Lowered(b) : b;
+    if (!m_ignoreCell.psData.empty()) {
+        const bool inX = x.find(m_ignoreCell.psData) != std::string::npos;
+        const bool inY = y.find(m_ignoreCell.psData) != std::string::npos;
+        if (inX && inY)
+            return false;
+        // A cell the option leaves out is compared as empty.
+        if (inX)
+            x.clear();
+        if (inY)
+            y.clear();
+    }
+    return x != y;
+}
+
+void CTableWrapper::InitHL(int iMode, CResult*, CResult*, bool& bAbortOnNoMemory)
 {
     bAbortOnNoMemory = false;
     m_changedCells.clear();
-    if (!pRows || !m_bInited)
+    if (!m_bInited || iMode == 2)
         return;
-    const ChangeInfoInterface* keep = pRows->GetCurrent();
-    pRows->Reset();
-    stChangeInfoTemp block;
-    while (pRows->GetNextResult(block, nullptr)) {
-        if (block.chr != 'c')
+    const korta::TableData& a = m_tables[0];
+    const korta::TableData& b = m_tables[1];
+    // Only changed rows against changed columns can hold changed cells.
+    std::vector<std::pair<int, int>> columns;
+    for (int v = 0; v < a.ColumnMap().VirtualCount(); ++v) {
+        const int c0 = a.ColumnMap().RealOf(v), c1 = b.ColumnMap().RealOf(v);
+        if (c0 >= 0 && c1 >= 0 && (a.ColumnMap().TypeOf(v) == kVirtDiff || b.ColumnMap().TypeOf(v) == kVirtDiff))
+            columns.emplace_back(c0, c1);
+    }
+    std::string x, y;
+    for (int v = 1; v <= a.RowMap().VirtualCount(); ++v) {
+        if (a.RowMap().TypeOf(v) != kVirtDiff || b.RowMap().TypeOf(v) != kVirtDiff)
             continue;
-        // Rows of a changed block pair up in order; the longer side's extra rows have no partner.
-        const std::int64_t pairs = std::min(block.To0 - block.From0, block.To1 - block.From1) + 1;
-        for (std::int64_t k = 0; k < pairs; ++k) {
-            const auto r0 = static_cast<std::size_t>(block.From0 + k);
-            const auto r1 = static_cast<std::size_t>(block.From1 + k);
-            const Row& a = m_tables[0][r0 - 1];
-            const Row& b = m_tables[1][r1 - 1];
-            for (std::size_t c = 0; c < std::max(a.size(), b.size()); ++c) {
-                if (c < a.size() && c < b.size() && a[c] == b[c])
-                    continue;
-                if (m_changedCells.size() >= kMaxChangedCells) {
-                    bAbortOnNoMemory = true;
-                    m_changedCells.clear();
-                    pRows->RestoreCurrent(keep);
-                    return;
-                }
-                m_changedCells.push_back({r0, r1, c + 1});
+        const int r0 = a.RowMap().RealOf(v), r1 = b.RowMap().RealOf(v);
+        if (r0 < 1 || r1 < 1)
+            continue;
+        for (const auto& [c0, c1] : columns) {
+            x.clear();
+            y.clear();
+            a.GetCellTextA(r0, c0, x);
+            b.GetCellTextA(r1, c1, y);
+            if (!CellsDiffer(x, y))
+                continue;
+            if (m_changedCells.size() >= kMaxChangedCells) {
+                bAbortOnNoMemory = true;
+                m_changedCells.clear();
+                return;
             }
+            m_changedCells.push_back({static_cast<std::size_t>(r0), static_cast<std::size_t>(r1),
+                                      static_cast<std::size_t>(c0) + 1, static_cast<std::size_t>(c1) + 1});
         }
     }
-    pRows->RestoreCurrent(keep);
 }
 
 void CTableWrapper::CloseAllTableData()
 {
-    for (Table& table : m_tables)
-        table.clear();
-    m_bLoaded = {};
-    m_bConvert = {true, true};
+    for (korta::TableData& t : m_tables)
+        t.Clear();
     m_changedCells.clear();
     m_bInited = false;
+}
+
+void CTableWrapper::ResetMaps(int side, bool bRemoveAll, int iMode)
+{
+    for (int s = 0; s < 2; ++s)
+        if (side < 0 || side == s)
+            m_tables[static_cast<std::size_t>(s)].ResetMaps(bRemoveAll, iMode);
+    m_changedCells.clear();
+    if (bRemoveAll)
+        m_bInited = false;
+}
+
+int CTableWrapper::GetDiff(int side, int virtRow) const
+{
+    return ValidSide(side) ? static_cast<int>(m_tables[static_cast<std::size_t>(side)].RowMap().TypeOf(virtRow)) : 2;
+}
+
+int CTableWrapper::GetColumnDiff(int side, int virtColumn) const
+{
+    return ValidSide(side) ? static_cast<int>(m_tables[static_cast<std::size_t>(side)].ColumnMap().TypeOf(virtColumn))
+                           : 2;
+}
+
+int CTableWrapper::GetRealRowNum(int side, int virtRow) const
+{
+    return ValidSide(side) ? m_tables[static_cast<std::size_t>(side)].RowMap().RealOf(virtRow) : -1;
+}
+
+int CTableWrapper::GetRealColumnNum(int side, int virtColumn) const
+{
+    return ValidSide(side) ? m_tables[static_cast<std::size_t>(side)].ColumnMap().RealOf(virtColumn) : -1;
+}
+
+int CTableWrapper::GetVirtualRowCount() const { return m_tables[0].RowMap().VirtualCount(); }
+
+int CTableWrapper::GetVirtualColumnCount() const { return m_tables[0].ColumnMap().VirtualCount(); }
+
+stTableDiffCounts CTableWrapper::CountDifferences() const
+{
+    stTableDiffCounts n;
+    auto count = [](const TableViewMap& a, const TableViewMap& b, int first, int last, int& inserted, int& deleted,
+                    int& changed) {
+        for (int v = first; v <= last; ++v) {
+            const unsigned k0 = a.TypeOf(v), k1 = b.TypeOf(v);
+            if (k0 == kVirtDiff && k1 == kVirtDiff)
+                ++changed;
+            else if (k0 == kVirtDiff)
+                ++deleted;
+            else if (k1 == kVirtDiff)
+                ++inserted;
+        }
+    };
+    const korta::TableData& a = m_tables[0];
+    const korta::TableData& b = m_tables[1];
+    count(a.RowMap(), b.RowMap(), 1, a.RowMap().VirtualCount(), n.rowsInserted, n.rowsDeleted, n.rowsChanged);
+    count(a.ColumnMap(), b.ColumnMap(), 0, a.ColumnMap().VirtualCount() - 1, n.columnsInserted, n.columnsDeleted,
+          n.columnsChanged);
+    n.cells = m_changedCells.size();
+    return n;
+}
+
+CTableWrapper::Table CTableWrapper::GetTable(int side) const
+{
+    Table table;
+    if (!ValidSide(side))
+        return table;
+    const korta::TableData& t = m_tables[static_cast<std::size_t>(side)];
+    for (int r = t.HasHeaderRow() ? 0 : 1; r <= t.GetRowCount(); ++r) {
+        korta::RowColDataA cells;
+        t.GetRowA(CELLCOORD{0, r, true}, cells);
+        Row row;
+        for (const std::string& cell : cells.cellList_)
+            row.push_back(wxString::FromUTF8(cell.data(), cell.size()).ToStdWstring());
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+bool CTableWrapper::GetRowData(unsigned char side, int row, std::string& text) const
+{
+    const korta::TableData* t = GetTableData(side);
+    const korta::TableRow* r = t && row >= 1 ? t->GetRow(row) : nullptr;
+    if (!r)
+        return false;
+    text = r->Current();
+    return true;
+}
+
+bool CTableWrapper::GetColumnTextA(unsigned char side, int column, int iStartRow, int iEndRow, std::string& text) const
+{
+    const korta::TableData* t = GetTableData(side);
+    return t && t->GetColumnTextA(CELLCOORD{column, 0, true}, &text, iStartRow, iEndRow, nullptr, false, nullptr,
+                                  nullptr, true);
+}
+
+bool CTableWrapper::GetFirstRowMode(unsigned char side) const
+{
+    const korta::TableData* t = GetTableData(side);
+    return t && t->HasHeaderRow();
+}
+
+bool CTableWrapper::IgnoreCase() const { return m_pIgnore && m_pIgnore->m_bIgnoreCase; }
+
+int CTableWrapper::GetItemCount(unsigned char side, bool bColumns) const
+{
+    const korta::TableData* t = GetTableData(side);
+    return !t ? 0 : bColumns ? t->GetColumnCount() : t->GetRowCount();
+}
+
+bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const
+{
+    const korta::TableData* t = GetTableData(side);
+    if (!t)
+        return false;
+    const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
+    // A case-blind compare tests lowered cells for the (lowered) ignore text; the item texts keep their case.
+    const std::string& folded = m_ignoreCell.psData;
+    if (bColumns) {
+        korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
+        if (!cell || !IgnoreCase())
+            return t->GetColumnTextA(CELLCOORD{item, 0, true}, &text, -1, -1, nullptr, false, rows, cell, false);
+        korta::RowColDataA cells;
+        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, nullptr, -1, -1, &cells, false, rows, nullptr, false))
+            return false;
+        for (const std::string& c : cells.cellList_)
+            if (Lowered(c).find(folded) == std::string::npos)
+                text += c;
+        return true;
+    }
+    korta::TableIgnoreItems* columns = m_ignoreColumns[side].empty() ? nullptr : &m_ignoreColumns[side];
+    if (!cell || !IgnoreCase())
+        return t->GetRowTextA(CELLCOORD{0, item, true}, &text, 0, -1, nullptr, false, columns, cell, false);
+    korta::RowColDataA cells;
+    if (!t->GetRowTextA(CELLCOORD{0, item, true}, nullptr, 0, -1, &cells, false, columns, nullptr, false))
+        return false;
+    for (const std::string& c : cells.cellList_)
+        if (Lowered(c).find(folded) == std::string::npos)
+            text += c;
+    return true;
+}
+
+bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const
+{
+    if (side > 1)
+        return false;
+    const korta::TableIgnoreItems& set = bColumns ? m_ignoreColumns[side] : m_ignoreRows[side];
+    const auto found = set.find(item);
+    return found != set.end() && found->second;
 }

@@ -1,5 +1,6 @@
-// CTableWrapper: the two tables of a table session as rows of cells, read from delimited text, compared into a
-// row list and a column list, and the changed cells of the rows that pair up.
+// CTableWrapper: the two tables of a table session (side 0 left, side 1 right), their load and save, the row and
+// column compare through the diff engine, the aligned virtual rows and columns built from its blocks, and the
+// changed cells of the pairs.
 #pragma once
 
 #include <array>
@@ -7,19 +8,37 @@
 #include <string>
 #include <vector>
 
+#include "engines/DiffTableItems.h"
 #include "foundation/text/StringList.h"
+#include "model/ChangeInfo.h"
+#include "table/HeadlessTableSession.h"
+#include "table/TableData.h"
+#include "table/TableIgnoreOptions.h"
 
 class CResult;
 class CTextFile;
 
-// A cell that differs between two paired rows: 1-based rows of each side and the 1-based column.
+namespace vd {
+class SessionContext;
+}
+
+// A cell that differs between a pair of rows in a pair of columns: 1-based real rows and 1-based real columns.
 struct stTableCellDiff {
     std::size_t row0 = 0;
     std::size_t row1 = 0;
-    std::size_t column = 0;
+    std::size_t column = 0;  // side 0's column
+    std::size_t column1 = 0; // side 1's column
 };
 
-class CTableWrapper {
+// What a compare found, counted by virtual items: inserted (only side 1), deleted (only side 0), paired but
+// different, and the changed cells.
+struct stTableDiffCounts {
+    int rowsInserted = 0, rowsDeleted = 0, rowsChanged = 0;
+    int columnsInserted = 0, columnsDeleted = 0, columnsChanged = 0;
+    std::size_t cells = 0;
+};
+
+class CTableWrapper : public DiffTableItems {
 public:
     using Row = std::vector<std::wstring>;
     using Table = std::vector<Row>;
@@ -28,41 +47,93 @@ public:
     static constexpr int kErrorOutOfMemory = 88;
     static constexpr int kErrorNotLoaded = 1;
 
-    // Rows of table side 0 or 1; 0 for other sides.
-    std::size_t GetRealRowCount(int side) const;
-    // Which sides hold a file.
-    void SetFST(bool bFirst, bool bSecond);
-    // True while side 0 or 1 is still to be read from its file (after a reset and before its first read).
-    bool GetConvertToUTF8(int side) const;
-    // Marks side 0 or 1 to be read again; other values are ignored.
-    void ResetConvertToUTF8(unsigned char ucFileNum);
-    // Reads side 0 or 1 from the file's working copy (UTF-8, its delimiter guessed from the text): 0 on success,
-    // -1 when the file cannot be read; the side then holds no table.
+    // Without a session the wrapper compares in a headless one of its own.
+    explicit CTableWrapper(vd::SessionContext* pSession = nullptr);
+    ~CTableWrapper() override;
+    CTableWrapper(const CTableWrapper&) = delete;
+    CTableWrapper& operator=(const CTableWrapper&) = delete;
+
+    // The session the compare runs in: the frame's, or the wrapper's headless one.
+    vd::SessionContext* Session() const { return m_pSession; }
+    korta::TableData* GetTableData(int side);
+    const korta::TableData* GetTableData(int side) const;
+
+    // Reads side 0 or 1 from its file: 0 on success, a load code of the table otherwise (-1 for a bad side).
+    int UTF8_Convertor(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
+    // The same where nobody can be asked for a separator: a text without any is read as one column.
+    int LoadWithoutPrompt(int side, const CTextFile* pFile, korta::stLoadTableParams& tlp);
+    // LoadWithoutPrompt with the file's own names, the separator found, no header row.
     int UTF8_Convertor(int side, const CTextFile* pFile);
-    // The column names of side n: its first row's cells.
+    // Writes side 0 or 1 to a file in its own encoding; false with the reason when it could not.
+    bool FromUTF8_Convertor(int side, const std::wstring& destination, std::wstring* pError = nullptr);
+    bool GetConvertToUTF8(int side) const;
+    void ResetConvertToUTF8(unsigned char ucFileNum);
+    void SetFST(bool bFirst, bool bSecond);
+    std::size_t GetRealRowCount(int side) const;
+    int GetRealColumnCount(int side) const;
+    // The ignore options the next compare applies; null for none. They must outlive the compare.
+    void SetIgnoreOptions(const stTableIgnoreOptions* pOptions) { m_pIgnore = pOptions; }
+    // The column names of side n: its header cells in first-row mode, else "A", "B", ...
     void GetAvailableColumns(int side, CStringListW& names) const;
+
     // Compares side `left` with side `right` into a row list and a column list: non-zero on success; 0 with
-    // *pError set when a side holds no table (kErrorNotLoaded) or memory ran out (kErrorOutOfMemory).
+    // *pError set when a side holds no rows (kErrorNotLoaded), memory ran out (kErrorOutOfMemory) or the
+    // compare was stopped (-1).
     int Compare(int left, int right, CResult* pRows, CResult* pColumns, int* pError, bool bNoMemoryForLarge);
-    // Sets the grid's tables up from the lists: 0 when a file or a side's table is missing.
-    int Init(CResult* pRows, CResult* pColumns, const CTextFile* pF1, const CTextFile* pF2);
-    // Collects the changed cells of every changed row pair. bAbortOnNoMemory is raised when they do not fit.
+    // Builds the virtual rows and columns of both sides from the lists: 1 when built.
+    int Init(CResult* pRows, CResult* pColumns, const CTextFile* pF1 = nullptr, const CTextFile* pF2 = nullptr);
+    // Collects the changed cells of every pair of changed rows and columns. bAbortOnNoMemory is raised when
+    // they do not fit.
     void InitHL(int iMode, CResult* pRows, CResult* pColumns, bool& bAbortOnNoMemory);
     void CloseAllTableData();
+    void ResetMaps(int side, bool bRemoveAll, int iMode);
 
-    const Table& GetTable(int side) const { return m_tables.at(static_cast<std::size_t>(side)); }
+    // Views of the last build: virtual kinds (kVirt*) of side 0 or 1, 2 for a bad side.
+    int GetDiff(int side, int virtRow) const;
+    int GetColumnDiff(int side, int virtColumn) const;
+    int GetRealRowNum(int side, int virtRow) const;
+    int GetRealColumnNum(int side, int virtColumn) const;
+    int GetVirtualRowCount() const;
+    int GetVirtualColumnCount() const;
+    stTableDiffCounts CountDifferences() const;
+
+    // The grid's snapshot of a side: every line's cells (the header row first when there is one).
+    Table GetTable(int side) const;
     const std::vector<stTableCellDiff>& GetChangedCells() const { return m_changedCells; }
     bool IsInited() const { return m_bInited; }
 
-    // Splits delimited text into rows of cells (double quotes enclose cells, "" is a quote inside them); a
-    // delimiter of 0 is guessed from the text, and a comma serves when nothing can be guessed.
-    static Table ParseDelimited(const std::string& utf8, wchar_t delimiter);
+    // What the diff engine reads (DiffTableItems).
+    bool GetRowData(unsigned char side, int row, std::string& text) const override;
+    bool GetColumnTextA(unsigned char side, int column, int iStartRow, int iEndRow, std::string& text) const override;
+    bool GetFirstRowMode(unsigned char side) const override;
+    bool IgnoreCase() const override;
+    int GetItemCount(unsigned char side, bool bColumns) const override;
+    bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override;
+    bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
 
 private:
-    std::array<Table, 2> m_tables;
-    std::array<bool, 2> m_bLoaded{};
-    std::array<bool, 2> m_bConvert{true, true};
-    std::array<bool, 2> m_bSet{};
+    // Reads the ignore options into the per-side sets and the cell text.
+    void PrepareIgnore();
+    // Leaves the columns the column list found on one side only out of the row texts (their cells stay out
+    // of a second row pass); false when there are none, or no column pairs up at all.
+    bool SetUnpairedColumnsAside(CResult* pColumns);
+    // Lays one kind (rows or columns) of both sides out from its blocks.
+    void FillTable(bool bRows, CResult* pResult);
+    // The kinds and symbols of the two items at L and R under block b; `before` is the number before the
+    // first item (0 for rows, -1 for columns).
+    static void ItemKinds(const stChangeInfoTemp* b, long long before, long long L, long long R, unsigned kind[2],
+                          char symb[2], bool aligned[2]);
+    bool CellsDiffer(const std::string& a, const std::string& b) const;
+
+    // Stands in for a missing session frame, so the compare's measuring and stop tests have a session.
+    HeadlessTableSession m_headless;
+    vd::SessionContext* m_pSession;
+    std::array<korta::TableData, 2> m_tables;
+    const stTableIgnoreOptions* m_pIgnore = nullptr;
+    mutable std::array<korta::TableIgnoreItems, 2> m_ignoreColumns, m_ignoreRows;
+    std::array<korta::TableIgnoreItems, 2> m_userIgnoreColumns; // the option's own, while columns are set aside
+    korta::stIgnoreCellData m_ignoreCell;
     std::vector<stTableCellDiff> m_changedCells;
+    bool m_bFirst = false, m_bSecond = false;
     bool m_bInited = false;
 };

@@ -2,6 +2,7 @@
 // is the header row), and rows edited in place.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,23 @@ public:
     }
     bool GetFirstRowMode(unsigned char side) const override { return side <= 1 && sides[side].firstRowMode; }
     bool IgnoreCase() const override { return ignoreCase; }
+    // Row 0 is the header slot: rows are 1 to the last, columns as wide as the widest row.
+    int GetItemCount(unsigned char side, bool bColumns) const override
+    {
+        if (side > 1 || sides[side].cells.empty())
+            return 0;
+        if (!bColumns)
+            return static_cast<int>(sides[side].cells.size()) - 1;
+        std::size_t widest = 0;
+        for (const auto& row : sides[side].cells)
+            widest = std::max(widest, row.size());
+        return static_cast<int>(widest);
+    }
+    bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override
+    {
+        return bColumns ? GetColumnTextA(side, item, -1, -1, text) : GetRowData(side, item, text);
+    }
+    bool IsItemIgnored(unsigned char, bool, int) const override { return false; }
 
     Side sides[2];
     bool ignoreCase = false;

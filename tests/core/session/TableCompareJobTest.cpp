@@ -138,21 +138,22 @@ TEST_F(TableCompareJob, RowsAndColumnsAreComparedOnTheWorkerIntoTheControllersLi
     EXPECT_FALSE(s.m_bCompareAborted);
     EXPECT_FALSE(s.in_progress);
     CTableMode& tm = s.Table();
-    // The header rows differ by their added column, the pear row by its quantity, and the fig row is new.
-    EXPECT_EQ(Blocks(tm.m_pResultRow.get()), (std::vector<std::string>{"c 1-1 1-1", "c 3-3 3-3", "a 0-0 5-5"}));
-    EXPECT_EQ(Blocks(tm.m_pResultCol.get()), (std::vector<std::string>{"a 0-0 4-4"}));
+    // Rows compare on the columns both sides have: the pear row differs by its quantity and the fig row is new.
+    EXPECT_EQ(Blocks(tm.m_pResultRow.get()), (std::vector<std::string>{"c 3-3 3-3", "a 4-4 5-5"}));
+    // Every column's cells changed from top to bottom (the new row adds to each), the price column is new.
+    EXPECT_EQ(Blocks(tm.m_pResultCol.get()), (std::vector<std::string>{"c 0-2 0-3"}));
     const vdSessionDetails& d = *s.Details();
     EXPECT_FALSE(d.m_bSame);
-    EXPECT_EQ(d.m_nNumBlocks, 4);
+    EXPECT_EQ(d.m_nNumBlocks, 3);
     EXPECT_EQ(d.m_nNumLines1, 4);
     EXPECT_EQ(d.m_nNumLines2, 5);
-    EXPECT_EQ(d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight,
-              (CStringListW{L"id", L"name", L"qty", L"price"}));
-    // Changed cells: the header's fourth column and the pear row's quantity.
+    // Without a header row the columns are named by their letters.
+    EXPECT_EQ(d.m_stTableIgnoreOptions.m_vwsColumnsNamesRight, (CStringListW{L"A", L"B", L"C", L"D"}));
+    // Changed cells: the pear row's quantity; the header's fourth cell stands in a column of its own.
     std::vector<std::string> cells;
     for (const stTableCellDiff& c : tm.m_TableWrapper.GetChangedCells())
         cells.push_back(std::to_string(c.row0) + "/" + std::to_string(c.row1) + ":" + std::to_string(c.column));
-    EXPECT_EQ(cells, (std::vector<std::string>{"1/1:4", "3/3:3"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"3/3:3"}));
     EXPECT_EQ(s.GoStates(), (std::vector<int>{VD_GO_ABORT, VD_GO_REFRESH}));
 }
 
@@ -166,6 +167,7 @@ TEST_F(TableCompareJob, EqualTablesAreTheSameAndALoadWithoutCompareLeavesTheList
         bool nothing;
     };
     const Case cases[] = {
+        // Quoting is off in a session: the quoted separator cuts like any other.
         {"the same cells, semicolons and quotes", "id;name\n1;\"a;b\"\n", 0, true, false},
         {"different cells, loaded only", "id;name\n1;c\n", 1, false, true},
     };
@@ -179,7 +181,7 @@ TEST_F(TableCompareJob, EqualTablesAreTheSameAndALoadWithoutCompareLeavesTheList
         EXPECT_EQ(s.Details()->m_bCompareNothing, c.nothing) << c.name;
         EXPECT_TRUE(Blocks(s.Table().m_pResultRow.get()).empty()) << c.name;
         EXPECT_TRUE(s.Table().m_TableWrapper.IsInited()) << c.name << ": the grid's tables are set up";
-        EXPECT_EQ(s.Table().m_TableWrapper.GetTable(1).at(1).at(1), c.loadOnly ? L"c" : L"a;b") << c.name;
+        EXPECT_EQ(s.Table().m_TableWrapper.GetTable(1).at(1).at(1), c.loadOnly ? L"c" : L"\"a") << c.name;
     }
 }
 

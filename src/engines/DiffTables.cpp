@@ -1,0 +1,204 @@
+// The table compare: the diff engine run twice over two tables, once with their rows as items and once with
+// their columns, each item hashed from its cells under the table ignore options.
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <unicode/uchar.h>
+#include <wx/intl.h>
+#include <wx/string.h>
+
+#include "engines/Diff.h"
+#include "engines/DiffProgress.h"
+#include "engines/DiffTableItems.h"
+#include "foundation/compare/IgnoreFlags.h"
+#include "foundation/encoding/Utf8Codec.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/services/SessionContext.h"
+#include "foundation/system/WorkArray.h"
+#include "model/Result.h"
+
+namespace {
+
+constexpr int kOutOfMemory = 88;
+constexpr int kStopped = -1;
+
+// The comparable form of an item text: CR and LF left out, letters lowered when case is ignored.
+void Comparable(std::string& text, bool ignoreCase, std::string& out)
+{
+    // Cell texts hold no line ends: most items are compared as they are, without a copy.
+    if (!ignoreCase && std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+        out.swap(text);
+        return;
+    }
+    out.clear();
+    bool ascii = true;
+    for (char c : text) {
+        if (c == '\r' || c == '\n')
+            continue;
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+        out.push_back(ignoreCase && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    if (ignoreCase && !ascii)
+        out = LowerUtf8(out);
+}
+
+} // namespace
+
+std::string LowerUtf8(const std::string& text)
+{
+    std::wstring wide = vd::DecodeUtf8Lenient(text.data(), text.size());
+    for (wchar_t& c : wide)
+        c = static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c)));
+    std::string out;
+    return vd::EncodeUtf8Strict(wide, out) ? out : text;
+}
+
+int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
+{
+    if (!m_pTableItems || !m_pResultRow)
+        return kStopped;
+    m_bNoResultForEqualFiles = 0;
+    m_NumOfContextLines = 0;
+    m_bUseHeuristic = 0;
+    m_bNoDiscards = 0;
+    stFileData files[2];
+    const unsigned char sides[2] = {btLeftFile, btRightFile};
+    int result = 0;
+    try {
+        for (int s = 0; s < 2; ++s) {
+            files[s].m_btFileNum = sides[s];
+            files[s].m_nTotalCount = static_cast<unsigned>(std::max(m_pTableItems->GetItemCount(sides[s], false), 0));
+        }
+        int changes = 0;
+        result = CompareRows(files, changes, m_pResultRow);
+        if (result == 0 && m_pResultCol) {
+            for (int s = 0; s < 2; ++s) {
+                files[s].m_btFileNum = sides[s];
+                files[s].m_pLineTable = nullptr;
+                files[s].m_nTotalCount =
+                    static_cast<unsigned>(std::max(m_pTableItems->GetItemCount(sides[s], true), 0));
+            }
+            changes = 0;
+            result = CompareColumns(files, changes, m_pResultCol);
+        }
+    } catch (const std::bad_alloc&) {
+        freememory_final();
+        result = kOutOfMemory;
+    }
+    m_iTablePass = 0;
+    if (result == kOutOfMemory && m_pParentSession && vd::GetAppServices() && !m_pParentSession->DisProgressForLTMS())
+        vd::GetPrompt().MessageBox(_("Unfortunately, the files you're comparing exceed the available memory. The "
+                                     "comparison will be aborted.")
+                                       .ToStdWstring(),
+                                   L"", wxOK | wxICON_WARNING | wxCENTRE);
+    return result;
+}
+
+int CDiff::CompareRows(stFileData* aFiledata, int& changes, CResult* pResult)
+{
+    m_iTablePass = 1;
+    m_nMaxBlockSize = 0;
+    const int r = RunCompare(aFiledata, changes, pResult, false);
+    return r == 0 || r == kStopped ? r : kOutOfMemory;
+}
+
+int CDiff::CompareColumns(stFileData* aFiledata, int& changes, CResult* pResult)
+{
+    m_iTablePass = 2;
+    // The pairing limit of the column pass depends on column blocks alone.
+    m_nMaxBlockSize = 0;
+    const int r = RunCompare(aFiledata, changes, pResult, false);
+    return r == 0 || r == kStopped ? r : kOutOfMemory;
+}
+
+int CDiff::HashAllTableItems(stFileData* aFiledata)
+{
+    for (int s = 0; s < 2; ++s) {
+        stFileData& f = aFiledata[s];
+        f.m_NumLinesInPrefix = 0;
+        f.m_NumLinesInSuffix = 0;
+        f.m_LinBufBaseIndex = 0;
+        f.m_NumAllocatedLines = static_cast<int>(f.m_nTotalCount);
+    }
+    m_nIgnoredListLeftSize = aFiledata[0].m_NumAllocatedLines;
+    m_nIgnoredListRightSize = aFiledata[1].m_NumAllocatedLines;
+    m_pbtIgnoredLinesList_Left = new (std::nothrow) unsigned char[m_nIgnoredListLeftSize + 1]();
+    m_pbtIgnoredLinesList_Right = new (std::nothrow) unsigned char[m_nIgnoredListRightSize + 1]();
+    if (!m_pbtIgnoredLinesList_Left || !m_pbtIgnoredLinesList_Right) {
+        ResetIgnoredLists();
+        return kOutOfMemory;
+    }
+    m_FirstFreeEqvIndex = 1;
+    m_tableClasses.clear();
+    m_tableClasses.reserve(static_cast<std::size_t>(m_nIgnoredListLeftSize) + m_nIgnoredListRightSize);
+    int r = HashTableItems(0, &aFiledata[0]);
+    if (r == 0)
+        r = HashTableItems(1, &aFiledata[1]);
+    decltype(m_tableClasses)().swap(m_tableClasses);
+    if (r != 0) {
+        freememory_final();
+        return r == kStopped ? r : kOutOfMemory;
+    }
+    aFiledata[0].m_EqvMax = aFiledata[1].m_EqvMax = m_FirstFreeEqvIndex;
+    return 0;
+}
+
+int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
+{
+    const bool columns = m_iTablePass == 2;
+    const int count = side->m_NumAllocatedLines;
+    side->EqvStructArray = vd::NewWorkArray<int>(static_cast<std::size_t>(count) + 1);
+    if (!side->EqvStructArray)
+        return kOutOfMemory;
+    unsigned char* ignored = sideIndex == 0 ? m_pbtIgnoredLinesList_Left : m_pbtIgnoredLinesList_Right;
+    const bool ignoreCase = m_pTableItems->IgnoreCase();
+    const bool show = m_pParentSession && !m_pParentSession->DisProgressForLTMS();
+    DiffProgress progress(m_pParentSession, show,
+                          sideIndex == 0 ? wxTRANSLATE("Build hash table for left file.")
+                                         : wxTRANSLATE("Build hash table for right file."),
+                          static_cast<std::uint64_t>(count), true);
+    std::string text, comparable, other, otherComparable;
+    bool codes = false;
+    int hashed = 0;
+    for (; hashed < count; ++hashed) {
+        const int item = columns ? hashed : hashed + 1;
+        if (!progress.Step(static_cast<std::uint64_t>(hashed))) {
+            progress.SetAborted();
+            side->m_NumBufferedLines = side->m_NumValidLines = hashed;
+            return kStopped;
+        }
+        text.clear();
+        if (!m_pTableItems->GetItemText(side->m_btFileNum, columns, item, text))
+            break;
+        Comparable(text, ignoreCase, comparable);
+        const std::uint64_t hash = std::hash<std::string_view>()(comparable);
+        int cls = 0;
+        for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {
+            const TableClass& c = it->second;
+            other.clear();
+            if (m_pTableItems->GetItemText(c.side, columns, c.item, other)) {
+                Comparable(other, ignoreCase, otherComparable);
+                if (otherComparable == comparable)
+                    cls = c.cls;
+            }
+        }
+        if (!cls) {
+            cls = m_FirstFreeEqvIndex++;
+            m_tableClasses.emplace(hash, TableClass{cls, side->m_btFileNum, item});
+        }
+        side->EqvStructArray[hashed] = cls;
+        const bool whole = m_pTableItems->IsItemIgnored(side->m_btFileNum, columns, item);
+        ignored[hashed] = whole ? VD_LINE_IGNORED : VD_LINE_NOT_IGNORED;
+        codes = codes || whole;
+    }
+    progress.SetComplete();
+    m_bHasIgnoreCodes = sideIndex == 0 ? codes : m_bHasIgnoreCodes || codes;
+    side->m_NumBufferedLines = side->m_NumValidLines = hashed;
+    return 0;
+}

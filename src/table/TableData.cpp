@@ -1,0 +1,400 @@
+// One side's table: construction, counts, the reads of rows, columns and cells, and the view map glue.
+#include "table/TableData.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace korta {
+
+TableData::TableData() = default;
+
+void TableData::Clear()
+{
+    m_Rows.clear();
+    m_Columns.clear();
+    m_rowMap.Reset();
+    m_colMap.Reset();
+    m_rowMap.ResetCounters();
+    m_colMap.ResetCounters();
+    m_wsTempName.clear();
+    m_wsRealName.clear();
+    m_ucConvertToUTF8 = 1;
+    m_ui64TotalLength = 0;
+    m_ucUTF8StartByte = 0;
+}
+
+void TableData::ResetMaps(bool bRemoveAll, int iResetMode)
+{
+    if (bRemoveAll)
+        Clear();
+    if (bRemoveAll || (iResetMode & 1)) {
+        m_rowMap.Reset();
+        m_rowMap.ResetCounters();
+    }
+    if (bRemoveAll || (iResetMode & 2)) {
+        m_colMap.Reset();
+        m_colMap.ResetCounters();
+    }
+}
+
+bool TableData::GetDelimiterData(stDelimComment& delimData, int iType, const wchar_t* pwsFileName) const
+{
+    if (pwsFileName && wxString(pwsFileName).CmpNoCase(wxString(m_wsRealName)) != 0)
+        return false;
+    const std::string& s = iType == 1 ? m_comment : iType == 2 ? m_quote : m_delimiter;
+    delimData = stDelimComment();
+    std::memcpy(delimData.ucSymbol, s.data(), std::min<std::size_t>(s.size(), 4));
+    delimData.ucLength = static_cast<unsigned char>(std::min<std::size_t>(s.size(), 4));
+    return true;
+}
+
+bool TableData::SetDelimiterData(const stDelimComment& delimData, int iType)
+{
+    std::string& s = iType == 1 ? m_comment : iType == 2 ? m_quote : m_delimiter;
+    s.assign(reinterpret_cast<const char*>(delimData.ucSymbol), std::min<std::size_t>(delimData.ucLength, 4));
+    return true;
+}
+
+const TableRow* TableData::GetRow(int r) const
+{
+    return r >= 0 && static_cast<std::size_t>(r) < m_Rows.size() ? &m_Rows[static_cast<std::size_t>(r)] : nullptr;
+}
+
+TableRow* TableData::RowRecord(int r)
+{
+    return r >= 0 && static_cast<std::size_t>(r) < m_Rows.size() ? &m_Rows[static_cast<std::size_t>(r)] : nullptr;
+}
+
+const TableColumn* TableData::GetColumn(int c) const
+{
+    return c >= 0 && static_cast<std::size_t>(c) < m_Columns.size() ? &m_Columns[static_cast<std::size_t>(c)]
+                                                                     : nullptr;
+}
+
+TableColumn* TableData::ColumnRecord(int c)
+{
+    return c >= 0 && static_cast<std::size_t>(c) < m_Columns.size() ? &m_Columns[static_cast<std::size_t>(c)]
+                                                                     : nullptr;
+}
+
+int TableData::GetRealRowNumber(const CELLCOORD& coord, int* piNeighborHidden) const
+{
+    const int r = coord.nRow;
+    if (piNeighborHidden)
+        *piNeighborHidden = 0;
+    if (r < 0)
+        return -1;
+    if (coord.bReal)
+        return r <= GetRowCount() ? r : -1;
+    if (!m_rowMap.Exists() || r > m_rowMap.VirtualCount())
+        return -1;
+    const int v = m_rowMap.VirtualFromVisible(r);
+    if (v < 0)
+        return -1;
+    if (piNeighborHidden) {
+        if (v >= 2 && m_rowMap.GetHidden(v - 1))
+            *piNeighborHidden |= 1;
+        if (v < m_rowMap.VirtualCount() && m_rowMap.GetHidden(v + 1))
+            *piNeighborHidden |= 2;
+    }
+    return m_rowMap.RealOf(v);
+}
+
+int TableData::GetRealColNumber(const CELLCOORD& coord, int* piNeighborHidden) const
+{
+    const int c = coord.nCol;
+    if (piNeighborHidden)
+        *piNeighborHidden = 0;
+    if (c < 0)
+        return -1;
+    if (coord.bReal)
+        return c < GetColumnCount() ? c : -1;
+    if (!m_colMap.Exists() || c >= m_colMap.VirtualCount())
+        return -1;
+    const int v = m_colMap.VirtualFromVisible(c);
+    if (v < 0)
+        return -1;
+    if (piNeighborHidden) {
+        if (v > 0 && m_colMap.GetHidden(v - 1))
+            *piNeighborHidden |= 1;
+        if (v + 1 < m_colMap.VirtualCount() && m_colMap.GetHidden(v + 1))
+            *piNeighborHidden |= 2;
+    }
+    return m_colMap.RealOf(v);
+}
+
+int TableData::GetVirtualRowNumber(const CELLCOORD& coord) const
+{
+    const int r = coord.nRow;
+    if (r < 0)
+        return -1;
+    if (r <= GetRowCount() && coord.bReal)
+        return static_cast<int>(m_Rows[static_cast<std::size_t>(r)].ulVirtualRowNum);
+    return !coord.bReal && r < m_rowMap.VirtualCount() ? r : -1;
+}
+
+int TableData::GetVirtualColNumber(const CELLCOORD& coord) const
+{
+    const int c = coord.nCol;
+    if (c < 0)
+        return -1;
+    if (coord.bReal)
+        return c < GetColumnCount() ? static_cast<int>(m_Columns[static_cast<std::size_t>(c)].ulVirtualNum) : -1;
+    return c < m_colMap.VirtualCount() ? c : -1;
+}
+
+unsigned TableData::CellLength(const TableRow& row, std::size_t cell, bool withDelimiter)
+{
+    if (cell >= row.cells.size())
+        return 0;
+    const unsigned start = row.cells[cell].getPos();
+    const std::size_t textLength = row.Current().size();
+    long end;
+    if (cell + 1 < row.cells.size()) {
+        end = row.cells[cell + 1].getPos();
+    } else {
+        end = static_cast<long>(textLength) - static_cast<long>(row.TerminatorLength());
+    }
+    const long withDelim = std::max<long>(end - static_cast<long>(start), 0);
+    if (withDelimiter)
+        return static_cast<unsigned>(withDelim);
+    const long d = row.cells[cell].getDelimiterLength();
+    return static_cast<unsigned>(withDelim < d ? withDelim : withDelim - d);
+}
+
+bool TableData::GetCellTextA(int ulRow, int ushCell, std::string& sText) const
+{
+    const TableRow* row = GetRow(ulRow);
+    if (!row || row->cells.empty() || ushCell < 0 || static_cast<std::size_t>(ushCell) >= row->cells.size())
+        return false;
+    const std::string& text = row->Current();
+    const unsigned pos = row->cells[static_cast<std::size_t>(ushCell)].getPos();
+    const unsigned len = CellLength(*row, static_cast<std::size_t>(ushCell), false);
+    if (pos + len > text.size())
+        return false;
+    sText.assign(text, pos, len);
+    return true;
+}
+
+std::vector<std::string> TableData::CellsOf(const TableRow& row) const
+{
+    std::vector<std::string> cells;
+    cells.reserve(row.cells.size());
+    const std::string& text = row.Current();
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const unsigned pos = row.cells[i].getPos();
+        const unsigned len = CellLength(row, i, false);
+        cells.push_back(pos + len <= text.size() ? text.substr(pos, len) : std::string());
+    }
+    return cells;
+}
+
+bool TableData::GetRowA(const CELLCOORD& coord, RowColDataA& out) const
+{
+    const int r = GetRealRowNumber(coord);
+    const TableRow* row = GetRow(r);
+    if (!row)
+        return false;
+    out.bRow_ = true;
+    for (std::string& cell : CellsOf(*row))
+        out.cellList_.push_back(std::move(cell));
+    return true;
+}
+
+bool TableData::GetRowTextA(const CELLCOORD& coord, std::string* psText, int iStartCell, int iEndCell,
+                            RowColDataA* pRowData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
+                            const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const
+{
+    const int r = GetRealRowNumber(coord);
+    const TableRow* row = GetRow(r);
+    if (!row)
+        return false;
+    const bool whole = iStartCell < 0 && iEndCell < 0;
+    const bool plain = whole && !pIgnoreItems && !pIgnoredCell && psText;
+    const int first = std::max(iStartCell, 0);
+    const int last = iEndCell >= 0 && iEndCell < GetColumnCount() ? iEndCell : GetColumnCount();
+    const std::string& text = row->Current();
+    if (plain) {
+        *psText = text;
+        if (pRowData)
+            pRowData->cellList_.push_back(text);
+        return true;
+    }
+    if (psText)
+        psText->clear();
+    const int end = std::min(last, static_cast<int>(row->cells.size()));
+    for (int i = first; i < end; ++i) {
+        if (pIgnoreItems) {
+            auto found = pIgnoreItems->emplace(i, false).first;
+            if (found->second)
+                continue;
+        }
+        AppendCell(*row, static_cast<std::size_t>(i), psText, pRowData, bAddCrLfAsDelimiter, pIgnoredCell,
+                   bAddCellDelimiter);
+    }
+    return true;
+}
+
+bool TableData::AppendCell(const TableRow& row, std::size_t at, std::string* psText, RowColDataA* pCells,
+                           bool bAddCrLfAsDelimiter, const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const
+{
+    if (at >= row.cells.size())
+        return false;
+    const std::string& text = row.Current();
+    const unsigned pos = row.cells[at].getPos();
+    const unsigned len = CellLength(row, at, bAddCellDelimiter);
+    if (pos + len > text.size())
+        return false;
+    const unsigned bare = CellLength(row, at, false);
+    if (pIgnoredCell && pIgnoredCell->iLength() > 0 &&
+        std::string_view(text.data() + pos, bare).find(pIgnoredCell->psData) != std::string_view::npos)
+        return false;
+    if (psText) {
+        psText->append(text, pos, len);
+        if (bAddCrLfAsDelimiter && at + 1 == row.cells.size() && row.TerminatorLength())
+            psText->append(m_delimiter);
+    }
+    if (pCells)
+        pCells->cellList_.emplace_back(text, pos, bare);
+    return true;
+}
+
+bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int iStartRow, int iEndRow,
+                               RowColDataA* pCollData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
+                               const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const
+{
+    const int c = GetRealColNumber(coord);
+    if (c < 0 || c >= GetColumnCount())
+        return false;
+    const int N = GetRowCount();
+    const int first = iStartRow < 1 ? FirstColumnRow() : iStartRow;
+    int last = iEndRow >= 1 && iEndRow <= N ? iEndRow : N;
+    if (iEndRow == 0 && HasHeaderRow())
+        last = 0;
+    if (psText) {
+        psText->clear();
+        psText->reserve(static_cast<std::size_t>(m_Columns[static_cast<std::size_t>(c)].ulTotalColLength) + 1);
+    }
+    if (pCollData)
+        pCollData->bRow_ = false;
+    bool any = false;
+    for (int r = first; r <= last; ++r) {
+        if (pIgnoreItems) {
+            auto found = pIgnoreItems->emplace(r, false).first;
+            if (found->second)
+                continue;
+        }
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        if (r == 0 && !HasHeaderRow())
+            continue;
+        any = true;
+        AppendCell(row, static_cast<std::size_t>(c), psText, pCollData, bAddCrLfAsDelimiter, pIgnoredCell,
+                   bAddCellDelimiter);
+    }
+    return !psText || any;
+}
+
+bool TableData::GetColumnA(const CELLCOORD& coord, RowColDataA& out) const
+{
+    const int c = GetRealColNumber(coord);
+    if (c < 0)
+        return false;
+    out.bRow_ = false;
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        if (!IsColumnRow(row, r) || static_cast<std::size_t>(c) >= row.cells.size())
+            continue;
+        std::string cell;
+        if (GetCellTextA(r, c, cell))
+            out.cellList_.push_back(std::move(cell));
+    }
+    return true;
+}
+
+bool TableData::IsColumnRow(const TableRow& row, int r) const
+{
+    return (row.ucDiff < 2 || (r == 0 && HasHeaderRow())) && !row.Current().empty() && !row.cells.empty();
+}
+
+void TableData::AddVirtRowItem(int& nVirtRowNum, const stAddVirtTableItem& item)
+{
+    const int n = item.nRealNum;
+    const int N = GetRowCount();
+    if (n >= 1 && n <= N && item.btVirtualType <= 1) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(n)];
+        row.ucDiff = item.btVirtualType;
+        row.cSymb = item.cType;
+        row.ucRowDataNew &= static_cast<std::uint8_t>(~0x02);
+        row.ucReserved = static_cast<std::uint8_t>(item.bPairExists ? (row.ucReserved | kHasCounterpart)
+                                                                    : (row.ucReserved & ~kHasCounterpart));
+        if (item.bSetResultNumber)
+            row.ulResultNumber = static_cast<std::uint64_t>(item.nResultNumber);
+        m_rowMap.SetEntry(nVirtRowNum, n, item.btVirtualType);
+        return;
+    }
+    if (item.bForLite && n > N + static_cast<int>(item.nAddedCount))
+        return;
+    m_rowMap.SetEntry(nVirtRowNum, 0, item.btVirtualType);
+}
+
+void TableData::AddVirtColumnItem(int& nVirtColNum, const stAddVirtTableItem& item)
+{
+    const int n = item.nRealNum;
+    if (n >= 0 && n < GetColumnCount() && item.btVirtualType <= 1) {
+        TableColumn& col = m_Columns[static_cast<std::size_t>(n)];
+        col.ucDiff = item.btVirtualType;
+        col.cSymb = item.cType;
+        col.ucColumnData &= static_cast<std::uint8_t>(~0x02);
+        col.iColRealNum = n;
+        col.ucReserved = static_cast<std::uint8_t>(item.bPairExists ? (col.ucReserved | kHasCounterpart)
+                                                                    : (col.ucReserved & ~kHasCounterpart));
+        if (item.bSetResultNumber)
+            col.ulResultNumber = static_cast<std::uint64_t>(item.nResultNumber);
+        m_colMap.SetEntry(nVirtColNum, n, item.btVirtualType);
+        return;
+    }
+    if (item.bForLite && n > GetColumnCount() + static_cast<int>(item.nAddedCount))
+        return;
+    m_colMap.SetEntry(nVirtColNum, -1, item.btVirtualType);
+}
+
+int TableData::CreateRowMaps()
+{
+    m_rowMap.Build(GetRowCount());
+    int cursor = -1;
+    for (int v = 1; v <= m_rowMap.VirtualCount(); ++v) {
+        const int r = m_rowMap.RealOf(v);
+        if (r < 1 || r > GetRowCount())
+            continue;
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        row.ulVirtualRowNum = static_cast<std::uint64_t>(v);
+        if (row.ucReserved & kKeepCursor) {
+            cursor = v;
+            row.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);
+        }
+    }
+    return cursor;
+}
+
+int TableData::CreateColumnMaps()
+{
+    m_colMap.Build(GetRowCount() > 0 || GetColumnCount() > 0 ? std::max(GetColumnCount(), 1) : 0);
+    int cursor = -1;
+    for (int v = 0; v < m_colMap.VirtualCount(); ++v) {
+        const int c = m_colMap.RealOf(v);
+        if (c < 0 || c >= GetColumnCount())
+            continue;
+        TableColumn& col = m_Columns[static_cast<std::size_t>(c)];
+        col.ulVirtualNum = static_cast<std::uint64_t>(v);
+        if (col.ucReserved & kKeepCursor) {
+            cursor = v;
+            col.ucReserved &= static_cast<std::uint8_t>(~kKeepCursor);
+        }
+    }
+    return cursor;
+}
+
+} // namespace korta

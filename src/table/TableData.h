@@ -1,0 +1,262 @@
+// korta::TableData: one side's table of a table compare: the lines of a delimited text as UTF-8 rows cut into
+// cells by byte offsets, the column records, the view maps of the last compare, loading, saving and edits.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/CellCoord.h"
+#include "table/Delimiters.h"
+#include "table/TableViewMap.h"
+
+class CTextFile;
+
+namespace korta {
+
+// Terminator and edit bits of TableRow::ucRowDataNew.
+constexpr std::uint8_t kRowEndsCR = 0x80;
+constexpr std::uint8_t kRowEndsLF = 0x40;
+constexpr std::uint8_t kRowEdited = 0x10;
+// Bits of ucReserved (rows and columns).
+constexpr std::uint8_t kKeepCursor = 0x08;
+// A row that had no terminator got one because another row came after it; it loses it again when it is last.
+constexpr std::uint8_t kTerminatorLent = 0x01;
+constexpr std::uint8_t kHasCounterpart = 0x04;
+constexpr std::uint8_t kRowZeroSlot = 0x02;
+// The largest row text and the most cells of a row.
+constexpr std::size_t kMaxRowLength = 0xFFFF;
+constexpr std::size_t kMaxCells = 0xFFFF;
+
+// One cell: bits 0-2 the length of the delimiter after it, bit 3 edited, bits 16-31 its offset in the row text,
+// bits 32-63 an auxiliary value.
+struct CellItem {
+    std::uint64_t _ulAuxPos = 0;
+    unsigned getDelimiterLength() const { return static_cast<unsigned>(_ulAuxPos & 0x7); }
+    void setDelimiterLength(unsigned n) { _ulAuxPos = (_ulAuxPos & ~std::uint64_t{0x7}) | (n & 0x7); }
+    bool getEditedState() const { return (_ulAuxPos & 0x8) != 0; }
+    void setEditedState(bool b) { _ulAuxPos = b ? (_ulAuxPos | 0x8) : (_ulAuxPos & ~std::uint64_t{0x8}); }
+    unsigned getPos() const { return static_cast<unsigned>((_ulAuxPos >> 16) & 0xFFFF); }
+    void setPos(unsigned p) { _ulAuxPos = (_ulAuxPos & ~(std::uint64_t{0xFFFF} << 16)) | (std::uint64_t{p & 0xFFFF} << 16); }
+    std::uint32_t getAuxPos() const { return static_cast<std::uint32_t>(_ulAuxPos >> 32); }
+    void setAuxPos(std::uint32_t v) { _ulAuxPos = (_ulAuxPos & 0xFFFFFFFFu) | (std::uint64_t{v} << 32); }
+};
+
+struct TableRow {
+    std::uint8_t ucDiff = 0;       // 0 matching, 1 different, 2 the row-0 slot
+    char cSymb = 0;
+    std::uint8_t ucRowDataNew = 0; // kRowEndsCR, kRowEndsLF, kRowEdited
+    std::uint8_t ucReserved = 0;   // kKeepCursor, kHasCounterpart, kRowZeroSlot
+    std::uint64_t ulResultNumber = 0;
+    std::uint64_t ulVirtualRowNum = 0;
+    std::vector<CellItem> cells;
+    std::string text;   // UTF-8 with its own terminator
+    std::string edited; // the pending edit's text, when kRowEdited is set
+    bool hasEdit = false;
+
+    std::uint16_t CellsCount() const { return static_cast<std::uint16_t>(cells.size()); }
+    // The text reads use: the pending edit's when there is one.
+    const std::string& Current() const { return hasEdit ? edited : text; }
+    unsigned TerminatorLength() const
+    {
+        return ((ucRowDataNew & kRowEndsCR) ? 1u : 0u) + ((ucRowDataNew & kRowEndsLF) ? 1u : 0u);
+    }
+};
+
+struct TableColumn {
+    std::uint8_t ucDiff = 0;
+    char cSymb = 0;
+    std::uint8_t ucColumnData = 0;
+    std::uint8_t ucReserved = 0;
+    std::uint64_t ulResultNumber = 0;
+    std::uint64_t ulVirtualNum = 0;
+    std::uint64_t ulMaxLength = 0;
+    std::uint64_t ulMaxRowNum = 0;
+    std::uint64_t ulMaxCellLengthPixels = 0;
+    std::int32_t iColRealNum = 0;
+    std::uint64_t ulTotalColLength = 0;
+};
+
+// Cells of a row or a column; bRow_ tells which.
+struct RowColDataA {
+    std::vector<std::string> cellList_;
+    bool bRow_ = true;
+};
+
+// A substring that makes a cell drop out of row and column texts.
+struct stIgnoreCellData {
+    std::string psData;
+    int iLength() const { return static_cast<int>(psData.size()); }
+};
+using TableIgnoreItems = std::map<int, bool>;
+
+// Conversion types of a load, as the encoding table knows them.
+enum TableEncodingType { kEncAnsi = 1, kEncUtf8 = 2, kEncUtf16LE = 3, kEncUtf16BE = 4 };
+
+struct stLoadTableParams {
+    std::wstring wsOriginalName;
+    std::wstring wsRealName;
+    int iNonTXTFile = 0;           // 0x02: a spreadsheet (TAB when no delimiter is given)
+    int iEncodingType = 0;         // out
+    unsigned uiCodePage = 0;       // in: 0 detects; out: the encoding used
+    wchar_t wcQuoteSymbol = 0;
+    wchar_t wcCommentSymbol = 0;
+    wchar_t wcDelimiterSymbol = 0; // 0 finds it
+    int iFirstRowMode = 0;         // bit 0: the first line is a header row
+    long long iLongLine = 0;       // out: the line that was too long, for -48
+};
+
+struct stSaveTableParams {
+    std::wstring wsDestinationName;
+    int iNormalizeLineEndingsMode = -1;
+};
+
+// An in-place edit of a row's text.
+struct stSetGetEditedData {
+    int index = 0;
+    bool bReal = true;
+    std::uint8_t btEdited = 0;
+    std::string pStr;
+};
+
+// Load results.
+constexpr int kLoadOk = 0;
+constexpr int kLoadNoConverter = -1;
+constexpr int kLoadNoFile = -41;
+constexpr int kLoadOddUtf16 = -42;
+constexpr int kLoadNoDelimiter = -44;
+constexpr int kLoadBadSymbol = -45;
+constexpr int kLoadLineTooLong = -48;
+
+class TableData {
+public:
+    TableData();
+
+    // Loading and saving (TableFile.cpp).
+    int LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& tlp);
+    int LoadTableDataFromBytes(const std::string& bytes, stLoadTableParams& tlp);
+    // The table as its file would hold it, in the side's encoding; false when a character cannot be written.
+    bool SaveToBytes(std::string& out) const;
+    // Writes the table over the destination through a side file beside it; false when it is read-only, the
+    // table has no data rows or writing fails (the destination is then left as it was).
+    bool SaveTableDataToFile(const stSaveTableParams& tsp, std::wstring* pError = nullptr);
+    static const char* LoadErrorText(int code);
+
+    bool GetDelimiterData(stDelimComment& delimData, int iType, const wchar_t* pwsFileName) const;
+    bool SetDelimiterData(const stDelimComment& delimData, int iType);
+    int GetFirstRowMode() const { return m_iFirstRowMode; }
+    void SetFirstRowMode(int mode) { m_iFirstRowMode = mode; }
+    bool HasHeaderRow() const { return (m_iFirstRowMode & 1) != 0; }
+    int GetColumnCount() const { return static_cast<int>(m_Columns.size()); }
+    int GetRowCount() const { return m_Rows.empty() ? 0 : static_cast<int>(m_Rows.size()) - 1; }
+    int GetVirtualRowCount() const { return m_rowMap.VirtualCount(); }
+    int GetVirtualColumnCount() const { return m_colMap.VirtualCount(); }
+    std::uint8_t GetUTF8StartByte() const { return m_ucUTF8StartByte; }
+    void SetUTF8StartByte(std::uint8_t b) { m_ucUTF8StartByte = b; }
+    std::uint8_t GetConvertToUTF8() const { return m_ucConvertToUTF8; }
+    void SetConvertToUTF8(std::uint8_t b) { m_ucConvertToUTF8 = b; }
+    std::uint64_t GetTotalLength() const { return m_ui64TotalLength; }
+    unsigned GetCodePage() const { return m_uiCodePage; }
+    void SetCodePage(unsigned cp) { m_uiCodePage = cp; }
+    const std::string& Delimiter() const { return m_delimiter; }
+    void Clear();
+
+    // Rows: element r of the rows (0 the row-0 slot), null beyond them.
+    const TableRow* GetRow(int r) const;
+    const TableColumn* GetColumn(int c) const;
+    TableColumn* ColumnRecord(int c);
+    TableRow* RowRecord(int r);
+    // Real numbers of a coordinate: its own when real, else through the visible numbering.
+    int GetRealRowNumber(const CELLCOORD& coord, int* piNeighborHidden = nullptr) const;
+    int GetRealColNumber(const CELLCOORD& coord, int* piNeighborHidden = nullptr) const;
+    int GetVirtualRowNumber(const CELLCOORD& coord) const;
+    int GetVirtualColNumber(const CELLCOORD& coord) const;
+
+    // A cell's length in the row text, with or without the delimiter after it.
+    static unsigned CellLength(const TableRow& row, std::size_t cell, bool withDelimiter);
+    // Cell ushCell of real row ulRow (edited text when edited); false when the row has no such cell.
+    bool GetCellTextA(int ulRow, int ushCell, std::string& sText) const;
+    // The cells of a row without delimiters (header and data rows alike).
+    bool GetRowA(const CELLCOORD& coord, RowColDataA& out) const;
+    // Row text: cells iStartCell to iEndCell (negative: all), cells flagged in pIgnoreItems or holding the
+    // ignored substring left out; a plain whole-row request gives the text with its terminator as one cell.
+    bool GetRowTextA(const CELLCOORD& coord, std::string* psText, int iStartCell, int iEndCell, RowColDataA* pRowData,
+                     bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems, const stIgnoreCellData* pIgnoredCell,
+                     bool bAddCellDelimiter) const;
+    // Column text: cell c of rows iStartRow to iEndRow (header row included in first-row mode).
+    bool GetColumnTextA(const CELLCOORD& coord, std::string* psText, int iStartRow, int iEndRow,
+                        RowColDataA* pCollData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
+                        const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
+    bool GetColumnA(const CELLCOORD& coord, RowColDataA& out) const;
+
+    // Edits (TableEdits.cpp).
+    bool AppendRow(const RowColDataA& cells);
+    bool InsertRow(const CELLCOORD& coord, const RowColDataA& cells);
+    // Inserts a raw line before real row uiRealRowNum: its own terminator is kept when it carries one.
+    bool InsertRowToTable(int uiRealRowNum, bool bReal, const std::string& line, const std::string& srcDelim);
+    bool ReplaceRow(const CELLCOORD& coord, const RowColDataA& cells);
+    bool RemoveRow(const CELLCOORD& coord, bool bStickCursor);
+    // Inserts a row whose text is given whole (its cells cut at this table's delimiter) before real row
+    // realRow (one past the last appends): merges and their undo, which must put back exactly what they took.
+    bool InsertRowText(int realRow, const std::string& text);
+    // Cuts a text into its lines at CR LF, LF or a lone CR, each line with its terminator.
+    static std::vector<std::string> SplitLines(const std::string& text);
+    bool AppendColumn(const RowColDataA& cells);
+    bool InsertColumn(const CELLCOORD& coord, const RowColDataA& cells);
+    bool InsertColumnToTableAsString(int uiRealColNum, bool bReal, const std::string& column,
+                                     const std::string& inDelim);
+    bool ReplaceColumn(const CELLCOORD& coord, const RowColDataA& cells);
+    bool RemoveColumn(const CELLCOORD& coord, bool bStickCursor);
+    bool ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState);
+    void SetEditedRow(const stSetGetEditedData& data);
+    void SaveAndValidateChanges();
+
+    // View maps (TableViewMap).
+    TableViewMap& RowMap() { return m_rowMap; }
+    TableViewMap& ColumnMap() { return m_colMap; }
+    const TableViewMap& RowMap() const { return m_rowMap; }
+    const TableViewMap& ColumnMap() const { return m_colMap; }
+    void ResetMaps(bool bRemoveAll, int iResetMode);
+    // Adds the next virtual row or column, marking the real item it shows.
+    void AddVirtRowItem(int& nVirtRowNum, const stAddVirtTableItem& item);
+    void AddVirtColumnItem(int& nVirtColNum, const stAddVirtTableItem& item);
+    // Builds the derived maps; the virtual number carrying the keep-cursor mark, or -1.
+    int CreateRowMaps();
+    int CreateColumnMaps();
+
+private:
+    friend class TableFileCodec;
+    // Cuts a UTF-8 line (terminator included) into a row; false when the row is too long.
+    bool CutLine(TableRow& row, std::string&& line, std::uint8_t terminator, long long rowNumber, bool quoteAware);
+    void AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber);
+    // Rebuilds a row's text from cells joined by the delimiter, keeping its terminator; false when too long.
+    bool FormRow(TableRow& row, const std::vector<std::string>& cells);
+    TableRow NewRow() const;
+    // The rows a column edit visits: the header row in first-row mode, then the data rows.
+    int FirstColumnRow() const { return HasHeaderRow() ? 0 : 1; }
+    bool IsColumnRow(const TableRow& row, int r) const;
+    // Appends cell `at` of a row to a text and a cell list; false when the row has no such cell or the ignored
+    // substring leaves it out.
+    bool AppendCell(const TableRow& row, std::size_t at, std::string* psText, RowColDataA* pCells,
+                    bool bAddCrLfAsDelimiter, const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
+    std::vector<std::string> CellsOf(const TableRow& row) const;
+    void RenumberColumns();
+    // Only the last row may lack a terminator: one before others borrows the table's, the last returns it.
+    void KeepRowsApart();
+
+    std::vector<TableRow> m_Rows;
+    std::vector<TableColumn> m_Columns;
+    TableViewMap m_rowMap{TableViewMap::kRows};
+    TableViewMap m_colMap{TableViewMap::kColumns};
+    std::uint8_t m_ucConvertToUTF8 = 1;
+    std::uint64_t m_ui64TotalLength = 0;
+    std::uint8_t m_ucUTF8StartByte = 0;
+    int m_iFirstRowMode = 0;
+    unsigned m_uiCodePage = 0;
+    int m_iEncodingType = kEncUtf8;
+    std::string m_delimiter, m_comment, m_quote; // UTF-8 symbols, empty for none
+    std::wstring m_wsTempName, m_wsRealName;
+};
+
+} // namespace korta

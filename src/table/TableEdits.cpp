@@ -1,0 +1,495 @@
+// Edits of one side's table: whole rows and columns appended, inserted, replaced and removed, single cells
+// replaced, raw lines and column texts split in, and in-place row edits kept pending until committed.
+#include <algorithm>
+
+#include "table/TableData.h"
+
+namespace korta {
+
+namespace {
+
+// Cuts raw text at a delimiter, CR and LF passed over; the last part is a cell only when it holds a byte other
+// than CR and LF, so a text ending in a delimiter gets no empty last cell.
+std::vector<std::string> SplitRaw(const std::string& text, const std::string& delim)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    bool content = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n')
+            continue;
+        if (!delim.empty() && text.compare(i, delim.size(), delim) == 0) {
+            cells.push_back(std::move(cell));
+            cell.clear();
+            content = false;
+            i += delim.size() - 1;
+            continue;
+        }
+        cell += c;
+        content = true;
+    }
+    if (content)
+        cells.push_back(std::move(cell));
+    return cells;
+}
+
+std::uint8_t TerminatorOf(const std::string& line)
+{
+    const std::size_t n = line.size();
+    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n')
+        return kRowEndsCR | kRowEndsLF;
+    if (n >= 1 && line[n - 1] == '\n')
+        return kRowEndsLF;
+    if (n >= 1 && line[n - 1] == '\r')
+        return kRowEndsCR;
+    return 0;
+}
+
+} // namespace
+
+TableRow TableData::NewRow() const
+{
+    TableRow row;
+    if (m_Rows.size() > 1)
+        row.ucRowDataNew = static_cast<std::uint8_t>(m_Rows[1].ucRowDataNew & (kRowEndsCR | kRowEndsLF));
+    else if (!m_Rows.empty())
+        row.ucRowDataNew = static_cast<std::uint8_t>(m_Rows[0].ucRowDataNew & (kRowEndsCR | kRowEndsLF));
+    return row;
+}
+
+bool TableData::FormRow(TableRow& row, const std::vector<std::string>& cells)
+{
+    std::string text;
+    std::vector<CellItem> items;
+    items.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CellItem item;
+        item.setPos(static_cast<unsigned>(std::min<std::size_t>(text.size(), kMaxRowLength)));
+        text += cells[i];
+        if (i + 1 < cells.size()) {
+            item.setDelimiterLength(static_cast<unsigned>(m_delimiter.size()));
+            text += m_delimiter;
+        }
+        items.push_back(item);
+    }
+    if (!cells.empty()) {
+        if (row.ucRowDataNew & kRowEndsCR)
+            text += '\r';
+        if (row.ucRowDataNew & kRowEndsLF)
+            text += '\n';
+    }
+    if (text.size() > kMaxRowLength || cells.size() > kMaxCells)
+        return false;
+    (row.hasEdit ? row.edited : row.text) = std::move(text);
+    row.cells = std::move(items);
+    for (std::size_t i = 0; i < cells.size() && i < m_Columns.size(); ++i) {
+        TableColumn& col = m_Columns[i];
+        const std::uint64_t len = cells[i].size() + (i + 1 < cells.size() ? m_delimiter.size() : 0);
+        if (len > col.ulMaxLength) {
+            col.ulMaxLength = len;
+            col.ulMaxRowNum = row.ulVirtualRowNum;
+        }
+    }
+    return true;
+}
+
+bool TableData::AppendRow(const RowColDataA& cells)
+{
+    if (m_Rows.empty()) {
+        TableRow slot;
+        slot.ucDiff = 2;
+        slot.ucReserved = kRowZeroSlot;
+        m_Rows.push_back(std::move(slot));
+    }
+    TableRow row = NewRow();
+    row.ulVirtualRowNum = static_cast<std::uint64_t>(m_rowMap.VirtualCount());
+    std::vector<std::string> list = cells.cellList_;
+    if (list.size() > m_Columns.size() && !m_Columns.empty())
+        list.resize(m_Columns.size());
+    FormRow(row, list);
+    m_Rows.push_back(std::move(row));
+    m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
+    return true;
+}
+
+bool TableData::InsertRow(const CELLCOORD& coord, const RowColDataA& cells)
+{
+    const int r = coord.bReal ? coord.nRow : GetRealRowNumber(coord);
+    if (r < 0)
+        return AppendRow(cells);
+    if (r > GetRowCount() || r == 0)
+        return true;
+    TableRow row = NewRow();
+    std::vector<std::string> list = cells.cellList_;
+    if (list.size() > m_Columns.size() && !m_Columns.empty())
+        list.resize(m_Columns.size());
+    row.ulVirtualRowNum = m_Rows[static_cast<std::size_t>(r)].ulVirtualRowNum;
+    FormRow(row, list);
+    m_Rows.insert(m_Rows.begin() + r, std::move(row));
+    for (std::size_t i = static_cast<std::size_t>(r) + 1; i < m_Rows.size(); ++i)
+        ++m_Rows[i].ulVirtualRowNum;
+    m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
+    return true;
+}
+
+bool TableData::InsertRowText(int realRow, const std::string& text)
+{
+    if (realRow < 1 || realRow > GetRowCount() + 1 || text.empty())
+        return false;
+    if (m_Rows.empty()) {
+        TableRow slot;
+        slot.ucDiff = 2;
+        slot.ucReserved = kRowZeroSlot;
+        m_Rows.push_back(std::move(slot));
+    }
+    TableRow row;
+    std::string line = text;
+    if (!CutLine(row, std::move(line), TerminatorOf(text), realRow, !m_quote.empty()))
+        return false;
+    m_Rows.insert(m_Rows.begin() + realRow, std::move(row));
+    m_rowMap.SetVirtualCount(m_rowMap.VirtualCount() + 1);
+    KeepRowsApart();
+    return true;
+}
+
+std::vector<std::string> TableData::SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            end += 2;
+        else
+            ++end;
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+void TableData::KeepRowsApart()
+{
+    const int N = GetRowCount();
+    std::uint8_t common = kRowEndsLF;
+    for (int r = FirstColumnRow(); r <= N; ++r)
+        if (const std::uint8_t t = m_Rows[static_cast<std::size_t>(r)].ucRowDataNew & (kRowEndsCR | kRowEndsLF)) {
+            common = t;
+            break;
+        }
+    for (int r = FirstColumnRow(); r <= N; ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        std::string& text = row.hasEdit ? row.edited : row.text;
+        if (r < N && row.TerminatorLength() == 0 && !text.empty()) {
+            row.ucRowDataNew |= common;
+            if (common & kRowEndsCR)
+                text += '\r';
+            if (common & kRowEndsLF)
+                text += '\n';
+            row.ucReserved |= kTerminatorLent;
+        } else if (r == N && (row.ucReserved & kTerminatorLent)) {
+            const auto lent = static_cast<std::ptrdiff_t>(std::min<std::size_t>(row.TerminatorLength(), text.size()));
+            text.erase(text.end() - lent, text.end());
+            row.ucRowDataNew &= static_cast<std::uint8_t>(~(kRowEndsCR | kRowEndsLF));
+            row.ucReserved &= static_cast<std::uint8_t>(~kTerminatorLent);
+        }
+    }
+}
+
+bool TableData::InsertRowToTable(int uiRealRowNum, bool bReal, const std::string& line, const std::string& srcDelim)
+{
+    if (line.empty())
+        return false;
+    RowColDataA cells;
+    cells.cellList_ = SplitRaw(line, srcDelim.empty() ? m_delimiter : srcDelim);
+    // Columns this side has and the other has not get an empty cell, so the row lines up with its neighbours.
+    std::size_t at = 0;
+    for (std::size_t c = 0; c < m_Columns.size() && cells.cellList_.size() < m_Columns.size(); ++c) {
+        if (m_Columns[c].ucReserved & kHasCounterpart) {
+            ++at;
+            continue;
+        }
+        cells.cellList_.insert(cells.cellList_.begin() + static_cast<long>(std::min(at, cells.cellList_.size())),
+                               std::string());
+        ++at;
+    }
+    const int before = GetRowCount();
+    const CELLCOORD coord{0, uiRealRowNum, bReal};
+    const int r = GetRealRowNumber(coord);
+    if (r == before + 1 || (r < 0 && bReal)) {
+        AppendRow(cells);
+    } else if (!InsertRow(coord, cells)) {
+        return false;
+    }
+    // A line that brings its own terminator keeps it.
+    if (const std::uint8_t own = TerminatorOf(line); own && GetRowCount() > before) {
+        const int placed = r >= 1 && r <= before ? r : GetRowCount();
+        TableRow& row = m_Rows[static_cast<std::size_t>(placed)];
+        const std::vector<std::string> list = CellsOf(row);
+        row.ucRowDataNew = static_cast<std::uint8_t>((row.ucRowDataNew & ~(kRowEndsCR | kRowEndsLF)) | own);
+        FormRow(row, list);
+        KeepRowsApart();
+    }
+    return true;
+}
+
+bool TableData::ReplaceRow(const CELLCOORD& coord, const RowColDataA& cells)
+{
+    const int r = coord.bReal ? coord.nRow : GetRealRowNumber(coord);
+    if (r < 0)
+        return false;
+    if (r > GetRowCount() || (r == 0 && !HasHeaderRow()))
+        return true;
+    TableRow& old = m_Rows[static_cast<std::size_t>(r)];
+    TableRow row;
+    row.ucRowDataNew = static_cast<std::uint8_t>(old.ucRowDataNew & (kRowEndsCR | kRowEndsLF));
+    row.ulVirtualRowNum = old.ulVirtualRowNum;
+    if (r == 0) {
+        row.ucDiff = 2;
+        row.ucReserved = kRowZeroSlot;
+    }
+    if (!FormRow(row, cells.cellList_))
+        return false;
+    old = std::move(row);
+    return true;
+}
+
+bool TableData::RemoveRow(const CELLCOORD& coord, bool bStickCursor)
+{
+    const int r = coord.bReal ? coord.nRow : GetRealRowNumber(coord);
+    if (r < 0)
+        return false;
+    const int N = GetRowCount();
+    if (r > N || (r == 0 && !HasHeaderRow()))
+        return true;
+    m_Rows.erase(m_Rows.begin() + r);
+    m_rowMap.SetVirtualCount(std::max(m_rowMap.VirtualCount() - 1, 0));
+    KeepRowsApart();
+    if (r == N) {
+        if (bStickCursor && !m_Rows.empty())
+            m_Rows.back().ucReserved |= kKeepCursor;
+        return true;
+    }
+    if (bStickCursor && r >= 1)
+        m_Rows[static_cast<std::size_t>(r - 1)].ucReserved |= kKeepCursor;
+    for (std::size_t i = static_cast<std::size_t>(r); i < m_Rows.size(); ++i)
+        if (m_Rows[i].ulVirtualRowNum)
+            --m_Rows[i].ulVirtualRowNum;
+    return true;
+}
+
+void TableData::RenumberColumns()
+{
+    for (std::size_t i = 0; i < m_Columns.size(); ++i)
+        m_Columns[i].iColRealNum = static_cast<std::int32_t>(i);
+}
+
+bool TableData::AppendColumn(const RowColDataA& cells)
+{
+    std::size_t next = 0;
+    bool changed = false;
+    TableColumn col;
+    for (int r = FirstColumnRow(); r <= GetRowCount() && next < cells.cellList_.size(); ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        const std::string& cell = cells.cellList_[next++];
+        if (!IsColumnRow(row, r))
+            continue;
+        std::vector<std::string> list = CellsOf(row);
+        list.push_back(cell);
+        if (!FormRow(row, list))
+            continue;
+        changed = true;
+        if (cell.size() > col.ulMaxLength) {
+            col.ulMaxLength = cell.size();
+            col.ulMaxRowNum = static_cast<std::uint64_t>(r);
+        }
+        col.ulTotalColLength += cell.size();
+    }
+    if (changed) {
+        col.ulVirtualNum = static_cast<std::uint64_t>(m_colMap.VirtualCount());
+        col.iColRealNum = static_cast<std::int32_t>(m_Columns.size());
+        m_Columns.push_back(col);
+        m_colMap.SetVirtualCount(m_colMap.VirtualCount() + 1);
+    }
+    return true;
+}
+
+bool TableData::InsertColumn(const CELLCOORD& coord, const RowColDataA& cells)
+{
+    const int c = GetRealColNumber(coord);
+    if (c < 0)
+        return AppendColumn(cells);
+    if (c >= GetColumnCount())
+        return true;
+    std::size_t next = 0;
+    TableColumn col;
+    for (int r = FirstColumnRow(); r <= GetRowCount() && next < cells.cellList_.size(); ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        const std::string& cell = cells.cellList_[next++];
+        if (!IsColumnRow(row, r) || row.cells.size() <= static_cast<std::size_t>(c))
+            continue;
+        std::vector<std::string> list = CellsOf(row);
+        list.insert(list.begin() + c, cell);
+        if (!FormRow(row, list))
+            continue;
+        const std::uint64_t len = cell.size() + m_delimiter.size();
+        if (len > col.ulMaxLength) {
+            col.ulMaxLength = len;
+            col.ulMaxRowNum = static_cast<std::uint64_t>(r);
+        }
+        col.ulTotalColLength += len;
+    }
+    m_colMap.SetVirtualCount(m_colMap.VirtualCount() + 1);
+    col.ulVirtualNum = m_Columns[static_cast<std::size_t>(c)].ulVirtualNum;
+    for (std::size_t i = static_cast<std::size_t>(c); i < m_Columns.size(); ++i)
+        ++m_Columns[i].ulVirtualNum;
+    m_Columns.insert(m_Columns.begin() + c, col);
+    RenumberColumns();
+    return true;
+}
+
+bool TableData::InsertColumnToTableAsString(int uiRealColNum, bool bReal, const std::string& column,
+                                            const std::string& inDelim)
+{
+    if (column.empty())
+        return false;
+    RowColDataA cells;
+    cells.bRow_ = false;
+    cells.cellList_ = SplitRaw(column, inDelim.empty() ? m_delimiter : inDelim);
+    const std::size_t wanted = static_cast<std::size_t>(GetRowCount()) + (HasHeaderRow() ? 1 : 0);
+    std::size_t at = HasHeaderRow() ? 1 : 0;
+    for (int r = 1; r <= GetRowCount() && cells.cellList_.size() < wanted; ++r) {
+        if (m_Rows[static_cast<std::size_t>(r)].ucReserved & kHasCounterpart) {
+            ++at;
+            continue;
+        }
+        cells.cellList_.insert(cells.cellList_.begin() + static_cast<long>(std::min(at, cells.cellList_.size())),
+                               std::string());
+        ++at;
+    }
+    const CELLCOORD coord{uiRealColNum, 0, bReal};
+    if (GetRealColNumber(coord) < 0 && bReal && uiRealColNum >= GetColumnCount())
+        return AppendColumn(cells);
+    return InsertColumn(coord, cells);
+}
+
+bool TableData::ReplaceColumn(const CELLCOORD& coord, const RowColDataA& cells)
+{
+    const int c = GetRealColNumber(coord);
+    if (c < 0)
+        return false;
+    if (c >= GetColumnCount())
+        return true;
+    std::size_t next = 0;
+    for (int r = FirstColumnRow(); r <= GetRowCount() && next < cells.cellList_.size(); ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        const std::string& cell = cells.cellList_[next++];
+        if (!IsColumnRow(row, r) || row.cells.size() <= static_cast<std::size_t>(c))
+            continue;
+        std::vector<std::string> list = CellsOf(row);
+        list[static_cast<std::size_t>(c)] = cell;
+        FormRow(row, list);
+    }
+    return true;
+}
+
+bool TableData::RemoveColumn(const CELLCOORD& coord, bool bStickCursor)
+{
+    const int c = GetRealColNumber(coord);
+    if (c < 0 || c >= GetColumnCount())
+        return false;
+    bool changed = false;
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        if (row.cells.size() <= static_cast<std::size_t>(c) || !IsColumnRow(row, r))
+            continue;
+        std::vector<std::string> list = CellsOf(row);
+        list.erase(list.begin() + c);
+        if (list.empty()) {
+            // The only cell goes: the row keeps its terminator and no cells.
+            std::string& text = row.hasEdit ? row.edited : row.text;
+            text = text.substr(text.size() - row.TerminatorLength());
+            row.cells.clear();
+        } else {
+            FormRow(row, list);
+        }
+        changed = true;
+    }
+    if (changed) {
+        m_colMap.SetVirtualCount(std::max(m_colMap.VirtualCount() - 1, 0));
+        for (std::size_t i = static_cast<std::size_t>(c) + 1; i < m_Columns.size(); ++i)
+            if (m_Columns[i].ulVirtualNum)
+                --m_Columns[i].ulVirtualNum;
+        m_Columns.erase(m_Columns.begin() + c);
+        if (bStickCursor && c >= 1)
+            m_Columns[static_cast<std::size_t>(c - 1)].ucReserved |= kKeepCursor;
+        RenumberColumns();
+    }
+    return true;
+}
+
+bool TableData::ReplaceCell(const CELLCOORD& coord, const std::string& cell, int iSetEditedState)
+{
+    const int c = coord.nCol, r = coord.nRow;
+    if (c < 0 || c >= GetColumnCount() || r < 1 || r > GetRowCount())
+        return false;
+    TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+    if (row.cells.size() <= static_cast<std::size_t>(c))
+        return false;
+    std::vector<std::string> list = CellsOf(row);
+    std::vector<bool> edited(row.cells.size());
+    for (std::size_t i = 0; i < row.cells.size(); ++i)
+        edited[i] = row.cells[i].getEditedState();
+    list[static_cast<std::size_t>(c)] = cell;
+    if (!FormRow(row, list))
+        return false;
+    for (std::size_t i = 0; i < row.cells.size(); ++i)
+        row.cells[i].setEditedState(edited[i]);
+    if (iSetEditedState & 1)
+        row.cells[static_cast<std::size_t>(c)].setEditedState(true);
+    else if (iSetEditedState & 2)
+        row.cells[static_cast<std::size_t>(c)].setEditedState(false);
+    TableColumn& col = m_Columns[static_cast<std::size_t>(c)];
+    if (cell.size() > col.ulMaxLength) {
+        col.ulMaxLength = cell.size();
+        col.ulMaxRowNum = static_cast<std::uint64_t>(r);
+    }
+    return true;
+}
+
+void TableData::SetEditedRow(const stSetGetEditedData& data)
+{
+    if (data.index < 0 || data.index > GetRowCount())
+        return;
+    TableRow& row = m_Rows[static_cast<std::size_t>(data.index)];
+    row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
+    row.edited.clear();
+    row.hasEdit = false;
+    if (data.btEdited == 0) {
+        row.text = data.pStr;
+        return;
+    }
+    row.ucRowDataNew |= kRowEdited;
+    row.edited = data.pStr;
+    row.hasEdit = true;
+}
+
+void TableData::SaveAndValidateChanges()
+{
+    for (int r = HasHeaderRow() ? 0 : 1; r <= GetRowCount(); ++r) {
+        TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        if (!(row.ucRowDataNew & kRowEdited) || !row.hasEdit)
+            continue;
+        row.text = std::move(row.edited);
+        row.edited.clear();
+        row.hasEdit = false;
+        row.ucRowDataNew &= static_cast<std::uint8_t>(~kRowEdited);
+    }
+}
+
+} // namespace korta

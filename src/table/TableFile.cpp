@@ -1,0 +1,470 @@
+// A side's table read from delimited text (encoding, lines with their own terminators, cells at the delimiter)
+// and written back in its own encoding, through a side file copied over the destination.
+#include "table/TableData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "foundation/encoding/EncodingTable.h"
+#include "foundation/encoding/UnicodeConverter.h"
+#include "foundation/encoding/Utf8Codec.h"
+#include "foundation/files/TextFile.h"
+
+namespace korta {
+
+namespace {
+
+// Bytes at the start of the text that decide the delimiter.
+constexpr std::size_t kSniffWindow = 65535;
+const char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+bool IsUtf16(unsigned cp) { return cp == ENC_UTF16LE || cp == ENC_UTF16BE; }
+
+std::string Utf8Of(wchar_t c)
+{
+    std::string out;
+    if (c && !vd::EncodeUtf8Strict(std::wstring(1, c), out))
+        out.clear();
+    return out;
+}
+
+// UTF-16 bytes to UTF-8, the characters U+FEFF and U+FFFE dropped wherever they stand.
+bool Utf16ToUtf8(const std::string& bytes, std::size_t from, bool bigEndian, std::string& out)
+{
+    std::wstring wide;
+    wide.reserve((bytes.size() - from) / 2);
+    for (std::size_t i = from; i + 1 < bytes.size(); i += 2) {
+        const auto lo = static_cast<unsigned char>(bytes[i + (bigEndian ? 1 : 0)]);
+        const auto hi = static_cast<unsigned char>(bytes[i + (bigEndian ? 0 : 1)]);
+        unsigned u = static_cast<unsigned>(hi) << 8 | lo;
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+            const auto lo2 = static_cast<unsigned char>(bytes[i + 2 + (bigEndian ? 1 : 0)]);
+            const auto hi2 = static_cast<unsigned char>(bytes[i + 2 + (bigEndian ? 0 : 1)]);
+            const unsigned u2 = static_cast<unsigned>(hi2) << 8 | lo2;
+            if (u2 >= 0xDC00 && u2 < 0xE000) {
+                u = 0x10000 + ((u - 0xD800) << 10) + (u2 - 0xDC00);
+                i += 2;
+            }
+        }
+        if (u == 0xFEFF || u == 0xFFFE)
+            continue;
+        wide.push_back(static_cast<wchar_t>(u));
+    }
+    return vd::EncodeUtf8Strict(wide, out);
+}
+
+void AppendUtf16(std::string& out, const std::wstring& wide, bool bigEndian)
+{
+    auto unit = [&](unsigned u) {
+        const char a = static_cast<char>(u & 0xFF), b = static_cast<char>(u >> 8);
+        out.push_back(bigEndian ? b : a);
+        out.push_back(bigEndian ? a : b);
+    };
+    for (wchar_t c : wide) {
+        const auto u = static_cast<unsigned>(c);
+        if (u >= 0x10000) {
+            unit(0xD800 + ((u - 0x10000) >> 10));
+            unit(0xDC00 + ((u - 0x10000) & 0x3FF));
+        } else {
+            unit(u);
+        }
+    }
+}
+
+// A code page's bytes to UTF-8; false when a byte sequence cannot be converted.
+bool CodePageToUtf8(const std::string& bytes, unsigned cp, std::string& out)
+{
+    if (bytes.empty()) {
+        out.clear();
+        return true;
+    }
+    std::wstring wide(bytes.size() + 1, L'\0');
+    const int n = korta_util::vdMultiByteToWideChar(cp, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                                                    static_cast<int>(wide.size()));
+    if (n <= 0)
+        return false;
+    wide.resize(static_cast<std::size_t>(n));
+    wide.erase(std::remove_if(wide.begin(), wide.end(), [](wchar_t c) { return c == 0xFEFF || c == 0xFFFE; }),
+               wide.end());
+    return vd::EncodeUtf8Strict(wide, out);
+}
+
+// UTF-8 text to a code page; false when a character has no place in it (it would come back otherwise).
+bool Utf8ToCodePage(const std::string& utf8, unsigned cp, std::string& out)
+{
+    std::wstring wide;
+    if (!vd::DecodeUtf8Strict(utf8, wide))
+        return false;
+    if (wide.empty())
+        return true;
+    std::string bytes(wide.size() * 4 + 4, '\0');
+    const int n = korta_util::vdWideCharToMultiByte(cp, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                                                    static_cast<int>(bytes.size()));
+    if (n <= 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(n));
+    std::wstring back(bytes.size() + 1, L'\0');
+    const int m = korta_util::vdMultiByteToWideChar(cp, 0, bytes.data(), n, back.data(), static_cast<int>(back.size()));
+    back.resize(static_cast<std::size_t>(std::max(m, 0)));
+    if (back != wide)
+        return false;
+    out += bytes;
+    return true;
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF), checked without decoding.
+bool IsUtf8(const std::string& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        } else
+            return false;
+        if (i + len > n || p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (std::size_t k = 2; k < len; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += len;
+    }
+    return true;
+}
+
+// The end of the line that starts at `start`: the first CR or LF, or the end of the text.
+std::size_t LineEnd(const std::string& t, std::size_t start)
+{
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    while (start < n && p[start] != '\r' && p[start] != '\n')
+        ++start;
+    return start;
+}
+
+} // namespace
+
+const char* TableData::LoadErrorText(int code)
+{
+    switch (code) {
+    case kLoadOk: return "";
+    case kLoadNoConverter: return "The file's encoding cannot be converted.";
+    case kLoadNoFile: return "The file cannot be read.";
+    case kLoadOddUtf16: return "The Unicode file is badly formatted: it has an odd number of bytes.";
+    case kLoadNoDelimiter: return "No field separator was given or found.";
+    case kLoadBadSymbol: return "A character of the file cannot be converted to UTF-8.";
+    case kLoadLineTooLong: return "A line of the file is longer than 65,535 bytes.";
+    default: return "The file cannot be loaded.";
+    }
+}
+
+int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& tlp)
+{
+    if (!pFile || tlp.wsOriginalName.empty())
+        return kLoadNoFile;
+    const std::wstring path = tlp.wsRealName.empty() ? pFile->GetFilePathNew(-1) : tlp.wsRealName;
+    // A folder opens as a stream on this system and fails only when read.
+    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path))
+        return kLoadNoFile;
+    std::string bytes;
+    try {
+        std::ifstream in(wxString(path).fn_str(), std::ios::binary);
+        if (!in)
+            return kLoadNoFile;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return kLoadNoFile;
+    } catch (const std::exception&) {
+        return kLoadNoFile;
+    }
+    if (tlp.wsRealName.empty())
+        tlp.wsRealName = path;
+    return LoadTableDataFromBytes(bytes, tlp);
+}
+
+int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParams& tlp)
+{
+    if (tlp.wsOriginalName.empty())
+        return kLoadNoFile;
+    // The encoding: a given one, else a byte-order mark, else UTF-8 when the bytes are UTF-8, else the
+    // Western code page.
+    unsigned cp = tlp.uiCodePage;
+    std::size_t skip = 0;
+    bool bom = false;
+    if (bytes.compare(0, 3, kUtf8Bom) == 0 && (cp == 0 || cp == ENC_UTF8)) {
+        cp = ENC_UTF8;
+        skip = 3;
+        bom = true;
+    } else if (cp == 0 && bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+               static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        cp = ENC_UTF16LE;
+    } else if (cp == 0 && bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+               static_cast<unsigned char>(bytes[1]) == 0xFF) {
+        cp = ENC_UTF16BE;
+    } else if (cp == 0) {
+        cp = IsUtf8(bytes) ? ENC_UTF8 : ENC_WIN_1252;
+    }
+    if (IsUtf16(cp) && bytes.size() % 2 != 0)
+        return kLoadOddUtf16;
+
+    std::string converted;
+    const std::string* text = &bytes;
+    try {
+        if (IsUtf16(cp)) {
+            if (!Utf16ToUtf8(bytes, 0, cp == ENC_UTF16BE, converted))
+                return kLoadBadSymbol;
+            text = &converted;
+        } else if (cp != ENC_UTF8) {
+            if (!CodePageToUtf8(bytes, cp, converted))
+                return kLoadBadSymbol;
+            text = &converted;
+        }
+    } catch (const std::bad_alloc&) {
+        return -2;
+    }
+    tlp.uiCodePage = cp;
+    tlp.iEncodingType = cp == ENC_UTF8 ? kEncUtf8 : cp == ENC_UTF16LE ? kEncUtf16LE
+                                                  : cp == ENC_UTF16BE ? kEncUtf16BE : kEncAnsi;
+
+    // The delimiter: given, TAB for a spreadsheet's text, else the most frequent candidate.
+    std::string delimiter;
+    if (tlp.wcDelimiterSymbol)
+        delimiter = Utf8Of(tlp.wcDelimiterSymbol);
+    else if (tlp.iNonTXTFile & 0x02)
+        delimiter = "\t";
+    else {
+        const std::size_t window = std::min(text->size() - std::min(text->size(), skip), kSniffWindow);
+        const unsigned char guess = korta_util::GetPossibleDelimiter(
+            reinterpret_cast<const unsigned char*>(text->data() + skip), static_cast<int>(window), false);
+        if (guess)
+            delimiter.assign(1, static_cast<char>(guess));
+    }
+    if (delimiter.empty())
+        return kLoadNoDelimiter;
+
+    Clear();
+    m_delimiter = delimiter;
+    m_quote = Utf8Of(tlp.wcQuoteSymbol);
+    m_comment = Utf8Of(tlp.wcCommentSymbol);
+    m_wsTempName = tlp.wsOriginalName;
+    m_wsRealName = tlp.wsRealName;
+    m_iFirstRowMode = tlp.iFirstRowMode;
+    m_ucUTF8StartByte = bom ? 1 : 0;
+    m_uiCodePage = cp;
+    m_iEncodingType = tlp.iEncodingType;
+    int result = kLoadOk;
+    try {
+        if (!HasHeaderRow()) {
+            TableRow slot;
+            slot.ucDiff = 2;
+            slot.ucReserved = kRowZeroSlot;
+            m_Rows.push_back(std::move(slot));
+        }
+        const std::string& t = *text;
+        std::size_t start = skip;
+        long long lineNumber = 0;
+        while (start < t.size()) {
+            std::size_t end = LineEnd(t, start);
+            std::uint8_t terminator = 0;
+            std::size_t next;
+            if (end == t.size()) {
+                end = next = t.size();
+            } else if (t[end] == '\r' && end + 1 < t.size() && t[end + 1] == '\n') {
+                terminator = kRowEndsCR | kRowEndsLF;
+                next = end + 2;
+            } else {
+                terminator = t[end] == '\r' ? kRowEndsCR : kRowEndsLF;
+                next = end + 1;
+            }
+            ++lineNumber;
+            TableRow row;
+            if (!CutLine(row, t.substr(start, next - start), terminator, lineNumber, !m_quote.empty())) {
+                tlp.iLongLine = lineNumber;
+                result = kLoadLineTooLong;
+                break;
+            }
+            if (lineNumber == 1 && HasHeaderRow()) {
+                row.ucDiff = 2;
+                row.ucReserved = kRowZeroSlot;
+            }
+            m_Rows.push_back(std::move(row));
+            start = next;
+        }
+    } catch (const std::bad_alloc&) {
+        result = 88;
+    }
+    m_ucConvertToUTF8 = 0;
+    m_ui64TotalLength = bytes.size();
+    return result;
+}
+
+bool TableData::CutLine(TableRow& row, std::string&& line, std::uint8_t terminator, long long rowNumber,
+                        bool quoteAware)
+{
+    if (line.size() > kMaxRowLength)
+        return false;
+    row.ucRowDataNew = terminator;
+    row.text = std::move(line);
+    const std::string& t = row.text;
+    const std::size_t body = t.size() - row.TerminatorLength();
+    const std::string& d = m_delimiter;
+    bool inQuotes = false, inComment = false;
+    std::size_t cellStart = 0;
+    auto record = [&](std::size_t endWithDelimiter, unsigned delimiterLength) {
+        CellItem item;
+        item.setPos(static_cast<unsigned>(cellStart));
+        item.setDelimiterLength(delimiterLength);
+        row.cells.push_back(item);
+        AddColumnStats(row.cells.size() - 1, endWithDelimiter - cellStart, rowNumber);
+        cellStart = endWithDelimiter;
+    };
+    for (std::size_t i = 0; i < body; ++i) {
+        if (row.cells.size() + 1 >= kMaxCells)
+            break;
+        const char c = t[i];
+        if (quoteAware && !m_quote.empty() && c == m_quote[0]) {
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (!m_comment.empty() && c == m_comment[0]) {
+            inComment = true;
+            continue;
+        }
+        if (inQuotes || inComment || c != d[0] || t.compare(i, d.size(), d) != 0)
+            continue;
+        record(i + d.size(), static_cast<unsigned>(d.size()));
+        i += d.size() - 1;
+    }
+    record(body, 0);
+    return true;
+}
+
+void TableData::AddColumnStats(std::size_t index, std::uint64_t length, long long rowNumber)
+{
+    if (index < m_Columns.size()) {
+        TableColumn& col = m_Columns[index];
+        if (length > col.ulMaxLength) {
+            col.ulMaxLength = length;
+            col.ulMaxRowNum = static_cast<std::uint64_t>(rowNumber);
+        }
+        col.ulTotalColLength += length;
+        return;
+    }
+    TableColumn col;
+    col.ulMaxLength = col.ulTotalColLength = length;
+    col.ulMaxRowNum = static_cast<std::uint64_t>(rowNumber);
+    col.iColRealNum = static_cast<std::int32_t>(index);
+    col.ulVirtualNum = index;
+    m_Columns.push_back(col);
+}
+
+bool TableData::SaveToBytes(std::string& out) const
+{
+    out.clear();
+    const bool utf16 = IsUtf16(m_uiCodePage);
+    const bool bigEndian = m_uiCodePage == ENC_UTF16BE;
+    if (m_uiCodePage == ENC_UTF16LE)
+        out += "\xFF\xFE";
+    else if (bigEndian)
+        out += "\xFE\xFF";
+    else if ((m_uiCodePage == ENC_UTF8 || m_uiCodePage == 0) && m_ucUTF8StartByte)
+        out += kUtf8Bom;
+    std::string line;
+    for (int r = HasHeaderRow() ? 0 : 1; r <= GetRowCount(); ++r) {
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        line.clear();
+        const std::vector<std::string> cells = CellsOf(row);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i)
+                line += m_delimiter;
+            line += cells[i];
+        }
+        if (row.ucRowDataNew & kRowEndsCR)
+            line += '\r';
+        if (row.ucRowDataNew & kRowEndsLF)
+            line += '\n';
+        if (utf16) {
+            std::wstring wide;
+            if (!vd::DecodeUtf8Strict(line, wide))
+                return false;
+            AppendUtf16(out, wide, bigEndian);
+        } else if (m_uiCodePage == ENC_UTF8 || m_uiCodePage == 0) {
+            out += line;
+        } else if (!Utf8ToCodePage(line, m_uiCodePage, out)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TableData::SaveTableDataToFile(const stSaveTableParams& tsp, std::wstring* pError)
+{
+    auto fail = [pError](const wxString& why) {
+        if (pError)
+            *pError = why.ToStdWstring();
+        return false;
+    };
+    const wxString dest(tsp.wsDestinationName);
+    if (dest.empty())
+        return fail("No file to save to.");
+    // Marked read-only by its mode bits, which even a user allowed to write anywhere respects here.
+    std::error_code ec;
+    const auto perms = std::filesystem::status(dest.ToStdString(wxConvFile), ec).permissions();
+    const auto writable = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                          std::filesystem::perms::others_write;
+    if (wxFileName::FileExists(dest) && (!wxFileName::IsFileWritable(dest) || (!ec && (perms & writable) == std::filesystem::perms::none))) {
+        wxString m = "The file %FILENAME% is read only.\nPlease enter another name or check file locking.";
+        m.Replace("%FILENAME%", dest);
+        return fail(m);
+    }
+    SaveAndValidateChanges();
+    if (GetRowCount() == 0)
+        return fail("The table has no rows to save.");
+    std::string bytes;
+    if (!SaveToBytes(bytes))
+        return fail("FromUTF8_Convertor \nCannot convert a symbol !");
+    const wxString side = dest.Left(4095) + ".SBK";
+    {
+        std::ofstream out(side.fn_str(), std::ios::binary | std::ios::trunc);
+        if (!out) {
+            wxFileName::Mkdir(wxFileName(side).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            out.open(side.fn_str(), std::ios::binary | std::ios::trunc);
+        }
+        if (!out)
+            return fail("Cannot save file! It may be locked by another application. Please close file and try again.");
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            wxRemoveFile(side);
+            return fail("FromUTF8_Convertor \nCannot write to destination file !");
+        }
+    }
+    const bool copied = wxCopyFile(side, dest, true);
+    wxRemoveFile(side);
+    if (!copied)
+        return fail("Cannot save file! It may be locked by another application. Please close file and try again.");
+    return true;
+}
+
+} // namespace korta

@@ -1,0 +1,482 @@
+// Table merges of rows, columns, cells and accept all, with the undo records they leave and their undo.
+#include "table/TableMerge.h"
+
+#include <algorithm>
+
+#include "model/UndoRedo.h"
+#include "table/TableWrapper.h"
+
+namespace {
+
+constexpr unsigned char kMergeTypes[] = {VD_MERGE_REPLACE, VD_MERGE_INSERT_BEFORE, VD_MERGE_INSERT_AFTER};
+
+bool IsRowOperation(unsigned char op)
+{
+    return op == kTableUndoAcceptAll || op == kTableUndoRowBlock || op == kTableUndoRowLines;
+}
+
+bool IsColumnOperation(unsigned char op) { return op == kTableUndoColumnBlock || op == kTableUndoColumnLines; }
+
+// The lines of a column or cell undo block, each without its "\n".
+std::vector<std::string> NewlineParts(const std::string& block)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start < block.size()) {
+        std::size_t end = block.find('\n', start);
+        if (end == std::string::npos)
+            end = block.size();
+        parts.push_back(block.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+CTableMerge::CTableMerge(CTableWrapper& wrapper, CUndoRedo& undo) : m_wrapper(wrapper), m_undo(undo) {}
+
+void CTableMerge::AddMergeRows(unsigned char btMergeType, int b, int e, int f, int t, int iActiveLineLeft,
+                               int iActiveLineRight)
+{
+    merge_item item;
+    item.btMergeType = btMergeType;
+    item.begin = b;
+    item.end = e;
+    item.from = f;
+    item.to = t;
+    item.iActiveLineLeft = iActiveLineLeft;
+    item.iActiveLineRight = iActiveLineRight;
+    m_rows.push_back(item);
+}
+
+void CTableMerge::AddMergeColumns(unsigned char btMergeType, int b, int e, int f, int t, int iActiveLineLeft,
+                                  int iActiveLineRight)
+{
+    AddMergeRows(btMergeType, b, e, f, t, iActiveLineLeft, iActiveLineRight);
+    m_columns.push_back(m_rows.back());
+    m_rows.pop_back();
+}
+
+void CTableMerge::AddMergeCells(const CELLCOORD& ccCellSrc, const CELLCOORD& ccCellDst, bool bFromEdit,
+                                const std::string& sFromEdit)
+{
+    merge_item item;
+    item.ccCellSrc = ccCellSrc;
+    item.ccCellDst = ccCellDst;
+    item.bFromEdit = bFromEdit ? 1 : 0;
+    item.sFromEdit = sFromEdit;
+    m_cells.push_back(item);
+}
+
+void CTableMerge::sortRows()
+{
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const merge_item& a, const merge_item& b) { return a.begin < b.begin; });
+}
+
+void CTableMerge::sortColumns()
+{
+    std::stable_sort(m_columns.begin(), m_columns.end(),
+                     [](const merge_item& a, const merge_item& b) { return a.begin < b.begin; });
+}
+
+bool CTableMerge::ConvertToRealRow(int merge_mode) { return Convert(m_rows, true, merge_mode); }
+
+bool CTableMerge::ConvertToRealColumn(int merge_mode) { return Convert(m_columns, false, merge_mode); }
+
+// Rows keep their real numbers; columns are numbered from 1 here (real column + 1), so that 0 means none on
+// both kinds and the exclusive bounds work alike.
+bool CTableMerge::Convert(std::vector<merge_item>& items, bool bRows, int merge_mode)
+{
+    const int first = bRows ? 1 : 0;
+    const int last = (bRows ? m_wrapper.GetVirtualRowCount() : m_wrapper.GetVirtualColumnCount()) - (bRows ? 0 : 1);
+    auto kind = [&](int side, int v) { return bRows ? m_wrapper.GetDiff(side, v) : m_wrapper.GetColumnDiff(side, v); };
+    auto real = [&](int side, int v) {
+        const int r = bRows ? m_wrapper.GetRealRowNum(side, v) : m_wrapper.GetRealColumnNum(side, v) + 1;
+        return std::max(r, 0);
+    };
+    auto count = [&](int side) {
+        return bRows ? static_cast<int>(m_wrapper.GetRealRowCount(side)) : m_wrapper.GetRealColumnCount(side);
+    };
+    for (merge_item& it : items) {
+        if (it.btMergeType == VD_MERGE_DELETE) {
+            it.from = real(0, it.from);
+            it.to = real(0, it.to);
+            it.begin = real(1, it.begin);
+            it.end = real(1, it.end);
+        } else {
+            int* ranges[2][2] = {{&it.from, &it.to}, {&it.begin, &it.end}};
+            for (int side = 0; side < 2; ++side) {
+                int& a = *ranges[side][0];
+                int& b = *ranges[side][1];
+                while (a < last && kind(side, a) >= 2)
+                    ++a;
+                a = real(side, a);
+                while (b > first && kind(side, b) >= 2)
+                    --b;
+                b = real(side, b);
+                // No real item at the start: the block's place on this side is after its last real item.
+                if (a == 0)
+                    a = count(side) + 1;
+            }
+        }
+        // The destination's range becomes exclusive bounds.
+        int& srcFirst = m_bLeftToRight12 ? it.from : it.begin;
+        int& srcLast = m_bLeftToRight12 ? it.to : it.end;
+        int& dstLow = m_bLeftToRight12 ? it.begin : it.from;
+        int& dstHigh = m_bLeftToRight12 ? it.end : it.to;
+        const int F = dstLow, Lr = dstHigh;
+        if (srcFirst > srcLast)
+            srcFirst = 0;
+        dstLow = F - 1;
+        dstHigh = Lr + 1;
+        if (it.btMergeType == VD_MERGE_INSERT_AFTER)
+            dstLow = Lr;
+        else if (it.btMergeType == VD_MERGE_INSERT_BEFORE)
+            dstHigh = F;
+        else if (it.btMergeType == VD_MERGE_DELETE) {
+            srcFirst = 0;
+            srcLast = 1;
+            dstHigh = F + 1;
+            continue;
+        }
+        if (dstLow > dstHigh)
+            dstLow = 0;
+        if (srcFirst > srcLast)
+            srcLast = 0;
+        (void)merge_mode;
+    }
+    return true;
+}
+
+CTableMerge::Bounds CTableMerge::BoundsOf(const merge_item& item) const
+{
+    Bounds b;
+    b.first = m_bLeftToRight12 ? item.from : item.begin;
+    b.last = m_bLeftToRight12 ? item.to : item.end;
+    b.lower = m_bLeftToRight12 ? item.begin : item.from;
+    b.upper = m_bLeftToRight12 ? item.end : item.to;
+    return b;
+}
+
+int CTableMerge::WriteRows(const Bounds& b, std::vector<std::string>& removed, const std::vector<std::string>* texts)
+{
+    korta::TableData* src = m_wrapper.GetTableData(Source());
+    korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    for (int n = b.upper - b.lower - 1; n > 0; --n) {
+        const korta::TableRow* row = dst->GetRow(b.lower + 1);
+        if (!row || b.lower + 1 > dst->GetRowCount())
+            break;
+        removed.push_back(row->Current());
+        if (!dst->RemoveRow(CELLCOORD{0, b.lower + 1, true}, false))
+            break;
+    }
+    std::vector<std::string> lines;
+    if (texts)
+        lines = *texts;
+    else if (b.first > 0)
+        for (int r = b.first; r <= b.last; ++r)
+            if (const korta::TableRow* row = src->GetRow(r))
+                lines.push_back(row->Current());
+    // A row whose cells line up with the destination's columns keeps its bytes; one from a table with other
+    // columns or another separator is cut and padded to them.
+    bool aligned = src->Delimiter() == dst->Delimiter();
+    for (int c = 0; m_wrapper.IsInited() && c < dst->GetColumnCount() && aligned; ++c)
+        aligned = (dst->GetColumn(c)->ucReserved & korta::kHasCounterpart) != 0;
+    int at = std::max(b.lower, 0) + 1;
+    int inserted = 0;
+    for (const std::string& line : lines) {
+        const bool ok = aligned || texts ? dst->InsertRowText(at, line)
+                                         : dst->InsertRowToTable(at, true, line, src->Delimiter());
+        if (!ok)
+            break;
+        ++at;
+        ++inserted;
+    }
+    return inserted;
+}
+
+int CTableMerge::WriteColumns(const Bounds& b, std::vector<std::string>& removed,
+                              const std::vector<std::string>* texts)
+{
+    korta::TableData* src = m_wrapper.GetTableData(Source());
+    korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    const int firstRow = dst->HasHeaderRow() ? 0 : 1;
+    for (int n = b.upper - b.lower - 1; n > 0; --n) {
+        const int c = b.lower; // the column after the lower bound, from 0
+        if (c < 0 || c >= dst->GetColumnCount())
+            break;
+        std::string line;
+        for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
+            std::string cell;
+            if (dst->GetCellTextA(r, c, cell))
+                line += cell + dst->Delimiter();
+        }
+        if (!line.empty())
+            removed.push_back(line + "\n");
+        if (!dst->RemoveColumn(CELLCOORD{c, 0, true}, false))
+            break;
+    }
+    int at = std::max(b.lower, 0);
+    int inserted = 0;
+    auto insert = [&](const korta::RowColDataA& cells) {
+        const bool ok = at >= dst->GetColumnCount() ? dst->AppendColumn(cells)
+                                                    : dst->InsertColumn(CELLCOORD{at, 0, true}, cells);
+        if (ok) {
+            ++at;
+            ++inserted;
+        }
+        return ok;
+    };
+    if (texts) {
+        for (const std::string& text : *texts)
+            if (!dst->InsertColumnToTableAsString(at, true, text, dst->Delimiter()))
+                break;
+            else {
+                ++at;
+                ++inserted;
+            }
+        return inserted;
+    }
+    if (b.first <= 0)
+        return 0;
+    for (int column = b.first; column <= b.last; ++column) {
+        // The source's cells go to the destination rows they stand opposite in the compared view.
+        korta::RowColDataA cells;
+        cells.bRow_ = false;
+        for (int r = firstRow; r <= dst->GetRowCount(); ++r) {
+            int sr = r == 0 ? (src->HasHeaderRow() ? 0 : -1)
+                            : src->RowMap().RealOf(static_cast<int>(dst->GetRow(r)->ulVirtualRowNum));
+            if (!m_wrapper.IsInited() && r > 0)
+                sr = r;
+            std::string cell;
+            if (sr >= 0)
+                src->GetCellTextA(sr, column - 1, cell);
+            cells.cellList_.push_back(cell);
+        }
+        if (!insert(cells))
+            break;
+    }
+    return inserted;
+}
+
+bool CTableMerge::Record(unsigned char operation, const Bounds& b, int inserted, const merge_item& item,
+                         std::vector<std::string>& removed, unsigned blockId)
+{
+    stUndoRedoData record;
+    record.st_btOperation = operation;
+    record.st_btFrame = static_cast<unsigned char>(Destination());
+    record.uiBlockID = blockId;
+    record.st_nActiveLineLeft = item.iActiveLineLeft;
+    record.st_nActiveLineRight = item.iActiveLineRight;
+    record.st_iRestoreFrom = std::max(b.lower, 0);
+    record.st_iRestoreTo = std::max(b.lower, 0) + inserted;
+    record.st_i64InsertFrom = std::max(b.lower, 0);
+    record.st_i64InsertTo = b.upper > 0 ? b.upper - 1 : 0;
+    const bool ok = m_undo.AddElement(record, removed, static_cast<int>(blockId), true);
+    removed.clear();
+    return ok;
+}
+
+bool CTableMerge::MergeBlocks(std::vector<merge_item>& items, bool bRows, unsigned char btMergeType)
+{
+    if (items.empty())
+        return true;
+    const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
+    std::vector<std::string> removed;
+    int previousUpper = -1;
+    bool ok = true;
+    for (const merge_item& item : items) {
+        const Bounds b = BoundsOf(item);
+        // Items overlapping one merged already were merged with it.
+        if (b.lower < previousUpper - 1 && btMergeType != VD_MERGE_DELETE)
+            continue;
+        const int inserted = bRows ? WriteRows(b, removed, nullptr) : WriteColumns(b, removed, nullptr);
+        ok = Record(bRows ? kTableUndoRowBlock : kTableUndoColumnBlock, b, inserted, item, removed, blockId) && ok;
+        previousUpper = b.upper;
+    }
+    return ok;
+}
+
+bool CTableMerge::MergeRows(unsigned char btMergeType) { return MergeBlocks(m_rows, true, btMergeType); }
+
+bool CTableMerge::MergeColumns(unsigned char btMergeType) { return MergeBlocks(m_columns, false, btMergeType); }
+
+bool CTableMerge::MergeLines(std::vector<merge_item>& items, bool bRows, bool bFromEdit,
+                             const std::vector<std::string>& texts)
+{
+    if (items.empty())
+        return true;
+    const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
+    std::vector<std::string> removed;
+    bool ok = true;
+    for (const merge_item& item : items) {
+        if (std::find(std::begin(kMergeTypes), std::end(kMergeTypes), item.btMergeType) == std::end(kMergeTypes))
+            return false;
+        // Real numbers here: the destination's rows from..to, the source's begin..end.
+        Bounds b;
+        b.first = item.begin;
+        b.last = item.end;
+        switch (item.btMergeType) {
+        case VD_MERGE_INSERT_BEFORE:
+            b.lower = item.from - 1;
+            b.upper = item.from;
+            break;
+        case VD_MERGE_INSERT_AFTER:
+            b.lower = item.to;
+            b.upper = item.to + 1;
+            break;
+        default:
+            b.lower = item.from - 1;
+            b.upper = item.to + 1;
+            break;
+        }
+        if (!bRows) {
+            // Line-mode column items name real columns from 0 (a negative begin: no source); here they count
+            // from 1.
+            b.first = item.begin >= 0 ? item.begin + 1 : 0;
+            b.last = item.end + 1;
+            b.lower += 1;
+            b.upper += 1;
+        }
+        const int inserted = bRows ? WriteRows(b, removed, bFromEdit ? &texts : nullptr)
+                                   : WriteColumns(b, removed, bFromEdit ? &texts : nullptr);
+        ok = Record(bRows ? kTableUndoRowLines : kTableUndoColumnLines, b, inserted, item, removed, blockId) && ok;
+        if (bFromEdit)
+            break;
+    }
+    return ok;
+}
+
+bool CTableMerge::MergeRows_LineMode(bool bFromEdit, const std::vector<std::string>& lstFromEdit)
+{
+    return MergeLines(m_rows, true, bFromEdit, lstFromEdit);
+}
+
+bool CTableMerge::MergeColumns_LineMode(bool bFromEdit, const std::vector<std::string>& lstFromEdit)
+{
+    return MergeLines(m_columns, false, bFromEdit, lstFromEdit);
+}
+
+bool CTableMerge::MergeCells()
+{
+    if (m_cells.empty())
+        return true;
+    korta::TableData* src = m_wrapper.GetTableData(Source());
+    korta::TableData* dst = m_wrapper.GetTableData(Destination());
+    const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
+    bool ok = true;
+    for (const merge_item& item : m_cells) {
+        const int sr = src->GetRealRowNumber(item.ccCellSrc), sc = src->GetRealColNumber(item.ccCellSrc);
+        const int dr = dst->GetRealRowNumber(item.ccCellDst), dc = dst->GetRealColNumber(item.ccCellDst);
+        std::string old, text = item.sFromEdit;
+        if (dr < 1 || dc < 0 || !dst->GetCellTextA(dr, dc, old))
+            continue;
+        if (!item.bFromEdit && (sr < 1 || sc < 0 || !src->GetCellTextA(sr, sc, text)))
+            continue;
+        if (!dst->ReplaceCell(CELLCOORD{dc, dr, true}, text, 1))
+            continue;
+        // The old text always goes to the record, an empty one too: undo must be able to empty the cell again.
+        stUndoRedoData record;
+        record.st_btOperation = kTableUndoCell;
+        record.st_btFrame = static_cast<unsigned char>(Destination());
+        record.uiBlockID = blockId;
+        record.ccRestoreTo = CELLCOORD{dc, dr, true};
+        ok = m_undo.AddElement(record, {old + "\n"}, static_cast<int>(blockId), true) && ok;
+    }
+    return ok;
+}
+
+bool CTableMerge::MergeAcceptAll(unsigned char btSrcFile, unsigned char btDstFile)
+{
+    if (btSrcFile > 1 || btDstFile > 1 || btSrcFile == btDstFile)
+        return false;
+    m_bLeftToRight12 = btSrcFile == 0;
+    korta::TableData* src = m_wrapper.GetTableData(btSrcFile);
+    korta::TableData* dst = m_wrapper.GetTableData(btDstFile);
+    const unsigned blockId = m_undo.GetMergeUndoNextBlockID();
+    SideSettings& kept = m_acceptAllSettings[blockId];
+    dst->GetDelimiterData(kept.delimiter, 0, nullptr);
+    kept.startByte = dst->GetUTF8StartByte();
+    stDelimComment symbol;
+    for (int kind = 0; kind < 3; ++kind)
+        if (src->GetDelimiterData(symbol, kind, nullptr))
+            dst->SetDelimiterData(symbol, kind);
+    dst->SetUTF8StartByte(src->GetUTF8StartByte());
+    const int had = dst->GetRowCount();
+    Bounds b;
+    b.first = src->GetRowCount() > 0 ? 1 : 0;
+    b.last = src->GetRowCount();
+    b.lower = 0;
+    b.upper = had + 1;
+    std::vector<std::string> removed;
+    std::vector<std::string> lines;
+    for (int r = 1; r <= src->GetRowCount(); ++r)
+        lines.push_back(src->GetRow(r)->Current());
+    const int inserted = WriteRows(b, removed, &lines);
+    merge_item item;
+    item.iActiveLineLeft = item.iActiveLineRight = 1;
+    return Record(kTableUndoAcceptAll, b, inserted, item, removed, blockId);
+}
+
+bool CTableMerge::MakeUndoRedo(int& iActiveLineLeft, int& iActiveLineRight, unsigned char& btFrame,
+                               unsigned char& btOperation)
+{
+    stUndoRedoData record;
+    if (!m_undo.ExtractLastElement(record))
+        return false;
+    iActiveLineLeft = record.st_nActiveLineLeft;
+    iActiveLineRight = record.st_nActiveLineRight;
+    btFrame = record.st_btFrame;
+    btOperation = record.st_btOperation;
+    korta::TableData* t = m_wrapper.GetTableData(record.st_btFrame);
+    if (!t || record.st_i64InsertFrom < 0 || record.st_i64InsertTo < record.st_i64InsertFrom)
+        return t != nullptr;
+    std::string block(static_cast<std::size_t>(record.st_i64InsertTo - record.st_i64InsertFrom), '\0');
+    if (!block.empty() &&
+        !m_undo.ReadFromUndoFile(static_cast<long>(record.st_i64InsertFrom), static_cast<unsigned long>(block.size()),
+                                 reinterpret_cast<unsigned char*>(block.data())))
+        return false;
+    const int p = record.st_iRestoreFrom + 1;
+    if (record.st_btOperation == kTableUndoAcceptAll) {
+        const auto kept = m_acceptAllSettings.find(record.uiBlockID);
+        if (kept != m_acceptAllSettings.end()) {
+            t->SetDelimiterData(kept->second.delimiter, 0);
+            t->SetUTF8StartByte(kept->second.startByte);
+            m_acceptAllSettings.erase(kept);
+        }
+    }
+    if (IsRowOperation(record.st_btOperation)) {
+        for (int n = record.st_iRestoreTo - record.st_iRestoreFrom; n > 0; --n)
+            if (!t->RemoveRow(CELLCOORD{0, p, true}, false))
+                break;
+        int at = p;
+        for (const std::string& line : korta::TableData::SplitLines(block))
+            if (t->InsertRowText(at, line))
+                ++at;
+        return true;
+    }
+    if (IsColumnOperation(record.st_btOperation)) {
+        // Column numbers of the record count from 1.
+        for (int n = record.st_iRestoreTo - record.st_iRestoreFrom; n > 0; --n)
+            if (!t->RemoveColumn(CELLCOORD{p - 1, 0, true}, false))
+                break;
+        int at = p - 1;
+        for (const std::string& line : NewlineParts(block))
+            if (t->InsertColumnToTableAsString(at, true, line, t->Delimiter()))
+                ++at;
+        return true;
+    }
+    if (record.st_btOperation == kTableUndoCell) {
+        const std::vector<std::string> parts = NewlineParts(block);
+        t->ReplaceCell(record.ccRestoreTo, parts.empty() ? std::string() : parts.front(), 2);
+    }
+    return true;
+}
+
+bool CTableMerge::is_thereRow(int line_num, bool be) const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [&](const merge_item& it) {
+        return be ? it.begin <= line_num && line_num <= it.end : it.from <= line_num && line_num <= it.to;
+    });
+}

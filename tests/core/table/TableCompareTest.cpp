@@ -1,0 +1,195 @@
+// Two tables compared by rows and columns: the pairing of the aligned view, the changed cells, and the table
+// ignore options reaching the compare.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/Result.h"
+#include "table/TableWrapper.h"
+
+namespace {
+
+void LoadSide(CTableWrapper& w, int side, const std::string& bytes, int firstRowMode = 0)
+{
+    korta::stLoadTableParams p;
+    p.wsOriginalName = side ? L"right.csv" : L"left.csv";
+    p.wcDelimiterSymbol = L',';
+    p.iFirstRowMode = firstRowMode;
+    ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(bytes, p), korta::kLoadOk);
+}
+
+// The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,
+// "+3" only on the right.
+std::string Layout(const CTableWrapper& w, bool rows)
+{
+    std::string out;
+    const int first = rows ? 1 : 0;
+    const int last = rows ? w.GetVirtualRowCount() : w.GetVirtualColumnCount() - 1;
+    for (int v = first; v <= last; ++v) {
+        const int k0 = rows ? w.GetDiff(0, v) : w.GetColumnDiff(0, v);
+        const int k1 = rows ? w.GetDiff(1, v) : w.GetColumnDiff(1, v);
+        const int r0 = rows ? w.GetRealRowNum(0, v) : w.GetRealColumnNum(0, v);
+        const int r1 = rows ? w.GetRealRowNum(1, v) : w.GetRealColumnNum(1, v);
+        const bool real0 = rows ? r0 > 0 : r0 >= 0;
+        const bool real1 = rows ? r1 > 0 : r1 >= 0;
+        if (!out.empty())
+            out += " ";
+        if (real0 && real1)
+            out += std::to_string(r0) + (k0 == kVirtDiff || k1 == kVirtDiff ? "~" : "=") + std::to_string(r1);
+        else if (real0)
+            out += std::to_string(r0) + "-";
+        else if (real1)
+            out += "+" + std::to_string(r1);
+        else
+            out += "?";
+    }
+    return out;
+}
+
+std::string ChangedCells(const CTableWrapper& w)
+{
+    std::string out;
+    for (const stTableCellDiff& c : w.GetChangedCells())
+        out += (out.empty() ? "" : " ") + std::to_string(c.row0) + "." + std::to_string(c.column) + "/" +
+               std::to_string(c.row1) + "." + std::to_string(c.column1);
+    return out;
+}
+
+struct Compared {
+    bool ok = false;
+    std::string rows, columns, cells;
+};
+
+Compared Compare(CTableWrapper& w)
+{
+    Compared c;
+    CResult rows(nullptr), columns(nullptr);
+    int error = 0;
+    c.ok = w.Compare(0, 1, &rows, &columns, &error, false) != 0;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(w.Init(&rows, &columns), 1);
+    bool abort = false;
+    w.InitHL(0, &rows, &columns, abort);
+    c.rows = Layout(w, true);
+    c.columns = Layout(w, false);
+    c.cells = ChangedCells(w);
+    return c;
+}
+
+TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        int firstRowMode;
+        std::string rows, columns, cells;
+    };
+    const Case cases[] = {
+        {"equal tables", "id,v\n1,a\n", "id,v\n1,a\n", 0, "1=1 2=2", "0=0 1=1", ""},
+        {"one changed cell", "id,v\n1,x\n2,y\n", "id,v\n1,x\n2,z\n", 0, "1=1 2=2 3~3", "0=0 1~1", "3.2/3.2"},
+        {"two changed cells of one row", "a,b,c\n1,2,3\n", "a,b,c\n1,7,8\n", 0, "1=1 2~2", "0=0 1~1 2~2",
+         "2.2/2.2 2.3/2.3"},
+        {"inserted row", "k\n1\n3\n", "k\n1\n2\n3\n", 0, "1=1 2=2 +3 3=4", "0~0", ""},
+        {"deleted row", "k\n1\n2\n3\n", "k\n1\n3\n", 0, "1=1 2=2 3- 4=3", "0~0", ""},
+        {"moved row: one deleted, one inserted", "k\nr1\nr2\nr3\n", "k\nr2\nr3\nr1\n", 0, "1=1 2- 3=2 4=3 +4",
+         "0~0", ""},
+        // Rows are paired again on the columns both sides have: they differ only where a shared cell does.
+        {"inserted column", "a,b\n1,2\n", "a,x,b\n1,9,2\n", 0, "1=1 2=2", "0=0 +1 1=2", ""},
+        {"deleted column", "a,x,b\n1,9,2\n", "a,b\n1,2\n", 0, "1=1 2=2", "0=0 1- 2=1", ""},
+        {"moved column", "a,b,c\n1,2,3\n", "b,c,a\n2,3,1\n", 0, "1=1 2=2", "0- 1=0 2=1 +2", ""},
+        {"inserted column and a changed cell", "a,b\n1,2\n3,4\n", "a,x,b\n1,9,2\n3,9,5\n", 0, "1=1 2=2 3~3",
+         "0=0 +1 1~2", "3.2/3.3"},
+        {"inserted column and an inserted row", "a,b\n1,2\n3,4\n", "a,x,b\n1,9,2\n5,9,6\n3,9,4\n", 0,
+         "1=1 2=2 +3 3=4", "0~0 +1 1~2", ""},
+        {"duplicated row", "k\nx\nx\ny\n", "k\nx\ny\n", 0, "1=1 2=2 3- 4=3", "0~0", ""},
+        {"empty left table", "", "a,b\n", 0, "+1", "+0 +1", ""},
+        {"empty right table", "a\n", "", 0, "1-", "0-", ""},
+        {"one column", "a\nb\nc\n", "a\nc\n", 0, "1=1 2- 3=2", "0~0", ""},
+        {"header only against header and a row", "id,v\n", "id,v\n1,2\n", 1, "+1", "0~0 1~1", ""},
+        {"header rows that differ", "id,v\n1,2\n", "id,w\n1,2\n", 1, "1=1", "0=0 1~1", ""},
+    };
+    for (const Case& c : cases) {
+        CTableWrapper w;
+        LoadSide(w, 0, c.left, c.firstRowMode);
+        LoadSide(w, 1, c.right, c.firstRowMode);
+        const Compared got = Compare(w);
+        EXPECT_TRUE(got.ok) << c.name;
+        EXPECT_EQ(got.rows, c.rows) << c.name;
+        EXPECT_EQ(got.columns, c.columns) << c.name;
+        EXPECT_EQ(got.cells, c.cells) << c.name;
+    }
+}
+
+TEST(TableCompare, IgnoreOptionsReachTheCompare)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        stTableIgnoreOptions options;
+        std::string rows, cells;
+    };
+    auto with = [](const char* columns, const char* rows, const char* cells, bool ignoreCase) {
+        stTableIgnoreOptions o;
+        o.m_sIgnoreColumns = columns;
+        o.m_sIgnoreRows = rows;
+        o.m_sIgnoreCellsContaining = cells;
+        o.m_bIgnoreCase = ignoreCase;
+        return o;
+    };
+    const Case cases[] = {
+        {"case counts", "k,v\n1,Abc\n", "k,v\n1,aBC\n", with("", "", "", false), "1=1 2~2", "2.2/2.2"},
+        {"case ignored", "k,v\n1,Abc\n", "k,v\n1,aBC\n", with("", "", "", true), "1=1 2=2", ""},
+        {"case ignored beyond ASCII", "k\n\xC3\x84\n", "k\n\xC3\xA4\n", with("", "", "", true), "1=1 2=2", ""},
+        {"an ignored column", "k,v\n1,a\n", "k,v\n1,b\n", with("B", "", "", false), "1=1 2=2", ""},
+        {"cells containing a text", "k,v\n1,x-old\n", "k,v\n1,x-new\n", with("", "", "x-", false), "1=1 2=2", ""},
+        {"cells containing a text, case ignored", "k,v\n1,X-old\n", "k,v\n1,x-new\n", with("", "", "x-", true),
+         "1=1 2=2", ""},
+        {"only one cell holds the text: it counts as empty", "k,v\n1,x\n", "k,v\n1,y\n",
+         with("", "", "x", false), "1=1 2~2", "2.2/2.2"},
+    };
+    for (const Case& c : cases) {
+        CTableWrapper w;
+        LoadSide(w, 0, c.left);
+        LoadSide(w, 1, c.right);
+        w.SetIgnoreOptions(&c.options);
+        const Compared got = Compare(w);
+        EXPECT_EQ(got.rows, c.rows) << c.name;
+        EXPECT_EQ(got.cells, c.cells) << c.name;
+    }
+
+    // An ignored row takes no part in the pairing: the rows around it pair up all the same.
+    CTableWrapper w;
+    LoadSide(w, 0, "k\n1\nold\n3\n");
+    LoadSide(w, 1, "k\n1\nnew\n3\n");
+    const stTableIgnoreOptions rows = with("", "3", "", false);
+    w.SetIgnoreOptions(&rows);
+    const Compared got = Compare(w);
+    EXPECT_EQ(got.rows.substr(0, 7), "1=1 2=2");
+    EXPECT_EQ(got.rows.substr(got.rows.size() - 3), "4=4");
+    EXPECT_EQ(w.CountDifferences().rowsChanged, 0) << got.rows;
+}
+
+TEST(TableCompare, CountsAndFailures)
+{
+    CTableWrapper w;
+    LoadSide(w, 0, "a,b,c\n1,2,3\n4,5,6\n");
+    LoadSide(w, 1, "a,c\n1,3\n4,9\n7,8\n");
+    const Compared got = Compare(w);
+    ASSERT_TRUE(got.ok);
+    const stTableDiffCounts n = w.CountDifferences();
+    EXPECT_EQ(n.rowsInserted, 1) << got.rows;
+    EXPECT_EQ(n.rowsDeleted, 0) << got.rows;
+    EXPECT_EQ(n.columnsDeleted, 1) << got.columns;
+    EXPECT_EQ(n.columnsInserted, 0) << got.columns;
+    EXPECT_EQ(n.cells, 1u) << got.cells;
+
+    CTableWrapper unloaded;
+    CResult rows(nullptr), columns(nullptr);
+    int error = 0;
+    EXPECT_EQ(unloaded.Compare(0, 1, &rows, &columns, &error, false), 0);
+    EXPECT_EQ(error, CTableWrapper::kErrorNotLoaded);
+    EXPECT_EQ(w.Compare(0, 2, &rows, &columns, &error, false), 0) << "a bad side";
+    EXPECT_EQ(w.GetDiff(2, 1), 2);
+}
+
+} // namespace

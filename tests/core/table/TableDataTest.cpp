@@ -1,0 +1,290 @@
+// One side's table: delimited text loaded into rows and cells (encodings, terminators, quotes, comments, limits),
+// written back byte for byte, and its row, column and cell edits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/encoding/EncodingTable.h"
+#include "table/TableData.h"
+
+namespace {
+
+using korta::RowColDataA;
+using korta::TableData;
+
+struct Loaded {
+    TableData table;
+    int result = 0;
+    korta::stLoadTableParams params;
+};
+
+Loaded Load(const std::string& bytes, wchar_t delimiter = 0, int firstRowMode = 0, wchar_t quote = 0,
+            wchar_t comment = 0, unsigned codePage = 0)
+{
+    Loaded l;
+    l.params.wsOriginalName = L"side.csv";
+    l.params.wcDelimiterSymbol = delimiter;
+    l.params.iFirstRowMode = firstRowMode;
+    l.params.wcQuoteSymbol = quote;
+    l.params.wcCommentSymbol = comment;
+    l.params.uiCodePage = codePage;
+    l.result = l.table.LoadTableDataFromBytes(bytes, l.params);
+    return l;
+}
+
+// Every line's cells, "|" between cells and "/" between rows, the header row first when there is one.
+std::string Cells(const TableData& t)
+{
+    std::string out;
+    for (int r = t.HasHeaderRow() ? 0 : 1; r <= t.GetRowCount(); ++r) {
+        if (!out.empty())
+            out += "/";
+        const korta::TableRow* row = t.GetRow(r);
+        for (int c = 0; c < row->CellsCount(); ++c) {
+            std::string cell;
+            EXPECT_TRUE(t.GetCellTextA(r, c, cell));
+            out += (c ? "|" : "") + cell;
+        }
+    }
+    return out;
+}
+
+std::string Saved(const TableData& t)
+{
+    std::string out;
+    EXPECT_TRUE(t.SaveToBytes(out));
+    return out;
+}
+
+TEST(TableLoad, DelimitedTextLoadsIntoCellsAndSavesBackByteForByte)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        wchar_t delimiter, quote, comment;
+        std::string cells;
+        int columns;
+    };
+    const std::string longCell(70000, 'x');
+    const Case cases[] = {
+        {"trailing delimiter and CR LF", "a,b,\r\n", 0, 0, 0, "a|b|", 3},
+        {"empty line is one empty cell", "a\n\nb\n", L',', 0, 0, "a//b", 1},
+        {"a file that is just CR LF", "\r\n", L',', 0, 0, "", 1},
+        {"no final terminator", "a;b\nc;d", 0, 0, 0, "a|b/c|d", 2},
+        {"each row keeps its own terminator", "x\ry\r\nz\n", L',', 0, 0, "x/y/z", 1},
+        {"semicolons win over commas of equal count", "a;b,c;d,e;f,g\n", 0, 0, 0, "a|b,c|d,e|f,g", 4},
+        {"tabs", "a\tb\n1\t2\n", 0, 0, 0, "a|b/1|2", 2},
+        {"ragged rows: the widest line counts", "a,b,c\n1\n1,2\n", 0, 0, 0, "a|b|c/1/1|2", 3},
+        {"quoting off: a separator inside quotes cuts", "\"a,b\",c\n", L',', 0, 0, "\"a|b\"|c", 3},
+        {"quoted separator stays in the cell", "\"a,b\",c\n", L',', L'"', 0, "\"a,b\"|c", 2},
+        {"doubled quotes switch twice", "\"a\"\"b,c\",d\n", L',', L'"', 0, "\"a\"\"b,c\"|d", 2},
+        {"a line break inside quotes ends the row", "\"a\nb\",c\n", L',', L'"', 0, "\"a/b\",c", 1},
+        {"comment keeps the rest of the line in its cell", "a,b#c,d\n", L',', 0, L'#', "a|b#c,d", 2},
+        {"byte order mark dropped and kept", "\xEF\xBB\xBFid,v\n1,2\n", 0, 0, 0, "id|v/1|2", 2},
+        {"UTF-8 cells", "n\xC3\xA4me,\xE2\x82\xAC\n", 0, 0, 0, "n\xC3\xA4me|\xE2\x82\xAC", 2},
+        {"a cell of 60,000 bytes", std::string(60000, 'y') + ",z\n", 0, 0, 0, std::string(60000, 'y') + "|z", 2},
+    };
+    for (const Case& c : cases) {
+        Loaded l = Load(c.bytes, c.delimiter, 0, c.quote, c.comment);
+        ASSERT_EQ(l.result, korta::kLoadOk) << c.name;
+        EXPECT_EQ(Cells(l.table), c.cells) << c.name;
+        EXPECT_EQ(l.table.GetColumnCount(), c.columns) << c.name;
+        EXPECT_EQ(Saved(l.table), c.bytes) << c.name << ": the round trip changed the bytes";
+    }
+}
+
+TEST(TableLoad, OtherEncodingsLoadAsUtf8AndSaveInTheirOwn)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        unsigned codePage; // 0: found from the bytes
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"UTF-16LE with its mark", std::string("\xFF\xFE" "a\0,\0\xE4\0\n\0", 10), 0, ENC_UTF16LE},
+        {"UTF-16BE with its mark", std::string("\xFE\xFF\0a\0,\0\xE4\0\n", 10), 0, ENC_UTF16BE},
+        {"CP1252 found from bytes that are not UTF-8", "a,\xE4\x80\n", 0, ENC_WIN_1252},
+        {"CP1252 given", "a,\xE4\n", ENC_WIN_1252, ENC_WIN_1252},
+    };
+    for (const Case& c : cases) {
+        Loaded l = Load(c.bytes, 0, 0, 0, 0, c.codePage);
+        ASSERT_EQ(l.result, korta::kLoadOk) << c.name;
+        EXPECT_EQ(l.params.uiCodePage, c.expected) << c.name;
+        std::string cell;
+        ASSERT_TRUE(l.table.GetCellTextA(1, 1, cell)) << c.name;
+        EXPECT_EQ(cell.substr(0, 2), "\xC3\xA4") << c.name << ": the cell is held as UTF-8";
+        EXPECT_EQ(Saved(l.table), c.bytes) << c.name;
+    }
+}
+
+TEST(TableLoad, BadInputGivesItsErrorAndAnOddUtf16FileLeavesTheTableAsItWas)
+{
+    Loaded l = Load("a,b\n");
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    korta::stLoadTableParams p;
+    p.wsOriginalName = L"odd.csv";
+    EXPECT_EQ(l.table.LoadTableDataFromBytes(std::string("\xFF\xFE" "a\0b", 5), p), korta::kLoadOddUtf16);
+    EXPECT_EQ(Cells(l.table), "a|b");
+
+    EXPECT_EQ(Load("only spaces here\n").result, korta::kLoadNoDelimiter);
+    Loaded tooLong = Load("a,b\n" + std::string(70000, 'x') + "\nc,d\n");
+    EXPECT_EQ(tooLong.result, korta::kLoadLineTooLong);
+    EXPECT_EQ(tooLong.params.iLongLine, 2);
+    EXPECT_STRNE(TableData::LoadErrorText(korta::kLoadLineTooLong), "");
+    korta::stLoadTableParams unnamed;
+    EXPECT_EQ(TableData().LoadTableDataFromBytes("a,b\n", unnamed), korta::kLoadNoFile);
+    EXPECT_EQ(Load("a,\xE4\n", 0, 0, 0, 0, ENC_UTF8).result, korta::kLoadOk)
+        << "bytes that are not UTF-8 in a given UTF-8 file are taken as they are";
+}
+
+TEST(TableLoad, HeaderModeTakesTheFirstLineAsRowZero)
+{
+    Loaded one = Load("id,name\n", 0, 1);
+    ASSERT_EQ(one.result, korta::kLoadOk);
+    EXPECT_EQ(one.table.GetRowCount(), 0);
+    EXPECT_EQ(one.table.GetColumnCount(), 2);
+    RowColDataA column;
+    ASSERT_TRUE(one.table.GetColumnA(CELLCOORD{1, 0, true}, column));
+    EXPECT_EQ(column.cellList_, (std::vector<std::string>{"name"})) << "the column reads see the header row";
+
+    Loaded two = Load("id,name\n1,a\n", 0, 1);
+    EXPECT_EQ(two.table.GetRowCount(), 1);
+    EXPECT_EQ(two.table.GetRow(0)->ucDiff, 2);
+    EXPECT_EQ(Saved(two.table), "id,name\n1,a\n");
+    // Without a header row, element 0 is an empty placeholder.
+    Loaded plain = Load("id,name\n1,a\n");
+    EXPECT_EQ(plain.table.GetRowCount(), 2);
+    EXPECT_TRUE(plain.table.GetRow(0)->cells.empty());
+}
+
+TEST(TableLoad, RowAndColumnTextsLeaveOutIgnoredCells)
+{
+    Loaded l = Load("a,bx,c\r\nd,e,f\r\n");
+    ASSERT_EQ(l.result, korta::kLoadOk);
+    std::string text;
+    RowColDataA cells;
+    ASSERT_TRUE(l.table.GetRowTextA(CELLCOORD{0, 1, true}, &text, -1, -1, &cells, false, nullptr, nullptr, false));
+    EXPECT_EQ(text, "a,bx,c\r\n") << "a plain whole-row request is the line with its terminator";
+    korta::TableIgnoreItems skip{{2, true}};
+    korta::stIgnoreCellData x;
+    x.psData = "x";
+    ASSERT_TRUE(l.table.GetRowTextA(CELLCOORD{0, 1, true}, &text, 0, -1, nullptr, false, &skip, &x, false));
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(skip.count(0) + skip.count(1), 2u) << "every visited cell gets an entry";
+    ASSERT_TRUE(l.table.GetColumnTextA(CELLCOORD{1, 0, true}, &text, -1, -1, nullptr, false, nullptr, nullptr, true));
+    EXPECT_EQ(text, "bx,e,");
+    EXPECT_FALSE(l.table.GetColumnTextA(CELLCOORD{3, 0, true}, &text, -1, -1, nullptr, false, nullptr, nullptr, false));
+}
+
+TEST(TableEdits, RowsColumnsAndCellsKeepTextOffsetsAndTerminators)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::function<void(TableData&)> edit;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"append a column to CR LF rows", "a,b\r\nc,d\r\n",
+         [](TableData& t) { t.AppendColumn(RowColDataA{{"x", "y"}, false}); }, "a,b,x\r\nc,d,y\r\n"},
+        {"remove the last column", "a,b\n",
+         [](TableData& t) { t.RemoveColumn(CELLCOORD{1, 0, true}, false); }, "a\n"},
+        {"remove the only column keeps the terminator", "a\nb\n",
+         [](TableData& t) { t.RemoveColumn(CELLCOORD{0, 0, true}, false); }, "\n\n"},
+        {"insert a column skips rows too short for it", "a,b\nc\n",
+         [](TableData& t) { t.InsertColumn(CELLCOORD{1, 0, true}, RowColDataA{{"x", "y"}, false}); }, "a,x,b\nc\n"},
+        {"replace a cell of the last column before CR LF", "a,b\r\n",
+         [](TableData& t) { t.ReplaceCell(CELLCOORD{1, 1, true}, "zz", 1); }, "a,zz\r\n"},
+        {"replace a cell keeps the delimiter after it", "a,b\r\n",
+         [](TableData& t) { t.ReplaceCell(CELLCOORD{0, 1, true}, "", 1); }, ",b\r\n"},
+        {"a raw line ending in a delimiter gets no empty last cell; columns without a counterpart are padded",
+         "a,b\n", [](TableData& t) { t.InsertRowToTable(1, true, "x,", ","); }, ",x\na,b\n"},
+        {"a raw line keeps its own terminator", "a,b\n",
+         [](TableData& t) { t.InsertRowToTable(2, true, "x;y\r\n", ";"); }, "a,b\nx,y\r\n"},
+        {"insert beyond the rows changes nothing", "a\n",
+         [](TableData& t) { t.InsertRow(CELLCOORD{0, 5, true}, RowColDataA{{"x"}, true}); }, "a\n"},
+        {"insert with a negative row appends", "a\n",
+         [](TableData& t) { t.InsertRow(CELLCOORD{0, -1, true}, RowColDataA{{"x"}, true}); }, "a\nx\n"},
+        {"remove a middle row", "a\nb\nc\n", [](TableData& t) { t.RemoveRow(CELLCOORD{0, 2, true}, false); },
+         "a\nc\n"},
+        {"replace a row keeps its terminator", "a,b\r\nc,d\n",
+         [](TableData& t) { t.ReplaceRow(CELLCOORD{0, 1, true}, RowColDataA{{"x", "y"}, true}); }, "x,y\r\nc,d\n"},
+        {"a committed edit becomes the row's text", "a,b\n",
+         [](TableData& t) {
+             korta::stSetGetEditedData e;
+             e.index = 1;
+             e.btEdited = 1;
+             e.pStr = "q,r\n";
+             t.SetEditedRow(e);
+             t.SaveAndValidateChanges();
+         },
+         "q,r\n"},
+    };
+    for (const Case& c : cases) {
+        Loaded l = Load(c.bytes, L',');
+        ASSERT_EQ(l.result, korta::kLoadOk) << c.name;
+        c.edit(l.table);
+        EXPECT_EQ(Saved(l.table), c.saved) << c.name;
+    }
+}
+
+TEST(TableEdits, HeaderRowsAndPendingEdits)
+{
+    Loaded l = Load("h\n1\n", L',', 1);
+    l.table.InsertRow(CELLCOORD{0, 1, true}, RowColDataA{{"0"}, true});
+    EXPECT_EQ(Saved(l.table), "h\n0\n1\n") << "row 1 is the first data row, after the header";
+    korta::stSetGetEditedData e;
+    e.index = 1;
+    e.btEdited = 1;
+    e.pStr = "zero\n";
+    l.table.SetEditedRow(e);
+    std::string cell;
+    ASSERT_TRUE(l.table.GetCellTextA(1, 0, cell));
+    EXPECT_EQ(cell, "zero") << "reads see the pending edit";
+    EXPECT_TRUE(l.table.GetRow(1)->hasEdit);
+    l.table.SaveAndValidateChanges();
+    EXPECT_FALSE(l.table.GetRow(1)->hasEdit);
+    EXPECT_EQ(l.table.GetRow(1)->text, "zero\n");
+}
+
+TEST(TableSave, WritesThroughASideFileAndRefusesWhatItCannotWrite)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vd-table-save";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path dest = dir / "out.csv";
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    Loaded l = Load("\xEF\xBB\xBF" "a;b\r\nc;d");
+    korta::stSaveTableParams tsp;
+    tsp.wsDestinationName = dest.wstring();
+    ASSERT_TRUE(l.table.SaveTableDataToFile(tsp));
+    EXPECT_EQ(read(dest), "\xEF\xBB\xBF" "a;b\r\nc;d");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.csv.SBK")) << "the side file is gone";
+
+    std::filesystem::permissions(dest, std::filesystem::perms::owner_read);
+    std::wstring why;
+    EXPECT_FALSE(l.table.SaveTableDataToFile(tsp, &why));
+    EXPECT_NE(why.find(L"read only"), std::wstring::npos);
+    std::filesystem::permissions(dest, std::filesystem::perms::owner_all);
+
+    Loaded header = Load("id,name\n", 0, 1);
+    std::ofstream(dest, std::ios::binary) << "kept";
+    EXPECT_FALSE(header.table.SaveTableDataToFile(tsp)) << "a table without data rows is not written";
+    EXPECT_EQ(read(dest), "kept");
+
+    // A character the file's code page cannot hold fails the save and leaves the file alone.
+    Loaded cp = Load("a,\xE4\n", 0, 0, 0, 0, ENC_WIN_1252);
+    cp.table.ReplaceCell(CELLCOORD{1, 1, true}, "\xE2\x98\x83", 1);
+    EXPECT_FALSE(cp.table.SaveTableDataToFile(tsp));
+    EXPECT_EQ(read(dest), "kept");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The aligned view of a side's rows: virtual to real numbers, the differences-only and matches-only views,
+// hiding and the visible numbering, and the neighbour marks of a real-row lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "table/TableData.h"
+
+namespace {
+
+// A side of six rows laid out as: match, diff, placeholder, diff, match, gap.
+korta::TableData SixRows()
+{
+    korta::TableData t;
+    korta::stLoadTableParams p;
+    p.wsOriginalName = L"six.csv";
+    p.wcDelimiterSymbol = L',';
+    EXPECT_EQ(t.LoadTableDataFromBytes("a\nb\nc\nd\ne\n", p), korta::kLoadOk);
+    TableViewMap& map = t.RowMap();
+    map.Create(6);
+    map.SetVirtualCount(6);
+    const std::vector<std::pair<int, unsigned>> items = {{1, kVirtMatch}, {2, kVirtDiff},      {0, kVirtFakedLeft},
+                                                         {3, kVirtDiff},  {4, kVirtMatch},     {5, kVirtGapLeft}};
+    int v = 0;
+    for (const auto& [real, kind] : items) {
+        stAddVirtTableItem item;
+        item.nRealNum = real;
+        item.btVirtualType = static_cast<std::uint8_t>(kind);
+        t.AddVirtRowItem(v, item);
+        map.CountType(kind);
+    }
+    t.CreateRowMaps();
+    return t;
+}
+
+TEST(TableViewMap, VirtualRowsMapToRealOnesAndToTheFilteredViews)
+{
+    korta::TableData t = SixRows();
+    const TableViewMap& map = t.RowMap();
+    EXPECT_EQ(map.Counter(TableViewMap::kDiff), 2);
+    EXPECT_EQ(map.Counter(TableViewMap::kDiffFaked), 1);
+    EXPECT_EQ(map.Counter(TableViewMap::kMatch), 2);
+    EXPECT_EQ(map.Counter(TableViewMap::kMatchFaked), 1);
+    EXPECT_EQ(map.RealOf(3), 0) << "a placeholder has no real row";
+    EXPECT_EQ(map.RealOf(4), 3);
+    EXPECT_EQ(t.GetRow(3)->ulVirtualRowNum, 4u);
+    EXPECT_EQ(t.GetRow(3)->ucDiff, 1);
+    // Differences view: virtual 2, 3, 4; matches view: virtual 1, 5, 6.
+    EXPECT_EQ((std::vector<int>{map.DiffViewItem(1), map.DiffViewItem(2), map.DiffViewItem(3)}),
+              (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ((std::vector<int>{map.MatchViewItem(1), map.MatchViewItem(2), map.MatchViewItem(3)}),
+              (std::vector<int>{1, 5, 6}));
+    EXPECT_EQ(map.DiffViewItem(4), -1);
+    EXPECT_EQ(map.DiffViewNumber(1), 0) << "a match is outside the differences view";
+
+    // Without maps a visible coordinate has no real row; a real one keeps its own.
+    korta::TableData bare;
+    korta::stLoadTableParams p;
+    p.wsOriginalName = L"bare.csv";
+    p.wcDelimiterSymbol = L',';
+    ASSERT_EQ(bare.LoadTableDataFromBytes("a\nb\n", p), korta::kLoadOk);
+    EXPECT_EQ(bare.GetRealRowNumber(CELLCOORD{0, 1, false}), -1);
+    EXPECT_EQ(bare.GetRealRowNumber(CELLCOORD{0, 2, true}), 2);
+    EXPECT_EQ(bare.GetRealRowNumber(CELLCOORD{0, 3, true}), -1);
+}
+
+TEST(TableViewMap, HiddenRowsLeaveTheVisibleNumberingAndComeBack)
+{
+    korta::TableData t = SixRows();
+    TableViewMap& map = t.RowMap();
+    // Hiding takes visible numbers, which are the virtual ones until the numbering is rebuilt.
+    map.SetHidden(3, true);
+    map.SetHidden(4, true);
+    map.UpdateOnHideShow();
+    EXPECT_TRUE(map.GetHidden(3));
+    EXPECT_TRUE(map.GetHidden(4));
+    EXPECT_EQ(map.Counter(TableViewMap::kVisible), 4);
+    EXPECT_EQ(map.VirtualFromVisible(3), 5) << "visible rows 3 and 4 are virtual 5 and 6";
+    EXPECT_EQ(map.VirtualFromVisible(4), 6);
+    EXPECT_EQ(map.HiddenRun(3), (std::vector<std::uint32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(map.HiddenCount(), 2);
+    int neighbours = 0;
+    EXPECT_EQ(t.GetRealRowNumber(CELLCOORD{0, 2, false}, &neighbours), 2);
+    EXPECT_EQ(neighbours, 2) << "the row after visible 2 is hidden";
+    EXPECT_TRUE(map.ResetHidden());
+    EXPECT_FALSE(map.GetHidden(3));
+    EXPECT_FALSE(map.GetHidden(4));
+    EXPECT_EQ(map.Counter(TableViewMap::kVisible), 6);
+}
+
+TEST(TableViewMap, ALightRebuildDropsItemsBeyondTheTable)
+{
+    korta::TableData t = SixRows();
+    TableViewMap& map = t.RowMap();
+    map.Create(3);
+    map.SetVirtualCount(3);
+    int v = 0;
+    stAddVirtTableItem beyond;
+    beyond.nRealNum = 9;
+    beyond.bForLite = true;
+    t.AddVirtRowItem(v, beyond);
+    EXPECT_EQ(v, 0) << "dropped, the running number stays";
+    beyond.bForLite = false;
+    t.AddVirtRowItem(v, beyond);
+    EXPECT_EQ(v, 1);
+    t.CreateRowMaps();
+    EXPECT_EQ(map.RealOf(1), 0) << "kept as a placeholder";
+}
+
+} // namespace
