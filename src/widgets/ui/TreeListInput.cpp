@@ -345,7 +345,9 @@ void kortaTreeListMainWindow::OnMouse(wxMouseEvent& event)
     };
 
     if (!(event.Dragging() && (event.LeftIsDown() || event.MiddleIsDown() || event.RightIsDown()))) {
-        if (event.LeftDown() && onButton) {
+        // The toolkit reports the second press of a quick pair as a double click alone: on the expander
+        // it is a press like the first.
+        if ((event.LeftDown() || event.LeftDClick()) && onButton) {
             Toggle(item);
             m_lastOnSame = item == m_curItem;
             handled = true;

@@ -116,9 +116,35 @@ void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, 
         CalculateLevel(child, dc, level + 1, y, x_colstart);
 }
 
+bool kortaTreeListMainWindow::UpdateButtonAndImageSizes()
+{
+    const long style = GetWindowStyleFlag();
+    const int oldBtnWidth = m_btnWidth, oldIndent = m_indent;
+    if (m_imageListButtons && m_imageListButtons->GetImageCount() > 0) {
+        m_imageListButtons->GetSize(0, m_btnWidth, m_btnHeight);
+    } else if (m_imageListButtons || (style & (kHasButtons | kTwistButtons))) {
+        m_btnWidth = BTNWIDTH;
+        m_btnHeight = BTNHEIGHT;
+    }
+    m_btnWidth2 = m_btnWidth / 2;
+    m_btnHeight2 = m_btnHeight / 2;
+    if (m_imageListNormal && m_imageListNormal->GetImageCount() > 0)
+        m_imageListNormal->GetSize(0, m_imgWidth, m_imgHeight);
+    m_imgWidth2 = m_imgWidth / 2;
+    m_imgHeight2 = m_imgHeight / 2;
+    if (m_imageListButtons)
+        m_indent = std::max(MININDENT, m_btnWidth + 2);
+    else if (style & (kHasButtons | kTwistButtons))
+        m_indent = std::max(MININDENT, m_btnWidth + 5);
+    return m_btnWidth != oldBtnWidth || m_indent != oldIndent;
+}
+
 void kortaTreeListMainWindow::CalculatePositions()
 {
     m_layoutStale = false;
+    // The paint pass takes these sizes too; taken here first, rows hit before the first paint are
+    // where they will be drawn.
+    UpdateButtonAndImageSizes();
     m_rows.clear();
     if (!m_rootItem)
         return;

@@ -151,6 +151,10 @@ public:
     // Measures the item when its width is asked for first.
     void EnsureSized(kortaTreeListItem* item);
 
+    // The paint pass into any drawing context, for the rows inside the exposed rectangle (window
+    // coordinates); the paint handler draws through it.
+    void PaintTo(wxDC& dc, const wxRect& exposed);
+
     bool SendEvent(wxEventType type, kortaTreeListItem* item = nullptr, wxTreeEvent* event = nullptr);
 
 private:
@@ -160,6 +164,9 @@ private:
     bool HasExpanders() const;
     int RowHeight(const kortaTreeListItem* item) const;
     vd::treelist::IndentMetrics Indent() const;
+    // The expander and image sizes and the indentation from the image lists and the style; answers
+    // whether the rows' x changed with them.
+    bool UpdateButtonAndImageSizes();
     void CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart);
     void DoDeleteItem(kortaTreeListItem* item);
     void DestroyItem(kortaTreeListItem* item);

@@ -50,8 +50,13 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
 
 void kortaTreeListMainWindow::OnPaint(wxPaintEvent&)
 {
-    const kortaThemes::Theme* curTheme = TreeListTheme();
     wxAutoBufferedPaintDC dc(this);
+    PaintTo(dc, GetUpdateRegion().GetBox());
+}
+
+void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
+{
+    const kortaThemes::Theme* curTheme = TreeListTheme();
     dc.SetBackground(wxBrush(GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
     dc.Clear();
     DoPrepareDC(dc);
@@ -59,24 +64,7 @@ void kortaTreeListMainWindow::OnPaint(wxPaintEvent&)
         return;
 
     const long style = GetWindowStyleFlag();
-    const int oldBtnWidth = m_btnWidth, oldIndent = m_indent;
-    if (m_imageListButtons && m_imageListButtons->GetImageCount() > 0) {
-        m_imageListButtons->GetSize(0, m_btnWidth, m_btnHeight);
-    } else if (m_imageListButtons || (style & (kHasButtons | kTwistButtons))) {
-        m_btnWidth = BTNWIDTH;
-        m_btnHeight = BTNHEIGHT;
-    }
-    m_btnWidth2 = m_btnWidth / 2;
-    m_btnHeight2 = m_btnHeight / 2;
-    if (m_imageListNormal && m_imageListNormal->GetImageCount() > 0)
-        m_imageListNormal->GetSize(0, m_imgWidth, m_imgHeight);
-    m_imgWidth2 = m_imgWidth / 2;
-    m_imgHeight2 = m_imgHeight / 2;
-    if (m_imageListButtons)
-        m_indent = std::max(MININDENT, m_btnWidth + 2);
-    else if (style & (kHasButtons | kTwistButtons))
-        m_indent = std::max(MININDENT, m_btnWidth + 5);
-    if (m_btnWidth != oldBtnWidth || m_indent != oldIndent)
+    if (UpdateButtonAndImageSizes())
         m_layoutStale = true; // the rows' x depend on both
     EnsureLayout();
 
@@ -87,7 +75,6 @@ void kortaTreeListMainWindow::OnPaint(wxPaintEvent&)
 
     // Only the rows the update region touches are drawn: found by arithmetic when all rows are one height,
     // else by their tops, which the layout keeps sorted.
-    const wxRect exposed = GetUpdateRegion().GetBox();
     const int top = CalcUnscrolledPosition(exposed.GetTopLeft()).y;
     const int bottom = top + exposed.height;
     std::size_t first = 0, last = m_rows.size();
