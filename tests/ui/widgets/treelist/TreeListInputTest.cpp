@@ -4,7 +4,7 @@
 
 #include <wx/listctrl.h>
 
-#include "ui/widgets/treelist/TreeListFixture.h"
+#include "TreeListFixture.h"
 #include "widgets/ui/TreeListEditText.h"
 
 namespace {

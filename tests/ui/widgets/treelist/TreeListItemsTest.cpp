@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "themes/CompareColours.h"
-#include "ui/widgets/treelist/TreeListFixture.h"
+#include "TreeListFixture.h"
 
 namespace {
 

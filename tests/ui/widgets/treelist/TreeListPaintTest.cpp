@@ -8,7 +8,7 @@
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
 #include "themes/ui/ToolkitThemeValues.h"
-#include "ui/widgets/treelist/TreeListFixture.h"
+#include "TreeListFixture.h"
 
 namespace {
 
