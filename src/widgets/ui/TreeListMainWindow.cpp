@@ -313,8 +313,10 @@ void kortaTreeListMainWindow::SetItemText(const wxTreeItemId& itemId, int column
         item->m_text.resize(columns);
         item->m_text[column] = text;
     }
-    wxClientDC dc(this);
-    CalculateSize(item, dc);
+    // Measured when next shown: a fill of many rows measures none of them, and only the tree column's text
+    // enters the measure at all.
+    if (column == m_main_column)
+        item->m_sized = 0;
     RefreshLine(item);
 }
 
@@ -342,8 +344,7 @@ void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int colum
         item->m_col_images.resize(columns, short(NO_IMAGE));
         item->m_col_images[column] = short(image);
     }
-    wxClientDC dc(this);
-    CalculateSize(item, dc);
+    item->m_sized = 0; // measured when next shown
     RefreshLine(item);
 }
 
