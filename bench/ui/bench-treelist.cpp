@@ -15,6 +15,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/dataview.h>
+#include <wx/dcmemory.h>
 #include <wx/treelist.h>
 
 #include "config/Config.h"
@@ -161,8 +162,19 @@ private:
             main->Update();
             repaint.push_back(Ms(t));
         }
+        // The paint pass alone, into memory: the repaint above adds the trip to the display.
+        std::vector<double> paint;
+        const wxSize client = main->GetClientSize();
+        wxBitmap bitmap(client);
+        for (int i = 0; i < kSamples; ++i) {
+            wxMemoryDC dc(bitmap);
+            t = Clock::now();
+            main->PaintTo(dc, wxRect(client));
+            paint.push_back(Ms(t));
+        }
         Print("treelist", "page_scroll", Median(scroll));
         Print("treelist", "page_repaint", Median(repaint));
+        Print("treelist", "page_paint_only", Median(paint));
 
         t = Clock::now();
         for (wxTreeItemId id = tree->GetNext(root); id.IsOk(); id = tree->GetNext(id))

@@ -5,9 +5,11 @@
 #include <wx/dcbuffer.h>
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
+#include <wx/graphics.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "foundation/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -44,6 +46,15 @@ wxBitmap TypeIcon(int nFileFolder, const wxString& name)
         index = ext.empty() ? int(wxFileIconsTable::file) : wxTheFileIconsTable->GetIconID(ext);
     }
     return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
+}
+
+// Through the kept layouts where the context is the toolkit's cairo one: laying a text out costs several
+// times drawing it, and the same cells come back with every repaint.
+void DrawCellText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
+        dc.DrawText(text, x, y);
 }
 
 } // namespace
@@ -201,8 +212,11 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
     const kortaTreeItemAttr* attr = item->m_attr;
     const bool textIndexSet = attr && attr->textColorIndex_;
 
+    // A font change costs the drawing context a new font description: rows in the normal font keep it.
     const wxFont font = GetItemFont(item);
-    dc.SetFont(font);
+    const bool ownFont = !font.IsSameAs(m_normalFont);
+    if (ownFont)
+        dc.SetFont(font);
     const wxColour rowText =
         textIndexSet ? CompareColour(curTheme, *attr->textColorIndex_) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
     const wxColour selectedText = CompareColour(curTheme, textIndexSet ? *attr->textColorIndex_ : 0);
@@ -310,11 +324,12 @@ void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kort
             }
         }
         const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
-        dc.DrawText(text, text_x + shift, item->m_y + text_extraH);
+        DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
         dc.DestroyClippingRegion();
         dc.SetClippingRegion(0, item->m_y, totalWidth, h);
         x_colstart += colWidth;
     }
-    dc.SetFont(m_normalFont);
+    if (ownFont)
+        dc.SetFont(m_normalFont);
     dc.DestroyClippingRegion();
 }
