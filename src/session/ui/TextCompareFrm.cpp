@@ -73,8 +73,11 @@ wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
 } // namespace
 
 vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGUI)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNO_BORDER, "TextFrame"), m_iFrameNum(iFrameNum)
+    : kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                 wxDefaultSize, wxNO_BORDER),
+      m_iFrameNum(iFrameNum)
 {
+    SetName("TextFrame");
     m_pListSlot = new wxPanel(this, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pListSlot, 1, wxEXPAND);

@@ -5,7 +5,8 @@
 #include <string>
 
 #include <wx/font.h>
-#include <wx/panel.h>
+
+#include "themes/ui/KortaPanel.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -14,7 +15,9 @@ class vdWebView;
 class vdxComboBox;
 class wxAuiToolBar;
 
-class vdxTextCompareFrm : public wxPanel {
+// A themed panel in the text-compare colours: what shows of it around the list takes the compared text's
+// background, and a theme change recolours it with the rest.
+class vdxTextCompareFrm : public kortaThemes::kortaPanel {
 public:
     // Frame number 1..3. The address bar is made as a child of the session frame, which lays it out in its
     // address grid; the pane holds the list slot.

@@ -22,7 +22,7 @@
 #include "textview/IgnoredText.h"
 #include "textview/ui/ListCtrlWnd.h"
 #include "textview/ui/RowFill.h"
-#include "textview/ui/TextLayoutCache.h"
+#include "foundation/ui/TextLayoutCache.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"

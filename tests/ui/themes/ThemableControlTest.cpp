@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 #include "themes/ThemeLibrary.h"
+#include "TestThemeFrame.h"
 #include "themes/ui/ThemableControl.h"
 
 using namespace kortaThemes;
@@ -54,24 +55,7 @@ public:
     int applied = 0;
 };
 
-class Registry : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ThemeLibrary::Done();
-        ThemeLibrary::Init(Theme::MODE_VDX);
-        theme_ = (*ThemeLibrary::Get().Add("Test", true))->theme_.get();
-        frame_ = new wxFrame(nullptr, wxID_ANY, "registry");
-    }
-    void TearDown() override
-    {
-        frame_->Destroy();
-        wxTheApp->ProcessIdle();
-        ThemeLibrary::Done();
-    }
-    Theme* theme_ = nullptr;
-    wxFrame* frame_ = nullptr;
-};
+using Registry = vdtest::TestThemeFrame;
 
 TEST_F(Registry, ReloadsEachObjectForItsOwnIndexAndAppliesIt)
 {

@@ -10,7 +10,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include "textview/ui/TextLayoutCache.h"
+#include "foundation/ui/TextLayoutCache.h"
 
 namespace {
 

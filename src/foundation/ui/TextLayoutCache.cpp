@@ -1,6 +1,6 @@
 // Row texts laid out once and kept between paints, drawn with the toolkit's text library on the paint's cairo
 // context exactly as the graphics context would draw them.
-#include "textview/ui/TextLayoutCache.h"
+#include "foundation/ui/TextLayoutCache.h"
 
 #include <algorithm>
 #include <array>

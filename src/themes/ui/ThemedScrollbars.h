@@ -1,0 +1,33 @@
+// Themed painting of a window's native scroll bars: trough, thumb and hovered-thumb colours and the
+// hover flag of each bar, hooked into the scroll-bar widgets' draw and crossing signals.
+#pragma once
+
+#include "themes/Color.h"
+
+class wxWindow;
+
+namespace kortaThemes {
+
+class ThemedScrollbars {
+public:
+    ThemedScrollbars() = default;
+    ~ThemedScrollbars();
+    ThemedScrollbars(const ThemedScrollbars&) = delete;
+    ThemedScrollbars& operator=(const ThemedScrollbars&) = delete;
+
+    // Hooks the scroll bars the window has now (horizontal first); does nothing without a native window.
+    void Enable(wxWindow* window);
+    bool IsEnabled() const { return window_ != nullptr; }
+
+    Color trough{0, 0, 0};
+    Color thumb{0, 0, 0};
+    Color thumbHovered{0, 0, 0};
+    bool hoverHorizontal = false;
+    bool hoverVertical = false;
+
+private:
+    wxWindow* window_ = nullptr;
+    void* hooked_[2] = {nullptr, nullptr};
+};
+
+} // namespace kortaThemes

@@ -1,0 +1,116 @@
+// The tree list's row record and the shared placeholder column description.
+#include "widgets/ui/TreeListItem.h"
+
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+
+kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
+
+const kortaThemes::Theme* TreeListTheme()
+{
+    const auto* library = kortaThemes::ThemeLibrary::GetPtr();
+    return library ? library->GetCurrent(false) : nullptr;
+}
+
+kortaTreeListItem::kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeListItem* parent,
+                                     std::vector<wxString> texts, int nFileFolder, int image, int selImage,
+                                     wxTreeItemData* data)
+    : m_nFileFolder(nFileFolder), m_owner(owner), m_text(std::move(texts)), m_data(data), m_parent(parent),
+      m_isCollapsed(1), m_hasHilight(0), m_hasPlus(0), m_isBold(0), m_ownsAttr(0), m_laidOut(0), m_sized(0)
+{
+    m_images[wxTreeItemIcon_Normal] = short(image);
+    m_images[wxTreeItemIcon_Selected] = short(selImage);
+    m_images[wxTreeItemIcon_Expanded] = NO_IMAGE;
+    m_images[wxTreeItemIcon_SelectedExpanded] = NO_IMAGE;
+}
+
+kortaTreeListItem::~kortaTreeListItem()
+{
+    delete m_data;
+    if (m_ownsAttr)
+        delete m_attr;
+}
+
+int kortaTreeListItem::GetCurrentImage() const
+{
+    int image;
+    if (m_isCollapsed)
+        image = m_hasHilight ? m_images[wxTreeItemIcon_Selected] : m_images[wxTreeItemIcon_Normal];
+    else
+        image = m_hasHilight ? m_images[wxTreeItemIcon_SelectedExpanded] : m_images[wxTreeItemIcon_Expanded];
+    return image == NO_IMAGE ? m_images[wxTreeItemIcon_Normal] : image;
+}
+
+const wxString& kortaTreeListItem::GetText(std::size_t column) const
+{
+    static const wxString empty;
+    return column < m_text.size() ? m_text[column] : empty;
+}
+
+short kortaTreeListItem::GetImage(int column) const
+{
+    return column >= 0 && std::size_t(column) < m_col_images.size() ? m_col_images[column] : short(NO_IMAGE);
+}
+
+kortaTreeItemAttr& kortaTreeListItem::Attr()
+{
+    if (!m_attr) {
+        m_attr = new kortaTreeItemAttr;
+        m_ownsAttr = 1;
+        m_attr->textColorIndex_ = kortaThemes::GetCompare(TreeListTheme()).folderCompare.matchText.fg_.dataIndex_;
+    }
+    return *m_attr;
+}
+
+std::size_t kortaTreeListItem::IndexOf(const kortaTreeListItem* child) const
+{
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i] == child)
+            return i;
+    return std::size_t(-1);
+}
+
+int kortaTreeListItem::Level(bool hideRoot) const
+{
+    int level = 0;
+    for (const kortaTreeListItem* p = m_parent; p; p = p->m_parent)
+        if (p->m_parent || !hideRoot)
+            ++level;
+    return level;
+}
+
+kortaTreeListItem* kortaTreeListItem::NextSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const std::size_t i = m_parent->IndexOf(this);
+    return i + 1 < m_parent->m_children.size() ? m_parent->m_children[i + 1] : nullptr;
+}
+
+kortaTreeListItem* kortaTreeListItem::PrevSibling() const
+{
+    if (!m_parent)
+        return nullptr;
+    const std::size_t i = m_parent->IndexOf(this);
+    return i > 0 && i != std::size_t(-1) ? m_parent->m_children[i - 1] : nullptr;
+}
+
+kortaTreeListItem* kortaTreeListItem::PreorderNext(bool expandedOnly) const
+{
+    if (!m_children.empty() && (!expandedOnly || IsExpanded()))
+        return m_children.front();
+    for (const kortaTreeListItem* item = this; item->m_parent; item = item->m_parent)
+        if (kortaTreeListItem* next = item->NextSibling())
+            return next;
+    return nullptr;
+}
+
+kortaTreeListItem* kortaTreeListItem::PreorderPrev(bool expandedOnly) const
+{
+    kortaTreeListItem* prev = PrevSibling();
+    if (!prev)
+        return m_parent;
+    while (!prev->m_children.empty() && (!expandedOnly || prev->IsExpanded()))
+        prev = prev->m_children.back();
+    return prev;
+}

@@ -1,0 +1,163 @@
+// The records of the tree list: a row (kortaTreeListItem), its colour and font attributes and a column
+// description, with the file's named constants.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <wx/font.h>
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+class kortaTreeListMainWindow;
+class kortaTreeListItem;
+namespace kortaThemes {
+class Theme;
+}
+
+// The theme the rows are coloured from: the library's current one, none without a library.
+const kortaThemes::Theme* TreeListTheme();
+
+using kortaArrayTreeListItems = std::vector<kortaTreeListItem*>;
+
+constexpr int NO_IMAGE = -1;
+constexpr int LINEATROOT = 5;
+constexpr int MARGIN = 2;
+constexpr int MININDENT = 16;
+constexpr int BTNWIDTH = 9;
+constexpr int BTNHEIGHT = 9;
+constexpr int EXTRA_WIDTH = 4;
+constexpr int EXTRA_HEIGHT = 4;
+constexpr int HEADER_OFFSET_X = 0;
+constexpr int HEADER_OFFSET_Y = 1;
+constexpr int DRAG_TIMER_TICKS = 250;
+constexpr int FIND_TIMER_TICKS = 500;
+constexpr int RENAME_TIMER_TICKS = 250;
+constexpr int DEFAULT_COL_WIDTH = 100;
+
+constexpr int wxTL_MODE_NAV_FULLTREE = 0;
+constexpr int wxTL_MODE_NAV_EXPANDED = 1;
+constexpr int wxTL_MODE_NAV_VISIBLE = 2;
+constexpr int wxTL_MODE_NAV_LEVEL = 4;
+constexpr int wxTL_MODE_FIND_EXACT = 0;
+constexpr int wxTL_MODE_FIND_PARTIAL = 16;
+constexpr int wxTL_MODE_FIND_NOCASE = 32;
+constexpr int wxTREE_HITTEST_ONITEMCOLUMN = 8192;
+
+// Colour indexes into the current theme's compare colours, resolved when a row is painted.
+class kortaTreeItemAttr {
+public:
+    std::optional<std::size_t> textColorIndex_;
+    std::optional<std::size_t> backgroundColorIndex_;
+    wxFont m_font;
+};
+
+class kortaTreeListColumnInfo : public wxObject {
+public:
+    explicit kortaTreeListColumnInfo(const wxString& text = wxEmptyString, int width = DEFAULT_COL_WIDTH, int flag = 0,
+                                     int image = -1, bool shown = true, bool edit = false)
+        : m_text(text), m_width(width), m_flag(flag), m_image(image), m_shown(shown), m_edit(edit)
+    {
+    }
+    ~kortaTreeListColumnInfo() override = default;
+    kortaTreeListColumnInfo(const kortaTreeListColumnInfo&) = default;
+    kortaTreeListColumnInfo& operator=(const kortaTreeListColumnInfo&) = default;
+
+    const wxString& GetText() const { return m_text; }
+    kortaTreeListColumnInfo& SetText(const wxString& text) { m_text = text; return *this; }
+    int GetWidth() const { return m_width; }
+    kortaTreeListColumnInfo& SetWidth(int width) { m_width = width; return *this; }
+    int GetAlignment() const { return m_flag; }
+    kortaTreeListColumnInfo& SetAlignment(int flag) { m_flag = flag; return *this; }
+    int GetImage() const { return m_image; }
+    kortaTreeListColumnInfo& SetImage(int image) { m_image = image; return *this; }
+    int GetSelectedImage() const { return m_selected_image; }
+    kortaTreeListColumnInfo& SetSelectedImage(int image) { m_selected_image = image; return *this; }
+    bool IsEditable() const { return m_edit; }
+    kortaTreeListColumnInfo& SetEditable(bool edit) { m_edit = edit; return *this; }
+    bool IsShown() const { return m_shown; }
+    kortaTreeListColumnInfo& SetShown(bool shown) { m_shown = shown; return *this; }
+
+private:
+    wxString m_text;
+    int m_width;
+    int m_flag;
+    int m_image;
+    int m_selected_image = -1;
+    bool m_shown;
+    bool m_edit;
+};
+
+using wxArrayTreeListColumnInfo = std::vector<kortaTreeListColumnInfo>;
+
+// The placeholder the column getters answer for an invalid column; the setters given one write into it.
+extern kortaTreeListColumnInfo wxInvalidTreeListColumnInfo;
+
+class kortaTreeListItem {
+public:
+    kortaTreeListItem(kortaTreeListMainWindow* owner, kortaTreeListItem* parent, std::vector<wxString> texts,
+                      int nFileFolder, int image, int selImage, wxTreeItemData* data);
+    ~kortaTreeListItem();
+    kortaTreeListItem(const kortaTreeListItem&) = delete;
+    kortaTreeListItem& operator=(const kortaTreeListItem&) = delete;
+
+    bool HasChildren() const { return !m_children.empty() || m_hasPlus; }
+    bool IsExpanded() const { return !m_isCollapsed; }
+    // The main-column image for the item's state; an unset state image falls back to the normal one.
+    int GetCurrentImage() const;
+    const wxString& GetText(std::size_t column) const;
+    short GetImage(int column) const;
+    // The attribute record, made on first use with the theme's folder match foreground as text colour.
+    kortaTreeItemAttr& Attr();
+    std::size_t IndexOf(const kortaTreeListItem* child) const;
+    // The number of levels above the item, a hidden root not counted when hideRoot.
+    int Level(bool hideRoot) const;
+    kortaTreeListItem* NextSibling() const;
+    kortaTreeListItem* PrevSibling() const;
+    // The next item in pre-order, entering children only of expanded items when expandedOnly.
+    kortaTreeListItem* PreorderNext(bool expandedOnly) const;
+    // The previous item in pre-order: the deepest last descendant of the previous sibling (through expanded
+    // items only when expandedOnly), or the parent.
+    kortaTreeListItem* PreorderPrev(bool expandedOnly) const;
+    // Visits the item and every descendant, pre-order, with a stack: deep trees do not exhaust the call
+    // stack. The visitor answers whether to go into the item's children.
+    template <class Visit>
+    void ForEachInSubtree(Visit visit)
+    {
+        std::vector<kortaTreeListItem*> stack{this};
+        while (!stack.empty()) {
+            kortaTreeListItem* item = stack.back();
+            stack.pop_back();
+            if (visit(item))
+                stack.insert(stack.end(), item->m_children.rbegin(), item->m_children.rend());
+        }
+    }
+
+    int m_nFileFolder;
+    bool m_bActionCol = false;
+    kortaTreeListMainWindow* m_owner;
+    std::vector<wxString> m_text;
+    wxTreeItemData* m_data;
+    kortaArrayTreeListItems m_children;
+    kortaTreeListItem* m_parent;
+    kortaTreeItemAttr* m_attr = nullptr;
+    short m_images[wxTreeItemIcon_Max];
+    std::vector<short> m_col_images;
+    int m_x = 0;
+    int m_y = 0;
+    int m_text_x = 0;
+    short m_width = 0;
+    std::uint8_t m_height = 0;
+    unsigned m_isCollapsed : 1;
+    unsigned m_hasHilight : 1;
+    unsigned m_hasPlus : 1;
+    unsigned m_isBold : 1;
+    unsigned m_ownsAttr : 1;
+    // The item has been placed by a layout and its width is measured when first asked for; rows are
+    // measured when shown, not when laid out, so large trees lay out without measuring every text.
+    unsigned m_laidOut : 1;
+    unsigned m_sized : 1;
+    // The item's place among the shown rows of the last layout; -1 when it was not shown.
+    int m_row = -1;
+};

@@ -1,0 +1,566 @@
+// The tree list's layout and scrolling: row heights, positions, scroll bars, expanding and collapsing,
+// visibility, hit testing, column widths wanted and the page-wise moves of the keys.
+#include <algorithm>
+
+#include <wx/dcclient.h>
+
+#include "widgets/ui/TreeListCtrl.h"
+
+using namespace vd::treelist;
+
+namespace {
+
+kortaTreeListItem* ItemOf(const wxTreeItemId& id)
+{
+    return static_cast<kortaTreeListItem*>(id.GetID());
+}
+
+bool IsDescendantOf(const kortaTreeListItem* item, const kortaTreeListItem* ancestor)
+{
+    for (const kortaTreeListItem* p = item; p; p = p->m_parent)
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool kortaTreeListMainWindow::HasExpanders() const
+{
+    return m_imageListButtons || (GetWindowStyleFlag() & (kHasButtons | kTwistButtons));
+}
+
+int kortaTreeListMainWindow::RowHeight(const kortaTreeListItem* item) const
+{
+    return (GetWindowStyleFlag() & kVariableRowHeight) ? item->m_height : m_lineHeight;
+}
+
+int kortaTreeListMainWindow::GetLineHeight(kortaTreeListItem* item) const
+{
+    return item ? RowHeight(item) : m_lineHeight;
+}
+
+IndentMetrics kortaTreeListMainWindow::Indent() const
+{
+    IndentMetrics m;
+    m.indent = m_indent;
+    m.btnWidth = m_btnWidth;
+    m.btnWidth2 = m_btnWidth2;
+    m.expanders = HasExpanders();
+    return m;
+}
+
+void kortaTreeListMainWindow::CalculateLineHeight()
+{
+    wxClientDC dc(this);
+    dc.SetFont(m_normalFont);
+    std::vector<int> imageHeights;
+    for (wxImageList* list : {m_imageListNormal, m_imageListButtons}) {
+        if (!list)
+            continue;
+        for (int i = 0; i < list->GetImageCount(); ++i) {
+            int w = 0, h = 0;
+            list->GetSize(i, w, h);
+            imageHeights.push_back(h);
+        }
+    }
+    m_lineHeight = LineHeight(dc.GetCharHeight(), m_linespacing, imageHeights);
+}
+
+void kortaTreeListMainWindow::CalculateSize(kortaTreeListItem* item, wxDC& dc)
+{
+    dc.SetFont(GetItemFont(item));
+    wxString text = GetItemText(item, m_main_column);
+    if (text.empty())
+        text = " ";
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(text, &w, &h);
+    dc.SetFont(m_normalFont);
+    const int height = GrowRowHeight(std::max<int>(h, m_imgHeight));
+    item->m_height = std::uint8_t(std::min(height, 255));
+    if (height > m_lineHeight) {
+        m_lineHeight = height;
+        MarkDirty(); // every row moves with the common height
+    }
+    item->m_width = short(w + m_imgWidth + 2);
+    item->m_sized = 1;
+}
+
+void kortaTreeListMainWindow::EnsureSized(kortaTreeListItem* item)
+{
+    if (item && item->m_laidOut && !item->m_sized) {
+        wxClientDC dc(this);
+        CalculateSize(item, dc);
+    }
+}
+
+void kortaTreeListMainWindow::CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart)
+{
+    const long style = GetWindowStyleFlag();
+    const bool hiddenRoot = (style & kHideRoot) && level == 0;
+    if (!hiddenRoot) {
+        // Rows are measured when first shown; only a row that may be taller than the rest (its own font,
+        // or rows of their own heights) is measured here, so it can raise the common height.
+        if (!item->m_sized && ((style & kVariableRowHeight) || (item->m_attr && item->m_attr->m_font.IsOk())))
+            CalculateSize(item, dc);
+        item->m_x = RowX(x_colstart, level, style, Indent());
+        item->m_y = y;
+        item->m_laidOut = 1;
+        item->m_row = int(m_rows.size());
+        m_rows.push_back(item);
+        y += RowHeight(item);
+        if (item->m_isCollapsed)
+            return;
+    }
+    for (kortaTreeListItem* child : item->m_children)
+        CalculateLevel(child, dc, level + 1, y, x_colstart);
+}
+
+bool kortaTreeListMainWindow::UpdateButtonAndImageSizes()
+{
+    const long style = GetWindowStyleFlag();
+    const int oldBtnWidth = m_btnWidth, oldIndent = m_indent;
+    if (m_imageListButtons && m_imageListButtons->GetImageCount() > 0) {
+        m_imageListButtons->GetSize(0, m_btnWidth, m_btnHeight);
+    } else if (m_imageListButtons || (style & (kHasButtons | kTwistButtons))) {
+        m_btnWidth = BTNWIDTH;
+        m_btnHeight = BTNHEIGHT;
+    }
+    m_btnWidth2 = m_btnWidth / 2;
+    m_btnHeight2 = m_btnHeight / 2;
+    if (m_imageListNormal && m_imageListNormal->GetImageCount() > 0)
+        m_imageListNormal->GetSize(0, m_imgWidth, m_imgHeight);
+    m_imgWidth2 = m_imgWidth / 2;
+    m_imgHeight2 = m_imgHeight / 2;
+    if (m_imageListButtons)
+        m_indent = std::max(MININDENT, m_btnWidth + 2);
+    else if (style & (kHasButtons | kTwistButtons))
+        m_indent = std::max(MININDENT, m_btnWidth + 5);
+    return m_btnWidth != oldBtnWidth || m_indent != oldIndent;
+}
+
+void kortaTreeListMainWindow::CalculatePositions()
+{
+    m_layoutStale = false;
+    // The paint pass takes these sizes too; taken here first, rows hit before the first paint are
+    // where they will be drawn.
+    UpdateButtonAndImageSizes();
+    m_rows.clear();
+    if (!m_rootItem)
+        return;
+    wxClientDC dc(this);
+    dc.SetFont(m_normalFont);
+    const std::vector<ColumnSpan> columns = ColumnSpans();
+    const int x_colstart = ColumnLeft(columns, m_main_column);
+    int y = kFirstRowY;
+    CalculateLevel(m_rootItem, dc, 0, y, x_colstart);
+}
+
+void kortaTreeListMainWindow::EnsureLayout()
+{
+    if (m_layoutStale)
+        CalculatePositions();
+}
+
+int kortaTreeListMainWindow::VisibleBottom() const
+{
+    if (m_rows.empty())
+        return m_rootItem && !(GetWindowStyleFlag() & kHideRoot) ? m_rootItem->m_y + RowHeight(m_rootItem) : 0;
+    const kortaTreeListItem* last = m_rows.back();
+    return last->m_y + RowHeight(last);
+}
+
+void kortaTreeListMainWindow::AdjustMyScrollbars()
+{
+    if (!m_rootItem) {
+        SetScrollbars(0, 0, 0, 0);
+        return;
+    }
+    EnsureLayout();
+    int xUnit = 0, yUnit = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    if (xUnit == 0)
+        xUnit = GetCharWidth();
+    if (yUnit == 0)
+        yUnit = m_lineHeight;
+    const int height = VisibleBottom() + yUnit + 2;
+    const int width = (Header() ? Header()->GetWidth() : 0) + 2;
+    if (Header())
+        Header()->SetScrollUnit(xUnit);
+    SetScrollbars(xUnit, yUnit, width / xUnit, height / yUnit, m_nLastHScrollPos, m_nLastVScrollPos, true);
+}
+
+void kortaTreeListMainWindow::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    EnsureLayout();
+    Refresh();
+    AdjustMyScrollbars();
+}
+
+void kortaTreeListMainWindow::OnScroll(wxScrollWinEvent& event)
+{
+    HandleOnScroll(event);
+    m_owner->GetEventHandler()->ProcessEvent(event);
+    // A move by the scroll bar itself becomes the remembered position, so that the titles follow a lone
+    // control and the next layout keeps the view where the user put it.
+    if (event.GetOrientation() == wxHORIZONTAL) {
+        int x = 0;
+        GetViewStart(&x, nullptr);
+        m_owner->m_HScrollBarPosition = x;
+        m_nLastHScrollPos = x;
+    } else {
+        // Remembered too, or the next reset of the scroll bars would take the view back.
+        int y = 0;
+        GetViewStart(nullptr, &y);
+        m_nLastVScrollPos = y;
+    }
+    if (Header()) {
+        Header()->SetScrollOffset(m_owner->GetHScrollBarPosition());
+        Header()->Refresh();
+        Header()->Update();
+    }
+}
+
+// ---- Expanding ---------------------------------------------------------------------------------------------
+
+void kortaTreeListMainWindow::Expand(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || !item->m_isCollapsed || !item->HasChildren())
+        return;
+    wxTreeEvent event(wxEVT_TREE_ITEM_EXPANDING, 0);
+    event.SetInt(m_curColumn);
+    if (SendEvent(wxEVT_TREE_ITEM_EXPANDING, item, &event) && !event.IsAllowed())
+        return;
+    item->m_isCollapsed = 0;
+    MarkDirty();
+    SendEvent(wxEVT_TREE_ITEM_EXPANDED, item, &event);
+}
+
+void kortaTreeListMainWindow::Collapse(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || item->m_isCollapsed || !item->HasChildren())
+        return;
+    wxTreeEvent event(wxEVT_TREE_ITEM_COLLAPSING, 0);
+    event.SetInt(m_curColumn);
+    if (SendEvent(wxEVT_TREE_ITEM_COLLAPSING, item, &event) && !event.IsAllowed())
+        return;
+    item->m_isCollapsed = 1;
+    MarkDirty();
+    SendEvent(wxEVT_TREE_ITEM_COLLAPSED, item, &event);
+}
+
+void kortaTreeListMainWindow::Toggle(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    if (item->m_isCollapsed)
+        Expand(item);
+    else
+        Collapse(item);
+}
+
+void kortaTreeListMainWindow::ExpandAll(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    item->ForEachInSubtree([this](kortaTreeListItem* next) {
+        Expand(next);
+        return next->IsExpanded(); // a vetoed expansion stops the descent
+    });
+}
+
+// ---- Visibility and scrolling ------------------------------------------------------------------------------
+
+void kortaTreeListMainWindow::EnsureVisible(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent)
+        Expand(parent);
+    ScrollTo(item);
+    RefreshLine(item);
+}
+
+void kortaTreeListMainWindow::ScrollTo(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    EnsureLayout();
+    int xUnit = 0, yUnit = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    if (xUnit <= 0 || yUnit <= 0)
+        return; // no scroll bars yet: the first reset places the view
+    int startX = 0, startY = 0;
+    GetViewStart(&startX, &startY);
+    const int top = startY * yUnit;
+    const int headerHeight = Header() ? Header()->GetSize().y : 0;
+    const int clientHeight = std::max(0, GetClientSize().y - headerHeight);
+    const int line = RowHeight(item);
+    const int widthUnits = (Header() ? Header()->GetWidth() : 0) / xUnit;
+    const int heightUnits = VisibleBottom() / yUnit;
+    if (item->m_y <= top + 2 && !(item->m_y == 0 && top == 0)) {
+        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, item->m_y / yUnit, true);
+    } else if (item->m_y + line > top + clientHeight) {
+        SetScrollbars(xUnit, yUnit, widthUnits, heightUnits, startX, (item->m_y + line - clientHeight) / yUnit,
+                      true);
+    }
+}
+
+bool kortaTreeListMainWindow::GetBoundingRect(const wxTreeItemId& itemId, wxRect& rect)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return false;
+    EnsureSized(item);
+    int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    GetViewStart(&startX, &startY);
+    rect.x = item->m_x - startX * xUnit;
+    rect.y = item->m_y - startY * yUnit;
+    rect.width = item->m_width;
+    rect.height = RowHeight(item);
+    return true;
+}
+
+bool kortaTreeListMainWindow::IsVisible(const wxTreeItemId& itemId, bool fullRow)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return false;
+    const bool hideRoot = GetWindowStyleFlag() & kHideRoot;
+    for (kortaTreeListItem* parent = item->m_parent; parent; parent = parent->m_parent) {
+        if (parent == m_rootItem && hideRoot)
+            break;
+        if (parent->m_isCollapsed)
+            return false;
+    }
+    wxRect rect;
+    GetBoundingRect(item, rect);
+    if ((!fullRow && rect.width == 0) || rect.height == 0)
+        return false;
+    const wxSize client = GetClientSize();
+    if (rect.y + rect.height <= 0 || rect.y > client.y)
+        return false;
+    if (fullRow)
+        return true;
+    return rect.x + rect.width > 0 && rect.x <= client.x;
+}
+
+vd::treelist::RowGeometry kortaTreeListMainWindow::Geometry(const kortaTreeListItem* item) const
+{
+    RowGeometry g;
+    g.x = item->m_x;
+    g.y = item->m_y;
+    g.height = RowHeight(item);
+    g.itemHeight = item->m_height;
+    g.textX = item->m_text_x;
+    g.width = item->m_width;
+    g.hasChildren = item->HasChildren();
+    g.expanders = HasExpanders();
+    g.btnWidth = m_btnWidth;
+    g.btnWidth2 = m_btnWidth2;
+    g.btnHeight = m_btnHeight;
+    g.btnHeight2 = m_btnHeight2;
+    g.imgWidth = m_imgWidth;
+    g.imgHeight = m_imgHeight;
+    g.imgHeight2 = m_imgHeight2;
+    g.mainColumn = m_main_column;
+    if (Header())
+        for (int c = 0; c <= m_main_column && c < Header()->GetColumnCount(); ++c)
+            g.mainColumnEnd += Header()->GetColumnWidth(c);
+    return g;
+}
+
+wxTreeItemId kortaTreeListMainWindow::HitTest(const wxPoint& point, int& flags, int& column)
+{
+    flags = 0;
+    column = -1;
+    const wxSize size = GetSize();
+    if (point.x < 0)
+        flags |= wxTREE_HITTEST_TOLEFT;
+    if (point.x > size.x)
+        flags |= wxTREE_HITTEST_TORIGHT;
+    if (point.y < 0)
+        flags |= wxTREE_HITTEST_ABOVE;
+    if (point.y > size.y)
+        flags |= wxTREE_HITTEST_BELOW;
+    if (flags)
+        return wxTreeItemId();
+    if (!m_rootItem) {
+        flags = wxTREE_HITTEST_NOWHERE;
+        return wxTreeItemId();
+    }
+    EnsureLayout();
+    const wxPoint p = CalcUnscrolledPosition(point);
+    const std::vector<ColumnSpan> columns = ColumnSpans();
+    if (p.x <= TotalWidth(columns)) {
+        // The first shown row whose span, both ends included, holds y: rows are sorted by their tops.
+        auto it = std::lower_bound(m_rows.begin(), m_rows.end(), p.y, [this](const kortaTreeListItem* row, int y) {
+            return row->m_y + RowHeight(row) < y;
+        });
+        if (it != m_rows.end() && (*it)->m_y <= p.y) {
+            kortaTreeListItem* item = *it;
+            EnsureSized(item);
+            flags = HitRow(Geometry(item), columns, p.x, p.y, column);
+            m_curColumn = column;
+            return item;
+        }
+    }
+    flags = wxTREE_HITTEST_NOWHERE;
+    column = -1;
+    return wxTreeItemId();
+}
+
+void kortaTreeListMainWindow::RefreshLine(kortaTreeListItem* item)
+{
+    if (m_dirty || !item || !item->m_laidOut)
+        return;
+    int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    GetViewStart(&startX, &startY);
+    const int width = std::max(GetVirtualSize().x, GetClientSize().x);
+    RefreshRect(wxRect(-startX * xUnit, item->m_y - startY * yUnit, width, RowHeight(item)), true);
+}
+
+void kortaTreeListMainWindow::RefreshSubtree(kortaTreeListItem* item)
+{
+    if (m_dirty || !item)
+        return;
+    int xUnit = 0, yUnit = 0, startX = 0, startY = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    GetViewStart(&startX, &startY);
+    const wxSize virt = GetVirtualSize();
+    RefreshRect(wxRect(-startX * xUnit, item->m_y - 2 - startY * yUnit, virt.x, virt.y));
+    AdjustMyScrollbars();
+}
+
+int kortaTreeListMainWindow::GetItemWidth(int column, kortaTreeListItem* item)
+{
+    if (!item)
+        return 0;
+    wxClientDC dc(this);
+    dc.SetFont(GetItemFont(item));
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(GetItemText(item, column), &w, &h);
+    if (column != m_main_column)
+        return w + 8;
+    int width = w + ((GetWindowStyleFlag() & kLinesAtRoot) ? 15 : 10);
+    if (HasExpanders())
+        width += m_btnWidth + 5;
+    if (item->GetCurrentImage() != NO_IMAGE || item->m_images[wxTreeItemIcon_Normal] != NO_IMAGE)
+        width += m_imgWidth;
+    width += m_indent * item->Level(GetWindowStyleFlag() & kHideRoot);
+    return width;
+}
+
+int kortaTreeListMainWindow::GetBestColumnWidth(int column, wxTreeItemId parentId)
+{
+    const int maxWidth = GetClientSize().x;
+    kortaTreeListItem* parent = parentId.IsOk() ? ItemOf(parentId) : m_rootItem;
+    if (!parent)
+        return 0;
+    int width = 0;
+    if (!(GetWindowStyleFlag() & kHideRoot))
+        width = std::max(0, GetItemWidth(column, parent));
+    for (kortaTreeListItem* child : parent->m_children) {
+        width = std::max(width, GetItemWidth(column, child));
+        if (child->IsExpanded())
+            width = std::max(width, GetBestColumnWidth(column, child));
+        if (width > maxWidth)
+            return maxWidth;
+    }
+    return width;
+}
+
+int kortaTreeListMainWindow::VDx_GetTreePageCount() const
+{
+    if (m_lineHeight <= 0)
+        return 0;
+    const int headerHeight = Header() ? Header()->GetSize().y : 0;
+    return (GetSize().y - headerHeight) / m_lineHeight;
+}
+
+int kortaTreeListMainWindow::CorrectScrollPos(int pos, int orientation)
+{
+    if (orientation != wxVERTICAL)
+        return std::max(0, pos);
+    int pageX = 0, pageY = 0;
+    GetClientSize(&pageX, &pageY);
+    int xUnit = 0, yUnit = 0;
+    GetScrollPixelsPerUnit(&xUnit, &yUnit);
+    const int page = yUnit > 0 ? pageY / yUnit : 0;
+    return CorrectVScrollPos(pos, GetCount(), page);
+}
+
+void kortaTreeListMainWindow::SetLastVScrollPos(int nPos)
+{
+    m_nLastVScrollPos = CorrectScrollPos(std::max(0, nPos), wxVERTICAL);
+}
+
+void kortaTreeListMainWindow::SetScrollPosition(int& pos, int orientation, int CurrPos)
+{
+    if (orientation == wxVERTICAL) {
+        pos = CorrectScrollPos(pos, wxVERTICAL);
+        m_nLastVScrollPos = pos;
+    } else {
+        CurrPos = std::max(0, CurrPos);
+        m_nLastHScrollPos = CurrPos;
+    }
+    Scroll(CurrPos, pos);
+}
+
+// ---- Page-wise moves ---------------------------------------------------------------------------------------
+
+bool kortaTreeListMainWindow::FindScrollItemInBranch(bool, kortaTreeListItem* startItem,
+                                                     kortaTreeListItem*& foundItem, int& iPageCount, bool bDown)
+{
+    // The branch is the start row's top-level row with everything shown under it; a top-level start row
+    // going down reaches on through the rows after it.
+    kortaTreeListItem* top = startItem;
+    while (top->m_parent && top->m_parent != m_rootItem)
+        top = top->m_parent;
+    const bool startIsTop = top == startItem;
+    long row = startItem->m_row;
+    while (iPageCount > 0) {
+        const long next = bDown ? row + 1 : row - 1;
+        if (next < 0 || next >= long(m_rows.size()))
+            break;
+        if (!(bDown && startIsTop) && !IsDescendantOf(m_rows[next], top))
+            break;
+        row = next;
+        --iPageCount;
+    }
+    foundItem = m_rows[row];
+    return iPageCount == 0;
+}
+
+bool kortaTreeListMainWindow::ScrollTreeOnPage(bool bFirstCall, kortaTreeListItem* startItem,
+                                               kortaTreeListItem*& foundItem, int iPageCount, bool bDown)
+{
+    if (m_lineHeight <= 0 || !startItem)
+        return false;
+    if (iPageCount <= 0) {
+        foundItem = startItem;
+        return true;
+    }
+    EnsureLayout();
+    if (startItem->m_row < 0 || startItem->m_row >= int(m_rows.size()) || m_rows[startItem->m_row] != startItem)
+        return false; // not a shown row
+    const bool startIsTop = !startItem->m_parent || startItem->m_parent == m_rootItem;
+    if (!bDown && startIsTop) {
+        foundItem = startItem;
+        return true;
+    }
+    FindScrollItemInBranch(bFirstCall, startItem, foundItem, iPageCount, bDown);
+    return true;
+}

@@ -1,0 +1,566 @@
+// The tree list's item area: building and tearing down the rows, texts, images, colour indexes, fonts,
+// traversal, sorting, finding and the tree events these send.
+#include "widgets/ui/TreeListMainWindow.h"
+
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
+#include "foundation/display/UiScale.h"
+#include "foundation/ui/BuiltInImages.h"
+#include "widgets/ui/TreeListCtrl.h"
+#include "widgets/ui/TreeListEditText.h"
+
+using namespace vd::treelist;
+
+kortaTreeListMainWindow* s_treeBeingSorted = nullptr;
+
+wxIMPLEMENT_DYNAMIC_CLASS(kortaTreeListMainWindow, wxScrolledWindow);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(kortaTreeListMainWindow, wxScrolledWindow)
+    EVT_PAINT(kortaTreeListMainWindow::OnPaint)
+    EVT_ERASE_BACKGROUND(kortaTreeListMainWindow::OnEraseBackground)
+    EVT_MOUSE_EVENTS(kortaTreeListMainWindow::OnMouse)
+    EVT_CHAR(kortaTreeListMainWindow::OnChar)
+    EVT_KEY_DOWN(kortaTreeListMainWindow::OnKeyDown)
+    EVT_KILL_FOCUS(kortaTreeListMainWindow::OnKillFocus)
+    EVT_IDLE(kortaTreeListMainWindow::OnIdle)
+    EVT_SCROLLWIN(kortaTreeListMainWindow::OnScroll)
+    EVT_MOUSE_CAPTURE_LOST(kortaTreeListMainWindow::OnCaptureLost)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+kortaTreeListItem* ItemOf(const wxTreeItemId& id)
+{
+    return static_cast<kortaTreeListItem*>(id.GetID());
+}
+
+wxFont BoldOf(const wxFont& font)
+{
+    return wxFont(font.GetPointSize(), font.GetFamily(), font.GetStyle(), wxFONTWEIGHT_BOLD, font.GetUnderlined(),
+                  font.GetFaceName(), font.GetEncoding());
+}
+
+} // namespace
+
+kortaTreeListMainWindow::kortaTreeListMainWindow(kortaTreeListCtrl* parent, wxWindowID id, const wxPoint& pos,
+                                                 const wxSize& size, long style, const wxValidator& validator,
+                                                 const wxString& name)
+{
+    Init();
+    Create(parent, id, pos, size, style, validator, name);
+}
+
+void kortaTreeListMainWindow::Init()
+{
+    m_hilightBrush = new wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), wxBRUSHSTYLE_SOLID);
+    m_hilightUnfocusedBrush = new wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW), wxBRUSHSTYLE_SOLID);
+    m_editTimer = new kortaTreeListRenameTimer(this);
+    m_findTimer = new wxTimer(this, -1);
+    m_normalFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    m_boldFont = BoldOf(m_normalFont);
+    m_bmp_drop_down_sync = korta_util::GetBitmapFromName("drop_down_sync", korta_util::GetScale());
+}
+
+bool kortaTreeListMainWindow::Create(kortaTreeListCtrl* parent, wxWindowID id, const wxPoint& pos,
+                                     const wxSize& size, long style, const wxValidator& validator,
+                                     const wxString& name)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetTargetWindow(this);
+    if (!wxScrolledWindow::Create(parent, id, pos, size, style | wxHSCROLL | wxVSCROLL, name))
+        return false;
+    SetValidator(validator);
+    m_dottedPen = wxPen(wxColour("grey"), 0, wxPENSTYLE_SOLID);
+    m_owner = parent;
+    m_main_column = 0;
+    CalculateLineHeight();
+    return true;
+}
+
+kortaTreeListMainWindow::~kortaTreeListMainWindow()
+{
+    m_destroying = true;
+    delete m_hilightBrush;
+    delete m_hilightUnfocusedBrush;
+    delete m_editTimer;
+    delete m_findTimer;
+    if (m_ownsImageListNormal)
+        delete m_imageListNormal;
+    if (m_ownsImageListState)
+        delete m_imageListState;
+    if (m_ownsImageListButtons)
+        delete m_imageListButtons;
+    if (m_editControl) {
+        kortaEditTextCtrl* editor = m_editControl;
+        editor->EndEdit(true);
+    }
+    DeleteRoot();
+}
+
+kortaTreeListHeaderWindow* kortaTreeListMainWindow::Header() const
+{
+    return m_owner ? m_owner->GetHeaderWindow() : nullptr;
+}
+
+std::vector<ColumnSpan> kortaTreeListMainWindow::ColumnSpans() const
+{
+    return Header() ? Header()->Spans() : std::vector<ColumnSpan>{};
+}
+
+bool kortaTreeListMainWindow::SetFont(const wxFont& font)
+{
+    wxScrolledWindow::SetFont(font);
+    m_normalFont = font;
+    m_boldFont = BoldOf(font);
+    CalculateLineHeight();
+    return true;
+}
+
+int kortaTreeListMainWindow::OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2)
+{
+    return m_owner->OnCompareItems(item1, item2);
+}
+
+void kortaTreeListMainWindow::SetWindowStyleFlag(long style)
+{
+    if ((style ^ GetWindowStyleFlag()) & kMultiple)
+        UnselectAll();
+    wxScrolledWindow::SetWindowStyleFlag(style);
+    MarkDirty();
+}
+
+void kortaTreeListMainWindow::SetIndent(unsigned indent)
+{
+    m_indent = std::max<unsigned>(MININDENT, indent);
+    MarkDirty();
+}
+
+void kortaTreeListMainWindow::SetLineSpacing(unsigned spacing)
+{
+    m_linespacing = spacing;
+    MarkDirty();
+    CalculateLineHeight();
+}
+
+void kortaTreeListMainWindow::SetImageList(wxImageList* list, bool owned)
+{
+    if (m_ownsImageListNormal && m_imageListNormal != list)
+        delete m_imageListNormal;
+    m_imageListNormal = list;
+    m_ownsImageListNormal = owned;
+    MarkDirty();
+    CalculateLineHeight();
+}
+
+void kortaTreeListMainWindow::SetStateImageList(wxImageList* list, bool owned)
+{
+    if (m_ownsImageListState && m_imageListState != list)
+        delete m_imageListState;
+    m_imageListState = list;
+    m_ownsImageListState = owned;
+}
+
+void kortaTreeListMainWindow::SetButtonsImageList(wxImageList* list, bool owned)
+{
+    if (m_ownsImageListButtons && m_imageListButtons != list)
+        delete m_imageListButtons;
+    m_imageListButtons = list;
+    m_ownsImageListButtons = owned;
+    MarkDirty();
+    CalculateLineHeight();
+}
+
+// ---- Items -------------------------------------------------------------------------------------------------
+
+wxTreeItemId kortaTreeListMainWindow::AddRoot(const wxString& text, int image, int selImage, wxTreeItemData* data)
+{
+    if (m_rootItem || !Header() || Header()->GetColumnCount() == 0)
+        return wxTreeItemId();
+    MarkDirty();
+    std::vector<wxString> texts(Header()->GetColumnCount());
+    if (m_main_column < int(texts.size()))
+        texts[m_main_column] = text;
+    m_rootItem = new kortaTreeListItem(this, nullptr, std::move(texts), -1, image, selImage, data);
+    if (data)
+        data->SetId(m_rootItem);
+    if (GetWindowStyleFlag() & kHideRoot) {
+        m_rootItem->m_hasPlus = 1;
+        m_rootItem->m_isCollapsed = 0;
+        m_curItem = nullptr;
+    }
+    return m_rootItem;
+}
+
+wxTreeItemId kortaTreeListMainWindow::DoInsertItem(const wxTreeItemId& parentId, std::size_t index,
+                                                   const wxString& text, int nFileFolder, int image, int selImage,
+                                                   wxTreeItemData* data)
+{
+    kortaTreeListItem* parent = ItemOf(parentId);
+    if (!parent)
+        return wxTreeItemId();
+    MarkDirty();
+    std::vector<wxString> texts;
+    const int columns = Header() ? Header()->GetColumnCount() : 0;
+    if (columns > 0) {
+        texts.resize(columns);
+        if (m_main_column < columns)
+            texts[m_main_column] = text;
+    }
+    auto* item = new kortaTreeListItem(this, parent, std::move(texts), nFileFolder, image, selImage, data);
+    if (data)
+        data->SetId(item);
+    auto& children = parent->m_children;
+    children.insert(children.begin() + std::min(index, children.size()), item);
+    return item;
+}
+
+void kortaTreeListMainWindow::DestroyItem(kortaTreeListItem* item)
+{
+    delete item;
+}
+
+void kortaTreeListMainWindow::DoDeleteItem(kortaTreeListItem* item)
+{
+    MarkDirty();
+    m_rows.clear(); // it may hold the item: the next layout builds it anew
+    if (m_editControl)
+        m_editControl->EndEdit(true);
+    if (item == m_dragItem) {
+        m_isDragStarted = m_isDragging = false;
+        m_dragItem = nullptr;
+        if (HasCapture())
+            ReleaseMouse();
+    }
+    if (item == m_curItem)
+        m_curItem = item->NextSibling();
+    if (item == m_shiftItem)
+        m_shiftItem = nullptr;
+    if (item == m_selectItem)
+        SelectItem(m_curItem, wxTreeItemId(), true);
+    while (!item->m_children.empty()) {
+        kortaTreeListItem* child = item->m_children.back();
+        DoDeleteItem(child);
+        item->m_children.pop_back();
+    }
+    SendEvent(wxEVT_TREE_DELETE_ITEM, item);
+    DestroyItem(item);
+}
+
+void kortaTreeListMainWindow::Delete(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || item == m_rootItem)
+        return;
+    kortaTreeListItem* parent = item->m_parent;
+    DoDeleteItem(item);
+    auto& siblings = parent->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), item));
+}
+
+void kortaTreeListMainWindow::DeleteChildren(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    while (!item->m_children.empty()) {
+        DoDeleteItem(item->m_children.back());
+        item->m_children.pop_back();
+    }
+}
+
+void kortaTreeListMainWindow::DeleteRoot()
+{
+    if (!m_rootItem)
+        return;
+    MarkDirty();
+    m_rows.clear();
+    m_curItem = m_selectItem = m_shiftItem = nullptr;
+    DeleteChildren(m_rootItem);
+    SendEvent(wxEVT_TREE_DELETE_ITEM, m_rootItem);
+    DestroyItem(m_rootItem);
+    m_rootItem = nullptr;
+}
+
+wxString kortaTreeListMainWindow::GetItemText(const wxTreeItemId& itemId, int column) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return wxString();
+    if (GetWindowStyleFlag() & kVirtual)
+        return m_owner->OnGetItemText(item->m_data, column);
+    return column >= 0 ? item->GetText(std::size_t(column)) : wxString();
+}
+
+wxString kortaTreeListMainWindow::GetItemText(wxTreeItemData* data, int column) const
+{
+    return m_owner->OnGetItemText(data, column);
+}
+
+void kortaTreeListMainWindow::SetItemText(const wxTreeItemId& itemId, int column, const wxString& text)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    const int columns = Header() ? Header()->GetColumnCount() : 0;
+    if (column >= 0 && std::size_t(column) < item->m_text.size()) {
+        item->m_text[column] = text;
+    } else if (column >= 0 && column < columns) {
+        item->m_text.resize(columns);
+        item->m_text[column] = text;
+    }
+    // Measured when next shown: a fill of many rows measures none of them, and only the tree column's text
+    // enters the measure at all.
+    if (column == m_main_column)
+        item->m_sized = 0;
+    RefreshLine(item);
+}
+
+int kortaTreeListMainWindow::GetItemImage(const wxTreeItemId& itemId, int column, wxTreeItemIcon which) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return -1;
+    if (column == m_main_column)
+        return item->m_images[which];
+    return item->GetImage(column);
+}
+
+void kortaTreeListMainWindow::SetItemImage(const wxTreeItemId& itemId, int column, int image, wxTreeItemIcon which)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item)
+        return;
+    const int columns = Header() ? Header()->GetColumnCount() : 0;
+    if (column == m_main_column) {
+        item->m_images[which] = short(image);
+    } else if (column >= 0 && std::size_t(column) < item->m_col_images.size()) {
+        item->m_col_images[column] = short(image);
+    } else if (column >= 0 && column < columns) {
+        item->m_col_images.resize(columns, short(NO_IMAGE));
+        item->m_col_images[column] = short(image);
+    }
+    item->m_sized = 0; // measured when next shown
+    RefreshLine(item);
+}
+
+void kortaTreeListMainWindow::SetItemHasChildren(const wxTreeItemId& itemId, bool has)
+{
+    if (kortaTreeListItem* item = ItemOf(itemId)) {
+        item->m_hasPlus = has;
+        RefreshLine(item);
+    }
+}
+
+void kortaTreeListMainWindow::SetItemBold(const wxTreeItemId& itemId, bool bold)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || bool(item->m_isBold) == bold)
+        return;
+    item->m_isBold = bold;
+    item->m_sized = 0;
+    RefreshLine(item);
+}
+
+void kortaTreeListMainWindow::SetItemFont(const wxTreeItemId& itemId, const wxFont& font)
+{
+    if (kortaTreeListItem* item = ItemOf(itemId)) {
+        item->Attr().m_font = font;
+        item->m_sized = 0;
+        RefreshLine(item);
+    }
+}
+
+wxFont kortaTreeListMainWindow::GetItemFont(const kortaTreeListItem* item) const
+{
+    if (item->m_attr && item->m_attr->m_font.IsOk())
+        return item->m_attr->m_font;
+    return item->m_isBold ? m_boldFont : m_normalFont;
+}
+
+std::size_t kortaTreeListMainWindow::GetItemTextColorIndex(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    return item ? item->Attr().textColorIndex_.value_or(0) : 0;
+}
+
+void kortaTreeListMainWindow::SetItemTextColorIndex(const wxTreeItemId& itemId, std::size_t index)
+{
+    if (kortaTreeListItem* item = ItemOf(itemId)) {
+        item->Attr().textColorIndex_ = index;
+        RefreshLine(item);
+    }
+}
+
+std::size_t kortaTreeListMainWindow::GetItemBackgroundColorIndex(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    return item ? item->Attr().backgroundColorIndex_.value_or(0) : 0;
+}
+
+void kortaTreeListMainWindow::SetItemBackgroundColorIndex(const wxTreeItemId& itemId, std::size_t index)
+{
+    if (kortaTreeListItem* item = ItemOf(itemId)) {
+        item->Attr().backgroundColorIndex_ = index;
+        RefreshLine(item);
+    }
+}
+
+std::size_t kortaTreeListMainWindow::GetCount() const
+{
+    if (!m_rootItem)
+        return 0;
+    std::size_t count = 0;
+    m_rootItem->ForEachInSubtree([&count](kortaTreeListItem* item) {
+        count += item->m_children.size();
+        return true;
+    });
+    return count;
+}
+
+// ---- Sorting and finding -----------------------------------------------------------------------------------
+
+void kortaTreeListMainWindow::SortChildren(const wxTreeItemId& itemId)
+{
+    kortaTreeListItem* item = ItemOf(itemId);
+    if (!item || item->m_children.size() < 2 || s_treeBeingSorted)
+        return;
+    MarkDirty();
+    s_treeBeingSorted = this;
+    std::sort(item->m_children.begin(), item->m_children.end(),
+              [](kortaTreeListItem* a, kortaTreeListItem* b) { return s_treeBeingSorted->OnCompareItems(a, b) < 0; });
+    s_treeBeingSorted = nullptr;
+}
+
+kortaTreeListItem* kortaTreeListMainWindow::FirstItem() const
+{
+    if (!m_rootItem)
+        return nullptr;
+    if (GetWindowStyleFlag() & kHideRoot)
+        return m_rootItem->m_children.empty() ? nullptr : m_rootItem->m_children.front();
+    return m_rootItem;
+}
+
+wxTreeItemId kortaTreeListMainWindow::FindItem(const wxTreeItemId& itemId, const wxString& str, int mode)
+{
+    kortaTreeListItem* start = ItemOf(itemId);
+    auto step = [&](kortaTreeListItem* item) -> kortaTreeListItem* {
+        if (mode & wxTL_MODE_NAV_LEVEL)
+            return item->NextSibling();
+        if (mode & wxTL_MODE_NAV_VISIBLE)
+            return ItemOf(GetNextVisible(item, false));
+        if (mode & wxTL_MODE_NAV_EXPANDED)
+            return ItemOf(GetNextExpanded(item));
+        return ItemOf(GetNext(item));
+    };
+    bool wrapped = false;
+    kortaTreeListItem* candidate = start ? step(start) : nullptr;
+    if (!candidate) {
+        candidate = FirstItem();
+        wrapped = true;
+    }
+    while (candidate) {
+        if (candidate == start)
+            return wxTreeItemId();
+        wxString text = GetItemText(candidate, m_main_column);
+        if (mode & wxTL_MODE_FIND_PARTIAL)
+            text = text.Left(str.length());
+        const bool equal = (mode & wxTL_MODE_FIND_NOCASE) ? text.CmpNoCase(str) == 0 : text == str;
+        if (equal)
+            return candidate;
+        candidate = step(candidate);
+        if (!candidate && start && !wrapped) {
+            candidate = FirstItem();
+            wrapped = true;
+        }
+    }
+    return wxTreeItemId();
+}
+
+// ---- Traversal ---------------------------------------------------------------------------------------------
+
+std::size_t kortaTreeListMainWindow::GetSelections(wxArrayTreeItemIds& ids) const
+{
+    ids.Empty();
+    if (!m_rootItem)
+        return 0;
+    // Not by GetNext, which would look each item up among its siblings.
+    m_rootItem->ForEachInSubtree([&ids](kortaTreeListItem* item) {
+        if (item->m_hasHilight)
+            ids.Add(item);
+        return true;
+    });
+    return ids.size();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetNext(const wxTreeItemId& itemId) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    return item ? wxTreeItemId(item->PreorderNext(false)) : wxTreeItemId();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetPrev(const wxTreeItemId& itemId) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    return item ? wxTreeItemId(item->PreorderPrev(false)) : wxTreeItemId();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetFirstExpandedItem() const
+{
+    return GetNextExpanded(m_rootItem);
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetNextExpanded(const wxTreeItemId& itemId) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    return item ? wxTreeItemId(item->PreorderNext(true)) : wxTreeItemId();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetPrevExpanded(const wxTreeItemId& itemId) const
+{
+    const kortaTreeListItem* item = ItemOf(itemId);
+    return item ? wxTreeItemId(item->PreorderPrev(true)) : wxTreeItemId();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetFirstVisibleItem(bool fullRow)
+{
+    return GetNextVisible(m_rootItem, fullRow);
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetNextVisible(const wxTreeItemId& itemId, bool fullRow)
+{
+    for (wxTreeItemId id = GetNextExpanded(itemId); id.IsOk(); id = GetNextExpanded(id))
+        if (IsVisible(id, fullRow))
+            return id;
+    return wxTreeItemId();
+}
+
+wxTreeItemId kortaTreeListMainWindow::GetPrevVisible(const wxTreeItemId& itemId, bool fullRow)
+{
+    for (wxTreeItemId id = GetPrev(itemId); id.IsOk(); id = GetPrev(id))
+        if (IsVisible(id, fullRow))
+            return id;
+    return wxTreeItemId();
+}
+
+bool kortaTreeListMainWindow::SendEvent(wxEventType type, kortaTreeListItem* item, wxTreeEvent* event)
+{
+    if (m_destroying || !m_owner)
+        return false;
+    wxTreeEvent own(type, 0);
+    wxTreeEvent* e = event;
+    if (!e) {
+        e = &own;
+        e->SetInt(m_curColumn);
+    }
+    e->SetEventType(type);
+    e->SetEventObject(m_owner);
+    e->SetId(m_owner->GetId());
+    if (item)
+        e->SetItem(item);
+    return m_owner->GetEventHandler()->ProcessEvent(*e);
+}

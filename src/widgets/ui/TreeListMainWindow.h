@@ -1,0 +1,255 @@
+// kortaTreeListMainWindow: the scrolled item area of the tree list; owns the rows and does the item work,
+// layout, scrolling, painting, keys, mouse, selection and label editing.
+#pragma once
+
+#include <memory>
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/imaglist.h>
+#include <wx/pen.h>
+#include <wx/scrolwin.h>
+#include <wx/timer.h>
+#include <wx/treebase.h>
+
+#include "widgets/TreeListGeometry.h"
+#include "widgets/ui/TreeListItem.h"
+
+namespace kortaThemes {
+class Theme;
+}
+class kortaTreeListCtrl;
+class kortaTreeListHeaderWindow;
+class kortaEditTextCtrl;
+class kortaTreeListRenameTimer;
+
+class kortaTreeListMainWindow : public wxScrolledWindow {
+public:
+    kortaTreeListMainWindow() { Init(); }
+    kortaTreeListMainWindow(kortaTreeListCtrl* parent, wxWindowID id = -1, const wxPoint& pos = wxDefaultPosition,
+                            const wxSize& size = wxDefaultSize, long style = 0,
+                            const wxValidator& validator = wxDefaultValidator,
+                            const wxString& name = "wxtreelistmainwindow");
+    ~kortaTreeListMainWindow() override;
+    bool Create(kortaTreeListCtrl* parent, wxWindowID id = -1, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = "wxtreelistmainwindow");
+
+    void SetFocus() override { wxScrolledWindow::SetFocus(); }
+    bool SetFont(const wxFont& font) override;
+    virtual int OnCompareItems(const wxTreeItemId& item1, const wxTreeItemId& item2);
+
+    // Style and appearance.
+    // SetWindowStyle comes here too.
+    void SetWindowStyleFlag(long style) override;
+    unsigned GetIndent() const { return m_indent; }
+    void SetIndent(unsigned indent);
+    unsigned GetLineSpacing() const { return m_linespacing; }
+    void SetLineSpacing(unsigned spacing);
+    wxImageList* GetImageList() const { return m_imageListNormal; }
+    wxImageList* GetStateImageList() const { return m_imageListState; }
+    wxImageList* GetButtonsImageList() const { return m_imageListButtons; }
+    void SetImageList(wxImageList* list, bool owned = false);
+    void SetStateImageList(wxImageList* list, bool owned = false);
+    void SetButtonsImageList(wxImageList* list, bool owned = false);
+    void SetHorzRowLine(bool draw) { m_bRowHorzLineDraw = draw; }
+
+    // Items.
+    wxTreeItemId AddRoot(const wxString& text, int image, int selImage, wxTreeItemData* data);
+    wxTreeItemId DoInsertItem(const wxTreeItemId& parent, std::size_t index, const wxString& text, int nFileFolder,
+                              int image, int selImage, wxTreeItemData* data);
+    void Delete(const wxTreeItemId& item);
+    void DeleteChildren(const wxTreeItemId& item);
+    void DeleteRoot();
+    wxString GetItemText(const wxTreeItemId& item, int column) const;
+    wxString GetItemText(wxTreeItemData* data, int column) const;
+    void SetItemText(const wxTreeItemId& item, int column, const wxString& text);
+    int GetItemImage(const wxTreeItemId& item, int column, wxTreeItemIcon which) const;
+    void SetItemImage(const wxTreeItemId& item, int column, int image, wxTreeItemIcon which);
+    void SetItemHasChildren(const wxTreeItemId& item, bool has);
+    void SetItemBold(const wxTreeItemId& item, bool bold);
+    void SetItemFont(const wxTreeItemId& item, const wxFont& font);
+    wxFont GetItemFont(const kortaTreeListItem* item) const;
+    std::size_t GetItemTextColorIndex(const wxTreeItemId& item);
+    void SetItemTextColorIndex(const wxTreeItemId& item, std::size_t index);
+    std::size_t GetItemBackgroundColorIndex(const wxTreeItemId& item);
+    void SetItemBackgroundColorIndex(const wxTreeItemId& item, std::size_t index);
+    std::size_t GetCount() const;
+    void SetCurrentItem(kortaTreeListItem* item) { m_curItem = item; }
+    void SortChildren(const wxTreeItemId& item);
+    wxTreeItemId FindItem(const wxTreeItemId& item, const wxString& str, int mode);
+
+    // Traversal.
+    wxTreeItemId GetRootItem() const { return m_rootItem; }
+    wxTreeItemId GetSelection() const { return m_selectItem; }
+    wxTreeItemId GetCurrentItem() const { return m_curItem; }
+    std::size_t GetSelections(wxArrayTreeItemIds& ids) const;
+    wxTreeItemId GetNext(const wxTreeItemId& item) const;
+    wxTreeItemId GetPrev(const wxTreeItemId& item) const;
+    wxTreeItemId GetFirstExpandedItem() const;
+    wxTreeItemId GetNextExpanded(const wxTreeItemId& item) const;
+    wxTreeItemId GetPrevExpanded(const wxTreeItemId& item) const;
+    wxTreeItemId GetFirstVisibleItem(bool fullRow);
+    wxTreeItemId GetNextVisible(const wxTreeItemId& item, bool fullRow);
+    wxTreeItemId GetPrevVisible(const wxTreeItemId& item, bool fullRow);
+
+    // Layout and scrolling.
+    void CalculateLineHeight();
+    void CalculateSize(kortaTreeListItem* item, wxDC& dc);
+    void CalculatePositions();
+    void AdjustMyScrollbars();
+    void Expand(const wxTreeItemId& item);
+    void Collapse(const wxTreeItemId& item);
+    void Toggle(const wxTreeItemId& item);
+    void ExpandAll(const wxTreeItemId& item);
+    void EnsureVisible(const wxTreeItemId& item);
+    void ScrollTo(const wxTreeItemId& item);
+    bool IsVisible(const wxTreeItemId& item, bool fullRow);
+    bool GetBoundingRect(const wxTreeItemId& item, wxRect& rect);
+    wxTreeItemId HitTest(const wxPoint& point, int& flags, int& column);
+    void RefreshLine(kortaTreeListItem* item);
+    void RefreshSubtree(kortaTreeListItem* item);
+    int GetItemWidth(int column, kortaTreeListItem* item);
+    int GetBestColumnWidth(int column, wxTreeItemId parent = wxTreeItemId());
+    int GetLineHeight(kortaTreeListItem* item = nullptr) const;
+    int VDx_GetTreeLineHeight() const { return m_lineHeight; }
+    int VDx_GetTreePageCount() const;
+    void SetLastVScrollPos(int nPos);
+    void SetScrollPosition(int& pos, int orientation, int CurrPos);
+    bool ScrollTreeOnPage(bool bFirstCall, kortaTreeListItem* startItem, kortaTreeListItem*& foundItem,
+                          int iPageCount, bool bDown);
+    bool FindScrollItemInBranch(bool bFirstCall, kortaTreeListItem* startItem, kortaTreeListItem*& foundItem,
+                                int& iPageCount, bool bDown);
+    bool IsDirty() const { return m_dirty; }
+    // Structural changes lay nothing out: the idle handler does it once for any number of them.
+    void MarkDirty() { m_dirty = m_layoutStale = true; }
+    // Lays the rows out now when a change made the positions stale; the idle work stays pending.
+    void EnsureLayout();
+    // The rows shown in display order, as the last layout placed them.
+    const std::vector<kortaTreeListItem*>& ShownRows() const { return m_rows; }
+
+    // Selection, keys, mouse and editing.
+    bool SelectItem(const wxTreeItemId& itemId, const wxTreeItemId& lastId = wxTreeItemId(),
+                    bool unselect_others = true);
+    void SelectAll();
+    void Unselect();
+    void UnselectAll();
+    void SetDragItem(const wxTreeItemId& item);
+    void EditLabel(const wxTreeItemId& item, int column);
+    void OnRenameTimer();
+    void OnRenameAccept(bool isCancelled);
+    kortaEditTextCtrl* GetEditControl() const { return m_editControl; }
+    bool HasFocusMark() const { return m_hasFocus; }
+
+    // The header window's columns, as the layout arithmetic reads them.
+    std::vector<vd::treelist::ColumnSpan> ColumnSpans() const;
+    int GetMainColumn() const { return m_main_column; }
+    void SetMainColumn(int column) { m_main_column = column; }
+    kortaTreeListHeaderWindow* Header() const;
+    kortaTreeListCtrl* Owner() const { return m_owner; }
+    int GetCurColumn() const { return m_curColumn; }
+    // Measures the item when its width is asked for first.
+    void EnsureSized(kortaTreeListItem* item);
+
+    // The paint pass into any drawing context, for the rows inside the exposed rectangle (window
+    // coordinates); the paint handler draws through it.
+    void PaintTo(wxDC& dc, const wxRect& exposed);
+
+    bool SendEvent(wxEventType type, kortaTreeListItem* item = nullptr, wxTreeEvent* event = nullptr);
+
+private:
+    friend class kortaTreeListRenameTimer;
+    friend class kortaEditTextCtrl;
+    void Init();
+    bool HasExpanders() const;
+    int RowHeight(const kortaTreeListItem* item) const;
+    vd::treelist::IndentMetrics Indent() const;
+    // The expander and image sizes and the indentation from the image lists and the style; answers
+    // whether the rows' x changed with them.
+    bool UpdateButtonAndImageSizes();
+    void CalculateLevel(kortaTreeListItem* item, wxDC& dc, int level, int& y, int x_colstart);
+    void DoDeleteItem(kortaTreeListItem* item);
+    void DestroyItem(kortaTreeListItem* item);
+    kortaTreeListItem* FirstItem() const;
+    int CorrectScrollPos(int pos, int orientation);
+    int VisibleBottom() const;
+    wxTreeItemId HitTestItem(kortaTreeListItem* item, const wxPoint& point, int& flags, int& column, int level);
+    void UnselectAllChildren(kortaTreeListItem* item);
+    bool TagAllChildrenUntilLast(kortaTreeListItem* crt_item, kortaTreeListItem* last_item);
+    bool TagNextChildren(kortaTreeListItem* crt_item, kortaTreeListItem* last_item);
+    void RefreshSelected() { RefreshSelectedUnder(m_rootItem); }
+    void RefreshSelectedUnder(kortaTreeListItem* item);
+    kortaTreeListItem* ParentOrPrevious(kortaTreeListItem* item) const;
+    vd::treelist::RowGeometry Geometry(const kortaTreeListItem* item) const;
+
+    // Painting.
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent&) {}
+    void PaintRow(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc, int x_maincol);
+    void PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc);
+    void PaintConnectors(kortaTreeListItem* item, wxDC& dc, int x_maincol);
+
+    // Events.
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event) { event.Skip(); }
+    void OnMouse(wxMouseEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent&) {}
+    void OnFindTimer(wxTimerEvent&) {}
+
+    kortaTreeListCtrl* m_owner = nullptr;
+    int m_main_column = 0;
+    wxFont m_normalFont, m_boldFont;
+    kortaTreeListItem* m_rootItem = nullptr;
+    kortaTreeListItem* m_curItem = nullptr;
+    kortaTreeListItem* m_shiftItem = nullptr;
+    kortaTreeListItem* m_selectItem = nullptr;
+    int m_curColumn = -1;
+    int m_btnWidth = 0, m_btnWidth2 = 0, m_btnHeight = 0, m_btnHeight2 = 0;
+    int m_imgWidth = 0, m_imgWidth2 = 0, m_imgHeight = 0, m_imgHeight2 = 0;
+    unsigned short m_indent = MININDENT;
+    int m_lineHeight = 10;
+    unsigned short m_linespacing = 4;
+    wxPen m_dottedPen;
+    wxBrush* m_hilightBrush = nullptr;
+    wxBrush* m_hilightUnfocusedBrush = nullptr;
+    bool m_hasFocus = false;
+    bool m_dirty = false;
+    wxBitmap m_bmp_drop_down_sync;
+    bool m_ownsImageListNormal = false, m_ownsImageListState = false, m_ownsImageListButtons = false;
+    bool m_lastOnSame = false;
+    bool m_left_down_selection = false;
+    wxImageList* m_imageListNormal = nullptr;
+    wxImageList* m_imageListState = nullptr;
+    wxImageList* m_imageListButtons = nullptr;
+    bool m_isDragStarted = false, m_isDragging = false;
+    wxPoint m_dragStartPos;
+    kortaTreeListItem* m_dragItem = nullptr;
+    int m_dragCol = -1;
+    kortaTreeListItem* m_editItem = nullptr;
+    kortaTreeListRenameTimer* m_editTimer = nullptr;
+    bool m_editAccept = false;
+    wxString m_editRes;
+    int m_editCol = -1;
+    kortaEditTextCtrl* m_editControl = nullptr;
+    bool m_bRowHorzLineDraw = true;
+    int m_nLastVScrollPos = 0;
+    int m_nLastHScrollPos = 0;
+    wxTimer* m_findTimer = nullptr;
+    wxString m_findStr;
+    // The shown rows in display order from the last layout: painting and the row lookups find the rows of
+    // a view by position instead of walking the tree.
+    std::vector<kortaTreeListItem*> m_rows;
+    bool m_layoutStale = false;
+    // Set by the destructor: the control is gone by then, so the rows go without events.
+    bool m_destroying = false;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaTreeListMainWindow);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The main window whose children are being sorted; set only while a sort runs.
+extern kortaTreeListMainWindow* s_treeBeingSorted;

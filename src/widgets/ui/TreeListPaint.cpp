@@ -1,0 +1,335 @@
+// The tree list's paint pass: the exposed rows in the current theme, with selection and current-row
+// marks, separators, connecting lines, expanders, images, type icons, the action marker and the texts.
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dirctrl.h>
+#include <wx/filename.h>
+#include <wx/graphics.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+
+#include "foundation/ui/TextLayoutCache.h"
+#include "themes/CompareColours.h"
+#include "themes/Theme.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/TreeListCtrl.h"
+
+using namespace vd::treelist;
+
+namespace {
+
+// Where the action column's drop-down marker may show, and the image index that asks for it.
+constexpr int kActionColumn = 4;
+constexpr int kActionImage = 20;
+// Texts of rows with a type icon start this far right of their cell's margin.
+constexpr int kTypeIconShift = 18;
+constexpr int kAlignRight = 0x0200;
+constexpr int kAlignCentre = 0x0900;
+
+wxColour CompareColour(const kortaThemes::Theme* theme, std::size_t index)
+{
+    return kortaThemes::wxCol(*kortaThemes::GetCompare(theme).GetColorFromDataIndex(index));
+}
+
+// The icon of a row's type: the folder icon, or the one registered for its name's extension.
+wxBitmap TypeIcon(int nFileFolder, const wxString& name)
+{
+    if (!wxTheFileIconsTable)
+        return wxBitmap();
+    wxImageList* icons = wxTheFileIconsTable->GetSmallImageList();
+    if (!icons)
+        return wxBitmap();
+    int index = wxFileIconsTable::folder;
+    if (nFileFolder == 1) {
+        const wxString ext = wxFileName(name).GetExt();
+        index = ext.empty() ? int(wxFileIconsTable::file) : wxTheFileIconsTable->GetIconID(ext);
+    }
+    return index >= 0 && index < icons->GetImageCount() ? icons->GetBitmap(index) : wxBitmap();
+}
+
+// Through the kept layouts where the context is the toolkit's cairo one: laying a text out costs several
+// times drawing it, and the same cells come back with every repaint.
+void DrawCellText(wxDC& dc, const wxFont& font, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !vd::CTextLayoutCache::Instance().Draw(*gc, font, dc.GetTextForeground(), text, x, y))
+        dc.DrawText(text, x, y);
+}
+
+} // namespace
+
+void kortaTreeListMainWindow::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintTo(dc, GetUpdateRegion().GetBox());
+}
+
+void kortaTreeListMainWindow::PaintTo(wxDC& dc, const wxRect& exposed)
+{
+    const kortaThemes::Theme* curTheme = TreeListTheme();
+    dc.SetBackground(wxBrush(GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+    DoPrepareDC(dc);
+    if (!m_rootItem || !Header() || Header()->GetColumnCount() == 0)
+        return;
+
+    const long style = GetWindowStyleFlag();
+    if (UpdateButtonAndImageSizes())
+        m_layoutStale = true; // the rows' x depend on both
+    EnsureLayout();
+
+    dc.SetFont(m_normalFont);
+    dc.SetPen(m_dottedPen);
+    const std::vector<ColumnSpan> columns = ColumnSpans();
+    const int x_maincol = ColumnLeft(columns, m_main_column);
+
+    // Only the rows the update region touches are drawn: found by arithmetic when all rows are one height,
+    // else by their tops, which the layout keeps sorted.
+    const int top = CalcUnscrolledPosition(exposed.GetTopLeft()).y;
+    const int bottom = top + exposed.height;
+    std::size_t first = 0, last = m_rows.size();
+    if (!(style & kVariableRowHeight)) {
+        const RowRange range = VisibleRows(top, exposed.height, m_lineHeight, m_rows.size());
+        first = std::size_t(range.first);
+        last = std::size_t(range.last);
+    } else {
+        first = std::size_t(std::lower_bound(m_rows.begin(), m_rows.end(), top,
+                                             [this](const kortaTreeListItem* row, int y) {
+                                                 return row->m_y + RowHeight(row) <= y;
+                                             }) -
+                            m_rows.begin());
+    }
+    for (std::size_t i = first; i < last && m_rows[i]->m_y < bottom; ++i)
+        PaintRow(curTheme, m_rows[i], dc, x_maincol);
+}
+
+void kortaTreeListMainWindow::PaintRow(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc,
+                                       int x_maincol)
+{
+    const long style = GetWindowStyleFlag();
+    const int h = RowHeight(item);
+    const int y_top = item->m_y;
+    const int totalWidth = Header()->GetWidth();
+    EnsureSized(item);
+    if (style & kRowLines) {
+        const wxColour divider =
+            curTheme ? kortaThemes::wxCol(curTheme->windowLayout_.splitterWindowDivider.color_) : *wxLIGHT_GREY;
+        dc.SetPen(wxPen(divider, 1, wxPENSTYLE_SOLID));
+        dc.DrawLine(0, y_top, totalWidth, y_top);
+        dc.DrawLine(0, y_top + h, totalWidth, y_top + h);
+    }
+    PaintItem(curTheme, item, dc);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(m_dottedPen);
+    PaintConnectors(item, dc, x_maincol);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(m_dottedPen);
+    dc.SetTextForeground(*wxBLACK);
+}
+
+void kortaTreeListMainWindow::PaintConnectors(kortaTreeListItem* item, wxDC& dc, int x_maincol)
+{
+    const long style = GetWindowStyleFlag();
+    const bool hideRoot = style & kHideRoot;
+    const bool buttons = HasExpanders();
+    const int h = RowHeight(item);
+    const int x = item->m_x;
+    const int y_top = item->m_y;
+    const int y_mid = y_top + h / 2;
+    const int mainWidth = Header()->GetColumnWidth(m_main_column);
+    dc.SetClippingRegion(x_maincol, y_top, mainWidth, h);
+    if (!(style & kNoLines)) {
+        int x2 = x - m_indent;
+        if (x2 <= x_maincol + 1)
+            x2 = x_maincol + 2;
+        if (buttons && item->HasChildren()) {
+            dc.DrawLine(x2, y_mid, x - m_btnWidth2, y_mid);
+            const int right = x + (m_btnWidth - m_btnWidth2);
+            dc.DrawLine(right, y_mid, right + 5, y_mid);
+        } else if (buttons) {
+            dc.DrawLine(x2, y_mid, x + (m_btnWidth - m_btnWidth2) + 5, y_mid);
+        } else {
+            dc.DrawLine(x2, y_mid, x - m_indent / 2, y_mid);
+        }
+        // The vertical connectors that cross this row: from the parent down to this row's middle, on past
+        // it when a sibling follows, and the lines of the ancestors whose later siblings lie below.
+        for (kortaTreeListItem* a = item; a->m_parent; a = a->m_parent) {
+            kortaTreeListItem* parent = a->m_parent;
+            if (parent == m_rootItem && hideRoot)
+                break;
+            const bool more = parent->IndexOf(a) + 1 < parent->m_children.size();
+            if (a == item)
+                dc.DrawLine(parent->m_x, y_top, parent->m_x, more ? y_top + h : y_mid);
+            else if (more)
+                dc.DrawLine(parent->m_x, y_top, parent->m_x, y_top + h);
+        }
+        if (item->IsExpanded() && !item->m_children.empty()) {
+            const int oldY = m_imgWidth > 0 ? y_mid + m_imgHeight2 : y_mid + h / 2;
+            dc.DrawLine(x, oldY, x, y_top + h);
+        }
+    }
+    if (item->HasChildren()) {
+        if (m_imageListButtons) {
+            const int image = (item->IsExpanded() ? 2 : 0) + (item->m_hasHilight ? 1 : 0);
+            const int bx = x - m_btnWidth2 + 2, by = y_mid - m_btnHeight2;
+            dc.SetClippingRegion(bx, by, m_btnWidth, m_btnHeight);
+            if (image < m_imageListButtons->GetImageCount())
+                m_imageListButtons->Draw(image, dc, bx, by, wxIMAGELIST_DRAW_TRANSPARENT);
+            dc.DestroyClippingRegion();
+            dc.SetClippingRegion(x_maincol, y_top, mainWidth, h);
+        } else if (style & kTwistButtons) {
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetBrush(*m_hilightBrush);
+            wxPoint arrow[3];
+            if (item->IsExpanded()) {
+                const int third = m_btnHeight / 3;
+                arrow[0] = wxPoint(x - m_btnWidth2 - 1, y_mid - third);
+                arrow[1] = wxPoint(x + m_btnWidth2 + 1, y_mid - third);
+                arrow[2] = wxPoint(x, y_mid - third + m_btnHeight2 + 1);
+            } else {
+                const int third = m_btnWidth / 3;
+                arrow[0] = wxPoint(x - third, y_mid - m_btnHeight2 - 1);
+                arrow[1] = wxPoint(x - third, y_mid + m_btnHeight2 + 1);
+                arrow[2] = wxPoint(x - third + m_btnWidth2 + 1, y_mid);
+            }
+            dc.DrawPolygon(3, arrow, 0, 0, wxODDEVEN_RULE);
+        } else if (style & kHasButtons) {
+            wxRendererNative::Get().DrawTreeItemButton(
+                this, dc, wxRect(x - m_btnWidth2, y_mid - m_btnHeight2, m_btnWidth, m_btnHeight),
+                item->IsExpanded() ? int(wxCONTROL_EXPANDED) : 0);
+        }
+    }
+    dc.DestroyClippingRegion();
+}
+
+void kortaTreeListMainWindow::PaintItem(const kortaThemes::Theme* curTheme, kortaTreeListItem* item, wxDC& dc)
+{
+    const long style = GetWindowStyleFlag();
+    const bool fullRow = style & kFullRowHighlight;
+    const bool buttons = HasExpanders();
+    const kortaThemes::Compare& compare = kortaThemes::GetCompare(curTheme);
+    const kortaTreeItemAttr* attr = item->m_attr;
+    const bool textIndexSet = attr && attr->textColorIndex_;
+
+    // A font change costs the drawing context a new font description: rows in the normal font keep it.
+    const wxFont font = GetItemFont(item);
+    const bool ownFont = !font.IsSameAs(m_normalFont);
+    if (ownFont)
+        dc.SetFont(font);
+    const wxColour rowText =
+        textIndexSet ? CompareColour(curTheme, *attr->textColorIndex_) : kortaThemes::wxCol(compare.folderCompare.matchText.fg_);
+    const wxColour selectedText = CompareColour(curTheme, textIndexSet ? *attr->textColorIndex_ : 0);
+    const wxColour background =
+        attr && attr->backgroundColorIndex_ ? CompareColour(curTheme, *attr->backgroundColorIndex_) : GetBackgroundColour();
+    const int h = RowHeight(item);
+    const int off_h = (style & kRowLines) && m_bRowHorzLineDraw ? 1 : 0;
+    const int off_w = (style & kColumnLines) ? 1 : 0;
+    const int totalWidth = Header()->GetWidth();
+    dc.SetClippingRegion(0, item->m_y, totalWidth, h);
+
+    wxString mainText = GetItemText(item, m_main_column);
+    wxCoord text_w = 0, text_h = 0;
+    dc.GetTextExtent(mainText.empty() ? wxString(" ") : mainText, &text_w, &text_h);
+
+    dc.SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    const bool focusedLook = m_hasFocus && !m_isDragging;
+    if (fullRow) {
+        if (item->m_hasHilight) {
+            wxBrush* brush = focusedLook ? m_hilightBrush : m_hilightUnfocusedBrush;
+            brush->SetColour(kortaThemes::wxCol(compare.folderCompare.activeLineBackground));
+            dc.SetBrush(*brush);
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetTextForeground(selectedText);
+        } else if (item == m_curItem) {
+            dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+            dc.SetTextForeground(rowText);
+        } else {
+            dc.SetTextForeground(rowText);
+        }
+        dc.DrawRectangle(0, item->m_y + off_h, totalWidth, h - off_h);
+    } else {
+        dc.SetTextForeground(rowText);
+    }
+    const int text_extraH = text_h < h ? (h - text_h) / 2 : 0;
+    const int img_extraH = m_imgHeight < h ? (h - m_imgHeight) / 2 : 0;
+
+    int W1 = 0;
+    if (m_imageListNormal && m_imageListNormal->GetImageCount() > 1) {
+        int w = 0, hh = 0;
+        m_imageListNormal->GetSize(1, w, hh);
+        W1 = w;
+    }
+    int x_colstart = 0;
+    for (int column = 0; column < Header()->GetColumnCount(); ++column) {
+        const kortaTreeListColumnInfo& info = Header()->GetColumn(column);
+        if (!info.IsShown())
+            continue;
+        const int colWidth = info.GetWidth();
+        dc.SetClippingRegion(x_colstart, item->m_y, colWidth, h);
+        int x;
+        int image;
+        if (column == m_main_column) {
+            x = item->m_x + 2 + (buttons ? (m_btnWidth - m_btnWidth2) + 5 : -(m_indent / 2));
+            image = m_imageListNormal ? item->GetCurrentImage() : NO_IMAGE;
+        } else {
+            x = x_colstart + 2;
+            image = item->GetImage(column);
+        }
+        const int image_w = image != NO_IMAGE ? m_imgWidth + 2 : 0;
+        const wxString text = column == m_main_column ? mainText : GetItemText(item, column);
+        if (info.GetAlignment() == kAlignRight || info.GetAlignment() == kAlignCentre) {
+            const int w = dc.GetTextExtent(text).x;
+            const int room = colWidth - (w + image_w + off_w + 2);
+            x += std::max(0, info.GetAlignment() == kAlignRight ? room : room / 2);
+        }
+        int text_x = x + image_w;
+        if (column == m_main_column) {
+            item->m_text_x = text_x;
+            if (!fullRow) {
+                if (item->m_hasHilight) {
+                    dc.SetBrush(focusedLook ? *m_hilightBrush : *m_hilightUnfocusedBrush);
+                    dc.SetPen(focusedLook ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+                    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+                } else if (item == m_curItem) {
+                    dc.SetPen(m_hasFocus ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
+                } else {
+                    dc.SetTextForeground(rowText);
+                }
+                dc.DrawRectangle(text_x, item->m_y + off_h, text_w, h - off_h);
+            }
+        } else if (!fullRow) {
+            dc.SetTextForeground(rowText);
+        }
+        if (style & kColumnLines) {
+            const bool white = GetBackgroundColour() == *wxWHITE;
+            dc.SetPen(white ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT), 1, wxPENSTYLE_SOLID)
+                            : *wxWHITE_PEN);
+            dc.DrawLine(x_colstart + colWidth - 1, item->m_y, x_colstart + colWidth - 1, item->m_y + h);
+        }
+        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        if (image != NO_IMAGE) {
+            if (column == kActionColumn && item->m_bActionCol && image == kActionImage) {
+                if (m_bmp_drop_down_sync.IsOk())
+                    dc.DrawBitmap(m_bmp_drop_down_sync, x + colWidth - image_w, item->m_y + img_extraH, false);
+                text_x = x;
+            } else if (m_imageListNormal && image < m_imageListNormal->GetImageCount()) {
+                m_imageListNormal->Draw(image, dc, x, item->m_y + img_extraH, wxIMAGELIST_DRAW_TRANSPARENT);
+            }
+            if ((item->m_nFileFolder == 0 || item->m_nFileFolder == 1) && !text.empty()) {
+                const wxBitmap icon = TypeIcon(item->m_nFileFolder, item->GetText(0));
+                if (icon.IsOk())
+                    dc.DrawBitmap(icon, x + W1 + 2, item->m_y, true);
+            }
+        }
+        const int shift = item->m_nFileFolder == -1 ? 0 : kTypeIconShift;
+        DrawCellText(dc, font, text, text_x + shift, item->m_y + text_extraH);
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(0, item->m_y, totalWidth, h);
+        x_colstart += colWidth;
+    }
+    if (ownFont)
+        dc.SetFont(m_normalFont);
+    dc.DestroyClippingRegion();
+}

@@ -1,0 +1,198 @@
+// The tree list's rows and columns: building and deleting with their events, texts and images by column,
+// colour indexes, the column placeholder, traversal, sorting, finding and expanding with vetoes.
+#include <gtest/gtest.h>
+
+#include "themes/CompareColours.h"
+#include "TreeListFixture.h"
+
+namespace {
+
+using vdtest::TreeListFixture;
+
+class TreeListItems : public TreeListFixture {};
+
+TEST_F(TreeListItems, RootsNeedAColumnAndThereIsOnlyOne)
+{
+    EXPECT_FALSE(tree_->AddRoot("second").IsOk());
+    EXPECT_EQ(tree_->GetRootItem(), root_);
+
+    auto* bare = new kortaTreeListCtrl(4, frame_, wxID_ANY);
+    EXPECT_FALSE(bare->AddRoot("no columns").IsOk());
+    EXPECT_EQ(bare->GetCount(), 0u);
+    EXPECT_TRUE(tree_->IsExpanded(root_)) << "a hidden root is expanded at once";
+    EXPECT_EQ(tree_->GetCount(), 7u);
+    EXPECT_EQ(tree_->GetChildrenCount(a_, false), 3u);
+    EXPECT_EQ(tree_->GetChildrenCount(root_), 7u);
+}
+
+TEST_F(TreeListItems, TextsAndImagesByColumn)
+{
+    tree_->SetItemText(c_, 5, "beyond");
+    EXPECT_EQ(tree_->GetItemText(c_, 5), "") << "a column past the columns stores nothing";
+    tree_->AddColumn("Extra", 80);
+    EXPECT_EQ(tree_->GetItemText(c_, 3), "") << "an item made before the column has no text there";
+    tree_->SetItemText(c_, 3, "late");
+    EXPECT_EQ(tree_->GetItemText(c_, 3), "late");
+    EXPECT_EQ(tree_->GetItemText(c_, -1), "");
+    EXPECT_EQ(tree_->GetItemText(wxTreeItemId(), 0), "");
+
+    EXPECT_EQ(tree_->GetItemImage(c_, 2), -1) << "never set";
+    tree_->SetItemImage(c_, 2, 5);
+    EXPECT_EQ(tree_->GetItemImage(c_, 2), 5);
+    tree_->SetItemImage(c_, 0, 3, wxTreeItemIcon_Normal);
+    EXPECT_EQ(tree_->GetItemImage(c_, 0, wxTreeItemIcon_Expanded), -1);
+    EXPECT_EQ(tree_->GetItemImage(c_), 3);
+}
+
+TEST_F(TreeListItems, ColourIndexesStartFromTheThemesMatchForeground)
+{
+    const auto& compare = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+    EXPECT_EQ(tree_->GetItemTextColorIndex(b1_), compare.folderCompare.matchText.fg_.dataIndex_);
+    EXPECT_EQ(tree_->GetItemBackgroundColorIndex(b1_), 0u);
+    tree_->SetItemBackgroundColorIndex(a2_, 7);
+    tree_->SetItemTextColorIndex(a2_, 9);
+    EXPECT_EQ(tree_->GetItemTextColorIndex(a2_), 9u) << "the text index changes on an existing record too";
+    EXPECT_EQ(tree_->GetItemBackgroundColorIndex(a2_), 7u);
+}
+
+TEST_F(TreeListItems, InvalidColumnsAnswerAndTakeThePlaceholder)
+{
+    for (int column : {-1, 3, 99}) {
+        EXPECT_EQ(tree_->GetColumnWidth(column), -1) << column;
+        EXPECT_EQ(tree_->GetColumnText(column), "") << column;
+        EXPECT_EQ(tree_->GetColumn(column).GetWidth(), 100) << column;
+    }
+    EXPECT_EQ(tree_->GetColumnAlignment(-1), 0);
+    EXPECT_TRUE(tree_->IsColumnShown(-1));
+    EXPECT_FALSE(tree_->IsColumnEditable(7));
+
+    tree_->SetColumnImage(-1, 4);
+    EXPECT_EQ(tree_->GetColumnImage(12), 4) << "the placeholder keeps what a setter gave it";
+    for (int column = 0; column < tree_->GetColumnCount(); ++column)
+        EXPECT_EQ(tree_->GetColumnImage(column), -1) << "no real column changed";
+    tree_->SetColumnImage(-1, -1);
+
+    tree_->SetColumnShown(0, false);
+    EXPECT_TRUE(tree_->IsColumnShown(0)) << "the tree column always shows";
+    tree_->InsertColumn(3, "at the end", 50);
+    EXPECT_EQ(tree_->GetColumnCount(), 3) << "inserting before the column count does nothing";
+    tree_->InsertColumn(1, "Kind", 60);
+    EXPECT_EQ(tree_->GetColumnText(1), "Kind");
+    EXPECT_EQ(tree_->GetHeaderWindow()->GetWidth(), 510);
+    tree_->RemoveColumn(1);
+    EXPECT_EQ(tree_->GetHeaderWindow()->GetWidth(), 450);
+}
+
+TEST_F(TreeListItems, DeletingMovesTheCurrentAndTheSelectionAndReportsEachItem)
+{
+    std::vector<wxString> deleted;
+    tree_->Bind(wxEVT_TREE_DELETE_ITEM, [&](wxTreeEvent& e) { deleted.push_back(tree_->GetItemText(e.GetItem())); });
+    int selectionChanges = 0;
+    tree_->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent&) { ++selectionChanges; });
+
+    tree_->SetCurrentItem(a2_);
+    tree_->SelectItem(a2_);
+    selectionChanges = 0;
+    tree_->Delete(a2_);
+    EXPECT_EQ(tree_->GetCurrentItem(), a3_) << "the next sibling becomes current";
+    EXPECT_TRUE(tree_->IsSelected(a3_)) << "and takes the selection";
+    EXPECT_EQ(selectionChanges, 1);
+
+    tree_->Delete(a3_);
+    EXPECT_FALSE(tree_->GetCurrentItem().IsOk()) << "the last child leaves no current item";
+    EXPECT_TRUE(Selected().empty());
+
+    deleted.clear();
+    tree_->AppendItem(a1_, "deep one", 1);
+    tree_->AppendItem(a1_, "deep two", 1);
+    tree_->Delete(a_);
+    EXPECT_EQ(deleted, (std::vector<wxString>{"deep two", "deep one", "alpha one.txt", "Alpha"}))
+        << "deepest first, the last sibling first, the subtree's top last";
+    tree_->Delete(root_);
+    EXPECT_EQ(tree_->GetCount(), 3u) << "the root is never deleted this way";
+}
+
+TEST_F(TreeListItems, TraversalByCookiesSiblingsAndOrder)
+{
+    wxTreeItemIdValue cookie;
+    EXPECT_EQ(tree_->GetLastChild(a_, cookie), a3_);
+    EXPECT_EQ(tree_->GetPrevChild(a_, cookie), a2_);
+    EXPECT_EQ(tree_->GetNextChild(a_, cookie), a3_);
+    EXPECT_FALSE(tree_->GetNextChild(a_, cookie).IsOk());
+    EXPECT_EQ(tree_->GetPrevChild(a_, cookie), a2_) << "a failed step leaves the cookie";
+    EXPECT_EQ(tree_->GetFirstChild(a_, cookie), a1_);
+    EXPECT_FALSE(tree_->GetPrevChild(a_, cookie).IsOk());
+
+    EXPECT_EQ(tree_->GetNext(a3_), b_);
+    EXPECT_EQ(tree_->GetPrev(b_), a3_);
+    EXPECT_EQ(tree_->GetPrev(a1_), a_);
+    EXPECT_EQ(tree_->GetNextExpanded(a_), b_) << "a collapsed row's children are skipped";
+    EXPECT_EQ(tree_->GetPrevExpanded(b_), a_);
+    EXPECT_EQ(tree_->GetFirstExpandedItem(), a_) << "never the root itself";
+    EXPECT_EQ(tree_->GetFirstVisibleItem(), a_);
+    EXPECT_EQ(tree_->GetNextSibling(a_), b_);
+    EXPECT_FALSE(tree_->GetPrevSibling(a_).IsOk());
+    EXPECT_FALSE(tree_->GetNextSibling(root_).IsOk());
+
+    const wxTreeItemId first = tree_->InsertItem(root_, wxTreeItemId(), "first");
+    EXPECT_EQ(tree_->GetFirstChild(root_, cookie), first) << "a previous item not among the children puts it first";
+    const wxTreeItemId afterB = tree_->InsertItem(root_, b_, "after bravo");
+    EXPECT_EQ(tree_->GetNextSibling(b_), afterB);
+}
+
+TEST_F(TreeListItems, SortingChildrenAndFindingByPrefix)
+{
+    tree_->SortChildren(b_); // one child: nothing to do
+    tree_->AppendItem(root_, "able");
+    tree_->SortChildren(root_);
+    std::vector<wxString> order;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId id = tree_->GetFirstChild(root_, cookie); id.IsOk(); id = tree_->GetNextChild(root_, cookie))
+        order.push_back(tree_->GetItemText(id));
+    EXPECT_EQ(order, (std::vector<wxString>{"Alpha", "Bravo", "Charlie", "able"})) << "code-point order";
+
+    const int typeAhead = wxTL_MODE_NAV_EXPANDED | wxTL_MODE_FIND_PARTIAL | wxTL_MODE_FIND_NOCASE;
+    EXPECT_EQ(tree_->FindItem(a_, "ch", typeAhead), c_);
+    EXPECT_EQ(tree_->GetItemText(tree_->FindItem(c_, "A", typeAhead)), "able") << "from after the start";
+    EXPECT_EQ(tree_->FindItem(tree_->FindItem(c_, "A", typeAhead), "A", typeAhead), a_) << "wraps to the top";
+    EXPECT_FALSE(tree_->FindItem(a_, "zulu", typeAhead).IsOk());
+    EXPECT_FALSE(tree_->FindItem(a_, "alpha one", typeAhead).IsOk()) << "collapsed rows are not searched";
+    EXPECT_EQ(tree_->FindItem(a_, "alpha one", wxTL_MODE_FIND_PARTIAL), a1_) << "the whole tree";
+    EXPECT_FALSE(tree_->FindItem(a_, "Alphabet", wxTL_MODE_FIND_PARTIAL).IsOk())
+        << "a longer text compares the whole item text";
+    EXPECT_FALSE(tree_->FindItem(a_, "bravo one", wxTL_MODE_NAV_LEVEL).IsOk()) << "the start's level only";
+}
+
+TEST_F(TreeListItems, ExpandingSendsVetoableEventsAndLaysOutOnIdle)
+{
+    std::vector<std::string> events;
+    bool veto = false;
+    tree_->Bind(wxEVT_TREE_ITEM_EXPANDING, [&](wxTreeEvent& e) {
+        events.push_back("expanding");
+        if (veto)
+            e.Veto();
+    });
+    tree_->Bind(wxEVT_TREE_ITEM_EXPANDED, [&](wxTreeEvent&) { events.push_back("expanded"); });
+
+    tree_->Expand(c_);
+    EXPECT_TRUE(events.empty()) << "a leaf without the plus mark sends nothing";
+    tree_->SetItemHasChildren(c_);
+    tree_->Expand(c_);
+    EXPECT_EQ(events, (std::vector<std::string>{"expanding", "expanded"}));
+    veto = true;
+    events.clear();
+    tree_->Expand(a_);
+    EXPECT_FALSE(tree_->IsExpanded(a_));
+    EXPECT_EQ(events, std::vector<std::string>{"expanding"});
+
+    veto = false;
+    tree_->ExpandAll(root_);
+    EXPECT_TRUE(Main()->IsDirty()) << "nothing is laid out at once";
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Main()->ShownRows().size(), 7u);
+    EXPECT_TRUE(tree_->IsVisible(a3_, true));
+    tree_->CollapseAndReset(a_);
+    EXPECT_EQ(tree_->GetChildrenCount(a_), 0u);
+}
+
+} // namespace
