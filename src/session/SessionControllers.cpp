@@ -1,5 +1,9 @@
 // vdSessionDetails: making, selecting and freeing the session's mode controllers.
+#include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
+#include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
+#include "model/Result.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
 #include "session/TextCompareTarget.h"
@@ -151,4 +155,10 @@ void vdSessionDetails::DeleteControllers()
     m_pBinModes = nullptr;
     m_pBinModeFast.reset();
     m_pBinModeSmart.reset();
+    // The binary results go after the controllers that show them; the files tell their wrapper as they go.
+    m_pResult.reset();
+    m_pBinaryFile1.reset();
+    m_pBinaryFile2.reset();
+    m_pBResWrapper.reset();
+    m_pBinCmp.reset();
 }

@@ -5,6 +5,8 @@
 
 #include "config/Config.h"
 #include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
+#include "engines/BinaryResultWrapper.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
 #include "model/CompareModes.h"
@@ -74,9 +76,33 @@ void vdSessionDetails::ResetBinary()
 {
     m_pResult.reset();
     m_pResult = std::make_unique<CResult>(m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr);
+    m_pBinaryFile1.reset();
+    m_pBinaryFile2.reset();
+    m_pBResWrapper.reset();
     m_strResult.clear();
     m_nNumBlocks = 0;
     m_i64NumBytes1 = m_nNumLines1 = m_i64NumBytes2 = m_nNumLines2 = 0;
+}
+
+vdxBinaryFile* vdSessionDetails::GetBinaryFile(int pane) const
+{
+    return pane == 1 ? m_pBinaryFile1.get() : pane == 2 ? m_pBinaryFile2.get() : nullptr;
+}
+
+void vdSessionDetails::SetBinaryFile(int pane, std::unique_ptr<vdxBinaryFile> file)
+{
+    if (pane == 1)
+        m_pBinaryFile1 = std::move(file);
+    else if (pane == 2)
+        m_pBinaryFile2 = std::move(file);
+}
+
+bool vdSessionDetails::InitBinaryResultWrapper(bool bNoCompareOnLoad)
+{
+    if (!m_pBResWrapper)
+        m_pBResWrapper = std::make_unique<vdxBinaryResultWrapper>(
+            m_pParentSession ? m_pParentSession->GetSessionContext() : nullptr, bNoCompareOnLoad);
+    return m_pBResWrapper->Init(m_pResult.get(), m_pBinaryFile1.get(), m_pBinaryFile2.get(), bNoCompareOnLoad);
 }
 
 void vdSessionDetails::SetBinaryComparator(std::unique_ptr<CBinaryComparator> pCmp) { m_pBinCmp = std::move(pCmp); }

@@ -19,6 +19,8 @@
 
 class CResult;
 class CTextFile;
+class vdxBinaryFile;
+class vdxBinaryResultWrapper;
 class CBinaryComparator;
 class CTableMode;
 class CBinModes;
@@ -110,8 +112,9 @@ public:
     void SetDirResult(vdOwnedController<CDirResultNew> p) { m_pDirResNEW = std::move(p); }
     CDirResultNew* GetSyncResult() const { return m_pSyncResNEW.get(); }
     void SetSyncResult(vdOwnedController<CDirResultNew> p) { m_pSyncResNEW = std::move(p); }
-    // Frees every controller in the record's order while the record can still answer them (a controller may
-    // call back into its session as it goes); the destructor does the same for what is left.
+    // Frees every controller, then the binary results, in the record's order while the record can still answer
+    // them (a controller may call back into its session as it goes); the destructor does the same for what is
+    // left.
     void DeleteControllers();
 
     // The stored form of a session (its settings string). StringToSession reads it with the layout of the
@@ -351,8 +354,16 @@ public:
     // Makes an open two-way text session serve as a Git session through its frame.
     void SwitchToGitMode(bool bChangeToolbar, unsigned uiGitCreationFlags);
 
-    // Binary results: a fresh change list, the binary summary cleared (the comparator stays).
+    // Binary results: a fresh change list, the two binary files and the result wrapper dropped, the binary
+    // summary cleared (the comparator stays).
     void ResetBinary();
+    // The two compared binary files (pane 1 or 2) and the rows built over them; the record owns them.
+    vdxBinaryFile* GetBinaryFile(int pane) const;
+    void SetBinaryFile(int pane, std::unique_ptr<vdxBinaryFile> file);
+    vdxBinaryResultWrapper* GetBinaryResultWrapper() const { return m_pBResWrapper.get(); }
+    // Makes the result wrapper once (its no-compare-on-load flag the argument) and sets it up over the change
+    // list and the two files; what its set-up answers.
+    bool InitBinaryResultWrapper(bool bNoCompareOnLoad);
     CResult* GetResult() const { return m_pResult.get(); }
     CBinaryComparator* GetBinaryComparator() const { return m_pBinCmp.get(); }
     void SetBinaryComparator(std::unique_ptr<CBinaryComparator> pCmp);
@@ -495,6 +506,8 @@ private:
 
     vdSessionFrameLink* m_pParentSession;
     std::unique_ptr<CResult> m_pResult;
+    std::unique_ptr<vdxBinaryFile> m_pBinaryFile1, m_pBinaryFile2;
+    std::unique_ptr<vdxBinaryResultWrapper> m_pBResWrapper;
     std::unique_ptr<CBinaryComparator> m_pBinCmp;
     // Controllers: owned, then the current ones (pointers into the owned set, never freed through).
     vdOwnedController<CDirModes> m_pDirMode = vdNoController<CDirModes>();

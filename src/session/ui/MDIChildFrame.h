@@ -78,6 +78,9 @@ class vdMDIChildFrame : public wxPanel,
                         public InPlaceEditSession,
                         public vdxPathComboSession {
 public:
+    // The folder and binary controllers the record asks for.
+    vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
+    vdOwnedController<CBinModes> CreateBinModes(int iKind) override;
     // A new session of a compare mode, without inputs.
     vdMDIChildFrame(int theme_index, wxWindow* parent, const wxString& title, int& index, int eCompareMode,
                     unsigned int uiGitCreationFlags, int iStatusIcon, bool bNoGUI, bool bOnStartup);
