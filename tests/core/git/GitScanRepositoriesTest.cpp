@@ -252,6 +252,23 @@ TEST_F(GitScan, ASinglePathAddsItsRepositoryAndWalksNothing)
     EXPECT_TRUE(outside.items.empty());
 }
 
+TEST_F(GitScan, AScanWritesNothingIntoTheRepositoriesItReads)
+{
+    // A file touched but unchanged: a status that may take the index lock rewrites the index to refresh it,
+    // which makes the user's own git commands fail with a lock held by the scan.
+    const fs::path r = tree.path() / "r1";
+    MakeRepo(r);
+    const fs::path index = r / ".git" / "index";
+    const std::string before = vdtest::readBytes(index);
+    const auto stamp = fs::last_write_time(index);
+    fs::last_write_time(r / "f.txt", fs::last_write_time(r / "f.txt") + std::chrono::hours(1));
+    ScanRecorder target;
+    Scan(W(tree.path()), vdgit::scan::kIgnoreCached, target);
+    ASSERT_EQ(target.Paths(), std::vector<std::wstring>{W(r)});
+    EXPECT_EQ(vdtest::readBytes(index), before);
+    EXPECT_EQ(fs::last_write_time(index), stamp);
+}
+
 TEST_F(GitScan, RestoredPathsAreTriedAsRepositoriesFirst)
 {
     const fs::path root = tree.path();
