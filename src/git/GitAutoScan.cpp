@@ -35,10 +35,12 @@ void CGitWrapper::UpdateShellRepositories()
 
 void CGitWrapper::UpdateRepositories()
 {
+    // The entries this switch governs are the user's global ones, not those of whatever repository the
+    // program happened to start in.
     if (!m_bGitUseGlobalConfig)
         return;
-    if (!m_bGitDefMerge && IsGitDiffMergeSet(L".", true))
-        RemDiffMergeToolVD(L".", true);
-    if (!m_bGitDefDiff && IsGitDiffMergeSet(L".", false))
-        RemDiffMergeToolVD(L".", false);
+    if (!m_bGitDefMerge && IsGitDiffMergeSet(L"~", true) == 1)
+        RemDiffMergeToolVD(L"~", true);
+    if (!m_bGitDefDiff && IsGitDiffMergeSet(L"~", false) == 1)
+        RemDiffMergeToolVD(L"~", false);
 }
