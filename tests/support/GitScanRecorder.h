@@ -30,6 +30,12 @@ public:
         replaced = all;
         ++finished;
     }
+    void AppendExpandedItems(std::vector<stGitListItem> list, const std::wstring& folder) override
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        expandedItems = std::move(list);
+        expandedFolder = folder;
+    }
     void SetFileList(const std::vector<stGitListItem>& list) override
     {
         std::lock_guard<std::mutex> lock(m_);
@@ -56,7 +62,8 @@ public:
     }
 
     mutable std::mutex m_;
-    std::vector<stGitListItem> items, replaced, files;
+    std::vector<stGitListItem> items, replaced, files, expandedItems;
+    std::wstring expandedFolder;
     std::vector<std::wstring> failures, hidden, branchPaths;
     int clears = 0, finished = 0, fileLists = 0, branchFlags = 0;
 };

@@ -153,6 +153,30 @@ TEST_F(GitBranchWorkers, ABranchSearchBuildsTheRootCaptionAndTheExpandedFolders)
     EXPECT_EQ(target.finished, 1);
     EXPECT_EQ(posts.Count(vdxWM_GIT_SET_REFRESH_BTN_STATE), 0); // a branch search leaves the button alone
 
+    // A refresh in place builds the same tree off-screen and hands it over whole.
+    vdtest::ScanRecorder refresh;
+    Run(kSearchRepositoriesThread, search, vdgit::scan::kBranchSearch | vdgit::scan::kUpdateRepoTree, refresh,
+        {L"a"});
+    EXPECT_TRUE(refresh.items.empty());
+    std::vector<std::wstring> replaced;
+    for (const stGitListItem& item : refresh.replaced)
+        replaced.push_back(item.wsFullPath_);
+    EXPECT_EQ(replaced, expected);
+    ASSERT_EQ(refresh.replaced.size(), expected.size());
+    EXPECT_EQ(refresh.replaced[4].iParentNumber_, 2); // one.txt below "a"
+    EXPECT_EQ(refresh.replaced[3].iParentNumber_, 2);
+
+    // Expanding one folder collects its children into one list for the window.
+    search.wsRepostiory_ = r.Path("a");
+    vdtest::ScanRecorder expand;
+    Run(kSearchRepositoriesThread, search, vdgit::scan::kBranchSearch | vdgit::scan::kExpandBranchItems, expand);
+    EXPECT_TRUE(expand.items.empty());
+    EXPECT_EQ(expand.expandedFolder, r.Path("a"));
+    std::vector<std::wstring> children;
+    for (const stGitListItem& item : expand.expandedItems)
+        children.push_back(item.wsFullPath_);
+    EXPECT_EQ(children, (std::vector<std::wstring>{r.Path("a/deep"), r.Path("a/one.txt")}));
+
     // A folder git does not control ends the branch search with its completion alone.
     vdtest::TempDir plain;
     search.wsRepostiory_ = TestRepo::Wide(plain.path().string());
