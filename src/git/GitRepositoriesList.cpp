@@ -201,18 +201,21 @@ void CGitRepositoriesList::LoadList(bool bCheckCreation, CGitScanTarget* pTarget
 {
     if (!pTarget || !korta_util::IsValidGUI(true) || !pTarget->HasWindow())
         return;
-    const std::lock_guard<std::mutex> load(m_loadRun);
-    m_bLoading = true;
     bool refresh;
     {
         const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
         refresh = bCheckCreation && !m_mpRepositories.empty();
     }
     if (!refresh) {
+        // A file load runs no git and sends nothing: the operations that change the list wait for it.
+        const std::lock_guard<std::mutex> load(m_loadRun);
+        m_bLoading = true;
         LoadFile(pTarget, pvwsForbiddenPaths, pvwsNetworkRemovableDrives);
         m_bLoading = false;
         return;
     }
+    // A refresh runs git for every entry: it holds the list only to write each icon back, so the main
+    // thread, which may be asked to handle a worker's message meanwhile, never waits for the walk.
     bool aborted = false;
     if (bUpdateGitStates) {
         for (const auto& [key, path] : KeysAndPaths()) {
@@ -227,7 +230,6 @@ void CGitRepositoriesList::LoadList(bool bCheckCreation, CGitScanTarget* pTarget
                 found->second.iRepositoryIconNum_ = icon;
         }
     }
-    m_bLoading = false;
     if (!aborted && pvwsNetworkRemovableDrives && !pvwsNetworkRemovableDrives->empty()) {
         const std::lock_guard<std::mutex> lock(m_csRepositoriesList);
         UpdateRemovedNetworkRemovableDrives(*pvwsNetworkRemovableDrives);
@@ -295,7 +297,9 @@ void CGitRepositoriesList::AddSavedRepositoriesToList(CGitScanTarget* pTarget)
 {
     if (!pTarget || !pTarget->HasWindow() || !korta_util::IsValidGUI(true))
         return;
-    const std::lock_guard<std::mutex> load(m_loadRun);
+    {
+        const std::lock_guard<std::mutex> waitForLoad(m_loadRun); // a file load in progress ends first
+    }
     for (const auto& [key, path] : KeysAndPaths()) {
         if (pTarget->IsAborted())
             break;

@@ -80,7 +80,7 @@ private:
     CGitWrapper& m_git;
     mapRepositories m_mpRepositories;
     std::mutex m_csRepositoriesList;
-    // Held for a whole load, so operations that change the list wait until the load is over.
+    // Held for a whole file load (which runs no git), so operations that change the list wait until it is over.
     std::mutex m_loadRun;
 };
 

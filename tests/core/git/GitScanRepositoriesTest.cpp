@@ -229,6 +229,37 @@ TEST_F(GitScan, AHomeScanWritesTheListFileAndTheNextStartReadsItBack)
     EXPECT_TRUE(next.m_gitRepositories.m_bLoaded);
 }
 
+TEST_F(GitScan, SavedRepositoriesComeFirstAndGetTheirIconsFromGit)
+{
+    const fs::path homeDir = home.home().path();
+    fs::create_directories(homeDir / ".korta" / "vdx");
+    MakeRepo(tree.path() / "saved");
+    std::ofstream(tree.path() / "saved" / "f.txt") << "changed\n";
+    MakeRepo(tree.path() / "walked" / "found");
+    stGitListItem saved;
+    saved.wsFullPath_ = W(tree.path() / "saved");
+    saved.iRepositoryIconNum_ = 6;
+    git.m_gitRepositories.AddItem(saved);
+
+    ScanRecorder target;
+    Scan(W(tree.path() / "walked"), 0, target);
+    // The saved one is sent as stored, then again with the icon its changes give; the walk comes after.
+    EXPECT_EQ(target.Paths(), (std::vector<std::wstring>{W(tree.path() / "saved"), W(tree.path() / "saved"),
+                                                         W(tree.path() / "walked" / "found")}));
+    ASSERT_EQ(target.items.size(), 3u);
+    EXPECT_EQ(target.items[0].iRepositoryIconNum_, 6);
+    EXPECT_EQ(target.items[1].iRepositoryIconNum_, 7);
+    mapRepositories after;
+    git.m_gitRepositories.CopyList(after);
+    EXPECT_EQ(after.begin()->second.iRepositoryIconNum_, 7);
+
+    // A refresh of the loaded list asks git again for every entry.
+    std::ofstream(tree.path() / "saved" / "f.txt") << "one\n";
+    git.m_gitRepositories.LoadList(true, &target, true, nullptr, nullptr);
+    git.m_gitRepositories.CopyList(after);
+    EXPECT_EQ(after.begin()->second.iRepositoryIconNum_, 6);
+}
+
 TEST_F(GitScan, ASinglePathAddsItsRepositoryAndWalksNothing)
 {
     const fs::path root = tree.path();
