@@ -102,15 +102,18 @@ std::wstring CGitWrapper::GetSSHPath() const
 
 namespace {
 
-// The environment every git run gets: the home that holds ".ssh", a title naming the run, and no
-// terminal prompt (a run has no terminal; a question would hang it).
+// The environment every git run gets: the home that holds ".ssh", a title naming the run, no terminal
+// prompt (a run has no terminal; a question would hang it), and no optional locks: the program's status
+// runs only read, and an index refreshed behind the user's back would hold the lock their own git
+// commands need.
 vdgit::EnvOverrides GitEnvironment(const std::wstring& home)
 {
     wchar_t id[16];
     std::swprintf(id, 16, L"[%08X]", static_cast<unsigned>(std::clock()));
     return {{"HOME", ToBytes(home)},
             {"#GITID#", ToBytes(L"Veldane's Git " + std::wstring(id))},
-            {"GIT_TERMINAL_PROMPT", "0"}};
+            {"GIT_TERMINAL_PROMPT", "0"},
+            {"GIT_OPTIONAL_LOCKS", "0"}};
 }
 
 } // namespace

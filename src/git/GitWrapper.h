@@ -3,13 +3,19 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "foundation/text/StringList.h"
+#include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
+
+class CGitScanTarget;
 
 // One commit of a file's log.
 struct stCommitLogItem {
@@ -150,6 +156,31 @@ public:
     // saved. `bExistingUser`: a detected name was kept.
     void FinishFirstGitRun(bool bYes, const std::wstring& sName, const std::wstring& sEmail, bool bDefDiff,
                            bool bDefMerge, std::wstring& report, bool& bExistingUser);
+    // --- Known repositories, excluded folders and the repository search.
+
+    // The repositories the program knows; the scans and the panes share this one list.
+    CGitRepositoriesList m_gitRepositories{*this};
+    // The user's excluded folders: the application's live list (null until the application sets it), and
+    // how the application stores it.
+    vdxStringList* m_pExcludedFolders = nullptr;
+    std::function<void(const vdxStringList&)> m_storeExcludedFolders;
+    // The repositories pane's receiving side, which the automatic search reports to (null without the pane).
+    CGitScanTarget* m_pRepositoriesTarget = nullptr;
+
+    // Appends the default excluded folder (the home folder's ".local/share").
+    static void AddDefaultGitExcludeFolders(CStringListW& vwsExcludedFolders);
+    // Fills an empty live list with the defaults; nothing is stored.
+    void LoadInitalExcludeFolders();
+    // Makes the folders the live list, stores it, and drops the known repositories below them; the folders
+    // no longer excluded are searched again. False (nothing done) without a main window.
+    bool ApplyExludedChanges(const vdxStringList& lstSrc);
+    // 1 starts a search of the repositories pane with the flags, 0 stops the running one (without waiting
+    // for it); other modes do nothing.
+    void StartStopGitRepAutoScan(int iStartStopMode, int iScanFlags);
+    // Removes the program's tool entries from the global Git configuration where the options are off.
+    void UpdateShellRepositories();
+    void UpdateRepositories();
+
     bool m_bGitFirstDetect = false;
     bool m_bRunInitialScanning = false;
 

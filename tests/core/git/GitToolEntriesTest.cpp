@@ -82,6 +82,28 @@ TEST(GitToolEntries, WrittenReadBackAndRemovedLeavingTheRestAlone)
     EXPECT_NE(removed.find("\n" + kTail), std::string::npos);
 }
 
+TEST(GitToolEntries, TheCleanUpRemovesOnlyEntriesWhoseOptionIsOff)
+{
+    TestRepo r;
+    r.wrapper.m_sProgramPath = L"/usr/bin/vdx";
+    r.wrapper.SetDiffMergeToolVD(L"~", false, false);
+    r.wrapper.SetDiffMergeToolVD(L"~", false, true);
+    const std::string both = GlobalConfig(r);
+
+    r.wrapper.m_bGitUseGlobalConfig = 0; // not the program's to change
+    r.wrapper.UpdateRepositories();
+    EXPECT_EQ(GlobalConfig(r), both);
+    r.wrapper.m_bGitUseGlobalConfig = 1;
+    r.wrapper.m_bGitDefDiff = r.wrapper.m_bGitDefMerge = true;
+    r.wrapper.UpdateRepositories();
+    EXPECT_EQ(GlobalConfig(r), both);
+
+    r.wrapper.m_bGitDefMerge = false;
+    r.wrapper.UpdateRepositories();
+    EXPECT_EQ(GitConfig(r, "merge.tool"), "");
+    EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
+}
+
 TEST(GitToolEntries, MissingConfigurationAndRepositoryFiles)
 {
     TestRepo r;

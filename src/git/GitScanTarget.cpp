@@ -1,0 +1,45 @@
+// The abort flag and worker count of a search's receiving window.
+#include "git/GitScanTarget.h"
+
+int CGitScanTarget::UseThreadCounter(int iMode)
+{
+    std::lock_guard<std::mutex> lock(m_countLock);
+    if (iMode == 0)
+        ++m_iThreadCount;
+    else if (iMode == 1 && m_iThreadCount > 0)
+        --m_iThreadCount;
+    m_countChanged.notify_all();
+    return m_iThreadCount;
+}
+
+int CGitScanTarget::ThreadCount() const
+{
+    std::lock_guard<std::mutex> lock(m_countLock);
+    return m_iThreadCount;
+}
+
+void CGitScanTarget::WaitForThreads()
+{
+    std::unique_lock<std::mutex> lock(m_countLock);
+    m_countChanged.wait(lock, [this] { return m_iThreadCount == 0; });
+}
+
+CGitScanTarget::~CGitScanTarget()
+{
+    std::unique_lock<std::mutex> lock(m_countLock);
+    m_countChanged.wait(lock, [this] { return m_iThreadCount == 0 && m_iStopsRunning == 0; });
+}
+
+void CGitScanTarget::AbortThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_countLock);
+        ++m_iStopsRunning;
+    }
+    SetAborted(true);
+    WaitForThreads();
+    SetAborted(false);
+    std::lock_guard<std::mutex> lock(m_countLock);
+    --m_iStopsRunning;
+    m_countChanged.notify_all();
+}

@@ -1,0 +1,152 @@
+// The branch tree model: folders spliced in and out with the numbers after them kept right, stale items,
+// the visible rows and the widest of them, and sorting by name and by Git state.
+#include "git/GitBranchesList.h"
+
+#include <gtest/gtest.h>
+
+#include "git/GitWrapper.h"
+#include "support/GitScanRecorder.h"
+
+namespace {
+
+stGitListItem Node(const std::wstring& path, int state, int parent, int depth, int previous = -1, int icon = 0)
+{
+    stGitListItem item;
+    item.wsFullPath_ = path;
+    item.wsName_ = path.substr(path.rfind(L'/') + 1);
+    item.iDrawingState_ = state;
+    item.iParentNumber_ = parent;
+    item.iParentsCount_ = depth;
+    item.iPreviousNumber_ = previous;
+    item.iRepositoryIconNum_ = icon;
+    return item;
+}
+
+constexpr int kFolder = 0x40 | 0x80 | 0x1;
+constexpr int kFile = 0x1;
+
+class GitBranchesModel : public testing::Test {
+protected:
+    // root, caption, /r/a (expanded: /r/a/x, /r/a/y), /r/ab, /r/c (inside it /r/c/z), /r/t.txt
+    void SetUp() override
+    {
+        for (const stGitListItem& item :
+             {Node(L"/r", 0x93, -1, -1), Node(L" Branch: ", 0x21, 0, 1), Node(L"/r/a", kFolder | 0x2, 0, 1, 1),
+              Node(L"/r/a/x", kFile, 2, 2), Node(L"/r/a/y", kFile, 2, 2, 3), Node(L"/r/ab", kFolder, 0, 1, 2),
+              Node(L"/r/c", kFolder | 0x2, 0, 1, 5), Node(L"/r/c/z", kFile, 6, 2), Node(L"/r/t.txt", kFile, 0, 1, 6)})
+            model.AddItem(item, false, true);
+    }
+    std::vector<stGitListItem> Items()
+    {
+        std::vector<stGitListItem> out;
+        model.CopyList(out);
+        return out;
+    }
+    std::vector<std::wstring> Paths()
+    {
+        std::vector<std::wstring> out;
+        for (const stGitListItem& item : Items())
+            out.push_back(item.wsFullPath_);
+        return out;
+    }
+    vdtest::MainFramePosts posts; // AddItem needs the main window
+    CGitWrapper git;
+    CGitBranchesList model{git};
+};
+
+TEST_F(GitBranchesModel, CollapseTakesTheWholeSubtreeAndNothingBeside)
+{
+    model.AddRemoveExpanedItems(L"/r/a", {}, false);
+    EXPECT_EQ(Paths(), (std::vector<std::wstring>{L"/r", L" Branch: ", L"/r/a", L"/r/ab", L"/r/c", L"/r/c/z",
+                                                  L"/r/t.txt"}));
+    const std::vector<stGitListItem> items = Items();
+    EXPECT_FALSE(items[2].iDrawingState_ & 0x2);
+    // Two rows left: the numbers after them move by -2; parent numbers not above the folder's own stay.
+    EXPECT_EQ(items[3].iPreviousNumber_, 0);  // 2 - 2
+    EXPECT_EQ(items[4].iPreviousNumber_, 3);  // 5 - 2
+    EXPECT_EQ(items[5].iParentNumber_, 4);    // 6 - 2
+    EXPECT_EQ(items[6].iParentNumber_, 0);    // the root's children keep theirs
+}
+
+TEST_F(GitBranchesModel, ExpandSplicesChildrenInWithTheirNumbers)
+{
+    model.AddRemoveExpanedItems(L"/r/a", {}, false);
+    model.AddRemoveExpanedItems(L"/r/a", {Node(L"/r/a/x", kFile, 0, 0), Node(L"/r/a/y", kFile, 0, 0),
+                                          Node(L"/r/a/w", kFile, 0, 0)},
+                                true);
+    const std::vector<stGitListItem> items = Items();
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_TRUE(items[2].iDrawingState_ & 0x2);
+    for (int i : {3, 4, 5}) {
+        EXPECT_EQ(items[i].iParentNumber_, 2);
+        EXPECT_EQ(items[i].iParentsCount_, 2);
+    }
+    EXPECT_EQ(items[3].iPreviousNumber_, -1);
+    EXPECT_EQ(items[4].iPreviousNumber_, 3);
+    EXPECT_EQ(items[5].iPreviousNumber_, 4);
+    EXPECT_TRUE(items[3].iDrawingState_ & 0x100);
+    EXPECT_FALSE(items[5].iDrawingState_ & 0x100);
+    EXPECT_EQ(items[8].wsFullPath_, L"/r/c/z");
+    EXPECT_EQ(items[8].iParentNumber_, 7); // /r/c moved from 4 to 7
+
+    // An empty folder loses its expandable mark and nothing else changes; an unknown path changes nothing.
+    model.AddRemoveExpanedItems(L"/r/ab", {}, true);
+    EXPECT_FALSE(Items()[6].iDrawingState_ & 0x80);
+    model.AddRemoveExpanedItems(L"/r/none", {Node(L"/r/none/q", kFile, 0, 0)}, true);
+    model.AddRemoveExpanedItems(L"", {}, false);
+    EXPECT_EQ(Items().size(), 10u);
+}
+
+TEST_F(GitBranchesModel, StaleItemsAndVisibleRows)
+{
+    model.ResetAllItems();
+    stGitListItem fresh = Node(L"/r/a/x2", kFile, 2, 2);
+    model.AddItem(fresh, false, false); // inserted in tree order: marked updated
+    model.RemoveNotUpdatedItems();
+    EXPECT_EQ(Paths(), std::vector<std::wstring>{L"/r/a/x2"});
+
+    CGitBranchesList rows(git);
+    rows.AddItem(Node(L"/r", 0x93, -1, -1), false, true);
+    rows.AddItem(Node(L"/r/ab", kFile, 0, 1), false, true);
+    rows.AddItem(Node(L"/r/hidden-long-name", 0x40, 0, 1), false, true);
+    rows.AddItem(Node(L"/r/ba", kFile, 0, 1), false, true);
+    std::vector<stGitListItem> visible;
+    // The root counts no width (depth -1 plus one character); "ab" and "ba" are equally wide: the first.
+    EXPECT_EQ(rows.GetVisibleItems(visible, true), 1);
+    EXPECT_EQ(visible.size(), 3u);
+    EXPECT_EQ(rows.GetVisibleItems(visible, false), -1);
+    EXPECT_EQ(rows.FindItem(L"/R/BA"), 3);
+    EXPECT_EQ(rows.FindItem(L"/r/x"), -1);
+}
+
+TEST_F(GitBranchesModel, SortsByNameOrByGitState)
+{
+    CGitBranchesList files(git);
+    files.AddItem(Node(L"/r", 0x93, -1, -1), false, true);
+    stGitListItem caption = Node(L" Branch: ", 0x21, 0, 1);
+    caption.bSuper_ = true; // as the tree builder marks it
+    files.AddItem(caption, false, true);
+    // overlay icons: 0 unchanged, 1 conflict, 2 untracked, 3 modified, 4 added, 5 ignored
+    const struct {
+        const wchar_t* name;
+        int icon;
+    } rows[] = {{L"/r/u", 0}, {L"/r/c", 1}, {L"/r/n", 2}, {L"/r/m", 3}, {L"/r/a", 4}, {L"/r/i", 5}, {L"/r/M", 3}};
+    for (const auto& row : rows)
+        files.AddItem(Node(row.name, kFile, 0, 1, -1, row.icon), false, true);
+    files.SortFiles(1, 0);
+    std::vector<stGitListItem> out;
+    files.CopyList(out);
+    std::vector<std::wstring> names;
+    for (std::size_t i = 2; i < out.size(); ++i)
+        names.push_back(out[i].wsFullPath_);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"/r/n", L"/r/a", L"/r/M", L"/r/m", L"/r/c", L"/r/u", L"/r/i"}));
+
+    files.SortFiles(0, 0);
+    files.CopyList(out);
+    names.clear();
+    for (std::size_t i = 2; i < out.size(); ++i)
+        names.push_back(out[i].wsFullPath_);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"/r/M", L"/r/a", L"/r/c", L"/r/i", L"/r/m", L"/r/n", L"/r/u"}));
+}
+
+} // namespace
