@@ -1,6 +1,7 @@
 // What every fuzz target shares: the toolkit's base library set up once, and reading fuzz bytes as text.
 #include "FuzzSupport.h"
 
+#include "config/Config.h"
 #include "foundation/encoding/Utf8Codec.h"
 
 #include <wx/debug.h>
@@ -43,6 +44,19 @@ std::filesystem::path ScratchFolder(const std::string& name)
         });
     made.emplace_back(pattern);
     return made.back();
+}
+
+void InitSettingsStore(const std::string& name)
+{
+    const std::filesystem::path scratch = ScratchFolder(name);
+    const std::filesystem::path home = scratch / "home", tmp = scratch / "tmp";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(tmp);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::unsetenv("VDXROOT");
+    vdConfig::SetupPaths("", "");
+    vdConfig::Instance();
 }
 
 wxString TextOf(const std::string& bytes)
