@@ -190,6 +190,26 @@ TEST_F(KeyMapFile, SeparatorsInsideFieldsKeepEveryField)
     EXPECT_EQ(SplitKeyEntry(back[0]).idName, "ID_B");
 }
 
+// Names cannot be written as character references: a file whose element or attribute names are not ASCII
+// still reads after a key is saved into it, with every entry it had.
+TEST_F(KeyMapFile, ANonAsciiNameSurvivesASave)
+{
+    dir_.write("commands.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<COMMANDS version=\"1\">\n"
+                               "  <CommandItem Label=\"Paste\" Name=\"ID_B\" ShortcutKey=\"Ctrl+V::::\" \xC3\xA9tat=\"1\"/>\n"
+                               "  <R\xC3\xA8gle Name=\"ID_C\"/>\n"
+                               "</COMMANDS>\n");
+    const std::vector<wxString> before = Read();
+    ASSERT_EQ(before.size(), 2u);
+    std::vector<wxString> entries = before;
+    entries.push_back(Entry("Save", "ID_FILE_SAVE", "Ctrl+Q::::", "ADD"));
+    ASSERT_TRUE(SaveKeyEntries(Path(), entries, "1", false));
+    const std::vector<wxString> back = Read();
+    ASSERT_EQ(back.size(), 3u) << Bytes();
+    EXPECT_EQ(back[0], before[0]);
+    EXPECT_EQ(back[1], before[1]);
+    EXPECT_EQ(SplitKeyEntry(back[2]).idName, "ID_FILE_SAVE");
+}
+
 TEST_F(KeyMapFile, AMissingFileOrAWholeReplacementWritesEveryEntryButRemovedOnes)
 {
     const std::vector<wxString> start = {Entry("Find", "ID_EDIT_FIND", "Ctrl+F::::"),
