@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "foundation/encoding/Utf8Codec.h"
 
+#include <sanitizer/common_interface_defs.h>
 #include <wx/debug.h>
 #include <wx/init.h>
 
@@ -28,20 +29,31 @@ void InitToolkit()
     });
 }
 
+namespace {
+
+std::vector<std::filesystem::path> g_scratch;
+
+void RemoveScratch()
+{
+    std::error_code ignored;
+    for (const std::filesystem::path& folder : g_scratch)
+        std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
+
 std::filesystem::path ScratchFolder(const std::string& name)
 {
     namespace fs = std::filesystem;
-    static std::vector<fs::path> made;
+    std::vector<fs::path>& made = g_scratch;
     const fs::path root = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = (root / ("vdfuzz-" + name + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         Fail("no scratch folder");
-    if (made.empty())
-        std::atexit([] {
-            std::error_code ignored;
-            for (const fs::path& folder : made)
-                fs::remove_all(folder, ignored);
-        });
+    if (made.empty()) {
+        std::atexit(RemoveScratch);
+        __sanitizer_set_death_callback(RemoveScratch); // a sanitizer report ends the process without them
+    }
     made.emplace_back(pattern);
     return made.back();
 }
@@ -67,6 +79,7 @@ wxString TextOf(const std::string& bytes)
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    RemoveScratch(); // abort skips the exit handlers, and a long run breaks many inputs
     std::abort();
 }
 

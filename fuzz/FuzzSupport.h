@@ -15,7 +15,8 @@ namespace vdfuzz {
 void InitToolkit();
 
 // A fresh folder of this process for files a target writes, in memory where the system has a memory file
-// system (files synced to disk would slow a round down many times); removed when the process ends.
+// system (files synced to disk would slow a round down many times); removed when the process ends, also
+// on a finding.
 std::filesystem::path ScratchFolder(const std::string& name);
 
 // Points HOME and TMPDIR at a fresh scratch folder and opens the settings store there once, so that targets
