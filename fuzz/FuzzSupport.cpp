@@ -1,8 +1,10 @@
 // What every fuzz target shares: the toolkit's base library set up once, and reading fuzz bytes as text.
 #include "FuzzSupport.h"
 
+#include "config/Config.h"
 #include "foundation/encoding/Utf8Codec.h"
 
+#include <sanitizer/common_interface_defs.h>
 #include <wx/debug.h>
 #include <wx/init.h>
 
@@ -27,22 +29,46 @@ void InitToolkit()
     });
 }
 
+namespace {
+
+std::vector<std::filesystem::path> g_scratch;
+
+void RemoveScratch()
+{
+    std::error_code ignored;
+    for (const std::filesystem::path& folder : g_scratch)
+        std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
+
 std::filesystem::path ScratchFolder(const std::string& name)
 {
     namespace fs = std::filesystem;
-    static std::vector<fs::path> made;
+    std::vector<fs::path>& made = g_scratch;
     const fs::path root = fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = (root / ("vdfuzz-" + name + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         Fail("no scratch folder");
-    if (made.empty())
-        std::atexit([] {
-            std::error_code ignored;
-            for (const fs::path& folder : made)
-                fs::remove_all(folder, ignored);
-        });
+    if (made.empty()) {
+        std::atexit(RemoveScratch);
+        __sanitizer_set_death_callback(RemoveScratch); // a sanitizer report ends the process without them
+    }
     made.emplace_back(pattern);
     return made.back();
+}
+
+void InitSettingsStore(const std::string& name)
+{
+    const std::filesystem::path scratch = ScratchFolder(name);
+    const std::filesystem::path home = scratch / "home", tmp = scratch / "tmp";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(tmp);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::unsetenv("VDXROOT");
+    vdConfig::SetupPaths("", "");
+    vdConfig::Instance();
 }
 
 wxString TextOf(const std::string& bytes)
@@ -64,6 +90,7 @@ std::vector<std::wstring> WideLinesOf(const std::uint8_t* data, std::size_t size
 void Fail(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    RemoveScratch(); // abort skips the exit handlers, and a long run breaks many inputs
     std::abort();
 }
 

@@ -16,8 +16,13 @@ namespace vdfuzz {
 void InitToolkit();
 
 // A fresh folder of this process for files a target writes, in memory where the system has a memory file
-// system (files synced to disk would slow a round down many times); removed when the process ends.
+// system (files synced to disk would slow a round down many times); removed when the process ends, also
+// on a finding.
 std::filesystem::path ScratchFolder(const std::string& name);
+
+// Points HOME and TMPDIR at a fresh scratch folder and opens the settings store there once, so that targets
+// reading settings pay the store's start-up once per process rather than once per input.
+void InitSettingsStore(const std::string& name);
 
 // The bytes as UTF-8 text, malformed sequences replaced, so that any input reaches the parser as text.
 wxString TextOf(const std::string& bytes);

@@ -29,6 +29,53 @@ std::string Utf8(const wxString& s) { return s.ToStdString(wxConvUTF8); }
 
 wxString Attribute(xmlNode* node, const char* name) { return wxString(KORTA_xmlGetProp(node, name, false)); }
 
+// Whether every element and attribute name under and including node is plain ASCII.
+bool NamesAreAscii(const xmlNode* node)
+{
+    const auto ascii = [](const xmlChar* name) {
+        for (const xmlChar* c = name; c && *c; ++c)
+            if (*c >= 0x80)
+                return false;
+        return true;
+    };
+    for (; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        if (!ascii(node->name))
+            return false;
+        for (const xmlAttr* a = node->properties; a; a = a->next)
+            if (!ascii(a->name))
+                return false;
+        if (!NamesAreAscii(node->children))
+            return false;
+    }
+    return true;
+}
+
+// A field's "|" would end it early and shift every field after it, so fields carry "|" and "%" escaped.
+wxString EscapeField(const wxString& field)
+{
+    wxString out;
+    for (const wxUniChar c : field)
+        out += c == '%' ? wxString("%25") : c == '|' ? wxString("%7C") : wxString(c);
+    return out;
+}
+
+wxString UnescapeField(const wxString& field)
+{
+    wxString out;
+    for (size_t i = 0; i < field.length(); ++i) {
+        const wxString code = field.Mid(i, 3);
+        if (code == "%25" || code == "%7C") {
+            out += code == "%25" ? '%' : '|';
+            i += 2;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
 // The elements under the root in document order; the white space between them is passed over.
 std::vector<xmlNode*> Items(xmlNode* root)
 {
@@ -125,14 +172,14 @@ wxString KeyName(int keyCode)
 KeyEntry SplitKeyEntry(const wxString& text)
 {
     const wxArrayString fields = wxSplit(text, '|', '\0');
-    const auto field = [&](size_t i) { return i < fields.size() ? fields[i] : wxString(); };
+    const auto field = [&](size_t i) { return i < fields.size() ? UnescapeField(fields[i]) : wxString(); };
     return {field(0), field(1), field(2), field(3), field(4), field(5)};
 }
 
 wxString JoinKeyEntry(const KeyEntry& e)
 {
-    return e.label + "|" + e.idName + "|" + e.compositeKey + "|" + e.description + "|" + e.group + "|" +
-           e.operation + "|";
+    return EscapeField(e.label) + "|" + EscapeField(e.idName) + "|" + EscapeField(e.compositeKey) + "|" +
+           EscapeField(e.description) + "|" + EscapeField(e.group) + "|" + EscapeField(e.operation) + "|";
 }
 
 wxString SchemeKey(int scheme, const wxString& compositeKey)
@@ -252,8 +299,10 @@ bool SaveKeyEntries(const wxString& path, std::vector<wxString>& entries, const 
     }
     if (!changed)
         return false;
-    // ASCII output turns every other character into a character reference, so any reader takes the bytes.
-    if (xmlSaveFormatFileEnc(PathToNative(path).c_str(), doc.get(), "ASCII", 1) < 0)
+    // ASCII output turns every other character into a character reference, so any reader takes the bytes;
+    // a name cannot be such a reference, so a file with names beyond ASCII is written in UTF-8.
+    const char* encoding = NamesAreAscii(root) ? "ASCII" : "UTF-8";
+    if (xmlSaveFormatFileEnc(PathToNative(path).c_str(), doc.get(), encoding, 1) < 0)
         return false;
     std::vector<wxString> settled;
     for (const wxString& text : entries) {

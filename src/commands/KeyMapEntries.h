@@ -9,7 +9,8 @@
 namespace korta_util {
 
 // One key entry: a text of six fields each followed by "|": label, id name, composite key, description, group
-// and the pending operation ("", "ADD" for a key assigned, "REM" for a key removed).
+// and the pending operation ("", "ADD" for a key assigned, "REM" for a key removed). A "|" or "%" inside a field
+// is written "%7C" or "%25".
 struct KeyEntry {
     wxString label;
     wxString idName;
@@ -21,7 +22,7 @@ struct KeyEntry {
 inline const wxString kKeyEntryAdded = "ADD";
 inline const wxString kKeyEntryRemoved = "REM";
 
-// Fields split at "|", empty ones kept; a missing field reads as empty.
+// Fields split at "|" and unescaped, empty ones kept; a missing field reads as empty.
 KeyEntry SplitKeyEntry(const wxString& text);
 wxString JoinKeyEntry(const KeyEntry& entry);
 

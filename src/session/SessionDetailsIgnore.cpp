@@ -2,6 +2,7 @@
 #include "session/SessionDetails.h"
 
 #include <new>
+#include <vector>
 
 #include <wx/defs.h>
 #include <wx/intl.h>
@@ -36,8 +37,13 @@ void ReleaseList(stTextCompIgnor& list)
 
 std::wstring vdSessionDetails::GetIgnoreRulesString(int iKind) const
 {
+    // A between rule without a closing text (a record of another type read into the between list) is not
+    // written: its record would not read back, so the stored session would change at every save.
+    vIgnoreRules rules = korta_util::IgnoreRulesOfType(m_stTMSIgnoreOptions, iKind);
+    if (RuleTypeOfKind(iKind) == VD_IGNORE_RULE_BETWEEN)
+        std::erase_if(rules, [](const stTxtIgnoreRule& rule) { return rule.wsTo.empty(); });
     wxString text;
-    korta_util::GetIgnoreRulesAsString(korta_util::IgnoreRulesOfType(m_stTMSIgnoreOptions, iKind), text);
+    korta_util::GetIgnoreRulesAsString(rules, text);
     return text.ToStdWstring();
 }
 

@@ -162,6 +162,54 @@ TEST_F(KeyMapFile, AddedAndRemovedKeysChangeOnlyTheirItemsAndSettle)
     EXPECT_EQ(again[2], "Save|ID_FILE_SAVE|Ctrl+Q::::|about ID_FILE_SAVE|Edit||");
 }
 
+// A label or description holding the entries' separator keeps every field, so taking a key off that item
+// removes that item and no other.
+TEST_F(KeyMapFile, SeparatorsInsideFieldsKeepEveryField)
+{
+    dir_.write("commands.xml", "<?xml version=\"1.0\"?>\n<COMMANDS version=\"1\">\n"
+                               "  <CommandItem Label=\"Copy a|b\" Name=\"ID_A\" ShortcutKey=\"Ctrl+C::::\" "
+                               "Description=\"100% x|y|REM\" Group=\"Edit|\"/>\n"
+                               "  <CommandItem Label=\"Paste\" Name=\"ID_B\" ShortcutKey=\"Ctrl+V::::\" Group=\"Edit\"/>\n"
+                               "</COMMANDS>\n");
+    std::vector<wxString> entries = Read();
+    ASSERT_EQ(entries.size(), 2u);
+    KeyEntry e = SplitKeyEntry(entries[0]);
+    EXPECT_EQ(e.label, "Copy a|b");
+    EXPECT_EQ(e.idName, "ID_A");
+    EXPECT_EQ(e.compositeKey, "Ctrl+C::::");
+    EXPECT_EQ(e.description, "100% x|y|REM");
+    EXPECT_EQ(e.group, "Edit|");
+    EXPECT_EQ(e.operation, "");
+    EXPECT_EQ(SplitKeyEntry(JoinKeyEntry(e)).description, e.description);
+
+    e.operation = kKeyEntryRemoved;
+    entries[0] = JoinKeyEntry(e);
+    ASSERT_TRUE(SaveKeyEntries(Path(), entries, "1", false));
+    const std::vector<wxString> back = Read();
+    ASSERT_EQ(back.size(), 1u) << Bytes();
+    EXPECT_EQ(SplitKeyEntry(back[0]).idName, "ID_B");
+}
+
+// Names cannot be written as character references: a file whose element or attribute names are not ASCII
+// still reads after a key is saved into it, with every entry it had.
+TEST_F(KeyMapFile, ANonAsciiNameSurvivesASave)
+{
+    dir_.write("commands.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<COMMANDS version=\"1\">\n"
+                               "  <CommandItem Label=\"Paste\" Name=\"ID_B\" ShortcutKey=\"Ctrl+V::::\" \xC3\xA9tat=\"1\"/>\n"
+                               "  <R\xC3\xA8gle Name=\"ID_C\"/>\n"
+                               "</COMMANDS>\n");
+    const std::vector<wxString> before = Read();
+    ASSERT_EQ(before.size(), 2u);
+    std::vector<wxString> entries = before;
+    entries.push_back(Entry("Save", "ID_FILE_SAVE", "Ctrl+Q::::", "ADD"));
+    ASSERT_TRUE(SaveKeyEntries(Path(), entries, "1", false));
+    const std::vector<wxString> back = Read();
+    ASSERT_EQ(back.size(), 3u) << Bytes();
+    EXPECT_EQ(back[0], before[0]);
+    EXPECT_EQ(back[1], before[1]);
+    EXPECT_EQ(SplitKeyEntry(back[2]).idName, "ID_FILE_SAVE");
+}
+
 TEST_F(KeyMapFile, AMissingFileOrAWholeReplacementWritesEveryEntryButRemovedOnes)
 {
     const std::vector<wxString> start = {Entry("Find", "ID_EDIT_FIND", "Ctrl+F::::"),

@@ -53,6 +53,27 @@ TEST_F(SessionIgnore, RuleListsRoundTripThroughTheirTextForm)
     }
 }
 
+// A stored between list may hold a record of another type, which has no closing text: written as a between
+// rule its record would not read back, so a saved session would change at each save.
+TEST_F(SessionIgnore, BetweenRulesWithoutAClosingTextAreNotWritten)
+{
+    const std::wstring stored = std::wstring(L"0\x07{1}\x07#\x08") + L"3\x07{2}\x07<\x07>\x08";
+    vdSessionDetails d(VD_MODE_TEXT, nullptr);
+    d.SetIgnoreRulesString(3, stored.c_str());
+    const std::wstring written = d.GetIgnoreRulesString(3);
+    vdSessionDetails again(VD_MODE_TEXT, nullptr);
+    again.SetIgnoreRulesString(3, written.c_str());
+    EXPECT_EQ(again.GetIgnoreRulesString(3), written);
+    const vIgnoreRules& between = again.m_stTMSIgnoreOptions.m_vsIgnoreBetween;
+    ASSERT_EQ(between.size(), 1u);
+    EXPECT_EQ(between[0].wsFrom, L"<");
+    EXPECT_EQ(between[0].wsTo, L">");
+    // The same record in a begins-with list is a rule of that list, and written.
+    d.SetIgnoreRulesString(0, stored.c_str());
+    again.SetIgnoreRulesString(0, d.GetIgnoreRulesString(0).c_str());
+    EXPECT_EQ(again.m_stTMSIgnoreOptions.m_vsIgnoreBeginsWith.size(), 2u);
+}
+
 TEST_F(SessionIgnore, PositionListsFromTheRanges)
 {
     vdSessionDetails d(VD_MODE_TEXT, nullptr);
