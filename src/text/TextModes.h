@@ -370,6 +370,11 @@ public:
     // leaves merges, undo and the file on disk as they were.
     int SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum, int& iMsgBoxRet,
                    int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
+    // A name chosen for pane `pane` that holds another file is taken only when the user agrees to replace it.
+    bool MayReplaceChosenFile(int pane, const std::wstring& target);
+    // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
+    // the pane now has the chosen name.
+    int SaveActivePaneAs();
     int OnUpdateMSave();
     int OnUpdateSavers();
     // The save command: the "Save files" dialog, then each pane ticked there written under its name, and
