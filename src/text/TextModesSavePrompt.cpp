@@ -38,7 +38,7 @@ int AnswerOf(int toolkitAnswer)
 
 bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile)
 {
-    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    const unsigned char undo = m_editUndo.GetUndoFrames();
     bool merged = false, edited = false;
     switch (pane) {
     case 1:
@@ -98,16 +98,16 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
     switch (pane) {
     case 1:
         m_nRL_Undo12 = 0;
-        m_pParentSession->RemoveUndoLines(0);
+        RemoveUndoLines(0);
         break;
     case 2:
         m_nLR_Undo12 = m_nRL_Undo23 = 0;
-        m_pParentSession->RemoveUndoLines(1);
-        m_pParentSession->RemoveUndoLines(2);
+        RemoveUndoLines(1);
+        RemoveUndoLines(2);
         break;
     default:
         m_nLR_Undo23 = 0;
-        m_pParentSession->RemoveUndoLines(3);
+        RemoveUndoLines(3);
         break;
     }
     return answer;
