@@ -94,10 +94,11 @@ LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* af
     // The new line's text goes in as its edited text as well, so that the same fitting leaves its bytes alone.
     EditedData exact{text.size(), const_cast<char*>(text.c_str())};
     LineTableItem data;
-    data.btLineDataNew = kLineInsertedByEdit | kLineEdited;
+    // An empty line has nothing to fit, and the table keeps no empty edited text.
+    data.btLineDataNew = text.empty() ? kLineInsertedByEdit : kLineInsertedByEdit | kLineEdited;
     data.dwLineLength = text.size();
     data.psLine = const_cast<char*>(text.c_str());
-    data.pEdited = &exact;
+    data.pEdited = text.empty() ? nullptr : &exact;
     LineTableItem* pair = nullptr;
     unsigned realLine = static_cast<unsigned>(afterLine + 1);
     return m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
@@ -170,9 +171,11 @@ void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, int firstCh
 {
     if (linesMoved) {
         m_pMTW->UpdateMaps(0, -1, -1);
+        // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
+        // tables as they stand now are what the next compare compares.
+        m_pMTW->GetForceToRefill(true);
     } else {
         // Rows stay where they are: only the changed lines' character differences are found again.
-        m_pMTW->SetForceToRefill(true);
         for (int line = firstChanged; line <= lastChanged; ++line)
             m_pMTW->UpdateHLTableResult(true, file, line);
     }
@@ -245,6 +248,7 @@ bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const s
     int lastPutBackLine = -1;
     auto freshMaps = [&] {
         m_pMTW->UpdateMaps(0, -1, -1);
+        m_pMTW->GetForceToRefill(true);
         insertedSinceMaps = false;
         lowestRemoved = 0x7fffffff;
         lastPutBack = nullptr;

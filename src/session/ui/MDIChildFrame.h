@@ -917,10 +917,10 @@ private:
     bool TypeInPane(int pane, int key, const std::string& typed);
     // The file that typing at the caret of a pane edits now; 255 when the pane takes no edit.
     unsigned char TypingFile(int pane);
-    // Writes typed or moved lines over the shown lines firstRow..lastRow of a file as one undo step, compares
-    // again and puts the caret at (caretLine, caretPos) of the file once the panes show the result.
-    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, const std::vector<std::string>& lines,
-                     int caretLine, int caretPos);
+    // Writes typed or moved lines over real lines firstReal..lastReal (shown lines firstRow..lastRow) of a file
+    // as one undo step and puts the caret at (caretLine, caretPos) of the file.
+    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
+                     const std::vector<std::string>& lines, int caretLine, int caretPos);
     void PlaceTypedCaret();
     // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
     struct stTypedCaret {

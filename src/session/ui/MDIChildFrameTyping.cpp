@@ -33,20 +33,28 @@ unsigned char vdMDIChildFrame::TypingFile(int pane)
     return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
 }
 
-bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow,
+bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
                                   const std::vector<std::string>& lines, int caretLine, int caretPos)
 {
     CTextModes* tm = GetTextModes();
-    if (!tm || !tm->WriteEditedLines(file, firstRow, lastRow, lines))
+    if (!tm)
         return false;
-    m_typedCaret = {pane, file, caretLine, caretPos};
-    // Tables in memory took the lines as they are: the caret goes there at once. Large-file tables took them
+    // Tables in memory take the lines as they are: the caret goes there at once. Large-file tables take them
     // as a merge, shown once compared again.
     if (!tm->GetMTW()->IsLargeFile()) {
+        stEditCaret before = EditCaret();
+        if (before.file != file)
+            before = {file, firstReal, 0};
+        if (!tm->ReplaceLines(file, firstReal, lastReal, lines, before))
+            return false;
+        m_typedCaret = {pane, file, caretLine, caretPos};
         PlaceTypedCaret();
         RefreshPaneLists(false);
         return true;
     }
+    if (!tm->WriteEditedLines(file, firstRow, lastRow, lines))
+        return false;
+    m_typedCaret = {pane, file, caretLine, caretPos};
     if (!IsCompareRunning())
         tm->CompareAll();
     m_bTypingCompared = IsCompareRunning();
@@ -110,7 +118,8 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     const auto firstTaken = static_cast<std::size_t>(edited.first), lastTaken = static_cast<std::size_t>(edited.last);
     const int firstRow = lineRows[firstTaken];
     const int caretLine = static_cast<int>(realLines[firstTaken]) + edited.caretLine;
-    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], edited.lines,
+    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken],
+                       static_cast<int>(realLines[firstTaken]), static_cast<int>(realLines[lastTaken]), edited.lines,
                        caretLine, edited.caret);
 }
 
@@ -131,6 +140,9 @@ bool vdMDIChildFrame::RemoveFromFile(int pane, bool bBack)
 
 bool vdMDIChildFrame::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
 {
+    // Keys that reach a pane while its line editor is open were typed for the editor.
+    if (HandHeldKeyToEditor({pane, key, typed}))
+        return true;
     // Until the compare a typed key started has shown the panes again there is no caret to type at.
     if (!m_bTypingCompared && m_heldKeys.empty())
         return false;

@@ -151,3 +151,20 @@ TEST_F(TextEditLines, EditsAndMergesAreTakenBackNewestFirstAndAMergeEndsRedo)
     EXPECT_FALSE(s.tm.NextUndoIsEdit()) << "a saved file's edits are gone";
     EXPECT_FALSE(s.tm.UndoEditStep());
 }
+
+TEST_F(TextEditLines, ACompareAfterEditsKeepsThemAndTheirUndo)
+{
+    vdtest::TextSession s;
+    ASSERT_TRUE(s.Open("a\nb\nc\n", "a\nb\nc\n"));
+    stEditCaret caret;
+    ASSERT_TRUE(s.tm.ReplaceText(0, 1, 1, 2, 0, "X\nY\nZ", caret));
+    ASSERT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n");
+    ASSERT_TRUE(s.Compare());
+    EXPECT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n") << "the compare shows the edited text";
+    ASSERT_TRUE(s.tm.UndoEditStep());
+    EXPECT_EQ(Table(s.tm, 0), "a\nb\nc\n");
+    ASSERT_TRUE(s.Compare());
+    EXPECT_EQ(Table(s.tm, 0), "a\nb\nc\n");
+    ASSERT_TRUE(s.tm.RedoEditStep());
+    EXPECT_EQ(Table(s.tm, 0), "aX\nY\nZb\nc\n");
+}

@@ -856,15 +856,18 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
             EXPECT_EQ(Selected(f), selected) << c.name << ": the selection is kept";
         }
         if (c.file == left) {
-            EXPECT_TRUE(f->GetTextModes()->GetUndoRedo()->Records().empty()) << c.name << ": no edit was recorded";
+            EXPECT_FALSE(f->GetTextModes()->NextUndoIsEdit()) << c.name << ": no edit was recorded";
             continue;
         }
+        Undo(f);
+        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
+        Key(list, 'Y', false, true);
+        EXPECT_EQ(TableText(f, 0), c.file) << c.name << ": redo moves it again";
+        // A saved file's edits can no longer be taken back, so the save comes last.
         std::wstring name = (dir_ / "moved.txt").wstring();
         int answer = 0, result = 0;
         ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(name), c.file) << c.name << ": the saved file holds the move";
-        Undo(f);
-        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
     }
 }
 
@@ -965,8 +968,11 @@ TEST_F(TextCaret, KeysEditAcrossLinesAndEveryStepIsUndoneAndRedoneInTheFilesOwnB
         const std::string t = c.terminator;
         auto text = [&](std::initializer_list<const char*> lines) {
             std::string all;
-            for (const char* line : lines)
-                all += (all.empty() ? "" : t) + line;
+            bool first = true;
+            for (const char* line : lines) {
+                all += (first ? "" : t) + line;
+                first = false;
+            }
             return all; // the last line has no terminator
         };
         const std::string original = text({"one", "tw\xC3\xA9", "three", "four"});
