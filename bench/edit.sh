@@ -9,11 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/bench/timing.sh"
 tool=$(bench_tool bench-edit)
 work=$(mktemp -d)
-display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+bench_xvfb "$work"
 mkdir -p "$work/home"
 printf '%-6s %12s %12s %12s %12s %10s\n' pair key_med_ms key_max_ms paste_med_ms paste_max_ms lines
 for n in 100000 ${SKIP_1M:+} 1000000; do

@@ -11,11 +11,9 @@
 
 #include <wx/app.h>
 
-#include "app/ui/VeldaneXApp.h"
-#include "app/ui/VeldaneXFrame.h"
+#include "BenchApp.h"
+
 #include "model/MainTextWrapper.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -36,26 +34,9 @@ std::pair<double, double> MedianAndMax(std::vector<double> v)
     return v.empty() ? std::pair{0.0, 0.0} : std::pair{v[v.size() / 2], v.back()};
 }
 
-class EditBenchApp : public VeldaneXApp {
-public:
-    bool OnInit() override
-    {
-        if (!VeldaneXApp::OnInit())
-            return false;
-        Bind(wxEVT_IDLE, &EditBenchApp::OnIdle, this);
-        return true;
-    }
-
+class EditBenchApp : public vdbench::BenchApp {
 private:
-    vdMDIChildFrame* Session() const
-    {
-        VeldaneXFrame* main = GetMainWindow();
-        vdOpenSession* open = main ? main->GetActiveSession() : nullptr;
-        auto* page = open ? dynamic_cast<vdSessionPage*>(main->GetSessionWindow(open)) : nullptr;
-        return page ? page->GetSessionFrame() : nullptr;
-    }
-
-    void OnIdle(wxIdleEvent& event)
+    void OnIdle(wxIdleEvent& event) override
     {
         vdMDIChildFrame* f = Session();
         CListCtrlText3Ex* list = f ? f->GetPaneList(1) : nullptr;
