@@ -109,3 +109,19 @@ TEST_F(TextSaveAs, TheFileAboutToBeOverwrittenIsBackedUpAndAFailedBackupStopsThe
         }
     }
 }
+
+TEST_F(TextSaveAs, SaveAsOfTheActivePaneAsksBeforeReplacingAndThenTakesTheName)
+{
+    for (const int replace : {wxID_NO, wxID_YES}) {
+        vdtest::TextSession s;
+        Merged(s);
+        const std::wstring other = s.dir.write("other.txt", "keep\n").wstring();
+        s.frame.saveAsName = other;
+        s.tm.m_nActiveView = 2;
+        vdtest::RecordingPrompt prompt(replace);
+        EXPECT_EQ(s.tm.SaveActivePaneAs(), replace == wxID_YES ? 1 : 0);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(Bytes(other), replace == wxID_YES ? "1\n2\n" : "keep\n");
+        EXPECT_EQ(s.frame.GetSessionDetails()->GetFileName(2), replace == wxID_YES ? other : s.paths[1]);
+    }
+}
