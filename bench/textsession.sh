@@ -12,11 +12,7 @@ runs=${RUNS:-3}
 . "$root/bench/timing.sh"
 tool=$(bench_tool bench-textsession)
 work=$(mktemp -d)
-display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+bench_xvfb "$work"
 
 bench_gen_pair 10000 10 "$work/10k-a.txt" "$work/10k-b.txt"
 bench_gen_pair 100000 10 "$work/100k-a.txt" "$work/100k-b.txt"

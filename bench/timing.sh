@@ -48,3 +48,13 @@ bench_gen_pair() {
     }
   }'
 }
+
+# bench_xvfb WORK: starts an X server of the bench's own on $display (BENCH_DISPLAY or a number picked at random);
+# the server and the folder WORK go when the script ends.
+bench_xvfb() {
+    display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
+    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    bench_xvfb_pid=$!
+    trap "kill $bench_xvfb_pid 2>/dev/null; rm -rf '$1'" EXIT
+    sleep 1
+}

@@ -13,10 +13,8 @@
 
 #include <wx/app.h>
 
-#include "app/ui/VeldaneXApp.h"
-#include "app/ui/VeldaneXFrame.h"
-#include "session/ui/MDIChildFrame.h"
-#include "session/ui/SessionPage.h"
+#include "BenchApp.h"
+
 #include "textview/VScrollStep.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -35,25 +33,8 @@ double MedianMs(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
 }
 
-class BenchApp : public VeldaneXApp {
-public:
-    bool OnInit() override
-    {
-        if (!VeldaneXApp::OnInit())
-            return false;
-        Bind(wxEVT_IDLE, &BenchApp::OnIdle, this);
-        return true;
-    }
-
+class SessionBenchApp : public vdbench::BenchApp {
 private:
-    vdMDIChildFrame* Session() const
-    {
-        VeldaneXFrame* main = GetMainWindow();
-        vdOpenSession* open = main ? main->GetActiveSession() : nullptr;
-        auto* page = open ? dynamic_cast<vdSessionPage*>(main->GetSessionWindow(open)) : nullptr;
-        return page ? page->GetSessionFrame() : nullptr;
-    }
-
     // The first pane list is watched from the first event it sees: idle time may come only after its first
     // paint of compared rows, since the program handles its workers' messages before drawing.
     int FilterEvent(wxEvent& event) override
@@ -63,7 +44,7 @@ private:
         return -1;
     }
 
-    void OnIdle(wxIdleEvent& event)
+    void OnIdle(wxIdleEvent& event) override
     {
         // Asked again until the list is there; after that the program idles as it would for a user, instead of
         // spinning beside the compare it measures.
@@ -132,6 +113,6 @@ VeldaneXApp& wxGetApp()
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new BenchApp());
+    wxApp::SetInstance(new SessionBenchApp());
     return wxEntry(argc, argv);
 }

@@ -441,10 +441,10 @@ bool CTextResultWrapper::SaveWorkingCopy(unsigned char table, const std::string&
         return abandon(_("FromUTF8_Convertor \nCannot write to destination file !"));
 
     // The side file now holds the saved text. It is removed only once it is safely in the destination;
-    // a failed copy leaves it beside the destination and reports the failure. The backup's own result
-    // does not stop the save.
-    if (extras.session && exists)
-        extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str());
+    // a failed copy leaves it beside the destination and reports the failure. Without the backup the user
+    // asked for, the old file stays as it is: the backup's failure was told already.
+    if (extras.session && exists && !extras.session->CreateBackUp(wxString::FromUTF8(destination).wc_str()))
+        return abandon(wxString());
     if (!CopyOver(sidePath, destination)) {
         Tell(bNoGUI, _("FromUTF8_Convertor \nCannot write to destination file !"));
         return false;

@@ -61,9 +61,9 @@ public:
     {
         return false;
     }
-    // Makes the backup of a file about to be overwritten, as the backup settings say: 1 done or not
-    // wanted, 0 failed. Savers go on either way.
-    virtual int CreateBackUp(const wchar_t* /*path*/) { return 1; }
+    // Makes the backup of a file about to be overwritten, as the application's backup settings say: 1 done
+    // or not wanted, 0 failed (the user was told). A saver stops on 0, so the file keeps its old bytes.
+    virtual int CreateBackUp(const wchar_t* path);
     // Intra-line highlighting: 0 characters, 1 whole words, 2 none.
     virtual int GetHighlightingMode() const { return 1; }
     // Changed lines are compared character by character at once instead of word by word first.

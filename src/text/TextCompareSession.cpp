@@ -43,8 +43,8 @@ void vdTextCompareSession::MergeUndoRecorded(unsigned char frame, bool newStep)
 {
     if (CTextModes* tm = GetTextModes())
         (frame < 2 ? tm->m_bEditUndo1 : tm->m_bEditUndo2) = 1;
-    if (newStep)
-        AddMergeUndoEntry(frame);
+    if (CTextModes* tm = GetTextModes(); tm && newStep)
+        tm->AddMergeUndoEntry(frame);
 }
 
 void vdTextCompareSession::ClearGitConflictMode()

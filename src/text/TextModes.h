@@ -13,6 +13,7 @@
 #include "model/TextSessionContext.h"
 #include "session/TextCompareTarget.h"
 #include "themes/Font.h"
+#include "text/EditUndoList.h"
 #include "text/TextSessionFrame.h"
 
 namespace korta_util {
@@ -27,6 +28,7 @@ class CResult;
 class CTextFile;
 class CMerge3Mode;
 class CUndoRedo;
+struct LineTableItem;
 struct stUndoRedoData;
 struct stGitCheckBoxData;
 struct stConflictToResultItem;
@@ -364,12 +366,47 @@ public:
     // each with its terminator, in one undo step.
     bool WriteEditedLines(unsigned char btFile, int firstRow, int lastRow, const std::vector<std::string>& lines);
 
+    // ---- edits written straight into the line tables (TextModesEditLines.cpp) ----
+    // Real lines firstReal..lastReal of a file become `lines` (terminators included): one undo step, no
+    // compare. `before` is the caret the step's undo puts back. False when nothing changed or the file takes
+    // no edit (large-file tables take edits as merges).
+    bool ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
+                      const stEditCaret& before);
+    // The characters from position startPos of real line startReal to endPos of endReal become `text`, which
+    // may hold line breaks; `caret` comes back behind the inserted text.
+    bool ReplaceText(unsigned char file, int startReal, int startPos, int endReal, int endPos, const std::string& text,
+                     stEditCaret& caret);
+    // Text to paste at a real line with its line breaks made the line's own (or those of the lines above).
+    std::string WithFileLineBreaks(unsigned char file, int realLine, const std::string& text);
+    // The characters of such a range, the line breaks between its lines included.
+    std::string TextOfRange(unsigned char file, int startReal, int startPos, int endReal, int endPos);
+    // Takes back the newest edit step (or does again the newest undone one); `now` is the caret before, which
+    // the opposite step keeps; `caret` comes back where the step puts it. False when there is no such step.
+    bool UndoEdit(const stEditCaret& now, stEditCaret& caret);
+    bool RedoEdit(const stEditCaret& now, stEditCaret& caret);
+    bool CanRedoEdit() const { return !m_editRedo.Empty(); }
+    // The session's undo and redo of edits, with the caret the frame keeps: an edit step is taken back before
+    // any merge made before it; a merge newer than the edits goes first (false here).
+    bool UndoEditStep();
+    bool RedoEditStep();
+    bool NextUndoIsEdit() const;
+    // A file's edits can no longer be taken back (saved, read again); a merge step stands between edits.
+    void RemoveUndoLines(unsigned char file);
+    void AddMergeUndoEntry(unsigned char frame);
+    CEditUndoList& EditUndo() { return m_editUndo; }
+    CEditUndoList& EditRedo() { return m_editRedo; }
+
     // ---- saving ----
     // Writes pane btFrameNum under sTarget in the pane's own encoding and line ends; sName takes the name
     // written. Nonzero only when the write succeeded; a failure answers 16 (Cancel) in both results and
     // leaves merges, undo and the file on disk as they were.
     int SaveFileAs(std::wstring& sName, const std::wstring& sTarget, unsigned char btFrameNum, int& iMsgBoxRet,
                    int* pnResult, bool bResetMerging, bool bResetFTP, bool bIgnoreFTPSaving);
+    // A name chosen for pane `pane` that holds another file is taken only when the user agrees to replace it.
+    bool MayReplaceChosenFile(int pane, const std::wstring& target);
+    // Save As of the active pane: a name from the frame's dialog, the replace question, the write; 1 when
+    // the pane now has the chosen name.
+    int SaveActivePaneAs();
     int OnUpdateMSave();
     int OnUpdateSavers();
     // The save command: the "Save files" dialog, then each pane ticked there written under its name, and
@@ -559,6 +596,13 @@ private:
                     unsigned nInsertedLinesCount, int bExternLines, int nEditRows = 1,
                     const std::vector<std::string>* pEditLines = nullptr);
     // The body of the two edit writes: one stored line, or `pLines` over firstRow..lastRow.
+    LineTableItem* EditRecord(unsigned char file, int realLine);
+    bool CanEditTables(unsigned char file);
+    void StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text);
+    LineTableItem* InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine, const std::string& text);
+    // The views after an edit: row maps rebuilt when lines came or went, else the changed lines' highlights.
+    void AfterTableEdit(unsigned char file, bool linesMoved, int firstChanged, int lastChanged);
+    bool ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret);
     bool WriteEdit(unsigned char btFile, int firstRow, int lastRow, const std::string& sStoredLine,
                    const std::vector<std::string>* pLines);
     void MergeLineMode(bool bLeftToRight, int merge_mode);
@@ -614,6 +658,8 @@ private:
     bool m_bGitBaseRead = false; // the base document was opened and read by the compare's set-up
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
+    CEditUndoList m_editUndo; // edit steps, taken back before merges
+    CEditUndoList m_editRedo; // edit steps undone, until the next edit
     std::unique_ptr<vdTextNavigationHost> m_pNavigationHost;
     std::unique_ptr<vd::CNavigation> m_pNavigator;
     vdTextSessionFrame* m_pParentSession = nullptr;

@@ -72,8 +72,20 @@ bool CTextModes::WriteEdit(unsigned char btFile, int firstRow, int lastRow, cons
     m_nActiveView = PaneOfFile(btFile);
     SetActiveLine(firstRow, m_nViewMode);
     state.m_stWordSelection.nControlLine = firstRow;
+    if (!m_pMTW->IsLargeFile()) {
+        const int firstReal = m_pMTW->GetRealLineNum(btFile, firstRow + 1, false, true);
+        const int lastReal = m_pMTW->GetRealLineNum(btFile, lastRow + 1, false, true);
+        if (firstReal <= 0 || lastReal < firstReal)
+            return false;
+        stEditCaret caret = m_pParentSession->EditCaret();
+        if (caret.file != btFile || caret.realLine <= 0)
+            caret = {btFile, firstReal, 0};
+        return ReplaceLines(btFile, firstReal, lastReal, pLines ? *pLines : std::vector<std::string>{sStoredLine},
+                            caret);
+    }
+    // Large-file tables take an edit as a merge from edit into its own pane, compared again afterwards.
     const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
-    // An edit goes in as a merge from edit into its own pane: the pane's first file takes it from the right.
+    // The pane's first file takes it from the right.
     MergeBlock(!IsFirstOfPair(btFile), VD_MERGE_REPLACE, 1, sStoredLine, 0, 0, lastRow - firstRow + 1, pLines);
     return m_pUndoRedo && m_pUndoRedo->Records().size() > before;
 }

@@ -234,7 +234,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
     m_pParentSession->ResetMergedBlocks();
     if (m_pNavigator)
         m_pNavigator->ResetLast();
-    m_pParentSession->RemoveUndoLines(3);
+    RemoveUndoLines(3);
     if (close)
         RequestCloseAfterGitMerge(false);
     return true;

@@ -89,7 +89,7 @@ void CTextModes::DropPairMerges(int viewMode)
     }
     m_pParentSession->ResetMergedBlocks();
     for (int i = 0; i < (m_bIs3ModeOnCreate ? 3 : 2); ++i)
-        m_pParentSession->RemoveUndoLines(sides[i]);
+        RemoveUndoLines(sides[i]);
     SetLRUndo(0, pair12 ? 1 : 2);
     SetRLUndo(0, pair12 ? 1 : 2);
     if (pair12)

@@ -140,7 +140,7 @@ int CTextModes::SaveFileAs(std::wstring& sName, const std::wstring& sTarget, uns
         case 3: m_bEditUndo2 = 0, m_nLR_Undo23 = 0; break;
         default: m_bEditUndo1 = m_bEditUndo2 = 0, m_nLR_Undo12 = 0, m_nRL_Undo23 = 0; break;
         }
-        m_pParentSession->RemoveUndoLines(table);
+        RemoveUndoLines(table);
         if (CMerge3Mode* merge = GetMerge3Mode(IsGit() ? 1 : m_nViewMode)) {
             merge->SetUndoDone(true);
             merge->SetToOrigin(false);
@@ -186,7 +186,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
             choice.aliasNames[slot] = d->GetAlias(pane);
     }
     // The boxes start ticked for the panes with merges or edits not yet saved.
-    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    const unsigned char undo = m_editUndo.GetUndoFrames();
     vd::stTextFrameState& state = m_pParentSession->TextState();
     choice.save[0] = m_nRL_Undo12 > 0 || (undo & kEditedFile0);
     bool secondLR = false, secondRL = false;
@@ -242,7 +242,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         if (write(1, 0)) {
             m_nRL_Undo12 = 0;
             m_pUndoRedo->DeleteUndoRedoPair(1);
-            m_pParentSession->RemoveUndoLines(0);
+            RemoveUndoLines(0);
         }
     }
     if (choice.save[2] && three) {
@@ -251,7 +251,7 @@ void CTextModes::OnMSave(int bSaveAsFTP)
         if (write(3, 3)) {
             m_nLR_Undo23 = 0;
             m_pUndoRedo->DeleteUndoRedoPair(2);
-            m_pParentSession->RemoveUndoLines(3);
+            RemoveUndoLines(3);
         }
     }
     if (choice.save[1]) {
@@ -264,9 +264,9 @@ void CTextModes::OnMSave(int bSaveAsFTP)
                 m_nLR_Undo23 = m_nRL_Undo23 = 0;
             m_pUndoRedo->DeleteUndoRedoPair(static_cast<unsigned char>(m_nViewMode));
             if (secondLR)
-                m_pParentSession->RemoveUndoLines(1);
+                RemoveUndoLines(1);
             if (secondRL)
-                m_pParentSession->RemoveUndoLines(2);
+                RemoveUndoLines(2);
         }
     }
     if (!saved[0] && !saved[1] && !saved[2]) {
@@ -324,7 +324,7 @@ int CTextModes::OnUpdateMSave()
     if (m_bIsGitModeOnCreate)
         return 1;
     const int mode = d->GetCompareMode();
-    const bool edits = m_pParentSession->GetUndoFrames() != 0;
+    const bool edits = m_editUndo.GetUndoFrames() != 0;
     if (m_nViewMode == VD_VIEW_PAIR12) {
         const bool changed = (m_pMerge3Mode12 && m_pMerge3Mode12->GetToOrigin()) || m_bEditUndo1 || m_nLR_Undo12 > 0 ||
                              m_nRL_Undo12 > 0 || edits;

@@ -38,7 +38,7 @@ int AnswerOf(int toolkitAnswer)
 
 bool CTextModes::PaneNeedsSaveQuestion(int pane, int bEditOnly, int& bEditToFile)
 {
-    const unsigned char undo = m_pParentSession->GetUndoFrames();
+    const unsigned char undo = m_editUndo.GetUndoFrames();
     bool merged = false, edited = false;
     switch (pane) {
     case 1:
@@ -80,7 +80,8 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
         // A save refused (a name not chosen, a read-only file kept, a failed write) keeps the merges and
         // stops the caller as Cancel would: nothing may be lost.
         int declined = 0;
-        const bool named = bEditOnly || bEditToFile || m_pParentSession->ChooseSaveName(pane, target);
+        const bool named = bEditOnly || bEditToFile ||
+                           (m_pParentSession->ChooseSaveName(pane, target) && MayReplaceChosenFile(pane, target));
         if (!named || SkipReadOnly3Mode(target.c_str(), &declined))
             return kAnswerCancel;
         std::wstring written = d->GetFileName(pane);
@@ -97,19 +98,46 @@ int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditTo
     switch (pane) {
     case 1:
         m_nRL_Undo12 = 0;
-        m_pParentSession->RemoveUndoLines(0);
+        RemoveUndoLines(0);
         break;
     case 2:
         m_nLR_Undo12 = m_nRL_Undo23 = 0;
-        m_pParentSession->RemoveUndoLines(1);
-        m_pParentSession->RemoveUndoLines(2);
+        RemoveUndoLines(1);
+        RemoveUndoLines(2);
         break;
     default:
         m_nLR_Undo23 = 0;
-        m_pParentSession->RemoveUndoLines(3);
+        RemoveUndoLines(3);
         break;
     }
     return answer;
+}
+
+bool CTextModes::MayReplaceChosenFile(int pane, const std::wstring& target)
+{
+    vdSessionDetails* d = Details();
+    // The pane's own file is what a save replaces anyway; another file there is the user's to give up.
+    if (!d || target == d->GetFileName(pane) || !korta_util::IsFileExistW(target.c_str(), true))
+        return true;
+    const std::wstring question = target + Tr(" already exists.\nDo you want to replace it?");
+    return vd::GetPrompt().MessageBox(question, Tr("Veldane"), wxYES_NO | wxICON_WARNING) == wxID_YES;
+}
+
+int CTextModes::SaveActivePaneAs()
+{
+    vdSessionDetails* d = Details();
+    const int pane = m_nActiveView;
+    if (!d || pane < 1 || pane > 3 || !GetDocument(pane) || m_pParentSession->IsInProgress())
+        return 0;
+    std::wstring target = d->GetFileName(pane);
+    if (!m_pParentSession->ChooseSaveName(pane, target) || !MayReplaceChosenFile(pane, target))
+        return 0;
+    std::wstring written = d->GetFileName(pane);
+    int answer = 0, result = 0;
+    if (!SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
+        return 0;
+    d->SetFileName(pane, written);
+    return 1;
 }
 
 int CTextModes::SaveMerging(unsigned char ucFrameNum, int bExit, int* nResult, int bEditOnly, int bEditToFile,

@@ -128,8 +128,10 @@ void CTextModes::EditMergeUndoRedo(unsigned char, bool, bool)
     if (!d)
         return;
     // An in-place edit is taken back before any merge.
-    if (m_pParentSession->UndoItemFromList())
+    if (UndoEditStep())
         return;
+    // Merges move lines under the undone edits: they cannot be done again.
+    m_editRedo.Clear();
     if (!m_pUndoRedo)
         return;
     const unsigned char code = m_pUndoRedo->GetFrame();
@@ -229,7 +231,7 @@ void CTextModes::ToOriginal()
         m_bEditUndo1 = 0;
         // The edits of the files read again are gone with them.
         for (unsigned char file : {0, 1, 2})
-            m_pParentSession->RemoveUndoLines(file);
+            RemoveUndoLines(file);
     } else {
         m_pMTW->CloseFileData(2, false);
         m_pMTW->CloseFileData(3, false);
@@ -237,7 +239,7 @@ void CTextModes::ToOriginal()
             m_pMTW->CloseFileData(1, false);
         m_bEditUndo2 = 0;
         for (unsigned char file : {1, 2, 3})
-            m_pParentSession->RemoveUndoLines(file);
+            RemoveUndoLines(file);
     }
     reload(1, 0, kCompareFull, -1, -1, 255);
     merge->SetUndoDone(true);

@@ -8,6 +8,7 @@
 #include "foundation/display/RectVdx.h"
 #include "model/LineHelpers.h"
 #include "model/WrappedBlocks.h"
+#include "text/EditUndoList.h"
 #include "text/TextViews.h"
 
 class vdSessionDetails;
@@ -167,14 +168,10 @@ public:
     virtual bool ChooseSaveName(int /*pane*/, std::wstring& /*path*/) { return false; }
     virtual void OnFileSaveAs() {}
 
-    // In-place edits: takes the newest edit back (true when there was one); which files hold edits (bit
-    // 1 << file); forgets a file's edits; the merged-block marks of a pair are shortened after an undo.
-    virtual bool UndoItemFromList() { return false; }
-    virtual unsigned char GetUndoFrames() { return 0; }
-    virtual void RemoveUndoLines(unsigned char /*file*/) {}
-    // A merge step into table `frame` was recorded: the edit undo list takes an empty entry for it, so that edits
-    // and merges are taken back newest first.
-    virtual void AddMergeUndoEntry(unsigned char /*frame*/) {}
+    // Edits: the caret an edit step starts from, and the caret put where an undone or redone step leaves it;
+    // the merged-block marks of a pair are shortened after an undo.
+    virtual stEditCaret EditCaret() { return {}; }
+    virtual void PlaceEditCaret(const stEditCaret& /*caret*/) {}
     virtual void ChopMergedBlock(int /*viewMode*/) {}
 
     // Manual alignment points of panes 1 to 3 (real lines, -1 none), for the views and for the compare.

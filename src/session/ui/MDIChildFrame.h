@@ -350,12 +350,9 @@ public:
     // The undo command's enabling: merges of the pair or edits to take back, in a compared text session whose
     // panes show every line.
     bool IsEditUndoEnabled();
-    bool UndoItemFromList() override;
-    unsigned char GetUndoFrames() override;
-    void RemoveUndoLines(unsigned char file) override;
-    void AddMergeUndoEntry(unsigned char frame) override;
-    // Whether the next undo takes back an edit of the list rather than a merge step.
-    bool NextUndoIsEdit() const;
+    // The caret as an edit step keeps it (file, real line, position), and the caret put back by undo and redo.
+    stEditCaret EditCaret() override;
+    void PlaceEditCaret(const stEditCaret& caret) override;
     // The stored form (UTF-8, original tabs and terminator) of the edited text of the line being edited.
     std::string FormatEditStringW(const std::wstring& text) const;
     int GetPositionCursorInEditControl(const std::wstring& line) override;
@@ -366,12 +363,16 @@ public:
     bool ShowWhitespace() override;
     double SessionSymbolWidth() override { return GetControlCharWidth(); }
     stEditLine m_stEditLine;
-    std::vector<stEditUndoItem> m_lstUndoLines;
     // ---- keys typed in a pane (MDIChildFrameTyping.cpp) ----
     // A typed character replaces the selected characters of the caret's line, or goes in at the caret; Backspace
     // and Delete remove the selection or the character beside the caret. True when the line was written.
     bool InsertCharToText(int pane, wchar_t ch) override;
     bool RemoveFromFile(int pane, bool bBack) override;
+    // Control+X cuts the selection to the clipboard, Control+V puts the clipboard's text over it or at the
+    // caret (with the line's own line breaks), Control+Y does again the edit step undone last.
+    bool CutFromPane(int pane) override;
+    bool PasteIntoPane(int pane) override;
+    bool RedoEditInPane(int pane) override;
     bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
     void RestoreTypedCaret() override;
     // ---- the pane lists' rows, selection, bookmarks, find and go-to (MDIChildFrameRows.cpp,
@@ -911,14 +912,18 @@ private:
     void OnCopyCommand(wxCommandEvent& event);
     vd::stTextMenuState ContextMenuState(int pane);
     stSelDrawParams m_rowSelection;
+    // The selected characters of a pane as real lines and positions of the file it edits; false with none.
+    bool SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos);
+    // The selection (or, with none and not takeSelection, the caret) replaced by text; takeSelection cuts it.
+    bool ReplaceAtCaret(int pane, const std::string& text, bool takeSelection);
     // One key of LineTypingKey at the caret or over the selection of a pane.
     bool TypeInPane(int pane, int key, const std::string& typed);
     // The file that typing at the caret of a pane edits now; 255 when the pane takes no edit.
     unsigned char TypingFile(int pane);
-    // Writes typed or moved lines over the shown lines firstRow..lastRow of a file as one undo step, compares
-    // again and puts the caret at (caretLine, caretPos) of the file once the panes show the result.
-    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, const std::vector<std::string>& lines,
-                     int caretLine, int caretPos);
+    // Writes typed or moved lines over real lines firstReal..lastReal (shown lines firstRow..lastRow) of a file
+    // as one undo step and puts the caret at (caretLine, caretPos) of the file.
+    bool WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
+                     const std::vector<std::string>& lines, int caretLine, int caretPos);
     void PlaceTypedCaret();
     // Where the caret goes once the compare after a typed key has shown the panes again; pane 0: nowhere.
     struct stTypedCaret {

@@ -1,9 +1,7 @@
 // vdMDIChildFrame: editing a line of a text pane in place: opening the editor over the active row, writing
-// what the user typed back into the compared file, and the frame's edit-undo list.
+// what the user typed back into the compared file, and the caret of edit steps.
 #include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
-
-#include <cstring>
 
 #include <wx/intl.h>
 
@@ -22,21 +20,6 @@ namespace {
 constexpr int kTextIndent = 5;
 
 int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->m_nTabLength : 4; }
-
-// Puts an edited text into a line table: tables in memory take the buffer over, large-file tables copy it.
-void StoreEditedText(CMainTextWrapper& mtw, unsigned char file, int line, unsigned char edited, const std::string& text)
-{
-    const int length = static_cast<int>(text.size());
-    if (mtw.IsLargeFile()) {
-        std::string copy = text;
-        mtw.SetEditedLine(file, line, 1, edited, copy.data(), length);
-        return;
-    }
-    char* owned = new char[text.size() + 1];
-    std::memcpy(owned, text.data(), text.size());
-    owned[text.size()] = 0;
-    mtw.SetEditedLine(file, line, 1, edited, owned, length);
-}
 
 } // namespace
 
@@ -102,13 +85,7 @@ int vdMDIChildFrame::OpenLineEditor(int pane, int row, CListCtrlText3Ex* over)
     e.pParent = over ? over : list;
     e.sRealLine = stored;
     e.pwsFormattedLine = vd::EditableLine(stored, TabLength(d));
-    const char* edited = nullptr;
-    int editedLength = 0;
-    if (tm->GetMTW()->IsEditedLine(file, realLine, 1, edited, &editedLength) && edited) {
-        e.btEditedLine = 1;
-        e.sUndoLine.assign(edited, static_cast<std::size_t>(editedLength));
-        e.nUndoRealLine = realLine;
-    }
+    e.nUndoRealLine = realLine;
     // Over the row's text cell: right of the line numbers and difference marks, as the painter lays it out.
     const vd::stTextPaneState* state = GetPaneState();
     const int gutter = (state && state->showLineNumbers ? list->GetColumnWidth(0) : 0) +
@@ -184,30 +161,17 @@ void vdMDIChildFrame::WriteBackEdit(const std::wstring& text)
     TextState().m_bEditing = false;
     if (!tm || !m_pSessionDetails)
         return;
+    const stEditLine& e = m_stEditLine;
     const std::string stored = FormatEditStringW(text);
-    stEditLine& e = m_stEditLine;
-    if (!e.btEditedLine) {
-        // The compare the write asks for waits for views this frame may not have; then the panes are
-        // compared here, so that the rows show the tables again.
-        if (tm->WriteEditedLine(e.btFile, e.nActiveLine, stored) && !IsCompareRunning())
+    // Large-file tables take the line as a merge, which the panes show once compared again.
+    if (tm->GetMTW()->IsLargeFile()) {
+        if (tm->WriteEditedLine(e.btFile, LineOfRow(tm->m_nActiveView, e.nActiveLine), stored) && !IsCompareRunning())
             tm->CompareAll();
         return;
     }
-    // The line already holds an edited text beside its file: the new text replaces it, and the edit-undo
-    // list keeps the old one.
-    stEditUndoItem undo;
-    undo.nLineNumber = e.nUndoRealLine;
-    undo.btFrameNumber = e.btFile;
-    undo.btUndoType = 1;
-    undo.psLineToRestore = e.sUndoLine;
-    undo.btRestoreEdited = 1;
-    undo.nBlockID = tm->GetMergeUndoNextBlockID();
-    StoreEditedText(*tm->GetMTW(), e.btFile, e.nUndoRealLine, 1, stored);
-    m_lstUndoLines.push_back(std::move(undo));
-    e.btEditedLine = 0;
-    e.sUndoLine.clear();
-    e.nUndoRealLine = 0;
-    tm->reload(1, 0, kCompareMergedLines, -1, -1, 255);
+    stEditCaret before{e.btFile, e.nUndoRealLine, 0};
+    tm->ReplaceLines(e.btFile, e.nUndoRealLine, e.nUndoRealLine, {stored}, before);
+    RefreshPaneLists(false);
 }
 
 void vdMDIChildFrame::InPlaceEditClosed()
@@ -216,74 +180,35 @@ void vdMDIChildFrame::InPlaceEditClosed()
     RefreshPaneLists(false);
 }
 
-void vdMDIChildFrame::AddMergeUndoEntry(unsigned char frame)
-{
-    stEditUndoItem step;
-    step.btFrameNumber = frame; // an entry of no undo type stands for the merge step
-    m_lstUndoLines.push_back(std::move(step));
-}
-
-namespace {
-
-// The merge store holds steps to take back.
-bool HasMergeSteps(CTextModes* tm) { return tm && tm->GetUndoRedo() && !tm->GetUndoRedo()->Records().empty(); }
-
-} // namespace
-
-bool vdMDIChildFrame::NextUndoIsEdit() const
-{
-    const bool merges = HasMergeSteps(GetTextModes());
-    // An entry for a merge step whose records are gone (saved, read again) stands for nothing.
-    for (auto it = m_lstUndoLines.rbegin(); it != m_lstUndoLines.rend(); ++it) {
-        if (it->btUndoType != 0)
-            return true;
-        if (merges)
-            return false;
-    }
-    return false;
-}
-
-bool vdMDIChildFrame::UndoItemFromList()
-{
-    CTextModes* tm = GetTextModes();
-    if (!tm)
-        return false;
-    // A merge step newer than any edit is the merge store's to take back; its entry goes with it.
-    const bool merges = HasMergeSteps(tm);
-    while (!m_lstUndoLines.empty() && m_lstUndoLines.back().btUndoType == 0) {
-        m_lstUndoLines.pop_back();
-        if (merges)
-            return false;
-    }
-    if (m_lstUndoLines.empty())
-        return false;
-    stEditUndoItem undo = std::move(m_lstUndoLines.back());
-    m_lstUndoLines.pop_back();
-    StoreEditedText(*tm->GetMTW(), undo.btFrameNumber, undo.nLineNumber, undo.btRestoreEdited, undo.psLineToRestore);
-    tm->reload(1, 0, kCompareMergedLines, -1, -1, 255);
-    return true;
-}
-
 bool vdMDIChildFrame::IsEditUndoEnabled()
 {
     CTextModes* tm = GetTextModes();
     if (!tm || !m_pSessionDetails || m_bSessionClosed || !korta_util::IsTSModes(GetCompareMode(), 0))
         return false;
     const vdSessionDetails& d = *m_pSessionDetails;
-    return (tm->TestUndoEnable() || NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
+    return (tm->TestUndoEnable() || tm->NextUndoIsEdit()) && (d.IsFileNameSet(1) || d.IsFileNameSet(2)) &&
            TextState().m_bEnToolbarOnComp && GetShowMode() == 0;
 }
 
-unsigned char vdMDIChildFrame::GetUndoFrames()
+stEditCaret vdMDIChildFrame::EditCaret()
 {
-    unsigned char frames = 0;
-    for (const stEditUndoItem& undo : m_lstUndoLines)
-        if (undo.btUndoType && undo.btFrameNumber < 4)
-            frames |= static_cast<unsigned char>(1u << undo.btFrameNumber);
-    return frames;
+    CTextModes* tm = GetTextModes();
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (!tm || !ws.bStarted || ws.nCursorLine < 0)
+        return {};
+    const int pane = ws.btCursorFrame;
+    const unsigned char file = tm->EditFileOfPane(pane);
+    const int line = LineOfRow(pane, ws.nCursorLine);
+    if (file > 3 || line < 0)
+        return {};
+    return {file, tm->GetMTW()->GetRealLineNum(file, line + 1, false, true), std::max(ws.nCursorPos, 0)};
 }
 
-void vdMDIChildFrame::RemoveUndoLines(unsigned char file)
+void vdMDIChildFrame::PlaceEditCaret(const stEditCaret& caret)
 {
-    std::erase_if(m_lstUndoLines, [file](const stEditUndoItem& undo) { return undo.btFrameNumber == file; });
+    if (caret.file > 3 || caret.realLine <= 0)
+        return;
+    m_typedCaret = {caret.file == 0 ? 1 : caret.file == 3 ? 3 : 2, caret.file, caret.realLine, caret.pos};
+    PlaceTypedCaret();
+    RefreshPaneLists(false);
 }

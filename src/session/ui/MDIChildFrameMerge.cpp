@@ -55,7 +55,7 @@ void vdMDIChildFrame::EditMergeUndo()
 {
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
         // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
-        if (IsEditUndoEnabled() && !NextUndoIsEdit())
+        if (IsEditUndoEnabled() && !tm->NextUndoIsEdit())
             m_MergedList.SetUndoOperation(true);
         tm->EditMergeUndoRedo(0, true, false);
     }

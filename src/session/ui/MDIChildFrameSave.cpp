@@ -38,17 +38,8 @@ void vdMDIChildFrame::OnFileSaveAs()
     CTextModes* tm = GetTextModes();
     if (!tm || !m_pSessionDetails || m_bSessionClosed || IsInProgress())
         return;
-    const int pane = tm->m_nActiveView;
-    if (pane < 1 || pane > 3 || !tm->GetDocument(pane))
+    if (!tm->SaveActivePaneAs())
         return;
-    std::wstring target = m_pSessionDetails->GetFileName(pane);
-    if (!ChooseSaveName(pane, target))
-        return;
-    std::wstring written = m_pSessionDetails->GetFileName(pane);
-    int answer = 0, result = 0;
-    if (!tm->SaveFileAs(written, target, static_cast<unsigned char>(pane), answer, &result, true, false, false))
-        return;
-    m_pSessionDetails->SetFileName(pane, written);
     UpdateTabCaption(false);
     tm->CompareAll();
 }

@@ -91,6 +91,7 @@ bool vdMDIChildFrame::DropText(int pane, int row, int pos)
         return false;
     const auto firstTaken = static_cast<std::size_t>(moved.first), lastTaken = static_cast<std::size_t>(moved.last);
     const int firstRow = lineRows[firstTaken];
-    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], moved.lines,
+    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken],
+                       static_cast<int>(realLines[firstTaken]), static_cast<int>(realLines[lastTaken]), moved.lines,
                        static_cast<int>(realLines[firstTaken]) + moved.caretLine, moved.caret);
 }

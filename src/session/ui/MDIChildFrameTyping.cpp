@@ -1,14 +1,15 @@
 // vdMDIChildFrame: keys typed in a text pane edit the file where the caret stands: a character replaces the
 // selected text, Backspace and Delete remove it or the character beside the caret (joining lines at a line's
-// edge), Enter splits the line. Each key is written like an in-place edit of the lines it reaches, so one undo
-// step takes it back, and the caret comes back once the compare the write starts has shown the panes again; keys
-// typed meanwhile wait for that and then act in the order they came; those after a key that opened the line editor
-// are typed into it.
+// edge), Enter splits the line. Each key is written into the lines it reaches as one edit step, so one undo
+// step takes it back. Large-file tables take it as a merge: the caret comes back once the compare the write starts
+// has shown the panes again; keys typed meanwhile wait for that and then act in the order they came; those after a
+// key that opened the line editor are typed into it.
 #include "session/ui/MDIChildFrame.h"
 
 #include <climits>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/ui/Clipboard.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
@@ -32,11 +33,26 @@ unsigned char vdMDIChildFrame::TypingFile(int pane)
     return file <= 3 && tm->IsEditAllowed(file) ? file : 255;
 }
 
-bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow,
+bool vdMDIChildFrame::WriteTyping(int pane, unsigned char file, int firstRow, int lastRow, int firstReal, int lastReal,
                                   const std::vector<std::string>& lines, int caretLine, int caretPos)
 {
     CTextModes* tm = GetTextModes();
-    if (!tm || !tm->WriteEditedLines(file, firstRow, lastRow, lines))
+    if (!tm)
+        return false;
+    // Tables in memory take the lines as they are: the caret goes there at once. Large-file tables take them
+    // as a merge, shown once compared again.
+    if (!tm->GetMTW()->IsLargeFile()) {
+        stEditCaret before = EditCaret();
+        if (before.file != file)
+            before = {file, firstReal, 0};
+        if (!tm->ReplaceLines(file, firstReal, lastReal, lines, before))
+            return false;
+        m_typedCaret = {pane, file, caretLine, caretPos};
+        PlaceTypedCaret();
+        RefreshPaneLists(false);
+        return true;
+    }
+    if (!tm->WriteEditedLines(file, firstRow, lastRow, lines))
         return false;
     m_typedCaret = {pane, file, caretLine, caretPos};
     if (!IsCompareRunning())
@@ -102,7 +118,8 @@ bool vdMDIChildFrame::TypeInPane(int pane, int key, const std::string& typed)
     const auto firstTaken = static_cast<std::size_t>(edited.first), lastTaken = static_cast<std::size_t>(edited.last);
     const int firstRow = lineRows[firstTaken];
     const int caretLine = static_cast<int>(realLines[firstTaken]) + edited.caretLine;
-    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken], edited.lines,
+    return WriteTyping(pane, file, firstRow, firstRow + shownLines[lastTaken] - shownLines[firstTaken],
+                       static_cast<int>(realLines[firstTaken]), static_cast<int>(realLines[lastTaken]), edited.lines,
                        caretLine, edited.caret);
 }
 
@@ -123,6 +140,9 @@ bool vdMDIChildFrame::RemoveFromFile(int pane, bool bBack)
 
 bool vdMDIChildFrame::HoldKey(int pane, const ProcessKeyData& key, wchar_t typed)
 {
+    // Keys that reach a pane while its line editor is open were typed for the editor.
+    if (HandHeldKeyToEditor({pane, key, typed}))
+        return true;
     // Until the compare a typed key started has shown the panes again there is no caret to type at.
     if (!m_bTypingCompared && m_heldKeys.empty())
         return false;
@@ -196,4 +216,69 @@ void vdMDIChildFrame::PlaceTypedCaret()
     list->SelectSingleLine(static_cast<unsigned>(row), 0, false, false);
     SetActiveLine(row, caret.file < 2 ? 1 : 2);
     CalcSelection(caret.pane, row, caret.pos, 1, vd::SPAN_NONE);
+}
+
+bool vdMDIChildFrame::SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal,
+                                    int& endPos)
+{
+    file = TypingFile(pane);
+    if (file > 3)
+        return false;
+    const korta_util::CWordSelection& ws = TextState().m_stWordSelection;
+    if (ws.nStartPos < 0 || ws.nEndPos < 0 || (ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos))
+        return false;
+    CListCtrlText3Ex* list = GetPaneList(pane);
+    const vd::CPaneSelectionRows rows(*GetPaneState(), pane, list->RowCount(), list->GetCountPerPage());
+    int first = ws.nStartLine, last = ws.nEndLine;
+    startPos = ws.nStartPos;
+    endPos = ws.nEndPos;
+    if (!vd::ClampSelectionToLines(rows, first, last, startPos, endPos))
+        return false;
+    vd::stSelectionRow row;
+    if (!rows.Row(first, row) || row.realLine == 0)
+        return false;
+    startReal = static_cast<int>(row.realLine);
+    if (!rows.Row(last, row) || row.realLine == 0)
+        return false;
+    endReal = static_cast<int>(row.realLine);
+    return endReal >= startReal;
+}
+
+bool vdMDIChildFrame::ReplaceAtCaret(int pane, const std::string& text, bool takeSelection)
+{
+    CTextModes* tm = GetTextModes();
+    unsigned char file = 255;
+    int startReal = 0, startPos = 0, endReal = 0, endPos = 0;
+    if (!tm || !SelectedRange(pane, file, startReal, startPos, endReal, endPos)) {
+        // Nothing selected: the text goes in at the caret.
+        const stEditCaret at = EditCaret();
+        file = TypingFile(pane);
+        if (!tm || file > 3 || takeSelection || at.file != file || at.realLine <= 0)
+            return false;
+        startReal = endReal = at.realLine;
+        startPos = endPos = at.pos;
+    }
+    if (takeSelection && !korta_util::CopyFunctionS(wxString::FromUTF8(
+                             tm->TextOfRange(file, startReal, startPos, endReal, endPos))))
+        return false;
+    stEditCaret caret;
+    if (!tm->ReplaceText(file, startReal, startPos, endReal, endPos,
+                         takeSelection ? std::string() : tm->WithFileLineBreaks(file, startReal, text), caret))
+        return false;
+    PlaceEditCaret(caret);
+    return true;
+}
+
+bool vdMDIChildFrame::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::string(), true); }
+
+bool vdMDIChildFrame::PasteIntoPane(int pane)
+{
+    std::string text;
+    return korta_util::PasteFunction(text) && !text.empty() && ReplaceAtCaret(pane, text, false);
+}
+
+bool vdMDIChildFrame::RedoEditInPane(int)
+{
+    CTextModes* tm = GetTextModes();
+    return tm && TypingFile(tm->m_nActiveView) <= 3 && tm->RedoEditStep();
 }

@@ -18,22 +18,8 @@ struct stEditLine {
     wxRect rect;                      // where the row's text stands in the pane window
     wxWindow* pParent = nullptr;      // the pane window the editor lies in
     std::wstring pwsFormattedLine;    // the line as shown, tabs expanded
-    unsigned char btEditedLine = 0;   // the line already carries an edited text
-    std::string sUndoLine;            // that edited text, UTF-8
-    int nUndoRealLine = 0;            // its real line
+    int nUndoRealLine = 0;            // real line of the edited line
     std::string sRealLine;            // the stored line, terminator included
-};
-
-// One step of the frame's edit-undo list: the edited text a line carried before an edit replaced it.
-struct stEditUndoItem {
-    int nLineNumber = 0;              // real line
-    unsigned char btFrameNumber = 0;  // line-table file
-    unsigned char btUndoType = 0;     // 1: restore an edited text
-    std::string psLineToRestore;
-    unsigned char btRestoreEdited = 0;
-    unsigned char btRelationalLinesMode = 0;
-    int nBlockID = 0;
-    unsigned char btRestoreLine = 0;
 };
 
 // What the editor needs of its session frame.

@@ -415,10 +415,17 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
         event.Skip();
 }
 
+namespace {
+
+// Control with these letters edits the pane's text: cut, paste, redo (Control+A, select all, is no edit).
+bool IsEditingControlKey(int code) { return code == 'X' || code == 'V' || code == 'Y'; }
+
+} // namespace
+
 bool CListCtrlText3Ex::TakesKey(ProcessKeyData key)
 {
     // The keys ProcessKeyEvent acts on; any other key-down goes on to the menus or comes back as a character.
-    if (key.m_ctrlPressed && !key.m_shiftPressed && key.m_keyCode == 'A')
+    if (key.m_ctrlPressed && !key.m_shiftPressed && IsEditingControlKey(key.m_keyCode))
         return true;
     if ((key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2) && !key.m_shiftPressed)
         return true;
@@ -488,6 +495,15 @@ bool CListCtrlText3Ex::ProcessKeyEvent(ProcessKeyData& key)
         m_pParentSession->CalcSelAll(Pane());
         FollowSelection();
         return true;
+    }
+    if (key.m_ctrlPressed && !key.m_shiftPressed && IsEditingControlKey(key.m_keyCode)) {
+        SetFocus();
+        const bool done = key.m_keyCode == 'X'   ? m_pParentSession->CutFromPane(Pane())
+                          : key.m_keyCode == 'V' ? m_pParentSession->PasteIntoPane(Pane())
+                                                 : m_pParentSession->RedoEditInPane(Pane());
+        if (done)
+            Refresh(false);
+        return done;
     }
     const bool edit = key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2;
     if (!ProcessKey(key) && !edit)

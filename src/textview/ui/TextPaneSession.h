@@ -66,6 +66,10 @@ public:
     // changed nothing and goes on to the toolkit.
     virtual bool InsertCharToText(int /*pane*/, wchar_t /*ch*/) { return false; }
     virtual bool RemoveFromFile(int /*pane*/, bool /*bBack*/) { return false; }
+    // Control+X, Control+V and Control+Y in a pane: cut, paste and redo of edits; false when nothing changed.
+    virtual bool CutFromPane(int /*pane*/) { return false; }
+    virtual bool PasteIntoPane(int /*pane*/) { return false; }
+    virtual bool RedoEditInPane(int /*pane*/) { return false; }
     // Keys that come while a typed key's write is still being compared wait for it, so none is lost and they land
     // in the order typed: true when the session kept this key (a key-down, or the character `typed` when not 0).
     virtual bool HoldKey(int /*pane*/, const ProcessKeyData& /*key*/, wchar_t /*typed*/) { return false; }

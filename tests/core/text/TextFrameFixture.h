@@ -296,13 +296,6 @@ public:
         bDoNotShowAgain = tickDoNotShow;
         return exAnswer;
     }
-    bool UndoItemFromList() override
-    {
-        if (!pendingEdits)
-            return false;
-        --pendingEdits;
-        return true;
-    }
     bool CreateEmptyTempFile(std::wstring& fileName, int bStoreName) override
     {
         return !failTempFiles && vd::SessionContext::CreateEmptyTempFile(fileName, bStoreName);
@@ -392,7 +385,7 @@ public:
     int saveDialogs = 0;
     std::wstring saveAsName;
     int saveAsCommands = 0;
-    int exAnswer = wxID_YES, exAsked = 0, pendingEdits = 0;
+    int exAnswer = wxID_YES, exAsked = 0;
     bool tickDoNotShow = false, failTempFiles = false;
     std::wstring exMessage;
     unsigned char focusedPane = 0;

@@ -1,5 +1,5 @@
 // Writing an in-place edit into a compared session: changed and unchanged lines of either pane, an emptied
-// line, a pane closed to edits, merge undo taking an edit back, and the edit reaching the saved file.
+// line, a pane closed to edits, undo taking an edit back, and the edit reaching the saved file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,16 +51,14 @@ TEST_F(TextModesEdit, EveryEditIsWrittenIntoItsPaneAndUndoTakesItBack)
         ASSERT_TRUE(s.tm.GetEditLineData(c.file, c.row, real, before)) << c.name;
         EXPECT_EQ(real, c.row + 1) << c.name;
         ASSERT_TRUE(s.tm.WriteEditedLine(c.file, c.row, c.stored)) << c.name;
-        ASSERT_TRUE(s.frame.RunUntilCompared()) << c.name << ": an edit compares again";
         EXPECT_EQ(Table(s.tm, 0), c.left) << c.name;
         EXPECT_EQ(Table(s.tm, 1), c.right) << c.name;
-        EXPECT_EQ(s.tm.TestUndoEnable(), 1) << c.name;
+        EXPECT_TRUE(s.tm.NextUndoIsEdit()) << c.name;
         std::string row;
         EXPECT_TRUE(s.tm.GetEditLineData(c.file, c.row, real, row)) << c.name << ": the row shows a line again";
         EXPECT_EQ(row, c.stored) << c.name;
 
         s.tm.EditMergeUndoRedo(0, true, false);
-        ASSERT_TRUE(s.frame.RunUntilCompared()) << c.name;
         EXPECT_EQ(Table(s.tm, 0), kLeft) << c.name << ": undone";
         EXPECT_EQ(Table(s.tm, 1), kRight) << c.name << ": undone";
     }
@@ -106,7 +104,6 @@ TEST_F(TextModesEdit, AnEditedLineIsSavedInTheFilesOwnEncoding)
         vdtest::TextSession s;
         ASSERT_TRUE(s.Open(c.left, c.right)) << c.name;
         ASSERT_TRUE(s.tm.WriteEditedLine(0, 1, c.stored)) << c.name;
-        ASSERT_TRUE(s.frame.RunUntilCompared()) << c.name;
         std::wstring name = s.paths[0];
         int answer = 0, result = 0;
         ASSERT_EQ(s.tm.SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;

@@ -206,10 +206,11 @@ TEST_F(TextModesMerge, UndoTakesAPendingEditBackFirst)
     GoToNextBlock(s, 1);
     s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
     ASSERT_TRUE(s.frame.RunUntilCompared());
-    s.frame.pendingEdits = 1;
+    const std::string merged = vdtest::Table(s.tm, 1);
+    ASSERT_TRUE(s.tm.ReplaceLines(1, 1, 1, {"edited\n"}, {1, 1, 0}));
     s.tm.EditMergeUndoRedo(0, true, false);
-    EXPECT_FALSE(s.frame.RunUntilCompared(300));
-    EXPECT_EQ(s.frame.pendingEdits, 0);
+    EXPECT_FALSE(s.frame.RunUntilCompared(300)) << "an edit is taken back without a compare";
+    EXPECT_EQ(vdtest::Table(s.tm, 1), merged);
     EXPECT_EQ(s.tm.GetLRUndo(1), 1) << "the merge is still there";
 }
 

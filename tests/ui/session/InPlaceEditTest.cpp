@@ -207,7 +207,7 @@ TEST_F(InPlaceEditing, UndoTakesMergesAndEditsBackNewestFirst)
     Type(edit, L"2");
     Finish(*f, edit, WXK_RETURN);
     ASSERT_EQ(TableLine(*f, 0, 2), "beta 12\n");
-    ASSERT_EQ(f->m_lstUndoLines.size(), 1u);
+    ASSERT_TRUE(tm.NextUndoIsEdit());
 
     // Then a merge of the last block into pane 1.
     tm.SwitchPanes(2);

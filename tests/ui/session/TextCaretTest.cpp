@@ -856,15 +856,18 @@ TEST_F(TextCaret, SelectedCharactersDraggedWithThePointerMoveWhereTheyAreDropped
             EXPECT_EQ(Selected(f), selected) << c.name << ": the selection is kept";
         }
         if (c.file == left) {
-            EXPECT_TRUE(f->GetTextModes()->GetUndoRedo()->Records().empty()) << c.name << ": no edit was recorded";
+            EXPECT_FALSE(f->GetTextModes()->NextUndoIsEdit()) << c.name << ": no edit was recorded";
             continue;
         }
+        Undo(f);
+        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
+        Key(list, 'Y', false, true);
+        EXPECT_EQ(TableText(f, 0), c.file) << c.name << ": redo moves it again";
+        // A saved file's edits can no longer be taken back, so the save comes last.
         std::wstring name = (dir_ / "moved.txt").wstring();
         int answer = 0, result = 0;
         ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, name, 1, answer, &result, true, false, false), 1) << c.name;
         EXPECT_EQ(Bytes(name), c.file) << c.name << ": the saved file holds the move";
-        Undo(f);
-        EXPECT_EQ(TableText(f, 0), left) << c.name << ": one undo step takes the whole move back";
     }
 }
 
@@ -931,4 +934,104 @@ TEST_F(TextCaret, ARightClickWithinASelectionOverLinesKeepsItForTheMenu)
     EXPECT_EQ(CaretOf(f), std::make_pair(3, 2)) << "outside it the click places the caret";
     EXPECT_EQ(Rows(left), std::vector<unsigned>{3});
     EXPECT_NE(Selected(f), over);
+}
+
+// Keys on a real session edit across line ends and over lines: Delete and Backspace join lines, Enter splits
+// them, a character goes in, three selected lines are pasted over, a selection is cut; each step is undone back
+// to the file as it was read and done again with Control+Y, and the saved file holds the bytes in the file's own
+// encoding and line ends, its last line still without terminator.
+TEST_F(TextCaret, KeysEditAcrossLinesAndEveryStepIsUndoneAndRedoneInTheFilesOwnBytes)
+{
+    auto utf16 = [](const std::string& utf8) {
+        const std::wstring wide = wxString::FromUTF8(utf8).ToStdWstring();
+        std::string out = "\xFF\xFE";
+        for (wchar_t c : wide)
+            out += std::string{static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF)};
+        return out;
+    };
+    auto cp1252 = [](std::string utf8) {
+        for (std::size_t at; (at = utf8.find("\xC3\xA9")) != std::string::npos;)
+            utf8.replace(at, 2, "\xE9");
+        return utf8;
+    };
+    auto same = [](const std::string& utf8) { return utf8; };
+    struct Case {
+        const char* name;
+        const char* terminator;
+        std::function<std::string(const std::string&)> encode;
+    } cases[] = {
+        {"UTF-8, LF", "\n", same},
+        {"UTF-16 with BOM, CR LF", "\r\n", utf16},
+        {"CP1252, CR LF", "\r\n", cp1252},
+    };
+    for (const Case& c : cases) {
+        const std::string t = c.terminator;
+        auto text = [&](std::initializer_list<const char*> lines) {
+            std::string all;
+            bool first = true;
+            for (const char* line : lines) {
+                all += (first ? "" : t) + line;
+                first = false;
+            }
+            return all; // the last line has no terminator
+        };
+        const std::string original = text({"one", "tw\xC3\xA9", "three", "four"});
+        vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {c.encode(original), c.encode(original)});
+        CListCtrlText3Ex* list = f->GetPaneList(1);
+        ASSERT_TRUE(list) << c.name;
+        std::vector<std::string> states{TableText(f, 0)};
+        ASSERT_EQ(states.back(), original) << c.name;
+        auto step = [&](const char* what, const std::function<void()>& keys, const std::string& expected) {
+            keys();
+            Pump(std::chrono::milliseconds(20));
+            EXPECT_FALSE(f->IsCompareRunning()) << c.name << ", " << what << ": an edit compares nothing";
+            EXPECT_EQ(TableText(f, 0), expected) << c.name << ", " << what;
+            states.push_back(TableText(f, 0));
+        };
+        step("Delete at a line's end", [&] { Click(list, 0, 3); Key(list, WXK_DELETE); },
+             text({"onetw\xC3\xA9", "three", "four"}));
+        step("Enter", [&] { Key(list, WXK_RETURN); }, original);
+        step("Backspace at a line's start", [&] { Key(list, WXK_BACK); }, text({"onetw\xC3\xA9", "three", "four"}));
+        step("Enter again", [&] { Key(list, WXK_RETURN); }, original);
+        step("a character", [&] { Char(list, L'X'); }, text({"one", "Xtw\xC3\xA9", "three", "four"}));
+        step("three lines pasted over",
+             [&] {
+                 Click(list, 0, 0);
+                 Click(list, 3, 0, true);
+                 ASSERT_TRUE(wxTheClipboard->Open());
+                 wxTheClipboard->SetData(new wxTextDataObject("P\nQ\n"));
+                 wxTheClipboard->Close();
+                 Key(list, 'V', false, true);
+             },
+             text({"P", "Q", "four"}));
+        step("a cut",
+             [&] {
+                 Click(list, 0, 0);
+                 Key(list, WXK_RIGHT, true);
+                 Key(list, 'X', false, true);
+             },
+             text({"", "Q", "four"}));
+        wxString cut;
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTextDataObject data;
+        wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        EXPECT_EQ(data.GetText(), "P") << c.name << ": the cut text is on the clipboard";
+
+        for (std::size_t undo = states.size() - 1; undo > 0; --undo) {
+            f->EditMergeUndo();
+            Pump(std::chrono::milliseconds(20));
+            EXPECT_EQ(TableText(f, 0), states[undo - 1]) << c.name << ": undo of step " << undo;
+        }
+        for (std::size_t redo = 1; redo < states.size(); ++redo) {
+            Key(list, 'Y', false, true);
+            EXPECT_EQ(TableText(f, 0), states[redo]) << c.name << ": redo of step " << redo;
+        }
+        Screenshot((std::string("edited-across-lines-") + std::to_string(&c - cases)).c_str());
+        std::wstring name = f->GetSessionDetails()->GetFileName(1);
+        const std::wstring target = File((std::string("saved") + std::to_string(&c - cases) + ".txt").c_str(), "");
+        int answer = 0, result = 0;
+        ASSERT_EQ(f->GetTextModes()->SaveFileAs(name, target, 1, answer, &result, false, false, false), 1) << c.name;
+        EXPECT_EQ(Bytes(target), c.encode(text({"", "Q", "four"}))) << c.name;
+    }
 }

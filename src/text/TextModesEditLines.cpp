@@ -1,0 +1,404 @@
+// CTextModes: edits written straight into a session's line tables: lines replaced, a character range replaced
+// by text that may hold line breaks, and the steps of the edit undo list taken back and done again. An edit
+// touches only the lines it changes; the row maps are rebuilt only when lines come or go, and nothing is
+// compared again.
+#include "text/TextModes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/LineTableItem.h"
+#include "model/MainTextWrapper.h"
+#include "model/UndoRedo.h"
+#include "session/SessionDetails.h"
+#include "textview/TextSelection.h"
+
+namespace {
+
+// The current text of a line record and its edited flag.
+std::string CurrentText(LineTableItem* item, unsigned char* edited)
+{
+    int length = 0, wasEdited = 0;
+    const char* text = korta_util::GetERLineFromItem(item, false, &length, &wasEdited, false);
+    if (edited)
+        *edited = wasEdited ? 1 : 0;
+    return text && length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+char* OwnedCopy(const std::string& text)
+{
+    char* owned = new char[text.size() + 2]();
+    std::memcpy(owned, text.data(), text.size());
+    return owned;
+}
+
+// Where a line ends its text: before its terminator.
+std::size_t BodyLength(const std::string& line)
+{
+    std::size_t end = line.size();
+    while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == '\r'))
+        --end;
+    return end;
+}
+
+// Cuts text after every terminator (CR LF, LF or a lone CR); the rest after the last one is a line of its own
+// when it is not empty or when `keepEmptyRest` asks (the text ended a file's unterminated last line).
+std::vector<std::string> SplitLines(const std::string& text, bool keepEmptyRest)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(text.substr(at, i + 1 - at));
+        at = i + 1;
+    }
+    if (at < text.size() || keepEmptyRest)
+        lines.push_back(text.substr(at));
+    return lines;
+}
+
+} // namespace
+
+LineTableItem* CTextModes::EditRecord(unsigned char file, int realLine)
+{
+    return realLine > 0 ? m_pMTW->GetLineDataOnly(file, realLine, 1, 0) : nullptr;
+}
+
+bool CTextModes::CanEditTables(unsigned char file)
+{
+    return IsEditAllowed(file) && !m_pMTW->IsLargeFile() && !m_pParentSession->IsInProgress();
+}
+
+void CTextModes::StoreLineText(unsigned char file, int realLine, unsigned char edited, const std::string& text)
+{
+    m_pMTW->SetEditedLine(file, realLine, 1, edited, OwnedCopy(text), static_cast<int>(text.size()));
+}
+
+LineTableItem* CTextModes::InsertLineAfter(unsigned char file, LineTableItem* after, int afterLine,
+                                           const std::string& text)
+{
+    // The table gives a line without terminator one of the file's kind when a line comes after it: the line's
+    // text as it stands is kept as its edited text, which that fitting does not touch. Only a last line can
+    // be unterminated, and only for as long as the edit steps in between leave it so.
+    if (after && !(after->btLineDataNew & kLineEdited)) {
+        const std::string current = CurrentText(after, nullptr);
+        if (BodyLength(current) == current.size()) {
+            korta_util::ClearEditedData(after->pEdited);
+            after->pEdited = new EditedData{current.size(), OwnedCopy(current)};
+            after->btLineDataNew |= kLineEdited;
+        }
+    }
+    // The new line's text goes in as its edited text as well, so that the same fitting leaves its bytes alone.
+    EditedData exact{text.size(), const_cast<char*>(text.c_str())};
+    LineTableItem data;
+    // An empty line has nothing to fit, and the table keeps no empty edited text.
+    data.btLineDataNew = text.empty() ? kLineInsertedByEdit : kLineInsertedByEdit | kLineEdited;
+    data.dwLineLength = text.size();
+    data.psLine = const_cast<char*>(text.c_str());
+    data.pEdited = text.empty() ? nullptr : &exact;
+    LineTableItem* pair = nullptr;
+    unsigned realLine = static_cast<unsigned>(afterLine + 1);
+    return m_pMTW->InsertItemToLineTable(file, &data, after, pair, 1, &realLine, false);
+}
+
+bool CTextModes::ReplaceLines(unsigned char file, int firstReal, int lastReal, const std::vector<std::string>& lines,
+                              const stEditCaret& before)
+{
+    if (!CanEditTables(file) || firstReal < 1 || lastReal < firstReal || lines.empty() ||
+        lastReal > m_pMTW->GetRealCount(file, false))
+        return false;
+    const int oldCount = lastReal - firstReal + 1, newCount = static_cast<int>(lines.size());
+    std::vector<LineTableItem*> records;
+    for (int line = firstReal; line <= lastReal; ++line) {
+        records.push_back(EditRecord(file, line));
+        if (!records.back())
+            return false;
+    }
+    const unsigned id = m_editUndo.GetUndoNextBlockID();
+    auto record = [&](int line, unsigned char kind, std::string text, unsigned char edited) {
+        stEditUndoItem item;
+        item.nLineNumber = line;
+        item.btFrameNumber = file;
+        item.psLineToRestore = std::move(text);
+        item.btRestoreEdited = edited;
+        item.btRelationalLinesMode = m_pParentSession->GetTextContext()->RelationLinesMode() ? 1 : 0;
+        item.nBlockID = id;
+        item.btRestoreLine = kind;
+        m_editUndo.Append(std::move(item), &before);
+    };
+    bool changed = false;
+    const int common = std::min(oldCount, newCount);
+    for (int i = 0; i < common; ++i) {
+        unsigned char edited = 0;
+        std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
+        if (old == lines[static_cast<std::size_t>(i)])
+            continue;
+        record(firstReal + i, VD_UNDO_RESTORE_TEXT, std::move(old), edited);
+        StoreLineText(file, firstReal + i, 1, lines[static_cast<std::size_t>(i)]);
+        changed = true;
+    }
+    // Lines beyond the new text go from the bottom up, so that the lines above them keep their numbers.
+    for (int i = oldCount - 1; i >= newCount; --i) {
+        unsigned char edited = 0;
+        std::string old = CurrentText(records[static_cast<std::size_t>(i)], &edited);
+        const int line = firstReal + i;
+        if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1),
+                                         records[static_cast<std::size_t>(i - 1)], 1, false))
+            break;
+        record(line - 1, VD_UNDO_PUT_BACK, std::move(old), edited);
+        changed = true;
+    }
+    // New lines beyond the old ones follow each other after the last old line.
+    LineTableItem* anchor = records.back();
+    for (int i = oldCount; i < newCount; ++i) {
+        anchor = InsertLineAfter(file, anchor, firstReal + i - 1, lines[static_cast<std::size_t>(i)]);
+        if (!anchor)
+            break;
+        record(firstReal + i, VD_UNDO_TAKE_OUT, std::string(), 0);
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    m_editRedo.Clear();
+    AfterTableEdit(file, oldCount != newCount, firstReal, firstReal + common - 1);
+    return true;
+}
+
+void CTextModes::AfterTableEdit(unsigned char file, bool linesMoved, int firstChanged, int lastChanged)
+{
+    if (linesMoved) {
+        m_pMTW->UpdateMaps(0, -1, -1);
+        // The map rebuild asks the next compare to read the files anew, which would drop the edits: the
+        // tables as they stand now are what the next compare compares.
+        m_pMTW->GetForceToRefill(true);
+    } else {
+        // Rows stay where they are: only the changed lines' character differences are found again.
+        for (int line = firstChanged; line <= lastChanged; ++line)
+            m_pMTW->UpdateHLTableResult(true, file, line);
+    }
+    InitAllLite();
+    InvalidateControls();
+}
+
+bool CTextModes::ReplaceText(unsigned char file, int startReal, int startPos, int endReal, int endPos,
+                             const std::string& text, stEditCaret& caret)
+{
+    if (!CanEditTables(file) || startReal < 1 || endReal < startReal)
+        return false;
+    LineTableItem* first = EditRecord(file, startReal);
+    LineTableItem* last = EditRecord(file, endReal);
+    if (!first || !last)
+        return false;
+    const std::string a = CurrentText(first, nullptr), b = CurrentText(last, nullptr);
+    const std::string_view bodyA(a.data(), BodyLength(a)), bodyB(b.data(), BodyLength(b));
+    if (startReal == endReal && endPos < startPos)
+        std::swap(startPos, endPos);
+    const std::size_t from = vd::ByteOfChar(bodyA, std::clamp(startPos, 0, vd::CharCount(bodyA)));
+    const std::size_t to = vd::ByteOfChar(bodyB, std::clamp(endPos, 0, vd::CharCount(bodyB)));
+    const std::string head = a.substr(0, from);
+    const std::string joined = head + text + b.substr(to);
+    // A last line without terminator stays one, even when the edit leaves it empty.
+    const bool unterminated = BodyLength(b) == b.size();
+    const std::vector<std::string> lines = SplitLines(joined, unterminated);
+    // The caret stands behind the inserted text.
+    const std::vector<std::string> inserted = SplitLines(head + text, true);
+    const stEditCaret before{file, startReal, startPos};
+    caret.file = file;
+    caret.realLine = startReal + static_cast<int>(inserted.size()) - 1;
+    caret.pos = vd::CharCount(inserted.back());
+    if (lines.empty())
+        return false;
+    return ReplaceLines(file, startReal, endReal, lines, before);
+}
+
+std::string CTextModes::TextOfRange(unsigned char file, int startReal, int startPos, int endReal, int endPos)
+{
+    std::string text;
+    if (!m_pMTW || !m_pMTW->GetInited() || startReal < 1 || endReal < startReal)
+        return text;
+    for (int line = startReal; line <= endReal; ++line) {
+        LineTableItem* item = EditRecord(file, line);
+        if (!item)
+            break;
+        const std::string whole = CurrentText(item, nullptr);
+        const std::string_view body(whole.data(), BodyLength(whole));
+        const std::size_t from = line == startReal ? vd::ByteOfChar(body, std::clamp(startPos, 0, vd::CharCount(body))) : 0;
+        const std::size_t to =
+            line == endReal ? vd::ByteOfChar(body, std::clamp(endPos, 0, vd::CharCount(body))) : whole.size();
+        if (to > from)
+            text.append(whole, from, to - from);
+    }
+    return text;
+}
+
+bool CTextModes::ApplyEditStep(CEditUndoList& from, CEditUndoList& into, const stEditCaret& now, stEditCaret& caret)
+{
+    std::vector<stEditUndoItem> step;
+    if (!Details() || !m_pMTW || !m_pMTW->GetInited() || m_pMTW->IsLargeFile() || !from.TakeNewestBlock(step))
+        return false;
+    const unsigned id = into.GetUndoNextBlockID();
+    // The row maps answer real-line look-ups only until lines come or go: removals from the bottom up and
+    // put-backs that follow each other keep them right; anything else rebuilds them first.
+    bool insertedSinceMaps = false, movedSinceMaps = false;
+    int lowestRemoved = 0x7fffffff;
+    LineTableItem* lastPutBack = nullptr;
+    int lastPutBackLine = -1;
+    auto freshMaps = [&] {
+        m_pMTW->UpdateMaps(0, -1, -1);
+        m_pMTW->GetForceToRefill(true);
+        insertedSinceMaps = false;
+        lowestRemoved = 0x7fffffff;
+        lastPutBack = nullptr;
+    };
+    int firstText = 0x7fffffff, lastText = 0;
+    for (stEditUndoItem& item : step) {
+        const unsigned char file = item.btFrameNumber;
+        stEditUndoItem inverse = item;
+        inverse.nBlockID = id;
+        inverse.btCursorDataSet = 0;
+        switch (item.btRestoreLine) {
+        case VD_UNDO_RESTORE_TEXT: {
+            if (insertedSinceMaps || item.nLineNumber >= lowestRemoved)
+                freshMaps();
+            LineTableItem* record = EditRecord(file, item.nLineNumber);
+            if (!record)
+                continue;
+            inverse.psLineToRestore = CurrentText(record, &inverse.btRestoreEdited);
+            StoreLineText(file, item.nLineNumber, item.btRestoreEdited, item.psLineToRestore);
+            firstText = std::min(firstText, item.nLineNumber);
+            lastText = std::max(lastText, item.nLineNumber);
+            break;
+        }
+        case VD_UNDO_TAKE_OUT: {
+            const int line = std::max(item.nLineNumber, 1);
+            if (insertedSinceMaps || line >= lowestRemoved)
+                freshMaps();
+            LineTableItem* victim = EditRecord(file, line);
+            LineTableItem* above = EditRecord(file, line - 1);
+            if (!victim || !above)
+                continue;
+            inverse.btRestoreLine = VD_UNDO_PUT_BACK;
+            inverse.nLineNumber = line - 1;
+            inverse.psLineToRestore = CurrentText(victim, &inverse.btRestoreEdited);
+            if (!m_pMTW->DeleteItemFromTable(file, static_cast<unsigned>(line - 1), above, 1, false))
+                continue;
+            lowestRemoved = line;
+            lastPutBack = nullptr;
+            movedSinceMaps = true;
+            break;
+        }
+        case VD_UNDO_PUT_BACK: {
+            LineTableItem* anchor = nullptr;
+            if (lastPutBack && lastPutBackLine == item.nLineNumber) {
+                anchor = lastPutBack;
+            } else {
+                if (insertedSinceMaps || item.nLineNumber >= lowestRemoved)
+                    freshMaps();
+                anchor = EditRecord(file, item.nLineNumber);
+            }
+            if (!anchor)
+                continue;
+            lastPutBack = InsertLineAfter(file, anchor, item.nLineNumber, item.psLineToRestore);
+            if (!lastPutBack)
+                continue;
+            lastPutBackLine = item.nLineNumber + 1;
+            insertedSinceMaps = movedSinceMaps = true;
+            inverse.btRestoreLine = VD_UNDO_TAKE_OUT;
+            inverse.nLineNumber = item.nLineNumber + 1;
+            inverse.psLineToRestore.clear();
+            break;
+        }
+        default: continue;
+        }
+        into.Append(std::move(inverse), &now);
+    }
+    // The caret goes back to where the step's first entry found it.
+    const stEditUndoItem& oldest = step.back();
+    if (oldest.btCursorDataSet == 1)
+        caret = {oldest.btCursorFile, oldest.nRealLine, oldest.nCursorPos};
+    AfterTableEdit(step.front().btFrameNumber, movedSinceMaps, firstText, lastText);
+    return true;
+}
+
+bool CTextModes::UndoEdit(const stEditCaret& now, stEditCaret& caret)
+{
+    return ApplyEditStep(m_editUndo, m_editRedo, now, caret);
+}
+
+bool CTextModes::RedoEdit(const stEditCaret& now, stEditCaret& caret)
+{
+    // Redo's own step goes back on the undo list without clearing what is left to redo.
+    return ApplyEditStep(m_editRedo, m_editUndo, now, caret);
+}
+
+bool CTextModes::NextUndoIsEdit() const
+{
+    return m_editUndo.NextIsEdit(m_pUndoRedo && !m_pUndoRedo->Records().empty());
+}
+
+bool CTextModes::UndoEditStep()
+{
+    if (!Details() || !m_pMTW || !m_pMTW->GetInited())
+        return false;
+    // A merge step newer than any edit is the merge store's to take back; its marker goes with it. A marker
+    // whose merge records are gone (saved, read again) stands for nothing.
+    const bool merges = m_pUndoRedo && !m_pUndoRedo->Records().empty();
+    while (m_editUndo.TakeMergeMarker())
+        if (merges)
+            return false;
+    stEditCaret caret;
+    if (!UndoEdit(m_pParentSession->EditCaret(), caret))
+        return false;
+    m_pParentSession->PlaceEditCaret(caret);
+    return true;
+}
+
+bool CTextModes::RedoEditStep()
+{
+    stEditCaret caret;
+    if (!Details() || !m_pMTW || !m_pMTW->GetInited() || !RedoEdit(m_pParentSession->EditCaret(), caret))
+        return false;
+    m_pParentSession->PlaceEditCaret(caret);
+    return true;
+}
+
+void CTextModes::RemoveUndoLines(unsigned char file)
+{
+    m_editUndo.RemoveFileFromUndo(file);
+    m_editRedo.Clear();
+}
+
+void CTextModes::AddMergeUndoEntry(unsigned char frame)
+{
+    m_editUndo.AddMergeMarker(frame);
+    m_editRedo.Clear();
+}
+
+std::string CTextModes::WithFileLineBreaks(unsigned char file, int realLine, const std::string& text)
+{
+    // The line's own terminator, else the nearest one above it; text without breaks stays as it is.
+    std::string terminator;
+    for (int line = realLine; line >= 1 && terminator.empty(); --line) {
+        LineTableItem* item = EditRecord(file, line);
+        if (!item)
+            break;
+        const std::string current = CurrentText(item, nullptr);
+        terminator = current.substr(BodyLength(current));
+    }
+    if (terminator.empty())
+        return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            out += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out += terminator;
+    }
+    return out;
+}

@@ -1,0 +1,127 @@
+// Writing a pane under a name: a chosen name that holds another file is replaced only when the user agrees,
+// and the backup of the file about to be overwritten is made first; one that cannot be made stops the save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TextSessionFixture.h"
+#include "foundation/services/AppServices.h"
+#include "model/Merge3Mode.h"
+#include "support/ConfigHome.h"
+
+class TextSaveAs : public vdtest::ConfigHome {};
+
+namespace {
+
+std::string Bytes(const std::wstring& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Application services with the backup settings of one test.
+struct BackupSettings {
+    BackupSettings(bool wanted, const std::wstring& folder)
+    {
+        app.m_bBackupCopy = wanted ? 1 : 0;
+        app.m_sBackupPath = folder;
+        vd::InstallAppServices(&app);
+    }
+    ~BackupSettings() { vd::InstallAppServices(nullptr); }
+    vd::AppServices app;
+};
+
+// A session whose right pane took the left's second line.
+void Merged(vdtest::TextSession& s)
+{
+    ASSERT_TRUE(s.Open("1\n2\n", "1\nX\n"));
+    s.tm.SwitchPanes(1);
+    s.tm.OnGoNext(false, false, false);
+    s.tm.MergeLeftToRight(VD_MERGE_REPLACE, 0, {}, 0, 0, 0);
+    ASSERT_TRUE(s.frame.RunUntilCompared());
+    ASSERT_EQ(s.tm.GetLRUndo(1), 1);
+}
+
+} // namespace
+
+TEST_F(TextSaveAs, AChosenNameHoldingAnotherFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    struct Case {
+        const char* name;
+        int replace;       // the answer to the replace question
+        const char* other; // the other file afterwards
+        int mergesLeft;
+    } cases[] = {
+        {"declined", wxID_NO, "keep\n", 1},
+        {"agreed", wxID_YES, "1\n2\n", 0},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        Merged(s);
+        const std::wstring other = s.dir.write("other.txt", "keep\n").wstring();
+        s.frame.saveAsName = other;
+        vdtest::RecordingPrompt prompt({wxID_YES, c.replace}, wxID_NO);
+        s.tm.TryToSaveFiles(false, false, true, 0, false);
+        ASSERT_EQ(prompt.messages.size(), 2u) << c.name << ": the close question, then the replace question";
+        EXPECT_NE(prompt.messages[1].find(other), std::wstring::npos) << c.name << ": it names the file";
+        EXPECT_EQ(Bytes(other), c.other) << c.name;
+        EXPECT_EQ(Bytes(s.paths[1]), "1\nX\n") << c.name << ": the pane's own file is not written";
+        EXPECT_EQ(s.tm.GetLRUndo(1), c.mergesLeft) << c.name;
+    }
+}
+
+TEST_F(TextSaveAs, TheFileAboutToBeOverwrittenIsBackedUpAndAFailedBackupStopsTheSave)
+{
+    struct Case {
+        const char* name;
+        bool wanted;
+        bool unwritable; // the backup folder takes no files
+        int saved;
+        const char* onDisk;
+        const char* backup; // beside the file; null for none
+    } cases[] = {
+        {"backups off", false, false, 1, "1\n2\n", nullptr},
+        {"backup beside the file", true, false, 1, "1\n2\n", "1\nX\n"},
+        {"backup cannot be written", true, true, 0, "1\nX\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        vdtest::TextSession s;
+        Merged(s);
+        // The process file system exists as a folder and refuses every new file, even to root.
+        BackupSettings settings(c.wanted, c.unwritable ? L"/proc" : L"");
+        vdtest::RecordingPrompt prompt(wxID_OK);
+        std::wstring name = s.paths[1];
+        int answer = 0, result = 0;
+        EXPECT_EQ(s.tm.SaveFileAs(name, name, 2, answer, &result, true, false, false), c.saved) << c.name;
+        EXPECT_EQ(Bytes(s.paths[1]), c.onDisk) << c.name;
+        const std::wstring beside = s.paths[1] + L".bak";
+        EXPECT_EQ(std::filesystem::exists(beside), c.backup != nullptr) << c.name;
+        if (c.backup) {
+            EXPECT_EQ(Bytes(beside), c.backup) << c.name;
+        }
+        if (c.unwritable) {
+            ASSERT_FALSE(prompt.messages.empty()) << c.name;
+            EXPECT_NE(prompt.messages.front().find(L"Cannot create Backup file."), std::wstring::npos) << c.name;
+            EXPECT_EQ(s.tm.GetLRUndo(1), 1) << c.name << ": the merge stays to be saved";
+        }
+    }
+}
+
+TEST_F(TextSaveAs, SaveAsOfTheActivePaneAsksBeforeReplacingAndThenTakesTheName)
+{
+    for (const int replace : {wxID_NO, wxID_YES}) {
+        vdtest::TextSession s;
+        Merged(s);
+        const std::wstring other = s.dir.write("other.txt", "keep\n").wstring();
+        s.frame.saveAsName = other;
+        s.tm.m_nActiveView = 2;
+        vdtest::RecordingPrompt prompt(replace);
+        EXPECT_EQ(s.tm.SaveActivePaneAs(), replace == wxID_YES ? 1 : 0);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(Bytes(other), replace == wxID_YES ? "1\n2\n" : "keep\n");
+        EXPECT_EQ(s.frame.GetSessionDetails()->GetFileName(2), replace == wxID_YES ? other : s.paths[1]);
+    }
+}
