@@ -49,7 +49,7 @@ struct CommandStateInputs {
     bool editing = false, activePaneReadOnly = false, goToNext = false;
     bool pane[3] = {false, false, false}; // a pane is maximised
     int currentFrame = 0;
-    int editUndoCount = 0;
+    int editUndoCount = 0; // edit steps to undo (any number above 0 counts alike)
     // The record.
     bool inputSet[3] = {false, false, false};
     bool namePresent[3] = {false, false, false};

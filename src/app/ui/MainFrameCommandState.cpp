@@ -91,7 +91,6 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.pane[0] = s->m_bPane1 != 0;
     in.pane[1] = s->m_bPane2 != 0;
     in.pane[2] = s->m_bPane3 != 0;
-    in.editUndoCount = static_cast<int>(s->m_lstUndoLines.size());
     in.verticalMode = s->GetVerticalMode();
     const vdSessionDetails* d = s->GetSessionDetails();
     if (!d)
@@ -125,12 +124,13 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.refreshAfterMerge = d->m_bRefreshAfterMerge;
     in.tableController = d->GetTableMode() != nullptr;
     in.folderController = d->GetDSModes(-1) != nullptr;
-    if (const CTextModes* tm = s->GetTextModes()) {
+    if (CTextModes* tm = s->GetTextModes()) {
         in.textController = true;
         in.textViewMode = tm->m_nViewMode;
         in.textActiveView = tm->m_nActiveView;
         in.same12 = tm->m_bSame12;
         in.same23 = tm->m_bSame23;
+        in.editUndoCount = tm->EditUndo().Empty() ? 0 : 1;
     }
 }
 

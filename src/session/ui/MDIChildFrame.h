@@ -942,6 +942,8 @@ private:
     stDropCaret m_dropCaret;
     // The compare running now was started by a typed key: keys that come meanwhile are held for it.
     bool m_bTypingCompared = false;
+    // The line editor was opened by the changed-character marking, not by a key of the pane.
+    bool m_bEditorOpenedByMark = false;
     struct stHeldKey {
         int pane = 0;
         ProcessKeyData key;

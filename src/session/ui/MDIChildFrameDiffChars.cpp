@@ -67,8 +67,8 @@ void vdMDIChildFrame::ShowMarkInEditor()
     // An editor left on another line ends there (keeping what was typed) before the marked line opens.
     if (open)
         m_pInPlaceEdit->EndEdit();
-    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0)
-        OnEditString(1);
+    if (vd::TextViewSettings().m_bShowAdditionalFrame && GetShowMode() == 0 && OnEditString(1))
+        m_bEditorOpenedByMark = true;
 }
 
 // Text and Git sessions offer a direction while every line is shown, the compare found something, the

@@ -25,6 +25,7 @@ int TabLength(const vdSessionDetails* d) { return d && d->m_nTabLength > 0 ? d->
 
 int vdMDIChildFrame::OnEditString(int)
 {
+    m_bEditorOpenedByMark = false;
     CTextModes* tm = GetTextModes();
     CListCtrlText3Ex* list = tm ? GetPaneList(tm->m_nActiveView) : nullptr;
     if (!list)

@@ -172,6 +172,9 @@ bool vdMDIChildFrame::HandHeldKeyToEditor(const stHeldKey& held)
     // A held F2 (or Enter where no caret is) opened the line editor: the keys typed after it were meant for it.
     if (!TextState().m_bEditing || !m_pInPlaceEdit || !m_pInPlaceEdit->IsShown())
         return false;
+    // An editor the changed-character marking opened was not asked for by a key: the pane keeps its keys.
+    if (m_bEditorOpenedByMark)
+        return false;
     wxKeyEvent event(held.typed != 0 ? wxEVT_CHAR : wxEVT_KEY_DOWN);
     event.m_keyCode = held.typed != 0 ? static_cast<int>(held.typed) : held.key.m_keyCode;
     event.m_uniChar = held.typed != 0 ? held.typed : static_cast<wxChar>(held.key.m_rawKeyCode);

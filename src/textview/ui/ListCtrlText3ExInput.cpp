@@ -425,7 +425,7 @@ bool IsEditingControlKey(int code) { return code == 'X' || code == 'V' || code =
 bool CListCtrlText3Ex::TakesKey(ProcessKeyData key)
 {
     // The keys ProcessKeyEvent acts on; any other key-down goes on to the menus or comes back as a character.
-    if (key.m_ctrlPressed && !key.m_shiftPressed && IsEditingControlKey(key.m_keyCode))
+    if (key.m_ctrlPressed && !key.m_shiftPressed && (key.m_keyCode == 'A' || IsEditingControlKey(key.m_keyCode)))
         return true;
     if ((key.m_keyCode == WXK_RETURN || key.m_keyCode == WXK_F2) && !key.m_shiftPressed)
         return true;

@@ -168,10 +168,10 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
         ASSERT_TRUE(edit && edit->IsShown());
         Key(edit, wxEVT_KEY_DOWN, WXK_END);
         Key(edit, wxEVT_CHAR, '!', L'!');
-        s->m_bComparisonCompleted = false;
+        // The edit goes into the line tables as it is made; nothing is compared again.
         Key(edit, wxEVT_KEY_DOWN, WXK_RETURN);
-        ASSERT_TRUE(PumpUntil([s] { return s->m_bComparisonCompleted && !s->IsCompareRunning(); }));
-        EXPECT_EQ(Held(s, 1, 6), "seven!");
+        ASSERT_TRUE(PumpUntil([s] { return Held(s, 1, 6) == "seven!"; }));
+        EXPECT_FALSE(s->IsCompareRunning());
 
         // Saved through the "Save files" dialog as it comes: both files, each as it was written.
         {
