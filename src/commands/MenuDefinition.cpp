@@ -29,6 +29,7 @@ struct Reader {
     const CommandObjectMap& map;
     int mode;
     std::vector<wxString> unknown;
+    bool quietEmptyNames = false;
 
     void Fill(xmlNode* node, std::vector<MenuEntry>& into)
     {
@@ -43,7 +44,8 @@ struct Reader {
                 const wxString name = Attribute(node, "IDName");
                 const auto found = map.find(name);
                 if (found == map.end()) {
-                    korta_util::NoteUnknownName(unknown, name);
+                    if (!name.empty() || !quietEmptyNames)
+                        korta_util::NoteUnknownName(unknown, name);
                     continue;
                 }
                 MenuEntry item;
@@ -82,7 +84,7 @@ std::vector<MenuEntry> DefaultMenus(const CommandObjectMap& map, int mode)
     bool wellFormed = false;
     const korta_util::XmlDocPtr doc =
         korta_util::ReadXmlRecovering(korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8), wellFormed);
-    Reader reader{map, mode, {}};
+    Reader reader{map, mode, {}, false};
     std::vector<MenuEntry> menus;
     reader.TopLevel(doc.get(), menus);
     return menus;
@@ -133,7 +135,8 @@ MenuBarDefinition ReadMenuBarDefinition(const std::string& utf8Text, const Comma
     MenuBarDefinition bar;
     bool wellFormed = false;
     const XmlDocPtr doc = ReadXmlRecovering(utf8Text, wellFormed);
-    Reader reader{menuMap, iKeyMapMode, {}};
+    // An item the damage cut off before its name is part of the damage already told.
+    Reader reader{menuMap, iKeyMapMode, {}, !wellFormed};
     const bool hasMenus = doc && reader.TopLevel(doc.get(), bar.menus) && !bar.menus.empty();
     if (!hasMenus) {
         bar.result = doc && xmlDocGetRootElement(doc.get()) ? 2 : 1;
@@ -145,13 +148,17 @@ MenuBarDefinition ReadMenuBarDefinition(const std::string& utf8Text, const Comma
                             : _("The menu file %s holds no menus: the built-in menus are shown."),
             sourceName));
     } else if (!wellFormed) {
-        // What was read stays; the built-in menus it lacks follow in their own order.
-        for (MenuEntry& menu : DefaultMenus(menuMap, iKeyMapMode)) {
+        // What was read stays, but for the last menu, which the damage cut short when the built-in menus have it;
+        // the built-in menus it lacks follow in their own order.
+        const std::vector<MenuEntry> defaults = DefaultMenus(menuMap, iKeyMapMode);
+        if (std::any_of(defaults.begin(), defaults.end(), [&](const MenuEntry& m) { return m.label == bar.menus.back().label; }))
+            bar.menus.pop_back();
+        for (const MenuEntry& menu : defaults) {
             const bool present = std::any_of(bar.menus.begin(), bar.menus.end(),
                                              [&](const MenuEntry& m) { return m.label == menu.label; });
             if (!present) {
                 bar.defaultMenusUsed.push_back(menu.label);
-                bar.menus.push_back(std::move(menu));
+                bar.menus.push_back(menu);
             }
         }
         bar.notices.push_back(wxString::Format(
