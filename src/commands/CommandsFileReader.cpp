@@ -77,8 +77,11 @@ CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wx
         named.insert(name);
         CommandObject command = StringToCommandObject(menu->second);
         command.strCustomLabel = Attribute(node, "CustomLabel");
+        // The menus show the key the user gave, not the table's; the last element of a name is the current one.
+        const wxString shortcut = Attribute(node, "ShortcutKey");
+        command.strShortcutKey = shortcut;
         menu->second = tool->second = CommandObjectToString(command);
-        AddShortCutToAccelList(iKeyMapMode, load.accelerators, Attribute(node, "ShortcutKey"), CommandNumber(command));
+        AddShortCutToAccelList(iKeyMapMode, load.accelerators, shortcut, CommandNumber(command));
     }
     if (!unknown.empty())
         load.notices.push_back(wxString::Format(

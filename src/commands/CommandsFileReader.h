@@ -23,8 +23,8 @@ struct CommandsFileLoad {
 
 namespace korta_util {
 
-// Applies each element's "CustomLabel" to both maps (an absent one clears the label) and appends the accelerator
-// of its "ShortcutKey" in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion
+// Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to both maps, and
+// appends the accelerator of that key in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion
 // is the root version the program writes; another is told but read all the same.
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
                                  CommandObjectMap& menuMap, CommandObjectMap& toolMap);

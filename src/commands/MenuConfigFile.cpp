@@ -5,8 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -121,12 +119,15 @@ bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath)
     return false;
 }
 
-wxString KeepUserFileAside(const wxString& path)
+wxString KeepUserFileAside(const wxString& path, const std::string& contents)
 {
-    if (!wxFileName::FileExists(path))
+    if (contents.empty())
         return wxString();
     const wxString aside = path + ".old";
-    return wxCopyFile(path, aside, true) ? aside : wxString();
+    std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    return out ? aside : wxString();
 }
 
 } // namespace korta_util

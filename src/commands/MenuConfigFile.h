@@ -2,6 +2,7 @@
 // one block per top-level menu, and kept aside before it is replaced.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -25,9 +26,9 @@ int GetMenuIndex(const std::vector<wxString>& vecMenuIndex, const wxString& name
 // Whether the menu file has a top-level menu labelled Merge.
 bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath = wxString());
 
-// Copies a user file that is about to be replaced to its path with ".old" appended (an earlier copy is replaced),
-// so the user's own version is never lost. The copy's path, or empty when there was nothing to keep or the copy
-// failed.
-wxString KeepUserFileAside(const wxString& path);
+// Writes the contents a user file had before it is replaced to its path with ".old" appended (an earlier copy is
+// replaced), so the user's own version is never lost. The copy's path, or empty when there was nothing to keep or
+// the copy could not be written.
+wxString KeepUserFileAside(const wxString& path, const std::string& contents);
 
 } // namespace korta_util

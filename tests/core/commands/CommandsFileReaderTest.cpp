@@ -90,6 +90,7 @@ TEST(CommandsFileReader, UserLabelsAndKeysWin)
     EXPECT_TRUE(load.notices.empty());
     EXPECT_EQ(maps.Menu("ID_FILE_OPEN_FIRST").strCustomLabel, "Fetch &Left");
     EXPECT_EQ(maps.Tool("ID_FILE_OPEN_FIRST").strCustomLabel, "Fetch &Left");
+    EXPECT_EQ(maps.Menu("ID_FILE_OPEN_FIRST").strShortcutKey, "Ctrl+Shift+K::::Cmd+K");
     EXPECT_EQ(maps.Menu("ID_EDIT_FIND").strCustomLabel, "");
     EXPECT_EQ(maps.Menu("ID_FILE_OPEN_SECOND").strCustomLabel, "Right &One");
     EXPECT_EQ(For(load, 30001), (std::vector<AccelKey>{{kCtrl | kShift, 'K', 30001}}));

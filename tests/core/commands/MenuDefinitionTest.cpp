@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "commands/MenuConfigFile.h"
@@ -224,11 +225,12 @@ TEST(MenuDefinition, MenuBlocksAndLookups)
     EXPECT_FALSE(IsMergeMenuExixtsInMenuCfgXml((dir / "none.xml").string()));
 
     // A file about to be replaced is kept beside it.
-    dir.write("keep.xml", "mine");
-    const wxString aside = KeepUserFileAside((dir / "keep.xml").string());
+    dir.write("keep.xml.old", "earlier");
+    const wxString aside = KeepUserFileAside((dir / "keep.xml").string(), "mine");
     EXPECT_EQ(aside, (dir / "keep.xml.old").string());
     EXPECT_EQ(vdtest::readBytes(dir / "keep.xml.old"), "mine");
-    EXPECT_EQ(KeepUserFileAside((dir / "none.xml").string()), "");
+    EXPECT_EQ(KeepUserFileAside((dir / "none.xml").string(), ""), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.xml.old"));
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// VeldaneXFrame: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <wx/menu.h>
+
+#include "app/CommandLineRun.h"
+#include "app/ui/VeldaneXApp.h"
+#include "commands/CommandsFileReader.h"
+#include "commands/MenuConfigFile.h"
+#include "commands/MenuDefinition.h"
+#include "commands/ui/MenuBarBuilder.h"
+#include "config/Config.h"
+#include "foundation/paths/UserFolders.h"
+
+void VeldaneXFrame::InitToolbarAndMenuCommandTables()
+{
+    m_mapMenuCommandObject = korta_util::CommandObjectsFromTable();
+    m_mapToolCommandObject = m_mapMenuCommandObject;
+}
+
+void VeldaneXFrame::LoadCommandsXML()
+{
+    CommandsFileLoad load = korta_util::LoadCommandsXML(korta_util::GetCommandsXmlPath(), vdConfig::Instance()->KeyMapMode(),
+                                                        kVdxVersion, m_mapMenuCommandObject, m_mapToolCommandObject);
+    m_lstAccel = std::move(load.accelerators);
+    m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
+    VDxSetAccelTable(m_lstAccel);
+}
+
+int VeldaneXFrame::CreateMenuBar()
+{
+    if (m_mapMenuCommandObject.empty())
+        return 1;
+    const MenuBarDefinition definition = korta_util::ReadMenuBarFile(
+        korta_util::GetMenuConfigXmlPath(), m_mapMenuCommandObject, vdConfig::Instance()->KeyMapMode());
+    m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
+    korta_util::FillMenuIndexes(m_vecMenuIndexes);
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(CreateMenuBarFromDefinition(definition));
+    delete old;
+    return definition.result;
+}
+
+void VeldaneXFrame::ResetMenuBar()
+{
+    InitToolbarAndMenuCommandTables();
+    LoadCommandsXML();
+    CreateMenuBar();
+    AddThemesToMenuBar();
+    LoadViewMenu();
+}
+
+void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
+{
+    // An empty list keeps the table in force, so a file without keys does not take every key away.
+    if (lstAccel.empty())
+        return;
+    const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(lstAccel);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void VeldaneXFrame::WriteStartNotices()
+{
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp)) {
+        std::vector<wxString> start = app->TakeStartNotices();
+        m_pendingNotices.insert(m_pendingNotices.begin(), start.begin(), start.end());
+    }
+    if (!GetOutputPane())
+        return;
+    for (const wxString& notice : m_pendingNotices)
+        WriteToOutput(notice, nullptr, false);
+    m_pendingNotices.clear();
+}
