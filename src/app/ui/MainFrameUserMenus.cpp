@@ -24,7 +24,6 @@ void VeldaneXFrame::LoadCommandsXML()
                                                         kVdxVersion, m_mapMenuCommandObject, m_mapToolCommandObject);
     m_lstAccel = std::move(load.accelerators);
     m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
-    VDxSetAccelTable(m_lstAccel);
 }
 
 int VeldaneXFrame::CreateMenuBar()
@@ -38,6 +37,7 @@ int VeldaneXFrame::CreateMenuBar()
     wxMenuBar* old = GetMenuBar();
     SetMenuBar(CreateMenuBarFromDefinition(definition));
     delete old;
+    VDxSetAccelTable(m_lstAccel);
     return definition.result;
 }
 
@@ -52,10 +52,17 @@ void VeldaneXFrame::ResetMenuBar()
 
 void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
 {
+    // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
+    // second binding of the same key would take from the item.
+    std::list<AccelKey> keys;
+    wxMenuBar* bar = GetMenuBar();
+    for (const AccelKey& key : lstAccel)
+        if (!bar || !bar->FindItem(key.command))
+            keys.push_back(key);
     // An empty list keeps the table in force, so a file without keys does not take every key away.
-    if (lstAccel.empty())
+    if (keys.empty())
         return;
-    const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(lstAccel);
+    const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(keys);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
 }
 

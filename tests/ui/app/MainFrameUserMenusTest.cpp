@@ -143,6 +143,11 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     commands = std::regex_replace(commands, openFirst,
                                   "$1Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Ctrl+Shift+K:Cmd+Shift+K$2Fetch &amp;Left\"",
                                   std::regex_constants::format_first_only);
+    // Open Third, which the user's menus no longer show, gets Ctrl+Shift+J: its key lives in the accelerator table.
+    const std::regex openThird("(Name=\"ID_FILE_OPEN_THIRD\"[^>]*ShortcutKey=\")[^\"]*\"");
+    ASSERT_TRUE(std::regex_search(commands, openThird));
+    commands = std::regex_replace(commands, openThird, "$1Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Ctrl+Shift+J:Cmd+Shift+J\"",
+                                  std::regex_constants::format_first_only);
     Write(korta_util::GetCommandsXmlPath(), commands);
 
     // A restart keeps both files, and builds from them.
@@ -165,15 +170,15 @@ TEST_F(MainFrameTest, AUsersMenuAndCommandsFilesAreFollowedAfterARestart)
     EXPECT_EQ(key->GetKeyCode(), 'K');
     EXPECT_EQ(bar->FindItem(ID_FILE_EXIT), nullptr);
 
-    // The remapped key reaches the command.
+    // The remapped key of a command without a menu item reaches it.
     int reached = 0;
-    frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent&) { ++reached; }, ID_FILE_OPEN_FIRST);
+    frame_->Bind(wxEVT_MENU, [&reached](wxCommandEvent&) { ++reached; }, ID_FILE_OPEN_THIRD);
     frame_->Raise();
     frame_->SetFocus();
     Pump();
     wxUIActionSimulator keys;
-    keys.Char('K', wxMOD_CONTROL | wxMOD_SHIFT);
-    EXPECT_TRUE(PumpUntil([&reached] { return reached > 0; })) << "Ctrl+Shift+K gives Open First";
+    keys.Char('J', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_TRUE(PumpUntil([&reached] { return reached > 0; })) << "Ctrl+Shift+J gives Open Third";
 }
 
 TEST_F(MainFrameTest, ABrokenMenuFileIsToldInTheOutputPane)
