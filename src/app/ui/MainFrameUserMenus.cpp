@@ -1,6 +1,7 @@
 // VeldaneXFrame: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
 #include "app/ui/VeldaneXFrame.h"
 
+#include <wx/filename.h>
 #include <wx/menu.h>
 
 #include "app/CommandLineRun.h"
@@ -23,7 +24,9 @@ void VeldaneXFrame::LoadCommandsXML()
     CommandsFileLoad load = korta_util::LoadCommandsXML(korta_util::GetCommandsXmlPath(), vdConfig::Instance()->KeyMapMode(),
                                                         kVdxVersion, m_mapMenuCommandObject, m_mapToolCommandObject);
     m_lstAccel = std::move(load.accelerators);
-    m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
+    // A missing file is the start-up check's to write, and to tell of when it cannot.
+    if (wxFileName::FileExists(korta_util::GetCommandsXmlPath()))
+        m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
 }
 
 int VeldaneXFrame::CreateMenuBar()
@@ -32,7 +35,8 @@ int VeldaneXFrame::CreateMenuBar()
         return 1;
     const MenuBarDefinition definition = korta_util::ReadMenuBarFile(
         korta_util::GetMenuConfigXmlPath(), m_mapMenuCommandObject, vdConfig::Instance()->KeyMapMode());
-    m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
+    if (wxFileName::FileExists(korta_util::GetMenuConfigXmlPath()))
+        m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
     korta_util::FillMenuIndexes(m_vecMenuIndexes);
     wxMenuBar* old = GetMenuBar();
     SetMenuBar(CreateMenuBarFromDefinition(definition));
