@@ -1,34 +1,19 @@
-// Fuzzes reading the user's key-mapping file and saving key changes into it: any bytes read as some
-// entries, and a key added and saved reads back after the entries that were there, and taken off again
-// leaves them as they were, so a foreign or damaged file never loses or changes the user's other keys.
+// Fuzzes the commands file reader with file bytes: any bytes give accelerators only for commands of the table,
+// the maps keep their commands and stay alike, and a file that is not read whole keeps the table's keys.
 #include "FuzzSupport.h"
 
-#include "commands/KeyMapEntries.h"
+#include "commands/CommandsFileReader.h"
 
 #include <wx/log.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path g_file;
-
-std::vector<wxString> Read()
-{
-    std::vector<wxString> entries;
-    korta_util::ReadKeyEntries(g_file.string(), entries);
-    return entries;
-}
-
-korta_util::KeyEntry Added()
-{
-    return {"Fuzz Key", "vdFuzzKey", "Ctrl+Shift+F11::::", "A key the fuzzer adds", "Fuzz", korta_util::kKeyEntryAdded};
-}
+std::filesystem::path g_file;
 
 } // namespace
 
@@ -41,28 +26,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::ofstream(g_file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(g_file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
     const wxLogNull quiet;
-    const std::vector<wxString> before = Read();
-
-    std::vector<wxString> entries = before;
-    entries.push_back(korta_util::JoinKeyEntry(Added()));
-    VDFUZZ_CHECK(korta_util::SaveKeyEntries(g_file.string(), entries, "1.0", false));
-    korta_util::KeyEntry settled = Added();
-    settled.operation.clear();
-    std::vector<wxString> expected = before;
-    expected.push_back(korta_util::JoinKeyEntry(settled));
-    VDFUZZ_CHECK(entries == expected);
-    const std::vector<wxString> saved = Read();
-    // A file that did not parse is written anew with the entries read, which were none.
-    VDFUZZ_CHECK(saved == expected);
-
-    korta_util::KeyEntry removed = settled;
-    removed.operation = korta_util::kKeyEntryRemoved;
-    entries.back() = korta_util::JoinKeyEntry(removed);
-    VDFUZZ_CHECK(korta_util::SaveKeyEntries(g_file.string(), entries, "1.0", false));
-    VDFUZZ_CHECK(entries == before);
-    VDFUZZ_CHECK(Read() == before);
+    static const CommandObjectMap table = korta_util::CommandObjectsFromTable();
+    CommandObjectMap menu = table, tool = table;
+    const CommandsFileLoad load = korta_util::LoadCommandsXML(g_file.string(), 0, "21.00.0.18", menu, tool);
+    VDFUZZ_CHECK(menu == tool);
+    VDFUZZ_CHECK(menu.size() == table.size());
+    std::set<int> ids;
+    for (const auto& [name, text] : menu) {
+        VDFUZZ_CHECK(table.count(name) == 1);
+        ids.insert(korta_util::CommandNumber(korta_util::StringToCommandObject(text)));
+    }
+    for (const AccelKey& key : load.accelerators)
+        VDFUZZ_CHECK(ids.count(key.command) == 1 && (key.flags || key.keyCode));
+    VDFUZZ_CHECK(load.read || load.damaged);
+    VDFUZZ_CHECK(!load.damaged || !load.notices.empty());
     return 0;
 }

@@ -1,22 +1,62 @@
 // The key-mapping and menu files of the per-user folder, checked at start-up.
 #include "app/DefinitionFiles.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <wx/intl.h>
+
 #include "app/AppPathRoutines.h"
 #include "app/CommandLineRun.h"
 #include "commands/CommandsXMLWriter.h"
 #include "commands/MenuConfigFile.h"
 #include "config/Config.h"
+#include "foundation/paths/NativePath.h"
 #include "foundation/paths/UserFolders.h"
 
-void CheckDefinitionFiles(vdConfig& config)
+namespace {
+
+std::string Contents(const wxString& path)
 {
-    if (config.CommandsVersion() != kCommandsFileVersion || !CheckXMLStatus(korta_util::GetCommandsXmlPath())) {
+    std::ifstream in(korta_util::PathToNative(path), std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    return bytes.str();
+}
+
+} // namespace
+
+std::vector<wxString> CheckDefinitionFiles(vdConfig& config)
+{
+    std::vector<wxString> notices;
+    const wxString commands = korta_util::GetCommandsXmlPath();
+    // Read first: the status check deletes a file that does not parse.
+    const std::string userCommands = Contents(commands);
+    if (config.CommandsVersion() != kCommandsFileVersion || !CheckXMLStatus(commands)) {
+        const wxString aside = korta_util::KeepUserFileAside(commands, userCommands);
         vdxCommandsXMLWriter writer(kVdxVersion);
+        if (!aside.empty())
+            notices.push_back(wxString::Format(
+                _("The commands file %s was damaged or of another version: it was written anew from the built-in "
+                  "keys, and the earlier file is kept as %s."),
+                commands, aside));
         // Stored even when the write failed: a missing file is written at the next start all the same.
         config.SetCommandsVersion(kCommandsFileVersion);
     }
-    if (config.MenuVersion() != kMenuFileVersion || !CheckXMLStatus(korta_util::GetMenuConfigXmlPath())) {
+    const wxString menus = korta_util::GetMenuConfigXmlPath();
+    const std::string userMenus = Contents(menus);
+    if (config.MenuVersion() != kMenuFileVersion || !CheckXMLStatus(menus)) {
+        // The built-in menus are rewritten at every start; only a file that differs from them is the user's.
+        const bool own = !userMenus.empty() && userMenus != korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8);
+        const wxString aside = own ? korta_util::KeepUserFileAside(menus, userMenus) : wxString();
         korta_util::WriteMenuConfigXml();
+        if (!aside.empty())
+            notices.push_back(wxString::Format(
+                _("The menu file %s was damaged or of another version: the built-in menus were written over it, and "
+                  "the earlier file is kept as %s."),
+                menus, aside));
         config.SetMenuVersion(kMenuFileVersion);
     }
+    return notices;
 }

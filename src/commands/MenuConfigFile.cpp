@@ -1,7 +1,12 @@
-// The user's menu definition file, MenuConfig.xml, written from the program's default.
+// The user's menu definition file, MenuConfig.xml: the default written, the file's menu blocks, and a replaced
+// file kept aside.
 #include "commands/MenuConfigFile.h"
 
 #include <fstream>
+#include <sstream>
+
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
 
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/UserFolders.h"
@@ -14,6 +19,26 @@ const wchar_t* const kDefaultMenuLines[] = {
 #undef VD_MENU_LINE
 };
 
+bool ReadText(const wxString& path, wxString& text)
+{
+    std::ifstream in(korta_util::PathToNative(path), std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    text = wxString::FromUTF8(bytes.str());
+    return !text.empty();
+}
+
+// A block's opening line without the mnemonic marks, trimmed.
+wxString Head(const wxString& block)
+{
+    wxString head = block.BeforeFirst('^');
+    head.Replace("&amp;", wxEmptyString);
+    head.Replace("&#38;", wxEmptyString);
+    return head.Trim(true).Trim(false);
+}
+
 } // namespace
 
 namespace korta_util {
@@ -22,10 +47,87 @@ bool WriteMenuConfigXml(const wxString& sPath)
 {
     const wxString path = sPath.empty() ? GetMenuConfigXmlPath() : sPath;
     std::ofstream out(PathToNative(path), std::ios::binary | std::ios::trunc);
-    for (const wchar_t* line : kDefaultMenuLines)
-        out << wxString(line).ToStdString(wxConvUTF8) << '\n';
+    out << DefaultMenuConfigText().ToStdString(wxConvUTF8);
     out.close();
     return static_cast<bool>(out);
+}
+
+wxString DefaultMenuConfigText()
+{
+    wxString text;
+    for (const wchar_t* line : kDefaultMenuLines)
+        text << line << '\n';
+    return text;
+}
+
+std::vector<wxString> MenuBlocks(const wxString& text)
+{
+    std::vector<wxString> blocks;
+    wxString block;
+    int opened = 0;
+    int closed = 0;
+    const wxString separator = wxGetTranslation("Separator");
+    for (const wxString& line : wxStringTokenize(text, "\n", wxTOKEN_STRTOK)) {
+        if (line.Contains("<Menu ")) {
+            block = block.empty() ? line : block + "^" + line;
+            ++opened;
+        } else if (line.Contains("</Menu>")) {
+            block << "^" << line;
+            ++closed;
+        } else if (line.Contains("CommandItem") || line.Contains(separator)) {
+            block << "^" << line;
+        }
+        if (opened == closed && !block.empty()) {
+            blocks.push_back(block);
+            block.clear();
+            opened = closed = 0;
+        }
+        if (line.Contains("<Menu ") && line.EndsWith("/>")) {
+            blocks.push_back(line);
+            block.clear();
+            opened = closed = 0;
+        }
+    }
+    return blocks;
+}
+
+void FillMenuIndexes(std::vector<wxString>& vecMenuIndex, const wxString& sPath)
+{
+    vecMenuIndex.clear();
+    wxString text;
+    if (ReadText(sPath.empty() ? GetMenuConfigXmlPath() : sPath, text))
+        vecMenuIndex = MenuBlocks(text);
+}
+
+int GetMenuIndex(const std::vector<wxString>& vecMenuIndex, const wxString& name)
+{
+    for (std::size_t i = 0; i < vecMenuIndex.size(); ++i) {
+        const wxString label = Head(vecMenuIndex[i]).AfterFirst('"').BeforeFirst('"');
+        if (wxGetTranslation(label) == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsMergeMenuExixtsInMenuCfgXml(const wxString& sPath)
+{
+    std::vector<wxString> blocks;
+    FillMenuIndexes(blocks, sPath);
+    for (const wxString& block : blocks)
+        if (Head(block).Contains("Label=\"Merge\" "))
+            return true;
+    return false;
+}
+
+wxString KeepUserFileAside(const wxString& path, const std::string& contents)
+{
+    if (contents.empty())
+        return wxString();
+    const wxString aside = path + ".old";
+    std::ofstream out(PathToNative(aside), std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    return out ? aside : wxString();
 }
 
 } // namespace korta_util

@@ -10,12 +10,8 @@ void VeldaneXFrame::BindFlipHandlers()
 {
     Bind(wxEVT_MENU, &VeldaneXFrame::OnFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
+    // Switch panes has no menu item: its key reaches the frame through the accelerator table of commands.xml.
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSwitchPanes, this, KORTA_SWITCH_PANES);
-    // Switch panes has no menu item: its key reaches the frame through the accelerator table.
-    const std::vector<wxAcceleratorEntry> keys =
-        CommandAccelerators({KORTA_SWITCH_PANES}, vdConfig::Instance()->KeyMapMode());
-    if (!keys.empty())
-        SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
 void VeldaneXFrame::OnFlipFrames(wxCommandEvent& event)

@@ -78,11 +78,8 @@ void VeldaneXFrame::ComittConfigurationChanges(bool bIsModified, bool bMenuModif
         return;
     vdConfig* config = vdConfig::Instance();
     if (bMenuModified) {
-        wxMenuBar* old = GetMenuBar();
-        SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
-        delete old;
-        AddThemesToMenuBar();
-        LoadViewMenu();
+        ResetMenuBar();
+        WriteStartNotices();
     }
     config->Flush();
     vd::AppServices* app = vd::GetAppServices();

@@ -120,7 +120,7 @@ bool VeldaneXApp::OnInit()
     // The checks below may have to ask the user or tell of a failure.
     vd::InstallPrompt(&m_prompt);
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
-    CheckDefinitionFiles(*vdConfig::Instance());
+    m_startNotices = CheckDefinitionFiles(*vdConfig::Instance());
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);

@@ -111,7 +111,11 @@ public:
     // The folder hide filter new folder sessions and the legend show while no folder session is active.
     static int m_giFilterDirHide;
 
+    // What the start-up checks found wrong with the user's files, handed over once to the main frame's output.
+    std::vector<wxString> TakeStartNotices() { return std::move(m_startNotices); }
+
 private:
+    std::vector<wxString> m_startNotices;
     // A request from another invocation, on the channel's thread: handled on the main thread, waited for.
     void OnChannelRequest(const InstanceRequest& request);
     void BringToFront();

@@ -107,7 +107,9 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     Init();
     if (config->KeyMapMode() == -1)
         config->SetKeyMapMode(0);
-    SetMenuBar(CreateMainMenuBar(config->KeyMapMode()));
+    InitToolbarAndMenuCommandTables();
+    LoadCommandsXML();
+    CreateMenuBar();
     AddThemesToMenuBar();
     wxAuiToolBar* mainToolBar = CreateMainToolBar(this, ToolbarImageSize(config->ToolbarMode(), korta_util::GetScale()),
                                                   config->MainTBButtonsState());
@@ -128,6 +130,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     if (config->OutWindows() > kMaxOutWindows)
         config->SetOutWindows(kMaxOutWindows);
     CreateOutputPane();
+    WriteStartNotices();
     CreateSidePanes();
     m_auiManager->Update();
     AutoHideSidePanes();

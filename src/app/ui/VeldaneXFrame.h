@@ -14,6 +14,8 @@
 #include <wx/timer.h>
 
 #include "app/SessionOpener.h"
+#include "commands/CommandObject.h"
+#include "commands/ShortcutKeys.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/text/StringList.h"
@@ -310,6 +312,16 @@ public:
     // terminators, tab length) reaches every open session, and a changed differences indicator re-measures the
     // columns of every text session; then the frame lays itself out again.
     void ComittConfigurationChanges(bool bIsModified, bool bMenuModified);
+    // The menu bar and accelerators from the user's files (MainFrameUserMenus.cpp): the command maps from the
+    // table, commands.xml over them, then MenuConfig.xml; what was wrong with the files goes to the output pane.
+    void InitToolbarAndMenuCommandTables();
+    void LoadCommandsXML();
+    int CreateMenuBar();
+    void ResetMenuBar();
+    void VDxSetAccelTable(const std::list<AccelKey>& lstAccel);
+    // Writes the notices gathered while the output pane did not exist yet.
+    void WriteStartNotices();
+    const CommandObjectMap& MenuCommandObjects() const { return m_mapMenuCommandObject; }
     // Every open session whose mode shares compareModeIn's font (binary, table, or text and Git) takes its font
     // again.
     void ApplyFontChangeToOpenSessions(int compareModeIn);
@@ -617,6 +629,12 @@ private:
     void SetPaneIconFromIndex(int iIndex);
 
     static VeldaneXFrame* pInstance;
+
+    CommandObjectMap m_mapMenuCommandObject;
+    CommandObjectMap m_mapToolCommandObject;
+    std::list<AccelKey> m_lstAccel;
+    std::vector<wxString> m_vecMenuIndexes;
+    std::vector<wxString> m_pendingNotices;
 
     vdxAuiManager* m_auiManager = nullptr;
     wxAuiNotebook* m_noteBook = nullptr;

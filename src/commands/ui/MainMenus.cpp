@@ -91,10 +91,13 @@ int ImageOf(const Commands* row)
 // A command's key in the scheme, named as the toolkit names it. The table calls the keypad's plus and minus "Add"
 // and "Subtract"; the toolkit takes those names for keys GTK has no accelerator for, so the menu would lose the key
 // and say so on standard error at every start.
-wxString ToolkitShortcut(const Commands& row, int scheme)
+wxString ToolkitShortcut(const Commands& row, int scheme) { return ToolkitKeyText(GetCommandShortcut(row, scheme)); }
+
+} // namespace
+
+wxString ToolkitKeyText(const wxString& shortcut)
 {
     static const std::pair<const char*, const char*> kKeypadNames[] = {{"Add", "KP_Add"}, {"Subtract", "KP_Subtract"}};
-    wxString shortcut = GetCommandShortcut(row, scheme);
     const int plus = shortcut.Find('+', true);
     const wxString key = plus == wxNOT_FOUND ? shortcut : shortcut.Mid(static_cast<std::size_t>(plus) + 1);
     for (const auto& [table, toolkit] : kKeypadNames)
@@ -102,6 +105,8 @@ wxString ToolkitShortcut(const Commands& row, int scheme)
             return shortcut.Left(shortcut.length() - key.length()) + toolkit;
     return shortcut;
 }
+
+namespace {
 
 void Append(wxMenu* menu, int id, int scheme)
 {

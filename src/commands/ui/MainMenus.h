@@ -28,5 +28,8 @@ wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent, ImageSizeType sizeType, int iButtonsState);
 // Empties a main toolbar and fills it again as CreateMainToolBar does.
 void FillMainToolBar(wxAuiToolBar* bar, ImageSizeType sizeType, int iButtonsState);
+// A key text of the command table ("Ctrl+Add") as the toolkit names the key ("Ctrl+KP_Add"): the table calls the
+// keypad's plus and minus "Add" and "Subtract", names GTK has no accelerator for.
+wxString ToolkitKeyText(const wxString& shortcut);
 // The label of a command with its shortcut after a tab, as menus show it; empty for an unknown id.
 wxString CommandMenuLabel(int iCommandId, int iKeyScheme);

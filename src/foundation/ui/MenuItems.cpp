@@ -49,12 +49,12 @@ void KORTA_AppendMenuItem(wxMenu* menu, int commandId, const wxString& text, uns
 }
 
 void AppendBitmapMenu(wxMenu& menu, unsigned int commandId, const wchar_t* caption, int scaleFactor,
-                      wxItemKind kind, int specialImageId)
+                      wxItemKind kind, int specialImageId, const wxString& help)
 {
     if (!caption || !*caption)
         return;
     const int id = static_cast<int>(commandId);
-    auto* item = new wxMenuItem(&menu, id, caption, wxEmptyString, kind);
+    auto* item = new wxMenuItem(&menu, id, caption, help, kind);
     if (kind != wxITEM_CHECK) {
         wxBitmap image = vd::GetCommandImage(specialImageId >= 0 ? specialImageId : id,
                                              static_cast<unsigned int>(scaleFactor), imagesNormal);

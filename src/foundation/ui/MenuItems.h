@@ -11,8 +11,8 @@ namespace korta_util {
 void KORTA_AppendMenuItem(wxMenu* menu, int commandId, const wxString& text, unsigned int scaleFactor,
                           bool enabled, int imageId, bool* checkState);
 // Appends an item of the kind with the command image of specialImageId, or of the command id when
-// that is below 0; check items get no image. Nothing for a null or empty caption.
+// that is below 0; check items get no image. Nothing for a null or empty caption. help is the status-bar text.
 void AppendBitmapMenu(wxMenu& menu, unsigned int commandId, const wchar_t* caption, int scaleFactor,
-                      wxItemKind kind, int specialImageId);
+                      wxItemKind kind, int specialImageId, const wxString& help = wxEmptyString);
 
 } // namespace korta_util

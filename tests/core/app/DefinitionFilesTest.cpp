@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AppPathRoutines.h"
 #include "app/DefinitionFiles.h"
@@ -128,6 +129,28 @@ TEST_F(DefinitionFiles, TheKeyMappingIsKeptUntilItIsBrokenOrOfAnotherVersion)
     fs::remove(CommandsFile());
     CheckDefinitionFiles(Config());
     EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ShortcutKey"), stock) << "a missing file";
+}
+
+TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)
+{
+    InitCommandStrings();
+    EXPECT_TRUE(CheckDefinitionFiles(Config()).empty()) << "a first start has nothing to keep";
+    EXPECT_FALSE(fs::exists(CommandsFile().string() + ".old"));
+    EXPECT_TRUE(CheckDefinitionFiles(Config()).empty()) << "the stock menus rewritten are not the user's";
+    EXPECT_FALSE(fs::exists(MenusFile().string() + ".old"));
+
+    TempDir scratch;
+    const std::string brokenKeys = "<COMMANDS version=\"21.00.0.18\"><CommandItem Name=\"ID_FILE_OPEN_FIRST\"";
+    const std::string ownMenus = "<VDX_MENU_TOOL version=\"1.0\"><MenuBar><Menu Label=\"Mine\"/></MenuBar>";
+    fs::copy_file(scratch.write("c", brokenKeys), CommandsFile(), fs::copy_options::overwrite_existing);
+    fs::copy_file(scratch.write("m", ownMenus), MenusFile(), fs::copy_options::overwrite_existing);
+    const std::vector<wxString> notices = CheckDefinitionFiles(Config());
+    EXPECT_EQ(readBytes(CommandsFile().string() + ".old"), brokenKeys);
+    EXPECT_EQ(readBytes(MenusFile().string() + ".old"), ownMenus);
+    EXPECT_EQ(AttributeOf(CommandsFile(), "ID_FILE_OPEN_FIRST", "ID"), "30001") << "written anew";
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices[0].Contains("commands.xml.old"));
+    EXPECT_TRUE(notices[1].Contains("MenuConfig.xml.old"));
 }
 
 } // namespace

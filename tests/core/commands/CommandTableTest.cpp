@@ -291,6 +291,10 @@ private:
 
 TEST(CommandTable, SetUpTranslatesLabelsAndDescriptionsWithTheLoadedCatalog)
 {
+    // The translated rows point into the catalog, which goes with the translations at the end: later tests get
+    // the rows as they were.
+    Commands* table = GetCommandIdLookupTable();
+    const std::vector<Commands> saved(table, table + kCommandTableSlots);
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     translations->SetLanguage("de");
@@ -309,4 +313,6 @@ TEST(CommandTable, SetUpTranslatesLabelsAndDescriptionsWithTheLoadedCatalog)
     EXPECT_EQ(Text(Row("ID_FILE_OPEN_SECOND").strMenu), "Open Second");
     EXPECT_EQ(Text(Row("ID_FIRST_COMMAND").strMenu), "");
     wxTranslations::Set(nullptr);
+    std::copy(saved.begin(), saved.end(), table);
+    InitCommandStrings();
 }

@@ -76,7 +76,7 @@ TEST_F(MainFrameEditCommands, WithoutASessionTheCommandsAreOffAndDoNothing)
     ASSERT_NE(frame_->GetMenuBar()->FindMenu("Merge"), wxNOT_FOUND);
     wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->GetItemLabel(), "Next Diff\tF3");
+    EXPECT_EQ(next->GetItemLabel(), "Go To &Next Difference\tF3");
     wxMenuItem* merge = frame_->GetMenuBar()->FindItem(ID_MERGE_FIRST_TO_SECOND);
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->GetItemLabel(), "Merge First To Second\tAlt+Right");
@@ -316,7 +316,7 @@ TEST_F(MainFrameEditCommands, ChangedCharactersAreWalkedAndMarkedFromTheMainFram
     ASSERT_TRUE(PumpUntil([&ws] { return ws.nStartLine == 2 && ws.nStartPos == 90; })) << "F7 goes on";
     wxMenuItem* next = frame_->GetMenuBar()->FindItem(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->GetItemLabel(), "Next Diff Char\tF7");
+    EXPECT_EQ(next->GetItemLabel(), "Go To Next Difference Characters\tF7");
 }
 
 TEST_F(MainFrameEditCommands, ChangedCharactersAreOffWithoutCharacterMarks)

@@ -54,7 +54,7 @@ protected:
         wxMenuItem* item = bar->FindItem(bar->GetMenu(static_cast<size_t>(view))->FindItem(_("Themes")));
         return item ? item->GetSubMenu() : nullptr;
     }
-    // The submenu's items as "label" with a "*" after the checked one, each checked against its id.
+    // The submenu's theme items as "label" with a "*" after the checked one, each checked against its id.
     std::vector<std::string> Listed() const
     {
         std::vector<std::string> out;
@@ -63,6 +63,9 @@ protected:
             return out;
         int id = 30287;
         for (wxMenuItem* item : themes->GetMenuItems()) {
+            // The menu file puts Manage Themes and a separator before the list.
+            if (item->IsSeparator() || item->GetId() == 30286)
+                continue;
             EXPECT_EQ(item->GetId(), id++) << item->GetItemLabelText();
             EXPECT_TRUE(item->IsCheckable());
             out.push_back(item->GetItemLabelText().utf8_string() + (item->IsChecked() ? "*" : ""));

@@ -1,0 +1,84 @@
+// VeldaneXFrame: the command maps, commands.xml's labels and keys, and the menu bar from MenuConfig.xml.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include "app/CommandLineRun.h"
+#include "app/ui/VeldaneXApp.h"
+#include "commands/CommandsFileReader.h"
+#include "commands/MenuConfigFile.h"
+#include "commands/MenuDefinition.h"
+#include "commands/ui/MenuBarBuilder.h"
+#include "config/Config.h"
+#include "foundation/paths/UserFolders.h"
+
+void VeldaneXFrame::InitToolbarAndMenuCommandTables()
+{
+    m_mapMenuCommandObject = korta_util::CommandObjectsFromTable();
+    m_mapToolCommandObject = m_mapMenuCommandObject;
+}
+
+void VeldaneXFrame::LoadCommandsXML()
+{
+    CommandsFileLoad load = korta_util::LoadCommandsXML(korta_util::GetCommandsXmlPath(), vdConfig::Instance()->KeyMapMode(),
+                                                        kVdxVersion, m_mapMenuCommandObject, m_mapToolCommandObject);
+    m_lstAccel = std::move(load.accelerators);
+    // A missing file is the start-up check's to write, and to tell of when it cannot.
+    if (wxFileName::FileExists(korta_util::GetCommandsXmlPath()))
+        m_pendingNotices.insert(m_pendingNotices.end(), load.notices.begin(), load.notices.end());
+}
+
+int VeldaneXFrame::CreateMenuBar()
+{
+    if (m_mapMenuCommandObject.empty())
+        return 1;
+    const MenuBarDefinition definition = korta_util::ReadMenuBarFile(
+        korta_util::GetMenuConfigXmlPath(), m_mapMenuCommandObject, vdConfig::Instance()->KeyMapMode());
+    if (wxFileName::FileExists(korta_util::GetMenuConfigXmlPath()))
+        m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
+    korta_util::FillMenuIndexes(m_vecMenuIndexes);
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(CreateMenuBarFromDefinition(definition));
+    delete old;
+    VDxSetAccelTable(m_lstAccel);
+    return definition.result;
+}
+
+void VeldaneXFrame::ResetMenuBar()
+{
+    InitToolbarAndMenuCommandTables();
+    LoadCommandsXML();
+    CreateMenuBar();
+    AddThemesToMenuBar();
+    LoadViewMenu();
+}
+
+void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)
+{
+    // A menu item's key is its own accelerator; the table carries the keys of commands no item shows, which a
+    // second binding of the same key would take from the item.
+    std::list<AccelKey> keys;
+    wxMenuBar* bar = GetMenuBar();
+    for (const AccelKey& key : lstAccel)
+        if (!bar || !bar->FindItem(key.command))
+            keys.push_back(key);
+    // An empty list keeps the table in force, so a file without keys does not take every key away.
+    if (keys.empty())
+        return;
+    const std::vector<wxAcceleratorEntry> entries = ToAcceleratorEntries(keys);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void VeldaneXFrame::WriteStartNotices()
+{
+    if (auto* app = dynamic_cast<VeldaneXApp*>(wxTheApp)) {
+        std::vector<wxString> start = app->TakeStartNotices();
+        m_pendingNotices.insert(m_pendingNotices.begin(), start.begin(), start.end());
+    }
+    if (!GetOutputPane())
+        return;
+    for (const wxString& notice : m_pendingNotices)
+        WriteToOutput(notice, nullptr, false);
+    m_pendingNotices.clear();
+}

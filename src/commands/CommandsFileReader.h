@@ -1,0 +1,32 @@
+// Reads commands.xml over the command maps: the user's labels go into the maps, the shortcut keys become the
+// accelerator list; a damaged file is read as far as it goes, the rest keeps the command table's keys.
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "commands/CommandObject.h"
+#include "commands/ShortcutKeys.h"
+
+struct CommandsFileLoad {
+    // The file parsed (a truncated file counts: what came before the damage is read).
+    bool read = false;
+    // The file was missing, did not parse whole, or was of another form: commands it does not name keep the keys
+    // of the command table.
+    bool damaged = false;
+    std::list<AccelKey> accelerators;
+    // What the user is told (missing, damaged, of another version, unknown commands), one message each.
+    std::vector<wxString> notices;
+};
+
+namespace korta_util {
+
+// Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to both maps, and
+// appends the accelerator of that key in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion
+// is the root version the program writes; another is told but read all the same.
+CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
+                                 CommandObjectMap& menuMap, CommandObjectMap& toolMap);
+
+} // namespace korta_util

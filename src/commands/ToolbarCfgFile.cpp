@@ -1,0 +1,228 @@
+// ToolConfig.xml written as lines and read back into toolbars through the toolbar command map.
+#include "commands/ToolbarCfgFile.h"
+
+#include <cwchar>
+#include <fstream>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "commands/RecoveringXml.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/text/HexCodec.h"
+#include "foundation/text/XmlNodeHelpers.h"
+
+namespace {
+
+const wchar_t* const kDefaultToolLines[] = {
+#define VD_TOOL_LINE(text) text,
+#include "commands/DefaultToolbarConfig.def"
+#undef VD_TOOL_LINE
+};
+
+bool Named(const xmlNode* node, const char* name)
+{
+    return xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+wxString Attribute(xmlNode* node, const char* name) { return wxString(KORTA_xmlGetProp(node, name, false)); }
+
+bool Exists(const wxString& path) { return wxFileName::Exists(path, wxFILE_EXISTS_ANY); }
+
+// An attribute value between double quotes, kept well-formed.
+wxString Quoted(wxString value)
+{
+    value.Replace("&", "&amp;");
+    value.Replace("<", "&lt;");
+    value.Replace(">", "&gt;");
+    value.Replace("\"", "&quot;");
+    return "\"" + value + "\"";
+}
+
+CToolbarItem SeparatorItem()
+{
+    CToolbarItem item;
+    item.m_displayLabel = "Separator";
+    item.m_seperator = true;
+    return item;
+}
+
+} // namespace
+
+CToolbarCfgFile::CToolbarCfgFile(const wxString& path, const CommandObjectMap* toolCommands,
+                                 CommandImagePosition imagePosition)
+    : m_toolbarConfigFilePath(path), m_toolCommands(toolCommands), m_imagePosition(imagePosition)
+{
+}
+
+void CToolbarCfgFile::CheckFileIsAccesible()
+{
+    if (m_toolbarConfigFilePath.empty()) {
+        m_ready = false;
+        return;
+    }
+    wxFileName name(m_toolbarConfigFilePath);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const wxString full = name.GetFullPath();
+    m_ready = wxIsReadable(full) && wxIsWritable(full);
+}
+
+xmlDoc* CToolbarCfgFile::Parse()
+{
+    bool wellFormed = false;
+    xmlDoc* doc = korta_util::ReadXmlFileRecovering(m_toolbarConfigFilePath, wellFormed).release();
+    xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr;
+    if (!doc || (!root && !wellFormed)) {
+        m_notices.push_back(_("Failed to parse toolbar data file."));
+        if (doc)
+            xmlFreeDoc(doc);
+        return nullptr;
+    }
+    if (!root) {
+        m_notices.push_back(_("Toolbar data file is empty."));
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    if (!Named(root, "VDX_MENU_TOOL")) {
+        m_notices.push_back(_("Cannot parse toolbar data file. Incorrect content."));
+        xmlFreeDoc(doc);
+        return nullptr;
+    }
+    if (!wellFormed)
+        m_notices.push_back(_("The toolbar data file is damaged: the toolbars before the damage are read."));
+    return doc;
+}
+
+bool CToolbarCfgFile::GetToolbarVersionInFile(unsigned& version)
+{
+    if (!Exists(m_toolbarConfigFilePath))
+        return false;
+    CheckFileIsAccesible();
+    if (!m_ready)
+        return false;
+    const korta_util::XmlDocPtr doc(Parse());
+    if (!doc)
+        return false;
+    const wxString text = Attribute(xmlDocGetRootElement(doc.get()), "version");
+    version = text.Contains(".") ? 0 : static_cast<unsigned>(std::wcstoul(text.wc_str(), nullptr, 10));
+    if (!text.empty() && !wxIsdigit(text[0]))
+        version = 0;
+    return true;
+}
+
+bool CToolbarCfgFile::Load(ToolbarDataMap& map, bool withIds)
+{
+    if (!Exists(m_toolbarConfigFilePath))
+        return false;
+    CheckFileIsAccesible();
+    if (!m_ready)
+        return false;
+    map.clear();
+    const korta_util::XmlDocPtr doc(Parse());
+    if (!doc)
+        return false;
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    // In a file as written the first child is the white space after the root's start tag; a hand-made file
+    // without it, or without a second child, reads as no toolbars.
+    xmlNode* start = root->children ? root->children->next : nullptr;
+    BuildMap(start, map, withIds);
+    return true;
+}
+
+bool CToolbarCfgFile::LoadToolbarsFromFile(ToolbarDataMap& map) { return Load(map, true); }
+
+bool CToolbarCfgFile::LoadToolbarsFromFile_v2Format(ToolbarDataMap& map) { return Load(map, false); }
+
+void CToolbarCfgFile::CreateToolBarMap(xmlDoc*, xmlNode* start, ToolbarDataMap& map) { BuildMap(start, map, true); }
+
+void CToolbarCfgFile::CreateToolBarMap_v2Format(xmlDoc*, xmlNode* start, ToolbarDataMap& map)
+{
+    BuildMap(start, map, false);
+}
+
+void CToolbarCfgFile::BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds)
+{
+    xmlNode* toolbars = start;
+    while (toolbars && !(toolbars->type == XML_ELEMENT_NODE && Named(toolbars, "ToolBar")))
+        toolbars = toolbars->next;
+    if (!toolbars)
+        return;
+    for (xmlNode* node = toolbars->children; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE || !Named(node, "ToolBarName"))
+            continue;
+        const wxString name = Attribute(node, "Label");
+        if (FindTBDataItem(map, name) != map.end())
+            continue;
+        CToolbar toolbar;
+        toolbar.m_toolbarName = name;
+        for (xmlNode* child = node->children; child; child = child->next) {
+            if (child->type != XML_ELEMENT_NODE)
+                continue;
+            if (withIds && Named(child, "ToolbarID")) {
+                const wxString id = Attribute(child, "IDValue");
+                toolbar.SetToolbarID(id.empty() ? wxString(korta::GenerateUUID()) : id);
+            } else if (Named(child, "Separator")) {
+                toolbar.m_toolbarItems.push_back(SeparatorItem());
+            } else if (m_toolCommands) {
+                const auto found = m_toolCommands->find(Attribute(child, "IDName"));
+                if (found == m_toolCommands->end())
+                    continue;
+                CToolbarItem item;
+                item.m_commandObject = korta_util::StringToCommandObject(found->second);
+                item.Initialize(m_imagePosition);
+                toolbar.m_toolbarItems.push_back(item);
+            }
+        }
+        const int key = static_cast<int>(map.size());
+        map[key] = toolbar;
+    }
+}
+
+bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
+{
+    if (Exists(m_toolbarConfigFilePath)) {
+        CheckFileIsAccesible();
+        if (!m_ready)
+            return false;
+        wxRemoveFile(m_toolbarConfigFilePath);
+    }
+    std::ofstream out(korta_util::PathToNative(m_toolbarConfigFilePath), std::ios::binary | std::ios::trunc);
+    auto line = [&out](const wxString& text) { out << text.ToStdString(wxConvUTF8) << '\n'; };
+    line("<?xml version=\"1.0\"?>");
+    line(wxString::Format("<VDX_MENU_TOOL version=\"%u\">", TOOLBARCONFIGVERSION));
+    line(" ");
+    line("<ToolBar>");
+    for (const auto& [key, toolbar] : map) {
+        std::vector<wxString> lines;
+        lines.push_back("<ToolBarName Label=" + Quoted(toolbar.m_toolbarName) + ">");
+        lines.push_back(wxString("<") + TOOLBARID + " = " + Quoted(toolbar.m_toolbarID) + " /> ");
+        for (const CToolbarItem& item : toolbar.m_toolbarItems)
+            lines.push_back(item.m_seperator ? wxString("<Separator/>")
+                                             : "<CommandItem IDName =" + Quoted(item.m_commandObject.strIDName) + " /> ");
+        lines.push_back("</ToolBarName> ");
+        for (const wxString& text : lines)
+            line(text);
+    }
+    line("</ToolBar>");
+    line("</VDX_MENU_TOOL> ");
+    out.close();
+    return true;
+}
+
+namespace korta_util {
+
+wxString GetToolConfigXmlPath() { return GetVdxUserDirectoryPath(false) + "/ToolConfig.xml"; }
+
+bool WriteToolConfigXml(const wxString& sPath)
+{
+    const wxString path = sPath.empty() ? GetToolConfigXmlPath() : sPath;
+    std::ofstream out(PathToNative(path), std::ios::binary | std::ios::trunc);
+    for (const wchar_t* line : kDefaultToolLines)
+        out << wxString(line).ToStdString(wxConvUTF8) << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
+} // namespace korta_util

@@ -1,0 +1,61 @@
+// The user's toolbar file, ToolConfig.xml: the toolbars' names, ids and items written as lines and read back
+// through the toolbar command map; the older form without ids is read too.
+#pragma once
+
+#include <vector>
+
+#include <libxml/tree.h>
+#include <wx/string.h>
+
+#include "commands/Toolbar.h"
+
+inline constexpr unsigned TOOLBARCONFIGVERSION = 18;
+inline constexpr const char* TOOLBARID = "ToolbarID IDValue";
+
+class CToolbarCfgFile {
+public:
+    CToolbarCfgFile() = default;
+    // toolCommands (id name to command text form) and imagePosition make the items of the file's command lines.
+    CToolbarCfgFile(const wxString& path, const CommandObjectMap* toolCommands = nullptr,
+                    CommandImagePosition imagePosition = nullptr);
+
+    // Sets m_ready: the path is readable and writable.
+    void CheckFileIsAccesible();
+    // The root's version (0 for a dotted or missing one); false without a readable file of the right root.
+    bool GetToolbarVersionInFile(unsigned& version);
+    // Replaces map with the file's toolbars; false (map untouched) without an accessible file, false with an empty
+    // map when the file is not a toolbar file. A truncated file gives the toolbars before the damage and a notice.
+    bool LoadToolbarsFromFile(ToolbarDataMap& map);
+    bool LoadToolbarsFromFile_v2Format(ToolbarDataMap& map);
+    // Adds the toolbars of the first "ToolBar" element from start on.
+    void CreateToolBarMap(xmlDoc* document, xmlNode* start, ToolbarDataMap& map);
+    void CreateToolBarMap_v2Format(xmlDoc* document, xmlNode* start, ToolbarDataMap& map);
+    // Replaces the file with the current form of map; false (file untouched) when it exists and is not writable.
+    bool SaveToolbarsToFile(ToolbarDataMap map);
+
+    bool IsReady() const { return m_ready; }
+    // What the last operations found wrong, in the order found, for the user to read.
+    const std::vector<wxString>& Notices() const { return m_notices; }
+
+    bool m_ready = false;
+    wxString m_toolbarConfigFilePath;
+
+private:
+    xmlDoc* Parse();
+    bool Load(ToolbarDataMap& map, bool withIds);
+    void BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds);
+
+    const CommandObjectMap* m_toolCommands = nullptr;
+    CommandImagePosition m_imagePosition = nullptr;
+    std::vector<wxString> m_notices;
+};
+
+namespace korta_util {
+
+// ToolConfig.xml in the per-user folder.
+wxString GetToolConfigXmlPath();
+// The built-in toolbar definition (older form, no ids) written to the path, one element per line; false when the
+// file could not be written whole.
+bool WriteToolConfigXml(const wxString& sPath = wxString());
+
+} // namespace korta_util
