@@ -9,6 +9,7 @@
 
 #include "binary/BinaryCompareRun.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(vdxBMS_ShowConfirmDlg, wxDialog);
 
@@ -44,13 +45,7 @@ void vdxBMS_ShowConfirmDlg::Init()
 bool vdxBMS_ShowConfirmDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 void vdxBMS_ShowConfirmDlg::CreateControls()

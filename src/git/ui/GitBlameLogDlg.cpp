@@ -12,7 +12,7 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/ui/TextMeasure.h"
 #include "git/GitBlame.h"
-#include "git/ui/GitDialogCreate.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVDGitBlameLogDlg, wxDialog);
 
@@ -59,7 +59,7 @@ void CVDGitBlameLogDlg::Init()
 bool CVDGitBlameLogDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 void CVDGitBlameLogDlg::CreateControls()

@@ -12,7 +12,7 @@
 
 #include "foundation/services/Prompt.h"
 #include "git/GitWrapper.h"
-#include "git/ui/GitDialogCreate.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitDetected, wxDialog);
 
@@ -60,7 +60,7 @@ void CGitDetected::Init()
 bool CGitDetected::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                              const wxSize& size, long style)
 {
-    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
 }
 
 void CGitDetected::CreateControls()

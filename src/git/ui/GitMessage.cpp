@@ -9,7 +9,7 @@
 
 #include "git/CommitMessageCache.h"
 #include "git/GitWrapper.h"
-#include "git/ui/GitDialogCreate.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CGitMessage, wxDialog);
 
@@ -40,7 +40,7 @@ void CGitMessage::Init()
 bool CGitMessage::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    return vdgit::CreateGitDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, false);
 }
 
 void CGitMessage::CreateControls()

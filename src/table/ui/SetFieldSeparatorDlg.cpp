@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/services/MessageParams.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CSetFieldSeparatorDlg, wxDialog);
 
@@ -43,13 +44,7 @@ void CSetFieldSeparatorDlg::Init()
 bool CSetFieldSeparatorDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 void CSetFieldSeparatorDlg::CreateControls()

@@ -12,6 +12,7 @@
 #include "config/Config.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/BuiltInImages.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(vdxFileErrorDialog, wxDialog);
 
@@ -63,13 +64,7 @@ void vdxFileErrorDialog::Init()
 bool vdxFileErrorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                 const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 wxString vdxFileErrorDialog::FirstLine() const

@@ -100,6 +100,8 @@ TEST_F(MainFrameSessionTabs, ATabDoubleClickedWhileTheSessionRefusesToCloseKeeps
     session->m_closeAnswer = false;
     wxAuiTabCtrl* tabs = TabsOf(session);
     ASSERT_NE(tabs, nullptr);
+    // The tab has its place only once the notebook has laid its tabs out; a busy machine gets there later.
+    ASSERT_TRUE(PumpUntil([&] { return tabs->GetPageCount() > 0 && !tabs->GetPage(0).rect.IsEmpty(); }));
     wxMouseEvent twice(wxEVT_LEFT_DCLICK);
     twice.SetPosition(tabs->GetPage(0).rect.GetPosition() + wxPoint(5, 5));
     twice.SetEventObject(tabs);

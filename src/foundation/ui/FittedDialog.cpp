@@ -1,11 +1,11 @@
-// The common creation of the Git dialogs.
-#include "git/ui/GitDialogCreate.h"
+// The common creation of the program's dialogs.
+#include "foundation/ui/FittedDialog.h"
 
 #include <wx/sizer.h>
 
-namespace vdgit {
+namespace vd {
 
-bool CreateGitDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+bool CreateFittedDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                      const wxSize& size, long style, const std::function<void()>& createControls,
                      bool minimumFromContents)
 {
@@ -22,4 +22,4 @@ bool CreateGitDialog(wxDialog& dialog, wxWindow* parent, wxWindowID id, const wx
     return true;
 }
 
-} // namespace vdgit
+} // namespace vd
