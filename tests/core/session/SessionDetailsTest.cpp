@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "FakeFrameLink.h"
+#include "support/TempDir.h"
+#include "engines/BinaryResultWrapper.h"
+#include "engines/BinaryFile.h"
+#include "engines/BinaryComparator.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/services/AppServices.h"
@@ -88,6 +92,38 @@ TEST_F(SessionDetails, ResetBinaryMakesAFreshChangeListAndClearsTheSummary)
     EXPECT_EQ(d.m_nNumLines2, 0);
     d.ResetBinary();
     EXPECT_NE(d.GetResult(), nullptr);
+}
+
+// The record owns the two binary files and the rows built over them: a reset drops both and keeps the
+// comparator, and the wrapper is made once and set up again with each call's flag.
+TEST_F(SessionDetails, BinaryFilesAndTheirWrapperGoWithAResetTheComparatorStays)
+{
+    vdtest::TempDir dir;
+    vdSessionDetails d(VD_MODE_BINARY_FAST, nullptr);
+    d.SetBinaryComparator(std::make_unique<CBinaryComparator>(nullptr, false));
+    CBinaryComparator* comparator = d.GetBinaryComparator();
+    d.ResetBinary();
+    for (int pane : {1, 2}) {
+        const std::wstring path = dir.write("side" + std::to_string(pane) + ".bin", "\x01\x02\x03").wstring();
+        d.SetBinaryFile(pane, std::make_unique<vdxBinaryFile>(nullptr, static_cast<unsigned char>(pane),
+                                                              path.c_str(), 0));
+    }
+    ASSERT_NE(d.GetBinaryFile(1), nullptr);
+    ASSERT_NE(d.GetBinaryFile(2), nullptr);
+    EXPECT_EQ(d.GetBinaryFile(3), nullptr);
+    d.InitBinaryResultWrapper(false);
+    vdxBinaryResultWrapper* wrapper = d.GetBinaryResultWrapper();
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_FALSE(wrapper->GetAlwaysMatching());
+    d.InitBinaryResultWrapper(true);
+    EXPECT_EQ(d.GetBinaryResultWrapper(), wrapper) << "the wrapper made first is set up again";
+    EXPECT_TRUE(wrapper->GetAlwaysMatching());
+    d.ResetBinary();
+    EXPECT_EQ(d.GetBinaryFile(1), nullptr);
+    EXPECT_EQ(d.GetBinaryFile(2), nullptr);
+    EXPECT_EQ(d.GetBinaryResultWrapper(), nullptr);
+    EXPECT_NE(d.GetResult(), nullptr);
+    EXPECT_EQ(d.GetBinaryComparator(), comparator);
 }
 
 TEST_F(SessionDetails, ArchiveOpenedWhenAnySlotHoldsAnArchiveType)
