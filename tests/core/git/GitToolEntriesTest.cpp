@@ -18,7 +18,7 @@ const std::string kUserSections = "# my settings\n"
                                   "[alias]\n\tlg = log --graph \"--format=%h %s\"\n"
                                   "[remote \"origin\"]\n\turl = /srv/r.git\n"
                                   "\tfetch = +refs/heads/*:refs/remotes/origin/*\n\tfetch = +refs/tags/*:refs/tags/*\n";
-const std::string kDiffSection = "[diff]\n\trenames = copies\n\ttool = meld\n";
+const std::string kDiffSection = "[diff]\n\trenames = copies\n\ttool = sidebyside\n";
 const std::string kTail = "[include]\n\tpath = ~/.gitconfig.local\n";
 
 std::string GlobalConfig(const TestRepo& r)
@@ -45,7 +45,7 @@ TEST(GitToolEntries, WrittenReadBackAndRemovedLeavingTheRestAlone)
     r.wrapper.SetDiffMergeToolVD(L"~", false, false);
     const std::string written = GlobalConfig(r);
     EXPECT_EQ(GitConfig(r, "diff.tool"), "veldane");
-    EXPECT_EQ(GitConfig(r, "diff.oldtool"), "meld");
+    EXPECT_EQ(GitConfig(r, "diff.oldtool"), "sidebyside");
     EXPECT_EQ(GitConfig(r, "diff.renames"), "copies");
     EXPECT_EQ(GitConfig(r, "difftool.veldane.prompt"), "false");
     EXPECT_EQ(GitConfig(r, "difftool.veldane.keepBackup"), "false");
@@ -55,7 +55,7 @@ TEST(GitToolEntries, WrittenReadBackAndRemovedLeavingTheRestAlone)
     // Everything before the tool's section is the user's text; the include still comes after it.
     EXPECT_EQ(written.substr(0, kUserSections.size()), kUserSections);
     EXPECT_NE(written.find("\n" + kTail), std::string::npos);
-    EXPECT_NE(written.find("[diff]\n\trenames = copies\ntool=veldane\noldtool=meld\n"), std::string::npos);
+    EXPECT_NE(written.find("[diff]\n\trenames = copies\ntool=veldane\noldtool=sidebyside\n"), std::string::npos);
     EXPECT_EQ(GitConfig(r, "user.name"), "Ann Example");
     EXPECT_EQ(GitConfig(r, "core.fsmonitor", "--bool"), "true");
 
@@ -69,12 +69,12 @@ TEST(GitToolEntries, WrittenReadBackAndRemovedLeavingTheRestAlone)
     r.wrapper.SetDiffMergeToolVD(L"~", true, true);
     EXPECT_EQ(GitConfig(r, "merge.tool"), "veldane"); // no merge tool before: set
     r.wrapper.SetDiffMergeToolVD(L"~", true, false);
-    EXPECT_EQ(GitConfig(r, "diff.oldtool"), "meld"); // only if not set: untouched
+    EXPECT_EQ(GitConfig(r, "diff.oldtool"), "sidebyside"); // only if not set: untouched
 
     EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", true), 1);
     EXPECT_EQ(r.wrapper.RemDiffMergeToolVD(L"~", false), 1);
     const std::string removed = GlobalConfig(r);
-    EXPECT_EQ(GitConfig(r, "diff.tool"), "meld");
+    EXPECT_EQ(GitConfig(r, "diff.tool"), "sidebyside");
     EXPECT_EQ(GitConfig(r, "diff.oldtool"), "");
     EXPECT_EQ(removed.find("veldane"), std::string::npos);
     EXPECT_EQ(removed.find("[merge]"), std::string::npos); // emptied, so gone
