@@ -10,12 +10,6 @@
 #                                      smart run after s seconds, default 900)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-binary.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-3}
 smart_timeout=${SMART_TIMEOUT:-900}
 # bsdiff is a peer of the smart compare; the set-up installs it as scripts/setup installs packages.
@@ -26,8 +20,8 @@ if ! command -v bsdiff >/dev/null; then
     { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends bsdiff >/dev/null; }
 fi
 size_mb=${SIZE_MB:-1024}
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work binary "$@"
 tool=$(bench_tool bench-binary)
 
 # Fast compare: B is A with its last byte changed.

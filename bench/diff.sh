@@ -5,15 +5,9 @@
 # here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-diff.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-3}
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work diff "$@"
 tool=$(bench_tool bench-diff)
 
 # measure CMD...: runs CMD `runs` times (both tools exit 1 when the files differ); prints

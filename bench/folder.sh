@@ -7,21 +7,15 @@
 #                                      BIG_MB=n sets the size of each of the four large files, default 64)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-folder.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-3}
 files=${FILES:-100000}
 folders=${FOLDERS:-5000}
 big_mb=${BIG_MB:-64}
-mkdir -p "$work"
 if ! dpkg -l rsync 2>/dev/null | grep -q '^ii'; then
   apt-get update >/dev/null && apt-get install -y rsync >/dev/null
 fi
 . "$root/bench/timing.sh"
+bench_work folder "$@"
 tool=$(bench_tool bench-folder)
 
 a="$work/a"; b="$work/b"

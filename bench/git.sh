@@ -5,15 +5,9 @@
 # The program runs git, so git's own time is the floor; the ratio is what the program adds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-git.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-5}
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work git "$@"
 tool=$(bench_tool bench-git)
 export HOME="$work/home" GIT_CONFIG_NOSYSTEM=1
 mkdir -p "$HOME"

@@ -7,14 +7,8 @@
 # A work folder made here is removed at the end; a given one keeps its inputs for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-large.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work large "$@"
 tool=$(bench_tool bench-diff)
 
 # run NAME OUT command...: one timed run; prints "seconds max_rss_kib" and keeps the output.

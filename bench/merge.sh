@@ -5,15 +5,9 @@
 #   bench/merge.sh [work-folder]     (builds the release type first; RUNS=n repeats each run, default 3)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-merge.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-3}
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work merge "$@"
 tool=$(bench_tool bench-diff)
 
 peer() { diff "$2" "$1" > "$work/p.diff" || true; patch -s -o "$3" "$2" "$work/p.diff"; }

@@ -7,14 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 size_mb=${SIZE_MB:-1000}
 runs=${RUNS:-3}
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-qc.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work qc "$@"
 "$root/scripts/build" release vdx >/dev/null
 vdx="${VD_BUILD_ROOT:-$root/build}/release/src/vdx"
 

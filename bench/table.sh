@@ -6,15 +6,9 @@
 # A work folder made here is removed at the end; a given one keeps its inputs and daff for the next call.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ $# -gt 0 ]; then
-  work=$1
-else
-  work=$(mktemp -d /tmp/vd-bench-table.XXXXXX)
-  trap 'rm -rf "$work"' EXIT
-fi
 runs=${RUNS:-3}
-mkdir -p "$work"
 . "$root/bench/timing.sh"
+bench_work table "$@"
 tool=$(bench_tool bench-table)
 
 a="$work/a.csv"; b="$work/b.csv"

@@ -8,6 +8,18 @@ bench_tool() {
     echo "${VD_BUILD_ROOT:-$root/build}/release/bench/$1"
 }
 
+# bench_work NAME [folder]: sets `work` to the given folder (made if missing, kept), or to a new one under /tmp removed when the
+# script exits. Called from the script's top level, so the trap is the script's.
+bench_work() {
+    if [ $# -gt 1 ]; then
+        work=$2
+    else
+        work=$(mktemp -d "/tmp/vd-bench-$1.XXXXXX")
+        trap 'rm -rf "$work"' EXIT
+    fi
+    mkdir -p "$work"
+}
+
 # bench_once OUT TIMEFILE command...: runs the command with its output in OUT; prints "wall_s cpu_s peak_kb".
 bench_once() {
     local out=$1 timefile=$2
