@@ -48,7 +48,6 @@ void VeldaneXFrame::BindEditCommands()
     };
     for (const Route& r : routes)
         Bind(wxEVT_MENU, r.handler, this, r.id);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateDefaultCommand, this);
 }
 
 void VeldaneXFrame::OnNextDifference(wxCommandEvent& event)
@@ -201,19 +200,14 @@ void VeldaneXFrame::OnAll(wxCommandEvent&)
 
 void VeldaneXFrame::OnDifferences(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
-    if (!session || session->IsInProgress())
-        return;
-    UpdateViewModePage(2);
-    session->ShowTextLines(1);
+    // Tables take the row and column variants of these filters.
+    if (TakesRowColumnFilter(false) && !korta_util::IsTableMode(GetActiveSessionFrame()->GetCompareMode()))
+        ShowDiff(1, -1);
 }
 
 void VeldaneXFrame::OnMatching(wxCommandEvent&)
 {
-    vdMDIChildFrame* session = GetActiveSessionFrame();
-    if (!session || session->IsInProgress())
-        return;
-    UpdateViewModePage(3);
-    session->ShowTextLines(2);
+    if (TakesRowColumnFilter(false) && !korta_util::IsTableMode(GetActiveSessionFrame()->GetCompareMode()))
+        ShowMatch(1, -1);
 }
 

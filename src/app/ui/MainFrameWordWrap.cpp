@@ -9,15 +9,6 @@
 void VeldaneXFrame::BindWordWrapCommand()
 {
     Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent& event) {
-            if (vdMDIChildFrame* session = GetActiveSessionFrame())
-                session->OnToggleWordWrap();
-            else
-                event.Skip();
-        },
-        ID_VIEW_TOGGLE_WORD_WRAP);
-    Bind(
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& event) {
             vdMDIChildFrame* s = GetActiveSessionFrame();
@@ -27,4 +18,12 @@ void VeldaneXFrame::BindWordWrapCommand()
             event.Check(text && s->WrapsLongLines());
         },
         ID_VIEW_TOGGLE_WORD_WRAP);
+}
+
+void VeldaneXFrame::OnToggleWordWrap(wxCommandEvent& event)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->OnToggleWordWrap();
+    else
+        event.Skip();
 }

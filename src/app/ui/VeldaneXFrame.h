@@ -266,6 +266,28 @@ public:
     void OnAll(wxCommandEvent& event);
     void OnDifferences(wxCommandEvent& event);
     void OnMatching(wxCommandEvent& event);
+    // ---- layout, line numbers, offsets, maps, highlighting and row/column filters (MainFrameViewCommands.cpp) ----
+    void OnToggleWordWrap(wxCommandEvent& event);
+    void OnVerticalLayout(wxCommandEvent& event);
+    void OnHorizontalLayout(wxCommandEvent& event);
+    void OnLineNumbers(wxCommandEvent& event);
+    void OnDecimalOffset(wxCommandEvent& event);
+    // The number base of offsets in binary views: 10 when the active binary session shows decimal offsets.
+    int GetDecimalOffset() const;
+    void OnRelationalLinesMode(wxCommandEvent& event);
+    void OnScaledScrollable(wxCommandEvent& event);
+    void OnCharHLM(wxCommandEvent& event);
+    void OnWordHLM(wxCommandEvent& event);
+    void OnLineHLM(wxCommandEvent& event);
+    void OnCenterOnDifferences(wxCommandEvent& event);
+    void OnSynchronize(wxCommandEvent& event);
+    void OnShowDiffRow(wxCommandEvent& event);
+    void OnShowDiffColumn(wxCommandEvent& event);
+    void OnShowMatchRow(wxCommandEvent& event);
+    void OnShowMatchColumn(wxCommandEvent& event);
+    // The Differences and Matching filters of the active session; tables take iRowOrColumn (1 rows, 2 columns).
+    void ShowDiff(int bCompare, int iRowOrColumn);
+    void ShowMatch(int bCompare, int iRowOrColumn);
     // Checks the view-mode item of index 1 (All), 2 (Differences) or 3 (Matching) and unchecks the others.
     void UpdateViewModePage(const int& index);
     // The enabled and checked states of the commands above; any other id is passed on.
@@ -553,6 +575,10 @@ private:
     void OnSaveChanges(wxCommandEvent& event);
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
+    // Highlighting by character (0), word (1) or line (2) in the active text or Git session.
+    void ChangeHighlighting(int iMode);
+    // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).
+    bool TakesRowColumnFilter(bool bTablesOnly) const;
     void BindFlipHandlers();
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
@@ -722,4 +748,6 @@ private:
     };
     SessionLayout m_lastSessionLayout;
 
+    // The frame's command rows (MainFrameEventTable.cpp); the two catch-all update and menu rows stand last.
+    wxDECLARE_EVENT_TABLE();
 };

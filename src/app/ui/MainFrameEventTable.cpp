@@ -1,0 +1,34 @@
+// The main frame's event table: the rows of the menu commands and update requests handled by the frame's
+// named handlers. Handlers bound at run time are searched before these rows, so the catch-all update row
+// here answers only what no specific handler took.
+#include <wx/aui/tabmdi.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
+    // Layout and text display.
+    EVT_MENU(ID_WINDOW_VERTICAL_LAYOUT, VeldaneXFrame::OnVerticalLayout)
+    EVT_MENU(ID_WINDOW_HORIZONTAL_LAYOUT, VeldaneXFrame::OnHorizontalLayout)
+    EVT_MENU(ID_VIEW_LINE_NUMBERS, VeldaneXFrame::OnLineNumbers)
+    EVT_MENU(ID_OPTIONS_DECIMAL_OFFSET, VeldaneXFrame::OnDecimalOffset)
+    EVT_MENU(ID_VIEW_TOGGLE_WORD_WRAP, VeldaneXFrame::OnToggleWordWrap)
+    EVT_MENU(ID_VIEW_TOGGLE_WORD_WRAP_TB, VeldaneXFrame::OnToggleWordWrap)
+    EVT_MENU(ID_VIEW_RELATIONAL_LINES_MODE, VeldaneXFrame::OnRelationalLinesMode)
+    EVT_MENU(ID_VIEW_RELATIONAL_LINES_MODE_TB, VeldaneXFrame::OnRelationalLinesMode)
+    EVT_MENU(ID_NOGRP_SCALED_SCROLLABLE, VeldaneXFrame::OnScaledScrollable)
+    EVT_MENU(KORTA_CHAR_HLM, VeldaneXFrame::OnCharHLM)
+    EVT_MENU(KORTA_WORD_HLM, VeldaneXFrame::OnWordHLM)
+    EVT_MENU(KORTA_LINE_HLM, VeldaneXFrame::OnLineHLM)
+    EVT_MENU(ID_VIEW_CENTER_ON_DIFFERENCES, VeldaneXFrame::OnCenterOnDifferences)
+    EVT_MENU(ID_VIEW_SYNCHRONIZE, VeldaneXFrame::OnSynchronize)
+    // Show filters of tables.
+    EVT_MENU(ID_SHOW_DIFF_ROW, VeldaneXFrame::OnShowDiffRow)
+    EVT_MENU(ID_SHOW_DIFF_COLUMN, VeldaneXFrame::OnShowDiffColumn)
+    EVT_MENU(ID_SHOW_MATCH_ROW, VeldaneXFrame::OnShowMatchRow)
+    EVT_MENU(ID_SHOW_MATCH_COLUMN, VeldaneXFrame::OnShowMatchColumn)
+    // Every update request no specific handler answered: the command-state rules.
+    EVT_UPDATE_UI(wxID_ANY, VeldaneXFrame::OnUpdateDefaultCommand)
+wxEND_EVENT_TABLE()
+// clang-format on
