@@ -330,6 +330,9 @@ public:
                           unsigned nInsertedLinesCount, int bAll, int bExternLines);
     void MergeRightToLeft(int merge_mode, int bFromEdit, const std::string& sFromEdit,
                           unsigned nInsertedLinesCount, int bAll, int bExternLines);
+    // The whole source file of the current pair replaces its target (left to right: the pair's first file into
+    // its second), after the merge confirmation, as one undo step; false when nothing was taken.
+    bool AcceptAll(bool bLeftToRight);
     void MergeLeftToRight_LineMode(int merge_mode) { MergeLineMode(true, merge_mode); }
     void MergeRightToLeft_LineMode(int merge_mode) { MergeLineMode(false, merge_mode); }
     int FillLineMergeList(int bLeftToRight, CMerge3Mode* pMerge3Mode, unsigned char btMergeType);

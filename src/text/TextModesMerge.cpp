@@ -331,6 +331,34 @@ void CTextModes::MergeBlock(bool bLeftToRight, int merge_mode, int bFromEdit, co
     AfterMerge(bLeftToRight, before, false);
 }
 
+bool CTextModes::AcceptAll(bool bLeftToRight)
+{
+    vdSessionDetails* d = Details();
+    if (!d || !m_pMTW || !korta_util::IsTSModes(d->GetCompareMode(), 0) || m_pParentSession->TextState().m_bEditing)
+        return false;
+    const bool pair12 = m_nViewMode == VD_VIEW_PAIR12;
+    // Nothing to take when the pair's files are the same.
+    if (pair12 ? m_bSame12 : m_bSame23)
+        return false;
+    if (!vd::ConfirmMerge(*m_pParentSession))
+        return false;
+    SetMerge3Mode();
+    CMerge3Mode* merge = GetMerge3Mode(m_nViewMode);
+    if (!merge)
+        return false;
+    const unsigned char first = pair12 ? 0 : 2, second = pair12 ? 1 : 3;
+    const std::size_t before = m_pUndoRedo ? m_pUndoRedo->Records().size() : 0;
+    const int taken = merge->MergeAcceptAll(bLeftToRight ? first : second, bLeftToRight ? second : first,
+                                            wxT("vd_"), wxT("bak"));
+    CountUndoRecords(before);
+    if (!taken)
+        return false;
+    if (pair12 == bLeftToRight)
+        m_pParentSession->TextState().m_bSaveFileSecond = 0;
+    AfterMerge(bLeftToRight, before, false);
+    return true;
+}
+
 void CTextModes::AfterMerge(bool bLeftToRight, std::size_t, bool bLineMode)
 {
     vd::stTextFrameState& state = m_pParentSession->TextState();

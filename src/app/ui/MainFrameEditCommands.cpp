@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "commands/CommandIds.h"
+#include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
@@ -123,15 +124,16 @@ void VeldaneXFrame::OnFirstToSecondAfter(wxCommandEvent&) { MergeLeftToRightAfte
 void VeldaneXFrame::OnSecondFirstToBefore(wxCommandEvent&) { MergeRightToLeftBefore(); }
 void VeldaneXFrame::OnSecondFirstToAfter(wxCommandEvent&) { MergeRightToLeftAfter(); }
 
-void VeldaneXFrame::OnLineModeMerge(wxCommandEvent&)
+void VeldaneXFrame::OnLineModeMerge(wxCommandEvent& event)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
     vdSessionDetails* d = session ? session->GetSessionDetails() : nullptr;
-    if (d && korta_util::IsTSModes(session->GetCompareMode(), 0)) {
-        d->m_bMergeLineMode = !d->m_bMergeLineMode;
-        // Line merging offers the before and after buttons between the panes.
-        session->SetSplitButtonIcons(false, false);
-    }
+    if (!d || !korta_util::IsTSModes(session->GetCompareMode(), 0))
+        return;
+    d->m_bMergeLineMode = event.IsChecked();
+    // Line merging offers the before and after buttons between the panes.
+    session->SetSplitButtonIcons(true, false);
+    vdConfig::Instance()->SetLineModeMerge(d->m_bMergeLineMode);
 }
 
 void VeldaneXFrame::OnUndo(wxCommandEvent&)

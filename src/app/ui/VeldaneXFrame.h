@@ -260,6 +260,17 @@ public:
     void OnSecondFirstToBefore(wxCommandEvent& event);
     void OnSecondFirstToAfter(wxCommandEvent& event);
     void OnLineModeMerge(wxCommandEvent& event);
+    // ---- three-way pairs, whole sides and the merge switches (MainFrameMergeCommands.cpp) ----
+    void OnSecondToThird(wxCommandEvent& event);
+    void OnThirdToSecond(wxCommandEvent& event);
+    void OnFirstToThird(wxCommandEvent& event);
+    void OnThirdToFirst(wxCommandEvent& event);
+    void OnAcceptAllFromLeftFrame(wxCommandEvent& event);
+    void OnAcceptAllFromRightFrame(wxCommandEvent& event);
+    void OnTakeAllFrom(wxCommandEvent& event);
+    void OnPromptOnMerge(wxCommandEvent& event);
+    void OnRefreshAfterMerge(wxCommandEvent& event);
+    void OnShowMergeButtonsOnSplitter(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnUndoAllChanges(wxCommandEvent& event);
     void OnStopCompare(wxCommandEvent& event);

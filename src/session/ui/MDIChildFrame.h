@@ -439,6 +439,8 @@ public:
     int MarkDiffChar(int bNext);
     bool GetGoNextCharEnabled();
     bool GetGoPrevCharEnabled();
+    // The whole source file of the current pair replaces its target (text sessions); false when nothing was taken.
+    bool AcceptAll(bool bLeftToRight);
     void InvokeMergeLeftToRight(int nPair);
     void InvokeMergeRightToLeft(int nPair);
     // A text merge of the active pair: the block itself (position 0), or placed before (1) or after (2) the

@@ -21,6 +21,14 @@ void vdMDIChildFrame::InvokeMergeLeftToRight(int /*nPair*/)
 
 void vdMDIChildFrame::InvokeMergeRightToLeft(int /*nPair*/) { MergeText(false, 0); }
 
+bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
+{
+    CTextModes* tm = GetTextModes();
+    if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
+        return false;
+    return tm->AcceptAll(bLeftToRight);
+}
+
 void vdMDIChildFrame::MergeText(bool bLeftToRight, int nPosition)
 {
     CTextModes* tm = GetTextModes();

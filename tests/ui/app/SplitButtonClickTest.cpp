@@ -217,7 +217,7 @@ TEST_F(SplitButtons, TheButtonsFollowTheOrientationTheMergeModeAndTheSetting)
 
     // Line merging adds the before and after buttons, in their order along the strip.
     s->ChangeViewMode(false);
-    Command(ID_MERGE_LINE_MODE_MERGE);
+    Command(ID_MERGE_LINE_MODE_MERGE, 1); // a check item sends its new state
     Settle();
     ASSERT_TRUE(s->GetSessionDetails()->m_bMergeLineMode);
     CVDButtonEx* order[] = {s->m_pSplitButtonLTRB_Left, toRight, s->m_pSplitButtonLTRA_Left,
