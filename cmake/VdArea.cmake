@@ -13,6 +13,22 @@
 set(VD_CORE_GUARDS
   _WX_APP_H_BASE_ _WX_COLOUR_H_BASE_ _WX_FONT_H_BASE_ _WX_BITMAP_H_BASE_ _WX_IMAGE_H_ _WX_WINDOW_H_BASE_)
 
+# The headers every core file and every window file start with, precompiled once for all core libraries and once
+# for all ui libraries: one precompiled header per library cost some 150 MB of disk each (34 of them) and the
+# time to build them.
+set(vd_pch_stub ${CMAKE_BINARY_DIR}/vd_pch_stub.cpp)
+if(NOT EXISTS ${vd_pch_stub})
+  file(WRITE ${vd_pch_stub} "// Compiled only to make the shared precompiled headers.\n")
+endif()
+add_library(vd_core_pch OBJECT ${vd_pch_stub})
+target_compile_definitions(vd_core_pch PRIVATE wxUSE_GUI=0 ${VD_CORE_GUARDS})
+target_link_libraries(vd_core_pch PRIVATE vd_wx_base Threads::Threads)
+target_precompile_headers(vd_core_pch PRIVATE <wx/defs.h> <wx/string.h> <wx/arrstr.h> <wx/filename.h> <wx/thread.h>
+  <wx/event.h> <string> <vector>)
+add_library(vd_ui_pch OBJECT ${vd_pch_stub})
+target_link_libraries(vd_ui_pch PRIVATE vd_wx_gui)
+target_precompile_headers(vd_ui_pch PRIVATE <wx/wx.h>)
+
 set_property(GLOBAL PROPERTY VD_CORE_AREAS "")
 set_property(GLOBAL PROPERTY VD_UI_AREAS "")
 
@@ -40,7 +56,7 @@ function(vd_area area)
     foreach(g ${VD_CORE_GUARDS})
       target_compile_definitions(${core_target} PRIVATE ${g})
     endforeach()
-    target_precompile_headers(${core_target} PRIVATE <wx/defs.h> <wx/string.h> <wx/arrstr.h> <wx/filename.h> <wx/thread.h> <wx/event.h> <string> <vector>)
+    target_precompile_headers(${core_target} REUSE_FROM vd_core_pch)
   endif()
   target_include_directories(${core_target} ${scope} ${CMAKE_SOURCE_DIR}/src)
   set(deps vd_wx_base Threads::Threads)
@@ -64,7 +80,7 @@ function(vd_area area)
       list(APPEND ui_deps vd_${u} $<TARGET_NAME_IF_EXISTS:vd_${u}_ui>)
     endforeach()
     target_link_libraries(${ui_target} PUBLIC ${ui_deps} ${A_UI_LIBS})
-    target_precompile_headers(${ui_target} PRIVATE <wx/wx.h>)
+    target_precompile_headers(${ui_target} REUSE_FROM vd_ui_pch)
     set_property(GLOBAL APPEND PROPERTY VD_UI_AREAS ${ui_target})
   endif()
 endfunction()
