@@ -39,6 +39,13 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_MERGE_PROMPT_ON_MERGE, VeldaneXFrame::OnPromptOnMerge)
     EVT_MENU(ID_MERGE_REFRESH_AFTER_MERGE, VeldaneXFrame::OnRefreshAfterMerge)
     EVT_MENU(ID_NOGRP_SHOW_MERGE_BUTTONS_ON_SPLITTER, VeldaneXFrame::OnShowMergeButtonsOnSplitter)
+    // Quick ignore switches of text sessions and session tabs.
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_BLANK_LINES, VeldaneXFrame::OnFileIgnoreBlankLines)
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_WHITESPACE, VeldaneXFrame::OnFileIgnoreWhitespace)
+    EVT_MENU(ID_OPTIONS_FILE_IGNORE_CASE, VeldaneXFrame::OnFileIgnoreCase)
+    EVT_MENU(ID_OPTIONS_IGNORE_LINE_TERMINATORS, VeldaneXFrame::OnIgnoreLineTerminators)
+    EVT_MENU(ID_WINDOW_NEXT_SESSION_TAB, VeldaneXFrame::OnNextSessionTab)
+    EVT_MENU(ID_WINDOW_PREVIOUS_SESSION_TAB, VeldaneXFrame::OnPreviousSessionTab)
     // Every update request no specific handler answered: the command-state rules.
     EVT_UPDATE_UI(wxID_ANY, VeldaneXFrame::OnUpdateDefaultCommand)
 wxEND_EVENT_TABLE()

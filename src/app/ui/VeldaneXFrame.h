@@ -41,6 +41,7 @@ struct CommandStateInputs;
 }
 class wxMenu;
 struct OUTWINSTRUCT;
+struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
 class vdPlacesPanel;
 class vdxSessionTreeCtrl;
@@ -278,6 +279,13 @@ public:
     void OnDifferences(wxCommandEvent& event);
     void OnMatching(wxCommandEvent& event);
     // ---- layout, line numbers, offsets, maps, highlighting and row/column filters (MainFrameViewCommands.cpp) ----
+    // ---- quick ignore switches and session tabs (MainFrameSessionCommands.cpp) ----
+    void OnFileIgnoreBlankLines(wxCommandEvent& event);
+    void OnFileIgnoreWhitespace(wxCommandEvent& event);
+    void OnFileIgnoreCase(wxCommandEvent& event);
+    void OnIgnoreLineTerminators(wxCommandEvent& event);
+    void OnNextSessionTab(wxCommandEvent& event);
+    void OnPreviousSessionTab(wxCommandEvent& event);
     void OnToggleWordWrap(wxCommandEvent& event);
     void OnVerticalLayout(wxCommandEvent& event);
     void OnHorizontalLayout(wxCommandEvent& event);
@@ -586,6 +594,8 @@ private:
     void OnSaveChanges(wxCommandEvent& event);
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
+    // Sets one text ignore option of the active text or Git session; the compare waits for the go button.
+    void SetTextIgnoreOption(int stTMSIgnoreOptions::*option, bool bOn);
     // Highlighting by character (0), word (1) or line (2) in the active text or Git session.
     void ChangeHighlighting(int iMode);
     // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).

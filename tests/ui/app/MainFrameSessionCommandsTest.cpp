@@ -1,0 +1,59 @@
+// The quick ignore switches and the session-tab commands sent to the main frame.
+#include <gtest/gtest.h>
+
+#include "EditCommandsFixture.h"
+#include "commands/CommandIds.h"
+#include "session/SessionDetails.h"
+
+namespace vdtest {
+namespace {
+
+using MainFrameSessionCommands = MainFrameEditCommands;
+
+TEST_F(MainFrameSessionCommands, IgnoreSwitchesSetTheSessionsOptionAndTheNextCompareUsesIt)
+{
+    vdMDIChildFrame* s = Open({"Alpha\n  beta\n\ngamma\n", "alpha\nbeta\ngamma\n"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->GetTextModes()->m_bSame12);
+    struct Case {
+        int command;
+        int stTMSIgnoreOptions::*option;
+    };
+    const Case cases[] = {
+        {ID_OPTIONS_FILE_IGNORE_CASE, &stTMSIgnoreOptions::m_bIgnoreCase},
+        {ID_OPTIONS_FILE_IGNORE_WHITESPACE, &stTMSIgnoreOptions::m_bIgnoreWSpace},
+        {ID_OPTIONS_FILE_IGNORE_BLANK_LINES, &stTMSIgnoreOptions::m_bIgnoreBlankLines},
+        {ID_OPTIONS_IGNORE_LINE_TERMINATORS, &stTMSIgnoreOptions::m_bIgnoreLineTermDiffs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Command(c.command, 1);
+        EXPECT_EQ(s->GetSessionDetails()->m_stTMSIgnoreOptions.*c.option, 1);
+    }
+    // With every difference ignored the files compare equal once the user starts the compare.
+    ASSERT_TRUE(CommandAndRecompare(s, ID_VIEW_GO));
+    EXPECT_TRUE(s->GetTextModes()->m_bSame12);
+
+    Command(ID_OPTIONS_FILE_IGNORE_CASE, 0);
+    EXPECT_EQ(s->GetSessionDetails()->m_stTMSIgnoreOptions.m_bIgnoreCase, 0);
+    ASSERT_TRUE(CommandAndRecompare(s, ID_VIEW_GO));
+    EXPECT_FALSE(s->GetTextModes()->m_bSame12);
+}
+
+TEST_F(MainFrameSessionCommands, NextAndPreviousSessionTabStepThroughTheTabsAndWrap)
+{
+    ASSERT_NE(Open({"a\n", "b\n"}), nullptr);
+    ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE), nullptr);
+    ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE), nullptr);
+    wxAuiNotebook* tabs = frame_->GetNotebook();
+    ASSERT_EQ(tabs->GetPageCount(), 3u);
+    tabs->SetSelection(0);
+    Command(ID_WINDOW_NEXT_SESSION_TAB);
+    EXPECT_EQ(tabs->GetSelection(), 1);
+    Command(ID_WINDOW_PREVIOUS_SESSION_TAB);
+    Command(ID_WINDOW_PREVIOUS_SESSION_TAB);
+    EXPECT_EQ(tabs->GetSelection(), 2) << "before the first tab comes the last";
+}
+
+} // namespace
+} // namespace vdtest
