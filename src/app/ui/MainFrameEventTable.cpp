@@ -23,6 +23,10 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(KORTA_LINE_HLM, VeldaneXFrame::OnLineHLM)
     EVT_MENU(ID_VIEW_CENTER_ON_DIFFERENCES, VeldaneXFrame::OnCenterOnDifferences)
     EVT_MENU(ID_VIEW_SYNCHRONIZE, VeldaneXFrame::OnSynchronize)
+    EVT_MENU(ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, VeldaneXFrame::OnSynchornizedHorizontalScroll)
+    EVT_MENU(ID_WINDOW_SYNCHORNIZED_BOTTOM_SCROLL, VeldaneXFrame::OnSynchornizedBottomScroll)
+    EVT_UPDATE_UI(ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, VeldaneXFrame::OnUpdateSynchronizedHorizontalScroll)
+    EVT_UPDATE_UI(ID_WINDOW_SYNCHORNIZED_BOTTOM_SCROLL, VeldaneXFrame::OnUpdateSynchronizedBottomScroll)
     // Show filters of tables.
     EVT_MENU(ID_SHOW_DIFF_ROW, VeldaneXFrame::OnShowDiffRow)
     EVT_MENU(ID_SHOW_DIFF_COLUMN, VeldaneXFrame::OnShowDiffColumn)
@@ -50,3 +54,5 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_UPDATE_UI(wxID_ANY, VeldaneXFrame::OnUpdateDefaultCommand)
 wxEND_EVENT_TABLE()
 // clang-format on
+
+bool VeldaneXFrame::ProcessEvent(wxEvent& event) { return wxEvtHandler::ProcessEvent(event); }

@@ -6,6 +6,7 @@
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
@@ -188,4 +189,27 @@ void VeldaneXFrame::ShowMatch(int /*bCompare*/, int /*iRowOrColumn*/)
     UpdateViewModePage(3);
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(2);
+}
+
+// The panes' bars scroll together sideways, and the bottom bar with them, while these are on.
+void VeldaneXFrame::OnSynchornizedHorizontalScroll(wxCommandEvent&)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_textView.m_bUseHSyncScroll = !app->m_textView.m_bUseHSyncScroll;
+}
+
+void VeldaneXFrame::OnSynchornizedBottomScroll(wxCommandEvent&)
+{
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_textView.m_bUseBSyncScroll = !app->m_textView.m_bUseBSyncScroll;
+}
+
+void VeldaneXFrame::OnUpdateSynchronizedHorizontalScroll(wxUpdateUIEvent& event)
+{
+    event.Check(vd::TextViewSettings().m_bUseHSyncScroll);
+}
+
+void VeldaneXFrame::OnUpdateSynchronizedBottomScroll(wxUpdateUIEvent& event)
+{
+    event.Check(vd::TextViewSettings().m_bUseBSyncScroll);
 }

@@ -300,6 +300,10 @@ public:
     void OnLineHLM(wxCommandEvent& event);
     void OnCenterOnDifferences(wxCommandEvent& event);
     void OnSynchronize(wxCommandEvent& event);
+    void OnSynchornizedHorizontalScroll(wxCommandEvent& event);
+    void OnSynchornizedBottomScroll(wxCommandEvent& event);
+    void OnUpdateSynchronizedHorizontalScroll(wxUpdateUIEvent& event);
+    void OnUpdateSynchronizedBottomScroll(wxUpdateUIEvent& event);
     void OnShowDiffRow(wxCommandEvent& event);
     void OnShowDiffColumn(wxCommandEvent& event);
     void OnShowMatchRow(wxCommandEvent& event);
@@ -770,5 +774,9 @@ private:
     SessionLayout m_lastSessionLayout;
 
     // The frame's command rows (MainFrameEventTable.cpp); the two catch-all update and menu rows stand last.
+public:
+    // Commands are handled by the frame's own rows and are not first offered to the active session page, as
+    // the toolkit's MDI parent would: every handler finds the session it acts on itself.
+    bool ProcessEvent(wxEvent& event) override;
     wxDECLARE_EVENT_TABLE();
 };

@@ -4,6 +4,7 @@
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
+#include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 
 namespace vdtest {
@@ -98,6 +99,32 @@ TEST_F(MainFrameViewCommands, RelationalLinesTurnAndTheOffsetBaseIsHexOutsideBin
     EXPECT_TRUE(vdConfig::Instance()->DecimalOffset());
     EXPECT_EQ(frame_->GetDecimalOffset(), 16);
     EXPECT_FALSE(s->GetSessionDetails()->m_bDecimalOffset);
+}
+
+TEST_F(MainFrameViewCommands, SynchronisedScrollSwitchesTurnAndTheirMarksFollow)
+{
+    StartFrame();
+    struct Case {
+        int command;
+        bool vd::stTextViewSettings::*setting;
+    };
+    const Case cases[] = {
+        {ID_WINDOW_SYNCHORNIZED_VERTICAL_SCROLL, &vd::stTextViewSettings::m_bUseVSyncScroll},
+        {ID_WINDOW_SYNCHORNIZED_HORIZONTAL_SCROLL, &vd::stTextViewSettings::m_bUseHSyncScroll},
+        {ID_WINDOW_SYNCHORNIZED_BOTTOM_SCROLL, &vd::stTextViewSettings::m_bUseBSyncScroll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        for (int round = 0; round < 2; ++round) {
+            const bool before = vd::TextViewSettings().*c.setting;
+            Command(c.command);
+            EXPECT_EQ(vd::TextViewSettings().*c.setting, !before);
+            wxUpdateUIEvent update(c.command);
+            frame_->GetEventHandler()->ProcessEvent(update);
+            EXPECT_TRUE(update.GetSetChecked());
+            EXPECT_EQ(update.GetChecked(), !before);
+        }
+    }
 }
 
 } // namespace
