@@ -312,6 +312,34 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
     }
 }
 
+// The statistics line ends with the conflicts still open: a side taken closes its conflict, taken back it is open
+// again.
+TEST_F(GitConflictSession, TheStatisticsLineCountsTheConflictsStillOpen)
+{
+    Conflict();
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    const std::vector<unsigned> blocks = BlockNumbers(tm);
+    ASSERT_EQ(blocks.size(), 2u);
+    const auto summary = [&] {
+        const std::wstring line = s->TextState().m_sStatistics;
+        const std::size_t at = line.find(L"; ");
+        return at == std::wstring::npos ? std::wstring() : line.substr(at);
+    };
+    EXPECT_EQ(summary(), L"; 2 Git Conflict(s)");
+    ASSERT_TRUE(Take(page, blocks[0], true));
+    EXPECT_EQ(summary(), L"; 1 Git Conflict(s)");
+    ASSERT_TRUE(Take(page, blocks[1], false));
+    EXPECT_EQ(summary(), L"; 0 Git Conflict(s)");
+    std::vector<stConflictToResultItem> open;
+    EXPECT_FALSE(tm.GetConflictsToAddToResult(open)) << "nothing is left to write back between markers";
+    ASSERT_TRUE(Take(page, blocks[0], true));
+    EXPECT_EQ(summary(), L"; 1 Git Conflict(s)") << "taken back, the conflict is open again";
+    EXPECT_EQ(tm.GetGitConflitsCount(), 1);
+}
+
 TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndADeclinedSaveWritesNothing)
 {
     const GitConflict c = Conflict();
