@@ -64,6 +64,14 @@ protected:
             numbers.push_back(static_cast<unsigned>(b->ResultNumber()));
         return numbers;
     }
+    // The two conflicts' file opened, compared, with its two blocks in `blocks`; null when any of it failed.
+    vdSessionPage* OpenTwoConflicts(std::vector<unsigned>& blocks)
+    {
+        Conflict();
+        vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+        blocks = page ? BlockNumbers(*page->GetSessionFrame()->GetTextModes()) : std::vector<unsigned>{};
+        return blocks.size() == 2 ? page : nullptr;
+    }
     // Ticks (or clears) the box of a block's side, as a click on it does, and waits for the update to end.
     bool Take(vdSessionPage* page, unsigned block, bool sideA)
     {
@@ -316,13 +324,11 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
 // again.
 TEST_F(GitConflictSession, TheStatisticsLineCountsTheConflictsStillOpen)
 {
-    Conflict();
-    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    std::vector<unsigned> blocks;
+    vdSessionPage* page = OpenTwoConflicts(blocks);
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
     CTextModes& tm = *s->GetTextModes();
-    const std::vector<unsigned> blocks = BlockNumbers(tm);
-    ASSERT_EQ(blocks.size(), 2u);
     const auto summary = [&] {
         const std::wstring line = s->TextState().m_sStatistics;
         const std::size_t at = line.find(L"; ");
@@ -638,13 +644,11 @@ TEST_F(GitConflictSession, AsGitsMergeToolTheSaveKeepsWhatGitMergedAndReplacesOn
 // the same for its side.
 TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecondClickTakesItOut)
 {
-    Conflict();
-    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    std::vector<unsigned> blocks;
+    vdSessionPage* page = OpenTwoConflicts(blocks);
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
     CTextModes& tm = *s->GetTextModes();
-    const std::vector<unsigned> blocks = BlockNumbers(tm);
-    ASSERT_EQ(blocks.size(), 2u);
     const std::vector<std::string> before = Rows(s, 3);
 
     CListCtrlText3Ex* left = Painted(s, 1);
