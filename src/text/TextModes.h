@@ -429,6 +429,11 @@ public:
     // The conflicts of a Git conflict session that have no side taken, in file order, as a save writes them back
     // with their markers; true when there is one.
     bool GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd);
+    // The conflicts of a Git conflict session that have no side taken yet; 0 in any other session.
+    int GetGitConflitsCount() const;
+    // The conflict part of the statistics line of a Git session ("; 2 Git Conflict(s)"): a diff or version
+    // session counts its blocks, a conflict session its open conflicts; empty outside Git sessions.
+    std::wstring GetGitConflictsSummary() const;
     // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL. In a session Git started
     // (not one opened from the program's panes) *pbCloseRequested tells, after Yes or No, whether the program is to
     // close once the merge is dealt with: always when it is the only session, else as the user ticked.

@@ -474,7 +474,8 @@ void CTextModes::CountBlocks3Mode(int iNoCompareOnLoad)
     const std::wstring first = firstKnown ? std::to_wstring(static_cast<int>(counts.lines1)) : na;
     const std::wstring second = FileSet(2) && m_pF2 ? std::to_wstring(static_cast<int>(counts.lines2)) : na;
     std::wstring line = Tr(m_nViewMode == VD_VIEW_PAIR12 ? "Pair [ 1 - 2 ] - " : "Pair [ 2 - 3 ] - ") + blocks +
-                        Tr(" Block(s) diff   ") + first + L" : " + second + Tr(" Line(s) diff");
+                        Tr(" Block(s) diff   ") + first + L" : " + second + Tr(" Line(s) diff") +
+                        GetGitConflictsSummary();
     state.m_sStatistics = line;
     m_sStatusStatistics = line;
 }

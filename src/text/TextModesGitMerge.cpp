@@ -267,6 +267,27 @@ bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& 
     return !vConflictsToAdd.empty();
 }
 
+int CTextModes::GetGitConflitsCount() const
+{
+    const vdSessionDetails* d = Details();
+    if (!m_pResult12 || !d || !m_pParentSession->IsGitMode(1) || d->GetGitVersionMode() || d->GetGitReviewMode())
+        return 0;
+    int count = 0;
+    for (const ChangeInfoInterface* b = m_pResult12->GetList(); b; b = b->Next())
+        count += IsOpenGitConflict(*b, d->GetGitSingleFileMode()) ? 1 : 0;
+    return count;
+}
+
+std::wstring CTextModes::GetGitConflictsSummary() const
+{
+    const vdSessionDetails* d = Details();
+    if (!d || !m_pParentSession->IsGitMode(0))
+        return {};
+    // A diff or version session has no conflicts to resolve: each difference is one.
+    const int count = d->GetGitDiffMode(false) || d->GetGitVersionMode() ? d->m_nNumBlocks : GetGitConflitsCount();
+    return count < 0 ? std::wstring() : L"; " + std::to_wstring(count) + Tr(" Git Conflict(s)");
+}
+
 int CTextModes::AskGitSaveQuestion(bool* pbCloseRequested)
 {
     if (pbCloseRequested)

@@ -64,6 +64,14 @@ protected:
             numbers.push_back(static_cast<unsigned>(b->ResultNumber()));
         return numbers;
     }
+    // The two conflicts' file opened, compared, with its two blocks in `blocks`; null when any of it failed.
+    vdSessionPage* OpenTwoConflicts(std::vector<unsigned>& blocks)
+    {
+        Conflict();
+        vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+        blocks = page ? BlockNumbers(*page->GetSessionFrame()->GetTextModes()) : std::vector<unsigned>{};
+        return blocks.size() == 2 ? page : nullptr;
+    }
     // Ticks (or clears) the box of a block's side, as a click on it does, and waits for the update to end.
     bool Take(vdSessionPage* page, unsigned block, bool sideA)
     {
@@ -310,6 +318,32 @@ TEST_F(GitConflictSession, TakenSidesAreWhatTheSaveWritesOverTheConflictedFile)
             TakeScreenshot("git-conflict-taken");
         DestroyFrame();
     }
+}
+
+// The statistics line ends with the conflicts still open: a side taken closes its conflict, taken back it is open
+// again.
+TEST_F(GitConflictSession, TheStatisticsLineCountsTheConflictsStillOpen)
+{
+    std::vector<unsigned> blocks;
+    vdSessionPage* page = OpenTwoConflicts(blocks);
+    ASSERT_NE(page, nullptr);
+    vdMDIChildFrame* s = page->GetSessionFrame();
+    CTextModes& tm = *s->GetTextModes();
+    const auto summary = [&] {
+        const std::wstring line = s->TextState().m_sStatistics;
+        const std::size_t at = line.find(L"; ");
+        return at == std::wstring::npos ? std::wstring() : line.substr(at);
+    };
+    EXPECT_EQ(summary(), L"; 2 Git Conflict(s)");
+    ASSERT_TRUE(Take(page, blocks[0], true));
+    EXPECT_EQ(summary(), L"; 1 Git Conflict(s)");
+    ASSERT_TRUE(Take(page, blocks[1], false));
+    EXPECT_EQ(summary(), L"; 0 Git Conflict(s)");
+    std::vector<stConflictToResultItem> open;
+    EXPECT_FALSE(tm.GetConflictsToAddToResult(open)) << "nothing is left to write back between markers";
+    ASSERT_TRUE(Take(page, blocks[0], true));
+    EXPECT_EQ(summary(), L"; 1 Git Conflict(s)") << "taken back, the conflict is open again";
+    EXPECT_EQ(tm.GetGitConflitsCount(), 1);
 }
 
 TEST_F(GitConflictSession, ASideTakenAndTakenBackLeavesTheMergedTextAsItWasAndADeclinedSaveWritesNothing)
@@ -610,13 +644,11 @@ TEST_F(GitConflictSession, AsGitsMergeToolTheSaveKeepsWhatGitMergedAndReplacesOn
 // the same for its side.
 TEST_F(GitConflictSession, ACheckBoxClickTakesItsSideIntoTheMergedPaneAndASecondClickTakesItOut)
 {
-    Conflict();
-    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    std::vector<unsigned> blocks;
+    vdSessionPage* page = OpenTwoConflicts(blocks);
     ASSERT_NE(page, nullptr);
     vdMDIChildFrame* s = page->GetSessionFrame();
     CTextModes& tm = *s->GetTextModes();
-    const std::vector<unsigned> blocks = BlockNumbers(tm);
-    ASSERT_EQ(blocks.size(), 2u);
     const std::vector<std::string> before = Rows(s, 3);
 
     CListCtrlText3Ex* left = Painted(s, 1);

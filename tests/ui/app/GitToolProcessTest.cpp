@@ -1,6 +1,9 @@
-// Real git, configured with the program's difftool and mergetool command lines, starts the program itself:
-// it runs as its own instance beside a running one, with the arguments the command lines promise, and git
-// goes on when its window is closed. A merge whose result file is missing gets the file created.
+// Real git, configured through the difftool and mergetool entries the program writes, starts the program
+// itself: it runs as its own instance beside a running one, with the arguments the entries promise, and git
+// goes on when its window is closed. Driven by keys and clicks as a user would, the merge tool's session
+// resolves conflicts by their check boxes and hands its saved file back to git. A merge whose result file is
+// missing gets the file created.
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -8,7 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/InstanceChannel.h"
+#include "git/GitText.h"
+#include "git/GitWrapper.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "textview/GitArea.h"
+#include "widgets/ui/BmpProvider.h"
 #include "ProcessWindows.h"
 #include "ProgramProcesses.h"
 
@@ -52,13 +60,21 @@ protected:
             Stop(pid);
         return status.value_or(-1);
     }
-    // Configures the tool; the arguments go to git as the command's text.
-    void Tool(const std::string& kind, const std::string& args)
+    // What a git command line printed.
+    std::string GitOutput(const std::string& line)
     {
-        std::ofstream script(io_ / "set.sh");
-        script << "git config " << kind << ".veldane.cmd '" << ProgramPath() << " " << args << "'\n";
-        script.close();
-        ASSERT_EQ(Git("sh '" + (io_ / "set.sh").string() + "'"), 0);
+        EXPECT_EQ(Git(line + " > '" + (io_ / "git.txt").string() + "'"), 0) << line;
+        return readBytes(io_ / "git.txt");
+    }
+    // The program's own tool entries in the user's global configuration, as its Git options write them.
+    void WriteToolEntries()
+    {
+        ScopedEnv home("HOME", home_.home.path().string());
+        CGitWrapper git;
+        git.m_sProgramPath = vdgit::FromBytes(ProgramPath());
+        git.SetDiffMergeToolVD(L"~", false, true);
+        git.SetDiffMergeToolVD(L"~", false, false);
+        ASSERT_EQ(Git("git config --global merge.tool && git config --global diff.tool"), 0);
     }
     // Starts the shell line, waits for the program's window and gives the program's process; 0 when none came.
     pid_t StartAndWaitForWindow(const std::string& line, pid_t& shell)
@@ -74,10 +90,9 @@ protected:
         }
         return 0;
     }
-    // Closes the program's window; the exit status of the shell line after it.
-    int CloseAndFinish(pid_t program, pid_t shell)
+    // The exit status of the shell line once the program ended; both stopped when they did not end.
+    int Finish(pid_t program, pid_t shell)
     {
-        EXPECT_TRUE(CloseWindowsOf(program));
         const std::optional<int> status = WaitFor(shell, std::chrono::seconds(60));
         if (!status) {
             Stop(program);
@@ -85,6 +100,85 @@ protected:
         }
         return status.value_or(-1);
     }
+    // Closes the program's window; the exit status of the shell line after it.
+    int CloseAndFinish(pid_t program, pid_t shell)
+    {
+        EXPECT_TRUE(CloseWindowsOf(program));
+        return Finish(program, shell);
+    }
+    // "file.txt" changed by both branches in two places, and by each alone between them; merged, git leaves
+    // two conflicts and the two one-sided changes merged. The file as git left it.
+    std::string MergeWithTwoConflicts()
+    {
+        std::string base;
+        for (int n = 1; n <= 12; ++n)
+            base += "line " + std::to_string(n) + "\n";
+        const auto changed = [&](std::initializer_list<std::pair<int, const char*>> lines) {
+            std::string text = base;
+            for (const auto& [n, to] : lines) {
+                const std::string from = "line " + std::to_string(n) + "\n";
+                text.replace(text.find(from), from.size(), to);
+            }
+            return text;
+        };
+        repo_.write("file.txt", base);
+        EXPECT_EQ(Git("git commit -qam 'twelve lines'"), 0);
+        EXPECT_EQ(Git("git checkout -qb other"), 0);
+        repo_.write("file.txt", changed({{2, "two theirs\n"}, {7, "seven theirs\n"}, {10, "ten theirs\nmore\n"}}));
+        EXPECT_EQ(Git("git commit -qam theirs && git checkout -q main"), 0);
+        repo_.write("file.txt", changed({{2, "two ours\n"}, {5, "five ours\n"}, {10, "ten ours\n"}}));
+        EXPECT_EQ(Git("git commit -qam ours"), 0);
+        EXPECT_NE(Git("git merge -q other"), 0);
+        return readBytes(repo_ / "file.txt");
+    }
+    // The unticked check boxes the program's window shows, pane 1's (left) before pane 2's, each pane's from
+    // the top; waits until there are that many.
+    std::vector<std::pair<int, int>> UntickedBoxes(pid_t program, std::size_t count)
+    {
+        std::vector<std::pair<int, int>> boxes;
+        for (int i = 0; i < 200 && boxes.size() != count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            boxes = FindPicture(program, untickedBox_);
+        }
+        std::sort(boxes.begin(), boxes.end());
+        return boxes;
+    }
+    // Saves with the keys and answers the save's question Yes, as a user does: the question's default is
+    // Cancel, and Yes lies two buttons back from it.
+    void SaveAndConfirm(pid_t program)
+    {
+        ASSERT_TRUE(PressKey(program, "ctrl+s"));
+        bool asked = false;
+        for (int i = 0; i < 400 && !asked; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            asked = ShownWindowsOf(program) == 2;
+        }
+        ASSERT_TRUE(asked) << "the save asks first";
+        for (const char* key : {"shift+Tab", "shift+Tab", "space"})
+            ASSERT_TRUE(PressKey(program, key));
+    }
+    static ScreenPicture UntickedBoxPicture()
+    {
+        vdBmpProvider::Init(100);
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(vdBmpProvider::GetGitIcon(VDBMP_ID_GIT_UNCHECKED_GRAY, sizeTypeGit16));
+        vdBmpProvider::DeInit();
+        ScreenPicture picture;
+        if (!bitmap.IsOk())
+            return picture;
+        const wxImage image = bitmap.ConvertToImage();
+        picture.width = image.GetWidth();
+        picture.height = image.GetHeight();
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                picture.rgb.push_back(static_cast<unsigned long>(image.GetRed(x, y)) << 16 |
+                                      static_cast<unsigned long>(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y));
+                picture.opaque.push_back(image.HasAlpha() ? image.GetAlpha(x, y) == 255
+                                                          : !image.HasMask() || !image.IsTransparent(x, y));
+            }
+        return picture;
+    }
+
     int HandedOver()
     {
         std::lock_guard<std::mutex> hold(lock_);
@@ -97,14 +191,16 @@ protected:
     std::mutex lock_;
     int handedOver_ = 0;
     InstanceChannelServer running_;
+    const ScreenPicture untickedBox_ = UntickedBoxPicture();
 };
 
 TEST_F(GitToolProcess, DifftoolStartsTheProgramOnTheVersionAndTheWorkingFile)
 {
-    Tool("difftool", "-gitdt \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
+    WriteToolEntries();
     repo_.write("file.txt", "changed\n");
     pid_t shell = 0;
-    const pid_t program = StartAndWaitForWindow("git difftool -y --tool=veldane", shell);
+    // git asks before each diff unless told not to (it reads no prompt key of the tool's own section).
+    const pid_t program = StartAndWaitForWindow("git difftool -y", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     const std::vector<std::string> args = CommandLineOf(program);
     ASSERT_EQ(args.size(), 10u);
@@ -116,18 +212,18 @@ TEST_F(GitToolProcess, DifftoolStartsTheProgramOnTheVersionAndTheWorkingFile)
               (std::vector<std::string>{"-title1", "LOCAL", "-title2", "REMOTE"}));
     EXPECT_EQ(CloseAndFinish(program, shell), 0) << readBytes(io_ / "tool.err");
     EXPECT_EQ(HandedOver(), 0) << "the compare went to the running instance";
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), "changed\n") << "a diff saves nothing over the working file";
 }
 
 TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
 {
-    Tool("mergetool", "-gitm \"$LOCAL\" \"$REMOTE\" \"$BASE\" \"$MERGED\" -title1 \"LOCAL\" -title2 \"REMOTE\"");
-    ASSERT_EQ(Git("git config mergetool.veldane.trustExitCode true"), 0);
+    WriteToolEntries();
     ASSERT_EQ(Git("git checkout -qb other && echo theirs > file.txt && git commit -qam theirs && "
                   "git checkout -q main && echo ours > file.txt && git commit -qam ours"),
               0);
     EXPECT_NE(Git("git merge -q other"), 0); // a conflict
     pid_t shell = 0;
-    const pid_t program = StartAndWaitForWindow("git mergetool -y --tool=veldane", shell);
+    const pid_t program = StartAndWaitForWindow("git mergetool", shell);
     ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
     const std::vector<std::string> args = CommandLineOf(program);
     ASSERT_EQ(args.size(), 10u);
@@ -144,6 +240,55 @@ TEST_F(GitToolProcess, MergetoolStartsTheProgramOnTheThreeVersionsAndTheResult)
     EXPECT_EQ(HandedOver(), 0) << "the merge went to the running instance";
     EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
     EXPECT_EQ(Git("git diff --name-only --diff-filter=U | grep -q file.txt"), 0);
+}
+
+// Merged by itself, the file keeps what git merged; a save with nothing taken gives git's file back byte for
+// byte, its labels and markers with it, and git takes the saved file as the merge's result.
+TEST_F(GitToolProcess, AMergeToolSaveWithNothingTakenGivesGitsFileBackByteForByte)
+{
+    WriteToolEntries();
+    const std::string conflicted = MergeWithTwoConflicts();
+    ASSERT_NE(conflicted.find("<<<<<<< HEAD\n"), std::string::npos);
+    ASSERT_NE(conflicted.find(">>>>>>> other\n"), std::string::npos);
+    pid_t shell = 0;
+    const pid_t program = StartAndWaitForWindow("git mergetool", shell);
+    ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
+    ASSERT_EQ(UntickedBoxes(program, 4).size(), 4u) << "one box a conflict in each of the two panes";
+    SaveAndConfirm(program);
+    EXPECT_EQ(Finish(program, shell), 0) << readBytes(io_ / "tool.out") << readBytes(io_ / "tool.err");
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), conflicted);
+    EXPECT_EQ(GitOutput("git diff --cached --name-only"), "file.txt\n") << "git took the saved file";
+}
+
+// Ticking a side's box takes it; the saved merge holds the sides taken and what git merged by itself, the
+// program ends, and git takes the file as resolved.
+TEST_F(GitToolProcess, AMergeToolSessionResolvesTheConflictsTickedAndGitStagesTheResult)
+{
+    WriteToolEntries();
+    MergeWithTwoConflicts();
+    pid_t shell = 0;
+    const pid_t program = StartAndWaitForWindow("git mergetool", shell);
+    ASSERT_NE(program, 0) << readBytes(io_ / "tool.err");
+    std::vector<std::pair<int, int>> boxes = UntickedBoxes(program, 4);
+    ASSERT_EQ(boxes.size(), 4u);
+    const int half = vd::kGitBoxSize / 2;
+    ClickAt(boxes[0].first + half, boxes[0].second + half); // ours, the first conflict
+    boxes = UntickedBoxes(program, 3);
+    ASSERT_EQ(boxes.size(), 3u) << "the box clicked is ticked now";
+    ClickAt(boxes[2].first + half, boxes[2].second + half); // theirs, the second conflict
+    ASSERT_EQ(UntickedBoxes(program, 2).size(), 2u);
+    SaveAndConfirm(program);
+    EXPECT_EQ(Finish(program, shell), 0) << readBytes(io_ / "tool.out") << readBytes(io_ / "tool.err");
+    std::string expected;
+    for (int n = 1; n <= 12; ++n)
+        expected += n == 2    ? "two ours\n"
+                    : n == 5  ? "five ours\n"
+                    : n == 7  ? "seven theirs\n"
+                    : n == 10 ? "ten theirs\nmore\n"
+                              : "line " + std::to_string(n) + "\n";
+    EXPECT_EQ(readBytes(repo_ / "file.txt"), expected);
+    EXPECT_EQ(GitOutput("git diff --name-only --diff-filter=U"), "") << "no conflict left";
+    EXPECT_EQ(GitOutput("git diff --cached --name-status"), "M\tfile.txt\n") << "resolved and staged";
 }
 
 TEST_F(GitToolProcess, AMissingMergeResultIsCreatedEmpty)

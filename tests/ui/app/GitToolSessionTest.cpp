@@ -58,6 +58,8 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
     EXPECT_EQ(d.GetCompareMode(), VD_MODE_GIT);
     EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
     EXPECT_EQ(d.m_nNumBlocks, 1);
+    const std::wstring statistics = s->TextState().m_sStatistics;
+    EXPECT_NE(statistics.find(L"; 1 Git Conflict(s)"), std::wstring::npos) << "a diff counts its differences";
     EXPECT_EQ(Lines(s, 1), (Texts{"a", "b", "c", "d"}));
     EXPECT_EQ(Lines(s, 2), (Texts{"a", "b", "working", "d"}));
     EXPECT_EQ(readBytes(working), "a\nb\nworking\nd\n") << "showing a diff writes nothing";

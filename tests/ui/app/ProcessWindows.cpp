@@ -8,6 +8,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace vdtest {
 
@@ -44,7 +46,131 @@ void ForEachShownWindow(const std::function<void(Display*, Window, pid_t)>& visi
     ::XCloseDisplay(display);
 }
 
+// The process's shown window highest in the stack; 0 when it shows none.
+Window TopWindowOf(pid_t pid)
+{
+    Window top = 0;
+    ForEachShownWindow([&](Display*, Window window, pid_t owner) {
+        if (owner == pid)
+            top = window; // the root's children come from the bottom of the stack up
+    });
+    return top;
+}
+
 } // namespace
+
+int ShownWindowsOf(pid_t pid)
+{
+    int count = 0;
+    ForEachShownWindow([&](Display*, Window, pid_t owner) { count += owner == pid ? 1 : 0; });
+    return count;
+}
+
+bool PressKey(pid_t pid, const std::string& key)
+{
+    Display* display = ::XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Window window = TopWindowOf(pid);
+    std::vector<KeyCode> codes;
+    std::size_t from = 0;
+    while (from <= key.size()) {
+        const std::size_t plus = key.find('+', from);
+        std::string name = key.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        if (name == "ctrl")
+            name = "Control_L";
+        else if (name == "shift")
+            name = "Shift_L";
+        else if (name == "alt")
+            name = "Alt_L";
+        const KeySym sym = ::XStringToKeysym(name.c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : ::XKeysymToKeycode(display, sym);
+        if (!code) {
+            ::XCloseDisplay(display);
+            return false;
+        }
+        codes.push_back(code);
+        if (plus == std::string::npos)
+            break;
+        from = plus + 1;
+    }
+    if (!window) {
+        ::XCloseDisplay(display);
+        return false;
+    }
+    // Without a window manager nothing gives the window the focus: the keys would go wherever the pointer is.
+    ::XRaiseWindow(display, window);
+    ::XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    ::XSync(display, False);
+    for (const KeyCode code : codes)
+        ::XTestFakeKeyEvent(display, code, True, CurrentTime);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        ::XTestFakeKeyEvent(display, *it, False, CurrentTime);
+    ::XSync(display, False);
+    ::XCloseDisplay(display);
+    return true;
+}
+
+void ClickAt(int x, int y)
+{
+    Display* display = ::XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    ::XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    ::XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    ::XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    ::XSync(display, False);
+    ::XCloseDisplay(display);
+}
+
+std::vector<std::pair<int, int>> FindPicture(pid_t pid, const ScreenPicture& picture)
+{
+    std::vector<std::pair<int, int>> found;
+    Display* display = ::XOpenDisplay(nullptr);
+    if (!display)
+        return found;
+    const Window window = TopWindowOf(pid);
+    XWindowAttributes attrs;
+    XImage* image = nullptr;
+    if (window && ::XGetWindowAttributes(display, window, &attrs))
+        image = ::XGetImage(display, window, 0, 0, static_cast<unsigned>(attrs.width),
+                            static_cast<unsigned>(attrs.height), AllPlanes, ZPixmap);
+    if (!image) {
+        ::XCloseDisplay(display);
+        return found;
+    }
+    // The picture is drawn unscaled, so its opaque pixels keep their colours, give or take rounding.
+    const auto near = [](unsigned long a, unsigned long b) {
+        for (int shift : {0, 8, 16}) {
+            const long d = static_cast<long>((a >> shift) & 0xff) - static_cast<long>((b >> shift) & 0xff);
+            if (d > 2 || d < -2)
+                return false;
+        }
+        return true;
+    };
+    const int width = attrs.width, height = attrs.height;
+    std::vector<unsigned long> screen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            screen[static_cast<std::size_t>(y * width + x)] = XGetPixel(image, x, y) & 0xffffff;
+    std::vector<std::pair<int, int>> opaque; // the picture's opaque pixels, (x, y)
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px)
+            if (picture.opaque[static_cast<std::size_t>(py * picture.width + px)])
+                opaque.emplace_back(px, py);
+    for (int y = 0; !opaque.empty() && y + picture.height <= height; ++y)
+        for (int x = 0; x + picture.width <= width; ++x) {
+            const bool same = std::all_of(opaque.begin(), opaque.end(), [&](const std::pair<int, int>& p) {
+                return near(screen[static_cast<std::size_t>((y + p.second) * width + x + p.first)],
+                            picture.rgb[static_cast<std::size_t>(p.second * picture.width + p.first)]);
+            });
+            if (same)
+                found.emplace_back(attrs.x + x, attrs.y + y);
+        }
+    XDestroyImage(image);
+    ::XCloseDisplay(display);
+    return found;
+}
 
 std::vector<pid_t> ProcessesWithWindows()
 {

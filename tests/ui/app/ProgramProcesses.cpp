@@ -42,6 +42,10 @@ pid_t Exec(const std::vector<std::string>& argv, const fs::path& cwd, const Proc
         else
             ::unsetenv(k.c_str());
     }
+    // Nothing a started program asks on its input reaches the terminal the tests run from: git's own
+    // questions (a merge tool's "Was the merge successful?") get no answer, as in any unattended run.
+    const int in = ::open("/dev/null", O_RDONLY);
+    ::dup2(in, 0);
     const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(o, 1);
