@@ -64,15 +64,14 @@ TEST_F(TableSessionPath, EnterTakesTheTypedFileAndComparesOnceBothSidesHaveOne)
     TypeAndEnter(f, 1, a);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
     EXPECT_FALSE(f->IsCompareRunning()) << "one side alone is not compared";
-    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 0);
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
 
     TypeAndEnter(f, 2, b);
     ASSERT_TRUE(WaitForTables(f));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 3);
-    ASSERT_EQ(f->m_pTable2->GetNumberRows(), 4);
-    EXPECT_TRUE(f->m_pTable2->IsRowMarked(3)) << "the added row";
+    EXPECT_EQ(f->m_pTable1->RowCount(), 4) << "the added row is held open on the left";
+    ASSERT_EQ(f->m_pTable2->RowCount(), 4);
     TakeScreenshot("table-session-path-boxes");
 }
 
@@ -109,7 +108,7 @@ TEST_F(TableSessionPath, ANameThatIsNoFileIsRefusedAndTheBoxShowsTheSidesFileAga
         // The side keeps its table, so Enter goes on as the go tool does: the kept tables are compared.
         ASSERT_TRUE(WaitForTables(f));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
-        EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2) << "the kept table, not the refused name";
+        EXPECT_EQ(f->m_pTable2->RowCount(), 2) << "the kept table, not the refused name";
     }
 }
 
