@@ -2,6 +2,10 @@
 // from which a tool takes its measure.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <wx/event.h>
 
 #include "app/ui/VeldaneXApp.h"
@@ -10,6 +14,19 @@
 #include "session/ui/SessionPage.h"
 
 namespace vdbench {
+
+// Wall clock seconds since the epoch: a tool's first paint is compared with its starting script's own clock.
+inline double EpochSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The median of timed samples in seconds, in milliseconds.
+inline double MedianMs(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
+}
 
 class BenchApp : public VeldaneXApp {
 public:

@@ -20,18 +20,10 @@
 
 namespace {
 
+using vdbench::EpochSeconds;
+using vdbench::MedianMs;
+
 constexpr int kSamples = 50;
-
-double EpochSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-double MedianMs(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2] * 1000.0;
-}
 
 class SessionBenchApp : public vdbench::BenchApp {
 private:

@@ -99,6 +99,8 @@ bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)
         return false;
     bool noMemory = false;
     m_TableWrapper.InitHL(0, m_pResultRow.get(), m_pResultCol.get(), noMemory);
+    // The rows under the old active cell are other rows now.
+    m_iActiveRow = m_iActiveCol = -1;
     m_LineCnt1 = static_cast<int>(m_TableWrapper.GetRealRowCount(0));
     m_LineCnt2 = static_cast<int>(m_TableWrapper.GetRealRowCount(1));
     CountBlocks3Mode(false);

@@ -86,6 +86,10 @@ public:
     int m_nLR_Undo = 0, m_nRL_Undo = 0;
     wxString m_sStatusStatistics;
 
+    // ---- the grids' shared place: both sides' rows and columns are aligned, so one cell serves both ----
+    int m_iActiveRow = -1; // grid row of the active cell, -1 none
+    int m_iActiveCol = -1; // column of the active cell, -1 none
+
 private:
     vd::SessionContext* m_pFrame;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;

@@ -123,6 +123,11 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.onReplaceNewerFile = d->m_bOnReplaceNewerFile;
     in.refreshAfterMerge = d->m_bRefreshAfterMerge;
     in.tableController = d->GetTableMode() != nullptr;
+    // A table session keeps its walk and its compare state in its controller.
+    if (korta_util::IsTableMode(in.mode) && d->GetTableMode()) {
+        in.goToNext = s->GetGoNextEnabled();
+        in.compareNothing = s->IsTableCompareNothing();
+    }
     in.folderController = d->GetDSModes(-1) != nullptr;
     if (CTextModes* tm = s->GetTextModes()) {
         in.textController = true;

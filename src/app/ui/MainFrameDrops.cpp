@@ -54,7 +54,8 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     if (korta_util::IsFTPStringDaD(sPath.wc_str(), remote, transferMode))
         path = remote;
     // Only a pane the session on top really has takes the drop: a text drop needs a text (or Git) session, pane 3
-    // a three-way one; a folder drop a folder session. Binary and table panes take no drops yet.
+    // a three-way one; a folder drop a folder session, a table drop one of the two table sides. Binary panes take
+    // no drops yet.
     const int sessionMode = session->GetCompareMode();
     const bool textSession = korta_util::IsTSModes(sessionMode, 0) || korta_util::IsGitMode(sessionMode);
     switch (iMode) {
@@ -75,6 +76,7 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     case VD_MODE_FOLDER_SYNC:
         return korta_util::IsDSModes(sessionMode) && (iFrame != 3 || iMode == VD_MODE_FOLDER_3WAY) &&
                session->LoadDroppedFolder(iFrame, path);
+    case VD_MODE_TABLE: return korta_util::IsTableMode(sessionMode) && session->LoadDroppedTable(iFrame, path);
     default: return false;
     }
 }

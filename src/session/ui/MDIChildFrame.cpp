@@ -759,6 +759,8 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
+    else if (vdxTableCompareFrm* side = TablePane(iPane))
+        side->SetFileName(wsText, false);
 }
 
 void vdMDIChildFrame::ShowFileError(const std::wstring& wsPath, const std::wstring& wsReason)

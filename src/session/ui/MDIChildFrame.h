@@ -16,6 +16,7 @@
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
 #include "text/BookmarkList.h"
+#include "table/ui/TableGridSession.h"
 #include "text/TextCompareSession.h"
 #include "textview/ListRecords.h"
 #include "textview/TextRow.h"
@@ -76,7 +77,8 @@ class vdMDIChildFrame : public wxPanel,
                         public TextPaneSession,
                         public TextSideViewSession,
                         public InPlaceEditSession,
-                        public vdxPathComboSession {
+                        public vdxPathComboSession,
+                        public vdTableGridSession {
 public:
     // The folder and binary controllers the record asks for.
     vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
@@ -501,6 +503,9 @@ public:
     // A folder dropped on folder pane 1..3 becomes its folder; false when the session has no such pane or the
     // path is not a folder.
     bool LoadDroppedFolder(int pane, const wxString& path);
+    // A file dropped on table side 1 or 2 becomes its input, as if typed into its path box; the sides are
+    // compared once both have one. False when the side did not take it.
+    bool LoadDroppedTable(int pane, const wxString& path);
     // What the user typed in the path boxes becomes their panes' paths, and the go tool is ready to compare
     // unless work runs.
     void ChangeTextWrapper();
@@ -707,6 +712,10 @@ public:
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
     // proportions share the width between the sides.
     void CreateTableCompareFrm(int iNewMode, int iProp1, int iProp2, int iPrevMode);
+    // Sides left and right (bVertical) or one above the other, growing by iProp1 : iProp2; the orientation is
+    // stored unless bForceToResetVHMode (iOldVertical < 0: compared with the stored one).
+    void ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool bForbidCRChange, bool bForceToResetVHMode,
+                             int iProp1, int iProp2, int iOldVertical);
     // The table sides and their files; null or empty outside table sessions.
     vdxTableCompareFrm* GetTableFrm1() const;
     vdxTableCompareFrm* GetTableFrm2() const;
@@ -716,6 +725,16 @@ public:
     wxString GetTableFile2() const;
     // After a table compare: the grids show both tables with their changed rows and cells.
     void ShowTableResult();
+    // What the table grids read through (vdTableGridSession).
+    CTableMode* GetTableGridMode() const override;
+    bool IsTableGridBusy() const override;
+    CTableCtrl* GetTableGrid(int side) const override;
+    // The grid of the table side that has the focus, while its tables can be read; null otherwise.
+    CTableCtrl* ActiveTableGrid() const;
+    // Whether the difference walk of a table session has a next (bForward) or previous stop.
+    bool TableHasDifference(bool bForward) const;
+    // Whether the table controller had nothing to compare (a side missing or unread); true without one.
+    bool IsTableCompareNothing() const;
     // The path boxes show the record's table names; the go tool is usable once both sides are named.
     void ShowTableNames();
     // Names typed into the table path boxes become the inputs.

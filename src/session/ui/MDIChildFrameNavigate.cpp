@@ -9,6 +9,10 @@
 #include "model/ChangeInfo.h"
 #include "model/Result.h"
 #include "session/SessionDetails.h"
+#include "table/TableMode.h"
+#include "table/TableNavigation.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCtrl.h"
 #include "text/TextModes.h"
 #include "widgets/ui/AddressBarTools.h"
 
@@ -43,6 +47,8 @@ void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoNext(false);
+    else if (CTableCtrl* grid = ActiveTableGrid())
+        grid->GoToDifference(true);
     event.Skip();
 }
 
@@ -50,7 +56,33 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoPrev();
+    else if (CTableCtrl* grid = ActiveTableGrid())
+        grid->GoToDifference(false);
     event.Skip();
+}
+
+CTableCtrl* vdMDIChildFrame::ActiveTableGrid() const
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || !korta_util::IsTableMode(GetCompareMode()) || m_bSessionClosed || IsInProgress())
+        return nullptr;
+    CTableCtrl* grid = GetTableGrid(tm->m_nActiveView == 2 ? 2 : 1);
+    return grid && grid->Wrapper() ? grid : nullptr;
+}
+
+bool vdMDIChildFrame::IsTableCompareNothing() const
+{
+    const CTableMode* tm = GetTableGridMode();
+    return !tm || tm->m_bCompareNothing;
+}
+
+bool vdMDIChildFrame::TableHasDifference(bool bForward) const
+{
+    const CTableCtrl* grid = ActiveTableGrid();
+    const CTableWrapper* w = grid ? grid->Wrapper() : nullptr;
+    if (!w)
+        return false;
+    return vd::FindTableDifference(*w, grid->GetActiveRow(), bForward) >= 0;
 }
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
@@ -73,6 +105,8 @@ void vdMDIChildFrame::OnGoPrev()
 // something to compare; the other modes have no navigation of their own here.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
+    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
+        return GetShowMode() == 0 && TableHasDifference(true);
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -81,6 +115,8 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
+    if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
+        return GetShowMode() == 0 && TableHasDifference(false);
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();

@@ -92,8 +92,12 @@ void vdMDIChildFrame::OnRefresh()
     SetInProgress(false, false, false);
     if (IsInProgress())
         return;
-    if (korta_util::IsTSModes(GetCompareMode(), 0) || GetCompareMode() == VD_MODE_GIT)
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT)
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
+    else if (korta_util::IsTableMode(mode))
+        // Tables have no text controller to reload them: a refresh compares the named pair afresh.
+        Compare(0);
 }
 
 bool vdMDIChildFrame::CanRefresh() const

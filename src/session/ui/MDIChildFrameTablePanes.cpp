@@ -3,9 +3,6 @@
 // input; and the grids' set-up after a compare.
 #include "session/ui/MDIChildFrame.h"
 
-#include <set>
-#include <utility>
-
 #include <wx/aui/auibar.h>
 #include <wx/filefn.h>
 #include <wx/sizer.h>
@@ -26,19 +23,6 @@ namespace {
 // Space around the go tool and the notice line.
 constexpr int kTableBorder = 2;
 
-// The rows of one side that lie in difference blocks of the row list (side 0 or 1).
-std::set<std::size_t> ChangedRows(CResult* rows, int side)
-{
-    std::set<std::size_t> out;
-    for (const ChangeInfoInterface* p = rows ? rows->GetList() : nullptr; p; p = p->Next()) {
-        const wxInt64 from = side == 0 ? p->From0() : p->From1();
-        const wxInt64 to = side == 0 ? p->To0() : p->To1();
-        for (wxInt64 r = from; r > 0 && r <= to; ++r)
-            out.insert(static_cast<std::size_t>(r));
-    }
-    return out;
-}
-
 } // namespace
 
 void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iProp2, int /*iPrevMode*/)
@@ -55,13 +39,14 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_toolbarGoButtonTable = CreateGoToolBar(this);
     m_pTableSizer->Add(m_toolbarGoButtonTable, 0, wxALL, kTableBorder);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId());
-    m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId());
+    m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId(), this);
+    m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId(), this);
     m_pTable1 = m_pTableCompareFrm1->GetTable();
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
     m_pTableSizer->Add(sides, 1, wxEXPAND);
+    ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {
         m_pErrorNotice = new wxStaticText(this, wxID_ANY, wxString());
@@ -70,6 +55,33 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
         m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
     Layout();
+}
+
+void vdMDIChildFrame::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /*bForbidCRChange*/,
+                                          bool bForceToResetVHMode, int iProp1, int iProp2, int iOldVertical)
+{
+    if (!m_pSessionDetails || !m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+        return;
+    auto* sides = dynamic_cast<wxBoxSizer*>(m_pTableCompareFrm1->GetContainingSizer());
+    if (!sides)
+        return;
+    const bool same = (iOldVertical < 0 ? GetVerticalMode() : iOldVertical != 0) == bVertical;
+    if (!bInitalUpdate && same && !bForceToResetVHMode) {
+        Layout();
+        return;
+    }
+    sides->SetOrientation(bVertical ? wxHORIZONTAL : wxVERTICAL);
+    sides->GetItem(m_pTableCompareFrm1)->SetProportion(iProp1 > 0 ? iProp1 : 1);
+    sides->GetItem(m_pTableCompareFrm2)->SetProportion(iProp2 > 0 ? iProp2 : 1);
+    if (!bInitalUpdate && !bForceToResetVHMode)
+        SetVerticalMode(bVertical);
+    Layout();
+    // New widths and heights: the pages and the fixed column share follow.
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2})
+        if (grid) {
+            grid->UpdateCountPerPage();
+            grid->UpdateHeaderPos(-1, true);
+        }
 }
 
 vdxTableCompareFrm* vdMDIChildFrame::TablePane(int pane) const
@@ -102,17 +114,22 @@ void vdMDIChildFrame::ShowTableResult()
     CTableMode* tm = m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
     if (!tm || !m_pTable1 || !m_pTable2)
         return;
-    const CTableWrapper& wrapper = tm->m_TableWrapper;
-    std::set<std::pair<std::size_t, std::size_t>> cells[2];
-    for (const stTableCellDiff& c : wrapper.GetChangedCells()) {
-        cells[0].insert({c.row0, c.column});
-        cells[1].insert({c.row1, c.column});
-    }
-    m_pTable1->ShowTable(wrapper.GetTable(0), ChangedRows(tm->m_pResultRow.get(), 0), cells[0]);
-    m_pTable2->ShowTable(wrapper.GetTable(1), ChangedRows(tm->m_pResultRow.get(), 1), cells[1]);
+    CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
     Layout();
+}
+
+CTableMode* vdMDIChildFrame::GetTableGridMode() const
+{
+    return m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
+}
+
+bool vdMDIChildFrame::IsTableGridBusy() const { return IsInProgress(); }
+
+CTableCtrl* vdMDIChildFrame::GetTableGrid(int side) const
+{
+    return side == 1 ? m_pTable1 : side == 2 ? m_pTable2 : nullptr;
 }
 
 void vdMDIChildFrame::ShowTableNames()
@@ -126,6 +143,21 @@ void vdMDIChildFrame::ShowTableNames()
     // A name typed later readies the go tool through the boxes' text handling.
     const bool named = !GetTableFile1().empty() && !GetTableFile2().empty();
     SetGoBtnState(named ? VD_GO_READY : VD_GO_NOT_USABLE, false);
+}
+
+bool vdMDIChildFrame::LoadDroppedTable(int pane, const wxString& path)
+{
+    vdxTableCompareFrm* side = TablePane(pane);
+    if (!m_pSessionDetails || !side || IsInProgress() || path.empty())
+        return false;
+    side->SetFileName(path, false);
+    m_btComboFocus = pane;
+    if (!OnEnterTablePath(true, false) || !m_pSessionDetails->IsFileNameSet(pane) ||
+        m_pSessionDetails->SelectFileName(static_cast<unsigned char>(pane), 0) != path.ToStdWstring())
+        return false;
+    if (!GetTableFile1().empty() && !GetTableFile2().empty())
+        Compare(0);
+    return true;
 }
 
 void vdMDIChildFrame::TakeTypedTableNames()

@@ -76,9 +76,11 @@ void vdMDIChildFrame::SwitchOrientation(bool bVertical, bool bIsMaximized, int n
     if (enlarge)
         props[nFrameNum - 1] = kEnlargedShare;
     const bool force = bIsMaximized || bForceToResetVHMode;
-    // Binary and table sessions have no panes of their own yet; folder sessions keep theirs side by side.
+    // Binary sessions have no panes of their own yet; folder sessions keep theirs side by side.
     if (IsTextOrGit(mode))
         ChangeTMSViewMode(false, bVertical, mode == VD_MODE_TEXT_3WAY, false, force, props[0], props[1], props[2], -1);
+    else if (korta_util::IsTableMode(mode))
+        ChangeTableViewMode(false, bVertical, false, force, props[0], props[1], -1);
     SetGoBtnState(m_iGoButtonState, false);
     SendCursorStateEvt(0);
 }

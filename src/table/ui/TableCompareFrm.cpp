@@ -1,7 +1,10 @@
 // One side of a table session.
 #include "table/ui/TableCompareFrm.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "foundation/encoding/CPData.h"
@@ -15,7 +18,7 @@ constexpr int kBoxBorder = 2;
 
 } // namespace
 
-vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId)
+vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       m_iFrameNum(iFrameNum)
 {
@@ -25,13 +28,20 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
     m_pCodePage =
         new wxButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
     m_pCodePage->Disable();
-    m_pTable = new CTableCtrl(this, wxID_ANY);
+    m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
+    m_pScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+    m_pScroll->SetScrollbar(0, 1, 1, 1);
+    for (wxEventType type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                             wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        m_pScroll->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdxTableCompareFrm::OnSideScroll, this);
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bar, 0, wxEXPAND);
     sizer->Add(m_pTable, 1, wxEXPAND);
+    sizer->Add(m_pScroll, 0, wxEXPAND);
     SetSizer(sizer);
 }
 
@@ -57,5 +67,23 @@ int vdxTableCompareFrm::SetCodePage(const korta_util::CVD_CPData& cpData)
 }
 
 wxString vdxTableCompareFrm::GetCodePage() const { return m_pCodePage->GetLabel(); }
+
+void vdxTableCompareFrm::UpdateSideScroll(int totalWidth, int areaWidth, int offset)
+{
+    const int page = std::max(1, areaWidth);
+    m_pScroll->SetScrollbar(offset, page, std::max(totalWidth, page), std::max(1, page - 20));
+}
+
+void vdxTableCompareFrm::OnSideScroll(wxScrollEvent& event)
+{
+    // Line steps move by a few characters, not by one pixel.
+    const int line = std::max(8, m_pTable->GetCharWidth() * 3);
+    int pos = event.GetPosition();
+    if (event.GetEventType() == wxEVT_SCROLL_LINEUP)
+        pos = m_pTable->GetScrolledColumnOffsetInPixels() - line;
+    else if (event.GetEventType() == wxEVT_SCROLL_LINEDOWN)
+        pos = m_pTable->GetScrolledColumnOffsetInPixels() + line;
+    m_pTable->ScrollColumnsTo(pos);
+}
 
 void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable) { m_pCombo->Enable(bEnable); }

@@ -7,13 +7,17 @@ namespace korta_util {
 class CVD_CPData;
 }
 class CTableCtrl;
+class vdTableGridSession;
 class vdxComboBox;
 class wxButton;
+class wxScrollBar;
+class wxScrollEvent;
 
 class vdxTableCompareFrm : public wxPanel {
 public:
-    // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes.
-    vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId);
+    // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes;
+    // pSession: what the side's grid reads its table through.
+    vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession);
 
     // Sets the path box's path, shown shortened to the box; its listeners hear of it only with
     // bSendUpdateMessage.
@@ -28,6 +32,9 @@ public:
     // Shows the encoding of the pane's file beside its path box, its name in full as the tip; 1 when shown.
     int SetCodePage(const korta_util::CVD_CPData& cpData);
     wxString GetCodePage() const;
+    // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
+    void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
+    wxScrollBar* GetSideScroll() const { return m_pScroll; }
 
     bool m_bFileLoaded = false;
 
@@ -36,4 +43,7 @@ private:
     vdxComboBox* m_pCombo = nullptr;
     wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
+    wxScrollBar* m_pScroll = nullptr;
+
+    void OnSideScroll(wxScrollEvent& event);
 };

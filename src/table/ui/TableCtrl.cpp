@@ -1,58 +1,509 @@
-// The grid of a table session's side.
+// The table grid of one side: virtual painting of the page, the header band, sideways and vertical scrolling
+// shared with the other side, the active cell by mouse and keys, and the shared column widths.
 #include "table/ui/TableCtrl.h"
 
 #include <algorithm>
 
+#include <wx/dcbuffer.h>
+
+#include "table/TableIgnoreOptions.h"
+#include "table/TableMode.h"
+#include "table/TableNavigation.h"
+#include "table/TableViewMap.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableGridSession.h"
+#include "table/ui/TableHeaderCtrl.h"
+#include "table/ui/TableRowPainter.h"
+#include "textview/ui/RowFill.h"
+#include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/DropTarget.h"
+
 namespace {
 
-// Marks of changed rows and of the cells that differ in them, as RGB values.
-constexpr unsigned char kChangedRow[3] = {0xFF, 0xF4, 0xC8};
-constexpr unsigned char kChangedCell[3] = {0xFF, 0xC8, 0x96};
-constexpr unsigned char kSameRow[3] = {0xFF, 0xFF, 0xFF};
+// The widest content a column is fitted to: a longer cell would push every other column off the screen.
+constexpr int kMaxAutoWidth = 600;
 
-wxColour Colour(const unsigned char (&rgb)[3]) { return wxColour(rgb[0], rgb[1], rgb[2]); }
+const kortaThemes::Compare* PaintColours()
+{
+    const kortaThemes::Theme* theme = vd::CurrentPaintTheme();
+    return theme ? &kortaThemes::GetCompare(theme) : nullptr;
+}
 
 } // namespace
 
-CTableCtrl::CTableCtrl(wxWindow* parent, int id) : wxGrid(parent, id)
+CTableCtrl::CTableCtrl(vdTableGridSession* pSession, unsigned char ucFrameId, wxWindow* parent, int id)
+    : CListCtrlWnd(2, parent, id, wxDefaultPosition, wxDefaultSize, 0), m_pParentSession(pSession)
 {
-    CreateGrid(0, 0);
-    EnableEditing(false);
-}
-
-void CTableCtrl::ShowTable(const CTableWrapper::Table& table, const std::set<std::size_t>& changedRows,
-                           const std::set<std::pair<std::size_t, std::size_t>>& changedCells)
-{
-    m_changedRows = changedRows;
-    m_changedCells = changedCells;
-    std::size_t columns = 0;
-    for (const CTableWrapper::Row& row : table)
-        columns = std::max(columns, row.size());
-    BeginBatch();
-    if (GetNumberRows() > 0)
-        DeleteRows(0, GetNumberRows());
-    if (GetNumberCols() > 0)
-        DeleteCols(0, GetNumberCols());
-    AppendRows(static_cast<int>(table.size()));
-    AppendCols(static_cast<int>(columns));
-    for (std::size_t r = 0; r < table.size(); ++r) {
-        const wxColour back = Colour(changedRows.count(r + 1) ? kChangedRow : kSameRow);
-        for (std::size_t c = 0; c < columns; ++c) {
-            const int row = static_cast<int>(r), col = static_cast<int>(c);
-            SetCellValue(row, col, c < table[r].size() ? wxString(table[r][c]) : wxString());
-            SetCellBackgroundColour(row, col, changedCells.count({r + 1, c + 1}) ? Colour(kChangedCell) : back);
-        }
+    SetFrameID(ucFrameId);
+    m_ucActiveFileNum = ucFrameId == 8 || ucFrameId == 10 ? 1 : 0;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const bool sideGrid = id == kTableGrid1Id || id == kTableGrid2Id;
+    if (sideGrid) {
+        m_pHeaderND = new CTableHeaderCtrl(id == kTableGrid1Id ? 11 : 13, this);
+        m_pHeaderT = new CTableHeaderCtrl(id == kTableGrid1Id ? 12 : 14, this);
+        m_pHeaderND->Raise();
+        // A file dropped on a side's grid loads into that side, as one dropped on its path box does.
+        SetDropTarget(new vdxDropTarget(Side() + 1, korta_util::TABLE_CTRL));
     }
-    AutoSizeColumns(false);
-    // The row numbers take the width they need now that the rows are there.
-    SetRowLabelSize(wxGRID_AUTOSIZE);
-    EndBatch();
-    ForceRefresh();
+    Bind(wxEVT_PAINT, &CTableCtrl::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_SIZE, &CTableCtrl::OnResize, this);
+    Bind(wxEVT_LEFT_DOWN, &CTableCtrl::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CTableCtrl::OnMouseMove, this);
+    Bind(wxEVT_MOUSEWHEEL, &CTableCtrl::OnMouseWheel, this);
+    Bind(wxEVT_KEY_DOWN, &CTableCtrl::OnKeyDown, this);
+    for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+                             wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
+                             wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(wxEventTypeTag<wxScrollWinEvent>(type), &CTableCtrl::OnVScroll, this);
+    // The base's construction has reset the list already; the font gives the rows their height.
+    if (const kortaThemes::Compare* c = PaintColours())
+        SetFontNew(kortaThemes::GetWxFont(c->tableCompare.font), 0);
+    else
+        SetFontNew(GetFont(), 0);
 }
 
-bool CTableCtrl::IsCellMarked(int row, int col) const
+void CTableCtrl::ZeroVariables()
 {
-    return m_changedCells.count({static_cast<std::size_t>(row) + 1, static_cast<std::size_t>(col) + 1}) != 0;
+    CListCtrlWnd::ZeroVariables();
+    m_mouseWheelScrollLines = 0;
+    m_iHeaderScrollPos = 0;
+    m_iScrolledColumnOffsetInPixels = 0;
 }
 
-bool CTableCtrl::IsRowMarked(int row) const { return m_changedRows.count(static_cast<std::size_t>(row) + 1) != 0; }
+const CTableWrapper* CTableCtrl::Wrapper() const
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || (m_pParentSession->IsTableGridBusy() && !m_bTakingResult) || !tm->m_TableWrapper.IsInited())
+        return nullptr;
+    return &tm->m_TableWrapper;
+}
+
+CTableCtrl* CTableCtrl::OtherGrid() const
+{
+    return m_pParentSession ? m_pParentSession->GetTableGrid(Side() == 0 ? 2 : 1) : nullptr;
+}
+
+vd::stTableGridGeometry CTableCtrl::GridGeometry() const
+{
+    vd::stTableGridGeometry g;
+    g.headerHeight = m_pHeaderT ? m_pHeaderT->GetSize().GetHeight() : 0;
+    g.rowHeight = m_nItemHeight;
+    g.topIndex = const_cast<CTableCtrl*>(this)->GetTopIndex();
+    g.numberWidth = m_pHeaderND ? m_pHeaderND->GetClientSize().GetWidth() : 0;
+    g.offset = m_iScrolledColumnOffsetInPixels;
+    if (m_pHeaderT)
+        g.widths = m_pHeaderT->Widths();
+    return g;
+}
+
+void CTableCtrl::UpdateCountPerPage()
+{
+    const int header = m_pHeaderT ? m_nItemHeight : 0;
+    m_nCountPerPage = m_nItemHeight > 0 ? std::max(0, (GetClientSize().GetHeight() - header) / m_nItemHeight) : 0;
+    if (m_i64TotalCount > 0)
+        SetItemCountEx(0, static_cast<int>(m_i64TotalCount), false, 1, 0);
+}
+
+int CTableCtrl::GetActiveRow() const
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    return tm ? tm->m_iActiveRow : -1;
+}
+
+int CTableCtrl::GetActiveColumn() const
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    return tm ? tm->m_iActiveCol : -1;
+}
+
+int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
+{
+    const CTableWrapper* w = Wrapper();
+    const kortaThemes::Compare* colours = PaintColours();
+    if (!dis || !w || !colours || !dis->hDC)
+        return 0;
+    stTableRowPaint p;
+    p.wrapper = w;
+    p.changed = &m_changed;
+    p.colours = colours;
+    p.side = Side();
+    p.item = static_cast<int>(dis->itemID);
+    p.activeRow = GetActiveRow();
+    p.activeColumn = GetActiveColumn();
+    p.geometry = GridGeometry();
+    p.rc = dis->rcItem;
+    PaintTableRow(*dis->hDC, p);
+    return 1;
+}
+
+void CTableCtrl::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintGrid(dc);
+}
+
+wxRect CTableCtrl::CellRect(int item, int column) const
+{
+    const vd::stTableGridGeometry g = GridGeometry();
+    const int top = vd::RowTop(g, item);
+    vd::stCellBorders b;
+    if (item < g.topIndex || top + g.rowHeight > GetClientSize().GetHeight() ||
+        !vd::UpdateCellBorders(g.widths, column, g.numberWidth, g.offset, 0, 1.0, b))
+        return wxRect();
+    return wxRect(b.left, top, b.right - b.left, g.rowHeight);
+}
+
+void CTableCtrl::PaintGrid(wxDC& dc)
+{
+    const wxSize client = GetClientSize();
+    const kortaThemes::Compare* colours = PaintColours();
+    dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(colours ? TableGridBackground(*colours) : GetBackgroundColour()));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    if (m_pHeaderND || m_pHeaderT) {
+        m_HiddenColumnsPixels.ResetHiddenPixels(client.GetWidth());
+        m_HiddenRowsPixels.ResetHiddenPixels(client.GetHeight());
+    }
+    if (!Wrapper())
+        return;
+    const vd::stTableGridGeometry g = GridGeometry();
+    const vd::stRowsToPaint rows = vd::RowsToPaint(g, client.GetHeight(), RowCount(), m_nCountPerPage, OneRowList());
+    vdxtagDRAWITEMSTRUCT dis;
+    dis.CtlType = 2;
+    dis.CtlID = static_cast<unsigned>(m_nControlID);
+    dis.itemAction = 1;
+    dis.hwndItem = this;
+    dis.hDC = &dc;
+    for (int i = 0; i < rows.count; ++i) {
+        const int item = rows.first + i;
+        const int top = vd::RowTop(g, item);
+        dis.itemID = static_cast<unsigned>(item);
+        dis.rcItem = tagRECTVDX{0, top, client.GetWidth() - 1, top + m_nItemHeight - 1};
+        DrawItemNew(&dis);
+    }
+}
+
+void CTableCtrl::InvalidateItem(int nItemNum)
+{
+    if (nItemNum < 0 || m_nItemHeight <= 0)
+        return;
+    const vd::stTableGridGeometry g = GridGeometry();
+    RefreshRect(wxRect(0, vd::RowTop(g, nItemNum), GetClientSize().GetWidth(), m_nItemHeight), false);
+}
+
+int CTableCtrl::NumberWidth() const
+{
+    const CTableWrapper* w = Wrapper();
+    if (!w)
+        return 0;
+    const int rows = static_cast<int>(std::max(w->GetRealRowCount(0), w->GetRealRowCount(1)));
+    return const_cast<CTableCtrl*>(this)->GetTextExtent(wxString::Format("%d", rows)).GetWidth() + vd::kNumberPadding;
+}
+
+wxString CTableCtrl::Caption(int column) const
+{
+    const CTableWrapper* w = Wrapper();
+    if (!w)
+        return wxString();
+    const int real = w->GetRealColumnNum(Side(), column);
+    const korta::TableData* data = w->GetTableData(Side());
+    wxString caption;
+    if (real >= 0 && data && data->HasHeaderRow()) {
+        std::string bytes;
+        if (data->GetCellTextA(0, real, bytes))
+            caption = wxString::FromUTF8(bytes.data(), bytes.size());
+    }
+    if (caption.empty())
+        korta_util::GetTableColumnName(static_cast<double>(column + 1), caption);
+    wxString marked = caption;
+    const int own = w->GetColumnDiff(Side(), column), other = w->GetColumnDiff(1 - Side(), column);
+    korta_util::GetColumnDiffIndicator(marked, Side() == 0, static_cast<unsigned char>(own), static_cast<unsigned char>(other),
+                           false);
+    return marked;
+}
+
+int CTableCtrl::ContentWidth(int column, int& captionWidth, bool& headerRow) const
+{
+    const CTableWrapper* w = Wrapper();
+    auto* self = const_cast<CTableCtrl*>(this);
+    // Measured as the header paints it: in its font, short of one letter's room.
+    wxWindow* header = m_pHeaderT ? static_cast<wxWindow*>(m_pHeaderT) : self;
+    captionWidth = header->GetTextExtent(Caption(column)).GetWidth() + header->GetTextExtent("X").GetWidth();
+    headerRow = false;
+    const int placeholder = self->GetTextExtent(vd::PlaceholderText()).GetWidth() + vd::kContentPadding;
+    if (!w)
+        return placeholder;
+    const korta::TableData* data = w->GetTableData(Side());
+    const int real = w->GetRealColumnNum(Side(), column);
+    headerRow = data && data->HasHeaderRow();
+    const korta::TableColumn* record = data && real >= 0 ? data->GetColumn(real) : nullptr;
+    if (!record || w->GetColumnDiff(Side(), column) > static_cast<int>(kVirtDiff))
+        return placeholder;
+    std::string bytes;
+    if (!data->GetCellTextA(static_cast<int>(record->ulMaxRowNum), real, bytes))
+        return placeholder;
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size()) + " ";
+    return std::min(self->GetTextExtent(text).GetWidth() + vd::kContentPadding, kMaxAutoWidth);
+}
+
+void CTableCtrl::SetTextColumnWidthsForAll(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoResize)
+{
+    if (!pGrid1 || !pGrid2 || !pGrid1->m_pHeaderT || !pGrid2->m_pHeaderT)
+        return;
+    const CTableWrapper* w = pGrid1->Wrapper();
+    const int n = w ? w->GetVirtualColumnCount() : 0;
+    const int numbers = std::max(pGrid1->NumberWidth(), pGrid2->NumberWidth());
+    const int fixed = vd::FixedColumnWidth(bAutoResize, pGrid1->GetClientSize().GetWidth(),
+                                           pGrid2->GetClientSize().GetWidth(), numbers, 0, n);
+    std::vector<int> widths;
+    std::vector<wxString> captions[2];
+    for (int k = 0; k < n; ++k) {
+        vd::stColumnSideWidth s[2];
+        CTableCtrl* grids[2] = {pGrid1, pGrid2};
+        for (int side = 0; side < 2; ++side) {
+            s[side].content = grids[side]->ContentWidth(k, s[side].caption, s[side].headerRow);
+            captions[side].push_back(grids[side]->Caption(k));
+        }
+        widths.push_back(vd::ColumnWidthsFor(s[0], s[1], fixed).header);
+    }
+    for (CTableCtrl* g : {pGrid1, pGrid2}) {
+        g->m_pHeaderND->SetColumns({wxString()}, {numbers});
+        g->m_pHeaderT->SetColumns(captions[g->Side()], widths);
+        g->UpdateHeaderPos(-1, true);
+        g->Refresh(false);
+    }
+}
+
+void CTableCtrl::ShowCompare()
+{
+    m_bTakingResult = true;
+    const CTableWrapper* w = Wrapper();
+    if (w)
+        m_changed.Build(w->GetChangedCells(), Side());
+    else
+        m_changed.Build({}, Side());
+    m_iScrolledColumnOffsetInPixels = 0;
+    m_iHeaderScrollPos = 0;
+    SetItemCountEx(1, w ? w->GetVirtualRowCount() : 0, false, 1, 0);
+    Scroll(wxVERTICAL, wxSize(0, 0));
+    UpdateCountPerPage();
+    Refresh(false);
+}
+
+void CTableCtrl::TakeResult(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoResize)
+{
+    if (!pGrid1 || !pGrid2)
+        return;
+    pGrid1->ShowCompare();
+    pGrid2->ShowCompare();
+    SetTextColumnWidthsForAll(pGrid1, pGrid2, bAutoResize);
+    pGrid1->m_bTakingResult = pGrid2->m_bTakingResult = false;
+}
+
+int CTableCtrl::TableAreaWidth() const
+{
+    return std::max(0, GetClientSize().GetWidth() - (m_pHeaderND ? m_pHeaderND->GetClientSize().GetWidth() : 0));
+}
+
+int CTableCtrl::GetColumnsWidthBeforeCell(unsigned long ulCell) const
+{
+    return m_pHeaderT ? m_pHeaderT->GetColumnsWidthBeforeCell(ulCell) : 0;
+}
+
+int CTableCtrl::UpdateHeaderPos(int iNewScrollPos, bool /*bUpdateScrollPosMax*/)
+{
+    const int pos = iNewScrollPos < 0 ? m_iHeaderScrollPos : iNewScrollPos;
+    m_iHeaderScrollPos = pos;
+    if (!m_pHeaderT)
+        return 0;
+    const std::vector<int> widths = m_pHeaderT->Widths();
+    const int total = widths.empty() ? m_pHeaderT->GetClientSize().GetWidth() : vd::TotalColumnsWidth(widths);
+    const int numbers = m_pHeaderND ? m_pHeaderND->GetColumnsWidthBeforeCell(1) : 0;
+    // The offset never scrolls the last column further left than the area needs.
+    const int maxOffset = std::max(0, total - std::max(0, GetClientSize().GetWidth() - numbers));
+    m_iScrolledColumnOffsetInPixels = std::clamp(pos, 0, maxOffset);
+    m_pHeaderT->m_iOffsetInPixels = m_iScrolledColumnOffsetInPixels;
+    m_pHeaderT->m_iNDWidth = numbers;
+    if (auto* panel = dynamic_cast<vdxTableCompareFrm*>(GetParent()); panel)
+        panel->UpdateSideScroll(total, TableAreaWidth(), m_iScrolledColumnOffsetInPixels);
+    if (m_pHeaderND) {
+        m_pHeaderND->MoveWindowNew(wxRect(0, 0, numbers, m_nItemHeight), 7);
+        m_pHeaderND->Refresh(false);
+    }
+    m_pHeaderT->SetStartingPos(-m_iScrolledColumnOffsetInPixels);
+    m_pHeaderT->SetEndingPos(GetClientSize().GetWidth());
+    m_pHeaderT->MoveWindowNew(wxRect(numbers - m_iScrolledColumnOffsetInPixels, 0, total + 1, m_nItemHeight), 7);
+    m_pHeaderT->Refresh(false);
+    return total;
+}
+
+void CTableCtrl::ApplyScroll(int top, int offset)
+{
+    if (top >= 0 && top != GetTopIndex())
+        Scroll(wxVERTICAL, wxSize(0, top));
+    if (offset >= 0 && offset != m_iScrolledColumnOffsetInPixels)
+        UpdateHeaderPos(offset, false);
+    Refresh(false);
+}
+
+void CTableCtrl::ScrollColumnsTo(int offset)
+{
+    ApplyScroll(-1, std::max(0, offset));
+    if (CTableCtrl* other = OtherGrid())
+        other->ApplyScroll(-1, m_iScrolledColumnOffsetInPixels);
+}
+
+void CTableCtrl::ScrollRowsTo(int top)
+{
+    const int last = std::max(0, RowCount() - m_nCountPerPage);
+    ApplyScroll(std::clamp(top, 0, last), -1);
+    if (CTableCtrl* other = OtherGrid())
+        other->ApplyScroll(GetTopIndex(), -1);
+}
+
+void CTableCtrl::SetActiveCell(int row, int column)
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    const CTableWrapper* w = Wrapper();
+    if (!tm || !w || RowCount() <= 0)
+        return;
+    const int columns = w->GetVirtualColumnCount();
+    tm->m_iActiveRow = std::clamp(row, 0, RowCount() - 1);
+    tm->m_iActiveCol = columns > 0 ? std::clamp(column, 0, columns - 1) : -1;
+    tm->m_nActiveView = Side() + 1;
+    const int top = GetTopIndex();
+    if (tm->m_iActiveRow < top)
+        ScrollRowsTo(tm->m_iActiveRow);
+    else if (tm->m_iActiveRow >= top + std::max(1, m_nCountPerPage))
+        ScrollRowsTo(tm->m_iActiveRow - std::max(1, m_nCountPerPage) + 1);
+    const vd::stTableGridGeometry g = GridGeometry();
+    const int offset = vd::OffsetToShowColumn(g, tm->m_iActiveCol, TableAreaWidth());
+    if (offset != g.offset)
+        ScrollColumnsTo(offset);
+    Refresh(false);
+    if (CTableCtrl* other = OtherGrid())
+        other->Refresh(false);
+}
+
+bool CTableCtrl::GoToDifference(bool bForward)
+{
+    const CTableWrapper* w = Wrapper();
+    if (!w)
+        return false;
+    // Without an active cell the walk stands before the first row, as a fresh compare leaves it.
+    const int row = vd::FindTableDifference(*w, GetActiveRow(), bForward);
+    if (row < 0)
+        return false;
+    SetActiveCell(row, std::max(0, GetActiveColumn()));
+    return true;
+}
+
+void CTableCtrl::OnHeaderColumnResized(const CTableHeaderCtrl* pHeader, int column, int width)
+{
+    if (!pHeader || !pHeader->IsColumnHeader())
+        return;
+    if (CTableCtrl* other = OtherGrid(); other && other->m_pHeaderT)
+        other->m_pHeaderT->SetColumnWidth(column, width, false, true, false);
+    UpdateHeaderPos(-1, true);
+    Refresh(false);
+    if (CTableCtrl* other = OtherGrid()) {
+        other->UpdateHeaderPos(-1, true);
+        other->Refresh(false);
+    }
+}
+
+void CTableCtrl::FitColumn(int column)
+{
+    CTableCtrl* other = OtherGrid();
+    if (!m_pHeaderT || column < 0 || static_cast<unsigned>(column) >= m_pHeaderT->GetColumnCount())
+        return;
+    vd::stColumnSideWidth s[2];
+    s[0].content = ContentWidth(column, s[0].caption, s[0].headerRow);
+    if (other)
+        s[1].content = other->ContentWidth(column, s[1].caption, s[1].headerRow);
+    const int width = vd::ColumnWidthsFor(s[0], s[1], -1).header;
+    m_pHeaderT->SetColumnWidth(column, width, false, true, false);
+    OnHeaderColumnResized(m_pHeaderT, column, width);
+}
+
+void CTableCtrl::OnResize(wxSizeEvent& event)
+{
+    UpdateCountPerPage();
+    UpdateHeaderPos(-1, false);
+    Refresh(false);
+    event.Skip();
+}
+
+void CTableCtrl::OnVScroll(wxScrollWinEvent& event)
+{
+    if (event.GetOrientation() != wxVERTICAL)
+        return;
+    if (ScrollStep(VScrollCodeOf(event.GetEventType()), event.GetPosition(), 0))
+        ScrollRowsTo(GetTopIndex());
+}
+
+void CTableCtrl::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL || event.ShiftDown()) {
+        ScrollColumnsTo(m_iScrolledColumnOffsetInPixels - event.GetWheelRotation());
+        return;
+    }
+    const float lines = static_cast<float>(event.GetWheelRotation()) / static_cast<float>(std::max(1, event.GetWheelDelta())) *
+                            static_cast<float>(std::max(1, event.GetLinesPerAction())) +
+                        m_mouseWheelScrollLines;
+    const int whole = static_cast<int>(lines);
+    m_mouseWheelScrollLines = lines - static_cast<float>(whole);
+    if (whole != 0)
+        ScrollRowsTo(GetTopIndex() - whole);
+}
+
+void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
+{
+    SetFocus();
+    const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
+    if (hit.row >= 0)
+        SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));
+    event.Skip();
+}
+
+void CTableCtrl::OnMouseMove(wxMouseEvent& event)
+{
+    const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
+    const CTableWrapper* w = Wrapper();
+    wxString tip;
+    // A cell wider than its column shows its text whole in the tip.
+    if (w && hit.row >= 0 && hit.column >= 0) {
+        std::string bytes;
+        const korta::TableData* data = w->GetTableData(Side());
+        const int realRow = w->GetRealRowNum(Side(), hit.row + 1), realColumn = w->GetRealColumnNum(Side(), hit.column);
+        if (data && realRow > 0 && realColumn >= 0 && data->GetCellTextA(realRow, realColumn, bytes))
+            tip = wxString::FromUTF8(bytes.data(), bytes.size());
+    }
+    if (tip != m_wsPrevTooltipText) {
+        m_wsPrevTooltipText = tip;
+        SetToolTip(tip);
+    }
+    event.Skip();
+}
+
+void CTableCtrl::OnKeyDown(wxKeyEvent& event)
+{
+    const int row = std::max(0, GetActiveRow()), column = std::max(0, GetActiveColumn());
+    const int page = std::max(1, m_nCountPerPage);
+    switch (event.GetKeyCode()) {
+    case WXK_UP: SetActiveCell(row - 1, column); break;
+    case WXK_DOWN: SetActiveCell(GetActiveRow() < 0 ? 0 : row + 1, column); break;
+    case WXK_LEFT: SetActiveCell(row, column - 1); break;
+    case WXK_RIGHT: SetActiveCell(row, GetActiveColumn() < 0 ? 0 : column + 1); break;
+    case WXK_PAGEUP: SetActiveCell(row - page, column); break;
+    case WXK_PAGEDOWN: SetActiveCell(row + page, column); break;
+    case WXK_HOME: SetActiveCell(event.ControlDown() ? 0 : row, 0); break;
+    case WXK_END:
+        SetActiveCell(event.ControlDown() ? RowCount() - 1 : row, Wrapper() ? Wrapper()->GetVirtualColumnCount() - 1 : 0);
+        break;
+    default: event.Skip(); return;
+    }
+}

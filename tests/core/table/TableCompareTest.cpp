@@ -5,18 +5,12 @@
 #include <string>
 
 #include "model/Result.h"
+#include "TablePairFixture.h"
 #include "table/TableWrapper.h"
 
 namespace {
 
-void LoadSide(CTableWrapper& w, int side, const std::string& bytes, int firstRowMode = 0)
-{
-    korta::stLoadTableParams p;
-    p.wsOriginalName = side ? L"right.csv" : L"left.csv";
-    p.wcDelimiterSymbol = L',';
-    p.iFirstRowMode = firstRowMode;
-    ASSERT_EQ(w.GetTableData(side)->LoadTableDataFromBytes(bytes, p), korta::kLoadOk);
-}
+using vdtest::LoadTableSide;
 
 // The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,
 // "+3" only on the right.
@@ -110,8 +104,8 @@ TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
     };
     for (const Case& c : cases) {
         CTableWrapper w;
-        LoadSide(w, 0, c.left, c.firstRowMode);
-        LoadSide(w, 1, c.right, c.firstRowMode);
+        LoadTableSide(w, 0, c.left, c.firstRowMode);
+        LoadTableSide(w, 1, c.right, c.firstRowMode);
         const Compared got = Compare(w);
         EXPECT_TRUE(got.ok) << c.name;
         EXPECT_EQ(got.rows, c.rows) << c.name;
@@ -149,8 +143,8 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
     };
     for (const Case& c : cases) {
         CTableWrapper w;
-        LoadSide(w, 0, c.left);
-        LoadSide(w, 1, c.right);
+        LoadTableSide(w, 0, c.left);
+        LoadTableSide(w, 1, c.right);
         w.SetIgnoreOptions(&c.options);
         const Compared got = Compare(w);
         EXPECT_EQ(got.rows, c.rows) << c.name;
@@ -159,8 +153,8 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
 
     // An ignored row takes no part in the pairing: the rows around it pair up all the same.
     CTableWrapper w;
-    LoadSide(w, 0, "k\n1\nold\n3\n");
-    LoadSide(w, 1, "k\n1\nnew\n3\n");
+    LoadTableSide(w, 0, "k\n1\nold\n3\n");
+    LoadTableSide(w, 1, "k\n1\nnew\n3\n");
     const stTableIgnoreOptions rows = with("", "3", "", false);
     w.SetIgnoreOptions(&rows);
     const Compared got = Compare(w);
@@ -172,8 +166,8 @@ TEST(TableCompare, IgnoreOptionsReachTheCompare)
 TEST(TableCompare, CountsAndFailures)
 {
     CTableWrapper w;
-    LoadSide(w, 0, "a,b,c\n1,2,3\n4,5,6\n");
-    LoadSide(w, 1, "a,c\n1,3\n4,9\n7,8\n");
+    LoadTableSide(w, 0, "a,b,c\n1,2,3\n4,5,6\n");
+    LoadTableSide(w, 1, "a,c\n1,3\n4,9\n7,8\n");
     const Compared got = Compare(w);
     ASSERT_TRUE(got.ok);
     const stTableDiffCounts n = w.CountDifferences();

@@ -12,7 +12,10 @@
 #include "widgets/ui/DropTarget.h"
 #include "session/ui/TextCompareFrm.h"
 #include "textview/ui/ListCtrlText3Ex.h"
+#include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
@@ -255,6 +258,32 @@ TEST_F(SessionDrop, TheMainFrameHandsADropToThePaneOfItsModeAndRefusesWhatNoPane
     ASSERT_NE(pane3, nullptr);
     EXPECT_FALSE(pane3->OnDropFiles(0, 0, Names({file})));
     EXPECT_TRUE(Target(f, 2, false)->OnDropFiles(0, 0, Names({file})));
+}
+
+TEST_F(SessionDrop, FilesDroppedOnTheTableSidesLoadThereAndCompare)
+{
+    const std::string left = Write("left.csv", "id,name\n1,pear\n");
+    const std::string right = Write("right.csv", "id,name\n1,plum\n");
+    vdMDIChildFrame* f = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->GetTableFrm1(), nullptr);
+    // One on the first side's grid, one on the second side's path box.
+    auto* grid = dynamic_cast<wxFileDropTarget*>(f->m_pTable1->GetDropTarget());
+    auto* box = dynamic_cast<wxFileDropTarget*>(f->GetTableFrm2()->GetFileCombo()->GetDropTarget());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Drop(grid, Names({left})));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left));
+    EXPECT_FALSE(f->IsCompareRunning()) << "one side alone is not compared";
+    ASSERT_TRUE(Drop(box, Names({right})));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), W(right));
+    ASSERT_TRUE(PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }));
+    EXPECT_EQ(f->m_pTable1->RowCount(), 2);
+    EXPECT_EQ(f->GetTableFile2(), wxString::FromUTF8(right));
+    RecordingPrompt prompt(wxID_OK);
+    ModalAnswers notices(wxID_OK);
+    EXPECT_FALSE(Drop(grid, Names({(dir_.path() / "gone.csv").string()}))) << "a name that is no file is refused";
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), W(left)) << "and the side keeps its file";
 }
 
 TEST_F(SessionDrop, ASessionComparingGitVersionsRefusesDrops)

@@ -1,7 +1,7 @@
 // The path boxes of a table session, driven by keys through the display: Enter takes the typed file as the
 // side's input and compares once both sides have one, a name that is no file is refused, the box shows the
 // side's file again and the kept tables are compared; Tab goes from the first box to the second and on to the go
-// tool.
+// tool; a table pair named on the command line opens compared.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
@@ -64,15 +64,14 @@ TEST_F(TableSessionPath, EnterTakesTheTypedFileAndComparesOnceBothSidesHaveOne)
     TypeAndEnter(f, 1, a);
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
     EXPECT_FALSE(f->IsCompareRunning()) << "one side alone is not compared";
-    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 0);
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0);
 
     TypeAndEnter(f, 2, b);
     ASSERT_TRUE(WaitForTables(f));
     EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
-    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 3);
-    ASSERT_EQ(f->m_pTable2->GetNumberRows(), 4);
-    EXPECT_TRUE(f->m_pTable2->IsRowMarked(3)) << "the added row";
+    EXPECT_EQ(f->m_pTable1->RowCount(), 4) << "the added row is held open on the left";
+    ASSERT_EQ(f->m_pTable2->RowCount(), 4);
     TakeScreenshot("table-session-path-boxes");
 }
 
@@ -109,7 +108,7 @@ TEST_F(TableSessionPath, ANameThatIsNoFileIsRefusedAndTheBoxShowsTheSidesFileAga
         // The side keeps its table, so Enter goes on as the go tool does: the kept tables are compared.
         ASSERT_TRUE(WaitForTables(f));
         EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
-        EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2) << "the kept table, not the refused name";
+        EXPECT_EQ(f->m_pTable2->RowCount(), 2) << "the kept table, not the refused name";
     }
 }
 
@@ -134,6 +133,26 @@ TEST_F(TableSessionPath, TabGoesFromTheFirstBoxToTheSecondAndOnToTheGoTool)
     ASSERT_TRUE(PumpUntil([&] { return HasFocus(go); })) << "the last box hands on to the go tool";
     ASSERT_NE(go->FindTool(kGoToolId), nullptr);
     EXPECT_NE(go->FindTool(kGoToolId)->GetState() & wxAUI_BUTTON_STATE_HOVER, 0) << "the tool shows it is next";
+}
+
+TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
+{
+    const std::string a = Write("a.csv", "id,name\n1,apple\n2,pear\n");
+    const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    ASSERT_GT(frame_->GetNotebook()->GetPageCount(), 0u);
+    vdMDIChildFrame* f = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_NE(f->GetTableFrm1(), nullptr) << "the session is a table session";
+    ASSERT_TRUE(WaitForTables(f));
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(1), wxString::FromUTF8(a).ToStdWstring());
+    EXPECT_EQ(f->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    EXPECT_EQ(f->m_pTable1->RowCount(), 4);
+    EXPECT_EQ(f->m_pTable2->RowCount(), 4);
+    EXPECT_EQ(Box(f, 1)->GetWindowText(), wxString::FromUTF8(a)) << "the path boxes show the files";
+    EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/encoding/CPData.h"
+#include "table/TableCellLook.h"
+#include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -35,15 +37,18 @@ TEST_F(TableSession, ComparesOnItsWorkerAndShowsBothTablesWithTheirChanges)
     EXPECT_TRUE(f->GetTableFrm1()->GetFileCombo()->IsEnabled());
     CTableCtrl& left = *f->m_pTable1;
     CTableCtrl& right = *f->m_pTable2;
-    ASSERT_EQ(left.GetNumberRows(), 3);
-    ASSERT_EQ(right.GetNumberRows(), 4);
-    EXPECT_EQ(right.GetCellValue(2, 1), "plum");
-    EXPECT_FALSE(left.IsRowMarked(1));
-    EXPECT_TRUE(left.IsRowMarked(2));
-    EXPECT_TRUE(right.IsRowMarked(3)) << "the added row";
-    EXPECT_TRUE(left.IsCellMarked(2, 1));
-    EXPECT_FALSE(left.IsCellMarked(2, 0)) << "the id is the same";
-    EXPECT_NE(left.GetCellBackgroundColour(2, 1), left.GetCellBackgroundColour(1, 1));
+    // Both sides show the four aligned rows: the fig row is held open on the left.
+    ASSERT_EQ(left.RowCount(), 4);
+    ASSERT_EQ(right.RowCount(), 4);
+    const CTableWrapper* w = left.Wrapper();
+    ASSERT_NE(w, nullptr);
+    vd::CChangedCellIndex changed;
+    changed.Build(w->GetChangedCells(), 0);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 2, 1)), vd::CELL_MATCH);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 3, 1)), vd::CELL_CHANGED);
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 3, 0)), vd::CELL_ROW_CHANGED)
+        << "the id is the same";
+    EXPECT_EQ(vd::ChooseTableCellShade(vd::CellKindsAt(*w, changed, 0, 4, 0)), vd::CELL_PLACEHOLDER);
     ASSERT_EQ(host_.lines.size(), 1u);
     EXPECT_NE(host_.lines[0].find(L"First file name: " + f->m_strFile1), std::wstring::npos);
     // One block: the pear row changed and the fig row came after it.
@@ -60,7 +65,7 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     EXPECT_FALSE(f->GetErrorNotice().empty());
     ASSERT_EQ(host_.lines.size(), 1u);
     EXPECT_EQ(host_.lines[0].find(L"identical"), std::wstring::npos) << host_.lines[0];
-    EXPECT_EQ(f->m_pTable1->GetNumberRows(), 0) << "nothing of a failed compare is shown";
+    EXPECT_EQ(f->m_pTable1->RowCount(), 0) << "nothing of a failed compare is shown";
 
     // The name typed into the box is compared next.
     f->GetTableFrm2()->GetFileCombo()->SetValue(File("b.csv", "id\n1\n"));
@@ -69,7 +74,7 @@ TEST_F(TableSession, AnInputThatCannotBeReadShowsItsErrorAndTypedNamesAreTheInpu
     EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
     ASSERT_EQ(host_.lines.size(), 2u);
     EXPECT_NE(host_.lines[1].find(L"identical"), std::wstring::npos) << host_.lines[1];
-    EXPECT_EQ(f->m_pTable2->GetNumberRows(), 2);
+    EXPECT_EQ(f->m_pTable2->RowCount(), 2);
 }
 
 // A finished compare moves the focus to the side to load.

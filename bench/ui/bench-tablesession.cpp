@@ -1,0 +1,120 @@
+// bench-tablesession FILE1 FILE2: starts the program on two tables, as `vdx -tb FILE1 FILE2` does, and prints
+//   first_paint_epoch_s repaint_median_ms scroll_median_ms sideways_median_ms peak_rss_kb rows
+// first_paint_epoch_s is the wall clock when the first grid had painted the compared rows; the script that
+// started the tool subtracts its own start time. Then one page of both grids is repainted, both are scrolled by
+// a page and sideways by a few columns, SAMPLES times each (median), and the program ends.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "BenchApp.h"
+
+#include "table/ui/TableCtrl.h"
+
+namespace {
+
+using vdbench::EpochSeconds;
+using vdbench::MedianMs;
+
+constexpr int kSamples = 50;
+constexpr int kSidewaysStep = 300;
+
+class TableBenchApp : public vdbench::BenchApp {
+private:
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_grid && event.GetEventType() == wxEVT_PAINT)
+            WatchGrid();
+        return -1;
+    }
+
+    void OnIdle(wxIdleEvent& event) override
+    {
+        if (!m_grid && !WatchGrid())
+            event.RequestMore();
+    }
+
+    bool WatchGrid()
+    {
+        vdMDIChildFrame* session = Session();
+        CTableCtrl* grid = session ? session->m_pTable1 : nullptr;
+        if (!grid || !session->m_pTable2)
+            return false;
+        m_grid = grid;
+        m_other = session->m_pTable2;
+        m_grid->Bind(wxEVT_PAINT, [this](wxPaintEvent& paint) {
+            paint.Skip();
+            if (m_firstPaint > 0 || m_grid->RowCount() == 0 || !m_grid->Wrapper())
+                return;
+            CallAfter([this] {
+                if (m_firstPaint == 0) {
+                    m_firstPaint = EpochSeconds();
+                    CallAfter([this] { Measure(); });
+                }
+            });
+        });
+        return true;
+    }
+
+    // Both grids on the screen at once, as a user sees them after each step.
+    void UpdateBoth()
+    {
+        m_grid->Update();
+        m_other->Update();
+    }
+
+    template <typename Step>
+    std::vector<double> Time(Step step)
+    {
+        std::vector<double> out;
+        for (int i = 0; i < kSamples; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            step(i);
+            UpdateBoth();
+            out.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return out;
+    }
+
+    void Measure()
+    {
+        const int page = std::max(1, m_grid->GetCountPerPage());
+        const auto repaint = Time([this](int) {
+            m_grid->Refresh(false);
+            m_other->Refresh(false);
+        });
+        const auto scroll = Time([this, page](int i) { m_grid->ScrollRowsTo(m_grid->GetTopIndex() + (i % 2 ? -page : page)); });
+        const auto sideways = Time([this](int i) {
+            m_grid->ScrollColumnsTo(m_grid->GetScrolledColumnOffsetInPixels() + (i % 2 ? -kSidewaysStep : kSidewaysStep));
+        });
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%.3f %.3f %.3f %.3f %ld %d\n", m_firstPaint, MedianMs(repaint), MedianMs(scroll),
+                    MedianMs(sideways), usage.ru_maxrss, m_grid->RowCount());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    CTableCtrl* m_grid = nullptr;
+    CTableCtrl* m_other = nullptr;
+    double m_firstPaint = 0;
+};
+
+} // namespace
+
+VeldaneXApp& wxGetApp()
+{
+    return *static_cast<VeldaneXApp*>(wxApp::GetInstance());
+}
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new TableBenchApp());
+    return wxEntry(argc, argv);
+}

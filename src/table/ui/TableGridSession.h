@@ -1,0 +1,17 @@
+// vdTableGridSession: what a table grid asks of the session that shows it: the controller, whether a compare
+// runs, and the other side's grid, which scrolls and sizes its columns with it.
+#pragma once
+
+class CTableCtrl;
+class CTableMode;
+
+class vdTableGridSession {
+public:
+    virtual ~vdTableGridSession() = default;
+    // The session's table controller; null before it has one.
+    virtual CTableMode* GetTableGridMode() const = 0;
+    // While a compare runs the tables are rebuilt: the grids must not read them.
+    virtual bool IsTableGridBusy() const = 0;
+    // The main grid of side 1 or 2; null when it is not made.
+    virtual CTableCtrl* GetTableGrid(int side) const = 0;
+};

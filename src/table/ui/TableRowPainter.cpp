@@ -1,0 +1,174 @@
+// One table grid row painted from the compare: shades by row and column kinds, changed characters, numbers.
+#include "table/ui/TableRowPainter.h"
+
+#include <algorithm>
+
+#include <wx/brush.h>
+#include <wx/pen.h>
+
+#include "foundation/ui/ToolkitColours.h"
+#include "table/TableViewMap.h"
+#include "table/TableWrapper.h"
+#include "themes/Compare.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+using kortaThemes::wxCol;
+
+// Painting a cell's text stops here: nobody reads further than a screen's width of one cell.
+constexpr std::size_t kMaxShownChars = 1024;
+// Space between a cell's left border and its text.
+constexpr int kTextIndent = 2;
+
+wxColour Mix(const wxColour& a, const wxColour& b)
+{
+    return wxColour(static_cast<unsigned char>((a.Red() + b.Red()) / 2), static_cast<unsigned char>((a.Green() + b.Green()) / 2),
+                    static_cast<unsigned char>((a.Blue() + b.Blue()) / 2));
+}
+
+wxColour GridLineColour(const kortaThemes::Compare& c)
+{
+    const wxColour bg = wxCol(c.tableCompare.matchText.bg_);
+    return korta_util::IsLightColor(bg) ? korta_util::GetDarkerColor(bg) : korta_util::GetBrighterColor(bg);
+}
+
+struct stCellColours {
+    wxColour back, text;
+    bool hatch = false;
+};
+
+stCellColours ColoursOf(const kortaThemes::Compare& c, vd::TableCellShade shade)
+{
+    const auto& t = c.tableCompare;
+    switch (shade) {
+    case vd::CELL_CHANGED:
+    case vd::CELL_ONE_SIDED: return {wxCol(t.differenceText.bg_), wxCol(t.differenceText.fg_), false};
+    case vd::CELL_ROW_CHANGED: return {Mix(wxCol(t.matchText.bg_), wxCol(t.differenceText.bg_)), wxCol(t.matchText.fg_), false};
+    case vd::CELL_PLACEHOLDER: return {wxCol(t.matchText.bg_), wxCol(t.matchText.fg_), true};
+    case vd::CELL_MATCH:
+    default: return {wxCol(t.matchText.bg_), wxCol(t.matchText.fg_), false};
+    }
+}
+
+wxString CellText(const korta::TableData* data, int realRow, int realColumn)
+{
+    std::string bytes;
+    if (!data || realRow < 1 || realColumn < 0 || !data->GetCellTextA(realRow, realColumn, bytes))
+        return wxString();
+    if (bytes.size() > kMaxShownChars * 4)
+        bytes.resize(kMaxShownChars * 4);
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        text = wxString::From8BitData(bytes.data(), bytes.size());
+    if (text.length() > kMaxShownChars)
+        text.Truncate(kMaxShownChars);
+    return text;
+}
+
+// The text of a cell, its changed characters on a darker (or brighter) ground.
+void DrawCellText(wxDC& dc, const wxRect& cell, const wxString& text, const vd::stCharSpan* span,
+                  const wxColour& mark)
+{
+    if (text.empty())
+        return;
+    wxDCClipper clip(dc, cell);
+    const int y = cell.y + (cell.height - dc.GetCharHeight()) / 2;
+    int x = cell.x + kTextIndent;
+    if (!span || span->begin >= span->end) {
+        dc.DrawText(text, x, y);
+        return;
+    }
+    const wxString head = text.Left(span->begin);
+    const wxString mid = text.Mid(span->begin, span->end - span->begin);
+    const wxString tail = text.Mid(span->end);
+    dc.DrawText(head, x, y);
+    x += dc.GetTextExtent(head).GetWidth();
+    const int w = dc.GetTextExtent(mid).GetWidth();
+    dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(mark));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(x, cell.y + 1, w, cell.height - 1);
+    dc.DrawText(mid, x, y);
+    dc.DrawText(tail, x + w, y);
+}
+
+} // namespace
+
+wxColour TableGridBackground(const kortaThemes::Compare& c) { return wxCol(c.tableCompare.matchText.bg_); }
+
+int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
+{
+    if (!p.wrapper || !p.changed || !p.colours)
+        return 0;
+    const kortaThemes::Compare& c = *p.colours;
+    const CTableWrapper& w = *p.wrapper;
+    const korta::TableData* data = w.GetTableData(p.side);
+    const int virtRow = p.item + 1;
+    const int top = p.rc.top, height = p.rc.bottom - p.rc.top + 1;
+    const wxPen gridPen = *wxThePenList->FindOrCreatePen(GridLineColour(c), 1, wxPENSTYLE_SOLID);
+    const wxColour markBack = [&] {
+        const wxColour d = wxCol(c.tableCompare.differenceText.bg_);
+        return korta_util::IsLightColor(d) ? korta_util::GetDarkerColor(d) : korta_util::GetBrighterColor(d);
+    }();
+    const int realRow = w.GetRealRowNum(p.side, virtRow);
+    int rightMost = p.geometry.numberWidth;
+    dc.SetBackgroundMode(wxTRANSPARENT);
+    const int columns = static_cast<int>(p.geometry.widths.size());
+    for (int col = 0; col < columns; ++col) {
+        vd::stCellBorders b;
+        if (!vd::UpdateCellBorders(p.geometry.widths, col, p.geometry.numberWidth, p.geometry.offset, 0, 1.0, b))
+            continue;
+        if (b.left > p.rc.right)
+            break;
+        rightMost = std::max(rightMost, b.right);
+        const wxRect cell(b.left, top, b.right - b.left, height);
+        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, col);
+        const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
+        stCellColours cc = ColoursOf(c, shade);
+        const bool active = p.item == p.activeRow && col == p.activeColumn;
+        if (active)
+            cc.back = wxCol(c.tableCompare.selectedItemBackground);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(cc.back));
+        dc.DrawRectangle(cell);
+        if (cc.hatch && !active) {
+            dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.differenceText.bg_),
+                                                            wxBRUSHSTYLE_VERTICAL_HATCH));
+            dc.DrawRectangle(cell);
+        }
+        dc.SetPen(gridPen);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
+        if (shade == vd::CELL_PLACEHOLDER)
+            continue;
+        const int realColumn = w.GetRealColumnNum(p.side, col);
+        const wxString text = CellText(data, realRow, realColumn);
+        dc.SetTextForeground(cc.text);
+        if (shade == vd::CELL_CHANGED) {
+            const int otherRow = w.GetRealRowNum(1 - p.side, virtRow);
+            const int otherColumn = w.GetRealColumnNum(1 - p.side, col);
+            const wxString other = CellText(w.GetTableData(1 - p.side), otherRow, otherColumn);
+            const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
+            // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
+            const vd::stCharSpan whole{0, text.length()};
+            DrawCellText(dc, cell, text, span.begin < span.end ? &span : &whole, markBack);
+        } else {
+            DrawCellText(dc, cell, text, nullptr, markBack);
+        }
+    }
+    // The row numbers last, over any cell scrolled under them.
+    if (p.geometry.numberWidth > 0) {
+        const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.lineNumberPair.bg_)));
+        dc.DrawRectangle(numbers);
+        if (realRow > 0) {
+            dc.SetTextForeground(wxCol(c.tableCompare.lineNumberPair.fg_));
+            wxDCClipper clip(dc, numbers);
+            const wxString number = wxString::Format("%d", realRow);
+            const int tw = dc.GetTextExtent(number).GetWidth();
+            dc.DrawText(number, numbers.GetRight() - tw - kTextIndent, top + (height - dc.GetCharHeight()) / 2);
+        }
+    }
+    return rightMost;
+}

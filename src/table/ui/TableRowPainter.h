@@ -1,0 +1,31 @@
+// The painter of one table grid row: row number, cells shaded by the compare with their changed characters
+// marked, the active cell, grid lines and the empty area right of the last column.
+#pragma once
+
+#include <wx/dc.h>
+
+#include "table/TableCellLook.h"
+#include "table/TableGridGeometry.h"
+#include "textview/ui/ListCtrlRecords.h"
+
+class CTableWrapper;
+
+namespace kortaThemes {
+class Compare;
+}
+
+struct stTableRowPaint {
+    const CTableWrapper* wrapper = nullptr;
+    const vd::CChangedCellIndex* changed = nullptr;
+    const kortaThemes::Compare* colours = nullptr;
+    int side = 0;     // 0 or 1
+    int item = 0;     // the grid row (virtual row item + 1)
+    int activeRow = -1, activeColumn = -1;
+    vd::stTableGridGeometry geometry;
+    tagRECTVDX rc;    // the row's band, inclusive corners
+};
+
+// Paints the row; the right-most painted cell edge is returned, for the grid lines below the last row.
+int PaintTableRow(wxDC& dc, const stTableRowPaint& p);
+// The background of the grid where no row is: the theme's match background.
+wxColour TableGridBackground(const kortaThemes::Compare& c);

@@ -1,0 +1,305 @@
+// The table grids of a compared session, painted and driven by events: rows and columns aligned with
+// one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
+// and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
+// sides together, and a pair of spreadsheets compared sheet against sheet.
+#include "SessionFrameFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <wx/dcmemory.h>
+#include <wx/headerctrl.h>
+#include <wx/image.h>
+#include <wx/scrolbar.h>
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "support/DocumentFixtures.h"
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableCtrl.h"
+#include "table/ui/TableHeaderCtrl.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace {
+
+// The grid's own paint, into a picture of its client size.
+wxImage Painted(CTableCtrl& grid)
+{
+    const wxSize size = grid.GetClientSize();
+    wxBitmap bitmap(size.GetWidth(), size.GetHeight());
+    {
+        wxMemoryDC dc(bitmap);
+        grid.PaintGrid(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+wxColour At(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// A pixel of a cell's ground: near its right edge, away from its text and borders.
+wxColour CellGround(CTableCtrl& grid, const wxImage& image, int item, int column)
+{
+    const wxRect r = grid.CellRect(item, column);
+    EXPECT_FALSE(r.IsEmpty()) << item << "," << column;
+    if (r.IsEmpty())
+        return wxColour();
+    return At(image, std::min(r.GetRight() - 3, image.GetWidth() - 2), r.GetBottom() - 2);
+}
+
+const kortaThemes::Compare& Colours()
+{
+    return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+}
+
+class TableGrid : public SessionFrame {
+protected:
+    vdMDIChildFrame* ComparedTables(const std::string& left, const std::string& right)
+    {
+        vdMDIChildFrame* f = Open(VD_MODE_TABLE, {File("left.csv", left), File("right.csv", right)});
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f));
+        Pump(std::chrono::milliseconds(30));
+        return f;
+    }
+    static void Key(CTableCtrl& grid, int code, bool control = false)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.m_controlDown = control;
+        key.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(key);
+    }
+    static void Click(CTableCtrl& grid, const wxPoint& at)
+    {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.m_x = at.x;
+        press.m_y = at.y;
+        press.m_leftDown = true;
+        press.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(press);
+    }
+};
+
+// Row 2 changes one cell ("pear" to "plum"), row 3 is only on the left, the "fig" row only on the right, and
+// the right side has a column more.
+const char* kLeft = "1,apple,red\n2,pear,green\n3,kiwi,brown\n5,lime,green\n";
+const char* kRight = "1,apple,red,x\n2,plum,green,y\n5,lime,green,z\n6,fig,purple,w\n";
+
+TEST_F(TableGrid, RowsAndColumnsAlignWithOneSidedOnesAndChangedCellsColoured)
+{
+    for (const char* theme : {kortaThemes::ThemeLibrary::MIDNIGHT, kortaThemes::ThemeLibrary::MODERN_LIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+        CTableCtrl& left = *f->m_pTable1;
+        CTableCtrl& right = *f->m_pTable2;
+        ASSERT_EQ(left.RowCount(), 5) << "both sides show every aligned row";
+        ASSERT_EQ(right.RowCount(), 5);
+        ASSERT_EQ(left.GetHeaderT()->GetColumnCount(), 4u) << "the left side holds the right side's column open";
+        ASSERT_EQ(right.GetHeaderT()->GetColumnCount(), 4u);
+        Screenshot(std::string("table-grid-") + (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
+
+        const kortaThemes::Compare& c = Colours();
+        const wxColour match = kortaThemes::wxCol(c.tableCompare.matchText.bg_);
+        const wxColour diff = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
+        ASSERT_NE(match, diff);
+        const wxImage l = Painted(left), r = Painted(right);
+        EXPECT_EQ(CellGround(left, l, 0, 1), match) << "an equal row";
+        EXPECT_EQ(CellGround(left, l, 1, 1), diff) << "the changed cell";
+        EXPECT_EQ(CellGround(right, r, 1, 1), diff);
+        const wxColour sameInChanged = CellGround(left, l, 1, 2);
+        EXPECT_NE(sameInChanged, match) << "an equal cell of a changed row is marked apart";
+        EXPECT_NE(sameInChanged, diff);
+        EXPECT_EQ(CellGround(left, l, 2, 0), diff) << "the row only on the left";
+        EXPECT_EQ(CellGround(right, r, 4, 0), diff) << "the row only on the right";
+        EXPECT_EQ(CellGround(right, r, 0, 3), diff) << "the column only on the right";
+
+        // The changed characters of "plum" against "pear" lie on a ground of their own, its "p" does not: the
+        // top pixel row of the cell, above the letters, shows the mark alone.
+        const wxRect cell = right.CellRect(1, 1);
+        const int y = cell.y + 1;
+        const int textStart = cell.x + 2;
+        const int pWidth = right.GetTextExtent("p").GetWidth();
+        int marked = 0;
+        for (int x = textStart; x < cell.GetRight() - 3; ++x)
+            if (At(r, x, y) != diff)
+                ++marked;
+        EXPECT_GE(marked, right.GetTextExtent("lum").GetWidth() - 1) << "the changed characters are marked";
+        for (int x = textStart; x < textStart + pWidth - 1; ++x)
+            EXPECT_EQ(At(r, x, y), diff) << "the common first letter is not, at x " << x;
+    }
+}
+
+TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
+{
+    const std::string longText(60, 'w');
+    vdMDIChildFrame* f = ComparedTables("a," + longText + ",c\n1,2,3\n", "a,b,c\n1,2,3\n");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const std::vector<int> widths = left.GetHeaderT()->Widths();
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(right.GetHeaderT()->Widths(), widths) << "column k is as wide on both sides";
+    EXPECT_GT(widths[1], 3 * widths[0]) << "the long text widens its column on both sides";
+    Screenshot("table-grid-wide-column");
+
+    // A border dragged in the right header: the left column follows.
+    wxHeaderCtrlEvent drag(wxEVT_HEADER_RESIZING, right.GetHeaderT()->GetId());
+    drag.SetEventObject(right.GetHeaderT());
+    drag.SetColumn(1);
+    drag.SetWidth(40);
+    right.GetHeaderT()->GetEventHandler()->ProcessEvent(drag);
+    EXPECT_EQ(right.GetHeaderT()->GetColumnWidth(1), 40);
+    EXPECT_EQ(left.GetHeaderT()->GetColumnWidth(1), 40);
+    EXPECT_EQ(left.CellRect(0, 2).x, right.CellRect(0, 2).x) << "the next column starts at the same place";
+    Screenshot("table-grid-narrow-column");
+
+    // A double click on the border fits it to the content again.
+    wxHeaderCtrlEvent fit(wxEVT_HEADER_SEPARATOR_DCLICK, left.GetHeaderT()->GetId());
+    fit.SetEventObject(left.GetHeaderT());
+    fit.SetColumn(1);
+    left.GetHeaderT()->GetEventHandler()->ProcessEvent(fit);
+    EXPECT_EQ(left.GetHeaderT()->GetColumnWidth(1), widths[1]);
+    EXPECT_EQ(right.GetHeaderT()->GetColumnWidth(1), widths[1]);
+}
+
+TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
+{
+    std::string left, right;
+    for (int i = 1; i <= 200; ++i) {
+        left += std::to_string(i) + ",same,row\n";
+        right += std::to_string(i) + (i == 150 ? ",other,row\n" : ",same,row\n");
+    }
+    vdMDIChildFrame* f = ComparedTables(left, right);
+    CTableCtrl& grid1 = *f->m_pTable1;
+    CTableCtrl& grid2 = *f->m_pTable2;
+    ASSERT_EQ(grid1.RowCount(), 200);
+    EXPECT_EQ(grid1.GetActiveRow(), -1);
+
+    // A click on a cell makes it active.
+    const wxRect cell = grid1.CellRect(2, 1);
+    Click(grid1, cell.GetPosition() + wxPoint(4, 4));
+    EXPECT_EQ(grid1.GetActiveRow(), 2);
+    EXPECT_EQ(grid1.GetActiveColumn(), 1);
+
+    Key(grid1, WXK_DOWN);
+    Key(grid1, WXK_RIGHT);
+    EXPECT_EQ(grid1.GetActiveRow(), 3);
+    EXPECT_EQ(grid1.GetActiveColumn(), 2);
+    Key(grid1, WXK_RIGHT);
+    EXPECT_EQ(grid1.GetActiveColumn(), 2) << "the last column stops the move";
+
+    // Next difference: the only one, far below the page; both sides scroll to it.
+    ASSERT_TRUE(grid1.GoToDifference(true));
+    EXPECT_EQ(grid1.GetActiveRow(), 149);
+    EXPECT_LE(grid1.GetTopIndex(), 149);
+    EXPECT_GT(grid1.GetTopIndex() + grid1.GetCountPerPage(), 149) << "the difference is on the page";
+    EXPECT_EQ(grid2.GetTopIndex(), grid1.GetTopIndex()) << "the other side scrolls with it";
+    EXPECT_FALSE(grid1.GoToDifference(true)) << "no difference after the last";
+    Key(grid1, WXK_END, true);
+    EXPECT_EQ(grid1.GetActiveRow(), 199);
+    ASSERT_TRUE(grid2.GoToDifference(false));
+    EXPECT_EQ(grid1.GetActiveRow(), 149);
+    Key(grid1, WXK_HOME, true);
+    EXPECT_EQ(grid1.GetActiveRow(), 0);
+    EXPECT_EQ(grid1.GetTopIndex(), 0);
+    EXPECT_EQ(grid2.GetTopIndex(), 0);
+    Screenshot("table-grid-active-cell");
+
+    // The wheel scrolls both sides.
+    Wheel(&grid2, -2);
+    EXPECT_EQ(grid2.GetTopIndex(), 6);
+    EXPECT_EQ(grid1.GetTopIndex(), 6);
+}
+
+TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
+{
+    std::string row;
+    for (int c = 0; c < 30; ++c)
+        row += (c ? "," : "") + std::string("column") + std::to_string(c);
+    vdMDIChildFrame* f = ComparedTables(row + "\n", row + "\n");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const int total = left.GetColumnsWidthBeforeCell(30);
+    ASSERT_GT(total, left.TableAreaWidth()) << "thirty columns do not fit";
+    wxScrollBar* bar = f->GetTableFrm1()->GetSideScroll();
+    EXPECT_EQ(bar->GetRange(), total);
+
+    const int before = left.GetHeaderT()->GetPosition().x;
+    left.ScrollColumnsTo(120);
+    EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), 120);
+    EXPECT_EQ(right.GetScrolledColumnOffsetInPixels(), 120);
+    EXPECT_EQ(left.GetHeaderT()->GetPosition().x, before - 120) << "the header moves with the columns";
+    EXPECT_EQ(f->GetTableFrm2()->GetSideScroll()->GetThumbPosition(), 120) << "the other side's bar follows";
+    left.ScrollColumnsTo(100000);
+    EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), total - left.TableAreaWidth()) << "no further than the last column";
+
+    // The last column made active comes into view; the first brings the scroll back.
+    left.SetActiveCell(0, 0);
+    EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), 0);
+    EXPECT_EQ(right.GetScrolledColumnOffsetInPixels(), 0);
+    Screenshot("table-grid-sideways");
+}
+
+// The session's next and previous difference commands walk the table; the layout puts the sides one above
+// the other and back, the grids keeping their rows.
+TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
+{
+    vdMDIChildFrame* f = ComparedTables("1,a\n2,b\n3,c\n4,d\n", "1,a\n2,B\n3,c\n4,D\n");
+    CTableCtrl& grid1 = *f->m_pTable1;
+    EXPECT_TRUE(f->GetGoNextEnabled());
+    EXPECT_FALSE(f->GetGoPrevEnabled()) << "nothing before the first difference";
+    wxCommandEvent next(wxEVT_MENU, ID_EDIT_NEXT_DIFFERENCE), prev(wxEVT_MENU, ID_EDIT_PREVIOUS_DIFFERENCE);
+    f->OnPGGoNext(next);
+    EXPECT_EQ(grid1.GetActiveRow(), 1);
+    f->OnPGGoNext(next);
+    EXPECT_EQ(grid1.GetActiveRow(), 3);
+    EXPECT_FALSE(f->GetGoNextEnabled()) << "the last difference reached";
+    EXPECT_TRUE(f->GetGoPrevEnabled());
+    f->OnPGGoPrev(prev);
+    EXPECT_EQ(grid1.GetActiveRow(), 1);
+
+    const wxRect side1 = f->GetTableFrm1()->GetRect(), side2 = f->GetTableFrm2()->GetRect();
+    ASSERT_LT(side1.GetRight(), side2.GetLeft()) << "side by side at first";
+    f->ChangeViewMode(true);
+    Pump(std::chrono::milliseconds(30));
+    const wxRect top = f->GetTableFrm1()->GetRect(), bottom = f->GetTableFrm2()->GetRect();
+    EXPECT_LT(top.GetBottom(), bottom.GetTop()) << "one above the other";
+    EXPECT_GT(top.GetWidth(), side1.GetWidth()) << "each side has the whole width";
+    EXPECT_FALSE(f->GetVerticalMode());
+    EXPECT_EQ(grid1.RowCount(), 4);
+    EXPECT_GT(grid1.GetCountPerPage(), 0);
+    Screenshot("table-grid-one-above-the-other");
+    f->ChangeViewMode(false);
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_LT(f->GetTableFrm1()->GetRect().GetRight(), f->GetTableFrm2()->GetRect().GetLeft());
+}
+
+// Two workbooks compared sheet against sheet, as openpyxl writes them.
+TEST_F(TableGrid, TwoSpreadsheetsCompareTheirSheetsInTheGrid)
+{
+    const std::filesystem::path a = dir_.path() / "a.xlsx", b = dir_.path() / "b.xlsx";
+    ASSERT_TRUE(vdtest::MakeXlsx(a, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'pear'"}}}}));
+    ASSERT_TRUE(vdtest::MakeXlsx(b, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}, {"2", "'plum'"}}}}));
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {a.wstring(), b.wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    EXPECT_TRUE(f->GetErrorNotice().empty()) << f->GetErrorNotice();
+    CTableCtrl& left = *f->m_pTable1;
+    ASSERT_EQ(left.RowCount(), 3);
+    const wxImage l = Painted(left);
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    EXPECT_EQ(CellGround(left, l, 2, 1), diff) << "pear against plum";
+    EXPECT_NE(CellGround(left, l, 1, 1), diff);
+    Screenshot("table-grid-xlsx");
+}
+
+} // namespace
