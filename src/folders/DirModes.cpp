@@ -196,6 +196,8 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
                               pParentRow, crcMode, integrityMode, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
         m_bInProgress = false;
+        if (m_onCompareEnd)
+            m_onCompareEnd(bNested, pParentRow);
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -55,6 +56,9 @@ public:
     // Asks the running compare to stop and waits until no worker of it is left.
     void Stop();
     bool IsInProgress() const { return m_bInProgress.load(); }
+    // Called on the worker when a compare or an on-demand compare has ended (bNested for the latter), after
+    // the in-progress state is left; the window side posts itself an event from it.
+    std::function<void(bool bNested, directory_result_file_data* pParentRow)> m_onCompareEnd;
     // What a row says, for the views, reports and merges (with the sides of this session).
     int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
     int IsIdentical(std::uint64_t dwStatus) const;
@@ -80,6 +84,9 @@ public:
     unsigned char m_btSyncState = 0;
     wxString m_lstActions[5];
     bool m_bResetExpandedState = false;
+    // The shown result has a difference to step to.
+    bool m_bIsNextNavigationEnable = false;
+    bool m_bIsPreNavigationEnable = false;
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;
