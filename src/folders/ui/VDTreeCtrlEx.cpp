@@ -276,7 +276,9 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         GetTextExtent(text, &w, &h);
         return w;
     };
-    // Content widths: the widest size and date a row can show, the widest action, a checksum.
+    // Content widths: the widest size and date a row can show, the widest action, a checksum; each with the
+    // cell's margins.
+    constexpr int kCellMargins = 14;
     const int half = share - share / 2;
     int actionWidth = 0;
     for (const char* t : {"Action", "Copy->", "<-Copy", "Delete", "None"})
@@ -288,10 +290,10 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
     };
     const Want wants[] = {
         {kColName, share + static_cast<int>(share / 1.5), 0},
-        {kColSize, static_cast<int>(textWidth("4,294,967,296") * 1.3), 0},
-        {kColDate, static_cast<int>(textWidth("12/31/2026 12:59:59 PM") * 1.15), 0},
-        {kColAction, static_cast<int>((actionWidth + 16) * 1.2), 0},
-        {kColCRC, textWidth("WWWWWWWW"), 0},
+        {kColSize, textWidth("4,294,967,296") + kCellMargins, 0},
+        {kColDate, textWidth("12/31/2026 12:59:59 PM") + kCellMargins, 0},
+        {kColAction, actionWidth + 16 + kCellMargins, 0},
+        {kColCRC, textWidth("WWWWWWWW") + kCellMargins, 0},
         {kColType, half, static_cast<int>(m_nMaxTypeColWidth * 1.15)},
         {kColStatus, half, static_cast<int>(m_nMaxStatusColWidth * 1.15)},
     };
@@ -306,16 +308,13 @@ void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
         taken.emplace_back(c->iNum, chosen);
         total += chosen;
     }
-    // The name column takes what is left of the pane, or gives way down to a usable width when the other
-    // columns need more than the pane has.
-    constexpr int kMinNameWidth = 80;
+    // The name column takes what is left of the pane; when the other columns need more than the pane has, it
+    // keeps two fifths of the pane and the pane scrolls sideways.
     if (!restore && !taken.empty() && m_columns.IsColOn(kColName))
         for (auto& t : taken)
             if (t.first == m_columns.Find(kColName)->iNum) {
-                if (frame - total > 2)
-                    t.second += frame - total;
-                else if (total > frame)
-                    t.second -= std::min(total - frame, std::max(0, t.second - kMinNameWidth));
+                const int others = total - t.second;
+                t.second = std::max(frame - others, frame * 2 / 5);
             }
     for (const auto& t : taken)
         SetColumnWidthNew(t.first, t.second, !restore);
@@ -407,6 +406,5 @@ void CVDTreeCtrlEx::QueueScrollReport()
 void CVDTreeCtrlEx::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (m_bColumnsInited)
-        FMSSetColumnWidthForAll(event.GetSize().x);
+    FMSSetColumnWidthForAll(event.GetSize().x);
 }

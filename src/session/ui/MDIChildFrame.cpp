@@ -764,6 +764,11 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        if (vdxComboBox* box = PathBox(iPane))
+            box->SetWindowText(wsText, wsText, true);
+        return;
+    }
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
 }

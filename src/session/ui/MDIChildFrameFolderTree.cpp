@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "folders/DirModes.h"
+#include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowTexts.h"
@@ -67,6 +68,26 @@ int MiddleColourClass(const directory_result_file_data* row, int status12, int s
     return FolderStatusColourClass(row->btSt2, false);
 }
 
+// The controller compares by the session's folder options as they are when the compare starts.
+void TakeFolderOptions(const vdSessionDetails& d, CDirModes& dm)
+{
+    const int mode = d.GetCompareMode();
+    stFolderSettings& s = dm.Session().Settings();
+    s.m_bFMS_DisplayRootDir = d.GetUseShortRoot(-1);
+    s.m_bUseCRC = d.GetUseCRC(-1);
+    s.m_iCRCMethodOnly = d.GetCRCMethodOnly(-1);
+    s.m_bCRCConfirmed = d.GetCRCConfirmed(-1);
+    s.m_iFMSCompareMode = mode == VD_MODE_FOLDER_SYNC ? d.GetSMSCompareMethod() : d.GetFMSCompareMethod();
+    s.m_sDirCompIgnoreFilter = d.GetDirCompIgnoreFilter(-1);
+    s.m_sDirCompMatchFilter = d.GetDirCompMatchFilter(-1);
+    s.m_bTextModeCompareResultInDirMode = d.GetTextModeCompareResultInDirMode(-1);
+    s.m_nFilterDirHide = d.GetFilterDirHide(-1);
+    s.m_bFMS_IgnoreTimestampDifferences = d.GetIgnoreTimestampDifferences(-1);
+    s.m_bFMS_IgnoreIdentical = d.GetIgnoreIdentical(-1);
+    (mode == VD_MODE_FOLDER_3WAY ? s.m_bRecursyD3M : s.m_bRecursy) = d.GetRecursy(-1);
+    vd::UsePlainTextCompare(dm.Session(), d.m_stTMSIgnoreOptions);
+}
+
 } // namespace
 
 CVDTreeCtrlEx* vdMDIChildFrame::FolderTree(int pane) const
@@ -83,6 +104,7 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
         return false;
     const int mode = GetCompareMode();
     const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    TakeFolderOptions(d, *dm);
     // The folders typed into the address bars are the inputs; a bar left empty keeps the record's name.
     for (int n = 1; n <= panes; ++n) {
         wxString name = d.GetFileName(n);
@@ -94,6 +116,8 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
         }
         if (name != wxString(d.GetFileName(n)))
             d.SetFileName(n, name.ToStdWstring());
+        std::wstring* slots[3] = {&m_strFile1, &m_strFile2, &m_strFile3};
+        *slots[n - 1] = name.ToStdWstring();
     }
     for (int n = panes + 1; n <= 3; ++n)
         dm->SetSidePath(n, wxString());

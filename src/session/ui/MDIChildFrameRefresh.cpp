@@ -102,6 +102,8 @@ void vdMDIChildFrame::OnRefresh()
         return;
     if (korta_util::IsTSModes(GetCompareMode(), 0) || GetCompareMode() == VD_MODE_GIT)
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
+    else if (korta_util::IsDSModes(GetCompareMode()))
+        Compare(0);
 }
 
 bool vdMDIChildFrame::CanRefresh() const
