@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -84,9 +85,18 @@ public:
     unsigned char m_btSyncState = 0;
     wxString m_lstActions[5];
     bool m_bResetExpandedState = false;
+    // Steps to the next or previous difference among the shown rows (`mismatch`: one flag per row in display
+    // order); the first step after a click starts from the clicked row, selectedEntry (-1 when it is not
+    // shown). -1 when no step could be taken; else 0 with *pHighlight the row to highlight, -1 for none.
+    int GetNextTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight);
+    int GetPreTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight);
     // The shown result has a difference to step to.
     bool m_bIsNextNavigationEnable = false;
     bool m_bIsPreNavigationEnable = false;
+    // True until the first step after the user clicked a row.
+    bool m_bFirstNavigation = true;
+    bool m_bIsAnyItemSelected = false;
+    int m_iResultListIndex = 0;
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;

@@ -48,6 +48,7 @@ class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class DirTreeFrame;
 class CVDTreeCtrlEx;
+class CDirModes;
 class CTableCtrl;
 class vdxTableCompareFrm;
 class vdxDirAddressBar;
@@ -721,6 +722,13 @@ public:
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
     void OnFolderThreadComplete(wxCommandEvent& event);
+    // The folder controller of a folder session whose result is shown, or null.
+    const CDirModes* FolderModesShown() const;
+    // Steps to the next or previous difference row and highlights it in every pane.
+    void StepFolderDifference(bool bNext);
+    // The rows highlighted by the last step and the backgrounds they had.
+    wxTreeItemId m_lastStepRows[3];
+    std::size_t m_lastStepBackgrounds[3] = {0, 0, 0};
     // vdFolderViewHost
     directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
     void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;

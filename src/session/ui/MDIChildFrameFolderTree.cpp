@@ -18,6 +18,8 @@
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
 #include "session/ui/GoButton.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -191,6 +193,14 @@ int vdMDIChildFrame::ClearTree()
     m_lTreeListIndex.clear();
     for (auto& map : m_mpTreeRowToIndex)
         map.clear();
+    // The rows are gone: stepping through the differences starts again.
+    for (wxTreeItemId& row : m_lastStepRows)
+        row = wxTreeItemId();
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+        dm->m_bFirstNavigation = true;
+        dm->m_iResultListIndex = 0;
+        dm->m_bIsNextNavigationEnable = dm->m_bIsPreNavigationEnable = false;
+    }
     return 0;
 }
 
@@ -380,6 +390,19 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     if (!entry)
         return;
     m_strLastSelected1 = entry->pItem;
+    // The next step through the differences starts from the row the user chose.
+    if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
+        dm->m_bFirstNavigation = true;
+        dm->m_bIsAnyItemSelected = true;
+        const std::size_t at = static_cast<std::size_t>(entry - m_lTreeListIndex.data());
+        if (at == 0) {
+            dm->m_bIsPreNavigationEnable = false;
+            dm->m_bIsNextNavigationEnable = true;
+        } else if (at + 1 == m_lTreeListIndex.size()) {
+            dm->m_bIsPreNavigationEnable = true;
+            dm->m_bIsNextNavigationEnable = false;
+        }
+    }
     m_bMirroringFolderPanes = true;
     for (int other = 1; other <= 3; ++other) {
         CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
@@ -426,3 +449,58 @@ void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
 }
 
 void vdMDIChildFrame::SortFolderRows(int /*pane*/, unsigned int /*uiColumnID*/) {}
+
+const CDirModes* vdMDIChildFrame::FolderModesShown() const
+{
+    if (!m_pSessionDetails || !korta_util::IsDSModes(GetCompareMode()) || m_bSessionClosed)
+        return nullptr;
+    return m_pSessionDetails->GetDirModes();
+}
+
+void vdMDIChildFrame::StepFolderDifference(bool bNext)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm || dm->IsInProgress())
+        return;
+    std::vector<bool> mismatch;
+    mismatch.reserve(m_lTreeListIndex.size());
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
+        mismatch.push_back(entry.iCompareMisMatchStat);
+    int selected = -1;
+    if (CVDTreeCtrlEx* tree = FolderTree(1))
+        if (const stDirTreeListIndex* entry = FolderIndexEntry(1, tree->GetSelection()))
+            selected = static_cast<int>(entry - m_lTreeListIndex.data());
+    if (selected < 0)
+        for (int pane = 2; pane <= 3 && selected < 0; ++pane)
+            if (CVDTreeCtrlEx* tree = FolderTree(pane))
+                if (const stDirTreeListIndex* entry = FolderIndexEntry(pane, tree->GetSelection()))
+                    selected = static_cast<int>(entry - m_lTreeListIndex.data());
+    int highlight = -1;
+    const int result = bNext ? dm->GetNextTreeListItem(mismatch, selected, &highlight)
+                             : dm->GetPreTreeListItem(mismatch, selected, &highlight);
+    if (result != 0)
+        return;
+    // The highlight is a background of its own, not the selection: the old one goes back first.
+    for (int pane = 1; pane <= 3; ++pane) {
+        CVDTreeCtrlEx* tree = FolderTree(pane);
+        if (tree && m_lastStepRows[pane - 1].IsOk())
+            tree->SetItemBackgroundColorIndex(m_lastStepRows[pane - 1], m_lastStepBackgrounds[pane - 1]);
+        m_lastStepRows[pane - 1] = wxTreeItemId();
+    }
+    if (highlight < 0 || static_cast<std::size_t>(highlight) >= m_lTreeListIndex.size())
+        return;
+    const kortaThemes::Theme* theme = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+    const std::size_t colour = kortaThemes::GetCompare(theme).folderCompare.mergeBlock.fg_.dataIndex_;
+    const stDirTreeListIndex& entry = m_lTreeListIndex[static_cast<std::size_t>(highlight)];
+    for (int pane = 1; pane <= 3; ++pane) {
+        CVDTreeCtrlEx* tree = FolderTree(pane);
+        const wxTreeItemId& item = entry.lTreeListIndex[pane - 1];
+        if (!tree || !item.IsOk())
+            continue;
+        m_lastStepRows[pane - 1] = item;
+        m_lastStepBackgrounds[pane - 1] = tree->GetItemBackgroundColorIndex(item);
+        tree->SetItemBackgroundColorIndex(item, colour);
+        tree->EnsureVisible(item);
+        tree->Refresh();
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <wx/utils.h>
 
+#include "folders/DirModes.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
@@ -41,6 +42,8 @@ bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
 
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(true);
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoNext(false);
     event.Skip();
@@ -48,6 +51,8 @@ void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(false);
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoPrev();
     event.Skip();
@@ -73,6 +78,8 @@ void vdMDIChildFrame::OnGoPrev()
 // something to compare; the other modes have no navigation of their own here.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsNextNavigationEnable;
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -81,6 +88,8 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsPreNavigationEnable;
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();

@@ -202,6 +202,44 @@ TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
     Screenshot("folder-result-expanded");
 }
 
+TEST_F(FolderResultTree, NextAndPreviousDifferenceHighlightTheDifferentRowsInEveryPane)
+{
+    const std::wstring left = Folder("l", {{"a.txt", "1"}, {"b.txt", "22"}, {"c.txt", "3"}, {"d.txt", "44"}});
+    const std::wstring right = Folder("r", {{"a.txt", "1"}, {"b.txt", "333"}, {"c.txt", "3"}, {"d.txt", "4"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    CVDTreeCtrlEx* tree1 = f->FolderTree(1);
+    CVDTreeCtrlEx* tree2 = f->FolderTree(2);
+    const std::size_t mark = Colours().folderCompare.mergeBlock.fg_.dataIndex_;
+    auto highlighted = [&](CVDTreeCtrlEx* tree) {
+        std::vector<std::string> names;
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemBackgroundColorIndex(item) == mark)
+                names.push_back(tree->GetItemText(item).ToStdString());
+        return names;
+    };
+    // From the clicked first file, the differences in order, each alone and in both panes.
+    wxTreeItemId first;
+    for (wxTreeItemId item = tree1->GetNext(tree1->GetRootItem()); item.IsOk(); item = tree1->GetNext(item))
+        if (tree1->GetItemText(item) == "a.txt")
+            first = item;
+    ASSERT_TRUE(first.IsOk());
+    tree1->SelectItem(first);
+    EXPECT_TRUE(f->GetGoNextEnabled());
+    wxCommandEvent command;
+    f->OnPGGoNext(command);
+    EXPECT_EQ(highlighted(tree1), (std::vector<std::string>{"b.txt"}));
+    EXPECT_EQ(highlighted(tree2), (std::vector<std::string>{"b.txt"}));
+    f->OnPGGoNext(command);
+    EXPECT_EQ(highlighted(tree1), (std::vector<std::string>{"d.txt"}));
+    EXPECT_FALSE(f->GetGoNextEnabled()) << "the last row is the last difference";
+    f->OnPGGoPrev(command);
+    EXPECT_EQ(highlighted(tree2), (std::vector<std::string>{"b.txt"}));
+    EXPECT_TRUE(f->GetGoNextEnabled());
+    EXPECT_TRUE(dm->m_bIsPreNavigationEnable) << "the compared folders' row before it differs too";
+    Screenshot("folder-result-next-difference");
+}
+
 TEST_F(FolderResultTree, NothingToCompareWithoutTwoFolders)
 {
     vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {Folder("only", {{"a", "1"}}), L"/no/such/folder"});
