@@ -97,6 +97,8 @@ public:
     bool m_bFirstNavigation = true;
     bool m_bIsAnyItemSelected = false;
     int m_iResultListIndex = 0;
+    // The column the result was sorted by last (0: none), so that a second click turns the order round.
+    unsigned m_uiSortColumn = 0;
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;

@@ -8,6 +8,7 @@
 #include "folders/FilePairText.h"
 #include "folders/FolderResult.h"
 #include "folders/FolderRowResult.h"
+#include "folders/FolderRowSort.h"
 #include "folders/FolderRowTexts.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -448,7 +449,21 @@ void vdMDIChildFrame::FolderPaneScrolled(int pane, int iPosition)
     m_bMirroringFolderPanes = false;
 }
 
-void vdMDIChildFrame::SortFolderRows(int /*pane*/, unsigned int /*uiColumnID*/) {}
+void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    // The compare links rows into the same lists while it runs.
+    if (!dm || dm->IsInProgress() || !dm->GetDirResult()->GetRootItem())
+        return;
+    // The same column again turns the order round.
+    int& direction = m_pSessionDetails->m_iSortDirection;
+    direction = dm->m_uiSortColumn == uiColumnID && direction != 0 ? -direction : 1;
+    dm->m_uiSortColumn = uiColumnID;
+    if (!vd::SortFolderRows(dm->GetDirResult()->GetRootItem(), pane, uiColumnID, direction))
+        return;
+    ReNumber(0);
+    FillTree(nullptr);
+}
 
 const CDirModes* vdMDIChildFrame::FolderModesShown() const
 {

@@ -8,6 +8,7 @@
 #include "SessionFrameFixture.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderColumns.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
@@ -238,6 +239,65 @@ TEST_F(FolderResultTree, NextAndPreviousDifferenceHighlightTheDifferentRowsInEve
     EXPECT_TRUE(f->GetGoNextEnabled());
     EXPECT_TRUE(dm->m_bIsPreNavigationEnable) << "the compared folders' row before it differs too";
     Screenshot("folder-result-next-difference");
+}
+
+TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
+{
+    ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(kortaThemes::ThemeLibrary::MODERN_LIGHT));
+    std::string deep;
+    for (int level = 1; level <= 8; ++level)
+        deep += "level-" + std::to_string(level) + "-with-a-name-long-enough-to-need-room/";
+    const std::wstring left = Folder("left", {{deep + "file-at-the-bottom.txt", "1"}, {"top.txt", "x"}});
+    const std::wstring right = Folder("right", {{deep + "file-at-the-bottom.txt", "22"}});
+    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {left, right});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->GetSessionDetails()->SetRecursy(1, -1);
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2);
+    ASSERT_EQ(one.size(), two.size());
+    const std::size_t bottom = IndexOf(one, "file-at-the-bottom.txt");
+    ASSERT_LT(bottom, one.size()) << "a recursive compare shows the deepest file";
+    EXPECT_EQ(one[bottom].depth, 9);
+    EXPECT_EQ(two[bottom].name, "file-at-the-bottom.txt");
+    EXPECT_EQ(one[bottom].colour, Colours().folderCompare.differenceText.dataIndex_);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    const int nameWidth = tree->GetColumnWidth(tree->Columns().Find(kColName)->iNum);
+    EXPECT_GE(nameWidth, tree->GetClientSize().x * 2 / 5 - 10) << "the name column keeps room for long names";
+    EXPECT_TRUE(tree->IsExpanded(tree->GetNext(tree->GetRootItem()))) << "a recursive result opens expanded";
+    Screenshot("folder-result-deep-light");
+}
+
+TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsItRound)
+{
+    const std::wstring left = Folder("l", {{"b.txt", "1"}, {"a.txt", "333"}, {"c.txt", "22"}});
+    const std::wstring right = Folder("r", {{"b.txt", "1"}, {"a.txt", "333"}, {"c.txt", "22"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    auto names = [&](int pane) {
+        std::vector<std::string> out;
+        for (const ShownRow& r : Rows(*f, pane))
+            if (r.depth == 1)
+                out.push_back(r.name);
+        return out;
+    };
+    auto click = [&](std::uint32_t column) {
+        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        wxListEvent event(wxEVT_LIST_COL_CLICK, tree->GetId());
+        event.SetEventObject(tree);
+        event.m_col = tree->Columns().Find(column)->iNum;
+        tree->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    using Names = std::vector<std::string>;
+    click(kColSize);
+    EXPECT_EQ(names(1), (Names{"b.txt", "c.txt", "a.txt"}));
+    EXPECT_EQ(names(2), (Names{"b.txt", "c.txt", "a.txt"})) << "the other pane follows";
+    click(kColSize);
+    EXPECT_EQ(names(1), (Names{"a.txt", "c.txt", "b.txt"}));
+    click(kColName);
+    EXPECT_EQ(names(2), (Names{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(f->m_lTreeListIndex.size(), Rows(*f, 1).size());
 }
 
 TEST_F(FolderResultTree, NothingToCompareWithoutTwoFolders)
