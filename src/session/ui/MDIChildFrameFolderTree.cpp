@@ -2,6 +2,8 @@
 // from the result's visible rows, and keeping expansion, selection and scrolling the same in every pane.
 #include "session/ui/MDIChildFrame.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "folders/DirModes.h"
@@ -18,6 +20,7 @@
 #include "foundation/services/MessageSink.h"
 #include "foundation/services/ProgramEvents.h"
 #include "session/SessionDetails.h"
+#include "session/SessionHost.h"
 #include "session/ui/GoButton.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
@@ -160,9 +163,17 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
     dm->WaitForCompare();
     ReNumber(0);
     FillTree(nullptr);
+    // The status bar tells the outcome from the record, as it does for the other kinds of session.
+    vdSessionDetails& d = *m_pSessionDetails;
+    d.m_bCannotOpen = false;
+    d.m_bCompareNothing = dm->CompareNothing();
+    d.m_bSame = std::none_of(m_lTreeListIndex.begin(), m_lTreeListIndex.end(),
+                             [](const stDirTreeListIndex& entry) { return entry.iCompareMisMatchStat; });
     m_bComparisonCompleted = true;
     SetGoBtnState(VD_GO_REFRESH, false);
     UpdateTabCaption(false);
+    if (vdSessionHost* host = GetSessionHost())
+        host->UpdateStatusBarOnResult(GetCompareMode());
 }
 
 int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)

@@ -136,6 +136,8 @@ TEST_F(FolderResultTree, TwoWayPanesShowAlignedRowsWithPicturesAndColours)
     EXPECT_NE(same->image, changed->image) << "identical and different files show different pictures";
     EXPECT_NE(Named(one, "gone.txt")->image, same->image);
     EXPECT_NE(two[gone].image, same->image) << "the empty row opposite shows the missing side's picture";
+    EXPECT_FALSE(f->GetSessionDetails()->m_bCompareNothing);
+    EXPECT_FALSE(f->GetSessionDetails()->m_bSame) << "the outcome the status bar tells";
     Screenshot("folder-result-two-way");
 }
 
@@ -298,6 +300,15 @@ TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsIt
     click(kColName);
     EXPECT_EQ(names(2), (Names{"a.txt", "b.txt", "c.txt"}));
     EXPECT_EQ(f->m_lTreeListIndex.size(), Rows(*f, 1).size());
+}
+
+TEST_F(FolderResultTree, IdenticalFoldersAreToldTheSame)
+{
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {Folder("x", {{"f", "1"}, {"g", "2"}}),
+                                                         Folder("y", {{"f", "1"}, {"g", "2"}})});
+    EXPECT_FALSE(f->GetSessionDetails()->m_bCompareNothing);
+    EXPECT_TRUE(f->GetSessionDetails()->m_bSame);
+    EXPECT_FALSE(f->GetGoNextEnabled()) << "no difference to step to";
 }
 
 TEST_F(FolderResultTree, NothingToCompareWithoutTwoFolders)
