@@ -4,6 +4,8 @@
 // change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/filename.h>
 
 #include "SessionPageFixture.h"
@@ -137,6 +139,34 @@ TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
     f->FillTree(nullptr);
     EXPECT_FALSE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the middle pane tells its status against side 3";
     EXPECT_FALSE(Cells(*f, 1, "f.txt").at(kColStatus).empty()) << "pane 1 tells its status against side 2";
+}
+
+TEST_F(FolderCompareCommandLine, ModeAndMethodSwitchesReachTheCompare)
+{
+    // Equal sizes and times, other bytes: only a byte compare tells them apart.
+    const std::string a = Tree("a", {{"f.txt", "abc"}}), b = Tree("b", {{"f.txt", "abd"}});
+    const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+    const struct {
+        std::vector<std::string> args;
+        int mode;
+        bool different;
+    } cases[] = {
+        {{"-d", a, b}, VD_MODE_FOLDER, false},
+        {{"-dmf", a, b}, VD_MODE_FOLDER, true},
+        {{"-w", a, b, b}, VD_MODE_FOLDER_3WAY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        // Each command line as a fresh start of the program.
+        std::filesystem::last_write_time(dir_.path() / "b/f.txt", std::filesystem::last_write_time(dir_.path() / "a/f.txt"));
+        vdMDIChildFrame* f = Open(c.args);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetCompareMode(), c.mode);
+        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        const std::size_t colour = tree->GetItemTextColorIndex(Row(tree, "f.txt"));
+        EXPECT_EQ(colour == colours.differenceText.dataIndex_, c.different);
+        DestroyFrame();
+    }
 }
 
 TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
