@@ -1,6 +1,8 @@
 // The folder session controller: compare starts on a worker, on-demand sub-folder compares and stops.
 #include "folders/DirModes.h"
 
+#include <algorithm>
+
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
@@ -196,6 +198,8 @@ void CDirModes::StartWorker(bool bNested, directory_result_file_data* pParentRow
                               pParentRow, crcMode, integrityMode, bNested ? 1 : 0, bNoCompareOnLoad, btAuxFlags);
         m_iLastResult = started ? builder->WaitForCompare() : 0;
         m_bInProgress = false;
+        if (m_onCompareEnd)
+            m_onCompareEnd(bNested, pParentRow);
     });
 }
 
@@ -212,4 +216,65 @@ void CDirModes::Stop()
     if (m_pDirResult)
         m_pDirResult->WaitForCompare();
     m_bInProgress = false;
+}
+
+int CDirModes::GetNextTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight)
+{
+    const int n = static_cast<int>(mismatch.size());
+    m_bIsPreNavigationEnable = true;
+    int start = m_iResultListIndex + 1;
+    if (m_bFirstNavigation) {
+        m_bFirstNavigation = false;
+        m_iResultListIndex = 0;
+        const int from = n == 0 ? 0 : selectedEntry < 0 ? n : selectedEntry;
+        start = from + 1;
+        if (start > n - 1)
+            return -1;
+    }
+    for (int i = std::max(start, 0); i < n; ++i)
+        if (mismatch[static_cast<std::size_t>(i)]) {
+            m_iResultListIndex = i;
+            *pHighlight = i;
+            m_bIsNextNavigationEnable = i != n - 1;
+            return 0;
+        }
+    m_bIsNextNavigationEnable = false;
+    if (start < n) {
+        m_iResultListIndex = n;
+        *pHighlight = n - 1;
+    } else {
+        m_iResultListIndex = start;
+        *pHighlight = -1;
+    }
+    return 0;
+}
+
+int CDirModes::GetPreTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight)
+{
+    const int n = static_cast<int>(mismatch.size());
+    m_bIsNextNavigationEnable = true;
+    int start = m_iResultListIndex - 1;
+    if (m_bFirstNavigation) {
+        m_bFirstNavigation = false;
+        if (n == 0 || selectedEntry == 0)
+            return -1;
+        start = selectedEntry < 0 || selectedEntry >= n ? n - 1 : selectedEntry - 1;
+    } else if (start < 0) {
+        m_bIsPreNavigationEnable = false;
+        m_iResultListIndex = -1;
+        *pHighlight = -1;
+        return 0;
+    }
+    for (int i = std::min(start, n - 1); i >= 0; --i)
+        if (mismatch[static_cast<std::size_t>(i)]) {
+            m_iResultListIndex = i;
+            *pHighlight = i;
+            if (i == 0)
+                m_bIsPreNavigationEnable = false;
+            return 0;
+        }
+    m_bIsPreNavigationEnable = false;
+    m_iResultListIndex = -1;
+    *pHighlight = 0;
+    return 0;
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -55,6 +57,9 @@ public:
     // Asks the running compare to stop and waits until no worker of it is left.
     void Stop();
     bool IsInProgress() const { return m_bInProgress.load(); }
+    // Called on the worker when a compare or an on-demand compare has ended (bNested for the latter), after
+    // the in-progress state is left; the window side posts itself an event from it.
+    std::function<void(bool bNested, directory_result_file_data* pParentRow)> m_onCompareEnd;
     // What a row says, for the views, reports and merges (with the sides of this session).
     int GetDirResultStatusData(directory_result_file_data* pData, bool bUpdateSummary) const;
     int IsIdentical(std::uint64_t dwStatus) const;
@@ -80,6 +85,20 @@ public:
     unsigned char m_btSyncState = 0;
     wxString m_lstActions[5];
     bool m_bResetExpandedState = false;
+    // Steps to the next or previous difference among the shown rows (`mismatch`: one flag per row in display
+    // order); the first step after a click starts from the clicked row, selectedEntry (-1 when it is not
+    // shown). -1 when no step could be taken; else 0 with *pHighlight the row to highlight, -1 for none.
+    int GetNextTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight);
+    int GetPreTreeListItem(const std::vector<bool>& mismatch, int selectedEntry, int* pHighlight);
+    // The shown result has a difference to step to.
+    bool m_bIsNextNavigationEnable = false;
+    bool m_bIsPreNavigationEnable = false;
+    // True until the first step after the user clicked a row.
+    bool m_bFirstNavigation = true;
+    bool m_bIsAnyItemSelected = false;
+    int m_iResultListIndex = 0;
+    // The column the result was sorted by last (0: none), so that a second click turns the order round.
+    unsigned m_uiSortColumn = 0;
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;

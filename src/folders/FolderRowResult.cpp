@@ -134,6 +134,40 @@ int IsNotExist(int index, bool bFolder, const directory_result_file_data* pData,
     return 0;
 }
 
+namespace {
+
+unsigned char PairCode(unsigned char a, unsigned char b)
+{
+    if (a == b)
+        return a;
+    switch (a) {
+    case 5: return 6;
+    case 6: return 5;
+    case 7: return 8;
+    case 8: return 7;
+    case 9:
+    case 10: return a;
+    default: break;
+    }
+    if (b == 3 || b == 4)
+        return b;
+    if (a == 3)
+        return 16;
+    if (a == 4)
+        return 15;
+    return a;
+}
+
+} // namespace
+
+void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23)
+{
+    if (!pData)
+        return;
+    btStatus12 = PairCode(pData->btSt1, pData->btSt2);
+    btStatus23 = PairCode(pData->btSt3, pData->btSt2);
+}
+
 wxString GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport, double depth,
                      const wchar_t* ptcszHtmlSpace, const wxString actions[5])
 {

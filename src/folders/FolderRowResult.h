@@ -29,6 +29,8 @@ int IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly, co
 // 0 when the row exists on every loaded side; an absent folder counts as missing only with bFolder.
 int IsNotExist(int index, bool bFolder, const directory_result_file_data* pData, const bool loaded[3],
                int iCompareMode);
+// The codes shown for the pairs of sides 1-2 and 2-3, read from the centre side.
+void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23);
 // The text of a cell (column ids 1 name, 2 size, 3 date, 4 CRC, 5 action, 6 type, 7 status) of pane 1..3; a
 // text report's name column is indented by the row's depth.
 wxString GetItemText(const directory_result_file_data* pData, int pane, int column, bool bTextReport, double depth,

@@ -21,6 +21,7 @@ public:
 
     bool GoNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
     bool GoPrevEnabled() override { return m_s && m_s->GetGoPrevEnabled(); }
+    bool FolderNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
     bool GoNextCharEnabled() override { return m_s && m_s->GetGoNextCharEnabled(); }
     bool GoPrevCharEnabled() override { return m_s && m_s->GetGoPrevCharEnabled(); }
     bool GoToolUsable() override

@@ -1,6 +1,9 @@
 // Files and folders dropped on the program: on a pane they load into that pane of the session on top; dropped
-// on the main window elsewhere they open a new session that compares them, of the kind their contents ask for.
+// on the main window elsewhere, or a file pair opened from a folder result, they open a new session that compares
+// them, of the kind their contents ask for.
 // A dropped name is only ever a path.
+#include <memory>
+
 #include <wx/dnd.h>
 
 #include "app/DroppedItems.h"
@@ -8,6 +11,8 @@
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
@@ -35,6 +40,20 @@ private:
 void VeldaneXFrame::BindDropTargets()
 {
     SetDropTarget(new MainFrameDropTarget(this));
+    // A file pair opened from a folder result compares in a tab of its own, of the kind the files ask for, as
+    // files dropped on the window do.
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_START_NEW_SESSION_FROM_FMS), [this](wxCommandEvent& event) {
+        const std::unique_ptr<stKORTASendMessageParams> request(
+            static_cast<stKORTASendMessageParams*>(event.GetClientData()));
+        if (!request)
+            return;
+        wxArrayString names;
+        for (const wxString* path : {&request->fileName1, &request->fileName2, &request->fileName3})
+            if (!path->empty())
+                names.Add(*path);
+        if (names.size() >= 2)
+            OpenDroppedItems(names);
+    });
 }
 
 bool VeldaneXFrame::AcceptsDrops() const

@@ -12,6 +12,7 @@
 #include "app/AppLanguages.h"
 #include "app/CmdLineOptions.h"
 #include "app/DefinitionFiles.h"
+#include "app/FolderRowTextMaker.h"
 #include "app/StartupSession.h"
 #include "app/StartupSettings.h"
 #include "app/ui/AppCommands.h"
@@ -81,6 +82,7 @@ bool VeldaneXApp::OnInit()
     m_cmdState.m_AddressBarFileNotExist = vdConfig::Instance()->AddressBarFileNotExist();
     m_extensions = ReadUserFileExtensions();
     m_cmdState.m_pExtensions = m_extensions.get();
+    InstallFolderRowTextMaker(m_extensions.get());
     if (!wxApp::OnInit())
         return false;
     if (m_cmdState.m_iCmdDebugFlag != 0)

@@ -1,17 +1,19 @@
-// DirTreeFrame: one folder pane of a folder session: the folder its address bar shows, and its result tree once
-// the folder views make one.
+// DirTreeFrame: one folder pane of a folder session: the folder its address bar shows, and the tree list of the
+// compare result below it.
 #pragma once
 
 #include <wx/panel.h>
 #include <wx/string.h>
 
 class CVDTreeCtrlEx;
+class vdFolderViewHost;
 class vdxDirAddressBar;
 class vdxComboBox;
 
 class DirTreeFrame : public wxPanel {
 public:
-    DirTreeFrame(wxWindow* pSession, int iCompareMode, vdxDirAddressBar* pAddressBar, wxWindow* parent, int id,
+    // pHost is the session window that fills the pane's tree; without one the pane has no tree.
+    DirTreeFrame(vdFolderViewHost* pHost, int iCompareMode, vdxDirAddressBar* pAddressBar, wxWindow* parent, int id,
                  int iTreeId, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                  long style = wxBORDER_NONE);
 
@@ -24,7 +26,7 @@ public:
     int GetTreeId() const { return m_iTreeId; }
 
     vdxDirAddressBar* m_pAddressBar;
-    // The pane's result tree; null until the folder views make it.
+    // The pane's result tree.
     CVDTreeCtrlEx* m_pTreeListCtrl = nullptr;
 
 private:

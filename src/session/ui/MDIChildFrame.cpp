@@ -81,6 +81,7 @@ wxBEGIN_EVENT_TABLE(vdMDIChildFrame, wxPanel)
     EVT_COMMAND(wxID_ANY, vdxWM_SET_PROGRESS_MARQUEE_OFF, vdMDIChildFrame::OnSetProgressMarqueeOff)
     EVT_COMMAND(wxID_ANY, vdxEVT_SET_GO_BTN_STATE, vdMDIChildFrame::OnSetGoBtnState)
     EVT_COMMAND(wxID_ANY, vdxEVT_JUMP_TO_FRAME, vdMDIChildFrame::OnJumpToFrame)
+    EVT_COMMAND(wxID_ANY, vdxEVT_FOLDERTHREAD_COMPLETED_EVENT, vdMDIChildFrame::OnFolderThreadComplete)
 wxEND_EVENT_TABLE()
 
 vdMDIChildFrame::vdMDIChildFrame(int /*theme_index*/, wxWindow* parent, const wxString& title, int& index,
@@ -388,6 +389,12 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
 {
     if (!m_pSessionDetails)
         return;
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        ShowNotice(wxString());
+        if (!CompareFolders(bNoCompareOnLoad) && !m_sCompareError.empty())
+            ShowNotice(m_sCompareError);
+        return;
+    }
     // Names typed into the path boxes are the inputs.
     for (int n = 1; n <= 3; ++n)
         if (vdxTextCompareFrm* pane = TextPane(n); pane && pane->GetFileCombo() && pane->IsShown()) {
@@ -757,6 +764,11 @@ void vdMDIChildFrame::SetRecursy(bool bRecursive)
 
 void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        if (vdxComboBox* box = PathBox(iPane))
+            box->SetWindowText(wsText, wsText, true);
+        return;
+    }
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())
         pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
     else if (vdxTableCompareFrm* side = TablePane(iPane))

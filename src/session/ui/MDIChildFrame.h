@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -12,6 +13,8 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include "folders/ui/FolderTreeIndex.h"
+#include "folders/ui/FolderViewHost.h"
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
 #include "session/SessionSetup.h"
@@ -45,6 +48,8 @@ class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class DirTreeFrame;
+class CVDTreeCtrlEx;
+class CDirModes;
 class CTableCtrl;
 class vdxTableCompareFrm;
 class vdxDirAddressBar;
@@ -78,7 +83,8 @@ class vdMDIChildFrame : public wxPanel,
                         public TextSideViewSession,
                         public InPlaceEditSession,
                         public vdxPathComboSession,
-                        public vdTableGridSession {
+                        public vdTableGridSession,
+                        public vdFolderViewHost {
 public:
     // The folder and binary controllers the record asks for.
     vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
@@ -707,6 +713,45 @@ public:
     bool m_bStartBtnEnable = false;
     bool m_bCancelBtnEnable = false;
     wxArrayString m_comboRulesStrings;
+
+    // ---- folder sessions' result trees (MDIChildFrameFolderTree.cpp) ----
+    // Starts the folder compare of the panes' folders; false when it did not start (the notice says why).
+    bool CompareFolders(int bNoCompareOnLoad);
+    // Fills every pane from the result's visible rows, one aligned row per result row in each pane.
+    void FillTree(directory_result_file_data* pFirstVisibleItem);
+    int ClearTree();
+    // Renumbers the result's visible rows; their count.
+    int ReNumber(int iRemoveHiddenAndMarked);
+    // The tree list of pane 1..3 (pane 3 only in a three-way session), or null.
+    CVDTreeCtrlEx* FolderTree(int pane) const;
+    // The index entry of a pane's tree row, or null.
+    const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
+    // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
+    void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
+    void OnFolderThreadComplete(wxCommandEvent& event);
+    // The folder controller of a folder session whose result is shown, or null.
+    const CDirModes* FolderModesShown() const;
+    // Steps to the next or previous difference row and highlights it in every pane.
+    void StepFolderDifference(bool bNext);
+    // The rows highlighted by the last step and the backgrounds they had.
+    wxTreeItemId m_lastStepRows[3];
+    std::size_t m_lastStepBackgrounds[3] = {0, 0, 0};
+    // vdFolderViewHost
+    directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const override;
+    void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) override;
+    void FolderRowSelected(int pane, const wxTreeItemId& item) override;
+    bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;
+    void FolderPaneScrolled(int pane, int iPosition) override;
+    void SortFolderRows(int pane, unsigned int uiColumnID) override;
+    std::vector<stDirTreeListIndex> m_lTreeListIndex;
+    // Which index entry each pane's tree row shows.
+    std::unordered_map<void*, std::size_t> m_mpTreeRowToIndex[3];
+    directory_result_file_data* m_strLastSelected1 = nullptr;
+    directory_result_file_data* m_pLastFirstVisibleItem = nullptr;
+    int m_nItemsCount = 0;
+    bool m_bExpandAll = false;
+    // Set while one pane's change is copied to the others, so their events do not echo back.
+    bool m_bMirroringFolderPanes = false;
 
     // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The

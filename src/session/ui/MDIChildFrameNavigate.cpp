@@ -4,6 +4,7 @@
 
 #include <wx/utils.h>
 
+#include "folders/DirModes.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/ChangeInfo.h"
@@ -45,6 +46,8 @@ bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
 
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(true);
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoNext(false);
     else if (CTableCtrl* grid = ActiveTableGrid())
@@ -54,6 +57,8 @@ void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 
 void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
+    if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
+        StepFolderDifference(false);
     if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
         OnGoPrev();
     else if (CTableCtrl* grid = ActiveTableGrid())
@@ -107,6 +112,8 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 {
     if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
         return GetShowMode() == 0 && TableHasDifference(true);
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsNextNavigationEnable;
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -117,6 +124,8 @@ bool vdMDIChildFrame::GetGoPrevEnabled()
 {
     if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
         return GetShowMode() == 0 && TableHasDifference(false);
+    if (const CDirModes* dm = FolderModesShown())
+        return dm->m_bIsPreNavigationEnable;
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();

@@ -5,6 +5,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
+#include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/LineHelpers.h"
 #include "session/SessionDetails.h"
@@ -31,7 +32,14 @@ void vdMDIChildFrame::PlayToolBar(bool)
 }
 
 // The tool stops the compare of the session it belongs to, which is the one the user looks at.
-void vdMDIChildFrame::StopClicked() { StopCompare(); }
+void vdMDIChildFrame::StopClicked()
+{
+    StopCompare();
+    // A folder compare polls its own stop request; its end comes back as its completion event.
+    if (CDirModes* dm = m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()) ? m_pSessionDetails->GetDirModes()
+                                                                                     : nullptr)
+        dm->Session().RequestStop();
+}
 
 void vdMDIChildFrame::RemoveFocusGoButton()
 {
@@ -95,8 +103,8 @@ void vdMDIChildFrame::OnRefresh()
     const int mode = GetCompareMode();
     if (korta_util::IsTSModes(mode, 0) || mode == VD_MODE_GIT)
         OnTextRefresh(-1, nullptr, nullptr, nullptr);
-    else if (korta_util::IsTableMode(mode))
-        // Tables have no text controller to reload them: a refresh compares the named pair afresh.
+    else if (korta_util::IsTableMode(mode) || korta_util::IsDSModes(mode))
+        // Tables and folders have no text controller to reload them: a refresh compares the named inputs afresh.
         Compare(0);
 }
 

@@ -1,0 +1,32 @@
+// Folder row texts in the application's formats, made once per row and kept with it.
+#include "app/FolderRowTextMaker.h"
+
+#include "app/DateSizeOutput.h"
+#include "app/FileExtensions.h"
+#include "app/FolderStatus.h"
+#include "folders/FolderRowTexts.h"
+
+void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
+{
+    vd::SetFolderRowTextMaker([pExtensions](directory_result_file_data* row, int iCompareMode) {
+        // The status and type texts are shared by every row that says the same, for the program's life.
+        static CStatusTexts texts;
+        static const CDateSizeOutput dates;
+        wchar_t** sizes[3] = {&row->ptszSize1, &row->ptszSize2, &row->ptszSize3};
+        wchar_t** times[3] = {&row->ptszTime1, &row->ptszTime2, &row->ptszTime3};
+        const std::uint64_t bytes[3] = {row->file1_filesize, row->file2_filesize, row->file3_filesize};
+        const wxDateTime* modified[3] = {&row->file1_modified, &row->file2_modified, &row->file3_modified};
+        for (int side = 0; side < 3; ++side) {
+            if (!(row->dwStatus & (std::uint64_t(1) << side)))
+                continue;
+            // Made afresh each time: a compare again may have found other sizes and times for the row.
+            if (row->btAutodetect != 4)
+                CDateSizeOutput::GetSizeOutPutData(*sizes[side], bytes[side], true);
+            if (modified[side]->IsValid())
+                dates.GetTimeOutPutData(*times[side], *modified[side], true);
+        }
+        texts.GetStatusOutPutData(row, iCompareMode == 2, iCompareMode);
+        if (!row->ptsType && pExtensions)
+            texts.GetTypeOutPutData(row, *pExtensions, 0);
+    });
+}

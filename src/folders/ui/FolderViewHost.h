@@ -1,0 +1,26 @@
+// vdFolderViewHost: what a folder result pane asks of the session window that fills it and keeps the panes'
+// rows aligned.
+#pragma once
+
+#include <wx/treebase.h>
+
+struct directory_result_file_data;
+
+class vdFolderViewHost {
+public:
+    virtual ~vdFolderViewHost() = default;
+    // The result row a pane's tree row shows, or null.
+    virtual directory_result_file_data* GetFolderRow(int pane, const wxTreeItemId& item) const = 0;
+    // A row of one pane was expanded or collapsed: the other panes follow.
+    virtual void FolderRowExpanded(int pane, const wxTreeItemId& item, bool bExpanded) = 0;
+    // A row of one pane was selected: the other panes select the same result row.
+    virtual void FolderRowSelected(int pane, const wxTreeItemId& item) = 0;
+    // A double click or Enter on a file row: opens its pair; true when it was taken.
+    virtual bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) = 0;
+    // A pane scrolled: the others take its vertical position.
+    virtual void FolderPaneScrolled(int pane, int iPosition) = 0;
+    // The header of a pane was clicked on a column.
+    virtual void SortFolderRows(int pane, unsigned int uiColumnID) = 0;
+    // A checksum was asked for and confirmed, so the CRC cells are filled.
+    virtual bool GetCRCConfirmed() const { return false; }
+};

@@ -1,0 +1,410 @@
+// The folder pane's tree list: columns, row cells, colours, status pictures and input handed to the session.
+#include "folders/ui/VDTreeCtrlEx.h"
+
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include "folders/ui/FolderViewHost.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+#include "themes/Theme.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/StatusToIndex.h"
+
+namespace {
+
+constexpr int kThemeIndex = 4;
+// The pane's width less this is shared among the columns.
+constexpr int kFrameMargin = 10;
+constexpr int kMinColumnShare = 10;
+
+// The status pictures, one per row in two-way panes and two side by side in the middle pane of a three-way
+// session; made once for every pane.
+CStatusToIndex& StatusPictures(bool bTwoPictures)
+{
+    static CStatusToIndex one, two;
+    CStatusToIndex& list = bTwoPictures ? two : one;
+    if (!list.IsInited())
+        list.InitSrcList(bTwoPictures ? 2 : 1);
+    return list;
+}
+
+const wchar_t* SideText(const directory_result_file_data* row, int side, int which)
+{
+    // which: 0 size, 1 date, 2 checksum.
+    const wchar_t* const texts[3][3] = {{row->ptszSize1, row->ptszSize2, row->ptszSize3},
+                                        {row->ptszTime1, row->ptszTime2, row->ptszTime3},
+                                        {row->ptszCRC1, row->ptszCRC2, row->ptszCRC3}};
+    return texts[which][side - 1];
+}
+
+wxString Text(const wchar_t* p) { return p ? wxString(p) : wxString(); }
+
+bool PresentOn(const directory_result_file_data* row, int pane)
+{
+    return (row->dwStatus & (std::uint64_t(1) << (pane - 1))) != 0;
+}
+
+wxString ActionText(unsigned char action)
+{
+    switch (action) {
+    case 1: return wxGetTranslation("Copy->");
+    case 2: return wxGetTranslation("<-Copy");
+    case 3: return wxGetTranslation("Delete");
+    case 4: return wxGetTranslation("None");
+    default: return {};
+    }
+}
+
+} // namespace
+
+int FolderStatusColourClass(int iStatus, bool bRootItem)
+{
+    static constexpr int kClasses[21] = {1, 1, 0, 0, 3, 4, 3, 3, 6, 6, 2, 2, 0, 0, 5, 5, 0, 0, 0, 2, 2};
+    if (bRootItem || iStatus < 1 || iStatus > 21)
+        return kRowColourNone;
+    return kClasses[iStatus - 1];
+}
+
+CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHost* pHost, int iCompareMode, int id,
+                             int iPane, const wxPoint& pos, const wxSize& size, long style)
+    : m_pHost(pHost), m_TreeClassIndex(iPane), m_iCompareMode(iCompareMode), m_bDir3Mode(iCompareMode == 2),
+      m_iInitialSize(iInitialSize), m_columns(iCompareMode, iPane)
+{
+    Create(kThemeIndex, parent, id, pos, size, style);
+    CreateColumns();
+    m_RootItem = AddRoot("Directory Root");
+    LoadImageList();
+    Bind(wxEVT_TREE_ITEM_ACTIVATED, &CVDTreeCtrlEx::OnItemActivated, this);
+    Bind(wxEVT_TREE_ITEM_EXPANDED, &CVDTreeCtrlEx::OnItemExpanded, this);
+    Bind(wxEVT_TREE_ITEM_COLLAPSED, &CVDTreeCtrlEx::OnItemCollapsed, this);
+    Bind(wxEVT_TREE_SEL_CHANGED, &CVDTreeCtrlEx::OnSelChanged, this);
+    Bind(wxEVT_LIST_COL_CLICK, &CVDTreeCtrlEx::OnColumnClick, this);
+    Bind(wxEVT_LIST_COL_END_DRAG, &CVDTreeCtrlEx::OnColEndDrag, this);
+    Bind(wxEVT_SIZE, &CVDTreeCtrlEx::OnSize, this);
+    if (wxWindow* main = GetMainWindow()) {
+        for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                                 wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                                 wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+            main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
+        main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
+    }
+}
+
+CVDTreeCtrlEx::~CVDTreeCtrlEx()
+{
+    // The picture lists are shared by every pane.
+    SetImageList(nullptr);
+}
+
+void CVDTreeCtrlEx::CreateColumns()
+{
+    std::vector<const stDirTreeColumnData*> order;
+    for (const stDirTreeColumnData& c : m_columns.Columns())
+        if (c.iNum >= 0 && !(c.uiState & kColExcluded))
+            order.push_back(&c);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->iNum < b->iNum; });
+    for (const stDirTreeColumnData* c : order) {
+        AddColumn(CFolderColumns::HeaderText(c->uiID, m_TreeClassIndex), 0, c->iAlignment, -1, true, false);
+        SetColumnEditable(c->iNum, false);
+        SetColumnAlignment(c->iNum, c->iAlignment);
+    }
+}
+
+void CVDTreeCtrlEx::LoadImageList()
+{
+    SetImageList(StatusPictures(m_bDir3Mode && m_TreeClassIndex == 2).GetImageList());
+}
+
+int CVDTreeCtrlEx::StatusImage(int iStatus, int iSecond, bool bRoot, bool bContainsHidden)
+{
+    return StatusPictures(m_bDir3Mode && m_TreeClassIndex == 2)
+        .GetStatusIndex(iStatus, iSecond, bRoot ? 1 : 0, bContainsHidden, m_bNoCompareOnLoad);
+}
+
+void CVDTreeCtrlEx::RaiseMax(int& maximum, const wxString& text)
+{
+    if (text.empty())
+        return;
+    int w = 0, h = 0;
+    GetTextExtent(text, &w, &h);
+    maximum = std::max(maximum, w);
+}
+
+wxTreeItemId CVDTreeCtrlEx::AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
+                                               directory_result_file_data* pItem, const wxString& sName, int image,
+                                               int statusType)
+{
+    if (!pItem)
+        return {};
+    m_bShowTypeIconPath = false;
+    RaiseMax(m_nMaxNameColWidth, sName);
+    RaiseMax(m_nMaxTypeColWidth, Text(pItem->ptsType));
+    const wchar_t* status = m_TreeClassIndex == 1                 ? pItem->ptsStatus12
+                            : m_TreeClassIndex == 2 && m_bDir3Mode ? pItem->ptsStatus23
+                                                                   : nullptr;
+    RaiseMax(m_nMaxStatusColWidth, Text(status));
+    const bool empty = !PresentOn(pItem, m_TreeClassIndex);
+    // Below the top level a side the row lacks shows an empty name; a top-level row keeps the name it borrowed.
+    const bool topLevel = !parent.IsOk();
+    const wxString name = empty && !topLevel ? wxString() : sName;
+    const wxTreeItemId item = AppendItem(topLevel ? m_RootItem : parent, name, -1, image, -1);
+    SetItemFields(theme, item, pItem, empty, statusType, image, false);
+    return item;
+}
+
+void CVDTreeCtrlEx::SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item,
+                                  directory_result_file_data* pItem, bool bEmptyRow, int statusType, int image,
+                                  bool bSetImage)
+{
+    if (!item.IsOk() || !pItem)
+        return;
+    const int pane = m_TreeClassIndex;
+    const int side = pane == 2 || pane == 3 ? pane : 1;
+    auto put = [&](std::uint32_t id, const wxString& text) {
+        if (m_columns.Find(id) && m_columns.Find(id)->iNum >= 0)
+            SetItemText(item, m_columns.Find(id)->iNum, text);
+    };
+    put(kColSize, bEmptyRow ? wxString() : Text(SideText(pItem, side, 0)));
+    put(kColDate, bEmptyRow ? wxString() : Text(SideText(pItem, side, 1)));
+    if (m_columns.Find(kColAction)->iNum >= 0) {
+        const wxString action = pane == 3 || bEmptyRow ? wxString()
+                                                       : ActionText(pane == 1 ? pItem->btActionLeft : pItem->btActionRight);
+        put(kColAction, action);
+        if (!bEmptyRow)
+            SetActionColVDX(item, true);
+    }
+    if (m_pHost && m_pHost->GetCRCConfirmed())
+        put(kColCRC, bEmptyRow ? wxString() : Text(SideText(pItem, side, 2)));
+    if (m_columns.IsColOn(kColType))
+        put(kColType, bEmptyRow ? wxString() : Text(pItem->ptsType));
+    if (m_columns.IsColOn(kColStatus) && pane != 3) {
+        if (pane == 1 && pItem->ptsStatus12)
+            put(kColStatus, bEmptyRow ? wxString() : Text(pItem->ptsStatus12));
+        else if (pane == 2 && m_bDir3Mode && pItem->ptsStatus23)
+            put(kColStatus, Text(pItem->ptsStatus23));
+    }
+    if (theme) {
+        const auto& colours = kortaThemes::GetCompare(theme).folderCompare;
+        const kortaThemes::Color* colour = nullptr;
+        switch (statusType) {
+        case kRowColourMatch: colour = &colours.matchText.fg_; break;
+        case kRowColourDifference: colour = &colours.differenceText; break;
+        case kRowColourNewer: colour = &colours.newerText; break;
+        case kRowColourOlder: colour = &colours.olderText; break;
+        case kRowColourExisting: colour = &colours.existingText; break;
+        default: break;
+        }
+        if (colour)
+            SetItemTextColorIndex(item, colour->dataIndex_);
+    }
+    if (pItem->btAutodetect == 4) {
+        SetItemHasChildren(item, !(m_bDir3Mode && pane == 2 && image == -1));
+        // A folder whose contents were not compared yet stays closed: opening it compares them.
+        if ((pItem->btItemState & 0x02) && (pItem->pFirstFile || pItem->pFirstFolder))
+            Expand(item);
+        else
+            Collapse(item);
+    }
+    if (image >= 0 && bSetImage)
+        SetItemImage(item, image);
+}
+
+void CVDTreeCtrlEx::DeleteChildrenItem()
+{
+    if (GetCount() > 0 && m_RootItem.IsOk())
+        DeleteChildren(m_RootItem);
+}
+
+void CVDTreeCtrlEx::FillStripColor(const kortaThemes::Theme* theme, bool bStripes)
+{
+    if (!theme || !m_RootItem.IsOk())
+        return;
+    const auto& colours = kortaThemes::GetCompare(theme).folderCompare;
+    for (wxTreeItemId item = GetNext(m_RootItem); item.IsOk(); item = GetNext(item))
+        SetItemBackgroundColorIndex(item, colours.matchText.bg_.dataIndex_);
+    if (!bStripes)
+        return;
+    int n = 0;
+    for (wxTreeItemId item = GetNextExpanded(m_RootItem); item.IsOk(); item = GetNextExpanded(item), ++n)
+        if (n % 2 == 0)
+            SetItemBackgroundColorIndex(item, colours.stripeColor.dataIndex_);
+}
+
+void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
+{
+    stDirTreeColumnData* c = m_columns.Find(uiColID);
+    if (!c || c->iNum < 0 || (c->uiState & kColExcluded))
+        return;
+    if (!bShow)
+        kortaTreeListCtrl::SetColumnWidth(c->iNum, 0);
+    m_columns.SetShown(uiColID, bShow);
+    FMSSetColumnWidthForAll(-1);
+}
+
+void CVDTreeCtrlEx::SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked)
+{
+    if (nPos < 0 || GetColumnCount() == 0)
+        return;
+    if (bResetLocked)
+        m_columns.ResetLocked(nPos);
+    bool locked = false;
+    m_columns.SetWidthInList(nPos, nWidth, &locked);
+    if (const stDirTreeColumnData* c = m_columns.AtPosition(nPos))
+        kortaTreeListCtrl::SetColumnWidth(nPos, std::max(0, c->iWidth));
+}
+
+void CVDTreeCtrlEx::FMSSetColumnWidthForAll(int nFrameWidth)
+{
+    if (m_bLeftBtnClickOnColHeader)
+        return;
+    const int width = std::max(m_iInitialSize, nFrameWidth >= 0 ? nFrameWidth : GetClientSize().x);
+    const int shown = m_columns.GetColSepCount(false);
+    if (shown == 0)
+        return;
+    const int frame = width - kFrameMargin;
+    const int share = frame / shown;
+    if (share < kMinColumnShare)
+        return;
+    const bool restore = m_bRestoreColumns;
+    m_bRestoreColumns = false;
+    auto textWidth = [this](const wxString& text) {
+        int w = 0, h = 0;
+        GetTextExtent(text, &w, &h);
+        return w;
+    };
+    // Content widths: the widest size and date a row can show, the widest action, a checksum; each with the
+    // cell's margins.
+    constexpr int kCellMargins = 14;
+    const int half = share - share / 2;
+    int actionWidth = 0;
+    for (const char* t : {"Action", "Copy->", "<-Copy", "Delete", "None"})
+        actionWidth = std::max(actionWidth, textWidth(wxGetTranslation(t)));
+    struct Want {
+        std::uint32_t id;
+        int computed;
+        int minimum;
+    };
+    const Want wants[] = {
+        {kColName, share + static_cast<int>(share / 1.5), 0},
+        {kColSize, textWidth("4,294,967,296") + kCellMargins, 0},
+        {kColDate, textWidth("12/31/2026 12:59:59 PM") + kCellMargins, 0},
+        {kColAction, actionWidth + 16 + kCellMargins, 0},
+        {kColCRC, textWidth("WWWWWWWW") + kCellMargins, 0},
+        {kColType, half, static_cast<int>(m_nMaxTypeColWidth * 1.15)},
+        {kColStatus, half, static_cast<int>(m_nMaxStatusColWidth * 1.15)},
+    };
+    int total = 0;
+    std::vector<std::pair<int, int>> taken; // position, width
+    for (const Want& w : wants) {
+        if (!m_columns.IsColOn(w.id))
+            continue;
+        const stDirTreeColumnData* c = m_columns.Find(w.id);
+        const int before = c->iWidth > 0 ? c->iWidth : w.computed;
+        const int chosen = std::max(restore ? before : w.computed, w.minimum);
+        taken.emplace_back(c->iNum, chosen);
+        total += chosen;
+    }
+    // The name column takes what is left of the pane; when the other columns need more than the pane has, it
+    // keeps two fifths of the pane and the pane scrolls sideways.
+    if (!restore && !taken.empty() && m_columns.IsColOn(kColName))
+        for (auto& t : taken)
+            if (t.first == m_columns.Find(kColName)->iNum) {
+                const int others = total - t.second;
+                t.second = std::max(frame - others, frame * 2 / 5);
+            }
+    for (const auto& t : taken)
+        SetColumnWidthNew(t.first, t.second, !restore);
+    SetHeadderScrollOffset(0);
+    Refresh();
+    m_bColumnsInited = true;
+}
+
+void CVDTreeCtrlEx::OnItemActivated(wxTreeEvent& event)
+{
+    // A folder row toggles (the base does it when the event is not taken); a file row opens its pair.
+    if (!m_pHost || !m_pHost->OpenFolderRow(m_TreeClassIndex, event.GetItem(), wxGetKeyState(WXK_SHIFT)))
+        event.Skip();
+}
+
+void CVDTreeCtrlEx::OnItemExpanded(wxTreeEvent& event)
+{
+    event.Skip();
+    if (m_pHost)
+        m_pHost->FolderRowExpanded(m_TreeClassIndex, event.GetItem(), true);
+}
+
+void CVDTreeCtrlEx::OnItemCollapsed(wxTreeEvent& event)
+{
+    event.Skip();
+    if (m_pHost)
+        m_pHost->FolderRowExpanded(m_TreeClassIndex, event.GetItem(), false);
+}
+
+void CVDTreeCtrlEx::OnSelChanged(wxTreeEvent& event)
+{
+    event.Skip();
+    if (m_pHost)
+        m_pHost->FolderRowSelected(m_TreeClassIndex, event.GetItem());
+}
+
+void CVDTreeCtrlEx::OnColumnClick(wxListEvent& event)
+{
+    const int id = m_columns.GetColPos(event.GetColumn(), true);
+    if (!m_pHost || id == 0) {
+        event.Skip();
+        return;
+    }
+    m_bLeftBtnClickOnColHeader = true;
+    m_pHost->SortFolderRows(m_TreeClassIndex, static_cast<unsigned>(id));
+    m_bLeftBtnClickOnColHeader = false;
+}
+
+void CVDTreeCtrlEx::OnColEndDrag(wxListEvent& event)
+{
+    event.Skip();
+    const int pos = event.GetColumn();
+    const int width = pos >= 0 && pos < GetColumnCount() ? GetColumnWidth(pos) : 0;
+    if (width <= 0)
+        return;
+    bool locked = false;
+    m_columns.SetWidthInList(pos, width, &locked);
+    if (locked) {
+        // The column gets its stored width back.
+        event.Veto();
+        if (const stDirTreeColumnData* c = m_columns.AtPosition(pos))
+            kortaTreeListCtrl::SetColumnWidth(pos, std::max(0, c->iWidth));
+    }
+}
+
+void CVDTreeCtrlEx::OnMainScrolled(wxScrollWinEvent& event)
+{
+    event.Skip();
+    if (event.GetOrientation() == wxVERTICAL)
+        QueueScrollReport();
+}
+
+void CVDTreeCtrlEx::OnMainWheel(wxMouseEvent& event)
+{
+    event.Skip();
+    QueueScrollReport();
+}
+
+void CVDTreeCtrlEx::QueueScrollReport()
+{
+    // The position is the one after the base has scrolled, so it is read once the event is handled.
+    if (m_pHost)
+        CallAfter([this] {
+            if (m_pHost)
+                m_pHost->FolderPaneScrolled(m_TreeClassIndex, GetScrollPos(wxVERTICAL));
+        });
+}
+
+void CVDTreeCtrlEx::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    FMSSetColumnWidthForAll(event.GetSize().x);
+}

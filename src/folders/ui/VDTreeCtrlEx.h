@@ -1,0 +1,97 @@
+// CVDTreeCtrlEx: the tree list of one folder pane: its columns, the cells of a result row, the row colours and
+// status pictures, and mouse, key and scroll input handed to the session window.
+#pragma once
+
+#include <memory>
+
+#include "folders/FolderColumns.h"
+#include "folders/FolderRecords.h"
+#include <wx/listbase.h>
+
+#include "widgets/ui/TreeListCtrl.h"
+
+namespace kortaThemes {
+class Theme;
+}
+class vdFolderViewHost;
+
+// Colour classes of a row's text.
+enum : int {
+    kRowColourPlaceholder = -1,
+    kRowColourNone = 0,
+    kRowColourMatch = 1,
+    kRowColourDifference = 2,
+    kRowColourNewer = 3,
+    kRowColourOlder = 4,
+    kRowColourExisting = 5,
+    kRowColourSameTime = 6,
+};
+
+// The colour class of a side's status code (0 for a root row).
+int FolderStatusColourClass(int iStatus, bool bRootItem);
+
+class CVDTreeCtrlEx : public kortaTreeListCtrl {
+public:
+    CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHost* pHost, int iCompareMode, int id, int iPane,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                  long style = kDefaultStyle);
+    ~CVDTreeCtrlEx() override;
+
+    // Buttons, lines at root, multiple selection, row lines, hidden root, full-row highlight, no border.
+    static constexpr long kDefaultStyle = 0x202c29;
+
+    int GetPane() const { return m_TreeClassIndex; }
+    CFolderColumns& Columns() { return m_columns; }
+    const CFolderColumns& Columns() const { return m_columns; }
+    bool IsColOn(std::uint32_t uiID) const { return m_columns.IsColOn(uiID); }
+
+    // Appends a row of the result below parent (the hidden root when parent is not ok); null when no row.
+    wxTreeItemId AppendTreeListItem(const kortaThemes::Theme* theme, const wxTreeItemId& parent,
+                                    directory_result_file_data* pItem, const wxString& sName, int image,
+                                    int statusType);
+    // Fills the cells, colour and children mark of an existing row.
+    void SetItemFields(const kortaThemes::Theme* theme, const wxTreeItemId& item, directory_result_file_data* pItem,
+                       bool bEmptyRow, int statusType, int image, bool bSetImage);
+    // The picture of a side's status codes in the pane's status list (second -1 for one picture).
+    int StatusImage(int iStatus, int iSecond, bool bRoot, bool bContainsHidden);
+    void LoadImageList();
+    void DeleteChildrenItem();
+    // Every row's background: stripes on alternate expanded rows when asked for, else the match background.
+    void FillStripColor(const kortaThemes::Theme* theme, bool bStripes);
+
+    void ShowHideColumn(std::uint32_t uiColID, bool bShow);
+    // Lays the column widths out over the pane's width (-1: the width it has).
+    void FMSSetColumnWidthForAll(int nFrameWidth);
+    void SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked);
+
+    int m_nMaxNameColWidth = 0;
+    int m_nMaxStatusColWidth = 0;
+    int m_nMaxTypeColWidth = 0;
+    bool m_bNoCompareOnLoad = false;
+    bool m_bColumnsInited = false;
+
+private:
+    void CreateColumns();
+    void RaiseMax(int& maximum, const wxString& text);
+    void OnItemActivated(wxTreeEvent& event);
+    void OnItemExpanded(wxTreeEvent& event);
+    void OnItemCollapsed(wxTreeEvent& event);
+    void OnSelChanged(wxTreeEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnColEndDrag(wxListEvent& event);
+    void OnMainScrolled(wxScrollWinEvent& event);
+    void OnMainWheel(wxMouseEvent& event);
+    // Tells the session where this pane scrolled to, so that the other panes follow.
+    void QueueScrollReport();
+    void OnSize(wxSizeEvent& event);
+
+    vdFolderViewHost* m_pHost;
+    int m_TreeClassIndex;
+    int m_iCompareMode;
+    bool m_bDir3Mode;
+    int m_iInitialSize;
+    CFolderColumns m_columns;
+    wxTreeItemId m_RootItem;
+    bool m_bRestoreColumns = true;
+    bool m_bLeftBtnClickOnColHeader = false;
+};

@@ -1,0 +1,197 @@
+// Folder compares started from the command line: `vdx DIR1 DIR2` opens a folder session that compares at once
+// and shows each row's size, date and status texts; -r compares the sub-folders too; a double click on a file
+// row opens the pair in a new tab of the kind the files ask for; F5 after a file changed on disk shows the
+// change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/filename.h>
+
+#include "SessionPageFixture.h"
+#include "app/FolderRowTextMaker.h"
+#include "commands/CommandIds.h"
+#include "folders/FolderColumns.h"
+#include "folders/FolderRecords.h"
+#include "folders/FolderRowTexts.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "support/Screenshot.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+
+namespace vdtest {
+namespace {
+
+class FolderCompareCommandLine : public SessionPageTest {
+protected:
+    ~FolderCompareCommandLine() override { vd::SetFolderRowTextMaker({}); }
+
+    std::string Tree(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        for (const auto& [path, bytes] : files) {
+            wxFileName::Mkdir(wxString::FromUTF8((dir_.path() / name / path).parent_path().string()), 0777,
+                              wxPATH_MKDIR_FULL);
+            Write(name + "/" + path, bytes);
+        }
+        return (dir_.path() / name).string();
+    }
+
+    vdMDIChildFrame* Open(const std::vector<std::string>& args)
+    {
+        StartFrame();
+        EXPECT_TRUE(RunCommandLine(args));
+        // As the program does at its start: the rows' texts in its formats, the types from its extension list.
+        InstallFolderRowTextMaker(extensions_.get());
+        VeldaneXApp::StartStartupSession(frame_);
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+        EXPECT_TRUE(f && WaitShown(*f)) << "the folders are compared and shown";
+        return f;
+    }
+    static bool WaitShown(vdMDIChildFrame& f)
+    {
+        return PumpUntil([&f] { return f.m_bComparisonCompleted && f.FolderTree(1) && f.FolderTree(1)->GetCount() > 1; });
+    }
+    // The texts of a pane's row named `name`, by column id; empty when no row has that name.
+    static std::map<std::uint32_t, std::string> Cells(vdMDIChildFrame& f, int pane, const std::string& name)
+    {
+        std::map<std::uint32_t, std::string> cells;
+        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item)) {
+            if (tree->GetItemText(item) != wxString::FromUTF8(name))
+                continue;
+            for (std::uint32_t id = kColName; id <= kColStatus; ++id)
+                if (const stDirTreeColumnData* c = tree->Columns().Find(id); c && c->iNum >= 0)
+                    cells[id] = tree->GetItemText(item, c->iNum).ToStdString();
+        }
+        return cells;
+    }
+    // What a double click or Enter on a row sends.
+    static void Activate(CVDTreeCtrlEx* tree, const wxTreeItemId& item)
+    {
+        ASSERT_TRUE(item.IsOk());
+        wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree->GetId());
+        event.SetItem(item);
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+    }
+    static wxTreeItemId Row(CVDTreeCtrlEx* tree, const std::string& name)
+    {
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemText(item) == wxString::FromUTF8(name))
+                return item;
+        return {};
+    }
+};
+
+TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
+{
+    const std::string a = Tree("a", {{"same.txt", "12345"}, {"changed.txt", "one"}, {"sub/deep.txt", "d"}});
+    const std::string b = Tree("b", {{"same.txt", "12345"}, {"changed.txt", "three"}, {"sub/deep.txt", "dd"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+    EXPECT_EQ(f->GetFolder1(), wxString::FromUTF8(a));
+    const auto same = Cells(*f, 1, "same.txt");
+    ASSERT_FALSE(same.empty());
+    EXPECT_EQ(same.at(kColSize), "5");
+    EXPECT_FALSE(same.at(kColDate).empty()) << "the date in the program's format";
+    EXPECT_EQ(Cells(*f, 2, "changed.txt").at(kColSize), "5");
+    EXPECT_TRUE(Cells(*f, 1, "deep.txt").empty()) << "without -r the sub-folder waits to be opened";
+    TakeScreenshot("folder-command-line");
+
+    const auto& matching = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+    EXPECT_EQ(f->FolderTree(1)->GetItemTextColorIndex(Row(f->FolderTree(1), "same.txt")), matching.matchText.fg_.dataIndex_);
+    // A file changed on disk shows as changed after F5.
+    Write("b/same.txt", "1234567");
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Cells(*f, 2, "same.txt")[kColSize] == "7"; }));
+    const auto& colours = matching;
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), colours.matchText.fg_.dataIndex_)
+        << "the row no longer shows as identical";
+}
+
+TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
+{
+    const std::string a = Tree("a", {{"sub/deep/x.txt", "1"}});
+    const std::string b = Tree("b", {{"sub/deep/x.txt", "22"}});
+    vdMDIChildFrame* f = Open({"-r", a, b});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetSessionDetails()->GetRecursy(-1), 1);
+    EXPECT_EQ(Cells(*f, 1, "x.txt").at(kColSize), "1");
+    EXPECT_EQ(Cells(*f, 2, "x.txt").at(kColSize), "2");
+}
+
+TEST_F(FolderCompareCommandLine, ThreeFoldersOpenAThreeWaySession)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}}), c = Tree("c", {{"f.txt", "22"}});
+    vdMDIChildFrame* f = Open({a, b, c});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_3WAY);
+    ASSERT_NE(f->FolderTree(3), nullptr);
+    EXPECT_EQ(Cells(*f, 3, "f.txt").at(kColSize), "2");
+    EXPECT_TRUE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the status column starts hidden";
+    for (int pane : {1, 2})
+        f->FolderTree(pane)->ShowHideColumn(kColStatus, true);
+    f->FillTree(nullptr);
+    EXPECT_FALSE(Cells(*f, 2, "f.txt").at(kColStatus).empty()) << "the middle pane tells its status against side 3";
+    EXPECT_FALSE(Cells(*f, 1, "f.txt").at(kColStatus).empty()) << "pane 1 tells its status against side 2";
+}
+
+TEST_F(FolderCompareCommandLine, ModeAndMethodSwitchesReachTheCompare)
+{
+    // Equal sizes and times, other bytes: only a byte compare tells them apart.
+    const std::string a = Tree("a", {{"f.txt", "abc"}}), b = Tree("b", {{"f.txt", "abd"}});
+    const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+    const struct {
+        std::vector<std::string> args;
+        int mode;
+        bool different;
+    } cases[] = {
+        {{"-d", a, b}, VD_MODE_FOLDER, false},
+        {{"-dmf", a, b}, VD_MODE_FOLDER, true},
+        {{"-w", a, b, b}, VD_MODE_FOLDER_3WAY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        // Each command line as a fresh start of the program.
+        std::filesystem::last_write_time(dir_.path() / "b/f.txt", std::filesystem::last_write_time(dir_.path() / "a/f.txt"));
+        vdMDIChildFrame* f = Open(c.args);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetCompareMode(), c.mode);
+        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        const std::size_t colour = tree->GetItemTextColorIndex(Row(tree, "f.txt"));
+        EXPECT_EQ(colour == colours.differenceText.dataIndex_, c.different);
+        DestroyFrame();
+    }
+}
+
+TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
+{
+    const std::string a = Tree("a", {{"notes.txt", "alpha\nbeta\n"}, {"only.txt", "x"}});
+    const std::string b = Tree("b", {{"notes.txt", "alpha\ngamma\n"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    const std::size_t before = frame_->GetNotebook()->GetPageCount();
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+
+    // A file on one side alone has nothing to be compared with.
+    Activate(tree, Row(tree, "only.txt"));
+    Pump();
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), before);
+
+    Activate(tree, Row(tree, "notes.txt"));
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetNotebook()->GetPageCount() == before + 1; }));
+    vdMDIChildFrame* opened = frame_->GetActiveSessionFrame();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, f);
+    EXPECT_EQ(opened->GetCompareMode(), VD_MODE_TEXT);
+    EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(a + "/notes.txt"));
+    EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b + "/notes.txt"));
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,324 @@
+// The result trees of folder sessions: a compare started from the go path fills every pane with one row per
+// result row, aligned, with the row's picture and text colour; a side that lacks a row shows it without a name;
+// expanding a folder of a non-recursive compare compares it and shows its rows in every pane.
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "SessionFrameFixture.h"
+#include "folders/DirModes.h"
+#include "folders/FolderRecords.h"
+#include "folders/FolderColumns.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "foundation/compare/CompareMode.h"
+#include "support/PumpUntil.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+
+namespace {
+
+struct ShownRow {
+    std::string name;
+    int image = -1;
+    std::size_t colour = 0;
+    int depth = 0;
+};
+
+class FolderResultTree : public SessionFrame {
+protected:
+    // Files with fixed times, so that only sizes and contents tell the sides apart.
+    std::wstring Folder(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        std::filesystem::create_directories(dir_ / name);
+        for (const auto& [path, bytes] : files) {
+            const std::filesystem::path p = dir_.write(name + "/" + path, bytes);
+            const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
+            ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+        }
+        return (dir_ / name).wstring();
+    }
+
+    vdMDIChildFrame* CompareFolders(int mode, const std::vector<std::wstring>& folders)
+    {
+        vdMDIChildFrame* f = Open(mode, folders);
+        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+        book_->Layout();
+        f->Compare(0);
+        EXPECT_TRUE(WaitForResult(*f)) << "the compare ends and its result is shown";
+        Pump(std::chrono::milliseconds(50));
+        return f;
+    }
+
+    // Every row of a pane's tree in tree order, collapsed ones too.
+    static std::vector<ShownRow> Rows(vdMDIChildFrame& f, int pane)
+    {
+        std::vector<ShownRow> rows;
+        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        if (!tree)
+            return rows;
+        const wxTreeItemId root = tree->GetRootItem();
+        for (wxTreeItemId item = tree->GetNext(root); item.IsOk(); item = tree->GetNext(item)) {
+            ShownRow row;
+            row.name = tree->GetItemText(item).ToStdString();
+            row.image = tree->GetItemImage(item);
+            row.colour = tree->GetItemTextColorIndex(item);
+            for (wxTreeItemId p = tree->GetItemParent(item); p.IsOk() && p != root; p = tree->GetItemParent(p))
+                ++row.depth;
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static const ShownRow* Named(const std::vector<ShownRow>& rows, const std::string& name)
+    {
+        for (const ShownRow& r : rows)
+            if (r.name == name)
+                return &r;
+        return nullptr;
+    }
+
+    static std::size_t IndexOf(const std::vector<ShownRow>& rows, const std::string& name)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].name == name)
+                return i;
+        return rows.size();
+    }
+
+    // The names every pane shows in the row where pane `pane` (0-based) shows `name`; empty when none does.
+    using Names = std::vector<std::string>;
+    static Names RowAcross(const std::vector<std::vector<ShownRow>>& panes, std::size_t pane, const std::string& name)
+    {
+        const std::size_t at = IndexOf(panes[pane], name);
+        Names names;
+        for (const auto& rows : panes)
+            if (at < rows.size())
+                names.push_back(rows[at].name);
+        return names;
+    }
+
+    static const kortaThemes::Compare& Colours()
+    {
+        return kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false));
+    }
+};
+
+TEST_F(FolderResultTree, TwoWayPanesShowAlignedRowsWithPicturesAndColours)
+{
+    const std::wstring left = Folder("left", {{"same.txt", "one"}, {"changed.txt", "short"}, {"gone.txt", "x"},
+                                              {"sub/inner.txt", "a"}});
+    const std::wstring right = Folder("right", {{"same.txt", "one"}, {"changed.txt", "much longer"},
+                                                {"new.txt", "y"}, {"sub/inner.txt", "a"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2);
+    ASSERT_FALSE(one.empty());
+    ASSERT_EQ(one.size(), two.size()) << "every result row stands in both panes";
+    EXPECT_EQ(f->m_lTreeListIndex.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i)
+        EXPECT_EQ(one[i].depth, two[i].depth) << "row " << i << " sits at the same level in both panes";
+    EXPECT_EQ(one[0].depth, 0) << "the compared folders head the tree";
+
+    // A file on one side only: its name in that pane, an empty row opposite.
+    EXPECT_EQ(RowAcross({one, two}, 0, "gone.txt"), (Names{"gone.txt", ""}));
+    EXPECT_EQ(RowAcross({one, two}, 1, "new.txt"), (Names{"", "new.txt"}));
+    EXPECT_EQ(RowAcross({one, two}, 0, "sub"), (Names{"sub", "sub"}));
+    const std::size_t gone = IndexOf(one, "gone.txt");
+    ASSERT_LT(gone, two.size());
+
+    const ShownRow* same = Named(one, "same.txt");
+    const ShownRow* changed = Named(one, "changed.txt");
+    ASSERT_TRUE(same && changed);
+    EXPECT_EQ(same->colour, Colours().folderCompare.matchText.fg_.dataIndex_);
+    EXPECT_EQ(changed->colour, Colours().folderCompare.differenceText.dataIndex_);
+    EXPECT_GE(same->image, 0);
+    EXPECT_GE(changed->image, 0);
+    EXPECT_NE(same->image, changed->image) << "identical and different files show different pictures";
+    EXPECT_NE(Named(one, "gone.txt")->image, same->image);
+    EXPECT_NE(two[gone].image, same->image) << "the empty row opposite shows the missing side's picture";
+    EXPECT_FALSE(f->GetSessionDetails()->m_bCompareNothing);
+    EXPECT_FALSE(f->GetSessionDetails()->m_bSame) << "the outcome the status bar tells";
+    Screenshot("folder-result-two-way");
+}
+
+TEST_F(FolderResultTree, ThreeWayPanesStayAlignedAndTheMiddleShowsItsStatus)
+{
+    const std::wstring a = Folder("a", {{"all.txt", "1"}, {"only-a.txt", "a"}, {"mid.txt", "m"}});
+    const std::wstring b = Folder("b", {{"all.txt", "1"}, {"mid.txt", "m"}});
+    const std::wstring c = Folder("c", {{"all.txt", "1"}, {"only-c.txt", "c"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER_3WAY, {a, b, c});
+    ASSERT_NE(f->FolderTree(3), nullptr);
+    const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2), three = Rows(*f, 3);
+    ASSERT_FALSE(one.empty());
+    ASSERT_EQ(one.size(), two.size());
+    ASSERT_EQ(one.size(), three.size());
+    EXPECT_EQ(RowAcross({one, two, three}, 0, "only-a.txt"), (Names{"only-a.txt", "", ""}));
+    EXPECT_EQ(RowAcross({one, two, three}, 2, "only-c.txt"), (Names{"", "", "only-c.txt"}));
+    EXPECT_EQ(RowAcross({one, two, three}, 1, "mid.txt"), (Names{"mid.txt", "mid.txt", ""}));
+    EXPECT_EQ(RowAcross({one, two, three}, 1, "all.txt"), (Names{"all.txt", "all.txt", "all.txt"}));
+    EXPECT_EQ(f->FolderTree(2)->GetImageList()->GetSize().x, 2 * f->FolderTree(1)->GetImageList()->GetSize().x)
+        << "the middle pane shows two pictures per row, one for each neighbour";
+    Screenshot("folder-result-three-way");
+}
+
+TEST_F(FolderResultTree, ExpandingAFolderComparesItAndEveryPaneFollows)
+{
+    const std::wstring left = Folder("l", {{"sub/deep/x.txt", "1"}, {"sub/y.txt", "22"}});
+    const std::wstring right = Folder("r", {{"sub/deep/x.txt", "1"}, {"sub/y.txt", "333"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_EQ(dm->Session().View().GetRecursy(-1), 0) << "the compare starts at the top level";
+    std::vector<ShownRow> one = Rows(*f, 1);
+    ASSERT_EQ(IndexOf(one, "y.txt"), one.size()) << "sub-folders are not compared before they are opened";
+
+    CVDTreeCtrlEx* tree1 = f->FolderTree(1);
+    wxTreeItemId sub;
+    for (wxTreeItemId item = tree1->GetNext(tree1->GetRootItem()); item.IsOk(); item = tree1->GetNext(item))
+        if (tree1->GetItemText(item) == "sub")
+            sub = item;
+    ASSERT_TRUE(sub.IsOk());
+    ASSERT_FALSE(tree1->IsExpanded(sub)) << "a folder not compared yet is closed";
+    tree1->Expand(sub);
+    ASSERT_TRUE(vdtest::PumpUntil([&] {
+        return !dm->IsInProgress() && IndexOf(Rows(*f, 1), "y.txt") < Rows(*f, 1).size();
+    })) << "the folder's rows come once its compare has ended";
+    Pump(std::chrono::milliseconds(20));
+    one = Rows(*f, 1);
+    const std::vector<ShownRow> two = Rows(*f, 2);
+    ASSERT_EQ(one.size(), two.size());
+    const std::size_t y = IndexOf(one, "y.txt");
+    EXPECT_EQ(two[y].name, "y.txt");
+    EXPECT_EQ(one[y].colour, Colours().folderCompare.differenceText.dataIndex_);
+    EXPECT_EQ(one[y].depth, 2) << "under the compared folders and sub";
+    // The expanded folder is open in both panes.
+    // The panes were filled again: the folder's rows are looked up afresh.
+    const stDirTreeListIndex* entry = nullptr;
+    for (const stDirTreeListIndex& e : f->m_lTreeListIndex)
+        if (e.pItem && e.pItem->ptsFileName1 && wxString(e.pItem->ptsFileName1) == "sub")
+            entry = &e;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(f->FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
+    EXPECT_TRUE(f->FolderTree(2)->IsExpanded(entry->lTreeListIndex[1]));
+    // Collapsing one pane collapses the other.
+    f->FolderTree(2)->Collapse(entry->lTreeListIndex[1]);
+    EXPECT_FALSE(f->FolderTree(1)->IsExpanded(entry->lTreeListIndex[0]));
+    Screenshot("folder-result-expanded");
+}
+
+TEST_F(FolderResultTree, NextAndPreviousDifferenceHighlightTheDifferentRowsInEveryPane)
+{
+    const std::wstring left = Folder("l", {{"a.txt", "1"}, {"b.txt", "22"}, {"c.txt", "3"}, {"d.txt", "44"}});
+    const std::wstring right = Folder("r", {{"a.txt", "1"}, {"b.txt", "333"}, {"c.txt", "3"}, {"d.txt", "4"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    CVDTreeCtrlEx* tree1 = f->FolderTree(1);
+    CVDTreeCtrlEx* tree2 = f->FolderTree(2);
+    const std::size_t mark = Colours().folderCompare.mergeBlock.fg_.dataIndex_;
+    auto highlighted = [&](CVDTreeCtrlEx* tree) {
+        std::vector<std::string> names;
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (tree->GetItemBackgroundColorIndex(item) == mark)
+                names.push_back(tree->GetItemText(item).ToStdString());
+        return names;
+    };
+    // From the clicked first file, the differences in order, each alone and in both panes.
+    wxTreeItemId first;
+    for (wxTreeItemId item = tree1->GetNext(tree1->GetRootItem()); item.IsOk(); item = tree1->GetNext(item))
+        if (tree1->GetItemText(item) == "a.txt")
+            first = item;
+    ASSERT_TRUE(first.IsOk());
+    tree1->SelectItem(first);
+    EXPECT_TRUE(f->GetGoNextEnabled());
+    wxCommandEvent command;
+    f->OnPGGoNext(command);
+    EXPECT_EQ(highlighted(tree1), (std::vector<std::string>{"b.txt"}));
+    EXPECT_EQ(highlighted(tree2), (std::vector<std::string>{"b.txt"}));
+    f->OnPGGoNext(command);
+    EXPECT_EQ(highlighted(tree1), (std::vector<std::string>{"d.txt"}));
+    EXPECT_FALSE(f->GetGoNextEnabled()) << "the last row is the last difference";
+    f->OnPGGoPrev(command);
+    EXPECT_EQ(highlighted(tree2), (std::vector<std::string>{"b.txt"}));
+    EXPECT_TRUE(f->GetGoNextEnabled());
+    EXPECT_TRUE(dm->m_bIsPreNavigationEnable) << "the compared folders' row before it differs too";
+    Screenshot("folder-result-next-difference");
+}
+
+TEST_F(FolderResultTree, DeepFoldersWithLongNamesStayAlignedInALightTheme)
+{
+    ASSERT_TRUE(kortaThemes::ThemeLibrary::Get().SetCurrent(kortaThemes::ThemeLibrary::MODERN_LIGHT));
+    std::string deep;
+    for (int level = 1; level <= 8; ++level)
+        deep += "level-" + std::to_string(level) + "-with-a-name-long-enough-to-need-room/";
+    const std::wstring left = Folder("left", {{deep + "file-at-the-bottom.txt", "1"}, {"top.txt", "x"}});
+    const std::wstring right = Folder("right", {{deep + "file-at-the-bottom.txt", "22"}});
+    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {left, right});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
+    f->GetSessionDetails()->SetRecursy(1, -1);
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(50));
+    const std::vector<ShownRow> one = Rows(*f, 1), two = Rows(*f, 2);
+    ASSERT_EQ(one.size(), two.size());
+    const std::size_t bottom = IndexOf(one, "file-at-the-bottom.txt");
+    ASSERT_LT(bottom, one.size()) << "a recursive compare shows the deepest file";
+    EXPECT_EQ(one[bottom].depth, 9);
+    EXPECT_EQ(two[bottom].name, "file-at-the-bottom.txt");
+    EXPECT_EQ(one[bottom].colour, Colours().folderCompare.differenceText.dataIndex_);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    const int nameWidth = tree->GetColumnWidth(tree->Columns().Find(kColName)->iNum);
+    EXPECT_GE(nameWidth, tree->GetClientSize().x * 2 / 5 - 10) << "the name column keeps room for long names";
+    EXPECT_TRUE(tree->IsExpanded(tree->GetNext(tree->GetRootItem()))) << "a recursive result opens expanded";
+    Screenshot("folder-result-deep-light");
+}
+
+TEST_F(FolderResultTree, AHeaderClickSortsEveryPaneByThatColumnAndASecondTurnsItRound)
+{
+    const std::wstring left = Folder("l", {{"b.txt", "1"}, {"a.txt", "333"}, {"c.txt", "22"}});
+    const std::wstring right = Folder("r", {{"b.txt", "1"}, {"a.txt", "333"}, {"c.txt", "22"}});
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {left, right});
+    auto names = [&](int pane) {
+        std::vector<std::string> out;
+        for (const ShownRow& r : Rows(*f, pane))
+            if (r.depth == 1)
+                out.push_back(r.name);
+        return out;
+    };
+    auto click = [&](std::uint32_t column) {
+        CVDTreeCtrlEx* tree = f->FolderTree(1);
+        wxListEvent event(wxEVT_LIST_COL_CLICK, tree->GetId());
+        event.SetEventObject(tree);
+        event.m_col = tree->Columns().Find(column)->iNum;
+        tree->GetEventHandler()->ProcessEvent(event);
+        Pump();
+    };
+    using Names = std::vector<std::string>;
+    click(kColSize);
+    EXPECT_EQ(names(1), (Names{"b.txt", "c.txt", "a.txt"}));
+    EXPECT_EQ(names(2), (Names{"b.txt", "c.txt", "a.txt"})) << "the other pane follows";
+    click(kColSize);
+    EXPECT_EQ(names(1), (Names{"a.txt", "c.txt", "b.txt"}));
+    click(kColName);
+    EXPECT_EQ(names(2), (Names{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(f->m_lTreeListIndex.size(), Rows(*f, 1).size());
+}
+
+TEST_F(FolderResultTree, IdenticalFoldersAreToldTheSame)
+{
+    vdMDIChildFrame* f = CompareFolders(VD_MODE_FOLDER, {Folder("x", {{"f", "1"}, {"g", "2"}}),
+                                                         Folder("y", {{"f", "1"}, {"g", "2"}})});
+    EXPECT_FALSE(f->GetSessionDetails()->m_bCompareNothing);
+    EXPECT_TRUE(f->GetSessionDetails()->m_bSame);
+    EXPECT_FALSE(f->GetGoNextEnabled()) << "no difference to step to";
+}
+
+TEST_F(FolderResultTree, NothingToCompareWithoutTwoFolders)
+{
+    vdMDIChildFrame* f = Open(VD_MODE_FOLDER, {Folder("only", {{"a", "1"}}), L"/no/such/folder"});
+    f->Compare(0);
+    Pump(std::chrono::milliseconds(20));
+    EXPECT_FALSE(f->GetSessionDetails()->GetDirModes()->IsInProgress());
+    EXPECT_EQ(wxString(f->m_sCompareError), _("Nothing to compare"));
+    EXPECT_TRUE(Rows(*f, 1).empty());
+}
+
+} // namespace
