@@ -9,6 +9,7 @@
 #include "model/ChangeInfo.h"
 #include "model/Result.h"
 #include "session/SessionDetails.h"
+#include "session/ui/BinarySessionSide.h"
 #include "text/TextModes.h"
 #include "widgets/ui/AddressBarTools.h"
 
@@ -39,22 +40,32 @@ void vdMDIChildFrame::BindNavigationCommands()
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
 
+vdBinarySessionSide* vdMDIChildFrame::BinaryNavigation() const
+{
+    return m_pSessionDetails && korta_util::IsBSModes(GetCompareMode()) && !m_bSessionClosed ? m_pBinarySide.get()
+                                                                                             : nullptr;
+}
+
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
         OnGoNext(false);
     event.Skip();
 }
 
 void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
         OnGoPrev();
     event.Skip();
 }
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 {
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoNext();
+        return;
+    }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
         return;
     if (CTextModes* tm = GetTextModes())
@@ -63,6 +74,10 @@ void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 
 void vdMDIChildFrame::OnGoPrev()
 {
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoPrev();
+        return;
+    }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
         return;
     if (CTextModes* tm = GetTextModes())
@@ -70,9 +85,11 @@ void vdMDIChildFrame::OnGoPrev()
 }
 
 // Text and Git sessions offer a direction while it is open, every line is shown and the compare found
-// something to compare; the other modes have no navigation of their own here.
+// something to compare; binary sessions while their navigator finds a block that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoNext();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -81,6 +98,8 @@ bool vdMDIChildFrame::GetGoNextEnabled()
 
 bool vdMDIChildFrame::GetGoPrevEnabled()
 {
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoPrev();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
