@@ -1,5 +1,6 @@
 // Binary sessions in the main frame: two generated files opened from the command line (fast and smart) and by
-// the Mode menu, compared on the worker and shown in both hex views; next and previous difference, find, both
+// the Mode menu, compared on the worker and shown in both hex views; the question before a long smart compare;
+// next and previous difference, find, both
 // layouts, a file dropped on a pane and a folder refused, the views' menu; screenshots in the dark default and a
 // light theme.
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 
 #include "SessionPageFixture.h"
 #include "binary/BinModes.h"
+#include "binary/ui/BMSShowConfirmDlg.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "commands/CommandIds.h"
 #include "session/ui/BinarySessionSide.h"
+#include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
@@ -260,6 +263,35 @@ TEST_F(BinarySession, TheViewsMenuComparesAgainAndDeletesTheFileOnlyWhenConfirme
     EXPECT_EQ(Pane(2)->m_lItemCount, 0);
     EXPECT_FALSE(Frame()->GetSessionDetails()->IsFileNameSet(2));
     EXPECT_TRUE(std::filesystem::exists(one_)) << "the other pane's file stays";
+}
+
+TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
+{
+    // Above the size from which a smart compare is asked about.
+    const std::string big = Generated(90000);
+    one_ = Write("big1.bin", big);
+    two_ = Write("big2.bin", Changed(big));
+    struct Row {
+        const char* name;
+        int button;
+        bool compared;
+    } rows[] = {{"No cancels the run", vdxBMS_ShowConfirmDlg::kNoId, false},
+                {"Yes compares", vdxBMS_ShowConfirmDlg::kYesId, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartFrame();
+        ModalAnswers answers(row.button, [&row](wxDialog* dialog) {
+            wxCommandEvent click(wxEVT_BUTTON, row.button);
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
+        ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && !Side()->IsRunning(); }));
+        EXPECT_EQ(Pane(1)->m_lItemCount > 0, row.compared);
+        EXPECT_EQ(Frame()->GetSessionDetails()->m_bCompareNothing, !row.compared);
+        if (row.compared)
+            EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        DestroyFrame();
+    }
 }
 
 TEST_F(BinarySession, ALightThemePaintsTheSameSession)
