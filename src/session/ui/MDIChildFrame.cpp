@@ -8,6 +8,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/cursor.h>
+#include <wx/filefn.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -781,8 +782,12 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
 {
     if (vdxBinaryCompareFrm* pane = m_pBinarySide ? m_pBinarySide->Pane(iPane) : nullptr;
         pane && korta_util::IsBSModes(GetCompareMode())) {
-        // A binary pane loads what it is given; the second file named starts the compare.
-        pane->TryToLoadFileBin(wsText);
+        // A binary pane loads the file it is given, the second file named starting the compare; a name that
+        // cannot be read is only shown, the user having been told already.
+        if (wxFileExists(wsText))
+            pane->TryToLoadFileBin(wsText);
+        else if (pane->GetFileCombo())
+            pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
         return;
     }
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())

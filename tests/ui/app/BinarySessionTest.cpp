@@ -294,14 +294,47 @@ TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
     }
 }
 
+TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
+{
+    const std::string empty = Write("empty.bin", "");
+    {
+        SCOPED_TRACE("empty");
+        StartFrame();
+        ASSERT_TRUE(RunCommandLine({"-p", empty, two_}));
+        ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning() && Pane(2)->m_lItemCount > 0; }));
+        EXPECT_EQ(Pane(1)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        EXPECT_FALSE(Frame()->GetGoNextEnabled());
+        DestroyFrame();
+    }
+    {
+        SCOPED_TRACE("missing");
+        StartFrame();
+        ModalAnswers notice(wxID_OK);
+        const std::string missing = (dir_.path() / "missing.bin").string();
+        ASSERT_TRUE(RunCommandLine({"-p", missing, two_}));
+        Pump();
+        ASSERT_NE(Side(), nullptr);
+        EXPECT_EQ(notice.shown, 1) << "the missing file is told";
+        EXPECT_FALSE(Side()->IsRunning()) << "one named file is not compared";
+        // Each input keeps its pane, as in a text session; only the readable one is loaded.
+        EXPECT_EQ(Pane(1)->GetFileName(), wxString::FromUTF8(missing));
+        EXPECT_FALSE(Pane(1)->m_bFileLoaded);
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_));
+        EXPECT_EQ(Pane(1)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        DestroyFrame();
+    }
+}
+
 TEST_F(BinarySession, ALightThemePaintsTheSameSession)
 {
     kortaThemes::ThemeLibrary::Get().SetCurrent(kortaThemes::ThemeLibrary::MODERN_LIGHT);
     ASSERT_TRUE(OpenFromCommandLine("-x"));
     for (int pane = 1; pane <= 2; ++pane)
         Pane(pane)->DrawList(static_cast<unsigned char>(pane - 1));
-    Pump();
-    EXPECT_GT(Pane(1)->GetBinaryListCtrl()->GetBinCtrlCountPerPage(), 0);
+    // The first paint after a layout sets the page's bottom row.
+    EXPECT_TRUE(PumpUntil([this] { return Pane(1)->GetBinaryListCtrl()->GetBinCtrlCountPerPage() > 0; }));
     TakeScreenshot("binary-session-light");
 }
 
