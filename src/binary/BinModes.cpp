@@ -59,6 +59,12 @@ CBinModes::CBinModes(vdSessionFrameLink* pParentSession, int bSmartMode)
     ResetFindData(m_stBinFindData, nullptr, 0);
 }
 
+CBinModes::CBinModes(vdSessionFrameLink* pParentSession, vdBinarySessionFrame* pFrame, int bSmartMode)
+    : m_pParentSession(pParentSession), m_pFrame(pFrame), m_bIsSmartMode(bSmartMode)
+{
+    ResetFindData(m_stBinFindData, nullptr, 0);
+}
+
 CBinModes::~CBinModes() { ResetFindData(m_stBinFindData, nullptr, 0); }
 
 vdSessionDetails* CBinModes::Record() const

@@ -25,6 +25,8 @@ public:
 
     // The frame's binary side is found through the link (the session frame implements both).
     CBinModes(vdSessionFrameLink* pParentSession, int bSmartMode);
+    // A frame that keeps its binary side apart from itself names it.
+    CBinModes(vdSessionFrameLink* pParentSession, vdBinarySessionFrame* pFrame, int bSmartMode);
     ~CBinModes();
     CBinModes(const CBinModes&) = delete;
     CBinModes& operator=(const CBinModes&) = delete;

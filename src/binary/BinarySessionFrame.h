@@ -93,4 +93,6 @@ public:
     // Settings the controller follows: files compared only on request; a file loaded alone is shown at once.
     virtual bool ManualFileCompare() const = 0;
     virtual bool LoadFileBeforeCompare() const = 0;
+    // The warning that a folder (or nothing that exists) was given to a pane that takes files.
+    virtual void WarnFolderInFilePane() = 0;
 };

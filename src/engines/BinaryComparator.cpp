@@ -91,7 +91,7 @@ bool CBinaryComparator::HoldInMemory(const stBinaryCompareSide& side, const unsi
                     .ToStdWstring();
         return false;
     }
-    if (side.size == 0 || (side.buffer && !m_bCopyFilesToMemory))
+    if (side.size == 0)
         return true;
     const auto size = static_cast<std::size_t>(side.size);
     copy.reset(new (std::nothrow) unsigned char[size + kCopySlack]);
@@ -99,15 +99,19 @@ bool CBinaryComparator::HoldInMemory(const stBinaryCompareSide& side, const unsi
         error = _("Out of virtual memory!\n This comparison will be aborted.").ToStdWstring();
         return false;
     }
-    if (side.buffer) {
-        std::memcpy(copy.get(), side.buffer, size);
-    } else {
-        // A file the pane could not map whole is read here: a comparer never gets a size without bytes.
-        std::ifstream in(wxString(side.name).fn_str(), std::ios::binary);
+    // A smart compare reads its bytes for long: a file cut meanwhile would fault a read of its map, so the bytes
+    // are read from the file itself, where a cut shows as a short read. The map serves only a file that is gone.
+    std::ifstream in(wxString(side.name).fn_str(), std::ios::binary);
+    if (in) {
         if (!in.read(reinterpret_cast<char*>(copy.get()), static_cast<std::streamsize>(size))) {
             error = wxString::Format(_("Cannot read the file \"%s\"."), wxString(side.name)).ToStdWstring();
             return false;
         }
+    } else if (side.buffer) {
+        std::memcpy(copy.get(), side.buffer, size);
+    } else {
+        error = wxString::Format(_("Cannot read the file \"%s\"."), wxString(side.name)).ToStdWstring();
+        return false;
     }
     bytes = copy.get();
     return true;

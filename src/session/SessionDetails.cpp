@@ -97,6 +97,12 @@ void vdSessionDetails::SetBinaryFile(int pane, std::unique_ptr<vdxBinaryFile> fi
         m_pBinaryFile2 = std::move(file);
 }
 
+std::unique_ptr<vdxBinaryFile> vdSessionDetails::TakeBinaryFile(int pane)
+{
+    m_pBResWrapper.reset();
+    return pane == 1 ? std::move(m_pBinaryFile1) : pane == 2 ? std::move(m_pBinaryFile2) : nullptr;
+}
+
 bool vdSessionDetails::InitBinaryResultWrapper(bool bNoCompareOnLoad)
 {
     if (!m_pBResWrapper)

@@ -360,6 +360,8 @@ public:
     // The two compared binary files (pane 1 or 2) and the rows built over them; the record owns them.
     vdxBinaryFile* GetBinaryFile(int pane) const;
     void SetBinaryFile(int pane, std::unique_ptr<vdxBinaryFile> file);
+    // Hands a file over to a run that reopens only the other pane; the rows over it must go first.
+    std::unique_ptr<vdxBinaryFile> TakeBinaryFile(int pane);
     vdxBinaryResultWrapper* GetBinaryResultWrapper() const { return m_pBResWrapper.get(); }
     // Makes the result wrapper once (its no-compare-on-load flag the argument) and sets it up over the change
     // list and the two files; what its set-up answers.

@@ -109,6 +109,7 @@ public:
     std::wstring ActiveBranchName() const override { return branch; }
     bool ManualFileCompare() const override { return manual; }
     bool LoadFileBeforeCompare() const override { return loadFirst; }
+    void WarnFolderInFilePane() override { ++folderWarnings; }
 
     // Opens both panes' files and builds their rows from the record's result.
     void ShowFiles(const std::wstring& one, const std::wstring& two)
@@ -138,7 +139,7 @@ public:
     std::unique_ptr<vdxBinaryResultWrapper> wrapper;
     std::vector<std::wstring> refreshes, cannotOpen, toDelete;
     std::vector<int> dropHereRemoved, closed;
-    int goState = 0, captions = 0, historyWrites = 0, historyReads = 0, loadingResets = 0;
+    int goState = 0, captions = 0, historyWrites = 0, historyReads = 0, loadingResets = 0, folderWarnings = 0;
     bool busy = false, manual = false, loadFirst = false, review = false, reviewBar = true;
     std::wstring branch;
 };

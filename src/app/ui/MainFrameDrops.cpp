@@ -8,6 +8,7 @@
 
 #include "app/DroppedItems.h"
 #include "app/ui/VeldaneXFrame.h"
+#include "binary/ui/BinaryCompareFrm.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/RemotePath.h"
@@ -17,6 +18,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 
@@ -73,8 +75,8 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
     if (korta_util::IsFTPStringDaD(sPath.wc_str(), remote, transferMode))
         path = remote;
     // Only a pane the session on top really has takes the drop: a text drop needs a text (or Git) session, pane 3
-    // a three-way one; a folder drop a folder session, a table drop one of the two table sides. Binary panes take
-    // no drops yet.
+    // a three-way one; a folder drop a folder session, a table drop one of the two table sides, a binary drop a
+    // binary session.
     const int sessionMode = session->GetCompareMode();
     const bool textSession = korta_util::IsTSModes(sessionMode, 0) || korta_util::IsGitMode(sessionMode);
     switch (iMode) {
@@ -96,6 +98,12 @@ bool VeldaneXFrame::LoadDroppedItem(int iFrame, int iMode, const wxString& sPath
         return korta_util::IsDSModes(sessionMode) && (iFrame != 3 || iMode == VD_MODE_FOLDER_3WAY) &&
                session->LoadDroppedFolder(iFrame, path);
     case VD_MODE_TABLE: return korta_util::IsTableMode(sessionMode) && session->LoadDroppedTable(iFrame, path);
+    case VD_MODE_BINARY_FAST:
+    case VD_MODE_BINARY_SMART: {
+        vdBinarySessionSide* side = korta_util::IsBSModes(sessionMode) ? session->GetBinarySide() : nullptr;
+        vdxBinaryCompareFrm* pane = side ? side->Pane(iFrame) : nullptr;
+        return pane && pane->LoadDroppedFile(path);
+    }
     default: return false;
     }
 }

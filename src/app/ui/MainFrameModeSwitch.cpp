@@ -1,7 +1,9 @@
 // VeldaneXFrame: the Mode menu. The active session becomes a session of another compare mode in its own tab: its
-// files are closed after the save questions and loaded again into the new mode's panes, which wait for Go.
+// files are closed after the save questions and loaded again into the new mode's panes, which wait for Go. Text
+// sessions switch between their two forms and to and from the binary ones.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "binary/BinModes.h"
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
@@ -24,6 +26,52 @@ void VeldaneXFrame::BindModeSwitchHandlers()
         Bind(wxEVT_MENU, &VeldaneXFrame::OnTextModeCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateTextModeCommand, this, id);
     }
+    for (int id : {ID_MODE_BINARY_FAST, ID_MODE_BINARY_SMART}) {
+        Bind(wxEVT_MENU, &VeldaneXFrame::OnBinaryModeCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateBinaryModeCommand, this, id);
+    }
+}
+
+namespace {
+
+// The sessions whose panes can turn into each other in place: two-way and three-way text and the binary ones.
+bool IsSwitchableMode(int mode)
+{
+    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
+}
+
+} // namespace
+
+void VeldaneXFrame::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
+{
+    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    const int mode = session ? session->GetCompareMode() : -1;
+    event.Enable(IsSwitchableMode(mode) && !session->IsInProgress() && !session->IsCompareRunning());
+    event.Check(mode == (event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST));
+}
+
+void VeldaneXFrame::OnBinaryModeCommand(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    const int target = event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
+    if (!session || session->GetCompareMode() == target || !IsSwitchableMode(session->GetCompareMode()))
+        return;
+    if (!session->TryToReOpenSession(target, session->GetCompareMode(), 0))
+        return;
+    vdSessionDetails* d = session->GetSessionDetails();
+    CBinModes* modes = d ? d->GetBinModes() : nullptr;
+    bool anyName = false;
+    // The files load into the binary panes and wait for Go, as a switch to text does.
+    for (int side = 1; modes && side <= 2; ++side) {
+        const std::wstring name = d->GetFileName(side);
+        if (name.empty() || !d->IsFileNameSet(side))
+            continue;
+        anyName = modes->LoadFileName(name, side, false, false, true) != CBinModes::kNotLoaded || anyName;
+    }
+    session->SetGoBtnState(anyName ? VD_GO_REFRESH : VD_GO_READY, false);
+    session->UpdateTabCaption(false);
+    SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
+    session->Layout();
 }
 
 void VeldaneXFrame::OnTextModeCommand(wxCommandEvent& event)
@@ -35,8 +83,9 @@ void VeldaneXFrame::OnUpdateTextModeCommand(wxUpdateUIEvent& event)
 {
     const vdMDIChildFrame* session = GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : -1;
-    // Only text sessions switch between their two forms; the item of the session's own form is checked.
-    const bool text = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY;
+    // Text sessions switch between their two forms, binary ones back to text; the item of the session's own form is
+    // checked.
+    const bool text = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
     event.Enable(text && !session->IsInProgress() && !session->IsCompareRunning());
     // The pop-up's items are plain ones, without a check mark.
     if (event.GetId() == ID_MODE_TEXT_MODE || event.GetId() == ID_MODE_TEXT_MODE_THREE_WAY)

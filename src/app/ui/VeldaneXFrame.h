@@ -617,6 +617,9 @@ private:
     void BindModeSwitchHandlers();
     void OnTextModeCommand(wxCommandEvent& event);
     void OnUpdateTextModeCommand(wxUpdateUIEvent& event);
+    // Mode > Binary (fast) and Binary (smart): the active text or binary session compares its two files as bytes.
+    void OnBinaryModeCommand(wxCommandEvent& event);
+    void OnUpdateBinaryModeCommand(wxUpdateUIEvent& event);
     // The switch to text (b3Way false) or three-way text: the session re-opens in the target mode and its panes
     // load the names it kept, uncompared; the first path box takes the focus.
     void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);

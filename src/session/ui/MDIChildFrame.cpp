@@ -8,6 +8,7 @@
 #include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/cursor.h>
+#include <wx/filefn.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,6 +28,8 @@
 #include "session/OpenSession.h"
 #include "session/SessionHost.h"
 #include "session/TabCaption.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
 #include "session/ui/TextCompareFrm.h"
@@ -165,6 +168,8 @@ void vdMDIChildFrame::CloseSession()
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
+    if (m_pBinarySide)
+        m_pBinarySide->EndWorker();
     DeleteSessionData();
 }
 
@@ -236,6 +241,11 @@ void vdMDIChildFrame::Init(bool /*bForceToCompare*/, unsigned int uiGitCreationF
             CreateTableCompareFrm(mode, 1, 1, -1);
         SetFileNames(m_strFile1, m_strFile2, wxString());
         ShowTableNames();
+    }
+    if (korta_util::IsBSModes(mode)) {
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        if (!bNoGUI)
+            ShowBinaryLayout();
     }
     if (IsTSModes(0) || IsGitMode(0)) {
         CreateTextCompareFrm(mode, false, -1, bNoGUI);
@@ -359,7 +369,8 @@ vdxTextCompareFrm* vdMDIChildFrame::TextPane(int pane) const
 void vdMDIChildFrame::ForEachGoToolBar(const std::function<void(wxAuiToolBar*)>& f) const
 {
     for (wxAuiToolBar* bar : {m_toolbarGoButtonTMS1, m_toolbarGoButtonTMS2, m_toolbarGoButtonFMS1,
-                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable})
+                              m_toolbarGoButtonFMS2, m_toolbarGoButtonTable,
+                              m_pBinarySide ? m_pBinarySide->GoToolBar() : nullptr})
         if (bar)
             f(bar);
     for (int n = 1; n <= 3; ++n)
@@ -393,6 +404,11 @@ void vdMDIChildFrame::Compare(int bNoCompareOnLoad)
         ShowNotice(wxString());
         if (!CompareFolders(bNoCompareOnLoad) && !m_sCompareError.empty())
             ShowNotice(m_sCompareError);
+        return;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        if (m_pBinarySide)
+            m_pBinarySide->OnBinaryRefresh(-1, bNoCompareOnLoad != 0);
         return;
     }
     // Names typed into the path boxes are the inputs.
@@ -638,6 +654,11 @@ void vdMDIChildFrame::DisplayResult(wxCommandEvent& event)
         DisplayTableResult();
         return;
     }
+    if (korta_util::IsBSModes(mode)) {
+        if (m_pBinarySide)
+            m_pBinarySide->DisplayResult();
+        return;
+    }
     if (!korta_util::IsTSModes(mode, 0) && mode != VD_MODE_GIT)
         return;
     const vdSessionDetails& d = *m_pSessionDetails;
@@ -741,6 +762,8 @@ void vdMDIChildFrame::ChangeMode(int iMode)
         CreateTextCompareFrm(iMode, korta_util::IsTSModes(previous, 0), previous, m_bNoGUI);
         ShowDropHereOfEmptyPanes();
     }
+    if (korta_util::IsBSModes(iMode) && !m_bNoGUI)
+        ShowBinaryLayout();
     UpdateTabCaption(false);
 }
 
@@ -767,6 +790,16 @@ void vdMDIChildFrame::SetAddressText(int iPane, const std::wstring& wsText)
     if (korta_util::IsDSModes(GetCompareMode())) {
         if (vdxComboBox* box = PathBox(iPane))
             box->SetWindowText(wsText, wsText, true);
+        return;
+    }
+    if (vdxBinaryCompareFrm* pane = m_pBinarySide ? m_pBinarySide->Pane(iPane) : nullptr;
+        pane && korta_util::IsBSModes(GetCompareMode())) {
+        // A binary pane loads the file it is given, the second file named starting the compare; a name that
+        // cannot be read is only shown, the user having been told already.
+        if (wxFileExists(wsText))
+            pane->TryToLoadFileBin(wsText);
+        else if (pane->GetFileCombo())
+            pane->GetFileCombo()->SetWindowText(wsText, wsText, true);
         return;
     }
     if (vdxTextCompareFrm* pane = TextPane(iPane); pane && pane->GetFileCombo())

@@ -52,6 +52,7 @@ class CVDTreeCtrlEx;
 class CDirModes;
 class CTableCtrl;
 class vdxTableCompareFrm;
+class vdBinarySessionSide;
 class vdxDirAddressBar;
 class wxButton;
 class wxCheckBox;
@@ -791,6 +792,18 @@ public:
     // A compare's result has been shown: the summary to the Output pane when asked, the cursor back.
     void MarkResultShown(bool bWriteSummary);
     wxBoxSizer* m_pTableSizer = nullptr;
+    // The binary side of the session (panes, run, navigation), made when the session first turns binary.
+    vdBinarySessionSide* BinarySide();
+    // A compare of any mode runs: the binary worker counts beside the session's own.
+    bool IsCompareRunning() const;
+    // Stops the compare of any mode.
+    void StopCompare();
+    // The binary side while the session is binary and open, for the navigation commands; else null.
+    vdBinarySessionSide* BinaryNavigation() const;
+    // Shows the binary panes in place of the other layouts, their path boxes showing the record's names.
+    void ShowBinaryLayout();
+    vdBinarySessionSide* GetBinarySide() const { return m_pBinarySide.get(); }
+    std::unique_ptr<vdBinarySessionSide> m_pBinarySide;
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;

@@ -2,6 +2,7 @@
 // typing slip leaves the pane with the file it had; then it is loaded, and the session compares once every pane
 // has its file. Paths typed but not confirmed are taken the same way before a compare.
 #include "foundation/compare/PaneNumbers.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/combobox.h>
@@ -68,6 +69,8 @@ int vdMDIChildFrame::OnEnterPress(bool bIgnoreExisting, bool bCombo, bool bIgnor
         return OnEnterFolderPath(bIgnoreExisting, bCombo, bIgnoreAbsent);
     if (korta_util::IsTableMode(GetCompareMode()))
         return OnEnterTablePath(bIgnoreExisting, bIgnoreAbsent);
+    if (korta_util::IsBSModes(GetCompareMode()))
+        return m_pBinarySide ? m_pBinarySide->OnEnterPath(m_btComboFocus, bIgnoreExisting) : 0;
     vdSessionDetails& d = *m_pSessionDetails;
     CTextModes* tm = IsTSOrGitMode(0) ? GetTextModes() : nullptr;
     const int pane = m_btComboFocus;
@@ -200,7 +203,7 @@ int vdMDIChildFrame::GetFilePahts()
     m_bGetFilePaths = 0;
     int result = 0;
     const int mode = GetCompareMode();
-    if (m_pSessionDetails && (IsTSOrGitMode(0) || korta_util::IsDSModes(mode))) {
+    if (m_pSessionDetails && (IsTSOrGitMode(0) || korta_util::IsDSModes(mode) || korta_util::IsBSModes(mode))) {
         const int panes = mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
         result = 1;
         for (int pane = 1; pane <= panes && result; ++pane) {

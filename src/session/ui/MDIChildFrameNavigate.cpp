@@ -14,6 +14,7 @@
 #include "table/TableNavigation.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
+#include "session/ui/BinarySessionSide.h"
 #include "text/TextModes.h"
 #include "widgets/ui/AddressBarTools.h"
 
@@ -44,11 +45,17 @@ void vdMDIChildFrame::BindNavigationCommands()
 
 bool vdMDIChildFrame::ShiftDown() const { return wxGetKeyState(WXK_SHIFT); }
 
+vdBinarySessionSide* vdMDIChildFrame::BinaryNavigation() const
+{
+    return m_pSessionDetails && korta_util::IsBSModes(GetCompareMode()) && !m_bSessionClosed ? m_pBinarySide.get()
+                                                                                             : nullptr;
+}
+
 void vdMDIChildFrame::OnPGGoNext(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
         StepFolderDifference(true);
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
         OnGoNext(false);
     else if (CTableCtrl* grid = ActiveTableGrid())
         grid->GoToDifference(true);
@@ -59,7 +66,7 @@ void vdMDIChildFrame::OnPGGoPrev(wxCommandEvent& event)
 {
     if (m_pSessionDetails && korta_util::IsDSModes(GetCompareMode()))
         StepFolderDifference(false);
-    if (m_pSessionDetails && IsTextOrGit(GetCompareMode()))
+    if (m_pSessionDetails && (IsTextOrGit(GetCompareMode()) || BinaryNavigation()))
         OnGoPrev();
     else if (CTableCtrl* grid = ActiveTableGrid())
         grid->GoToDifference(false);
@@ -92,6 +99,10 @@ bool vdMDIChildFrame::TableHasDifference(bool bForward) const
 
 void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 {
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoNext();
+        return;
+    }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
         return;
     if (CTextModes* tm = GetTextModes())
@@ -100,6 +111,10 @@ void vdMDIChildFrame::OnGoNext(bool bAfterMerge)
 
 void vdMDIChildFrame::OnGoPrev()
 {
+    if (vdBinarySessionSide* binary = BinaryNavigation()) {
+        binary->GoPrev();
+        return;
+    }
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()))
         return;
     if (CTextModes* tm = GetTextModes())
@@ -107,13 +122,15 @@ void vdMDIChildFrame::OnGoPrev()
 }
 
 // Text and Git sessions offer a direction while it is open, every line is shown and the compare found
-// something to compare; the other modes have no navigation of their own here.
+// something to compare; binary sessions while their navigator finds a block that way.
 bool vdMDIChildFrame::GetGoNextEnabled()
 {
     if (m_pSessionDetails && korta_util::IsTableMode(GetCompareMode()))
         return GetShowMode() == 0 && TableHasDifference(true);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsNextNavigationEnable;
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoNext();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();
@@ -126,6 +143,8 @@ bool vdMDIChildFrame::GetGoPrevEnabled()
         return GetShowMode() == 0 && TableHasDifference(false);
     if (const CDirModes* dm = FolderModesShown())
         return dm->m_bIsPreNavigationEnable;
+    if (const vdBinarySessionSide* binary = BinaryNavigation())
+        return binary->CanGoPrev();
     if (!m_pSessionDetails || !IsTextOrGit(GetCompareMode()) || m_bSessionClosed || GetShowMode() != 0)
         return false;
     const vd::stTextFrameState& state = TextState();

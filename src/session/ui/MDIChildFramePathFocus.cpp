@@ -11,6 +11,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
@@ -27,6 +29,10 @@ vdxComboBox* vdMDIChildFrame::PathBox(int pane) const
     }
     if (korta_util::IsTableMode(GetCompareMode())) {
         vdxTableCompareFrm* side = TablePane(pane);
+        return side ? side->GetFileCombo() : nullptr;
+    }
+    if (korta_util::IsBSModes(GetCompareMode())) {
+        vdxBinaryCompareFrm* side = m_pBinarySide ? m_pBinarySide->Pane(pane) : nullptr;
         return side ? side->GetFileCombo() : nullptr;
     }
     vdxTextCompareFrm* frm = TextPane(pane);

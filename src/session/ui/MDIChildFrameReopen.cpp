@@ -9,15 +9,16 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/TextCompareFrm.h"
 #include "text/TextModes.h"
 
 namespace {
 
-// The modes whose panes this frame can build again in place: text and three-way text.
+// The modes whose panes this frame can build again in place: text, three-way text and binary.
 bool IsRebuildableMode(int mode)
 {
-    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY;
+    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || korta_util::IsBSModes(mode);
 }
 
 } // namespace
@@ -79,14 +80,23 @@ bool vdMDIChildFrame::CloseTextSession(bool b3Mode, wxString* psFileName1, wxStr
 
 int vdMDIChildFrame::TryToReOpenSession(int iNewMode, int iOldMode, unsigned int uiGitCreationFlags)
 {
-    // Only the text panes can be built again here; any other switch is refused before anything changes.
+    // Only the text and binary panes can be built again here; any other switch is refused before anything changes.
     if (!m_pSessionDetails || !IsRebuildableMode(iNewMode) || !IsRebuildableMode(iOldMode) || IsCompareRunning())
         return 0;
     wxString names[3];
     const wxString title = GetSessionTitle();
     const bool old3Way = korta_util::Is3WayMode(iOldMode);
-    if (!CloseTextSession(old3Way, &names[0], &names[1], &names[2]))
+    if (korta_util::IsBSModes(iOldMode)) {
+        if (m_pBinarySide && m_pBinarySide->IsRunning())
+            return 0;
+        std::wstring binary[2];
+        if (m_pBinarySide)
+            m_pBinarySide->CloseBinarySession(&binary[0], &binary[1]);
+        names[0] = binary[0];
+        names[1] = binary[1];
+    } else if (!CloseTextSession(old3Way, &names[0], &names[1], &names[2])) {
         return 0;
+    }
     // The text layout stays: the new mode's panes are the same windows, re-arranged below.
     SetCompareMode(iNewMode);
     const bool new3Way = korta_util::Is3WayMode(iNewMode);
@@ -126,6 +136,10 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
         CreateFolderCompareFrm(1, 1, 1);
         ReadHistory();
     }
+    if (korta_util::IsBSModes(mode) && !m_bNoGUI) {
+        SetFileNames(m_strFile1, m_strFile2, wxString());
+        ShowBinaryLayout();
+    }
     if (korta_util::IsTableMode(mode) && !m_bNoGUI) {
         HideOtherLayouts(m_pTableSizer);
         CreateTableCompareFrm(mode, 1, 1, iPrevMode);
@@ -139,6 +153,8 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
             HideOtherLayouts(m_pTMSSizer);
             m_pTMSSizer->ShowItems(true);
         }
+        if (m_pBinarySide && m_pBinarySide->Sizer())
+            m_pBinarySide->Sizer()->ShowItems(false);
         const bool prevText = korta_util::IsTSModes(iPrevMode, 0);
         CreateTextCompareFrm(mode, prevText, iPrevMode, m_bNoGUI);
         ReadStoredColumnRanges();
@@ -165,8 +181,9 @@ void vdMDIChildFrame::ReInit(int iPrevMode, unsigned int uiGitCreationFlags)
 
 void vdMDIChildFrame::HideOtherLayouts(const wxSizer* pKept)
 {
+    wxSizer* binary = m_pBinarySide ? m_pBinarySide->Sizer() : nullptr;
     for (wxSizer* layout : {static_cast<wxSizer*>(m_pTMSSizer), static_cast<wxSizer*>(m_pFMSSizer),
-                            static_cast<wxSizer*>(m_pTableSizer)})
+                            static_cast<wxSizer*>(m_pTableSizer), binary})
         if (layout && layout != pKept)
             layout->ShowItems(false);
 }

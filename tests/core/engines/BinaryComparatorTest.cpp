@@ -2,11 +2,13 @@
 // rebuild the second file, unmapped and unreadable sides, and the summary texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engines/BinaryComparator.h"
+#include "engines/BinaryFile.h"
 #include "engines/CompareDovrelText.h"
 #include "engines/CompareDovrelTextNew.h"
 #include "model/HighlightResult.h"
@@ -156,6 +158,33 @@ TEST(BinaryComparator, SidesNotMappedWholeAreReadOrRefused)
     EXPECT_TRUE(o.aborted);
     EXPECT_FALSE(o.same);
     EXPECT_NE(o.error.find(L"gone"), std::wstring::npos);
+}
+
+TEST(BinaryComparator, AFileCutWhileASmartCompareReadsItIsAnErrorNotAFault)
+{
+    vdtest::TempDir dir;
+    std::mt19937 rng(11);
+    const std::string a = Random(rng, 65536), b = Edit(rng, a);
+    const std::filesystem::path cut = dir.write("cut", a);
+    StubSession session(6);
+    vdxBinaryFile mapped(&session, 1, cut.wstring().c_str(), 1);
+    int large = 0;
+    ASSERT_TRUE(mapped.Open(&large));
+    std::uint64_t length = 0;
+    const unsigned char* bytes = mapped.GetBuffer(&length, nullptr, nullptr, 0, 0);
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_EQ(length, a.size());
+    // The pane mapped the file whole; it is cut while the compare runs, after any check before it.
+    std::filesystem::resize_file(cut, 100);
+    stBinaryCompareSide left = Side(cut, a);
+    left.buffer = bytes;
+    CResult result(&session);
+    CBinaryComparator driver(&session, false);
+    const stBinaryCompareOutcome o = driver.CompareBin(left, Side(dir.write("b", b), b), &result, false);
+    EXPECT_FALSE(o.compared);
+    EXPECT_TRUE(o.aborted);
+    EXPECT_FALSE(o.same);
+    EXPECT_NE(o.error.find(L"cut"), std::wstring::npos);
 }
 
 TEST(BinaryComparator, SummaryTexts)

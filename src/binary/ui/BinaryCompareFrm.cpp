@@ -1,0 +1,401 @@
+// One pane of a binary session: its address bar and hex view, loads, drops, closing and names from the worker.
+#include "binary/ui/BinaryCompareFrm.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include <tuple>
+#include <vector>
+
+#include "binary/BinModes.h"
+#include "binary/BinarySessionFrame.h"
+#include "binary/BinaryViewHost.h"
+#include "binary/ui/BinaryCtrl.h"
+#include "engines/BinaryFile.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/paths/UserFolders.h"
+#include "foundation/services/Prompt.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "foundation/ui/CommandImages.h"
+#include "foundation/ui/FileDialogs.h"
+#include "session/SessionDetails.h"
+#include "session/SessionFrameLink.h"
+#include "themes/CompareColours.h"
+#include "themes/ui/ToolkitThemeValues.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+constexpr int kHexViewId = 12022;
+// The pictures of the Open and Close tools, by command id.
+constexpr int kOpenImage = 30219;
+constexpr int kCloseImage = 30159;
+// The pictures of the hex view's context menu, by command id.
+constexpr int kDeleteImage = 30200;
+constexpr int kOpenFirstImage = 30001;
+constexpr int kOpenSecondImage = 30002;
+constexpr int kRefreshImage = 30045;
+// The hex view's size before the first layout.
+constexpr int kHexViewInitialWidth = 10;
+constexpr int kHexViewInitialHeight = 15;
+// Space around the path box.
+constexpr int kBoxBorder = 2;
+// A name buffer of the session record holds this many characters.
+constexpr std::size_t kNameChars = 4096;
+
+// The pane's path box as the controller sees it.
+class PathCombo final : public vdBinaryPathCombo {
+public:
+    explicit PathCombo(vdxComboBox* box) : m_box(box) {}
+
+    std::wstring GetWindowText() const override { return m_box->GetWindowText().ToStdWstring(); }
+    void SetWindowText(const std::wstring& text) override { m_box->SetWindowText(text, text, true); }
+    int InsertString(int nIndex, const std::wstring& text) override
+    {
+        if (text.empty())
+            return -1;
+        // An entry already there moves to the new place rather than standing twice.
+        for (int n = 0; n < static_cast<int>(m_box->GetCount()); ++n) {
+            wxString full;
+            m_box->VDxGetLBtext(n, full);
+            if (full == text) {
+                m_box->DeleteString(n);
+                break;
+            }
+        }
+        return m_box->InsertStringNew(nIndex, text, false);
+    }
+    std::wstring GetLBText(int nIndex) const override
+    {
+        if (nIndex < 0 || nIndex >= static_cast<int>(m_box->GetCount()))
+            return std::wstring();
+        wxString full;
+        m_box->VDxGetLBtext(nIndex, full);
+        return full.ToStdWstring();
+    }
+    int GetCurSel() const override { return m_box->GetSelection(); }
+    int SetCurSel(int nSelect) override
+    {
+        if (nSelect < 0 || nSelect >= static_cast<int>(m_box->GetCount()))
+            return -1;
+        m_box->SetSelection(nSelect);
+        return nSelect;
+    }
+    bool SetEditSel(int nStartChar, int nEndChar) override
+    {
+        static_cast<wxTextEntry*>(m_box)->SetSelection(nStartChar, nEndChar);
+        return true;
+    }
+    void ResetContent() override
+    {
+        m_box->Clear();
+        m_box->SetWindowText(wxString(), wxString(), false);
+    }
+    void SetFocus() override { m_box->SetFocus(); }
+
+private:
+    vdxComboBox* m_box;
+};
+
+// The pane's hex view as find moves it.
+class HexView final : public vdBinaryHexView {
+public:
+    explicit HexView(vdxBinaryCtrl* view) : m_view(view) {}
+    void SelectLine(int nLine) override { m_view->SelectLine(nLine); }
+    void EnsureVisibleCenter(int nLine) override { m_view->EnsureVisibleCenter(nLine, true); }
+    void RefreshRows() override { m_view->Refresh(false); }
+
+private:
+    vdxBinaryCtrl* m_view;
+};
+
+} // namespace
+
+vdxBinaryCompareFrm::vdxBinaryCompareFrm(wxWindow* parent, vdSessionFrameLink* link, vdBinarySessionFrame* frame,
+                                         vdBinaryViewHost* viewHost, int nFrameNum, int iSessionId)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_nFrameNum(nFrameNum), m_pLink(link), m_pFrame(frame), m_pViewHost(viewHost)
+{
+    CreateControls(iSessionId);
+}
+
+vdxBinaryCompareFrm::~vdxBinaryCompareFrm() = default;
+
+void vdxBinaryCompareFrm::CreateControls(int iSessionId)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    m_pAddressBarCtrl = new wxPanel(this, wxID_ANY);
+    m_pFileCombo = new vdxComboBox(iSessionId, m_pAddressBarCtrl, vdxComboBox::kPathComboId,
+                                   korta_util::BINARY_COMBO, m_nFrameNum, wxDefaultSize, wxTE_PROCESS_ENTER);
+    m_pTools = new wxAuiToolBar(m_pAddressBarCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+    for (const auto& [tool, image, tip] : {std::tuple{kOpenTool, kOpenImage, _("Open")},
+                                           std::tuple{kCloseTool, kCloseImage, _("Close")}})
+        m_pTools->AddTool(tool, wxString(), vd::GetCommandImage(image, 100, imagesNormal),
+                          vd::GetCommandImage(image, 100, imagesDisabled), wxITEM_NORMAL, tip, tip, nullptr);
+    m_pTools->Realize();
+    m_pTools->EnableTool(kCloseTool, false);
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
+    bar->Add(m_pFileCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
+    bar->Add(m_pTools, 0, wxALIGN_CENTER_VERTICAL);
+    m_pAddressBarCtrl->SetSizer(bar);
+    sizer->Add(m_pAddressBarCtrl, 0, wxEXPAND);
+
+    m_binCtrl = new vdxBinaryCtrl(this, kHexViewId, m_nFrameNum, wxDefaultPosition,
+                                  wxSize(kHexViewInitialWidth, kHexViewInitialHeight),
+                                  wxVSCROLL | wxHSCROLL | wxBORDER_NONE, m_pViewHost);
+    sizer->Add(m_binCtrl, 1, wxEXPAND);
+    m_pPathCombo = std::make_unique<PathCombo>(m_pFileCombo);
+    m_pHexView = std::make_unique<HexView>(m_binCtrl);
+
+    auto* target = new vdxDropTarget(m_nFrameNum, korta_util::BINARY);
+    SetDropTarget(target);
+    // The hex view covers the pane: a drop lands on it, so it takes the pane's drops too.
+    m_binCtrl->SetDropTarget(new vdxDropTarget(m_nFrameNum, korta_util::BINARY));
+
+    m_pFileCombo->Bind(wxEVT_COMBOBOX, &vdxBinaryCompareFrm::OnComboFileNameListSelect, this);
+    m_binCtrl->Bind(wxEVT_CONTEXT_MENU, &vdxBinaryCompareFrm::OnContextMenu, this);
+    Bind(wxEVT_MENU, &vdxBinaryCompareFrm::OnDeleteFile, this, kDeleteFileCommand);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExploreFolder(1); }, kExploreFirstFolderCommand);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExploreFolder(2); }, kExploreSecondFolderCommand);
+    Bind(wxEVT_MENU, &vdxBinaryCompareFrm::OnRefresh, this, kRefreshCommand);
+    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OpenFileDialog(); }, kOpenTool);
+    m_pTools->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { CloseFile(); }, kCloseTool);
+}
+
+void vdxBinaryCompareFrm::TakeLoadResult(int result)
+{
+    m_bFileLoaded = result != CBinModes::kNotLoaded;
+    SetButtonsStatus(m_bFileLoaded);
+    if (!m_bFileLoaded)
+        return;
+    m_pFrame->SetGoBtnState(result == CBinModes::kLoadedAndCompared ? 4 : 2);
+    m_bFileOpened = true;
+}
+
+void vdxBinaryCompareFrm::TryToLoadFileBin(const wxString& sFileName)
+{
+    m_strFileName = sFileName;
+    if (m_strFileName.empty())
+        return;
+    m_pFileCombo->SetValue(m_strFileName);
+    m_pFrame->SetGoBtnState(2);
+    ClearBinaryCtrl();
+    // The next layout enables it again.
+    m_binCtrl->Disable();
+    vdSessionDetails* record = m_pLink->GetSessionDetails();
+    CBinModes* modes = record ? record->GetBinModes() : nullptr;
+    if (!modes)
+        return;
+    TakeLoadResult(modes->LoadFileName(m_strFileName.ToStdWstring(), m_nFrameNum, false, true, false));
+}
+
+bool vdxBinaryCompareFrm::LoadDroppedFile(const wxString& strFile)
+{
+    vdSessionDetails* record = m_pLink->GetSessionDetails();
+    CBinModes* modes = record ? record->GetBinModes() : nullptr;
+    if (!modes)
+        return false;
+    wxString path = korta_util::AddRemoveSlashes(strFile, 0, 0);
+    path.Trim(true).Trim(false);
+    if (!wxFile::Exists(path) && !korta_util::IsFTPFile(path.wc_str(), nullptr)) {
+        m_pFrame->WarnFolderInFilePane();
+        return false;
+    }
+    const int result = modes->LoadFileName(path.ToStdWstring(), m_nFrameNum, false, true, false);
+    TakeLoadResult(result);
+    if (result == CBinModes::kNotLoaded)
+        return false;
+    // A drop that started a compare keeps the rows the compare sets; otherwise the pane waits for one.
+    if (result != CBinModes::kLoadedAndCompared) {
+        ClearBinaryCtrl();
+        SetItemCountBin(-1);
+    }
+    return true;
+}
+
+void vdxBinaryCompareFrm::OpenFileDialog()
+{
+    if (!m_pLink->GetSessionDetails())
+        return;
+    m_strFileName.clear();
+    wxString initial = GetFileName();
+    if (initial.empty())
+        initial = korta_util::GetHomeDirectory(-1) + "/";
+    std::vector<wxChar> buffer(kNameChars + 1, 0);
+    bool cancelled = false;
+    if (!korta_util::KORTA_GetOpenFileNameW(static_cast<unsigned char>(m_nFrameNum), initial, buffer.data(),
+                                            &cancelled) ||
+        cancelled || !buffer[0])
+        return;
+    vdSessionDetails* record = m_pLink->GetSessionDetails();
+    record->m_tFileDate[0] = record->m_tFileDate[1] = 0;
+    TryToLoadFileBin(wxString(buffer.data()));
+}
+
+void vdxBinaryCompareFrm::SetFileName(bool bFromThread, const wxString& strFileName)
+{
+    if (bFromThread) {
+        // A worker touches no window: the name is shown when the main thread comes to it.
+        CallAfter([this, name = strFileName] { SetFileName(false, name); });
+        return;
+    }
+    if (strFileName.empty())
+        return;
+    m_pFileCombo->SetWindowText(strFileName, strFileName, true);
+    m_strFileName = strFileName;
+    m_bFileLoaded = true;
+    SetButtonsStatus(true);
+}
+
+wxString vdxBinaryCompareFrm::GetFileName() const
+{
+    return m_pFileCombo->GetValue().empty() ? wxString() : m_pFileCombo->GetWindowText();
+}
+
+void vdxBinaryCompareFrm::CloseFile()
+{
+    vdSessionDetails* record = m_pLink->GetSessionDetails();
+    if (!record)
+        return;
+    m_strFileName.clear();
+    record->m_bCompareNothing = true;
+    m_pFileCombo->ChangeValue(wxString());
+    m_pFileCombo->SetWindowText(wxString(), wxString(), false);
+    m_pFrame->SetGoBtnState(2);
+    ClearBinaryCtrl();
+    m_bFileOpened = m_bFileLoaded = false;
+    SetButtonsStatus(false);
+    // The rows over the file go with it: a paint after this must not read a closed file.
+    if (std::unique_ptr<vdxBinaryFile> file = record->TakeBinaryFile(m_nFrameNum))
+        file->Close(1);
+    record->m_tFileDate[static_cast<std::size_t>(m_nFrameNum - 1)] = 0;
+    record->SetFileNameSet(m_nFrameNum, false);
+    record->CopyBufferToFileName(static_cast<unsigned char>(m_nFrameNum), nullptr);
+    SetItemCountBin(0);
+    m_binCtrl->Refresh();
+    m_pFrame->UpdateTabCaption(false);
+}
+
+void vdxBinaryCompareFrm::ClearBinaryCtrl()
+{
+    m_binCtrl->ResetVars();
+    m_binCtrl->Refresh();
+}
+
+void vdxBinaryCompareFrm::SetButtonsStatus(bool bEnable)
+{
+    m_pTools->EnableTool(kCloseTool, bEnable);
+    m_pTools->Refresh(false);
+}
+
+void vdxBinaryCompareFrm::SetAddressBarState(bool bEnable)
+{
+    m_pFileCombo->Enable(bEnable);
+    m_pTools->EnableTool(kOpenTool, bEnable);
+    m_pTools->EnableTool(kCloseTool, bEnable && m_bFileLoaded);
+    m_pTools->Refresh(false);
+}
+
+void vdxBinaryCompareFrm::SetItemCountBin(std::int64_t lCount)
+{
+    m_binCtrl->SetItemCount(lCount);
+    m_lItemCount = lCount;
+}
+
+void vdxBinaryCompareFrm::DrawList(unsigned char btMode)
+{
+    const kortaThemes::Theme* theme = m_pViewHost ? m_pViewHost->CurrentTheme() : nullptr;
+    m_binCtrl->SetFontNew(kortaThemes::GetWxFont(kortaThemes::GetCompare(theme).binaryCompare.font), true);
+    m_binCtrl->Enable();
+    m_binCtrl->DrawItem(btMode);
+    m_binCtrl->Refresh();
+}
+
+void vdxBinaryCompareFrm::OnComboFileNameListSelect(wxCommandEvent&)
+{
+    const int selected = m_pFileCombo->GetSelection();
+    if (selected == wxNOT_FOUND)
+        return;
+    wxString full;
+    m_pFileCombo->VDxGetLBtext(selected, full);
+    m_pFileCombo->SetWindowText(full, full, true);
+    ClearBinaryCtrl();
+    TryToLoadFileBin(full);
+    SetButtonsStatus(true);
+}
+
+void vdxBinaryCompareFrm::OnContextMenu(wxContextMenuEvent&)
+{
+    struct Item {
+        int id;
+        const char* label;
+        int image;
+    };
+    // Zero ids stand for separators.
+    static const Item items[] = {{kDeleteFileCommand, "Delete", kDeleteImage},
+                                 {0, nullptr, 0},
+                                 {kExploreFirstFolderCommand, "Explore First Folder", kOpenFirstImage},
+                                 {kExploreSecondFolderCommand, "Explore Second Folder", kOpenSecondImage},
+                                 {0, nullptr, 0},
+                                 {kRefreshCommand, "Refresh", kRefreshImage}};
+    m_binCtrl->SetFocus();
+    wxMenu menu;
+    for (const Item& item : items) {
+        if (!item.id) {
+            menu.AppendSeparator();
+            continue;
+        }
+        auto* entry = new wxMenuItem(&menu, item.id, wxGetTranslation(item.label));
+        entry->SetBitmap(vd::GetCommandImage(item.image, 100, imagesNormal));
+        menu.Append(entry);
+    }
+    // The choice comes back as a menu event that rises from the view to this pane.
+    m_binCtrl->PopupMenu(&menu);
+}
+
+void vdxBinaryCompareFrm::OnDeleteFile(wxCommandEvent&)
+{
+    const wxString path = GetFileName();
+    if (path.empty())
+        return;
+    const std::wstring question = (_("Are you sure you want to delete '") + path + "'").ToStdWstring();
+    if (vd::GetPrompt().MessageBox(question, _("Veldane").ToStdWstring(), wxYES_NO | wxICON_WARNING) != wxYES)
+        return;
+    if (!wxFileExists(path))
+        return;
+    CloseFile();
+    korta_util::VD_RemoveFile(path.wc_str());
+    m_pFileCombo->ChangeValue(wxString());
+    ClearBinaryCtrl();
+    m_binCtrl->Disable();
+}
+
+void vdxBinaryCompareFrm::ExploreFolder(int pane)
+{
+    vdBinaryPathCombo* combo = m_pFrame->GetPathCombo(pane);
+    const wxString path = combo ? wxString(combo->GetWindowText()) : wxString();
+    if (path.empty())
+        return;
+    const wxString folder = wxFileName(path).GetPath();
+    if (wxDirExists(folder))
+        korta_util::ShellExecute(this, L"open", folder.wc_str(), nullptr, nullptr, 0);
+}
+
+void vdxBinaryCompareFrm::OnRefresh(wxCommandEvent& event)
+{
+    vdBinaryPathCombo* combos[2] = {m_pFrame->GetPathCombo(1), m_pFrame->GetPathCombo(2)};
+    const bool named1 = combos[0] && !combos[0]->GetWindowText().empty();
+    const bool named2 = combos[1] && !combos[1]->GetWindowText().empty();
+    if (named1 || named2)
+        m_pFrame->OnBinaryRefresh(named1 && named2 ? -1 : named1 ? 1 : 2, false);
+    event.Skip();
+}

@@ -1,0 +1,177 @@
+// vdBinarySessionSide: the binary side of a session frame: its two panes and their layout, the run of a compare
+// on its worker and its completion, and what the binary controller, the hex views and the navigator ask of the
+// frame. The frame owns one and creates it when the session first turns binary.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "binary/BinaryCompareRun.h"
+#include "binary/BinarySessionFrame.h"
+#include "binary/BinaryViewHost.h"
+#include "textview/NavigationHost.h"
+
+class vdMDIChildFrame;
+class vdxBinaryCompareFrm;
+class vdxThread;
+class wxAuiToolBar;
+class wxBoxSizer;
+namespace vd {
+class CNavigation;
+}
+
+class vdBinarySessionSide final : public vdBinarySessionFrame,
+                                  public vdBinaryRunFrame,
+                                  public vdBinaryViewHost,
+                                  public NavigationHost {
+public:
+    explicit vdBinarySessionSide(vdMDIChildFrame& frame);
+    ~vdBinarySessionSide() override;
+    vdBinarySessionSide(const vdBinarySessionSide&) = delete;
+    vdBinarySessionSide& operator=(const vdBinarySessionSide&) = delete;
+
+    // ---- layout ----
+    // Builds the panes and the go tool once, or shows them again; the frame's sizer becomes the binary one.
+    void CreateBinaryCompareFrm();
+    // Panes side by side (bVertical) or one above the other.
+    void ChangeBMSViewMode(bool bVertical);
+    wxBoxSizer* Sizer() const { return m_pBMSSizer; }
+    wxAuiToolBar* GoToolBar() const { return m_toolbarGoButtonBMS; }
+    vdxBinaryCompareFrm* Pane(int pane) const;
+    // The name pane 1 or 2 shows; empty without the pane.
+    std::wstring GetPaneFileName(int pane) const;
+    // Enter in pane's path box (or the go tool taking what was typed): the path loads into the pane; 1 when the
+    // pane has a name to compare.
+    int OnEnterPath(int pane, bool bIgnoreExisting);
+    // The session's binary controller's first update: names and history into the path boxes.
+    void InitialUpdate();
+
+    // ---- the run ----
+    void BinaryCompare(bool bNoCompareOnLoad);
+    // The worker's end, on the main thread: the files and rows go to the record, the views and the summary follow.
+    void DisplayResult();
+    void StopBinaryCompare();
+    // Stops a running compare and waits for its worker, which must end before the session's record goes.
+    void EndWorker();
+    bool IsRunning() const { return m_bBinaryComparisonRunning; }
+    // Closes the panes' files and the record's binary data; the two names are handed out first.
+    int CloseBinarySession(std::wstring* psFileName1, std::wstring* psFileName2);
+    // Next and previous difference.
+    void GoNext();
+    void GoPrev();
+    bool CanGoNext() const;
+    bool CanGoPrev() const;
+    // The worker's body, on the worker.
+    void RunOnWorker(bool bNoCompareOnLoad);
+
+    // ---- vdBinarySessionFrame ----
+    stBinaryFrameState& BinaryState() override { return m_state; }
+    vdBinaryPathCombo* GetPathCombo(int pane) override;
+    vdBinaryHexView* GetHexView(int pane) override;
+    vdBinaryReviewBar* GetReviewBar() override { return nullptr; }
+    vdxBinaryFile* GetBinaryFile(int pane) override;
+    vdxBinaryResultWrapper* GetBinaryResultWrapper() override;
+    void OnBinaryRefresh(int nFrameNum, bool bNoCompareOnLoad) override;
+    void SetGoBtnState(int iState) override;
+    void UnloadDropHere(int pane) override;
+    void UpdateTabCaption(bool bFull) override;
+    bool ClearHistory(int pane, const std::wstring& path) override;
+    void WriteHistory(bool bApp) override;
+    void ReadHistory() override;
+    void FlipNames() override;
+    void SetFileNameToDelete(const std::wstring& path) override;
+    void ClosePaneFile(int pane) override;
+    void ResetLoadingSession() override;
+    bool IsNonGitGitReviewMode() const override { return false; }
+    std::wstring ActiveBranchName() const override { return std::wstring(); }
+    bool ManualFileCompare() const override;
+    bool LoadFileBeforeCompare() const override;
+    void WarnFolderInFilePane() override;
+
+    // ---- vdBinaryRunFrame (called on the worker) ----
+    stBinaryRunState& RunState() override { return m_run; }
+    void SendSetGoStateMessage(int iState) override;
+    bool FetchRemote(int pane, const std::wstring& remote, std::wstring& local) override;
+    void ShowFileName(int pane, const std::wstring& path) override;
+    void AskSmartCompare() override;
+    void SetPaneFileName(int pane, const std::wstring& name) override;
+    void EnableAddressBars() override;
+
+    // ---- vdBinaryViewHost ----
+    vdxBinaryResultWrapper* GetRowSource() override;
+    int GetCompareMode() const override;
+    bool IsFilePreview() const override;
+    int AddressBase() const override;
+    bool ShowLineNumbers() const override { return true; }
+    void GetNavigatedBlock(int side, long long& pos, long long& end) const override;
+    bool IsSymbolFound(std::uint64_t offset) const override;
+    int GetActiveView() const override { return m_state.m_nActiveView; }
+    void OnRowClicked(int pane, std::int64_t row) override;
+    bool SyncVerticalScroll() const override { return true; }
+    const kortaThemes::Theme* CurrentTheme() const override;
+
+    // ---- NavigationHost: a binary session has hex views, no text panes ----
+    bool HasSessionRecord() override;
+    bool IsGitMode(int) override { return false; }
+    bool RelationLinesMode() override { return false; }
+    bool WrapLongLines() override { return false; }
+    bool ShiftDown() override { return false; }
+    CMainTextWrapper* GetTextData() override { return nullptr; }
+    bool AfterMergePending() override { return false; }
+    void ClearAfterMerge() override {}
+    bool HasPane(int) override { return false; }
+    long long GetFirstSelectedItem(int) override { return -1; }
+    long long GetLastSelectedItem(int) override { return -1; }
+    void SelectSingleLine(int, int) override {}
+    void EnsureVisible(int, int) override {}
+    void RedrawRow(int, int) override {}
+    void RedrawPane(int) override {}
+    void ScrollPaneTo(int, int) override {}
+    int GetTopIndex(int) override { return 0; }
+    void RedrawPageBounds(int) override {}
+    void MapsFollowPane(int, int) override {}
+    void RedrawBottomLines() override {}
+    bool UseVSyncScroll() override { return true; }
+    int GetBottomLine(int) override { return 0; }
+    void SetBottomLine(int, int, bool) override {}
+    void enableGotoNext(bool bEnable) override { m_state.m_bGoToNext = bEnable; }
+    void enableGotoPrev(bool bEnable) override { m_state.m_bGoToPrevious = bEnable; }
+    bool HasBinaryPane(int pane) override;
+    CResult* GetBinaryResult() override;
+    long long GetBinSelectedItem(int pane) override;
+    int GetBinCtrlTopIndex(int pane) override;
+    int GetBinCtrlCountPerPage(int pane) override;
+    void BinEnsureVisibleCenter(int pane, int row, bool bSelect) override;
+    void BinRefresh(int pane) override;
+    int GetWrappedBlockBorder(int, int, int) override { return -1; }
+
+private:
+    vdSessionDetails* Record() const;
+    // Shows the rows of the last run in both views.
+    void ShowRows();
+    void ClearViews(int nFrameNum);
+
+    vdMDIChildFrame& m_frame;
+    vdxBinaryCompareFrm* m_pBinCompareFrm1 = nullptr;
+    vdxBinaryCompareFrm* m_pBinCompareFrm2 = nullptr;
+    wxBoxSizer* m_pBMSSizer = nullptr;
+    wxBoxSizer* m_pPaneSizer = nullptr;
+    wxAuiToolBar* m_toolbarGoButtonBMS = nullptr;
+
+    stBinaryFrameState m_state;
+    stBinaryRunState m_run;
+    stBinaryRunFiles m_files;
+    stBinaryCompareOutcome m_outcome;
+    bool m_bLoadOnly = false;
+    bool m_bBinaryComparisonRunning = false;
+    std::unique_ptr<vdxThread> m_thread;
+    std::unique_ptr<vd::CNavigation> m_pBinNavigation;
+
+    // The smart-compare question's hand-shake between the worker and the main thread.
+    std::mutex m_askLock;
+    std::condition_variable m_asked;
+    bool m_bAnswered = false;
+    bool m_bClosing = false;
+};

@@ -1,0 +1,342 @@
+// Binary sessions in the main frame: two generated files opened from the command line (fast and smart) and by
+// the Mode menu, compared on the worker and shown in both hex views; the question before a long smart compare;
+// next and previous difference, find, both
+// layouts, a file dropped on a pane and a folder refused, the views' menu; screenshots in the dark default and a
+// light theme.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "SessionPageFixture.h"
+#include "binary/BinModes.h"
+#include "binary/ui/BMSShowConfirmDlg.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "binary/ui/BinaryCtrl.h"
+#include "commands/CommandIds.h"
+#include "session/ui/BinarySessionSide.h"
+#include "support/ModalAnswers.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "themes/ThemeLibrary.h"
+#include "widgets/ui/DropTarget.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+constexpr std::size_t kFileBytes = 3000;
+// Where the second file differs from the first, in order.
+constexpr std::size_t kChanges[] = {100, 1500, 2900};
+
+std::string Generated(std::size_t n)
+{
+    std::string s(n, '\0');
+    for (std::size_t k = 0; k < n; ++k)
+        s[k] = static_cast<char>((k * 37 + k / 7) % 251);
+    return s;
+}
+
+std::string Changed(std::string s)
+{
+    s[kChanges[0]] = static_cast<char>(~s[kChanges[0]]);
+    s.replace(kChanges[1], 4, "WXYZ");
+    s[kChanges[2]] = static_cast<char>(s[kChanges[2]] + 1);
+    return s;
+}
+
+class BinarySession : public SessionPageTest {
+protected:
+    void SetUp() override
+    {
+        one_ = Write("one.bin", Generated(kFileBytes));
+        two_ = Write("two.bin", Changed(Generated(kFileBytes)));
+    }
+    vdMDIChildFrame* Frame() const
+    {
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        return page ? page->GetSessionFrame() : nullptr;
+    }
+    vdBinarySessionSide* Side() const { return Frame() ? Frame()->GetBinarySide() : nullptr; }
+    vdxBinaryCompareFrm* Pane(int pane) const { return Side() ? Side()->Pane(pane) : nullptr; }
+    // Waits for the binary worker's end and its rows in both views.
+    bool WaitForRows()
+    {
+        return PumpUntil([this] {
+            return Side() && !Side()->IsRunning() && Pane(1)->m_lItemCount > 0 && Pane(2)->m_lItemCount > 0;
+        });
+    }
+    long long Navigated(int side) const
+    {
+        long long pos = -1, end = -1;
+        Side()->GetNavigatedBlock(side, pos, end);
+        return pos;
+    }
+    bool OpenFromCommandLine(const std::string& sw)
+    {
+        StartFrame();
+        return RunCommandLine({sw, one_, two_}) && WaitForRows();
+    }
+
+    std::string one_, two_;
+};
+
+TEST_F(BinarySession, TheCommandLineOpensAFastOrSmartSessionThatComparesAtOnce)
+{
+    struct Row {
+        const char* sw;
+        int mode;
+    } rows[] = {{"-p", VD_MODE_BINARY_FAST}, {"-x", VD_MODE_BINARY_SMART}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sw);
+        ASSERT_TRUE(OpenFromCommandLine(row.sw));
+        vdMDIChildFrame* f = Frame();
+        EXPECT_EQ(f->GetCompareMode(), row.mode);
+        EXPECT_EQ(Pane(1)->GetFileName(), wxString::FromUTF8(one_));
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_));
+        // Rows of 16 bytes, the last one short.
+        EXPECT_EQ(Pane(1)->m_lItemCount, static_cast<std::int64_t>((kFileBytes + 15) / 16));
+        const vdSessionDetails* d = f->GetSessionDetails();
+        EXPECT_FALSE(d->m_bSame);
+        EXPECT_FALSE(d->m_bCompareNothing);
+        ASSERT_NE(d->GetBinaryResultWrapper(), nullptr);
+        // The compare's end brings the first difference into view.
+        EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        TakeScreenshot(std::string("binary-session") + row.sw);
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, NextAndPreviousDifferenceWalkTheBlocksInOrder)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    RecordingPrompt prompt;
+    ASSERT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+    EXPECT_FALSE(Frame()->GetGoPrevEnabled());
+    for (std::size_t k = 1; k < std::size(kChanges); ++k) {
+        ASSERT_TRUE(Frame()->GetGoNextEnabled()) << k;
+        Command(ID_EDIT_NEXT_DIFFERENCE);
+        EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[k])) << k;
+        EXPECT_EQ(Navigated(1), static_cast<long long>(kChanges[k])) << k;
+    }
+    EXPECT_FALSE(Frame()->GetGoNextEnabled()) << "the last block has no next";
+    // The view of the last block shows its row.
+    const vdxBinaryCtrl* view = Pane(1)->GetBinaryListCtrl();
+    const std::int64_t row = static_cast<std::int64_t>(kChanges[2] / 16);
+    EXPECT_LE(view->GetBinCtrlTopIndex(), row);
+    EXPECT_GT(view->GetBinCtrlTopIndex() + view->GetBinCtrlCountPerPage(), row);
+    ASSERT_TRUE(Frame()->GetGoPrevEnabled());
+    Command(ID_EDIT_PREVIOUS_DIFFERENCE);
+    EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[1]));
+    EXPECT_EQ(prompt.asked, 0) << "no end-of-list notice while blocks remain";
+}
+
+TEST_F(BinarySession, FindMovesToTheBytesAndTheTextAsked)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    CBinModes* modes = Frame()->GetSessionDetails()->GetBinModes();
+    ASSERT_NE(modes, nullptr);
+    // Two bytes of the first file, written as hexadecimal, and where they first stand past its first byte.
+    const std::string first = Generated(kFileBytes);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X %02X", static_cast<unsigned char>(first[2000]),
+                  static_cast<unsigned char>(first[2001]));
+    struct Row {
+        const char* name;
+        unsigned char ascii;
+        int pane;
+        const char* data;
+        std::uint64_t at;
+    } rows[] = {
+        {"text in the second file", 1, 2, "WXYZ", kChanges[1]},
+        {"hex bytes in the first file", 0, 1, hex, first.find(first.substr(2000, 2), 1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Find searches the pane the user last clicked.
+        Side()->OnRowClicked(row.pane, 0);
+        stBinFindParams find;
+        find.btFrameNum = static_cast<unsigned char>(row.pane);
+        find.btFindASCII = row.ascii;
+        find.btUpDown = 1;
+        find.sSearchData = row.data;
+        ASSERT_NE(modes->FindNext(&find), 0);
+        Pump();
+        EXPECT_TRUE(modes->IsSymbolFound(row.at));
+        EXPECT_EQ(Pane(row.pane)->GetBinaryListCtrl()->GetHighlightedRow(), static_cast<std::int64_t>(row.at / 16));
+    }
+}
+
+TEST_F(BinarySession, TheLayoutPutsThePanesSideBySideOrOneAboveTheOther)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const auto stacked = [this] {
+        return Pane(2)->GetPosition().y > Pane(1)->GetPosition().y + Pane(1)->GetSize().y / 2;
+    };
+    ASSERT_FALSE(stacked()) << "a new session shows its files side by side";
+    Side()->ChangeBMSViewMode(false);
+    Pump();
+    EXPECT_TRUE(stacked());
+    EXPECT_FALSE(Frame()->GetSessionDetails()->m_bBinVertical);
+    EXPECT_EQ(Pane(2)->GetBinaryListCtrl()->GetItemCount(), Pane(2)->m_lItemCount) << "rows stay after the move";
+    TakeScreenshot("binary-session-horizontal");
+    Side()->ChangeBMSViewMode(true);
+    Pump();
+    EXPECT_FALSE(stacked());
+}
+
+TEST_F(BinarySession, TheModeMenuTurnsATextSessionBinaryWithItsFiles)
+{
+    StartFrame();
+    const std::string a = Write("a.txt", "one\ntwo\n"), b = Write("b.txt", "one\nTWO\n");
+    ASSERT_TRUE(RunCommandLine({a, b}));
+    ASSERT_TRUE(PumpUntil([this] { return Frame() && !Frame()->IsCompareRunning(); }));
+    Command(ID_MODE_BINARY_FAST);
+    ASSERT_EQ(Frame()->GetCompareMode(), VD_MODE_BINARY_FAST);
+    ASSERT_NE(Pane(1), nullptr);
+    EXPECT_TRUE(Pane(1)->IsShownOnScreen());
+    EXPECT_EQ(Pane(1)->GetFileName(), wxString::FromUTF8(a));
+    EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(b));
+    // The switch waits for Go, as a switch between text forms does.
+    EXPECT_FALSE(Side()->IsRunning());
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(WaitForRows());
+    EXPECT_EQ(Pane(1)->m_lItemCount, 1);
+    EXPECT_EQ(Navigated(0), 4) << "the first changed byte";
+    // And back to text: the text panes show again with the same files.
+    Command(ID_MODE_TEXT_MODE);
+    ASSERT_EQ(Frame()->GetCompareMode(), VD_MODE_TEXT);
+    EXPECT_FALSE(Pane(1)->IsShownOnScreen());
+    EXPECT_EQ(Frame()->GetSessionDetails()->GetFileName(2), wxString::FromUTF8(b).ToStdWstring());
+}
+
+TEST_F(BinarySession, AFileDroppedOnAPaneLoadsAndComparesAndAFolderIsRefused)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const std::string third = Write("three.bin", Generated(kFileBytes) + "tail");
+    vdxDropTarget* target = dynamic_cast<vdxDropTarget*>(Pane(2)->GetBinaryListCtrl()->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    {
+        RecordingPrompt prompt;
+        wxArrayString folder;
+        folder.Add(wxString::FromUTF8(dir_.path().string()));
+        EXPECT_FALSE(target->OnDropFiles(0, 0, folder));
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_)) << "the pane keeps its file";
+    }
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(" " + third + " "));
+    ASSERT_TRUE(target->OnDropFiles(0, 0, files));
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Pane(2)->m_lItemCount > 0; }));
+    EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(third));
+    EXPECT_EQ(Pane(2)->m_lItemCount, static_cast<std::int64_t>((kFileBytes + 4 + 15) / 16));
+    EXPECT_FALSE(Frame()->GetSessionDetails()->m_bSame);
+    // The only difference is the tail the second file has beyond the first.
+    EXPECT_EQ(Navigated(1), static_cast<long long>(kFileBytes));
+}
+
+TEST_F(BinarySession, TheViewsMenuComparesAgainAndDeletesTheFileOnlyWhenConfirmed)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const auto choose = [this](int pane, int command) {
+        wxCommandEvent chosen(wxEVT_MENU, command);
+        Pane(pane)->GetBinaryListCtrl()->GetEventHandler()->ProcessEvent(chosen);
+        Pump();
+    };
+    // The second file now equals the first: Refresh compares again and finds them the same.
+    Write("two.bin", Generated(kFileBytes));
+    choose(1, vdxBinaryCompareFrm::kRefreshCommand);
+    ASSERT_TRUE(PumpUntil([this] { return !Side()->IsRunning() && Frame()->GetSessionDetails()->m_bSame; }));
+    EXPECT_GT(Pane(2)->m_lItemCount, 0);
+    {
+        RecordingPrompt no(wxNO);
+        choose(2, vdxBinaryCompareFrm::kDeleteFileCommand);
+        EXPECT_EQ(no.asked, 1);
+        EXPECT_TRUE(std::filesystem::exists(two_));
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_));
+    }
+    RecordingPrompt yes(wxYES);
+    choose(2, vdxBinaryCompareFrm::kDeleteFileCommand);
+    EXPECT_FALSE(std::filesystem::exists(two_));
+    EXPECT_TRUE(Pane(2)->GetFileName().empty());
+    EXPECT_EQ(Pane(2)->m_lItemCount, 0);
+    EXPECT_FALSE(Frame()->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_TRUE(std::filesystem::exists(one_)) << "the other pane's file stays";
+}
+
+TEST_F(BinarySession, ALongSmartCompareAsksFirstAndFollowsTheAnswer)
+{
+    // Above the size from which a smart compare is asked about.
+    const std::string big = Generated(90000);
+    one_ = Write("big1.bin", big);
+    two_ = Write("big2.bin", Changed(big));
+    struct Row {
+        const char* name;
+        int button;
+        bool compared;
+    } rows[] = {{"No cancels the run", vdxBMS_ShowConfirmDlg::kNoId, false},
+                {"Yes compares", vdxBMS_ShowConfirmDlg::kYesId, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartFrame();
+        ModalAnswers answers(row.button, [&row](wxDialog* dialog) {
+            wxCommandEvent click(wxEVT_BUTTON, row.button);
+            dialog->GetEventHandler()->ProcessEvent(click);
+        });
+        ASSERT_TRUE(RunCommandLine({"-x", one_, two_}));
+        ASSERT_TRUE(PumpUntil([this, &answers] { return answers.shown == 1 && Side() && !Side()->IsRunning(); }));
+        EXPECT_EQ(Pane(1)->m_lItemCount > 0, row.compared);
+        EXPECT_EQ(Frame()->GetSessionDetails()->m_bCompareNothing, !row.compared);
+        if (row.compared)
+            EXPECT_EQ(Navigated(0), static_cast<long long>(kChanges[0]));
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
+{
+    const std::string empty = Write("empty.bin", "");
+    {
+        SCOPED_TRACE("empty");
+        StartFrame();
+        ASSERT_TRUE(RunCommandLine({"-p", empty, two_}));
+        ASSERT_TRUE(PumpUntil([this] { return Side() && !Side()->IsRunning() && Pane(2)->m_lItemCount > 0; }));
+        EXPECT_EQ(Pane(1)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        EXPECT_FALSE(Frame()->GetGoNextEnabled());
+        DestroyFrame();
+    }
+    {
+        SCOPED_TRACE("missing");
+        StartFrame();
+        ModalAnswers notice(wxID_OK);
+        const std::string missing = (dir_.path() / "missing.bin").string();
+        ASSERT_TRUE(RunCommandLine({"-p", missing, two_}));
+        Pump();
+        ASSERT_NE(Side(), nullptr);
+        EXPECT_EQ(notice.shown, 1) << "the missing file is told";
+        EXPECT_FALSE(Side()->IsRunning()) << "one named file is not compared";
+        // Each input keeps its pane, as in a text session; only the readable one is loaded.
+        EXPECT_EQ(Pane(1)->GetFileName(), wxString::FromUTF8(missing));
+        EXPECT_FALSE(Pane(1)->m_bFileLoaded);
+        EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(two_));
+        EXPECT_EQ(Pane(1)->m_lItemCount, 0);
+        EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
+        DestroyFrame();
+    }
+}
+
+TEST_F(BinarySession, ALightThemePaintsTheSameSession)
+{
+    kortaThemes::ThemeLibrary::Get().SetCurrent(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    ASSERT_TRUE(OpenFromCommandLine("-x"));
+    for (int pane = 1; pane <= 2; ++pane)
+        Pane(pane)->DrawList(static_cast<unsigned char>(pane - 1));
+    // The first paint after a layout sets the page's bottom row.
+    EXPECT_TRUE(PumpUntil([this] { return Pane(1)->GetBinaryListCtrl()->GetBinCtrlCountPerPage() > 0; }));
+    TakeScreenshot("binary-session-light");
+}
+
+} // namespace
+} // namespace vdtest
