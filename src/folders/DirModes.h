@@ -4,16 +4,22 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <wx/string.h>
 
+#include "folders/FolderMergeUndo.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
 
 class vdSessionFrameLink;
 class CDirResultNew;
+class CDirMergeD3M;
+class vdFolderOpHost;
+struct MergeData;
 
 class CDirModes {
 public:
@@ -83,6 +89,32 @@ public:
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;
+
+    // Merges and deletes (DirModesMerge.cpp). Queues one row's copies from the left (LR) or right (RL) side
+    // of a pair, recursing into folders; false for a null row.
+    bool AddDataToMergeListLR(directory_result_file_data* pData, int nLeft, int nRight, unsigned long long& ullTotal,
+                              const wxString& sLeftRoot, const wxString& sRightRoot, std::uint64_t dwExistBit,
+                              CDirMergeD3M* pMerge, MergeData** ppLast, bool bShortRoot, bool bIgnoreFolder,
+                              int iUpdateMode);
+    bool AddDataToMergeListRL(directory_result_file_data* pData, int nLeft, int nRight, unsigned long long& ullTotal,
+                              const wxString& sLeftRoot, const wxString& sRightRoot, std::uint64_t dwExistBit,
+                              CDirMergeD3M* pMerge, MergeData** ppLast, bool bShortRoot, bool bIgnoreFolder,
+                              int iUpdateMode);
+    // The executor of a merge of the rows for the pair (1..3) in one direction, its queue and totals filled and
+    // its copies bounded by the compared folders; null for another pair. The host runs it.
+    std::unique_ptr<CDirMergeD3M> PrepareMerge(vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
+                                               const std::vector<directory_result_file_data*>& rows);
+    // The executor of a delete of the rows (those with a parent row).
+    std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
+                                                const std::vector<directory_result_file_data*>& rows,
+                                                int iSecureDelete);
+    // The undo list of what this session wrote to its panes; its calls take the list's lock.
+    void AddItemIntoDMSUndoRedo(stDMSUndoRedo stItem);
+    int IsItemInDMSUndoRedo(const wchar_t* tcszItem, unsigned char btFrame);
+    void RemoveItemFromDMSUndoRedo(const wchar_t* tcszItem, unsigned char btFrame);
+    void ResetDMSUndoRedo();
+    CDMSUndoRedo m_stDMSUndoRedo;
+    std::mutex m_undoLock;
 
 private:
     void StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,
