@@ -67,6 +67,8 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
         return 0;
     const wxString caption =
         m_bSyncMode ? _("Folder Synchronization merging files ") : _("Folder Mode - merging files ");
+    // What a killed run left beside its targets goes before this run writes its own.
+    vd::folderop::SweepAfterKilledRuns();
     m_pParentSession->Progress(caption, 0, ullTotalSize);
     bUpdated = 1;
     unsigned long long ullDone = 0;
@@ -108,7 +110,8 @@ int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbA
             complete(s.rec, s.paneFrom, s.paneTo);
             return;
         }
-        AddError(wxString::Format(_("Cannot copy file %s"), s.sTo));
+        AddError(wxString::Format(_("Cannot copy file %s: %s"), s.sTo,
+                                  vd::folderop::StageErrorText(stage.LastError())));
         if (m_bSyncMode) {
             complete(s.rec, s.paneFrom, s.paneTo); // the sync goes on; the target kept its old bytes
         } else if (!bToldCopyFailed) {

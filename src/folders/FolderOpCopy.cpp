@@ -35,28 +35,6 @@ bool IsFolderNative(const std::string& native)
     return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-wxString StageReason(vd::folderop::StageError e)
-{
-    using vd::folderop::StageError;
-    switch (e) {
-    case StageError::SourceUnreadable:
-        return _("the source cannot be read");
-    case StageError::TargetNotFile:
-        return _("the target is not a file");
-    case StageError::TargetExists:
-        return _("the target exists");
-    case StageError::NoSpace:
-        return _("no space left on the target's disk");
-    case StageError::FlushFailed:
-        return _("the copy could not be flushed to the disk");
-    case StageError::WriteFailed:
-        return _("the copy could not be written");
-    case StageError::None:
-        break;
-    }
-    return wxString();
-}
-
 } // namespace
 
 int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
@@ -78,7 +56,8 @@ int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPF
             const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
             copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
             if (!copied)
-                AddError(wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo, StageReason(why)));
+                AddError(wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo,
+                                          vd::folderop::StageErrorText(why)));
         }
         if (!copied) {
             if (m_bSyncMode)
@@ -130,7 +109,7 @@ bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
     const bool flushed = stage.Flush();
     for (const std::string& failed : stage.Failed())
         AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed),
-                                  StageReason(stage.LastError())));
+                                  vd::folderop::StageErrorText(stage.LastError())));
     return all && flushed;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
 

@@ -9,8 +9,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <atomic>
+#include <mutex>
 #include <set>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
 
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FdWrite.h"
@@ -115,7 +122,125 @@ int SweepNative(const std::string& folder)
     return removed;
 }
 
+std::mutex g_journalLock;
+std::string g_journalFolder;
+std::atomic<unsigned> g_journalCount{0};
+
+std::string JournalFolder()
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    if (!g_journalFolder.empty())
+        return g_journalFolder;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.local/state/veldane/copies";
+}
+
+// Journal names: "stage-<pid>-<n>.list", one per staging set.
+bool JournalPid(const std::string& name, long& pid)
+{
+    char tail[8] = {0};
+    unsigned n = 0;
+    return std::sscanf(name.c_str(), "stage-%ld-%u.%4s", &pid, &n, tail) == 3 && std::strcmp(tail, "list") == 0;
+}
+
+// Removes the staging leftovers directly in one folder (not below it).
+int SweepOneFolder(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        if (!IsStageName(e->d_name))
+            continue;
+        struct stat st {};
+        const std::string child = folder + "/" + e->d_name;
+        if (::lstat(child.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            stale.push_back(child);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& s : stale)
+        removed += ::unlink(s.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
+
 } // namespace
+
+void SetStageJournalFolder(const std::string& folderNative)
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    g_journalFolder = folderNative;
+}
+
+int SweepAfterKilledRuns()
+{
+    const std::string folder = JournalFolder();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> journals;
+    while (dirent* e = ::readdir(dir)) {
+        long pid = 0;
+        // A live process may still be copying: its temporary files are not leftovers.
+        if (JournalPid(e->d_name, pid) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            journals.push_back(folder + "/" + e->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& j : journals) {
+        if (FILE* f = std::fopen(j.c_str(), "re")) {
+            std::string line;
+            for (int c; (c = std::fgetc(f)) != EOF;) {
+                if (c != '\0') {
+                    line += static_cast<char>(c);
+                    continue;
+                }
+                removed += SweepOneFolder(line);
+                line.clear();
+            }
+            std::fclose(f);
+        }
+        ::unlink(j.c_str());
+    }
+    return removed;
+}
+
+void vdStagedCopies::Note(const std::string& folder)
+{
+    if (!m_noted.insert(folder).second)
+        return;
+    if (m_journalFd < 0) {
+        const std::string dir = JournalFolder();
+        wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
+        m_journal = dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
+        m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    // Names end with a zero byte: a folder name may hold any other byte, a line end too.
+    if (m_journalFd >= 0)
+        korta_util::WriteAllToFd(m_journalFd, folder.c_str(), folder.size() + 1);
+}
+
+wxString StageErrorText(StageError e)
+{
+    switch (e) {
+    case StageError::SourceUnreadable:
+        return _("the source cannot be read");
+    case StageError::TargetNotFile:
+        return _("the target is not a file");
+    case StageError::TargetExists:
+        return _("the target exists");
+    case StageError::NoSpace:
+        return _("no space left on the target's disk");
+    case StageError::FlushFailed:
+        return _("the copy could not be flushed to the disk");
+    case StageError::WriteFailed:
+        return _("the copy could not be written");
+    case StageError::None:
+        break;
+    }
+    return wxString();
+}
 
 bool IsStageName(const std::string& name)
 {
@@ -146,12 +271,15 @@ vdStagedCopies::~vdStagedCopies()
 {
     OnDone = nullptr; // the owner may be gone already
     Discard();
+    if (m_journalFd >= 0) {
+        ::close(m_journalFd);
+        ::unlink(m_journal.c_str());
+    }
 }
 
 void vdStagedCopies::Fail(StageError e, const std::string& target)
 {
-    if (m_error == StageError::None)
-        m_error = e;
+    m_error = e;
     m_failed.push_back(target);
 }
 
@@ -175,6 +303,7 @@ bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& tar
         Fail(StageError::TargetNotFile, targetNative);
         return false;
     }
+    Note(korta_util::NativeFolderOf(targetNative));
     std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
                        kStageMark + "XXXXXX";
     const int out = ::mkostemp(temp.data(), O_CLOEXEC);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,18 @@ bool IsStageName(const std::string& name);
 // Removes the staging leftovers under a folder (links are not followed); the count removed.
 int SweepStageFiles(const wxString& sFolder);
 
+// Where each staging set notes the folders it writes temporary files into, so the next start finds what a
+// killed run left without walking whole trees. Unset: $HOME/.local/state/veldane/copies.
+void SetStageJournalFolder(const std::string& folderNative);
+// The next start's sweep: the temporary files of staging sets whose process is gone, in the folders they
+// noted; their notes go too. The count removed.
+int SweepAfterKilledRuns();
+
 // Why a staged copy failed, for the caller's message.
 enum class StageError { None, SourceUnreadable, TargetNotFile, TargetExists, NoSpace, WriteFailed, FlushFailed };
+
+// The reason in words, for the run's errors.
+wxString StageErrorText(StageError e);
 
 // A set of copies written to temporary files and renamed over their targets only once all bytes are on the
 // disk. A file that waits is never visible under its target's name; destroying the set discards what waits.
@@ -47,7 +58,7 @@ public:
     // Told, for every copy that waited, whether it arrived (a flush) or not (a flush that failed, a discard).
     std::function<void(std::size_t tag, bool arrived)> OnDone;
     // Puts every waiting copy in place: one flush of the file system, then the renames, then the folders.
-    // False when any did not arrive; LastError tells the first reason.
+    // False when any did not arrive; LastError tells the latest reason.
     bool Flush();
     // Drops what waits, removing its temporary files.
     void Discard();
@@ -66,7 +77,13 @@ private:
     };
     void Fail(StageError e, const std::string& target);
 
+    // Notes a folder in this set's journal before its first temporary file goes there.
+    void Note(const std::string& folder);
+
     std::vector<Waiting> m_waiting;
+    std::set<std::string> m_noted;
+    std::string m_journal;
+    int m_journalFd = -1;
     std::vector<std::string> m_failed;
     std::uint64_t m_bytes = 0;
     StageError m_error = StageError::None;
