@@ -10,6 +10,7 @@
 
 #include "folders/FolderRecords.h"
 #include "folders/FolderState.h"
+#include "folders/SyncRules.h"
 
 class CFileExtensions;
 
@@ -17,8 +18,6 @@ namespace korta_util {
 
 // The codes shown for the pairs of sides 1-2 and 2-3, read from the centre side.
 void GetDirStatus2(const directory_result_file_data* pData, unsigned char& btStatus12, unsigned char& btStatus23);
-// Sync state 0-7 of a pair of side codes.
-int GetSFState(unsigned char btFirst, unsigned char btSecond);
 // The text of one side code ("File-Identical"...), empty for codes without one.
 void GetOutPutDataString(unsigned char btCode, wxString& sText);
 

@@ -108,6 +108,30 @@ public:
     std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
                                                 const std::vector<directory_result_file_data*>& rows,
                                                 int iSecureDelete);
+    // Sync actions and preparation (DirModesSync.cpp). The actions of one row by the rule set: keys are the
+    // row's path on each side, null for a row not on both sides.
+    void GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,
+                             const stRules& activeRules, unsigned char& btActionLeft, unsigned char& btActionRight,
+                             bool* pbFoundPyPath);
+    // Gives every row below pItem its actions by the chosen rule set (m_sCurrentRule).
+    void SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules);
+    // Adds the bytes the actions of the files below pParent delete and copy on each side.
+    void GetSyncStatistic(directory_result_file_data* pParent, std::uint64_t& ui64DeleteLeft,
+                          std::uint64_t& ui64DeleteRight, std::uint64_t& ui64NeedLeft, std::uint64_t& ui64NeedRight,
+                          std::uint64_t& ui64DeleteOnCopyLeft, std::uint64_t& ui64DeleteOnCopyRight);
+    void AddDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pParent,
+                           MergeData** ppLastAddedMergeItem, struct DeleteData** ppLastAddedDeleteItem,
+                           const wxString& sInitialPathLeft, const wxString& sInitialPathRight, unsigned char btAction);
+    void AddFFDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pDirFileData,
+                             MergeData** ppLastAddedMergeItem, struct DeleteData** ppLastAddedDeleteItem,
+                             const wxString& sInitialPathLeft, const wxString& sInitialPathRight,
+                             unsigned char btAction);
+    // Counts, checks the room on each local side and builds the executor of the synchronisation; null when
+    // it stopped (no result, no room: then the user was told).
+    std::unique_ptr<CDirMergeD3M> PrepareSynchronization(vdFolderOpHost* pHost);
+    // Runs a prepared synchronisation: its deletions, then its copies; the summary for the output.
+    static int RunSynchronization(CDirMergeD3M& merge, wxString& sSummary);
+
     // The undo list of what this session wrote to its panes; its calls take the list's lock.
     void AddItemIntoDMSUndoRedo(stDMSUndoRedo stItem);
     int IsItemInDMSUndoRedo(const wchar_t* tcszItem, unsigned char btFrame);

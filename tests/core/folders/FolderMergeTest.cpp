@@ -24,12 +24,7 @@ struct Compared {
     {
         vdtest::WriteTree(dir / "a", a);
         vdtest::WriteTree(dir / "b", b);
-        modes.Session().View().SetRecursy(1);
-        modes.Session().View().SetFMSCompareMode(kFMSFull);
-        modes.SetSidePath(1, (dir / "a").string() + "/");
-        modes.SetSidePath(2, (dir / "b").string() + "/");
-        EXPECT_TRUE(modes.Compare(0, 0, false));
-        EXPECT_EQ(modes.WaitForCompare(), 1);
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
         host.pSession = &modes.Session();
     }
     directory_result_file_data* Root() { return modes.GetDirResult()->GetRootItem(); }

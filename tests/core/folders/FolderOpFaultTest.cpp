@@ -74,12 +74,7 @@ void ExpectOldOrNew(const std::filesystem::path& b, int files, std::size_t oldSi
 int MergeTrees(const std::filesystem::path& a, const std::filesystem::path& b, CDirMergeD3M** out = nullptr)
 {
     CDirModes modes(nullptr, 0, 0);
-    modes.Session().View().SetRecursy(1);
-    modes.Session().View().SetFMSCompareMode(kFMSBasic);
-    modes.SetSidePath(1, a.string() + "/");
-    modes.SetSidePath(2, b.string() + "/");
-    EXPECT_TRUE(modes.Compare(0, 0, false));
-    EXPECT_EQ(modes.WaitForCompare(), 1);
+    vdtest::CompareInModes(modes, a, b, kFMSBasic);
     vdtest::FolderOpHostStub host;
     host.pSession = &modes.Session();
     auto merge = modes.PrepareMerge(&host, 1, true, {modes.GetDirResult()->GetRootItem()});

@@ -2,12 +2,15 @@
 // answers in turn, and a record of the rows reported changed and the progress seen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "folders/DirModes.h"
 #include "folders/FolderOpHost.h"
 #include "folders/FolderSession.h"
 #include "folders/FolderMergeUndo.h"
@@ -65,6 +68,18 @@ public:
     }
     void RequestRefresh(bool) override { ++refreshes; }
 };
+
+// Compares two folders recursively in a controller, as a session does before a merge or a sync.
+inline void CompareInModes(CDirModes& modes, const std::filesystem::path& a, const std::filesystem::path& b,
+                           int method = kFMSFull)
+{
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(method);
+    modes.SetSidePath(1, a.string() + "/");
+    modes.SetSidePath(2, b.string() + "/");
+    EXPECT_TRUE(modes.Compare(0, 0, false));
+    EXPECT_EQ(modes.WaitForCompare(), 1);
+}
 
 // Every file under a folder with its bytes and modification time, by relative path ("name/" for a folder,
 // "-> target" for a link).
