@@ -2,6 +2,8 @@
 // tree from A to B (or B to A) with the folder executor, as the merge command does: every file that differs or is
 // missing on the target is copied through a staged file, older-over-newer allowed. Times of the compare and the
 // merge and the counts go to standard error. Exit 0 when the run completed, 2 on an error.
+// bench-foldersync A B --plan "RULE SET": compares, then times the sync preparation by a built-in rule set
+// (actions of every row, statistics, the room check and the executor's lists) without running it.
 // The start sweeps what a killed earlier run left (set VD_STAGE_JOURNAL to the journal folder).
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,11 +45,14 @@ int main(int argc, char** argv)
     int count = 0;
     bool rightToLeft = false;
     std::string method = "size-date";
+    std::string plan;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--right-to-left"))
             rightToLeft = true;
         else if (!std::strcmp(argv[i], "--method") && i + 1 < argc)
             method = argv[++i];
+        else if (!std::strcmp(argv[i], "--plan") && i + 1 < argc)
+            plan = argv[++i];
         else if (argv[i][0] == '-' && argv[i][1] == '-')
             return Usage();
         else if (count < 2)
@@ -70,7 +75,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const int swept = vd::folderop::SweepAfterKilledRuns();
 
-    CDirModes modes(nullptr, 0, 0);
+    CDirModes modes(nullptr, 0, plan.empty() ? 0 : 1);
     modes.Session().View().SetRecursy(1);
     modes.Session().View().SetFMSCompareMode(method == "content" ? kFMSFull : kFMSBasic);
     modes.SetSidePath(1, wxString::FromUTF8(paths[0]));
@@ -80,7 +85,33 @@ int main(int argc, char** argv)
         return 2;
     }
     const auto compared = std::chrono::steady_clock::now();
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     vdDirModesOpHost host(modes);
+    if (!plan.empty()) {
+        CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
+        modes.m_sCurrentRule = wxString::FromUTF8(plan);
+        const stRules* found = nullptr;
+        modes.SetActions(1, modes.GetDirResult()->GetRootItem(), found);
+        const auto acted = std::chrono::steady_clock::now();
+        std::unique_ptr<CDirMergeD3M> sync = modes.PrepareSynchronization(&host);
+        const auto prepared = std::chrono::steady_clock::now();
+        if (!found || !sync) {
+            std::fprintf(stderr, "bench-foldersync: no rule set \"%s\" or no room\n", plan.c_str());
+            return 2;
+        }
+        std::size_t deletes = 0, copies = 0;
+        for (DeleteData* d = sync->m_pDeleteList; d; d = d->pNext)
+            ++deletes;
+        for (MergeData* c = sync->m_pMergeList; c; c = c->pNext_)
+            ++copies;
+        std::fprintf(stderr,
+                     "bench-foldersync: compare %.3f s; sync preparation %.3f s (actions %.3f s, statistics and lists "
+                     "%.3f s): %zu deletions, %zu copies, %llu bytes to the right, %llu to the left\n",
+                     seconds(start, compared), seconds(compared, prepared), seconds(compared, acted),
+                     seconds(acted, prepared), deletes, copies, sync->m_ullTotalCopyToRight,
+                     sync->m_ullTotalCopyToLeft);
+        return 0;
+    }
     std::unique_ptr<CDirMergeD3M> merge =
         modes.PrepareMerge(&host, 1, !rightToLeft, {modes.GetDirResult()->GetRootItem()});
     merge->prompt_newer = 0;
@@ -94,7 +125,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", merge->m_sMergeStatErrors.utf8_string().c_str());
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     std::fprintf(stderr,
                  "bench-foldersync: %d leftovers swept; compare %.3f s, queue %.3f s, merge %.3f s; %u files and %u "
                  "folders copied, %llu bytes; peak %ld KiB\n",

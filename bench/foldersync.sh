@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Copies the folder bench's first tree (100,000 files in 5,000 folders and four large files) into an empty folder
 # with the folder executor (bench-foldersync: compare, then merge the whole tree through staged, flushed copies)
-# beside `cp -a` and `rsync -a`, and overwrites the 1 % of changed files of the second tree the same way.
+# beside `cp -a` and `rsync -a`, overwrites the 1 % of changed files of the second tree the same way, and
+# times the sync preparation of the two trees by a rule set.
 #   bench/foldersync.sh [work-folder]   (builds the release type first; RUNS=n repeats each run, default 3;
 #                                        FILES, FOLDERS and BIG_MB change the tree as in bench/folder.sh)
 set -euo pipefail
@@ -52,6 +53,13 @@ for _ in $(seq "$runs"); do
     2>"$work/vd-update.err"
 done
 upd_line=$(tail -n 1 "$work/vd-update.err")
+# Sync preparation of the whole tree pair by a rule set that deletes and copies both ways.
+plan_line=""
+for _ in $(seq "$runs"); do
+  "$tool" "$a" "$b" --plan "Update Left To Right" 2>"$work/plan.err" >/dev/null
+  plan_line="$plan_line
+  $(tail -n 1 "$work/plan.err")"
+done
 rm -rf "$work/dest" "$work/upd"
 
 echo "copy of $(find "$a" -type f | wc -l) files, $bytes bytes into an empty folder (best_s spread_s cpu_s GB/s peak_kb):"
@@ -59,6 +67,7 @@ for name in vd-copy cp-a cp-a-sync rsync-a; do
   echo "  $(bench_summary "$name" "$work/$name.runs" "$bytes")"
 done
 echo "  $vd_line"
+echo "  sync preparation (goal <= 0.5 s above the compare):$plan_line"
 echo "  update of the second tree: $(bench_summary vd-update "$work/vd-update.runs" "$bytes" | cut -d' ' -f2-3) s; $upd_line"
 python3 - "$work" <<'PY'
 import sys

@@ -108,6 +108,21 @@ public:
     std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
                                                 const std::vector<directory_result_file_data*>& rows,
                                                 int iSecureDelete);
+    // Rows after a copy or delete (DirModesRows.cpp). After a copy (bDelete 0) from side iFrom to iTo of the
+    // pair, the row (and below a folder row, its rows) becomes identical on the pair; after a delete the common
+    // folder of what was deleted narrows. 1 when the row was updated.
+    int UpdateResult(int bDelete, directory_result_file_data* pItem, int nPair, int btMainFrame, wxString& sShortest1,
+                     wxString& sShortest2, wxString& sShortest3, directory_result_file_data*& pShortestItem,
+                     int iFrom, int iTo, const wxString* psDeletedItems);
+    int UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated,
+                         int iFrom, int iTo);
+    int MakeItemsTheSame(int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated, int iFrom,
+                         int iTo);
+    int CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,
+                        directory_result_file_data* pParent, int iFrom, int iTo);
+    // Re-derives a folder row and every ancestor from their children.
+    void UpdateParentalResult(directory_result_file_data* pItem);
+
     // Sync actions and preparation (DirModesSync.cpp). The actions of one row by the rule set: keys are the
     // row's path on each side, null for a row not on both sides.
     void GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,

@@ -16,6 +16,15 @@ public:
     wxString InputFileName(int pane) const override;
     bool IsRemotePane(int pane) const override;
     void AddUndoRecord(const stDMSUndoRedo& record) override;
+    // The controller's row updates: a copied row becomes identical on its pair; a delete narrows the common
+    // folder of what went.
+    int RowChanged(int bDelete, directory_result_file_data* pItem, int iFrom, int iTo,
+                   const wxString& sDeletedItem) override;
+    void ParentChanged(directory_result_file_data* pParent) override;
+
+    // The common folders of the run's deletions on each side, and their row.
+    wxString m_sShortest[3];
+    directory_result_file_data* m_pShortestItem = nullptr;
 
 private:
     CDirModes& m_modes;

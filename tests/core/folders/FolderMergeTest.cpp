@@ -7,7 +7,10 @@
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
 #include "folders/DirModes.h"
+#include "folders/FolderOpModesHost.h"
 #include "folders/FolderResult.h"
+#include "folders/FolderRowListing.h"
+#include "folders/FolderRowSides.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -178,6 +181,39 @@ TEST(FolderMerge, SyncRecordsTakeTheirDirectionFromTheirActions)
     EXPECT_EQ(vdtest::readBytes(c.dir / "a/n.txt"), "left n");
     EXPECT_EQ(vdtest::readBytes(c.dir / "b/n.txt"), "right n");
     EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 2u);
+}
+
+TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
+{
+    Compared c({{"changed.txt", "left version", 5}, {"n/deep/only.txt", "left only", 2}, {"same.txt", "s", 1}},
+               {{"changed.txt", "right", 2}, {"same.txt", "s", 1}, {"r.txt", "right only", 3}});
+    vdDirModesOpHost host(c.modes);
+    auto m = c.modes.PrepareMerge(&host, 1, true, {c.Root()});
+    m->prompt_newer = 0;
+    int updated = 0;
+    ASSERT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(updated, 1);
+    vd::stRowCounts counts;
+    std::vector<std::string> rows;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(c.Root(), false, counts))
+        rows.push_back(line.sState + " " + line.sPath);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"= changed.txt", "= n/deep/only.txt", "= same.txt", "> r.txt"}));
+    // The copied row took the left side's name, folder, size and date on the right.
+    directory_result_file_data* deep = c.Find(c.Find(c.Root(), L"n"), L"deep");
+    ASSERT_NE(deep, nullptr);
+    directory_result_file_data* only = c.Find(deep, L"only.txt");
+    ASSERT_NE(only, nullptr);
+    EXPECT_STREQ(only->ptsFileName2, L"only.txt");
+    EXPECT_EQ(wxString(only->ptsDir2_filepathT), c.modes.GetSidePath(2) + "n/deep/");
+    EXPECT_EQ(only->file2_filesize, only->file1_filesize);
+    EXPECT_EQ(only->file2_modified, only->file1_modified);
+    EXPECT_EQ(only->btSt1, 1);
+    EXPECT_EQ(only->btSt2, 1);
+    // Its folders exist on the right now, in the rows as on disk.
+    for (directory_result_file_data* up = deep; up; up = up->pParent)
+        EXPECT_TRUE(vd::folderrow::Exists(up, 2));
+    EXPECT_TRUE(std::filesystem::is_regular_file(c.dir / "b/n/deep/only.txt"));
 }
 
 } // namespace
