@@ -11,6 +11,14 @@ class vdFolderSession;
 struct stDMSUndoRedo;
 struct directory_result_file_data;
 
+// What the delete prompt is asked: the item's full path on each side (empty where it is not), which sides may
+// be offered, and the choice to preselect (0, 1, 2 a side, 3 all sides).
+struct ConfirmDialogStruct {
+    wxString p_sFirst, p_sSecond, p_sThird;
+    int p_b1 = 0, p_b2 = 0, p_b3 = 0;
+    int p_iDelType = 0;
+};
+
 // The session frame implements it; tests and headless tools make their own.
 class vdFolderOpHost {
 public:
