@@ -147,16 +147,20 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareDelete(vdFolderOpHost* pHost,
     auto del = std::make_unique<CDirMergeD3M>(pHost, 1, 0, -1, -1);
     del->SetRoots(GetSidePath(1), GetSidePath(2), GetSidePath(3));
     del->m_iSecureDelete = iSecureDelete;
+    // Running folder paths: a side the row is not on keeps the one before; the entry's presence bits say
+    // where it is deleted.
+    wxString running[3];
+    for (int side = 1; side <= 3; ++side)
+        running[side - 1] = m_session.IsFileNameSet(side) ? GetSidePath(side) : wxString();
     DeleteData* last = nullptr;
     for (directory_result_file_data* row : rows) {
         directory_result_file_data* parent = row ? row->pParent : nullptr;
         if (!parent)
             continue;
-        auto folderOn = [&](int side) {
-            return (row->dwStatus >> (side - 1)) & 1u && Dir(parent, side) ? wxString(Dir(parent, side)) : wxString();
-        };
-        const wxString third = m_bDir3Mode ? folderOn(3) : wxString();
-        del->AddDataToDeleteList(folderOn(1), folderOn(2), third.wc_str(), IsRemoteSide(1) ? 1 : -1,
+        for (int side = 1; side <= 3; ++side)
+            if (Exists(row, side) && Dir(parent, side))
+                running[side - 1] = Dir(parent, side);
+        del->AddDataToDeleteList(running[0], running[1], running[2].wc_str(), IsRemoteSide(1) ? 1 : -1,
                                  IsRemoteSide(2) ? 2 : -1, IsRemoteSide(3) ? 3 : -1, row, &last, 0);
     }
     return del;

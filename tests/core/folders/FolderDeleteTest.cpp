@@ -6,6 +6,8 @@
 
 #include "FolderOpHostStub.h"
 #include "FolderTrees.h"
+#include "folders/FolderOpModesHost.h"
+#include "folders/FolderResult.h"
 #include "support/RecordingPrompt.h"
 
 namespace {
@@ -175,6 +177,56 @@ TEST(FolderDelete, AFailedDeleteAsksToRetryAndIsNotCounted)
     EXPECT_TRUE(std::filesystem::is_directory(f.dir / "a/dir.txt"));
     EXPECT_EQ(f.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
     EXPECT_TRUE(f.host.changed.empty());
+}
+
+TEST(FolderDelete, TheSelectedRowsOfACompareAreQueuedAndDeleted)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/both.txt", "a"}, {"t/left.txt", "l"}});
+    vdtest::WriteTree(dir / "b", {{"s/both.txt", "b"}, {"s/right.txt", "r"}, {"t/", ""}});
+    CDirModes modes(nullptr, 0, 0);
+    vdtest::CompareInModes(modes, dir / "a", dir / "b");
+    directory_result_file_data* root = modes.GetDirResult()->GetRootItem();
+    auto find = [](directory_result_file_data* folder, const wchar_t* name) -> directory_result_file_data* {
+        for (auto* chain : {folder->pFirstFolder, folder->pFirstFile})
+            for (auto* r = chain; r; r = r->pNextItem)
+                if ((r->ptsFileName1 && std::wstring(r->ptsFileName1) == name) ||
+                    (r->ptsFileName2 && std::wstring(r->ptsFileName2) == name))
+                    return r;
+        return nullptr;
+    };
+    directory_result_file_data* right = find(find(root, L"s"), L"right.txt");
+    directory_result_file_data* left = find(find(root, L"t"), L"left.txt");
+    ASSERT_TRUE(right && left);
+    vdDirModesOpHost host(modes);
+    // The root row alone queues nothing; the others in selection order with their own folders.
+    auto del = modes.PrepareDelete(&host, {root, right, left}, 0);
+    ASSERT_NE(del->m_pDeleteList, nullptr);
+    const DeleteData* first = del->m_pDeleteList;
+    EXPECT_EQ(first->sSecondPath, modes.GetSidePath(2) + "s/");
+    EXPECT_EQ(first->sFileName2, "right.txt");
+    EXPECT_EQ(first->dwType & 7, 2u);
+    ASSERT_NE(first->pNext, nullptr);
+    EXPECT_EQ(first->pNext->sFirstPath, modes.GetSidePath(1) + "t/");
+    EXPECT_EQ(first->pNext->pNext, nullptr);
+    // Without a window to ask, the prompt answers Cancel and nothing goes.
+    int updated = 0, updateResult = -1;
+    del->delete_files_or_folders(updated, 0, updateResult, 0, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dir / "b/s/right.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "a/t/left.txt"));
+    // Answered Yes to All, both go, and the common folder of what went is the compared folders' own.
+    struct Yes : vdDirModesOpHost {
+        using vdDirModesOpHost::vdDirModesOpHost;
+        int AskToDelete(const wxString[3], const int[3], int&, bool) override { return 2; }
+    } yes(modes);
+    auto again = modes.PrepareDelete(&yes, {right, left}, 0);
+    again->delete_files_or_folders(updated, 0, updateResult, 0, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/s/right.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "a/t/left.txt"));
+    EXPECT_EQ(again->m_stMergeStatInfo.uiFilesDeleted, 2u);
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(yes.m_sShortest[0], modes.GetSidePath(1));
+    EXPECT_EQ(yes.m_pShortestItem, root);
 }
 
 } // namespace
