@@ -6,6 +6,7 @@
 #include "folders/FolderOpStage.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileOps.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/PathHelpers.h"
@@ -55,7 +56,12 @@ bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxSt
         AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
         return false;
     }
-    korta_util::AddIntermediateFoldersNew(sTo);
+    // Folders come one after the other: a folder made sure of once serves all its files.
+    const std::string folder = korta_util::NativeFolderOf(korta_util::PathToNative(sTo));
+    if (folder != m_sLastMadeFolder) {
+        korta_util::AddIntermediateFoldersNew(sTo);
+        m_sLastMadeFolder = folder;
+    }
     const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
     return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag);
 }

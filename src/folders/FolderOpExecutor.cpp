@@ -127,15 +127,20 @@ void CDirMergeD3M::SetRoots(const wxString& s1, const wxString& s2, const wxStri
     m_sRoots[0] = s1;
     m_sRoots[1] = s2;
     m_sRoots[2] = s3;
+    for (std::string& r : m_sRootReal)
+        r.clear();
+    m_sLastFolder.clear();
+    m_sLastFolderReal.clear();
 }
 
 bool CDirMergeD3M::IsInsideRoot(int pane, const wxString& sPath) const
 {
     if (pane < 1 || pane > 3 || m_sRoots[pane - 1].empty() || sPath.empty())
         return false;
-    std::string root, item;
-    if (!ResolveExisting(korta_util::PathToNative(m_sRoots[pane - 1]), root))
+    std::string& root = m_sRootReal[pane - 1];
+    if (root.empty() && !ResolveExisting(korta_util::PathToNative(m_sRoots[pane - 1]), root))
         return false;
+    std::string item;
     // The item itself is not resolved: a link in its place is the item, never what it points to.
     std::string native = korta_util::PathToNative(sPath);
     while (native.size() > 1 && native.back() == '/')
@@ -146,8 +151,15 @@ bool CDirMergeD3M::IsInsideRoot(int pane, const wxString& sPath) const
     const std::string name = native.substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
         return false;
-    if (!ResolveExisting(slash == 0 ? std::string("/") : native.substr(0, slash), item))
-        return false;
+    const std::string folder = slash == 0 ? std::string("/") : native.substr(0, slash);
+    if (folder == m_sLastFolder && !m_sLastFolderReal.empty()) {
+        item = m_sLastFolderReal;
+    } else {
+        if (!ResolveExisting(folder, item))
+            return false;
+        m_sLastFolder = folder;
+        m_sLastFolderReal = item;
+    }
     item += (item == "/" ? "" : "/") + name;
     return IsUnder(root, item);
 }

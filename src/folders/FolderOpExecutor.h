@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -158,4 +159,10 @@ private:
     bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage);
 
     wxString m_sRoots[3];
+    // Resolved once per executor: the compared folders' real paths, and the folder last resolved with its answer,
+    // since a tree's files come folder by folder.
+    mutable std::string m_sRootReal[3];
+    mutable std::string m_sLastFolder, m_sLastFolderReal;
+    // The folder last made sure of before a copy into it.
+    std::string m_sLastMadeFolder;
 };

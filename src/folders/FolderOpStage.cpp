@@ -361,6 +361,7 @@ bool vdStagedCopies::Flush()
     }
     bool all = true;
     std::set<std::string> folders;
+    std::set<unsigned long long> devices;
     std::vector<bool> arrived(m_waiting.size(), false);
     for (std::size_t i = 0; i < m_waiting.size(); ++i) {
         const Waiting& w = m_waiting[i];
@@ -378,11 +379,22 @@ bool vdStagedCopies::Flush()
             continue;
         }
         arrived[i] = true;
-        folders.insert(korta_util::NativeFolderOf(w.target));
+        if (devices.insert(w.dev).second)
+            folders.insert(korta_util::NativeFolderOf(w.target));
     }
-    // The renames themselves reach the disk too.
-    for (const std::string& f : folders)
-        SyncFolder(f);
+    // The renames themselves reach the disk too: one folder alone by its own flush, a batch by one flush of
+    // each file system, which costs less than a flush of every folder.
+    for (const std::string& f : folders) {
+        if (m_waiting.size() == 1) {
+            SyncFolder(f);
+            continue;
+        }
+        const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    }
     std::vector<Waiting> done;
     done.swap(m_waiting);
     m_bytes = 0;
