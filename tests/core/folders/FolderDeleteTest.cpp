@@ -123,6 +123,17 @@ TEST(FolderDelete, LinksGoAsLinksAndNothingOutsideTheRootsIsTouched)
     EXPECT_EQ(f.del.m_stMergeStatInfo.uiFoldersDeleted, 1u);
     EXPECT_NE(f.del.m_sMergeStatErrors.Find("outside the compared folders"), wxNOT_FOUND);
 
+    // A remote side without a remote service: refused with a clear error, nothing local touched.
+    DeleteFixture r;
+    r.host.remote[1] = true;
+    Row onRemote(L"right.txt", 2);
+    r.del.AddDataToDeleteList(W(r.dir / "a"), W(r.dir / "b"), nullptr, -1, 2, -1, &onRemote.row, nullptr, 0);
+    r.host.deleteAnswers = {{1, -1}};
+    r.Run();
+    EXPECT_TRUE(std::filesystem::exists(r.dir / "b/right.txt"));
+    EXPECT_EQ(r.del.m_stMergeStatInfo.uiFilesDeleted, 0u);
+    EXPECT_NE(r.del.m_sMergeStatErrors.Find("no remote service"), wxNOT_FOUND);
+
     // Without compared folders nothing at all is deleted.
     DeleteFixture g;
     g.del.SetRoots("", "", "");
