@@ -41,7 +41,7 @@ wxString StageErrorText(StageError e);
 class vdStagedCopies {
 public:
     // Copies waiting before a flush: bounds the temporaries a kill can leave and the names held.
-    static constexpr std::size_t kBatchFiles = 8192;
+    static constexpr std::size_t kBatchFiles = 65536;
     // Bytes waiting before a flush, so a large tree does not hold the page cache hostage.
     static constexpr std::uint64_t kBatchBytes = 256ull << 20;
 
