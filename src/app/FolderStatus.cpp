@@ -7,19 +7,6 @@
 
 namespace korta_util {
 
-int GetSFState(unsigned char btFirst, unsigned char btSecond)
-{
-    const struct {
-        unsigned char a, b;
-        int state;
-    } kStates[] = {{7, 8, 1},  {5, 6, 1},  {8, 7, 2},   {6, 5, 2},  {12, 12, 3}, {20, 20, 3}, {15, 4, 4},
-                   {16, 3, 4}, {4, 15, 5}, {3, 16, 5},  {10, 10, 6}, {9, 9, 6},  {2, 2, 7},   {1, 1, 7}};
-    for (const auto& s : kStates)
-        if (s.a == btFirst && s.b == btSecond)
-            return s.state;
-    return 0;
-}
-
 void GetOutPutDataString(unsigned char btCode, wxString& sText)
 {
     switch (btCode) {

@@ -11,13 +11,12 @@
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderState.h"
+#include "folders/SyncRules.h"
 
 class CFileExtensions;
 
 namespace korta_util {
 
-// Sync state 0-7 of a pair of side codes.
-int GetSFState(unsigned char btFirst, unsigned char btSecond);
 // The text of one side code ("File-Identical"...), empty for codes without one.
 void GetOutPutDataString(unsigned char btCode, wxString& sText);
 

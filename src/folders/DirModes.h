@@ -5,17 +5,22 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "folders/FolderMergeUndo.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
 
 class vdSessionFrameLink;
 class CDirResultNew;
+class CDirMergeD3M;
+class vdFolderOpHost;
+struct MergeData;
 
 class CDirModes {
 public:
@@ -102,6 +107,71 @@ public:
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;
+
+    // Merges and deletes (DirModesMerge.cpp). Queues one row's copies from the left (LR) or right (RL) side
+    // of a pair, recursing into folders; false for a null row.
+    bool AddDataToMergeListLR(directory_result_file_data* pData, int nLeft, int nRight, unsigned long long& ullTotal,
+                              const wxString& sLeftRoot, const wxString& sRightRoot, std::uint64_t dwExistBit,
+                              CDirMergeD3M* pMerge, MergeData** ppLast, bool bShortRoot, bool bIgnoreFolder,
+                              int iUpdateMode);
+    bool AddDataToMergeListRL(directory_result_file_data* pData, int nLeft, int nRight, unsigned long long& ullTotal,
+                              const wxString& sLeftRoot, const wxString& sRightRoot, std::uint64_t dwExistBit,
+                              CDirMergeD3M* pMerge, MergeData** ppLast, bool bShortRoot, bool bIgnoreFolder,
+                              int iUpdateMode);
+    // The executor of a merge of the rows for the pair (1..3) in one direction, its queue and totals filled and
+    // its copies bounded by the compared folders; null for another pair. The host runs it.
+    std::unique_ptr<CDirMergeD3M> PrepareMerge(vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
+                                               const std::vector<directory_result_file_data*>& rows);
+    // The executor of a delete of the rows (those with a parent row).
+    std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
+                                                const std::vector<directory_result_file_data*>& rows,
+                                                int iSecureDelete);
+    // Rows after a copy or delete (DirModesRows.cpp). After a copy (bDelete 0) from side iFrom to iTo of the
+    // pair, the row (and below a folder row, its rows) becomes identical on the pair; after a delete the common
+    // folder of what was deleted narrows. 1 when the row was updated.
+    int UpdateResult(int bDelete, directory_result_file_data* pItem, int nPair, int btMainFrame, wxString& sShortest1,
+                     wxString& sShortest2, wxString& sShortest3, directory_result_file_data*& pShortestItem,
+                     int iFrom, int iTo, const wxString* psDeletedItems);
+    int UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated,
+                         int iFrom, int iTo);
+    int MakeItemsTheSame(int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated, int iFrom,
+                         int iTo);
+    int CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,
+                        directory_result_file_data* pParent, int iFrom, int iTo);
+    // Re-derives a folder row and every ancestor from their children.
+    void UpdateParentalResult(directory_result_file_data* pItem);
+
+    // Sync actions and preparation (DirModesSync.cpp). The actions of one row by the rule set: keys are the
+    // row's path on each side, null for a row not on both sides.
+    void GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,
+                             const stRules& activeRules, unsigned char& btActionLeft, unsigned char& btActionRight,
+                             bool* pbFoundPyPath);
+    // Gives every row below pItem its actions by the chosen rule set (m_sCurrentRule).
+    void SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules);
+    // Adds the bytes the actions of the files below pParent delete and copy on each side.
+    void GetSyncStatistic(directory_result_file_data* pParent, std::uint64_t& ui64DeleteLeft,
+                          std::uint64_t& ui64DeleteRight, std::uint64_t& ui64NeedLeft, std::uint64_t& ui64NeedRight,
+                          std::uint64_t& ui64DeleteOnCopyLeft, std::uint64_t& ui64DeleteOnCopyRight);
+    void AddDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pParent,
+                           MergeData** ppLastAddedMergeItem, struct DeleteData** ppLastAddedDeleteItem,
+                           const wxString& sInitialPathLeft, const wxString& sInitialPathRight, unsigned char btAction);
+    void AddFFDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pDirFileData,
+                             MergeData** ppLastAddedMergeItem, struct DeleteData** ppLastAddedDeleteItem,
+                             const wxString& sInitialPathLeft, const wxString& sInitialPathRight,
+                             unsigned char btAction);
+    // Counts, checks the room on each local side and builds the executor of the synchronisation; null when
+    // it stopped (no result, no room: then the user was told).
+    std::unique_ptr<CDirMergeD3M> PrepareSynchronization(vdFolderOpHost* pHost);
+    // Runs a prepared synchronisation: its deletions, then its copies; the summary for the output.
+    static int RunSynchronization(CDirMergeD3M& merge, wxString& sSummary);
+
+    // The undo list of what this session wrote to its panes; its calls take the list's lock.
+    void AddItemIntoDMSUndoRedo(stDMSUndoRedo stItem);
+    int IsItemInDMSUndoRedo(const wchar_t* tcszItem, unsigned char btFrame);
+    void RemoveItemFromDMSUndoRedo(const wchar_t* tcszItem, unsigned char btFrame);
+    void ResetDMSUndoRedo();
+    CDMSUndoRedo m_stDMSUndoRedo;
+    std::mutex m_undoLock;
 
 private:
     void StartWorker(bool bNested, directory_result_file_data* pParentRow, bool bNoCompareOnLoad,

@@ -91,3 +91,58 @@ void CVD_RulesList::ResetRulesToDefault(vSyncRules& lstToTest, unsigned char btD
     for (unsigned char id = 1; id <= kBuiltInCount; ++id)
         ResetDefaultRules(lstToTest, id);
 }
+
+const stRules* CVD_RulesList::FindRulesByName(const vSyncRules& lstSFRules, const wchar_t* ptcszName)
+{
+    if (!ptcszName)
+        return nullptr;
+    for (const stRules& set : lstSFRules)
+        if (::wcscasecmp(set.wsRulesName.c_str(), ptcszName) == 0)
+            return &set;
+    return nullptr;
+}
+
+void CVD_RulesList::FindAction(const vActions& actions, unsigned char btState, const wchar_t* ptcszKey1,
+                               const wchar_t* ptcszKey2, unsigned char& btLeft, unsigned char& btRight,
+                               bool* pbFoundByPath)
+{
+    btLeft = btRight = 0;
+    const bool keys = ptcszKey1 && ptcszKey2;
+    bool general = false;
+    for (const stAction& a : actions) {
+        if (a.btState != btState)
+            continue;
+        const bool bothPaths = !a.wsPath1.empty() && !a.wsPath2.empty();
+        if (keys && bothPaths && ::wcscasecmp(a.wsPath1.c_str(), ptcszKey1) == 0 &&
+            ::wcscasecmp(a.wsPath2.c_str(), ptcszKey2) == 0) {
+            btLeft = a.btActionLeft;
+            btRight = a.btActionRight;
+            if (pbFoundByPath)
+                *pbFoundByPath = true;
+            return;
+        }
+        if (a.wsPath1.empty() && a.wsPath2.empty() && (keys || !general)) {
+            // With keys the last general entry holds, without them the first.
+            btLeft = a.btActionLeft;
+            btRight = a.btActionRight;
+            general = true;
+        }
+    }
+}
+
+namespace korta_util {
+
+int GetSFState(unsigned char btFirst, unsigned char btSecond)
+{
+    const struct {
+        unsigned char a, b;
+        int state;
+    } kStates[] = {{7, 8, 1},  {5, 6, 1},  {8, 7, 2},   {6, 5, 2},  {12, 12, 3}, {20, 20, 3}, {15, 4, 4},
+                   {16, 3, 4}, {4, 15, 5}, {3, 16, 5},  {10, 10, 6}, {9, 9, 6},  {2, 2, 7},   {1, 1, 7}};
+    for (const auto& s : kStates)
+        if (s.a == btFirst && s.b == btSecond)
+            return s.state;
+    return 0;
+}
+
+} // namespace korta_util

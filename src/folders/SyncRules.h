@@ -34,6 +34,11 @@ struct stRules {
 };
 using vSyncRules = std::vector<stRules>;
 
+namespace korta_util {
+// Sync state 0-7 of a pair of side codes (left, right), the key of rule entries.
+int GetSFState(unsigned char btFirst, unsigned char btSecond);
+} // namespace korta_util
+
 // The form of the rules file this program writes.
 inline constexpr int SF_RULES_FILE_VERSION = 2;
 
@@ -56,6 +61,14 @@ public:
     // reading; the sets before it stay.
     static void ReadRulesFile(vSyncRules& lstSFRules, const wchar_t* ptcszRulesFileName, bool* pbFileIsAbsent,
                               bool bTestDefaultRules);
+    // The set of that name (case ignored), or null.
+    static const stRules* FindRulesByName(const vSyncRules& lstSFRules, const wchar_t* ptcszName);
+    // The pair of actions of a state: with both keys the first entry naming both (case ignored), else the last
+    // general entry; without keys the first general entry; (0, 0) when the state has no general entry.
+    // *pbFoundByPath tells that a path entry gave it.
+    static void FindAction(const vActions& actions, unsigned char btState, const wchar_t* ptcszKey1,
+                           const wchar_t* ptcszKey2, unsigned char& btLeft, unsigned char& btRight,
+                           bool* pbFoundByPath);
     // The byte size of a set's entries in the rules file.
     static int GetRulesSize(const stRules& actions);
 };

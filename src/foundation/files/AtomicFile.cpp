@@ -14,9 +14,7 @@
 
 namespace korta_util {
 
-namespace {
-
-std::string FolderOf(const std::string& path)
+std::string NativeFolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -24,13 +22,11 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path)
+std::string NativeNameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-} // namespace
 
 mode_t CurrentFileModeMask()
 {
@@ -76,7 +72,7 @@ bool AtomicFile::Open()
     struct stat st {};
     if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
-    std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    std::string pattern = NativeFolderOf(target_) + "/." + NativeNameOf(target_) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0)
         return false;

@@ -36,6 +36,10 @@ private:
     bool committed_ = false;
 };
 
+// The folder part of a system path ("." without one, "/" for the root) and its last name.
+std::string NativeFolderOf(const std::string& path);
+std::string NativeNameOf(const std::string& path);
+
 // The process's file-mode mask, read without changing it.
 mode_t CurrentFileModeMask();
 

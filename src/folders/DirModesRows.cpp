@@ -1,0 +1,220 @@
+// The folder controller's result rows after a copy or a delete: a copied row made identical on its pair with
+// the target side's name, path, size, date and checksum, its ancestors told it exists there, and the common
+// folder of what a delete removed.
+#include "folders/DirModes.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "folders/FolderResult.h"
+#include "folders/FolderRowResult.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderScan.h"
+
+using namespace vd::folderrow;
+
+namespace {
+
+namespace fs = vd::folderstatus;
+
+// How long an updater waits for a row another updater holds, and how often.
+constexpr auto kBusyWait = std::chrono::milliseconds(1000);
+constexpr int kChildBusyWaits = 1000;
+
+bool PairSides(int nPair, int& a, int& b)
+{
+    static constexpr int kSides[3][2] = {{1, 2}, {2, 3}, {1, 3}};
+    if (nPair < 1 || nPair > 3)
+        return false;
+    a = kSides[nPair - 1][0];
+    b = kSides[nPair - 1][1];
+    return true;
+}
+
+// The status triples whose bit of one side is copied to another after a copy (existence to content).
+constexpr int kTriples[] = {0, 3, 6, 9, 12, 15, 18, 21, 27};
+
+void CopySideStatus(std::uint64_t& s, int from, int to)
+{
+    for (int base : kTriples) {
+        const std::uint64_t bitTo = std::uint64_t(1) << (base + to - 1);
+        s = (s & ~bitTo) | (((s >> (base + from - 1)) & 1u) ? bitTo : 0);
+    }
+    s &= (std::uint64_t(1) << 30) - 1;
+}
+
+void SetText(wchar_t*& dst, const wchar_t* src)
+{
+    std::free(dst);
+    dst = DupWideText(src);
+}
+
+// The common leading folder path of two folder paths (each ending with "/").
+wxString CommonFolder(const wxString& a, const wxString& b)
+{
+    std::size_t n = 0, lastSlash = 0;
+    while (n < a.length() && n < b.length() && a[n] == b[n]) {
+        if (a[n] == '/')
+            lastSlash = n + 1;
+        ++n;
+    }
+    return a.Left(lastSlash);
+}
+
+} // namespace
+
+int CDirModes::UpdateResult(int bDelete, directory_result_file_data* pItem, int nPair, int btMainFrame,
+                            wxString& sShortest1, wxString& sShortest2, wxString& sShortest3,
+                            directory_result_file_data*& pShortestItem, int iFrom, int iTo,
+                            const wxString* /*psDeletedItems*/)
+{
+    if (!pItem || !m_pDirResult)
+        return 0;
+    if (pItem->btAuxFlags & fs::kRowBusy) {
+        std::this_thread::sleep_for(kBusyWait);
+        if (pItem->btAuxFlags & fs::kRowBusy)
+            return 0;
+    }
+    pItem->btAuxFlags |= fs::kRowBusy;
+    int result = 1;
+    if (bDelete) {
+        wxString* shortest[3] = {&sShortest1, &sShortest2, &sShortest3};
+        const bool first = sShortest1.empty() && sShortest2.empty() && sShortest3.empty() && !pShortestItem;
+        bool changed = false;
+        for (int side = 1; side <= 3; ++side) {
+            const wxString dir = Dir(pItem, side) ? wxString(Dir(pItem, side)) : wxString();
+            if (first) {
+                *shortest[side - 1] = dir;
+            } else if (m_session.IsFileNameSet(side)) {
+                const wxString common = CommonFolder(*shortest[side - 1], dir);
+                changed |= common != *shortest[side - 1];
+                *shortest[side - 1] = common;
+            }
+        }
+        if (first)
+            pShortestItem = pItem;
+        else if (changed)
+            pShortestItem = pItem->pParent ? pItem->pParent : pItem;
+    } else {
+        int updated = 0;
+        result = UpdateMergedData(1, nPair, btMainFrame, pItem, updated, iFrom, iTo);
+    }
+    pItem->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
+    return result;
+}
+
+int CDirModes::UpdateMergedData(int bFirstCall, int nPair, int btMainFrame, directory_result_file_data* pItem,
+                                int& bUpdated, int iFrom, int iTo)
+{
+    if (!pItem)
+        return 0;
+    if (bFirstCall && !MakeItemsTheSame(nPair, btMainFrame, pItem, bUpdated, iFrom, iTo))
+        return 0;
+    if (!(pItem->btItemState & fs::kOwnsPaths))
+        return bUpdated;
+    auto updateChild = [&](directory_result_file_data* c) {
+        int waits = 0;
+        while ((c->btAuxFlags & fs::kRowBusy) && waits++ < kChildBusyWaits)
+            std::this_thread::sleep_for(kBusyWait);
+        if (c->btAuxFlags & fs::kRowBusy)
+            return;
+        c->btAuxFlags |= fs::kRowBusy;
+        MakeItemsTheSame(nPair, btMainFrame, c, bUpdated, iFrom, iTo);
+        c->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
+    };
+    for (directory_result_file_data* c = pItem->pFirstFolder; c; c = c->pNextItem) {
+        updateChild(c);
+        UpdateMergedData(0, nPair, btMainFrame, c, bUpdated, iFrom, iTo);
+    }
+    for (directory_result_file_data* c = pItem->pFirstFile; c; c = c->pNextItem)
+        updateChild(c);
+    return bUpdated;
+}
+
+int CDirModes::MakeItemsTheSame(int nPair, int btMainFrame, directory_result_file_data* pItem, int& bUpdated,
+                                int iFrom, int iTo)
+{
+    if (!pItem)
+        return 1;
+    int a = 0, b = 0;
+    const bool pair = PairSides(nPair, a, b);
+    if (pair && (iFrom == a || iFrom == b) && !Exists(pItem, iFrom))
+        return 1; // nothing was copied from a side the row is not on
+    if (!pair || (btMainFrame != a && btMainFrame != b)) {
+        pItem->btAuxFlags &= static_cast<unsigned char>(~fs::kRowBusy);
+        return 0;
+    }
+    const int from = btMainFrame, to = from == a ? b : a;
+    Size(pItem, to) = Size(pItem, from);
+    Time(pItem, to) = Time(pItem, from);
+    SetText(Crc(pItem, to), Crc(pItem, from));
+    CopySideStatus(pItem->dwStatus, from, to);
+    if (pItem->pParent)
+        CopyParentPaths(nPair, btMainFrame, pItem, pItem->pParent, iFrom, iTo);
+    bUpdated = 1;
+    // The pair is identical now: its outcome bits go, the third side's stay.
+    const int third = 6 - a - b;
+    std::uint64_t keep = (pItem->dwStatus & 0x7) | (pItem->dwStatus & fs::kFolder);
+    for (int base = 3; base <= 21; base += 3)
+        keep |= pItem->dwStatus & (std::uint64_t(1) << (base + third - 1));
+    pItem->dwStatus = keep | (std::uint64_t(1) << (fs::kIdentical + a - 1)) |
+                      (std::uint64_t(1) << (fs::kIdentical + b - 1));
+    const unsigned char code = (pItem->dwStatus & fs::kFolder) ? 2 : 1;
+    Code(pItem, a) = code;
+    Code(pItem, b) = code;
+    for (directory_result_file_data* up = pItem->pParent; up; up = up->pParent)
+        for (int side = 1; side <= 3; ++side)
+            if (Exists(pItem, side) && !Exists(up, side)) {
+                up->dwStatus |= std::uint64_t(1) << (side - 1);
+                Code(up, side) = 0;
+            }
+    GetDirResultStatusData(pItem, true);
+    return 1;
+}
+
+int CDirModes::CopyParentPaths(int nPair, int btMainFrame, directory_result_file_data* pItem,
+                               directory_result_file_data* pParent, int iFrom, int /*iTo*/)
+{
+    int a = 0, b = 0;
+    if (!pItem || !pParent || !PairSides(nPair, a, b) || (btMainFrame != a && btMainFrame != b))
+        return 0;
+    if ((iFrom == a || iFrom == b) && !Exists(pItem, iFrom))
+        return 0;
+    const int from = btMainFrame, to = from == a ? b : a;
+    if (!Dir(pItem, from))
+        return 0;
+    const bool owns = (pItem->btItemState & fs::kOwnsPaths) != 0;
+    if (Dir(pItem, to)) {
+        if (Name(pItem, from) && !Name(pItem, to))
+            SetText(Name(pItem, to), Name(pItem, from));
+        return 1;
+    }
+    if (!Dir(pParent, to) && Dir(pParent, from) && pParent->pParent)
+        CopyParentPaths(nPair, btMainFrame, pParent, pParent->pParent, iFrom, -1);
+    if (!Dir(pParent, to))
+        return 0;
+    if (owns) {
+        // A folder row holds its own path: the parent's with its name.
+        wxString path = Dir(pParent, to);
+        if (!path.EndsWith("/"))
+            path += "/";
+        if (Name(pItem, from))
+            path += wxString(Name(pItem, from)) + "/";
+        SetText(Dir(pItem, to), path.wc_str());
+    } else {
+        Dir(pItem, to) = Dir(pParent, to); // a file row shares its folder row's path
+    }
+    if (Name(pItem, from))
+        SetText(Name(pItem, to), Name(pItem, from));
+    return 1;
+}
+
+void CDirModes::UpdateParentalResult(directory_result_file_data* pItem)
+{
+    CDirResultNewList* list = m_pDirResult ? m_pDirResult->GetList() : nullptr;
+    if (!pItem || !list)
+        return;
+    for (directory_result_file_data* up = pItem; up; up = up->pParent)
+        list->CompareFoldersInList(up, true, true, true, false);
+}

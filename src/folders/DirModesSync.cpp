@@ -1,0 +1,303 @@
+// The folder controller's synchronisation: the actions the chosen rule set gives each row, what they will
+// delete and copy, the room they need, the executor's lists, and the run of deletions then copies.
+#include "folders/DirModes.h"
+
+#include <sys/statvfs.h>
+
+#include <wx/intl.h>
+
+#include "folders/FolderOpExecutor.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowSides.h"
+#include "foundation/compare/CompareChecks.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/services/Prompt.h"
+#include "model/CompareModes.h"
+
+using namespace vd::folderrow;
+
+namespace {
+
+constexpr unsigned char kCopyRight = 1, kCopyLeft = 2, kDelete = 3;
+
+// A rule entry's key of a row on a side: a folder's own path without its "/", a file's folder and name.
+wxString RowKey(const directory_result_file_data* r, int side, bool folder)
+{
+    const wxString dir = Dir(r, side) ? wxString(Dir(r, side)) : wxString();
+    if (folder)
+        return korta_util::AddRemoveSlashes(dir, 0, 0);
+    return korta_util::AddRemoveSlashes(dir, 1, 0) + (Name(r, side) ? wxString(Name(r, side)) : wxString());
+}
+
+// The side codes a rule set reads. A row on one side only is an orphan there, whatever its code says: the
+// compare leaves a lone row "not compared" or a lone folder "different" by the order its names arrived in.
+void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
+{
+    const bool folder = (r->dwStatus & vd::folderstatus::kFolder) != 0;
+    st1 = r->btSt1;
+    st2 = r->btSt2;
+    if (Exists(r, 1) && !Exists(r, 2)) {
+        st1 = folder ? 15 : 16;
+        st2 = folder ? 4 : 3;
+    } else if (!Exists(r, 1) && Exists(r, 2)) {
+        st1 = folder ? 4 : 3;
+        st2 = folder ? 15 : 16;
+    }
+}
+
+bool Shown(const directory_result_file_data* r) { return (r->btItemState & 1) != 0; }
+
+// The other side's path from a known one: the part below the known side's root put under the other root.
+wxString OtherSide(const wxString& known, const wxString& knownRoot, const wxString& otherRoot)
+{
+    wxString rest = known.Mid(knownRoot.length());
+    if (rest.StartsWith("/"))
+        rest.Remove(0, 1);
+    return korta_util::AddRemoveSlashes(korta_util::AddRemoveSlashes(otherRoot, 1, 0) + rest, 1, 0);
+}
+
+} // namespace
+
+void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,
+                                    const stRules& activeRules, unsigned char& btActionLeft,
+                                    unsigned char& btActionRight, bool* pbFoundPyPath)
+{
+    btActionLeft = btActionRight = 4;
+    const int mode = GetCompareMode();
+    if (mode != 1 && mode != 7)
+        return;
+    const int state = korta_util::GetSFState(static_cast<unsigned char>(nST1), static_cast<unsigned char>(nST2));
+    CVD_RulesList::FindAction(activeRules.actions, static_cast<unsigned char>(state), ptcszName1, ptcszName2,
+                              btActionLeft, btActionRight, pbFoundPyPath);
+}
+
+void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules)
+{
+    const int mode = GetCompareMode();
+    if ((mode != 1 && mode != 7) || m_sCurrentRule.empty() || !pItem)
+        return;
+    if (bFirstCall)
+        foundRules = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
+    if (!foundRules)
+        return;
+    auto assign = [&](directory_result_file_data* r, bool folder) {
+        r->btActionsFlag &= static_cast<unsigned char>(~2u);
+        const bool keyed = Dir(r, 1) && Dir(r, 2) && (folder || (Name(r, 1) && Name(r, 2)));
+        bool byPath = false;
+        int st1 = 0, st2 = 0;
+        SyncCodes(r, st1, st2);
+        if (keyed) {
+            const wxString k1 = RowKey(r, 1, folder), k2 = RowKey(r, 2, folder);
+            GetActionsFromRules(k1.wc_str(), k2.wc_str(), st1, st2, *foundRules, r->btActionLeft, r->btActionRight,
+                                &byPath);
+        } else {
+            GetActionsFromRules(nullptr, nullptr, st1, st2, *foundRules, r->btActionLeft, r->btActionRight, &byPath);
+        }
+        if (byPath)
+            r->btActionsFlag &= static_cast<unsigned char>(~1u);
+    };
+    for (directory_result_file_data* f = pItem->pFirstFolder; f; f = f->pNextItem) {
+        assign(f, true);
+        SetActions(0, f, foundRules);
+    }
+    for (directory_result_file_data* f = pItem->pFirstFile; f; f = f->pNextItem)
+        assign(f, false);
+}
+
+void CDirModes::GetSyncStatistic(directory_result_file_data* pParent, std::uint64_t& ui64DeleteLeft,
+                                 std::uint64_t& ui64DeleteRight, std::uint64_t& ui64NeedLeft,
+                                 std::uint64_t& ui64NeedRight, std::uint64_t& ui64DeleteOnCopyLeft,
+                                 std::uint64_t& ui64DeleteOnCopyRight)
+{
+    if (!pParent)
+        return;
+    for (directory_result_file_data* f = pParent->pFirstFolder; f; f = f->pNextItem)
+        GetSyncStatistic(f, ui64DeleteLeft, ui64DeleteRight, ui64NeedLeft, ui64NeedRight, ui64DeleteOnCopyLeft,
+                         ui64DeleteOnCopyRight);
+    for (directory_result_file_data* f = pParent->pFirstFile; f; f = f->pNextItem) {
+        if (!Shown(f) || !korta_util::IsSyncAvailable(f->btAuxFlags))
+            continue;
+        if (f->btActionLeft == kDelete) {
+            ui64DeleteLeft += f->file1_filesize;
+            if (f->btActionRight == kCopyLeft)
+                ui64DeleteOnCopyLeft += f->file1_filesize;
+        }
+        if (f->btActionRight == kDelete) {
+            ui64DeleteRight += f->file2_filesize;
+            if (f->btActionLeft == kCopyRight)
+                ui64DeleteOnCopyRight += f->file2_filesize;
+        }
+        if (f->btActionLeft == kCopyRight)
+            ui64NeedRight += f->file1_filesize;
+        if (f->btActionRight == kCopyLeft)
+            ui64NeedLeft += f->file2_filesize;
+    }
+}
+
+void CDirModes::AddDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pParent,
+                                  MergeData** ppLastAddedMergeItem, DeleteData** ppLastAddedDeleteItem,
+                                  const wxString& sInitialPathLeft, const wxString& sInitialPathRight,
+                                  unsigned char btAction)
+{
+    if (!pParent || !pAuxMerge)
+        return;
+    for (directory_result_file_data* f = pParent->pFirstFolder; f; f = f->pNextItem) {
+        // A folder only on the side that deletes it goes whole; one on both sides item by item.
+        const bool whole = (f->btActionLeft == kDelete && !Exists(f, 2)) ||
+                           (f->btActionRight == kDelete && !Exists(f, 1)) || (!f->pFirstFile && !f->pFirstFolder);
+        if (whole)
+            AddFFDataToSyncList(pAuxMerge, f, ppLastAddedMergeItem, ppLastAddedDeleteItem, sInitialPathLeft,
+                                sInitialPathRight, btAction);
+        else
+            AddDataToSyncList(pAuxMerge, f, ppLastAddedMergeItem, ppLastAddedDeleteItem, sInitialPathLeft,
+                              sInitialPathRight, btAction);
+    }
+    for (directory_result_file_data* f = pParent->pFirstFile; f; f = f->pNextItem)
+        AddFFDataToSyncList(pAuxMerge, f, ppLastAddedMergeItem, ppLastAddedDeleteItem, sInitialPathLeft,
+                            sInitialPathRight, btAction);
+}
+
+void CDirModes::AddFFDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_file_data* pDirFileData,
+                                    MergeData** ppLastAddedMergeItem, DeleteData** ppLastAddedDeleteItem,
+                                    const wxString& sInitialPathLeft, const wxString& sInitialPathRight,
+                                    unsigned char btAction)
+{
+    directory_result_file_data* r = pDirFileData;
+    if (!r || !pAuxMerge || !korta_util::IsSyncAvailable(r->btAuxFlags))
+        return;
+    if (r->btActionLeft != btAction && r->btActionRight != btAction)
+        return;
+    if (!Exists(r, 1) && !Exists(r, 2))
+        return;
+    if (btAction == kDelete && ((r->btActionLeft == kDelete && r->btActionRight == kCopyLeft) ||
+                                (r->btActionRight == kDelete && r->btActionLeft == kCopyRight)))
+        return; // replaced by the copy over it
+    const bool shortRoot = m_session.View().GetUseShortRoot();
+    const directory_result_file_data* from = r;
+    bool own = false;
+    if (!shortRoot) {
+        own = !r->pParent;
+        from = r->pParent ? r->pParent : r;
+    } else {
+        if (r->btAuxFlags & vd::folderstatus::kRootRow)
+            return;
+        own = !r->pParent || (r->pParent->btAuxFlags & vd::folderstatus::kRootRow);
+        from = own ? r : r->pParent;
+    }
+    wxString path[2], name[2];
+    for (int side = 1; side <= 2; ++side) {
+        if (!m_session.IsFileNameSet(side) || !Dir(from, side))
+            continue;
+        path[side - 1] = Dir(from, side);
+        if (own && shortRoot && !r->pParent)
+            continue;
+        const wchar_t* n = Name(r, side) ? Name(r, side) : Name(r, 3 - side);
+        name[side - 1] = n ? wxString(n) : wxString();
+    }
+    if (path[0].empty() && path[1].empty())
+        return;
+    if (path[0].empty()) {
+        path[0] = OtherSide(path[1], sInitialPathRight, sInitialPathLeft);
+        name[0] = name[1];
+    } else if (path[1].empty()) {
+        path[1] = OtherSide(path[0], sInitialPathLeft, sInitialPathRight);
+        name[1] = name[0];
+    }
+    const int ftp1 = IsRemoteSide(1) ? 1 : -1, ftp2 = IsRemoteSide(2) ? 2 : -1;
+    auto queue = [&](directory_result_file_data* row, unsigned char btSyncCopy) {
+        if (btAction == kDelete)
+            pAuxMerge->AddDataToDeleteList(path[0], path[1], nullptr, ftp1, ftp2, -1, row, ppLastAddedDeleteItem, 1);
+        else
+            pAuxMerge->AddDataToMergeList(path[0], path[1], name[0], name[1], row, btAction == kCopyRight ? 1 : 0, 1,
+                                          ppLastAddedMergeItem, btSyncCopy);
+    };
+    if (!own) {
+        queue(r, 1);
+        return;
+    }
+    for (directory_result_file_data* c = r->pFirstFolder; c; c = c->pNextItem)
+        if (Exists(c, 1) || Exists(c, 2))
+            queue(c, 0);
+    for (directory_result_file_data* c = r->pFirstFile; c; c = c->pNextItem)
+        if (Exists(c, 1) || Exists(c, 2))
+            queue(c, 1);
+}
+
+std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* pHost)
+{
+    const int mode = GetCompareMode();
+    if (mode != 1 && mode != 7)
+        return nullptr;
+    directory_result_file_data* root = m_pDirResult ? m_pDirResult->GetRootItem() : nullptr;
+    const wxString left = GetSidePath(1), right = GetSidePath(2);
+    if (!root || left.empty() || right.empty())
+        return nullptr;
+    std::uint64_t delL = 0, delR = 0, needL = 0, needR = 0, delCopyL = 0, delCopyR = 0;
+    GetSyncStatistic(root, delL, delR, needL, needR, delCopyL, delCopyR);
+    const std::uint64_t dels[2] = {delL, delR}, needs[2] = {needL, needR};
+    for (int side = 1; side <= 2; ++side) {
+        const wxString root_ = GetSidePath(side);
+        if (korta_util::IsFTPFile(root_.wc_str(), nullptr) || korta_util::IsArchive(GetArchiveType(side)))
+            continue;
+        struct statvfs fs {};
+        if (::statvfs(korta_util::PathToNative(root_).c_str(), &fs) != 0)
+            return nullptr;
+        const long long free = static_cast<long long>(fs.f_bavail) * static_cast<long long>(fs.f_frsize);
+        const long long remaining =
+            free + static_cast<long long>(dels[side - 1]) - static_cast<long long>(needs[side - 1]);
+        if (remaining <= 0) {
+            const wxString text = _("There is not enough memory on disk ") + _("to execute Folder Synchronization.");
+            vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_EXCLAMATION);
+            return nullptr;
+        }
+    }
+    auto merge = std::make_unique<CDirMergeD3M>(pHost, 1, 1, -1, -1);
+    merge->SetRoots(left, right, wxString());
+    MergeData* lastMerge = nullptr;
+    DeleteData* lastDelete = nullptr;
+    for (unsigned char action : {kDelete, kCopyRight, kCopyLeft})
+        AddDataToSyncList(merge.get(), root, &lastMerge, &lastDelete, left, right, action);
+    merge->prompt = 0;
+    merge->prompt_newer = 0;
+    merge->left_to_right = 0;
+    merge->m_bArchive = korta_util::IsArchive(GetArchiveType(1)) || korta_util::IsArchive(GetArchiveType(2));
+    merge->m_iFrameFrom1 = 1;
+    merge->m_iFrameFrom2 = 2;
+    merge->m_iFTP1 = IsRemoteSide(1) ? 1 : -1;
+    merge->m_iFTP2 = IsRemoteSide(2) ? 2 : -1;
+    merge->m_ullTotalDeleteLeft = delL - delCopyL;
+    merge->m_ullTotalDeleteRight = delR - delCopyR;
+    merge->m_ullTotalCopyToRight = needR;
+    merge->m_ullTotalCopyToLeft = needL;
+    return merge;
+}
+
+int CDirModes::RunSynchronization(CDirMergeD3M& merge, wxString& sSummary)
+{
+    int bUpdated = 1, aborted = 0, updateResult = -1;
+    merge.ResetStatInfo();
+    const int deleted = merge.delete_files_or_folders(bUpdated, 0, updateResult, 0, &aborted);
+    int copied = 0;
+    if (!aborted)
+        copied = merge.merge(merge.m_ullTotalCopyToRight + merge.m_ullTotalCopyToLeft, bUpdated, &aborted);
+    if (aborted) {
+        sSummary = _("Folder Synchronization was canceled.\n");
+        return 0;
+    }
+    const MergeSyncInfo& s = merge.m_stMergeStatInfo;
+    auto line = [](const wxString& text, std::uint32_t n) {
+        wxString t = text;
+        t.Replace("%number%", wxString::Format("%u", n));
+        return t;
+    };
+    sSummary = line(_("Files Copied: %number%\n"), s.uiFilesCopied) +
+               line(_("Files Deleted: %number%\n"), s.uiFilesDeleted) +
+               line(_("Folders Copied: %number%\n"), s.uiFoldersCopied) +
+               line(_("Folders Deleted: %number%\n"), s.uiFoldersDeleted);
+    if (!merge.m_sMergeStatErrors.empty())
+        sSummary += _("Errors:\n") + merge.m_sMergeStatErrors + "\n";
+    sSummary += _("Synchronization completed.\n==================================");
+    return deleted || copied ? 1 : 0;
+}

@@ -1,0 +1,255 @@
+// The merge run of the folder operation executor: each queued row's direction, the checks before a copy, the
+// copy itself, progress and stop, and what is told and refreshed at the end.
+#include <wx/intl.h>
+
+#include "folders/FolderOpExecutor.h"
+#include "folders/FolderOpStage.h"
+#include "folders/FolderRowSides.h"
+#include "folders/FolderSession.h"
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/paths/PathHelpers.h"
+#include "foundation/services/Prompt.h"
+
+namespace {
+
+// Sync actions that copy (codes of the rule sets).
+constexpr unsigned char kActionCopyRight = 1;
+constexpr unsigned char kActionCopyLeft = 2;
+
+bool Bit(std::uint64_t status, int bit) { return (status >> bit) & 1; }
+
+wxString WithOneSlash(const wxString& s)
+{
+    wxString p = s;
+    while (p.length() > 1 && p.EndsWith("/"))
+        p.RemoveLast();
+    return p + "/";
+}
+
+wxString NoSlash(wxString s)
+{
+    while (s.length() > 1 && s.EndsWith("/"))
+        s.RemoveLast();
+    return s;
+}
+
+
+} // namespace
+
+int CDirMergeD3M::ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain)
+{
+    bool aux = false;
+    const int id = vd::GetPrompt().MessageBoxRemembered(
+        _("Merge older file/folder over newer one?").ToStdWstring(), _("Veldane").ToStdWstring(),
+        wxYES_NO | wxICON_QUESTION, {}, uiShowMergeOverNewerAgain, std::wstring(), aux);
+    return id == wxID_YES ? kMsgResultYes : kMsgResultNo;
+}
+
+bool CDirMergeD3M::StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
+                                 int iFrameFrom, int iFTPTo, const wxDateTime& dtFrom, std::size_t tag)
+{
+    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
+        return false;
+    if (PaneOfPath(sTo) == 0) {
+        AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
+        return false;
+    }
+    // Folders come one after the other: a folder made sure of once serves all its files.
+    const std::string folder = korta_util::NativeFolderOf(korta_util::PathToNative(sTo));
+    if (folder != m_sLastMadeFolder) {
+        korta_util::AddIntermediateFoldersNew(sTo);
+        m_sLastMadeFolder = folder;
+    }
+    const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+    return stage.Add(korta_util::PathToNative(sFrom), korta_util::PathToNative(sTo), mtime, false, tag);
+}
+
+int CDirMergeD3M::merge(unsigned long long ullTotalSize, int& bUpdated, int* pbAborted)
+{
+    vdFolderSession* session = m_pParentSession ? m_pParentSession->FolderSession() : nullptr;
+    if (!session || !m_pMergeList)
+        return 0;
+    const wxString caption =
+        m_bSyncMode ? _("Folder Synchronization merging files ") : _("Folder Mode - merging files ");
+    // What a killed run left beside its targets goes before this run writes its own.
+    vd::folderop::SweepAfterKilledRuns();
+    m_pParentSession->Progress(caption, 0, ullTotalSize);
+    bUpdated = 1;
+    unsigned long long ullDone = 0;
+    int bFileCopied = 0;
+    unsigned int uiShowMergeOverNewerAgain = 1;
+    bool bSomeWasNotCopied = false;
+    bool bToldCopyFailed = false;
+    bool bStopping = false;
+    FileItemList lists[3];
+    bool used[3] = {false, false, false};
+    directory_result_file_data* pParentToUpdate = nullptr;
+
+    // A record counts as merged once its copy is in place: the row is refreshed then.
+    auto complete = [&](MergeData* rec, int paneFrom, int paneTo) {
+        directory_result_file_data* row = rec->pItem_;
+        bFileCopied = 1;
+        pParentToUpdate = row->pParent;
+        directory_result_file_data* target = rec->iUpdateResult_ == 1   ? row
+                                             : rec->iUpdateResult_ == 2 ? row->pParent
+                                                                        : nullptr;
+        if (target && !m_pParentSession->RowChanged(0, target, paneFrom, paneTo, wxString()))
+            bUpdated = 0;
+    };
+    // File copies wait in one staging set and arrive a batch at a time, each batch flushed to the disk once.
+    struct Staged {
+        MergeData* rec;
+        int paneFrom, paneTo;
+        wxString sTo;
+    };
+    std::vector<Staged> staged;
+    vd::folderop::vdStagedCopies stage;
+    stage.OnDone = [&](std::size_t tag, bool arrived) {
+        const Staged& s = staged[tag];
+        if (bStopping)
+            return;
+        if (arrived) {
+            ++m_stMergeStatInfo.uiFilesCopied;
+            ullDone += vd::folderrow::Size(s.rec->pItem_, s.paneFrom);
+            complete(s.rec, s.paneFrom, s.paneTo);
+            return;
+        }
+        AddError(wxString::Format(_("Cannot copy file %s: %s"), s.sTo,
+                                  vd::folderop::StageErrorText(stage.LastError())));
+        if (m_bSyncMode) {
+            complete(s.rec, s.paneFrom, s.paneTo); // the sync goes on; the target kept its old bytes
+        } else if (!bToldCopyFailed) {
+            // Once per run: a full disk would otherwise ask for every file left.
+            bToldCopyFailed = true;
+            vd::GetPrompt().MessageBox(_("Unable to copy file; this file may already exist").ToStdWstring(),
+                                       _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+        }
+    };
+    auto finishEarly = [&]() {
+        stage.Flush();
+        m_pParentSession->Progress(caption, ullTotalSize, ullTotalSize);
+        return bFileCopied;
+    };
+
+    for (MergeData* rec = m_pMergeList; rec; rec = rec->pNext_) {
+        bool merged = false;
+        int ltr = m_bLeftToRight;
+        bool take = true;
+        if (m_bSyncMode) {
+            if (rec->btActionLeft_ == kActionCopyRight && rec->btActionRight_ != kActionCopyLeft)
+                ltr = 1;
+            else if (rec->btActionRight_ == kActionCopyLeft && rec->btActionLeft_ != kActionCopyRight)
+                ltr = 0;
+            else
+                take = false;
+        }
+        const int paneFrom = (ltr ? m_nLeft : m_nRight) + 1;
+        const int paneTo = (ltr ? m_nRight : m_nLeft) + 1;
+        // The remote context of the record's own direction.
+        const wxString& sLocalFrom = ltr ? m_sLocalFTP1 : m_sLocalFTP2;
+        const wxString& sLocalTo = ltr ? m_sLocalFTP2 : m_sLocalFTP1;
+        const wxString& sAccountFrom = ltr ? m_sFTPAccount1 : m_sFTPAccount2;
+        const wxString& sSepFrom = ltr ? m_sFTPSepChar1 : m_sFTPSepChar2;
+        const wxString& sSepTo = ltr ? m_sFTPSepChar2 : m_sFTPSepChar1;
+        const int iFrameGiven = ltr ? m_iFrameFrom1 : m_iFrameFrom2;
+        const int iFrameFrom = iFrameGiven > 0 ? iFrameGiven : paneFrom;
+        const int iFTPTo = ltr ? m_iFTP2 : m_iFTP1;
+        const std::uint64_t st = rec->dwType_;
+        directory_result_file_data* row = rec->pItem_;
+
+        if (take && Bit(st, paneFrom - 1)) {
+            const wxString& fromFolder = ltr ? rec->sLeftPath_ : rec->sRightPath_;
+            const wxString& toFolder = ltr ? rec->sRightPath_ : rec->sLeftPath_;
+            const wxString& fromName = ltr ? rec->sLeftName_ : rec->sRightName_;
+            const wxString& toName = ltr ? rec->sRightName_ : rec->sLeftName_;
+            if (Bit(st, vd::folderstatus::kIdentical + m_nLeft) || Bit(st, vd::folderstatus::kIdentical + m_nRight)) {
+                ullDone += vd::folderrow::Size(row, paneFrom);
+                merged = true;
+            } else {
+                const bool bFolder = Bit(st, vd::folderstatus::kFolderBit);
+                wxString sFileFrom = NoSlash(WithOneSlash(fromFolder) + fromName);
+                wxString sFileTo = NoSlash(bFolder ? WithOneSlash(toFolder) : WithOneSlash(toFolder) + toName);
+                wxString sNewUndoName = NoSlash(WithOneSlash(toFolder) + toName);
+                bool go = true;
+                if (st == 3 || st == 4) {
+                    const wxString msg = _("Cannot copy") + _("Second Only") + (st == 3 ? _("file") : _("folder")) +
+                                         sFileTo + _("to") + _("Destination") +
+                                         "\nPress OK to ignore, or press Cancel to abort";
+                    if (vd::GetPrompt().MessageBox(msg.ToStdWstring(), _("Veldane Warning").ToStdWstring(),
+                                                   wxOK | wxCANCEL | wxICON_INFORMATION) == wxID_CANCEL)
+                        return finishEarly();
+                    go = false;
+                }
+                if (go && prompt_newer) {
+                    const int r = m_nRight, l = m_nLeft;
+                    auto differs = [st](int p) {
+                        return Bit(st, vd::folderstatus::kSameTimeContentDiff + p) ||
+                               Bit(st, vd::folderstatus::kContentDiff + p);
+                    };
+                    const bool ask = ltr ? Bit(st, r) && Bit(st, vd::folderstatus::kNewer + r) && !differs(r)
+                                         : Bit(st, l) && Bit(st, vd::folderstatus::kNewer + l) && !differs(l) &&
+                                               !(Bit(st, r) && (Bit(st, vd::folderstatus::kNewer + r) || differs(r)));
+                    if (ask && ask_to_replace_newer(uiShowMergeOverNewerAgain) != kMsgResultYes)
+                        return finishEarly();
+                }
+                if (go && IsDirectMergeWithArchive(ltr) != 0) {
+                    // Archives opened as folders are written back by the session, which this run cannot ask.
+                    AddError(wxString::Format(_("Cannot copy %s to %s: archives cannot be changed by a merge"),
+                                              sFileFrom, sNewUndoName));
+                    go = false;
+                }
+                if (go && !bFolder) {
+                    staged.push_back({rec, paneFrom, paneTo, sFileTo});
+                    const wxDateTime& dtFrom = vd::folderrow::Time(row, paneFrom);
+                    if (!StageFileCopy(stage, sFileFrom, sFileTo, iFrameFrom, iFTPTo, dtFrom, staged.size() - 1))
+                        stage.OnDone(staged.size() - 1, false);
+                } else if (go) {
+                    FileItemList* list = nullptr;
+                    if (iFTPTo >= 1 && iFTPTo <= 3) {
+                        list = &lists[iFTPTo - 1];
+                        used[iFTPTo - 1] = true;
+                    }
+                    if (merge_copy_dir(sFileFrom, sFileTo, sLocalFrom, sLocalTo, sNewUndoName, sAccountFrom,
+                                       iFrameFrom, list, iFTPTo, sSepFrom, sSepTo, bSomeWasNotCopied)) {
+                        ullDone += vd::folderrow::Size(row, paneFrom);
+                        merged = true;
+                        if (iFTPTo > 0)
+                            AddDMSUndoRedoItem(sFileFrom, sNewUndoName, ltr != 0);
+                    }
+                    m_bIsMergeDirFTP = false;
+                }
+            }
+            if (merged)
+                complete(rec, paneFrom, paneTo);
+        }
+        m_pParentSession->Progress(caption, ullDone, ullTotalSize);
+        if (session->IsStopped()) {
+            // What waits is dropped: its targets keep their old bytes.
+            bStopping = true;
+            stage.Discard();
+            if (pbAborted)
+                *pbAborted = 1;
+            return 0;
+        }
+    }
+    stage.Flush();
+    m_pParentSession->Progress(caption, ullDone, ullTotalSize);
+
+    if (bSomeWasNotCopied)
+        vd::GetPrompt().MessageBox(
+            _("VD was not able to copy some files. Please look output window for more details.").ToStdWstring(),
+            _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+    bool uploaded = true;
+    for (int p = 0; p < 3; ++p)
+        uploaded = UploadListToFTP(&lists[p], used[p] ? p + 1 : -1, true) && uploaded;
+    if (pParentToUpdate) {
+        if (uploaded)
+            m_pParentSession->ParentChanged(pParentToUpdate);
+        else
+            m_pParentSession->RequestRefresh(true);
+    }
+    m_pParentSession->Progress(caption, ullTotalSize, ullTotalSize);
+    return bFileCopied;
+}

@@ -1,0 +1,205 @@
+// The copies of one file or folder of a folder merge, staged so a failed or stopped copy leaves every target as
+// it was, and the archive tests of merges and deletes.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "folders/FolderOpExecutor.h"
+#include "folders/FolderOpStage.h"
+#include "folders/FolderSession.h"
+#include "foundation/files/FileOps.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "model/CompareModes.h"
+#include "foundation/paths/NativePath.h"
+#include "foundation/services/Prompt.h"
+
+namespace {
+
+
+std::string Trimmed(const wxString& s)
+{
+    std::string native = korta_util::PathToNative(s);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return native;
+}
+
+bool IsFolderNative(const std::string& native)
+{
+    struct stat st {};
+    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+int CDirMergeD3M::merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
+                             wxString& sNewUndoName, const wxString& sAccountFrom, int iFrameFrom,
+                             FileItemList* pItem_list, int iFTPTo, const wxDateTime& dtFrom,
+                             const wxString& sFTPSepCharFrom, const wxString& sFTPSepCharTo)
+{
+    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
+        return 0;
+    if (!MergeFTPItem(false, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
+                      pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+        vd::folderop::StageError why = vd::folderop::StageError::None;
+        bool copied = false;
+        if (PaneOfPath(sTo) == 0) {
+            AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sTo));
+        } else {
+            korta_util::AddIntermediateFoldersNew(sTo);
+            // The compared time goes on with the bytes, so the copy never shows a time of its own.
+            const std::time_t mtime = dtFrom.IsValid() ? static_cast<std::time_t>(dtFrom.GetTicks()) : 0;
+            copied = vd::folderop::CopyOneFile(Trimmed(sFrom), Trimmed(sTo), mtime, &why);
+            if (!copied)
+                AddError(wxString::Format(_("Cannot copy %s to %s: %s"), sFrom, sTo,
+                                          vd::folderop::StageErrorText(why)));
+        }
+        if (!copied) {
+            if (m_bSyncMode)
+                return 1;
+            vd::GetPrompt().MessageBox(_("Unable to copy file; this file may already exist").ToStdWstring(),
+                                       _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);
+            return 0;
+        }
+    }
+    ++m_stMergeStatInfo.uiFilesCopied;
+    return 1;
+}
+
+int CDirMergeD3M::merge_copy_dir(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
+                                 wxString& sNewUndoName, const wxString& sAccountFrom, int iFrameFrom,
+                                 FileItemList* pItem_list, int iFTPTo, const wxString& sFTPSepCharFrom,
+                                 const wxString& sFTPSepCharTo, bool& bSomeWasNotCopie)
+{
+    if (RefuseRemote(iFrameFrom, iFTPTo, sFrom, sTo))
+        return 0;
+    if (!MergeFTPItem(true, sFrom, sTo, sLocalFTPFrom, sLocalFTPTo, sAccountFrom, sNewUndoName, iFrameFrom,
+                      pItem_list, iFTPTo, sFTPSepCharFrom, sFTPSepCharTo)) {
+        if (PaneOfPath(sNewUndoName) == 0) {
+            AddError(wxString::Format(_("Cannot copy %s: %s lies outside the compared folders"), sFrom, sNewUndoName));
+            return 0;
+        }
+        if (!wxCopyDir(sFrom, sNewUndoName))
+            bSomeWasNotCopie = true;
+        if (!IsFolderNative(Trimmed(sNewUndoName))) {
+            korta_util::AddIntermediateFoldersNew(Trimmed(wxString(sNewUndoName)));
+            if (!IsFolderNative(Trimmed(sNewUndoName)))
+                return 0;
+        }
+    }
+    ++m_stMergeStatInfo.uiFoldersCopied;
+    return 1;
+}
+
+bool CDirMergeD3M::wxCopyDir(wxString sFrom, wxString sTo)
+{
+    const std::string from = Trimmed(sFrom);
+    const std::string to = Trimmed(sTo);
+    if (!IsFolderNative(from) || PaneOfPath(sTo) == 0)
+        return false;
+    if (!IsFolderNative(to) && !wxFileName::Mkdir(korta_util::NativeToPath(to), 0777, wxPATH_MKDIR_FULL))
+        return false;
+    vd::folderop::vdStagedCopies stage;
+    const bool all = CopyDirLevel(from, to, stage);
+    const bool flushed = stage.Flush();
+    for (const std::string& failed : stage.Failed())
+        AddError(wxString::Format(_("Cannot copy file %s: %s"), korta_util::NativeToPath(failed),
+                                  vd::folderop::StageErrorText(stage.LastError())));
+    return all && flushed;
+}
+
+bool CDirMergeD3M::CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage)
+{
+    DIR* dir = ::opendir(from.c_str());
+    if (!dir)
+        return false;
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
+            names.emplace_back(e->d_name);
+    ::closedir(dir);
+    vdFolderSession* session = m_pParentSession ? m_pParentSession->FolderSession() : nullptr;
+    bool all = true;
+    for (const std::string& name : names) {
+        if (session && session->IsStopped())
+            return false;
+        // Our own leftovers in the source are not the user's files.
+        if (vd::folderop::IsStageName(name))
+            continue;
+        const std::string src = from + "/" + name;
+        const std::string dst = to + "/" + name;
+        struct stat st {}, dt {};
+        if (::lstat(src.c_str(), &st) != 0)
+            return false;
+        const bool exists = ::lstat(dst.c_str(), &dt) == 0;
+        if (S_ISDIR(st.st_mode)) {
+            if (exists && !S_ISDIR(dt.st_mode)) {
+                all = false; // a file or link in the folder's place stays
+                continue;
+            }
+            if (!exists && ::mkdir(dst.c_str(), st.st_mode & 07777) != 0) {
+                all = false;
+                continue;
+            }
+            all = CopyDirLevel(src, dst, stage) && all;
+            continue;
+        }
+        if (exists)
+            continue; // files already at the destination stay untouched
+        if (S_ISLNK(st.st_mode)) {
+            // A link is copied as a link: following it could pull in another tree or loop.
+            std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+            const ssize_t n = ::readlink(src.c_str(), target.data(), target.size());
+            if (n < 0 || ::symlink(target.substr(0, static_cast<std::size_t>(n)).c_str(), dst.c_str()) != 0)
+                return false;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode))
+            continue; // devices and pipes are not copied
+        if (!stage.Add(src, dst, 0, true))
+            return false; // the rest of this level is skipped; the level above goes on
+    }
+    return all;
+}
+
+unsigned char CDirMergeD3M::IsDirectMergeWithArchive(int bCurrentLR) const
+{
+    if (!m_pParentSession)
+        return 0;
+    const bool left = korta_util::IsArchive(m_pParentSession->ArchiveType(m_nLeft + 1));
+    const bool right = korta_util::IsArchive(m_pParentSession->ArchiveType(m_nRight + 1));
+    const bool source = bCurrentLR ? left : right;
+    const bool dest = bCurrentLR ? right : left;
+    if (source && dest)
+        return 2;
+    if (source)
+        return 1;
+    return dest ? 3 : 0;
+}
+
+bool CDirMergeD3M::IsModificationPossibleInArchive(const wxString& strArchName) const
+{
+    wxString name = strArchName;
+    while (name.EndsWith("/"))
+        name.RemoveLast();
+    wxString ext;
+    korta_util::GetArchiveExtension(name, ext);
+    // The archive extensions are read in lower case and without the short bzip2 tar names: the name's own
+    // last extension catches "a.TBZ" and "a.GZ" too.
+    if (ext.empty() && name.AfterLast('/').Contains("."))
+        ext = name.AfterLast('.');
+    static const char* const kReadOnly[] = {"gz", "bz2", "tar.bz2", "tbz", "tb2"};
+    for (const char* ro : kReadOnly) {
+        if (ext.IsSameAs(ro, false)) {
+            const wxString text = _("File can't be deleted, selected archive does not allow deletion.");
+            vd::GetPrompt().MessageBox(text.ToStdWstring(), _("Veldane").ToStdWstring(), wxOK | wxICON_WARNING);
+            return false;
+        }
+    }
+    return true;
+}

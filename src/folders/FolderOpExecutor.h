@@ -1,0 +1,168 @@
+// The folder operation executor: one object per merge, sync or delete request, with its copy and delete queues,
+// pane pair, statistics, the copies of one item and the runs over the queues.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include "folders/FolderOpHost.h"
+#include "folders/FolderRecords.h"
+
+namespace vd::folderop {
+class vdStagedCopies;
+}
+
+// Statistics of the runs of one executor.
+struct MergeSyncInfo {
+    std::uint32_t uiFilesCopied = 0;
+    std::uint32_t uiFoldersCopied = 0;
+    std::uint32_t uiFilesDeleted = 0;
+    std::uint32_t uiFoldersDeleted = 0;
+};
+
+// One queued copy.
+struct MergeData {
+    wxString sLeftPath_;
+    wxString sRightPath_;
+    wxString sLeftName_;
+    wxString sRightName_;
+    std::uint64_t dwType_ = 0;
+    unsigned char btSyncMode_ = 0;
+    unsigned char btActionLeft_ = 0;
+    unsigned char btActionRight_ = 0;
+    directory_result_file_data* pItem_ = nullptr; // not owned
+    MergeData* pNext_ = nullptr;
+    int iUpdateResult_ = 0; // 1 refresh the row, 2 its parent, else nothing
+};
+
+// One queued delete.
+struct DeleteData {
+    wxString sFirstPath, sSecondPath, sThirdPath;
+    wxString sFileName1, sFileName2, sFileName3;
+    int iFTP1 = -1, iFTP2 = -1, iFTP3 = -1;
+    std::uint64_t dwType = 0;
+    directory_result_file_data* pParent = nullptr; // not owned
+    unsigned char btSyncMode = 0;
+    unsigned char btActionLeft = 0, btActionRight = 0;
+    DeleteData* pNext = nullptr;
+};
+
+// Items waiting for a remote pane; filled only where a remote service takes them.
+using FileItemList = std::vector<wxString>;
+
+class CDirMergeD3M {
+public:
+    // nPair 1 panes 1 and 2, 2 panes 2 and 3, 3 panes 1 and 3; iSendToPFX and iMGXOpenMode -1 when unused.
+    CDirMergeD3M(vdFolderOpHost* pParentSession, int nPair, int bSyncMode, int iSendToPFX, int iMGXOpenMode);
+    virtual ~CDirMergeD3M();
+    CDirMergeD3M(const CDirMergeD3M&) = delete;
+    CDirMergeD3M& operator=(const CDirMergeD3M&) = delete;
+
+    void SetLeftRight(int nPair);
+    int GetSyncMode() const { return m_bSyncMode; }
+    void ResetMergeData();
+    void ResetDeleteData();
+    void ResetStatInfo();
+
+    // Queuing.
+    void AddDataToMergeList(const wxString& sLeftPath, const wxString& sRightPath, wxString sLeftName,
+                            wxString sRightName, directory_result_file_data* pItem, int bLeftToRight,
+                            const int& iUpdateResult, MergeData** ppLastAddedItem, unsigned char btSyncMode);
+    void AddDataToDeleteList(const wxString& sFirstPath, const wxString& sSecondPath, const wxChar* ptcszThirdPath,
+                             int iFTP1, int iFTP2, int iFTP3, directory_result_file_data* pItem,
+                             DeleteData** ppLastAddedItem, unsigned char btSyncMode);
+
+    // The runs.
+    int merge(unsigned long long ullTotalSize, int& bUpdated, int* pbAborted);
+    int delete_files_or_folders(int& bUpdated, int bSecureDelete, int& iUpdateResult, unsigned long long ullTotalSize,
+                                int* pbAborted);
+
+    // The copies of one item.
+    int merge_copy(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
+                   wxString& sNewUndoName, const wxString& sAccountFrom, int iFrameFrom, FileItemList* pItem_list,
+                   int iFTPTo, const wxDateTime& dtFrom, const wxString& sFTPSepCharFrom,
+                   const wxString& sFTPSepCharTo);
+    int merge_copy_dir(wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
+                       wxString& sNewUndoName, const wxString& sAccountFrom, int iFrameFrom, FileItemList* pItem_list,
+                       int iFTPTo, const wxString& sFTPSepCharFrom, const wxString& sFTPSepCharTo,
+                       bool& bSomeWasNotCopie);
+    bool wxCopyDir(wxString sFrom, wxString sTo);
+    unsigned char IsDirectMergeWithArchive(int bCurrentLR) const;
+    bool IsModificationPossibleInArchive(const wxString& strArchName) const;
+
+    // Deleting one item; 1 when deleted.
+    int del_file(const wxString* p_sPath, int bSecureDelete, FileItemList* pItem_list, int iFTP,
+                 wxArrayString* plstPathsToDelete);
+    int del_dir(const wxString* p_sPath, int bSecureDelete, FileItemList* pItem_list, int iFTP,
+                wxArrayString* plstPathsToDelete);
+
+    // The remote side of a copy; true when it dealt with the item (never, without a remote service).
+    bool MergeFTPItem(bool bFolder, wxString& sFrom, wxString& sTo, wxString sLocalFTPFrom, wxString sLocalFTPTo,
+                      const wxString& sAccountFrom, wxString& sNewUndoName, int iFrameFrom, FileItemList* pItem_list,
+                      int iFTPTo, const wxString& sFTPSepCharFrom, const wxString& sFTPSepCharTo);
+    // A delete on a remote pane: true when refused (no remote service), noted in the errors.
+    bool DeleteFTPItem(bool bFolder, const wxString& sPath, FileItemList* pItem_list, int iFTP);
+    bool UploadListToFTP(FileItemList* pItem_list, int iFTPTo, bool bMerge);
+
+    int ask_to_replace_newer(unsigned int& uiShowMergeOverNewerAgain);
+    int ask_to_replace(wxString, wxString) { return 0; }
+    void AddDMSUndoRedoItem(wxString sFrom, wxString sTo, bool bCurrentLR);
+
+    // The compared folder of each pane (ending with "/"): copies and deletes stay inside them.
+    void SetRoots(const wxString& s1, const wxString& s2, const wxString& s3);
+
+    bool m_bArchive = false;
+    wxString m_sLocalFTP1, m_sLocalFTP2;
+    wxString m_sFTPAccount1, m_sFTPAccount2;
+    wxString m_sFTPSepChar1, m_sFTPSepChar2;
+    bool m_bIsMergeDirFTP = false;
+    int m_iFrameFrom1 = 0, m_iFrameFrom2 = 0;
+    int m_iFTP1 = -1, m_iFTP2 = -1;
+    MergeData* m_pMergeList = nullptr;
+    DeleteData* m_pDeleteList = nullptr;
+    int count = 0, left_to_right = 0;
+    int m_nPair = 1;
+    int prompt = 1;
+    int prompt_newer = 1;
+    unsigned long long m_ullTotalSize = 0;
+    unsigned long long m_ullTotalDeleteLeft = 0, m_ullTotalDeleteRight = 0;
+    unsigned long long m_ullTotalCopyToRight = 0, m_ullTotalCopyToLeft = 0;
+    MergeSyncInfo m_stMergeStatInfo;
+    wxString m_sMergeStatErrors;
+    vdFolderOpHost* m_pParentSession = nullptr; // not owned
+    int m_iSecureDelete = 0;
+    int m_bDir3 = 0, m_bDir2 = 0, m_bDir1 = 0;
+    int m_nRight = 1, m_nLeft = 0;
+    int m_bLeftToRight = 1;
+    int m_bSyncMode = 0;
+    int m_iSendToPFX = -1, m_iMGXOpenMode = -1;
+
+private:
+    // An item path may be written or removed only inside its pane's compared folder, reached without a link.
+    bool IsInsideRoot(int pane, const wxString& sPath) const;
+    int PaneOfPath(const wxString& sPath) const;
+    // A copy from or to a remote pane: refused with an error while no remote service exists.
+    bool RefuseRemote(int iFrameFrom, int iFrameTo, const wxString& sFrom, const wxString& sTo);
+    void AddError(const wxString& sText);
+    // Removes one file or folder of a compared folder, asking to try again outside a synchronisation.
+    int DeleteItem(const wxString* p_sPath, bool bFolder, FileItemList* pItem_list, int iFTP);
+    // A merge run's file copy put in the run's staging set; false when it could not be staged.
+    bool StageFileCopy(vd::folderop::vdStagedCopies& stage, const wxString& sFrom, const wxString& sTo,
+                       int iFrameFrom, int iFTPTo, const wxDateTime& dtFrom, std::size_t tag);
+    // One folder level of a recursive copy; false when a file of it (or below it) stayed behind.
+    bool CopyDirLevel(const std::string& from, const std::string& to, vd::folderop::vdStagedCopies& stage);
+
+    wxString m_sRoots[3];
+    // Resolved once per executor: the compared folders' real paths, and the folder last resolved with its answer,
+    // since a tree's files come folder by folder.
+    mutable std::string m_sRootReal[3];
+    mutable std::string m_sLastFolder, m_sLastFolderReal;
+    // The folder last made sure of before a copy into it.
+    std::string m_sLastMadeFolder;
+};

@@ -1,0 +1,65 @@
+// What the folder operation executor needs of its session: the stop request, progress, the panes' archives and
+// remote sides, the focused pane, the delete prompt and the controller's row updates and undo list.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/string.h>
+
+class CDirModes;
+class vdFolderSession;
+struct stDMSUndoRedo;
+struct directory_result_file_data;
+
+// What the delete prompt is asked: the item's full path on each side (empty where it is not), which sides may
+// be offered, and the choice to preselect (0, 1, 2 a side, 3 all sides).
+struct ConfirmDialogStruct {
+    wxString p_sFirst, p_sSecond, p_sThird;
+    int p_b1 = 0, p_b2 = 0, p_b3 = 0;
+    int p_iDelType = 0;
+};
+
+// The session frame implements it; tests and headless tools make their own.
+class vdFolderOpHost {
+public:
+    virtual ~vdFolderOpHost() = default;
+
+    // The session the runs serve (its stop request ends a run); null when the session is gone.
+    virtual vdFolderSession* FolderSession() = 0;
+    // The session's folder controller; null when it has none (then no rows are updated).
+    virtual CDirModes* DirModes() { return nullptr; }
+    // Progress of a run in bytes; the caption names the run.
+    virtual void Progress(const wxString& /*sCaption*/, std::uint64_t /*done*/, std::uint64_t /*total*/) {}
+    // The input on pane 1..3 is an archive (its type code), 0 for a folder.
+    virtual unsigned long ArchiveType(int /*pane*/) const { return 0; }
+    virtual wxString InputFileName(int /*pane*/) const { return wxString(); }
+    // The pane 1..3 shows a remote folder.
+    virtual bool IsRemotePane(int /*pane*/) const { return false; }
+    // The pane that has the focus (1..3).
+    virtual int FocusedPane() const { return 1; }
+    // The delete prompt: the three full paths and presence flags, the default delete type in and the chosen one
+    // out; 1 Yes, 2 Yes to All, 3 Abort, 4 Cancel. Without a window nothing is deleted.
+    virtual int AskToDelete(const wxString /*paths*/[3], const int /*present*/[3], int& /*iDelType*/,
+                            bool /*bSecureDelete*/)
+    {
+        return 4;
+    }
+    // Queues the deletion of a member of the archive on a pane, written when the session next saves its
+    // archives; false when the session cannot change archives.
+    virtual bool QueueArchiveDelete(int /*pane*/, const wxString& /*sFolder*/, const wxString& /*sName*/)
+    {
+        return false;
+    }
+    // After a merge run: the folder row and its ancestors are evaluated again.
+    virtual void ParentChanged(directory_result_file_data* /*pParent*/) {}
+    // After a delete run changed the panes: refresh the compare (bRecompare: compare afresh).
+    virtual void RequestRefresh(bool /*bRecompare*/) {}
+    // A remote record of what a merge wrote to a remote pane.
+    virtual void AddUndoRecord(const stDMSUndoRedo& /*record*/) {}
+    // A row was changed by a copy (bDelete 0) or a delete (1); the controller refreshes it. 0 when it could not.
+    virtual int RowChanged(int /*bDelete*/, directory_result_file_data* /*pItem*/, int /*iFrom*/, int /*iTo*/,
+                           const wxString& /*sDeletedItem*/)
+    {
+        return 1;
+    }
+};

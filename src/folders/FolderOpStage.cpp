@@ -1,0 +1,429 @@
+// Copies of folder merges staged in recognisable temporary files beside their targets, flushed in batches and
+// renamed into place, and the sweep that removes temporary files a killed run left behind.
+#include "folders/FolderOpStage.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <atomic>
+#include <mutex>
+#include <set>
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "foundation/files/AtomicFile.h"
+#include "foundation/files/FdWrite.h"
+#include "foundation/paths/NativePath.h"
+
+namespace vd::folderop {
+
+namespace {
+
+// Read size of the fallback copy where the kernel cannot copy between the two files itself.
+constexpr std::size_t kCopyChunk = 256 * 1024;
+
+// Copies the whole open source into the open target; errno tells why when it fails.
+bool CopyBytes(int in, int out, std::uint64_t size)
+{
+    std::uint64_t done = 0;
+    bool kernel = true;
+    while (kernel && done < size) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size - done, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+            kernel = false; // copy by hand from where the kernel stopped
+            break;
+        }
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break; // the source shrank: what is there now is copied, and the end check below decides
+        done += static_cast<std::uint64_t>(n);
+    }
+    if (kernel) {
+        // A source that grew after the stat is copied on to its real end.
+        char probe[1];
+        const ssize_t more = ::pread(in, probe, 1, static_cast<off_t>(done));
+        if (more <= 0)
+            return more == 0;
+        kernel = false;
+    }
+    std::vector<char> buffer(kCopyChunk);
+    if (::lseek(in, static_cast<off_t>(done), SEEK_SET) < 0 || ::lseek(out, static_cast<off_t>(done), SEEK_SET) < 0)
+        return false;
+    for (;;) {
+        const long long n = korta_util::ReadFullFromFd(in, buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!korta_util::WriteAllToFd(out, buffer.data(), static_cast<std::size_t>(n)))
+            return false;
+    }
+}
+
+bool RenameInto(const std::string& from, const std::string& to, bool bNoReplace)
+{
+    if (!bNoReplace)
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // A file system without the no-replace rename: a hard link refuses an existing name just the same.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int SweepNative(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> folders, stale;
+    while (dirent* e = ::readdir(dir)) {
+        if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
+            continue;
+        const std::string child = folder + "/" + e->d_name;
+        struct stat st {};
+        if (::lstat(child.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            folders.push_back(child);
+        else if (S_ISREG(st.st_mode) && IsStageName(e->d_name))
+            stale.push_back(child);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& s : stale)
+        removed += ::unlink(s.c_str()) == 0 ? 1 : 0;
+    for (const std::string& f : folders)
+        removed += SweepNative(f);
+    return removed;
+}
+
+std::mutex g_journalLock;
+std::string g_journalFolder;
+std::atomic<unsigned> g_journalCount{0};
+
+std::string JournalFolder()
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    if (!g_journalFolder.empty())
+        return g_journalFolder;
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/.local/state/veldane/copies";
+}
+
+// Journal names: "stage-<pid>-<n>.list", one per staging set.
+bool JournalPid(const std::string& name, long& pid)
+{
+    char tail[8] = {0};
+    unsigned n = 0;
+    return std::sscanf(name.c_str(), "stage-%ld-%u.%4s", &pid, &n, tail) == 3 && std::strcmp(tail, "list") == 0;
+}
+
+// Removes the staging leftovers directly in one folder (not below it).
+int SweepOneFolder(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        if (!IsStageName(e->d_name))
+            continue;
+        struct stat st {};
+        const std::string child = folder + "/" + e->d_name;
+        if (::lstat(child.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            stale.push_back(child);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& s : stale)
+        removed += ::unlink(s.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
+
+} // namespace
+
+void SetStageJournalFolder(const std::string& folderNative)
+{
+    std::lock_guard<std::mutex> lock(g_journalLock);
+    g_journalFolder = folderNative;
+}
+
+int SweepAfterKilledRuns()
+{
+    const std::string folder = JournalFolder();
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> journals;
+    while (dirent* e = ::readdir(dir)) {
+        long pid = 0;
+        // A live process may still be copying: its temporary files are not leftovers.
+        if (JournalPid(e->d_name, pid) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            journals.push_back(folder + "/" + e->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& j : journals) {
+        if (FILE* f = std::fopen(j.c_str(), "re")) {
+            std::string line;
+            for (int c; (c = std::fgetc(f)) != EOF;) {
+                if (c != '\0') {
+                    line += static_cast<char>(c);
+                    continue;
+                }
+                removed += SweepOneFolder(line);
+                line.clear();
+            }
+            std::fclose(f);
+        }
+        ::unlink(j.c_str());
+    }
+    return removed;
+}
+
+void vdStagedCopies::Note(const std::string& folder)
+{
+    if (!m_noted.insert(folder).second)
+        return;
+    if (m_journalFd < 0) {
+        const std::string dir = JournalFolder();
+        wxFileName::Mkdir(korta_util::NativeToPath(dir), 0700, wxPATH_MKDIR_FULL);
+        m_journal = dir + "/stage-" + std::to_string(::getpid()) + "-" + std::to_string(g_journalCount++) + ".list";
+        m_journalFd = ::open(m_journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    // Names end with a zero byte: a folder name may hold any other byte, a line end too.
+    if (m_journalFd >= 0)
+        korta_util::WriteAllToFd(m_journalFd, folder.c_str(), folder.size() + 1);
+}
+
+wxString StageErrorText(StageError e)
+{
+    switch (e) {
+    case StageError::SourceUnreadable:
+        return _("the source cannot be read");
+    case StageError::TargetNotFile:
+        return _("the target is not a file");
+    case StageError::TargetExists:
+        return _("the target exists");
+    case StageError::NoSpace:
+        return _("no space left on the target's disk");
+    case StageError::FlushFailed:
+        return _("the copy could not be flushed to the disk");
+    case StageError::WriteFailed:
+        return _("the copy could not be written");
+    case StageError::None:
+        break;
+    }
+    return wxString();
+}
+
+bool IsStageName(const std::string& name)
+{
+    const std::size_t markLen = sizeof(kStageMark) - 1;
+    // "." + at least one letter of the target's name + mark + six letters of mkstemp.
+    if (name.size() < 1 + 1 + markLen + 6 || name[0] != '.')
+        return false;
+    const std::size_t at = name.size() - 6 - markLen;
+    if (name.compare(at, markLen, kStageMark) != 0)
+        return false;
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+int SweepStageFiles(const wxString& sFolder)
+{
+    std::string native = korta_util::PathToNative(sFolder);
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    return native.empty() ? 0 : SweepNative(native);
+}
+
+vdStagedCopies::~vdStagedCopies()
+{
+    OnDone = nullptr; // the owner may be gone already
+    Discard();
+    if (m_journalFd >= 0) {
+        ::close(m_journalFd);
+        ::unlink(m_journal.c_str());
+    }
+}
+
+void vdStagedCopies::Fail(StageError e, const std::string& target)
+{
+    m_error = e;
+    m_failed.push_back(target);
+}
+
+bool vdStagedCopies::Add(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
+                         bool bNoReplace, std::size_t tag)
+{
+    if ((m_waiting.size() >= kBatchFiles || m_bytes >= kBatchBytes) && !Flush())
+        return false;
+    const int in = ::open(sourceNative.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (in >= 0)
+            ::close(in);
+        Fail(StageError::SourceUnreadable, targetNative);
+        return false;
+    }
+    struct stat tst {};
+    if (::lstat(targetNative.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
+        // A folder, link or device in the target's place stays what it is.
+        ::close(in);
+        Fail(StageError::TargetNotFile, targetNative);
+        return false;
+    }
+    Note(korta_util::NativeFolderOf(targetNative));
+    std::string temp = korta_util::NativeFolderOf(targetNative) + "/." + korta_util::NativeNameOf(targetNative) +
+                       kStageMark + "XXXXXX";
+    const int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        Fail(err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed, targetNative);
+        return false;
+    }
+    struct stat ost {};
+    bool ok = ::fstat(out, &ost) == 0 && CopyBytes(in, out, static_cast<std::uint64_t>(st.st_size));
+    int err = ok ? 0 : errno;
+    ::close(in);
+    if (ok) {
+        const timespec times[2] = {{mtime ? mtime : st.st_atim.tv_sec, 0}, mtime ? timespec{mtime, 0} : st.st_mtim};
+        ok = ::fchmod(out, st.st_mode & 07777) == 0 && ::futimens(out, times) == 0;
+        err = ok ? 0 : errno;
+    }
+    // Delayed allocation may report a full disk only at close.
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Fail(err == ENOSPC || err == EDQUOT ? StageError::NoSpace : StageError::WriteFailed, targetNative);
+        return false;
+    }
+    m_waiting.push_back({temp, targetNative, bNoReplace, static_cast<unsigned long long>(ost.st_dev), tag});
+    m_bytes += static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+bool vdStagedCopies::Flush()
+{
+    if (m_waiting.empty())
+        return true;
+    bool flushed = true;
+    if (m_waiting.size() == 1) {
+        // One file: its own flush costs less than the whole file system's.
+        const int fd = ::open(m_waiting[0].temp.c_str(), O_RDONLY | O_CLOEXEC);
+        flushed = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    } else {
+        std::set<unsigned long long> synced;
+        for (const Waiting& w : m_waiting) {
+            if (!synced.insert(w.dev).second)
+                continue;
+            const int fd = ::open(w.temp.c_str(), O_RDONLY | O_CLOEXEC);
+            flushed = flushed && fd >= 0 && ::syncfs(fd) == 0;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    bool all = true;
+    std::set<std::string> folders;
+    std::set<unsigned long long> devices;
+    std::vector<bool> arrived(m_waiting.size(), false);
+    for (std::size_t i = 0; i < m_waiting.size(); ++i) {
+        const Waiting& w = m_waiting[i];
+        if (!flushed) {
+            ::unlink(w.temp.c_str());
+            Fail(StageError::FlushFailed, w.target);
+            all = false;
+            continue;
+        }
+        if (!RenameInto(w.temp, w.target, w.bNoReplace)) {
+            const StageError e = errno == EEXIST ? StageError::TargetExists : StageError::WriteFailed;
+            ::unlink(w.temp.c_str());
+            Fail(e, w.target);
+            all = false;
+            continue;
+        }
+        arrived[i] = true;
+        if (devices.insert(w.dev).second)
+            folders.insert(korta_util::NativeFolderOf(w.target));
+    }
+    // The renames themselves reach the disk too: one folder alone by its own flush, a batch by one flush of
+    // each file system, which costs less than a flush of every folder.
+    for (const std::string& f : folders) {
+        if (m_waiting.size() == 1) {
+            SyncFolder(f);
+            continue;
+        }
+        const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    }
+    std::vector<Waiting> done;
+    done.swap(m_waiting);
+    m_bytes = 0;
+    if (OnDone)
+        for (std::size_t i = 0; i < done.size(); ++i)
+            OnDone(done[i].tag, arrived[i]);
+    return all && flushed;
+}
+
+void vdStagedCopies::Discard()
+{
+    std::vector<Waiting> dropped;
+    dropped.swap(m_waiting);
+    m_bytes = 0;
+    for (const Waiting& w : dropped) {
+        ::unlink(w.temp.c_str());
+        if (OnDone)
+            OnDone(w.tag, false);
+    }
+}
+
+bool CopyOneFile(const std::string& sourceNative, const std::string& targetNative, std::time_t mtime,
+                 StageError* pError)
+{
+    vdStagedCopies one;
+    const bool ok = one.Add(sourceNative, targetNative, mtime, false) && one.Flush();
+    if (pError)
+        *pError = one.LastError();
+    return ok;
+}
+
+} // namespace vd::folderop

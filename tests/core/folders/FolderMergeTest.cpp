@@ -1,0 +1,219 @@
+// Merges of a compared tree from side to side: what the controller queues from the rows, and what the merge
+// run leaves on disk (bytes and times), with the older-over-newer question, stops and sync actions.
+#include "folders/FolderOpExecutor.h"
+
+#include <gtest/gtest.h>
+
+#include "FolderOpHostStub.h"
+#include "FolderTrees.h"
+#include "folders/DirModes.h"
+#include "folders/FolderOpModesHost.h"
+#include "folders/FolderResult.h"
+#include "folders/FolderRowListing.h"
+#include "folders/FolderRowSides.h"
+#include "support/RecordingPrompt.h"
+
+namespace {
+
+using vdtest::FileState;
+using vdtest::TreeState;
+
+// Two trees compared by a controller, with a host over its session.
+struct Compared {
+    vdtest::TempDir dir;
+    CDirModes modes{nullptr, 0, 0};
+    vdtest::FolderOpHostStub host;
+    Compared(const std::vector<vdtest::TreeEntry>& a, const std::vector<vdtest::TreeEntry>& b)
+    {
+        vdtest::WriteTree(dir / "a", a);
+        vdtest::WriteTree(dir / "b", b);
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
+        host.pSession = &modes.Session();
+    }
+    directory_result_file_data* Root() { return modes.GetDirResult()->GetRootItem(); }
+    directory_result_file_data* Find(directory_result_file_data* folder, const std::wstring& name)
+    {
+        for (auto* chain : {folder->pFirstFile, folder->pFirstFolder})
+            for (auto* r = chain; r; r = r->pNextItem) {
+                const wchar_t* n = r->ptsFileName1 ? r->ptsFileName1 : r->ptsFileName2;
+                if (n && name == n)
+                    return r;
+            }
+        return nullptr;
+    }
+    std::vector<std::string> Queue(CDirMergeD3M& m)
+    {
+        std::vector<std::string> out;
+        for (MergeData* d = m.m_pMergeList; d; d = d->pNext_)
+            out.push_back((d->sLeftPath_ + d->sLeftName_).Mid(dir.path().string().size()).utf8_string() + " " +
+                          std::to_string(d->iUpdateResult_));
+        return out;
+    }
+    int Run(CDirMergeD3M& m, int* aborted = nullptr)
+    {
+        int updated = 0;
+        return m.merge(m.m_ullTotalSize, updated, aborted);
+    }
+};
+
+TEST(FolderMerge, WholeTreeLeftToRightLeavesTheRightTreeAsTheLeftWhereTheyDiffered)
+{
+    Compared c({{"same.txt", "same", 1}, {"changed.txt", "left version", 5}, {"only.txt", "left only", 2},
+                {"s/deep.txt", "deep", 3}, {"s/empty/", ""}, {"t/x.txt", "x", 4}},
+               {{"same.txt", "same", 1}, {"changed.txt", "right", 2}, {"right.txt", "stays", 7}, {"t/x.txt", "x", 4}});
+    std::unique_ptr<CDirMergeD3M> m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+    ASSERT_NE(m, nullptr);
+    // One entry per file or empty folder on the left; the last of each expanded folder refreshes it.
+    const std::vector<std::string> expected = {"/a/s/empty 0", "/a/s/deep.txt 2", "/a/t/x.txt 2",
+                                               "/a/changed.txt 0",  "/a/only.txt 0", "/a/same.txt 2"};
+    EXPECT_EQ(c.Queue(*m), expected);
+    vdtest::RecordingPrompt prompt(wxID_NO);
+    EXPECT_EQ(c.Run(*m), 1);
+    EXPECT_EQ(prompt.asked, 0);
+    const auto b = TreeState(c.dir / "b");
+    const auto a = TreeState(c.dir / "a");
+    for (const char* same : {"changed.txt", "only.txt", "s/deep.txt", "s/empty/", "t/x.txt", "same.txt"})
+        EXPECT_EQ(b.at(same), a.at(same)) << same;
+    EXPECT_EQ(b.at("right.txt"), (FileState{"stays", vdtest::kTreeTimeBase + 7}));
+    EXPECT_EQ(b.size(), a.size() + 1);
+    // The identical rows were not copied: three files and one folder were.
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 3u);
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFoldersCopied, 1u);
+    EXPECT_EQ(c.host.lastDone, m->m_ullTotalSize);
+}
+
+TEST(FolderMerge, RightToLeftOfARightOnlyRowAndANonRecursiveFolder)
+{
+    Compared c({{"s/l.txt", "l", 1}}, {{"s/r.txt", "r", 2}, {"s/sub/r2.txt", "r2", 3}, {"top.txt", "t", 4}});
+    c.modes.Session().View().SetRecursy(0);
+    directory_result_file_data* s = c.Find(c.Root(), L"s");
+    ASSERT_NE(s, nullptr);
+    auto ltrOfRight = c.modes.PrepareMerge(&c.host, 1, true, {c.Find(c.Root(), L"top.txt")});
+    EXPECT_EQ(ltrOfRight->m_pMergeList, nullptr); // not on the left: nothing to copy from there
+    auto m = c.modes.PrepareMerge(&c.host, 1, false, {c.Find(c.Root(), L"top.txt"), s});
+    // The sub-folder is not queued in a session that is not recursive.
+    EXPECT_EQ(c.Queue(*m), (std::vector<std::string>{"/a/top.txt 1", "/a/s/r.txt 2"}));
+    EXPECT_EQ(c.Run(*m), 1);
+    EXPECT_EQ(vdtest::readBytes(c.dir / "a/top.txt"), "t");
+    EXPECT_EQ(vdtest::readBytes(c.dir / "a/s/r.txt"), "r");
+    EXPECT_FALSE(std::filesystem::exists(c.dir / "a/s/sub"));
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 2u);
+}
+
+TEST(FolderMerge, OlderOverNewerIsAskedAndNoEndsTheRun)
+{
+    const std::vector<vdtest::TreeEntry> a = {{"1.txt", "old left", 1}, {"2.txt", "left", 1}};
+    const std::vector<vdtest::TreeEntry> b = {{"1.txt", "newer right", 9}, {"2.txt", "newer right too", 9}};
+    {
+        Compared c(a, b);
+        auto m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+        vdtest::RecordingPrompt prompt(wxID_NO);
+        EXPECT_EQ(c.Run(*m), 0);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message, L"Merge older file/folder over newer one?");
+        EXPECT_EQ(TreeState(c.dir / "b").at("2.txt").bytes, "newer right too");
+        EXPECT_EQ(TreeState(c.dir / "b").at("1.txt").bytes, "newer right");
+    }
+    {
+        // Yes with "do not show again" ticked: the rest of the run copies without asking.
+        Compared c(a, b);
+        auto m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+        vdtest::RecordingPrompt prompt(wxID_YES);
+        prompt.savedOut = kMsgResultYes << 1; // the box ticked: Yes from now on
+        EXPECT_EQ(c.Run(*m), 1);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_EQ(vdtest::readBytes(c.dir / "b/1.txt"), "old left");
+        EXPECT_EQ(vdtest::readBytes(c.dir / "b/2.txt"), "left");
+    }
+    {
+        // Without the setting nothing is asked; right to left the newer side is the source and nothing is asked.
+        Compared c(a, b);
+        vdtest::RecordingPrompt prompt(wxID_NO);
+        auto rtl = c.modes.PrepareMerge(&c.host, 1, false, {c.Root()});
+        EXPECT_EQ(c.Run(*rtl), 1);
+        EXPECT_EQ(vdtest::readBytes(c.dir / "a/1.txt"), "newer right");
+        EXPECT_EQ(prompt.asked, 0);
+    }
+}
+
+TEST(FolderMerge, AStopDropsTheWaitingCopiesAndTheTargetsKeepTheirBytes)
+{
+    std::vector<vdtest::TreeEntry> a, b;
+    for (int i = 0; i < 6; ++i) {
+        a.push_back({"f" + std::to_string(i), "new " + std::to_string(i), 9});
+        b.push_back({"f" + std::to_string(i), "old " + std::to_string(i), 1});
+    }
+    Compared c(a, b);
+    auto m = c.modes.PrepareMerge(&c.host, 1, true, {c.Root()});
+    m->prompt_newer = 0;
+    c.host.stopAfterProgress = 3; // the start's call, then two records
+    int aborted = 0;
+    EXPECT_EQ(c.Run(*m, &aborted), 0);
+    EXPECT_EQ(aborted, 1);
+    for (const auto& [name, state] : TreeState(c.dir / "b"))
+        EXPECT_EQ(state.bytes.substr(0, 3), "old") << name;
+    EXPECT_EQ(TreeState(c.dir / "b").size(), 6u); // no temporary left beside them
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
+}
+
+TEST(FolderMerge, SyncRecordsTakeTheirDirectionFromTheirActions)
+{
+    Compared c({{"l.txt", "from left", 1}, {"r.txt", "left r", 1}, {"n.txt", "left n", 1}},
+               {{"l.txt", "right l", 2}, {"r.txt", "from right", 2}, {"n.txt", "right n", 2}});
+    CDirMergeD3M m(&c.host, 1, 1, -1, -1);
+    m.SetRoots(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "");
+    m.prompt_newer = 0;
+    const struct {
+        const wchar_t* name;
+        unsigned char left, right;
+    } actions[] = {{L"l.txt", 1, 0}, {L"r.txt", 3, 2}, {L"n.txt", 1, 2}};
+    MergeData* last = nullptr;
+    for (const auto& act : actions) {
+        directory_result_file_data* row = c.Find(c.Root(), act.name);
+        ASSERT_NE(row, nullptr);
+        row->btActionLeft = act.left;
+        row->btActionRight = act.right;
+        m.AddDataToMergeList(c.modes.GetSidePath(1), c.modes.GetSidePath(2), "", "", row, 1, 1, &last, 1);
+    }
+    EXPECT_EQ(c.Run(m), 1);
+    EXPECT_EQ(vdtest::readBytes(c.dir / "b/l.txt"), "from left");
+    EXPECT_EQ(vdtest::readBytes(c.dir / "a/r.txt"), "from right");
+    EXPECT_EQ(vdtest::readBytes(c.dir / "a/n.txt"), "left n");
+    EXPECT_EQ(vdtest::readBytes(c.dir / "b/n.txt"), "right n");
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 2u);
+}
+
+TEST(FolderMerge, TheRowsShowTheCopiesWithoutANewCompare)
+{
+    Compared c({{"changed.txt", "left version", 5}, {"n/deep/only.txt", "left only", 2}, {"same.txt", "s", 1}},
+               {{"changed.txt", "right", 2}, {"same.txt", "s", 1}, {"r.txt", "right only", 3}});
+    vdDirModesOpHost host(c.modes);
+    auto m = c.modes.PrepareMerge(&host, 1, true, {c.Root()});
+    m->prompt_newer = 0;
+    int updated = 0;
+    ASSERT_EQ(m->merge(m->m_ullTotalSize, updated, nullptr), 1);
+    EXPECT_EQ(updated, 1);
+    vd::stRowCounts counts;
+    std::vector<std::string> rows;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(c.Root(), false, counts))
+        rows.push_back(line.sState + " " + line.sPath);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"= changed.txt", "= n/deep/only.txt", "= same.txt", "> r.txt"}));
+    // The copied row took the left side's name, folder, size and date on the right.
+    directory_result_file_data* deep = c.Find(c.Find(c.Root(), L"n"), L"deep");
+    ASSERT_NE(deep, nullptr);
+    directory_result_file_data* only = c.Find(deep, L"only.txt");
+    ASSERT_NE(only, nullptr);
+    EXPECT_STREQ(only->ptsFileName2, L"only.txt");
+    EXPECT_EQ(wxString(only->ptsDir2_filepathT), c.modes.GetSidePath(2) + "n/deep/");
+    EXPECT_EQ(only->file2_filesize, only->file1_filesize);
+    EXPECT_EQ(only->file2_modified, only->file1_modified);
+    EXPECT_EQ(only->btSt1, 1);
+    EXPECT_EQ(only->btSt2, 1);
+    // Its folders exist on the right now, in the rows as on disk.
+    for (directory_result_file_data* up = deep; up; up = up->pParent)
+        EXPECT_TRUE(vd::folderrow::Exists(up, 2));
+    EXPECT_TRUE(std::filesystem::is_regular_file(c.dir / "b/n/deep/only.txt"));
+}
+
+} // namespace

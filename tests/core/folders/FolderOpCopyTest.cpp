@@ -1,0 +1,247 @@
+// The folder executor's pairs and queues, and its copies of one file or folder: replacing through a staged
+// file, keeping the compared time, staying inside the compared folders, copying only what is missing.
+#include "folders/FolderOpExecutor.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FolderOpHostStub.h"
+#include "FolderTrees.h"
+#include "folders/FolderOpStage.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "support/RecordingPrompt.h"
+
+namespace {
+
+using vdtest::FileState;
+using vdtest::TreeState;
+
+wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+
+bool AnyStageFile(const std::filesystem::path& root)
+{
+    for (auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (vd::folderop::IsStageName(e.path().filename().string()))
+            return true;
+    return false;
+}
+
+TEST(FolderOpExecutor, PanePairsAndQueues)
+{
+    const struct {
+        int pair, left, right, d1, d2, d3;
+    } cases[] = {{1, 0, 1, 1, 1, 0}, {2, 1, 2, 0, 1, 1}, {3, 0, 2, 1, 0, 1}};
+    vdtest::FolderOpHostStub host;
+    for (const auto& c : cases) {
+        CDirMergeD3M m(&host, c.pair, 0, -1, -1);
+        EXPECT_EQ(m.m_nLeft, c.left) << c.pair;
+        EXPECT_EQ(m.m_nRight, c.right) << c.pair;
+        EXPECT_EQ(m.m_bDir1, c.d1) << c.pair;
+        EXPECT_EQ(m.m_bDir2, c.d2) << c.pair;
+        EXPECT_EQ(m.m_bDir3, c.d3) << c.pair;
+    }
+
+    // Names fall back to the row's side names and to each other; the cursor keeps the queue's order.
+    directory_result_file_data a, b, parent;
+    wchar_t n1[] = L"one", n2[] = L"two";
+    a.ptsFileName1 = n1;
+    a.pParent = &parent;
+    b.ptsFileName2 = n2;
+    b.pParent = &parent;
+    b.dwStatus = 2;
+    {
+        CDirMergeD3M m(&host, 1, 0, -1, -1);
+        MergeData* last = nullptr;
+        m.AddDataToMergeList("/l/", "/r/", "", "", &a, 1, 1, &last, 0);
+        m.AddDataToMergeList("/l/", "/r/", "", "", &b, 0, 2, &last, 0);
+        m.AddDataToMergeList("/l/", "/r/", "", "", nullptr, 0, 2, &last, 0);
+        ASSERT_NE(m.m_pMergeList, nullptr);
+        EXPECT_EQ(m.m_pMergeList->sLeftName_, "one");
+        EXPECT_EQ(m.m_pMergeList->sRightName_, "one");
+        ASSERT_EQ(m.m_pMergeList->pNext_, last);
+        EXPECT_EQ(last->sLeftName_, "two");
+        EXPECT_EQ(last->iUpdateResult_, 2);
+        EXPECT_EQ(last->pNext_, nullptr);
+        EXPECT_EQ(m.m_bLeftToRight, 0);
+
+        DeleteData* dlast = nullptr;
+        m.AddDataToDeleteList("/l/", "/r/", nullptr, -1, -1, -1, &b, &dlast, 1);
+        ASSERT_EQ(m.m_pDeleteList, dlast);
+        EXPECT_EQ(dlast->sFileName2, "two");
+        EXPECT_TRUE(dlast->sThirdPath.empty());
+        EXPECT_EQ(dlast->pParent, &parent);
+        m.m_stMergeStatInfo.uiFilesCopied = 3;
+        m.m_sMergeStatErrors = "x";
+        m.ResetStatInfo();
+        EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
+        EXPECT_TRUE(m.m_sMergeStatErrors.empty());
+    }
+    // The executor freed its queues; the rows are the caller's and keep their names.
+    EXPECT_STREQ(a.ptsFileName1, L"one");
+    a.ptsFileName1 = b.ptsFileName2 = nullptr;
+}
+
+TEST(FolderOpCopy, FileReplacesTheTargetWithTheComparedTimeAndLeavesNoTemporary)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "new bytes", 5}});
+    vdtest::WriteTree(dir / "b", {{"f.txt", "old", 1}});
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/f.txt"), to = W(dir / "b/f.txt"), undo = to;
+    const wxDateTime compared(static_cast<time_t>(vdtest::kTreeTimeBase + 77));
+    ASSERT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, compared, "", ""), 1);
+    struct stat st {};
+    ::stat((dir / "b/f.txt").c_str(), &st); // before reading, which would touch the access time
+    EXPECT_EQ(vdtest::readBytes(dir / "b/f.txt"), "new bytes");
+    EXPECT_EQ(st.st_mtim.tv_sec, vdtest::kTreeTimeBase + 77);
+    EXPECT_EQ(st.st_atim.tv_sec, vdtest::kTreeTimeBase + 77);
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 1u);
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+
+    // Into a folder still missing: made with its parents.
+    wxString deep = W(dir / "b/x/y/f.txt");
+    ASSERT_EQ(m.merge_copy(from, deep, "", "", deep, "", 1, nullptr, -1, compared, "", ""), 1);
+    EXPECT_EQ(vdtest::readBytes(dir / "b/x/y/f.txt"), "new bytes");
+}
+
+TEST(FolderOpCopy, RefusalsLeaveEveryTargetAsItWas)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"f.txt", "new", 5}});
+    vdtest::WriteTree(dir / "b", {{"keep.txt", "b's own", 1}});
+    vdtest::WriteTree(dir / "outside", {{"victim.txt", "not in the compare", 1}});
+    std::filesystem::create_symlink(dir / "outside/victim.txt", dir / "b/f.txt");
+    std::filesystem::create_symlink(dir / "outside", dir / "b/escape");
+    const auto before = TreeState(dir.path());
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    vdtest::FolderOpHostStub host;
+    host.remote[2] = false;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/f.txt");
+    const struct {
+        const char* name;
+        std::filesystem::path to;
+    } cases[] = {
+        {"a link in the target's place is not written through", dir / "b/f.txt"},
+        {"a path outside the compared folders", dir / "outside/victim.txt"},
+        {"a folder reached through a link to outside", dir / "b/escape/victim.txt"},
+        {"dot-dot out of the compared folder", dir / "b/../outside/victim.txt"},
+    };
+    for (const auto& c : cases) {
+        wxString to = W(c.to), undo = to;
+        EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", ""), 0) << c.name;
+    }
+    EXPECT_EQ(TreeState(dir.path()), before);
+    EXPECT_EQ(prompt.asked, 4);
+    EXPECT_EQ(prompt.message, L"Unable to copy file; this file may already exist");
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
+
+    // In a synchronisation the failure is not asked about and not counted, but the run is told.
+    m.m_bSyncMode = 1;
+    wxString to = W(dir / "b/f.txt"), undo = to;
+    EXPECT_EQ(m.merge_copy(from, to, "", "", undo, "", 1, nullptr, -1, wxDateTime(), "", ""), 1);
+    EXPECT_EQ(prompt.asked, 4);
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFilesCopied, 0u);
+    EXPECT_NE(m.m_sMergeStatErrors.Find("f.txt"), wxNOT_FOUND);
+
+    // A remote pane without a remote service is refused, not copied to a local stand-in.
+    host.remote[1] = true;
+    m.m_bSyncMode = 0;
+    wxString okTo = W(dir / "b/new.txt"), okUndo = okTo;
+    EXPECT_EQ(m.merge_copy(from, okTo, "", "", okUndo, "", 1, nullptr, 2, wxDateTime(), "", ""), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/new.txt"));
+    EXPECT_NE(m.m_sMergeStatErrors.Find("no remote service"), wxNOT_FOUND);
+}
+
+TEST(FolderOpCopy, FolderCopiesOnlyWhatIsMissingAndKeepsLinksAsLinks)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"s/same.txt", "left", 3}, {"s/new.txt", "fresh", 4}, {"s/sub/deep.txt", "d", 2},
+                                  {"s/empty/", ""}});
+    vdtest::WriteTree(dir / "b", {{"s/same.txt", "right differs", 9}});
+    std::filesystem::create_symlink("../../elsewhere", dir / "a/s/link");
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    m.SetRoots(W(dir / "a") + "/", W(dir / "b") + "/", "");
+    wxString from = W(dir / "a/s"), to = W(dir / "b"), undo = W(dir / "b/s");
+    bool notCopied = false;
+    ASSERT_EQ(m.merge_copy_dir(from, to, "", "", undo, "", 1, nullptr, -1, "", "", notCopied), 1);
+    EXPECT_FALSE(notCopied);
+    auto state = TreeState(dir / "b/s");
+    EXPECT_EQ(state["same.txt"].bytes, "right differs");
+    EXPECT_EQ(state["new.txt"], (FileState{"fresh", vdtest::kTreeTimeBase + 4}));
+    EXPECT_EQ(state["sub/deep.txt"], (FileState{"d", vdtest::kTreeTimeBase + 2}));
+    EXPECT_EQ(state["link"].bytes, "-> ../../elsewhere");
+    EXPECT_TRUE(state.count("empty/"));
+    EXPECT_EQ(m.m_stMergeStatInfo.uiFoldersCopied, 1u);
+    EXPECT_FALSE(AnyStageFile(dir.path()));
+
+    // A source folder that is not there: the folders above the target are made, and nothing is copied.
+    wxString missing = W(dir / "a/none"), into = W(dir / "b/p/q"), missingUndo = W(dir / "b/p/q/none");
+    EXPECT_EQ(m.merge_copy_dir(missing, into, "", "", missingUndo, "", 1, nullptr, -1, "", "", notCopied), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "b/p/q"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b/p/q/none"));
+}
+
+TEST(FolderOpCopy, ArchiveKindsAndArchivesThatRefuseDeletion)
+{
+    vdtest::FolderOpHostStub host;
+    CDirMergeD3M m(&host, 1, 0, -1, -1);
+    const struct {
+        unsigned long left, right;
+        unsigned char ltr, rtl;
+    } kinds[] = {{0, 0, 0, 0},
+                 {korta_util::VD_ARCHIVE_ZIP, 0, 1, 3},
+                 {0, korta_util::VD_ARCHIVE_TAR, 3, 1},
+                 {korta_util::VD_ARCHIVE_RAR, korta_util::VD_ARCHIVE_ZIP, 2, 2},
+                 {korta_util::VD_PATH_FOLDER, 0, 0, 0}};
+    for (const auto& k : kinds) {
+        host.archive[0] = k.left;
+        host.archive[1] = k.right;
+        EXPECT_EQ(m.IsDirectMergeWithArchive(1), k.ltr) << k.left << " " << k.right;
+        EXPECT_EQ(m.IsDirectMergeWithArchive(0), k.rtl) << k.left << " " << k.right;
+    }
+    vdtest::RecordingPrompt prompt(wxID_OK);
+    const struct {
+        const char* name;
+        bool allowed;
+    } archives[] = {{"/x/a.tar.bz2/", false}, {"/x/a.TBZ", false}, {"/x/a.tb2", false}, {"/x/a.GZ", false},
+                    {"/x/a.bz2", false},      {"/x/a.tar.gz", true}, {"/x/a.zip", true},  {"/x/plain", true}};
+    int refused = 0;
+    for (const auto& a : archives) {
+        EXPECT_EQ(m.IsModificationPossibleInArchive(a.name), a.allowed) << a.name;
+        refused += a.allowed ? 0 : 1;
+    }
+    EXPECT_EQ(prompt.asked, refused);
+    EXPECT_EQ(prompt.message, L"File can't be deleted, selected archive does not allow deletion.");
+}
+
+TEST(FolderOpStage, SweepRemovesOnlyStagingLeftovers)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir.path(), {{".f.txt.vdpart-Ab12Cd", "half"},
+                                   {"sub/.g.vdpart-zzzzzz", "half"},
+                                   {".profile", "user's"},
+                                   {".f.txt.vdpart-short", "user's: not six letters"},
+                                   {".vdpart-abcdef", "user's: no target name"},
+                                   {"f.txt", "whole"}});
+    std::filesystem::create_directories(dir / "linked");
+    vdtest::WriteTree(dir / "linked", {{".h.vdpart-qqqqqq", "behind a link"}});
+    std::filesystem::create_directory_symlink(dir / "linked", dir / "sub/via");
+    EXPECT_EQ(vd::folderop::SweepStageFiles(W(dir / "sub") + "/"), 1);
+    EXPECT_EQ(vd::folderop::SweepStageFiles(W(dir.path())), 2); // the folder itself and "linked", never via the link
+    const auto left = TreeState(dir.path());
+    EXPECT_TRUE(left.count(".profile"));
+    EXPECT_TRUE(left.count(".f.txt.vdpart-short"));
+    EXPECT_TRUE(left.count(".vdpart-abcdef"));
+    EXPECT_TRUE(left.count("f.txt"));
+    EXPECT_FALSE(AnyStageFile(dir / "linked"));
+}
+
+} // namespace

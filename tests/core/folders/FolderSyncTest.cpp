@@ -1,0 +1,195 @@
+// Synchronisation by rule sets over small trees: the actions each built-in set plans, and the trees after the
+// run, file by file with bytes and dates; path entries, the room check and the summary.
+#include <gtest/gtest.h>
+
+#include "FolderOpHostStub.h"
+#include "FolderTrees.h"
+#include "folders/DirModes.h"
+#include "folders/FolderOpExecutor.h"
+#include "folders/FolderResult.h"
+#include "support/RecordingPrompt.h"
+
+namespace {
+
+using vdtest::FileState;
+using vdtest::TreeState;
+using Tree = std::map<std::string, FileState>;
+
+// One file of every sync state, a folder on each side only, and a nested pair. Equal times with other bytes
+// count as different contents, which no built-in set acts on.
+const std::vector<vdtest::TreeEntry> kLeft = {
+    {"newer.txt", "left newer", 9}, {"older.txt", "left older", 1}, {"lonly.txt", "left only", 3},
+    {"stcd.txt", "left stcd", 5},   {"same.txt", "same", 4},         {"ldir/x.txt", "left folder", 6},
+    {"both/n.txt", "left n", 8}};
+const std::vector<vdtest::TreeEntry> kRight = {
+    {"newer.txt", "right older", 1}, {"older.txt", "right newer", 9}, {"ronly.txt", "right only", 2},
+    {"stcd.txt", "right stcd", 5},   {"same.txt", "same", 4},          {"rdir/y.txt", "right folder", 7},
+    {"both/n.txt", "right n", 2}};
+
+struct SyncSession {
+    vdtest::TempDir dir;
+    CDirModes modes{nullptr, 0, 1};
+    vdtest::FolderOpHostStub host;
+    Tree a0, b0;
+    SyncSession()
+    {
+        vdtest::WriteTree(dir / "a", kLeft);
+        vdtest::WriteTree(dir / "b", kRight);
+        a0 = TreeState(dir / "a");
+        b0 = TreeState(dir / "b");
+        vdtest::CompareInModes(modes, dir / "a", dir / "b");
+        host.pSession = &modes.Session();
+        CVD_RulesList::ResetRulesToDefault(modes.m_lstRules, 0);
+    }
+    directory_result_file_data* Root() { return modes.GetDirResult()->GetRootItem(); }
+    void Choose(const wxString& name)
+    {
+        modes.m_sCurrentRule = name;
+        const stRules* found = nullptr;
+        modes.SetActions(1, Root(), found);
+    }
+    std::string Rel(const wxString& folder, const wxString& name) const
+    {
+        wxString full = folder + (folder.EndsWith("/") ? "" : "/") + name;
+        for (const std::string side : {"/a/", "/b/"}) {
+            const wxString root = wxString::FromUTF8(dir.path().string() + side);
+            if (full.StartsWith(root))
+                return full.Mid(root.length()).utf8_string();
+        }
+        return full.utf8_string();
+    }
+    // The planned work: "del L x", "del R x", "copy> x", "<copy x", in queue order.
+    std::vector<std::string> Plan(CDirMergeD3M& m) const
+    {
+        std::vector<std::string> out;
+        for (DeleteData* d = m.m_pDeleteList; d; d = d->pNext) {
+            if (d->btActionLeft == 3 && (d->dwType & 1))
+                out.push_back("del L " + Rel(d->sFirstPath, d->sFileName1));
+            if (d->btActionRight == 3 && (d->dwType & 2))
+                out.push_back("del R " + Rel(d->sSecondPath, d->sFileName2));
+        }
+        for (MergeData* c = m.m_pMergeList; c; c = c->pNext_) {
+            const bool ltr = c->btActionLeft_ == 1;
+            out.push_back((ltr ? "copy> " : "<copy ") +
+                          (ltr ? Rel(c->sLeftPath_, c->sLeftName_) : Rel(c->sRightPath_, c->sRightName_)));
+        }
+        return out;
+    }
+};
+
+// A tree from the original sides: each path takes the bytes and date the named side had.
+Tree Expect(const Tree& a0, const Tree& b0, const std::vector<std::pair<std::string, char>>& from)
+{
+    Tree t;
+    for (const auto& [path, side] : from)
+        t[path] = (side == 'A' ? a0 : b0).at(path);
+    return t;
+}
+
+TEST(FolderSync, EachBuiltInRuleSetPlansItsActionsAndLeavesTheExpectedTrees)
+{
+    using P = std::vector<std::pair<std::string, char>>;
+    const P keepA = {{"newer.txt", 'A'}, {"older.txt", 'A'}, {"lonly.txt", 'A'}, {"stcd.txt", 'A'},
+                     {"same.txt", 'A'},  {"ldir/", 'A'},     {"ldir/x.txt", 'A'}, {"both/", 'A'},
+                     {"both/n.txt", 'A'}};
+    const P keepB = {{"newer.txt", 'B'}, {"older.txt", 'B'}, {"ronly.txt", 'B'}, {"stcd.txt", 'B'},
+                     {"same.txt", 'B'},  {"rdir/", 'B'},     {"rdir/y.txt", 'B'}, {"both/", 'B'},
+                     {"both/n.txt", 'B'}};
+    const struct {
+        const char* rules;
+        std::vector<std::string> plan;
+        P a, b;
+    } cases[] = {
+        {"Update Left To Right",
+         {"del R rdir", "del R ronly.txt", "copy> both/n.txt", "copy> ldir/x.txt", "copy> lonly.txt",
+          "copy> newer.txt"},
+         keepA,
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"lonly.txt", 'A'}, {"stcd.txt", 'B'}, {"same.txt", 'B'},
+          {"ldir/", 'A'}, {"ldir/x.txt", 'A'}, {"both/", 'B'}, {"both/n.txt", 'A'}}},
+        {"Update Right To Left",
+         {"del L ldir", "del L lonly.txt", "<copy rdir/y.txt", "<copy older.txt", "<copy ronly.txt"},
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"ronly.txt", 'B'}, {"stcd.txt", 'A'}, {"same.txt", 'A'},
+          {"rdir/", 'B'}, {"rdir/y.txt", 'B'}, {"both/", 'A'}, {"both/n.txt", 'A'}},
+         keepB},
+        {"Bidirectional update",
+         {"copy> both/n.txt", "copy> ldir/x.txt", "copy> lonly.txt", "copy> newer.txt", "<copy rdir/y.txt",
+          "<copy older.txt", "<copy ronly.txt"},
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"lonly.txt", 'A'}, {"ronly.txt", 'B'}, {"stcd.txt", 'A'},
+          {"same.txt", 'A'}, {"ldir/", 'A'}, {"ldir/x.txt", 'A'}, {"rdir/", 'B'}, {"rdir/y.txt", 'B'},
+          {"both/", 'A'}, {"both/n.txt", 'A'}},
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"lonly.txt", 'A'}, {"ronly.txt", 'B'}, {"stcd.txt", 'B'},
+          {"same.txt", 'B'}, {"ldir/", 'A'}, {"ldir/x.txt", 'A'}, {"rdir/", 'B'}, {"rdir/y.txt", 'B'},
+          {"both/", 'B'}, {"both/n.txt", 'A'}}},
+        {"Newer Left To Right",
+         {"copy> both/n.txt", "copy> newer.txt"},
+         keepA,
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"ronly.txt", 'B'}, {"stcd.txt", 'B'}, {"same.txt", 'B'},
+          {"rdir/", 'B'}, {"rdir/y.txt", 'B'}, {"both/", 'B'}, {"both/n.txt", 'A'}}},
+        {"Newer Right To Left",
+         {"<copy older.txt"},
+         {{"newer.txt", 'A'}, {"older.txt", 'B'}, {"lonly.txt", 'A'}, {"stcd.txt", 'A'}, {"same.txt", 'A'},
+          {"ldir/", 'A'}, {"ldir/x.txt", 'A'}, {"both/", 'A'}, {"both/n.txt", 'A'}},
+         keepB},
+    };
+    for (const auto& c : cases) {
+        SyncSession s;
+        s.Choose(c.rules);
+        std::unique_ptr<CDirMergeD3M> m = s.modes.PrepareSynchronization(&s.host);
+        ASSERT_NE(m, nullptr) << c.rules;
+        EXPECT_EQ(s.Plan(*m), c.plan) << c.rules;
+        wxString summary;
+        CDirModes::RunSynchronization(*m, summary);
+        EXPECT_EQ(TreeState(s.dir / "a"), Expect(s.a0, s.b0, c.a)) << c.rules;
+        EXPECT_EQ(TreeState(s.dir / "b"), Expect(s.a0, s.b0, c.b)) << c.rules;
+        EXPECT_TRUE(summary.Contains("Synchronization completed.")) << c.rules;
+        EXPECT_FALSE(summary.Contains("Errors:")) << c.rules << summary;
+    }
+}
+
+TEST(FolderSync, PathEntriesAndStatesWithoutAnEntry)
+{
+    SyncSession s;
+    stRules set;
+    set.wsRulesName = L"Mine";
+    // Newer left: copy, but one path pair, its name in other letter case, is left alone. Two general entries
+    // for the orphans: a keyed row would take the last, a one-sided row takes the first.
+    const std::wstring root = s.dir.path().wstring();
+    set.actions = {{1, 1, 1, 3, {}, {}},
+                   {0, 1, 4, 4, root + L"/a/NEWER.TXT", root + L"/b/newer.txt"},
+                   {1, 4, 1, 4, {}, {}},
+                   {0, 4, 3, 4, {}, {}}};
+    s.modes.m_lstRules.push_back(set);
+    s.Choose("mine");
+    auto row = [&](const wchar_t* name) -> directory_result_file_data* {
+        for (auto* r = s.Root()->pFirstFile; r; r = r->pNextItem)
+            if ((r->ptsFileName1 && std::wstring(r->ptsFileName1) == name) ||
+                (r->ptsFileName2 && std::wstring(r->ptsFileName2) == name))
+                return r;
+        return nullptr;
+    };
+    ASSERT_NE(row(L"newer.txt"), nullptr);
+    EXPECT_EQ(row(L"newer.txt")->btActionLeft, 4);
+    EXPECT_EQ(row(L"newer.txt")->btActionRight, 4);
+    EXPECT_EQ(row(L"newer.txt")->btActionsFlag & 1, 0); // a path entry is not a default pair
+    EXPECT_EQ(row(L"lonly.txt")->btActionLeft, 1); // one-sided: the first general entry
+    // No entry for the older state: no action at all.
+    EXPECT_EQ(row(L"older.txt")->btActionLeft, 0);
+    EXPECT_EQ(row(L"older.txt")->btActionRight, 0);
+}
+
+TEST(FolderSync, AStopInTheDeletionsSkipsTheCopiesAndTheSummarySaysSo)
+{
+    SyncSession s;
+    s.Choose("Update Left To Right");
+    auto m = s.modes.PrepareSynchronization(&s.host);
+    ASSERT_NE(m, nullptr);
+    s.host.stopAfterProgress = 1; // after the first deletion
+    wxString summary;
+    CDirModes::RunSynchronization(*m, summary);
+    EXPECT_EQ(summary, "Folder Synchronization was canceled.\n");
+    EXPECT_EQ(TreeState(s.dir / "a"), s.a0);
+    EXPECT_EQ(TreeState(s.dir / "b").at("newer.txt"), s.b0.at("newer.txt"));
+    EXPECT_EQ(m->m_stMergeStatInfo.uiFilesCopied, 0u);
+}
+
+} // namespace
