@@ -1,6 +1,8 @@
 // Start-up and shut-down of the application object, and the hand-over between invocations.
 #include "app/ui/VeldaneXApp.h"
 
+#include "folders/FolderOpStage.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <future>
@@ -96,6 +98,8 @@ bool VeldaneXApp::OnInit()
     ClearTempFiles(wxFileName::GetTempDir(), m_instanceMark->WasAlone(), appInit);
     // Runs that were killed could not remove their folders; their marks tell which ones are free to go.
     vdconfig::RemoveAbandonedRunFolders(wxFileName::GetTempDir());
+    // Folder copies that a killed run left half-written beside their targets go before anything reads those folders.
+    vd::folderop::SweepAfterKilledRuns();
     DetectScaleFactor();
     if (!CheckForPrerequisites()) {
         s_startFailed = true;
