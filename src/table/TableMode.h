@@ -2,10 +2,14 @@
 // lists, the tables behind them and the sheets of spreadsheet inputs. The grid windows build on it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/text/StringList.h"
+#include "model/CellCoord.h"
 #include "table/NonTxtConverter.h"
 #include "table/TableWrapper.h"
 
@@ -68,6 +72,47 @@ public:
     // Writes side 1 or 2 to a file in its own encoding.
     bool SaveTable(int side, const std::wstring& path, std::wstring* pError = nullptr);
 
+
+    // Changes made in the tables (TableModeEdits.cpp), writing a side and the questions before changes are lost
+    // (TableModeSave.cpp), closing a side (TableModeClose.cpp).
+    // The side's file as the session names it; empty without one.
+    const std::wstring& GetFileName(int side) const { return side == 2 ? m_sFileName2 : m_sFileName1; }
+    // Puts a text into a cell of side 1 or 2 (real row and column) as one step of the merge undo.
+    bool EditCell(int side, int realRow, int realColumn, const std::string& text);
+    // Pastes texts into the cells of a row of side 1 or 2 from a real column on, as one step.
+    bool PasteCells(int side, int realRow, int realColumn, const std::vector<std::string>& cells);
+    // Merges cells (real row and column, the same on both sides) from the other side into side 1 or 2, one step.
+    bool MergeCellsInto(int side, const std::vector<CELLCOORD>& cells);
+    // Bit 1: side 1 has in-place edits that are neither saved nor undone; bit 2: side 2.
+    unsigned char GetUndoFrames() const;
+    // Forgets the in-place edits of wrapper side 0 or 1 (its file was saved or dropped).
+    void RemoveFileFromUndo(int wrapperSide);
+    bool TestUndoEnable() const { return m_bEditUndo; }
+    // The read-only check before `path` is written: 1 skip it (*pbNo 1 when the user declined), 0 write it.
+    int SkipReadOnly3Mode(const std::wstring& path, int* pbNo);
+    // Writes side 1 or 2 under sNewName (sFileName, the side's current name, becomes it); a failed write sets
+    // iMsgBoxRet and *pnResult to 16, shows the error and keeps every merge. bResetMerging: a written side
+    // forgets its merges and edits.
+    bool SaveFileAs(std::wstring& sFileName, const std::wstring& sNewName, unsigned char btFrameNum, int& iMsgBoxRet,
+                    int* pnResult, bool bResetMerging);
+    // Asks whether the changes of side 1 or 2 are to be saved (Cancel offered with bExit) and acts on the
+    // answer, left in *nResult (8 when nothing was asked); true when it asked.
+    bool SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile);
+    // Before the session goes: asks about each changed side; false when the user cancelled or a save failed.
+    bool TryToSaveTables(bool bTestAbsent);
+    // Enabled states: save merged changes, save result, print (1 side 1, 2 side 2, 4 both).
+    int OnUpdateMSave() const;
+    int OnUpdateSavers() const;
+    int OnUpdatePrintPreview(int nType) const;
+    // Closes side 1 or 2: 0 nothing done, 16 the save question was cancelled, 8 answered No while the session
+    // closes, 1 closed.
+    int CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bool bDir, bool bExit, bool bResetNames);
+    // Whether a compare runs for this controller now; the window side knows.
+    virtual bool IsCompareRunning() const { return false; }
+    // The name a side is saved under after "has been changed": the window side asks with the save dialog; without
+    // windows the current name stays.
+    virtual void ChooseSaveName(int /*side*/, std::wstring& /*name*/) {}
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.
@@ -84,10 +129,23 @@ public:
     bool m_bCannotOpen = false;
     int m_LineCnt1 = 0, m_LineCnt2 = 0;
     int m_nLR_Undo = 0, m_nRL_Undo = 0;
+    bool m_bEditUndo = false;
+    bool m_bCompareOnClose = true;
     wxString m_sStatusStatistics;
 
 private:
+    // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.
+    bool RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change);
+    // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`.
+    bool WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why);
+
     vd::SessionContext* m_pFrame;
+    std::wstring m_sFileName1, m_sFileName2;
+    // The undo blocks of in-place edits per side, to tell edits from merges.
+    std::set<unsigned> m_editBlocks[2];
+    // A read-only file the user agreed to overwrite, and its own mode, given back after the write.
+    std::string m_sReadOnlyWidened;
+    unsigned m_uiReadOnlyMode = 0;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     std::unique_ptr<CTableMerge> m_pMerge3Mode12;
     stTableBlockCounts m_counts;

@@ -1,0 +1,95 @@
+// CTableMode: changes made in the tables themselves (a cell edited in place, cells pasted or merged), each one
+// step of the merge undo, and which side still holds edits that are neither saved nor undone.
+#include "table/TableMode.h"
+
+#include "model/UndoRedo.h"
+#include "table/TableMerge.h"
+
+bool CTableMode::RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change)
+{
+    if ((side != 1 && side != 2) || !(side == 1 ? m_bFirstLoaded : m_bSecondLoaded))
+        return false;
+    CTableMerge& merge = GetMerge();
+    const std::vector<stUndoRedoData>& records = GetUndoRedo().Records();
+    const std::size_t before = records.size();
+    merge.SetLeftToRight(side == 2);
+    const bool ok = change(merge);
+    // In-place edits are told apart by their blocks; only merges and pastes count as merges of a side.
+    for (std::size_t i = before; i < records.size(); ++i) {
+        if (bEdit)
+            m_editBlocks[side - 1].insert(records[i].uiBlockID);
+        else if (records[i].st_btFrame == 0)
+            ++m_nRL_Undo;
+        else if (records[i].st_btFrame == 1)
+            ++m_nLR_Undo;
+    }
+    if (records.size() == before)
+        return false;
+    m_bEditUndo = true;
+    merge.SetUndoDone(false);
+    merge.SetToOrigin(true);
+    return ok;
+}
+
+bool CTableMode::EditCell(int side, int realRow, int realColumn, const std::string& text)
+{
+    if (realRow < 1 || realColumn < 0)
+        return false;
+    return RecordChange(side, true, [&](CTableMerge& merge) {
+        merge.resetCells();
+        const CELLCOORD cell{realColumn, realRow, true};
+        merge.AddMergeCells(cell, cell, true, text);
+        const bool ok = merge.MergeCells();
+        merge.resetCells();
+        return ok;
+    });
+}
+
+bool CTableMode::PasteCells(int side, int realRow, int realColumn, const std::vector<std::string>& cells)
+{
+    if (cells.empty() || realRow < 1 || realColumn < 0)
+        return false;
+    return RecordChange(side, false, [&](CTableMerge& merge) {
+        merge.resetCells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const CELLCOORD cell{realColumn + static_cast<int>(i), realRow, true};
+            merge.AddMergeCells(cell, cell, true, cells[i]);
+        }
+        const bool ok = merge.MergeCells();
+        merge.resetCells();
+        return ok;
+    });
+}
+
+bool CTableMode::MergeCellsInto(int side, const std::vector<CELLCOORD>& cells)
+{
+    if (cells.empty())
+        return false;
+    return RecordChange(side, false, [&](CTableMerge& merge) {
+        merge.resetCells();
+        for (const CELLCOORD& cell : cells)
+            merge.AddMergeCells(cell, cell);
+        const bool ok = merge.MergeCells();
+        merge.resetCells();
+        return ok;
+    });
+}
+
+unsigned char CTableMode::GetUndoFrames() const
+{
+    if (!m_pUndoRedo)
+        return 0;
+    unsigned char frames = 0;
+    // An edit taken back by the undo command is no longer there to be saved.
+    for (const stUndoRedoData& record : m_pUndoRedo->Records())
+        for (int side = 0; side < 2; ++side)
+            if (record.st_btFrame == side && m_editBlocks[side].count(record.uiBlockID))
+                frames |= static_cast<unsigned char>(1 << side);
+    return frames;
+}
+
+void CTableMode::RemoveFileFromUndo(int wrapperSide)
+{
+    if (wrapperSide == 0 || wrapperSide == 1)
+        m_editBlocks[wrapperSide].clear();
+}
