@@ -11,6 +11,7 @@
 #include "foundation/text/StringList.h"
 #include "model/CellCoord.h"
 #include "table/NonTxtConverter.h"
+#include "table/TableSelection.h"
 #include "table/TableWrapper.h"
 
 class CResult;
@@ -113,6 +114,63 @@ public:
     // windows the current name stays.
     virtual void ChooseSaveName(int /*side*/, std::wstring& /*name*/) {}
 
+
+    // Merges of rows, columns and cells from what is selected or active in the grids (TableModeMerges.cpp),
+    // their lists (TableModeMergeLists.cpp) and when they are offered (TableModeMergeEnabling.cpp). Merge modes:
+    // 0 replace, 1 before, 2 after, 3 delete.
+    stTableSelection m_selection;
+    stTableMergeState m_mergeState;
+    void MergeRowLeftToRight(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRowRightToLeft(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeColumnLeftToRight(int merge_mode);
+    void MergeColumnRightToLeft(int merge_mode);
+    void MergeCellLeftToRight(bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeCellRightToLeft(bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRowLeftToRight_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                      bool bGetPair);
+    void MergeRowRightToLeft_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                      bool bGetPair);
+    void MergeColumnLeftToRight_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                         bool bGetPair);
+    void MergeColumnRightToLeft_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                         bool bGetPair);
+    // The merge of the selection kind: the in-place editor's commit, and the merge commands.
+    void MergeLeftToRightSelector(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRightToLeftSelector(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeLeftToRight_LineModeSelector(int merge_mode, bool bGetPair);
+    void MergeRightToLeft_LineModeSelector(int merge_mode, bool bGetPair);
+    // Lists of line-mode merges: 0 items queued, -1 nothing selected, -3 not ready, -4 no usable row or column.
+    int FillRowMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, unsigned char btMergeType, bool bFromEdit,
+                         bool bGetPair);
+    int FillColumnMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, unsigned char btMergeType, bool bFromEdit,
+                            bool bGetPair);
+    // 0 queued, -3 a cell outside the side.
+    int FillCellMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, bool bFromEdit, const std::string& sFromEdit);
+    bool GetCellMergeCell(unsigned char btFileNum, const CELLCOORD& ccCellIn, CELLCOORD& ccCellOut) const;
+    // Real rows and columns of grid items (table side 0 or 1); Into may turn the merge into an insertion.
+    int GetRowNumMergeFrom(int nControlsLine, unsigned char btFileNum, int& nLineNumber) const;
+    int GetRowNumMergeInto(int nControlsLine, unsigned char btFileNum, int& nLineNumber,
+                           unsigned char* pucUpdatedMergeMode) const;
+    int GetColumnNumMergeFrom(int nControlsColumn, unsigned char btFileNum, int& nColumnNumber) const;
+    int GetColumnNumMergeInto(int nControlsColumn, unsigned char btFileNum, int& nColumnNumber,
+                              unsigned char* pucUpdatedMergeMode) const;
+    bool GetUpdateMergeRowEnabled(bool bLeftToRight) const;
+    bool GetUpdateMergeColumnEnabled(bool bLeftToRight) const;
+    bool GetUpdateMergeCellEnabled(bool bLeftToRight) const;
+    // Where a merge puts what it takes: the plain merge, before or after the destination's block.
+    enum MergePlace { kMergePlain = 0, kMergeBefore = 1, kMergeAfter = 2 };
+    // The update handler of one command: for its kind (1 rows, 2 columns, 4 cells) asks the rule, keeps the
+    // answer and returns it; another selection kind gives false and keeps the last answer.
+    bool UpdateMerge(int kind, bool bLeftToRight, MergePlace place);
+    // The handler of the selection kind (a negative kind: the current one); false for another kind.
+    bool UpdateMergeSelector(bool bLeftToRight, MergePlace place, int iActiveSelection);
+    // Every command's answer again, after the active row, column or cell changed.
+    void UpdateTableMergeButtons();
+    // The last answer of a command's handler.
+    bool IsMergeEnabled(int kind, bool bLeftToRight, MergePlace place) const;
+    // The session frame's split merge buttons follow the before and after answers; nothing without windows.
+    virtual void EnableSplitButtons(bool /*bEnable*/, bool /*bLeftToRight*/, bool /*bCell*/) {}
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.
@@ -135,7 +193,20 @@ public:
 
 private:
     // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.
-    bool RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change);
+    bool RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change,
+                      bool* pRecorded = nullptr);
+    // Cells changed as one step: texts given (an edit or a paste), else taken from the other side.
+    bool ChangeCells(int side, bool bEdit, const std::vector<CELLCOORD>& cells, const std::vector<std::string>* texts);
+    // The course every merge takes: the question, the engine's run, and a new compare after success.
+    bool ConfirmMerge();
+    void RunMerge(bool bLeftToRight, bool bFromEdit, const std::function<bool(CTableMerge&)>& change);
+    void MergeBlockRows(bool bLeftToRight, int merge_mode, bool bFromEdit, const std::string& sFromEdit);
+    void MergeBlockColumns(bool bLeftToRight, int merge_mode);
+    void MergeCell(bool bLeftToRight, bool bFromEdit, const std::string& sFromEdit);
+    void MergeLines(bool bLeftToRight, bool bRows, int merge_mode, bool bFromEdit,
+                    const std::vector<std::string>& lstFromEdit, bool bGetPair);
+    int FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pMerge3Mode, unsigned char btMergeType,
+                          bool bFromEdit, bool bGetPair);
     // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`.
     bool WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why);
 
@@ -143,6 +214,8 @@ private:
     std::wstring m_sFileName1, m_sFileName2;
     // The undo blocks of in-place edits per side, to tell edits from merges.
     std::set<unsigned> m_editBlocks[2];
+    // The handlers' last answers by kind (rows, columns, cells), direction (left to right first) and place.
+    bool m_bMergeEnabled[3][2][3] = {};
     // A read-only file the user agreed to overwrite, and its own mode, given back after the write.
     std::string m_sReadOnlyWidened;
     unsigned m_uiReadOnlyMode = 0;

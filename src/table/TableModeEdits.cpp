@@ -5,8 +5,11 @@
 #include "model/UndoRedo.h"
 #include "table/TableMerge.h"
 
-bool CTableMode::RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change)
+bool CTableMode::RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change,
+                              bool* pRecorded)
 {
+    if (pRecorded)
+        *pRecorded = false;
     if ((side != 1 && side != 2) || !(side == 1 ? m_bFirstLoaded : m_bSecondLoaded))
         return false;
     CTableMerge& merge = GetMerge();
@@ -24,55 +27,55 @@ bool CTableMode::RecordChange(int side, bool bEdit, const std::function<bool(CTa
             ++m_nLR_Undo;
     }
     if (records.size() == before)
-        return false;
+        return ok;
+    if (pRecorded)
+        *pRecorded = true;
     m_bEditUndo = true;
     merge.SetUndoDone(false);
     merge.SetToOrigin(true);
     return ok;
 }
 
+bool CTableMode::ChangeCells(int side, bool bEdit, const std::vector<CELLCOORD>& cells,
+                             const std::vector<std::string>* texts)
+{
+    if (cells.empty())
+        return false;
+    bool recorded = false;
+    const bool ok = RecordChange(
+        side, bEdit,
+        [&](CTableMerge& merge) {
+            merge.resetCells();
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                merge.AddMergeCells(cells[i], cells[i], texts != nullptr, texts ? (*texts)[i] : std::string());
+            const bool merged = merge.MergeCells();
+            merge.resetCells();
+            return merged;
+        },
+        &recorded);
+    return ok && recorded;
+}
+
 bool CTableMode::EditCell(int side, int realRow, int realColumn, const std::string& text)
 {
-    if (realRow < 1 || realColumn < 0)
-        return false;
-    return RecordChange(side, true, [&](CTableMerge& merge) {
-        merge.resetCells();
-        const CELLCOORD cell{realColumn, realRow, true};
-        merge.AddMergeCells(cell, cell, true, text);
-        const bool ok = merge.MergeCells();
-        merge.resetCells();
-        return ok;
-    });
+    const std::vector<std::string> texts{text};
+    return realRow >= 1 && realColumn >= 0 &&
+           ChangeCells(side, true, {CELLCOORD{realColumn, realRow, true}}, &texts);
 }
 
 bool CTableMode::PasteCells(int side, int realRow, int realColumn, const std::vector<std::string>& cells)
 {
-    if (cells.empty() || realRow < 1 || realColumn < 0)
+    if (realRow < 1 || realColumn < 0)
         return false;
-    return RecordChange(side, false, [&](CTableMerge& merge) {
-        merge.resetCells();
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const CELLCOORD cell{realColumn + static_cast<int>(i), realRow, true};
-            merge.AddMergeCells(cell, cell, true, cells[i]);
-        }
-        const bool ok = merge.MergeCells();
-        merge.resetCells();
-        return ok;
-    });
+    std::vector<CELLCOORD> places;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        places.push_back(CELLCOORD{realColumn + static_cast<int>(i), realRow, true});
+    return ChangeCells(side, false, places, &cells);
 }
 
 bool CTableMode::MergeCellsInto(int side, const std::vector<CELLCOORD>& cells)
 {
-    if (cells.empty())
-        return false;
-    return RecordChange(side, false, [&](CTableMerge& merge) {
-        merge.resetCells();
-        for (const CELLCOORD& cell : cells)
-            merge.AddMergeCells(cell, cell);
-        const bool ok = merge.MergeCells();
-        merge.resetCells();
-        return ok;
-    });
+    return ChangeCells(side, false, cells, nullptr);
 }
 
 unsigned char CTableMode::GetUndoFrames() const
