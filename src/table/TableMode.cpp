@@ -61,6 +61,8 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     if (side != 1 && side != 2)
         return korta::kLoadNoFile;
     SetInputFile(side, path);
+    m_loadDelimiter[side - 1] = delimiter;
+    m_loadFirstRowMode[side - 1] = firstRowMode;
     const CTextFile* file = side == 1 ? m_pF1.get() : m_pF2.get();
     korta::stLoadTableParams tlp;
     tlp.wsOriginalName = path;
@@ -71,12 +73,8 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = result == 0 ? 1 : 0;
     m_bCannotOpen = result != 0 && !path.empty();
     // Merges made on the old table cannot be taken back on the new one.
-    if (m_pUndoRedo)
-        m_pUndoRedo->DeleteUndoRedo();
+    InitUndoRedo();
     m_nLR_Undo = m_nRL_Undo = 0;
-    m_editBlocks[0].clear();
-    m_editBlocks[1].clear();
-    m_bEditUndo = false;
     return result;
 }
 

@@ -89,6 +89,14 @@ public:
     // Forgets the in-place edits of wrapper side 0 or 1 (its file was saved or dropped).
     void RemoveFileFromUndo(int wrapperSide);
     bool TestUndoEnable() const { return m_bEditUndo; }
+    // The undo command (TableModeUndo.cpp): takes back the newest step and compares again; false without one.
+    bool EditMergeUndoRedo();
+    // Asks, then drops every change and reads both sides from their files again; false when nothing was done.
+    bool ToOriginal();
+    // Empties the merge undo: a side was loaded, closed or swapped.
+    void InitUndoRedo();
+    // The side the newest undo record changes (0 side 1, 1 side 2), 7 without one.
+    int GetUndoRedoFrame() const;
     // The read-only check before `path` is written: 1 skip it (*pbNo 1 when the user declined), 0 write it.
     int SkipReadOnly3Mode(const std::wstring& path, int* pbNo);
     // Writes side 1 or 2 under sNewName (sFileName, the side's current name, becomes it); a failed write sets
@@ -212,6 +220,9 @@ private:
 
     vd::SessionContext* m_pFrame;
     std::wstring m_sFileName1, m_sFileName2;
+    // How each side was last loaded, so that it can be read again the same way.
+    wchar_t m_loadDelimiter[2] = {0, 0};
+    int m_loadFirstRowMode[2] = {0, 0};
     // The undo blocks of in-place edits per side, to tell edits from merges.
     std::set<unsigned> m_editBlocks[2];
     // The handlers' last answers by kind (rows, columns, cells), direction (left to right first) and place.

@@ -2,7 +2,6 @@
 #include "table/TableMode.h"
 
 #include "foundation/files/TextFile.h"
-#include "model/UndoRedo.h"
 #include "table/TableMerge.h"
 
 namespace {
@@ -62,10 +61,6 @@ int CTableMode::CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bo
     if (!bDir && bCompare && m_bCompareOnClose)
         Compare();
     // A fresh undo: the steps of the closed side cannot be taken back any more.
-    if (m_pUndoRedo)
-        m_pUndoRedo->DeleteUndoRedo();
-    m_editBlocks[0].clear();
-    m_editBlocks[1].clear();
-    m_bEditUndo = false;
+    InitUndoRedo();
     return kClosed;
 }

@@ -257,3 +257,44 @@ TEST(TableModeMerge, MergeCommandsAreOfferedOnlyForTheirKindAndDirection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TableModeUndo, EachUndoTakesBackOneActionAndUndoAllReadsTheFilesAgain)
+{
+    Session s("id,v,w\n1,a,b\n2,c,d\n", "id,v,w\n1,a,b\n2,x,d\n");
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7) << "no record yet";
+    EXPECT_FALSE(s.tm.EditMergeUndoRedo());
+    ASSERT_TRUE(s.tm.MergeCellsInto(2, {CELLCOORD{1, 3, true}}));
+    ASSERT_TRUE(s.tm.PasteCells(1, 2, 0, {"p", "q", "r"}));
+    ASSERT_TRUE(s.tm.EditCell(2, 2, 2, "e"));
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 1);
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,e\n2,c,d\n");
+    EXPECT_EQ(s.Saved(1), "id,v,w\np,q,r\n2,c,d\n");
+
+    ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << "the edit";
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,b\n2,c,d\n");
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 0);
+    ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << "the paste, all three cells";
+    EXPECT_EQ(s.Saved(1), s.leftText);
+    EXPECT_EQ(s.tm.m_nRL_Undo, 0);
+    EXPECT_EQ(s.tm.m_nLR_Undo, 1) << "the merge into side 2 is still there";
+    EXPECT_TRUE(s.tm.TestUndoEnable());
+
+    {
+        vdtest::RecordingPrompt no(wxID_NO);
+        EXPECT_FALSE(s.tm.ToOriginal());
+        EXPECT_EQ(no.message, L"Do you really want to undo all merges?");
+        EXPECT_EQ(no.caption, L"Confirm");
+    }
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,b\n2,c,d\n") << "No keeps the merge";
+    vdtest::RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(s.tm.ToOriginal());
+    EXPECT_EQ(s.Saved(2), s.rightText);
+    EXPECT_EQ(s.tm.m_nLR_Undo + s.tm.m_nRL_Undo, 0);
+    EXPECT_FALSE(s.tm.TestUndoEnable());
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7);
+    EXPECT_FALSE(s.tm.m_bSame) << "the sides are compared again as their files are";
+}
+
+} // namespace
