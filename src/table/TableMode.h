@@ -179,6 +179,33 @@ public:
     // The session frame's split merge buttons follow the before and after answers; nothing without windows.
     virtual void EnableSplitButtons(bool /*bEnable*/, bool /*bLeftToRight*/, bool /*bCell*/) {}
 
+    // Copy, cut, delete and paste of the active side's rows, columns or active cell (TableModeClipboard.cpp);
+    // copies give 0 when something reached the clipboard, else -1; pastes always -1.
+    int CopyRow();
+    int CopyColumn();
+    int CopyCell();
+    int CutRow();
+    int CutColumn();
+    int CutCell();
+    int DeleteRow();
+    int DeleteColumn();
+    int DeleteCell();
+    // iPasteMode: 0 over, 1 before, 2 after.
+    int PasteRow(int iPasteMode);
+    int PasteColumn(int iPasteMode);
+    int PasteCell();
+    int CopySelector();
+    int CutSelector();
+    int DeleteSelector();
+    int PasteSelector(int iPasteMode);
+    // The active side's active cell as real numbers, and its table side.
+    bool GetEditCell(CELLCOORD& cell, unsigned char& btFileNum) const;
+    bool GetPasteEnabled(bool bContextMenu) const;
+    bool CanDeleteLine() const;
+    // The clipboard's text as UTF-8; without windows the controller keeps a text of its own.
+    virtual bool PutOnClipboard(const std::string& utf8);
+    virtual bool ReadClipboard(std::string& utf8);
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.
@@ -203,6 +230,9 @@ private:
     // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.
     bool RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change,
                       bool* pRecorded = nullptr);
+    // The active side's table side: 0, 1, or -1 for none.
+    int ActiveFile() const;
+    int PasteLines(bool bRows, int iPasteMode);
     // Cells changed as one step: texts given (an edit or a paste), else taken from the other side.
     bool ChangeCells(int side, bool bEdit, const std::vector<CELLCOORD>& cells, const std::vector<std::string>* texts);
     // The course every merge takes: the question, the engine's run, and a new compare after success.
@@ -220,6 +250,7 @@ private:
 
     vd::SessionContext* m_pFrame;
     std::wstring m_sFileName1, m_sFileName2;
+    std::string m_sClipboard;
     // How each side was last loaded, so that it can be read again the same way.
     wchar_t m_loadDelimiter[2] = {0, 0};
     int m_loadFirstRowMode[2] = {0, 0};
