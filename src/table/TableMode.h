@@ -206,6 +206,21 @@ public:
     virtual bool PutOnClipboard(const std::string& utf8);
     virtual bool ReadClipboard(std::string& utf8);
 
+    // Find (TableModeFind.cpp): the next occurrence in the active side from the selection on, selected in its
+    // cell; false when there is none (no wrap-around).
+    bool FindNext(const wxString& text, bool i_case, bool whole_word, bool down);
+    // Part of a word: a digit, or no control, punctuation or space character.
+    static bool isalnum_2(wchar_t c);
+    // Go to (TableModeGoTo.cpp): a real row (from 1, past the end: the last) and a column (from 1, or by its
+    // letters) of the active side; iVirtualLine is the grid row used for row 0.
+    bool SetPosLineCol(unsigned int nLine, int nCol, const std::wstring& sColumn, bool bEnableScrolling,
+                       int iVirtualLine);
+    // Makes table side 0 or 1 the active one with grid row nLineNum active and selected.
+    int ShowActiveLine(unsigned char btFileNum, int nLineNum);
+    // Keeps the selection of the side it is on, and gives a side back the one it had when the user left it.
+    void SetRestoreSelection();
+    void RestoreSelection(int iTo);
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.
@@ -251,6 +266,8 @@ private:
     vd::SessionContext* m_pFrame;
     std::wstring m_sFileName1, m_sFileName2;
     std::string m_sClipboard;
+    stTableSelection::Text m_restore[2];
+    bool m_restoreCopied[2] = {false, false};
     // How each side was last loaded, so that it can be read again the same way.
     wchar_t m_loadDelimiter[2] = {0, 0};
     int m_loadFirstRowMode[2] = {0, 0};

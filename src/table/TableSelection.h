@@ -20,6 +20,14 @@ struct stTableSelection {
     CELLCOORD activeCell[2] = {{-1, -1, false}, {-1, -1, false}}; // grid cells, or real ones when marked so
     int kind = kTableSelectNone;                                   // of the active grid
     int kindOfSide[2] = {kTableSelectNone, kTableSelectNone};
+    // Text selected inside a cell: characters startPos..endPos (end exclusive) of cell `cell` of grid row
+    // `line`, on grid `frame` (1 or 2); cell -1: none.
+    struct Text {
+        int frame = 0;
+        int line = -1;
+        int cell = -1;
+        int startPos = 0, endPos = 0;
+    } text;
 
     void DeselectAll()
     {
