@@ -198,6 +198,9 @@ public:
     int CutSelector();
     int DeleteSelector();
     int PasteSelector(int iPasteMode);
+    // The active side as shown, row by row in grid order with their own line ends, for the copy-frame command;
+    // false while a compare runs or before one.
+    bool GetActiveSideText(std::string& text) const;
     // The active side's active cell as real numbers, and its table side.
     bool GetEditCell(CELLCOORD& cell, unsigned char& btFileNum) const;
     bool GetPasteEnabled(bool bContextMenu) const;
@@ -220,6 +223,11 @@ public:
     // Keeps the selection of the side it is on, and gives a side back the one it had when the user left it.
     void SetRestoreSelection();
     void RestoreSelection(int iTo);
+
+    // Swaps sides 1 and 2 (TableModeSwap.cpp): 1 done, 0 refused (a compare runs, or the user kept changes).
+    int FlipFrames(int nLeftFrame, int nRightFrame);
+    // A side's address bar shows the name; nothing without windows.
+    virtual void ShowSideName(int /*side*/, const std::wstring& /*name*/) {}
 
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;

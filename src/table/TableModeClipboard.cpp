@@ -64,6 +64,21 @@ int CTableMode::CopyRow()
     return kDone;
 }
 
+bool CTableMode::GetActiveSideText(std::string& text) const
+{
+    text.clear();
+    const int file = ActiveFile();
+    const korta::TableData* table = file < 0 ? nullptr : m_TableWrapper.GetTableData(file);
+    if (!table || !m_TableWrapper.IsInited() || IsCompareRunning())
+        return false;
+    for (int v = 1; v <= m_TableWrapper.GetVirtualRowCount(); ++v) {
+        const int real = m_TableWrapper.GetRealRowNum(file, v);
+        if (const korta::TableRow* row = real > 0 ? table->GetRow(real) : nullptr)
+            text += row->Current();
+    }
+    return true;
+}
+
 int CTableMode::CopyColumn()
 {
     const int file = ActiveFile();

@@ -148,6 +148,19 @@ TEST(TableClipboard, CutsAndPastesAreMergesIntoTheActiveSideAndUndoable)
     }
 }
 
+TEST(TableClipboard, TheWholeActiveSideIsCopiedAsItsFileHoldsIt)
+{
+    Tables t("h;v\r\nleft;1\r\nboth;2", "h;v\nboth;2\n");
+    ASSERT_TRUE(t.tm.EditCell(1, 3, 1, "9"));
+    std::string text;
+    t.tm.m_nActiveView = 1;
+    ASSERT_TRUE(t.tm.GetActiveSideText(text));
+    EXPECT_EQ(text, "h;v\r\nleft;1\r\nboth;9");
+    t.tm.m_nActiveView = 2;
+    ASSERT_TRUE(t.tm.GetActiveSideText(text));
+    EXPECT_EQ(text, "h;v\nboth;2\n") << "placeholder rows add nothing";
+}
+
 TEST(TableClipboard, PasteAndDeleteAreOfferedWhereTheyCanAct)
 {
     Tables t("a\n1\n", "a\n1\n");

@@ -34,6 +34,13 @@ struct Pair {
             << (errors.asked ? wxString(errors.message) : wxString());
         return readBytes(target);
     }
+    // The side as it would be written, without renaming it.
+    std::string Held(int side)
+    {
+        const std::wstring target = (dir / ("held-" + std::to_string(side))).wstring();
+        EXPECT_TRUE(tm.SaveTable(side, target));
+        return readBytes(target);
+    }
     vdtest::TempDir dir;
     std::wstring leftPath, rightPath;
     CTableMode tm{nullptr};
@@ -215,6 +222,35 @@ TEST(TableSave, SaveAndPrintCommandsFollowTheSides)
     EXPECT_EQ(p.tm.OnUpdatePrintPreview(2), 0);
     EXPECT_EQ(p.tm.OnUpdatePrintPreview(4), 0);
     EXPECT_EQ(p.tm.OnUpdatePrintPreview(1), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableSwap, SwappingExchangesTheSidesAndAsksAboutChangesFirst)
+{
+    Pair p("a;b\r\n1;2\r\n", "a\tb\n1\t3\n");
+    ASSERT_EQ(p.tm.FlipFrames(1, 2), 1);
+    EXPECT_EQ(p.tm.GetFileName(1), p.rightPath);
+    EXPECT_EQ(p.tm.GetFileName(2), p.leftPath);
+    EXPECT_EQ(p.Held(1), "a\tb\n1\t3\n") << "each side keeps its own separator and line ends";
+    EXPECT_EQ(p.Held(2), "a;b\r\n1;2\r\n");
+    ASSERT_EQ(p.tm.FlipFrames(2, 1), 1);
+    EXPECT_EQ(p.tm.GetFileName(1), p.leftPath) << "swapping twice gives the first arrangement";
+
+    ASSERT_TRUE(p.tm.EditCell(1, 2, 1, "9"));
+    {
+        vdtest::RecordingPrompt cancel(wxID_CANCEL);
+        EXPECT_EQ(p.tm.FlipFrames(1, 2), 0);
+        EXPECT_EQ(cancel.asked, 1);
+    }
+    EXPECT_EQ(p.tm.GetFileName(1), p.leftPath) << "a cancelled question keeps the sides";
+    EXPECT_EQ(p.tm.GetUndoFrames(), 1) << "and the edit";
+    vdtest::RecordingPrompt no(wxID_NO);
+    EXPECT_EQ(p.tm.FlipFrames(1, 2), 1);
+    EXPECT_EQ(p.tm.GetUndoFrames(), 0);
+    EXPECT_EQ(p.Held(2), "a;b\r\n1;2\r\n") << "the dropped edit is not carried over";
 }
 
 } // namespace
