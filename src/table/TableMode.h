@@ -229,6 +229,12 @@ public:
     // A side's address bar shows the name; nothing without windows.
     virtual void ShowSideName(int /*side*/, const std::wstring& /*name*/) {}
 
+    // Tool tip of a grid row (TableModeToolTips.cpp): "First - <state>, Second - <state>"; empty when a side
+    // has no file or the row's kinds have no words.
+    wxString GetToolTipText(int nItem, unsigned char btFrameNum) const;
+    // Status bar picture: 1 a side failed to load, 4 the tables are equal, 16 nothing to compare (in place of 4).
+    unsigned char GetStatusBarSet() const;
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.

@@ -2,6 +2,7 @@
 // which cell, and where a search or a jump stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/TempDir.h"
@@ -134,6 +135,39 @@ TEST_F(TableFind, ASideGetsBackTheSelectionItHadWhenTheUserLeftIt)
     tm.m_selection.activeLine = 0;
     tm.RestoreSelection(1);
     EXPECT_EQ(tm.m_selection.activeLine, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableFind, RowToolTipsSayWhatEachSideHas)
+{
+    Load("k\nsame\nleft only\nold\n", "k\nsame\nnew\n");
+    std::vector<std::string> tips;
+    for (int row = 0; row < tm.m_TableWrapper.GetVirtualRowCount(); ++row) {
+        const int t = tm.m_TableWrapper.GetDiff(0, row + 1), o = tm.m_TableWrapper.GetDiff(1, row + 1);
+        const std::string tip = tm.GetToolTipText(row, 1).ToStdString();
+        if (t == 0 && o == 0)
+            EXPECT_EQ(tip, "First - Identical, Second - Identical") << row;
+        else if (t == 1 && o == 1)
+            EXPECT_EQ(tip, "First - Different, Second - Different") << row;
+        else if (t == 1 && o >= 2 && o <= 4)
+            EXPECT_EQ(tip, "First - Present, Second - Absent") << row;
+        else if (o == 1 && t >= 2 && t <= 4)
+            EXPECT_EQ(tip, "First - Absent, Second - Present") << row;
+        tips.push_back(tip);
+    }
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "First - Identical, Second - Identical"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "First - Present, Second - Absent"), tips.end())
+        << "the pair has a row only the left holds";
+    EXPECT_TRUE(tm.GetToolTipText(0, 0).empty()) << "no grid";
+    EXPECT_EQ(tm.GetStatusBarSet(), 0);
+    tm.m_bSame = true;
+    tm.m_bCannotOpen = true;
+    EXPECT_EQ(tm.GetStatusBarSet(), 5);
+    tm.m_bCompareNothing = true;
+    EXPECT_EQ(tm.GetStatusBarSet(), 17) << "nothing to compare stands in place of equal";
 }
 
 } // namespace
