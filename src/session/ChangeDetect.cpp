@@ -10,6 +10,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
+#include "foundation/services/ForbidChangeDetection.h"
 #include "model/MainTextWrapper.h"
 #include "session/ChangeDetect.h"
 #include "session/CompareSession.h"
@@ -27,30 +28,6 @@ bool InputExists(const std::wstring& path, bool bFolder)
 {
     return bFolder ? wxDirExists(path) : wxFileExists(path);
 }
-
-// Keeps the application's other checks from starting while this one may show its question (activation
-// events arrive while a modal dialog is up); the previous value comes back however the check ends.
-class ForbidOtherChecks {
-public:
-    ForbidOtherChecks() : app_(vd::GetAppServices())
-    {
-        if (app_) {
-            previous_ = app_->m_bForbidDetectFileOnChage;
-            app_->m_bForbidDetectFileOnChage = 1;
-        }
-    }
-    ~ForbidOtherChecks()
-    {
-        if (app_)
-            app_->m_bForbidDetectFileOnChage = previous_;
-    }
-    ForbidOtherChecks(const ForbidOtherChecks&) = delete;
-    ForbidOtherChecks& operator=(const ForbidOtherChecks&) = delete;
-
-private:
-    vd::AppServices* app_;
-    int previous_ = 0;
-};
 
 } // namespace
 
@@ -150,9 +127,11 @@ int vdCompareSession::DateFilesOnRefresh(int bDirModes, int bOpen, int bRefresh,
     // Recording only runs on the compare worker as files are opened and never asks, so it leaves the
     // application's state alone.
     const bool mayAsk = !bDirModes && !bOpen && !IsGitLikeForChanges();
-    std::unique_ptr<ForbidOtherChecks> hold;
+    // The application's other checks wait while this one may show its question (activation events arrive
+    // while a modal dialog is up).
+    std::unique_ptr<vd::ForbidChangeDetection> hold;
     if (mayAsk)
-        hold = std::make_unique<ForbidOtherChecks>();
+        hold = std::make_unique<vd::ForbidChangeDetection>();
     bool reloaded = false;
     for (int side = 1; side <= 3; ++side) {
         const std::wstring path = GetWatchedPath(side);

@@ -1,5 +1,5 @@
 // A side's table read from delimited text (encoding, lines with their own terminators, cells at the delimiter)
-// and written back in its own encoding, through a side file copied over the destination.
+// and written back in its own encoding, through a file beside the destination renamed over it.
 #include "table/TableData.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "foundation/encoding/EncodingTable.h"
 #include "foundation/encoding/UnicodeConverter.h"
+#include "foundation/files/AtomicFile.h"
 #include "foundation/encoding/Utf8Codec.h"
 #include "foundation/files/TextFile.h"
 
@@ -444,26 +445,16 @@ bool TableData::SaveTableDataToFile(const stSaveTableParams& tsp, std::wstring* 
     std::string bytes;
     if (!SaveToBytes(bytes))
         return fail("FromUTF8_Convertor \nCannot convert a symbol !");
-    const wxString side = dest.Left(4095) + ".SBK";
-    {
-        std::ofstream out(side.fn_str(), std::ios::binary | std::ios::trunc);
-        if (!out) {
-            wxFileName::Mkdir(wxFileName(side).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            out.open(side.fn_str(), std::ios::binary | std::ios::trunc);
-        }
-        if (!out)
+    // The new text goes beside the old file and replaces it in one rename: a write cut short (a full disk)
+    // leaves the old file whole, where writing over it would leave half of each.
+    korta_util::AtomicFile out(dest.Left(4095), true);
+    if (!out.Open()) {
+        wxFileName::Mkdir(wxFileName(dest).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!out.Open())
             return fail("Cannot save file! It may be locked by another application. Please close file and try again.");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            wxRemoveFile(side);
-            return fail("FromUTF8_Convertor \nCannot write to destination file !");
-        }
     }
-    const bool copied = wxCopyFile(side, dest, true);
-    wxRemoveFile(side);
-    if (!copied)
-        return fail("Cannot save file! It may be locked by another application. Please close file and try again.");
+    if (!out.Write(bytes.data(), bytes.size()) || !out.Commit(-1, false))
+        return fail("FromUTF8_Convertor \nCannot write to destination file !");
     return true;
 }
 

@@ -22,6 +22,7 @@ void CTableMode::SetInputFile(int side, const std::wstring& path)
         return;
     std::unique_ptr<CTextFile>& file = side == 1 ? m_pF1 : m_pF2;
     file.reset();
+    (side == 1 ? m_sFileName1 : m_sFileName2) = path;
     if (!path.empty())
         file = std::make_unique<CTextFile>(m_pFrame, static_cast<unsigned char>(side - 1),
                                            static_cast<unsigned char>(side), path.c_str(), 1);
@@ -60,6 +61,8 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     if (side != 1 && side != 2)
         return korta::kLoadNoFile;
     SetInputFile(side, path);
+    m_loadDelimiter[side - 1] = delimiter;
+    m_loadFirstRowMode[side - 1] = firstRowMode;
     const CTextFile* file = side == 1 ? m_pF1.get() : m_pF2.get();
     korta::stLoadTableParams tlp;
     tlp.wsOriginalName = path;
@@ -70,8 +73,7 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = result == 0 ? 1 : 0;
     m_bCannotOpen = result != 0 && !path.empty();
     // Merges made on the old table cannot be taken back on the new one.
-    if (m_pUndoRedo)
-        m_pUndoRedo->DeleteUndoRedo();
+    InitUndoRedo();
     m_nLR_Undo = m_nRL_Undo = 0;
     return result;
 }
@@ -189,13 +191,19 @@ bool CTableMode::UndoMerge()
     for (int i = 0; i < records; ++i) {
         int left = 0, right = 0;
         unsigned char frame = 0, operation = 0;
+        const stUndoRedoData& newest = m_pUndoRedo->Records().back();
+        const bool edit = newest.st_btFrame <= 1 && m_editBlocks[newest.st_btFrame].count(newest.uiBlockID) != 0;
         if (!m_pMerge3Mode12->MakeUndoRedo(left, right, frame, operation))
             break;
+        // An in-place edit taken back was never counted as a merge.
+        if (edit)
+            continue;
         int& count = frame == 0 ? m_nRL_Undo : m_nLR_Undo;
         count = std::max(count - 1, 0);
     }
     m_pMerge3Mode12->SetUndoDone(true);
-    m_pMerge3Mode12->SetToOrigin(m_pUndoRedo->GetCurNum() > 0);
+    m_pMerge3Mode12->SetToOrigin(m_nRL_Undo > 0 || m_nLR_Undo > 0);
+    m_bEditUndo = !m_pUndoRedo->Records().empty();
     return true;
 }
 

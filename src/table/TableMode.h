@@ -2,11 +2,16 @@
 // lists, the tables behind them and the sheets of spreadsheet inputs. The grid windows build on it.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/text/StringList.h"
+#include "model/CellCoord.h"
 #include "table/NonTxtConverter.h"
+#include "table/TableSelection.h"
 #include "table/TableWrapper.h"
 
 class CResult;
@@ -68,6 +73,168 @@ public:
     // Writes side 1 or 2 to a file in its own encoding.
     bool SaveTable(int side, const std::wstring& path, std::wstring* pError = nullptr);
 
+
+    // Changes made in the tables (TableModeEdits.cpp), writing a side and the questions before changes are lost
+    // (TableModeSave.cpp), closing a side (TableModeClose.cpp).
+    // The side's file as the session names it; empty without one.
+    const std::wstring& GetFileName(int side) const { return side == 2 ? m_sFileName2 : m_sFileName1; }
+    // Puts a text into a cell of side 1 or 2 (real row and column) as one step of the merge undo.
+    bool EditCell(int side, int realRow, int realColumn, const std::string& text);
+    // Pastes texts into the cells of a row of side 1 or 2 from a real column on, as one step.
+    bool PasteCells(int side, int realRow, int realColumn, const std::vector<std::string>& cells);
+    // Merges cells (real row and column, the same on both sides) from the other side into side 1 or 2, one step.
+    bool MergeCellsInto(int side, const std::vector<CELLCOORD>& cells);
+    // Bit 1: side 1 has in-place edits that are neither saved nor undone; bit 2: side 2.
+    unsigned char GetUndoFrames() const;
+    // Forgets the in-place edits of wrapper side 0 or 1 (its file was saved or dropped).
+    void RemoveFileFromUndo(int wrapperSide);
+    bool TestUndoEnable() const { return m_bEditUndo; }
+    // The undo command (TableModeUndo.cpp): takes back the newest step and compares again; false without one.
+    bool EditMergeUndoRedo();
+    // Asks, then drops every change and reads both sides from their files again; false when nothing was done.
+    bool ToOriginal();
+    // Empties the merge undo: a side was loaded, closed or swapped.
+    void InitUndoRedo();
+    // The side the newest undo record changes (0 side 1, 1 side 2), 7 without one.
+    int GetUndoRedoFrame() const;
+    // The read-only check before `path` is written: 1 skip it (*pbNo 1 when the user declined), 0 write it.
+    int SkipReadOnly3Mode(const std::wstring& path, int* pbNo);
+    // Writes side 1 or 2 under sNewName (sFileName, the side's current name, becomes it); a failed write sets
+    // iMsgBoxRet and *pnResult to 16, shows the error and keeps every merge. bResetMerging: a written side
+    // forgets its merges and edits.
+    bool SaveFileAs(std::wstring& sFileName, const std::wstring& sNewName, unsigned char btFrameNum, int& iMsgBoxRet,
+                    int* pnResult, bool bResetMerging);
+    // Asks whether the changes of side 1 or 2 are to be saved (Cancel offered with bExit) and acts on the
+    // answer, left in *nResult (8 when nothing was asked); true when it asked.
+    bool SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile);
+    // Before the session goes: asks about each changed side; false when the user cancelled or a save failed.
+    bool TryToSaveTables(bool bTestAbsent);
+    // Enabled states: save merged changes, save result, print (1 side 1, 2 side 2, 4 both).
+    int OnUpdateMSave() const;
+    int OnUpdateSavers() const;
+    int OnUpdatePrintPreview(int nType) const;
+    // Closes side 1 or 2: 0 nothing done, 16 the save question was cancelled, 8 answered No while the session
+    // closes, 1 closed.
+    int CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bool bDir, bool bExit, bool bResetNames);
+    // Whether a compare runs for this controller now; the window side knows.
+    virtual bool IsCompareRunning() const { return false; }
+    // The name a side is saved under after "has been changed": the window side asks with the save dialog; without
+    // windows the current name stays.
+    virtual void ChooseSaveName(int /*side*/, std::wstring& /*name*/) {}
+
+
+    // Merges of rows, columns and cells from what is selected or active in the grids (TableModeMerges.cpp),
+    // their lists (TableModeMergeLists.cpp) and when they are offered (TableModeMergeEnabling.cpp). Merge modes:
+    // 0 replace, 1 before, 2 after, 3 delete.
+    stTableSelection m_selection;
+    stTableMergeState m_mergeState;
+    void MergeRowLeftToRight(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRowRightToLeft(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeColumnLeftToRight(int merge_mode);
+    void MergeColumnRightToLeft(int merge_mode);
+    void MergeCellLeftToRight(bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeCellRightToLeft(bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRowLeftToRight_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                      bool bGetPair);
+    void MergeRowRightToLeft_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                      bool bGetPair);
+    void MergeColumnLeftToRight_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                         bool bGetPair);
+    void MergeColumnRightToLeft_LineMode(int merge_mode, bool bFromEdit, const std::vector<std::string>& lstFromEdit,
+                                         bool bGetPair);
+    // The merge of the selection kind: the in-place editor's commit, and the merge commands.
+    void MergeLeftToRightSelector(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeRightToLeftSelector(int merge_mode, bool bFromEdit = false, const std::string& sFromEdit = std::string());
+    void MergeLeftToRight_LineModeSelector(int merge_mode, bool bGetPair);
+    void MergeRightToLeft_LineModeSelector(int merge_mode, bool bGetPair);
+    // Lists of line-mode merges: 0 items queued, -1 nothing selected, -3 not ready, -4 no usable row or column.
+    int FillRowMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, unsigned char btMergeType, bool bFromEdit,
+                         bool bGetPair);
+    int FillColumnMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, unsigned char btMergeType, bool bFromEdit,
+                            bool bGetPair);
+    // 0 queued, -3 a cell outside the side.
+    int FillCellMergeList(bool bLeftToRight, CTableMerge* pMerge3Mode, bool bFromEdit, const std::string& sFromEdit);
+    bool GetCellMergeCell(unsigned char btFileNum, const CELLCOORD& ccCellIn, CELLCOORD& ccCellOut) const;
+    // Real rows and columns of grid items (table side 0 or 1); Into may turn the merge into an insertion.
+    int GetRowNumMergeFrom(int nControlsLine, unsigned char btFileNum, int& nLineNumber) const;
+    int GetRowNumMergeInto(int nControlsLine, unsigned char btFileNum, int& nLineNumber,
+                           unsigned char* pucUpdatedMergeMode) const;
+    int GetColumnNumMergeFrom(int nControlsColumn, unsigned char btFileNum, int& nColumnNumber) const;
+    int GetColumnNumMergeInto(int nControlsColumn, unsigned char btFileNum, int& nColumnNumber,
+                              unsigned char* pucUpdatedMergeMode) const;
+    bool GetUpdateMergeRowEnabled(bool bLeftToRight) const;
+    bool GetUpdateMergeColumnEnabled(bool bLeftToRight) const;
+    bool GetUpdateMergeCellEnabled(bool bLeftToRight) const;
+    // Where a merge puts what it takes: the plain merge, before or after the destination's block.
+    enum MergePlace { kMergePlain = 0, kMergeBefore = 1, kMergeAfter = 2 };
+    // The update handler of one command: for its kind (1 rows, 2 columns, 4 cells) asks the rule, keeps the
+    // answer and returns it; another selection kind gives false and keeps the last answer.
+    bool UpdateMerge(int kind, bool bLeftToRight, MergePlace place);
+    // The handler of the selection kind (a negative kind: the current one); false for another kind.
+    bool UpdateMergeSelector(bool bLeftToRight, MergePlace place, int iActiveSelection);
+    // Every command's answer again, after the active row, column or cell changed.
+    void UpdateTableMergeButtons();
+    // The last answer of a command's handler.
+    bool IsMergeEnabled(int kind, bool bLeftToRight, MergePlace place) const;
+    // The session frame's split merge buttons follow the before and after answers; nothing without windows.
+    virtual void EnableSplitButtons(bool /*bEnable*/, bool /*bLeftToRight*/, bool /*bCell*/) {}
+
+    // Copy, cut, delete and paste of the active side's rows, columns or active cell (TableModeClipboard.cpp);
+    // copies give 0 when something reached the clipboard, else -1; pastes always -1.
+    int CopyRow();
+    int CopyColumn();
+    int CopyCell();
+    int CutRow();
+    int CutColumn();
+    int CutCell();
+    int DeleteRow();
+    int DeleteColumn();
+    int DeleteCell();
+    // iPasteMode: 0 over, 1 before, 2 after.
+    int PasteRow(int iPasteMode);
+    int PasteColumn(int iPasteMode);
+    int PasteCell();
+    int CopySelector();
+    int CutSelector();
+    int DeleteSelector();
+    int PasteSelector(int iPasteMode);
+    // The active side as shown, row by row in grid order with their own line ends, for the copy-frame command;
+    // false while a compare runs or before one.
+    bool GetActiveSideText(std::string& text) const;
+    // The active side's active cell as real numbers, and its table side.
+    bool GetEditCell(CELLCOORD& cell, unsigned char& btFileNum) const;
+    bool GetPasteEnabled(bool bContextMenu) const;
+    bool CanDeleteLine() const;
+    // The clipboard's text as UTF-8; without windows the controller keeps a text of its own.
+    virtual bool PutOnClipboard(const std::string& utf8);
+    virtual bool ReadClipboard(std::string& utf8);
+
+    // Find (TableModeFind.cpp): the next occurrence in the active side from the selection on, selected in its
+    // cell; false when there is none (no wrap-around).
+    bool FindNext(const wxString& text, bool i_case, bool whole_word, bool down);
+    // Part of a word: a digit, or no control, punctuation or space character.
+    static bool isalnum_2(wchar_t c);
+    // Go to (TableModeGoTo.cpp): a real row (from 1, past the end: the last) and a column (from 1, or by its
+    // letters) of the active side; iVirtualLine is the grid row used for row 0.
+    bool SetPosLineCol(unsigned int nLine, int nCol, const std::wstring& sColumn, bool bEnableScrolling,
+                       int iVirtualLine);
+    // Makes table side 0 or 1 the active one with grid row nLineNum active and selected.
+    int ShowActiveLine(unsigned char btFileNum, int nLineNum);
+    // Keeps the selection of the side it is on, and gives a side back the one it had when the user left it.
+    void SetRestoreSelection();
+    void RestoreSelection(int iTo);
+
+    // Swaps sides 1 and 2 (TableModeSwap.cpp): 1 done, 0 refused (a compare runs, or the user kept changes).
+    int FlipFrames(int nLeftFrame, int nRightFrame);
+    // A side's address bar shows the name; nothing without windows.
+    virtual void ShowSideName(int /*side*/, const std::wstring& /*name*/) {}
+
+    // Tool tip of a grid row (TableModeToolTips.cpp): "First - <state>, Second - <state>"; empty when a side
+    // has no file or the row's kinds have no words.
+    wxString GetToolTipText(int nItem, unsigned char btFrameNum) const;
+    // Status bar picture: 1 a side failed to load, 4 the tables are equal, 16 nothing to compare (in place of 4).
+    unsigned char GetStatusBarSet() const;
+
     // The files of sides 1 and 2, null when a side has none.
     std::unique_ptr<CTextFile> m_pF1, m_pF2;
     // The row and the column lists of the last compare.
@@ -84,6 +251,8 @@ public:
     bool m_bCannotOpen = false;
     int m_LineCnt1 = 0, m_LineCnt2 = 0;
     int m_nLR_Undo = 0, m_nRL_Undo = 0;
+    bool m_bEditUndo = false;
+    bool m_bCompareOnClose = true;
     wxString m_sStatusStatistics;
 
     // ---- the grids' shared place: both sides' rows and columns are aligned, so one cell serves both ----
@@ -91,7 +260,42 @@ public:
     int m_iActiveCol = -1; // column of the active cell, -1 none
 
 private:
+    // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.
+    bool RecordChange(int side, bool bEdit, const std::function<bool(CTableMerge&)>& change,
+                      bool* pRecorded = nullptr);
+    // The active side's table side: 0, 1, or -1 for none.
+    int ActiveFile() const;
+    int PasteLines(bool bRows, int iPasteMode);
+    // Cells changed as one step: texts given (an edit or a paste), else taken from the other side.
+    bool ChangeCells(int side, bool bEdit, const std::vector<CELLCOORD>& cells, const std::vector<std::string>* texts);
+    // The course every merge takes: the question, the engine's run, and a new compare after success.
+    bool ConfirmMerge();
+    void RunMerge(bool bLeftToRight, bool bFromEdit, const std::function<bool(CTableMerge&)>& change);
+    void MergeBlockRows(bool bLeftToRight, int merge_mode, bool bFromEdit, const std::string& sFromEdit);
+    void MergeBlockColumns(bool bLeftToRight, int merge_mode);
+    void MergeCell(bool bLeftToRight, bool bFromEdit, const std::string& sFromEdit);
+    void MergeLines(bool bLeftToRight, bool bRows, int merge_mode, bool bFromEdit,
+                    const std::vector<std::string>& lstFromEdit, bool bGetPair);
+    int FillLineMergeList(bool bLeftToRight, bool bRows, CTableMerge* pMerge3Mode, unsigned char btMergeType,
+                          bool bFromEdit, bool bGetPair);
+    // Writes side 1 or 2 to `target`; a side without rows gets a copy of `previous`.
+    bool WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why);
+
     vd::SessionContext* m_pFrame;
+    std::wstring m_sFileName1, m_sFileName2;
+    std::string m_sClipboard;
+    stTableSelection::Text m_restore[2];
+    bool m_restoreCopied[2] = {false, false};
+    // How each side was last loaded, so that it can be read again the same way.
+    wchar_t m_loadDelimiter[2] = {0, 0};
+    int m_loadFirstRowMode[2] = {0, 0};
+    // The undo blocks of in-place edits per side, to tell edits from merges.
+    std::set<unsigned> m_editBlocks[2];
+    // The handlers' last answers by kind (rows, columns, cells), direction (left to right first) and place.
+    bool m_bMergeEnabled[3][2][3] = {};
+    // A read-only file the user agreed to overwrite, and its own mode, given back after the write.
+    std::string m_sReadOnlyWidened;
+    unsigned m_uiReadOnlyMode = 0;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     std::unique_ptr<CTableMerge> m_pMerge3Mode12;
     stTableBlockCounts m_counts;

@@ -11,9 +11,10 @@
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/ReadOnlyOverwrite.h"
 #include "foundation/files/TextFile.h"
 #include "foundation/paths/NativePath.h"
-#include "foundation/services/AppServices.h"
+#include "foundation/services/ForbidChangeDetection.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "model/Merge3Mode.h"
@@ -56,38 +57,15 @@ bool WriteBackIntoDocument(vdSessionDetails& d, int pane)
 
 int CTextModes::SkipReadOnly3Mode(const wchar_t* lpFilePath, int* pbNo)
 {
-    if (pbNo)
-        *pbNo = 0;
-    if (!lpFilePath)
-        return 0;
-    const std::string path = korta_util::PathToNative(lpFilePath);
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return 0;
-    const std::wstring question = wxGetTranslation("Overwrite the file:").ToStdWstring() + L"\n" + lpFilePath;
-    if (vd::GetPrompt().MessageBox(question, Caption(), wxYES_NO | wxICON_WARNING) != wxID_YES) {
+    if (!lpFilePath) {
         if (pbNo)
-            *pbNo = 1;
-        return 1;
+            *pbNo = 0;
+        return 0;
     }
-    // Only the owner's write bit, and only for this write: the mode is put back once it is written.
-    if (::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) {
-        vd::GetPrompt().MessageBox(wxGetTranslation("Cannot write to file.\nAccess denied").ToStdWstring(), Caption(),
-                                   wxOK);
-        return 1;
-    }
-    m_sReadOnlyWidened = path;
-    m_uiReadOnlyMode = st.st_mode & 07777;
-    return 0;
+    return korta_util::AskToOverwriteReadOnly(lpFilePath, pbNo, m_sReadOnlyWidened, m_uiReadOnlyMode);
 }
 
-void CTextModes::RestoreReadOnlyMode()
-{
-    if (m_sReadOnlyWidened.empty())
-        return;
-    ::chmod(m_sReadOnlyWidened.c_str(), static_cast<mode_t>(m_uiReadOnlyMode));
-    m_sReadOnlyWidened.clear();
-}
+void CTextModes::RestoreReadOnlyMode() { korta_util::RestoreWidenedMode(m_sReadOnlyWidened, m_uiReadOnlyMode); }
 
 bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& target,
                            const std::vector<stConflictToResultItem>* conflicts)
@@ -102,16 +80,14 @@ bool CTextModes::WritePane(int pane, unsigned char table, const std::wstring& ta
     const mode_t attributes = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     unsigned char t = table;
     CTextResultWrapper* tables = m_pMTW->GetInited() ? m_pMTW->GetTextData(t, false, false) : nullptr;
-    // The detector of changed files stays quiet while the session writes its own file.
-    vd::AppServices* app = vd::GetAppServices();
-    const int forbidDetect = app ? app->m_bForbidDetectFileOnChage : 0;
-    if (app)
-        app->m_bForbidDetectFileOnChage = 1;
-    // A pane merged down to no lines is written as the empty file it now is.
-    const bool written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[vd::ZeroBasedOf(pane)],
-                                                              -1, nullptr, false, conflicts, attributes);
-    if (app)
-        app->m_bForbidDetectFileOnChage = forbidDetect;
+    bool written;
+    {
+        // The detector of changed files stays quiet while the session writes its own file.
+        vd::ForbidChangeDetection quiet;
+        // A pane merged down to no lines is written as the empty file it now is.
+        written = tables && tables->FromUTF8_Convertor(file, target.c_str(), d->m_cpData[vd::ZeroBasedOf(pane)], -1,
+                                                       nullptr, false, conflicts, attributes);
+    }
     RestoreReadOnlyMode();
     return written;
 }

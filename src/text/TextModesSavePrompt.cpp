@@ -7,6 +7,7 @@
 #include <wx/intl.h>
 
 #include "foundation/files/FileTests.h"
+#include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/Prompt.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
@@ -24,15 +25,6 @@ constexpr int kRestoreDeclined = 0, kRestoreNotAsked = 1, kRestored = 2;
 constexpr unsigned char kEditedFile0 = 1, kEditedFile1 = 2, kEditedFile2 = 4, kEditedFile3 = 8;
 
 std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
-
-int AnswerOf(int toolkitAnswer)
-{
-    switch (toolkitAnswer) {
-    case wxID_YES: return kAnswerYes;
-    case wxID_NO: return kAnswerNo;
-    default: return kAnswerCancel;
-    }
-}
 
 } // namespace
 
@@ -67,7 +59,7 @@ int CTextModes::AskSaveQuestion(int pane, int bExit, int bEditToFile)
         bEditToFile ? Tr("You have unsaved edit changes in file '") + name + Tr("'.\nDo you want to save these changes?")
                     : Tr("File '") + name + Tr("' has been changed. Do you want to save these changes?");
     const long buttons = bExit ? wxYES_NO | wxCANCEL : wxYES_NO;
-    return AnswerOf(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
+    return AnswerOfWindowId(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons | wxICON_QUESTION));
 }
 
 int CTextModes::ActOnSaveAnswer(int pane, int answer, int bEditOnly, int bEditToFile)

@@ -10,6 +10,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -17,7 +18,11 @@ namespace {
 // The controller answers of the active session that the rules ask on demand.
 class SessionQueries : public vd::CommandStateQueries {
 public:
-    explicit SessionQueries(vdMDIChildFrame* s) : m_s(s), m_tm(s ? s->GetTextModes() : nullptr) {}
+    explicit SessionQueries(vdMDIChildFrame* s)
+        : m_s(s), m_tm(s ? s->GetTextModes() : nullptr),
+          m_table(s && s->GetSessionDetails() ? s->GetSessionDetails()->GetTableMode() : nullptr)
+    {
+    }
 
     bool GoNextEnabled() override { return m_s && m_s->GetGoNextEnabled(); }
     bool GoPrevEnabled() override { return m_s && m_s->GetGoPrevEnabled(); }
@@ -32,10 +37,33 @@ public:
     }
     int ShowMode() override { return m_s ? m_s->GetShowMode() : 0; }
     bool EditUndoEnabled() override { return m_s && m_s->IsEditUndoEnabled(); }
-    bool MergedSaveEnabled(bool bTable) override { return !bTable && m_tm && m_tm->OnUpdateMSave() != 0; }
-    bool ResultSaveEnabled(bool bTable) override { return !bTable && m_tm && m_tm->OnUpdateSavers() != 0; }
-    bool CanDeleteLine(bool bTable) override { return !bTable && m_tm && m_tm->CanDeleteLine() != 0; }
-    bool UndoEnabled(bool bTable) override { return !bTable && m_tm && m_tm->TestUndoEnable() != 0; }
+    bool MergedSaveEnabled(bool bTable) override
+    {
+        return bTable ? m_table && m_table->OnUpdateMSave() != 0 : m_tm && m_tm->OnUpdateMSave() != 0;
+    }
+    bool ResultSaveEnabled(bool bTable) override
+    {
+        return bTable ? m_table && m_table->OnUpdateSavers() != 0 : m_tm && m_tm->OnUpdateSavers() != 0;
+    }
+    bool CanDeleteLine(bool bTable) override
+    {
+        return bTable ? m_table && m_table->CanDeleteLine() : m_tm && m_tm->CanDeleteLine() != 0;
+    }
+    bool UndoEnabled(bool bTable) override
+    {
+        return bTable ? m_table && m_table->TestUndoEnable() : m_tm && m_tm->TestUndoEnable() != 0;
+    }
+    vd::CommandAnswer TableMerge(MergeKind kind, int selector) override
+    {
+        if (!m_table)
+            return vd::CommandAnswer::Enable(false);
+        const bool leftToRight = kind == kLeftToRight || kind == kLeftToRightBefore || kind == kLeftToRightAfter;
+        const CTableMode::MergePlace place =
+            kind == kLeftToRightBefore || kind == kRightToLeftBefore ? CTableMode::kMergeBefore
+            : kind == kLeftToRightAfter || kind == kRightToLeftAfter ? CTableMode::kMergeAfter
+                                                                     : CTableMode::kMergePlain;
+        return vd::CommandAnswer::Enable(m_table->UpdateMergeSelector(leftToRight, place, selector));
+    }
     vd::CommandAnswer TextMerge(MergeKind kind) override
     {
         if (!m_s)
@@ -55,6 +83,7 @@ public:
 private:
     vdMDIChildFrame* m_s;
     CTextModes* m_tm;
+    CTableMode* m_table;
 };
 
 } // namespace

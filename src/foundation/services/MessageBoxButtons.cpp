@@ -12,3 +12,12 @@ int WindowIdOfAnswer(int answer)
     default: return wxID_CANCEL;
     }
 }
+
+int AnswerOfWindowId(int windowId)
+{
+    switch (windowId) {
+    case wxID_YES: return kMsgResultYes;
+    case wxID_NO: return kMsgResultNo;
+    default: return kMsgResultCancel;
+    }
+}

@@ -19,6 +19,8 @@ enum MessageBoxResult {
 
 // The toolkit's window id (wxID_YES, wxID_NO, wxID_OK, wxID_CANCEL) of a box answer; Cancel for any other.
 int WindowIdOfAnswer(int answer);
+// The other way: Yes and No keep their codes, any other window id counts as Cancel.
+int AnswerOfWindowId(int windowId);
 
 // The button sets; any other number shows OK (and Abort when asked for).
 enum MessageBoxType {

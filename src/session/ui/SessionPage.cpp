@@ -9,6 +9,7 @@
 #include "session/SessionSettings.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 #include "textview/TextSelection.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -136,6 +137,13 @@ bool vdSessionPage::TryToSaveFiles(bool bOnAppClosing)
 {
     CTextModes* tm = m_pSession->GetTextModes();
     return !tm || tm->TryToSaveFiles(false, false, true, 0, bOnAppClosing) != 0;
+}
+
+bool vdSessionPage::TryToSaveTables()
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    CTableMode* tm = d ? d->GetTableMode() : nullptr;
+    return !tm || tm->TryToSaveTables(false);
 }
 
 bool vdSessionPage::IsCompareRunning(bool bStop, bool)

@@ -1,0 +1,48 @@
+// The question before a file without write permission is overwritten, and the permission lent for that write.
+#include "foundation/files/ReadOnlyOverwrite.h"
+
+#include <sys/stat.h>
+
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "foundation/paths/NativePath.h"
+#include "foundation/services/Prompt.h"
+
+namespace korta_util {
+
+int AskToOverwriteReadOnly(const std::wstring& path, int* pbNo, std::string& widenedPath, unsigned& oldMode)
+{
+    if (pbNo)
+        *pbNo = 0;
+    const std::string native = path.empty() ? std::string() : PathToNative(path);
+    struct stat st {};
+    if (native.empty() || ::stat(native.c_str(), &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        return 0;
+    const std::wstring caption = wxGetTranslation("Veldane").ToStdWstring();
+    const std::wstring question = wxGetTranslation("Overwrite the file:").ToStdWstring() + L"\n" + path;
+    if (vd::GetPrompt().MessageBox(question, caption, wxYES_NO | wxICON_WARNING) != wxID_YES) {
+        if (pbNo)
+            *pbNo = 1;
+        return 1;
+    }
+    // Only the owner's write bit, and only for this write: the mode is put back once it is written.
+    if (::chmod(native.c_str(), (st.st_mode & 07777) | S_IWUSR) != 0) {
+        vd::GetPrompt().MessageBox(wxGetTranslation("Cannot write to file.\nAccess denied").ToStdWstring(), caption,
+                                   wxOK);
+        return 1;
+    }
+    widenedPath = native;
+    oldMode = st.st_mode & 07777;
+    return 0;
+}
+
+void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode)
+{
+    if (widenedPath.empty())
+        return;
+    ::chmod(widenedPath.c_str(), static_cast<mode_t>(oldMode));
+    widenedPath.clear();
+}
+
+} // namespace korta_util

@@ -1,0 +1,15 @@
+// The question before a file without write permission is overwritten, and the permission lent for that write.
+#pragma once
+
+#include <string>
+
+namespace korta_util {
+
+// 0: write the file (a writable or missing file, or a read-only one the user agreed to overwrite, whose owner
+// now may write it: its old mode goes into `oldMode` and its native path into `widenedPath`); 1: skip it, with
+// *pbNo 1 when the user declined and 0 when it could not be made writable (said to the user).
+int AskToOverwriteReadOnly(const std::wstring& path, int* pbNo, std::string& widenedPath, unsigned& oldMode);
+// Gives a file widened by AskToOverwriteReadOnly its own mode back once it is written; nothing for an empty path.
+void RestoreWidenedMode(std::string& widenedPath, unsigned oldMode);
+
+} // namespace korta_util

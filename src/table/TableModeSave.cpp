@@ -1,0 +1,174 @@
+// CTableMode: writing a side back to its file (or another), the questions before changes of a side could be
+// lost, the read-only check before a write, and the enabling of the save and print commands.
+#include "table/TableMode.h"
+
+
+#include <wx/defs.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include "foundation/files/ReadOnlyOverwrite.h"
+#include "foundation/files/TextFile.h"
+#include "foundation/services/ForbidChangeDetection.h"
+#include "foundation/services/MessageBoxButtons.h"
+#include "foundation/services/Prompt.h"
+#include "model/UndoRedo.h"
+#include "table/TableMerge.h"
+
+namespace {
+
+// Answers of the save questions.
+constexpr int kAnswerYes = kMsgResultYes;
+constexpr int kAnswerNo = kMsgResultNo;
+constexpr int kAnswerCancel = kMsgResultCancel;
+// The undo-frames bits of the in-place edits of side 1 and side 2.
+constexpr unsigned char kEditedSide1 = 1, kEditedSide2 = 2 | 4;
+// What the session's name buffers hold at most.
+constexpr std::size_t kMaxPath = 4095;
+
+std::wstring Tr(const char* text) { return wxGetTranslation(text).ToStdWstring(); }
+
+} // namespace
+
+int CTableMode::SkipReadOnly3Mode(const std::wstring& path, int* pbNo)
+{
+    return korta_util::AskToOverwriteReadOnly(path, pbNo, m_sReadOnlyWidened, m_uiReadOnlyMode);
+}
+
+bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why)
+{
+    bool written;
+    if (m_TableWrapper.GetRealRowCount(side - 1) != 0) {
+        written = m_TableWrapper.FromUTF8_Convertor(side - 1, target, &why);
+    } else {
+        // A side without rows keeps what its old file held: it is copied under the new name.
+        written = !previous.empty() && previous != target && wxCopyFile(previous, target, true);
+        if (!written)
+            why = Tr("Cannot write to destination file !");
+    }
+    korta_util::RestoreWidenedMode(m_sReadOnlyWidened, m_uiReadOnlyMode);
+    return written;
+}
+
+bool CTableMode::SaveFileAs(std::wstring& sFileName, const std::wstring& sNewName, unsigned char btFrameNum,
+                            int& iMsgBoxRet, int* pnResult, bool bResetMerging)
+{
+    if ((btFrameNum != 1 && btFrameNum != 2) || !pnResult || !(btFrameNum == 1 ? m_pF1 : m_pF2))
+        return false;
+    // The detector of changed files stays quiet while the session writes its own file.
+    vd::ForbidChangeDetection quiet;
+    // Handed one name twice, the side is written under its own name and has no other to copy from.
+    const std::wstring previous = &sFileName == &sNewName ? std::wstring() : sFileName;
+    const std::wstring target = sNewName.substr(0, kMaxPath);
+    std::wstring why;
+    if (target.empty() || !WriteSide(btFrameNum, target, previous, why)) {
+        // Nothing counts as saved: the side keeps its name, its merges and their undo.
+        iMsgBoxRet = *pnResult = kAnswerCancel;
+        vd::GetPrompt().MessageBox(why.empty() ? Tr("Cannot write to destination file !") : why, Tr("Veldane"),
+                                   wxOK | wxICON_ERROR);
+        return false;
+    }
+    sFileName = target;
+    if (bResetMerging) {
+        m_bEditUndo = false;
+        (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
+        RemoveFileFromUndo(btFrameNum - 1);
+        if (m_pMerge3Mode12) {
+            m_pMerge3Mode12->SetUndoDone(true);
+            m_pMerge3Mode12->SetToOrigin(false);
+        }
+    }
+    (btFrameNum == 1 ? m_sFileName1 : m_sFileName2) = target;
+    return true;
+}
+
+bool CTableMode::SaveMerging(unsigned char btFrameNum, bool bExit, int* nResult, bool bEditOnly, bool bEditToFile)
+{
+    if (!nResult)
+        return false;
+    *nResult = kAnswerNo;
+    if (btFrameNum != 1 && btFrameNum != 2)
+        return false;
+    const unsigned char mask = GetUndoFrames();
+    const bool edited = (mask & (btFrameNum == 1 ? kEditedSide1 : kEditedSide2)) != 0;
+    const int merges = btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo;
+    const std::wstring current = GetFileName(btFrameNum);
+    const bool editsText = (merges <= 0 && edited) || bEditToFile;
+    if (!edited && (merges <= 0 || bEditOnly))
+        return false;
+    const std::wstring question =
+        editsText ? Tr("You have unsaved edit changes in file '") + current + Tr("'.\nDo you want to save these changes?")
+                  : Tr("File '") + current + Tr("' has been changed. Do you want to save these changes?");
+    const long buttons = (bExit ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_QUESTION;
+    int answer = AnswerOfWindowId(vd::GetPrompt().MessageBox(question, Tr("Veldane"), buttons));
+    *nResult = answer;
+    if (answer == kAnswerCancel)
+        return true;
+    if (answer == kAnswerYes) {
+        std::wstring output = current.substr(0, kMaxPath);
+        if (!editsText && !bEditOnly)
+            ChooseSaveName(btFrameNum, output);
+        int declined = 0;
+        std::wstring name = current;
+        // A file kept read-only is not written, and what was not written must not be thrown away: the caller
+        // stops as on Cancel.
+        if (SkipReadOnly3Mode(output, &declined) || declined ||
+            !SaveFileAs(name, output, btFrameNum, answer, nResult, true)) {
+            *nResult = kAnswerCancel;
+            return true;
+        }
+    }
+    (btFrameNum == 1 ? m_nRL_Undo : m_nLR_Undo) = 0;
+    RemoveFileFromUndo(btFrameNum - 1);
+    return true;
+}
+
+bool CTableMode::TryToSaveTables(bool /*bTestAbsent*/)
+{
+    const unsigned char mask = GetUndoFrames();
+    int answer = kAnswerCancel;
+    if ((mask & kEditedSide1) || m_nRL_Undo > 0) {
+        SaveMerging(1, true, &answer, false, false);
+        if (answer == kAnswerCancel)
+            return false;
+    }
+    // Edits recorded under the second pair's bit alone do not hold a close up.
+    if ((mask & 2) || m_nLR_Undo > 0) {
+        SaveMerging(2, true, &answer, false, false);
+        if (answer == kAnswerCancel)
+            return false;
+    }
+    return true;
+}
+
+int CTableMode::OnUpdateMSave() const
+{
+    if (GetUndoFrames() != 0)
+        return 1;
+    if (m_pMerge3Mode12 && (m_nRL_Undo > 0 || m_nLR_Undo > 0) && (!m_sFileName1.empty() || !m_sFileName2.empty()) &&
+        m_pMerge3Mode12->GetToOrigin())
+        return m_bEditUndo ? 1 : 0;
+    return 0;
+}
+
+int CTableMode::OnUpdateSavers() const
+{
+    return !IsCompareRunning() && !m_sFileName1.empty() && !m_sFileName2.empty() && m_LineCnt1 > 0 &&
+                   m_LineCnt2 > 0
+               ? 1
+               : 0;
+}
+
+int CTableMode::OnUpdatePrintPreview(int nType) const
+{
+    if (IsCompareRunning())
+        return 0;
+    const bool first = !m_sFileName1.empty() && m_LineCnt1 > 0;
+    const bool second = !m_sFileName2.empty() && m_LineCnt2 > 0;
+    switch (nType) {
+    case 1: return first ? 1 : 0;
+    case 2: return second ? 1 : 0;
+    case 4: return first && second ? 1 : 0;
+    default: return 0;
+    }
+}

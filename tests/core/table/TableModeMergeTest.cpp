@@ -1,0 +1,300 @@
+// Row, column and cell merges through the controller as the grids ask for them: the block around the active
+// row or column, the selected rows, the active cells, deletions and pastes, in both directions, each undone;
+// and when the merge commands are offered.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/Merge3Mode.h"
+#include "support/RecordingPrompt.h"
+#include "support/TempDir.h"
+#include "table/TableMerge.h"
+#include "table/TableMode.h"
+
+namespace {
+
+using vdtest::readBytes;
+
+struct Session {
+    Session(const std::string& left, const std::string& right) : leftText(left), rightText(right)
+    {
+        EXPECT_EQ(tm.LoadTable(1, dir.write("left.csv", left).wstring()), 0);
+        EXPECT_EQ(tm.LoadTable(2, dir.write("right.csv", right).wstring()), 0);
+        EXPECT_TRUE(tm.Compare());
+        tm.m_mergeState.promptOnMerge = (kMsgResultYes << 1); // answered Yes once and for all
+    }
+    // The first grid row whose kinds on the two sides are the given ones; -1 when none.
+    int GridRow(int kind0, int kind1) const
+    {
+        for (int v = 1; v <= tm.m_TableWrapper.GetVirtualRowCount(); ++v)
+            if (tm.m_TableWrapper.GetDiff(0, v) == kind0 && tm.m_TableWrapper.GetDiff(1, v) == kind1)
+                return v - 1;
+        return -1;
+    }
+    int GridColumn(int kind0, int kind1) const
+    {
+        for (int c = 0; c < tm.m_TableWrapper.GetVirtualColumnCount(); ++c)
+            if (tm.m_TableWrapper.GetColumnDiff(0, c) == kind0 && tm.m_TableWrapper.GetColumnDiff(1, c) == kind1)
+                return c;
+        return -1;
+    }
+    std::string Saved(int side)
+    {
+        const std::string text = side == 1 ? "saved-1" : "saved-2";
+        std::wstring why;
+        EXPECT_TRUE(tm.SaveTable(side, (dir / text).wstring(), &why)) << wxString(why);
+        return readBytes(dir / text);
+    }
+    void SelectRow(int gridRow, int kind = kTableSelectRow)
+    {
+        tm.m_selection.activeLine = gridRow;
+        tm.m_selection.rows[0] = tm.m_selection.rows[1] = {gridRow};
+        tm.m_selection.kind = kind;
+    }
+    void SelectColumn(int column)
+    {
+        tm.m_selection.activeColumn[0] = tm.m_selection.activeColumn[1] = column;
+        tm.m_selection.columns[0] = tm.m_selection.columns[1] = {column};
+        tm.m_selection.kind = kTableSelectColumn;
+    }
+    void SelectCell(int gridRow, int column)
+    {
+        for (int side = 0; side < 2; ++side) {
+            tm.m_selection.activeCell[side] = CELLCOORD{column, gridRow, false};
+            tm.m_selection.kindOfSide[side] = kTableSelectCell;
+        }
+        tm.m_selection.kind = kTableSelectCell;
+    }
+
+    vdtest::TempDir dir;
+    std::string leftText, rightText;
+    CTableMode tm{nullptr};
+};
+
+TEST(TableModeMerge, EachKindOfMergeBothWaysIsSavedAndUndone)
+{
+    using Action = std::function<void(Session&, bool leftToRight)>;
+    const Action blockRow = [](Session& s, bool l2r) {
+        s.SelectRow(s.GridRow(1, 1));
+        l2r ? s.tm.MergeRowLeftToRight(VD_MERGE_REPLACE) : s.tm.MergeRowRightToLeft(VD_MERGE_REPLACE);
+    };
+    const Action selectedRow = [](Session& s, bool l2r) {
+        s.SelectRow(s.GridRow(1, 1));
+        l2r ? s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true)
+            : s.tm.MergeRightToLeft_LineModeSelector(VD_MERGE_REPLACE, true);
+    };
+    const Action blockColumn = [](Session& s, bool l2r) {
+        s.SelectColumn(1);
+        s.tm.m_selection.activeLine = 0;
+        l2r ? s.tm.MergeColumnLeftToRight(VD_MERGE_REPLACE) : s.tm.MergeColumnRightToLeft(VD_MERGE_REPLACE);
+    };
+    const Action cell = [](Session& s, bool l2r) {
+        s.SelectCell(s.GridRow(1, 1), 1);
+        l2r ? s.tm.MergeCellLeftToRight() : s.tm.MergeCellRightToLeft();
+    };
+    struct Case {
+        const char* name;
+        std::string left, right;
+        Action action;
+        std::string leftAfter, rightAfter; // side 1 after a right-to-left merge, side 2 after a left-to-right one
+    };
+    const Case cases[] = {
+        {"the changed row around the active row", "id,v\r\n1,a\r\n2,b\r\n", "id,v\r\n1,a\r\n2,x\r\n", blockRow,
+         "id,v\r\n1,a\r\n2,x\r\n", "id,v\r\n1,a\r\n2,b\r\n"},
+        {"the selected row", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,a\n2,x\n3,c\n", selectedRow, "id,v\n1,a\n2,x\n3,c\n",
+         "id,v\n1,a\n2,b\n3,c\n"},
+        {"the changed column", "id\tv\n1\ta\n2\tb\n", "id\tv\n1\tq\n2\tr\n", blockColumn, "id\tv\n1\tq\n2\tr\n",
+         "id\tv\n1\ta\n2\tb\n"},
+        {"the active cells", "k;v\r\n1;\xE4\r\n", "k;v\r\n1;\xF6\r\n", cell, "k;v\r\n1;\xF6\r\n", "k;v\r\n1;\xE4\r\n"},
+    };
+    for (const Case& c : cases)
+        for (const bool l2r : {true, false}) {
+            const std::string name = std::string(c.name) + (l2r ? ", left to right" : ", right to left");
+            Session s(c.left, c.right);
+            c.action(s, l2r);
+            const int destination = l2r ? 2 : 1;
+            EXPECT_EQ(s.Saved(destination), l2r ? c.rightAfter : c.leftAfter) << name;
+            EXPECT_EQ(s.Saved(3 - destination), l2r ? c.left : c.right) << name << ": the source changed";
+            EXPECT_GT(l2r ? s.tm.m_nLR_Undo : s.tm.m_nRL_Undo, 0) << name << ": the merge is not counted";
+            EXPECT_TRUE(s.tm.m_bSame) << name << ": the merge is not compared again";
+            ASSERT_TRUE(s.tm.UndoMerge()) << name;
+            ASSERT_TRUE(s.tm.Compare()) << name;
+            EXPECT_EQ(s.Saved(destination), l2r ? c.right : c.left) << name << ": undo gave back other bytes";
+            EXPECT_EQ(s.tm.m_nLR_Undo + s.tm.m_nRL_Undo, 0) << name;
+        }
+}
+
+TEST(TableModeMerge, DeletingSelectedRowsSkipsPlaceholdersAndTakesEachFromTheShrunkTable)
+{
+    Session s("id,v\n1,a\n9,z\n2,b\n", "id,v\n1,a\n2,b\n3,c\n");
+    // Grid rows: 0 "id,v", 1 "1,a", 2 "9,z" only on the left (a placeholder on the right), 3 "2,b", 4 "3,c".
+    ASSERT_EQ(s.tm.m_TableWrapper.GetRealRowNum(1, 3), 0) << "the layout is not the one this test expects";
+    s.tm.m_nActiveView = 2;
+    s.tm.m_selection.rows[1] = {1, 2, 4};
+    s.tm.MergeRowLeftToRight(VD_MERGE_DELETE);
+    EXPECT_EQ(s.Saved(2), "id,v\n2,b\n");
+    EXPECT_EQ(s.Saved(1), s.leftText);
+    ASSERT_TRUE(s.tm.UndoMerge());
+    EXPECT_EQ(s.Saved(2), s.rightText) << "one undo takes back the whole deletion";
+}
+
+TEST(TableModeMerge, AnsweringNoOrARefusedMergeChangesNothing)
+{
+    Session s("id,v\n1,a\n2,b\n", "id,v\n1,a\n2,x\n");
+    s.tm.m_mergeState.promptOnMerge = 1;
+    vdtest::RecordingPrompt no(wxID_NO);
+    s.SelectRow(s.GridRow(1, 1));
+    s.tm.MergeRowLeftToRight(VD_MERGE_REPLACE);
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_EQ(no.message, L"Are you sure you want to merge the differences ?");
+    s.tm.m_mergeState.editing = true;
+    s.tm.MergeCellLeftToRight(true, "typed");
+    s.tm.m_mergeState.editing = false;
+    s.tm.m_mergeState.readOnlyMerge = 2;
+    s.tm.MergeRowLeftToRight(VD_MERGE_REPLACE);
+    EXPECT_EQ(no.asked, 1) << "a barred merge does not even ask";
+    EXPECT_EQ(s.Saved(2), s.rightText);
+    EXPECT_EQ(s.tm.m_nLR_Undo, 0);
+    EXPECT_FALSE(s.tm.UndoMerge());
+}
+
+TEST(TableModeMerge, APasteOntoAPlaceholderRowGoesNextToTheNearestRealRow)
+{
+    struct Case {
+        const char* name;
+        std::string left, right;
+        std::string rightAfter;
+    };
+    const Case cases[] = {
+        // The left has a row the right lacks: its placeholder on the right stands after "1,a".
+        {"after the row above", "id,v\n1,a\n2,b\n", "id,v\n1,a\n", "id,v\n1,a\np,q\n"},
+        // The placeholder stands before every real row of the right: the paste goes before the first.
+        {"before the first row below", "0,z\nid,v\n", "id,v\n", "p,q\nid,v\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(c.left, c.right);
+        const int placeholder = s.GridRow(1, 2) >= 0 ? s.GridRow(1, 2) : s.GridRow(1, 3);
+        ASSERT_GE(placeholder, 0) << c.name;
+        s.tm.m_selection.rows[1] = {placeholder};
+        s.tm.MergeRowLeftToRight_LineMode(VD_MERGE_REPLACE, true, {"p,q\n"}, false);
+        EXPECT_EQ(s.Saved(2), c.rightAfter) << c.name;
+        EXPECT_TRUE(s.tm.m_selection.rows[1].empty()) << c.name << ": the selection is cleared";
+    }
+}
+
+TEST(TableModeMerge, SelectionListsPairRowsAndQueueTheRestAsRuns)
+{
+    Session s("id,v\n1,a\n2,b\n3,c\n", "id,v\n1,x\n2,y\n3,z\n");
+    CTableMerge& merge = s.tm.GetMerge();
+    EXPECT_EQ(s.tm.FillRowMergeList(true, &merge, VD_MERGE_REPLACE, false, true), -1) << "nothing selected";
+    EXPECT_EQ(s.tm.FillRowMergeList(true, nullptr, VD_MERGE_REPLACE, false, true), -3) << "no engine";
+    // Three source rows against one destination row: one pair, then one run of the two others, both aimed at
+    // that row.
+    s.tm.m_selection.rows[0] = {1, 2, 3};
+    s.tm.m_selection.rows[1] = {1};
+    ASSERT_EQ(s.tm.FillRowMergeList(true, &merge, VD_MERGE_REPLACE, false, true), 0);
+    for (int real : {2, 3, 4})
+        EXPECT_TRUE(merge.is_thereRow(real, true)) << "source row " << real << " left out";
+    EXPECT_TRUE(merge.is_thereRow(2, false));
+    EXPECT_FALSE(merge.is_thereRow(3, false)) << "only the selected destination row is aimed at";
+    EXPECT_TRUE(s.tm.m_selection.rows[0].empty()) << "a queued list clears the selections";
+    merge.resetRows();
+    // Rows only the destination has, selected on the source side, give nothing to merge.
+    Session t("id,v\n", "id,v\n1,a\n");
+    CTableMerge& other = t.tm.GetMerge();
+    t.tm.m_selection.rows[0] = {t.GridRow(2, 1) >= 0 ? t.GridRow(2, 1) : t.GridRow(3, 1)};
+    t.tm.m_selection.rows[1] = {0};
+    EXPECT_EQ(t.tm.FillRowMergeList(true, &other, VD_MERGE_REPLACE, false, true), -4);
+}
+
+TEST(TableModeMerge, MergeCommandsAreOfferedOnlyForTheirKindAndDirection)
+{
+    Session s("id,v\n1,a\n2,b\n", "id,v\n1,a\n2,x\n3,n\n");
+    const int changed = s.GridRow(1, 1), onlyRight = s.GridRow(2, 1) >= 0 ? s.GridRow(2, 1) : s.GridRow(3, 1);
+    ASSERT_GE(changed, 0);
+    ASSERT_GE(onlyRight, 0);
+    s.SelectRow(changed);
+    s.tm.UpdateTableMergeButtons();
+    EXPECT_TRUE(s.tm.IsMergeEnabled(kTableSelectRow, true, CTableMode::kMergePlain));
+    EXPECT_TRUE(s.tm.IsMergeEnabled(kTableSelectRow, false, CTableMode::kMergeAfter));
+    EXPECT_FALSE(s.tm.UpdateMerge(kTableSelectColumn, true, CTableMode::kMergePlain)) << "not a column selection";
+
+    // A source selection with a placeholder of the source side.
+    s.tm.m_selection.rows[0] = {changed, onlyRight};
+    EXPECT_FALSE(s.tm.GetUpdateMergeRowEnabled(true));
+    EXPECT_TRUE(s.tm.GetUpdateMergeRowEnabled(false)) << "side 2 has both rows";
+    s.tm.m_selection.rows[0] = {changed};
+
+    struct Case {
+        const char* name;
+        std::function<void(stTableMergeState&)> set;
+        bool leftToRight, rightToLeft;
+    };
+    const Case cases[] = {
+        {"side 2 takes no merges", [](stTableMergeState& m) { m.readOnlyMerge = 2; }, false, true},
+        {"side 1 takes no merges", [](stTableMergeState& m) { m.readOnlyMerge = 1; }, true, false},
+        {"a show filter", [](stTableMergeState& m) { m.showFilter = 1; }, false, false},
+        {"an open editor", [](stTableMergeState& m) { m.editing = true; }, false, false},
+    };
+    for (const Case& c : cases) {
+        const stTableMergeState saved = s.tm.m_mergeState;
+        c.set(s.tm.m_mergeState);
+        EXPECT_EQ(s.tm.GetUpdateMergeRowEnabled(true), c.leftToRight) << c.name;
+        EXPECT_EQ(s.tm.GetUpdateMergeRowEnabled(false), c.rightToLeft) << c.name;
+        s.tm.m_mergeState = saved;
+    }
+
+    // Cells: both sides need an active cell chosen as a cell.
+    s.SelectCell(changed, 1);
+    s.tm.m_selection.kindOfSide[1] = kTableSelectRow;
+    EXPECT_FALSE(s.tm.GetUpdateMergeCellEnabled(true));
+    s.tm.m_selection.kindOfSide[1] = kTableSelectCell;
+    EXPECT_TRUE(s.tm.GetUpdateMergeCellEnabled(true));
+    EXPECT_FALSE(s.tm.UpdateMergeSelector(true, CTableMode::kMergeBefore, -1)) << "cells have no before merge";
+    // With another kind selected the row answers stay as they were.
+    EXPECT_TRUE(s.tm.IsMergeEnabled(kTableSelectRow, true, CTableMode::kMergePlain));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableModeUndo, EachUndoTakesBackOneActionAndUndoAllReadsTheFilesAgain)
+{
+    Session s("id,v,w\n1,a,b\n2,c,d\n", "id,v,w\n1,a,b\n2,x,d\n");
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7) << "no record yet";
+    EXPECT_FALSE(s.tm.EditMergeUndoRedo());
+    ASSERT_TRUE(s.tm.MergeCellsInto(2, {CELLCOORD{1, 3, true}}));
+    ASSERT_TRUE(s.tm.PasteCells(1, 2, 0, {"p", "q", "r"}));
+    ASSERT_TRUE(s.tm.EditCell(2, 2, 2, "e"));
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 1);
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,e\n2,c,d\n");
+    EXPECT_EQ(s.Saved(1), "id,v,w\np,q,r\n2,c,d\n");
+
+    ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << "the edit";
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,b\n2,c,d\n");
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 0);
+    ASSERT_TRUE(s.tm.EditMergeUndoRedo()) << "the paste, all three cells";
+    EXPECT_EQ(s.Saved(1), s.leftText);
+    EXPECT_EQ(s.tm.m_nRL_Undo, 0);
+    EXPECT_EQ(s.tm.m_nLR_Undo, 1) << "the merge into side 2 is still there";
+    EXPECT_TRUE(s.tm.TestUndoEnable());
+
+    {
+        vdtest::RecordingPrompt no(wxID_NO);
+        EXPECT_FALSE(s.tm.ToOriginal());
+        EXPECT_EQ(no.message, L"Do you really want to undo all merges?");
+        EXPECT_EQ(no.caption, L"Confirm");
+    }
+    EXPECT_EQ(s.Saved(2), "id,v,w\n1,a,b\n2,c,d\n") << "No keeps the merge";
+    vdtest::RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(s.tm.ToOriginal());
+    EXPECT_EQ(s.Saved(2), s.rightText);
+    EXPECT_EQ(s.tm.m_nLR_Undo + s.tm.m_nRL_Undo, 0);
+    EXPECT_FALSE(s.tm.TestUndoEnable());
+    EXPECT_EQ(s.tm.GetUndoRedoFrame(), 7);
+    EXPECT_FALSE(s.tm.m_bSame) << "the sides are compared again as their files are";
+}
+
+} // namespace

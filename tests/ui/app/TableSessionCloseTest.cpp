@@ -1,0 +1,63 @@
+// Closing a table session with changes not on disk: the session asks about each changed side, and its answer
+// decides whether the close goes on.
+#include <gtest/gtest.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "table/TableMode.h"
+
+namespace vdtest {
+namespace {
+
+class TableSessionClose : public SessionPageTest {};
+
+TEST_F(TableSessionClose, TheSessionAnswersFromItsTablesChanges)
+{
+    struct Case {
+        const char* name;
+        bool edit;
+        int answer;
+        bool goesOn;
+        int asked;
+    };
+    const Case cases[] = {
+        {"nothing changed", false, wxID_CANCEL, true, 0},
+        {"an edit, cancel", true, wxID_CANCEL, false, 1},
+        {"an edit, no", true, wxID_NO, true, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        vdMDIChildFrame* session = NewSession(ID_SESSION_NEW_SESSION_TABLE);
+        ASSERT_NE(session, nullptr) << c.name;
+        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
+        ASSERT_NE(page, nullptr) << c.name;
+        vdSessionDetails* d = session->GetSessionDetails();
+        if (!d->GetTableMode())
+            d->InitTableMode();
+        CTableMode* tm = d->GetTableMode();
+        ASSERT_NE(tm, nullptr) << c.name;
+        const std::string right = Write("r" + std::to_string(n) + ".csv", "id,v\n1,a\n2,x\n");
+        ASSERT_EQ(tm->LoadTable(1, wxString::FromUTF8(Write("l" + std::to_string(n) + ".csv", "id,v\n1,a\n2,b\n"))
+                                       .ToStdWstring()),
+                  0);
+        ASSERT_EQ(tm->LoadTable(2, wxString::FromUTF8(right).ToStdWstring()), 0);
+        ASSERT_TRUE(tm->Compare()) << c.name;
+        if (c.edit) {
+            ASSERT_TRUE(tm->EditCell(2, 2, 1, "y")) << c.name;
+        }
+
+        RecordingPrompt prompt(c.answer);
+        EXPECT_EQ(page->TryToSaveTables(), c.goesOn) << c.name;
+        EXPECT_EQ(prompt.asked, c.asked) << c.name;
+        if (c.asked) {
+            EXPECT_EQ(prompt.message, L"You have unsaved edit changes in file '" +
+                                          wxString::FromUTF8(right).ToStdWstring() +
+                                          L"'.\nDo you want to save these changes?")
+                << c.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace vdtest
