@@ -56,9 +56,7 @@ void kortaControl::BindDestroy()
 
 void kortaControl::OnWindowDestroy(wxWindowDestroyEvent& event)
 {
-    if (event.GetEventObject() == this)
-        NotifyDestroy();
-    event.Skip();
+    NotifyDestroyOf(this, event);
 }
 
 } // namespace kortaThemes

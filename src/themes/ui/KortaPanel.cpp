@@ -55,9 +55,7 @@ void kortaPanel::ApplyThemeLocal()
 
 void kortaPanel::OnWindowDestroy(wxWindowDestroyEvent& event)
 {
-    if (event.GetEventObject() == this)
-        NotifyDestroy();
-    event.Skip();
+    NotifyDestroyOf(this, event);
 }
 
 } // namespace kortaThemes

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <wx/event.h>
+
 #include "themes/ThemeProperty.h"
 
 namespace kortaThemes {
@@ -21,6 +23,9 @@ public:
 
     // Leaves the registry; called from the window's destroy handler.
     void NotifyDestroy();
+    // The destroy handler every themed window shares: leaves the registry only when the destroyed window
+    // is the themed one itself, and always passes the event on.
+    void NotifyDestroyOf(const wxObject* self, wxWindowDestroyEvent& event);
     void DisableTheming() { theming_enabled_ = false; }
     int GetThemeIndex() const { return theme_index_; }
 
