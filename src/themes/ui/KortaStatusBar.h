@@ -1,0 +1,70 @@
+// The themed status bar, painting its background, field texts and separators from the theme; and the
+// gauge and scroll bar, which keep the native look and carry their colour sets for their owners.
+#pragma once
+
+#include <wx/gauge.h>
+#include <wx/scrolbar.h>
+#include <wx/statusbr.h>
+
+#include "themes/ControlColourSets.h"
+#include "themes/ui/ThemableControl.h"
+
+namespace kortaThemes {
+
+class kortaStatusBar : public wxStatusBar, public ThemableControl {
+public:
+    kortaStatusBar();
+    kortaStatusBar(int theme_index, wxWindow* parent, wxWindowID id = wxID_ANY, long style = wxSTB_DEFAULT_STYLE);
+
+    void ApplyTheme() override { Refresh(false); }
+    ThemeProperty& GetThemeProperty() override { return theme_; }
+    // Paints the whole bar into the DC, as the paint handler does.
+    void PaintBar(wxDC& dc);
+
+protected:
+    ThemePropertyStatusBar theme_;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnWindowDestroy(wxWindowDestroyEvent& event);
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaStatusBar);
+    wxDECLARE_EVENT_TABLE();
+};
+
+class kortaGauge : public wxGauge, public ThemableControl {
+public:
+    kortaGauge();
+    kortaGauge(int theme_index, wxWindow* parent, wxWindowID id, int range, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize, long style = wxGA_HORIZONTAL);
+
+    void ApplyTheme() override {}
+    ThemeProperty& GetThemeProperty() override { return theme_; }
+
+protected:
+    ThemePropertyGauge theme_;
+
+private:
+    void OnWindowDestroy(wxWindowDestroyEvent& event);
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaGauge);
+    wxDECLARE_EVENT_TABLE();
+};
+
+class kortaScrollBar : public wxScrollBar, public ThemableControl {
+public:
+    kortaScrollBar();
+    kortaScrollBar(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxSB_HORIZONTAL);
+
+    void ApplyTheme() override {}
+    ThemeProperty& GetThemeProperty() override { return theme_; }
+
+protected:
+    ThemePropertyScrollBar theme_;
+
+private:
+    void OnWindowDestroy(wxWindowDestroyEvent& event);
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaScrollBar);
+    wxDECLARE_EVENT_TABLE();
+};
+
+} // namespace kortaThemes
