@@ -44,9 +44,7 @@ void kortaControl::ApplyThemeLocal()
     if (GetHandle())
         SetBackgroundColour(wxCol(theme_.color.background));
     // The trough takes the control's own background, not the scroll-bar set's.
-    scrollbars_.trough = theme_.color.background;
-    scrollbars_.thumb = theme_.scrollBar.color.knob.normal;
-    scrollbars_.thumbHovered = theme_.scrollBar.color.knob.highlighted;
+    scrollbars_.SetColours(theme_.color.background, theme_.scrollBar);
 }
 
 void kortaControl::BindDestroy()

@@ -49,9 +49,7 @@ void kortaListBox::ApplyTheme()
     SetBackgroundColour(wxCol(theme_.color.background));
     SetForegroundColour(wxCol(theme_.color.text));
     SetFont(GetWxFont(theme_.font));
-    scrollbars_.trough = theme_.color.background;
-    scrollbars_.thumb = theme_.scrollBar.color.knob.normal;
-    scrollbars_.thumbHovered = theme_.scrollBar.color.knob.highlighted;
+    scrollbars_.SetColours(theme_.color.background, theme_.scrollBar);
     Refresh(false);
 }
 
@@ -108,9 +106,7 @@ void kortaListCtrl::ApplyTheme()
     SetBackgroundColour(wxCol(theme_.color.background.normal));
     SetTextColour(wxCol(theme_.color.text.normal));
     SetFont(GetWxFont(theme_.font));
-    scrollbars_.trough = theme_.color.background.normal;
-    scrollbars_.thumb = theme_.scrollBar.color.knob.normal;
-    scrollbars_.thumbHovered = theme_.scrollBar.color.knob.highlighted;
+    scrollbars_.SetColours(theme_.color.background.normal, theme_.scrollBar);
     Refresh(false);
 }
 

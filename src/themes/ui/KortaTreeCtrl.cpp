@@ -28,9 +28,7 @@ void kortaTreeCtrl::ApplyTheme()
     SetBackgroundColour(wxCol(theme_.color.background.normal));
     SetForegroundColour(wxCol(theme_.color.text.normal));
     SetFont(GetWxFont(theme_.font));
-    scrollbars_.trough = theme_.color.background.normal;
-    scrollbars_.thumb = theme_.scrollBar.color.knob.normal;
-    scrollbars_.thumbHovered = theme_.scrollBar.color.knob.highlighted;
+    scrollbars_.SetColours(theme_.color.background.normal, theme_.scrollBar);
 }
 
 void kortaTreeCtrl::OnWindowDestroy(wxWindowDestroyEvent& event)
