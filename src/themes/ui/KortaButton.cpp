@@ -46,8 +46,9 @@ kortaButton::kortaButton(wxWindow* parent, wxWindowID id, const wxString& label,
 }
 
 kortaButton::kortaButton(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
-                         const wxPoint& pos, const wxSize& size, long style)
-    : wxButton(parent, id, label, pos, size, style, wxDefaultValidator, "button"), ThemableControl(theme_index),
+                         const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
+                         const wxString& name)
+    : wxButton(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
       theme_(theme_index)
 {
     EnableThemes();

@@ -22,7 +22,8 @@ public:
     kortaButton(wxWindow* parent, wxWindowID id, const wxString& label = wxEmptyString,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
     kortaButton(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label = wxEmptyString,
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                const wxValidator& validator = wxDefaultValidator, const wxString& name = "button");
 
     // The painting reads the colour set itself: a repaint shows a new theme.
     void ApplyTheme() override { Refresh(false, nullptr); }

@@ -55,8 +55,9 @@ kortaCheckBox::kortaCheckBox(wxWindow* parent, wxWindowID id, const wxString& la
 }
 
 kortaCheckBox::kortaCheckBox(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
-                             const wxPoint& pos, const wxSize& size, long style)
-    : wxCheckBox(parent, id, label, pos, size, style, wxDefaultValidator, "check"), ThemableControl(theme_index),
+                             const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
+                             const wxString& name)
+    : wxCheckBox(parent, id, label, pos, size, style, validator, name), ThemableControl(theme_index),
       theme_(theme_index)
 {
     HookThemedPaint(this, PaintStage::replace, [this](wxDC& dc) { ThemedPaint(dc); });
@@ -123,8 +124,9 @@ kortaRadioButton::kortaRadioButton(wxWindow* parent, wxWindowID id, const wxStri
 }
 
 kortaRadioButton::kortaRadioButton(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
-                                   const wxPoint& pos, const wxSize& size, long style)
-    : wxRadioButton(parent, id, label, pos, size, style, wxDefaultValidator, "radioButton"),
+                                   const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
+                                   const wxString& name)
+    : wxRadioButton(parent, id, label, pos, size, style, validator, name),
       ThemableControl(theme_index), theme_(theme_index)
 {
     // The native radio button sends no paint events of its own: its drawing is replaced by the paint handler's.

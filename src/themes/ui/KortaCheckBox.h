@@ -18,7 +18,8 @@ public:
     kortaCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = 0);
     kortaCheckBox(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxValidator& validator = wxDefaultValidator, const wxString& name = "check");
 
     void ApplyTheme() override { Refresh(false, nullptr); }
     ThemeProperty& GetThemeProperty() override { return theme_; }
@@ -44,7 +45,8 @@ public:
     kortaRadioButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize, long style = 0);
     kortaRadioButton(int theme_index, wxWindow* parent, wxWindowID id, const wxString& label,
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                     const wxValidator& validator = wxDefaultValidator, const wxString& name = "radioButton");
 
     void ApplyTheme() override { Refresh(false, nullptr); }
     ThemeProperty& GetThemeProperty() override { return theme_; }

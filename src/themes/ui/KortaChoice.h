@@ -19,8 +19,8 @@ public:
                 const wxSize& size = wxDefaultSize, int n = 0, const wxString choices[] = nullptr, long style = 0);
     kortaChoice(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 const wxArrayString& choices, long style = 0);
-    kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, int n,
-                const wxString choices[], long style = 0);
+    kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, int n = 0, const wxString choices[] = nullptr, long style = 0);
     kortaChoice(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 const wxArrayString& choices, long style = 0);
 

@@ -71,8 +71,8 @@ void kortaComboBox::ApplyThemeLocal()
 void kortaComboBox::ApplyTheme()
 {
     if (container_)
-        container_->SetBackgroundColour(
-            wxCol(IsEnabled() ? theme_.color.border : GetDisabledColor(GetParentPanelBgColor(this), theme_.color.border)));
+        container_->SetBackgroundColour(wxCol(
+            IsEnabled() ? theme_.color.border : GetDisabledColor(GetParentPanelBgColor(this), theme_.color.border)));
     ApplyThemeLocal();
 }
 

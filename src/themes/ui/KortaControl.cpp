@@ -6,10 +6,13 @@
 namespace kortaThemes {
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaControl, wxControl);
+// A static entry, as for the panel: a control deleted outright must not be handled after its parts are gone.
+wxBEGIN_EVENT_TABLE(kortaControl, wxControl)
+    EVT_WINDOW_DESTROY(kortaControl::OnWindowDestroy)
+wxEND_EVENT_TABLE()
 
 kortaControl::kortaControl() : ThemableControl(0), theme_(0)
 {
-    BindDestroy();
     EnableThemedScrollbars(); // nothing yet: no native window
 }
 
@@ -17,7 +20,6 @@ kortaControl::kortaControl(int theme_index, wxWindow* parent, wxWindowID id, con
                            const wxSize& size, long style)
     : ThemableControl(theme_index), theme_(theme_index)
 {
-    BindDestroy();
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, "control");
     ApplyThemeLocal();
     EnableThemedScrollbars();
@@ -45,11 +47,6 @@ void kortaControl::ApplyThemeLocal()
         SetBackgroundColour(wxCol(theme_.color.background));
     // The trough takes the control's own background, not the scroll-bar set's.
     scrollbars_.SetColours(theme_.color.background, theme_.scrollBar);
-}
-
-void kortaControl::BindDestroy()
-{
-    Bind(wxEVT_DESTROY, &kortaControl::OnWindowDestroy, this);
 }
 
 void kortaControl::OnWindowDestroy(wxWindowDestroyEvent& event)

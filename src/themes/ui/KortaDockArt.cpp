@@ -210,6 +210,12 @@ wxColour kortaDockArt::GetThemeColorAutoHideBarTabText() const
     return Classic() ? *wxBLACK : wxCol(theme_.color.hiddenBar.caption.text);
 }
 
+void InstallThemedDockArt(wxAuiManager& manager)
+{
+    manager.SetArtProvider(new kortaDockArt);
+    manager.GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
+}
+
 wxImage kortaDockArt::CopyFromDC(wxDC& dc, const wxRect& rect)
 {
     wxBitmap bitmap(rect.width, rect.height);

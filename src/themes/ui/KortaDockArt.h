@@ -50,4 +50,7 @@ private:
     wxFont captionFont_;
 };
 
+// Gives the manager a themed art and, as that art draws no pane borders, no room for them.
+void InstallThemedDockArt(wxAuiManager& manager);
+
 } // namespace kortaThemes

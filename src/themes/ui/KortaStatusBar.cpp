@@ -1,4 +1,4 @@
-// The status bar's own painting, and the registration of the themed gauge and scroll bar.
+// The status bar's own painting, and the registration of the themed gauge.
 #include "themes/ui/KortaStatusBar.h"
 
 #include <wx/dcbuffer.h>
@@ -86,25 +86,6 @@ kortaGauge::kortaGauge(int theme_index, wxWindow* parent, wxWindowID id, int ran
 }
 
 void kortaGauge::OnWindowDestroy(wxWindowDestroyEvent& event)
-{
-    NotifyDestroyOf(this, event);
-}
-
-wxIMPLEMENT_DYNAMIC_CLASS(kortaScrollBar, wxScrollBar);
-wxBEGIN_EVENT_TABLE(kortaScrollBar, wxScrollBar)
-    EVT_WINDOW_DESTROY(kortaScrollBar::OnWindowDestroy)
-wxEND_EVENT_TABLE()
-
-kortaScrollBar::kortaScrollBar() : ThemableControl(0), theme_(0) {}
-
-kortaScrollBar::kortaScrollBar(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                               const wxSize& size, long style)
-    : wxScrollBar(parent, id, pos, size, style, wxDefaultValidator, "scrollBar"), ThemableControl(theme_index),
-      theme_(theme_index)
-{
-}
-
-void kortaScrollBar::OnWindowDestroy(wxWindowDestroyEvent& event)
 {
     NotifyDestroyOf(this, event);
 }

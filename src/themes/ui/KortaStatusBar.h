@@ -1,9 +1,8 @@
 // The themed status bar, painting its background, field texts and separators from the theme; and the
-// gauge and scroll bar, which keep the native look and carry their colour sets for their owners.
+// gauge, which keeps the native look and carries its colour set for its owner.
 #pragma once
 
 #include <wx/gauge.h>
-#include <wx/scrolbar.h>
 #include <wx/statusbr.h>
 
 #include "themes/ControlColourSets.h"
@@ -46,24 +45,6 @@ protected:
 private:
     void OnWindowDestroy(wxWindowDestroyEvent& event);
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaGauge);
-    wxDECLARE_EVENT_TABLE();
-};
-
-class kortaScrollBar : public wxScrollBar, public ThemableControl {
-public:
-    kortaScrollBar();
-    kortaScrollBar(int theme_index, wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = wxSB_HORIZONTAL);
-
-    void ApplyTheme() override {}
-    ThemeProperty& GetThemeProperty() override { return theme_; }
-
-protected:
-    ThemePropertyScrollBar theme_;
-
-private:
-    void OnWindowDestroy(wxWindowDestroyEvent& event);
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaScrollBar);
     wxDECLARE_EVENT_TABLE();
 };
 

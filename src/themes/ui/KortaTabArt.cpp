@@ -375,11 +375,11 @@ int kortaTabArt::GetAdditionalBorderSpace(wxWindow* wnd)
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaAuiNotebook, wxAuiNotebook);
+wxBEGIN_EVENT_TABLE(kortaAuiNotebook, wxAuiNotebook)
+    EVT_WINDOW_DESTROY(kortaAuiNotebook::OnWindowDestroy)
+wxEND_EVENT_TABLE()
 
-kortaAuiNotebook::kortaAuiNotebook() : ThemableControl(0)
-{
-    Bind(wxEVT_DESTROY, &kortaAuiNotebook::OnWindowDestroy, this);
-}
+kortaAuiNotebook::kortaAuiNotebook() : ThemableControl(0) {}
 
 kortaAuiNotebook::kortaAuiNotebook(int tabKind, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                    const wxSize& size, long style)

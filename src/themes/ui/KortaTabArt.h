@@ -85,6 +85,7 @@ public:
 private:
     void OnWindowDestroy(wxWindowDestroyEvent& event);
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaAuiNotebook);
+    wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace kortaThemes

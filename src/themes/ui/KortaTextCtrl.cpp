@@ -32,8 +32,9 @@ kortaTextCtrl::kortaTextCtrl(wxWindow* parent, wxWindowID id, const wxString& va
 }
 
 kortaTextCtrl::kortaTextCtrl(int theme_index, wxWindow* parent, wxWindowID id, const wxString& value,
-                             const wxPoint& pos, const wxSize& size, long style)
-    : wxTextCtrl(parent, id, value, pos, size, style | wxBORDER_NONE, wxDefaultValidator, "text"),
+                             const wxPoint& pos, const wxSize& size, long style, const wxValidator& validator,
+                             const wxString& name)
+    : wxTextCtrl(parent, id, value, pos, size, style | wxBORDER_NONE, validator, name),
       ThemableControl(theme_index), theme_(theme_index)
 {
     ApplyThemeLocal();

@@ -18,7 +18,8 @@ public:
     kortaTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
     kortaTextCtrl(int theme_index, wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxValidator& validator = wxDefaultValidator, const wxString& name = "text");
 
     void ApplyTheme() override;
     void ApplyThemeLocal();

@@ -281,16 +281,16 @@ void kortaToolBarArt::DrawOverflowButton(wxDC& dc, wxWindow*, const wxRect& rect
     dc.DrawPolygon(4, triangle, 0, 0, wxODDEVEN_RULE);
 }
 
-kortaAuiToolBar::kortaAuiToolBar() : ThemableControl(0)
-{
-    Bind(wxEVT_DESTROY, &kortaAuiToolBar::OnWindowDestroy, this);
-}
+wxBEGIN_EVENT_TABLE(kortaAuiToolBar, wxAuiToolBar)
+    EVT_WINDOW_DESTROY(kortaAuiToolBar::OnWindowDestroy)
+wxEND_EVENT_TABLE()
+
+kortaAuiToolBar::kortaAuiToolBar() : ThemableControl(0) {}
 
 kortaAuiToolBar::kortaAuiToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)
     : wxAuiToolBar(parent, id, pos, size, style), ThemableControl(0)
 {
-    Bind(wxEVT_DESTROY, &kortaAuiToolBar::OnWindowDestroy, this);
     SetArtProvider(new kortaToolBarArt);
 }
 

@@ -55,6 +55,7 @@ public:
 
 private:
     void OnWindowDestroy(wxWindowDestroyEvent& event);
+    wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace kortaThemes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include <wx/event.h>
 
@@ -31,6 +32,8 @@ public:
 
     // Reloads every registered object's colour set for its theme index, applies it and refreshes it.
     static void ApplyThemes();
+    // Every registered object, in no particular order.
+    static std::vector<ThemableControl*> Registered() { return {controls.begin(), controls.end()}; }
 
 protected:
     // Only a control's two-step creation changes its index.
