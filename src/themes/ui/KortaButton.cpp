@@ -75,7 +75,8 @@ void kortaButton::CommonPaint(wxDC& dc)
     const PaintBase base = BaseOf(this);
     const ButtonRenderState state = GetRenderState();
     DrawBackground(base.bgColor, theme_, dc, base.rect, state, DRAW_BACKGROUND | DRAW_BORDER);
-    DrawText(base.bgColor, theme_, dc, GetLabel(), base.rect, state);
+    // The mnemonic marker is the toolkit's business, not part of the drawn label.
+    DrawText(base.bgColor, theme_, dc, GetLabelText(), base.rect, state);
 }
 
 void kortaButton::DrawBackground(const Color& bgColor, const ThemePropertyButton& theme, wxDC& dc,
@@ -89,7 +90,8 @@ void kortaButton::DrawBackground(const Color& bgColor, const ThemePropertyButton
         gradient = theme.gradient.background.clicked;
         border = theme.color.border.clicked;
     } else if (state & focused) {
-        if (const Theme* current = ThemeLibrary::Get().GetCurrent(false))
+        const ThemeLibrary* library = ThemeLibrary::GetPtr();
+        if (const Theme* current = library ? library->GetCurrent(false) : nullptr)
             border = current->windowLayout_.focusRectangle.GetColor();
     }
     if (draw & DRAW_BACKGROUND)

@@ -33,7 +33,8 @@ TriangleBox MakeBox(int x0, int y0, int x1, int y1)
 
 bool GetFocusRectangleColour(Color& colour)
 {
-    const Theme* current = ThemeLibrary::Get().GetCurrent(false);
+    const ThemeLibrary* library = ThemeLibrary::GetPtr();
+    const Theme* current = library ? library->GetCurrent(false) : nullptr;
     if (!current)
         return false;
     colour = current->windowLayout_.focusRectangle.GetColor();
