@@ -7,9 +7,11 @@ namespace kortaThemes {
 
 namespace {
 
+// Windows built before (or without) the library take the default sections.
 const Theme* Current()
 {
-    return ThemeLibrary::Get().GetCurrent(false);
+    const ThemeLibrary* library = ThemeLibrary::GetPtr();
+    return library ? library->GetCurrent(false) : nullptr;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ bool IsBreak(wxUniChar c) { return c == '\n' || c == '\r'; }
 } // namespace
 
 vdxListBox::vdxListBox(wxWindow* parent, int id)
-    : wxListCtrl(parent, id, wxDefaultPosition, wxSize(600, 160), wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_NONE)
+    : kortaThemes::kortaListCtrl(kortaThemes::ThemePropertyListCtrl::PF_OUTPUT_WINDOW, parent, id, wxDefaultPosition,
+                                 wxSize(600, 160), wxLC_REPORT | wxLC_NO_HEADER | wxBORDER_NONE)
 {
     InsertColumn(0, " ", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     Bind(wxEVT_SIZE, &vdxListBox::OnSize, this);
@@ -75,8 +76,8 @@ void vdxListBox::DoClientToScreen(int* x, int* y) const
 }
 
 vdxOutputPane::vdxOutputPane(wxWindow* parent)
-    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxSize(600, 110),
-                    wxAUI_NB_BOTTOM | wxAUI_NB_TAB_MOVE | wxBORDER_NONE)
+    : kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::OUTPUT_TABS, parent, wxID_ANY, wxDefaultPosition,
+                                    wxSize(600, 110), wxAUI_NB_BOTTOM | wxAUI_NB_TAB_MOVE | wxBORDER_NONE)
 {
     m_pFirst = new vdxListBox(this, kFirstListId);
     m_pSecond = new vdxListBox(this, kSecondListId);

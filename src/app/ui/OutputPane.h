@@ -4,10 +4,13 @@
 #include <wx/aui/auibook.h>
 #include <wx/listctrl.h>
 
+#include "themes/ui/KortaListCtrl.h"
+#include "themes/ui/KortaTabArt.h"
+
 struct OUTWINSTRUCT;
 
 // One output list: report style without header, one column as wide as the list.
-class vdxListBox : public wxListCtrl {
+class vdxListBox : public kortaThemes::kortaListCtrl {
 public:
     // The row that leads each appended message.
     static constexpr const char* kSeparator = "\n\n  =============================\n";
@@ -31,7 +34,7 @@ private:
     void OnFocus(wxEvent& event);
 };
 
-class vdxOutputPane : public wxAuiNotebook {
+class vdxOutputPane : public kortaThemes::kortaAuiNotebook {
 public:
     // Window ids of the two lists; their page titles are the id minus 20004.
     static constexpr int kFirstListId = 20005;

@@ -27,6 +27,9 @@
 #include "session/SessionProp.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/SessionTreeCtrl.h"
+#include "themes/ui/KortaDockArt.h"
+#include "themes/ui/KortaTabArt.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/BmpProvider.h"
 #include "widgets/ui/VdxStatusBar.h"
 
@@ -113,6 +116,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     AddThemesToMenuBar();
     wxAuiToolBar* mainToolBar = CreateMainToolBar(this, ToolbarImageSize(config->ToolbarMode(), korta_util::GetScale()),
                                                   config->MainTBButtonsState());
+    mainToolBar->SetArtProvider(new kortaThemes::kortaToolBarArt);
     m_auiManager->AddPane(mainToolBar, wxAuiPaneInfo()
                                                         .Name("Main Toolbar")
                                                         .Caption(_("Main Toolbar"))
@@ -192,8 +196,16 @@ void VeldaneXFrame::Init()
     m_auiManager = new vdxAuiManager;
     m_auiManager->SetManagedWindow(this);
     m_auiManager->SetDockSizeConstraint(0.75, 0.75);
-    m_noteBook = new wxAuiNotebook(this, kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
-                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS | wxBORDER_NONE);
+    kortaThemes::InstallThemedDockArt(*m_auiManager);
+    if (wxAuiNotebook* sessions = GetNotebook()) {
+        sessions->SetArtProvider(new kortaThemes::kortaTabArt(kortaThemes::ThemePropertyTabArt::FILE_TABS));
+        if (wxAuiManager* sessionDocks = wxAuiManager::GetManager(sessions))
+            kortaThemes::InstallThemedDockArt(*sessionDocks);
+    }
+    m_noteBook = new kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::PANE_GROUP_TABS, this,
+                                                   kWorkspaceNotebookId, wxDefaultPosition, kSidePaneSize,
+                                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                                       wxBORDER_NONE);
     m_pPlacesView = new vdPlacesPanel(m_noteBook, wxID_ANY);
     m_pPlacesView->SetPath(vdConfig::Instance()->ExpPath());
     m_noteBook->AddPage(m_pPlacesView, _("Places"), false);

@@ -22,6 +22,10 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
 #include "widgets/ui/BmpProvider.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 using vd_options::kPageBorder;
 
@@ -64,6 +68,7 @@ Configuration::Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, 
     // hiding and showing.
     vdDialog::Create(parent, id, caption, pos, size, style | wxRESIZE_BORDER);
     CreateControls();
+    kortaThemes::ThemedWindowTree::Attach(this);
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     m_treeIsShown = vdConfig::Instance()->ShowPreferencesTree();
@@ -103,7 +108,8 @@ wxWindow* Configuration::CreatePage(int page, wxWindow* parent)
     case kPageFTP: return CreateFtpPage(parent);
     case kPageGitIntegration: return CreateGitPage(parent);
     case kPageFindDuplicates: return CreateFindDuplicatesPage(parent);
-    default: return new wxPanel(parent);
+    default:
+        return new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     }
 }
 
@@ -132,7 +138,8 @@ void Configuration::CreateControls()
     grid->Add(m_cNoteBook, 0, wxGROW | wxALL, kPageBorder);
 
     m_navSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_staticText = new wxStaticText(this, kNavTextId, wxEmptyString, wxDefaultPosition, wxSize(200, 25));
+    m_staticText = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, this,
+                                                    kNavTextId, wxEmptyString, wxDefaultPosition, wxSize(200, 25));
     m_navSizer->Add(m_staticText, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     grid->Add(m_navSizer, 1, wxGROW, 0);
 
@@ -141,11 +148,11 @@ void Configuration::CreateControls()
     bottom->Add(m_OpenCloseTreeCtrlButton, 0, wxGROW | wxALL, 10);
     bottom->Add(5, 5, 1, wxALL, kPageBorder);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    m_bApply = new wxButton(this, wxID_APPLY, _("&Apply"));
+    buttons->AddButton(new kortaThemes::kortaButton(0, this, wxID_CANCEL, _("&Cancel")));
+    buttons->AddButton(new kortaThemes::kortaButton(0, this, wxID_HELP, _("&Help")));
+    m_bApply = new kortaThemes::kortaButton(0, this, wxID_APPLY, _("&Apply"));
     buttons->AddButton(m_bApply);
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    buttons->AddButton(new kortaThemes::kortaButton(0, this, wxID_OK, _("&OK")));
     buttons->Realize();
     bottom->Add(buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     grid->Add(bottom, 0, wxGROW | wxALIGN_CENTER_VERTICAL, 0);

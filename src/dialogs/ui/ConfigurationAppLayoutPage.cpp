@@ -10,6 +10,7 @@
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+#include "themes/ui/KortaPanel.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -21,7 +22,7 @@ namespace {
 
 wxWindow* Configuration::CreateApplicationLayoutPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     auto* column = new wxBoxSizer(wxVERTICAL);
     const auto box = [&](const wxString& label, int id = wxID_ANY) { return AddCheckBox(page, column, label, id); };
     m_ChkMultipleInstance = box(_("Allow multiple instances"));

@@ -19,6 +19,11 @@
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -32,19 +37,20 @@ enum OutputFormat { kSideBySide, kDifferencesInContext, kOneFrameOnly, kAllFrame
 
 wxWindow* Configuration::CreateBackupAndSavePage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     auto* column = new wxBoxSizer(wxVERTICAL);
     itemCheckSaveResultUnicode = AddCheckBox(page, column, _("Save result in Unicode"), wxID_ANY);
 
-    auto* backup = new wxStaticBoxSizer(wxVERTICAL, page, _("Backup settings:"));
+    auto* backup = kortaThemes::NewThemedBoxSizer(wxVERTICAL, page, _("Backup settings:"));
     wxWindow* box = backup->GetStaticBox();
     itemCheckCreateBackupZipArchive = AddCheckBox(box, backup, _("Create backup copy of zip archives"));
     itemCheckCreateBackupCopy = AddCheckBox(box, backup, _("Create backup copy"));
-    m_pSttcDefaultBackupDirectory = new wxStaticText(box, wxID_ANY, _("Default backup directory:"));
+    m_pSttcDefaultBackupDirectory = new kortaThemes::kortaStaticText(
+        kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, box, wxID_ANY, _("Default backup directory:"));
     backup->Add(m_pSttcDefaultBackupDirectory, 0, wxEXPAND | wxALL, kPageBorder);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pBackupPathTxt = new wxTextCtrl(box, wxID_ANY, wxEmptyString);
-    m_pBackupPathBtn = new wxButton(box, wxID_ANY, _("&Browse"));
+    m_pBackupPathTxt = new kortaThemes::kortaTextCtrl(0, box, wxID_ANY, wxEmptyString);
+    m_pBackupPathBtn = new kortaThemes::kortaButton(0, box, wxID_ANY, _("&Browse"));
     pathRow->Add(m_pBackupPathTxt, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
     pathRow->Add(m_pBackupPathBtn, 0, wxALIGN_CENTER_VERTICAL);
     backup->Add(pathRow, 0, wxEXPAND | wxALL, kPageBorder);

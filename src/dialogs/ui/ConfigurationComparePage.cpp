@@ -19,6 +19,12 @@
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/text/NumberFormat.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -70,11 +76,12 @@ void Select(std::initializer_list<wxRadioButton*> buttons, int index)
 
 wxWindow* Configuration::CreateComparePage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kIdComparePage);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdComparePage);
     m_pCompareNotebook = new wxNotebook(page, kIdCompareBook);
     m_pCompareNotebook->AddPage(CreateCompareTextTab(m_pCompareNotebook), _("Text"));
 
-    auto* binary = new wxPanel(m_pCompareNotebook, kIdBinaryTab);
+    auto* binary =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pCompareNotebook, kIdBinaryTab);
     auto* binaryColumn = new wxBoxSizer(wxVERTICAL);
     itemCheckDecimalOffset = AddCheckBox(binary, binaryColumn, _("Decimal offset"), kIdDecimalOffset);
     binary->SetSizer(binaryColumn);
@@ -89,13 +96,15 @@ wxWindow* Configuration::CreateComparePage(wxWindow* parent)
 
 wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
 {
-    auto* tab = new wxPanel(parent, kIdTextTab);
+    auto* tab = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdTextTab);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_checkLCS = AddCheckBox(tab, column, _("&Logical line matching"), kIdLCSCheck);
     auto* scanRow = new wxBoxSizer(wxHORIZONTAL);
-    m_sttcLCS1 = new wxStaticText(tab, kIdLCSScan, _("Scan"));
-    m_editLCS = new wxTextCtrl(tab, kIdLCSEdit, wxEmptyString);
-    m_sttcLCS2 = new wxStaticText(tab, kIdLCSLines, _("lines (default: 20)"));
+    m_sttcLCS1 = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, tab, kIdLCSScan,
+                                                  _("Scan"));
+    m_editLCS = new kortaThemes::kortaTextCtrl(0, tab, kIdLCSEdit, wxEmptyString);
+    m_sttcLCS2 = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, tab,
+                                                  kIdLCSLines, _("lines (default: 20)"));
     scanRow->Add(m_sttcLCS1, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
     scanRow->Add(m_editLCS, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, kPageBorder);
     scanRow->Add(m_sttcLCS2, 0, wxALIGN_CENTER_VERTICAL);
@@ -104,12 +113,15 @@ wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
 
     itemCheckChToChLineComp = AddCheckBox(tab, column, _("&Use character to character line comparison"), kIdCharToChar);
 
-    auto* highlighting = new wxStaticBoxSizer(wxHORIZONTAL, tab, _("Highlighting"));
+    auto* highlighting = kortaThemes::NewThemedBoxSizer(wxHORIZONTAL, tab, _("Highlighting"));
     wxWindow* box = highlighting->GetStaticBox();
-    m_pByCharRadio = new wxRadioButton(box, kIdByChar, _("By &character"), wxDefaultPosition, wxDefaultSize,
-                                       wxRB_GROUP);
-    m_pByWordRadio = new wxRadioButton(box, kIdByWord, _("&By word"));
-    m_pByLineRadio = new wxRadioButton(box, kIdByLine, _("B&y line"));
+    m_pByCharRadio =
+        new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, box, kIdByChar,
+                                          _("By &character"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_pByWordRadio = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, box,
+                                                       kIdByWord, _("&By word"));
+    m_pByLineRadio = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, box,
+                                                       kIdByLine, _("B&y line"));
     for (wxRadioButton* radio : {m_pByCharRadio, m_pByWordRadio, m_pByLineRadio}) {
         highlighting->AddStretchSpacer();
         highlighting->Add(radio, 0, wxALL, kPageBorder);
@@ -118,7 +130,9 @@ wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
     column->Add(highlighting, 0, wxEXPAND | wxALL, kPageBorder);
 
     m_bTMSDblclkWord = AddCheckBox(tab, column, _("Use double click to select &word"), kIdDblclkWord, wxLEFT | wxRIGHT | wxTOP);
-    m_pSttcDblOpenInHVs = new wxStaticText(tab, kIdDblOpenNote, "\t" + _("(ctrl+double click to open file in HV)"));
+    m_pSttcDblOpenInHVs =
+        new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, tab, kIdDblOpenNote,
+                                         "\t" + _("(ctrl+double click to open file in HV)"));
     m_pSttcDblOpenInHVs->Disable();
     column->Add(m_pSttcDblOpenInHVs, 0, wxLEFT | wxRIGHT | wxBOTTOM, kPageBorder);
     m_bTMSTripleLine = AddCheckBox(tab, column, _("Use &triple click to select line"), kIdTripleLine);
@@ -132,16 +146,20 @@ wxWindow* Configuration::CreateCompareTextTab(wxWindow* parent)
 
 wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
 {
-    auto* tab = new wxPanel(parent, kIdFolderTab);
+    auto* tab = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdFolderTab);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
 
-    auto* method = new wxStaticBoxSizer(wxVERTICAL, tab, _("Compare method"));
+    auto* method = kortaThemes::NewThemedBoxSizer(wxVERTICAL, tab, _("Compare method"));
     wxWindow* methodBox = method->GetStaticBox();
-    itemRadioBasic = new wxRadioButton(methodBox, kIdBasic, _("Basic (size and date only)"), wxDefaultPosition,
-                                       wxDefaultSize, wxRB_GROUP);
-    itemRadioFull = new wxRadioButton(methodBox, kIdFull, _("Full (byte-by-byte)"));
-    itemRadioSmart = new wxRadioButton(methodBox, kIdSmart, _("Smart (includes text compare with ignore options)"));
+    itemRadioBasic = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, methodBox,
+                                                       kIdBasic, _("Basic (size and date only)"), wxDefaultPosition,
+                                                       wxDefaultSize, wxRB_GROUP);
+    itemRadioFull = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, methodBox,
+                                                      kIdFull, _("Full (byte-by-byte)"));
+    itemRadioSmart =
+        new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, methodBox, kIdSmart,
+                                          _("Smart (includes text compare with ignore options)"));
     for (wxRadioButton* radio : {itemRadioBasic, itemRadioFull, itemRadioSmart})
         method->Add(radio, 0, wxALL, kPageBorder);
     itemCheckTextModeResult = AddCheckBox(methodBox, method, _("Text mode in result"), kIdTextModeResult);
@@ -149,7 +167,7 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
     method->GetItem(itemCheckTextModeResult)->SetBorder(kIndent);
     groups->Add(method, 1, wxEXPAND | wxALL, kPageBorder);
 
-    auto* options = new wxStaticBoxSizer(wxVERTICAL, tab, _("Compare options"));
+    auto* options = kortaThemes::NewThemedBoxSizer(wxVERTICAL, tab, _("Compare options"));
     wxWindow* optionsBox = options->GetStaticBox();
     itemCheckRecursiveCompare = AddCheckBox(optionsBox, options, _("Recursive compare"), kIdRecursive);
     itemCheckForceLoadFilesTextMode =
@@ -166,11 +184,12 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
     groups->Add(options, 1, wxEXPAND | wxALL, kPageBorder);
     column->Add(groups, 0, wxEXPAND);
 
-    auto* sync = new wxStaticBoxSizer(wxVERTICAL, tab, _("Folder Sync"));
+    auto* sync = kortaThemes::NewThemedBoxSizer(wxVERTICAL, tab, _("Folder Sync"));
     wxWindow* syncBox = sync->GetStaticBox();
     const auto syncCheck = [&](int id, const char* name, const wxString& label) {
-        auto* check = new wxCheckBox(syncBox, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                     name);
+        auto* check =
+            new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, syncBox, id, label,
+                                           wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
         sync->Add(check, 0, wxALL, kPageBorder);
         check->Bind(wxEVT_CHECKBOX, &Configuration::OnSyncPromptClick, this);
         return check;
@@ -194,10 +213,10 @@ wxWindow* Configuration::CreateCompareFolderTab(wxWindow* parent)
 
 wxWindow* Configuration::CreateSessionsPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kIdSessionsPage);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdSessionsPage);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_ChkReloadSessions = AddCheckBox(page, column, _("Reload sessions previously open on startup"), kIdReloadSessions);
-    m_BtnSessionProperties = new wxButton(page, kIdSessionProperties, _("Session Properties"));
+    m_BtnSessionProperties = new kortaThemes::kortaButton(0, page, kIdSessionProperties, _("Session Properties"));
     column->Add(m_BtnSessionProperties, 0, wxALL, kPageBorder);
     page->SetSizer(column);
     m_BtnSessionProperties->Bind(wxEVT_BUTTON, &Configuration::OnVdxSessionPropertiesClick, this);

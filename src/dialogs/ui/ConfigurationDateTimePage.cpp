@@ -14,6 +14,11 @@
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "model/FolderDateFormat.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
 
 using vd_options::kPageBorder;
 
@@ -109,19 +114,26 @@ const char* InsertedBy(int id)
 
 wxWindow* Configuration::CreateDateTimeFormatPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kPageId, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kPageId,
+                                             wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(page, wxID_STATIC, _("Format string:")), 0, wxALL, kPageBorder);
-    m_sDateTimeFormat = new wxTextCtrl(page, kFormatId, wxEmptyString);
+    column->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page,
+                                                 wxID_STATIC, _("Format string:")),
+                0, wxALL, kPageBorder);
+    m_sDateTimeFormat = new kortaThemes::kortaTextCtrl(0, page, kFormatId, wxEmptyString);
     column->Add(m_sDateTimeFormat, 0, wxGROW | wxALL, kPageBorder);
 
-    auto* alignmentBox = new wxStaticBox(page, wxID_ANY, _("Alignment"));
+    auto* alignmentBox = new kortaThemes::kortaStaticBox(kortaThemes::ThemePropertyStaticBox::PF_NONDOCKABLE, page,
+                                                         wxID_ANY, _("Alignment"));
     auto* alignmentRow = new wxStaticBoxSizer(alignmentBox, wxHORIZONTAL);
     auto* radios = new wxFlexGridSizer(1, 3, 0, 160);
-    itemRadioAlignmentLeft = new wxRadioButton(alignmentBox, kLeftId, _("Left"), wxDefaultPosition, wxDefaultSize,
-                                               wxRB_GROUP);
-    itemRadioAlignmentCenter = new wxRadioButton(alignmentBox, kCenterId, _("Center"));
-    itemRadioAlignmentRight = new wxRadioButton(alignmentBox, kRightId, _("Right"));
+    itemRadioAlignmentLeft =
+        new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, alignmentBox, kLeftId,
+                                          _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    itemRadioAlignmentCenter = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE,
+                                                                 alignmentBox, kCenterId, _("Center"));
+    itemRadioAlignmentRight = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE,
+                                                                alignmentBox, kRightId, _("Right"));
     for (wxRadioButton* radio : {itemRadioAlignmentLeft, itemRadioAlignmentCenter, itemRadioAlignmentRight})
         radios->Add(radio, 0, wxALIGN_CENTER | wxALL, kPageBorder);
     itemRadioAlignmentLeft->SetValue(true);
@@ -129,16 +141,18 @@ wxWindow* Configuration::CreateDateTimeFormatPage(wxWindow* parent)
     column->Add(alignmentRow, 0, wxGROW | wxALL, kPageBorder);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    itemButtonFormatElements = new wxButton(page, kElementsId, _("Format Elements..."));
-    itemButtonRestoreSystemFormat = new wxButton(page, kRestoreId, _("Restore System Format"));
+    itemButtonFormatElements = new kortaThemes::kortaButton(0, page, kElementsId, _("Format Elements..."));
+    itemButtonRestoreSystemFormat = new kortaThemes::kortaButton(0, page, kRestoreId, _("Restore System Format"));
     buttons->Add(itemButtonFormatElements, 1, wxALL, kPageBorder);
     buttons->Add(30, 5, 0, wxALL, kPageBorder);
     buttons->Add(itemButtonRestoreSystemFormat, 1, wxALL, kPageBorder);
     column->Add(buttons, 0, wxGROW | wxALL, kPageBorder);
 
-    column->Add(new wxStaticText(page, wxID_STATIC, _("Result string:")), 0, wxALL, kPageBorder);
-    m_sResultString = new wxTextCtrl(page, kResultId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                     wxTE_READONLY | wxTE_RICH);
+    column->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page,
+                                                 wxID_STATIC, _("Result string:")),
+                0, wxALL, kPageBorder);
+    m_sResultString = new kortaThemes::kortaTextCtrl(0, page, kResultId, wxEmptyString, wxDefaultPosition,
+                                                     wxDefaultSize, wxTE_READONLY | wxTE_RICH);
     column->Add(m_sResultString, 0, wxGROW | wxALL, kPageBorder);
     page->SetSizer(column);
 

@@ -16,6 +16,10 @@
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
 
 using vd_options::kPageBorder;
 
@@ -60,10 +64,11 @@ const DisplayBox kDisplayBoxes[] = {
 // A panel of check boxes one under the other, each kept in its member.
 wxWindow* CheckList(wxWindow* parent, std::initializer_list<std::pair<wxCheckBox**, wxString>> boxes)
 {
-    auto* panel = new wxPanel(parent);
+    auto* panel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (const auto& [member, label] : boxes) {
-        *member = new wxCheckBox(panel, wxID_ANY, label);
+        *member =
+            new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, panel, wxID_ANY, label);
         column->Add(*member, 0, wxALL, kPageBorder);
     }
     panel->SetSizer(column);
@@ -74,13 +79,16 @@ wxWindow* CheckList(wxWindow* parent, std::initializer_list<std::pair<wxCheckBox
 
 wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     m_pDisplayNotebook = new wxNotebook(page, wxID_ANY);
-    auto* text = new wxPanel(m_pDisplayNotebook);
+    auto* text = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pDisplayNotebook);
     m_pDisplayTextNotebook = new wxNotebook(text, wxID_ANY);
-    auto* misc = new wxPanel(m_pDisplayTextNotebook);
+    auto* misc = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pDisplayTextNotebook);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto check = [misc](const wxString& label) { return new wxCheckBox(misc, wxID_ANY, label); };
+    auto check = [misc](const wxString& label) {
+        return new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, misc, wxID_ANY,
+                                              label);
+    };
 
     itemCheckMarkEmptyLines = check(_("&Mark empty lines"));
     itemCheckHighlightActiveFrames = check(_("Hi&ghlight active frames only"));
@@ -92,10 +100,12 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     itemCheckShowTabs = check(_("Show &tabs/spaces"));
     tabsRow->Add(itemCheckShowTabs, 0, wxALIGN_CENTER_VERTICAL);
     tabsRow->AddSpacer(100);
-    tabsRow->Add(new wxStaticText(misc, wxID_ANY, _("Tab stop &value:")), 0, wxALIGN_CENTER_VERTICAL);
+    tabsRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, misc, wxID_ANY,
+                                                  _("Tab stop &value:")),
+                 0, wxALIGN_CENTER_VERTICAL);
     tabsRow->AddSpacer(2);
-    itemTextCtrlTabStopVal = new wxTextCtrl(misc, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                            wxTextValidator(wxFILTER_NUMERIC));
+    itemTextCtrlTabStopVal = new kortaThemes::kortaTextCtrl(0, misc, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                            wxDefaultSize, 0, wxTextValidator(wxFILTER_NUMERIC));
     tabsRow->Add(itemTextCtrlTabStopVal, 0, wxALIGN_CENTER_VERTICAL);
     column->Add(tabsRow, 0, wxLEFT | wxRIGHT, kPageBorder);
     itemCheckShowLineTerminator = check(_("Show &line terminators"));
@@ -116,7 +126,7 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     Fill(text, m_pDisplayTextNotebook);
     m_pDisplayNotebook->AddPage(text, _("Text"));
 
-    auto* folder = new wxPanel(m_pDisplayNotebook);
+    auto* folder = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pDisplayNotebook);
     m_pDisplayFolderNotebook = new wxNotebook(folder, wxID_ANY);
     m_pDisplayFolderNotebook->AddPage(CheckList(m_pDisplayFolderNotebook,
                                                 {{&itemCheckSyncColumnWidth, _("Synced width changing")},
@@ -132,7 +142,8 @@ wxWindow* Configuration::CreateDisplayPage(wxWindow* parent)
     Fill(folder, m_pDisplayFolderNotebook);
     m_pDisplayNotebook->AddPage(folder, _("Folder"));
     // No table view reads a display setting of its own yet, so the table tab holds nothing.
-    m_pDisplayNotebook->AddPage(new wxPanel(m_pDisplayNotebook), _("Table"));
+    m_pDisplayNotebook->AddPage(
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pDisplayNotebook), _("Table"));
     Fill(page, m_pDisplayNotebook);
     return page;
 }

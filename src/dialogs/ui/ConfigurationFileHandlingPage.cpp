@@ -12,6 +12,9 @@
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+#include "themes/ui/KortaChoice.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -27,7 +30,7 @@ constexpr int kEncodingUtf16 = 2;
 wxChoice* AddStretchedChoice(wxWindow* page, wxSizer* column)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* choice = new wxChoice(page, wxID_ANY);
+    auto* choice = new kortaThemes::kortaChoice(0, page, wxID_ANY);
     row->Add(choice, 1, wxALIGN_CENTER_VERTICAL);
     row->Add(5, 5);
     column->Add(row, 0, wxEXPAND | wxALL, kPageBorder);
@@ -38,10 +41,10 @@ wxChoice* AddStretchedChoice(wxWindow* page, wxSizer* column)
 
 wxWindow* Configuration::CreateFileHandlingPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent);
     auto* book = new wxNotebook(page, wxID_ANY);
 
-    auto* misc = new wxPanel(book);
+    auto* misc = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, book);
     auto* miscColumn = new wxBoxSizer(wxVERTICAL);
     const auto check = [&](const wxString& label) { return AddCheckBox(misc, miscColumn, label); };
     itemCheckFileChangeDetect = check(_("File change detection"));
@@ -50,14 +53,16 @@ wxWindow* Configuration::CreateFileHandlingPage(wxWindow* parent)
     misc->SetSizer(miscColumn);
     book->AddPage(misc, _("Misc."));
 
-    auto* encoding = new wxPanel(book);
+    auto* encoding = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, book);
     auto* encodingColumn = new wxBoxSizer(wxVERTICAL);
     encodingColumn->Add(
-        new wxStaticText(encoding, wxID_ANY, _("Default encoding (for comparing pasted text and when auto-detect fails):")),
+        new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, encoding, wxID_ANY,
+                                         _("Default encoding (for comparing pasted text and when auto-detect fails):")),
         0, wxALL, kPageBorder);
     m_encodingControl = AddStretchedChoice(encoding, encodingColumn);
-    encodingColumn->Add(new wxStaticText(encoding, wxID_ANY, _("Default code page (for ANSI encoding):")), 0, wxALL,
-                        kPageBorder);
+    encodingColumn->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, encoding,
+                                                         wxID_ANY, _("Default code page (for ANSI encoding):")),
+                        0, wxALL, kPageBorder);
     m_codePageControl = AddStretchedChoice(encoding, encodingColumn);
     encoding->SetSizer(encodingColumn);
     book->AddPage(encoding, _("Encoding"));

@@ -9,6 +9,7 @@
 #include "config/Config.h"
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
+#include "themes/ui/KortaPanel.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -35,9 +36,10 @@ const FindDuplicatesSwitch kSwitches[] = {
 
 wxWindow* Configuration::CreateFindDuplicatesPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, 11155);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, 11155);
     m_pFindDupNotebook = new wxNotebook(page, 11156);
-    auto* columnsTab = new wxPanel(m_pFindDupNotebook, 11157);
+    auto* columnsTab =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pFindDupNotebook, 11157);
     auto* columns = new wxBoxSizer(wxVERTICAL);
     const auto column = [&](const wxString& label, int id) {
         wxCheckBox* box = AddCheckBox(columnsTab, columns, label, id);
@@ -53,7 +55,8 @@ wxWindow* Configuration::CreateFindDuplicatesPage(wxWindow* parent)
     columnsTab->SetSizer(columns);
     m_pFindDupNotebook->AddPage(columnsTab, _("Columns"));
 
-    auto* miscTab = new wxPanel(m_pFindDupNotebook, 11163);
+    auto* miscTab =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pFindDupNotebook, 11163);
     auto* misc = new wxBoxSizer(wxVERTICAL);
     m_chkBxShowPopup = AddCheckBox(miscTab, misc, _("Show warning prompt when deleting files"), 11164);
     m_chkBxShowPopup->SetValue(true);

@@ -11,6 +11,7 @@
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/services/AppServices.h"
+#include "themes/ui/KortaPanel.h"
 
 using vd_options::AddCheckBox;
 
@@ -31,7 +32,7 @@ constexpr unsigned kPromptAnsweredOk = 8;
 
 wxWindow* Configuration::CreateFtpPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kPageId);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kPageId);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_chbxShowFTPAccountsInExplorer = AddCheckBox(page, column, _("Display FTP accounts in File View"), kExplorerId);
     m_chbxShowFTPAccountsInExplorer->SetName("IDC_CHECK_FTPEXPLORER");

@@ -19,6 +19,12 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/system/ProcessLaunch.h"
 #include "foundation/ui/FileDialogs.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -48,15 +54,16 @@ bool HoldsGit(const wxString& folder)
 
 wxWindow* Configuration::CreateGitPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kIdGitPage);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdGitPage);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_pGitEnableGitCheck = AddCheckBox(page, column, _("&Enable Git integration"), kIdGitEnable);
-    column->Add(new wxStaticText(page, kIdGitPathLabel, _("&Full path to the Git binary:")), 0,
-                wxLEFT | wxRIGHT | wxTOP, kPageBorder);
+    column->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page,
+                                                 kIdGitPathLabel, _("&Full path to the Git binary:")),
+                0, wxLEFT | wxRIGHT | wxTOP, kPageBorder);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pGitFullPathCombo = new wxComboBox(page, kIdGitPath, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                         nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_pGitBrowseBtn = new wxButton(page, kIdGitBrowse, _("Browse..."));
+    m_pGitFullPathCombo = new kortaThemes::kortaComboBox(0, page, kIdGitPath, wxEmptyString, wxDefaultPosition,
+                                                         wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_pGitBrowseBtn = new kortaThemes::kortaButton(0, page, kIdGitBrowse, _("Browse..."));
     pathRow->Add(m_pGitFullPathCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     pathRow->Add(m_pGitBrowseBtn, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     column->Add(pathRow, 0, wxEXPAND);
@@ -64,10 +71,12 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
     auto* who = new wxFlexGridSizer(2, 2, 0, 10);
     who->AddGrowableCol(0);
     who->AddGrowableCol(1);
-    who->Add(new wxStaticText(page, kIdGitUserNameLabel, "\n" + _("Username:")));
-    who->Add(new wxStaticText(page, kIdGitEmailLabel, "\n" + _("Email address:")));
-    m_pGitUserNameEdit = new wxTextCtrl(page, kIdGitUserName, wxEmptyString);
-    m_pGitEmailAddressEdit = new wxTextCtrl(page, kIdGitEmail, wxEmptyString);
+    who->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page,
+                                              kIdGitUserNameLabel, "\n" + _("Username:")));
+    who->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page,
+                                              kIdGitEmailLabel, "\n" + _("Email address:")));
+    m_pGitUserNameEdit = new kortaThemes::kortaTextCtrl(0, page, kIdGitUserName, wxEmptyString);
+    m_pGitEmailAddressEdit = new kortaThemes::kortaTextCtrl(0, page, kIdGitEmail, wxEmptyString);
     who->Add(m_pGitUserNameEdit, 0, wxEXPAND);
     who->Add(m_pGitEmailAddressEdit, 0, wxEXPAND);
     column->Add(who, 0, wxEXPAND | wxALL, kPageBorder);
@@ -79,9 +88,11 @@ wxWindow* Configuration::CreateGitPage(wxWindow* parent)
     m_pGitAutomaticallyScanCheck = AddCheckBox(
         page, column, _("&Automatically scan local drives for Git repositories on startup"), kIdGitAutoScan);
     m_pGitIncludeMountedCheck =
-        new wxCheckBox(page, kIdGitMounted, _("Include &mounted drives (may decrease performance)"));
+        new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, page, kIdGitMounted,
+                                       _("Include &mounted drives (may decrease performance)"));
     m_pGitIncludeRemovableCheck =
-        new wxCheckBox(page, kIdGitRemovable, _("Include &removable drives (may decrease performance)"));
+        new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, page, kIdGitRemovable,
+                                       _("Include &removable drives (may decrease performance)"));
     for (wxCheckBox* box : {m_pGitIncludeMountedCheck, m_pGitIncludeRemovableCheck}) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(25, 15);

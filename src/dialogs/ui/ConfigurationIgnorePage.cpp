@@ -19,6 +19,11 @@
 #include "foundation/text/StoredValueForms.h"
 #include "model/IgnoreRuleString.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 using vd_options::AddCheckBox;
 using vd_options::kPageBorder;
@@ -69,10 +74,11 @@ stTMSIgnoreOptions Configuration::StoredIgnoreRules()
 
 wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, kIdIgnorePage);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, kIdIgnorePage);
     m_pIgnoreNotebook = new wxNotebook(page, kIdIgnoreBook);
 
-    auto* text = new wxPanel(m_pIgnoreNotebook, kIdTextTab);
+    auto* text =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pIgnoreNotebook, kIdTextTab);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* switches = new wxFlexGridSizer(2, 2, 1, 80);
     itemCheckIgnoreBlankLines = AddCheckBox(text, switches, _("Ignore &blank lines"), kIdBlankLines);
@@ -81,14 +87,16 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     itemCheckIgnoreLineTerminators = AddCheckBox(text, switches, _("Ignore &line terminators"), kIdLineTerminators);
     column->Add(switches, 0, wxALL, kPageBorder);
 
-    auto* lines = new wxStaticBoxSizer(wxVERTICAL, text, _("Ignore a defined number of lines:"));
+    auto* lines = kortaThemes::NewThemedBoxSizer(wxVERTICAL, text, _("Ignore a defined number of lines:"));
     wxWindow* box = lines->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, 2, 0, 10);
     grid->AddGrowableCol(1);
     const auto lineField = [&](const wxString& label, int id) {
-        grid->Add(new wxStaticText(box, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
-        auto* field = new wxTextCtrl(box, id, "0", wxDefaultPosition, wxSize(170, -1), 0,
-                                     wxTextValidator(wxFILTER_NUMERIC));
+        grid->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, box, wxID_ANY,
+                                                   label),
+                  0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+        auto* field = new kortaThemes::kortaTextCtrl(0, box, id, "0", wxDefaultPosition, wxSize(170, -1), 0,
+                                                     wxTextValidator(wxFILTER_NUMERIC));
         grid->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
         return field;
     };
@@ -97,15 +105,17 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     lines->Add(grid, 0, wxEXPAND);
     column->Add(lines, 0, wxEXPAND | wxALL, kPageBorder);
 
-    column->Add(new wxStaticText(text, wxID_ANY, _("Default ignore rules:")), 0, wxLEFT | wxRIGHT | wxTOP, kPageBorder);
+    column->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, text, wxID_ANY,
+                                                 _("Default ignore rules:")),
+                0, wxLEFT | wxRIGHT | wxTOP, kPageBorder);
     auto* rulesRow = new wxBoxSizer(wxHORIZONTAL);
     m_lstIgnoreRules = new CIgnoreRulesListCtrl(text, kIdRules, wxDefaultPosition, wxSize(-1, 150),
                                                 wxBORDER_SIMPLE | wxVSCROLL);
     rulesRow->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, kPageBorder);
     auto* ruleButtons = new wxBoxSizer(wxVERTICAL);
-    auto* add = new wxButton(text, kIdAddRule, _("&Add"));
-    m_btnModifyRule = new wxButton(text, kIdModifyRule, _("&Modify"));
-    m_btnDeleteRule = new wxButton(text, kIdDeleteRule, _("&Delete"));
+    wxButton* add = new kortaThemes::kortaButton(0, text, kIdAddRule, _("&Add"));
+    m_btnModifyRule = new kortaThemes::kortaButton(0, text, kIdModifyRule, _("&Modify"));
+    m_btnDeleteRule = new kortaThemes::kortaButton(0, text, kIdDeleteRule, _("&Delete"));
     for (wxButton* button : {add, m_btnModifyRule, m_btnDeleteRule})
         ruleButtons->Add(button, 0, wxEXPAND | wxALL, kPageBorder);
     rulesRow->Add(ruleButtons, 0);
@@ -113,19 +123,23 @@ wxWindow* Configuration::CreateIgnoreOptionsPage(wxWindow* parent)
     text->SetSizer(column);
     m_pIgnoreNotebook->AddPage(text, _("Text"));
 
-    auto* folder = new wxPanel(m_pIgnoreNotebook, kIdFolderTab);
+    auto* folder =
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pIgnoreNotebook, kIdFolderTab);
     auto* folderColumn = new wxBoxSizer(wxVERTICAL);
     auto* typesRow = new wxBoxSizer(wxHORIZONTAL);
-    typesRow->Add(new wxStaticText(folder, wxID_ANY, _("Ignore folders/file types")), 0,
-                  wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
-    m_sIgnoreFolderFileTypes = new wxTextCtrl(folder, kIdFolderTypes, wxEmptyString);
+    typesRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, folder,
+                                                   wxID_ANY, _("Ignore folders/file types")),
+                  0, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
+    m_sIgnoreFolderFileTypes = new kortaThemes::kortaTextCtrl(0, folder, kIdFolderTypes, wxEmptyString);
     typesRow->Add(m_sIgnoreFolderFileTypes, 1, wxALIGN_CENTER_VERTICAL | wxALL, kPageBorder);
     folderColumn->Add(typesRow, 0, wxEXPAND);
     itemCheckIgnoreTimestampDiff = AddCheckBox(folder, folderColumn, _("Ignore timestamp differences"), kIdTimestamps);
     folder->SetSizer(folderColumn);
     m_pIgnoreNotebook->AddPage(folder, _("Folder"));
     // Table sessions take their ignore defaults from their own editors; this tab holds nothing yet.
-    m_pIgnoreNotebook->AddPage(new wxPanel(m_pIgnoreNotebook, kIdTableTab), _("Table"));
+    m_pIgnoreNotebook->AddPage(
+        new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, m_pIgnoreNotebook, kIdTableTab),
+        _("Table"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pIgnoreNotebook, 1, wxEXPAND | wxALL, kPageBorder);

@@ -19,6 +19,12 @@
 #include "dialogs/ui/ConfigurationLayout.h"
 #include "foundation/paths/UserFolders.h"
 #include "foundation/services/Prompt.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaChoice.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
 
 using korta_util::JoinKeyEntry;
 using korta_util::KeyEntry;
@@ -41,33 +47,40 @@ wxString Text(const wchar_t* text) { return text ? wxString(text) : wxString(); 
 
 wxWindow* Configuration::CreateKeyMappingPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, 11136, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, 11136,
+                                             wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     wxArrayString schemes;
     for (const char* name : kSchemeNames)
         schemes.Add(wxGetTranslation(name));
-    itemChoiceKeyMapMode = new wxChoice(page, 11137, wxDefaultPosition, wxDefaultSize, schemes);
+    itemChoiceKeyMapMode = new kortaThemes::kortaChoice(0, page, 11137, wxDefaultPosition, wxDefaultSize, schemes);
     itemListCmds = new wxListCtrl(page, 11138, wxDefaultPosition, wxSize(170, 170),
                                   wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
     itemListCmds->AppendColumn(_("Commands"), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     itemListCmds->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, 0);
-    m_sCommandDescription = new wxTextCtrl(page, 11140, wxEmptyString, wxDefaultPosition, wxSize(170, 170),
-                                           wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    m_sCommandDescription =
+        new kortaThemes::kortaTextCtrl(0, page, 11140, wxEmptyString, wxDefaultPosition, wxSize(170, 170),
+                                       wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     m_sCommandDescription->Disable();
     itemListKeys = new wxListCtrl(page, 11177, wxDefaultPosition, wxSize(-1, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
     itemListKeys->AppendColumn(_("Shortcut Keys"), wxLIST_FORMAT_LEFT, 260);
-    m_sPresNewKey = new wxTextCtrl(page, 11143, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+    m_sPresNewKey =
+        new kortaThemes::kortaTextCtrl(0, page, 11143, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     m_sPresNewKey->Disable();
-    m_sTextCurrAssignment = new wxTextCtrl(page, 11145, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                           wxTE_READONLY);
+    m_sTextCurrAssignment =
+        new kortaThemes::kortaTextCtrl(0, page, 11145, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     m_sTextCurrAssignment->Disable();
-    itemButtonDefaults = new wxButton(page, 11146, _("&Defaults"));
-    itemButtonKeyRemove = new wxButton(page, 11147, _("&Remove"));
+    itemButtonDefaults = new kortaThemes::kortaButton(0, page, 11146, _("&Defaults"));
+    itemButtonKeyRemove = new kortaThemes::kortaButton(0, page, 11147, _("&Remove"));
     itemButtonKeyRemove->Disable();
-    itemButtonKeyAssign = new wxButton(page, 11148, _("A&ssign"));
+    itemButtonKeyAssign = new kortaThemes::kortaButton(0, page, 11148, _("A&ssign"));
     itemButtonKeyAssign->Disable();
-    itemCheckTABKey = new wxCheckBox(page, 11149, _("TAB Key moves focus from \"New Key\" entry"));
+    itemCheckTABKey = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, page, 11149,
+                                                     _("TAB Key moves focus from \"New Key\" entry"));
 
-    const auto label = [page](const wxString& text) { return new wxStaticText(page, wxID_STATIC, text); };
+    const auto label = [page](const wxString& text) {
+        return new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page, wxID_STATIC,
+                                                text);
+    };
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(itemChoiceKeyMapMode, 0, wxGROW | wxALL, kPageBorder);
     left->Add(itemListCmds, 0, wxGROW | wxALL, kPageBorder);

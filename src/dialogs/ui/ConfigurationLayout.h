@@ -5,6 +5,8 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
+#include "themes/ui/KortaCheckBox.h"
+
 namespace vd_options {
 
 // Space around each control, so that every page of the dialog keeps one rhythm.
@@ -14,7 +16,7 @@ inline constexpr int kPageBorder = 5;
 inline wxCheckBox* AddCheckBox(wxWindow* parent, wxSizer* column, const wxString& label, int id = wxID_ANY,
                                int flags = wxALL)
 {
-    auto* box = new wxCheckBox(parent, id, label);
+    auto* box = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, parent, id, label);
     column->Add(box, 0, flags, kPageBorder);
     return box;
 }

@@ -7,15 +7,17 @@
 
 #include "dialogs/ui/Configuration.h"
 #include "dialogs/ui/ConfigurationLayout.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaPanel.h"
 
 using vd_options::kPageBorder;
 
 wxWindow* Configuration::CreateToolbarsMenusPage(wxWindow* parent)
 {
-    auto* page = new wxPanel(parent, 11133);
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, parent, 11133);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    itemButtonCustomizeToolbars = new wxButton(page, 11134, _("&Customize Toolbars"), wxDefaultPosition,
-                                               wxSize(300, -1));
+    itemButtonCustomizeToolbars =
+        new kortaThemes::kortaButton(0, page, 11134, _("&Customize Toolbars"), wxDefaultPosition, wxSize(300, -1));
     row->Add(itemButtonCustomizeToolbars, 1, wxALL, kPageBorder);
     page->SetSizer(row);
     Bind(wxEVT_BUTTON, &Configuration::OnCustomizeToolbarClick, this, itemButtonCustomizeToolbars->GetId());

@@ -15,7 +15,7 @@ constexpr size_t kPreviewBytes = 64 * 1024;
 } // namespace
 
 FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxAuiNotebook(parent, id, pos, size, style)
+    : kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::LEGENDS_AND_FILTERS, parent, id, pos, size, style)
 {
     Bind(wxEVT_SHOW, &FilePreviewNB::OnShowPane, this);
     Bind(wxEVT_IDLE, &FilePreviewNB::OnIdle, this);

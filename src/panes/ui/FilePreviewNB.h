@@ -3,9 +3,11 @@
 
 #include <wx/aui/auibook.h>
 
+#include "themes/ui/KortaTabArt.h"
+
 class wxTextCtrl;
 
-class FilePreviewNB : public wxAuiNotebook {
+class FilePreviewNB : public kortaThemes::kortaAuiNotebook {
 public:
     FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                   long style = 0);

@@ -155,7 +155,8 @@ wxWindow* NewPage(wxWindow* book)
 } // namespace
 
 LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxAuiNotebook(parent, id, pos, size, style)
+    : kortaThemes::kortaAuiNotebook(kortaThemes::ThemePropertyTabArt::LEGENDS_AND_FILTERS, parent, id, pos, size,
+                                    style)
 {
     static const char* const titles[kPageCount] = {wxTRANSLATE("Folder"), wxTRANSLATE("Text and Binary"),
                                                    wxTRANSLATE("Table"), wxTRANSLATE("Merge Tools")};

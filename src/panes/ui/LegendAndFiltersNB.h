@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 
 #include "panes/ui/LegendHost.h"
+#include "themes/ui/KortaTabArt.h"
 
 class wxCheckBox;
 class wxRadioButton;
@@ -17,7 +18,7 @@ class wxStaticText;
 struct LegendSwatchRow;
 struct LegendShowRow;
 
-class LegendAndFiltersNB : public wxAuiNotebook {
+class LegendAndFiltersNB : public kortaThemes::kortaAuiNotebook {
 public:
     // The pages in book order.
     enum Page { kPageFolder, kPageTextAndBinary, kPageTable, kPageMergeTools, kPageCount };

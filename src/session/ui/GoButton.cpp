@@ -8,6 +8,7 @@
 #include "foundation/ui/CommandImages.h"
 #include "session/CompareSession.h"
 #include "foundation/ui/VdxAuiToolBar.h"
+#include "themes/ui/KortaToolBarArt.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ wxBitmap GoImage(int iImageId, bool bEnabled)
 wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight)
 {
     auto* bar = new vdxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_HORZ_LAYOUT);
+    bar->SetArtProvider(new kortaThemes::kortaToolBarArt);
     bar->SetToolBitmapSize(wxSize(vd::VDScale(kToolImageSide), vd::VDScale(kToolImageSide)));
     bar->AddTool(kGoToolId, wxString(), GoImage(kGoImageGo, false), _("Go"));
     bar->SetToolBorderPadding(3);

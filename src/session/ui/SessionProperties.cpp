@@ -21,6 +21,7 @@
 #include "session/ui/SessionTreeCtrl.h"
 #include "session/ui/TextIgnoreOptions.h"
 #include "text/ui/IgnoreRulesListCtrl.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     kortaDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
+    kortaThemes::ThemedWindowTree::Attach(this);
     GetSizer()->SetSizeHints(this);
     // Only the table page lets its group name be selected and copied.
     for (wxTextCtrl* group : {m_txtGroupNameTMode, m_txtGroupNameBMode, m_txtGroupNameFMode})

@@ -18,14 +18,30 @@
 #include <wx/valtext.h>
 
 #include "text/ui/IgnoreRulesListCtrl.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaTextCtrl.h"
+#include "themes/ui/ThemedWindowTree.h"
 
 namespace {
+
+// A mode's page of the dialog, named for those who look it up.
+wxPanel* NewModePage(wxWindow* book, long style, const char* name)
+{
+    auto* page = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, book, wxID_ANY,
+                                             wxDefaultPosition, wxDefaultSize, style);
+    page->SetName(name);
+    return page;
+}
 
 constexpr int kGap = 4;
 
 wxCheckBox* AddCheck(wxWindow* parent, wxSizer* sizer, const wxString& label)
 {
-    auto* box = new wxCheckBox(parent, wxID_ANY, label);
+    auto* box =
+        new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, parent, wxID_ANY, label);
     sizer->Add(box, 0, wxALL, kGap);
     return box;
 }
@@ -33,8 +49,10 @@ wxCheckBox* AddCheck(wxWindow* parent, wxSizer* sizer, const wxString& label)
 // A label and its field on one row of a two-column grid.
 wxTextCtrl* AddGridField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label)
 {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    auto* field = new wxTextCtrl(parent, wxID_ANY);
+    grid->Add(
+        new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, parent, wxID_ANY, label),
+        0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+    auto* field = new kortaThemes::kortaTextCtrl(0, parent, wxID_ANY);
     grid->Add(field, 1, wxEXPAND | wxALL, kGap);
     return field;
 }
@@ -43,9 +61,10 @@ wxTextCtrl* AddGridField(wxWindow* parent, wxFlexGridSizer* grid, const wxString
 wxTextCtrl* AddCheckedField(wxWindow* parent, wxSizer* column, const wxString& label, wxCheckBox** pCheck)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    *pCheck = new wxCheckBox(parent, wxID_ANY, label);
+    *pCheck =
+        new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, parent, wxID_ANY, label);
     row->Add(*pCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    auto* field = new wxTextCtrl(parent, wxID_ANY);
+    auto* field = new kortaThemes::kortaTextCtrl(0, parent, wxID_ANY);
     row->Add(field, 1, wxALL, kGap);
     column->Add(row, 0, wxEXPAND);
     return field;
@@ -54,16 +73,18 @@ wxTextCtrl* AddCheckedField(wxWindow* parent, wxSizer* column, const wxString& l
 // A number field with its label after it.
 wxTextCtrl* AddNumberBeforeLabel(wxWindow* parent, wxSizer* row, const wxString& label)
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(50, -1), 0,
-                                 wxTextValidator(wxFILTER_NUMERIC));
+    auto* field = new kortaThemes::kortaTextCtrl(0, parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(50, -1), 0,
+                                                 wxTextValidator(wxFILTER_NUMERIC));
     row->Add(field, 0, wxALL, kGap);
-    row->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(
+        new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, parent, wxID_ANY, label),
+        0, wxALIGN_CENTER_VERTICAL);
     return field;
 }
 
 wxStaticBoxSizer* Group(wxWindow* parent, const wxString& title)
 {
-    return new wxStaticBoxSizer(wxVERTICAL, parent, title);
+    return kortaThemes::NewThemedBoxSizer(wxVERTICAL, parent, title);
 }
 
 } // namespace
@@ -71,11 +92,16 @@ wxStaticBoxSizer* Group(wxWindow* parent, const wxString& title)
 wxTextCtrl* vdxSessionProperties::AddNameRow(wxWindow* page, wxSizer* column, wxTextCtrl** pGroup)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(page, wxID_ANY, _("Session Name:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    auto* name = new wxTextCtrl(page, wxID_ANY);
+    row->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page, wxID_ANY,
+                                              _("Session Name:")),
+             0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+    auto* name = new kortaThemes::kortaTextCtrl(0, page, wxID_ANY);
     row->Add(name, 1, wxALL, kGap);
-    row->Add(new wxStaticText(page, wxID_ANY, _("Group Name:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    *pGroup = new wxTextCtrl(page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    row->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page, wxID_ANY,
+                                              _("Group Name:")),
+             0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+    *pGroup =
+        new kortaThemes::kortaTextCtrl(0, page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     row->Add(*pGroup, 1, wxALL, kGap);
     column->Add(row, 0, wxEXPAND);
     return name;
@@ -84,12 +110,14 @@ wxTextCtrl* vdxSessionProperties::AddNameRow(wxWindow* page, wxSizer* column, wx
 wxTextCtrl* vdxSessionProperties::AddInputRow(wxWindow* page, wxSizer* rows, const wxString& label, bool bFolder)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(page, wxID_ANY, label, wxDefaultPosition, wxSize(70, -1)), 0,
-             wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    auto* field = new wxTextCtrl(page, wxID_ANY);
+    row->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, page, wxID_ANY,
+                                              label, wxDefaultPosition, wxSize(70, -1)),
+             0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
+    auto* field = new kortaThemes::kortaTextCtrl(0, page, wxID_ANY);
     field->SetMinSize(wxSize(360, -1));
     row->Add(field, 1, wxALL, kGap);
-    auto* browse = new wxButton(page, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* browse =
+        new kortaThemes::kortaButton(0, page, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     browse->Bind(wxEVT_BUTTON, [this, field, bFolder](wxCommandEvent&) {
         const wxString chosen = bFolder ? wxDirSelector(_("Select Folder"), field->GetValue(), 0, wxDefaultPosition, this)
                                         : wxFileSelector(_("Select File"), wxString(), field->GetValue(), wxString(),
@@ -122,17 +150,19 @@ void vdxSessionProperties::CreateControls()
     m_nbSessionProperties->AddPage(CreateFolderPage(), _("Folder Mode"));
     m_nbSessionProperties->AddPage(CreateTablePage(), _("Table Mode"));
     column->Add(m_nbSessionProperties, 0, wxEXPAND | wxALL, kGap);
-    column->Add(new wxStaticText(this, wxID_ANY,
-                                 _("Note: To change default session properties see the\nConfiguration Settings dialog.")),
+    column->Add(new kortaThemes::kortaStaticText(
+                    kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, this, wxID_ANY,
+                    _("Note: To change default session properties see the\nConfiguration Settings dialog.")),
                 0, wxALL, kGap);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    m_btnOkAndRun = new wxButton(this, kIdOkAndRun, _("OK and Run"), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, "OK and Run");
-    m_btnOk = new wxButton(this, kIdOk, _("OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "OK");
-    m_btnCancel = new wxButton(this, kIdCancel, _("Cancel"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                               "Cancel");
-    m_btnApply = new wxButton(this, kIdApply, _("Apply"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                              "Apply");
+    m_btnOkAndRun = new kortaThemes::kortaButton(0, this, kIdOkAndRun, _("OK and Run"), wxDefaultPosition,
+                                                 wxDefaultSize, 0, wxDefaultValidator, "OK and Run");
+    m_btnOk = new kortaThemes::kortaButton(0, this, kIdOk, _("OK"), wxDefaultPosition, wxDefaultSize, 0,
+                                           wxDefaultValidator, "OK");
+    m_btnCancel = new kortaThemes::kortaButton(0, this, kIdCancel, _("Cancel"), wxDefaultPosition, wxDefaultSize, 0,
+                                               wxDefaultValidator, "Cancel");
+    m_btnApply = new kortaThemes::kortaButton(0, this, kIdApply, _("Apply"), wxDefaultPosition, wxDefaultSize, 0,
+                                              wxDefaultValidator, "Apply");
     buttons->Add(m_btnOkAndRun, 0, wxALL, kGap);
     buttons->AddStretchSpacer();
     for (wxButton* b : {m_btnOk, m_btnCancel, m_btnApply})
@@ -168,14 +198,13 @@ void vdxSessionProperties::CreateControls()
 
 wxPanel* vdxSessionProperties::CreateTextPage()
 {
-    auto* page = new wxPanel(m_nbSessionProperties, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxBORDER_SUNKEN, "Text Mode Panel");
+    wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL | wxBORDER_SUNKEN, "Text Mode Panel");
     auto* pageColumn = new wxBoxSizer(wxVERTICAL);
     auto* tabs = new wxNotebook(page, wxID_ANY);
     pageColumn->Add(tabs, 1, wxEXPAND);
     page->SetSizer(pageColumn);
 
-    auto* settings = new wxPanel(tabs, wxID_ANY);
+    auto* settings = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, tabs, wxID_ANY);
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(settings, column, &m_txtSessionNameTMode, &m_txtGroupNameTMode, _("Files:"), _("File &%d:"),
             m_txtFileTMode.data(), 3, false);
@@ -186,11 +215,15 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     m_chkRelationalLineMode = AddCheck(cbox, compare, _("&Relational lines mode"));
     m_checkLCS = AddCheck(cbox, compare, _("Lo&gical line matching"));
     auto* scan = new wxBoxSizer(wxHORIZONTAL);
-    scan->Add(new wxStaticText(cbox, wxID_ANY, _("Scan")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
-    m_editLCS = new wxTextCtrl(cbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1), 0,
-                               wxTextValidator(wxFILTER_NUMERIC));
+    scan->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, cbox, wxID_ANY,
+                                               _("Scan")),
+              0, wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
+    m_editLCS = new kortaThemes::kortaTextCtrl(0, cbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(60, -1), 0,
+                                               wxTextValidator(wxFILTER_NUMERIC));
     scan->Add(m_editLCS, 0, wxALL, kGap);
-    scan->Add(new wxStaticText(cbox, wxID_ANY, _("lines (default: 20)")), 0, wxALIGN_CENTER_VERTICAL);
+    scan->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, cbox, wxID_ANY,
+                                               _("lines (default: 20)")),
+              0, wxALIGN_CENTER_VERTICAL);
     compare->Add(scan);
     m_chkUseCharacter = AddCheck(cbox, compare, _("&Use character to character line comparison"));
     m_chkLineModeMerge = AddCheck(cbox, compare, _("&Line mode merge"));
@@ -200,11 +233,14 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     wxWindow* mbox = misc->GetStaticBox();
     m_chkMarkEmptyLines = AddCheck(mbox, misc, _("Mark empt&y lines"));
     auto* tabsRow = new wxBoxSizer(wxHORIZONTAL);
-    m_chkShowTabs = new wxCheckBox(mbox, wxID_ANY, _("S&how tabs/spaces"));
+    m_chkShowTabs = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE, mbox, wxID_ANY,
+                                                   _("S&how tabs/spaces"));
     tabsRow->Add(m_chkShowTabs, 0, wxALIGN_CENTER_VERTICAL | wxALL, kGap);
-    tabsRow->Add(new wxStaticText(mbox, wxID_ANY, _("Tab stop value:")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
-    m_txtTabStopValue = new wxTextCtrl(mbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(50, -1), 0,
-                                       wxTextValidator(wxFILTER_NUMERIC));
+    tabsRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, mbox, wxID_ANY,
+                                                  _("Tab stop value:")),
+                 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
+    m_txtTabStopValue = new kortaThemes::kortaTextCtrl(0, mbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(50, -1),
+                                                       0, wxTextValidator(wxFILTER_NUMERIC));
     tabsRow->Add(m_txtTabStopValue, 0, wxALL, kGap);
     misc->Add(tabsRow);
     m_chkShowLineTerminators = AddCheck(mbox, misc, _("Show line &terminators"));
@@ -221,13 +257,15 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     settings->SetSizer(column);
     tabs->AddPage(settings, _("Settings"));
 
-    auto* ignore = new wxPanel(tabs, wxID_ANY);
+    auto* ignore = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::PF_NONDOCKABLE, tabs, wxID_ANY);
     auto* icolumn = new wxBoxSizer(wxVERTICAL);
     m_chkIgnoreBlankLInes = AddCheck(ignore, icolumn, _("Ignore b&lank lines"));
     m_chkIgnoreWhiteSpaces = AddCheck(ignore, icolumn, _("Ignore &whitespace"));
     m_chkIgnoreCase = AddCheck(ignore, icolumn, _("Ignore &case"));
     m_chkIgnoreLineTerminators = AddCheck(ignore, icolumn, _("&Ignore line terminators"));
-    icolumn->Add(new wxStaticText(ignore, wxID_ANY, _("Ignore a defined number of lines:")), 0, wxALL, kGap);
+    icolumn->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, ignore,
+                                                  wxID_ANY, _("Ignore a defined number of lines:")),
+                 0, wxALL, kGap);
     auto* lines = new wxBoxSizer(wxHORIZONTAL);
     m_IgnoreFromBegin = AddNumberBeforeLabel(ignore, lines, _("at the &beginning of the file:"));
     m_IgnoreTillEnd = AddNumberBeforeLabel(ignore, lines, _("at the &end of file:"));
@@ -237,9 +275,9 @@ wxPanel* vdxSessionProperties::CreateTextPage()
     m_lstIgnoreRules = new CIgnoreRulesListCtrl(ignore, wxID_ANY, wxDefaultPosition, wxSize(-1, 90));
     rules->Add(m_lstIgnoreRules, 1, wxEXPAND | wxALL, 5);
     auto* ruleButtons = new wxBoxSizer(wxVERTICAL);
-    m_btnAddRule = new wxButton(ignore, wxID_ANY, _("&Add"));
-    m_btnModifyRule = new wxButton(ignore, wxID_ANY, _("&Modify"));
-    m_btnDeleteRule = new wxButton(ignore, wxID_ANY, _("&Delete"));
+    m_btnAddRule = new kortaThemes::kortaButton(0, ignore, wxID_ANY, _("&Add"));
+    m_btnModifyRule = new kortaThemes::kortaButton(0, ignore, wxID_ANY, _("&Modify"));
+    m_btnDeleteRule = new kortaThemes::kortaButton(0, ignore, wxID_ANY, _("&Delete"));
     for (wxButton* b : {m_btnAddRule, m_btnModifyRule, m_btnDeleteRule})
         ruleButtons->Add(b, 0, wxEXPAND | wxALL, kGap);
     rules->Add(ruleButtons);
@@ -254,16 +292,17 @@ wxPanel* vdxSessionProperties::CreateTextPage()
 
 wxPanel* vdxSessionProperties::CreateBinaryPage()
 {
-    auto* page = new wxPanel(m_nbSessionProperties, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                             "Binary Mode Panel");
+    wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL, "Binary Mode Panel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(page, column, &m_txtSessionNameBMode, &m_txtGroupNameBMode, _("Files:"), _("File %d:"),
             m_txtFileBMode.data(), 2, false);
     auto* options = Group(page, _("Compare options:"));
     wxWindow* box = options->GetStaticBox();
-    m_radioFastBinCompare = new wxRadioButton(box, wxID_ANY, _("Fast binary compare"), wxDefaultPosition,
-                                              wxDefaultSize, wxRB_GROUP);
-    m_radioSmartBinCompare = new wxRadioButton(box, wxID_ANY, _("Smart binary compare"));
+    m_radioFastBinCompare =
+        new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, box, wxID_ANY,
+                                          _("Fast binary compare"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_radioSmartBinCompare = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE,
+                                                               box, wxID_ANY, _("Smart binary compare"));
     options->Add(m_radioFastBinCompare, 0, wxALL, kGap);
     options->Add(m_radioSmartBinCompare, 0, wxALL, kGap);
     m_chkDisplayOffsetasDecimal = AddCheck(box, options, _("Display offset as decimal"));
@@ -274,8 +313,7 @@ wxPanel* vdxSessionProperties::CreateBinaryPage()
 
 wxPanel* vdxSessionProperties::CreateFolderPage()
 {
-    auto* page = new wxPanel(m_nbSessionProperties, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxBORDER_SUNKEN, "Folder Mode Panel");
+    wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL | wxBORDER_SUNKEN, "Folder Mode Panel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddHead(page, column, &m_txtSessionNameFMode, &m_txtGroupNameFMode, _("Folders:"), _("Folder %d:"),
             m_txtFolderFMode.data(), 3, true);
@@ -283,11 +321,16 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     auto* optionsRow = new wxBoxSizer(wxHORIZONTAL);
     auto* compare = Group(page, _("Compare options:"));
     wxWindow* cbox = compare->GetStaticBox();
-    compare->Add(new wxStaticText(cbox, wxID_ANY, _("Folder compare method:")), 0, wxALL, kGap);
-    m_radioBasic = new wxRadioButton(cbox, wxID_ANY, _("Basic (size and date only)"), wxDefaultPosition,
-                                     wxDefaultSize, wxRB_GROUP);
-    m_radioFull = new wxRadioButton(cbox, wxID_ANY, _("Full (byte-by-byte)"));
-    m_radioSmart = new wxRadioButton(cbox, wxID_ANY, _("Smart (includes text compare with ignore options)"));
+    compare->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, cbox, wxID_ANY,
+                                                  _("Folder compare method:")),
+                 0, wxALL, kGap);
+    m_radioBasic = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, cbox,
+                                                     wxID_ANY, _("Basic (size and date only)"), wxDefaultPosition,
+                                                     wxDefaultSize, wxRB_GROUP);
+    m_radioFull = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, cbox,
+                                                    wxID_ANY, _("Full (byte-by-byte)"));
+    m_radioSmart = new kortaThemes::kortaRadioButton(kortaThemes::ThemePropertyRadioButton::PF_NONDOCKABLE, cbox,
+                                                     wxID_ANY, _("Smart (includes text compare with ignore options)"));
     for (wxRadioButton* r : {m_radioBasic, m_radioFull, m_radioSmart})
         compare->Add(r, 0, wxLEFT | wxTOP, 12);
     auto* recursion = new wxBoxSizer(wxHORIZONTAL);
@@ -297,11 +340,13 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
     optionsRow->Add(compare, 1, wxEXPAND | wxALL, kGap);
     auto* ignore = Group(page, _("Ignore options:"));
     wxWindow* ibox = ignore->GetStaticBox();
-    ignore->Add(new wxStaticText(ibox, wxID_ANY, _("Ignore folders/file types:")), 0, wxALL, kGap);
-    m_txtIgnoreTypes = new wxTextCtrl(ibox, wxID_ANY);
+    ignore->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, ibox, wxID_ANY,
+                                                 _("Ignore folders/file types:")),
+                0, wxALL, kGap);
+    m_txtIgnoreTypes = new kortaThemes::kortaTextCtrl(0, ibox, wxID_ANY);
     ignore->Add(m_txtIgnoreTypes, 0, wxEXPAND | wxALL, kGap);
     m_chkIgnoreTSDiff = AddCheck(ibox, ignore, _("Ignore timestamp differences"));
-    m_btnTextIgnoreOptions = new wxButton(ibox, wxID_ANY, _("Text Ignore Options"));
+    m_btnTextIgnoreOptions = new kortaThemes::kortaButton(0, ibox, wxID_ANY, _("Text Ignore Options"));
     ignore->Add(m_btnTextIgnoreOptions, 0, wxALL, kGap);
     m_btnTextIgnoreOptions->Bind(wxEVT_BUTTON, &vdxSessionProperties::OnTextIgnoreOptionsClicked, this);
     optionsRow->Add(ignore, 1, wxEXPAND | wxALL, kGap);
@@ -315,7 +360,8 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
                               _("Hide same folders (Recursive)"), _("Hide different folders (Recursive)"),
                               _("Hide common folders"),     _("Hide unique folders")};
     for (size_t i = 0; i < m_chkHide.size(); ++i)
-        m_chkHide[i] = new wxCheckBox(filter->GetStaticBox(), wxID_ANY, hides[i]);
+        m_chkHide[i] = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::PF_NONDOCKABLE,
+                                                      filter->GetStaticBox(), wxID_ANY, hides[i]);
     // Files in the first column, folders in the second.
     for (size_t row = 0; row < 4; ++row) {
         grid->Add(m_chkHide[row], 0, wxALL, 2);
@@ -339,8 +385,7 @@ wxPanel* vdxSessionProperties::CreateFolderPage()
 
 wxPanel* vdxSessionProperties::CreateTablePage()
 {
-    auto* page = new wxPanel(m_nbSessionProperties, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                             "Table Mode Panel");
+    wxPanel* page = NewModePage(m_nbSessionProperties, wxTAB_TRAVERSAL, "Table Mode Panel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_txtSessionNameTableMode = AddNameRow(page, column, &m_txtGroupNameTableMode);
     auto* files = Group(page, _("Files:"));
@@ -349,12 +394,16 @@ wxPanel* vdxSessionProperties::CreateTablePage()
         m_txtFileTableMode[i] = AddInputRow(fbox, files, wxString::Format(_("File %d:"), static_cast<int>(i) + 1),
                                             false);
         auto* sideRow = new wxBoxSizer(wxHORIZONTAL);
-        sideRow->Add(new wxStaticText(fbox, wxID_ANY, _("Sheet (Excel only)")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT,
-                     30);
-        m_txtSheet[i] = new wxTextCtrl(fbox, wxID_ANY);
+        sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
+                                                      wxID_ANY, _("Sheet (Excel only)")),
+                     0, wxALIGN_CENTER_VERTICAL | wxLEFT, 30);
+        m_txtSheet[i] = new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY);
         sideRow->Add(m_txtSheet[i], 0, wxALL, kGap);
-        sideRow->Add(new wxStaticText(fbox, wxID_ANY, _("Field separator character")), 0, wxALIGN_CENTER_VERTICAL);
-        m_pDelimiterTxt[i] = new wxTextCtrl(fbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(40, -1));
+        sideRow->Add(new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::PF_NONDOCKABLE, fbox,
+                                                      wxID_ANY, _("Field separator character")),
+                     0, wxALIGN_CENTER_VERTICAL);
+        m_pDelimiterTxt[i] =
+            new kortaThemes::kortaTextCtrl(0, fbox, wxID_ANY, wxString(), wxDefaultPosition, wxSize(40, -1));
         m_pDelimiterTxt[i]->SetMaxLength(1);
         sideRow->Add(m_pDelimiterTxt[i], 0, wxALL, kGap);
         m_pUseRow1AsHeaderCheck[i] = AddCheck(fbox, sideRow, _("Use row 1 for column headers"));

@@ -16,14 +16,11 @@ constexpr int kCompareThemeIndex = kortaThemes::ThemePropertyScrollBar::VD_TEXT_
 } // namespace
 
 VDScrollBar::VDScrollBar(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
-    : wxScrollBar(parent, id, pos, size, style), ThemableControl(kCompareThemeIndex)
+    // The bar keeps the toolkit's look and carries the compare context's track and knob colours for those who
+    // paint beside it.
+    : kortaThemes::kortaScrollBar(kCompareThemeIndex, parent, id, pos, size, style)
 {
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_INVALIDATE_ITEM), [this](wxCommandEvent& e) { OnInvalidateItem(e); });
-    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-        if (e.GetEventObject() == this)
-            NotifyDestroy();
-        e.Skip();
-    });
 }
 
 void VDScrollBar::ResetOffsets()

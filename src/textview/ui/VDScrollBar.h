@@ -8,18 +8,16 @@
 
 #include "textview/ListRecords.h"
 #include "textview/ScrollOffset.h"
-#include "themes/ControlColourSets.h"
-#include "themes/ui/ThemableControl.h"
+#include "themes/ui/KortaScrollBar.h"
 
 class CListCtrlWnd;
 
-class VDScrollBar : public wxScrollBar, public kortaThemes::ThemableControl {
+class VDScrollBar : public kortaThemes::kortaScrollBar {
 public:
     VDScrollBar(wxWindow* parent, int id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxSB_HORIZONTAL);
 
     void ApplyTheme() override { Refresh(); }
-    kortaThemes::ThemeProperty& GetThemeProperty() override { return m_themeProperty; }
 
     // A request to show becomes a request to hide while long lines are wrapped.
     bool Show(bool show = true) override;
@@ -56,7 +54,4 @@ private:
     bool m_bWrapLongLines = false;
     tagSCROLLINFO m_scrlInfo{0, 0, 0, 0, 0, 0, 0};
     std::wstring m_prefix;
-    // The track and knob colours of the compare colour context; the bar keeps the toolkit's look and carries
-    // them for those who paint beside it.
-    kortaThemes::ThemePropertyScrollBar m_themeProperty{kortaThemes::ThemePropertyScrollBar::VD_TEXT_COMPARE};
 };

@@ -6,10 +6,13 @@
 namespace kortaThemes {
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaControl, wxControl);
+// A static entry, as for the panel: a control deleted outright must not be handled after its parts are gone.
+wxBEGIN_EVENT_TABLE(kortaControl, wxControl)
+    EVT_WINDOW_DESTROY(kortaControl::OnWindowDestroy)
+wxEND_EVENT_TABLE()
 
 kortaControl::kortaControl() : ThemableControl(0), theme_(0)
 {
-    BindDestroy();
     EnableThemedScrollbars(); // nothing yet: no native window
 }
 
@@ -17,7 +20,6 @@ kortaControl::kortaControl(int theme_index, wxWindow* parent, wxWindowID id, con
                            const wxSize& size, long style)
     : ThemableControl(theme_index), theme_(theme_index)
 {
-    BindDestroy();
     wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, "control");
     ApplyThemeLocal();
     EnableThemedScrollbars();
@@ -44,21 +46,12 @@ void kortaControl::ApplyThemeLocal()
     if (GetHandle())
         SetBackgroundColour(wxCol(theme_.color.background));
     // The trough takes the control's own background, not the scroll-bar set's.
-    scrollbars_.trough = theme_.color.background;
-    scrollbars_.thumb = theme_.scrollBar.color.knob.normal;
-    scrollbars_.thumbHovered = theme_.scrollBar.color.knob.highlighted;
-}
-
-void kortaControl::BindDestroy()
-{
-    Bind(wxEVT_DESTROY, &kortaControl::OnWindowDestroy, this);
+    scrollbars_.SetColours(theme_.color.background, theme_.scrollBar);
 }
 
 void kortaControl::OnWindowDestroy(wxWindowDestroyEvent& event)
 {
-    if (event.GetEventObject() == this)
-        NotifyDestroy();
-    event.Skip();
+    NotifyDestroyOf(this, event);
 }
 
 } // namespace kortaThemes

@@ -34,9 +34,9 @@ protected:
     ThemePropertyControl theme_;
 
 private:
-    void BindDestroy();
     ThemedScrollbars scrollbars_;
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaControl);
+    wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace kortaThemes

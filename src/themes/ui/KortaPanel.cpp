@@ -6,11 +6,13 @@
 namespace kortaThemes {
 
 wxIMPLEMENT_DYNAMIC_CLASS(kortaPanel, wxPanel);
+// A static entry: a panel deleted outright gets its destroy event from the window base's destructor, when the
+// panel's own table no longer answers and its registry entry is already gone.
+wxBEGIN_EVENT_TABLE(kortaPanel, wxPanel)
+    EVT_WINDOW_DESTROY(kortaPanel::OnWindowDestroy)
+wxEND_EVENT_TABLE()
 
-kortaPanel::kortaPanel() : ThemableControl(0), theme_(0)
-{
-    Bind(wxEVT_DESTROY, &kortaPanel::OnWindowDestroy, this);
-}
+kortaPanel::kortaPanel() : ThemableControl(0), theme_(0) {}
 
 kortaPanel::kortaPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : kortaPanel(0, parent, id, pos, size, style)
@@ -21,7 +23,6 @@ kortaPanel::kortaPanel(int theme_index, wxWindow* parent, wxWindowID id, const w
                        long style)
     : ThemableControl(theme_index), theme_(theme_index)
 {
-    Bind(wxEVT_DESTROY, &kortaPanel::OnWindowDestroy, this);
     wxPanel::Create(parent, id, pos, size, style, "panel");
     ApplyThemeLocal();
 }
@@ -55,9 +56,7 @@ void kortaPanel::ApplyThemeLocal()
 
 void kortaPanel::OnWindowDestroy(wxWindowDestroyEvent& event)
 {
-    if (event.GetEventObject() == this)
-        NotifyDestroy();
-    event.Skip();
+    NotifyDestroyOf(this, event);
 }
 
 } // namespace kortaThemes

@@ -36,6 +36,7 @@ protected:
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaPanel);
+    wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace kortaThemes

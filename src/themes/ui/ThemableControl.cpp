@@ -26,6 +26,13 @@ void ThemableControl::NotifyDestroy()
     inserted_ = false;
 }
 
+void ThemableControl::NotifyDestroyOf(const wxObject* self, wxWindowDestroyEvent& event)
+{
+    if (event.GetEventObject() == self)
+        NotifyDestroy();
+    event.Skip();
+}
+
 void ThemableControl::ApplyThemes()
 {
     if (controls.empty())

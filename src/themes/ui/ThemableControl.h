@@ -3,6 +3,9 @@
 #pragma once
 
 #include <set>
+#include <vector>
+
+#include <wx/event.h>
 
 #include "themes/ThemeProperty.h"
 
@@ -21,11 +24,16 @@ public:
 
     // Leaves the registry; called from the window's destroy handler.
     void NotifyDestroy();
+    // The destroy handler every themed window shares: leaves the registry only when the destroyed window
+    // is the themed one itself, and always passes the event on.
+    void NotifyDestroyOf(const wxObject* self, wxWindowDestroyEvent& event);
     void DisableTheming() { theming_enabled_ = false; }
     int GetThemeIndex() const { return theme_index_; }
 
     // Reloads every registered object's colour set for its theme index, applies it and refreshes it.
     static void ApplyThemes();
+    // Every registered object, in no particular order.
+    static std::vector<ThemableControl*> Registered() { return {controls.begin(), controls.end()}; }
 
 protected:
     // Only a control's two-step creation changes its index.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "themes/Color.h"
+#include "themes/ControlColourSets.h"
 
 class wxWindow;
 
@@ -18,6 +19,13 @@ public:
     // Hooks the scroll bars the window has now (horizontal first); does nothing without a native window.
     void Enable(wxWindow* window);
     bool IsEnabled() const { return window_ != nullptr; }
+    // The trough in the given colour, the thumbs in the scroll-bar set's knob colours.
+    void SetColours(const Color& troughColour, const ThemePropertyScrollBar& bar)
+    {
+        trough = troughColour;
+        thumb = bar.color.knob.normal;
+        thumbHovered = bar.color.knob.highlighted;
+    }
 
     Color trough{0, 0, 0};
     Color thumb{0, 0, 0};

@@ -83,6 +83,16 @@ Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient)
     return GetDisabledGradient(GetParentPanelBgColor(window), gradient);
 }
 
+wxPen SolidPen(const Color& colour, int width)
+{
+    return wxPen(wxCol(colour), width, wxPENSTYLE_SOLID);
+}
+
+void FillGradientUp(wxDC& dc, const wxRect& rect, const Gradient& gradient)
+{
+    dc.GradientFillLinear(rect, wxCol(gradient.from_), wxCol(gradient.to_), wxNORTH);
+}
+
 void DrawRectangleOutline(wxDC& dc, const wxRect& rect, const wxColour& colour)
 {
     dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));

@@ -4,6 +4,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/pen.h>
 #include <wx/window.h>
 
 #include "themes/Font.h"
@@ -24,6 +25,12 @@ wxColour wxGetParentPanelBgColor(wxWindow* window);
 Color GetParentPanelBgColor(wxWindow* window);
 Color GetDisabledColor(wxWindow* window, const Color& color);
 Gradient GetDisabledGradient(wxWindow* window, const Gradient& gradient);
+
+// A solid pen of the theme colour.
+wxPen SolidPen(const Color& colour, int width = 1);
+
+// Fills the rectangle with the gradient: its first colour at the bottom edge, the second at the top.
+void FillGradientUp(wxDC& dc, const wxRect& rect, const Gradient& gradient);
 
 // A one-pixel outline of the rectangle in the colour; the pen stays selected.
 void DrawRectangleOutline(wxDC& dc, const wxRect& rect, const wxColour& colour);

@@ -29,7 +29,7 @@ constexpr const wchar_t* kShownMarker = L"(...)";
 
 vdxComboBox::vdxComboBox(int iSessionId, wxWindow* parent, int id, korta_util::TARGET_TYPE tType, int nFrameNum,
                          const wxSize& size, long style)
-    : wxComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, style),
+    : kortaThemes::kortaComboBox(0, parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, style),
       m_tType(tType),
       m_nFrameNum(nFrameNum),
       m_iSessionId(iSessionId),

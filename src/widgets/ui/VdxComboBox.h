@@ -10,12 +10,13 @@
 
 #include "foundation/encoding/CPData.h"
 #include "model/CompareModes.h"
+#include "themes/ui/KortaComboBox.h"
 
 class vdxDropTarget;
 class vdxPathComboSession;
 class wxClientDC;
 
-class vdxComboBox : public wxComboBox {
+class vdxComboBox : public kortaThemes::kortaComboBox {
 public:
     // The window ids that choose a combo's role.
     static constexpr int kPathComboId = 2;

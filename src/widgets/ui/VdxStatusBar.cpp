@@ -1,6 +1,6 @@
 #include "widgets/ui/VdxStatusBar.h"
 
-vdxStatusBar::vdxStatusBar(wxWindow* parent, wxWindowID id, long style) : wxStatusBar(parent, id, style)
+vdxStatusBar::vdxStatusBar(wxWindow* parent, wxWindowID id, long style) : kortaThemes::kortaStatusBar(0, parent, id, style)
 {
 }
 

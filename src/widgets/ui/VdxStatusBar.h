@@ -3,9 +3,9 @@
 // rectangle to the drawing library on every text change, which reports it on standard error.
 #pragma once
 
-#include <wx/statusbr.h>
+#include "themes/ui/KortaStatusBar.h"
 
-class vdxStatusBar : public wxStatusBar {
+class vdxStatusBar : public kortaThemes::kortaStatusBar {
 public:
     vdxStatusBar(wxWindow* parent, wxWindowID id, long style);
 

@@ -1,5 +1,8 @@
 // The themed control and panel bases: colours by theme index and two-step creation, registry membership
 // through their own destroy events only, and the themed scroll bars' colours and hover flags.
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -10,6 +13,8 @@
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaControl.h"
+#include "themes/ui/KortaTabArt.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "themes/ui/KortaPanel.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -95,6 +100,28 @@ TEST_F(KortaBases, ThemedScrollBarsTakeTheThemesColoursAndFollowThePointer)
     mouse.MouseMove(control->ClientToScreen(wxPoint(client.x / 2, client.y + 4)));
     EXPECT_TRUE(vdtest::PumpUntil([&] { return bars.hoverHorizontal; }));
     vdtest::TakeScreenshot("themed-scrollbars");
+}
+
+TEST_F(KortaBases, AThemedWindowDeletedOutrightLeavesTheRegistryWithoutTouchingItsDeadParts)
+{
+    // A notebook deletes its pages with delete, not Destroy: the toolkit's destroy event then comes from the
+    // window base's destructor, after the themed parts are gone.
+    const std::function<wxWindow*()> makers[] = {
+        [this] { return new kortaPanel(frame_); },
+        [this] { return new kortaControl(frame_, wxID_ANY); },
+        [this] { return new kortaAuiNotebook(0, frame_); },
+        [this] { return new kortaAuiToolBar(frame_); },
+    };
+    for (const auto& make : makers) {
+        wxWindow* window = make();
+        const wxString name = window->GetClassInfo()->GetClassName();
+        auto* themed = dynamic_cast<ThemableControl*>(window);
+        ASSERT_NE(themed, nullptr) << name;
+        delete window;
+        const std::vector<ThemableControl*> left = ThemableControl::Registered();
+        EXPECT_EQ(std::count(left.begin(), left.end(), themed), 0) << name;
+    }
+    ThemableControl::ApplyThemes();
 }
 
 } // namespace

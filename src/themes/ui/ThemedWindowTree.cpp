@@ -1,0 +1,57 @@
+// Colours the plain toolkit windows of a dialog from the theme's dialog colours.
+#include "themes/ui/ThemedWindowTree.h"
+
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace kortaThemes {
+
+ThemedWindowTree::ThemedWindowTree(wxWindow* top) : ThemableControl(ThemePropertyPanel::PF_NONDOCKABLE), top_(top)
+{
+    top_->Bind(wxEVT_DESTROY, &ThemedWindowTree::OnTopDestroy, this);
+}
+
+ThemedWindowTree* ThemedWindowTree::Attach(wxWindow* top)
+{
+    auto* tree = new ThemedWindowTree(top);
+    tree->ApplyTheme();
+    return tree;
+}
+
+void ThemedWindowTree::ApplyTheme()
+{
+    ColourPlainWindows(top_);
+    top_->Refresh();
+}
+
+void ThemedWindowTree::ColourPlainWindows(wxWindow* window)
+{
+    // Themed windows colour themselves, and a themed control's inner windows are its own; only a themed
+    // panel holds others' windows.
+    const bool themed = window != top_ && dynamic_cast<ThemableControl*>(window);
+    if (themed && !dynamic_cast<kortaPanel*>(window))
+        return;
+    if (!themed) {
+        window->SetBackgroundColour(wxCol(theme_.color.background));
+        window->SetForegroundColour(wxCol(theme_.color.text));
+    }
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            ColourPlainWindows(child);
+}
+
+void ThemedWindowTree::OnTopDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == top_)
+        delete this;
+}
+
+wxStaticBoxSizer* NewThemedBoxSizer(int orient, wxWindow* parent, const wxString& label)
+{
+    return new wxStaticBoxSizer(new kortaStaticBox(ThemePropertyStaticBox::PF_NONDOCKABLE, parent, wxID_ANY, label),
+                                orient);
+}
+
+} // namespace kortaThemes

@@ -1,0 +1,185 @@
+// The themed toolbar art, status bar, splitter, sash layout window and lists: their painting from the
+// theme's colours and the re-theming of their windows.
+#include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
+#include <wx/renderer.h>
+
+#include "PaintProbe.h"
+#include "TestThemeFrame.h"
+#include "support/PumpUntil.h"
+#include "themes/ui/KortaListCtrl.h"
+#include "themes/ui/KortaSplitterWindow.h"
+#include "themes/ui/KortaStatusBar.h"
+#include "themes/ui/KortaToolBarArt.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+using namespace kortaThemes;
+
+namespace {
+
+class ThemedBars : public vdtest::TestThemeFrame {
+protected:
+    ThemedBars() : TestThemeFrame(true) {}
+    void SetUp() override
+    {
+        TestThemeFrame::SetUp();
+        WindowLayout& w = theme_->windowLayout_;
+        w.menuItemBackgroundHighlighted.color_ = Color(0, 0, 160);
+        w.menuItemBorderHighlighted.color_ = Color(0, 0, 250);
+        w.menuItemCheckedBackgroundHighlighted.color_ = Color(160, 0, 0);
+        w.toolbarButtonBackgroundToggle.color_ = Color(0, 100, 0);
+        w.toolbarButtonBorderToggle.color_ = Color(0, 200, 0);
+        w.toolbarButtonBackgroundPressed.color_ = Color(160, 0, 0);
+        w.toolbarButtonBackgroundHighlight.color_ = Color(0, 0, 160);
+        w.toolbarButtonBorderHighlight.color_ = Color(0, 0, 250);
+        w.toolbarDropDownButton.gradient_ = Gradient(Color(30, 30, 30), Color(30, 30, 30));
+        w.toolbarDropDownButtonIcon.color_ = Color(255, 255, 255);
+        w.statusBarBackground.gradient_ = Gradient(Color(10, 10, 60), Color(10, 10, 60));
+        w.statusBarSeparator.color_ = Color(255, 0, 0);
+        w.statusBarText.color_ = Color(255, 255, 255);
+        w.splitterWindowDivider.color_ = Color(0, 255, 0);
+        w.dockablePanelBackground.color_ = Color(40, 40, 40);
+        w.dockablePanelText.color_ = Color(230, 230, 230);
+        w.listCtrlHeaderBackground.gradient_ = Gradient(Color(50, 0, 50), Color(50, 0, 50));
+        w.listCtrlHeaderBorder.color_ = Color(255, 128, 0);
+        w.inputFieldBackground.color_ = Color(250, 250, 250);
+        w.inputFieldText.color_ = Color(5, 5, 5);
+    }
+};
+
+TEST_F(ThemedBars, AToolButtonShowsPressedHoveredAndCheckedLooks)
+{
+    kortaToolBarArt art;
+    const ThemePropertyToolBarArt& theme = art.GetThemePropertyToolBarArt();
+    const Color toggleLit = FromWxCol(wxCol(theme.color.button.background.toggle).ChangeLightness(110));
+    struct Case {
+        const char* name;
+        int state;
+        Color fill;
+    };
+    const Case cases[] = {
+        {"pressed", wxAUI_BUTTON_STATE_PRESSED | wxAUI_BUTTON_STATE_CHECKED, theme.color.button.background.pressed},
+        {"hovered", wxAUI_BUTTON_STATE_HOVER, theme.color.button.background.highlight},
+        {"hovered checked", wxAUI_BUTTON_STATE_HOVER | wxAUI_BUTTON_STATE_CHECKED, toggleLit},
+        {"checked", wxAUI_BUTTON_STATE_CHECKED, theme.color.button.background.toggle},
+        {"disabled", wxAUI_BUTTON_STATE_DISABLED | wxAUI_BUTTON_STATE_HOVER, Color(9, 9, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxAuiToolBarItem item;
+        item.SetSticky(false); // the toolkit makes items sticky by default
+        item.SetState(c.state);
+        const vdtest::PaintProbe probe(wxSize(30, 30), wxColour(9, 9, 9),
+                                       [&](wxDC& dc) { art.DrawButton(dc, frame_, item, wxRect(0, 0, 24, 24)); });
+        EXPECT_EQ(probe.At(12, 12), c.fill);
+    }
+}
+
+TEST_F(ThemedBars, TheOverflowButtonIsAThemedDownwardTriangleInEveryTheme)
+{
+    kortaToolBarArt art;
+    const vdtest::PaintProbe probe(wxSize(40, 40), *wxBLACK,
+                                   [&](wxDC& dc) { art.DrawOverflowButton(dc, frame_, wxRect(4, 4, 24, 24), 0); });
+    // s = 216: corners (x + 7, y + 7), (x + 16, y + 7) and (x + 11, y + 16).
+    EXPECT_EQ(probe.At(4 + 11, 4 + 8), Color(255, 255, 255)) << "inside the triangle";
+    EXPECT_EQ(probe.At(4 + 11, 4 + 18), Color(30, 30, 30)) << "below the tip";
+    EXPECT_EQ(probe.At(4 + 5, 4 + 7), Color(30, 30, 30)) << "left of the base";
+}
+
+TEST_F(ThemedBars, TheStatusBarSeparatesItsFieldsAndSkipsEmptyOnes)
+{
+    auto* bar = new kortaStatusBar(0, frame_);
+    const int widths[] = {100, 0, 80, -1};
+    bar->SetFieldsCount(4, widths);
+    bar->SetSize(0, 0, 400, 24);
+    EXPECT_EQ(bar->GetName(), "statusBar");
+    const vdtest::PaintProbe probe(bar->GetClientSize(), *wxBLACK, [&](wxDC& dc) { bar->PaintBar(dc); });
+    wxRect second, third;
+    ASSERT_TRUE(bar->GetFieldRect(2, second));
+    ASSERT_TRUE(bar->GetFieldRect(3, third));
+    const int row = bar->GetClientSize().y / 2;
+    EXPECT_EQ(probe.At(second.x, row), Color(255, 0, 0)) << "a separator at the third field";
+    EXPECT_EQ(probe.At(third.x, row), Color(255, 0, 0)) << "and at the fourth";
+    EXPECT_EQ(probe.CountInRow(row, Color(255, 0, 0)), 2) << "none for the zero-width field or the first";
+    EXPECT_EQ(probe.At(third.x + 2, row), Color(10, 10, 60)) << "the gradient behind";
+
+    theme_->windowLayout_.statusBarSeparator.color_ = Color(0, 255, 255);
+    ThemableControl::ApplyThemes();
+    const vdtest::PaintProbe after(bar->GetClientSize(), *wxBLACK, [&](wxDC& dc) { bar->PaintBar(dc); });
+    EXPECT_EQ(after.At(third.x, row), Color(0, 255, 255));
+}
+
+TEST_F(ThemedBars, TheSplitterSashIsFlatWithItsLineAQuarterIn)
+{
+    auto* splitter = new kortaSplitterWindow();
+    ASSERT_TRUE(splitter->Create(0, frame_, wxID_ANY, wxPoint(0, 0), wxSize(300, 200)));
+    EXPECT_EQ(splitter->GetName(), "splitter");
+    auto paint = [&] {
+        return vdtest::PaintProbe(wxSize(300, 200), *wxBLACK, [&](wxDC& dc) { splitter->DrawSash(dc); });
+    };
+    EXPECT_EQ(paint().CountInRow(100, Color(40, 40, 40)), 0) << "unsplit: no sash";
+    splitter->SplitVertically(new wxWindow(splitter, wxID_ANY), new wxWindow(splitter, wxID_ANY), 120);
+    const int t = wxRendererNative::Get().GetSplitterParams(splitter).widthSash;
+    const int p = splitter->GetSashPosition();
+    const vdtest::PaintProbe split = paint();
+    EXPECT_EQ(split.At(p + t / 4, 100), Color(0, 255, 0));
+    if (t / 4 > 0) {
+        EXPECT_EQ(split.At(p, 100), Color(40, 40, 40));
+    }
+}
+
+TEST_F(ThemedBars, ASashLayoutWindowPaintsOnlyItsShownSash)
+{
+    auto* window = new kortaSashLayoutWindow(2, frame_, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    EXPECT_EQ(window->GetThemeIndex(), 0) << "one colour for every index";
+    EXPECT_EQ(window->GetName(), "layoutWindow");
+    window->SetSashVisible(wxSASH_RIGHT, true);
+    const int m = window->GetEdgeMargin(wxSASH_RIGHT);
+    ASSERT_GT(m, 0);
+    const wxSize client = window->GetClientSize();
+    const vdtest::PaintProbe probe(client, *wxBLACK, [&](wxDC& dc) { window->PaintSashes(dc); });
+    EXPECT_EQ(probe.At(client.x - 1, client.y / 2), Color(0, 255, 0));
+    EXPECT_EQ(probe.At(client.x - m - 1, client.y / 2), Color(0, 0, 0));
+    EXPECT_NE(probe.At(client.x / 2, 0), Color(0, 255, 0)) << "no top sash";
+}
+
+TEST_F(ThemedBars, TheListControlPaintsItsHeaderColumnsAndTheRest)
+{
+    auto* list = new kortaListCtrl(0, frame_, wxID_ANY, wxPoint(0, 0), wxSize(300, 150), wxLC_REPORT);
+    list->InsertColumn(0, "A very long column title", wxLIST_FORMAT_LEFT, 60);
+    list->InsertColumn(1, "Zero", wxLIST_FORMAT_LEFT, 0);
+    list->InsertColumn(2, "B", wxLIST_FORMAT_LEFT, 50);
+    ASSERT_NE(list->GetHeaderWindow(), nullptr);
+    EXPECT_EQ(list->GetBackgroundColour(), wxColour(250, 250, 250));
+    EXPECT_EQ(list->GetTextColour(), wxColour(5, 5, 5));
+
+    const vdtest::PaintProbe probe(wxSize(300, 24), *wxBLACK,
+                                   [&](wxDC& dc) { list->PaintHeader(dc, wxRect(0, 0, 300, 24)); });
+    const Color border(255, 128, 0), gradient(50, 0, 50);
+    EXPECT_EQ(probe.At(0, 1), border);
+    EXPECT_EQ(probe.At(58, 1), border) << "the second line one pixel in from the right";
+    EXPECT_EQ(probe.At(59, 1), gradient);
+    EXPECT_EQ(probe.At(60, 1), border) << "the zero-width column moved nothing";
+    EXPECT_EQ(probe.At(200, 1), gradient) << "the rest of the header";
+
+    auto* icons = new kortaListCtrl(ThemePropertyListCtrl::HV_OUTPUT_PANEL, frame_, wxID_ANY);
+    EXPECT_EQ(icons->GetHeaderWindow(), nullptr) << "no header outside report mode";
+    EXPECT_EQ(icons->GetBackgroundColour(), wxColour(40, 40, 40));
+    theme_->windowLayout_.dockablePanelBackground.color_ = Color(1, 2, 3);
+    ThemableControl::ApplyThemes();
+    EXPECT_EQ(icons->GetBackgroundColour(), wxColour(1, 2, 3));
+    EXPECT_EQ(icons->GetThemedScrollbars().trough, Color(1, 2, 3));
+}
+
+TEST_F(ThemedBars, TheListBoxTakesPaneColoursAndFont)
+{
+    auto* box = new kortaListBox(0, frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxArrayString());
+    EXPECT_EQ(box->GetBackgroundColour(), wxColour(40, 40, 40));
+    EXPECT_EQ(box->GetForegroundColour(), wxColour(230, 230, 230));
+    EXPECT_EQ(box->GetThemedScrollbars().trough, Color(40, 40, 40));
+    theme_->windowLayout_.dockablePanelText.color_ = Color(9, 8, 7);
+    ThemableControl::ApplyThemes();
+    EXPECT_EQ(box->GetForegroundColour(), wxColour(9, 8, 7));
+}
+
+} // namespace
