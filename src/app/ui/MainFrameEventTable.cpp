@@ -50,6 +50,7 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_OPTIONS_IGNORE_LINE_TERMINATORS, VeldaneXFrame::OnIgnoreLineTerminators)
     EVT_MENU(ID_WINDOW_NEXT_SESSION_TAB, VeldaneXFrame::OnNextSessionTab)
     EVT_MENU(ID_WINDOW_PREVIOUS_SESSION_TAB, VeldaneXFrame::OnPreviousSessionTab)
+    EVT_MENU(ID_FILE_SAVE_RESULT, VeldaneXFrame::OnSaveResult)
     // Every update request no specific handler answered: the command-state rules.
     EVT_UPDATE_UI(wxID_ANY, VeldaneXFrame::OnUpdateDefaultCommand)
 wxEND_EVENT_TABLE()

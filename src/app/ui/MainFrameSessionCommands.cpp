@@ -1,7 +1,11 @@
-// VeldaneXFrame: the quick ignore switches of text sessions and stepping between session tabs.
+// VeldaneXFrame: the quick ignore switches of text sessions, stepping between session tabs, and saving the plain
+// text result.
 #include <wx/aui/auibook.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
 
 #include "app/ui/VeldaneXFrame.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
@@ -41,3 +45,22 @@ void VeldaneXFrame::OnIgnoreLineTerminators(wxCommandEvent& event)
 
 void VeldaneXFrame::OnNextSessionTab(wxCommandEvent&) { ActivateNext(); }
 void VeldaneXFrame::OnPreviousSessionTab(wxCommandEvent&) { ActivatePrevious(); }
+
+void VeldaneXFrame::OnSaveResult(wxCommandEvent&)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    if (!d || !s->IsTSOrGitMode(0) || s->IsInProgress())
+        return;
+    wxFileDialog dialog(this, _("Save plain text result"), wxString(), "result.txt",
+                        _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
+        return;
+    // The report is written for what the panes show now: all lines, the differences or the matches.
+    d->m_sOutputFile = dialog.GetPath().ToStdWstring();
+    if (s->SaveResult(s->GetShowMode(), true, false, true))
+        return;
+    const std::wstring why = s->m_sReportError.empty() ? _("The result could not be saved.").ToStdWstring()
+                                                       : s->m_sReportError;
+    vd::GetPrompt().MessageBox(why, _("Veldane").ToStdWstring(), wxOK | wxICON_ERROR);
+}

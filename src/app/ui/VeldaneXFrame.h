@@ -286,6 +286,8 @@ public:
     void OnIgnoreLineTerminators(wxCommandEvent& event);
     void OnNextSessionTab(wxCommandEvent& event);
     void OnPreviousSessionTab(wxCommandEvent& event);
+    // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
+    void OnSaveResult(wxCommandEvent& event);
     void OnToggleWordWrap(wxCommandEvent& event);
     void OnVerticalLayout(wxCommandEvent& event);
     void OnHorizontalLayout(wxCommandEvent& event);

@@ -2,87 +2,17 @@
 // the chosen file into that pane and the session compares it; the commands' enabled states.
 #include <gtest/gtest.h>
 
-#include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
+#include "support/TypeIntoFileChooser.h"
 
 namespace vdtest {
 namespace {
 
-// Lets the desktop's file chooser come up for real, then types a path into it and presses Enter, as a person
-// would. Should the keys never reach it, a guard ends it with Cancel, so the test fails instead of hanging.
-class TypeIntoFileChooser : public wxModalDialogHook {
-public:
-    explicit TypeIntoFileChooser(wxString path) : path_(std::move(path))
-    {
-        poll_.SetOwner(&poll_);
-        poll_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
-        Register();
-    }
-    ~TypeIntoFileChooser() override { Unregister(); }
-
-    int shown = 0;
-    wxString title;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* chooser = wxDynamicCast(dialog, wxFileDialog);
-        if (!chooser)
-            return wxID_CANCEL;
-        // The toolkit's file dialog passes its hooks once as a file dialog and once as a dialog.
-        if (chooser == current_)
-            return wxID_NONE;
-        current_ = chooser;
-        ++shown;
-        title = chooser->GetMessage();
-        typed_ = false;
-        polls_ = 0;
-        poll_.Start(kPollMs);
-        return wxID_NONE; // shown as it is
-    }
-    void Exit(wxDialog*) override
-    {
-        poll_.Stop();
-        current_ = nullptr;
-    }
-
-private:
-    static constexpr int kPollMs = 50;
-    static constexpr int kGiveUpAfterPolls = 1200; // a minute: far beyond a chooser that takes its keys
-
-    void Step()
-    {
-        if (!current_)
-            return;
-        if (++polls_ > kGiveUpAfterPolls) {
-            poll_.Stop();
-            current_->EndModal(wxID_CANCEL);
-            return;
-        }
-        if (typed_ || !current_->IsShownOnScreen())
-            return;
-        // The chooser takes the keyboard once it is on screen; a typed "/" opens its location box.
-        current_->SetFocus();
-        wxUIActionSimulator keys;
-        keys.Text(path_.utf8_str());
-        keys.Char(WXK_RETURN);
-        typed_ = true;
-    }
-
-    wxString path_;
-    wxFileDialog* current_ = nullptr;
-    wxTimer poll_;
-    bool typed_ = false;
-    int polls_ = 0;
-};
 
 TEST_F(MainFrameEditCommands, OpenFirstLoadsTheFileChosenInTheRealChooserAndCompares)
 {

@@ -4,6 +4,10 @@
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
+#include "support/TypeIntoFileChooser.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace vdtest {
 namespace {
@@ -53,6 +57,28 @@ TEST_F(MainFrameSessionCommands, NextAndPreviousSessionTabStepThroughTheTabsAndW
     Command(ID_WINDOW_PREVIOUS_SESSION_TAB);
     Command(ID_WINDOW_PREVIOUS_SESSION_TAB);
     EXPECT_EQ(tabs->GetSelection(), 2) << "before the first tab comes the last";
+}
+
+TEST_F(MainFrameSessionCommands, SaveResultWritesThePlainTextReportToTheFileChosen)
+{
+    vdMDIChildFrame* s = Open({"same\nleft only\nend\n", "same\nright only\nend\n"});
+    ASSERT_NE(s, nullptr);
+    const std::string report = Write("report.txt", "");
+    std::filesystem::remove(report);
+    {
+        // The chooser offers "result.txt" with its name selected: what is typed takes the name's place, and the
+        // extension stays.
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 4)));
+        Command(ID_FILE_SAVE_RESULT);
+        ASSERT_EQ(chooser.shown, 1);
+        EXPECT_EQ(chooser.title, "Save plain text result");
+    }
+    ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
+    ASSERT_TRUE(std::filesystem::exists(report)) << report;
+    std::ifstream in(report, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("left only"), std::string::npos) << text;
+    EXPECT_NE(text.find("right only"), std::string::npos) << text;
 }
 
 } // namespace
