@@ -8,11 +8,13 @@
 #include <string>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
+#include "foundation/services/Prompt.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
 
@@ -72,6 +74,19 @@ bool HoldsGitConflict(const wxString& sPath)
         if (line.compare(0, 8, "<<<<<<< ") == 0)
             return true;
     return false;
+}
+
+// A conflict session asked for a file that holds no conflict: the user is told there is nothing to resolve and
+// says whether to open it all the same.
+bool AcceptsFileWithoutConflict(const wxString& sPath)
+{
+    const wxString path = TrimQuotes(sPath);
+    if (!IsExistingFile(path) || HoldsGitConflict(path))
+        return true;
+    const wxString text = wxGetTranslation(
+        "The selected file is not in a conflict state. There will be no conflicts to resolve if proceeding.");
+    return vd::GetPrompt().MessageBox(text.ToStdWstring(), wxGetTranslation("Veldane").ToStdWstring(),
+                                      wxYES_NO | wxICON_QUESTION) == wxID_YES;
 }
 
 } // namespace
@@ -185,7 +200,7 @@ void CCmdLineProcessor::GitCompare(bool bConflictMode, bool bGitDiffMode, bool b
     const auto single = [&] {
         if (bFirstStep)
             record(false, true);
-        else
+        else if (!bConflictMode || bGitDiffMode || bNoGUI || AcceptsFileWithoutConflict(a))
             SetGitModeSingleFile(1, a, bNoGUI, bGitDiffMode);
     };
     const bool allGiven = !a.empty() && !b.empty() && !c.empty() && !d.empty();

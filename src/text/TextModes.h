@@ -426,6 +426,12 @@ public:
     // Writes the merged text of a Git conflict session to the session's result file and the file Git merges
     // into, after the question when bAsk; false when not saved (declined, or a write failed and was told).
     bool SaveGitResult(bool bAsk);
+    // After the merged file of a single-file Git session was copied: stages it so git counts it resolved (with
+    // Git integration on) and tells the Git panes. Returns bExit; false when nothing was copied. A stage git
+    // refuses is told.
+    bool StageAndCommitGitChanges(bool bCopied, bool bExit);
+    // Whether a save of the merged file stages it: a single-file Git session with Git integration on.
+    bool WillStageGitResult() const;
     // The conflicts of a Git conflict session that have no side taken, in file order, as a save writes them back
     // with their markers; true when there is one.
     bool GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd);

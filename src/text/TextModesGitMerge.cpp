@@ -210,6 +210,14 @@ bool CTextModes::SaveGitResult(bool bAsk)
             RequestCloseAfterGitMerge(false);
         return false;
     }
+    // A Yes that promises a stage writes nothing when git cannot stage the file.
+    vd::AppServices* services = vd::GetAppServices();
+    std::wstring reason;
+    if (WillStageGitResult() && services && !services->CanStageGitFile(d->GetGitFilePath(kGitCommandLineResultPath),
+                                                                        &reason)) {
+        vd::GetPrompt().MessageBox(reason, Tr("Veldane"), wxOK | wxICON_ERROR);
+        return false;
+    }
     const auto failed = [](const std::wstring& path) {
         wxString message = wxGetTranslation("Cannot save the file %filename%.");
         message.Replace("%filename%", path);
@@ -229,6 +237,7 @@ bool CTextModes::SaveGitResult(bool bAsk)
     for (const std::wstring& copy : {target, d->GetGitFilePath(kGitResultPath)})
         if (!copy.empty() && copy != own && !korta_util::CopyFileTo(own.c_str(), copy.c_str(), false))
             return failed(copy);
+    StageAndCommitGitChanges(true, false);
     m_bGitResultChanged = false;
     d->SetGitResultSaved(true);
     m_pParentSession->ResetMergedBlocks();
@@ -238,6 +247,33 @@ bool CTextModes::SaveGitResult(bool bAsk)
     if (close)
         RequestCloseAfterGitMerge(false);
     return true;
+}
+
+bool CTextModes::WillStageGitResult() const
+{
+    const vdSessionDetails* d = Details();
+    return d && d->GetGitSingleFileMode() && vdConfig::Instance()->Git();
+}
+
+bool CTextModes::StageAndCommitGitChanges(bool bCopied, bool bExit)
+{
+    vd::AppServices* services = vd::GetAppServices();
+    vdSessionDetails* d = Details();
+    if (!bCopied || !d || !services)
+        return false;
+    if (!WillStageGitResult())
+        return bExit;
+    const std::wstring path = d->GetGitFilePath(kGitCommandLineResultPath);
+    std::wstring reason;
+    // Without a main frame there is no reason, and nothing to tell.
+    if (!services->MarkGitFileResolved(path, d->GetGitStartedFromPane(), &reason) && !reason.empty()) {
+        // Saved but still unmerged in git: the user is to know the Yes did not stage it.
+        wxString message = wxGetTranslation("The file %filename% was saved, but Git could not stage it.");
+        message.Replace("%filename%", path);
+        message += "\n\n" + wxString(reason);
+        vd::GetPrompt().MessageBox(message.ToStdWstring(), Tr("Veldane"), wxOK | wxICON_WARNING);
+    }
+    return bExit;
 }
 
 bool CTextModes::GetConflictsToAddToResult(std::vector<stConflictToResultItem>& vConflictsToAdd)

@@ -1,5 +1,5 @@
-// The application services as the main frame runs them: the progress gauge is hidden on the main thread, and the
-// sessions open are the main frame's tabs.
+// The application services as the main frame runs them: the progress gauge is hidden on the main thread, the
+// sessions open are the main frame's tabs, and a resolved Git conflict is staged.
 #pragma once
 
 #include "foundation/ui/WindowAppServices.h"
@@ -11,4 +11,8 @@ public:
     int OpenSessionCount() const override;
     // The main frame's stop of its active session, on the main thread; nothing while there is no frame.
     void OnStop() override;
+    // Stages the file through the program's Git core, with the integration as the settings have it now
+    // (MainFrameGitResolve.cpp).
+    bool MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason) override;
+    bool CanStageGitFile(const std::wstring& path, std::wstring* pReason) override;
 };

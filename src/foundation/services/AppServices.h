@@ -134,6 +134,16 @@ public:
     virtual void ResetLoaingSession() {}
     // How many compare sessions the main frame has open; 0 without windows.
     virtual int OpenSessionCount() const { return 0; }
+    // Stages the merged file of a Git conflict so that git counts it resolved, and tells the conflicts pane (when the
+    // session came from it) and the repository views. False when it was not staged, with the reason in *pReason:
+    // no main frame, Git integration off, or git missing or refusing. Only the main frame's services run git.
+    virtual bool MarkGitFileResolved(const std::wstring& /*path*/, bool /*bStartedFromPane*/, std::wstring* /*pReason*/)
+    {
+        return false;
+    }
+    // Whether git can stage the file: git found and the file inside a work tree; else false with the reason, so
+    // that a save promising a stage writes nothing. True without windows, where nothing is staged.
+    virtual bool CanStageGitFile(const std::wstring& /*path*/, std::wstring* /*pReason*/) { return true; }
 
     // The user-interface scale record (awareness and factors) read by the scaling helpers.
     CKORTADPI m_KortaDpi;

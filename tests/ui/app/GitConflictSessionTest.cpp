@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include <wx/aui/auibar.h>
 
@@ -15,8 +17,10 @@
 #include "model/TextResultWrapper.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/FileSizeLimit.h"
+#include "git/GitProcess.h"
 #include "support/GitRepo.h"
 #include "support/RecordingPrompt.h"
+#include "support/ScopedEnv.h"
 #include "support/Screenshot.h"
 #include "textview/BlockBorders.h"
 #include "textview/GitArea.h"
@@ -385,6 +389,153 @@ TEST_F(GitConflictSession, ASaveThatCannotBeWrittenIsToldAndLeavesTheConflictedF
     EXPECT_EQ(yes.asked, 2) << "the question, then the failure";
     EXPECT_NE(yes.message.find(L"Cannot write to destination file"), std::wstring::npos) << yes.message;
     EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file);
+}
+
+// What git's index says of f.txt: "UU" while its conflict is open, "M " once the merged file is staged.
+std::string IndexState(const TempDir& repo)
+{
+    const vdgit::ProcessResult run =
+        vdgit::RunProcess({"git", "status", "--porcelain", "--", "f.txt"}, repo.path().string(), {});
+    return run.exitCode == 0 ? run.out.substr(0, 2) : "<git status failed>";
+}
+
+// "Yes, mark resolved and stage file" does what it says: the saved file is staged and git counts the conflict
+// resolved. With Git integration off, or answered No, git's index is left as the merge left it.
+TEST_F(GitConflictSession, AYesWithGitIntegrationOnStagesTheSavedFile)
+{
+    const struct {
+        const char* name;
+        bool git;
+        int answer;
+        const char* state;
+    } cases[] = {
+        {"integration on, Yes", true, wxID_YES, "M "},
+        {"integration off, Yes", false, wxID_YES, "UU"},
+        {"integration on, No", true, wxID_NO, "UU"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempDir repo;
+        const GitConflict c = TwoConflicts(repo);
+        ASSERT_EQ(IndexState(repo), "UU");
+        vdSessionPage* page = OpenConflicted((repo / "f.txt").string());
+        ASSERT_NE(page, nullptr);
+        page->GetSessionFrame()->GetSessionDetails()->SetLoadedFromKorta(true);
+        vdConfig::Instance()->SetGit(k.git);
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        const std::vector<unsigned> blocks = BlockNumbers(tm);
+        ASSERT_EQ(blocks.size(), 2u);
+        ASSERT_TRUE(Take(page, blocks[0], true));
+        ASSERT_TRUE(Take(page, blocks[1], false));
+        {
+            RecordingPrompt answer(k.answer);
+            EXPECT_EQ(tm.SaveGitResult(true), k.answer == wxID_YES);
+            EXPECT_EQ(answer.asked, 1) << answer.message;
+        }
+        EXPECT_EQ(IndexState(repo), k.state);
+        EXPECT_EQ(readBytes(repo / "f.txt"), k.answer == wxID_YES
+                                                 ? "one\ntwo main\nthree\nfour\nfive\nsix\nSEVEN side\nEIGHT side\n"
+                                                 : c.file);
+        DestroyFrame();
+    }
+}
+
+// A Yes that promises a stage git cannot make says why and writes nothing: the file stays as git left it.
+TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
+{
+    const struct {
+        const char* name;
+        bool repository; // the conflicted file lies in a repository
+        bool gitOnPath;
+        const wchar_t* reason;
+    } cases[] = {
+        {"no git on the search path", true, false, L"Git was not found."},
+        {"a file in no repository", false, true, L"is not in a Git work tree."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempDir repo, plain, noGit;
+        const GitConflict c = TwoConflicts(repo);
+        const TempDir& where = k.repository ? repo : plain;
+        where.write("f.txt", c.file);
+        vdSessionPage* page = OpenConflicted((where / "f.txt").string());
+        ASSERT_NE(page, nullptr);
+        vdConfig::Instance()->SetGit(true);
+        vdConfig::Instance()->SetGitPath(wxString());
+        CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+        ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), true));
+        {
+            std::optional<ScopedEnv> path;
+            if (!k.gitOnPath)
+                path.emplace("PATH", noGit.path().string());
+            RecordingPrompt yes(wxID_YES);
+            EXPECT_FALSE(tm.SaveGitResult(true));
+            ASSERT_EQ(yes.asked, 2) << "the question, then why nothing was saved";
+            EXPECT_NE(yes.message.find(k.reason), std::wstring::npos) << yes.message;
+        }
+        EXPECT_EQ(readBytes(where / "f.txt"), c.file);
+        if (k.repository) {
+            EXPECT_EQ(IndexState(repo), "UU");
+        }
+        DestroyFrame();
+    }
+}
+
+// A conflict a rebase stopped on is resolved as any other: the save stages the file, and the rebase stays where
+// the user left it, to be continued by them.
+TEST_F(GitConflictSession, AConflictOfARebaseInProgressIsStagedAndTheRebaseLeftToTheUser)
+{
+    ASSERT_EQ(Git(repo_, "init -q"), 0);
+    repo_.write("f.txt", "one\ntwo\nthree\n");
+    ASSERT_EQ(Git(repo_, "add f.txt && git -c user.name=t -c user.email=t@example.org commit -qm base"), 0);
+    ASSERT_EQ(Git(repo_, "checkout -qb topic"), 0);
+    repo_.write("f.txt", "one\ntwo topic\nthree\n");
+    ASSERT_EQ(Git(repo_, "commit -qam topic"), 0);
+    ASSERT_EQ(Git(repo_, "checkout -q main"), 0);
+    repo_.write("f.txt", "one\ntwo main\nthree\n");
+    ASSERT_EQ(Git(repo_, "commit -qam main"), 0);
+    ASSERT_EQ(Git(repo_, "checkout -q topic"), 0);
+    ASSERT_NE(Git(repo_, "rebase main"), 0) << "the rebase stops on the conflict";
+    const std::string head = readBytes(repo_ / ".git/HEAD");
+    vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
+    ASSERT_NE(page, nullptr);
+    vdConfig::Instance()->SetGit(true);
+    CTextModes& tm = *page->GetSessionFrame()->GetTextModes();
+    ASSERT_EQ(BlockNumbers(tm).size(), 1u);
+    ASSERT_TRUE(Take(page, BlockNumbers(tm).at(0), false));
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(tm.SaveGitResult(true));
+        EXPECT_EQ(yes.asked, 1) << yes.message;
+    }
+    EXPECT_EQ(IndexState(repo_), "M ");
+    EXPECT_TRUE(std::filesystem::exists(repo_ / ".git/rebase-merge")) << "still rebasing";
+    EXPECT_EQ(readBytes(repo_ / ".git/HEAD"), head);
+}
+
+// A conflict session asked for a file with no conflict in it, outside any repository, says there is nothing to
+// resolve: No opens no Git session on it, Yes opens it as asked; the file is not touched either way.
+TEST_F(GitConflictSession, AFileWithoutConflictsSaysThereIsNothingToResolve)
+{
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(answer == wxID_NO ? "No" : "Yes");
+        TempDir plain;
+        plain.write("f.txt", "one\ntwo\n");
+        StartFrame();
+        RecordingPrompt prompt(answer);
+        ASSERT_TRUE(RunCommandLine({"-gitc", (plain / "f.txt").string()}));
+        VeldaneXApp::StartStartupSession(frame_);
+        Pump();
+        ASSERT_EQ(prompt.asked, 1);
+        EXPECT_EQ(prompt.message, L"The selected file is not in a conflict state. There will be no conflicts to "
+                                  L"resolve if proceeding.");
+        ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+        const vdSessionDetails& d = *Page(0)->GetSessionFrame()->GetSessionDetails();
+        EXPECT_EQ(d.GetGitSingleFileMode(), answer == wxID_YES);
+        EXPECT_EQ(d.GetGitFilePath(6).empty(), answer == wxID_NO);
+        EXPECT_EQ(readBytes(plain / "f.txt"), "one\ntwo\n");
+        DestroyFrame();
+    }
 }
 
 // The save question's buttons say what each answer does to the conflict. Unless the program runs as Git's merge

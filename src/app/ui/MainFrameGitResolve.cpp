@@ -1,0 +1,101 @@
+// The main frame's services staging a resolved Git conflict and telling the conflicts pane and repository views.
+#include "app/ui/StatusBarProgress.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "config/Config.h"
+#include "foundation/services/MessageParams.h"
+#include "foundation/services/MessageSink.h"
+#include "foundation/services/ProgramEvents.h"
+#include "git/GitWrapper.h"
+#include "git/ResolvedGitFile.h"
+#include "git/ui/GitPanes.h"
+
+namespace {
+
+void FreeRefreshRecord(void* p)
+{
+    auto* params = static_cast<stPostMessageParams*>(p);
+    delete reinterpret_cast<wxString*>(params->lParam);
+    delete params;
+}
+
+// Fills *pReason (when given) and answers false.
+bool Refused(std::wstring* pReason, const std::wstring& reason)
+{
+    if (pReason)
+        *pReason = reason;
+    return false;
+}
+
+// Readies a Git core with git's folder as the settings have it now (they may change while the program runs) and
+// sees that git runs; false with the reason when it does not. A fresh core each time: no status cached from an
+// earlier run can name the file's repository wrongly.
+bool ReadyGit(CGitWrapper& git, std::wstring* pReason)
+{
+    const vdConfig& store = *vdConfig::Instance();
+    if (!store.Git())
+        return Refused(pReason, wxGetTranslation("Git integration is off.").ToStdWstring());
+    git.m_bGit = true;
+    git.m_sGitPath = store.GitPath().ToStdWstring();
+    // Not found on the search path, git is named alone; no run could start.
+    if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos)
+        return Refused(pReason, wxGetTranslation("Git was not found.").ToStdWstring());
+    std::wstring output, error;
+    if (git.InvokeGit(output, {L"--version"}, L"", false, &error, false, false, nullptr, nullptr) != 1)
+        return Refused(pReason, wxGetTranslation(error).ToStdWstring());
+    return true;
+}
+
+} // namespace
+
+bool MainFrameServices::CanStageGitFile(const std::wstring& path, std::wstring* pReason)
+{
+    // Without the main frame nothing is staged, so nothing stands in the save's way.
+    if (!VeldaneXFrame::Existing())
+        return true;
+    CGitWrapper git;
+    if (!ReadyGit(git, pReason))
+        return false;
+    std::wstring output, error;
+    if (git.InvokeGit(output, {L"rev-parse", L"--is-inside-work-tree"}, path, true, &error, false, false, nullptr,
+                      nullptr) != 1 ||
+        output.rfind(L"true", 0) != 0) {
+        wxString message = wxGetTranslation("The file %filename% is not in a Git work tree.");
+        message.Replace("%filename%", path);
+        return Refused(pReason, message.ToStdWstring());
+    }
+    return true;
+}
+
+bool MainFrameServices::MarkGitFileResolved(const std::wstring& path, bool bStartedFromPane, std::wstring* pReason)
+{
+    VeldaneXFrame* main = VeldaneXFrame::Existing();
+    CGitWrapper git;
+    if (!main)
+        return Refused(pReason, L"");
+    if (!ReadyGit(git, pReason))
+        return false;
+    // The core finds the file's repository through its status of that repository, which a fresh core has yet to
+    // read.
+    std::wstring top;
+    const std::wstring folder = wxFileName(path).GetPath().ToStdWstring();
+    if (!git.GetGitControlledFolder(folder, &top, nullptr) || git.InvokeGitStatus(top, nullptr) != 1 ||
+        !git.OnGitMarkResolved(path))
+        return Refused(pReason, wxGetTranslation("Git could not stage the file.").ToStdWstring());
+    if (bStartedFromPane) {
+        if (CVD_GitPane* pane = main->GetGitConflictsPane()) {
+            auto* record = new stResolvedGitFile;
+            record->sPath = path;
+            vd::PostToHandler(pane, vdxWM_GIT_CFILE_DELETE_FROM_LIST, 1, vd::PostedRecord::Data(record));
+        }
+    }
+    vd::PostToMainFrame(vdxWM_GIT_UPDATE_REP_AFTER_MERGE,
+                        vd::PostedRecord::Data(new stPostMessageParams{0, reinterpret_cast<std::uint64_t>(
+                                                                              new wxString(path))},
+                                               &FreeRefreshRecord));
+    return true;
+}
+
