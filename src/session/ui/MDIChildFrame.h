@@ -132,6 +132,9 @@ public:
     // Stores a show filter in the record: iShowMode for text, Git, folder and binary sessions, iTableShowMode
     // (negative: unchanged) for table sessions.
     void SetShowMode(int iShowMode, int iTableShowMode);
+    // A table session shows the rows and columns of a show filter (different or matching rows, columns or
+    // both; 0 all) and keeps it for the next compare.
+    void ShowTableItems(int iTableShowMode);
     // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
     // and compares again; other sessions are only asked to resize.
     int ChangeRelationStateMode();

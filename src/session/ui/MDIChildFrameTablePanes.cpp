@@ -114,6 +114,8 @@ void vdMDIChildFrame::ShowTableResult()
     CTableMode* tm = m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
     if (!tm || !m_pTable1 || !m_pTable2)
         return;
+    // A new compare is shown through the filter the session keeps.
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1));
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;

@@ -1,7 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, and a pair of spreadsheets compared sheet against sheet.
+// sides together, show filters leaving their rows and columns, and a pair of spreadsheets compared sheet
+// against sheet.
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -217,6 +218,60 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     Wheel(&grid2, -2);
     EXPECT_EQ(grid2.GetTopIndex(), 6);
     EXPECT_EQ(grid1.GetTopIndex(), 6);
+}
+
+TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveCell)
+{
+    // Rows 2 and 4 change, both in the second column; the first and third columns stay equal.
+    vdMDIChildFrame* f = ComparedTables("1,a,p\n2,b,q\n3,c,r\n4,d,s\n", "1,a,p\n2,B,q\n3,c,r\n4,D,s\n");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    ASSERT_EQ(left.RowCount(), 4);
+    left.SetActiveCell(3, 1);
+
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    struct Case {
+        const char* name;
+        int filter;
+        int rows;
+        unsigned columns;
+        int activeRow, activeColumn; // grid row and column of the kept cell
+        bool changedCellFirst;       // whether cell (0, 0) is the changed cell
+    } cases[] = {
+        {"different rows and columns", 3, 2, 1, 1, 0, true},
+        {"different rows", 1, 2, 3, 1, 1, false},
+        {"matching rows and columns", 12, 2, 2, 1, 1, false},
+        {"all again", 0, 4, 3, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->ShowTableItems(c.filter);
+        EXPECT_EQ(f->GetSessionDetails()->GetTableShowMode(-1), c.filter) << "the session keeps the filter";
+        EXPECT_EQ(left.RowCount(), c.rows);
+        EXPECT_EQ(right.RowCount(), c.rows) << "both sides show the same rows";
+        EXPECT_EQ(left.GetHeaderT()->GetColumnCount(), c.columns);
+        EXPECT_EQ(right.GetHeaderT()->GetColumnCount(), c.columns);
+        EXPECT_EQ(left.GetActiveRow(), c.activeRow);
+        EXPECT_EQ(left.GetActiveColumn(), c.activeColumn);
+        Pump(std::chrono::milliseconds(20));
+        const wxImage l = Painted(left);
+        EXPECT_EQ(CellGround(left, l, 0, 0) == diff, c.changedCellFirst);
+        if (c.filter == 12) {
+            EXPECT_EQ(CellGround(left, l, 0, 1), match) << "only equal cells are left";
+        }
+    }
+    f->ShowTableItems(3);
+    Screenshot("table-grid-show-different");
+
+    // A filter chosen before a compare is what the compare shows.
+    vdMDIChildFrame* g = Open(VD_MODE_TABLE, {File("l2.csv", "1,a\n2,b\n3,c\n"), File("r2.csv", "1,a\n2,X\n3,c\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(g)));
+    g->ShowTableItems(4);
+    g->Compare(0);
+    ASSERT_TRUE(WaitForResult(*g));
+    EXPECT_EQ(g->m_pTable1->RowCount(), 2) << "the two equal rows";
+    EXPECT_EQ(g->m_pTable2->RowCount(), 2);
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
