@@ -46,6 +46,7 @@ class wxUpdateUIEvent;
 class vdxTextCompareFrm;
 class DirTreeFrame;
 class CTableCtrl;
+class CTableMapCtrl;
 class vdxTableCompareFrm;
 class vdxDirAddressBar;
 class wxButton;
@@ -750,6 +751,7 @@ public:
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;
+    CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
 

@@ -8,6 +8,7 @@
 #include "session/SessionDetails.h"
 #include "session/TextSettingsChange.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -140,6 +141,8 @@ void vdMDIChildFrame::ShowTableItems(int iTableShowMode)
         return;
     CTableCtrl::ApplyShowFilter(m_pTable1, m_pTable2, m_pSessionDetails->GetTableShowMode(-1),
                                 m_pSessionDetails->m_bTableAutoResize);
+    if (m_pTableMap)
+        m_pTableMap->Refresh(false);
 }
 
 int vdMDIChildFrame::ChangeRelationStateMode()

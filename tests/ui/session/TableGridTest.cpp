@@ -1,8 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, show filters leaving their rows and columns, and a pair of spreadsheets compared sheet
-// against sheet.
+// sides together, show filters leaving their rows and columns, the difference map and its clicks, and a
+// pair of spreadsheets compared sheet against sheet.
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -21,23 +21,27 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
 
-// The grid's own paint, into a picture of its client size.
-wxImage Painted(CTableCtrl& grid)
+// A window's own paint, into a picture of its client size.
+template <class Window>
+wxImage PaintedBy(Window& window, void (Window::*paint)(wxDC&))
 {
-    const wxSize size = grid.GetClientSize();
+    const wxSize size = window.GetClientSize();
     wxBitmap bitmap(size.GetWidth(), size.GetHeight());
     {
         wxMemoryDC dc(bitmap);
-        grid.PaintGrid(dc);
+        (window.*paint)(dc);
     }
     return bitmap.ConvertToImage();
 }
+
+wxImage Painted(CTableCtrl& grid) { return PaintedBy(grid, &CTableCtrl::PaintGrid); }
 
 wxColour At(const wxImage& image, int x, int y)
 {
@@ -69,6 +73,16 @@ protected:
         EXPECT_TRUE(WaitForResult(*f));
         Pump(std::chrono::milliseconds(30));
         return f;
+    }
+    // A pair of `rows` numbered rows, equal but for row `changed` (from 1); `tail` ends every row.
+    vdMDIChildFrame* ComparedWithOneChangedRow(int rows, int changed, const std::string& tail)
+    {
+        std::string left, right;
+        for (int i = 1; i <= rows; ++i) {
+            left += std::to_string(i) + ",same" + tail + "\n";
+            right += std::to_string(i) + (i == changed ? ",other" : ",same") + tail + "\n";
+        }
+        return ComparedTables(left, right);
     }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
@@ -173,12 +187,7 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 
 TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
 {
-    std::string left, right;
-    for (int i = 1; i <= 200; ++i) {
-        left += std::to_string(i) + ",same,row\n";
-        right += std::to_string(i) + (i == 150 ? ",other,row\n" : ",same,row\n");
-    }
-    vdMDIChildFrame* f = ComparedTables(left, right);
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, ",row");
     CTableCtrl& grid1 = *f->m_pTable1;
     CTableCtrl& grid2 = *f->m_pTable2;
     ASSERT_EQ(grid1.RowCount(), 200);
@@ -272,6 +281,44 @@ TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveC
     ASSERT_TRUE(WaitForResult(*g));
     EXPECT_EQ(g->m_pTable1->RowCount(), 2) << "the two equal rows";
     EXPECT_EQ(g->m_pTable2->RowCount(), 2);
+}
+
+TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
+    CTableMapCtrl* map = f->m_pTableMap;
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsShownOnScreen());
+    const wxSize size = map->GetClientSize();
+    ASSERT_GT(size.GetHeight(), 100) << "room for a pixel a row";
+    const auto painted = [map] { return PaintedBy(*map, &CTableMapCtrl::PaintMap); };
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    const int changedY = 59 * size.GetHeight() / 100 + 1;
+    wxImage image = painted();
+    EXPECT_EQ(At(image, 1, changedY), diff) << "the changed row, left half";
+    EXPECT_EQ(At(image, size.GetWidth() - 2, changedY), diff) << "and right half";
+    EXPECT_EQ(At(image, 1, 10 * size.GetHeight() / 100), match) << "an equal row";
+
+    // A click on the changed row's band makes it the active row of both grids and brings it on the page.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = 3;
+    click.m_y = changedY;
+    click.SetEventObject(map);
+    map->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 59);
+    EXPECT_LE(f->m_pTable1->GetTopIndex(), 59);
+    EXPECT_GT(f->m_pTable1->GetTopIndex() + f->m_pTable1->GetCountPerPage(), 59);
+    EXPECT_EQ(f->m_pTable2->GetTopIndex(), f->m_pTable1->GetTopIndex());
+    Screenshot("table-grid-map");
+
+    // Under a filter the grid rows are no longer the map's: it shows nothing and a click goes nowhere.
+    f->ShowTableItems(1);
+    image = painted();
+    EXPECT_EQ(At(image, 1, changedY), match);
+    click.m_y = 5;
+    map->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown, stays active";
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
