@@ -141,6 +141,7 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.item = static_cast<int>(dis->itemID);
     p.activeRow = GetActiveRow();
     p.activeColumn = GetActiveColumn();
+    p.selected = (GetItemState(p.item, 0) & 2) != 0;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
     PaintTableRow(*dis->hDC, p);
@@ -296,6 +297,7 @@ void CTableCtrl::ShowCompare()
         m_changed.Build({}, Side());
     m_iScrolledColumnOffsetInPixels = 0;
     m_iHeaderScrollPos = 0;
+    deselect_and_unfocus_all_items();
     SetItemCountEx(1, Shown().RowCount(), false, 1, 0);
     Scroll(wxVERTICAL, wxSize(0, 0));
     UpdateCountPerPage();
@@ -324,6 +326,8 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
     tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
     tm->m_iActiveCol = column < 0 ? -1 : tm->m_shown.ItemOfColumn(column);
     for (CTableCtrl* g : {pGrid1, pGrid2}) {
+        // Selected grid rows would stand for other rows now.
+        g->deselect_and_unfocus_all_items();
         g->SetItemCountEx(1, tm->m_shown.RowCount(), false, 1, 0);
         g->UpdateCountPerPage();
     }
@@ -498,6 +502,12 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
 {
     SetFocus();
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
+    // A press on a row number selects rows, Control adding one, Shift a range from the first;
+    // the other side's rows stand opposite, so they are selected with them.
+    if (hit.row >= 0 && hit.column == vd::kNumberColumn)
+        for (CTableCtrl* g : {this, OtherGrid()})
+            if (g)
+                g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
     if (hit.row >= 0)
         SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));
     event.Skip();

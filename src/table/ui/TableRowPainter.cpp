@@ -127,12 +127,12 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
         stCellColours cc = ColoursOf(c, shade);
         const bool active = p.item == p.activeRow && col == p.activeColumn;
-        if (active)
+        if (active || p.selected)
             cc.back = wxCol(c.tableCompare.selectedItemBackground);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(cc.back));
         dc.DrawRectangle(cell);
-        if (cc.hatch && !active) {
+        if (cc.hatch && !active && !p.selected) {
             dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.differenceText.bg_),
                                                             wxBRUSHSTYLE_VERTICAL_HATCH));
             dc.DrawRectangle(cell);
@@ -161,7 +161,8 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     if (p.geometry.numberWidth > 0) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.lineNumberPair.bg_)));
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(
+            p.selected ? wxCol(c.tableCompare.selectedItemBackground) : wxCol(c.tableCompare.lineNumberPair.bg_)));
         dc.DrawRectangle(numbers);
         if (realRow > 0) {
             dc.SetTextForeground(wxCol(c.tableCompare.lineNumberPair.fg_));

@@ -23,6 +23,7 @@ struct stTableRowPaint {
     const vd::TableShownItems* shown = nullptr; // grid rows and columns to aligned ones
     int item = 0;     // the grid row
     int activeRow = -1, activeColumn = -1;
+    bool selected = false; // the row is in the row selection
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners
 };

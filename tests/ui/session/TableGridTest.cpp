@@ -1,8 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, show filters leaving their rows and columns, the difference map and its clicks, and a
-// pair of spreadsheets compared sheet against sheet.
+// sides together, show filters leaving their rows and columns, the difference map and its clicks, row
+// selection by the row numbers, and a pair of spreadsheets compared sheet against sheet.
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -92,12 +92,14 @@ protected:
         key.SetEventObject(&grid);
         grid.GetEventHandler()->ProcessEvent(key);
     }
-    static void Click(CTableCtrl& grid, const wxPoint& at)
+    static void Click(CTableCtrl& grid, const wxPoint& at, bool control = false, bool shift = false)
     {
         wxMouseEvent press(wxEVT_LEFT_DOWN);
         press.m_x = at.x;
         press.m_y = at.y;
         press.m_leftDown = true;
+        press.m_controlDown = control;
+        press.m_shiftDown = shift;
         press.SetEventObject(&grid);
         grid.GetEventHandler()->ProcessEvent(press);
     }
@@ -319,6 +321,53 @@ TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
     click.m_y = 5;
     map->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(f->m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown, stays active";
+}
+
+TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(10, 5, "");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const auto numberAt = [&](int item) {
+        const wxRect first = left.CellRect(item, 0);
+        return wxPoint(2, first.y + first.height / 2);
+    };
+    const auto selected = [](CTableCtrl& grid) {
+        std::vector<unsigned> rows;
+        grid.GetSelectedRows(rows);
+        return rows;
+    };
+    struct Step {
+        const char* name;
+        int item;
+        bool control, shift;
+        std::vector<unsigned> want;
+    } steps[] = {
+        {"a click selects its row alone", 2, false, false, {2}},
+        {"another click moves the selection", 3, false, false, {3}},
+        {"shift reaches from the first row", 6, false, true, {3, 4, 5, 6}},
+        {"control on a selected row keeps it", 4, true, false, {3, 4, 5, 6}},
+        {"control adds one", 8, true, false, {3, 4, 5, 6, 8}},
+        {"a plain click starts afresh", 1, false, false, {1}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        Click(left, numberAt(s.item), s.control, s.shift);
+        EXPECT_EQ(selected(left), s.want);
+        EXPECT_EQ(selected(right), s.want) << "the rows opposite";
+        EXPECT_EQ(left.GetActiveRow(), s.item);
+    }
+    const wxImage image = Painted(left);
+    const wxColour selection = kortaThemes::wxCol(Colours().tableCompare.selectedItemBackground);
+    EXPECT_EQ(CellGround(left, image, 1, 1), selection) << "a selected row";
+    EXPECT_NE(CellGround(left, image, 2, 1), selection);
+    // A click on a cell leaves the row selection as it is; a new compare clears it.
+    Click(left, left.CellRect(3, 1).GetPosition() + wxPoint(4, 4));
+    EXPECT_EQ(selected(left), (std::vector<unsigned>{1}));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(selected(left).empty());
+    EXPECT_TRUE(selected(right).empty());
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
