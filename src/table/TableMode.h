@@ -12,6 +12,7 @@
 #include "model/CellCoord.h"
 #include "table/NonTxtConverter.h"
 #include "table/TableSelection.h"
+#include "table/TableShownItems.h"
 #include "table/TableWrapper.h"
 
 class CResult;
@@ -258,6 +259,9 @@ public:
     // ---- the grids' shared place: both sides' rows and columns are aligned, so one cell serves both ----
     int m_iActiveRow = -1; // grid row of the active cell, -1 none
     int m_iActiveCol = -1; // column of the active cell, -1 none
+    // The aligned rows and columns the grids show under the session's show filter; grid rows and columns,
+    // the active cell's among them, count through it.
+    vd::TableShownItems m_shown;
 
 private:
     // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.

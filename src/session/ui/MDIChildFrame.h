@@ -51,6 +51,7 @@ class DirTreeFrame;
 class CVDTreeCtrlEx;
 class CDirModes;
 class CTableCtrl;
+class CTableMapCtrl;
 class vdxTableCompareFrm;
 class vdBinarySessionSide;
 class vdxDirAddressBar;
@@ -139,6 +140,9 @@ public:
     // Stores a show filter in the record: iShowMode for text, Git, folder and binary sessions, iTableShowMode
     // (negative: unchanged) for table sessions.
     void SetShowMode(int iShowMode, int iTableShowMode);
+    // A table session shows the rows and columns of a show filter (different or matching rows, columns or
+    // both; 0 all) and keeps it for the next compare.
+    void ShowTableItems(int iTableShowMode);
     // Switches the relation lines of a text or Git session on or off, remembers the choice for new sessions
     // and compares again; other sessions are only asked to resize.
     int ChangeRelationStateMode();
@@ -807,6 +811,7 @@ public:
     vdxTableCompareFrm* m_pTableCompareFrm1 = nullptr;
     vdxTableCompareFrm* m_pTableCompareFrm2 = nullptr;
     CTableCtrl* m_pTable1 = nullptr;
+    CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
 

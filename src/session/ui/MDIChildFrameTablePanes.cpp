@@ -17,6 +17,7 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
-    m_pTableSizer->Add(sides, 1, wxEXPAND);
+    // The map stands left of both sides, whichever way they are laid out.
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    m_pTableMap = new CTableMapCtrl(this, this);
+    body->Add(m_pTableMap, 0, wxEXPAND | wxRIGHT, kTableBorder);
+    body->Add(sides, 1, wxEXPAND);
+    m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {
@@ -114,7 +120,11 @@ void vdMDIChildFrame::ShowTableResult()
     CTableMode* tm = m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
     if (!tm || !m_pTable1 || !m_pTable2)
         return;
+    // A new compare is shown through the filter the session keeps.
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1));
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
+    if (m_pTableMap)
+        m_pTableMap->Refresh(false);
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
     Layout();

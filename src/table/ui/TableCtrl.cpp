@@ -81,6 +81,13 @@ const CTableWrapper* CTableCtrl::Wrapper() const
     return &tm->m_TableWrapper;
 }
 
+const vd::TableShownItems& CTableCtrl::Shown() const
+{
+    static const vd::TableShownItems kNone;
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    return tm && Wrapper() ? tm->m_shown : kNone;
+}
+
 CTableCtrl* CTableCtrl::OtherGrid() const
 {
     return m_pParentSession ? m_pParentSession->GetTableGrid(Side() == 0 ? 2 : 1) : nullptr;
@@ -128,11 +135,13 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     stTableRowPaint p;
     p.wrapper = w;
     p.changed = &m_changed;
+    p.shown = &Shown();
     p.colours = colours;
     p.side = Side();
     p.item = static_cast<int>(dis->itemID);
     p.activeRow = GetActiveRow();
     p.activeColumn = GetActiveColumn();
+    p.selected = (GetItemState(p.item, 0) & 2) != 0;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
     PaintTableRow(*dis->hDC, p);
@@ -203,11 +212,12 @@ int CTableCtrl::NumberWidth() const
     return const_cast<CTableCtrl*>(this)->GetTextExtent(wxString::Format("%d", rows)).GetWidth() + vd::kNumberPadding;
 }
 
-wxString CTableCtrl::Caption(int column) const
+wxString CTableCtrl::Caption(int item) const
 {
     const CTableWrapper* w = Wrapper();
     if (!w)
         return wxString();
+    const int column = Shown().AlignedColumn(item);
     const int real = w->GetRealColumnNum(Side(), column);
     const korta::TableData* data = w->GetTableData(Side());
     wxString caption;
@@ -225,13 +235,14 @@ wxString CTableCtrl::Caption(int column) const
     return marked;
 }
 
-int CTableCtrl::ContentWidth(int column, int& captionWidth, bool& headerRow) const
+int CTableCtrl::ContentWidth(int item, int& captionWidth, bool& headerRow) const
 {
     const CTableWrapper* w = Wrapper();
     auto* self = const_cast<CTableCtrl*>(this);
     // Measured as the header paints it: in its font, short of one letter's room.
     wxWindow* header = m_pHeaderT ? static_cast<wxWindow*>(m_pHeaderT) : self;
-    captionWidth = header->GetTextExtent(Caption(column)).GetWidth() + header->GetTextExtent("X").GetWidth();
+    captionWidth = header->GetTextExtent(Caption(item)).GetWidth() + header->GetTextExtent("X").GetWidth();
+    const int column = Shown().AlignedColumn(item);
     headerRow = false;
     const int placeholder = self->GetTextExtent(vd::PlaceholderText()).GetWidth() + vd::kContentPadding;
     if (!w)
@@ -253,8 +264,7 @@ void CTableCtrl::SetTextColumnWidthsForAll(CTableCtrl* pGrid1, CTableCtrl* pGrid
 {
     if (!pGrid1 || !pGrid2 || !pGrid1->m_pHeaderT || !pGrid2->m_pHeaderT)
         return;
-    const CTableWrapper* w = pGrid1->Wrapper();
-    const int n = w ? w->GetVirtualColumnCount() : 0;
+    const int n = pGrid1->Shown().ColumnCount();
     const int numbers = std::max(pGrid1->NumberWidth(), pGrid2->NumberWidth());
     const int fixed = vd::FixedColumnWidth(bAutoResize, pGrid1->GetClientSize().GetWidth(),
                                            pGrid2->GetClientSize().GetWidth(), numbers, 0, n);
@@ -287,7 +297,8 @@ void CTableCtrl::ShowCompare()
         m_changed.Build({}, Side());
     m_iScrolledColumnOffsetInPixels = 0;
     m_iHeaderScrollPos = 0;
-    SetItemCountEx(1, w ? w->GetVirtualRowCount() : 0, false, 1, 0);
+    deselect_and_unfocus_all_items();
+    SetItemCountEx(1, Shown().RowCount(), false, 1, 0);
     Scroll(wxVERTICAL, wxSize(0, 0));
     UpdateCountPerPage();
     Refresh(false);
@@ -301,6 +312,31 @@ void CTableCtrl::TakeResult(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoRe
     pGrid2->ShowCompare();
     SetTextColumnWidthsForAll(pGrid1, pGrid2, bAutoResize);
     pGrid1->m_bTakingResult = pGrid2->m_bTakingResult = false;
+}
+
+void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int filter, bool bAutoResize)
+{
+    CTableMode* tm = pGrid1 && pGrid1->m_pParentSession ? pGrid1->m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || !pGrid2 || !pGrid1->Wrapper())
+        return;
+    const vd::TableShownItems& before = pGrid1->Shown();
+    const int row = tm->m_iActiveRow < 0 ? -1 : before.AlignedRow(tm->m_iActiveRow);
+    const int column = tm->m_iActiveCol < 0 ? -1 : before.AlignedColumn(tm->m_iActiveCol);
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, filter);
+    tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
+    tm->m_iActiveCol = column < 0 ? -1 : tm->m_shown.ItemOfColumn(column);
+    for (CTableCtrl* g : {pGrid1, pGrid2}) {
+        // Selected grid rows would stand for other rows now.
+        g->deselect_and_unfocus_all_items();
+        g->SetItemCountEx(1, tm->m_shown.RowCount(), false, 1, 0);
+        g->UpdateCountPerPage();
+    }
+    SetTextColumnWidthsForAll(pGrid1, pGrid2, bAutoResize);
+    CTableCtrl* active = tm->m_nActiveView == 2 ? pGrid2 : pGrid1;
+    if (tm->m_iActiveRow >= 0)
+        active->SetActiveCell(tm->m_iActiveRow, std::max(0, tm->m_iActiveCol));
+    else
+        active->ScrollRowsTo(0);
 }
 
 int CTableCtrl::TableAreaWidth() const
@@ -370,7 +406,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     const CTableWrapper* w = Wrapper();
     if (!tm || !w || RowCount() <= 0)
         return;
-    const int columns = w->GetVirtualColumnCount();
+    const int columns = Shown().ColumnCount();
     tm->m_iActiveRow = std::clamp(row, 0, RowCount() - 1);
     tm->m_iActiveCol = columns > 0 ? std::clamp(column, 0, columns - 1) : -1;
     tm->m_nActiveView = Side() + 1;
@@ -394,10 +430,12 @@ bool CTableCtrl::GoToDifference(bool bForward)
     if (!w)
         return false;
     // Without an active cell the walk stands before the first row, as a fresh compare leaves it.
-    const int row = vd::FindTableDifference(*w, GetActiveRow(), bForward);
+    const vd::TableShownItems& shown = Shown();
+    const int from = GetActiveRow() < 0 ? -1 : shown.AlignedRow(GetActiveRow());
+    const int row = vd::FindTableDifference(*w, from, bForward);
     if (row < 0)
         return false;
-    SetActiveCell(row, std::max(0, GetActiveColumn()));
+    SetActiveCell(shown.ItemOfRow(row), std::max(0, GetActiveColumn()));
     return true;
 }
 
@@ -464,6 +502,12 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
 {
     SetFocus();
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
+    // A press on a row number selects rows, Control adding one, Shift a range from the first;
+    // the other side's rows stand opposite, so they are selected with them.
+    if (hit.row >= 0 && hit.column == vd::kNumberColumn)
+        for (CTableCtrl* g : {this, OtherGrid()})
+            if (g)
+                g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
     if (hit.row >= 0)
         SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));
     event.Skip();
@@ -478,7 +522,8 @@ void CTableCtrl::OnMouseMove(wxMouseEvent& event)
     if (w && hit.row >= 0 && hit.column >= 0) {
         std::string bytes;
         const korta::TableData* data = w->GetTableData(Side());
-        const int realRow = w->GetRealRowNum(Side(), hit.row + 1), realColumn = w->GetRealColumnNum(Side(), hit.column);
+        const int realRow = w->GetRealRowNum(Side(), Shown().AlignedRow(hit.row) + 1);
+        const int realColumn = w->GetRealColumnNum(Side(), Shown().AlignedColumn(hit.column));
         if (data && realRow > 0 && realColumn >= 0 && data->GetCellTextA(realRow, realColumn, bytes))
             tip = wxString::FromUTF8(bytes.data(), bytes.size());
     }
@@ -502,7 +547,7 @@ void CTableCtrl::OnKeyDown(wxKeyEvent& event)
     case WXK_PAGEDOWN: SetActiveCell(row + page, column); break;
     case WXK_HOME: SetActiveCell(event.ControlDown() ? 0 : row, 0); break;
     case WXK_END:
-        SetActiveCell(event.ControlDown() ? RowCount() - 1 : row, Wrapper() ? Wrapper()->GetVirtualColumnCount() - 1 : 0);
+        SetActiveCell(event.ControlDown() ? RowCount() - 1 : row, Shown().ColumnCount() - 1);
         break;
     default: event.Skip(); return;
     }

@@ -4,6 +4,7 @@
 
 #include "table/TableCellLook.h"
 #include "table/TableGridGeometry.h"
+#include "table/TableShownItems.h"
 #include "textview/ui/ListCtrlWnd.h"
 
 class CTableHeaderCtrl;
@@ -29,6 +30,11 @@ public:
     static void TakeResult(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoResize);
     // The session's table, ready to be read; null while none is or a compare runs.
     const CTableWrapper* Wrapper() const;
+    // The aligned rows and columns this grid shows; every row and column while no compare is shown.
+    const vd::TableShownItems& Shown() const;
+    // Shows the rows and columns a new show filter lets through on both sides, the active cell kept on its
+    // aligned row and column where they still show.
+    static void ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int filter, bool bAutoResize);
     // 0 for side 1, 1 for side 2.
     int Side() const { return m_ucActiveFileNum; }
 
@@ -84,9 +90,9 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnResize(wxSizeEvent& event);
     CTableCtrl* OtherGrid() const;
-    // The content width column `column` needs on this side (0 when it has no text there).
-    int ContentWidth(int column, int& captionWidth, bool& headerRow) const;
-    wxString Caption(int column) const;
+    // The content width grid column `item` needs on this side (0 when it has no text there).
+    int ContentWidth(int item, int& captionWidth, bool& headerRow) const;
+    wxString Caption(int item) const;
     // The row numbers' and indicator's width this side shows.
     int NumberWidth() const;
     void ApplyScroll(int top, int offset);

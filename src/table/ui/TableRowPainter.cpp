@@ -98,12 +98,12 @@ wxColour TableGridBackground(const kortaThemes::Compare& c) { return wxCol(c.tab
 
 int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
 {
-    if (!p.wrapper || !p.changed || !p.colours)
+    if (!p.wrapper || !p.changed || !p.colours || !p.shown)
         return 0;
     const kortaThemes::Compare& c = *p.colours;
     const CTableWrapper& w = *p.wrapper;
     const korta::TableData* data = w.GetTableData(p.side);
-    const int virtRow = p.item + 1;
+    const int virtRow = p.shown->AlignedRow(p.item) + 1;
     const int top = p.rc.top, height = p.rc.bottom - p.rc.top + 1;
     const wxPen gridPen = *wxThePenList->FindOrCreatePen(GridLineColour(c), 1, wxPENSTYLE_SOLID);
     const wxColour markBack = [&] {
@@ -122,16 +122,17 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
             break;
         rightMost = std::max(rightMost, b.right);
         const wxRect cell(b.left, top, b.right - b.left, height);
-        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, col);
+        const int virtColumn = p.shown->AlignedColumn(col);
+        const vd::stCellKinds kinds = vd::CellKindsAt(w, *p.changed, p.side, virtRow, virtColumn);
         const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
         stCellColours cc = ColoursOf(c, shade);
         const bool active = p.item == p.activeRow && col == p.activeColumn;
-        if (active)
+        if (active || p.selected)
             cc.back = wxCol(c.tableCompare.selectedItemBackground);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(cc.back));
         dc.DrawRectangle(cell);
-        if (cc.hatch && !active) {
+        if (cc.hatch && !active && !p.selected) {
             dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.differenceText.bg_),
                                                             wxBRUSHSTYLE_VERTICAL_HATCH));
             dc.DrawRectangle(cell);
@@ -141,12 +142,12 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         dc.DrawRectangle(cell.x, cell.y, cell.width + 1, cell.height + 1);
         if (shade == vd::CELL_PLACEHOLDER)
             continue;
-        const int realColumn = w.GetRealColumnNum(p.side, col);
+        const int realColumn = w.GetRealColumnNum(p.side, virtColumn);
         const wxString text = CellText(data, realRow, realColumn);
         dc.SetTextForeground(cc.text);
         if (shade == vd::CELL_CHANGED) {
             const int otherRow = w.GetRealRowNum(1 - p.side, virtRow);
-            const int otherColumn = w.GetRealColumnNum(1 - p.side, col);
+            const int otherColumn = w.GetRealColumnNum(1 - p.side, virtColumn);
             const wxString other = CellText(w.GetTableData(1 - p.side), otherRow, otherColumn);
             const vd::stCharSpan span = vd::ChangedCharacters(text.ToStdWstring(), other.ToStdWstring());
             // A cell that only lost characters has none of its own to mark: the whole cell shows the change.
@@ -160,7 +161,8 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     if (p.geometry.numberWidth > 0) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.lineNumberPair.bg_)));
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(
+            p.selected ? wxCol(c.tableCompare.selectedItemBackground) : wxCol(c.tableCompare.lineNumberPair.bg_)));
         dc.DrawRectangle(numbers);
         if (realRow > 0) {
             dc.SetTextForeground(wxCol(c.tableCompare.lineNumberPair.fg_));

@@ -6,6 +6,7 @@
 
 #include "table/TableCellLook.h"
 #include "table/TableGridGeometry.h"
+#include "table/TableShownItems.h"
 #include "textview/ui/ListCtrlRecords.h"
 
 class CTableWrapper;
@@ -19,8 +20,10 @@ struct stTableRowPaint {
     const vd::CChangedCellIndex* changed = nullptr;
     const kortaThemes::Compare* colours = nullptr;
     int side = 0;     // 0 or 1
-    int item = 0;     // the grid row (virtual row item + 1)
+    const vd::TableShownItems* shown = nullptr; // grid rows and columns to aligned ones
+    int item = 0;     // the grid row
     int activeRow = -1, activeColumn = -1;
+    bool selected = false; // the row is in the row selection
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners
 };

@@ -1,7 +1,8 @@
 // The table grids of a compared session, painted and driven by events: rows and columns aligned with
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
-// sides together, and a pair of spreadsheets compared sheet against sheet.
+// sides together, show filters leaving their rows and columns, the difference map and its clicks, row
+// selection by the row numbers, and a pair of spreadsheets compared sheet against sheet.
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
@@ -20,23 +21,27 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableHeaderCtrl.h"
+#include "table/ui/TableMapCtrl.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
 
-// The grid's own paint, into a picture of its client size.
-wxImage Painted(CTableCtrl& grid)
+// A window's own paint, into a picture of its client size.
+template <class Window>
+wxImage PaintedBy(Window& window, void (Window::*paint)(wxDC&))
 {
-    const wxSize size = grid.GetClientSize();
+    const wxSize size = window.GetClientSize();
     wxBitmap bitmap(size.GetWidth(), size.GetHeight());
     {
         wxMemoryDC dc(bitmap);
-        grid.PaintGrid(dc);
+        (window.*paint)(dc);
     }
     return bitmap.ConvertToImage();
 }
+
+wxImage Painted(CTableCtrl& grid) { return PaintedBy(grid, &CTableCtrl::PaintGrid); }
 
 wxColour At(const wxImage& image, int x, int y)
 {
@@ -69,6 +74,16 @@ protected:
         Pump(std::chrono::milliseconds(30));
         return f;
     }
+    // A pair of `rows` numbered rows, equal but for row `changed` (from 1); `tail` ends every row.
+    vdMDIChildFrame* ComparedWithOneChangedRow(int rows, int changed, const std::string& tail)
+    {
+        std::string left, right;
+        for (int i = 1; i <= rows; ++i) {
+            left += std::to_string(i) + ",same" + tail + "\n";
+            right += std::to_string(i) + (i == changed ? ",other" : ",same") + tail + "\n";
+        }
+        return ComparedTables(left, right);
+    }
     static void Key(CTableCtrl& grid, int code, bool control = false)
     {
         wxKeyEvent key(wxEVT_KEY_DOWN);
@@ -77,12 +92,14 @@ protected:
         key.SetEventObject(&grid);
         grid.GetEventHandler()->ProcessEvent(key);
     }
-    static void Click(CTableCtrl& grid, const wxPoint& at)
+    static void Click(CTableCtrl& grid, const wxPoint& at, bool control = false, bool shift = false)
     {
         wxMouseEvent press(wxEVT_LEFT_DOWN);
         press.m_x = at.x;
         press.m_y = at.y;
         press.m_leftDown = true;
+        press.m_controlDown = control;
+        press.m_shiftDown = shift;
         press.SetEventObject(&grid);
         grid.GetEventHandler()->ProcessEvent(press);
     }
@@ -172,12 +189,7 @@ TEST_F(TableGrid, BothSidesShareColumnWidthsByContentAndByADraggedBorder)
 
 TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
 {
-    std::string left, right;
-    for (int i = 1; i <= 200; ++i) {
-        left += std::to_string(i) + ",same,row\n";
-        right += std::to_string(i) + (i == 150 ? ",other,row\n" : ",same,row\n");
-    }
-    vdMDIChildFrame* f = ComparedTables(left, right);
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(200, 150, ",row");
     CTableCtrl& grid1 = *f->m_pTable1;
     CTableCtrl& grid2 = *f->m_pTable2;
     ASSERT_EQ(grid1.RowCount(), 200);
@@ -217,6 +229,145 @@ TEST_F(TableGrid, KeysAndTheDifferenceWalkMoveTheActiveCellOnBothSides)
     Wheel(&grid2, -2);
     EXPECT_EQ(grid2.GetTopIndex(), 6);
     EXPECT_EQ(grid1.GetTopIndex(), 6);
+}
+
+TEST_F(TableGrid, ShowFiltersLeaveTheirRowsAndColumnsInTheGridsAndKeepTheActiveCell)
+{
+    // Rows 2 and 4 change, both in the second column; the first and third columns stay equal.
+    vdMDIChildFrame* f = ComparedTables("1,a,p\n2,b,q\n3,c,r\n4,d,s\n", "1,a,p\n2,B,q\n3,c,r\n4,D,s\n");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    ASSERT_EQ(left.RowCount(), 4);
+    left.SetActiveCell(3, 1);
+
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    struct Case {
+        const char* name;
+        int filter;
+        int rows;
+        unsigned columns;
+        int activeRow, activeColumn; // grid row and column of the kept cell
+        bool changedCellFirst;       // whether cell (0, 0) is the changed cell
+    } cases[] = {
+        {"different rows and columns", 3, 2, 1, 1, 0, true},
+        {"different rows", 1, 2, 3, 1, 1, false},
+        {"matching rows and columns", 12, 2, 2, 1, 1, false},
+        {"all again", 0, 4, 3, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f->ShowTableItems(c.filter);
+        EXPECT_EQ(f->GetSessionDetails()->GetTableShowMode(-1), c.filter) << "the session keeps the filter";
+        EXPECT_EQ(left.RowCount(), c.rows);
+        EXPECT_EQ(right.RowCount(), c.rows) << "both sides show the same rows";
+        EXPECT_EQ(left.GetHeaderT()->GetColumnCount(), c.columns);
+        EXPECT_EQ(right.GetHeaderT()->GetColumnCount(), c.columns);
+        EXPECT_EQ(left.GetActiveRow(), c.activeRow);
+        EXPECT_EQ(left.GetActiveColumn(), c.activeColumn);
+        Pump(std::chrono::milliseconds(20));
+        const wxImage l = Painted(left);
+        EXPECT_EQ(CellGround(left, l, 0, 0) == diff, c.changedCellFirst);
+        if (c.filter == 12) {
+            EXPECT_EQ(CellGround(left, l, 0, 1), match) << "only equal cells are left";
+        }
+    }
+    f->ShowTableItems(3);
+    Screenshot("table-grid-show-different");
+
+    // A filter chosen before a compare is what the compare shows.
+    vdMDIChildFrame* g = Open(VD_MODE_TABLE, {File("l2.csv", "1,a\n2,b\n3,c\n"), File("r2.csv", "1,a\n2,X\n3,c\n")});
+    book_->SetSelection(static_cast<size_t>(book_->FindPage(g)));
+    g->ShowTableItems(4);
+    g->Compare(0);
+    ASSERT_TRUE(WaitForResult(*g));
+    EXPECT_EQ(g->m_pTable1->RowCount(), 2) << "the two equal rows";
+    EXPECT_EQ(g->m_pTable2->RowCount(), 2);
+}
+
+TEST_F(TableGrid, TheMapShowsWhereTheRowsDifferAndAClickTakesTheGridsThere)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(100, 60, "");
+    CTableMapCtrl* map = f->m_pTableMap;
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsShownOnScreen());
+    const wxSize size = map->GetClientSize();
+    ASSERT_GT(size.GetHeight(), 100) << "room for a pixel a row";
+    const auto painted = [map] { return PaintedBy(*map, &CTableMapCtrl::PaintMap); };
+    const wxColour diff = kortaThemes::wxCol(Colours().tableCompare.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(Colours().tableCompare.matchText.bg_);
+    const int changedY = 59 * size.GetHeight() / 100 + 1;
+    wxImage image = painted();
+    EXPECT_EQ(At(image, 1, changedY), diff) << "the changed row, left half";
+    EXPECT_EQ(At(image, size.GetWidth() - 2, changedY), diff) << "and right half";
+    EXPECT_EQ(At(image, 1, 10 * size.GetHeight() / 100), match) << "an equal row";
+
+    // A click on the changed row's band makes it the active row of both grids and brings it on the page.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = 3;
+    click.m_y = changedY;
+    click.SetEventObject(map);
+    map->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 59);
+    EXPECT_LE(f->m_pTable1->GetTopIndex(), 59);
+    EXPECT_GT(f->m_pTable1->GetTopIndex() + f->m_pTable1->GetCountPerPage(), 59);
+    EXPECT_EQ(f->m_pTable2->GetTopIndex(), f->m_pTable1->GetTopIndex());
+    Screenshot("table-grid-map");
+
+    // Under a filter the grid rows are no longer the map's: it shows nothing and a click goes nowhere.
+    f->ShowTableItems(1);
+    image = painted();
+    EXPECT_EQ(At(image, 1, changedY), match);
+    click.m_y = 5;
+    map->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(f->m_pTable1->GetActiveRow(), 0) << "the changed row, the only one shown, stays active";
+}
+
+TEST_F(TableGrid, RowNumberClicksSelectRowsOnBothSidesWithControlAndShift)
+{
+    vdMDIChildFrame* f = ComparedWithOneChangedRow(10, 5, "");
+    CTableCtrl& left = *f->m_pTable1;
+    CTableCtrl& right = *f->m_pTable2;
+    const auto numberAt = [&](int item) {
+        const wxRect first = left.CellRect(item, 0);
+        return wxPoint(2, first.y + first.height / 2);
+    };
+    const auto selected = [](CTableCtrl& grid) {
+        std::vector<unsigned> rows;
+        grid.GetSelectedRows(rows);
+        return rows;
+    };
+    struct Step {
+        const char* name;
+        int item;
+        bool control, shift;
+        std::vector<unsigned> want;
+    } steps[] = {
+        {"a click selects its row alone", 2, false, false, {2}},
+        {"another click moves the selection", 3, false, false, {3}},
+        {"shift reaches from the first row", 6, false, true, {3, 4, 5, 6}},
+        {"control on a selected row keeps it", 4, true, false, {3, 4, 5, 6}},
+        {"control adds one", 8, true, false, {3, 4, 5, 6, 8}},
+        {"a plain click starts afresh", 1, false, false, {1}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        Click(left, numberAt(s.item), s.control, s.shift);
+        EXPECT_EQ(selected(left), s.want);
+        EXPECT_EQ(selected(right), s.want) << "the rows opposite";
+        EXPECT_EQ(left.GetActiveRow(), s.item);
+    }
+    const wxImage image = Painted(left);
+    const wxColour selection = kortaThemes::wxCol(Colours().tableCompare.selectedItemBackground);
+    EXPECT_EQ(CellGround(left, image, 1, 1), selection) << "a selected row";
+    EXPECT_NE(CellGround(left, image, 2, 1), selection);
+    // A click on a cell leaves the row selection as it is; a new compare clears it.
+    Click(left, left.CellRect(3, 1).GetPosition() + wxPoint(4, 4));
+    EXPECT_EQ(selected(left), (std::vector<unsigned>{1}));
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_TRUE(selected(left).empty());
+    EXPECT_TRUE(selected(right).empty());
 }
 
 TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)

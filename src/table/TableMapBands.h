@@ -1,0 +1,25 @@
+// vd::TableMapBands: the difference map beside a table session's grids: the aligned rows spread over the
+// map's height, each band with the state of its rows on either side, and a map position back to its row.
+#pragma once
+
+#include <vector>
+
+class CTableWrapper;
+
+namespace vd {
+
+// The state of one side's half of a band: equal rows, a difference, or no row of that side at all.
+enum TableMapState { MAP_MATCH = 0, MAP_DIFFERENT = 1, MAP_ABSENT = 2 };
+
+struct stTableMapBand {
+    int top = 0, bottom = 0; // pixels, bottom exclusive
+    TableMapState left = MAP_MATCH, right = MAP_MATCH;
+};
+
+// The bands of a map `height` pixels high. Each band covers the rows that fall on its pixels; a difference among
+// them shows over equal rows, and a side shows as absent only where it has none of them.
+std::vector<stTableMapBand> TableMapBands(const CTableWrapper& w, int height);
+// The aligned row (from 0) shown at map position `y`, -1 without rows.
+int TableMapRowAt(int rows, int height, int y);
+
+} // namespace vd

@@ -1,0 +1,31 @@
+// CTableMapCtrl: the narrow difference map beside a table session's grids: every aligned row in the map's
+// height, each half coloured by its side's state, and a click that takes both grids to the row clicked.
+#pragma once
+
+#include <wx/window.h>
+
+class vdTableGridSession;
+
+// The map's window id.
+constexpr int kTableMapId = 11028;
+
+class CTableMapCtrl : public wxWindow {
+public:
+    CTableMapCtrl(vdTableGridSession* pSession, wxWindow* parent);
+
+    // Paints the map into a DC as a paint event does.
+    void PaintMap(wxDC& dc);
+    // The strip's width.
+    static constexpr int kWidth = 16;
+
+protected:
+    wxSize DoGetBestSize() const override { return wxSize(kWidth, kWidth); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    // Whether the map shows rows: a compare is shown and every row and column with it.
+    bool ShowsRows() const;
+
+    vdTableGridSession* m_pParentSession;
+};

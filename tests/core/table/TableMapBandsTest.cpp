@@ -1,0 +1,71 @@
+// The difference map's bands: rows spread over the height with each side's state, several rows on one pixel
+// keeping their difference, and a map position found back as its row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TablePairFixture.h"
+#include "table/TableMapBands.h"
+#include "table/TableWrapper.h"
+
+namespace {
+
+TEST(TableMapBands, EachRowGetsItsShareOfTheHeightWithTheStateOfBothSides)
+{
+    CTableWrapper w;
+    // Aligned rows: 0 equal, 1 changed, 2 only on the left, 3 equal.
+    ASSERT_TRUE(vdtest::CompareTablePair(w, "1,a\n2,b\n3,c\n4,d\n", "1,a\n2,B\n4,d\n"));
+    ASSERT_EQ(w.GetVirtualRowCount(), 4);
+    const std::vector<vd::stTableMapBand> bands = vd::TableMapBands(w, 40);
+    ASSERT_EQ(bands.size(), 4u);
+    struct Want {
+        int top, bottom;
+        vd::TableMapState left, right;
+    } want[] = {
+        {0, 10, vd::MAP_MATCH, vd::MAP_MATCH},
+        {10, 20, vd::MAP_DIFFERENT, vd::MAP_DIFFERENT},
+        {20, 30, vd::MAP_DIFFERENT, vd::MAP_ABSENT},
+        {30, 40, vd::MAP_MATCH, vd::MAP_MATCH},
+    };
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bands[i].top, want[i].top);
+        EXPECT_EQ(bands[i].bottom, want[i].bottom);
+        EXPECT_EQ(bands[i].left, want[i].left);
+        EXPECT_EQ(bands[i].right, want[i].right);
+    }
+    EXPECT_TRUE(vd::TableMapBands(w, 0).empty());
+}
+
+TEST(TableMapBands, ADifferenceAmongManyRowsOnOnePixelStillShows)
+{
+    std::string left, right;
+    for (int i = 0; i < 1000; ++i) {
+        left += std::to_string(i) + ",same\n";
+        right += std::to_string(i) + (i == 777 ? ",other\n" : ",same\n");
+    }
+    CTableWrapper w;
+    ASSERT_TRUE(vdtest::CompareTablePair(w, left, right));
+    const std::vector<vd::stTableMapBand> bands = vd::TableMapBands(w, 100);
+    ASSERT_EQ(bands.size(), 100u) << "one band a pixel";
+    for (const vd::stTableMapBand& b : bands) {
+        SCOPED_TRACE(b.top);
+        EXPECT_EQ(b.bottom, b.top + 1);
+        EXPECT_EQ(b.left, b.top == 77 ? vd::MAP_DIFFERENT : vd::MAP_MATCH);
+        EXPECT_EQ(b.right, b.left);
+    }
+}
+
+TEST(TableMapBands, AMapPositionFindsItsRow)
+{
+    struct Case {
+        int rows, height, y, row;
+    } cases[] = {
+        {4, 40, 0, 0}, {4, 40, 19, 1}, {4, 40, 39, 3}, {4, 40, 400, 3}, {4, 40, -5, 0},
+        {1000, 100, 77, 770}, {0, 40, 5, -1}, {4, 0, 5, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vd::TableMapRowAt(c.rows, c.height, c.y), c.row) << c.rows << " rows, y " << c.y;
+}
+
+} // namespace
