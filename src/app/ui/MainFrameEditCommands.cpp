@@ -197,7 +197,10 @@ void VeldaneXFrame::OnAll(wxCommandEvent&)
     if (!session || !session->GetSessionDetails())
         return;
     UpdateViewModePage(1);
-    session->ShowTextLines(0);
+    if (korta_util::IsTableMode(session->GetCompareMode()))
+        session->ShowTableItems(0);
+    else
+        session->ShowTextLines(0);
 }
 
 void VeldaneXFrame::OnDifferences(wxCommandEvent&)

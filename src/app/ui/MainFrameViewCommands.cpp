@@ -9,6 +9,7 @@
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
+#include "table/TableShownItems.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -171,7 +172,7 @@ void VeldaneXFrame::OnShowMatchColumn(wxCommandEvent& event)
     event.Skip();
 }
 
-void VeldaneXFrame::ShowDiff(int /*bCompare*/, int /*iRowOrColumn*/)
+void VeldaneXFrame::ShowDiff(int /*bCompare*/, int iRowOrColumn)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
     if (!s)
@@ -179,9 +180,11 @@ void VeldaneXFrame::ShowDiff(int /*bCompare*/, int /*iRowOrColumn*/)
     UpdateViewModePage(2);
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(1);
+    else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
+        s->ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowDiffColumns : vd::kTableShowDiffRows);
 }
 
-void VeldaneXFrame::ShowMatch(int /*bCompare*/, int /*iRowOrColumn*/)
+void VeldaneXFrame::ShowMatch(int /*bCompare*/, int iRowOrColumn)
 {
     vdMDIChildFrame* s = GetActiveSessionFrame();
     if (!s)
@@ -189,6 +192,8 @@ void VeldaneXFrame::ShowMatch(int /*bCompare*/, int /*iRowOrColumn*/)
     UpdateViewModePage(3);
     if (TextOrGitControllerOf(s))
         s->ShowTextLines(2);
+    else if (s->GetSessionDetails() && korta_util::IsTableMode(s->GetCompareMode()))
+        s->ShowTableItems(iRowOrColumn == 2 ? vd::kTableShowMatchColumns : vd::kTableShowMatchRows);
 }
 
 // The panes' bars scroll together sideways, and the bottom bar with them, while these are on.

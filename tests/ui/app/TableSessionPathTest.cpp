@@ -155,5 +155,34 @@ TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
     EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
 }
 
+TEST_F(TableSessionPath, TheMainFramesShowFiltersReachTheGrids)
+{
+    const std::string a = Write("a.csv", "id,name\n1,apple\n2,pear\n3,fig\n");
+    const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* f = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_TRUE(WaitForTables(f));
+    ASSERT_EQ(f->m_pTable1->RowCount(), 4);
+    struct Case {
+        int command;
+        int filter;
+        int rows;
+    } cases[] = {
+        {ID_SHOW_DIFF_ROW, 1, 1},    // the changed row alone
+        {ID_SHOW_MATCH_ROW, 4, 3},   // the header row and the two equal rows
+        {ID_VIEW_ALL, 0, 4},
+        {ID_VIEW_DIFFERENCES, 0, 4}, // tables take the row and column variants only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Command(c.command);
+        EXPECT_EQ(f->GetSessionDetails()->GetTableShowMode(-1), c.filter);
+        EXPECT_EQ(f->m_pTable1->RowCount(), c.rows);
+        EXPECT_EQ(f->m_pTable2->RowCount(), c.rows);
+    }
+}
+
 } // namespace
 } // namespace vdtest
