@@ -12,6 +12,7 @@
 
 #include "folders/FolderHideList.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderSelection.h"
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
 
@@ -101,6 +102,8 @@ public:
     // The column the result was sorted by last (0: none), so that a second click turns the order round.
     unsigned m_uiSortColumn = 0;
     // ---- marked and hidden items (DirModesHide.cpp); btFrame is a pane 1..3, or a mask of panes 1, 2, 4 ----
+    // Marks (or unmarks) the selected rows on the panes of the mask.
+    void AddPathsToHideListStep1(unsigned char btFrame, int bAdd, const vdFolderSelection& selection);
     // Marks (or unmarks) one row and everything below it on the panes of the mask.
     void AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directory_result_file_data* pFileData);
     // One path into (bAdd) or out of the list of one pane; bForceToSetHidden makes a new entry hidden.

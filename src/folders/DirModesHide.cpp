@@ -96,6 +96,13 @@ void CDirModes::AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directo
         AddPathsToHideListStep2(btFrame, bAdd, child);
 }
 
+void CDirModes::AddPathsToHideListStep1(unsigned char btFrame, int bAdd, const vdFolderSelection& selection)
+{
+    for (const stTreeSelectedItems& node : selection.Items())
+        AddPathsToHideListStep2(btFrame, bAdd, node.pItem);
+    m_bIsMarked = 1;
+}
+
 void CDirModes::HideFiles()
 {
     for (vdHideList& list : m_lstPathsToHide)

@@ -240,6 +240,8 @@ public:
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
+    // Whether a show-filter bit can be changed in the active session, and whether all its bits are set.
+    bool GetFMSFilteringState(int iFilterBit, bool& bChecked) const;
     // Stops the active session's compare; true when a compare other than a binary one was asked to stop.
     bool ForceToStopCompare(bool bClearBuffer);
     void OnStop(vdMDIChildFrame* pSession);
@@ -554,6 +556,7 @@ private:
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
     void BindFlipHandlers();
+    void BindFolderMarkCommands();
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);
