@@ -112,6 +112,7 @@ TEST_F(FolderMarks, MarkedRowsAreHiddenFromEveryPaneAndShownAgain)
     EXPECT_EQ(Names(one), all1) << "marking hides nothing yet";
     for (CVDTreeCtrlEx* tree : {one, two}) {
         EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "drop.txt")), MarkedBackground());
+        EXPECT_EQ(tree->GetItemBackgroundColorIndex(Item(tree, "sub")), MarkedBackground());
         EXPECT_NE(tree->GetItemBackgroundColorIndex(Item(tree, "keep.txt")), MarkedBackground());
     }
     Screenshot("folder-marked-rows");
