@@ -20,6 +20,11 @@ CDirModes::CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyn
     m_lstActions[2] = wxGetTranslation("<-Copy");
     m_lstActions[3] = wxGetTranslation("Delete");
     m_lstActions[4] = wxGetTranslation("None");
+    // The result leaves out only what the user hid; a mark alone keeps the row shown until Hide Marked.
+    m_session.IsFileHidden = [this](int side, const wchar_t* dir, const wchar_t* name) {
+        const stHideFileItem* entry = FindHideEntry(static_cast<unsigned char>(side), dir, name);
+        return entry && (entry->btState & 1);
+    };
 }
 
 CDirModes::~CDirModes() { Stop(); }

@@ -12,7 +12,9 @@
 #include <wx/string.h>
 
 #include "folders/FolderMergeUndo.h"
+#include "folders/FolderHideList.h"
 #include "folders/FolderRecords.h"
+#include "folders/FolderSelection.h"
 #include "folders/FolderSession.h"
 #include "folders/SyncRules.h"
 
@@ -104,6 +106,35 @@ public:
     int m_iResultListIndex = 0;
     // The column the result was sorted by last (0: none), so that a second click turns the order round.
     unsigned m_uiSortColumn = 0;
+    // ---- marked and hidden items (DirModesHide.cpp); btFrame is a pane 1..3, or a mask of panes 1, 2, 4 ----
+    // Marks (or unmarks) the selected rows on the panes of the mask.
+    void AddPathsToHideListStep1(unsigned char btFrame, int bAdd, const vdFolderSelection& selection);
+    // Marks (or unmarks) one row and everything below it on the panes of the mask.
+    void AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directory_result_file_data* pFileData);
+    // One path into (bAdd) or out of the list of one pane; bForceToSetHidden makes a new entry hidden.
+    void AddPathsToHideListStep3(unsigned char btFrame, const wxString& sPathToAdd, int bAdd, int bForceToSetHidden);
+    // Every marked path becomes hidden.
+    void HideFiles();
+    // Drops the marked-only paths and the marks of the result rows.
+    void RemoveMarkedPaths();
+    void RemoveHiddenFilesFromList(unsigned char btFrame);
+    // Whether the folder path (with a name: the path, "/" and the name) is marked or hidden on that pane.
+    int IsFileHidden(unsigned char btFrame, const wchar_t* ptcszPathToTest, const wchar_t* ptcszNameToTest) const;
+    int GetHidePaths(unsigned char btFrame, wxString& sOutPaths) const;
+    void LoadHidePaths(unsigned char btFrame, const wxString& sPaths);
+    // Panes 1 and 2 (and 3 of a three-way session) hold a marked-only (bMarked 1) or a hidden (0) path.
+    int AreMarkedHiddenFiles(int bMarked) const;
+    void FlipHiddenLists(int nLeft, int nRight);
+    void ClearHideLists(unsigned char btFrame);
+    // The status-bar note of the hidden count; empty when nothing is hidden.
+    wxString HiddenStatusText() const;
+    const vdHideList* HideList(int pane) const
+    {
+        return pane >= 1 && pane <= 3 ? &m_lstPathsToHide[pane - 1] : nullptr;
+    }
+    int m_bIsMarked = 0;
+    wxString m_sHiddenStatus;
+
     // The application's list-only-on-load and rescan-on-refresh settings as this controller sees them.
     bool m_bAppNoCompareOnLoad = false;
     bool m_bAppRescanOnRefresh = false;
@@ -188,4 +219,7 @@ private:
     std::atomic<bool> m_bInProgress{false};
     std::atomic<int> m_iLastResult{-1};
     bool m_bCompareNothing = true;
+    const stHideFileItem* FindHideEntry(unsigned char btFrame, const wchar_t* ptcszPathToTest,
+                                        const wchar_t* ptcszNameToTest) const;
+    vdHideList m_lstPathsToHide[3];
 };

@@ -184,6 +184,21 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
     auto keepsVisible = [](const directory_result_file_data* r) {
         return (r->btAuxFlags & 0x03) || (r->btAuxFlags & 0x0B) == 0x08;
     };
+    // The user's hidden items: a folder by its own path, a file by its folder's path and its name, on the
+    // first side that has them.
+    const bool searchHidden = m_bShouldSearchForHidden && m_pParentSession && m_pParentSession->IsFileHidden;
+    const int sides = m_pParentSession && m_pParentSession->IsThreeWay() ? 3 : 2;
+    auto hiddenByUser = [&](const directory_result_file_data* r, bool folder) {
+        if (!searchHidden)
+            return false;
+        for (int side = 1; side <= sides; ++side) {
+            const wchar_t* dir = folder ? Dir(r, side) : Dir(pStart, side);
+            if (!dir || !Exists(r, side) || (!folder && !Name(r, side)))
+                continue;
+            return m_pParentSession->IsFileHidden(side, dir, folder ? nullptr : Name(r, side));
+        }
+        return false;
+    };
     bool lastNumbered = true;
     for (directory_result_file_data* r = pStart->pFirstFolder; r; r = r->pNextItem) {
         r->nItemNum = -1;
@@ -196,7 +211,10 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         }
         if (iRemoveHiddenAndMarked & 2)
             r->dwStatus &= ~fs::kHoldsHidden;
-        if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
+        if (hiddenByUser(r, true)) {
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+            levelHidden = true;
+        } else if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
             r->btItemState &= static_cast<unsigned char>(~0x01);
         } else if (!(pStart->btItemState & 0x01)) {
             if (!(r->btUpdated & 0x08))
@@ -225,6 +243,11 @@ directory_result_file_data* CDirResultNewList::ReNumber(directory_result_file_da
         }
         if (iRemoveHiddenAndMarked & 2)
             r->dwStatus &= ~fs::kHoldsHidden;
+        if (hiddenByUser(r, false)) {
+            r->btItemState &= static_cast<unsigned char>(~0x01);
+            levelHidden = true;
+            continue;
+        }
         if (!bCompareIsRunning && FilterDisplayFoldersAndFiles(r)) {
             r->btItemState &= static_cast<unsigned char>(~0x01);
             continue;

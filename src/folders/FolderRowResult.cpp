@@ -15,27 +15,33 @@ namespace korta_util {
 
 namespace {
 
-// The code of one present side, by the strongest outcome its bits carry.
-unsigned char PresentCode(std::uint64_t s, int k, bool folder)
+// The code of one side by the highest group whose bit it carries; the presence code stands when none does.
+// Only-one counts on any side; the other groups only where the row exists.
+unsigned char SideCode(std::uint64_t s, int k, bool folder, unsigned char presence)
 {
     auto bit = [&](int b) { return ((s >> b) & 1u) != 0; };
+    const bool exists = ((s >> k) & 1u) != 0;
+    if (bit(21 + k))
+        return folder ? 18 : 17;
+    if (!exists)
+        return presence;
+    if (bit(9 + k))
+        return folder ? 2 : 1;
+    // A file missing from the middle side was never compared against it, so its neighbours' mark means nothing.
+    const bool notComparedCounts = folder || k == 1 || (s & 0x2u);
+    if (bit(18 + k) && notComparedCounts)
+        return folder ? 13 : 14;
     if (bit(27 + k))
         return folder ? 21 : 20;
     if (bit(15 + k))
         return folder ? 10 : 9;
     if (bit(12 + k))
         return folder ? 12 : 11;
-    if (bit(3 + k))
-        return folder ? 7 : 5;
     if (bit(6 + k))
         return folder ? 8 : 6;
-    if (bit(9 + k))
-        return folder ? 2 : 1;
-    if (bit(21 + k))
-        return folder ? 18 : 17;
-    if (bit(18 + k))
-        return folder ? 13 : 14;
-    return folder ? 15 : 16;
+    if (bit(3 + k))
+        return folder ? 7 : 5;
+    return presence;
 }
 
 bool TooFewSides(const bool loaded[3])
@@ -48,8 +54,13 @@ bool TooFewSides(const bool loaded[3])
 bool DecodeDirStatus(std::uint64_t dwStatus, const bool loaded[3], unsigned char codes[3])
 {
     const bool folder = (dwStatus & vd::folderstatus::kFolder) != 0;
-    for (int k = 0; k < 3; ++k)
-        codes[k] = !loaded[k] ? 0 : ((dwStatus >> k) & 1u) ? PresentCode(dwStatus, k, folder) : folder ? 4 : 3;
+    const unsigned char present = folder ? 15 : 16, absent = folder ? 4 : 3;
+    const int sides = int(dwStatus & 1u) + int((dwStatus >> 1) & 1u) + int((dwStatus >> 2) & 1u);
+    for (int k = 0; k < 3; ++k) {
+        const unsigned char presence = ((dwStatus >> k) & 1u) ? present : absent;
+        // A row on exactly one side is told by its presence alone, whatever group bits it carries.
+        codes[k] = !loaded[k] ? 0 : sides == 1 ? presence : SideCode(dwStatus, k, folder, presence);
+    }
     return folder;
 }
 

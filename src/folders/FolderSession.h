@@ -45,6 +45,9 @@ public:
     // The kind of a file (1 text); negative when it cannot be told. Unset: no detection.
     std::function<int(const wxString& path)> DetectFileType;
 
+    // Whether the user hid an item: a folder (no name) or a name in a folder, on side 1..3. Unset: nothing is.
+    std::function<bool(int side, const wchar_t* dir, const wchar_t* name)> IsFileHidden;
+
     // Folder threads of the session running now; a build is refused while any runs.
     std::atomic<int> m_nFMSThreadsCounter{0};
 

@@ -31,6 +31,8 @@ public:
     // A compare of a session of the mode ended with its result: the status bar shows it, each field as wide as
     // its text now needs.
     virtual void UpdateStatusBarOnResult(int /*iMode*/) {}
+    // A note of the session in a field of the main frame's status bar.
+    virtual void SetStatusPaneText(int /*field*/, const std::wstring& /*text*/) {}
     // Opens the paths in the sibling text editor, each as one argument; nothing for an empty list.
     virtual void CallHVWithFiles(const std::vector<std::wstring>& /*paths*/) {}
     // The pane pair a session works in changed: the merge commands' labels name the new pair.

@@ -18,8 +18,8 @@ namespace {
 // The controller answers of the active session that the rules ask on demand.
 class SessionQueries : public vd::CommandStateQueries {
 public:
-    explicit SessionQueries(vdMDIChildFrame* s)
-        : m_s(s), m_tm(s ? s->GetTextModes() : nullptr),
+    SessionQueries(const VeldaneXFrame* frame, vdMDIChildFrame* s)
+        : m_frame(frame), m_s(s), m_tm(s ? s->GetTextModes() : nullptr),
           m_table(s && s->GetSessionDetails() ? s->GetSessionDetails()->GetTableMode() : nullptr)
     {
     }
@@ -79,8 +79,17 @@ public:
         return vd::CommandAnswer::Enable(false);
     }
     bool ShowFilterEnabled(int) override { return m_s && m_s->CanChangeShowMode(); }
+    bool FolderFilter(int bit, bool& checked) override
+    {
+        checked = false;
+        return m_frame && m_frame->GetFMSFilteringState(bit, checked);
+    }
+    bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
+    bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
+    bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
 
 private:
+    const VeldaneXFrame* m_frame;
     vdMDIChildFrame* m_s;
     CTextModes* m_tm;
     CTableMode* m_table;
@@ -173,7 +182,7 @@ void VeldaneXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
 {
     vd::CommandStateInputs in;
     FillCommandStateInputs(in);
-    SessionQueries queries(GetActiveSessionFrame());
+    SessionQueries queries(this, GetActiveSessionFrame());
     const vd::CommandAnswer answer = vd::DecideCommandState(event.GetId(), in, queries);
     switch (answer.kind) {
     case vd::CommandAnswer::kPassOn:

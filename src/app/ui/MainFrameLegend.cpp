@@ -6,6 +6,7 @@
 #include "session/OpenSession.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSetup.h"
+#include "session/ui/MDIChildFrame.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int VeldaneXFrame::GetHideFilter() const
     return VeldaneXApp::m_giFilterDirHide;
 }
 
-void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool /*bRenumberTreeItems*/, bool bUpdateFolderLegend)
+void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTreeItems, bool bUpdateFolderLegend)
 {
     const auto toggled = [iFilterIdToChange](int filter) {
         return (filter & iFilterIdToChange) == iFilterIdToChange ? filter & ~iFilterIdToChange
@@ -54,11 +55,18 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool /*bRenumberTr
     };
     if (vdOpenSession* session = GetActiveSession()) {
         vdSessionDetails* d = DetailsOf(session);
-        if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress())
+        vdMDIChildFrame* frame = GetActiveSessionFrame();
+        if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress() ||
+            (frame && frame->FolderComparing()))
             return;
         const int filter = toggled(d->GetFilterDirHide(-1));
         d->SetFilterDirHide(filter, -1);
         VeldaneXApp::m_giFilterDirHide = filter;
+        if (bUpdateFolderLegend)
+            UpdateFolderLegend();
+        if (bRenumberTreeItems && frame)
+            frame->UpdateTreeItems();
+        return;
     } else {
         VeldaneXApp::m_giFilterDirHide = toggled(VeldaneXApp::m_giFilterDirHide);
     }

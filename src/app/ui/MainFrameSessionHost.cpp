@@ -81,6 +81,11 @@ void MainFrameSessionHost::UpdateStatusBarOnResult(int iMode)
     m_frame->SetStatusWidthOnMode(iMode, false);
 }
 
+void MainFrameSessionHost::SetStatusPaneText(int field, const std::wstring& text)
+{
+    m_frame->SetPaneText(field, text, 0);
+}
+
 void MainFrameSessionHost::CallHVWithFiles(const std::vector<std::wstring>& paths)
 {
     wxArrayString files;

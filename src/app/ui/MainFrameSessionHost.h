@@ -31,6 +31,7 @@ public:
     // Written only when it changed, so that a caret move leaves the field's other messages alone.
     void ShowSelectedText(const std::wstring& text) override;
     void UpdateStatusBarOnResult(int iMode) override;
+    void SetStatusPaneText(int field, const std::wstring& text) override;
     void CallHVWithFiles(const std::vector<std::wstring>& paths) override;
     void LoadMergeMenu() override;
     bool ShowInconsistentLineEndingsDialog(const std::wstring& path, int& mode, std::uint64_t crlf, std::uint64_t cr,

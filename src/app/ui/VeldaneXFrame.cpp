@@ -420,6 +420,7 @@ void VeldaneXFrame::BindHandlers()
     BindSaveHandlers();
     BindCloseFileHandlers();
     BindFlipHandlers();
+    BindFolderMarkCommands();
     BindModeSwitchHandlers();
     BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);

@@ -241,6 +241,8 @@ public:
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
     vdMDIChildFrame* GetActiveSessionFrame() const;
+    // Whether a show-filter bit can be changed in the active session, and whether all its bits are set.
+    bool GetFMSFilteringState(int iFilterBit, bool& bChecked) const;
     // Stops the active session's compare; true when a compare other than a binary one was asked to stop.
     bool ForceToStopCompare(bool bClearBuffer);
     void OnStop(vdMDIChildFrame* pSession);
@@ -607,6 +609,7 @@ private:
     // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).
     bool TakesRowColumnFilter(bool bTablesOnly) const;
     void BindFlipHandlers();
+    void BindFolderMarkCommands();
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);

@@ -13,6 +13,7 @@
 #include <wx/panel.h>
 #include <wx/string.h>
 
+#include "folders/FolderSelection.h"
 #include "folders/ui/FolderTreeIndex.h"
 #include "folders/ui/FolderViewHost.h"
 #include "foundation/text/StringList.h"
@@ -748,6 +749,27 @@ public:
     bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;
     void FolderPaneScrolled(int pane, int iPosition) override;
     void SortFolderRows(int pane, unsigned int uiColumnID) override;
+    // ---- selected, marked and hidden folder rows (MDIChildFrameFolderMarks.cpp) ----
+    // Rebuilds the selected-row list from pane treeIndex's selection and selects the same rows in the others.
+    void SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item);
+    const vdFolderSelection& GetFolderSelection() const { return m_folderSelection; }
+    directory_result_file_data* GetLastSelectedItem() const { return m_folderSelection.GetLastSelectedItem(); }
+    void DeleteSelectedList() { m_folderSelection.DeleteSelectedList(); }
+    // The main frame's mark, reset-marks, hide-marked and show-hidden commands.
+    void MarkFolderRows(bool bAdd);
+    void ResetMarkedFolderRows();
+    void HideMarkedFolderRows();
+    void ShowHiddenFolderRows();
+    bool IsMarkFilesEnabled(int pane) const;
+    bool IsHideMarkedEnabled() const;
+    bool IsShowHiddenEnabled() const;
+    // A folder compare of this session runs.
+    bool FolderComparing() const;
+    // The show filter changed: the visible rows are numbered and filled again.
+    void UpdateTreeItems();
+    // The pane whose tree was clicked last.
+    int m_nCurrentFrame = 1;
+    vdFolderSelection m_folderSelection;
     std::vector<stDirTreeListIndex> m_lTreeListIndex;
     // Which index entry each pane's tree row shows.
     std::unordered_map<void*, std::size_t> m_mpTreeRowToIndex[3];

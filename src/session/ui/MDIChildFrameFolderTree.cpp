@@ -142,6 +142,8 @@ bool vdMDIChildFrame::CompareFolders(int bNoCompareOnLoad)
             tree->m_bNoCompareOnLoad = bNoCompareOnLoad != 0;
         }
     ClearTree();
+    // The compare may free the rows the selection points at.
+    m_folderSelection.DeleteSelectedList();
     if (!dm->Compare(0, 0, bNoCompareOnLoad != 0)) {
         m_sCompareError = _("Nothing to compare").ToStdWstring();
         return false;
@@ -189,9 +191,17 @@ int vdMDIChildFrame::ReNumber(int iRemoveHiddenAndMarked)
         root->nItemNum = 0;
         bool hidden = false;
         const bool running = (root->btInsertUpdated & 0x40) != 0;
+        list->SetShouldSearchForHidden(dm->AreMarkedHiddenFiles(0));
         list->ReNumber(root, counter, hidden, running, root, iRemoveHiddenAndMarked);
     }
     m_nItemsCount = static_cast<int>(counter);
+    // The status bar tells how many items the user hid, and forgets the note once none is.
+    const wxString note = dm->HiddenStatusText();
+    if (note != dm->m_sHiddenStatus) {
+        dm->m_sHiddenStatus = note;
+        if (vdSessionHost* host = GetSessionHost())
+            host->SetStatusPaneText(1, note.ToStdWstring());
+    }
     return m_nItemsCount;
 }
 
@@ -319,10 +329,18 @@ void vdMDIChildFrame::FillTree(directory_result_file_data* /*pFirstVisibleItem*/
                 valid[pane - 1] && item.IsOk())
                 trees[pane - 1]->SelectItem(item, wxTreeItemId(), true);
     for (CVDTreeCtrlEx* tree : trees)
-        if (tree) {
+        if (tree)
             tree->FillStripColor(theme, false);
+    // A marked row keeps a background of its own, over the stripes, until it is hidden or the marks are reset.
+    const std::size_t marked = kortaThemes::GetCompare(theme).folderCompare.markedColor.dataIndex_;
+    for (const stDirTreeListIndex& entry : m_lTreeListIndex)
+        if (entry.pItem->dwStatus & fs::kMarked)
+            for (int pane = 1; pane <= 3; ++pane)
+                if (valid[pane - 1] && entry.lTreeListIndex[pane - 1].IsOk())
+                    trees[pane - 1]->SetItemBackgroundColorIndex(entry.lTreeListIndex[pane - 1], marked);
+    for (CVDTreeCtrlEx* tree : trees)
+        if (tree)
             tree->Thaw();
-        }
     m_bExpandAll = false;
     m_bMirroringFolderPanes = mirroring;
     Layout();
@@ -399,8 +417,10 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
     if (m_bMirroringFolderPanes)
         return;
     const stDirTreeListIndex* entry = FolderIndexEntry(pane, item);
-    if (!entry)
+    if (!entry) {
+        SelectItemDirCtrl(pane, item);
         return;
+    }
     m_strLastSelected1 = entry->pItem;
     // The next step through the differences starts from the row the user chose.
     if (CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr) {
@@ -415,13 +435,8 @@ void vdMDIChildFrame::FolderRowSelected(int pane, const wxTreeItemId& item)
             dm->m_bIsNextNavigationEnable = false;
         }
     }
-    m_bMirroringFolderPanes = true;
-    for (int other = 1; other <= 3; ++other) {
-        CVDTreeCtrlEx* tree = other == pane ? nullptr : FolderTree(other);
-        if (tree && entry->lTreeListIndex[other - 1].IsOk())
-            tree->SelectItem(entry->lTreeListIndex[other - 1], wxTreeItemId(), true);
-    }
-    m_bMirroringFolderPanes = false;
+    m_nCurrentFrame = pane;
+    SelectItemDirCtrl(pane, item);
 }
 
 bool vdMDIChildFrame::OpenFolderRow(int pane, const wxTreeItemId& item, bool /*bShift*/)

@@ -29,8 +29,9 @@ void Walk(int clicked, std::initializer_list<Step> steps)
         const int result =
             s.next ? modes.GetNextTreeListItem(kRows, clicked, &highlight) : modes.GetPreTreeListItem(kRows, clicked, &highlight);
         EXPECT_EQ(result, s.result);
-        if (result == 0)
+        if (result == 0) {
             EXPECT_EQ(highlight, s.highlight);
+        }
         EXPECT_EQ(modes.m_bIsNextNavigationEnable, s.nextOn);
         EXPECT_EQ(modes.m_bIsPreNavigationEnable, s.prevOn);
     }

@@ -59,6 +59,36 @@ TEST(FolderRowResult, OverallResultOfTheCodes)
     }
 }
 
+TEST(FolderRowResult, CodesFollowTheStrongestGroupAndARowOnOneSideKeepsItsPresence)
+{
+    const bool two[3] = {true, true, false}, three[3] = {true, true, true};
+    const struct {
+        const char* what;
+        std::uint64_t status;
+        const bool* loaded;
+        unsigned char c1, c2, c3;
+    } cases[] = {
+        {"identical outranks newer", Bits({0, 1, 3, 9}), two, 1, 16, 0},
+        {"identical outranks content different", Bits({0, 1, 9, 27, 10, 28}), two, 1, 1, 0},
+        {"not compared outranks different", Bits({0, 1, 18, 12, 13}), two, 14, 11, 0},
+        {"content different outranks same time", Bits({0, 1, 27, 15}), two, 20, 16, 0},
+        {"older outranks newer", Bits({0, 1, 3, 6}), two, 6, 16, 0},
+        {"only on side 2, whatever its bits", Bits({1, 4, 10, 13, 22}), three, 3, 16, 3},
+        {"sides 1 and 3: side 1's not-compared bit is ignored", Bits({0, 2, 18}), three, 16, 3, 16},
+        {"every side: the not-compared bit counts", Bits({0, 1, 2, 18}), three, 14, 16, 16},
+        {"no side, only-one bit of side 3", Bits({23}), three, 3, 3, 17},
+        {"folder on no side, only-one bit of side 3", fs::kFolder | Bits({23}), three, 4, 4, 18},
+        {"only-one outranks identical", fs::kFolder | Bits({0, 1, 9, 21}), two, 18, 15, 0},
+    };
+    for (const auto& c : cases) {
+        unsigned char codes[3] = {99, 99, 99};
+        korta_util::DecodeDirStatus(c.status, c.loaded, codes);
+        EXPECT_EQ(codes[0], c.c1) << c.what;
+        EXPECT_EQ(codes[1], c.c2) << c.what;
+        EXPECT_EQ(codes[2], c.c3) << c.what;
+    }
+}
+
 TEST(FolderRowResult, IdentityDifferenceAndExistenceTests)
 {
     CDirModes modes(nullptr, 0, 0);

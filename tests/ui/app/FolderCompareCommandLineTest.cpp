@@ -195,3 +195,66 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
 
 } // namespace
 } // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+class FolderRowCommands : public FolderCompareCommandLine {
+protected:
+    // The enabled and checked state the main frame gives a command now: -1 when it is not set.
+    std::pair<int, int> State(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return {update.GetSetEnabled() ? int(update.GetEnabled()) : -1,
+                update.GetSetChecked() ? int(update.GetChecked()) : -1};
+    }
+    static std::vector<std::string> Names(CVDTreeCtrlEx* tree)
+    {
+        std::vector<std::string> names;
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            names.push_back(tree->GetItemText(item).ToStdString());
+        return names;
+    }
+};
+
+TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFolderSession)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"changed.txt", "one"}, {"only.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}, {"changed.txt", "three"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    const std::vector<std::string> all = Names(tree);
+    EXPECT_EQ(State(ID_OPTIONS_MARK).first, 0) << "nothing selected yet";
+    EXPECT_EQ(State(ID_OPTIONS_HIDE_SAME_FILE), std::make_pair(1, 0));
+
+    tree->SelectItem(Row(tree, "only.txt"));
+    EXPECT_EQ(State(ID_OPTIONS_MARK).first, 1);
+    Command(ID_OPTIONS_MARK);
+    EXPECT_EQ(State(ID_OPTIONS_HIDE_MARKED).first, 1);
+    EXPECT_EQ(State(ID_OPTIONS_RESET_MARKED).first, 1);
+    EXPECT_EQ(State(ID_OPTIONS_SHOW_HIDDEN).first, 0);
+    Command(ID_OPTIONS_HIDE_MARKED);
+    std::vector<std::string> rest = all;
+    std::erase(rest, "only.txt");
+    EXPECT_EQ(Names(tree), rest);
+    EXPECT_EQ(Names(f->FolderTree(2)).size(), rest.size());
+    EXPECT_EQ(State(ID_OPTIONS_SHOW_HIDDEN).first, 1);
+    Command(ID_OPTIONS_SHOW_HIDDEN);
+    EXPECT_EQ(Names(tree), all);
+
+    // Hide same files: checked, the identical row leaves, and a second time brings it back.
+    Command(ID_OPTIONS_HIDE_SAME_FILE);
+    EXPECT_EQ(State(ID_OPTIONS_HIDE_SAME_FILE), std::make_pair(1, 1));
+    std::vector<std::string> differing = all;
+    std::erase(differing, "same.txt");
+    EXPECT_EQ(Names(tree), differing);
+    Command(ID_OPTIONS_HIDE_SAME_FILE);
+    EXPECT_EQ(State(ID_OPTIONS_HIDE_SAME_FILE), std::make_pair(1, 0));
+    EXPECT_EQ(Names(tree), all);
+}
+
+} // namespace
+} // namespace vdtest

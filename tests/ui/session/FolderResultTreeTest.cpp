@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "SessionFrameFixture.h"
+#include "FolderSessionFixture.h"
 #include "folders/DirModes.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderColumns.h"
@@ -25,31 +25,8 @@ struct ShownRow {
     int depth = 0;
 };
 
-class FolderResultTree : public SessionFrame {
+class FolderResultTree : public FolderSessionFrame {
 protected:
-    // Files with fixed times, so that only sizes and contents tell the sides apart.
-    std::wstring Folder(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
-    {
-        std::filesystem::create_directories(dir_ / name);
-        for (const auto& [path, bytes] : files) {
-            const std::filesystem::path p = dir_.write(name + "/" + path, bytes);
-            const timespec times[2] = {{1700000000, 0}, {1700000000, 0}};
-            ::utimensat(AT_FDCWD, p.c_str(), times, 0);
-        }
-        return (dir_ / name).wstring();
-    }
-
-    vdMDIChildFrame* CompareFolders(int mode, const std::vector<std::wstring>& folders)
-    {
-        vdMDIChildFrame* f = Open(mode, folders);
-        book_->SetSelection(static_cast<size_t>(book_->FindPage(f)));
-        book_->Layout();
-        f->Compare(0);
-        EXPECT_TRUE(WaitForResult(*f)) << "the compare ends and its result is shown";
-        Pump(std::chrono::milliseconds(50));
-        return f;
-    }
-
     // Every row of a pane's tree in tree order, collapsed ones too.
     static std::vector<ShownRow> Rows(vdMDIChildFrame& f, int pane)
     {

@@ -2,6 +2,8 @@
 // tests open real session frames on files they write, pump the event loop and take screenshots.
 #pragma once
 
+#include <map>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -28,7 +30,9 @@
 class RecordingHost : public vdSessionHost {
 public:
     void WriteToOutput(const std::wstring& text) override { lines.push_back(text); }
+    void SetStatusPaneText(int field, const std::wstring& text) override { statusFields[field] = text; }
     std::vector<std::wstring> lines;
+    std::map<int, std::wstring> statusFields;
 };
 
 class SessionFrame : public testing::Test {
