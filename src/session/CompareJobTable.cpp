@@ -79,14 +79,17 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
     return true;
 }
 
-// The outcome of a compare as the summary and the go tool read it.
-void RecordOutcome(vdSessionDetails& d, const CTableMode& tm, bool loadOnly)
+// The outcome of a compare as the summary, the go tool and the status bar read it; the controller keeps the same
+// answer, since the grids and the status bar ask it.
+void RecordOutcome(vdSessionDetails& d, CTableMode& tm, bool loadOnly)
 {
     d.m_nNumBlocks = CountBlocks(tm.m_pResultRow.get()) + CountBlocks(tm.m_pResultCol.get());
     d.m_nNumLines1 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(0));
     d.m_nNumLines2 = static_cast<int>(tm.m_TableWrapper.GetRealRowCount(1));
     d.m_bCompareNothing = loadOnly;
     d.m_bSame = !loadOnly && d.m_nNumBlocks == 0;
+    tm.m_bCompareNothing = d.m_bCompareNothing;
+    tm.m_bSame = d.m_bSame;
 }
 
 } // namespace

@@ -216,6 +216,15 @@ bool vdSessionPage::GetCaretPosition(long& nLine, long& nColumn) const
 bool vdSessionPage::GetStatusBarSet(unsigned& btSet) const
 {
     btSet = 0;
+    if (korta_util::IsTableMode(m_pSession->GetCompareMode())) {
+        // A table session answers from its table controller once both sides are named.
+        const vdSessionDetails* d = m_pSession->GetSessionDetails();
+        const CTableMode* table = d ? d->GetTableMode() : nullptr;
+        if (!table || !d->IsFileNameSet(1) || !d->IsFileNameSet(2))
+            return false;
+        btSet = table->GetStatusBarSet();
+        return true;
+    }
     CTextModes* tm = m_pSession->GetTextModes();
     if (!tm || !tm->AllIsHere(1))
         return false;

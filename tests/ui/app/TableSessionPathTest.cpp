@@ -153,6 +153,10 @@ TEST_F(TableSessionPath, ATablePairNamedOnTheCommandLineOpensCompared)
     EXPECT_EQ(f->m_pTable2->RowCount(), 4);
     EXPECT_EQ(Box(f, 1)->GetWindowText(), wxString::FromUTF8(a)) << "the path boxes show the files";
     EXPECT_EQ(Box(f, 2)->GetWindowText(), wxString::FromUTF8(b));
+    // The status bar's state comes from the table compare: the tables differ.
+    unsigned set = 99;
+    ASSERT_TRUE(Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetStatusBarSet(set));
+    EXPECT_EQ(set, 0u) << "different: neither equal nor nothing to compare";
 }
 
 TEST_F(TableSessionPath, TheMainFramesShowFiltersReachTheGrids)
