@@ -22,6 +22,7 @@
 #include "engines/Diff.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/TextFile.h"
+#include "engines/HeadlessTextSession.h"
 #include "engines/LineCompareEngines.h"
 #include "foundation/services/LargeModeDecision.h"
 #include "model/ComparedFileLoad.h"
@@ -163,27 +164,6 @@ bool LoadAsTheSessionDoes(BenchSession& session, unsigned char table, const char
     return session.Wrapper().UTF8_Convertor(table, &file, false, true, false, false, false, nullptr, false) == 0;
 }
 
-// A text session whose tables belong to a text data front, as a text controller's do.
-class FrontSession : public vd::TextSessionContext {
-public:
-    FrontSession() : front(this, vd::MakeTextCompareEngines()) {}
-    int GetCompareMode() const override { return VD_MODE_TEXT; }
-    int GetSessionId() const override { return 1; }
-    int SessionAbortState() const override { return 0; }
-    void RegisterTempFile(const std::wstring&) override {}
-    int DisProgressForLTMS() const override { return 1; }
-    bool ForbidAnyProgresses() const override { return true; }
-    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
-    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
-    CTextResultWrapper* GetTextResultWrapper() const override
-    {
-        unsigned char table = 0;
-        return front.GetTextData(table, false, false);
-    }
-    stTMSIgnoreOptions options;
-    CMainTextWrapper front;
-};
-
 std::string Marks(const change_info_hl* chain, bool left)
 {
     std::string out;
@@ -198,7 +178,7 @@ std::string Marks(const change_info_hl* chain, bool left)
 int Highlight(const char* first, const char* second)
 {
     const auto start = std::chrono::steady_clock::now();
-    FrontSession session;
+    vd::HeadlessTextSession session({}, 1);
     session.front.CreateWrapper(0, 0);
     session.front.SetFST(1, 1, 0);
     unsigned char table = 0;

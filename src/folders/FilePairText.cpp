@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "engines/LineCompareEngines.h"
+#include "engines/HeadlessTextSession.h"
 #include "folders/FolderSession.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/paths/NativePath.h"
@@ -20,28 +20,6 @@ namespace {
 
 // How much of a file's head the text test reads: enough for a binary file to show a NUL.
 constexpr std::size_t kTextProbe = 8192;
-
-// A text session without windows whose two line tables belong to a text data front.
-class PairSession : public vd::TextSessionContext {
-public:
-    explicit PairSession(const stTMSIgnoreOptions& o) : options(o), front(this, vd::MakeTextCompareEngines()) {}
-    int GetCompareMode() const override { return VD_MODE_TEXT; }
-    int GetSessionId() const override { return 0; }
-    int SessionAbortState() const override { return 0; }
-    void RegisterTempFile(const std::wstring&) override {}
-    int DisProgressForLTMS() const override { return 1; }
-    bool ForbidAnyProgresses() const override { return true; }
-    bool TextLite() const override { return true; }
-    const stTMSIgnoreOptions* GetTMSIgnoreOptions() const override { return &options; }
-    int IsFileNameSet(int file) const override { return file == 1 || file == 2; }
-    CTextResultWrapper* GetTextResultWrapper() const override
-    {
-        unsigned char table = 0;
-        return front.GetTextData(table, false, false);
-    }
-    stTMSIgnoreOptions options;
-    CMainTextWrapper front;
-};
 
 // UTF-16 files by their byte-order mark, everything else as UTF-8.
 stSourceEncoding EncodingOf(const std::string& path)
@@ -70,7 +48,7 @@ namespace vd {
 int CompareTextFilePair(const wxString& sPath1, const wxString& sPath2, const stTMSIgnoreOptions& options,
                         const std::atomic<bool>* pStop)
 {
-    PairSession session(options);
+    HeadlessTextSession session(options, 0, true);
     session.front.CreateWrapper(0, 0);
     session.front.SetFST(1, 1, 0);
     unsigned char table = 0;
