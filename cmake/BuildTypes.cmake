@@ -1,8 +1,9 @@
-# The three build types: dev (debug info with ASan and UBSan, for tests), release (-O2, for running and benchmarks)
+# The three build types: dev (line tables with ASan and UBSan, for tests; -g1 is all a sanitizer report or a
+# hang's stack dump reads; full debug info made every object, link and build folder much larger), release (-O2, for running and benchmarks)
 # and fuzz (clang, ASan, UBSan and libFuzzer's coverage hooks, for the targets in fuzz/ only).
 set(_vd_warn "-Wall -Wextra")
-set(CMAKE_CXX_FLAGS_DEV "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined ${_vd_warn}")
-set(CMAKE_C_FLAGS_DEV "-g -O1 -fno-omit-frame-pointer -fsanitize=address,undefined ${_vd_warn}")
+set(CMAKE_CXX_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined ${_vd_warn}")
+set(CMAKE_C_FLAGS_DEV "-g1 -O1 -fno-omit-frame-pointer -fsanitize=address,undefined ${_vd_warn}")
 set(CMAKE_EXE_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
 set(CMAKE_SHARED_LINKER_FLAGS_DEV "-fsanitize=address,undefined")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG ${_vd_warn}")
