@@ -51,6 +51,8 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_WINDOW_NEXT_SESSION_TAB, VeldaneXFrame::OnNextSessionTab)
     EVT_MENU(ID_WINDOW_PREVIOUS_SESSION_TAB, VeldaneXFrame::OnPreviousSessionTab)
     EVT_MENU(ID_FILE_SAVE_RESULT, VeldaneXFrame::OnSaveResult)
+    // Every menu command no earlier row or run-time binding took ends here, never in the base classes.
+    EVT_MENU(wxID_ANY, VeldaneXFrame::OnMenuCommand)
     // Every update request no specific handler answered: the command-state rules.
     EVT_UPDATE_UI(wxID_ANY, VeldaneXFrame::OnUpdateDefaultCommand)
 wxEND_EVENT_TABLE()

@@ -17,8 +17,11 @@
 
 namespace {
 
-// The output pane's context menu.
-enum OutputMenuId : int {
+// The menu ids no other handler of the frame answers: closing sessions, and the output pane's context menu.
+enum FrameMenuId : int {
+    kCloseActiveSession = 2,
+    kCloseAllSessions = 3,
+    kCloseAllButActive = 4,
     kHideOutput = 1000,
     kClearActiveOutput = 1001,
     kClearAllOutput = 1002,
@@ -43,7 +46,6 @@ void VeldaneXFrame::BindOutputAndTabMenus()
             std::unique_ptr<wxMenu> menu(CreateOutputMenu());
             PopupMenu(menu.get());
         });
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnOutputMenuCommand, this, kHideOutput, kScrollOutput);
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &VeldaneXFrame::OnNotebookTabRightUp, this);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnAbout, this, ID_HELP_ABOUT);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SET_OUTPUT_DATA), &VeldaneXFrame::OnSetOutputData, this);
@@ -106,10 +108,19 @@ wxMenu* VeldaneXFrame::CreateOutputMenu() const
     return menu;
 }
 
-void VeldaneXFrame::OnOutputMenuCommand(wxCommandEvent& event)
+void VeldaneXFrame::OnMenuCommand(wxCommandEvent& event)
 {
+    // The last menu row of the frame's table: whatever reaches it stops here, so no command of the frame's
+    // menus and toolbars falls through to the toolkit's own handlers or to the application object.
     vdConfig* config = vdConfig::Instance();
     switch (event.GetId()) {
+    // The session closes keep their prompts: a session with unsaved edits is never dropped unasked.
+    case kCloseActiveSession:
+        if (GetActiveSession())
+            CloseSessionByNum(GetNotebook()->GetSelection(), nullptr, true);
+        break;
+    case kCloseAllSessions: CloseAllSessionsForLoad(); break;
+    case kCloseAllButActive: CloseSessionsFromLast(true, false); break;
     case kHideOutput: {
         // The menu flips the pane: hidden while the setting said "always display", shown again after.
         wxAuiPaneInfo& pane = m_auiManager->GetPane(_("Output Window"));
@@ -124,7 +135,7 @@ void VeldaneXFrame::OnOutputMenuCommand(wxCommandEvent& event)
     case kClearAllOutput: ClearOutputWindow(true); break;
     case kCopyOutput: OnOutputWinCopy(); break;
     case kScrollOutput: m_bIsScrollOutChecked = !m_bIsScrollOutChecked; break;
-    default: event.Skip();
+    default: break;
     }
 }
 

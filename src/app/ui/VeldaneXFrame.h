@@ -521,7 +521,7 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnProlongShowAutoHidePane(wxCommandEvent& event);
     void BindOutputAndTabMenus();
-    void OnOutputMenuCommand(wxCommandEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
     void OnNotebookTabRightUp(wxAuiNotebookEvent& event);
     void OnAbout(wxCommandEvent& event);
     void RelayoutEmptyFrame();
