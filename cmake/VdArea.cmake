@@ -1,12 +1,15 @@
 # vd_area(): one static library per source area (vd_<area>, and vd_<area>_ui for its ui/ folder).
 #
-#   vd_area(<area> [USES <areas...>] [UI_USES <areas...>] [LIBS <libraries...>] [UI_LIBS <libraries...>])
+#   vd_area(<area> [USES <areas...>] [UI_USES <areas...>] [TEST_USES <areas...>] [LIBS <libraries...>]
+#           [UI_LIBS <libraries...>])
 #
 # Called from src/<area>/CMakeLists.txt. Sources are every .cpp below src/<area> outside its ui/ folder
 # (core) and every .cpp below src/<area>/ui (windows). USES names exactly the areas whose headers the
 # area includes: scripts/check-layering holds the sources to that list. UI_USES names areas that only the
 # ui/ folder includes: a window that joins areas which themselves build on this one (the session frame
-# holding the text controller) without making the display-free libraries depend on each other in a circle. Core targets build with
+# holding the text controller) without making the display-free libraries depend on each other in a circle.
+# TEST_USES names areas only the area's tests include (they build real inputs with them); the check refuses a
+# USES or UI_USES entry that no file of the area needs. Core targets build with
 # wxUSE_GUI=0 and the include guards of the toolkit's GUI headers pre-defined, so that a stray GUI
 # include leaves its types undefined and the build fails.
 
@@ -33,7 +36,7 @@ set_property(GLOBAL PROPERTY VD_CORE_AREAS "")
 set_property(GLOBAL PROPERTY VD_UI_AREAS "")
 
 function(vd_area area)
-  cmake_parse_arguments(A "" "" "USES;UI_USES;LIBS;UI_LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "USES;UI_USES;TEST_USES;LIBS;UI_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   list(FILTER core_sources EXCLUDE REGEX "^${dir}/ui/")
@@ -65,6 +68,8 @@ function(vd_area area)
   endforeach()
   target_link_libraries(${core_target} ${scope} ${deps} ${A_LIBS})
   set_property(GLOBAL APPEND PROPERTY VD_CORE_AREAS ${core_target})
+  # Areas only the area's tests join (tests/CMakeLists.txt links them into the area's test programs).
+  set_property(GLOBAL PROPERTY VD_TEST_USES_${area} ${A_TEST_USES})
 
   if(ui_sources)
     set(ui_target vd_${area}_ui)

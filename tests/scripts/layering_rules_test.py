@@ -21,11 +21,32 @@ CASES = [
 ]
 
 
-def tree(root, area_file, include):
+# (the other area's declaration, the file of it that includes the low area's header or none, refused)
+USE_CASES = [
+    ("vd_area(other USES low)", None, True),             # a declared use no file needs
+    ("vd_area(other USES low)", "ui", False),            # a use the windows alone need still counts
+    ("vd_area(other UI_USES low)", "", True),            # display-free code cannot justify a window-only use
+    ("vd_area(other UI_USES low)", None, True),
+    ("vd_area(other TEST_USES low)", None, False),       # the tests' own uses are not the area's
+    ("vd_area(other USES low TEST_USES high)", "", False),
+]
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    open(path, "w").write(text)
+
+
+def tree(root, area_file, include, other_call="vd_area(other)"):
     for area, call in (("low", "vd_area(low USES UI_USES high LIBS m)"), ("high", "vd_area(high USES low)"),
-                       ("other", "vd_area(other)")):
+                       ("other", other_call)):
         os.makedirs(os.path.join(root, "src", area, "ui"), exist_ok=True)
         open(os.path.join(root, "src", area, "CMakeLists.txt"), "w").write(call + "\n")
+    # The uses the tree declares are each needed by one file.
+    write(os.path.join(root, "src", "low", "ui", "Needs.cpp"), '#include "high/High.h"\n')
+    write(os.path.join(root, "src", "high", "Needs.cpp"), '#include "low/Low.h"\n')
+    if area_file is None:
+        return
     area, folder = area_file
     base = os.path.join(root, "bench") if area == "bench" else os.path.join(root, "src", area)
     os.makedirs(os.path.join(base, folder), exist_ok=True)
@@ -41,5 +62,14 @@ for area, folder, include, refused in CASES:
         if (run.returncode != 0) != refused:
             failures += 1
             print(f"FAIL {area}/{folder or '.'} including {include}: exit {run.returncode}\n{run.stdout}")
+for call, folder, refused in USE_CASES:
+    with tempfile.TemporaryDirectory() as root:
+        tree(root, None, None, call)
+        if folder is not None:
+            write(os.path.join(root, "src", "other", folder, "File.cpp"), '#include "low/Low.h"\n')
+        run = subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+        if (run.returncode != 0) != refused:
+            failures += 1
+            print(f"FAIL {call} with a file in {folder!r}: exit {run.returncode}\n{run.stdout}")
 print("all cases as expected" if not failures else f"{failures} case(s) wrong")
 sys.exit(1 if failures else 0)
