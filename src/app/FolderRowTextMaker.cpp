@@ -5,6 +5,7 @@
 #include "app/FileExtensions.h"
 #include "app/FolderStatus.h"
 #include "folders/FolderRowTexts.h"
+#include "foundation/compare/CompareMode.h"
 
 void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
 {
@@ -25,7 +26,7 @@ void InstallFolderRowTextMaker(CFileExtensions* pExtensions)
             if (modified[side]->IsValid())
                 dates.GetTimeOutPutData(*times[side], *modified[side], true);
         }
-        texts.GetStatusOutPutData(row, iCompareMode == 2, iCompareMode);
+        texts.GetStatusOutPutData(row, iCompareMode == VD_MODE_FOLDER_3WAY, iCompareMode);
         if (!row->ptsType && pExtensions)
             texts.GetTypeOutPutData(row, *pExtensions, 0);
     });

@@ -11,6 +11,7 @@
 #include "folders/FolderRowResult.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "model/CompareModes.h"
+#include "foundation/compare/CompareMode.h"
 
 CDirModes::CDirModes(vdSessionFrameLink* pParentSession, int bDir3Mode, int bSyncMode)
     : m_bDir3Mode(bDir3Mode ? 1 : 0), m_bSyncMode(bSyncMode ? 1 : 0), m_pParentSession(pParentSession),
@@ -129,7 +130,7 @@ bool CDirModes::Compare(int bTestRescan, int bReFill, bool bFMSNoCompareOnLoad)
 {
     m_bInProgress = false;
     const int mode = m_session.GetCompareMode();
-    if (mode != 1 && mode != 2 && mode != 7)
+    if (!korta_util::IsDSModes(mode))
         return false;
     wxString texts[3] = {m_sPaths[0], m_sPaths[1], m_sPaths[2]};
     bool usable[3];

@@ -15,6 +15,7 @@
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
+#include "foundation/compare/CompareMode.h"
 
 using namespace vd::folderrow;
 
@@ -66,7 +67,7 @@ void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcs
 {
     btActionLeft = btActionRight = 4;
     const int mode = GetCompareMode();
-    if (mode != 1 && mode != 7)
+    if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC)
         return;
     const int state = korta_util::GetSFState(static_cast<unsigned char>(nST1), static_cast<unsigned char>(nST2));
     CVD_RulesList::FindAction(activeRules.actions, static_cast<unsigned char>(state), ptcszName1, ptcszName2,
@@ -76,7 +77,7 @@ void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcs
 void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules)
 {
     const int mode = GetCompareMode();
-    if ((mode != 1 && mode != 7) || m_sCurrentRule.empty() || !pItem)
+    if ((mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC) || m_sCurrentRule.empty() || !pItem)
         return;
     if (bFirstCall)
         foundRules = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
@@ -228,7 +229,7 @@ void CDirModes::AddFFDataToSyncList(CDirMergeD3M* pAuxMerge, directory_result_fi
 std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(vdFolderOpHost* pHost)
 {
     const int mode = GetCompareMode();
-    if (mode != 1 && mode != 7)
+    if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_SYNC)
         return nullptr;
     directory_result_file_data* root = m_pDirResult ? m_pDirResult->GetRootItem() : nullptr;
     const wxString left = GetSidePath(1), right = GetSidePath(2);

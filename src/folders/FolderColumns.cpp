@@ -1,5 +1,6 @@
 // The column set of a folder result pane and its layout text.
 #include "folders/FolderColumns.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -14,8 +15,8 @@ bool Readable(const wxString& token, long& value) { return !token.empty() && tok
 
 CFolderColumns::CFolderColumns(int iCompareMode, int iPane)
 {
-    const bool action = iCompareMode == 1 || iCompareMode == 7;
-    const bool status = iPane == 1 || (iPane == 2 && iCompareMode == 2);
+    const bool action = iCompareMode == VD_MODE_FOLDER || iCompareMode == VD_MODE_FOLDER_SYNC;
+    const bool status = iPane == 1 || (iPane == 2 && iCompareMode == VD_MODE_FOLDER_3WAY);
     const int typePos = action ? 5 : 4;
     m_lstColumns = {
         {kColName, kColShown, -1, 0, 0},

@@ -13,6 +13,7 @@
 #include "foundation/paths/NativePath.h"
 #include "foundation/paths/RemotePath.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int CDirMergeD3M::delete_files_or_folders(int& bUpdated, int bSecureDelete, int&
                 const int focus = m_pParentSession->FocusedPane();
                 if (focus == 1 || focus == 2)
                     iDelType = focus - 1;
-                else if (focus == 3 && session->GetCompareMode() == 2)
+                else if (focus == 3 && session->GetCompareMode() == VD_MODE_FOLDER_3WAY)
                     iDelType = 2;
             }
         }

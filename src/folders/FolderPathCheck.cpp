@@ -1,5 +1,6 @@
 // The check of the folder panes' paths before a folder compare.
 #include "folders/FolderPathCheck.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <wx/filefn.h>
 
@@ -15,7 +16,7 @@ wxString WithoutTrailingSlash(const wxString& path)
     return p;
 }
 
-int SidesOf(int mode) { return mode == 2 ? 3 : 2; }
+int SidesOf(int mode) { return mode == VD_MODE_FOLDER_3WAY ? 3 : 2; }
 
 } // namespace
 

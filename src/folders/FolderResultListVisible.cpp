@@ -5,6 +5,7 @@
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
 #include "folders/NameFilters.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace fs = vd::folderstatus;
 using namespace vd::folderrow;
@@ -101,7 +102,7 @@ int CDirResultNewList::FilterDisplayFoldersAndFiles(const directory_result_file_
     if (!m_pParentSession || !pItem || (pItem->btAuxFlags & 0x07) == 0x07)
         return 0;
     const int mode = m_pParentSession->GetCompareMode();
-    if (mode != 1 && mode != 2 && mode != 7)
+    if (!korta_util::IsDSModes(mode))
         return 0;
     const bool l1 = IsLoaded(1), l2 = IsLoaded(2), l3 = IsLoaded(3);
     if (int(l1) + int(l2) + int(l3) < 2)

@@ -3,6 +3,7 @@
 
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
+#include "foundation/compare/CompareMode.h"
 
 using namespace vd::folderrow;
 
@@ -133,7 +134,7 @@ int IsNotIdenticalOrName(int index, std::uint64_t dwStatus, bool bStatusOnly, co
 int IsNotExist(int index, bool bFolder, const directory_result_file_data* pData, const bool loaded[3],
                int iCompareMode)
 {
-    if (index == -1 && iCompareMode != 1 && iCompareMode != 2)
+    if (index == -1 && iCompareMode != VD_MODE_FOLDER && iCompareMode != VD_MODE_FOLDER_3WAY)
         return 1;
     if (!pData)
         return 0;

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "folders/FolderSettings.h"
+#include "foundation/compare/CompareMode.h"
 
 class CDirResultNew;
 
@@ -20,8 +21,8 @@ public:
 
     int GetCompareMode() const { return m_iCompareMode; }
     void SetCompareMode(int iMode) { m_iCompareMode = iMode; }
-    bool GetSyncMode() const { return m_iCompareMode == 7; }
-    bool IsThreeWay() const { return m_iCompareMode == 2; }
+    bool GetSyncMode() const { return m_iCompareMode == VD_MODE_FOLDER_SYNC; }
+    bool IsThreeWay() const { return m_iCompareMode == VD_MODE_FOLDER_3WAY; }
     // The record's file name flags of sides 1, 2, 3.
     bool IsFileNameSet(int side) const { return side >= 1 && side <= 3 && m_bFileNameSet[side - 1]; }
     void SetFileNameSet(int side, bool bSet)

@@ -1,18 +1,13 @@
 // The folder options' mode rules, the show-filter checks and the active-filters text.
 #include "folders/FolderSettings.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
-namespace {
-
-bool IsFolderMode(int mode) { return mode == 1 || mode == 2 || mode == 7; }
-
-} // namespace
-
 bool CFolderSettingsView::Has(int n) const
 {
-    return m_p && (IsFolderMode(m_iMode) || IsFolderMode(n));
+    return m_p && (korta_util::IsDSModes(m_iMode) || korta_util::IsDSModes(n));
 }
 
 int CFolderSettingsView::GetRecursy(int n) const
@@ -20,7 +15,7 @@ int CFolderSettingsView::GetRecursy(int n) const
     if (!Has(n))
         return 0;
     const int mode = n == -1 ? m_iMode : n;
-    return mode == 2 ? m_p->m_bRecursyD3M : m_p->m_bRecursy;
+    return mode == VD_MODE_FOLDER_3WAY ? m_p->m_bRecursyD3M : m_p->m_bRecursy;
 }
 
 void CFolderSettingsView::SetRecursy(int v, int n)
@@ -28,7 +23,7 @@ void CFolderSettingsView::SetRecursy(int v, int n)
     if (!Has(n))
         return;
     const int mode = n == -1 ? m_iMode : n;
-    (mode == 2 ? m_p->m_bRecursyD3M : m_p->m_bRecursy) = v;
+    (mode == VD_MODE_FOLDER_3WAY ? m_p->m_bRecursyD3M : m_p->m_bRecursy) = v;
 }
 
 void CFolderSettingsView::SetFilterDirHideEx(int bits, bool bSet, int n)
@@ -44,7 +39,7 @@ void CFolderSettingsView::SetFilterDirHideEx(int bits, bool bSet, int n)
 void CFolderSettingsView::GetFMSFiltersStatusID(wxString& sFilterStatus) const
 {
     sFilterStatus.clear();
-    if (!m_p || !IsFolderMode(m_iMode))
+    if (!m_p || !korta_util::IsDSModes(m_iMode))
         return;
     wxString codes;
     auto add = [&](const char* code) {

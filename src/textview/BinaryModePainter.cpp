@@ -2,6 +2,7 @@
 #include "textview/BinaryModePainter.h"
 
 #include "themes/CompareColours.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace vd {
 namespace {
@@ -87,9 +88,9 @@ void CBinaryModePainter::SequenceTextIntoPaintSections(const kortaThemes::Theme*
             return MATCHING;
         if (textInfo.diffBlockStart >= 0 && textInfo.diffBlockStart <= at && at <= textInfo.diffBlockEnd)
             return DIFFBLOCKNAVIGATION;
-        if (m_compareMode == 5)
+        if (m_compareMode == VD_MODE_BINARY_FAST)
             return i < textInfo.otherFrameText.size() && text[i] == textInfo.otherFrameText[i] ? MATCHING : DIFFERENT;
-        if (m_compareMode == 6) {
+        if (m_compareMode == VD_MODE_BINARY_SMART) {
             const wchar_t mark = i < textInfo.smartModeCompareString.size() ? textInfo.smartModeCompareString[i] : 0;
             return mark == L'=' ? MATCHING : mark == L'!' ? DIFFERENT : NEUTRAL;
         }

@@ -1,5 +1,6 @@
 // The printed form of a binary row.
 #include "textview/BinaryPrintRow.h"
+#include "foundation/compare/CompareMode.h"
 
 #include <algorithm>
 
@@ -12,9 +13,9 @@ constexpr std::size_t kHexCharsPerByte = 3;
 // The colour of byte b of the row on this side.
 PrintColour ByteColour(const stBinaryPrintInput& in, std::size_t b)
 {
-    if (in.compareMode == 6)
+    if (in.compareMode == VD_MODE_BINARY_SMART)
         return b < in.marks.size() && in.marks[b] == L'!' ? PrintColour::Difference : PrintColour::Match;
-    if (in.compareMode != 5)
+    if (in.compareMode != VD_MODE_BINARY_FAST)
         return PrintColour::KeepPrevious;
     if (b >= in.count0 || b >= in.count1)
         return PrintColour::Difference; // only one file has this byte
@@ -42,7 +43,7 @@ stBinaryPrintRow BuildBinaryPrintRow(const stBinaryPrintInput& in)
     for (std::size_t i = 0; i < row.hexField.size(); ++i) {
         const bool blank = i % kHexCharsPerByte == 2;
         const std::size_t b = i / kHexCharsPerByte;
-        if (in.compareMode == 6)
+        if (in.compareMode == VD_MODE_BINARY_SMART)
             row.hexColours.push_back(blank ? PrintColour::Match : ByteColour(in, b));
         else
             row.hexColours.push_back(blank ? PrintColour::KeepPrevious : ByteColour(in, b));

@@ -75,7 +75,6 @@ bool IsDefineSessionCommand(int id)
            std::end(kDefineSessionCommands);
 }
 
-bool IsFolderMode(int mode) { return korta_util::IsDSModes(mode); }
 
 // The new-session command a mode is asked for with, and the integer it carries.
 std::pair<int, int> OpenSessionCommandFor(int nMode, int iSpecial)
@@ -222,7 +221,7 @@ int VeldaneXFrame::OpenSessionTab(const stNewSessionRequest& request, vdOpenSess
         *ppSession = dynamic_cast<vdOpenSession*>(page);
     SyncActiveSession();
     LoadMergeMenu();
-    if (IsFolderMode(request.iMode) && request.iSpecialTitleId >= 0) {
+    if (korta_util::IsDSModes(request.iMode) && request.iSpecialTitleId >= 0) {
         // A folder session lays its panes out only on a size change of the frame.
         const wxSize size = GetSize();
         SetSize(size + wxSize(1, 1));

@@ -12,6 +12,7 @@
 #include "textview/BinaryModePainter.h"
 #include "themes/CompareColours.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "foundation/compare/CompareMode.h"
 
 wxBEGIN_EVENT_TABLE(vdxBinaryCtrl, wxWindow)
     EVT_PAINT(vdxBinaryCtrl::OnPaint)
@@ -298,7 +299,7 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
                                          lastInRow);
     const int mode = m_pParentSession->GetCompareMode();
     std::wstring marks;
-    if (mode == 6) {
+    if (mode == VD_MODE_BINARY_SMART) {
         const wchar_t* field = rows->GetFieldString(row, side);
         if (!field)
             return false;

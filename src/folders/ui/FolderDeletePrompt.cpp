@@ -10,6 +10,7 @@
 
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/ComboPathShortening.h"
+#include "foundation/compare/CompareMode.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPromptDeleteFileFolder, vdDialog);
 
@@ -117,7 +118,7 @@ void CPromptDeleteFileFolder::InItVariables()
     m_sFullPathName1 = m_sFirst;
     m_sFullPathName2 = m_sSecond;
     m_sFullPathName3 = m_sThird;
-    if (m_iCompareMode == 0)
+    if (m_iCompareMode == VD_MODE_NONE)
         return; // no session: every choice stays off
     wxString* paths[3] = {&m_sFirst, &m_sSecond, &m_sThird};
     wxStaticText* labels[3] = {m_lblDeleteFirst, m_lblDelSecond, m_lblDelThird};
@@ -146,7 +147,7 @@ void CPromptDeleteFileFolder::InItVariables()
     };
     const bool has[3] = {!m_sFirst.empty(), !m_sSecond.empty(), !m_sThird.empty()};
     const int flags[3] = {m_b1, m_b2, m_b3};
-    if (m_iCompareMode == 1 || m_iCompareMode == 7) {
+    if (m_iCompareMode == VD_MODE_FOLDER || m_iCompareMode == VD_MODE_FOLDER_SYNC) {
         if (has[0] && has[1]) {
             show(0);
             show(1);
@@ -159,7 +160,7 @@ void CPromptDeleteFileFolder::InItVariables()
         } else if (has[1]) {
             offer(1);
         }
-    } else if (m_iCompareMode == 2) {
+    } else if (m_iCompareMode == VD_MODE_FOLDER_3WAY) {
         if (has[0] && has[1] && has[2]) {
             int offered = 0;
             for (int k = 0; k < 3; ++k)
@@ -222,7 +223,7 @@ void CPromptDeleteFileFolder::OnCancel(wxCommandEvent&) { EndWith(kDeletePromptC
 
 void CPromptDeleteFileFolder::OnViewAll(wxCommandEvent&)
 {
-    if (m_iCompareMode == 0)
+    if (m_iCompareMode == VD_MODE_NONE)
         return;
     const wxString* full[3] = {&m_sFullPathName1, &m_sFullPathName2, &m_sFullPathName3};
     const int flags[3] = {m_b1, m_b2, m_b3};
@@ -243,7 +244,7 @@ void CPromptDeleteFileFolder::OnViewAll(wxCommandEvent&)
         add(_("PATH SECOND:"), 1);
         if (on(2))
             add(_("PATH THIRD:"), 2);
-    } else if (m_iCompareMode == 2 && on(2)) {
+    } else if (m_iCompareMode == VD_MODE_FOLDER_3WAY && on(2)) {
         add(_("PATH THIRD:"), 2);
     }
     if (!text.empty())

@@ -13,6 +13,7 @@
 #include "themes/Theme.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/StatusToIndex.h"
+#include "foundation/compare/CompareMode.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int FolderStatusColourClass(int iStatus, bool bRootItem)
 
 CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHost* pHost, int iCompareMode, int id,
                              int iPane, const wxPoint& pos, const wxSize& size, long style)
-    : m_pHost(pHost), m_TreeClassIndex(iPane), m_iCompareMode(iCompareMode), m_bDir3Mode(iCompareMode == 2),
+    : m_pHost(pHost), m_TreeClassIndex(iPane), m_iCompareMode(iCompareMode), m_bDir3Mode(iCompareMode == VD_MODE_FOLDER_3WAY),
       m_iInitialSize(iInitialSize), m_columns(iCompareMode, iPane)
 {
     Create(kThemeIndex, parent, id, pos, size, style);

@@ -41,7 +41,6 @@ constexpr int kGoBarExtraHeight = 14;
 constexpr int kSyncBorder = 2;
 constexpr int kSpacerBorder = 5;
 
-bool IsFolderMode(int mode) { return korta_util::IsDSModes(mode); }
 
 // The window of pane n (1 to 3), null for another number.
 template <class Window>
@@ -256,12 +255,12 @@ void vdMDIChildFrame::OnSizeSash(wxSizeEvent& event)
 
 DirTreeFrame* vdMDIChildFrame::GetDirFrm1() const
 {
-    return IsFolderMode(GetCompareMode()) ? m_pFMSDirCompareFrm1 : nullptr;
+    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm1 : nullptr;
 }
 
 DirTreeFrame* vdMDIChildFrame::GetDirFrm2() const
 {
-    return IsFolderMode(GetCompareMode()) ? m_pFMSDirCompareFrm2 : nullptr;
+    return korta_util::IsDSModes(GetCompareMode()) ? m_pFMSDirCompareFrm2 : nullptr;
 }
 
 DirTreeFrame* vdMDIChildFrame::GetDirFrm3() const
@@ -271,14 +270,14 @@ DirTreeFrame* vdMDIChildFrame::GetDirFrm3() const
 
 vdxDirAddressBar* vdMDIChildFrame::GetFMSSMSAddressBar(int iFrameToSelect) const
 {
-    if (!IsFolderMode(GetCompareMode()))
+    if (!korta_util::IsDSModes(GetCompareMode()))
         return nullptr;
     return OneOfThree(iFrameToSelect, m_pFMSAddressBar1, m_pFMSAddressBar2, m_pFMSAddressBar3);
 }
 
 wxSashLayoutWindow* vdMDIChildFrame::GetFMSSMSSash(int iFrameToSelect) const
 {
-    if (!IsFolderMode(GetCompareMode()))
+    if (!korta_util::IsDSModes(GetCompareMode()))
         return nullptr;
     return OneOfThree(iFrameToSelect, m_pFMSSash1, m_pFMSSash2, m_pFMSSash3);
 }
