@@ -3,13 +3,12 @@
 // tests (tests/golden/commands). VD_WRITE_GOLDEN=1 writes what the frame answers instead, for review.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandTable.h"
 #include "support/GitRepo.h"
+#include "support/GoldenFile.h"
 
 namespace vdtest {
 namespace {
@@ -35,25 +34,7 @@ protected:
     }
     void ExpectGolden(const std::string& name, const std::string& walked)
     {
-        const std::string path = std::string(VD_TEST_SOURCE_DIR "/tests/golden/commands/") + name + ".txt";
-        if (const char* write = std::getenv("VD_WRITE_GOLDEN"); write && std::string(write) == "1") {
-            std::ofstream(path) << walked;
-            return;
-        }
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        std::ostringstream expected;
-        expected << in.rdbuf();
-        // Line by line, so that a failure names the commands.
-        std::istringstream want(expected.str()), got(walked);
-        std::string w, g;
-        int line = 0;
-        while (std::getline(want, w)) {
-            ++line;
-            ASSERT_TRUE(std::getline(got, g)) << name << ": the walk ended at line " << line;
-            EXPECT_EQ(g, w) << name << " line " << line;
-        }
-        EXPECT_FALSE(std::getline(got, g)) << name << ": more commands than expected, from " << g;
+        vdtest::ExpectGolden(GoldenRoot() / "commands" / (name + ".txt"), walked);
     }
 };
 
