@@ -14,13 +14,21 @@
 
 namespace {
 
-// Parse states.
-enum State { kOutside = 0, kSecondPart = 1, kFirstPart = 2, kAfterEnd = 3 };
+// Parse states. The base part is what the three-part conflict style writes between the head part and the
+// divider: the common ancestor's lines, which belong to neither version.
+enum State { kOutside = 0, kSecondPart = 1, kFirstPart = 2, kAfterEnd = 3, kBasePart = 4 };
 
 bool StartsWith(const char* line, std::size_t length, const char* marker)
 {
     const std::size_t n = std::strlen(marker);
     return length >= n && std::memcmp(line, marker, n) == 0;
+}
+
+// "|||||||" and its label, or nothing but a line end after it.
+bool IsBaseMarker(const char* line, std::size_t length)
+{
+    return StartsWith(line, length, "|||||||") &&
+           (length == 7 || line[7] == ' ' || line[7] == '\r' || line[7] == '\n');
 }
 
 // Stamps of one split are strictly increasing milliseconds, without waiting between blocks.
@@ -130,10 +138,19 @@ void SplitGitConflicts(vd::TextSessionContext* session, CTextResultWrapper& w, s
             common(text, length);
             break;
         case kFirstPart:
+        case kBasePart:
             if (kind == VD_GIT_MARKER_DIVIDER) {
                 if (fromHead != -1 && toHead == -1)
                     toHead = headCount;
                 state = kSecondPart;
+                break;
+            }
+            if (state == kBasePart)
+                break;
+            if (IsBaseMarker(text, length)) {
+                if (fromHead != -1 && toHead == -1)
+                    toHead = headCount;
+                state = kBasePart;
                 break;
             }
             if (fromHead == -1)
