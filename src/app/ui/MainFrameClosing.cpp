@@ -77,6 +77,7 @@ void VeldaneXFrame::EndOutsideToolRun(vdOpenSession* session)
     if (!details || !details->IsOutsideToolSession())
         return;
     details->SetOutsideToolSession(false);
+    m_bOutsideToolRun = true;
     // The tool that started this run waits for it to end, and reads from its status whether the merge was saved.
     VeldaneXApp::SetExitStatus(details->OutsideToolExitStatus());
     if (!m_bClosingVDx)
@@ -285,6 +286,14 @@ bool VeldaneXFrame::CloseSessionsForExit(bool& bBusy, bool bRecordForReopen)
         if (korta_util::IsTableMode(mode) && !s->TryToSaveTables())
             return false;
     }
+    // A run git started for one file is not the user's workspace: the sessions to reopen and "Last Sessions" of
+    // the user's own runs stay as they were.
+    for (vdOpenSession* s : sessions)
+        if (vdSessionSetup* setup = s->GetSessionSetup())
+            if (setup->GetSessionDetails() && setup->GetSessionDetails()->IsOutsideToolSession())
+                m_bOutsideToolRun = true;
+    if (m_bOutsideToolRun)
+        bRecordForReopen = false;
     // The sessions to reopen: those with an input, or the last one when none had any.
     wxArrayString reopen;
     std::map<vdOpenSession*, wxString> recorded;

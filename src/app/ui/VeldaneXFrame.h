@@ -665,6 +665,8 @@ private:
     // A session an outside program started this run for ends the run when it closes, with the status it leaves;
     // called while the session still holds its record.
     void EndOutsideToolRun(vdOpenSession* session);
+    // Set once a session git started (as its merge or diff tool) was open in this run.
+    bool m_bOutsideToolRun = false;
     // Closes the sessions from the last tab to the first (keeping the active one when asked); false at the
     // first that refused.
     bool CloseSessionsFromLast(bool bKeepActive, bool bAskTables);

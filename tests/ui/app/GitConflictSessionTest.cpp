@@ -645,6 +645,23 @@ TEST_F(GitConflictSession, AsGitsMergeToolASavedMergeClosesTheProgramAndTheAnswe
     }
 }
 
+// The program git starts for one conflict is not the user's workspace: closing it leaves the sessions the user's
+// last own run will reopen, and its "Last Sessions" group, as they were.
+TEST_F(GitConflictSession, ARunGitStartedLeavesTheUsersSessionsToReopenAndLastSessions)
+{
+    const wxArrayString reopen(1, std::vector<wxString>{"mine;Mine;3;/a;/b;"}.data());
+    const wxArrayString tree(1, std::vector<wxString>{"Last Sessions^mine;Mine;3;/a;/b;"}.data());
+    vdConfig::Instance()->SetOpenFiles(reopen);
+    vdConfig::Instance()->SetSessionProperty(tree);
+    vdConfig::Instance()->SetReloadPreviouslySession(false);
+    ASSERT_NE(OpenAsMergeTool(repo_, Conflict()), nullptr);
+    frame_->Close(false);
+    ASSERT_TRUE(PumpUntil([] { return VeldaneXFrame::Existing() == nullptr; }));
+    frame_ = nullptr;
+    EXPECT_EQ(vdConfig::Instance()->OpenFiles(), reopen);
+    EXPECT_EQ(vdConfig::Instance()->SessionProperty(), tree);
+}
+
 // Closing the window with a side taken but not saved asks first: Cancel keeps everything open, Yes saves the merged
 // text and closes. Nothing taken, nothing is asked.
 TEST_F(GitConflictSession, ClosingWithTakenSidesAsksAndSavesOnYes)
