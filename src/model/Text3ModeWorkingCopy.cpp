@@ -291,12 +291,9 @@ bool CopyOver(const std::string& from, const std::string& to)
         return false;
     std::vector<char> buffer(1 << 20);
     for (;;) {
-        const ssize_t r = ::read(in.fd, buffer.data(), buffer.size());
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
+        const long long r = korta_util::ReadFullFromFd(in.fd, buffer.data(), buffer.size());
+        if (r < 0)
             return false;
-        }
         if (r == 0)
             break;
         if (!out.Write(buffer.data(), static_cast<std::size_t>(r)))

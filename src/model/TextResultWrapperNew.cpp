@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "foundation/files/FdAt.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
@@ -226,7 +225,7 @@ bool CTextResultWrapperNew::WriteBlock(unsigned char table, const LineTableItem*
         EncodeRecord(items[s], bytes + s * kRecordBytes);
     SwapFile& swap = m_swap[table];
     const std::uint64_t at = block * kBlockBytes;
-    if (!korta_util::WriteAllAt(swap.fd, bytes, kBlockBytes, at)) {
+    if (!korta_util::PWriteAllToFd(swap.fd, bytes, kBlockBytes, at)) {
         m_bIOFailed[table] = true;
         return false;
     }
@@ -312,7 +311,7 @@ bool CTextResultWrapperNew::ReadWorkingCopy(unsigned char pane, std::uint64_t of
 {
     if (pane > 2 || m_text[pane].fd < 0)
         return false;
-    return korta_util::ReadUpToAt(m_text[pane].fd, out, n, offset) == n;
+    return korta_util::PReadFullFromFd(m_text[pane].fd, out, n, offset) == static_cast<long long>(n);
 }
 
 std::size_t CTextResultWrapperNew::ReadWorkingCopyUpTo(unsigned char pane, std::uint64_t offset, char* out,
@@ -320,7 +319,8 @@ std::size_t CTextResultWrapperNew::ReadWorkingCopyUpTo(unsigned char pane, std::
 {
     if (pane > 2 || m_text[pane].fd < 0)
         return 0;
-    return korta_util::ReadUpToAt(m_text[pane].fd, out, n, offset);
+    const long long got = korta_util::PReadFullFromFd(m_text[pane].fd, out, n, offset);
+    return got < 0 ? 0 : static_cast<std::size_t>(got);
 }
 
 void CTextResultWrapperNew::ReadWindowTexts(unsigned char table, unsigned filled)
@@ -378,7 +378,7 @@ bool CTextResultWrapperNew::ReadRecords(unsigned char table, std::uint64_t first
     if (swap.fd < 0 || at + bytes > swap.length)
         return false;
     std::vector<unsigned char> buffer(bytes);
-    if (korta_util::ReadUpToAt(swap.fd, buffer.data(), bytes, at) < bytes) {
+    if (korta_util::PReadFullFromFd(swap.fd, buffer.data(), bytes, at) != static_cast<long long>(bytes)) {
         m_bIOFailed[table] = true;
         return false;
     }
@@ -395,7 +395,7 @@ bool CTextResultWrapperNew::WriteRecords(unsigned char table, std::uint64_t firs
     std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * kRecordBytes);
     for (unsigned i = 0; i < count; ++i)
         EncodeRecord(items[i], bytes.data() + static_cast<std::size_t>(i) * kRecordBytes);
-    if (swap.fd < 0 || at > swap.length || !korta_util::WriteAllAt(swap.fd, bytes.data(), bytes.size(), at)) {
+    if (swap.fd < 0 || at > swap.length || !korta_util::PWriteAllToFd(swap.fd, bytes.data(), bytes.size(), at)) {
         m_bIOFailed[table] = true;
         return false;
     }

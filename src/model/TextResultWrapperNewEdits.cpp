@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/files/FdAt.h"
 #include "foundation/files/FdWrite.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/services/SessionContext.h"
@@ -334,7 +333,7 @@ bool CTextResultWrapperNew::WriteTableCopy(unsigned char table, int textFd, bool
         EncodeRecord(record, block.data() + static_cast<std::size_t>(slot) * kRecordBytes);
         if (slot == kWindowLines - 1 || r == realCount) {
             const std::uint64_t at = (r / kWindowLines) * block.size();
-            if (!korta_util::WriteAllAt(newSwap.fd, block.data(), block.size(), at))
+            if (!korta_util::PWriteAllToFd(newSwap.fd, block.data(), block.size(), at))
                 return false;
             newSwap.length = at + block.size();
             std::fill(block.begin(), block.end(), 0);

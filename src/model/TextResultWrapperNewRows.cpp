@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "foundation/files/FdWrite.h"
-#include "foundation/files/FdAt.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/SessionContext.h"
 #include "foundation/threads/ProgressData.h"
@@ -60,7 +59,7 @@ public:
             for (std::size_t i = 0; i < m_values.size(); ++i)
                 for (int b = 0; b < 4; ++b)
                     bytes[i * 4 + b] = static_cast<unsigned char>(m_values[i] >> (8 * b));
-            if (korta_util::WriteAllAt(m_file.fd, bytes.data(), bytes.size(), at))
+            if (korta_util::PWriteAllToFd(m_file.fd, bytes.data(), bytes.size(), at))
                 m_file.length = std::max(m_file.length, at + bytes.size());
             else
                 m_ok = false;

@@ -12,6 +12,7 @@
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/files/FdWrite.h"
 
 namespace korta_util {
 
@@ -142,9 +143,7 @@ int CopyFileTo(const wchar_t* pwcsSource, const wchar_t* pwcsTarget, bool bFailI
     bool ok = out.Open();
     std::vector<char> buffer(kCopyChunk);
     while (ok) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long long n = ReadFullFromFd(in, buffer.data(), buffer.size());
         if (n <= 0) {
             ok = (n == 0);
             break;

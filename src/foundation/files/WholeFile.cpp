@@ -10,6 +10,7 @@
 #include "foundation/files/AtomicFile.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/NativePath.h"
+#include "foundation/files/FdWrite.h"
 
 namespace korta_util {
 
@@ -32,22 +33,11 @@ bool ReadRaw(const wxString& sPath, std::string& sOut, std::size_t nMax, bool* p
     if (nMax != 0 && nMax < want)
         want = nMax;
     std::string bytes(want, '\0');
-    std::size_t got = 0;
-    bool ok = true;
-    while (got < want) {
-        const ssize_t n = ::read(fd, bytes.data() + got, want - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
+    const long long got = ReadFullFromFd(fd, bytes.data(), want);
     ::close(fd);
-    if (!ok)
+    if (got < 0)
         return false;
-    bytes.resize(got);
+    bytes.resize(static_cast<std::size_t>(got));
     sOut.swap(bytes);
     return true;
 }
@@ -162,19 +152,7 @@ int WriteToFile(const wchar_t* pwcsPath, const void* pData, unsigned long ulSize
     const int fd = ::open(PathToNative(pwcsPath).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return 0;
-    const char* p = static_cast<const char*>(pData);
-    std::size_t left = pData ? ulSize : 0;
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
+    bool ok = WriteAllToFd(fd, pData, pData ? ulSize : 0);
     if (ok && bFlush)
         ok = ::fsync(fd) == 0 || errno == EINVAL; // devices and pipes cannot be synced
     ok = (::close(fd) == 0) && ok;
