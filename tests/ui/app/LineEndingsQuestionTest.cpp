@@ -10,7 +10,6 @@
 #include <wx/stattext.h>
 
 #include "SessionPageFixture.h"
-#include "ThemedScreenshots.h"
 #include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
 #include "support/ModalScript.h"
@@ -133,7 +132,6 @@ TEST_F(LineEndingsSessionTest, YesToTheQuestionWritesTheFileBackWithTheChosenLin
         if (auto* dlg = dynamic_cast<Dlg*>(d))
             asked = dlg->m_pFilePathSttc->GetLabelText();
         Choose(d, 2, true);
-        ThemedScreenshots(frame_, "line-endings-dialog");
         ClickButton(d, Dlg::kYesId);
     });
     vdSessionPage* page = nullptr;
