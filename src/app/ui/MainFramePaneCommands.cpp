@@ -1,37 +1,41 @@
-// VeldaneXFrame: find, go to a line, copy, bookmarks and Save As, handed to the session of the selected tab,
+// VeldaneXFrame: go to a line, copy, bookmarks and Save As, handed to the session of the selected tab,
 // and their enabled states. With no session that can take them they are off and do nothing. Copy, cut, paste and
-// select-all belong to a path box of that session while it has the focus.
+// select-all belong to a path box of that session while it has the focus; cut and paste otherwise to the
+// session's active text pane.
 #include "app/ui/VeldaneXFrame.h"
 
 #include <wx/textentry.h>
 
 #include "commands/CommandIds.h"
 #include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
 
-// The commands of this file: the pane-list commands and Save As.
+// The pane-list commands and Save As.
 const int kPaneCommands[] = {
-    ID_EDIT_FIND,     ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,    ID_EDIT_ADD_BOOKMARK,
-    ID_EDIT_DELETE_BOOKMARK, ID_NEXT_BOOKMARK,   ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS, ID_FILE_SAVE_AS,
+    ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,    ID_EDIT_ADD_BOOKMARK,    ID_EDIT_DELETE_BOOKMARK,
+    ID_NEXT_BOOKMARK,          ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS,    ID_FILE_SAVE_AS,
 };
 
-// The clipboard commands only a focused path box takes.
+// The clipboard commands a focused path box takes first; cut and paste go to the text session otherwise.
 const int kPathBoxCommands[] = {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL};
 
 } // namespace
 
 void VeldaneXFrame::BindPaneCommands()
 {
+    BindFindCommand();
+    BindColumnRangeCommands();
     for (int id : kPaneCommands) {
         Bind(wxEVT_MENU, &VeldaneXFrame::OnPaneCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePaneCommand, this, id);
     }
     for (int id : kPathBoxCommands) {
         Bind(wxEVT_MENU, &VeldaneXFrame::OnPathBoxCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(FocusedPathBox() != nullptr); }, id);
+        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePathBoxCommand, this, id);
     }
 }
 
@@ -42,11 +46,34 @@ vdxComboBox* VeldaneXFrame::FocusedPathBox() const
     return session && session->IsComboFocused(&box) ? box : nullptr;
 }
 
+vdMDIChildFrame* VeldaneXFrame::ClipboardSession(int id) const
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !session->GetTextModes())
+        return nullptr;
+    if (id == ID_EDIT_CUT)
+        return session->IsEditCutEnabled() ? session : nullptr;
+    return id == ID_EDIT_PASTE && session->IsEditPasteEnabled() ? session : nullptr;
+}
+
+void VeldaneXFrame::OnUpdatePathBoxCommand(wxUpdateUIEvent& event)
+{
+    event.Enable(FocusedPathBox() != nullptr || ClipboardSession(event.GetId()) != nullptr);
+}
+
 void VeldaneXFrame::OnPathBoxCommand(wxCommandEvent& event)
 {
     vdxComboBox* box = FocusedPathBox();
     if (!box) {
-        event.Skip();
+        // Without a focused path box, a text session cuts from or pastes into its active pane.
+        vdMDIChildFrame* session = ClipboardSession(event.GetId());
+        const int pane = session ? session->GetTextModes()->m_nActiveView : 0;
+        if (session && event.GetId() == ID_EDIT_CUT)
+            session->CutFromPane(pane);
+        else if (session && event.GetId() == ID_EDIT_PASTE)
+            session->PasteIntoPane(pane);
+        else
+            event.Skip();
         return;
     }
     switch (event.GetId()) {
@@ -87,7 +114,6 @@ void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
         return;
     }
     switch (event.GetId()) {
-    case ID_EDIT_FIND: session->ShowFindDialog(); break;
     case ID_EDIT_GO_TO_LINE_COLUMN: session->ShowGoToLineDialog(); break;
     case ID_EDIT_COPY: session->CopySelectedText(); break;
     case ID_EDIT_ADD_BOOKMARK: session->AddBookmark(session->GetActiveView()); break;

@@ -35,6 +35,7 @@ class Configuration;
 class dlgFileExtensions;
 class vdSessionSetup;
 class vdxComboBox;
+class vdxFindDlg;
 class vdxOutputPane;
 namespace vd {
 struct CommandStateInputs;
@@ -329,6 +330,26 @@ public:
     void OnPathBoxCommand(wxCommandEvent& event);
     // That path box, or null.
     vdxComboBox* FocusedPathBox() const;
+    void OnUpdatePathBoxCommand(wxUpdateUIEvent& event);
+    // The text session on top when it takes Cut (or Paste, by id) in its active pane, else null.
+    vdMDIChildFrame* ClipboardSession(int id) const;
+
+    // ---- the find dialog (MainFrameFind.cpp) ----
+    // Opens the modeless find dialog for a text, Git or table session on top, unless one is open already.
+    void OnEditFind(wxCommandEvent& event);
+    void OnUpdateEditFind(wxUpdateUIEvent& event);
+    // The dialog asked to be closed: it is destroyed and the Find command can open a new one.
+    void OnFindClose(wxCommandEvent& event);
+    // The session on top when it is one the find dialog searches, else null.
+    vdMDIChildFrame* FindTargetSession() const;
+    void BindFindCommand();
+    // The open find dialog, null when none.
+    vdxFindDlg* m_pFindDlg = nullptr;
+
+    // ---- column ranges of the session on top (MainFrameColumnRanges.cpp) ----
+    // Asks for the ranges of the command's kind, or switches that kind off when it is the one in force.
+    void OnColumnRanges(wxCommandEvent& event);
+    void BindColumnRangeCommands();
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it

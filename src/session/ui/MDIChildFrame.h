@@ -72,7 +72,6 @@ class CScaleDiffMap;
 class CVDButtonEx;
 class vdTextScaleMapWindow;
 class VDScrollBar;
-class vdxFindDlg;
 class wxMenu;
 namespace vd {
 struct stTextMenuState;
@@ -385,6 +384,10 @@ public:
     // Control+X cuts the selection to the clipboard, Control+V puts the clipboard's text over it or at the
     // caret (with the line's own line breaks), Control+Y does again the edit step undone last.
     bool CutFromPane(int pane) override;
+    // Whether the main frame's Cut and Paste go to this session (MDIChildFrameClipboard.cpp): a session that is
+    // open, not busy where that matters, with a file in a pane that may be edited.
+    bool IsEditCutEnabled();
+    bool IsEditPasteEnabled();
     bool PasteIntoPane(int pane) override;
     bool RedoEditInPane(int pane) override;
     bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
@@ -407,14 +410,11 @@ public:
     wxString GetRowToolTip(int row, int side) override;
     // The context menu of a pane, null when the session takes no commands now.
     std::unique_ptr<wxMenu> MakeContextMenu(int pane);
-    // The session's find dialog, made on the first find.
-    vdxFindDlg* m_pFindDlg = nullptr;
     // The text of the selection of the active pane (the selected rows' lines, or the found text).
     wxString GetSelectedText();
     // The commands of the pane lists as the main frame hands them on: each false when the session cannot
-    // take it now. The find and go-to dialogs; the selection copied to the clipboard.
+    // take it now. The go-to dialog; the selection copied to the clipboard.
     bool CanUsePaneCommands();
-    bool ShowFindDialog();
     bool ShowGoToLineDialog();
     bool CopySelectedText();
     // The bookmarks dialog; once it is closed the active pane has the keyboard focus.
@@ -1013,7 +1013,6 @@ private:
     void OnWMTMSInitAll(wxCommandEvent& event);
     // Binds the commands of the pane lists: bookmarks, find, go to and copy.
     void BindPaneListCommands();
-    void OnFindCommand(wxCommandEvent& event);
     void OnGoToLineCommand(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);
     vd::stTextMenuState ContextMenuState(int pane);

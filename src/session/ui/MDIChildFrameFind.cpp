@@ -1,17 +1,15 @@
-// vdMDIChildFrame: the commands of the pane lists: find, go to a line, copy and the bookmark commands.
+// vdMDIChildFrame: the commands of the pane lists: go to a line, copy and the bookmark commands.
 #include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
 #include "commands/CommandIds.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
-#include "text/ui/FindDlg.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 void vdMDIChildFrame::BindPaneListCommands()
 {
-    Bind(wxEVT_MENU, &vdMDIChildFrame::OnFindCommand, this, ID_EDIT_FIND);
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnGoToLineCommand, this, ID_EDIT_GO_TO_LINE_COLUMN);
     Bind(wxEVT_MENU, &vdMDIChildFrame::OnCopyCommand, this, ID_EDIT_COPY);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CTextModes* tm = GetTextModes()) AddBookmark(tm->m_nActiveView); },
@@ -22,29 +20,9 @@ void vdMDIChildFrame::BindPaneListCommands()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { GoToBookmark(false); }, ID_PREV_BOOKMARK);
 }
 
-void vdMDIChildFrame::OnFindCommand(wxCommandEvent& event)
-{
-    if (!ShowFindDialog())
-        event.Skip();
-}
-
 bool vdMDIChildFrame::CanUsePaneCommands()
 {
     return GetTextModes() && GetPaneState() && !m_bSessionClosed && !IsInProgress();
-}
-
-bool vdMDIChildFrame::ShowFindDialog()
-{
-    CTextModes* tm = GetTextModes();
-    if (!tm || !GetPaneState())
-        return false;
-    // One find dialog per session stays open between searches.
-    if (!m_pFindDlg)
-        m_pFindDlg = new vdxFindDlg(this, tm);
-    m_pFindDlg->SetController(tm);
-    m_pFindDlg->Show();
-    m_pFindDlg->Raise();
-    return true;
 }
 
 bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)

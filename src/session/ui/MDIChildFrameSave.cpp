@@ -12,7 +12,7 @@
 #include "session/ui/TextCompareFrm.h"
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
-#include "text/ui/SaveMerge.h"
+#include "session/ui/SaveMerge.h"
 
 namespace {
 

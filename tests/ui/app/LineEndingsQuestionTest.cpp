@@ -10,7 +10,9 @@
 #include <wx/stattext.h>
 
 #include "SessionPageFixture.h"
+#include "support/ControlInput.h"
 #include "support/ModalAnswers.h"
+#include "support/ModalScript.h"
 #include "text/ui/InconsistentLineEndingsDlg.h"
 
 namespace vdtest {
@@ -126,10 +128,11 @@ TEST_F(LineEndingsSessionTest, YesToTheQuestionWritesTheFileBackWithTheChosenLin
     const std::string mixed = Write("mixed.txt", "one\r\ntwo\nthree\r\nfour\r\n");
     const std::string plain = Write("plain.txt", "one\ntwo\nthree\n");
     wxString asked;
-    ModalAnswers answers(wxID_YES, [&](wxDialog* d) {
+    ModalScript answers([&](wxDialog* d) {
         if (auto* dlg = dynamic_cast<Dlg*>(d))
             asked = dlg->m_pFilePathSttc->GetLabelText();
         Choose(d, 2, true);
+        ClickButton(d, Dlg::kYesId);
     });
     vdSessionPage* page = nullptr;
     ASSERT_NE(OpenCompared({mixed, plain}, page), nullptr);

@@ -19,8 +19,10 @@
 #include "support/ModalAnswers.h"
 #include "support/RecordingPrompt.h"
 #include "support/Screenshot.h"
+#include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
-#include "text/ui/FindDlg.h"
+#include "session/ui/FindDlg.h"
+#include "support/ControlInput.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/Navigation.h"
 #include "textview/TextRow.h"
@@ -351,14 +353,16 @@ TEST_F(MainFrameEditCommands, FindGoToCopyBookmarksAndSaveAsReachTheSession)
         }
     }
 
-    // Ctrl+F opens the session's find dialog, which finds in the active pane.
+    // Ctrl+F opens the find dialog, which finds in the active pane.
     wxUIActionSimulator keys;
     keys.Char('F', wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([s] { return s->m_pFindDlg && s->m_pFindDlg->IsShown(); })) << "Ctrl+F shows the find dialog";
-    s->m_pFindDlg->m_pFindText->SetValue("entry 42");
-    EXPECT_TRUE(s->m_pFindDlg->OnFindNextClick());
+    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg && frame_->m_pFindDlg->IsShown(); }))
+        << "Ctrl+F shows the find dialog";
+    frame_->m_pFindDlg->m_textFind->SetValue("entry 42");
+    ClickButton(frame_->m_pFindDlg, wxID_OK);
     EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), 41);
-    s->m_pFindDlg->Hide();
+    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
 
     // Copy puts the found text on the clipboard.
     ASSERT_TRUE(Enabled(ID_EDIT_COPY));
@@ -415,11 +419,10 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
         }
     };
 
-    // Without a focused path box cut, paste and select-all are off and leave the session alone.
+    // Without a focused path box select-all is off (cut and paste go to the pane then).
     s->m_pList1->SetFocus();
     Pump();
-    for (int id : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL})
-        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(ID_EDIT_SELECTALL));
 
     vdxComboBox* box = s->m_pTxtCompareFrm2->GetFileCombo();
     box->SetFocus();
@@ -446,6 +449,44 @@ TEST_F(MainFrameEditCommands, CopyCutPasteAndSelectAllBelongToTheFocusedPathBox)
     box->SetInsertionPoint(12);
     Command(ID_EDIT_PASTE);
     EXPECT_EQ(box->GetValue(), "/some/where/other.txt");
+    EXPECT_EQ(yes_.asked, 0);
+}
+
+TEST_F(MainFrameEditCommands, CutAndPasteCommandsEditTheActivePaneButNotAReadOnlyOne)
+{
+    vdMDIChildFrame* s = Open({kLeft, kRight});
+    ASSERT_NE(s, nullptr);
+    CTextModes* tm = s->GetTextModes();
+    const auto line = [tm](int index) {
+        unsigned length = 0;
+        const char* text = tm->GetMTW()->GetLine(0, index, 0, &length);
+        return text ? std::string(text, length) : std::string("<none>");
+    };
+    s->SetActivePane(1);
+    s->m_pList1->SetFocus();
+    Pump();
+    ASSERT_TRUE(Enabled(ID_EDIT_CUT));
+    ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
+
+    // The found "4" is cut to the clipboard, then pasted back from it.
+    Command(ID_EDIT_FIND);
+    ASSERT_NE(frame_->m_pFindDlg, nullptr);
+    frame_->m_pFindDlg->m_textFind->SetValue("4");
+    ClickButton(frame_->m_pFindDlg, wxID_OK);
+    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
+    ASSERT_EQ(line(4), "4\n");
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(line(4), "\n");
+    EXPECT_EQ(ClipboardText(), "4");
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(line(4), "4\n");
+    EXPECT_EQ(line(3), "3\n");
+
+    // The pane a read-only merge protects gives nothing to Cut; pasting is still offered.
+    s->GetSessionDetails()->m_btReadOnlyMerge = 1;
+    EXPECT_FALSE(Enabled(ID_EDIT_CUT));
+    EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
     EXPECT_EQ(yes_.asked, 0);
 }
 

@@ -11,6 +11,7 @@
 
 #include "MainFrameFixture.h"
 #include "PropertiesDriver.h"
+#include "ThemedScreenshots.h"
 #include "commands/CommandIds.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
@@ -610,17 +611,21 @@ TEST_F(SavedSessionsTreeTest, FolderSessionsTakeTheirTextIgnoreOptionsFromTheirD
     const auto edit = [&](bool accept) {
         PropertiesDriver* self = nullptr;
         PropertiesDriver driver([&](Props& dlg) {
-            self->ruleScript = [](CAddModifyIgnoreRuleDlg& rule) {
+            self->ruleScript = [this, accept](CAddModifyIgnoreRuleDlg& rule) {
                 rule.m_IgnoreFromEdit->SetValue("//");
+                if (accept)
+                    ThemedScreenshots(frame_, "add-ignore-rule-dialog");
                 wxCommandEvent ok(wxEVT_BUTTON, CAddModifyIgnoreRuleDlg::kIdOk);
                 rule.m_OKBtn->GetEventHandler()->ProcessEvent(ok);
             };
-            self->optionsScript = [accept](TextIgnoreOptions& options) {
+            self->optionsScript = [this, accept](TextIgnoreOptions& options) {
                 options.m_chkIgnoreCase->SetValue(true);
                 wxCommandEvent checked(wxEVT_CHECKBOX, TextIgnoreOptions::kIdIgnoreCase);
                 checked.SetInt(1);
                 options.m_chkIgnoreCase->GetEventHandler()->ProcessEvent(checked);
                 PropertiesDriver::Click(options, TextIgnoreOptions::kIdAddRule);
+                if (accept)
+                    ThemedScreenshots(frame_, "text-ignore-options-dialog");
                 PropertiesDriver::Click(options, accept ? wxID_OK : wxID_CANCEL);
             };
             PropertiesDriver::Click(dlg, dlg.m_btnTextIgnoreOptions->GetId());

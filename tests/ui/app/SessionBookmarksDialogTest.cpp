@@ -11,6 +11,7 @@
 
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
+#include "ThemedScreenshots.h"
 #include "session/ui/BookmarkDialog.h"
 #include "support/RecordingPrompt.h"
 #include "text/TextModes.h"
@@ -112,6 +113,7 @@ TEST_F(SessionBookmarksDialog, ListsTheSessionsBookmarksNewestFirstAndGoesToTheO
         EXPECT_FALSE(d.m_delete_but->IsEnabled());
         EXPECT_TRUE(d.m_delete_all_but->IsEnabled());
         ClickRow(d, 1);
+        ThemedScreenshots(frame_, "bookmarks-dialog");
         EXPECT_TRUE(d.m_goto_butt->IsEnabled());
         EXPECT_TRUE(d.m_delete_but->IsEnabled());
         Press(d, CBookmarkDialog::ID_BOOKMARK_GOTO);

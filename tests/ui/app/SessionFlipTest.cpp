@@ -9,7 +9,8 @@
 #include "SessionPageFixture.h"
 #include "commands/CommandIds.h"
 #include "session/ui/TextCompareFrm.h"
-#include "text/ui/FindDlg.h"
+#include "session/ui/FindDlg.h"
+#include "support/ControlInput.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -158,10 +159,12 @@ TEST_F(SessionFlip, SwitchingBackToAPaneGivesItItsLastSelection)
     // A found word in pane 1, then a line gone to in pane 2, far from it.
     page_->GetSessionFrame()->SetActivePane(1);
     Command(ID_EDIT_FIND);
-    ASSERT_NE(s->m_pFindDlg, nullptr);
-    s->m_pFindDlg->m_pFindText->SetValue("entry 72");
-    ASSERT_TRUE(s->m_pFindDlg->OnFindNextClick());
-    s->m_pFindDlg->Hide();
+    ASSERT_NE(frame_->m_pFindDlg, nullptr);
+    frame_->m_pFindDlg->m_textFind->SetValue("entry 72");
+    ClickButton(frame_->m_pFindDlg, wxID_OK);
+    ASSERT_EQ(ws.nStartLine, 71) << "found";
+    ClickButton(frame_->m_pFindDlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
     Command(KORTA_SWITCH_PANES);
     ASSERT_EQ(tm->m_nActiveView, 2);
     EXPECT_EQ(ws.btCursorFrame, 1) << "pane 2 had no selection of its own to take back";

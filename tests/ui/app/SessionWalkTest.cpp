@@ -15,7 +15,8 @@
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
 #include "support/ModalAnswers.h"
-#include "text/ui/FindDlg.h"
+#include "session/ui/FindDlg.h"
+#include "support/ControlInput.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/ui/InPlaceEdit.h"
 #include "textview/ui/ListCtrlText3Ex.h"
@@ -133,14 +134,16 @@ TEST_F(SessionWalk, StepFindMergeUndoEditAndSaveKeepEachFilesEncoding)
 
         // "word" as a whole word and by case: not "Word", not inside "sword", but the last word of the line.
         Command(ID_EDIT_FIND);
-        ASSERT_TRUE(s->m_pFindDlg);
-        s->m_pFindDlg->m_pFindText->SetValue("word");
-        s->m_pFindDlg->m_chkWholeWord->SetValue(true);
-        s->m_pFindDlg->m_chkMatchCase->SetValue(true);
-        ASSERT_TRUE(s->m_pFindDlg->OnFindNextClick());
+        vdxFindDlg* find = frame_->m_pFindDlg;
+        ASSERT_TRUE(find);
+        find->m_textFind->SetValue("word");
+        SetChecked(find->m_chkWholeWord, true);
+        SetChecked(find->m_chkMatchCase, true);
+        ClickButton(find, wxID_OK);
         const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
         EXPECT_EQ(std::make_tuple(ws.nStartLine, ws.nStartPos, ws.nEndPos), std::make_tuple(3, 11, 15));
-        s->m_pFindDlg->Hide();
+        ClickButton(find, ID_VDX_FIND_CLOSE);
+        ASSERT_TRUE(PumpUntil([this] { return frame_->m_pFindDlg == nullptr; }));
 
         // Merges from the block last visited: the second line right to left, the sixth left to right, the extra
         // line left to right (which takes it out of the right file); undo brings the extra line back.

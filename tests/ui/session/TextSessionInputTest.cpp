@@ -1,6 +1,6 @@
 // The user's hands on a real text session: keys and clicks choose rows in every pane at once and tell the
 // controller, the horizontal wheel scrolls the pane under it (the third pane included), the context menu,
-// find, go to a line and bookmarks.
+// go to a line and bookmarks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,6 @@
 #include "foundation/services/Prompt.h"
 #include "support/ModalAnswers.h"
 #include "text/TextModes.h"
-#include "text/ui/FindDlg.h"
 #include "text/ui/GoToLineDlg.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 #include "textview/ui/VDScrollBar.h"
@@ -158,74 +157,6 @@ TEST_F(TextSessionInput, EachPaneReadsItsOwnBarsOffsetAndTheCharacterWidthIsMade
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_EQ(f->GetPaneList(pane)->GetTrackScrollOffset(), 10 * pane) << "pane " << pane;
     EXPECT_EQ(f->TextState().m_stWordSelection.dbSymbolWidth, f->GetControlCharWidth());
-}
-
-namespace {
-
-// Answers every message box and keeps its text.
-class RecordingPrompt : public vd::Prompt {
-public:
-    RecordingPrompt() { vd::InstallPrompt(this); }
-    ~RecordingPrompt() override { vd::InstallPrompt(nullptr); }
-    int MessageBox(const std::wstring& message, const std::wstring& caption, long) override
-    {
-        messages.push_back(message);
-        captions.push_back(caption);
-        return wxID_OK;
-    }
-    std::vector<std::wstring> messages, captions;
-};
-
-} // namespace
-
-TEST_F(TextSessionInput, FindWholeWordsAndCaseThroughTheDialog)
-{
-    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
-                                                 "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
-    CTextModes* tm = f->GetTextModes();
-    CListCtrlText3Ex* left = f->GetPaneList(1);
-    ASSERT_TRUE(tm && left);
-    Click(left, 0);
-    RecordingPrompt prompt;
-    wxCommandEvent find(wxEVT_MENU, 30021);
-    f->ProcessWindowEvent(find);
-    ASSERT_NE(f->m_pFindDlg, nullptr);
-    vdxFindDlg& dlg = *f->m_pFindDlg;
-    dlg.m_pFindText->SetValue("count");
-    dlg.m_chkWholeWord->SetValue(true);
-    dlg.m_chkMatchCase->SetValue(true);
-
-    // Every whole word in turn: both in the second line (not the one inside "counter"), then the last line;
-    // "Count" differs in case.
-    struct Hit {
-        int row, first, last;
-    } hits[] = {{1, 10, 15}, {1, 18, 23}, {4, 0, 5}};
-    const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
-    for (const Hit& h : hits) {
-        ASSERT_TRUE(dlg.OnFindNextClick()) << h.row << ":" << h.first;
-        EXPECT_EQ(ws.nStartLine, h.row);
-        EXPECT_EQ(ws.nStartPos, h.first);
-        EXPECT_EQ(ws.nEndPos, h.last);
-        EXPECT_EQ(Selected(left), std::vector<unsigned>{static_cast<unsigned>(h.row)});
-        EXPECT_EQ(tm->m_nActiveLine12, h.row);
-        if (h.first == 18)
-            Screenshot("found-word");
-    }
-    EXPECT_TRUE(prompt.messages.empty());
-    // Past the last one: no wrap-around, and the user is told.
-    EXPECT_FALSE(dlg.OnFindNextClick());
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0], L"Cannot find string 'count'");
-    EXPECT_EQ(prompt.captions[0], L"Veldane");
-
-    // Up, ignoring case, from the start of the last line (where Home puts the caret): "Count" on row 3 is found.
-    Click(left, 4);
-    Key(left, WXK_HOME);
-    dlg.m_chkMatchCase->SetValue(false);
-    dlg.m_chkSearchDown->SetValue(false);
-    ASSERT_TRUE(dlg.OnFindNextClick());
-    EXPECT_EQ(ws.nStartLine, 3);
-    EXPECT_EQ(dlg.m_pFindText->GetString(0), "count") << "the text went into the history";
 }
 
 TEST_F(TextSessionInput, GoToLineShowsAndFocusesItsRow)

@@ -1,0 +1,49 @@
+// VeldaneXFrame: the Find command and its modeless dialog, which searches the session on top at each press.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/services/ProgramEvents.h"
+#include "session/ui/FindDlg.h"
+#include "session/ui/MDIChildFrame.h"
+
+void VeldaneXFrame::BindFindCommand()
+{
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnEditFind, this, ID_EDIT_FIND);
+    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateEditFind, this, ID_EDIT_FIND);
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_FIND_CLOSE_EVENT), &VeldaneXFrame::OnFindClose, this);
+}
+
+vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || session->m_bSessionClosed || !session->GetSessionDetails())
+        return nullptr;
+    return session->IsTSOrGitMode(0) || korta_util::IsTableMode(session->GetCompareMode()) ? session : nullptr;
+}
+
+void VeldaneXFrame::OnEditFind(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = FindTargetSession();
+    if (!session || m_pFindDlg)
+        return;
+    const vd::AppServices* app = vd::GetAppServices();
+    m_pFindDlg = new vdxFindDlg(this, app ? wxString(app->m_strFindHistory) : wxString());
+    m_pFindDlg->SetSessionSource([this] { return FindTargetSession(); });
+    m_pFindDlg->Show();
+    session->ResetWordSelection();
+}
+
+void VeldaneXFrame::OnUpdateEditFind(wxUpdateUIEvent& event)
+{
+    event.Enable(FindTargetSession() != nullptr);
+}
+
+void VeldaneXFrame::OnFindClose(wxCommandEvent&)
+{
+    if (m_pFindDlg) {
+        m_pFindDlg->Destroy();
+        m_pFindDlg = nullptr;
+    }
+}

@@ -1,0 +1,205 @@
+// The main frame's find dialog driven by its controls: Find Next walks whole words and case in the session on top
+// and says when nothing is left, searches upwards, finds in a table session and does nothing in a folder session;
+// the remembered text outlives the dialog and the run; every way of closing ends the same.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "EditCommandsFixture.h"
+#include "app/StartupSettings.h"
+#include "commands/CommandIds.h"
+#include "session/ui/FindDlg.h"
+#include "support/ControlInput.h"
+#include "ThemedScreenshots.h"
+#include "table/TableMode.h"
+#include "textview/ui/ListCtrlText3Ex.h"
+
+namespace vdtest {
+namespace {
+
+class FindDialog : public MainFrameEditCommands {
+protected:
+    vdxFindDlg* OpenFind()
+    {
+        Command(ID_EDIT_FIND);
+        return frame_->m_pFindDlg;
+    }
+    void FindNext() { ClickButton(frame_->m_pFindDlg, wxID_OK); }
+    bool Closed()
+    {
+        return PumpUntil([this] { return frame_->m_pFindDlg == nullptr; });
+    }
+};
+
+TEST_F(FindDialog, FindNextWalksWholeWordsAndCaseAndSaysWhenNoneIsLeft)
+{
+    vdMDIChildFrame* s = Open({"alpha\ncounter = count + count;\nbeta\nCount\ncount\n",
+                               "alpha\ncounter = count + count;\nbeta changed\nCount\ncount\n"});
+    ASSERT_NE(s, nullptr);
+    s->m_pList1->SetFocus();
+    s->m_pList1->SelectSingleLine(0, 0, false, false);
+    s->GetTextModes()->SetActiveLine(0, 1);
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->IsShown());
+
+    // Nothing remembered yet: Find Next waits for a character and is off again once the field is empty.
+    EXPECT_EQ(dlg->m_textFind->GetValue(), "");
+    EXPECT_FALSE(dlg->m_btnFindNext->IsEnabled());
+    dlg->m_textFind->SetValue("c");
+    EXPECT_TRUE(dlg->m_btnFindNext->IsEnabled());
+    dlg->m_textFind->SetValue("");
+    EXPECT_FALSE(dlg->m_btnFindNext->IsEnabled());
+
+    dlg->m_textFind->SetValue("count");
+    SetChecked(dlg->m_chkWholeWord, true);
+    SetChecked(dlg->m_chkMatchCase, true);
+    ThemedScreenshots(frame_, "find-dialog");
+    // Both whole words of the second line (not the one inside "counter"), then the last line; "Count" differs in
+    // case.
+    struct Hit {
+        int row, first, last;
+    } hits[] = {{1, 10, 15}, {1, 18, 23}, {4, 0, 5}};
+    const korta_util::CWordSelection& ws = s->TextState().m_stWordSelection;
+    for (const Hit& h : hits) {
+        FindNext();
+        EXPECT_EQ(ws.nStartLine, h.row) << h.first;
+        EXPECT_EQ(ws.nStartPos, h.first);
+        EXPECT_EQ(ws.nEndPos, h.last);
+        EXPECT_EQ(s->m_pList1->GetFirstSelectedItem(), h.row);
+    }
+    EXPECT_EQ(yes_.asked, 0);
+    // Past the last one there is no wrap-around: the user is told and the dialog stays.
+    FindNext();
+    ASSERT_EQ(yes_.asked, 1);
+    EXPECT_EQ(yes_.message, L"Cannot find string 'count'");
+    EXPECT_EQ(yes_.caption, L"Veldane");
+    EXPECT_EQ(frame_->m_pFindDlg, dlg);
+
+    // Upwards and ignoring case from the start of the last line: "Count" on row 3, then the second line's last.
+    s->m_pList1->SelectSingleLine(4, 0, false, false);
+    s->GetTextModes()->SetActiveLine(4, 1);
+    s->ResetWordSelection();
+    SetChecked(dlg->m_chkMatchCase, false);
+    dlg->m_radioUp->SetValue(true);
+    FindNext();
+    EXPECT_EQ(ws.nStartLine, 3);
+    EXPECT_EQ(ws.nStartPos, 0);
+    FindNext();
+    EXPECT_EQ(ws.nStartLine, 1);
+    EXPECT_EQ(ws.nStartPos, 18);
+    EXPECT_EQ(yes_.asked, 1);
+}
+
+TEST_F(FindDialog, EveryWayOfClosingEndsTheSameAndASecondFindOpensNoSecondDialog)
+{
+    ASSERT_NE(Open({"one\ntwo\n", "one\nthree\n"}), nullptr);
+    vd::GetAppServices()->m_strFindHistory = L"two";
+    enum class Way { CloseBox, Escape, Cancel };
+    for (Way way : {Way::CloseBox, Way::Escape, Way::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        vdxFindDlg* dlg = OpenFind();
+        ASSERT_NE(dlg, nullptr);
+        // Each new dialog starts from the remembered text with both boxes clear and Down chosen.
+        EXPECT_EQ(dlg->m_textFind->GetValue(), "two");
+        EXPECT_TRUE(dlg->m_btnFindNext->IsEnabled());
+        EXPECT_FALSE(dlg->m_chkWholeWord->GetValue());
+        EXPECT_FALSE(dlg->m_chkMatchCase->GetValue());
+        EXPECT_TRUE(dlg->m_radioDown->GetValue());
+        EXPECT_FALSE(dlg->m_radioUp->GetValue());
+        SetChecked(dlg->m_chkMatchCase, true);
+        dlg->m_textFind->SetValue("changed meanwhile");
+
+        // Find again while it is open: the same dialog, untouched.
+        EXPECT_EQ(OpenFind(), dlg);
+        EXPECT_TRUE(dlg->m_chkMatchCase->GetValue());
+        EXPECT_EQ(dlg->m_textFind->GetValue(), "changed meanwhile");
+
+        switch (way) {
+        case Way::CloseBox: dlg->Close(); break;
+        case Way::Escape: {
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(dlg);
+            dlg->GetEventHandler()->ProcessEvent(escape);
+            break;
+        }
+        case Way::Cancel: ClickButton(dlg, ID_VDX_FIND_CLOSE); break;
+        }
+        // The close request is queued: the window is still there until the main frame takes it.
+        EXPECT_EQ(frame_->m_pFindDlg, dlg);
+        ASSERT_TRUE(Closed());
+        EXPECT_TRUE(Enabled(ID_EDIT_FIND));
+    }
+}
+
+TEST_F(FindDialog, AnUnfoundTextOpensTheNextDialogAlsoAfterARestart)
+{
+    ASSERT_NE(Open({"one\ntwo\n", "one\nthree\n"}), nullptr);
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    dlg->m_textFind->SetValue("nowhere");
+    FindNext();
+    EXPECT_EQ(yes_.message, L"Cannot find string 'nowhere'");
+    EXPECT_EQ(vd::GetAppServices()->m_strFindHistory, L"nowhere");
+    ClickButton(dlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(Closed());
+    dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->m_textFind->GetValue(), "nowhere");
+    ClickButton(dlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(Closed());
+
+    // A restart: the settings are written and read back, and start-up takes the text from them.
+    vd::GetAppServices()->m_strFindHistory.clear();
+    vdConfig::Cleanup();
+    vd::InitGlobalSettings(*vdConfig::Instance(), *vd::GetAppServices());
+    EXPECT_EQ(vdConfig::Instance()->FindHistory(), "nowhere");
+    dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->m_textFind->GetValue(), "nowhere");
+}
+
+TEST_F(FindDialog, FindsInATableSessionAndDoesNothingInAFolderSession)
+{
+    const std::string a = Write("a.csv", "id,name\n1,apple\n2,pear\n3,fig\n");
+    const std::string b = Write("b.csv", "id,name\n1,apple\n2,plum\n3,fig\n");
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-tb", a, b}));
+    VeldaneXApp::StartStartupSession(frame_);
+    vdMDIChildFrame* table = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1)->GetSessionFrame();
+    ASSERT_TRUE(PumpUntil([table] { return table->m_bComparisonCompleted && !table->IsCompareRunning(); }));
+    CTableMode* tm = table->GetSessionDetails()->GetTableMode();
+    ASSERT_NE(tm, nullptr);
+
+    vdxFindDlg* dlg = OpenFind();
+    ASSERT_NE(dlg, nullptr) << "tables take the find dialog";
+    dlg->m_textFind->SetValue("fig");
+    FindNext();
+    EXPECT_EQ(yes_.asked, 0);
+    CELLCOORD cell;
+    unsigned char side = 9;
+    ASSERT_TRUE(tm->GetEditCell(cell, side));
+    EXPECT_EQ(cell.nRow, 4) << "the file's fourth line";
+    EXPECT_EQ(cell.nCol, 1);
+
+    // A folder session on top: Find Next leaves everything as it was and says nothing; Find is off.
+    vdMDIChildFrame* folder = NewSession(ID_SESSION_NEW_SESSION_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_NE(folder, table);
+    EXPECT_FALSE(Enabled(ID_EDIT_FIND));
+    dlg->m_textFind->SetValue("apple");
+    FindNext();
+    EXPECT_EQ(yes_.asked, 0);
+    ASSERT_TRUE(tm->GetEditCell(cell, side));
+    EXPECT_EQ(cell.nRow, 4) << "the table's selection stays";
+    ClickButton(dlg, ID_VDX_FIND_CLOSE);
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(OpenFind(), nullptr) << "no dialog for a folder session";
+}
+
+} // namespace
+} // namespace vdtest
