@@ -16,6 +16,8 @@ PrintColour ByteColour(const stBinaryPrintInput& in, std::size_t b)
         return b < in.marks.size() && in.marks[b] == L'!' ? PrintColour::Difference : PrintColour::Match;
     if (in.compareMode != 5)
         return PrintColour::KeepPrevious;
+    if (b >= in.count0 && b >= in.count1)
+        return PrintColour::Match; // the padding of a last row: neither file has this byte
     if (b >= in.count0 || b >= in.count1)
         return PrintColour::Difference; // only one file has this byte
     if (!in.bytes0 || !in.bytes1)
