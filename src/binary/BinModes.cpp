@@ -399,3 +399,13 @@ void CBinModes::SetFoundResultVisible(int nItem, int bVisible, int bJustUpdatLin
     else if (find.btUpDown == 0)
         find.nStartPos = anchor;
 }
+
+void CBinModes::SessionPropertiesApplied()
+{
+    if (!m_pFrame)
+        return;
+    m_pFrame->SetGoBtnState(4);
+    for (int pane = 1; pane <= 2; ++pane)
+        if (vdBinaryHexView* view = m_pFrame->GetHexView(pane))
+            view->RefreshRows();
+}

@@ -53,6 +53,9 @@ public:
     void UpdateGitStatic();
     void GitInitReviewCompare(const stBinaryReviewRequest* pGitVersion, bool bUpdateStatic);
     std::wstring GetGitDiffInfo() const { return std::wstring(); }
+    // The session properties changed what this open session shows (a name or the offset base): the go button
+    // asks for a compare again and both hex views repaint.
+    void SessionPropertiesApplied();
     void TestNavigation(int nActiveLine);
     void InitAll() { TestNavigation(0); }
 

@@ -60,8 +60,8 @@ std::uint64_t EstimatedSweepBytes(std::int64_t size1, std::int64_t size2)
 
 } // namespace
 
-CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool bCopyFilesToMemory)
-    : m_bCopyFilesToMemory(bCopyFilesToMemory), m_pParentSession(pParentSession)
+CBinaryComparator::CBinaryComparator(vd::SessionContext* pParentSession, bool /*bCopyFilesToMemory*/)
+    : m_pParentSession(pParentSession)
 {
 }
 

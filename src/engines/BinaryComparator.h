@@ -37,6 +37,8 @@ struct stBinaryCompareOutcome {
 
 class CBinaryComparator {
 public:
+    // A smart compare always works on private copies of both files (a map read for long faults when its file
+    // is cut meanwhile), so `bCopyFilesToMemory` asks for nothing more; callers still say which they meant.
     CBinaryComparator(vd::SessionContext* pParentSession, bool bCopyFilesToMemory);
     virtual ~CBinaryComparator();
     CBinaryComparator(const CBinaryComparator&) = delete;
@@ -96,7 +98,6 @@ private:
     bool HoldInMemory(const stBinaryCompareSide& side, const unsigned char*& bytes,
                       std::unique_ptr<unsigned char[]>& copy, std::wstring& error) const;
 
-    bool m_bCopyFilesToMemory = false;
     std::int64_t m_ui64EqualBytesCount = 0;
     int m_ContCoef = 0;
     std::wstring m_strFile1;

@@ -175,6 +175,17 @@ std::uint64_t vdxBinaryResultWrapper::RowBytes(const Side& side, std::int64_t st
     return from >= side.size ? 0 : std::min<std::uint64_t>(kRow, side.size - from);
 }
 
+std::size_t vdxBinaryResultWrapper::GetRowBytes(std::int64_t str_num, unsigned char filenum,
+                                                const unsigned char*& bytes)
+{
+    bytes = nullptr;
+    const unsigned char* row = nullptr;
+    if (!Addr(str_num, filenum, row))
+        return 0;
+    bytes = row;
+    return static_cast<std::size_t>(RowBytes(m_side[filenum], str_num));
+}
+
 const wchar_t* vdxBinaryResultWrapper::GetHexString(std::int64_t str_num, unsigned char filenum)
 {
     const unsigned char* row = nullptr;

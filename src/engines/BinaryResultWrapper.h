@@ -55,6 +55,9 @@ public:
     const wchar_t* GetHexString(std::int64_t str_num, unsigned char filenum);
     const wchar_t* GetAsciiString(std::int64_t str_num, unsigned char filenum);
     const wchar_t* GetFieldString(std::int64_t str_num, unsigned char filenum);
+    // The row's bytes of side 0 or 1 (0 to 16), valid until that side's next row is asked for; 0 with
+    // `bytes` null when the row cannot be read (LastError says why).
+    std::size_t GetRowBytes(std::int64_t str_num, unsigned char filenum, const unsigned char*& bytes);
 
     bool GetLastBlockRange(unsigned char filenum, unsigned long& From, unsigned long& To) const;
     // Pane 1 forgets side 0's file, any other number side 1's.

@@ -37,6 +37,13 @@ struct TextLineInfo {
     bool bNoCompareLoad = false;
 };
 
+// How a byte's character is drawn in the character column: control characters have no glyph of their own
+// (the toolkit would draw boxed codes, wider than a cell), so they show as a dot; the row texts keep the byte.
+inline wchar_t ShownByteChar(wchar_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD ? L'.' : c;
+}
+
 class CBinaryModePainter {
 public:
     // Characters the hexadecimal column takes before the gap, whatever the row holds.

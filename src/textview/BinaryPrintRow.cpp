@@ -17,6 +17,8 @@ PrintColour ByteColour(const stBinaryPrintInput& in, std::size_t b)
         return b < in.marks.size() && in.marks[b] == L'!' ? PrintColour::Difference : PrintColour::Match;
     if (in.compareMode != VD_MODE_BINARY_FAST)
         return PrintColour::KeepPrevious;
+    if (b >= in.count0 && b >= in.count1)
+        return PrintColour::Match; // the padding of a last row: neither file has this byte
     if (b >= in.count0 || b >= in.count1)
         return PrintColour::Difference; // only one file has this byte
     if (!in.bytes0 || !in.bytes1)

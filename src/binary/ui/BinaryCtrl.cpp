@@ -371,7 +371,7 @@ bool vdxBinaryCtrl::DrawRow(wxDC& dc, std::int64_t row, int y, int width, bool s
         } else if (s.columnType == vd::ACTUAL_FILE_TEXT) {
             for (const wchar_t c : s.m_paintText) {
                 const bool found = IsSymbolFound(rowStart + charsDrawn);
-                piece(x, wxString(c), found ? selectionFg : fg, found ? selectionBg : bg);
+                piece(x, wxString(vd::ShownByteChar(c)), found ? selectionFg : fg, found ? selectionBg : bg);
                 ++charsDrawn;
             }
         }

@@ -10,6 +10,14 @@
 #include "textview/BinaryViewScroll.h"
 
 class vdBinaryViewHost;
+class wxDC;
+
+// Where one printed row goes: the x the line starts at, the top of every piece, the printable right edge.
+struct stBinaryPrintPlace {
+    int x = 0;
+    int top = 0;
+    int right = 0;
+};
 
 class vdxBinaryCtrl : public wxWindow {
 public:
@@ -35,6 +43,9 @@ public:
     // The other pane's view, which follows this one's vertical scrolling when the session asks.
     void SetPartner(vdxBinaryCtrl* partner) { m_pPartner = partner; }
     int FontHeight() const { return m_scroll.FontHeight(); }
+    // Prints row `row` of this pane into dc (btMode 1, printing): address, file marker, hex and character
+    // fields, each byte in the match or difference colours. False without rows or beyond the row count.
+    bool DrawItemBM_Print(unsigned char btMode, const stBinaryPrintPlace& place, std::int64_t row, wxDC& dc);
 
 private:
     void OnPaint(wxPaintEvent& event);

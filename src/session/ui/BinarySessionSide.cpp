@@ -528,6 +528,14 @@ void vdBinarySessionSide::EnableAddressBars()
             p->SetAddressBarState(true);
 }
 
+bool vdBinarySessionSide::DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row,
+                                           const stBinaryPrintPlace& place, wxDC& dc)
+{
+    vdxBinaryCompareFrm* p = Pane(pane);
+    vdxBinaryCtrl* view = p ? p->GetBinaryListCtrl() : nullptr;
+    return view && view->DrawItemBM_Print(btMode, place, row, dc);
+}
+
 // ---- vdBinaryViewHost ----
 
 vdxBinaryResultWrapper* vdBinarySessionSide::GetRowSource()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,8 @@
 class vdMDIChildFrame;
 class vdxBinaryCompareFrm;
 class vdxThread;
+class wxDC;
+struct stBinaryPrintPlace;
 class wxAuiToolBar;
 class wxBoxSizer;
 namespace vd {
@@ -47,6 +50,9 @@ public:
     int OnEnterPath(int pane, bool bIgnoreExisting);
     // The session's binary controller's first update: names and history into the path boxes.
     void InitialUpdate();
+    // Prints row `row` of pane 1 or 2 into dc through that pane's hex view; false without the view or row.
+    bool DrawItemBM_Print(unsigned char btMode, int pane, std::int64_t row, const stBinaryPrintPlace& place,
+                          wxDC& dc);
 
     // ---- the run ----
     void BinaryCompare(bool bNoCompareOnLoad);

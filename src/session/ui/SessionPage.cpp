@@ -7,6 +7,7 @@
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
 #include "session/SessionSettings.h"
+#include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/TextCompareFrm.h"
 #include "table/TableMode.h"
@@ -76,7 +77,13 @@ wxString vdSessionPage::GetSettings(bool)
     stSessionSettingsSource source;
     source.pFrameUUID = &f.m_strUUID;
     source.bSnippets = IsSnippetsSession();
-    for (int pane = 1; pane <= 3; ++pane) {
+    // A binary session's names are in its own panes; the text panes it may have kept from another mode
+    // would write names it does not compare.
+    const vdBinarySessionSide* binary = korta_util::IsBSModes(f.GetCompareMode()) ? f.GetBinarySide() : nullptr;
+    for (int pane = 1; pane <= 3 && binary; ++pane)
+        source.paneFiles[static_cast<std::size_t>(vd::ZeroBasedOf(pane))] =
+            pane <= 2 ? binary->GetPaneFileName(pane) : std::wstring();
+    for (int pane = 1; pane <= 3 && !binary; ++pane) {
         vdxTextCompareFrm* frm = pane == 1   ? f.m_pTxtCompareFrm1
                                  : pane == 2 ? f.m_pTxtCompareFrm2
                                              : f.m_pTxtCompareFrm3;

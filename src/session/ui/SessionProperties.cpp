@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "binary/BinModes.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
@@ -201,6 +202,8 @@ void vdxSessionProperties::LoadPage()
             field->ChangeValue(slot == 3 ? d.GetGitFilePath(6) : d.SelectFileName(static_cast<unsigned char>(slot), 0));
         else
             field->ChangeValue(slot == 1 ? d.GetFirstObject() : slot == 2 ? d.GetSecondObject() : d.GetThirdObject());
+        if (m_nSessionModePage == kBinaryPage && slot <= 2)
+            m_binaryNamesShown[slot - 1] = field->GetValue().ToStdWstring();
         if (git)
             field->Disable();
     }
@@ -412,9 +415,40 @@ bool vdxSessionProperties::StoreSettings()
         tree->SetNewNodeProp(stSessionProp_Instances{stored, wxString(), wxString()});
         tree->SetSessionUpdateFlg(1);
     }
+    const bool binary = m_nSessionModePage == kBinaryPage;
+    const bool decimal = binary && m_pSessionDetails->m_bDecimalOffset;
     m_pSessionDetails->StringToSession(stored.ToStdWstring(), -1);
     m_strSessionProperties = stored;
+    if (binary)
+        Apply_BinaryMode(decimal);
     return true;
+}
+
+void vdxSessionProperties::Apply_BinaryMode(bool decimal)
+{
+    vdSessionDetails& d = *m_pSessionDetails;
+    CBinModes* modes = d.GetBinModes();
+    if (!m_bOpened || !modes)
+        return;
+    bool changed = false;
+    for (unsigned char pane = 1; pane <= 2; ++pane) {
+        const wxTextCtrl* field = InputField(pane);
+        const std::wstring typed = field ? field->GetValue().ToStdWstring() : std::wstring();
+        if (!wxString(typed).IsSameAs(m_binaryNamesShown[pane - 1], false)) {
+            modes->SetWindowTextC(pane, typed.c_str());
+            modes->InsertStringC(pane, 0, typed.c_str());
+            changed = true;
+        }
+        // A name that differs only in case is still the one stored.
+        d.CopyStringToFileName(pane, typed);
+        d.SetFileNameSet(pane, !typed.empty());
+    }
+    const bool decimalNow = m_chkDisplayOffsetasDecimal->GetValue();
+    d.m_bDecimalOffset = decimalNow;
+    if (decimalNow != decimal)
+        changed = true;
+    if (changed)
+        modes->SessionPropertiesApplied();
 }
 
 void vdxSessionProperties::OnOkButtonClicked(wxCommandEvent&)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "foundation/compare/TextIgnoreOptions.h"
 
@@ -148,6 +149,10 @@ private:
     bool CheckPage();
     // Stores the string into the tree and the record; false when there was nothing to store.
     bool StoreSettings();
+    // An open binary session takes the page: names that differ from those the page showed go to its panes'
+    // path boxes, the names to the record, a changed offset base asks for a compare again as a new name does.
+    // `decimal` is the record's offset base before the page was stored.
+    void Apply_BinaryMode(bool decimal);
 
     void OnOkButtonClicked(wxCommandEvent& event);
     void OnApplyClicked(wxCommandEvent& event);
@@ -161,6 +166,8 @@ private:
 
     wxWindow* m_pParentTree;
     vdSessionDetails* m_pSessionDetails;
+    // The binary page's two names as it showed them.
+    std::wstring m_binaryNamesShown[2];
     wxString m_strSessionProperties;
     wxString m_strUUID;
     wxTreeItemId m_itemId;

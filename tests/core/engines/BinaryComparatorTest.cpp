@@ -334,3 +334,73 @@ TEST(BinaryComparator, LinesAbove87039CharactersGoToTheSpillingComparer)
     }
     EXPECT_EQ(session.Made(), 2) << "only the longer line made spill files";
 }
+
+// The smart compare's blocks of a few fixed pairs, pinned as the engine found them: a faster sweep must give
+// the same blocks byte for byte. Each pair is rebuilt from a seed, so the pins hold on any machine.
+TEST(BinaryComparator, SmartBlocksOfFixedPairsStayAsPinned)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t seed;
+        std::size_t size;
+        std::size_t blocks;
+        std::uint64_t digest; // FNV-1a of the block lines "<kind> f0 t0 f1 t1\n"
+    };
+    // Inputs: random bytes, then the second side edited.
+    auto make = [](const Case& c, std::string& a, std::string& b) {
+        std::mt19937 rng(c.seed);
+        a = Random(rng, c.size);
+        const std::string what = c.what;
+        if (what == "sparse") {
+            b = Edit(rng, a);
+        } else if (what == "dense") { // about one edit every hundred bytes
+            b = a;
+            for (std::size_t at = 10; at + 10 < b.size(); at += 50 + rng() % 100) {
+                switch (rng() % 3) {
+                case 0: b[at] = static_cast<char>(b[at] + 1); break;
+                case 1: b.insert(at, "inserted"); break;
+                default: b.erase(at, 5); break;
+                }
+            }
+        } else if (what == "moved") { // a stretch taken out and put back further on
+            b = a;
+            const std::string piece = b.substr(c.size / 5, 900);
+            b.erase(c.size / 5, 900);
+            b.insert(c.size / 2, piece);
+        } else { // "text": few symbols, long runs of equal ones and repeats
+            const char alphabet[] = "ab \n";
+            for (char& ch : a)
+                ch = alphabet[rng() % (rng() % 7 == 0 ? 4 : 2)];
+            b = Edit(rng, a);
+        }
+    };
+    const Case cases[] = {
+        {"sparse", 11, 40000, 3000, 13243758003617124213ull},
+        {"dense", 12, 12000, 121, 3274495554578915370ull},
+        {"moved", 13, 20000, 4, 4850673569157510882ull},
+        {"text", 14, 16000, 7, 7445142885922618769ull},
+    };
+    vdtest::TempDir dir;
+    for (const Case& c : cases) {
+        std::string a, b;
+        make(c, a, b);
+        StubSession session(6);
+        CResult result(&session);
+        CBinaryComparator driver(&session, false);
+        const stBinaryCompareOutcome o =
+            driver.CompareBin(Side(dir.write("a", a), a), Side(dir.write("b", b), b), &result, false);
+        ASSERT_TRUE(o.compared) << c.what;
+        const std::vector<stChangeInfoTemp> blocks = vdtest::ByteBlocks(result);
+        EXPECT_EQ(vdtest::ApplyByteBlocks(a, b, blocks), b) << c.what;
+        std::uint64_t digest = 1469598103934665603ull;
+        for (const stChangeInfoTemp& k : blocks) {
+            const std::string line = std::string(1, k.chr) + " " + std::to_string(k.From0) + " " +
+                                     std::to_string(k.To0) + " " + std::to_string(k.From1) + " " +
+                                     std::to_string(k.To1) + "\n";
+            for (const unsigned char ch : line)
+                digest = (digest ^ ch) * 1099511628211ull;
+        }
+        EXPECT_EQ(blocks.size(), c.blocks) << c.what;
+        EXPECT_EQ(digest, c.digest) << c.what;
+    }
+}

@@ -63,6 +63,11 @@ TEST(BinaryPrintRow, FastRowsCompareTheirBytes)
     const vd::stBinaryPrintRow shorter = vd::BuildBinaryPrintRow(Fast("abcd", "abcdef", 1));
     EXPECT_EQ(shorter.marker, L" [ 2 ] * ");
     EXPECT_EQ(shorter.hexField.substr(12), std::wstring(36, L' '));
+    // Only the bytes one file has differ; the padding past both files stays in the match colours.
+    std::string padding;
+    for (int b = 6; b < 16; ++b)
+        padding += "mm.";
+    EXPECT_EQ(Letters(shorter.hexColours).substr(12), "dd.dd." + padding);
 }
 
 TEST(BinaryPrintRow, SmartRowsFollowTheMarksAndBlanksStayMatching)

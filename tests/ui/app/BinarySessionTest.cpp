@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "PropertiesDriver.h"
 #include "SessionPageFixture.h"
 #include "binary/BinModes.h"
 #include "binary/ui/BMSShowConfirmDlg.h"
@@ -325,6 +326,45 @@ TEST_F(BinarySession, AnEmptyOrMissingFileLeavesAClearStateWithoutACompare)
         EXPECT_TRUE(Frame()->GetSessionDetails()->m_bCompareNothing);
         DestroyFrame();
     }
+}
+
+TEST_F(BinarySession, ThePropertiesDialogHandsANewNameAndTheOffsetBaseToTheOpenSession)
+{
+    ASSERT_TRUE(OpenFromCommandLine("-p"));
+    const std::string three = Write("three.bin", Generated(kFileBytes));
+    vdMDIChildFrame* f = Frame();
+    vdSessionDetails* d = f->GetSessionDetails();
+    ASSERT_NE(d->GetBinModes(), nullptr);
+    ASSERT_EQ(Side()->AddressBase(), 16);
+    f->SetGoBtnState(VD_GO_READY, false);
+    {
+        PropertiesDriver script([this, &three](Props& dlg) {
+            EXPECT_EQ(dlg.m_txtFileBMode[0]->GetValue(), wxString::FromUTF8(one_)) << "the open session's names";
+            EXPECT_FALSE(dlg.m_radioSmartBinCompare->IsEnabled()) << "an open session keeps its kind";
+            dlg.m_txtFileBMode[1]->SetValue(wxString::FromUTF8(three));
+            dlg.m_chkDisplayOffsetasDecimal->SetValue(true);
+            PropertiesDriver::Click(dlg, Props::kIdOk);
+        });
+        Command(ID_SESSION_PROPERTIES);
+        EXPECT_EQ(script.dialogs, 1);
+        EXPECT_TRUE(script.messages.empty());
+    }
+    Pump();
+    const std::wstring third = wxString::FromUTF8(three).ToStdWstring();
+    std::wstring boxed;
+    d->GetBinModes()->GetWindowTextC(2, boxed);
+    EXPECT_EQ(boxed, third) << "the pane's path box takes the new name";
+    EXPECT_EQ(d->GetFileName(2), third);
+    EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(one_).ToStdWstring());
+    EXPECT_TRUE(d->m_bDecimalOffset);
+    EXPECT_EQ(Side()->AddressBase(), 10);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH) << "the go tool asks for a compare with the new name";
+
+    // The go tool's refresh then compares the file the dialog named: equal to the first one.
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(WaitForRows());
+    EXPECT_EQ(Pane(2)->GetFileName(), wxString::FromUTF8(three));
+    EXPECT_TRUE(d->m_bSame);
 }
 
 TEST_F(BinarySession, ALightThemePaintsTheSameSession)

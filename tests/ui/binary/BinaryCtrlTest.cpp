@@ -3,13 +3,17 @@
 // rows painted (a screenshot for a person to look at).
 #include <gtest/gtest.h>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "binary/BinaryViewHost.h"
 #include "binary/ui/BinaryCtrl.h"
@@ -141,7 +145,95 @@ struct Views {
     vdxBinaryCtrl* view[2] = {};
 };
 
+// One printed row of a view drawn into memory: the widths of the stretches of pixel columns whose top or
+// bottom pixel has the given background colour, left to right (text backgrounds fill the whole line height,
+// a glyph seldom reaches both its edges).
+std::vector<int> PrintedRuns(vdxBinaryCtrl& view, std::int64_t row, const wxColour& colour, bool* drawn = nullptr)
+{
+    wxBitmap bitmap(1600, 60, 24);
+    int height = 0;
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        const bool ok = view.DrawItemBM_Print(1, stBinaryPrintPlace{0, 0, 1600}, row, dc);
+        if (drawn)
+            *drawn = ok;
+        height = std::min(60, dc.GetTextExtent("A").GetHeight()); // the printer's font, as the row set it
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    auto is = [&image, &colour](int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
+    };
+    std::vector<int> runs;
+    int length = 0;
+    for (int x = 0; x < image.GetWidth(); ++x) {
+        if (height > 0 && (is(x, 0) || is(x, height - 1))) {
+            ++length;
+        } else if (length) {
+            runs.push_back(length);
+            length = 0;
+        }
+    }
+    if (length)
+        runs.push_back(length);
+    return runs;
+}
+
 } // namespace
+
+TEST(BinaryCtrl, PrintedRowsShowEachDifferingByteInTheDifferenceColours)
+{
+    // Rows of 16 bytes: row 0 differs in byte 3, row 1 is equal, row 2 is the last one, 8 bytes against 4.
+    std::string one = Generated(40), two = one.substr(0, 36);
+    two[3] = static_cast<char>(two[3] ^ 0x55);
+    Session session(VD_MODE_BINARY_FAST, one, two);
+    ASSERT_TRUE(session.outcome.compared);
+    Views views(session);
+    const auto& colours = session.theme.compare_.binaryCompare;
+    const wxColour difference = kortaThemes::wxCol(colours.differenceText.bg_);
+    const wxColour match = kortaThemes::wxCol(colours.matchText.bg_);
+    ASSERT_NE(difference, match);
+    wxMemoryDC probe;
+    probe.SetFont(kortaThemes::GetWxFont(colours.font));
+    const int cell = probe.GetTextExtent("A").GetWidth();
+    ASSERT_GT(cell, 0);
+    auto cells = [cell](const std::vector<int>& runs) {
+        std::vector<int> out;
+        for (const int r : runs)
+            out.push_back((r + cell / 2) / cell);
+        return out;
+    };
+    struct Case {
+        int pane;
+        std::int64_t row;
+        std::vector<int> differing; // in character cells: the hex field's run, then the text field's
+    };
+    const Case cases[] = {
+        {0, 0, {3, 1}},  // the byte's two digits and the blank after them, then its character
+        {1, 0, {3, 1}},
+        {0, 1, {}},
+        {1, 1, {}},
+        {0, 2, {12, 4}}, // the four bytes only the first file has, in both lines
+        {1, 2, {12}},    // the second file's line has only its own four characters, all equal
+    };
+    for (const Case& c : cases) {
+        bool drawn = false;
+        EXPECT_EQ(cells(PrintedRuns(*views.view[c.pane], c.row, difference, &drawn)), c.differing)
+            << "pane " << c.pane << " row " << c.row;
+        EXPECT_TRUE(drawn);
+        // Address, marker and equal bytes stand on the match background.
+        const std::vector<int> plain = PrintedRuns(*views.view[c.pane], c.row, match);
+        int matching = 0;
+        for (const int r : plain)
+            matching += r;
+        EXPECT_GE(matching, 10 * cell) << "pane " << c.pane << " row " << c.row;
+    }
+    // Both files have three rows: a fourth prints nothing.
+    bool drawn = true;
+    EXPECT_TRUE(PrintedRuns(*views.view[1], 3, difference, &drawn).empty());
+    EXPECT_FALSE(drawn);
+}
 
 TEST(BinaryCtrl, TwoViewsShowACompareAndFollowKeysClicksAndScrolling)
 {
