@@ -124,7 +124,7 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
         session->UpdateTabCaption(false);
         SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
         session->Layout();
-        LoadMergeMenu();
+        UpdateActiveSessionMenus();
     }
     // The first path box takes the focus, its text as it was.
     if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {
