@@ -192,4 +192,10 @@ enum CommandId : int {
     ID_MODE_FOLDER_SYNC_2_3_POP = 30787,
     ID_MODE_FOLDER_SYNC_3_1_POP = 30788,
     ID_MODE_FOLDER_SYNC_3_2_POP = 30789,
+    // The toolbar commands that pop up the new-session and mode menus, and the binary modes' popup items.
+    ID_TOOLBAR_TEXT_MODES_POP_UP = 30047,
+    ID_TOOLBAR_BINARY_MODES_POP_UP = 30048,
+    ID_NEW_SESSION = 30197,
+    ID_MODE_BINARY_FAST_POP = 30780,
+    ID_MODE_BINARY_SMART_POP = 30781,
 };

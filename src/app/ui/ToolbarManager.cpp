@@ -70,24 +70,19 @@ struct MergeVariant {
     std::vector<const char*> inserted;
 };
 
-const MergeVariant& TableVariant()
+// The text variant first, then the table one.
+const MergeVariant& VariantFor(bool table)
 {
-    static const MergeVariant v{{30117, 30118, 30112, 30115, 30116},
-                                30111,
-                                {"ID_CELL_MERGE_LEFT_TO_RIGHT", "ID_CELL_MERGE_RIGHT_TO_LEFT",
-                                 "ID_TB_ROW_MERGE_LEFT_TO_RIGHT", "ID_TB_ROW_MERGE_RIGHT_TO_LEFT",
-                                 "ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT", "ID_TB_COLUMN_MERGE_RIGHT_TO_LEFT"}};
-    return v;
-}
-
-const MergeVariant& TextVariant()
-{
-    static const MergeVariant v{{30832, 30831, 30830, 30829, 30822},
-                                30821,
-                                {"ID_MERGE_FIRST_TO_SECOND", "ID_MERGE_FIRST_TO_SECOND_AFTER",
-                                 "ID_MERGE_FIRST_TO_SECOND_BEFORE", "ID_MERGE_SECOND_TO_FIRST",
-                                 "ID_MERGE_SECOND_FIRST_TO_AFTER", "ID_MERGE_SECOND_FIRST_TO_BEFORE"}};
-    return v;
+    static const MergeVariant variants[] = {
+        {{30832, 30831, 30830, 30829, 30822},
+         30821,
+         {"ID_MERGE_FIRST_TO_SECOND", "ID_MERGE_FIRST_TO_SECOND_AFTER", "ID_MERGE_FIRST_TO_SECOND_BEFORE",
+          "ID_MERGE_SECOND_TO_FIRST", "ID_MERGE_SECOND_FIRST_TO_AFTER", "ID_MERGE_SECOND_FIRST_TO_BEFORE"}},
+        {{30117, 30118, 30112, 30115, 30116},
+         30111,
+         {"ID_CELL_MERGE_LEFT_TO_RIGHT", "ID_CELL_MERGE_RIGHT_TO_LEFT", "ID_TB_ROW_MERGE_LEFT_TO_RIGHT",
+          "ID_TB_ROW_MERGE_RIGHT_TO_LEFT", "ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT", "ID_TB_COLUMN_MERGE_RIGHT_TO_LEFT"}}};
+    return variants[table ? 1 : 0];
 }
 
 int FirstItemWithCommand(const CToolbar& toolbar, int id)
@@ -551,7 +546,7 @@ void CToolbarManager::UpdateMergeToolbar(int iMode)
     const bool wasTable = merge->m_iLastUpdatedMode == VD_MODE_TABLE;
     if (toTable == wasTable)
         return;
-    const MergeVariant& variant = toTable ? TableVariant() : TextVariant();
+    const MergeVariant& variant = VariantFor(toTable);
     for (int id : variant.removed)
         if (const int at = FirstItemWithCommand(*merge, id); at >= 0)
             merge->RemoveItem(static_cast<unsigned>(at));

@@ -417,6 +417,7 @@ void VeldaneXFrame::BindHandlers()
     BindFlipHandlers();
     BindFolderMarkCommands();
     BindModeSwitchHandlers();
+    BindSessionPopups();
     BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);

@@ -237,6 +237,15 @@ public:
     void CallHVWithFiles(const wxArrayString& files);
     // The open-in-editor command: the active session's files go to the editor.
     void SendFilesToHV();
+    // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
+    enum class SessionPopup { kNewSession, kTextModes, kBinaryModes };
+    // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
+    // caller owns it.
+    static wxMenu* MakeSessionPopup(SessionPopup which);
+    // Shows the popup at the pointer until it closes.
+    void ShowSessionPopup(SessionPopup which);
+    void BindSessionPopups();
+
     // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
     // pane pair worked in.

@@ -3,6 +3,8 @@
 // merge commands for table sessions.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
@@ -88,6 +90,22 @@ TEST_F(MainFrameModeMenus, MenusChangeWithTheModeOfTheSessionOnTop)
     }
 }
 
+TEST_F(MainFrameModeMenus, ASessionThatSwitchesModeTakesItsMenusAlong)
+{
+    vdMDIChildFrame* session = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(Bar()->FindMenu("Merge"), wxNOT_FOUND);
+    Command(ID_MODE_BINARY_FAST);
+    ASSERT_EQ(session->GetCompareMode(), VD_MODE_BINARY_FAST);
+    EXPECT_EQ(Bar()->FindMenu("Merge"), wxNOT_FOUND);
+    EXPECT_EQ(CheckedMode(), ID_MODE_BINARY_FAST);
+    Command(ID_MODE_TEXT_MODE_THREE_WAY);
+    ASSERT_EQ(session->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    EXPECT_NE(Bar()->FindMenu("Merge"), wxNOT_FOUND);
+    EXPECT_NE(Bar()->FindItem(ID_FILE_PRINT_THIRD), nullptr) << "three panes: the third pane's print items too";
+    EXPECT_EQ(CheckedMode(), ID_MODE_TEXT_MODE_THREE_WAY);
+}
+
 TEST_F(MainFrameModeMenus, TheMergeToolbarTakesTheTableMergeCommandsForATableSession)
 {
     NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
@@ -110,6 +128,35 @@ TEST_F(MainFrameModeMenus, TheMergeToolbarTakesTheTableMergeCommandsForATableSes
     EXPECT_EQ(window->FindTool(30111), nullptr);
     Select(0);
     EXPECT_EQ(MergeTools(), text) << "back to a text session, back to the text merge commands";
+}
+
+TEST_F(MainFrameModeMenus, ThePopupsOfTheToolbarsOfferTheModesAndTheirPicksAreHeard)
+{
+    std::unique_ptr<wxMenu> fresh(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kNewSession));
+    const int newSession[] = {30055, 30056, 30057, 30058, 30059, 30060, 30082, 30850, 30848};
+    ASSERT_EQ(fresh->GetMenuItemCount(), std::size(newSession));
+    for (size_t i = 0; i < std::size(newSession); ++i) {
+        wxMenuItem* item = fresh->FindItemByPosition(i);
+        EXPECT_EQ(item->GetId(), newSession[i]);
+        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabelText();
+    }
+    EXPECT_EQ(fresh->FindItemByPosition(2)->GetItemLabelText(), "Binary (fast)");
+
+    // A pick from the new-session popup opens that session; one from the binary modes' popup turns the session
+    // on top into that mode.
+    StartFrame();
+    Command(30055);
+    ASSERT_EQ(frame_->GetSessionsCount(), 1);
+    vdMDIChildFrame* session = Page(0)->GetSessionFrame();
+    ASSERT_EQ(session->GetCompareMode(), VD_MODE_TEXT);
+    std::unique_ptr<wxMenu> binary(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kBinaryModes));
+    ASSERT_EQ(binary->GetMenuItemCount(), 2u);
+    Command(binary->FindItemByPosition(1)->GetId());
+    EXPECT_EQ(session->GetCompareMode(), VD_MODE_BINARY_SMART);
+    std::unique_ptr<wxMenu> text(VeldaneXFrame::MakeSessionPopup(VeldaneXFrame::SessionPopup::kTextModes));
+    Command(text->FindItemByPosition(0)->GetId());
+    EXPECT_EQ(session->GetCompareMode(), VD_MODE_TEXT);
 }
 
 } // namespace

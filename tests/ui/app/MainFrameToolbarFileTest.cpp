@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
@@ -15,18 +14,14 @@
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
 #include "commands/ToolbarCfgFile.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
 
-std::string Read(const wxString& path)
-{
-    std::ifstream in(path.ToStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string Read(const wxString& path) { return readBytes(path.ToStdString()); }
 
+// The user's own file, written as the user would.
 void Write(const wxString& path, const std::string& bytes)
 {
     std::ofstream(path.ToStdString(), std::ios::binary | std::ios::trunc) << bytes;
