@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.push_back(korta_util::JoinKeyEntry(settled));
     VDFUZZ_CHECK(entries == expected);
     const std::vector<wxString> saved = Read();
-    // A file that did not parse is written anew with the entries read, which were none.
+    // A file that did not parse whole is written anew with the entries read up to its damage.
     VDFUZZ_CHECK(saved == expected);
 
     korta_util::KeyEntry removed = settled;

@@ -29,59 +29,71 @@ void DefaultKeysForUnnamed(int mode, const CommandObjectMap& map, const std::set
 
 namespace korta_util {
 
+CommandsFileContents ReadCommandsFile(const wxString& path)
+{
+    CommandsFileContents contents;
+    contents.exists = wxFileName::FileExists(path);
+    if (!contents.exists)
+        return contents;
+    const XmlDocPtr doc = ReadXmlFileRecovering(path, contents.wellFormed);
+    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!root) {
+        contents.wellFormed = false;
+        return contents;
+    }
+    contents.read = true;
+    contents.rootName = wxString::FromUTF8(reinterpret_cast<const char*>(root->name));
+    contents.version = Attribute(root, "version");
+    for (xmlNode* node = root->children; node; node = node->next)
+        if (node->type == XML_ELEMENT_NODE)
+            contents.items.push_back({Attribute(node, "Name"), Attribute(node, "Label"), Attribute(node, "ShortcutKey"),
+                                      Attribute(node, "CustomLabel"), Attribute(node, "Description"),
+                                      Attribute(node, "Group")});
+    return contents;
+}
+
 CommandsFileLoad LoadCommandsXML(const wxString& path, int iKeyMapMode, const wxString& sVersion,
                                  CommandObjectMap& menuMap, CommandObjectMap& toolMap)
 {
     CommandsFileLoad load;
     std::set<wxString> named;
-    if (!wxFileName::FileExists(path)) {
+    const CommandsFileContents file = ReadCommandsFile(path);
+    if (!file.exists || !file.read) {
         load.damaged = true;
-        load.notices.push_back(wxString::Format(_("The commands file %s is missing: the built-in keys are used."), path));
-        DefaultKeysForUnnamed(iKeyMapMode, menuMap, named, load.accelerators);
-        return load;
-    }
-    bool wellFormed = false;
-    const XmlDocPtr doc = ReadXmlFileRecovering(path, wellFormed);
-    xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!root) {
-        load.damaged = true;
-        load.notices.push_back(
-            wxString::Format(_("The commands file %s could not be read: the built-in keys are used."), path));
+        load.notices.push_back(wxString::Format(
+            file.exists ? _("The commands file %s could not be read: the built-in keys are used.")
+                        : _("The commands file %s is missing: the built-in keys are used."),
+            path));
         DefaultKeysForUnnamed(iKeyMapMode, menuMap, named, load.accelerators);
         return load;
     }
     load.read = true;
-    if (!wellFormed) {
+    if (!file.wellFormed) {
         load.damaged = true;
         load.notices.push_back(wxString::Format(
             _("The commands file %s is damaged: its commands up to the damage are used, the built-in keys for the rest."),
             path));
     }
-    const wxString version = Attribute(root, "version");
-    if (xmlStrcmp(root->name, reinterpret_cast<const xmlChar*>("COMMANDS")) != 0 || version != sVersion) {
+    if (file.rootName != "COMMANDS" || file.version != sVersion) {
         load.notices.push_back(wxString::Format(
             _("The commands file %s is of another version (%s): its keys and labels are used as far as they go."), path,
-            version));
+            file.version));
     }
     std::vector<wxString> unknown;
-    for (xmlNode* node = root->children; node; node = node->next) {
-        if (node->type != XML_ELEMENT_NODE)
-            continue;
-        const wxString name = Attribute(node, "Name");
-        const auto menu = menuMap.find(name);
-        const auto tool = toolMap.find(name);
+    for (const CommandsFileItem& item : file.items) {
+        const auto menu = menuMap.find(item.name);
+        const auto tool = toolMap.find(item.name);
         if (menu == menuMap.end() || tool == toolMap.end()) {
-            NoteUnknownName(unknown, name);
+            NoteUnknownName(unknown, item.name);
             continue;
         }
-        named.insert(name);
+        named.insert(item.name);
         CommandObject command = StringToCommandObject(menu->second);
-        command.strCustomLabel = Attribute(node, "CustomLabel");
+        command.strCustomLabel = item.customLabel;
         // The menus show the key the user gave, not the table's; the last element of a name is the current one.
-        const wxString shortcut = Attribute(node, "ShortcutKey");
-        command.strShortcutKey = shortcut;
+        command.strShortcutKey = item.shortcutKey;
         menu->second = tool->second = CommandObjectToString(command);
-        AddShortCutToAccelList(iKeyMapMode, load.accelerators, shortcut, CommandNumber(command));
+        AddShortCutToAccelList(iKeyMapMode, load.accelerators, item.shortcutKey, CommandNumber(command));
     }
     if (!unknown.empty())
         load.notices.push_back(wxString::Format(

@@ -21,7 +21,31 @@ struct CommandsFileLoad {
     std::vector<wxString> notices;
 };
 
+// One element of the file, every attribute the readers use; absent ones read as empty.
+struct CommandsFileItem {
+    wxString name;
+    wxString label;
+    wxString shortcutKey;
+    wxString customLabel;
+    wxString description;
+    wxString group;
+};
+
+// What the file holds, read with recovery: a truncated or damaged file gives the elements before the damage.
+struct CommandsFileContents {
+    bool exists = false;
+    // Something could be made of the bytes (a root element); the rest is empty otherwise.
+    bool read = false;
+    bool wellFormed = false;
+    wxString rootName;
+    wxString version;
+    std::vector<CommandsFileItem> items;
+};
+
 namespace korta_util {
+
+// The one reader of the commands file: the root's name and version and each child element, in file order.
+CommandsFileContents ReadCommandsFile(const wxString& path);
 
 // Applies each element's "CustomLabel" (an absent one clears the label) and "ShortcutKey" to both maps, and
 // appends the accelerator of that key in iKeyMapMode; elements naming a command the maps lack are left out and told. sVersion

@@ -2,6 +2,8 @@
 // the entries' pending changes written back, and the chord text of the new-key entry.
 #include "commands/KeyMapEntries.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <libxml/parser.h>
@@ -9,6 +11,8 @@
 #include <wx/defs.h>
 #include <wx/tokenzr.h>
 
+#include "commands/CommandsFileReader.h"
+#include "commands/MenuConfigFile.h"
 #include "foundation/paths/NativePath.h"
 #include "foundation/text/XmlNodeHelpers.h"
 
@@ -77,6 +81,12 @@ wxString UnescapeField(const wxString& field)
 }
 
 // The elements under the root in document order; the white space between them is passed over.
+std::string FileBytes(const wxString& path)
+{
+    std::ifstream in(PathToNative(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::vector<xmlNode*> Items(xmlNode* root)
 {
     std::vector<xmlNode*> items;
@@ -250,24 +260,21 @@ bool RemoveSchemeKey(std::vector<wxString>& entries, int scheme, const wxString&
 
 void ReadKeyEntries(const wxString& path, std::vector<wxString>& entries)
 {
-    const Doc doc(xmlParseFile(PathToNative(path).c_str()));
-    if (!doc)
-        return;
-    xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root)
-        return;
-    for (xmlNode* item : Items(root))
-        entries.push_back(JoinKeyEntry({Attribute(item, "Label"), Attribute(item, "Name"),
-                                        Attribute(item, "ShortcutKey"), Attribute(item, "Description"),
-                                        Attribute(item, "Group"), wxString()}));
+    for (const CommandsFileItem& item : ReadCommandsFile(path).items)
+        entries.push_back(
+            JoinKeyEntry({item.label, item.name, item.shortcutKey, item.description, item.group, wxString()}));
 }
 
 bool SaveKeyEntries(const wxString& path, std::vector<wxString>& entries, const wxString& sVersion,
                     bool bReplaceWhole)
 {
     // Without the white space between items the writer indents the items it adds like the ones it keeps.
-    Doc doc(bReplaceWhole ? nullptr : xmlReadFile(PathToNative(path).c_str(), nullptr, XML_PARSE_NOBLANKS));
+    Doc doc(bReplaceWhole ? nullptr : xmlReadFile(PathToNative(path).c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET));
     const bool writeAll = !doc;
+    // A damaged file is written anew from the entries read out of it; the user's own bytes are kept beside it.
+    if (writeAll && !bReplaceWhole)
+        if (const std::string bytes = FileBytes(path); !bytes.empty())
+            KeepUserFileAside(path, bytes);
     xmlNode* root = nullptr;
     if (writeAll) {
         doc.reset(xmlNewDoc(Xml("1.0")));

@@ -180,6 +180,18 @@ void CToolbarCfgFile::BuildMap(xmlNode* start, ToolbarDataMap& map, bool withIds
     }
 }
 
+void CToolbarCfgFile::LoadBuiltInToolbars(ToolbarDataMap& map)
+{
+    map.clear();
+    std::string text;
+    for (const wchar_t* line : kDefaultToolLines)
+        text += wxString(line).ToStdString(wxConvUTF8) + '\n';
+    bool wellFormed = false;
+    const korta_util::XmlDocPtr doc = korta_util::ReadXmlRecovering(text, wellFormed);
+    if (xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr)
+        BuildMap(root->children, map, false);
+}
+
 bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
 {
     if (Exists(m_toolbarConfigFilePath)) {

@@ -30,6 +30,8 @@ public:
     // Adds the toolbars of the first "ToolBar" element from start on.
     void CreateToolBarMap(xmlDoc* document, xmlNode* start, ToolbarDataMap& map);
     void CreateToolBarMap_v2Format(xmlDoc* document, xmlNode* start, ToolbarDataMap& map);
+    // Replaces map with the built-in toolbars, read from the built-in definition through the command map.
+    void LoadBuiltInToolbars(ToolbarDataMap& map);
     // Replaces the file with the current form of map; false (file untouched) when it exists and is not writable.
     bool SaveToolbarsToFile(ToolbarDataMap map);
 

@@ -26,7 +26,7 @@ void VeldaneXFrame::BindModeSwitchHandlers()
         Bind(wxEVT_MENU, &VeldaneXFrame::OnTextModeCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateTextModeCommand, this, id);
     }
-    for (int id : {ID_MODE_BINARY_FAST, ID_MODE_BINARY_SMART}) {
+    for (int id : {ID_MODE_BINARY_FAST, ID_MODE_BINARY_SMART, ID_MODE_BINARY_FAST_POP, ID_MODE_BINARY_SMART_POP}) {
         Bind(wxEVT_MENU, &VeldaneXFrame::OnBinaryModeCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateBinaryModeCommand, this, id);
     }
@@ -47,13 +47,16 @@ void VeldaneXFrame::OnUpdateBinaryModeCommand(wxUpdateUIEvent& event)
     const vdMDIChildFrame* session = GetActiveSessionFrame();
     const int mode = session ? session->GetCompareMode() : -1;
     event.Enable(IsSwitchableMode(mode) && !session->IsInProgress() && !session->IsCompareRunning());
-    event.Check(mode == (event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST));
+    // The pop-up's items are plain ones, without a check mark.
+    if (event.GetId() == ID_MODE_BINARY_FAST || event.GetId() == ID_MODE_BINARY_SMART)
+        event.Check(mode == (event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST));
 }
 
 void VeldaneXFrame::OnBinaryModeCommand(wxCommandEvent& event)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();
-    const int target = event.GetId() == ID_MODE_BINARY_SMART ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
+    const bool smart = event.GetId() == ID_MODE_BINARY_SMART || event.GetId() == ID_MODE_BINARY_SMART_POP;
+    const int target = smart ? VD_MODE_BINARY_SMART : VD_MODE_BINARY_FAST;
     if (!session || session->GetCompareMode() == target || !IsSwitchableMode(session->GetCompareMode()))
         return;
     if (!session->TryToReOpenSession(target, session->GetCompareMode(), 0))
@@ -72,6 +75,7 @@ void VeldaneXFrame::OnBinaryModeCommand(wxCommandEvent& event)
     session->UpdateTabCaption(false);
     SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
     session->Layout();
+    UpdateActiveSessionMenus();
 }
 
 void VeldaneXFrame::OnTextModeCommand(wxCommandEvent& event)
@@ -124,7 +128,7 @@ void VeldaneXFrame::OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCrea
         session->UpdateTabCaption(false);
         SetSessionTabImage(GetSessionWindow(GetActiveSession()), target);
         session->Layout();
-        LoadMergeMenu();
+        UpdateActiveSessionMenus();
     }
     // The first path box takes the focus, its text as it was.
     if (vdxTextCompareFrm* pane = session->m_pTxtCompareFrm1; pane && pane->GetFileCombo()) {

@@ -220,7 +220,7 @@ int VeldaneXFrame::OpenSessionTab(const stNewSessionRequest& request, vdOpenSess
     if (ppSession)
         *ppSession = dynamic_cast<vdOpenSession*>(page);
     SyncActiveSession();
-    LoadMergeMenu();
+    UpdateActiveSessionMenus();
     if (korta_util::IsDSModes(request.iMode) && request.iSpecialTitleId >= 0) {
         // A folder session lays its panes out only on a size change of the frame.
         const wxSize size = GetSize();
@@ -305,7 +305,7 @@ bool VeldaneXFrame::LoadSavedSession(const wxString& sSessionString, wxString* p
     request.sSessionString = stored;
     if (MakeSession(request)) {
         SyncActiveSession();
-        LoadMergeMenu();
+        UpdateActiveSessionMenus();
         if (psLoaded)
             *psLoaded = stored;
     }
@@ -376,7 +376,7 @@ void VeldaneXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     }
     UpdateStatusBar(0, false);
     SetStatusWidthOnMode(session->GetCompareMode(), false);
-    LoadMergeMenu();
+    UpdateActiveSessionMenus();
     // The session checks the dates of its files once the tab change is done.
     wxCommandEvent detect(vdxEVT_DETECT_FILE_CHANGE, -1);
     detect.SetClientData(session);

@@ -2,49 +2,57 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 
+#include <memory>
+
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "commands/ToolbarCfgFile.h"
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
 #include "foundation/display/UiScale.h"
 
-namespace {
+void VeldaneXFrame::CreateToolbarManager()
+{
+    m_toolbarManager = std::make_unique<CToolbarManager>();
+    m_toolbarManager->SetToolbarDataFilePath(korta_util::GetToolConfigXmlPath());
+    m_toolbarManager->SetAuiManager(m_auiManager);
+    m_toolbarManager->SetParentWindow(this);
+    m_toolbarManager->SetToolCommands(&m_mapToolCommandObject);
+    m_toolbarManager->SetScale(korta_util::GetScale());
+    m_toolbarManager->SetDisplayMode(vdConfig::Instance()->ToolbarMode() == kLargeToolbarMode ? LARGE_MODE
+                                                                                              : SMALL_MODE);
+    m_toolbarManager->LoadToolbars();
+    m_toolbarManager->CreateToolbars();
+    const std::vector<wxString> notices = m_toolbarManager->TakeNotices();
+    m_pendingNotices.insert(m_pendingNotices.end(), notices.begin(), notices.end());
+}
 
-// From this UI scale on (percent), the toolbars take the next larger pictures.
-constexpr unsigned kLargeScale = 150;
-
-} // namespace
+void VeldaneXFrame::ApplySavedToolbarLayout()
+{
+    if (!m_toolbarManager)
+        return;
+    // The saved layout replaced every pane's flags and decides which toolbars show.
+    m_toolbarManager->FixToolbarProperties();
+    for (const wxString& name : m_toolbarManager->GetToolbarNames()) {
+        const wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
+        m_toolbarManager->SetToolBarState(name, !(pane.IsOk() && pane.window && pane.IsShown()));
+    }
+    m_toolbarManager->DisplayToolbars();
+    if (m_toolbarManager->GetRefreshAfterLoad())
+        m_toolbarManager->ChangeDisplayImageSize(
+            ToolbarImageSize(m_toolbarManager->GetDisplayMode(), korta_util::GetScale()), true);
+    m_toolbarManager->SetToolbarsBestSize();
+}
 
 ImageSizeType VeldaneXFrame::ToolbarImageSize(int iDisplayMode, unsigned uiScale)
 {
-    const bool large = uiScale >= kLargeScale;
-    if (iDisplayMode != kSmallToolbarMode)
-        return large ? sizeType64 : sizeType32;
-    return large ? sizeType32 : sizeType16;
-}
-
-void VeldaneXFrame::RefreshAllToolbars()
-{
-    if (!m_auiManager)
-        return;
-    const vdConfig* config = vdConfig::Instance();
-    const ImageSizeType size = ToolbarImageSize(config->ToolbarMode(), korta_util::GetScale());
-    for (const wxString& name : GetToolbarNames()) {
-        wxAuiPaneInfo& pane = m_auiManager->GetPane(name);
-        auto* bar = dynamic_cast<wxAuiToolBar*>(pane.window);
-        if (!bar)
-            continue;
-        FillMainToolBar(bar, size, config->MainTBButtonsState());
-        // The pane takes the toolbar's new size, or the bar would keep the old one's room.
-        pane.BestSize(bar->GetBestSize()).MinSize(bar->GetBestSize());
-    }
-    m_auiManager->Update();
+    return CToolbarManager::ImageSizeOf(iDisplayMode, uiScale);
 }
 
 bool VeldaneXFrame::AllToolbarsShown() const
 {
     const std::vector<wxString> names = GetToolbarNames();
-    if (names.empty())
+    if (names.empty() || !m_auiManager)
         return false;
     for (const wxString& name : names)
         if (!m_auiManager->GetPane(name).IsShown())
@@ -54,10 +62,8 @@ bool VeldaneXFrame::AllToolbarsShown() const
 
 void VeldaneXFrame::ShowAllToolbars(bool bShow)
 {
-    for (const wxString& name : GetToolbarNames())
-        m_auiManager->GetPane(name).Show(bShow);
-    if (m_auiManager)
-        m_auiManager->Update();
+    if (m_toolbarManager)
+        m_toolbarManager->ShowAllToolbars(bShow);
 }
 
 void VeldaneXFrame::OnShowAllToolbars(wxCommandEvent&) { ShowAllToolbars(!AllToolbarsShown()); }
@@ -70,15 +76,20 @@ void VeldaneXFrame::OnUpdateShowAllToolBars(wxUpdateUIEvent& event)
 
 void VeldaneXFrame::SetToolbarDisplayMode(int iDisplayMode)
 {
-    vdConfig::Instance()->SetToolbarMode(iDisplayMode);
-    RefreshAllToolbars();
+    if (m_toolbarManager)
+        m_toolbarManager->ChangeDisplayImageSize(ToolbarImageSize(iDisplayMode, korta_util::GetScale()), false);
+    else
+        vdConfig::Instance()->SetToolbarMode(iDisplayMode);
     UpdateLargeSmallButtonsMenu(iDisplayMode);
 }
 
 void VeldaneXFrame::SetToolbarButtonsState(int iButtonsState)
 {
     vdConfig::Instance()->SetMainTBButtonsState(iButtonsState);
-    RefreshAllToolbars();
+    // Every toolbar is made again in the new style, where it stood.
+    if (m_toolbarManager)
+        m_toolbarManager->ChangeDisplayImageSize(
+            ToolbarImageSize(m_toolbarManager->GetDisplayMode(), korta_util::GetScale()), false);
     UpdateIconsTextMenu(iButtonsState);
 }
 
@@ -106,8 +117,50 @@ void VeldaneXFrame::UpdateIconsTextMenu(int iButtonsState)
             item->Check(iButtonsState == state);
 }
 
+wxMenu* VeldaneXFrame::MakeToolbarContextMenu(const wxString& toolbarName) const
+{
+    if (!m_toolbarManager)
+        return nullptr;
+    auto* menu = new wxMenu;
+    menu->AppendSeparator();
+    // The customisation dialog is not there yet: its item stands, but offers nothing.
+    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName)->Enable(false);
+    menu->AppendSeparator();
+    menu->AppendCheckItem(ID_TOOLBAR_SMALL_SIZE, _("Small Icons"));
+    menu->AppendCheckItem(ID_TOOLBAR_LARGE_SIZE, _("Large Icons"));
+    menu->Check(m_toolbarManager->GetDisplayMode() == LARGE_MODE ? ID_TOOLBAR_LARGE_SIZE : ID_TOOLBAR_SMALL_SIZE, true);
+    menu->AppendSeparator();
+    // The help text names the toolbar: it is how the hide command learns which one to hide.
+    menu->Append(ID_HIDETB, _("Hide Toolbar - ") + toolbarName, toolbarName);
+    // Checked while every toolbar shows, as its twin in the View menu.
+    menu->AppendCheckItem(ID_CFGMENU_SHOWALL, _("Show All"));
+    return menu;
+}
+
+void VeldaneXFrame::OnToolRightClick(wxAuiToolBarEvent& event)
+{
+    auto* toolbar = dynamic_cast<wxAuiToolBar*>(event.GetEventObject());
+    if (!toolbar)
+        return;
+    std::unique_ptr<wxMenu> menu(MakeToolbarContextMenu(toolbar->GetName()));
+    if (menu)
+        PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
+}
+
+void VeldaneXFrame::OnHideToolbar(wxCommandEvent& event)
+{
+    auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject());
+    if (!m_toolbarManager || !menu)
+        return;
+    m_toolbarManager->ShowToolbar(menu->GetHelpString(event.GetId()), false);
+}
+
 void VeldaneXFrame::BindToolbarCommands()
 {
+    Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &VeldaneXFrame::OnToolRightClick, this);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnHideToolbar, this, ID_HIDETB);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); }, ID_TOOLBAR_SMALL_SIZE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); }, ID_TOOLBAR_LARGE_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); },
          ID_VIEW_TOOLBAR_SMALL_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); },

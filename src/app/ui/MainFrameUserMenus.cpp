@@ -38,8 +38,14 @@ int VeldaneXFrame::CreateMenuBar()
     if (wxFileName::FileExists(korta_util::GetMenuConfigXmlPath()))
         m_pendingNotices.insert(m_pendingNotices.end(), definition.notices.begin(), definition.notices.end());
     korta_util::FillMenuIndexes(m_vecMenuIndexes);
+    // Without a readable file the bar is the built-in one, and so is the menus' order.
+    if (m_vecMenuIndexes.empty())
+        m_vecMenuIndexes = korta_util::MenuBlocks(korta_util::DefaultMenuConfigText());
     wxMenuBar* old = GetMenuBar();
-    SetMenuBar(CreateMenuBarFromDefinition(definition));
+    wxMenuBar* bar = CreateMenuBarFromDefinition(definition);
+    SetMenuBar(bar);
+    // What the old bar's mode steps took out goes with it: the new bar's items are the ones to hold.
+    m_modeMenus.Attach(bar, m_vecMenuIndexes);
     delete old;
     VDxSetAccelTable(m_lstAccel);
     return definition.result;
@@ -52,6 +58,7 @@ void VeldaneXFrame::ResetMenuBar()
     CreateMenuBar();
     AddThemesToMenuBar();
     LoadViewMenu();
+    UpdateActiveSessionMenus();
 }
 
 void VeldaneXFrame::VDxSetAccelTable(const std::list<AccelKey>& lstAccel)

@@ -10,6 +10,8 @@
 #include "commands/CommandIds.h"
 #include "commands/ui/MainMenus.h"
 #include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/MDIChildFrame.h"
 #include "themes/ThemeLibrary.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -108,14 +110,7 @@ void VeldaneXFrame::OnChooseTheme(wxCommandEvent& event)
 
 std::vector<wxString> VeldaneXFrame::GetToolbarNames() const
 {
-    std::vector<wxString> names;
-    if (!m_auiManager)
-        return names;
-    const wxAuiPaneInfoArray& panes = m_auiManager->GetAllPanes();
-    for (size_t i = 0; i < panes.GetCount(); ++i)
-        if (panes[i].IsToolbar() && panes[i].window)
-            names.push_back(panes[i].name);
-    return names;
+    return m_toolbarManager ? m_toolbarManager->GetToolbarNames() : std::vector<wxString>();
 }
 
 void VeldaneXFrame::AddToolbarMenu(wxMenu* menu)
@@ -166,6 +161,16 @@ void VeldaneXFrame::LoadViewMenu()
     toolbars->Enable(true);
     if (wxMenu* submenu = toolbars->GetSubMenu())
         AddToolbarMenu(submenu);
+    // The browser view shows files: not for folders, nor for the bytes of a binary session.
+    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return;
+    const int mode = session->GetCompareMode();
+    wxMenu* holder = nullptr;
+    if (wxMenuItem* browser = ViewMenuItem(GetMenuBar(), _("Toggle Browser View"), &holder))
+        browser->Enable(!korta_util::IsDSModes(mode) && !korta_util::IsBSModes(mode));
+    if (wxMenuItem* web = ViewMenuItem(GetMenuBar(), _("Open File in Web Browser"), &holder))
+        web->Enable(!korta_util::IsDSModes(mode));
 }
 
 void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
@@ -174,11 +179,8 @@ void VeldaneXFrame::OnShowHideToolbar(wxCommandEvent& event)
     wxMenuItem* item = toolbars ? toolbars->FindChildItem(event.GetId()) : nullptr;
     if (!item || !m_auiManager)
         return;
-    wxAuiPaneInfo& pane = m_auiManager->GetPane(item->GetItemLabelText());
-    if (!pane.IsOk())
-        return;
-    pane.Show(!pane.IsShown());
-    m_auiManager->Update();
+    if (m_toolbarManager)
+        m_toolbarManager->ToggleHideShowToolbar(item->GetItemLabelText());
 }
 
 void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)

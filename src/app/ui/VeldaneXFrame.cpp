@@ -114,15 +114,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
     LoadCommandsXML();
     CreateMenuBar();
     AddThemesToMenuBar();
-    wxAuiToolBar* mainToolBar = CreateMainToolBar(this, ToolbarImageSize(config->ToolbarMode(), korta_util::GetScale()),
-                                                  config->MainTBButtonsState());
-    mainToolBar->SetArtProvider(new kortaThemes::kortaToolBarArt);
-    m_auiManager->AddPane(mainToolBar, wxAuiPaneInfo()
-                                                        .Name("Main Toolbar")
-                                                        .Caption(_("Main Toolbar"))
-                                                        .ToolbarPane()
-                                                        .Top()
-                                                        .Row(0));
+    CreateToolbarManager();
     LoadViewMenu();
     SetStartPageAddress();
     PlaceWindow();
@@ -145,6 +137,7 @@ VeldaneXFrame::VeldaneXFrame(const wxString& title, int winid) : m_CursorTimer(t
         m_auiManager->LoadPerspective(config->framesPerNew(), false);
         m_auiManager->Update();
     }
+    ApplySavedToolbarLayout();
     CreateMainStatusBar();
     m_pSessionTree->PopulateTreeFromArrString(config->SessionProperty());
     m_pSessionTree->SetHost(this);
@@ -182,6 +175,8 @@ VeldaneXFrame::~VeldaneXFrame()
                 delete page;
             }
     }
+    // The toolbars leave the docking manager while it is whole.
+    m_toolbarManager.reset();
     if (m_auiManager) {
         m_auiManager->UnInit();
         delete m_auiManager;
@@ -422,6 +417,7 @@ void VeldaneXFrame::BindHandlers()
     BindFlipHandlers();
     BindFolderMarkCommands();
     BindModeSwitchHandlers();
+    BindSessionPopups();
     BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);

@@ -14,8 +14,10 @@
 #include <wx/timer.h>
 
 #include "app/SessionOpener.h"
+#include "app/ui/ToolbarManager.h"
 #include "commands/CommandObject.h"
 #include "commands/ShortcutKeys.h"
+#include "commands/ui/ModeMenus.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/RectVdx.h"
 #include "foundation/text/StringList.h"
@@ -236,8 +238,25 @@ public:
     void CallHVWithFiles(const wxArrayString& files);
     // The open-in-editor command: the active session's files go to the editor.
     void SendFilesToHV();
-    // The merge items of the Merge menu name the pane pair the session on top works in (MainFrameMergeMenu.cpp).
+    // ---- the new-session and mode popups of the toolbars (MainFrameNewSessionPopups.cpp) ----
+    enum class SessionPopup { kNewSession, kTextModes, kBinaryModes };
+    // The popup's items: each a normal item with its mode's picture, issuing its command when picked; the
+    // caller owns it.
+    static wxMenu* MakeSessionPopup(SessionPopup which);
+    // Shows the popup at the pointer until it closes.
+    void ShowSessionPopup(SessionPopup which);
+    void BindSessionPopups();
+
+    // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
+    // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the
+    // pane pair worked in.
     void LoadMergeMenu();
+    // Every mode menu for the session on top, then the View menu and the accelerators.
+    void VDxUpdateAppMenuBar();
+    // The Mode menu marks the compare mode (1 to 9, 0 none), the legend turns to it, and the menus follow it.
+    void UpdateCompareModePage(const int& index, bool bGitDiffMode);
+    // UpdateCompareModePage with the mode of the session on top; nothing without one.
+    void UpdateActiveSessionMenus();
 
     // ---- edit, navigation and merge commands routed to the active session (MainFrameEditCommands.cpp) ----
     // The session frame of the notebook's selected page; null without one.
@@ -421,12 +440,23 @@ public:
     // The "&Toolbars" submenu of the View menu; null when the bar, the menu or the item is missing.
     wxMenu* FindToolbarsMenu() const;
     // The toolbars' picture size class (the setting ToolbarMode): small or large pictures.
-    static constexpr int kSmallToolbarMode = 0;
-    static constexpr int kLargeToolbarMode = 1;
+    static constexpr int kSmallToolbarMode = SMALL_MODE;
+    static constexpr int kLargeToolbarMode = LARGE_MODE;
     // The picture size of a display mode at a UI scale (percent): 16 or, large, 32 pixels; twice that from 150 %.
     static ImageSizeType ToolbarImageSize(int iDisplayMode, unsigned uiScale);
-    // Every docked toolbar again with the pictures and labels the settings ask for.
-    void RefreshAllToolbars();
+    // Makes the toolbar manager and its toolbars from the user's toolbar file (or the built-in toolbars).
+    void CreateToolbarManager();
+    // After the saved docking layout: the toolbars' pane settings and visibility, as the layout says.
+    void ApplySavedToolbarLayout();
+    // The menu a right-click on a docked toolbar opens: customise, the picture sizes, hide this toolbar, show all.
+    // Null without toolbar manager; the caller owns it.
+    wxMenu* MakeToolbarContextMenu(const wxString& toolbarName) const;
+    void OnToolRightClick(wxAuiToolBarEvent& event);
+    // Hides the toolbar the context menu names in its item's help text.
+    void OnHideToolbar(wxCommandEvent& event);
+    static constexpr int kCustomizeToolbarId = 15350;
+    // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
+    CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
     // False without toolbars, or when one of them is hidden.
     bool AllToolbarsShown() const;
     void ShowAllToolbars(bool bShow);
@@ -716,6 +746,8 @@ private:
     CommandObjectMap m_mapToolCommandObject;
     std::list<AccelKey> m_lstAccel;
     std::vector<wxString> m_vecMenuIndexes;
+    ModeMenus m_modeMenus;
+    std::unique_ptr<CToolbarManager> m_toolbarManager;
     std::vector<wxString> m_pendingNotices;
 
     vdxAuiManager* m_auiManager = nullptr;

@@ -130,6 +130,27 @@ TEST_F(KeyMapFile, ReadsEveryElementInFileOrder)
     EXPECT_TRUE(Read().empty());
 }
 
+// The options dialog reads the file as start-up does: a file cut short gives its keys up to the damage, not an
+// empty key map that the next save would write over the user's keys with.
+TEST_F(KeyMapFile, ADamagedFileGivesItsKeysUpToTheDamageAndASaveKeepsItAside)
+{
+    const std::string whole = kTwoItems;
+    const std::string cut = whole.substr(0, whole.find("<!--"));
+    dir_.write("commands.xml", cut);
+    const std::vector<wxString> read = Read();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], "&Find...|ID_EDIT_FIND|Ctrl+F::::|Find text|Edit||");
+
+    std::vector<wxString> entries = read;
+    entries.push_back(Entry("Next", "ID_EDIT_NEXT_DIFFERENCE", "F8::::", "ADD"));
+    ASSERT_TRUE(SaveKeyEntries(Path(), entries, "21.0", false));
+    EXPECT_EQ(vdtest::readBytes(dir_ / "commands.xml.old"), cut) << "the user's own bytes are kept";
+    const std::vector<wxString> back = Read();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(SplitKeyEntry(back[0]).compositeKey, "Ctrl+F::::");
+    EXPECT_EQ(SplitKeyEntry(back[1]).idName, "ID_EDIT_NEXT_DIFFERENCE");
+}
+
 TEST_F(KeyMapFile, AddedAndRemovedKeysChangeOnlyTheirItemsAndSettle)
 {
     dir_.write("commands.xml", kTwoItems);

@@ -29,7 +29,8 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
     const Pane panes[] = {{"Places & Sessions", false, true}, {"Output Window", false, true},
                           {"File Preview", false, true},      {"Legend & Filters", false, true},
                           {"Repositories", false, false},     {"Branch browser", false, false},
-                          {"Conflicts", false, false},        {"Main Toolbar", true, false}};
+                          {"Conflicts", false, false},        {"Main", true, false},
+                          {"Merge", false, false},            {"Display", false, false}};
     for (const Pane& p : panes) {
         SCOPED_TRACE(p.name);
         const wxAuiPaneInfo& info = aui->GetPane(p.name);
@@ -37,7 +38,7 @@ TEST_F(MainFrameTest, StartsWithItsPanesToolbarNotebooksStartPageAndStatusBar)
         EXPECT_EQ(info.IsShown(), p.shown);
         EXPECT_EQ(vdxAuiManager::IsAutoHide(info), p.autoHide);
     }
-    EXPECT_TRUE(aui->GetPane("Main Toolbar").IsToolbar());
+    EXPECT_TRUE(aui->GetPane("Main").IsToolbar());
     wxAuiNotebook* workspace = frame_->GetWorkspaceNotebook();
     ASSERT_EQ(workspace->GetPageCount(), 2u);
     EXPECT_EQ(workspace->GetPageText(0), "Places");

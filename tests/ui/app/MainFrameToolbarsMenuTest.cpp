@@ -1,7 +1,9 @@
 // The View menu's "&Toolbars" submenu: the docked toolbars as check items that show and hide them, kept when the
-// menus are made again, and a disabled item when the frame docks no toolbar; the picture size, the label choice
+// menus are made again, and a disabled item when the frame has no toolbar; the picture size, the label choice
 // and "Show All" rebuild or show the toolbars.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
@@ -29,7 +31,7 @@ protected:
         frame_->GetEventHandler()->ProcessEvent(update);
         return update;
     }
-    bool ToolbarShown() const { return frame_->GetAuiManager()->GetPane("Main Toolbar").IsShown(); }
+    bool ToolbarShown(const char* name = "Main") const { return frame_->GetAuiManager()->GetPane(name).IsShown(); }
 };
 
 TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
@@ -44,16 +46,25 @@ TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
         ASSERT_NE(toolbars->GetSubMenu(), nullptr);
         EXPECT_TRUE(toolbars->IsEnabled());
         wxMenu* list = toolbars->GetSubMenu();
-        // The one toolbar, then the fixed items: separator, the two sizes, separator, the three label choices,
-        // separator, "Show All".
-        ASSERT_EQ(list->GetMenuItemCount(), 10u) << "the placeholder gave way to the one toolbar";
+        // The three built-in toolbars, then the fixed items: separator, the two sizes, separator, the three label
+        // choices, separator, "Show All".
+        ASSERT_EQ(list->GetMenuItemCount(), 12u) << "the placeholder gave way to the toolbars";
         const int fixed[] = {wxID_SEPARATOR, 30771, 30773, wxID_SEPARATOR, 30283, 30284, 30285, wxID_SEPARATOR, 30208};
         for (size_t i = 0; i < std::size(fixed); ++i)
-            EXPECT_EQ(list->FindItemByPosition(i + 1)->GetId(), fixed[i]) << "position " << i + 1;
+            EXPECT_EQ(list->FindItemByPosition(i + 3)->GetId(), fixed[i]) << "position " << i + 3;
+        const char* const names[] = {"Main", "Merge", "Display"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(list->FindItemByPosition(i)->GetId(), 30790 + i);
+            EXPECT_EQ(list->FindItemByPosition(i)->GetItemLabelText(), names[i]);
+            EXPECT_EQ(Update(30790 + i).GetChecked(), i == 0) << names[i];
+        }
         wxMenuItem* main = list->FindItemByPosition(0);
-        EXPECT_EQ(main->GetId(), 30790);
-        EXPECT_EQ(main->GetItemLabelText(), "Main Toolbar");
         EXPECT_TRUE(main->IsChecked());
+        // A hidden toolbar comes out at its item, and goes again.
+        Command(30791);
+        EXPECT_TRUE(ToolbarShown("Merge"));
+        Command(30791);
+        EXPECT_FALSE(ToolbarShown("Merge"));
         EXPECT_TRUE(ToolbarShown());
 
         Command(30790);
@@ -64,14 +75,18 @@ TEST_F(ToolbarsMenu, ListsTheDockedToolbarAndItsItemShowsAndHidesIt)
         EXPECT_TRUE(Update(30790).GetChecked());
     }
     // An id past the listed toolbars shows nothing and is not offered.
-    Command(30791);
+    Command(30793);
     EXPECT_TRUE(ToolbarShown());
-    EXPECT_FALSE(Update(30791).GetEnabled());
+    EXPECT_FALSE(Update(30793).GetEnabled());
 }
 
 TEST_F(ToolbarsMenu, ShowAllShowsEveryToolbarOrHidesThemWhenAllAreShown)
 {
     StartFrame();
+    // At first the "Merge" and "Display" toolbars are hidden, so not all are shown.
+    EXPECT_FALSE(Update(30208).GetChecked());
+    Command(30208);
+    EXPECT_TRUE(ToolbarShown("Merge") && ToolbarShown("Display"));
     for (const int command : {30208, 30770}) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(Update(command).GetChecked());
@@ -100,10 +115,12 @@ TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
         EXPECT_EQ(VeldaneXFrame::ToolbarImageSize(c.mode, c.scale), c.size) << c.mode << " at " << c.scale;
 
     StartFrame();
-    auto* bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main Toolbar").window);
+    auto* bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main").window);
     ASSERT_NE(bar, nullptr);
-    auto firstTool = [&bar] {
-        for (size_t i = 0; i < bar->GetToolCount(); ++i)
+    // Every change makes the toolbars anew: the window is looked up each time.
+    auto firstTool = [&bar, this] {
+        bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main").window);
+        for (size_t i = 0; bar && i < bar->GetToolCount(); ++i)
             if (bar->FindToolByIndex(static_cast<int>(i))->GetKind() != wxITEM_SEPARATOR)
                 return bar->FindToolByIndex(static_cast<int>(i));
         return static_cast<wxAuiToolBarItem*>(nullptr);
@@ -124,6 +141,7 @@ TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
     EXPECT_EQ(firstTool()->GetBitmapFor(bar).GetSize(), wxSize(32, 32));
     EXPECT_TRUE(list->IsChecked(30773));
     EXPECT_FALSE(list->IsChecked(30771));
+    ASSERT_NE(firstTool(), nullptr);
     EXPECT_EQ(bar->GetToolCount(), tools) << "the same tools, rebuilt";
 
     struct LabelCase {
@@ -137,6 +155,7 @@ TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
         SCOPED_TRACE(c.command);
         Command(c.command);
         EXPECT_EQ(vdConfig::Instance()->MainTBButtonsState(), c.state);
+        ASSERT_NE(firstTool(), nullptr);
         EXPECT_EQ(firstTool()->GetBitmapFor(bar).IsOk(), c.pictures);
         EXPECT_EQ((bar->GetWindowStyleFlag() & wxAUI_TB_TEXT) != 0, c.labels);
         for (int id : {30283, 30284, 30285})
@@ -146,27 +165,58 @@ TEST_F(ToolbarsMenu, PictureSizeAndLabelsRebuildTheToolbarAndMoveTheChecks)
     Command(30285);
     DestroyFrame();
     StartFrame();
-    bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main Toolbar").window);
+    bar = dynamic_cast<wxAuiToolBar*>(frame_->GetAuiManager()->GetPane("Main").window);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(firstTool()->GetBitmapFor(bar).IsOk());
     EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30285));
     EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30773));
 }
 
-TEST_F(ToolbarsMenu, WithoutDockedToolbarsTheItemIsDisabled)
+TEST_F(ToolbarsMenu, WithoutToolbarsTheItemIsDisabled)
 {
     StartFrame();
-    wxAuiManager* aui = frame_->GetAuiManager();
-    wxWindow* toolbar = aui->GetPane("Main Toolbar").window;
-    ASSERT_NE(toolbar, nullptr);
-    aui->DetachPane(toolbar);
-    toolbar->Destroy();
-    aui->Update();
+    // A model without toolbars (the customisation took them all away).
+    ASSERT_TRUE(frame_->GetToolbarManager()->SaveToolbarChangesAndReload(ToolbarDataMap()));
+    EXPECT_EQ(frame_->GetAuiManager()->GetPane("Main").window, nullptr);
     frame_->LoadViewMenu();
     ASSERT_NE(ToolbarsItem(), nullptr);
     EXPECT_FALSE(ToolbarsItem()->IsEnabled());
     EXPECT_FALSE(Update(30208).GetEnabled());
     EXPECT_FALSE(Update(30208).GetChecked());
+}
+
+TEST_F(ToolbarsMenu, AToolbarsContextMenuNamesItAndHidesExactlyIt)
+{
+    StartFrame();
+    Command(30208);
+    ASSERT_TRUE(ToolbarShown("Main") && ToolbarShown("Merge") && ToolbarShown("Display"));
+    std::unique_ptr<wxMenu> menu(frame_->MakeToolbarContextMenu("Merge"));
+    ASSERT_NE(menu, nullptr);
+    const int ids[] = {wxID_SEPARATOR, 15350, wxID_SEPARATOR, 30765, 30767, wxID_SEPARATOR, 30769, 30770};
+    ASSERT_EQ(menu->GetMenuItemCount(), std::size(ids));
+    for (size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(menu->FindItemByPosition(i)->GetId(), ids[i]) << "position " << i;
+    EXPECT_EQ(menu->FindItem(30769)->GetItemLabelText(), "Hide Toolbar - Merge");
+    // The built-in toolbars start with the large pictures the settings' default asks for.
+    const bool large = vdConfig::Instance()->ToolbarMode() == 1;
+    EXPECT_EQ(menu->IsChecked(30767), large);
+    EXPECT_EQ(menu->IsChecked(30765), !large);
+
+    wxCommandEvent hide(wxEVT_MENU, 30769);
+    hide.SetEventObject(menu.get());
+    frame_->GetEventHandler()->ProcessEvent(hide);
+    Pump();
+    EXPECT_FALSE(ToolbarShown("Merge"));
+    EXPECT_TRUE(ToolbarShown("Main") && ToolbarShown("Display")) << "only the toolbar clicked goes";
+
+    // Its picture sizes are the View menu's: the same rebuild, the check there moves too.
+    Command(30765);
+    EXPECT_EQ(vdConfig::Instance()->ToolbarMode(), 0);
+    EXPECT_TRUE(ToolbarsItem()->GetSubMenu()->IsChecked(30771));
+    menu.reset(frame_->MakeToolbarContextMenu("Main"));
+    EXPECT_TRUE(menu->IsChecked(30765));
+    EXPECT_TRUE(ToolbarShown("Display")) << "a rebuild keeps what was shown";
+    EXPECT_FALSE(ToolbarShown("Merge"));
 }
 
 } // namespace

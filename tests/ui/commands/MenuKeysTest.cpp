@@ -6,7 +6,10 @@
 
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
-#include "commands/ui/MainMenus.h"
+#include "commands/CommandObject.h"
+#include "commands/MenuConfigFile.h"
+#include "commands/MenuDefinition.h"
+#include "commands/ui/MenuBarBuilder.h"
 
 namespace {
 
@@ -17,7 +20,10 @@ TEST(MenuKeys, KeypadKeysOfTheTableAreTheToolkitsKeypadKeys)
         int key;
     };
     const Row rows[] = {{ID_FONT_PLUS, WXK_NUMPAD_ADD}, {ID_FONT_MINUS, WXK_NUMPAD_SUBTRACT}};
-    std::unique_ptr<wxMenuBar> menus(CreateMainMenuBar(kKeysGnome));
+    const MenuBarDefinition definition =
+        korta_util::ReadMenuBarDefinition(korta_util::DefaultMenuConfigText().ToStdString(wxConvUTF8),
+                                          korta_util::CommandObjectsFromTable(), kKeysGnome, "MenuConfig.xml");
+    std::unique_ptr<wxMenuBar> menus(CreateMenuBarFromDefinition(definition));
     for (const Row& row : rows) {
         wxMenuItem* item = menus->FindItem(row.id);
         ASSERT_NE(item, nullptr) << row.id;
@@ -25,9 +31,6 @@ TEST(MenuKeys, KeypadKeysOfTheTableAreTheToolkitsKeypadKeys)
         ASSERT_NE(accel, nullptr) << item->GetItemLabel();
         EXPECT_EQ(accel->GetKeyCode(), row.key) << item->GetItemLabel();
         EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL) << item->GetItemLabel();
-        const std::vector<wxAcceleratorEntry> table = CommandAccelerators({row.id}, kKeysGnome);
-        ASSERT_EQ(table.size(), 1u);
-        EXPECT_EQ(table[0].GetKeyCode(), row.key);
     }
 }
 

@@ -1,0 +1,60 @@
+// VeldaneXFrame: the menus follow the session on top: the Mode menu's mark, the mode-specific items and
+// submenus, the Merge menu and its pair items.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "foundation/compare/ViewMode.h"
+#include "panes/ui/LegendAndFiltersNB.h"
+#include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+namespace {
+
+MenuSessionShape ShapeOf(const vdMDIChildFrame* session)
+{
+    MenuSessionShape shape;
+    if (!session)
+        return shape;
+    shape.mode = session->GetCompareMode();
+    // The second and third panes are the pair of a three-way session once a click chose the third pane; a click
+    // on the second keeps the pair it belongs to, one on the first goes back to the first pair.
+    const CTextModes* tm = session->GetTextModes();
+    shape.secondThirdPair = shape.mode == VD_MODE_TEXT_3WAY && tm && tm->m_nViewMode == VD_VIEW_PAIR23;
+    return shape;
+}
+
+} // namespace
+
+void VeldaneXFrame::LoadMergeMenu()
+{
+    if (const vdMDIChildFrame* session = GetActiveSessionFrame())
+        m_modeMenus.LoadMergeMenu(ShapeOf(session));
+}
+
+void VeldaneXFrame::VDxUpdateAppMenuBar()
+{
+    const vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session)
+        return;
+    m_modeMenus.Update(ShapeOf(session));
+    if (m_toolbarManager)
+        m_toolbarManager->UpdateMergeToolbar(session->GetCompareMode());
+    LoadViewMenu();
+    VDxSetAccelTable(m_lstAccel);
+}
+
+void VeldaneXFrame::UpdateCompareModePage(const int& index, bool /*bGitDiffMode*/)
+{
+    ModeMenus::CheckCompareMode(GetMenuBar(), index);
+    if (!korta_util::IsCompareMode(index))
+        return;
+    if (m_pLegendAndFiltersNB)
+        m_pLegendAndFiltersNB->ChangePageToMode(index, false);
+    VDxUpdateAppMenuBar();
+}
+
+void VeldaneXFrame::UpdateActiveSessionMenus()
+{
+    if (const vdMDIChildFrame* session = GetActiveSessionFrame())
+        UpdateCompareModePage(session->GetCompareMode(), session->GetCompareMode() == VD_MODE_GIT);
+}

@@ -1,0 +1,84 @@
+// VeldaneXFrame: the "New Session" tool and the mode tools pop up a menu of the compare modes at the pointer;
+// the pick is the item's command, as if chosen from the menu bar.
+#include <memory>
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "foundation/display/UiScale.h"
+#include "foundation/ui/MenuItems.h"
+
+namespace {
+
+struct PopupItem {
+    const char* label;
+    int command;
+    int image;
+};
+
+const PopupItem kNewSessionItems[] = {
+    {wxTRANSLATE("Text"), ID_SESSION_NEW_SESSION_TEXT_MODE, ID_MODE_TEXT_MODE},
+    {wxTRANSLATE("3-Way Text"), ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY, ID_MODE_TEXT_MODE_THREE_WAY},
+    {wxTRANSLATE("Binary (fast)"), ID_SESSION_NEW_SESSION_BINARY_FAST, ID_MODE_BINARY_FAST},
+    {wxTRANSLATE("Binary (smart)"), ID_SESSION_NEW_SESSION_BINARY_SMART, ID_MODE_BINARY_SMART},
+    {wxTRANSLATE("Folder"), ID_SESSION_NEW_SESSION_FOLDER, ID_MODE_FOLDER},
+    {wxTRANSLATE("3-Way Folder"), ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY, ID_MODE_FOLDER_THREE_WAY},
+    {wxTRANSLATE("Table"), ID_SESSION_NEW_SESSION_TABLE, ID_MODE_TABLE},
+    {wxTRANSLATE("Git resolve conflicts"), KORTA_NEW_GITMODE_C, KORTA_NEW_GITMODE_C},
+    {wxTRANSLATE("Git diff versions"), KORTA_NEW_GITMODE_V, KORTA_NEW_GITMODE_V},
+};
+const PopupItem kTextModeItems[] = {
+    {wxTRANSLATE("Text"), ID_MODE_TEXT_MODE_POP, ID_MODE_TEXT_MODE},
+    {wxTRANSLATE("3-Way Text"), ID_MODE_TEXT_MODE_THREE_WAY_POP, ID_MODE_TEXT_MODE_THREE_WAY},
+};
+const PopupItem kBinaryModeItems[] = {
+    {wxTRANSLATE("Binary (fast)"), ID_MODE_BINARY_FAST_POP, ID_MODE_BINARY_FAST},
+    {wxTRANSLATE("Binary (smart)"), ID_MODE_BINARY_SMART_POP, ID_MODE_BINARY_SMART},
+};
+
+template <std::size_t N>
+wxMenu* MenuOf(const PopupItem (&items)[N])
+{
+    auto* menu = new wxMenu;
+    const int scale = static_cast<int>(korta_util::GetScale());
+    for (const PopupItem& item : items)
+        korta_util::AppendBitmapMenu(*menu, static_cast<unsigned>(item.command), wxGetTranslation(item.label).wc_str(),
+                                     scale, wxITEM_NORMAL, item.image);
+    return menu;
+}
+
+} // namespace
+
+wxMenu* VeldaneXFrame::MakeSessionPopup(SessionPopup which)
+{
+    switch (which) {
+    case SessionPopup::kNewSession:
+        return MenuOf(kNewSessionItems);
+    case SessionPopup::kTextModes:
+        return MenuOf(kTextModeItems);
+    case SessionPopup::kBinaryModes:
+        return MenuOf(kBinaryModeItems);
+    }
+    return nullptr;
+}
+
+void VeldaneXFrame::ShowSessionPopup(SessionPopup which)
+{
+    // Built anew each time, so labels follow the language and pictures the scale; a pick goes through the
+    // frame's event table like a menu-bar command.
+    std::unique_ptr<wxMenu> menu(MakeSessionPopup(which));
+    if (menu)
+        PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
+}
+
+void VeldaneXFrame::BindSessionPopups()
+{
+    const std::pair<int, SessionPopup> tools[] = {{ID_NEW_SESSION, SessionPopup::kNewSession},
+                                                  {ID_TOOLBAR_TEXT_MODES_POP_UP, SessionPopup::kTextModes},
+                                                  {ID_TOOLBAR_BINARY_MODES_POP_UP, SessionPopup::kBinaryModes}};
+    // Their enabled state comes from the command state rules.
+    for (const auto& [id, which] : tools)
+        Bind(wxEVT_MENU, [this, which = which](wxCommandEvent&) { ShowSessionPopup(which); }, id);
+}

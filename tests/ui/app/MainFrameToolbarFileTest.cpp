@@ -1,0 +1,140 @@
+// The docked toolbars come from the user's toolbar file: a first run docks and writes the built-in ones, a user's
+// file is followed after a restart, and an older or unreadable one gives way to the built-in toolbars, kept aside
+// and told.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+#include <wx/filename.h>
+
+#include "MainFrameFixture.h"
+#include "app/ui/OutputPane.h"
+#include "app/ui/ToolbarManager.h"
+#include "commands/CommandIds.h"
+#include "commands/ToolbarCfgFile.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+std::string Read(const wxString& path) { return readBytes(path.ToStdString()); }
+
+// The user's own file, written as the user would.
+void Write(const wxString& path, const std::string& bytes)
+{
+    std::ofstream(path.ToStdString(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class ToolbarFile : public MainFrameTest {
+protected:
+    wxAuiPaneInfo& Pane(const char* name) const { return frame_->GetAuiManager()->GetPane(name); }
+    // The tools of a docked toolbar by command id, 0 for a separator.
+    std::vector<int> Tools(const char* name) const
+    {
+        std::vector<int> ids;
+        auto* bar = dynamic_cast<wxAuiToolBar*>(Pane(name).window);
+        for (size_t i = 0; bar && i < bar->GetToolCount(); ++i) {
+            wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+            ids.push_back(tool->GetKind() == wxITEM_SEPARATOR ? 0 : tool->GetId());
+        }
+        return ids;
+    }
+    std::string Output() const
+    {
+        return frame_->GetOutputPane() ? frame_->GetOutputPane()->GetText().ToStdString() : std::string();
+    }
+};
+
+TEST_F(ToolbarFile, AFirstRunDocksAndWritesTheBuiltInToolbars)
+{
+    const wxString path = korta_util::GetToolConfigXmlPath();
+    ASSERT_FALSE(wxFileName::FileExists(path));
+    StartFrame();
+    EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+    ASSERT_TRUE(Pane("Main").IsOk());
+    EXPECT_TRUE(Pane("Main").IsShown());
+    EXPECT_EQ(Pane("Main").dock_direction, wxAUI_DOCK_TOP);
+    for (const char* hidden : {"Merge", "Display"}) {
+        ASSERT_TRUE(Pane(hidden).IsOk()) << hidden;
+        EXPECT_FALSE(Pane(hidden).IsShown()) << hidden;
+        EXPECT_EQ(Pane(hidden).dock_direction, wxAUI_DOCK_BOTTOM) << hidden;
+    }
+    const std::vector<int> main = Tools("Main");
+    ASSERT_EQ(main.size(), 22u);
+    EXPECT_EQ(main[0], 30197);
+    EXPECT_EQ(main[1], 0);
+    EXPECT_EQ(main.back(), 30844);
+    EXPECT_EQ(Tools("Display").size(), 12u);
+    // Check tools press in and out: the word-wrap tool of the main toolbar is one.
+    auto* bar = dynamic_cast<wxAuiToolBar*>(Pane("Main").window);
+    EXPECT_EQ(bar->FindTool(30839)->GetKind(), wxITEM_CHECK);
+    EXPECT_EQ(bar->FindTool(30197)->GetKind(), wxITEM_NORMAL);
+    EXPECT_TRUE(bar->FindTool(30197)->GetBitmapFor(bar).IsOk());
+    EXPECT_EQ(bar->FindTool(30197)->GetLongHelp(), "Open a new session") << "the command's description";
+    const std::string file = Read(path);
+    EXPECT_NE(file.find("<VDX_MENU_TOOL version=\"18\">"), std::string::npos);
+    EXPECT_NE(file.find(CToolbarManager::kMergeToolbarId.ToStdString()), std::string::npos);
+    EXPECT_EQ(Output().find("toolbar file"), std::string::npos) << "a first run says nothing: " << Output();
+}
+
+TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
+{
+    const wxString path = korta_util::GetToolConfigXmlPath();
+    Write(path, "<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"18\">\n<ToolBar>\n"
+                "<ToolBarName Label=\"Main\">\n"
+                "<ToolbarID IDValue = \"{BDA84DD9-F4EB-4698-83C5-1E2B952F9AB0}\" />\n"
+                "<CommandItem IDName =\"ID_FILE_SAVE_CHANGES_TB\" />\n<Separator/>\n"
+                "<CommandItem IDName =\"ID_NEW_SESSION\" />\n</ToolBarName>\n"
+                "<ToolBarName Label=\"Mine\">\n"
+                "<ToolbarID IDValue = \"{11111111-2222-3333-4444-555555555555}\" />\n"
+                "<CommandItem IDName =\"ID_EDIT_FIND\" />\n<CommandItem IDName =\"ID_NO_SUCH_COMMAND\" />\n"
+                "</ToolBarName>\n</ToolBar>\n</VDX_MENU_TOOL>\n");
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "first start");
+        if (restarted)
+            DestroyFrame();
+        StartFrame();
+        EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Mine"}));
+        EXPECT_EQ(Tools("Main"), (std::vector<int>{ID_FILE_SAVE_CHANGES_TB, 0, 30197}));
+        EXPECT_EQ(Tools("Mine"), (std::vector<int>{ID_EDIT_FIND})) << "an unknown command leaves no tool";
+        EXPECT_FALSE(Pane("Merge").IsOk());
+        // The View menu lists the user's toolbars.
+        wxMenu* list = frame_->FindToolbarsMenu();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->FindItemByPosition(1)->GetItemLabelText(), "Mine");
+    }
+    // The file the program wrote back still holds the user's toolbar, under its own id.
+    EXPECT_NE(Read(path).find("{11111111-2222-3333-4444-555555555555}"), std::string::npos);
+}
+
+TEST_F(ToolbarFile, AnOlderOrUnreadableFileGivesWayToTheBuiltInToolbarsKeptAsideAndTold)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"older", "<?xml version=\"1.0\"?>\n<VDX_MENU_TOOL version=\"17\">\n<ToolBar>\n<ToolBarName Label=\"Old\">\n"
+                  "<CommandItem IDName =\"ID_EDIT_FIND\" />\n</ToolBarName>\n</ToolBar>\n</VDX_MENU_TOOL>\n",
+         "older version (17)"},
+        {"not xml", "this is no toolbar file", "holds no toolbars"},
+    };
+    const wxString path = korta_util::GetToolConfigXmlPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DestroyFrame();
+        Write(path, c.bytes);
+        StartFrame();
+        EXPECT_EQ(frame_->GetToolbarNames(), (std::vector<wxString>{"Main", "Merge", "Display"}));
+        EXPECT_EQ(Read(path + ".old"), c.bytes);
+        EXPECT_NE(Read(path).find("version=\"18\""), std::string::npos);
+        EXPECT_NE(Output().find(c.told), std::string::npos) << Output();
+        EXPECT_NE(Output().find("ToolConfig.xml.old"), std::string::npos) << Output();
+    }
+}
+
+} // namespace
+} // namespace vdtest
