@@ -14,4 +14,6 @@ public:
     virtual bool IsTableGridBusy() const = 0;
     // The main grid of side 1 or 2; null when it is not made.
     virtual CTableCtrl* GetTableGrid(int side) const = 0;
+    // A grid's command changed a table (a cut, paste or deletion): the grids show the new compare.
+    virtual void OnTableGridChanged() = 0;
 };
