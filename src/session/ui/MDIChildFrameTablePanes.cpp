@@ -55,7 +55,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     // The map stands left of both sides, whichever way they are laid out.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     m_pTableMap = new CTableMapCtrl(this, this);
-    body->Add(m_pTableMap, 0, wxEXPAND | wxRIGHT, kTableBorder);
+    body->Add(m_pTableMap, 0, wxEXPAND);
     body->Add(sides, 1, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);

@@ -19,7 +19,8 @@ constexpr int kBoxBorder = 2;
 } // namespace
 
 vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+    : kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                              wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       m_iFrameNum(iFrameNum)
 {
     m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::TABLE_COMBO, iFrameNum,

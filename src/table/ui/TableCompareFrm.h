@@ -1,7 +1,7 @@
 // vdxTableCompareFrm: one side of a table session: the path box of its file and its code page above its grid.
 #pragma once
 
-#include <wx/panel.h>
+#include "themes/ui/KortaPanel.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -13,7 +13,8 @@ class wxButton;
 class wxScrollBar;
 class wxScrollEvent;
 
-class vdxTableCompareFrm : public wxPanel {
+// Its ground takes the theme's compare colours, as the text panes' do.
+class vdxTableCompareFrm : public kortaThemes::kortaPanel {
 public:
     // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes;
     // pSession: what the side's grid reads its table through.

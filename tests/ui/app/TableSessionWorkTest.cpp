@@ -25,7 +25,11 @@
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableHeaderCtrl.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
@@ -314,6 +318,36 @@ TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
     Command(ID_MERGE_UNDO);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the undo of a saved merge still works";
+}
+
+TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeChanges)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const auto themeIndex = [](const char* name) {
+        int index = 0;
+        for (const auto& item : kortaThemes::ThemeLibrary::Get()) {
+            if (item->name_ == name)
+                return index;
+            ++index;
+        }
+        return -1;
+    };
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        const int index = themeIndex(theme);
+        ASSERT_GE(index, 0);
+        Command(30287 + index); // View > Themes
+        const kortaThemes::Theme* current = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+        const wxColour ground = kortaThemes::wxCol(kortaThemes::GetCompare(current).textCompare.matchText.bg_);
+        wxWindow* strip = f->m_toolbarGoButtonTable->GetParent();
+        ASSERT_NE(strip, f) << "the go tool stands on the session's own ground";
+        EXPECT_EQ(strip->GetBackgroundColour(), ground) << "the bar of the go tool";
+        EXPECT_EQ(f->GetTableFrm1()->GetBackgroundColour(), ground) << "side 1 around its path box";
+        EXPECT_EQ(f->GetTableFrm2()->GetBackgroundColour(), ground);
+        PickRow(f, 1, 2);
+        TakeScreenshot(std::string("table-work-") + (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
+    }
 }
 
 } // namespace
