@@ -480,6 +480,11 @@ public:
     void SaveTables();
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;
+    // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
+    bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
+    bool GoToTableRow(unsigned nRow, int nColumn);
+    bool ShowTableFindDialog();
+    bool ShowTableGoToDialog();
 
     // Saving: the save command, Save As of the active pane, and the dialogs they show (the text
     // controller asks for these through vdTextSessionFrame).

@@ -13,6 +13,8 @@
 #include "table/TableMode.h"
 #include "table/ui/TableCtrl.h"
 #include "text/SaveFilesChoice.h"
+#include "text/ui/FindDlg.h"
+#include "text/ui/GoToLineDlg.h"
 
 namespace {
 
@@ -127,4 +129,81 @@ void vdMDIChildFrame::SaveTables()
     }
     ShowTableNames();
     UpdateTabCaption(false);
+}
+
+namespace {
+
+// The grid row (shown item) of an aligned row, and the grid column of an aligned column; -1 when not shown.
+void ShowChosenCell(CTableCtrl* grid, const CTableMode& tm, int alignedRow, int alignedColumn)
+{
+    if (!grid || alignedRow < 0)
+        return;
+    const int item = tm.m_shown.ItemOfRow(alignedRow);
+    const int column = alignedColumn < 0 ? std::max(0, tm.m_iActiveCol) : tm.m_shown.ItemOfColumn(alignedColumn);
+    if (item >= 0)
+        grid->SetActiveCell(item, std::max(0, column));
+}
+
+} // namespace
+
+bool vdMDIChildFrame::FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return false;
+    // The search goes on from the active row, past the text found there last.
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    if (tm->m_selection.activeLine >= 0)
+        tm->m_selection.rows[side] = {tm->m_selection.activeLine};
+    if (!tm->FindNext(wxString(text), matchCase, wholeWord, down))
+        return false;
+    // The find leaves the occurrence as the selected text of its cell (a real column of the side).
+    const stTableSelection::Text found = tm->m_selection.text;
+    int column = -1;
+    for (int c = 0; c < tm->m_TableWrapper.GetVirtualColumnCount() && column < 0; ++c)
+        if (tm->m_TableWrapper.GetRealColumnNum(side, c) == found.cell)
+            column = c;
+    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, found.line, column);
+    tm->m_selection.text = found;
+    return true;
+}
+
+bool vdMDIChildFrame::GoToTableRow(unsigned nRow, int nColumn)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || !tm->SetPosLineCol(nRow, nColumn, std::wstring(), true, -1))
+        return false;
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    ShowChosenCell(side == 1 ? m_pTable2 : m_pTable1, *tm, tm->m_selection.activeLine,
+                   nColumn > 0 ? nColumn - 1 : -1);
+    return true;
+}
+
+bool vdMDIChildFrame::ShowTableFindDialog()
+{
+    if (!WorkingTableMode())
+        return false;
+    if (!m_pFindDlg)
+        m_pFindDlg = new vdxFindDlg(this, nullptr);
+    m_pFindDlg->SetController(nullptr);
+    m_pFindDlg->SetFinder([this](const std::wstring& text, bool matchCase, bool wholeWord, bool down) {
+        return FindInTables(text, matchCase, wholeWord, down);
+    });
+    m_pFindDlg->Show();
+    m_pFindDlg->Raise();
+    return true;
+}
+
+bool vdMDIChildFrame::ShowTableGoToDialog()
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm)
+        return false;
+    const int side = tm->m_nActiveView == 2 ? 1 : 0;
+    const int line = tm->m_selection.activeLine;
+    const int current = line < 0 ? 1 : std::max(1, tm->m_TableWrapper.GetRealRowNum(side, line + 1));
+    vdxGoToLineDlg dlg(this, current, static_cast<int>(tm->m_TableWrapper.GetRealRowCount(side)));
+    if (dlg.ShowModal() == wxID_OK)
+        GoToTableRow(dlg.GetLine(), dlg.GetColumn());
+    return true;
 }

@@ -58,11 +58,14 @@ void vdxFindDlg::RememberText(const wxString& text)
 bool vdxFindDlg::OnFindNextClick()
 {
     const wxString text = m_pFindText->GetValue();
-    if (text.empty() || !m_pController)
+    if (text.empty() || (!m_pController && !m_finder))
         return false;
     RememberText(text);
-    if (m_pController->FindNext(text.ToStdWstring(), m_chkMatchCase->GetValue(), m_chkWholeWord->GetValue(),
-                                m_chkSearchDown->GetValue()))
+    const bool found = m_finder ? m_finder(text.ToStdWstring(), m_chkMatchCase->GetValue(), m_chkWholeWord->GetValue(),
+                                           m_chkSearchDown->GetValue())
+                                : m_pController->FindNext(text.ToStdWstring(), m_chkMatchCase->GetValue(),
+                                                          m_chkWholeWord->GetValue(), m_chkSearchDown->GetValue());
+    if (found)
         return true;
     vd::GetPrompt().MessageBox((wxGetTranslation("Cannot find string ") + "'" + text + "'").ToStdWstring(),
                                wxGetTranslation("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION);

@@ -2,6 +2,9 @@
 // direction; each Find Next searches the active pane from its selection on.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include <wx/dialog.h>
 
 class CTextModes;
@@ -15,6 +18,9 @@ public:
     // Finds the next occurrence; when there is none, says so. True when found.
     bool OnFindNextClick();
     void SetController(CTextModes* controller) { m_pController = controller; }
+    // A session without a text controller (a table session) searches through its own finder instead.
+    using Finder = std::function<bool(const std::wstring& text, bool matchCase, bool wholeWord, bool down)>;
+    void SetFinder(Finder finder) { m_finder = std::move(finder); }
 
     wxComboBox* m_pFindText = nullptr;
     wxCheckBox* m_chkMatchCase = nullptr;
@@ -26,4 +32,5 @@ private:
     void RememberText(const wxString& text);
 
     CTextModes* m_pController = nullptr;
+    Finder m_finder;
 };

@@ -9,7 +9,9 @@
 #include <functional>
 #include <iterator>
 
+#include <wx/combobox.h>
 #include <wx/headerctrl.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "SessionPageFixture.h"
@@ -27,6 +29,8 @@
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableHeaderCtrl.h"
+#include "text/ui/FindDlg.h"
+#include "text/ui/GoToLineDlg.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -318,6 +322,50 @@ TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
     Command(ID_MERGE_UNDO);
     EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the undo of a saved merge still works";
+}
+
+TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 2, 0, 0);
+    Command(ID_EDIT_FIND);
+    vdxFindDlg* find = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<vdxFindDlg*>(w); d && d->IsShown())
+            find = d;
+    ASSERT_NE(find, nullptr) << "the find dialog did not open";
+    find->m_pFindText->SetValue("i");
+    find->m_chkSearchDown->SetValue(true);
+    // "id" in the header, then both letters of "kiwi", then nothing more below.
+    const std::pair<int, int> stops[] = {{0, 0}, {3, 1}, {3, 1}};
+    int previousStart = -1;
+    for (const auto& [row, column] : stops) {
+        ASSERT_TRUE(find->OnFindNextClick()) << row;
+        EXPECT_EQ(Grid(f, 2).GetActiveRow(), row);
+        EXPECT_EQ(Grid(f, 2).GetActiveColumn(), column);
+        const stTableSelection::Text& found = Mode(f).m_selection.text;
+        EXPECT_EQ(found.endPos - found.startPos, 1);
+        EXPECT_NE(found.startPos + 100 * found.line, previousStart) << "the same occurrence twice";
+        previousStart = found.startPos + 100 * found.line;
+    }
+    const std::size_t told = yes_.messages.size();
+    EXPECT_FALSE(find->OnFindNextClick());
+    ASSERT_EQ(yes_.messages.size(), told + 1);
+    EXPECT_EQ(yes_.messages.back(), L"Cannot find string 'i'");
+    find->Hide();
+
+    // Row 3 of the file, its second column.
+    ModalAnswers ok(wxID_OK, [](wxDialog* d) {
+        if (auto* go = dynamic_cast<vdxGoToLineDlg*>(d)) {
+            go->m_pLine->SetValue(3);
+            go->m_pColumn->SetValue(2);
+        }
+    });
+    Command(ID_EDIT_GO_TO_LINE_COLUMN);
+    EXPECT_EQ(ok.shown, 1);
+    EXPECT_EQ(Grid(f, 2).GetActiveRow(), 2);
+    EXPECT_EQ(Grid(f, 2).GetActiveColumn(), 1);
 }
 
 TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeChanges)
