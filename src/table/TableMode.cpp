@@ -36,6 +36,15 @@ void CTableMode::LoadSheets(int n, const XlsSheetMap& sheets)
     korta_util::GetSheetNamesFromMap(sheets, n == 2 ? m_vwsSheetNames2 : m_vwsSheetNames1);
 }
 
+bool CTableMode::SelectSheet(int n, const std::wstring& name)
+{
+    const XlsSheetMap& sheets = n == 2 ? m_mSheets2 : m_mSheets1;
+    if ((n != 1 && n != 2) || sheets.find(name) == sheets.end())
+        return false;
+    (n == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1) = name;
+    return true;
+}
+
 bool CTableMode::LoadSheet(int n, bool /*bReload*/)
 {
     const XlsSheetMap& sheets = n == 2 ? m_mSheets2 : m_mSheets1;

@@ -54,6 +54,8 @@ public:
     bool LoadSheet(int n, bool bReload);
     const CStringListW& GetSheetNames(int n) const { return n == 2 ? m_vwsSheetNames2 : m_vwsSheetNames1; }
     const std::wstring& GetSelectedSheet(int n) const { return n == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1; }
+    // Makes a sheet of input n the one its side shows from the next compare on; false for a name it lacks.
+    bool SelectSheet(int n, const std::wstring& name);
 
     // Loads side 1 or 2 from a delimited text (separator 0: found from the text; bit 0 of the first-row mode:
     // a header row): 0, or the load's code. A new side starts the merge undo afresh.

@@ -480,6 +480,7 @@ public:
     void SaveTables();
     // A grid's cut, paste or deletion changed a table.
     void OnTableGridChanged() override;
+    void OnTableSheetChosen(int side, const wxString& sheet) override;
     // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
     bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
     bool GoToTableRow(unsigned nRow, int nColumn);

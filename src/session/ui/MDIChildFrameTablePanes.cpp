@@ -131,6 +131,8 @@ void vdMDIChildFrame::ShowTableResult()
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
+    m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
+    m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
     Layout();

@@ -207,3 +207,12 @@ bool vdMDIChildFrame::ShowTableGoToDialog()
         GoToTableRow(dlg.GetLine(), dlg.GetColumn());
     return true;
 }
+
+void vdMDIChildFrame::OnTableSheetChosen(int side, const wxString& sheet)
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || IsInProgress() || sheet.ToStdWstring() == tm->GetSelectedSheet(side))
+        return;
+    if (tm->SelectSheet(side, sheet.ToStdWstring()))
+        Compare(0);
+}

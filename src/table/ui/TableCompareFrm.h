@@ -1,6 +1,9 @@
 // vdxTableCompareFrm: one side of a table session: the path box of its file and its code page above its grid.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "themes/ui/KortaPanel.h"
 
 namespace korta_util {
@@ -10,6 +13,7 @@ class CTableCtrl;
 class vdTableGridSession;
 class vdxComboBox;
 class wxButton;
+class wxChoice;
 class wxScrollBar;
 class wxScrollEvent;
 
@@ -36,6 +40,10 @@ public:
     // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
     void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
     wxScrollBar* GetSideScroll() const { return m_pScroll; }
+    // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
+    // Choosing another asks the session to compare that sheet.
+    void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
+    wxChoice* GetSheetChoice() const { return m_pSheets; }
 
     bool m_bFileLoaded = false;
 
@@ -45,6 +53,8 @@ private:
     wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
     wxScrollBar* m_pScroll = nullptr;
+    wxChoice* m_pSheets = nullptr;
+    vdTableGridSession* m_pSession = nullptr;
 
     void OnSideScroll(wxScrollEvent& event);
 };
