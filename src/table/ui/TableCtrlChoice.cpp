@@ -25,7 +25,7 @@ void AppendItems(wxMenu& menu, const std::vector<stTableMenuItem>& items)
     }
 }
 
-// Whether the controller's row (column) of grid item n is a placeholder on a side: nothing of it to take.
+// Whether an aligned row (column) is a placeholder on a side: nothing of it to cut, copy or delete.
 bool Placeholder(const CTableWrapper& w, int side, int aligned, bool rows)
 {
     const int code = rows ? w.GetDiff(side, aligned + 1) : w.GetColumnDiff(side, aligned);
