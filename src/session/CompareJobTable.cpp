@@ -71,7 +71,10 @@ bool ReadTables(vdCompareSession& s, vdSessionDetails& d, CTableMode& tm, bool j
         tlp.wcDelimiterSymbol = d.GetDelimiter(n);
         tlp.iFirstRowMode = d.GetFirstRowMode(n) & 1;
         tlp.iNonTXTFile = vdSessionDetails::GetNonTXTType(d.GetNonTXTName(n)) == 2 ? 0x02 : 0;
-        if (tm.m_TableWrapper.LoadWithoutPrompt(side, file, tlp) != 0) {
+        const bool loaded = tm.m_TableWrapper.LoadWithoutPrompt(side, file, tlp) == 0;
+        // The controller's own compare after a merge, and taking every change back, need to know how.
+        tm.SideRead(side + 1, loaded, tlp.wcDelimiterSymbol, tlp.iFirstRowMode);
+        if (!loaded) {
             SetCannotLoad(s);
             return false;
         }

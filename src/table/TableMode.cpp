@@ -36,6 +36,15 @@ void CTableMode::LoadSheets(int n, const XlsSheetMap& sheets)
     korta_util::GetSheetNamesFromMap(sheets, n == 2 ? m_vwsSheetNames2 : m_vwsSheetNames1);
 }
 
+bool CTableMode::SelectSheet(int n, const std::wstring& name)
+{
+    const XlsSheetMap& sheets = n == 2 ? m_mSheets2 : m_mSheets1;
+    if ((n != 1 && n != 2) || sheets.find(name) == sheets.end())
+        return false;
+    (n == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1) = name;
+    return true;
+}
+
 bool CTableMode::LoadSheet(int n, bool /*bReload*/)
 {
     const XlsSheetMap& sheets = n == 2 ? m_mSheets2 : m_mSheets1;
@@ -61,8 +70,6 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     if (side != 1 && side != 2)
         return korta::kLoadNoFile;
     SetInputFile(side, path);
-    m_loadDelimiter[side - 1] = delimiter;
-    m_loadFirstRowMode[side - 1] = firstRowMode;
     const CTextFile* file = side == 1 ? m_pF1.get() : m_pF2.get();
     korta::stLoadTableParams tlp;
     tlp.wsOriginalName = path;
@@ -70,12 +77,21 @@ int CTableMode::LoadTable(int side, const std::wstring& path, wchar_t delimiter,
     tlp.wcDelimiterSymbol = delimiter;
     tlp.iFirstRowMode = firstRowMode & 1;
     const int result = m_TableWrapper.LoadWithoutPrompt(side - 1, file, tlp);
-    (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = result == 0 ? 1 : 0;
+    SideRead(side, result == 0, delimiter, firstRowMode);
     m_bCannotOpen = result != 0 && !path.empty();
+    return result;
+}
+
+void CTableMode::SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRowMode)
+{
+    if (side != 1 && side != 2)
+        return;
+    (side == 1 ? m_bFirstLoaded : m_bSecondLoaded) = bLoaded ? 1 : 0;
+    m_loadDelimiter[side - 1] = delimiter;
+    m_loadFirstRowMode[side - 1] = firstRowMode;
     // Merges made on the old table cannot be taken back on the new one.
     InitUndoRedo();
     m_nLR_Undo = m_nRL_Undo = 0;
-    return result;
 }
 
 bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)

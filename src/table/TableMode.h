@@ -54,10 +54,15 @@ public:
     bool LoadSheet(int n, bool bReload);
     const CStringListW& GetSheetNames(int n) const { return n == 2 ? m_vwsSheetNames2 : m_vwsSheetNames1; }
     const std::wstring& GetSelectedSheet(int n) const { return n == 2 ? m_sSelectedSheet2 : m_sSelectedSheet1; }
+    // Makes a sheet of input n the one its side shows from the next compare on; false for a name it lacks.
+    bool SelectSheet(int n, const std::wstring& name);
 
     // Loads side 1 or 2 from a delimited text (separator 0: found from the text; bit 0 of the first-row mode:
     // a header row): 0, or the load's code. A new side starts the merge undo afresh.
     int LoadTable(int side, const std::wstring& path, wchar_t delimiter = 0, int firstRowMode = 0);
+    // Side 1 or 2 was read anew (by LoadTable or by the session's compare job) with these settings, which a
+    // later read of the same file uses again; the merge undo starts afresh.
+    void SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRowMode);
     // Compares the loaded sides into new row and column lists, builds the aligned views and the changed cells,
     // and counts the blocks; false when a side is missing or the compare failed (error in *pError).
     bool Compare(const stTableIgnoreOptions* pIgnore = nullptr, int* pError = nullptr);
@@ -179,6 +184,15 @@ public:
     bool IsMergeEnabled(int kind, bool bLeftToRight, MergePlace place) const;
     // The session frame's split merge buttons follow the before and after answers; nothing without windows.
     virtual void EnableSplitButtons(bool /*bEnable*/, bool /*bLeftToRight*/, bool /*bCell*/) {}
+
+    // The grids' choice (TableModeGridChoice.cpp): the active cell (m_iActiveRow, m_iActiveCol, m_nActiveView)
+    // with each side's grid rows picked by their numbers and the grid columns picked in a header, shown items
+    // all, become the selection of both sides; `kind` is what the last press chose (a row, column or cell kind;
+    // any other value: the active cell).
+    void TakeGridChoice(const std::vector<int> shownRows[2], const std::vector<int>& shownColumns, int kind);
+    // Side 2 (bLeftToRight) or side 1 becomes a copy of the other, after the merge question, as one step of
+    // the merge undo, and the tables are compared again; false when nothing changed.
+    bool AcceptAll(bool bLeftToRight);
 
     // Copy, cut, delete and paste of the active side's rows, columns or active cell (TableModeClipboard.cpp);
     // copies give 0 when something reached the clipboard, else -1; pastes always -1.

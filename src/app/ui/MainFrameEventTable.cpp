@@ -43,6 +43,8 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_MERGE_PROMPT_ON_MERGE, VeldaneXFrame::OnPromptOnMerge)
     EVT_MENU(ID_MERGE_REFRESH_AFTER_MERGE, VeldaneXFrame::OnRefreshAfterMerge)
     EVT_MENU(ID_NOGRP_SHOW_MERGE_BUTTONS_ON_SPLITTER, VeldaneXFrame::OnShowMergeButtonsOnSplitter)
+    EVT_MENU_RANGE(ID_COLUMN_MERGE_LEFT_TO_RIGHT, ID_CELL_MERGE_RIGHT_TO_LEFT, VeldaneXFrame::OnTableMerge)
+    EVT_MENU_RANGE(ID_TB_ROW_MERGE_LEFT_TO_RIGHT, ID_TB_COLUMN_MERGE_RIGHT_TO_LEFT, VeldaneXFrame::OnTableMerge)
     // Quick ignore switches of text sessions and session tabs.
     EVT_MENU(ID_OPTIONS_FILE_IGNORE_BLANK_LINES, VeldaneXFrame::OnFileIgnoreBlankLines)
     EVT_MENU(ID_OPTIONS_FILE_IGNORE_WHITESPACE, VeldaneXFrame::OnFileIgnoreWhitespace)

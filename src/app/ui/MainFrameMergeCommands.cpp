@@ -2,6 +2,7 @@
 // merge, refresh after merge, merge buttons on the splitter), handed to the session of the selected tab.
 #include "app/ui/VeldaneXFrame.h"
 
+#include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/services/AppServices.h"
@@ -31,6 +32,23 @@ void VeldaneXFrame::OnAcceptAllFromRightFrame(wxCommandEvent&)
 
 // A whole side of a Git session is taken through its local and remote commands, not this one.
 void VeldaneXFrame::OnTakeAllFrom(wxCommandEvent&) {}
+
+// The column, cell and row merges of table sessions: the kind chosen in the grids decides what is merged, the
+// command only the direction and the place.
+void VeldaneXFrame::OnTableMerge(wxCommandEvent& event)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !korta_util::IsTableMode(session->GetCompareMode()))
+        return;
+    const int id = event.GetId();
+    const bool leftToRight = id == ID_COLUMN_MERGE_LEFT_TO_RIGHT || id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_AFTER ||
+                             id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_CELL_MERGE_LEFT_TO_RIGHT ||
+                             id == ID_TB_ROW_MERGE_LEFT_TO_RIGHT || id == ID_TB_COLUMN_MERGE_LEFT_TO_RIGHT;
+    const int place = id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_BEFORE ? 1
+                      : id == ID_COLUMN_MERGE_LEFT_TO_RIGHT_AFTER || id == ID_COLUMN_MERGE_RIGHT_TO_LEFT_AFTER ? 2
+                                                                                                              : 0;
+    session->MergeTable(leftToRight, place);
+}
 
 void VeldaneXFrame::OnPromptOnMerge(wxCommandEvent&)
 {

@@ -1,4 +1,4 @@
-// VeldaneXFrame: the save command of the active text session, and when it is enabled.
+// VeldaneXFrame: the save command of the active text or table session, and when it is enabled.
 #include "app/ui/VeldaneXFrame.h"
 
 #include "commands/CommandIds.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-// The active session's frame when it is a text or Git session that may be worked on.
+// The active session's frame when it is a text, Git or table session that may be worked on.
 vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
 {
     auto* page = dynamic_cast<vdSessionPage*>(frame.GetActiveSession());
@@ -16,7 +16,8 @@ vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
     if (!session || session->m_bSessionClosed)
         return nullptr;
     const int mode = session->GetCompareMode();
-    return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) ? session : nullptr;
+    return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || korta_util::IsTableMode(mode) ? session
+                                                                                                        : nullptr;
 }
 
 } // namespace

@@ -292,6 +292,7 @@ public:
     void OnAcceptAllFromRightFrame(wxCommandEvent& event);
     void OnTakeAllFrom(wxCommandEvent& event);
     void OnPromptOnMerge(wxCommandEvent& event);
+    void OnTableMerge(wxCommandEvent& event);
     void OnRefreshAfterMerge(wxCommandEvent& event);
     void OnShowMergeButtonsOnSplitter(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);

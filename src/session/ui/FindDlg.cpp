@@ -125,8 +125,9 @@ void vdxFindDlg::OnFindNextClick(wxCommandEvent&)
     if (text) {
         CTextModes* tm = session->GetTextModes();
         found = tm && tm->FindNext(what.ToStdWstring(), matchCase, wholeWord, down) != 0;
-    } else if (CTableMode* table = session->GetSessionDetails()->GetTableMode()) {
-        found = table->FindNext(what, matchCase, wholeWord, down);
+    } else {
+        // The grids then show the cell found as the active one.
+        found = session->FindInTables(what.ToStdWstring(), matchCase, wholeWord, down);
     }
     if (!found)
         vd::GetPrompt().MessageBox((wxGetTranslation("Cannot find string ") + "'" + what + "'").ToStdWstring(),

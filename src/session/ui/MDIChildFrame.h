@@ -468,6 +468,24 @@ public:
     // The view-mode commands can act: a text session whose inputs are present and whose compare is shown.
     bool CanChangeShowMode();
 
+    // ---- what a user does in a table session (MDIChildFrameTableWork.cpp) ----
+    // A merge of what the grids have chosen (rows, columns or the active cell): mode 0 replaces, 1 goes
+    // before, 2 after.
+    void MergeTable(bool bLeftToRight, int mergeMode);
+    // The other side becomes a copy of side 1 (bLeftToRight) or side 2; false when nothing was taken.
+    bool AcceptAllTables(bool bLeftToRight);
+    // Takes back the newest change, or every change (bAll, after asking).
+    void UndoTableChange(bool bAll);
+    // The save command: the changed sides, after the "Save files" dialog, each under the name chosen.
+    void SaveTables();
+    // A grid's cut, paste or deletion changed a table.
+    void OnTableGridChanged() override;
+    void OnTableSheetChosen(int side, const wxString& sheet) override;
+    // Find and go to a row in the active side; the grids then show the cell found or gone to as the active one.
+    bool FindInTables(const std::wstring& text, bool matchCase, bool wholeWord, bool down);
+    bool GoToTableRow(unsigned nRow, int nColumn);
+    bool ShowTableGoToDialog();
+
     // Saving: the save command, Save As of the active pane, and the dialogs they show (the text
     // controller asks for these through vdTextSessionFrame).
     void MSave(int bSaveAsFTP);
@@ -797,6 +815,11 @@ public:
     wxString GetTableFile2() const;
     // After a table compare: the grids show both tables with their changed rows and cells.
     void ShowTableResult();
+    // The table controller ready for a user's change, told the grids' choice and the session's switches;
+    // null outside a compared table session or while a compare runs.
+    CTableMode* WorkingTableMode();
+    // After a change: the grids show the new compare with the active cell and the page kept.
+    void ShowChangedTables(CTableMode& tm);
     // What the table grids read through (vdTableGridSession).
     CTableMode* GetTableGridMode() const override;
     bool IsTableGridBusy() const override;

@@ -3,6 +3,8 @@
 #include "session/ui/MDIChildFrame.h"
 
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "table/TableMode.h"
 #include "model/MainTextWrapper.h"
 #include "text/TextModes.h"
 #include "text/ui/GoToLineDlg.h"
@@ -22,7 +24,9 @@ void vdMDIChildFrame::BindPaneListCommands()
 
 bool vdMDIChildFrame::CanUsePaneCommands()
 {
-    return GetTextModes() && GetPaneState() && !m_bSessionClosed && !IsInProgress();
+    const bool tables = korta_util::IsTableMode(GetCompareMode()) && GetTableGridMode() &&
+                        GetTableGridMode()->m_TableWrapper.IsInited();
+    return ((GetTextModes() && GetPaneState()) || tables) && !m_bSessionClosed && !IsInProgress();
 }
 
 bool vdMDIChildFrame::GoToLine(unsigned nLine, int nCol)
@@ -43,6 +47,8 @@ void vdMDIChildFrame::OnGoToLineCommand(wxCommandEvent& event)
 
 bool vdMDIChildFrame::ShowGoToLineDialog()
 {
+    if (korta_util::IsTableMode(GetCompareMode()))
+        return ShowTableGoToDialog();
     CTextModes* tm = GetTextModes();
     CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
     const int pane = tm ? tm->m_nActiveView : 0;

@@ -1,5 +1,5 @@
 // vdMDIChildFrame: merging the current difference of a text session from the commands, the merge and undo
-// commands' availability, and taking merges back.
+// commands' availability, and taking merges back; table sessions go to their own work (MDIChildFrameTableWork.cpp).
 #include "session/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
@@ -23,6 +23,8 @@ void vdMDIChildFrame::InvokeMergeRightToLeft(int /*nPair*/) { MergeText(false, 0
 
 bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 {
+    if (korta_util::IsTableMode(GetCompareMode()))
+        return AcceptAllTables(bLeftToRight);
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
         return false;
@@ -31,6 +33,10 @@ bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 
 void vdMDIChildFrame::MergeText(bool bLeftToRight, int nPosition)
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        MergeTable(bLeftToRight, nPosition);
+        return;
+    }
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm || !IsPlainText(GetCompareMode()))
         return;
@@ -61,6 +67,10 @@ bool vdMDIChildFrame::IsMergeEnabled(bool bLeftToRight, int nPosition)
 
 void vdMDIChildFrame::EditMergeUndo()
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        UndoTableChange(false);
+        return;
+    }
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode())) {
         // A merge taken back takes its merged block with it; an edit taken back leaves the blocks alone.
         if (IsEditUndoEnabled() && !tm->NextUndoIsEdit())
@@ -71,6 +81,10 @@ void vdMDIChildFrame::EditMergeUndo()
 
 void vdMDIChildFrame::UndoAllMerges()
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        UndoTableChange(true);
+        return;
+    }
     if (CTextModes* tm = GetTextModes(); tm && m_pSessionDetails && IsPlainText(GetCompareMode()))
         tm->ToOriginal();
 }

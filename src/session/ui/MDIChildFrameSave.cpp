@@ -7,9 +7,11 @@
 #include <wx/filename.h>
 
 #include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
 #include "foundation/ui/FileDialogs.h"
 #include "widgets/ui/VdxComboBox.h"
 #include "session/ui/TextCompareFrm.h"
+#include "table/TableMode.h"
 #include "text/SaveFilesChoice.h"
 #include "text/TextModes.h"
 #include "session/ui/SaveMerge.h"
@@ -23,12 +25,20 @@ constexpr std::size_t kNameBuffer = 4096;
 
 void vdMDIChildFrame::MSave(int bSaveAsFTP)
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        SaveTables();
+        return;
+    }
     if (CTextModes* tm = GetTextModes(); tm && !m_bSessionClosed)
         tm->OnMSave(bSaveAsFTP);
 }
 
 bool vdMDIChildFrame::CanSaveChanges()
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        CTableMode* tm = GetTableGridMode();
+        return tm && !m_bSessionClosed && !IsInProgress() && tm->OnUpdateMSave() != 0;
+    }
     CTextModes* tm = GetTextModes();
     return tm && !m_bSessionClosed && IsToolbarEnabledOnCompare() && tm->OnUpdateMSave() != 0;
 }

@@ -18,6 +18,7 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableMapCtrl.h"
+#include "themes/ui/KortaPanel.h"
 
 namespace {
 
@@ -37,8 +38,13 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     }
     m_pTableSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_pTableSizer, false);
-    m_toolbarGoButtonTable = CreateGoToolBar(this);
-    m_pTableSizer->Add(m_toolbarGoButtonTable, 0, wxALL, kTableBorder);
+    // The go tool stands on a strip in the theme's colours: the session's own ground is the toolkit's.
+    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
+    m_toolbarGoButtonTable = CreateGoToolBar(strip);
+    auto* stripSizer = new wxBoxSizer(wxHORIZONTAL);
+    stripSizer->Add(m_toolbarGoButtonTable, 0, wxALL, kTableBorder);
+    strip->SetSizer(stripSizer);
+    m_pTableSizer->Add(strip, 0, wxEXPAND);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
     m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId(), this);
     m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId(), this);
@@ -49,7 +55,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     // The map stands left of both sides, whichever way they are laid out.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     m_pTableMap = new CTableMapCtrl(this, this);
-    body->Add(m_pTableMap, 0, wxEXPAND | wxRIGHT, kTableBorder);
+    body->Add(m_pTableMap, 0, wxEXPAND);
     body->Add(sides, 1, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
@@ -125,6 +131,8 @@ void vdMDIChildFrame::ShowTableResult()
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
+    m_pTableCompareFrm1->ShowSheets(tm->GetSheetNames(1), tm->GetSelectedSheet(1));
+    m_pTableCompareFrm2->ShowSheets(tm->GetSheetNames(2), tm->GetSelectedSheet(2));
     m_pTableCompareFrm1->m_bFileLoaded = tm->m_pF1 != nullptr;
     m_pTableCompareFrm2->m_bFileLoaded = tm->m_pF2 != nullptr;
     Layout();

@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/sizer.h>
 
 #include "foundation/encoding/CPData.h"
 #include "table/ui/TableCtrl.h"
+#include "table/ui/TableGridSession.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -19,8 +21,9 @@ constexpr int kBoxBorder = 2;
 } // namespace
 
 vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
-      m_iFrameNum(iFrameNum)
+    : kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                              wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
+      m_iFrameNum(iFrameNum), m_pSession(pSession)
 {
     m_pCombo = new vdxComboBox(iSessionId, this, vdxComboBox::kPathComboId, korta_util::TABLE_COMBO, iFrameNum,
                                wxDefaultSize, wxTE_PROCESS_ENTER);
@@ -28,6 +31,12 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
     m_pCodePage =
         new wxButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
     m_pCodePage->Disable();
+    m_pSheets = new wxChoice(this, wxID_ANY);
+    m_pSheets->Hide();
+    m_pSheets->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
+        if (m_pSession && event.GetSelection() >= 0)
+            m_pSession->OnTableSheetChosen(m_iFrameNum, m_pSheets->GetString(static_cast<unsigned>(event.GetSelection())));
+    });
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
     m_pScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_pScroll->SetScrollbar(0, 1, 1, 1);
@@ -38,6 +47,7 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
+    bar->Add(m_pSheets, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bar, 0, wxEXPAND);
     sizer->Add(m_pTable, 1, wxEXPAND);
@@ -87,3 +97,16 @@ void vdxTableCompareFrm::OnSideScroll(wxScrollEvent& event)
 }
 
 void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable) { m_pCombo->Enable(bEnable); }
+
+void vdxTableCompareFrm::ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected)
+{
+    m_pSheets->Clear();
+    for (const std::wstring& name : names)
+        m_pSheets->Append(wxString(name));
+    const int at = m_pSheets->FindString(wxString(selected), true);
+    m_pSheets->SetSelection(at == wxNOT_FOUND ? (names.empty() ? wxNOT_FOUND : 0) : at);
+    if (m_pSheets->IsShown() != !names.empty()) {
+        m_pSheets->Show(!names.empty());
+        Layout();
+    }
+}

@@ -1,7 +1,10 @@
 // vdxTableCompareFrm: one side of a table session: the path box of its file and its code page above its grid.
 #pragma once
 
-#include <wx/panel.h>
+#include <string>
+#include <vector>
+
+#include "themes/ui/KortaPanel.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -10,10 +13,12 @@ class CTableCtrl;
 class vdTableGridSession;
 class vdxComboBox;
 class wxButton;
+class wxChoice;
 class wxScrollBar;
 class wxScrollEvent;
 
-class vdxTableCompareFrm : public wxPanel {
+// Its ground takes the theme's compare colours, as the text panes' do.
+class vdxTableCompareFrm : public kortaThemes::kortaPanel {
 public:
     // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes;
     // pSession: what the side's grid reads its table through.
@@ -35,6 +40,10 @@ public:
     // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
     void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
     wxScrollBar* GetSideScroll() const { return m_pScroll; }
+    // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
+    // Choosing another asks the session to compare that sheet.
+    void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
+    wxChoice* GetSheetChoice() const { return m_pSheets; }
 
     bool m_bFileLoaded = false;
 
@@ -44,6 +53,8 @@ private:
     wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
     wxScrollBar* m_pScroll = nullptr;
+    wxChoice* m_pSheets = nullptr;
+    vdTableGridSession* m_pSession = nullptr;
 
     void OnSideScroll(wxScrollEvent& event);
 };

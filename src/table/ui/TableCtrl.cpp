@@ -54,6 +54,9 @@ CTableCtrl::CTableCtrl(vdTableGridSession* pSession, unsigned char ucFrameId, wx
     Bind(wxEVT_MOTION, &CTableCtrl::OnMouseMove, this);
     Bind(wxEVT_MOUSEWHEEL, &CTableCtrl::OnMouseWheel, this);
     Bind(wxEVT_KEY_DOWN, &CTableCtrl::OnKeyDown, this);
+    Bind(wxEVT_RIGHT_UP, &CTableCtrl::OnRightUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &CTableCtrl::OnLeftDClick, this);
+    Bind(wxEVT_MENU, &CTableCtrl::OnMenuItem, this, kTableMenuCopyColumns, kTableMenuCutColumns);
     for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
                              wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
                              wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -142,6 +145,7 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.activeRow = GetActiveRow();
     p.activeColumn = GetActiveColumn();
     p.selected = (GetItemState(p.item, 0) & 2) != 0;
+    p.selectedColumns = &m_pickedColumns;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
     PaintTableRow(*dis->hDC, p);
@@ -289,6 +293,8 @@ void CTableCtrl::SetTextColumnWidthsForAll(CTableCtrl* pGrid1, CTableCtrl* pGrid
 
 void CTableCtrl::ShowCompare()
 {
+    // A cell under edit may stand elsewhere in the new compare.
+    EndEdit(false);
     m_bTakingResult = true;
     const CTableWrapper* w = Wrapper();
     if (w)
@@ -298,6 +304,11 @@ void CTableCtrl::ShowCompare()
     m_iScrolledColumnOffsetInPixels = 0;
     m_iHeaderScrollPos = 0;
     deselect_and_unfocus_all_items();
+    // A new compare may bring other columns: the picks and the hidden columns of the old one go.
+    m_pickedColumns.clear();
+    m_lastPickedColumn = -1;
+    m_hiddenColumns.clear();
+    m_choiceKind = kTableSelectNone;
     SetItemCountEx(1, Shown().RowCount(), false, 1, 0);
     Scroll(wxVERTICAL, wxSize(0, 0));
     UpdateCountPerPage();
@@ -326,8 +337,9 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
     tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
     tm->m_iActiveCol = column < 0 ? -1 : tm->m_shown.ItemOfColumn(column);
     for (CTableCtrl* g : {pGrid1, pGrid2}) {
-        // Selected grid rows would stand for other rows now.
+        // Selected grid rows and columns would stand for other ones now.
         g->deselect_and_unfocus_all_items();
+        g->m_pickedColumns.clear();
         g->SetItemCountEx(1, tm->m_shown.RowCount(), false, 1, 0);
         g->UpdateCountPerPage();
     }
@@ -422,6 +434,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     Refresh(false);
     if (CTableCtrl* other = OtherGrid())
         other->Refresh(false);
+    TellChoice();
 }
 
 bool CTableCtrl::GoToDifference(bool bForward)
@@ -504,10 +517,15 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     // A press on a row number selects rows, Control adding one, Shift a range from the first;
     // the other side's rows stand opposite, so they are selected with them.
-    if (hit.row >= 0 && hit.column == vd::kNumberColumn)
-        for (CTableCtrl* g : {this, OtherGrid()})
-            if (g)
+    // A press on a cell chooses the cell; the rows picked stay picked for a later row command.
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g && hit.row >= 0) {
+            g->m_choiceKind = hit.column == vd::kNumberColumn ? kTableSelectRow : kTableSelectCell;
+            if (hit.column == vd::kNumberColumn) {
+                g->m_pickedColumns.clear();
                 g->ApplyClick(hit.row, event.ControlDown(), event.ShiftDown(), true);
+            }
+        }
     if (hit.row >= 0)
         SetActiveCell(hit.row, hit.column >= 0 ? hit.column : std::max(0, GetActiveColumn()));
     event.Skip();

@@ -2,14 +2,20 @@
 // painted, each cell from the compare's aligned rows and columns; two column headers ride on its top band.
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "table/TableCellLook.h"
+#include "table/TableContextMenus.h"
 #include "table/TableGridGeometry.h"
 #include "table/TableShownItems.h"
 #include "textview/ui/ListCtrlWnd.h"
 
 class CTableHeaderCtrl;
+class CTableMode;
 class CTableWrapper;
 class vdTableGridSession;
+class wxTextCtrl;
 
 // The window ids of the two side grids.
 constexpr int kTableGrid1Id = 11023;
@@ -72,6 +78,31 @@ public:
     // The vertical position, the other side with it.
     void ScrollRowsTo(int top);
 
+    // What the user picks (TableCtrlChoice.cpp). Grid columns picked in a header, sorted; both sides pick
+    // the same, as they stand column against column.
+    const std::vector<int>& PickedColumns() const { return m_pickedColumns; }
+    // A click on a header column picks it on both sides (Control adds or takes away, Shift a range from the
+    // last one picked); the row picks go.
+    void OnHeaderColumnClick(int column, bool control, bool shift);
+    // Hands the active cell and both kinds of picks to the controller's selection.
+    void TellChoice();
+    // The row menu of the grid and the column menu of its header, as the controller allows them now.
+    std::vector<stTableMenuItem> RowMenuItems() const;
+    std::vector<stTableMenuItem> ColumnMenuItems(int column) const;
+    // Runs a row or column menu item on this side; false for an item it does not know.
+    bool RunMenuItem(int id);
+    // Pops a menu up at the mouse; its choice comes back as a menu event to this grid.
+    void PopUpMenu(const std::vector<stTableMenuItem>& items);
+    // Columns hidden from both sides by the column menu, with the width each had.
+    bool IsColumnHidden(int column) const { return m_hiddenColumns.count(column) != 0; }
+
+    // The in-place editor (TableCtrlEditor.cpp): opens over grid cell (item, column) of this side with its
+    // text; false on a placeholder or while one is open. Ending it with bCommit puts a changed text into the
+    // table as an edit and compares again.
+    bool StartEdit(int item, int column);
+    void EndEdit(bool bCommit);
+    wxTextCtrl* GetEditor() const { return m_pEditor; }
+
     CTableHiddenPixels m_HiddenColumnsPixels;
     CTableHiddenPixels m_HiddenRowsPixels;
 
@@ -88,6 +119,14 @@ private:
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnMenuItem(wxCommandEvent& event);
+    // Hides the picked columns on both sides (width 0, the width kept), or shows every hidden one again.
+    void HidePickedColumns();
+    void UnhideAllColumns();
+    // The controller's side number of this grid, made the active one.
+    CTableMode* ActiveMode();
     void OnResize(wxSizeEvent& event);
     CTableCtrl* OtherGrid() const;
     // The content width grid column `item` needs on this side (0 when it has no text there).
@@ -109,4 +148,13 @@ private:
     vd::CChangedCellIndex m_changed;
     // The compare still counts as running while its result is handed over: the grids may read it then.
     bool m_bTakingResult = false;
+    std::vector<int> m_pickedColumns;
+    // What the last press chose: rows by their numbers, columns in a header, or a cell; both sides alike.
+    int m_choiceKind = -1;
+    int m_lastPickedColumn = -1;
+    std::map<int, int> m_hiddenColumns; // grid column -> its width before it was hidden
+    wxTextCtrl* m_pEditor = nullptr;
+    int m_editRow = -1, m_editColumn = -1; // the real cell being edited
+    wxString m_editBefore;
+    bool m_bEnding = false;
 };

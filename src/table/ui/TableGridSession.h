@@ -3,6 +3,7 @@
 #pragma once
 
 class CTableCtrl;
+class wxString;
 class CTableMode;
 
 class vdTableGridSession {
@@ -14,4 +15,8 @@ public:
     virtual bool IsTableGridBusy() const = 0;
     // The main grid of side 1 or 2; null when it is not made.
     virtual CTableCtrl* GetTableGrid(int side) const = 0;
+    // A grid's command changed a table (a cut, paste or deletion): the grids show the new compare.
+    virtual void OnTableGridChanged() = 0;
+    // The user chose another sheet of side 1 or 2's spreadsheet: the sides are compared with it.
+    virtual void OnTableSheetChosen(int side, const wxString& sheet) = 0;
 };

@@ -2,6 +2,10 @@
 // other side's header follows.
 #include "table/ui/TableHeaderCtrl.h"
 
+#include <algorithm>
+
+#include <wx/utils.h>
+
 #include "table/TableGridGeometry.h"
 #include "table/ui/TableCtrl.h"
 
@@ -13,6 +17,8 @@ CTableHeaderCtrl::CTableHeaderCtrl(unsigned uiFrameNumber, CTableCtrl* pParentCo
     Bind(wxEVT_HEADER_RESIZING, &CTableHeaderCtrl::OnTrack, this);
     Bind(wxEVT_HEADER_END_RESIZE, &CTableHeaderCtrl::OnEndTrack, this);
     Bind(wxEVT_HEADER_SEPARATOR_DCLICK, &CTableHeaderCtrl::OnSeparatorDClick, this);
+    Bind(wxEVT_HEADER_CLICK, &CTableHeaderCtrl::OnColumnClick, this);
+    Bind(wxEVT_HEADER_RIGHT_CLICK, &CTableHeaderCtrl::OnColumnRightClick, this);
     // Columns stay in their table order: the two sides must line up.
     Bind(wxEVT_HEADER_BEGIN_REORDER, [](wxHeaderCtrlEvent& e) { e.Veto(); });
 }
@@ -85,4 +91,22 @@ void CTableHeaderCtrl::OnSeparatorDClick(wxHeaderCtrlEvent& event)
 {
     if (m_pParentControl && IsColumnHeader())
         m_pParentControl->FitColumn(event.GetColumn());
+}
+
+void CTableHeaderCtrl::OnColumnClick(wxHeaderCtrlEvent& event)
+{
+    if (!m_pParentControl || !IsColumnHeader())
+        return;
+    m_pParentControl->OnHeaderColumnClick(event.GetColumn(), wxGetKeyState(WXK_CONTROL), wxGetKeyState(WXK_SHIFT));
+}
+
+void CTableHeaderCtrl::OnColumnRightClick(wxHeaderCtrlEvent& event)
+{
+    if (!m_pParentControl || !IsColumnHeader() || event.GetColumn() < 0)
+        return;
+    // A column not picked yet is picked alone, so the menu acts on what it was opened on.
+    const std::vector<int>& picked = m_pParentControl->PickedColumns();
+    if (std::find(picked.begin(), picked.end(), event.GetColumn()) == picked.end())
+        m_pParentControl->OnHeaderColumnClick(event.GetColumn(), false, false);
+    m_pParentControl->PopUpMenu(m_pParentControl->ColumnMenuItems(event.GetColumn()));
 }

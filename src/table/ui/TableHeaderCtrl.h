@@ -40,6 +40,9 @@ private:
     void OnEndTrack(wxHeaderCtrlEvent& event);
     // A double click on a column border fits the column to its content on both sides.
     void OnSeparatorDClick(wxHeaderCtrlEvent& event);
+    // A click picks the column on both sides; a right click opens the column menu.
+    void OnColumnClick(wxHeaderCtrlEvent& event);
+    void OnColumnRightClick(wxHeaderCtrlEvent& event);
 
     unsigned m_uiFrameNumber;
     CTableCtrl* m_pParentControl;

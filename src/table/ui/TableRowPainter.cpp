@@ -127,12 +127,14 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
         const vd::TableCellShade shade = vd::ChooseTableCellShade(kinds);
         stCellColours cc = ColoursOf(c, shade);
         const bool active = p.item == p.activeRow && col == p.activeColumn;
-        if (active || p.selected)
+        const bool picked = p.selected || (p.selectedColumns && std::binary_search(p.selectedColumns->begin(),
+                                                                                   p.selectedColumns->end(), col));
+        if (active || picked)
             cc.back = wxCol(c.tableCompare.selectedItemBackground);
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(cc.back));
         dc.DrawRectangle(cell);
-        if (cc.hatch && !active && !p.selected) {
+        if (cc.hatch && !active && !picked) {
             dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(wxCol(c.tableCompare.differenceText.bg_),
                                                             wxBRUSHSTYLE_VERTICAL_HATCH));
             dc.DrawRectangle(cell);

@@ -2,6 +2,8 @@
 // marked, the active cell, grid lines and the empty area right of the last column.
 #pragma once
 
+#include <vector>
+
 #include <wx/dc.h>
 
 #include "table/TableCellLook.h"
@@ -24,6 +26,7 @@ struct stTableRowPaint {
     int item = 0;     // the grid row
     int activeRow = -1, activeColumn = -1;
     bool selected = false; // the row is in the row selection
+    const std::vector<int>* selectedColumns = nullptr; // grid columns picked in the header, sorted
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Merge3Mode.h"
 #include "support/RecordingPrompt.h"
@@ -206,6 +207,41 @@ TEST(TableModeMerge, SelectionListsPairRowsAndQueueTheRestAsRuns)
     t.tm.m_selection.rows[0] = {t.GridRow(2, 1) >= 0 ? t.GridRow(2, 1) : t.GridRow(3, 1)};
     t.tm.m_selection.rows[1] = {0};
     EXPECT_EQ(t.tm.FillRowMergeList(true, &other, VD_MERGE_REPLACE, false, true), -4);
+}
+
+TEST(TableModeMerge, SeveralSelectedRowsOntoOneReplaceItAndKeepEveryMergedRow)
+{
+    // Three source rows against one destination row: the pair replaces it, the run after it follows it; none
+    // of the merged rows may be lost, and one undo gives the file back.
+    struct Case {
+        const char* name;
+        std::string left, right;
+        std::vector<int> source, destination; // grid rows of the selections, in the source's and the other's
+        bool rows;
+        std::string rightAfter;
+    };
+    const Case cases[] = {
+        {"rows", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,x\n2,y\n3,z\n", {1, 2, 3}, {1}, true,
+         "id,v\n1,a\n2,b\n3,c\n2,y\n3,z\n"},
+        {"a pair and a lone row", "id,v\n1,a\n2,b\n3,c\n", "id,v\n1,x\n2,y\n3,z\n", {1, 3}, {2}, true,
+         "id,v\n1,x\n1,a\n3,c\n3,z\n"},
+        {"columns", "a,b,c\n1,2,3\n", "a,x\n1,9\n", {0, 1, 2}, {1}, false, "a,a,b,c\n1,1,2,3\n"},
+    };
+    for (const Case& c : cases) {
+        Session s(c.left, c.right);
+        if (c.rows) {
+            s.tm.m_selection.rows[0] = c.source;
+            s.tm.m_selection.rows[1] = c.destination;
+        } else {
+            s.tm.m_selection.columns[0] = c.source;
+            s.tm.m_selection.columns[1] = c.destination;
+        }
+        s.tm.m_selection.kind = c.rows ? kTableSelectRow : kTableSelectColumn;
+        s.tm.MergeLeftToRight_LineModeSelector(VD_MERGE_REPLACE, true);
+        EXPECT_EQ(s.Saved(2), c.rightAfter) << c.name;
+        ASSERT_TRUE(s.tm.UndoMerge()) << c.name;
+        EXPECT_EQ(s.Saved(2), c.right) << c.name << ": undo gave back other bytes";
+    }
 }
 
 TEST(TableModeMerge, MergeCommandsAreOfferedOnlyForTheirKindAndDirection)

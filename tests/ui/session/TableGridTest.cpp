@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
@@ -451,6 +452,53 @@ TEST_F(TableGrid, TwoSpreadsheetsCompareTheirSheetsInTheGrid)
     EXPECT_EQ(CellGround(left, l, 2, 1), diff) << "pear against plum";
     EXPECT_NE(CellGround(left, l, 1, 1), diff);
     Screenshot("table-grid-xlsx");
+}
+
+TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
+{
+    const std::filesystem::path a = dir_.path() / "a.xlsx", b = dir_.path() / "b.xlsx";
+    ASSERT_TRUE(vdtest::MakeXlsx(a, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}}},
+                                     {"Veg", {{"'id'", "'name'"}, {"1", "'leek'"}, {"2", "'kale'"}}}}));
+    ASSERT_TRUE(vdtest::MakeXlsx(b, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}}},
+                                     {"Veg", {{"'id'", "'name'"}, {"1", "'leek'"}, {"2", "'corn'"}}}}));
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {a.wstring(), b.wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    wxChoice* sheets = f->GetTableFrm1()->GetSheetChoice();
+    ASSERT_TRUE(sheets->IsShown()) << "a spreadsheet side offers its sheets";
+    ASSERT_EQ(sheets->GetCount(), 2u);
+    EXPECT_EQ(sheets->GetStringSelection(), "Fruit");
+    EXPECT_EQ(f->m_pTable1->RowCount(), 2);
+    // The second sheet chosen on side 1: that side shows it, the other keeps its own.
+    sheets->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, sheets->GetId());
+    chosen.SetInt(1);
+    chosen.SetEventObject(sheets);
+    f->m_bComparisonCompleted = false;
+    sheets->GetEventHandler()->ProcessEvent(chosen);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
+    EXPECT_EQ(tm.GetSelectedSheet(1), L"Veg");
+    EXPECT_EQ(tm.GetSelectedSheet(2), L"Fruit");
+    EXPECT_EQ(f->GetTableFrm1()->GetSheetChoice()->GetStringSelection(), "Veg");
+    EXPECT_EQ(f->m_pTable1->RowCount(), 3) << "the Veg sheet against the Fruit sheet";
+    // Choosing the same sheet on side 2 makes the sides equal but for one cell.
+    wxChoice* other = f->GetTableFrm2()->GetSheetChoice();
+    other->SetSelection(1);
+    wxCommandEvent second(wxEVT_CHOICE, other->GetId());
+    second.SetInt(1);
+    second.SetEventObject(other);
+    f->m_bComparisonCompleted = false;
+    other->GetEventHandler()->ProcessEvent(second);
+    ASSERT_TRUE(WaitForResult(*f));
+    std::string cell;
+    ASSERT_TRUE(tm.m_TableWrapper.GetTableData(1)->GetCellTextA(3, 1, cell));
+    EXPECT_EQ(cell, "corn");
+    // A text side has no sheets to offer.
+    vdMDIChildFrame* text = ComparedTables("1,a\n", "1,b\n");
+    EXPECT_FALSE(text->GetTableFrm1()->GetSheetChoice()->IsShown());
 }
 
 } // namespace

@@ -1,0 +1,234 @@
+// The table grid's picks and menus: columns picked in a header on both sides, the choice handed to the
+// controller, the row and column menus with what their items do, and columns hidden from both sides.
+#include <algorithm>
+
+#include <wx/menu.h>
+
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCtrl.h"
+#include "table/ui/TableGridSession.h"
+#include "table/ui/TableHeaderCtrl.h"
+
+namespace {
+
+void AppendItems(wxMenu& menu, const std::vector<stTableMenuItem>& items)
+{
+    for (const stTableMenuItem& item : items) {
+        if (!item.submenu.empty()) {
+            auto* sub = new wxMenu;
+            AppendItems(*sub, item.submenu);
+            menu.AppendSubMenu(sub, item.label);
+            continue;
+        }
+        menu.Append(item.id, item.label)->Enable(item.enabled);
+    }
+}
+
+// Whether an aligned row (column) is a placeholder on a side: nothing of it to cut, copy or delete.
+bool Placeholder(const CTableWrapper& w, int side, int aligned, bool rows)
+{
+    const int code = rows ? w.GetDiff(side, aligned + 1) : w.GetColumnDiff(side, aligned);
+    return code >= 2 && code <= 4;
+}
+
+} // namespace
+
+CTableMode* CTableCtrl::ActiveMode()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (tm && Wrapper())
+        tm->m_nActiveView = Side() + 1;
+    return tm && Wrapper() ? tm : nullptr;
+}
+
+void CTableCtrl::TellChoice()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || !Wrapper())
+        return;
+    // Each side's own picks: a click picks opposite rows on both, but the sides may be picked apart.
+    std::vector<int> rows[2];
+    for (int side = 0; side < 2; ++side) {
+        const CTableCtrl* g = side == Side() ? this : OtherGrid();
+        std::vector<unsigned> picked;
+        if (g)
+            g->GetSelectedRows(picked);
+        rows[side].assign(picked.begin(), picked.end());
+    }
+    tm->TakeGridChoice(rows, m_pickedColumns, m_choiceKind);
+}
+
+void CTableCtrl::OnHeaderColumnClick(int column, bool control, bool shift)
+{
+    if (!Wrapper() || column < 0 || column >= Shown().ColumnCount())
+        return;
+    std::vector<int> picked = m_pickedColumns;
+    if (shift && m_lastPickedColumn >= 0) {
+        picked.clear();
+        for (int c = std::min(column, m_lastPickedColumn); c <= std::max(column, m_lastPickedColumn); ++c)
+            picked.push_back(c);
+    } else if (control) {
+        const auto at = std::find(picked.begin(), picked.end(), column);
+        if (at == picked.end())
+            picked.push_back(column);
+        else
+            picked.erase(at);
+        m_lastPickedColumn = column;
+    } else {
+        picked = {column};
+        m_lastPickedColumn = column;
+    }
+    std::sort(picked.begin(), picked.end());
+    // Rows and columns are not picked together: a merge takes one kind.
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g) {
+            g->deselect_and_unfocus_all_items();
+            g->m_pickedColumns = picked;
+            g->m_choiceKind = kTableSelectColumn;
+            g->m_lastPickedColumn = m_lastPickedColumn;
+        }
+    SetActiveCell(std::max(0, GetActiveRow()), column);
+    TellChoice();
+}
+
+std::vector<stTableMenuItem> CTableCtrl::RowMenuItems() const
+{
+    const CTableWrapper* w = Wrapper();
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!w || !tm)
+        return {};
+    stTableMenuFacts facts;
+    std::string clip;
+    facts.clipboardHasText = tm->ReadClipboard(clip);
+    facts.virtualCount[0] = facts.virtualCount[1] = Shown().RowCount();
+    facts.faked = tm->m_iActiveRow >= 0 && Placeholder(*w, Side(), Shown().AlignedRow(tm->m_iActiveRow), true);
+    std::vector<stTableMenuItem> items = BuildRowContextMenu(facts);
+    // Rows are not hidden by hand in this grid: the show filters leave rows out instead.
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const stTableMenuItem& i) {
+                                   return i.id == kTableMenuHideRows || i.id == kTableMenuUnhideAllRows;
+                               }),
+                items.end());
+    return items;
+}
+
+std::vector<stTableMenuItem> CTableCtrl::ColumnMenuItems(int column) const
+{
+    const CTableWrapper* w = Wrapper();
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!w || !tm)
+        return {};
+    stTableMenuFacts facts;
+    std::string clip;
+    facts.clipboardHasText = tm->ReadClipboard(clip);
+    const int hidden = static_cast<int>(m_hiddenColumns.size());
+    facts.hidden[0] = facts.hidden[1] = hidden;
+    facts.virtualCount[0] = facts.virtualCount[1] = Shown().ColumnCount();
+    facts.faked = column >= 0 && column < Shown().ColumnCount() &&
+                  Placeholder(*w, Side(), Shown().AlignedColumn(column), false);
+    return BuildColumnContextMenu(facts);
+}
+
+void CTableCtrl::PopUpMenu(const std::vector<stTableMenuItem>& items)
+{
+    if (items.empty())
+        return;
+    wxMenu menu;
+    AppendItems(menu, items);
+    PopupMenu(&menu);
+}
+
+void CTableCtrl::OnRightUp(wxMouseEvent& event)
+{
+    const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
+    if (!Wrapper() || hit.row < 0 || hit.column != vd::kNumberColumn) {
+        event.Skip();
+        return;
+    }
+    // A right click on a row number that is not picked picks it alone, as a left click would.
+    std::vector<unsigned> picked;
+    GetSelectedRows(picked);
+    if (std::find(picked.begin(), picked.end(), static_cast<unsigned>(hit.row)) == picked.end())
+        for (CTableCtrl* g : {this, OtherGrid()})
+            if (g) {
+                g->m_pickedColumns.clear();
+                g->ApplyClick(hit.row, false, false, true);
+            }
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g)
+            g->m_choiceKind = kTableSelectRow;
+    SetActiveCell(hit.row, std::max(0, GetActiveColumn()));
+    TellChoice();
+    PopUpMenu(RowMenuItems());
+}
+
+void CTableCtrl::OnMenuItem(wxCommandEvent& event)
+{
+    if (!RunMenuItem(event.GetId()))
+        event.Skip();
+}
+
+bool CTableCtrl::RunMenuItem(int id)
+{
+    CTableMode* tm = ActiveMode();
+    if (!tm || (m_pParentSession && m_pParentSession->IsTableGridBusy()))
+        return false;
+    TellChoice();
+    switch (id) {
+    case kTableMenuCopyRows: tm->CopyRow(); return true;
+    case kTableMenuCopyColumns: tm->CopyColumn(); return true;
+    case kTableMenuHideColumns: HidePickedColumns(); return true;
+    case kTableMenuUnhideAllColumns: UnhideAllColumns(); return true;
+    case kTableMenuCutRows: tm->CutRow(); break;
+    case kTableMenuDeleteRows: tm->DeleteRow(); break;
+    case kTableMenuCutColumns: tm->CutColumn(); break;
+    case kTableMenuDeleteColumns: tm->DeleteColumn(); break;
+    case kTableMenuPasteRowsOver: tm->PasteRow(0); break;
+    case kTableMenuPasteRowsBefore: tm->PasteRow(1); break;
+    case kTableMenuPasteRowsAfter: tm->PasteRow(2); break;
+    case kTableMenuPasteColumnsOver: tm->PasteColumn(0); break;
+    case kTableMenuPasteColumnsBefore: tm->PasteColumn(1); break;
+    case kTableMenuPasteColumnsAfter: tm->PasteColumn(2); break;
+    default: return false;
+    }
+    // Cuts, deletions and pastes are merges into this side, compared again: the grids show the new tables.
+    if (m_pParentSession)
+        m_pParentSession->OnTableGridChanged();
+    return true;
+}
+
+void CTableCtrl::HidePickedColumns()
+{
+    std::vector<int> columns = m_pickedColumns;
+    if (columns.empty() && GetActiveColumn() >= 0)
+        columns.push_back(GetActiveColumn());
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g && g->m_pHeaderT)
+            for (int c : columns)
+                if (!g->m_hiddenColumns.count(c) && c < static_cast<int>(g->m_pHeaderT->GetColumnCount())) {
+                    g->m_hiddenColumns[c] = g->m_pHeaderT->GetColumnWidth(c);
+                    g->m_pHeaderT->SetColumnWidth(c, 0, false, true, false);
+                }
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g) {
+            g->m_pickedColumns.clear();
+            g->m_choiceKind = kTableSelectCell;
+            g->UpdateHeaderPos(-1, true);
+            g->Refresh(false);
+        }
+    TellChoice();
+}
+
+void CTableCtrl::UnhideAllColumns()
+{
+    for (CTableCtrl* g : {this, OtherGrid()})
+        if (g && g->m_pHeaderT) {
+            for (const auto& [column, width] : g->m_hiddenColumns)
+                if (column < static_cast<int>(g->m_pHeaderT->GetColumnCount()))
+                    g->m_pHeaderT->SetColumnWidth(column, width, false, true, false);
+            g->m_hiddenColumns.clear();
+            g->UpdateHeaderPos(-1, true);
+            g->Refresh(false);
+        }
+}

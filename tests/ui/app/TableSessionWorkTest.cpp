@@ -1,0 +1,402 @@
+// A table session of two CSV files at work, driven through the main frame's commands and events on the grids:
+// rows, columns, cells and selections merged both ways and each undone, a whole side taken over, the row menu's
+// copy and paste, and the save command writing both files byte for byte in their own encodings and line ends;
+// a save that cannot write keeps the changes and leaves the file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <wx/combobox.h>
+#include <wx/headerctrl.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "SessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "session/SessionDetails.h"
+#include "support/ModalAnswers.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/RecordingPrompt.h"
+#include "support/Screenshot.h"
+#include "table/TableContextMenus.h"
+#include "table/TableData.h"
+#include "table/TableMode.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCtrl.h"
+#include "table/ui/TableCompareFrm.h"
+#include "table/ui/TableHeaderCtrl.h"
+#include "session/ui/FindDlg.h"
+#include "support/ControlInput.h"
+#include "text/ui/GoToLineDlg.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace vdtest {
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class TableSessionWork : public SessionPageTest {
+protected:
+    vdMDIChildFrame* Tables(const std::string& left, const std::string& right, const std::string& ext = "csv",
+                            const std::string& stem = "")
+    {
+        leftPath_ = Write(stem + "left." + ext, left);
+        rightPath_ = Write(stem + "right." + ext, right);
+        StartFrame();
+        // Merges are confirmed by the prompt below, not by a remembered answer.
+        vdConfig::Instance()->SetPromptOnMerge(1);
+        if (!RunCommandLine({"-tb", leftPath_, rightPath_}))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+        if (!f || !PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }))
+            return nullptr;
+        Pump();
+        return f;
+    }
+    static CTableMode& Mode(vdMDIChildFrame* f) { return *f->GetSessionDetails()->GetTableMode(); }
+    // The text of a cell of side 1 or 2 as the session holds it now, by its row of the file from 0 (the grid
+    // row, where neither side has rows of its own).
+    static std::string Cell(vdMDIChildFrame* f, int side, int row, int column)
+    {
+        std::string text;
+        const korta::TableData* t = Mode(f).m_TableWrapper.GetTableData(side - 1);
+        return t && t->GetCellTextA(row + 1, column, text) ? text : std::string("<none>");
+    }
+    static int Rows(vdMDIChildFrame* f, int side)
+    {
+        return static_cast<int>(Mode(f).m_TableWrapper.GetRealRowCount(side - 1));
+    }
+    static CTableCtrl& Grid(vdMDIChildFrame* f, int side) { return side == 1 ? *f->m_pTable1 : *f->m_pTable2; }
+    static void Press(CTableCtrl& grid, const wxPoint& at, bool shift = false)
+    {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.m_x = at.x;
+        press.m_y = at.y;
+        press.m_leftDown = true;
+        press.m_shiftDown = shift;
+        press.SetEventObject(&grid);
+        grid.GetEventHandler()->ProcessEvent(press);
+        Pump();
+    }
+    // A press on the row number of grid row `item`; with shift the rows up to it from the first picked.
+    static void PickRow(vdMDIChildFrame* f, int side, int item, bool shift = false)
+    {
+        const wxRect cell = Grid(f, side).CellRect(item, 0);
+        Press(Grid(f, side), wxPoint(2, cell.y + cell.height / 2), shift);
+    }
+    static void PickCell(vdMDIChildFrame* f, int side, int item, int column)
+    {
+        Press(Grid(f, side), Grid(f, side).CellRect(item, column).GetPosition() + wxPoint(4, 4));
+    }
+    static void PickColumn(vdMDIChildFrame* f, int side, int column)
+    {
+        CTableHeaderCtrl* header = Grid(f, side).GetHeaderT();
+        wxHeaderCtrlEvent click(wxEVT_HEADER_CLICK, header->GetId());
+        click.SetColumn(column);
+        click.SetEventObject(header);
+        header->GetEventHandler()->ProcessEvent(click);
+        Pump();
+    }
+    static void MenuItem(vdMDIChildFrame* f, int side, int id)
+    {
+        wxCommandEvent item(wxEVT_MENU, id);
+        item.SetEventObject(&Grid(f, side));
+        Grid(f, side).GetEventHandler()->ProcessEvent(item);
+        Pump();
+    }
+    // The save command with the "Save files" dialog confirmed as it comes; the number of dialogs shown.
+    int Save()
+    {
+        ModalAnswers ok(wxID_OK);
+        Command(ID_FILE_SAVE_CHANGES);
+        return ok.shown;
+    }
+
+    std::string leftPath_, rightPath_;
+    RecordingPrompt yes_{wxID_YES};
+};
+
+// Row 2 changes its name, row 3 its amount.
+const char* kLeft = "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,7\n";
+const char* kRight = "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,9\n";
+
+TEST_F(TableSessionWork, EachMergeBothWaysChangesItsSideAndIsUndone)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Grid(f, 1).RowCount(), 4);
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        int command;
+        int side, row, column; // the cell that changes
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"a row to the second", [&] { PickRow(f, 1, 2); }, ID_MERGE_FIRST_TO_SECOND, 2, 2, 1, "plum", "pear"},
+        {"a row to the first", [&] { PickRow(f, 2, 2); }, ID_MERGE_SECOND_TO_FIRST, 1, 2, 1, "pear", "plum"},
+        {"a column to the second", [&] { PickColumn(f, 1, 2); }, ID_COLUMN_MERGE_LEFT_TO_RIGHT, 2, 3, 2, "9", "7"},
+        {"a column to the first", [&] { PickColumn(f, 2, 2); }, ID_COLUMN_MERGE_RIGHT_TO_LEFT, 1, 3, 2, "7", "9"},
+        {"a cell to the second", [&] { PickCell(f, 1, 3, 2); }, ID_CELL_MERGE_LEFT_TO_RIGHT, 2, 3, 2, "9", "7"},
+        {"a cell to the first", [&] { PickCell(f, 2, 2, 1); }, ID_CELL_MERGE_RIGHT_TO_LEFT, 1, 2, 1, "pear", "plum"},
+        {"two rows picked to the second", [&] { PickRow(f, 1, 2); PickRow(f, 1, 3, true); },
+         ID_MERGE_FIRST_TO_SECOND, 2, 3, 2, "9", "7"},
+        {"the whole first side", [] {}, ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME, 2, 2, 1, "plum", "pear"},
+        {"the whole second side", [] {}, ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME, 1, 3, 2, "7", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.choose();
+        const std::size_t asked = yes_.messages.size();
+        Command(c.command);
+        EXPECT_GT(yes_.messages.size(), asked) << "the merge question was not asked";
+        EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.after);
+        EXPECT_EQ(Grid(f, 1).RowCount(), 4) << "the grids show the new compare";
+        Command(ID_MERGE_UNDO);
+        EXPECT_EQ(Cell(f, c.side, c.row, c.column), c.before) << "undo";
+        EXPECT_EQ(Bytes(leftPath_), kLeft) << "nothing is written before a save";
+        EXPECT_EQ(Bytes(rightPath_), kRight);
+    }
+    // Two merges taken back at once, after the question.
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    PickCell(f, 2, 3, 2);
+    Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    ASSERT_EQ(Cell(f, 1, 3, 2), "9");
+    Command(ID_MERGE_UNDO_ALL_CHANGES);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
+    EXPECT_EQ(Cell(f, 1, 3, 2), "7");
+}
+
+TEST_F(TableSessionWork, ThreeRowsPickedOntoOneReplaceItAndKeepEachRow)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    // Rows 1 to 3 on the left against row 1 on the right: that row is replaced by all three.
+    PickRow(f, 1, 1);
+    PickRow(f, 1, 3, true);
+    // The right side's own pick is its first row alone.
+    f->m_pTable2->deselect_and_unfocus_all_items();
+    f->m_pTable2->ApplyClick(1, false, false, true);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,7\n2,plum,5\n3,kiwi,9\n");
+    EXPECT_EQ(Bytes(leftPath_), kLeft);
+}
+
+TEST_F(TableSessionWork, TheRowMenuCopiesAndPastesRowsIntoTheOtherSide)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 3);
+    const std::vector<stTableMenuItem> items = Grid(f, 1).RowMenuItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front().id, kTableMenuCutRows);
+    MenuItem(f, 1, kTableMenuCopyRows);
+    PickRow(f, 2, 1);
+    MenuItem(f, 2, kTableMenuPasteRowsAfter);
+    EXPECT_EQ(Rows(f, 2), 5) << "the copied row went in after the first";
+    EXPECT_EQ(Cell(f, 2, 2, 2), "7");
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Rows(f, 2), 4);
+    // Delete through the menu, on the side it was opened on.
+    PickRow(f, 2, 2);
+    MenuItem(f, 2, kTableMenuDeleteRows);
+    EXPECT_EQ(Rows(f, 2), 3);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "kiwi");
+    EXPECT_EQ(Rows(f, 1), 4) << "the other side keeps its rows";
+    // Hidden columns leave both sides and come back.
+    PickColumn(f, 1, 1);
+    MenuItem(f, 1, kTableMenuHideColumns);
+    EXPECT_TRUE(Grid(f, 1).IsColumnHidden(1));
+    EXPECT_TRUE(Grid(f, 2).IsColumnHidden(1));
+    EXPECT_EQ(Grid(f, 2).GetHeaderT()->GetColumnWidth(1), 0);
+    MenuItem(f, 2, kTableMenuUnhideAllColumns);
+    EXPECT_FALSE(Grid(f, 1).IsColumnHidden(1));
+    EXPECT_GT(Grid(f, 1).GetHeaderT()->GetColumnWidth(1), 0);
+}
+
+TEST_F(TableSessionWork, ADoubleClickEditsACellInPlaceAndUndoTakesTheEditBack)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    CTableCtrl& right = Grid(f, 2);
+    const auto doubleClick = [&](int item, int column) {
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        const wxPoint at = right.CellRect(item, column).GetPosition() + wxPoint(4, 4);
+        click.m_x = at.x;
+        click.m_y = at.y;
+        click.SetEventObject(&right);
+        right.GetEventHandler()->ProcessEvent(click);
+        Pump();
+    };
+    doubleClick(2, 1);
+    wxTextCtrl* editor = right.GetEditor();
+    ASSERT_NE(editor, nullptr) << "no editor opened";
+    EXPECT_EQ(editor->GetValue(), "plum");
+    EXPECT_EQ(editor->GetRect(), right.CellRect(2, 1)) << "the editor covers its cell";
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "no merge while a cell is being edited";
+    editor->SetValue("melon");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, editor->GetId());
+    enter.SetEventObject(editor);
+    editor->GetEventHandler()->ProcessEvent(enter);
+    Pump();
+    EXPECT_EQ(right.GetEditor(), nullptr);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "melon");
+    EXPECT_NE(Mode(f).GetUndoFrames() & 2, 0) << "counted as an edit of side 2";
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum");
+    // Escape leaves the cell as it was.
+    doubleClick(3, 2);
+    ASSERT_NE(right.GetEditor(), nullptr);
+    right.GetEditor()->SetValue("0");
+    right.EndEdit(false);
+    Pump();
+    EXPECT_EQ(Cell(f, 2, 3, 2), "9");
+    EXPECT_EQ(Bytes(rightPath_), kRight);
+}
+
+TEST_F(TableSessionWork, TheSaveCommandWritesBothSidesInTheirOwnEncodingsAndLineEnds)
+{
+    struct Case {
+        const char* name;
+        const char* ext;
+        std::string left, right;
+        std::string leftSaved, rightSaved;
+    };
+    const Case cases[] = {
+        {"UTF-8 with a byte-order mark, CR LF", "csv", "\xEF\xBB\xBFk,v\r\n1,\xC3\xA4\r\n2,b\r\n",
+         "\xEF\xBB\xBFk,v\r\n1,\xC3\xB6\r\n2,c\r\n", "\xEF\xBB\xBFk,v\r\n1,\xC3\xA4\r\n2,c\r\n",
+         "\xEF\xBB\xBFk,v\r\n1,\xC3\xA4\r\n2,c\r\n"},
+        {"UTF-8 without a mark", "csv", "k,v\n1,\xC3\xA4\n2,b\n", "k,v\n1,\xC3\xB6\n2,c\n", "k,v\n1,\xC3\xA4\n2,c\n",
+         "k,v\n1,\xC3\xA4\n2,c\n"},
+        {"code page 1252, tabs", "tsv", "k\tv\n1\t\xE4\n2\tb\n", "k\tv\n1\t\xF6\n2\tc\n", "k\tv\n1\t\xE4\n2\tc\n",
+         "k\tv\n1\t\xE4\n2\tc\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* f = Tables(c.left, c.right, c.ext, std::to_string(&c - cases));
+        ASSERT_NE(f, nullptr);
+        PickCell(f, 1, 1, 1);
+        Command(ID_CELL_MERGE_LEFT_TO_RIGHT);
+        PickCell(f, 2, 2, 1);
+        Command(ID_CELL_MERGE_RIGHT_TO_LEFT);
+        EXPECT_EQ(Save(), 1);
+        EXPECT_EQ(Bytes(leftPath_), c.leftSaved);
+        EXPECT_EQ(Bytes(rightPath_), c.rightSaved);
+        EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "nothing is left to save";
+    }
+}
+
+TEST_F(TableSessionWork, ASaveThatCannotWriteShowsWhyKeepsTheMergeAndTheFile)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    const std::filesystem::path folder = std::filesystem::path(rightPath_).parent_path();
+    ASSERT_TRUE(ReadOnly(folder, true));
+    const std::size_t before = yes_.messages.size();
+    Save();
+    ReadOnly(folder, false);
+    ASSERT_GT(yes_.messages.size(), before) << "the failed write said nothing";
+    EXPECT_EQ(Bytes(rightPath_), kRight) << "the file on disk changed";
+    EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "the merge was lost";
+    EXPECT_NE(Mode(f).OnUpdateMSave(), 0) << "the side no longer counts as changed";
+    // Once the folder takes files again the same save goes through.
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,pear,5\n3,kiwi,9\n");
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Cell(f, 2, 2, 1), "plum") << "the undo of a saved merge still works";
+}
+
+TEST_F(TableSessionWork, FindWalksTheActiveSideAndGoToRowTakesTheGridsThere)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 2, 0, 0);
+    Command(ID_EDIT_FIND);
+    vdxFindDlg* find = frame_->m_pFindDlg;
+    ASSERT_NE(find, nullptr) << "the find dialog did not open";
+    find->m_textFind->SetValue("i");
+    find->m_radioDown->SetValue(true);
+    // "id" in the header, then both letters of "kiwi", then nothing more below.
+    const std::pair<int, int> stops[] = {{0, 0}, {3, 1}, {3, 1}};
+    int previousStart = -1;
+    for (const auto& [row, column] : stops) {
+        const std::size_t told = yes_.messages.size();
+        ClickButton(find, wxID_OK);
+        ASSERT_EQ(yes_.messages.size(), told) << "nothing found at row " << row;
+        EXPECT_EQ(Grid(f, 2).GetActiveRow(), row);
+        EXPECT_EQ(Grid(f, 2).GetActiveColumn(), column);
+        const stTableSelection::Text& found = Mode(f).m_selection.text;
+        EXPECT_EQ(found.endPos - found.startPos, 1);
+        EXPECT_NE(found.startPos + 100 * found.line, previousStart) << "the same occurrence twice";
+        previousStart = found.startPos + 100 * found.line;
+    }
+    const std::size_t told = yes_.messages.size();
+    ClickButton(find, wxID_OK);
+    ASSERT_EQ(yes_.messages.size(), told + 1);
+    EXPECT_EQ(yes_.messages.back(), L"Cannot find string 'i'");
+    find->Hide();
+
+    // Row 3 of the file, its second column.
+    ModalAnswers ok(wxID_OK, [](wxDialog* d) {
+        if (auto* go = dynamic_cast<vdxGoToLineDlg*>(d)) {
+            go->m_pLine->SetValue(3);
+            go->m_pColumn->SetValue(2);
+        }
+    });
+    Command(ID_EDIT_GO_TO_LINE_COLUMN);
+    EXPECT_EQ(ok.shown, 1);
+    EXPECT_EQ(Grid(f, 2).GetActiveRow(), 2);
+    EXPECT_EQ(Grid(f, 2).GetActiveColumn(), 1);
+}
+
+TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeChanges)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    const auto themeIndex = [](const char* name) {
+        int index = 0;
+        for (const auto& item : kortaThemes::ThemeLibrary::Get()) {
+            if (item->name_ == name)
+                return index;
+            ++index;
+        }
+        return -1;
+    };
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        const int index = themeIndex(theme);
+        ASSERT_GE(index, 0);
+        Command(30287 + index); // View > Themes
+        const kortaThemes::Theme* current = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+        const wxColour ground = kortaThemes::wxCol(kortaThemes::GetCompare(current).textCompare.matchText.bg_);
+        wxWindow* strip = f->m_toolbarGoButtonTable->GetParent();
+        ASSERT_NE(strip, f) << "the go tool stands on the session's own ground";
+        EXPECT_EQ(strip->GetBackgroundColour(), ground) << "the bar of the go tool";
+        EXPECT_EQ(f->GetTableFrm1()->GetBackgroundColour(), ground) << "side 1 around its path box";
+        EXPECT_EQ(f->GetTableFrm2()->GetBackgroundColour(), ground);
+        PickRow(f, 1, 2);
+        TakeScreenshot(std::string("table-work-") + (std::string(theme) == kortaThemes::ThemeLibrary::MIDNIGHT ? "dark" : "light"));
+    }
+}
+
+} // namespace
+} // namespace vdtest
