@@ -87,6 +87,8 @@ public:
     bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
     bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
+    bool FolderMerge(int status, int destFrame) override { return m_s && m_s->CanMergeFolderRow(status, destFrame); }
+    bool FolderDelete() override { return m_s && m_s->CanDeleteFolderRows(); }
 
 private:
     const VeldaneXFrame* m_frame;
