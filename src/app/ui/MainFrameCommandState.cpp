@@ -125,6 +125,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.goButtonState = s->m_iGoButtonState;
     in.startButton = s->m_bStartBtnEnable;
     in.cancelButton = s->m_bCancelBtnEnable;
+    in.syncCheckBox = s->m_bSyncChkBoxEnable;
     in.progressLabel = s->m_pProgresStatic != nullptr;
     in.progressLabelEnabled = s->m_pProgresStatic && s->m_pProgresStatic->IsEnabled();
     in.editing = s->TextState().m_bEditing;

@@ -721,6 +721,8 @@ public:
     wxButton* m_pCancelBtn = nullptr;
     bool m_bStartBtnEnable = false;
     bool m_bCancelBtnEnable = false;
+    // The switch, the rule controls and the gauge may be used (not while a synchronisation runs).
+    bool m_bSyncChkBoxEnable = true;
     wxArrayString m_comboRulesStrings;
 
     // ---- folder sessions' result trees (MDIChildFrameFolderTree.cpp) ----

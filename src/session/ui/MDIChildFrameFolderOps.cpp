@@ -11,6 +11,7 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/services/StatusInfo.h"
 #include "model/CompareModes.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -122,8 +123,8 @@ void vdMDIChildFrame::MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, boo
     const int mode = bDelete ? kRunDelete : pMergeData->GetSyncMode() ? kRunSync : kRunMerge;
     m_folderOpData = std::move(pMergeData);
     dm->Session().ClearStop();
+    // The go tool keeps its refresh state: the sync row's Cancel stops a synchronisation.
     in_progress = true;
-    SetGoBtnState(VD_GO_ABORT, false);
     CDirMergeD3M* run = m_folderOpData.get();
     m_folderOp = std::thread([this, run, mode] {
         int bUpdated = 1, result = 0;
@@ -162,7 +163,11 @@ void vdMDIChildFrame::FolderOpEnded(int iMode, int iResult, int bUpdated)
     m_folderOpData.reset();
     m_folderOpHost.reset();
     in_progress = false;
-    SetGoBtnState(VD_GO_REFRESH, false);
+    // The run's gauge goes from the status bar.
+    STATUSINFO done;
+    done.bForceToHide = 1;
+    done.iCompareMode = GetCompareMode();
+    vdxPostPrgrsMessage(done, false);
     if (!m_pSessionDetails || m_bSessionClosed)
         return;
     UpdateSyncControls();

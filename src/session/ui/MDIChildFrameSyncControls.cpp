@@ -80,6 +80,7 @@ void vdMDIChildFrame::UpdateSyncControls()
     const bool running = FolderOpRunning();
     m_bStartBtnEnable = SyncStartEnabled();
     m_bCancelBtnEnable = sync && running;
+    m_bSyncChkBoxEnable = !running;
     if (m_pStartBtn)
         m_pStartBtn->Enable(m_bStartBtnEnable);
     if (m_pCancelBtn)
