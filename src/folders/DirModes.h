@@ -153,6 +153,19 @@ public:
     // its copies bounded by the compared folders; null for another pair. The host runs it.
     std::unique_ptr<CDirMergeD3M> PrepareMerge(vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
                                                const std::vector<directory_result_file_data*>& rows);
+    // The merge command of a pair (1..3) in one direction: unless bit 0 of savedPrompt says not to ask, asks
+    // whether to copy (or overwrite, when a row is on every loaded side) and keeps the answer as the prompt
+    // says; then queues the selection, or with bWholeTree the whole tree from its first row. Null when the
+    // command ends (another pair, no result, the question refused). bPromptNewer: ask before an older item
+    // goes over a newer one.
+    std::unique_ptr<CDirMergeD3M> OnMergeLeftToRight(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
+                                                     const std::vector<directory_result_file_data*>& selection,
+                                                     unsigned& savedPrompt, bool bPromptNewer);
+    std::unique_ptr<CDirMergeD3M> OnMergeRightToLeft(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
+                                                     const std::vector<directory_result_file_data*>& selection,
+                                                     unsigned& savedPrompt, bool bPromptNewer);
+    // A selected row is present on every loaded side (a merge of it overwrites).
+    bool GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection) const;
     // The executor of a delete of the rows (those with a parent row).
     std::unique_ptr<CDirMergeD3M> PrepareDelete(vdFolderOpHost* pHost,
                                                 const std::vector<directory_result_file_data*>& rows,

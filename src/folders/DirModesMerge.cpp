@@ -2,9 +2,14 @@
 // session's undo list of what was written to its panes.
 #include "folders/DirModes.h"
 
+#include <wx/defs.h>
+#include <wx/intl.h>
+
 #include "folders/FolderOpExecutor.h"
+#include "folders/FolderResult.h"
 #include "folders/FolderRowSides.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/services/Prompt.h"
 #include "model/CompareModes.h"
 
 using namespace vd::folderrow;
@@ -138,6 +143,70 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareMerge(vdFolderOpHost* pHost, int
     merge->m_iFTP1 = IsRemoteSide(left) ? left : -1;
     merge->m_iFTP2 = IsRemoteSide(right) ? right : -1;
     return merge;
+}
+
+bool CDirModes::GetIsNoIsNotExist(const std::vector<directory_result_file_data*>& selection) const
+{
+    for (const directory_result_file_data* row : selection) {
+        if (!row)
+            continue;
+        bool everywhere = true;
+        for (int side = 1; side <= 3; ++side)
+            if (m_session.IsFileNameSet(side) && !Exists(row, side))
+                everywhere = false;
+        if (everywhere)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::unique_ptr<CDirMergeD3M> MergeCommand(CDirModes& modes, vdFolderOpHost* pHost, int nPair, bool bLeftToRight,
+                                           bool bWholeTree,
+                                           const std::vector<directory_result_file_data*>& selection,
+                                           unsigned& savedPrompt, bool bPromptNewer)
+{
+    int left = 0, right = 0;
+    CDirResultNew* result = modes.GetDirResult();
+    directory_result_file_data* root = result ? result->GetRootItem() : nullptr;
+    if (!PairSides(nPair, left, right) || !root)
+        return nullptr;
+    // Accept-all takes the tree from its first row, whatever is selected.
+    const std::vector<directory_result_file_data*> rows =
+        bWholeTree ? std::vector<directory_result_file_data*>{root} : selection;
+    if (savedPrompt & 1) {
+        const wxString text = modes.GetIsNoIsNotExist(rows) ? _("Do you really want to copy/overwrite marked files?")
+                                                            : _("Do you really want to copy selected files?");
+        bool aux = false;
+        const int answer = vd::GetPrompt().MessageBoxRemembered(text.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                                                wxYES_NO | wxICON_QUESTION, {}, savedPrompt,
+                                                                std::wstring(), aux);
+        if (answer != wxID_YES)
+            return nullptr;
+    }
+    auto merge = modes.PrepareMerge(pHost, nPair, bLeftToRight, rows);
+    if (merge) {
+        merge->prompt = 1;
+        merge->prompt_newer = bPromptNewer ? 1 : 0;
+    }
+    return merge;
+}
+
+} // namespace
+
+std::unique_ptr<CDirMergeD3M> CDirModes::OnMergeLeftToRight(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
+                                                            const std::vector<directory_result_file_data*>& selection,
+                                                            unsigned& savedPrompt, bool bPromptNewer)
+{
+    return MergeCommand(*this, pHost, nPair, true, bWholeTree, selection, savedPrompt, bPromptNewer);
+}
+
+std::unique_ptr<CDirMergeD3M> CDirModes::OnMergeRightToLeft(vdFolderOpHost* pHost, int nPair, bool bWholeTree,
+                                                            const std::vector<directory_result_file_data*>& selection,
+                                                            unsigned& savedPrompt, bool bPromptNewer)
+{
+    return MergeCommand(*this, pHost, nPair, false, bWholeTree, selection, savedPrompt, bPromptNewer);
 }
 
 std::unique_ptr<CDirMergeD3M> CDirModes::PrepareDelete(vdFolderOpHost* pHost,

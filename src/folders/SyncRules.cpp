@@ -146,3 +146,26 @@ int GetSFState(unsigned char btFirst, unsigned char btSecond)
 }
 
 } // namespace korta_util
+
+namespace vd {
+
+namespace {
+std::function<vSyncRules()>& RuleSetsSource()
+{
+    static std::function<vSyncRules()> source;
+    return source;
+}
+} // namespace
+
+void SetDefaultRuleSetsSource(std::function<vSyncRules()> source) { RuleSetsSource() = std::move(source); }
+
+vSyncRules DefaultRuleSets()
+{
+    if (RuleSetsSource())
+        return RuleSetsSource()();
+    vSyncRules rules;
+    CVD_RulesList::ResetRulesToDefault(rules, 0);
+    return rules;
+}
+
+} // namespace vd

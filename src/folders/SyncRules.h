@@ -2,6 +2,7 @@
 // the rules file they live in between runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,3 +73,9 @@ public:
     // The byte size of a set's entries in the rules file.
     static int GetRulesSize(const stRules& actions);
 };
+
+namespace vd {
+// The rule sets a sync session starts from: the program's list once it gave one, else the five built-in sets.
+void SetDefaultRuleSetsSource(std::function<vSyncRules()> source);
+vSyncRules DefaultRuleSets();
+} // namespace vd

@@ -87,6 +87,8 @@ public:
     bool MarkFilesEnabled() override { return m_s && m_s->IsMarkFilesEnabled(m_s->m_nCurrentFrame); }
     bool HideMarkedEnabled() override { return m_s && m_s->IsHideMarkedEnabled(); }
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
+    bool FolderMerge(int status, int destFrame) override { return m_s && m_s->CanMergeFolderRow(status, destFrame); }
+    bool FolderDelete() override { return m_s && m_s->CanDeleteFolderRows(); }
 
 private:
     const VeldaneXFrame* m_frame;
@@ -123,6 +125,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
     in.goButtonState = s->m_iGoButtonState;
     in.startButton = s->m_bStartBtnEnable;
     in.cancelButton = s->m_bCancelBtnEnable;
+    in.syncCheckBox = s->m_bSyncChkBoxEnable;
     in.progressLabel = s->m_pProgresStatic != nullptr;
     in.progressLabelEnabled = s->m_pProgresStatic && s->m_pProgresStatic->IsEnabled();
     in.editing = s->TextState().m_bEditing;

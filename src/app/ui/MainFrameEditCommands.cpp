@@ -117,8 +117,6 @@ void VeldaneXFrame::MergeRightToLeftAfter()
         session->MergeText(false, 2);
 }
 
-void VeldaneXFrame::OnFirstToSecond(wxCommandEvent&) { MergeLeftToRight(); }
-void VeldaneXFrame::OnSecondToFirst(wxCommandEvent&) { MergeRightToLeft(); }
 void VeldaneXFrame::OnFirstToSecondBefore(wxCommandEvent&) { MergeLeftToRightBefore(); }
 void VeldaneXFrame::OnFirstToSecondAfter(wxCommandEvent&) { MergeLeftToRightAfter(); }
 void VeldaneXFrame::OnSecondFirstToBefore(wxCommandEvent&) { MergeRightToLeftBefore(); }

@@ -1,22 +1,136 @@
-// VeldaneXFrame: the merge commands of three-way pairs, taking a whole side, and the merge switches (prompt on
-// merge, refresh after merge, merge buttons on the splitter), handed to the session of the selected tab.
+// VeldaneXFrame: the merge commands of three-way pairs and of folder sessions, taking a whole side, deleting
+// the selected folder rows, and the merge switches (prompt on merge, refresh after merge, merge buttons on the
+// splitter), handed to the session of the selected tab.
 #include "app/ui/VeldaneXFrame.h"
+
+#include <wx/intl.h>
 
 #include "commands/CommandIds.h"
 #include "config/Config.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/paths/ArchiveKind.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/services/AppServices.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 
+namespace {
+
+bool IsFolderSession(vdMDIChildFrame* session)
+{
+    return session && session->GetSessionDetails() && korta_util::IsDSModes(session->GetCompareMode());
+}
+
+// A compressed archive cannot be written back: a folder merge into one is refused with a warning.
+bool TargetTakesMerge(vdMDIChildFrame& session, int pane)
+{
+    wxString path = session.GetSessionDetails()->GetFileName(pane);
+    if (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
+    wxString ext;
+    korta_util::GetArchiveExtension(path, ext);
+    for (const char* refused : {"gz", "bz2", "tar.bz2"})
+        if (ext.IsSameAs(refused, false)) {
+            korta_util::VDxMessageBox(_("Target archive does not support merging."), wxGetTranslation("Veldane"),
+                                      wxOK | wxICON_WARNING);
+            return false;
+        }
+    return true;
+}
+
+bool PaneHasPath(vdMDIChildFrame& session, int pane) { return session.GetSessionDetails()->IsFileNameSet(pane); }
+
+// The folder merge commands of the four three-way pairs: the archive check on the target when it has a path,
+// then the merge of the pair.
+void FolderPairMerge(vdMDIChildFrame& session, int target, int nPair, bool bLeftToRight)
+{
+    if (PaneHasPath(session, target) && !TargetTakesMerge(session, target))
+        return;
+    if (bLeftToRight)
+        session.InvokeMergeLeftToRight(nPair);
+    else
+        session.InvokeMergeRightToLeft(nPair);
+}
+
+} // namespace
+
+void VeldaneXFrame::OnFirstToSecond(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (IsFolderSession(session)) {
+        // A folder target without a path takes nothing.
+        if (PaneHasPath(*session, 2) && TargetTakesMerge(*session, 2))
+            session->InvokeMergeLeftToRight(1);
+        return;
+    }
+    MergeLeftToRight();
+}
+
+void VeldaneXFrame::OnSecondToFirst(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (IsFolderSession(session)) {
+        if (PaneHasPath(*session, 1) && TargetTakesMerge(*session, 1))
+            session->InvokeMergeRightToLeft(1);
+        return;
+    }
+    MergeRightToLeft();
+}
+
 // A two-way session has one pair: the second-to-third merges are its first-to-second ones. A three-way text
-// session merges within its current pair, which the last active pane chose.
-void VeldaneXFrame::OnSecondToThird(wxCommandEvent&) { MergeLeftToRight(); }
-void VeldaneXFrame::OnThirdToSecond(wxCommandEvent&) { MergeRightToLeft(); }
+// session merges within its current pair, which the last active pane chose; a three-way folder session has
+// the pair of panes 2 and 3.
+void VeldaneXFrame::OnSecondToThird(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (IsFolderSession(session))
+        FolderPairMerge(*session, 3, session->GetCompareMode() == VD_MODE_FOLDER_3WAY ? 2 : 1, true);
+    else
+        MergeLeftToRight();
+}
+
+void VeldaneXFrame::OnThirdToSecond(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (IsFolderSession(session))
+        FolderPairMerge(*session, 2, session->GetCompareMode() == VD_MODE_FOLDER_3WAY ? 2 : 1, false);
+    else
+        MergeRightToLeft();
+}
 
 // Panes 1 and 3 form a pair only in three-way folder sessions; a text session has no such pair.
-void VeldaneXFrame::OnFirstToThird(wxCommandEvent&) {}
-void VeldaneXFrame::OnThirdToFirst(wxCommandEvent&) {}
+void VeldaneXFrame::OnFirstToThird(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!IsFolderSession(session) || (PaneHasPath(*session, 3) && !TargetTakesMerge(*session, 3)))
+        return;
+    if (session->GetCompareMode() == VD_MODE_FOLDER_3WAY)
+        session->InvokeMergeLeftToRight(3);
+}
+
+void VeldaneXFrame::OnThirdToFirst(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!IsFolderSession(session) || (PaneHasPath(*session, 1) && !TargetTakesMerge(*session, 1)))
+        return;
+    if (session->GetCompareMode() == VD_MODE_FOLDER_3WAY)
+        session->InvokeMergeRightToLeft(3);
+}
+
+void VeldaneXFrame::AcceptAllFolders(int iDirection, int iTarget)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!IsFolderSession(session) || (PaneHasPath(*session, iTarget) && !TargetTakesMerge(*session, iTarget)))
+        return;
+    session->AcceptAllDM(iDirection);
+}
+
+void VeldaneXFrame::OnAcceptAllFirstToScond(wxCommandEvent&) { AcceptAllFolders(0, 2); }
+void VeldaneXFrame::OnAcceptAllFirstToThird(wxCommandEvent&) { AcceptAllFolders(1, 3); }
+void VeldaneXFrame::OnAcceptAllSecondToFirst(wxCommandEvent&) { AcceptAllFolders(2, 1); }
+void VeldaneXFrame::OnAcceptAllSecondToThird(wxCommandEvent&) { AcceptAllFolders(3, 3); }
+void VeldaneXFrame::OnAcceptAllThirdToFirst(wxCommandEvent&) { AcceptAllFolders(4, 1); }
+void VeldaneXFrame::OnAcceptAllThirdToSecond(wxCommandEvent&) { AcceptAllFolders(5, 2); }
 
 void VeldaneXFrame::OnAcceptAllFromLeftFrame(wxCommandEvent&)
 {
@@ -74,4 +188,13 @@ void VeldaneXFrame::OnShowMergeButtonsOnSplitter(wxCommandEvent& event)
     if (session && (korta_util::IsTSModes(session->GetCompareMode(), 0) ||
                     korta_util::IsTableMode(session->GetCompareMode())))
         session->SetSplitButtonIcons(true, false);
+}
+
+void VeldaneXFrame::OnDeleteFileFolderSelected(wxCommandEvent&)
+{
+    // Typing in a path box keeps its own Delete key; the session's rows are left alone then.
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!IsFolderSession(session) || session->IsComboFocused(nullptr))
+        return;
+    session->DeleteFolderRows();
 }

@@ -287,6 +287,15 @@ public:
     void OnSecondToThird(wxCommandEvent& event);
     void OnThirdToSecond(wxCommandEvent& event);
     void OnFirstToThird(wxCommandEvent& event);
+    void OnAcceptAllFirstToScond(wxCommandEvent& event);
+    void OnAcceptAllFirstToThird(wxCommandEvent& event);
+    void OnAcceptAllSecondToFirst(wxCommandEvent& event);
+    void OnAcceptAllSecondToThird(wxCommandEvent& event);
+    void OnAcceptAllThirdToFirst(wxCommandEvent& event);
+    void OnAcceptAllThirdToSecond(wxCommandEvent& event);
+    // The folder accept-all of a direction (0..5) after the archive check of its target pane.
+    void AcceptAllFolders(int iDirection, int iTarget);
+    void OnDeleteFileFolderSelected(wxCommandEvent& event);
     void OnThirdToFirst(wxCommandEvent& event);
     void OnAcceptAllFromLeftFrame(wxCommandEvent& event);
     void OnAcceptAllFromRightFrame(wxCommandEvent& event);

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "folders/FolderOpExecutor.h"
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/GitModeBits.h"
@@ -30,6 +31,7 @@
 #include "session/TabCaption.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "session/ui/BinarySessionSide.h"
+#include "session/ui/FolderOpFrameHost.h"
 #include "session/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
 #include "session/ui/TextCompareFrm.h"
@@ -168,6 +170,7 @@ void vdMDIChildFrame::CloseSession()
     m_bSessionClosed = 1;
     StopCompare();
     JoinCompareThread();
+    EndFolderOp();
     if (m_pBinarySide)
         m_pBinarySide->EndWorker();
     DeleteSessionData();

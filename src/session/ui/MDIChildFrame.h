@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,8 @@ class vdxTextCompareFrm;
 class DirTreeFrame;
 class CVDTreeCtrlEx;
 class CDirModes;
+class CDirMergeD3M;
+class vdFolderOpFrameHost;
 class CTableCtrl;
 class CTableMapCtrl;
 class vdxTableCompareFrm;
@@ -736,6 +739,8 @@ public:
     wxButton* m_pCancelBtn = nullptr;
     bool m_bStartBtnEnable = false;
     bool m_bCancelBtnEnable = false;
+    // The switch, the rule controls and the gauge may be used (not while a synchronisation runs).
+    bool m_bSyncChkBoxEnable = true;
     wxArrayString m_comboRulesStrings;
 
     // ---- folder sessions' result trees (MDIChildFrameFolderTree.cpp) ----
@@ -798,6 +803,64 @@ public:
     // Set while one pane's change is copied to the others, so their events do not echo back.
     bool m_bMirroringFolderPanes = false;
 
+    // ---- folder merges, deletes and synchronisations (MDIChildFrameFolderOps.cpp) ----
+    // The merge command of a pane pair (1 panes 1 and 2, 2 panes 2 and 3, 3 panes 1 and 3) on the selected rows,
+    // or with bWholeTree on the whole tree, after the merge question; false when no run started.
+    bool MergeFolderRows(int nPair, bool bLeftToRight, bool bWholeTree);
+    // Accept all by direction: 0 pane 1 to 2, 1 pane 1 to 3, 2 pane 2 to 1, 3 pane 2 to 3, 4 pane 3 to 1, 5 pane 3
+    // to 2.
+    bool AcceptAllDM(int iDirection);
+    // Deletes the items of the selected rows from disk, asking for each; false when no run started.
+    bool DeleteFolderRows();
+    // Runs a prepared executor on a worker: its merge, with bDelete its deletions, or a synchronisation's both.
+    void MergeFolders(std::unique_ptr<CDirMergeD3M> pMergeData, bool bDelete);
+    bool FolderOpRunning() const { return m_folderOp.joinable(); }
+    // Stops a running merge, delete or synchronisation and waits for it (the session closes).
+    void EndFolderOp();
+    // The selected row may be merged from side nStatus + 1 into pane iDestFrame (1..3): it is there on the source
+    // side and the target is no RAR archive.
+    bool CanMergeFolderRow(int nStatus, int iDestFrame) const;
+    // Selected rows may be deleted: unless sides 1 and 2 are both RAR archives (a three-way session may still
+    // delete on its third side when that one is not).
+    bool CanDeleteFolderRows() const;
+    // The summary of the last synchronisation.
+    const wxString& FolderSyncSummary() const { return m_sFolderSyncSummary; }
+    // ---- the sync row (MDIChildFrameSyncControls.cpp) ----
+    // Synchronises the two folders by the chosen rule set: prepares, then runs on a worker; false when it did not
+    // start (not a sync session, nothing to do, no room: then the user was told).
+    bool SynchronizeFolders();
+    // The session's rule sets become a fresh copy of the program's, listed in the combo box.
+    void ReadSessionRules(int bUseDefaults);
+    // Every row takes its actions from the chosen rule set.
+    void ApplySyncRules();
+    bool SyncStartEnabled() const;
+    // Start, Cancel, the switch and the rule controls enabled as the session's state allows.
+    void UpdateSyncControls();
+    void OnSyncCheckBoxClick(wxCommandEvent& event);
+    void OnSyncRulesCmbbxClicked(wxCommandEvent& event);
+    void OnSyncStartClicked(wxCommandEvent& event);
+    void OnSyncCanselClicked(wxCommandEvent& event);
+    wxComboBox* SyncRulesCombo() const { return m_pRulesCmbx; }
+    wxButton* SyncStartButton() const { return m_pStartBtn; }
+    wxCheckBox* SyncFolderCheck() const { return m_pSyncFolderCheck; }
+    // The shown result's outcome to the record, the tab and the status bar.
+    void ShowFolderOutcome();
+
+private:
+    CDirModes* FolderModesForOps() const;
+    // The folder controller of a sync session (mode 7), or null.
+    CDirModes* SyncModes() const;
+    void BindSyncControls();
+    std::vector<directory_result_file_data*> SelectedFolderRows() const;
+    std::unique_ptr<vdFolderOpFrameHost> MakeFolderOpHost(CDirModes& dm);
+    void FolderOpEnded(int iMode, int iResult, int bUpdated);
+    void CompareFoldersAfresh();
+    std::thread m_folderOp;
+    std::unique_ptr<CDirMergeD3M> m_folderOpData;
+    std::unique_ptr<vdFolderOpFrameHost> m_folderOpHost;
+    wxString m_sFolderSyncSummary;
+
+public:
     // ---- table sessions' panes (MDIChildFrameTablePanes.cpp) ----
     // Builds, or shows again, the two table sides with their path boxes and grids under the go tool. The
     // proportions share the width between the sides.

@@ -14,7 +14,9 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
+#include "folders/FolderColumns.h"
 #include "folders/ui/DirAddressBar.h"
+#include "folders/ui/VDTreeCtrlEx.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "session/ui/GoButton.h"
 
@@ -140,7 +142,6 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
             new wxCheckBox(this, kSyncCheckId, _(" Sync Folders"), wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "check");
     m_pSMSSizer1->Add(m_pSyncFolderCheck, 0, rowFlags, kSyncBorder);
-    m_comboRulesStrings.Add("TEST");
     if (!m_pRulesCmbx) {
         m_pRulesCmbxContainer = new wxPanel(this, wxID_ANY);
         m_pRulesCmbx = new wxComboBox(m_pRulesCmbxContainer, kRulesComboId, wxString(), wxDefaultPosition,
@@ -171,6 +172,8 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     m_pSMSSizer1->Add(m_pCancelBtn, 0, rowFlags, kSyncBorder);
     m_pFMSSizer->Add(m_pSMSSizer1, 0, wxEXPAND | wxALL, 0);
 
+    BindSyncControls();
+    ReadSessionRules(1);
     if (threeWay) {
         ShowItems(m_pSMSSizer1, false);
     } else {
@@ -237,6 +240,16 @@ void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
         SetCompareMode(bSync ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER);
     if (m_pSyncFolderCheck)
         m_pSyncFolderCheck->SetValue(bSync);
+    // A sync session shows each row's actions by its rule set.
+    for (int pane = 1; pane <= 2; ++pane)
+        if (CVDTreeCtrlEx* tree = FolderTree(pane))
+            tree->ShowHideColumn(kColAction, bSync);
+    if (bSync) {
+        ApplySyncRules();
+        if (m_bComparisonCompleted)
+            FillTree(nullptr);
+    }
+    UpdateSyncControls();
 }
 
 void vdMDIChildFrame::OnSizeSashMain(wxSizeEvent& event)

@@ -163,8 +163,18 @@ void vdMDIChildFrame::OnFolderThreadComplete(wxCommandEvent& /*event*/)
         return;
     // Joins the ended worker; its outcome decides whether a result stands.
     dm->WaitForCompare();
+    ApplySyncRules();
     ReNumber(0);
     FillTree(nullptr);
+    ShowFolderOutcome();
+    UpdateSyncControls();
+}
+
+void vdMDIChildFrame::ShowFolderOutcome()
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm)
+        return;
     // The status bar tells the outcome from the record, as it does for the other kinds of session.
     vdSessionDetails& d = *m_pSessionDetails;
     d.m_bCannotOpen = false;

@@ -13,13 +13,26 @@ bool IsPlainText(int mode) { return korta_util::IsTSModes(mode, 0); }
 
 } // namespace
 
-void vdMDIChildFrame::InvokeMergeLeftToRight(int /*nPair*/)
+void vdMDIChildFrame::InvokeMergeLeftToRight(int nPair)
 {
-    // Folder and table sessions pass the pair to their own controllers; a text session merges its active pair.
+    // A folder session copies its selected rows within the pair; a text session merges its active pair.
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        if (m_pSessionDetails && nPair > 0)
+            MergeFolderRows(nPair, true, false);
+        return;
+    }
     MergeText(true, 0);
 }
 
-void vdMDIChildFrame::InvokeMergeRightToLeft(int /*nPair*/) { MergeText(false, 0); }
+void vdMDIChildFrame::InvokeMergeRightToLeft(int nPair)
+{
+    if (korta_util::IsDSModes(GetCompareMode())) {
+        if (m_pSessionDetails && nPair > 0)
+            MergeFolderRows(nPair, false, false);
+        return;
+    }
+    MergeText(false, 0);
+}
 
 bool vdMDIChildFrame::AcceptAll(bool bLeftToRight)
 {

@@ -8,7 +8,7 @@
 
 #include <wx/filename.h>
 
-#include "SessionPageFixture.h"
+#include "FolderSessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
 #include "commands/CommandIds.h"
 #include "folders/FolderColumns.h"
@@ -24,36 +24,8 @@
 namespace vdtest {
 namespace {
 
-class FolderCompareCommandLine : public SessionPageTest {
+class FolderCompareCommandLine : public FolderSessionPage {
 protected:
-    ~FolderCompareCommandLine() override { vd::SetFolderRowTextMaker({}); }
-
-    std::string Tree(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files)
-    {
-        for (const auto& [path, bytes] : files) {
-            wxFileName::Mkdir(wxString::FromUTF8((dir_.path() / name / path).parent_path().string()), 0777,
-                              wxPATH_MKDIR_FULL);
-            Write(name + "/" + path, bytes);
-        }
-        return (dir_.path() / name).string();
-    }
-
-    vdMDIChildFrame* Open(const std::vector<std::string>& args)
-    {
-        StartFrame();
-        EXPECT_TRUE(RunCommandLine(args));
-        // As the program does at its start: the rows' texts in its formats, the types from its extension list.
-        InstallFolderRowTextMaker(extensions_.get());
-        VeldaneXApp::StartStartupSession(frame_);
-        auto* page = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetCurrentPage());
-        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
-        EXPECT_TRUE(f && WaitShown(*f)) << "the folders are compared and shown";
-        return f;
-    }
-    static bool WaitShown(vdMDIChildFrame& f)
-    {
-        return PumpUntil([&f] { return f.m_bComparisonCompleted && f.FolderTree(1) && f.FolderTree(1)->GetCount() > 1; });
-    }
     // The texts of a pane's row named `name`, by column id; empty when no row has that name.
     static std::map<std::uint32_t, std::string> Cells(vdMDIChildFrame& f, int pane, const std::string& name)
     {
@@ -76,13 +48,6 @@ protected:
         event.SetItem(item);
         event.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(event);
-    }
-    static wxTreeItemId Row(CVDTreeCtrlEx* tree, const std::string& name)
-    {
-        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
-            if (tree->GetItemText(item) == wxString::FromUTF8(name))
-                return item;
-        return {};
     }
 };
 

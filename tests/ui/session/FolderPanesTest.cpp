@@ -64,7 +64,7 @@ TEST_F(FolderPanes, EachFolderModeShowsItsPanesAndItsSynchronisationRow)
         EXPECT_EQ(f->m_pSyncFolderCheck->GetValue(), c.syncChecked);
         EXPECT_FALSE(f->m_bStartBtnEnable);
         EXPECT_FALSE(f->m_bCancelBtnEnable);
-        EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 1u);
+        EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the built-in rule sets";
         // The panes share the width: side by side, of one width each.
         const wxRect r1 = f->m_pFMSSash1->GetRect(), r2 = f->m_pFMSSash2->GetRect();
         EXPECT_EQ(r1.y, r2.y);
@@ -95,7 +95,7 @@ TEST_F(FolderPanes, BuildingAgainReusesTheWindowsAndRestoresAMaximisedPane)
     EXPECT_EQ(f->GetDirFrm1(), pane1);
     EXPECT_EQ(f->m_pSyncFolderCheck, check);
     EXPECT_EQ(f->GetChildren().size(), children) << "no second set of windows";
-    EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 1u);
+    EXPECT_EQ(f->m_pRulesCmbx->GetCount(), 5u) << "the rule sets listed once";
     EXPECT_EQ(f->m_bPane1 + f->m_bPane2 + f->m_bPane3, 0) << "the maximised pane is restored";
     EXPECT_TRUE(check->GetValue());
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);

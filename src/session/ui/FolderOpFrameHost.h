@@ -1,0 +1,33 @@
+// The executor's host inside a session window: progress to the status bar, the delete prompt shown on the window
+// thread, the focused pane, and the controller's row updates and undo list.
+#pragma once
+
+#include <functional>
+
+#include "folders/FolderOpModesHost.h"
+
+class wxWindow;
+
+class vdFolderOpFrameHost : public vdDirModesOpHost {
+public:
+    // iFocusedPane: the pane the user worked in when the run was asked for.
+    vdFolderOpFrameHost(CDirModes& modes, wxWindow* pParent, int iCompareMode, int iFocusedPane)
+        : vdDirModesOpHost(modes), m_pParent(pParent), m_iCompareMode(iCompareMode), m_iFocusedPane(iFocusedPane)
+    {
+    }
+
+    void Progress(const wxString& sCaption, std::uint64_t done, std::uint64_t total) override;
+    int FocusedPane() const override { return m_iFocusedPane; }
+    int AskToDelete(const wxString paths[3], const int present[3], int& iDelType, bool bSecureDelete) override;
+    // A delete asks for the panes to be refreshed at the end of the run; they are compared afresh then.
+    void RequestRefresh(bool /*bRecompare*/) override { m_bRefreshWanted = true; }
+
+    bool m_bRefreshWanted = false;
+    // Told every progress step's percentage too (a synchronisation's own gauge); called on the worker.
+    std::function<void(int)> m_onPercent;
+
+private:
+    wxWindow* m_pParent;
+    int m_iCompareMode;
+    int m_iFocusedPane;
+};

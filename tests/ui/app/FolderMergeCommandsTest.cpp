@@ -1,0 +1,257 @@
+// The main frame's merge and delete commands in folder sessions: selected rows copied from side to side after
+// the merge question, whole trees taken by accept all, the pairs of three-way sessions, a copy the target cannot
+// take told once, and rows deleted from disk after the delete prompt. The files on disk are checked byte for
+// byte and the panes show the new state without a new compare.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <algorithm>
+#include <deque>
+
+#include <wx/modalhook.h>
+#include <wx/radiobut.h>
+
+#include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "config/Config.h"
+#include "folders/ui/FolderDeletePrompt.h"
+#include "foundation/compare/CompareMode.h"
+#include "support/SmallDisk.h"
+#include "themes/Compare.h"
+#include "themes/CompareColours.h"
+
+namespace vdtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Listing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class FolderMergeCommands : public FolderSessionPage {
+protected:
+    FolderMergeCommands() { vdConfig::Instance()->SetPromptOnMerge(1); }
+
+    static bool ShowsMatching(vdMDIChildFrame& f, int pane, const std::string& name)
+    {
+        const auto& colours = kortaThemes::GetCompare(kortaThemes::ThemeLibrary::Get().GetCurrent(false)).folderCompare;
+        CVDTreeCtrlEx* tree = f.FolderTree(pane);
+        const wxTreeItemId item = Row(tree, name);
+        return item.IsOk() && tree->GetItemTextColorIndex(item) == colours.matchText.fg_.dataIndex_;
+    }
+    static std::size_t Asked(const RecordingPrompt& prompt, const std::wstring& text)
+    {
+        return static_cast<std::size_t>(std::count(prompt.messages.begin(), prompt.messages.end(), text));
+    }
+};
+
+TEST_F(FolderMergeCommands, SelectedRowsAreCopiedEitherWayAfterTheQuestionAndShownMatching)
+{
+    const std::string a = Tree("a", {{"changed.txt", "left bytes"}, {"only-left.txt", "L"}, {"sub/deep.txt", "deep left"},
+                                     {"other.txt", "o"}});
+    const std::string b = Tree("b", {{"changed.txt", "right"}, {"only-right.txt", "RR"}, {"other.txt", "o"}});
+    vdMDIChildFrame* f = OpenTrees({"-r", a, b});
+    ASSERT_NE(f, nullptr);
+
+    // A row on both sides is overwritten: the question says so, and No copies nothing.
+    Select(*f, {"changed.txt"});
+    EXPECT_TRUE(Enabled(ID_MERGE_FIRST_TO_SECOND));
+    {
+        RecordingPrompt no(wxID_NO);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        EXPECT_EQ(Asked(no, L"Do you really want to copy/overwrite marked files?"), 1u);
+    }
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "right");
+
+    // A change on disk that only a new compare would show: the panes are brought up to date in place.
+    Write("b/other.txt", "changed meanwhile");
+    Select(*f, {"changed.txt", "only-left.txt", "sub"});
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        EXPECT_EQ(yes.asked, 1) << "one question, no other message";
+    }
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left bytes");
+    EXPECT_EQ(Bytes(fs::path(b) / "only-left.txt"), "L");
+    EXPECT_EQ(Bytes(fs::path(b) / "sub/deep.txt"), "deep left");
+    for (const char* name : {"changed.txt", "only-left.txt", "deep.txt"})
+        for (int pane : {1, 2})
+            EXPECT_TRUE(ShowsMatching(*f, pane, name)) << name << " in pane " << pane;
+    EXPECT_TRUE(ShowsMatching(*f, 1, "other.txt")) << "no compare ran: the change on disk is not shown yet";
+
+    // A row on the right alone is asked about as a copy, and goes right to left only.
+    Select(*f, {"only-right.txt"}, 2);
+    EXPECT_FALSE(Enabled(ID_MERGE_FIRST_TO_SECOND)) << "nothing of it on the left";
+    EXPECT_TRUE(Enabled(ID_MERGE_SECOND_TO_FIRST));
+    {
+        RecordingPrompt yes(wxID_YES);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_SECOND_TO_FIRST));
+        EXPECT_EQ(Asked(yes, L"Do you really want to copy selected files?"), 1u);
+    }
+    EXPECT_EQ(Bytes(fs::path(a) / "only-right.txt"), "RR");
+    EXPECT_EQ(Bytes(fs::path(b) / "only-right.txt"), "RR");
+
+    // Without the question (Prompt on merge off) the copy runs at once.
+    Command(ID_MERGE_PROMPT_ON_MERGE);
+    Write("a/changed.txt", "left again, longer");
+    SameTimes(a);
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(WaitShown(*f));
+    Select(*f, {"changed.txt"});
+    {
+        RecordingPrompt none(wxID_NO);
+        ASSERT_TRUE(RunCommand(*f, ID_MERGE_FIRST_TO_SECOND));
+        EXPECT_EQ(none.asked, 0);
+    }
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "left again, longer");
+}
+
+TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirTarget)
+{
+    const struct {
+        int command;
+        bool threeWay;
+        bool wholeTree;
+        int from, to;
+    } cases[] = {
+        {ID_MERGE_ACCEPT_FROM_FIRST_TO_SECOND, false, true, 1, 2},
+        {ID_MERGE_FIRST_TO_THIRD, true, false, 1, 3},
+        {ID_MERGE_THIRD_TO_FIRST, true, false, 3, 1},
+        {ID_MERGE_SECOND_TO_THIRD, true, false, 2, 3},
+        {ID_MERGE_THIRD_TO_SECOND, true, false, 3, 2},
+        {ID_MERGE_ACCEPT_FROM_SECOND_TO_FIRST, true, true, 2, 1},
+        {ID_MERGE_ACCEPT_FROM_THIRD_TO_SECOND, true, true, 3, 2},
+        {ID_MERGE_ACCEPT_FROM_FIRST_TO_THIRD, true, true, 1, 3},
+    };
+    RecordingPrompt yes(wxID_YES);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        fs::remove_all(dir_.path() / "s1");
+        fs::remove_all(dir_.path() / "s2");
+        fs::remove_all(dir_.path() / "s3");
+        std::vector<std::string> sides;
+        for (int n = 1; n <= (c.threeWay ? 3 : 2); ++n) {
+            const std::string tag = std::to_string(n);
+            sides.push_back(Tree("s" + tag, {{"f.txt", "f from side " + tag + std::string(n, '+')},
+                                             {"g.txt", "g from side " + tag + std::string(n, '+')}}));
+        }
+        vdMDIChildFrame* f = OpenTrees(sides);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->GetCompareMode(), c.threeWay ? VD_MODE_FOLDER_3WAY : VD_MODE_FOLDER);
+        if (!c.wholeTree)
+            Select(*f, {"f.txt"});
+        ASSERT_TRUE(RunCommand(*f, c.command));
+        const fs::path from = sides[c.from - 1], to = sides[c.to - 1];
+        EXPECT_EQ(Bytes(to / "f.txt"), Bytes(from / "f.txt"));
+        EXPECT_EQ(Bytes(to / "g.txt") == Bytes(from / "g.txt"), c.wholeTree) << "accept all takes every row";
+        for (int n = 1; n <= static_cast<int>(sides.size()); ++n)
+            if (n != c.to)
+                EXPECT_EQ(Bytes(fs::path(sides[n - 1]) / "f.txt"),
+                          "f from side " + std::to_string(n) + std::string(n, '+'))
+                    << "side " << n << " is no target";
+        DestroyFrame();
+    }
+}
+
+TEST_F(FolderMergeCommands, ACopyTheTargetFolderRefusesIsToldOnceAndLeavesItAsItWas)
+{
+    SmallDisk disk(1 << 20);
+    const fs::path right = disk.Mounted() ? disk.path() : dir_.path() / "right";
+    fs::create_directories(right);
+    std::ofstream(right / "one.txt", std::ios::binary) << "old one";
+    std::ofstream(right / "two.txt", std::ios::binary) << "old two";
+    const std::string left = Tree("left", {{"one.txt", "new one, longer"}, {"two.txt", "new two, longer"}});
+    vdMDIChildFrame* f = OpenTrees({left, right.string()});
+    ASSERT_NE(f, nullptr);
+    // The target folder cannot be written: a file system mounted read-only, or a folder without write rights.
+    if (disk.Mounted())
+        ASSERT_EQ(::mount(nullptr, right.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    else if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder, and no file system can be mounted here";
+    else
+        fs::permissions(right, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+
+    RecordingPrompt yes(wxID_YES);
+    ASSERT_TRUE(RunCommand(*f, ID_MERGE_ACCEPT_FROM_FIRST_TO_SECOND));
+    EXPECT_EQ(Asked(yes, L"Unable to copy file; this file may already exist"), 1u) << "two failed copies, told once";
+    EXPECT_EQ(Bytes(right / "one.txt"), "old one");
+    EXPECT_EQ(Bytes(right / "two.txt"), "old two");
+    EXPECT_EQ(Listing(right), (std::vector<std::string>{"one.txt", "two.txt"})) << "nothing left beside them";
+    EXPECT_FALSE(ShowsMatching(*f, 2, "one.txt")) << "the row still shows the difference";
+    if (!disk.Mounted())
+        fs::permissions(right, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// Answers the delete prompts in turn: each answer names the side radio button to click first (0 none) and the
+// prompt's result.
+class DeletePromptAnswers : public wxModalDialogHook {
+public:
+    struct Answer {
+        int radio;
+        int result;
+    };
+    explicit DeletePromptAnswers(std::deque<Answer> answers) : m_answers(std::move(answers)) { Register(); }
+    ~DeletePromptAnswers() override { Unregister(); }
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++shown;
+        EXPECT_NE(dynamic_cast<CPromptDeleteFileFolder*>(dialog), nullptr);
+        if (m_answers.empty())
+            return kDeletePromptCancel;
+        const Answer a = m_answers.front();
+        m_answers.pop_front();
+        if (auto* radio = a.radio ? dynamic_cast<wxRadioButton*>(dialog->FindWindow(a.radio)) : nullptr) {
+            radio->SetValue(true);
+            wxCommandEvent click(wxEVT_RADIOBUTTON, a.radio);
+            click.SetEventObject(radio);
+            radio->GetEventHandler()->ProcessEvent(click);
+        }
+        return a.result;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::deque<Answer> m_answers;
+};
+
+TEST_F(FolderMergeCommands, DeleteAsksForEachRowAndRemovesOnlyWhatWasConfirmed)
+{
+    const std::string a = Tree("a", {{"gone.txt", "1"}, {"left-only.txt", "x"}, {"keep.txt", "2"}});
+    const std::string b = Tree("b", {{"gone.txt", "11"}, {"keep.txt", "2"}});
+    vdMDIChildFrame* f = OpenTrees({a, b});
+    ASSERT_NE(f, nullptr);
+    Select(*f, {"gone.txt", "keep.txt", "left-only.txt"});
+    EXPECT_TRUE(Enabled(ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+    {
+        // In display order: gone.txt on every side, keep.txt cancelled, left-only.txt on its one side.
+        DeletePromptAnswers answers({{CPromptDeleteFileFolder::ID_DEL_ALL, kDeletePromptYes},
+                                     {0, kDeletePromptCancel},
+                                     {0, kDeletePromptYes}});
+        ASSERT_TRUE(RunCommand(*f, ID_EDIT_DELETE_FILE_FOLDER_SELECTED));
+        EXPECT_EQ(answers.shown, 3);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted.load(); })) << "the panes are compared again";
+    EXPECT_FALSE(fs::exists(fs::path(a) / "gone.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(b) / "gone.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(a) / "left-only.txt"));
+    EXPECT_EQ(Bytes(fs::path(a) / "keep.txt"), "2");
+    EXPECT_EQ(Bytes(fs::path(b) / "keep.txt"), "2");
+    for (int pane : {1, 2}) {
+        EXPECT_FALSE(Row(f->FolderTree(pane), "gone.txt").IsOk()) << "pane " << pane;
+        EXPECT_TRUE(Row(f->FolderTree(pane), "keep.txt").IsOk()) << "pane " << pane;
+    }
+    EXPECT_FALSE(Row(f->FolderTree(1), "left-only.txt").IsOk());
+}
+
+} // namespace
+} // namespace vdtest
