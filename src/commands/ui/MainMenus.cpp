@@ -209,7 +209,10 @@ wxMenuBar* CreateMainMenuBar(int iKeyScheme)
     auto* toolbars = new wxMenu;
     Append(toolbars, ID_VIEW_TOOLBAR1, iKeyScheme);
     view->AppendSubMenu(toolbars, _("&Toolbars"));
-    view->AppendSubMenu(new wxMenu, _("Themes"));
+    auto* themes = new wxMenu;
+    Append(themes, ID_VIEW_MANAGE_THEMES, iKeyScheme);
+    themes->AppendSeparator();
+    view->AppendSubMenu(themes, _("Themes"));
     bar->Append(view, _("&View"));
     bar->Append(MenuOf(kMergeCommands, iKeyScheme), _("&Merge"));
     bar->Append(MenuOf(kLayoutCommands, iKeyScheme), _("&Layout"));

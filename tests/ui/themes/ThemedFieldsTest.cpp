@@ -111,6 +111,19 @@ TEST_F(ThemedFields, TheComboContainerTurnsToTheBorderColourOnAThemeChange)
     EXPECT_EQ(made->GetComboBox()->GetContainer(), made);
 }
 
+TEST_F(ThemedFields, AComboWithoutAContainerErasesItsCornersInThePanelsColour)
+{
+    // The path combos stand straight on a panel: their corners must not show as a black frame.
+    auto* panel = new kortaPanel(frame_);
+    auto* combo = new kortaComboBox(panel, wxID_ANY, "path", wxPoint(10, 10), wxSize(200, -1));
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return combo->IsShownOnScreen(); }));
+    const wxSize size = combo->GetSize();
+    const vdtest::PaintProbe painted(size, *wxWHITE, [&](wxDC& dc) { combo->ThemedPaintLate(dc); });
+    EXPECT_EQ(painted.At(0, 0), Color(20, 30, 40));
+    EXPECT_EQ(painted.At(1, size.y / 2), Color(20, 30, 40));
+    EXPECT_EQ(painted.At(size.x / 2, size.y - 1), Color(20, 30, 40));
+}
+
 TEST_F(ThemedFields, TheComboLatePaintRunsAfterTheNativeDrawing)
 {
     struct Counting : kortaComboBox {
