@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -42,7 +43,20 @@ protected:
             ++colourDialogs;
             if (!colour)
                 return wxID_CANCEL;
+            // The chooser's data and its widget both: the toolkit reads the colour back from the widget.
             chooser->GetColourData().SetColour(*colour);
+            if (GtkWidget* widget = chooser->GetHandle()) {
+                const GdkRGBA rgba{colour->Red() / 255.0, colour->Green() / 255.0, colour->Blue() / 255.0, 1.0};
+                if (GTK_IS_COLOR_CHOOSER(widget))
+                    gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(widget), &rgba);
+                G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                if (GTK_IS_COLOR_SELECTION_DIALOG(widget))
+                    gtk_color_selection_set_current_rgba(
+                        GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(
+                            GTK_COLOR_SELECTION_DIALOG(widget))),
+                        &rgba);
+                G_GNUC_END_IGNORE_DEPRECATIONS
+            }
             return wxID_OK;
         }
         // File choosers are left to a hook registered before this one.

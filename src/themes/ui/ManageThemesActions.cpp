@@ -88,8 +88,7 @@ void hvManageThemesFrame::OnSelectAddExistingTheme(wxCommandEvent&)
         ErrorBox(this, _("Error loading the file."));
         return;
     }
-    const wxScopedCharBuffer utf8 = path.utf8_str();
-    const std::string name = kortaThemes::ThemeNameFromImportPath(std::string(utf8.data(), utf8.length()));
+    const std::string name = kortaThemes::ThemeNameFromImportPath(path.utf8_string());
     ThemeLibrary& library = ThemeLibrary::Get();
     if (kortaThemes::FindThemeNamed(library, name) != library.end()) {
         dlgNewTheme::ShowDuplicateNameMessageBox(this);

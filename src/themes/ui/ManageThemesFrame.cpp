@@ -153,6 +153,8 @@ bool hvManageThemesFrame::Create(wxWindow* parent, CATEGORY category, wxWindowID
     library.showEditedTheme_ = previewPressed_;
     ApplyNewTheme();
     ThemeData2Ctrls();
+    // A choice that moved off the applied theme (a classic one is never listed) is a change to apply.
+    HandleSaveButtonState();
     return true;
 }
 

@@ -102,8 +102,7 @@ void dlgNewTheme::OnButtonOk(wxCommandEvent&)
         return;
     }
     selectedExistingTheme_ = static_cast<kortaThemes::Theme*>(existingThemesChoice_->GetClientData(selection));
-    const wxScopedCharBuffer name = nameEdit_->GetValue().utf8_str();
-    newThemeName_ = name.data() ? std::string(name.data(), name.length()) : std::string();
+    newThemeName_ = nameEdit_->GetValue().utf8_string();
     if (kortaThemes::ThemeLibrary::GetPtr()) {
         kortaThemes::ThemeLibrary& library = kortaThemes::ThemeLibrary::Get();
         const bool duplicate = kortaThemes::FindThemeNamed(library, newThemeName_) != library.end();

@@ -199,8 +199,7 @@ void ManageThemeApplicationFontItem::ChangeFont()
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxFont chosen = dialog.GetFontData().GetChosenFont();
-    const wxScopedCharBuffer face = chosen.GetFaceName().utf8_str();
-    font_.faceName_ = face.data() ? std::string(face.data(), face.length()) : std::string();
+    font_.faceName_ = chosen.GetFaceName().utf8_string();
     font_.fontSize_ = static_cast<std::uint32_t>(chosen.GetPointSize() > 0 ? chosen.GetPointSize() : 0);
     font_.bold_ = chosen.GetNumericWeight() == wxFONTWEIGHT_BOLD;
     font_.italic_ = chosen.GetStyle() == wxFONTSTYLE_ITALIC;

@@ -446,10 +446,11 @@ TEST_F(ManageThemes, ARememberedPlaceIsTakenOnlyWhenItStaysOnScreen)
     m.stored = wxRect(10, 30, 9, 400);
     m.RestorePosition();
     EXPECT_EQ(m.GetPosition(), before);
-    m.stored = wxRect(120, 140, 640, 480);
+    const wxSize size = m.GetMinSize() + wxSize(40, 30);
+    m.stored = wxRect(wxPoint(120, 140), size);
     m.RestorePosition();
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(m.GetSize(), wxSize(640, 480));
+    EXPECT_EQ(m.GetSize(), size);
 }
 
 } // namespace
