@@ -17,7 +17,7 @@
 #include "support/ThemeDialogAnswers.h"
 #include "themes/ThemeFile.h"
 #include "themes/ThemeManagerRules.h"
-#include "themes/ui/KortaPanel.h"
+#include "themes/ui/ThemableControl.h"
 #include "themes/ui/ThemeItemRows.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
@@ -50,15 +50,23 @@ protected:
                 return dynamic_cast<ManageThemeApplicationColorItem*>(row);
         return nullptr;
     }
-    // How many of the main frame's themed panels show the colour as background (or as text).
+    // How many of the program's themed windows show the colour as background (or as text).
     static int PanelsShowing(const Color& colour, bool text = false)
     {
         int n = 0;
         for (kortaThemes::ThemableControl* object : kortaThemes::ThemableControl::Registered())
-            if (auto* panel = dynamic_cast<kortaThemes::kortaPanel*>(object))
-                if (kortaThemes::FromWxCol(text ? panel->GetForegroundColour() : panel->GetBackgroundColour()) == colour)
+            if (auto* window = dynamic_cast<wxWindow*>(object))
+                if (kortaThemes::FromWxCol(text ? window->GetForegroundColour() : window->GetBackgroundColour()) ==
+                    colour)
                     ++n;
         return n;
+    }
+    // The themes as start-up loads them, from the test's home.
+    void StartWithTheUsersThemes()
+    {
+        ThemeLibrary::Done();
+        VeldaneXApp::InitThemes();
+        StartFrame();
     }
     void ChooseStyle(hvManageThemesFrameVDX* m, int index)
     {
@@ -73,7 +81,7 @@ protected:
 
 TEST_F(ThemeManagerWindow, TheCompareStylesPageFollowsTheApplicationPage)
 {
-    StartFrame();
+    StartWithTheUsersThemes();
     hvManageThemesFrameVDX* m = OpenManager();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->IsShown());
@@ -125,7 +133,7 @@ TEST_F(ThemeManagerWindow, TheCompareStylesPageFollowsTheApplicationPage)
 
 TEST_F(ThemeManagerWindow, ANewThemeWithThreeColoursChangedIsPreviewedSavedAndBackAfterARestart)
 {
-    StartFrame();
+    StartWithTheUsersThemes();
     const std::string a = Write("a.txt", "one\ntwo\nthree\n");
     const std::string b = Write("b.txt", "one\nTWO\nthree\nfour\n");
     vdSessionPage* page = nullptr;
