@@ -19,10 +19,41 @@ Theme& Theme::operator=(const Theme& other)
     return *this;
 }
 
+namespace {
+
+xmlNode* LastElementChild(xmlNode* node)
+{
+    xmlNode* last = nullptr;
+    for (xmlNode* child = node->children; child; child = child->next)
+        if (child->type == XML_ELEMENT_NODE)
+            last = child;
+    return last;
+}
+
+void DropLastLeafElement(xmlNode* root)
+{
+    xmlNode* node = root;
+    while (xmlNode* child = LastElementChild(node))
+        node = child;
+    if (node != root) {
+        xmlUnlinkNode(node);
+        xmlFreeNode(node);
+    }
+}
+
+} // namespace
+
 bool Theme::Load(const std::string& text)
 {
     LIBXML_TEST_VERSION
     xmlDoc* doc = Str2Xml(text);
+    // A file cut short (a full disk, an editor that crashed) keeps what it holds before the cut; the rest of
+    // the theme keeps its values. The last element may be the one cut in half: it is left out.
+    if (!doc) {
+        doc = Str2Xml(text, true);
+        if (xmlNode* root = doc ? xmlDocGetRootElement(doc) : nullptr)
+            DropLastLeafElement(root);
+    }
     bool loaded = false;
     if (doc) {
         xmlNode* root = xmlDocGetRootElement(doc);

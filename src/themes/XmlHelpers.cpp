@@ -47,7 +47,7 @@ std::string Xml2Str(xmlDoc* doc)
     return text;
 }
 
-xmlDoc* Str2Xml(const std::string& source)
+xmlDoc* Str2Xml(const std::string& source, bool recover)
 {
     if (source.size() > kMaxThemeTextBytes)
         return nullptr;
@@ -61,7 +61,7 @@ xmlDoc* Str2Xml(const std::string& source)
     xmlSetGenericErrorFunc(context, DiscardGenericError);
     xmlSetStructuredErrorFunc(context, reinterpret_cast<xmlStructuredErrorFunc>(DiscardStructuredError));
     // No network, no external subset, entities left unsubstituted; the text is never an URL.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | (recover ? XML_PARSE_RECOVER : 0);
     xmlDoc* doc = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, options);
     xmlFreeParserCtxt(context);
     // A theme has no document type; one with a declaration could define entities that expand without

@@ -18,10 +18,10 @@ std::string GetXMLContentString(xmlNode* node);
 // The document as indented UTF-8 text; empty when libxml2 gives no buffer.
 std::string Xml2Str(xmlDoc* doc);
 // The parsed document, owned by the caller (xmlFreeDoc), or null for text that is not a well-formed
-// theme document. Typographic double quotes count as plain ones. Theme text is outside input: it is
+// theme document; with recover, the elements that stand before the first fault of a broken text. Typographic double quotes count as plain ones. Theme text is outside input: it is
 // never given network access, a document type declaration (and with it every entity) is refused, and
 // text above kMaxThemeTextBytes is not parsed. libxml2's diagnostics are swallowed.
-xmlDoc* Str2Xml(const std::string& text);
+xmlDoc* Str2Xml(const std::string& text, bool recover = false);
 
 // Pixel sizes of the layout beside themed controls.
 int GetDefaultMargin();

@@ -9,11 +9,21 @@
 
 using kortaThemes::ThemeLibrary;
 
+wxString VeldaneXApp::GetDefaultThemeDir()
+{
+    return vdConfig::Instance()->ConfigPath(true) + "DefaultThemeFiles";
+}
+
+wxString VeldaneXApp::GetCustomThemeDir()
+{
+    return vdConfig::Instance()->ConfigPath(true) + "CustomThemeFiles";
+}
+
 std::vector<wxString> VeldaneXApp::InitThemes()
 {
     vdConfig* config = vdConfig::Instance();
-    const wxString defaultFolder = config->ConfigPath(true) + "DefaultThemeFiles";
-    const wxString customFolder = config->ConfigPath(true) + "CustomThemeFiles";
+    const wxString defaultFolder = GetDefaultThemeDir();
+    const wxString customFolder = GetCustomThemeDir();
     // The user's own theme files: readable by nobody else, as the rest of the configuration.
     for (const wxString& folder : {defaultFolder, customFolder})
         if (!wxFileName::DirExists(folder))

@@ -3,6 +3,7 @@
 
 #include <wx/menu.h>
 
+#include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/ui/MainMenus.h"
 #include "commands/CommandIds.h"
@@ -228,8 +229,7 @@ bool VeldaneXFrame::IncreaseDecreaseFont(int cmd)
             edited->fontSize_ = font->fontSize_;
     ApplyNewTheme();
     // The size is kept in the theme's file: a built-in theme's beside the built-ins, as an override.
-    vdConfig* config = vdConfig::Instance();
-    const wxString folder = config->ConfigPath(true) + ((*it)->defaultTheme_ ? "DefaultThemeFiles" : "CustomThemeFiles");
+    const wxString folder = (*it)->defaultTheme_ ? VeldaneXApp::GetDefaultThemeDir() : VeldaneXApp::GetCustomThemeDir();
     return kortaThemes::SaveThemeFile(folder, (*it)->name_, (*it)->theme_->Dump()) == kortaThemes::ThemeSaveResult::Saved;
 }
 

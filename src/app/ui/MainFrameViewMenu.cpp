@@ -195,6 +195,7 @@ void VeldaneXFrame::OnUpdateToolbarsMenu(wxUpdateUIEvent& event)
 void VeldaneXFrame::BindThemeMenu()
 {
     Bind(wxEVT_MENU, &VeldaneXFrame::OnChooseTheme, this, kFirstThemeId, kLastThemeId);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnChooseManageThemes, this, ID_VIEW_MANAGE_THEMES);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateUITheme, this, kFirstThemeId, kLastThemeId);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnShowHideToolbar, this, kFirstToolbarId, kLastToolbarId);
     Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateToolbarsMenu, this, kFirstToolbarId, kLastToolbarId);

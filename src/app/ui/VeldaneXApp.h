@@ -50,6 +50,9 @@ public:
     // the user's overrides and custom themes, and makes the configured theme current ("Midnight" when it
     // names none). Returns the messages about skipped theme files.
     static std::vector<wxString> InitThemes();
+    // The folders of the user's theme files: saved edits of built-in themes, and the user's own themes.
+    static wxString GetDefaultThemeDir();
+    static wxString GetCustomThemeDir();
 
     // Runs the compare of the main frame's active session, unless the settings ask for manual compares of
     // that kind of session.

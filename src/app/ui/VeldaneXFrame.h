@@ -70,6 +70,8 @@ struct stNewSessionRequest {
     bool bOnStartup = false;
 };
 
+class hvManageThemesFrameVDX;
+
 class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public SessionOpener,
                       public vdSavedSessionsHost,
@@ -527,6 +529,8 @@ public:
     // Start-up has finished; the start page shows only from then on.
     void SetAppStarted() { m_bAppStarted = true; }
     vdPlacesPanel* GetPlacesPanel() const { return m_pPlacesView; }
+    // The theme manager window, shown or hidden; null before the first Manage Themes.
+    hvManageThemesFrameVDX* GetThemeManager() const { return manageThemesFrame_; }
 
     bool m_bCmdCallOneInstance = false;
     wxTimer m_CursorTimer;
@@ -601,6 +605,8 @@ private:
     void BindOptionsDialog();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
+    // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
+    void OnChooseManageThemes(wxCommandEvent& event);
     void BindThemeMenu();
     void BindToolbarCommands();
     // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
@@ -769,6 +775,8 @@ private:
     std::unique_ptr<MainFrameSessionHost> m_sessionHost;
     FilePreviewNB* m_pFilePreviewFrameNB = nullptr;
     LegendAndFiltersNB* m_pLegendAndFiltersNB = nullptr;
+    // At most one; a child of this frame, hidden rather than destroyed when it closes.
+    hvManageThemesFrameVDX* manageThemesFrame_ = nullptr;
     CVD_GitPane* m_pGitRepositoriesPane = nullptr;
     CVD_GitPane* m_pGitBranchBrowserPane = nullptr;
     CVD_GitPane* m_pGitConflictsPane = nullptr;

@@ -81,7 +81,8 @@ void kortaComboBox::ThemedPaintLate(wxDC& dc)
     GtkWidget* widget = GetHandle();
     const int cwidth = gtk_widget_get_allocated_width(widget);
     const int cheight = gtk_widget_get_allocated_height(widget);
-    const wxColour bg = container_ ? wxGetParentPanelBgColor(container_) : *wxBLACK;
+    // Without a container (the path combos) the corners take the colour of the panel the combo sits on.
+    const wxColour bg = wxGetParentPanelBgColor(container_ ? static_cast<wxWindow*>(container_) : this);
     const wxRect textRect(2, 2, cwidth - 31, cheight - 4);
 
     // Erase the native frame and corners around the text.

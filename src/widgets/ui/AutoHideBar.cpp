@@ -7,6 +7,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "themes/ui/KortaDockArt.h"
 #include "widgets/ui/VdxAuiManager.h"
 
 namespace {
@@ -119,22 +120,31 @@ void wxAutoHideBar::OnLeftDown(wxMouseEvent& event)
         m_manager->ShowAutoHidePane(name);
 }
 
+wxAutoHideBar::Colours wxAutoHideBar::GetColours() const
+{
+    auto* art = m_manager ? dynamic_cast<kortaThemes::kortaDockArt*>(m_manager->GetArtProvider()) : nullptr;
+    if (art && art->IsThemed())
+        return {art->GetThemeColorAutoHideBarBackground1(), art->GetThemeColorAutoHideBarBackground2(),
+                art->GetThemeColorAutoHideBarTabBorder(), art->GetThemeColorAutoHideBarTabText()};
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return {face, face.ChangeLightness(85), wxColour(100, 100, 100, 200), wxColour(50, 50, 50)};
+}
+
 void wxAutoHideBar::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    const Colours colours = GetColours();
+    dc.SetBackground(wxBrush(colours.bar));
     dc.Clear();
     dc.SetFont(GetFont());
-    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
-    const wxColour edge = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
     for (const wxString& name : m_paneNames) {
         const wxRect tab = GetTabRect(name);
         const bool out = vdxAuiManager::IsAutoHideVisible(m_manager->GetPane(name));
-        dc.SetPen(wxPen(edge));
-        dc.SetBrush(wxBrush(out ? wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)
-                                : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+        dc.SetPen(wxPen(colours.border));
+        // The tab of a pane slid out takes the bar's colour, so it reads as joined to its pane.
+        dc.SetBrush(wxBrush(out ? colours.bar : colours.tab));
         dc.DrawRectangle(tab.Deflate(IsVertical() ? 2 : 0, IsVertical() ? 0 : 2));
-        dc.SetTextForeground(text);
+        dc.SetTextForeground(colours.text);
         const wxString caption = CaptionOf(name);
         const int height = dc.GetTextExtent(caption).y;
         const int across = (Thickness() - height) / 2;

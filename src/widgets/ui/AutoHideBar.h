@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include <wx/colour.h>
 #include <wx/string.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -36,6 +37,12 @@ public:
     // One check with the mouse at a screen point: a tab under the mouse slides its pane out, a shown pane the
     // mouse is outside of (tab included) slides back.
     void CheckMouse(const wxPoint& screenPoint);
+
+    struct Colours {
+        wxColour bar, tab, border, text;
+    };
+    // The themed dock art's side-bar colours when the manager has one, else the bar's own plain colours.
+    Colours GetColours() const;
 
 private:
     int TabLength(const wxString& name) const;

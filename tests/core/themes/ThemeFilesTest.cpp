@@ -154,19 +154,27 @@ TEST_F(Loader, CustomThemesFollowTheBuiltInOnesInFileNameOrder)
     EXPECT_EQ(Item("Midnight").theme_->compare_.textCompare.matchText.bg_, Color(0, 0, 0)); // built-in first
 }
 
-TEST_F(Loader, MalformedCustomFilesAreSkippedWithAMessage)
+TEST_F(Loader, MalformedCustomFilesAreSkippedWithAMessageAndCutOnesKeepWhatTheyHold)
 {
     dir.write("good.hv-theme", ThemeText("#0A0A0A"));
-    dir.write("bad.hv-theme", "<RARariv><Compare>");
+    dir.write("bad.hv-theme", "{\"theme\": \"not xml\"}");
     dir.write("empty.hv-theme", "");
+    const std::string whole = ThemeText("#0C0C0C");
+    const std::string cut = whole.substr(0, whole.find("</Compare>")) + "<Color ID=\"ID_TEXT_COMMON12\" Val";
+    dir.write("cut.hv-theme", cut);
     const std::vector<wxString> skipped = ThemeLoader::LoadCustomThemes(Wx(dir.path()));
     ASSERT_EQ(skipped.size(), 2u);
     EXPECT_NE(skipped[0].Find("bad.hv-theme"), wxNOT_FOUND);
     EXPECT_NE(skipped[1].Find("empty.hv-theme"), wxNOT_FOUND);
     EXPECT_EQ(Names().back(), "good");
+    EXPECT_EQ(Item("cut").theme_->compare_.textCompare.matchText.bg_, Color(12, 12, 12));
+    EXPECT_EQ(Item("cut").theme_->compare_.textCompare.matchText.fg_, Color(0, 0, 0));
+    // Loading reads the user's files and writes none of them.
+    EXPECT_EQ(vdtest::readBytes(dir / "cut.hv-theme"), cut);
+    EXPECT_EQ(vdtest::readBytes(dir / "bad.hv-theme"), "{\"theme\": \"not xml\"}");
     EXPECT_TRUE(ThemeLoader::LoadCustomThemes("").empty());
     EXPECT_TRUE(ThemeLoader::LoadCustomThemes(Wx(dir / "missing")).empty());
-    EXPECT_EQ(Names().size(), 10u);
+    EXPECT_EQ(Names().size(), 11u);
 }
 
 TEST_F(Loader, AnOverrideReplacesOnlyTheActiveThemeOfItsBuiltInTheme)

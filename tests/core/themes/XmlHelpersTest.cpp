@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedThemeText,
     testing::Values(
         RefusedCase{"empty", ""}, RefusedCase{"plain_text", "not a theme"},
-        RefusedCase{"unclosed", "<RARariv><Compare>"},
-        RefusedCase{"truncated", "<?xml version=\"1.0\"?>\n<RARariv>\n  <Window>\n    <Color ID=\"ID_MENU_TEXT\" Val"},
+        RefusedCase{"cut_before_the_root", "<?xml version=\"1.0\"?>\n<RARa"},
         RefusedCase{"other_root", "<Theme><Compare/></Theme>"},
         RefusedCase{"nested_entities", kLaughs},
         RefusedCase{"external_entity",
@@ -76,6 +75,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"oversized", Huge(kMaxThemeTextBytes)},
         RefusedCase{"binary", std::string("\0\x01\x02<RARariv/>", 13)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A text cut short, or of a later version with elements this program does not know, loads what it holds; every
+// value it does not reach keeps the one the theme had.
+TEST(XmlHelpers, ACutOrNewerTextLoadsWhatItHoldsAndKeepsTheRest)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"cut in an attribute",
+         "<?xml version=\"1.0\"?>\n<RARariv>\n <Compare>\n  <Color ID=\"ID_TEXT_COMMON12\" Value=\"#0A0B0C\"/>\n"
+         "  <Color ID=\"ID_TEXT_COMMON23\" Val"},
+        // The last element before a cut may be whole or not: it is left out either way.
+        {"cut after an element", "<RARariv><Compare><Color ID=\"ID_TEXT_COMMON12\" Value=\"#0A0B0C\"/>"
+                                 "<Color ID=\"ID_TEXT_COMMON23\" Value=\"#FFFFFF\"/>"},
+        {"newer version", "<RARariv Version=\"99\"><Hologram Depth=\"3\"/><Compare><Color ID=\"ID_TEXT_COMMON12\" "
+                          "Value=\"#0A0B0C\"/><Color ID=\"ID_TEXT_FROM_THE_FUTURE\" Value=\"#FFFFFF\"/></Compare>"
+                          "</RARariv>"},
+    };
+    for (const auto& c : cases) {
+        Theme theme;
+        theme.compare_.textCompare.commonText23 = Color(1, 2, 3);
+        EXPECT_TRUE(theme.Load(c.text)) << c.name;
+        EXPECT_EQ(theme.compare_.textCompare.commonText12, Color(10, 11, 12)) << c.name;
+        EXPECT_EQ(theme.compare_.textCompare.commonText23, Color(1, 2, 3)) << c.name;
+        // What it read is written whole and reads back the same.
+        Theme again;
+        ASSERT_TRUE(again.Load(theme.Dump())) << c.name;
+        EXPECT_EQ(again, theme) << c.name;
+    }
+}
 
 TEST(XmlHelpers, WrongValueTypesReadAsBlackWithoutFailing)
 {

@@ -111,6 +111,30 @@ TEST_F(ThemedFields, TheComboContainerTurnsToTheBorderColourOnAThemeChange)
     EXPECT_EQ(made->GetComboBox()->GetContainer(), made);
 }
 
+TEST_F(ThemedFields, AComboWithoutAContainerErasesItsCornersInThePanelsColour)
+{
+    // The path combos stand straight on a panel: their corners must not show as a black frame.
+    struct Painted : kortaComboBox {
+        using kortaComboBox::kortaComboBox;
+        void ThemedPaintLate(wxDC& dc) override
+        {
+            kortaComboBox::ThemedPaintLate(dc);
+            ++late;
+        }
+        int late = 0;
+    };
+    auto* panel = new kortaPanel(frame_);
+    panel->SetSize(frame_->GetClientSize());
+    auto* combo = new Painted(panel, wxID_ANY, "path", wxPoint(10, 10), wxSize(200, -1));
+    // Painted once by the toolkit: its size is allocated.
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return combo->late > 0; }));
+    const wxSize size = combo->GetSize();
+    const vdtest::PaintProbe painted(size, *wxWHITE, [&](wxDC& dc) { combo->ThemedPaintLate(dc); });
+    EXPECT_EQ(painted.At(0, 0), Color(20, 30, 40));
+    EXPECT_EQ(painted.At(1, size.y / 2), Color(20, 30, 40));
+    EXPECT_EQ(painted.At(size.x / 2, size.y - 1), Color(20, 30, 40));
+}
+
 TEST_F(ThemedFields, TheComboLatePaintRunsAfterTheNativeDrawing)
 {
     struct Counting : kortaComboBox {

@@ -7,13 +7,18 @@
 #include <iterator>
 #include <vector>
 
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "foundation/services/ProgramEvents.h"
 #include "support/PumpUntil.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaDockArt.h"
 #include "widgets/ui/AutoHideBar.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -262,6 +267,59 @@ TEST_F(AutoHidePanes, ASavedLayoutBringsThePaneBackToItsSideBar)
     ASSERT_NE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr);
     EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->IsShownOnScreen());
     EXPECT_TRUE(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->HasPane("Legend"));
+}
+
+} // namespace
+
+namespace {
+
+// The colour the screen shows at a point of the window.
+wxColour ShownAt(wxWindow* window, const wxPoint& point)
+{
+    wxClientDC screen(window);
+    wxBitmap one(1, 1);
+    wxMemoryDC copy(one);
+    copy.Blit(0, 0, 1, 1, &screen, point.x, point.y);
+    copy.SelectObject(wxNullBitmap);
+    const wxImage image = one.ConvertToImage();
+    return wxColour(image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0));
+}
+
+TEST_F(AutoHidePanes, TheSideBarPaintsWithTheThemedDockArtsColours)
+{
+    Pin("Legend");
+    PumpFor(milliseconds(100));
+    wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    ASSERT_NE(bar, nullptr);
+    // The toolkit's own art: the bar's plain colours.
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    EXPECT_EQ(bar->GetColours().bar, face);
+    EXPECT_EQ(bar->GetColours().text, wxColour(50, 50, 50));
+
+    // A dark theme's hidden-pane colours once the art is the themed one.
+    kortaThemes::ThemeLibrary::Done();
+    kortaThemes::ThemeLibrary::Init(kortaThemes::Theme::MODE_VDX);
+    kortaThemes::Theme* theme = (*kortaThemes::ThemeLibrary::Get().Add("Dark", true))->theme_.get();
+    theme->windowLayout_.dockablePaneHiddenBackground.GetGradient() =
+        kortaThemes::Gradient(kortaThemes::Color(0x20, 0x22, 0x24), kortaThemes::Color(0x10, 0x12, 0x14));
+    theme->windowLayout_.dockablePaneHiddenTextAndBorder.GetColor() = kortaThemes::Color(0xE0, 0xE2, 0xE4);
+    kortaThemes::InstallThemedDockArt(*manager);
+    manager->Update();
+    bar->Refresh();
+    bar->Update();
+    PumpFor(milliseconds(50));
+    const wxAutoHideBar::Colours colours = bar->GetColours();
+    EXPECT_EQ(colours.bar, wxColour(0x10, 0x12, 0x14));
+    EXPECT_EQ(colours.tab, wxColour(0x20, 0x22, 0x24));
+    EXPECT_EQ(colours.text, wxColour(0xE0, 0xE2, 0xE4));
+    EXPECT_EQ(colours.border, wxColour(0xE0, 0xE2, 0xE4));
+    // Past the last tab the bar shows its own colour on screen.
+    EXPECT_EQ(ShownAt(bar, wxPoint(bar->GetClientSize().x / 2, bar->GetClientSize().y - 2)),
+              wxColour(0x10, 0x12, 0x14));
+    const wxRect tab = bar->GetTabRect("Legend");
+    EXPECT_EQ(ShownAt(bar, wxPoint(tab.x + 4, tab.y + 3)), wxColour(0x20, 0x22, 0x24));
+    manager->SetArtProvider(new wxAuiDefaultDockArt);
+    kortaThemes::ThemeLibrary::Done();
 }
 
 } // namespace
