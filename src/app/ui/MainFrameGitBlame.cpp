@@ -92,7 +92,7 @@ int GitInitBlameWrapperThread(void* pThreadParams)
         return 0;
     CGitWrapper git;
     wxString repository, inside;
-    if (!ReadyGit(git, nullptr) ||
+    if (!ReadyGit(git, nullptr, true) ||
         !korta_util::GetGitFileRepositoryPathAndFilePath(request->wsFile, repository, inside))
         return 0;
     // The core learns the file's repository from its status before it blames the file.

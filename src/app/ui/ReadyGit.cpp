@@ -16,10 +16,10 @@ bool Refused(std::wstring* pReason, const wxString& reason)
 
 } // namespace
 
-bool ReadyGit(CGitWrapper& git, std::wstring* pReason)
+bool ReadyGit(CGitWrapper& git, std::wstring* pReason, bool bQueryOnly)
 {
     const vdConfig& store = *vdConfig::Instance();
-    if (!store.Git())
+    if (!store.Git() && !bQueryOnly)
         return Refused(pReason, wxGetTranslation("Git integration is off."));
     git.m_bGit = true;
     git.m_sGitPath = store.GitPath().ToStdWstring();

@@ -64,7 +64,8 @@ TEST_F(GitBlameSession, EachChangedRowTellsWhoChangedItAndWhy)
     TempDir outside;
     const std::string committed = outside.write("f_LOCAL.txt", first).string();
     const std::string working = (repo_ / "f.txt").string();
-    vdConfig::Instance()->SetGit(true);
+    // Git may start the program as its diff tool with the integration off: blame needs only git itself.
+    vdConfig::Instance()->SetGit(false);
 
     vdMDIChildFrame* s = Started({"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2",
                                   "REMOTE"});
