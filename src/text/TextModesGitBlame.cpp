@@ -94,7 +94,8 @@ std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFil
 {
     if (!m_pMTW || !m_pParentSession || !m_pResult12 || !m_pMTW->GetInited())
         return {};
-    const bool differs = (m_pMTW->GetDiff(0, nLineNum, 0, 0) & 0xFF) != 0 || (m_pMTW->GetDiff(1, nLineNum, 0, 0) & 0xFF) != 0;
+    const bool differs =
+        (m_pMTW->GetDiff(0, nLineNum, 0, 0) & 0xFF) != 0 || (m_pMTW->GetDiff(1, nLineNum, 0, 0) & 0xFF) != 0;
     const int lines[2] = {m_pMTW->GetRealLineNum(0, nLineNum, false, true),
                           m_pMTW->GetRealLineNum(1, nLineNum, false, true)};
     // The pane's own side, or the other side's line where the pane shows a gap; the pane's blame either way.
@@ -106,7 +107,8 @@ std::wstring CTextModes::GetGitModeToolTipText(int nLineNum, unsigned char ucFil
     if (line <= 0 || !differs)
         return {};
     const LineTableItem* row = m_pMTW->GetLineDataOnly(side, line, 1, 0);
-    const ChangeInfoInterface* block = row ? m_pResult12->GetResultByNum(static_cast<int>(row->dwResultNumber)) : nullptr;
+    const ChangeInfoInterface* block =
+        row ? m_pResult12->GetResultByNum(static_cast<int>(row->dwResultNumber)) : nullptr;
     if (!block)
         return {};
     const int first = static_cast<int>(side == 0 ? block->From0() : block->From1());

@@ -17,15 +17,6 @@ namespace {
 
 class GitBlameSession : public SessionPageTest {
 protected:
-    vdMDIChildFrame* Started(const std::vector<std::string>& args)
-    {
-        StartFrame();
-        if (!RunCommandLine(args))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
-        return page && WaitForCompare(page) ? page->GetSessionFrame() : nullptr;
-    }
     // The first 8 characters of the hash of the commit with this subject.
     std::string ShortHash(const std::string& subject) const
     {
@@ -67,8 +58,8 @@ TEST_F(GitBlameSession, EachChangedRowTellsWhoChangedItAndWhy)
     // Git may start the program as its diff tool with the integration off: blame needs only git itself.
     vdConfig::Instance()->SetGit(false);
 
-    vdMDIChildFrame* s = Started({"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2",
-                                  "REMOTE"});
+    vdMDIChildFrame* s = StartedFromCommandLine(
+        {"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
     ASSERT_NE(s, nullptr);
     CTextModes& tm = *s->GetTextModes();
     ASSERT_TRUE(PumpUntil([&] { return !tm.GetToolTiptext(9, 1).empty(); })) << "no blame came";
