@@ -11,6 +11,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/text/CaseFold.h"
 #include "foundation/ui/FileDialogs.h"
+#include "foundation/ui/FittedDialog.h"
 #include "git/GitWrapper.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVDGitExcludeFoldersDlg, wxDialog);
@@ -47,12 +48,7 @@ void CVDGitExcludeFoldersDlg::Init()
 bool CVDGitExcludeFoldersDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     EnableBtn(m_pRemoveFolderBtn, false);
     EnableBtn(m_pOkBtn, false);
     LoadExcludedFolders(m_vwsExcludedFolders);
