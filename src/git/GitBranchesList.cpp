@@ -128,6 +128,10 @@ void CGitBranchesList::SortFiles(int bByStatus, int iShowMode)
         return;
     korta_util::stBranchTreeSearchItem* tree =
         korta_util::CBranchTree::GetTreeFromList(m_vBranches, bByStatus != 0, iShowMode);
+    // Without a caption second the builder hands back the second row's node: flatten and free from the top,
+    // so the root is neither dropped nor leaked.
+    while (tree && tree->pParentItem_)
+        tree = tree->pParentItem_;
     std::vector<stGitListItem> flat;
     korta_util::CBranchTree::GetTreeAsList(tree, flat);
     korta_util::CBranchTree::ClearTree(tree);

@@ -21,7 +21,7 @@ public:
     // Bits of an item's drawing state in this tree.
     static constexpr int kVisible = 0x1;
     static constexpr int kExpanded = 0x2;
-    static constexpr int kCaption = 0x20;
+    static constexpr int kCaption = vd::gitdraw::kCaption;
     static constexpr int kExpandable = 0x80;
     static constexpr int kHasNext = 0x100;
     static constexpr int kTempRepository = 0x200;

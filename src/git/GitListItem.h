@@ -45,6 +45,7 @@ struct stBranchTreeItem {
 };
 
 namespace vd::gitdraw {
+inline constexpr int kCaption = 0x20;     // the branch caption, second in a tree list
 inline constexpr int kFolder = 0x40;      // the item is a folder
 inline constexpr int kHasChildren = 0x80; // the item has child entries
 inline constexpr int kHasNext = 0x100;    // a following sibling: the tree line continues below

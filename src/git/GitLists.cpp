@@ -216,7 +216,13 @@ stBranchTreeSearchItem* CBranchTree::GetTreeFromList(const std::vector<stGitList
     stBranchTreeSearchItem* root = AddItemToTree(nullptr, vBranchesToAdd[0], bSortByStatus, iShowMode, iSize, -1, -1);
     if (vBranchesToAdd.size() < 2)
         return root;
-    stBranchTreeSearchItem* start = AddItemToTree(root, vBranchesToAdd[1], bSortByStatus, iShowMode, iSize, 1, 1);
+    // The caption keeps its place before the root's children however the list was filled: rows appended one by
+    // one do not carry the builder's mark, and as an ordinary row it would sort among the files (or be left out
+    // when only changed rows are shown).
+    stGitListItem caption = vBranchesToAdd[1];
+    if (caption.iDrawingState_ & gd::kCaption)
+        caption.bSuper_ = true;
+    stBranchTreeSearchItem* start = AddItemToTree(root, caption, bSortByStatus, iShowMode, iSize, 1, 1);
     std::wstring previousParentPath;
     stBranchTreeSearchItem* previousParent = nullptr;
     for (std::size_t i = 2; i < vBranchesToAdd.size(); ++i) {

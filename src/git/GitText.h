@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include <unicode/uchar.h>
-
 #include "foundation/encoding/Utf8Codec.h"
+#include "foundation/text/CaseFold.h"
 
 namespace vdgit {
 
@@ -30,28 +29,9 @@ inline std::wstring FromBytes(const std::string& bytes)
     return vd::DecodeUtf8Lenient(bytes.data(), bytes.size());
 }
 
-// A character in lower case by Unicode's rules, whatever the process's locale.
-inline wchar_t LowerChar(wchar_t c)
-{
-    return static_cast<wchar_t>(u_tolower(static_cast<UChar32>(c)));
-}
-
-// Equal when equal after lower-casing each character.
-inline bool EqualNoCase(const std::wstring& a, const std::wstring& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerChar(a[i]) != LowerChar(b[i]))
-            return false;
-    return true;
-}
-
-inline std::wstring LowerCase(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = LowerChar(c);
-    return text;
-}
+// Case folding by Unicode's rules, whatever the process's locale.
+using vd::EqualNoCase;
+using vd::LowerCase;
+using vd::LowerChar;
 
 } // namespace vdgit

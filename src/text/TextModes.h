@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/compare/BlameRecords.h"
 #include "foundation/compare/ViewMode.h"
 #include "foundation/threads/CompareParams.h"
 #include "model/LineHelpers.h"
@@ -440,6 +441,16 @@ public:
     // The conflict part of the statistics line of a Git session ("; 2 Git Conflict(s)"): a diff or version
     // session counts its blocks, a conflict session its open conflicts; empty outside Git sessions.
     std::wstring GetGitConflictsSummary() const;
+    // Blame of a Git session's file (TextModesGitBlame.cpp). What the blame worker asks of the Git core for each
+    // pane: the session's file and the revision a pane shows (empty: the working file); false outside a Git
+    // session or without a file.
+    bool GetGitBlameRequest(stGitBlameRequest& request) const;
+    // Fills pane ucFrameNum's (0 or 1) blame data from the parsed blame: each Git block keeps, under its first
+    // line, the entries of that line (an entry serves one changed block only). Main thread.
+    void InitGitBlameWrapper(unsigned char ucFrameNum, const wchar_t* pwcszPath, std::vector<stBlameLogItem> vBlameLog);
+    // "hash|author|commit message" of the block a changed row belongs to, as blamed for the pane (ucFileNum 0 or
+    // 1); empty for an equal row or a block without blame.
+    std::wstring GetGitModeToolTipText(int nLineNum, unsigned char ucFileNum);
     // The question before the merged text is saved: wxID_YES, wxID_NO or wxID_CANCEL. In a session Git started
     // (not one opened from the program's panes) *pbCloseRequested tells, after Yes or No, whether the program is to
     // close once the merge is dealt with: always when it is the only session, else as the user ticked.
@@ -668,6 +679,7 @@ private:
     std::unique_ptr<CMainTextWrapper> m_pMTW;
     stTmsColumnsWidthInChars m_stColsWidthInChars;
     std::unique_ptr<CResult> m_pResult12, m_pResult23;
+    CGitBlameWrapper m_gitBlames[2]; // blame data of pane 1 and pane 2 of a Git session
     std::unique_ptr<CTextFile> m_pF1, m_pF2, m_pF3, m_pGitBaseDocument;
     bool m_bGitBaseRead = false; // the base document was opened and read by the compare's set-up
     std::unique_ptr<CMerge3Mode> m_pMerge3Mode12, m_pMerge3Mode23;

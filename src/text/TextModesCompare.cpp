@@ -310,15 +310,15 @@ void CTextModes::InitAll(bool bFromThread, bool bNoCompareOnLoad, stSelectionMod
 
 void CTextModes::StartBlameWorker()
 {
-    // Blame entries exist only for Git sessions; the worker's body looks the session up by its id and frees
-    // it, so without a body no worker is started.
-    if (!IsGit() || !vd::HasThreadBody(kBlameThreadType))
+    // Blame entries exist only for Git sessions; the worker's body (the application's, which reaches the Git core)
+    // owns the request and hands the blame back to the session by its id, so without a body no worker is started.
+    auto request = std::make_unique<stGitBlameRequest>();
+    if (!vd::HasThreadBody(kBlameThreadType) || !GetGitBlameRequest(*request))
         return;
-    auto id = std::make_unique<int>(m_pParentSession->GetSessionId());
-    auto* thread = new vdxThread(id.get(), kBlameThreadType);
+    auto* thread = new vdxThread(request.get(), kBlameThreadType);
     const int started = StartWorker(*thread);
     if (started == kWorkerRunning) {
-        id.release();
+        request.release();
         return;
     }
     delete thread;

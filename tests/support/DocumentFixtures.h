@@ -2,9 +2,6 @@
 // tiny XML parts, workbooks written by the real spreadsheet libraries, and a one-page PDF written by hand.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,25 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/RunProgram.h"
+
 namespace vdtest {
 
 // Runs the program (looked up on the path unless given with its folder) with the arguments, in the folder when one
 // is given; true when it exited with 0.
-inline bool RunFixtureProgram(const std::filesystem::path& folder, std::vector<std::string> words)
+inline bool RunFixtureProgram(const std::filesystem::path& folder, const std::vector<std::string>& words)
 {
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!folder.empty() && chdir(folder.c_str()) != 0)
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunProgram(folder, words).exitCode == 0;
 }
 
 // Runs `zip -q -X archive names...` in the folder; true when it exited with 0.

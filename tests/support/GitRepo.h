@@ -1,52 +1,72 @@
-// Real git repositories for tests: running git in a folder, and a file that a real merge leaves with
-// conflict markers, with the two sides git gives for it.
+// Real git repositories for tests: git run from an argument vector with the tests' identity and settings, so
+// names with blanks, quotes, newlines and non-ASCII characters reach it whole, and a file that a real merge
+// leaves with conflict markers, with the sides git gives for it.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
 
-// Runs git with the given arguments in the folder, its output dropped; git's exit status.
-inline int Git(const TempDir& dir, const std::string& args)
+// git's exit status in the folder; its output in `out` when given.
+inline int Git(const std::filesystem::path& folder, const std::vector<std::string>& args, std::string* out = nullptr)
 {
-    const std::string cmd = "cd '" + dir.path().string() +
-                            "' && git -c user.name=t -c user.email=t@example.org -c merge.conflictstyle=merge "
-                            "-c core.autocrlf=false -c init.defaultBranch=main " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
+    std::vector<std::string> argv{"git", "-c", "user.name=Tess Ter", "-c", "user.email=t@example.org",
+                                  "-c",  "init.defaultBranch=main", "-c", "core.autocrlf=false",
+                                  "-c",  "merge.conflictstyle=merge", "-c", "protocol.file.allow=always"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ProgramRun run = RunProgram(folder, argv);
+    if (out)
+        *out = std::move(run.out);
+    return run.exitCode;
 }
 
-// The conflicted file "f.txt" after a merge, the base, and the sides git gives for it.
+inline int Git(const TempDir& dir, const std::vector<std::string>& args, std::string* out = nullptr)
+{
+    return Git(dir.path(), args, out);
+}
+
+// A conflicted file after a merge, the base, and the sides git gives for it.
 struct GitConflict {
     std::string file, base, ours, theirs;
 };
 
-// A file that base, ours and theirs change; git merge leaves it with conflict markers in dir/f.txt.
+// In the repository at `dir`: base, theirs (on its own branch) and ours each commit the file, and the merge
+// of theirs leaves it conflicted in the work tree, as git left it.
+inline GitConflict MakeConflictIn(const TempDir& dir, const std::string& name, const std::string& base,
+                                  const std::string& ours, const std::string& theirs)
+{
+    const auto commit = [&](const std::string& message) {
+        EXPECT_EQ(Git(dir, {"add", "-A"}), 0);
+        EXPECT_EQ(Git(dir, {"commit", "-qm", message}), 0);
+    };
+    dir.write(name, base);
+    commit("base");
+    EXPECT_EQ(Git(dir, {"checkout", "-qb", "theirs"}), 0);
+    dir.write(name, theirs);
+    commit("theirs");
+    EXPECT_EQ(Git(dir, {"checkout", "-q", "main"}), 0);
+    dir.write(name, ours);
+    commit("ours");
+    EXPECT_NE(Git(dir, {"merge", "-q", "theirs"}), 0); // the conflict
+    GitConflict c{readBytes(dir / name), base, {}, {}};
+    EXPECT_EQ(Git(dir, {"show", ":2:" + name}, &c.ours), 0);
+    EXPECT_EQ(Git(dir, {"show", ":3:" + name}, &c.theirs), 0);
+    return c;
+}
+
+// A new repository at `dir` whose "f.txt" a merge leaves conflicted.
 inline GitConflict MakeGitConflict(const TempDir& dir, const std::string& base, const std::string& ours,
                                    const std::string& theirs)
 {
-    EXPECT_EQ(Git(dir, "init -q"), 0);
-    dir.write("f.txt", base);
-    EXPECT_EQ(Git(dir, "add f.txt && git -c user.name=t -c user.email=t@example.org commit -qm base"), 0);
-    EXPECT_EQ(Git(dir, "checkout -qb theirs"), 0);
-    dir.write("f.txt", theirs);
-    EXPECT_EQ(Git(dir, "commit -qam theirs"), 0);
-    EXPECT_EQ(Git(dir, "checkout -q main"), 0);
-    dir.write("f.txt", ours);
-    EXPECT_EQ(Git(dir, "commit -qam ours"), 0);
-    EXPECT_NE(Git(dir, "merge -q theirs"), 0); // the conflict
-    GitConflict c{readBytes(dir / "f.txt"), base, {}, {}};
-    EXPECT_EQ(Git(dir, "checkout --ours f.txt"), 0);
-    c.ours = readBytes(dir / "f.txt");
-    EXPECT_EQ(Git(dir, "checkout --theirs f.txt"), 0);
-    c.theirs = readBytes(dir / "f.txt");
-    // The conflicted file stays in place, as git left it.
-    dir.write("f.txt", c.file);
-    return c;
+    EXPECT_EQ(Git(dir, {"init", "-q"}), 0);
+    return MakeConflictIn(dir, "f.txt", base, ours, theirs);
 }
 
 // What git merge-file gives for three texts; side "--ours" or "--theirs" resolves every conflict, "" leaves them.
@@ -56,10 +76,13 @@ inline std::string GitMergeFile(const TempDir& dir, const std::string& local, co
     dir.write("m.local", local);
     dir.write("m.base", base);
     dir.write("m.remote", remote);
-    const std::string cmd = "cd '" + dir.path().string() + "' && git merge-file -p " + side +
-                            " m.local m.base m.remote > m.out 2>/dev/null";
-    EXPECT_NE(std::system(cmd.c_str()), -1);
-    return readBytes(dir / "m.out");
+    std::vector<std::string> args{"merge-file", "-p"};
+    if (!side.empty())
+        args.push_back(side);
+    args.insert(args.end(), {"m.local", "m.base", "m.remote"});
+    std::string merged;
+    EXPECT_GE(Git(dir, args, &merged), 0);
+    return merged;
 }
 
 } // namespace vdtest

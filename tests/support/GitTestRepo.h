@@ -1,8 +1,6 @@
-// A real git repository for the Git tests, made by the real git in a private home: git run from an
-// argument vector, so names with blanks, quotes, newlines and non-ASCII characters reach it whole.
+// A real git repository in a private home for the Git core's tests: the repository fixture of GitRepo.h
+// together with the Git core that reads it.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -10,7 +8,7 @@
 #include "git/GitProcess.h"
 #include "git/GitText.h"
 #include "git/GitWrapper.h"
-#include "support/TempDir.h"
+#include "support/GitRepo.h"
 #include "support/TempHome.h"
 
 namespace vdtest {
@@ -30,14 +28,7 @@ public:
     // git's exit status; its output in `out` when given.
     int Git(const std::vector<std::string>& args, std::string* out = nullptr) const
     {
-        std::vector<std::string> argv{"git",       "-c", "user.name=Tess Ter", "-c", "user.email=t@example.org",
-                                      "-c",        "init.defaultBranch=main", "-c", "core.autocrlf=false",
-                                      "-c",        "merge.conflictstyle=merge", "-c", "protocol.file.allow=always"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const vdgit::ProcessResult run = vdgit::RunProcess(argv, dir.path().string(), {});
-        if (out)
-            *out = run.out;
-        return run.exitCode;
+        return vdtest::Git(dir, args, out);
     }
 
     std::string Output(const std::vector<std::string>& args) const
@@ -56,18 +47,7 @@ public:
     }
 
     // Base, theirs and ours each change the file; the merge of theirs is left with the file conflicted.
-    void MakeConflict(const std::string& name) const
-    {
-        Write(name, "base\n");
-        Commit("base");
-        EXPECT_EQ(Git({"checkout", "-qb", "theirs"}), 0);
-        Write(name, "theirs\n");
-        Commit("theirs");
-        EXPECT_EQ(Git({"checkout", "-q", "main"}), 0);
-        Write(name, "ours\n");
-        Commit("ours");
-        EXPECT_NE(Git({"merge", "-q", "theirs"}), 0);
-    }
+    void MakeConflict(const std::string& name) const { MakeConflictIn(dir, name, "base\n", "ours\n", "theirs\n"); }
 
     // The repository root as the wrapper names it.
     std::wstring Root() const { return CGitWrapper::gitpath(Wide(dir.path().string())); }

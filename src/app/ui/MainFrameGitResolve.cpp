@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "app/ui/ReadyGit.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "config/Config.h"
 #include "foundation/services/MessageParams.h"
@@ -28,25 +29,6 @@ bool Refused(std::wstring* pReason, const std::wstring& reason)
     if (pReason)
         *pReason = reason;
     return false;
-}
-
-// Readies a Git core with git's folder as the settings have it now (they may change while the program runs) and
-// sees that git runs; false with the reason when it does not. A fresh core each time: no status cached from an
-// earlier run can name the file's repository wrongly.
-bool ReadyGit(CGitWrapper& git, std::wstring* pReason)
-{
-    const vdConfig& store = *vdConfig::Instance();
-    if (!store.Git())
-        return Refused(pReason, wxGetTranslation("Git integration is off.").ToStdWstring());
-    git.m_bGit = true;
-    git.m_sGitPath = store.GitPath().ToStdWstring();
-    // Not found on the search path, git is named alone; no run could start.
-    if (git.GetGitFullPath(true, L"git").find(L'/') == std::wstring::npos)
-        return Refused(pReason, wxGetTranslation("Git was not found.").ToStdWstring());
-    std::wstring output, error;
-    if (git.InvokeGit(output, {L"--version"}, L"", false, &error, false, false, nullptr, nullptr) != 1)
-        return Refused(pReason, wxGetTranslation(error).ToStdWstring());
-    return true;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 
 #include "app/ui/MainFrameCloseWaits.h"
+#include "app/ui/MainFrameGitBlame.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
@@ -226,6 +227,7 @@ void VeldaneXFrame::CreateOutputPane()
     m_pOutputPane = new vdxOutputPane(this);
     KeepPageEventsInside(m_pOutputPane);
     m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
+    InstallGitBlameWorker();
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -276,9 +275,6 @@ TEST(GitResultFile, WithBaseGivesWhatGitMerges)
     const std::string local = "1\n2\nL1\nL2\n3\n4\n5\n7\n8\n9\n10\nL11\n12\n";
     const std::string remote = "1\n2\n3\n5\n6\n7\n8\nR\n9\n10\nR11\n12\n";
     vdtest::TempDir dir;
-    dir.write("base", base);
-    dir.write("local", local);
-    dir.write("remote", remote);
     for (bool ours : {true, false}) {
         // Side A numbers local lines, side B remote lines.
         const std::vector<stChangeInfoTemp> blocks = {
@@ -297,12 +293,9 @@ TEST(GitResultFile, WithBaseGivesWhatGitMerges)
             result.AddNodeToCurrent(b, nullptr);
         ASSERT_EQ(CreateGitBaseResultFile(&s, &result, (work / "m").string()), 0);
 
-        const std::string out = (work / "git").string();
-        const std::string merge = "cd '" + dir.path().string() + "' && git merge-file -p " +
-                                  (ours ? "--ours" : "--theirs") + " local base remote > '" + out + "'";
-        ASSERT_EQ(std::system(merge.c_str()), 0);
-        EXPECT_EQ(vdtest::readBytes(work / "m"), vdtest::readBytes(out)) << (ours ? "ours" : "theirs");
-        EXPECT_EQ(TableText(s.Wrapper(), 3), vdtest::readBytes(out));
+        const std::string merged = vdtest::GitMergeFile(dir, local, base, remote, ours ? "--ours" : "--theirs");
+        EXPECT_EQ(vdtest::readBytes(work / "m"), merged) << (ours ? "ours" : "theirs");
+        EXPECT_EQ(TableText(s.Wrapper(), 3), merged);
     }
 }
 

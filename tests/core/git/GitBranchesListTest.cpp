@@ -119,6 +119,36 @@ TEST_F(GitBranchesModel, StaleItemsAndVisibleRows)
     EXPECT_EQ(rows.FindItem(L"/r/x"), -1);
 }
 
+// A list filled row by row does not mark its caption: a sort must still keep the root and the caption in
+// front and every row of the tree.
+TEST_F(GitBranchesModel, ASortKeepsTheCaptionSecondInAListFilledRowByRow)
+{
+    const std::vector<std::wstring> treeOrder{L"/r",   L" Branch: ", L"/r/a",   L"/r/a/x", L"/r/a/y",
+                                              L"/r/ab", L"/r/c",      L"/r/c/z", L"/r/t.txt"};
+    for (int byStatus : {0, 1}) {
+        model.SortFiles(byStatus, 0);
+        EXPECT_EQ(Paths(), treeOrder) << "by status " << byStatus;
+        EXPECT_TRUE(Items()[1].iDrawingState_ & 0x20);
+    }
+    // Showing changed rows only keeps the caption whatever its icon; the rows behind stay until a rebuild.
+    model.SortFiles(0, 1);
+    const std::vector<std::wstring> paths = Paths();
+    ASSERT_EQ(paths.size(), treeOrder.size());
+    EXPECT_EQ(paths[0], L"/r");
+    EXPECT_EQ(paths[1], L" Branch: ");
+
+    // A list with no caption at all still keeps its root first and loses no row (nor leaks one).
+    CGitBranchesList bare(git);
+    for (const stGitListItem& item : {Node(L"/r", 0x93, -1, -1), Node(L"/r/b", kFolder, 0, 1),
+                                      Node(L"/r/a", kFolder, 0, 1), Node(L"/r/x", kFile, 0, 1)})
+        bare.AddItem(item, false, true);
+    bare.SortFiles(0, 0);
+    std::vector<stGitListItem> out;
+    bare.CopyList(out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].wsFullPath_, L"/r");
+}
+
 TEST_F(GitBranchesModel, SortsByNameOrByGitState)
 {
     CGitBranchesList files(git);

@@ -485,17 +485,18 @@ TEST_F(GitConflictSession, AYesGitCannotStageSaysWhyAndWritesNothing)
 // the user left it, to be continued by them.
 TEST_F(GitConflictSession, AConflictOfARebaseInProgressIsStagedAndTheRebaseLeftToTheUser)
 {
-    ASSERT_EQ(Git(repo_, "init -q"), 0);
+    ASSERT_EQ(Git(repo_, {"init", "-q"}), 0);
     repo_.write("f.txt", "one\ntwo\nthree\n");
-    ASSERT_EQ(Git(repo_, "add f.txt && git -c user.name=t -c user.email=t@example.org commit -qm base"), 0);
-    ASSERT_EQ(Git(repo_, "checkout -qb topic"), 0);
+    ASSERT_EQ(Git(repo_, {"add", "f.txt"}), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qm", "base"}), 0);
+    ASSERT_EQ(Git(repo_, {"checkout", "-qb", "topic"}), 0);
     repo_.write("f.txt", "one\ntwo topic\nthree\n");
-    ASSERT_EQ(Git(repo_, "commit -qam topic"), 0);
-    ASSERT_EQ(Git(repo_, "checkout -q main"), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qam", "topic"}), 0);
+    ASSERT_EQ(Git(repo_, {"checkout", "-q", "main"}), 0);
     repo_.write("f.txt", "one\ntwo main\nthree\n");
-    ASSERT_EQ(Git(repo_, "commit -qam main"), 0);
-    ASSERT_EQ(Git(repo_, "checkout -q topic"), 0);
-    ASSERT_NE(Git(repo_, "rebase main"), 0) << "the rebase stops on the conflict";
+    ASSERT_EQ(Git(repo_, {"commit", "-qam", "main"}), 0);
+    ASSERT_EQ(Git(repo_, {"checkout", "-q", "topic"}), 0);
+    ASSERT_NE(Git(repo_, {"rebase", "main"}), 0) << "the rebase stops on the conflict";
     const std::string head = readBytes(repo_ / ".git/HEAD");
     vdSessionPage* page = OpenConflicted((repo_ / "f.txt").string());
     ASSERT_NE(page, nullptr);

@@ -23,16 +23,6 @@ namespace {
 
 class GitToolSession : public SessionPageTest {
 protected:
-    // Starts the program's session from git's command line and waits for its compare; null when it did not end.
-    vdMDIChildFrame* Started(const std::vector<std::string>& args)
-    {
-        StartFrame();
-        if (!RunCommandLine(args))
-            return nullptr;
-        VeldaneXApp::StartStartupSession(frame_);
-        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
-        return page && WaitForCompare(page) ? page->GetSessionFrame() : nullptr;
-    }
     // The lines a pane shows, filler rows left out.
     static std::vector<std::string> Lines(vdMDIChildFrame* s, int pane)
     {
@@ -52,7 +42,8 @@ TEST_F(GitToolSession, TheDiffToolComparesTheCommittedVersionWithTheWorkingFileA
     const std::string working = Write("file.txt", "a\nb\nworking\nd\n");
     // git names the working file as the remote side, the base and the result alike.
     vdMDIChildFrame* s =
-        Started({"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2", "REMOTE"});
+        StartedFromCommandLine({"-gitdt", committed, working, working, working, "-title1", "LOCAL", "-title2",
+                                "REMOTE"});
     ASSERT_NE(s, nullptr);
     const vdSessionDetails& d = *s->GetSessionDetails();
     EXPECT_EQ(d.GetCompareMode(), VD_MODE_GIT);
@@ -80,7 +71,8 @@ TEST_F(GitToolSession, TheMergeToolComparesBothSidesAtOnceAndShowsTheMergedText)
     const std::string theirs = Write("f_REMOTE.txt", "a\nb\ntheirs line\nd\ne\n");
     const std::string base = Write("f_BASE.txt", "a\nb\nc\nd\n");
     const std::string merged = Write("f.txt", "a\nb\n<<<<<<< HEAD\nours line\n=======\ntheirs line\n>>>>>>> other\nd\ne\n");
-    vdMDIChildFrame* s = Started({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
+    vdMDIChildFrame* s =
+        StartedFromCommandLine({"-gitm", ours, theirs, base, merged, "-title1", "LOCAL", "-title2", "REMOTE"});
     ASSERT_NE(s, nullptr);
     const vdSessionDetails& d = *s->GetSessionDetails();
     EXPECT_FALSE(d.m_bCannotOpen) << wxString(s->m_sCompareError).utf8_str();
@@ -120,7 +112,7 @@ TEST_F(GitToolSession, OnlyTheMergeToolsGitSessionSavesAndNeitherTakesMergeComma
         {"text compare", {"-t", left, right}, true, "right", 1},
     };
     for (const Row& row : rows) {
-        vdMDIChildFrame* s = Started(row.args);
+        vdMDIChildFrame* s = StartedFromCommandLine(row.args);
         ASSERT_NE(s, nullptr) << row.name;
         CTextModes* tm = s->GetTextModes();
         ASSERT_NE(tm, nullptr) << row.name;
@@ -175,7 +167,7 @@ TEST_F(GitToolSession, ClosingTheToolsSessionEndsTheProgramWithTheStatusGitNeeds
         else if (tool.empty())
             args = {"-t", ours, theirs};
         VeldaneXApp::SetExitStatus(-1);
-        vdMDIChildFrame* s = Started(args);
+        vdMDIChildFrame* s = StartedFromCommandLine(args);
         ASSERT_NE(s, nullptr);
         switch (row.how) {
         case kCloseCommand:
@@ -225,7 +217,7 @@ TEST_F(GitToolSession, TheDelayedStartClosesTheGitSessionsPathBoxes)
         const std::vector<std::string> args =
             row.git ? std::vector<std::string>{"-gitdt", committed, working, working, working}
                     : std::vector<std::string>{"-t", committed, working};
-        vdMDIChildFrame* s = Started(args);
+        vdMDIChildFrame* s = StartedFromCommandLine(args);
         ASSERT_NE(s, nullptr) << row.name;
         frame_->GetEventHandler()->Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_GIT_DELAYED_INIT),
                                         [this](wxCommandEvent& e) { HandleGitDelayedInit(frame_, e); });

@@ -117,6 +117,18 @@ protected:
         });
     }
 
+    // Starts the program's only session from a start-up command line (as git's tools do) and waits for its
+    // compare; null when it did not end.
+    vdMDIChildFrame* StartedFromCommandLine(const std::vector<std::string>& args)
+    {
+        StartFrame();
+        if (!RunCommandLine(args))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = frame_->GetNotebook()->GetPageCount() == 1 ? Page(0) : nullptr;
+        return page && WaitForCompare(page) ? page->GetSessionFrame() : nullptr;
+    }
+
     // Opens the files from a command line, selects their session and waits for a compare of aligned panes
     // (in which a difference merges as one block); the session's text controller, null when it failed.
     CTextModes* OpenCompared(const std::vector<std::string>& files, vdSessionPage*& page)
