@@ -7,6 +7,7 @@
 
 #include "session/ChangeDetect.h"
 #include "session/ui/MDIChildFrame.h"
+#include "foundation/ui/FittedDialog.h"
 
 using Answer = vdCompareSession::ChangedFileAnswer;
 
@@ -43,12 +44,7 @@ void CCDetectFilesOnChage::Init()
 bool CCDetectFilesOnChage::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "themes/ThemeFile.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ThemeManagerRules.h"
+#include "foundation/ui/FittedDialog.h"
 
 namespace {
 constexpr int ID_NAME_EDIT = 10001;
@@ -39,12 +40,7 @@ void dlgNewTheme::Init()
 bool dlgNewTheme::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                          const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     if (kortaThemes::ThemeLibrary::GetPtr())
         for (auto& item : kortaThemes::ThemeLibrary::Get())
             // Classic themes have no edited copy: choosing one ends the dialog as cancelled.
