@@ -377,7 +377,10 @@ void CVDTreeCtrlEx::OnColEndDrag(wxListEvent& event)
         event.Veto();
         if (const stDirTreeColumnData* c = m_columns.AtPosition(pos))
             kortaTreeListCtrl::SetColumnWidth(pos, std::max(0, c->iWidth));
+        return;
     }
+    if (const stDirTreeColumnData* c = m_columns.AtPosition(pos); c && m_pHost)
+        m_pHost->FolderColumnResized(m_TreeClassIndex, c->uiID, width);
 }
 
 void CVDTreeCtrlEx::OnMainScrolled(wxScrollWinEvent& event)
