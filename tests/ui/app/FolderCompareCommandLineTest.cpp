@@ -453,3 +453,35 @@ TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFold
 
 } // namespace
 } // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+// The status bar's note of hidden rows belongs to the folder session on top: another tab shows none, coming back
+// shows it again.
+TEST_F(FolderRowCommands, TheHiddenRowsNoteFollowsTheSessionOnTop)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"only.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    tree->SelectItem(Row(tree, "only.txt"));
+    Command(ID_OPTIONS_MARK);
+    Command(ID_OPTIONS_HIDE_MARKED);
+    wxStatusBar* bar = frame_->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetStatusText(1), "Files or Folders Hidden: 1");
+
+    wxAuiNotebook* book = frame_->GetNotebook();
+    const int first = book->GetPageIndex(book->GetCurrentPage());
+    ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_FOLDER), nullptr);
+    Pump();
+    EXPECT_TRUE(bar->GetStatusText(1).empty()) << "the new session hid nothing";
+    book->SetSelection(static_cast<size_t>(first));
+    Pump();
+    EXPECT_EQ(bar->GetStatusText(1), "Files or Folders Hidden: 1");
+}
+
+} // namespace
+} // namespace vdtest
