@@ -84,9 +84,8 @@ void CDirModes::AddPathsToHideListStep2(unsigned char btFrame, int bAdd, directo
     for (int side = 1; side <= 3; ++side) {
         if (paths[side - 1].empty())
             continue;
-        // A wildcard in a listed path would read as a pattern wherever the lists are matched.
-        paths[side - 1].Replace("*", "");
-        paths[side - 1].Replace("?", "");
+        // The lists are looked up by exact path, so a name's "*" and "?" stay: taking them out would hide
+        // another row.
         AddPathsToHideListStep3(static_cast<unsigned char>(side), paths[side - 1], bAdd, 0);
         pFileData->dwStatus |= fs::kMarked;
     }

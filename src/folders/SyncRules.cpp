@@ -130,6 +130,20 @@ void CVD_RulesList::FindAction(const vActions& actions, unsigned char btState, c
     }
 }
 
+unsigned char CVD_RulesList::TestStateAndAction(unsigned char btState, unsigned char btTestAction)
+{
+    switch (btState) {
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7: return (btTestAction == 1 || btTestAction == 2) ? 3 : 0;
+    case 4: return btTestAction == 1 ? 4 : 0;
+    case 5: return btTestAction == 2 ? 4 : 0;
+    default: return 0;
+    }
+}
+
 namespace korta_util {
 
 int GetSFState(unsigned char btFirst, unsigned char btSecond)

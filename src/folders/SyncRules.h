@@ -72,6 +72,9 @@ public:
                            bool* pbFoundByPath);
     // The byte size of a set's entries in the rules file.
     static int GetRulesSize(const stRules& actions);
+    // The action the other side of a row is forced to when one side takes btTestAction in sync state btState, or 0
+    // when the other side keeps its own.
+    static unsigned char TestStateAndAction(unsigned char btState, unsigned char btTestAction);
 };
 
 namespace vd {

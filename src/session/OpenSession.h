@@ -75,6 +75,8 @@ public:
     // Binary and folder sessions: the result flags.
     virtual void GetCompareOutcome(bool& bCannotOpen, bool& bCompareNothing, bool& bSame) const = 0;
     virtual bool IsProgressAborted() const = 0;
+    // Folder sessions: the note of how many rows the user hid, for the status bar; empty when none is.
+    virtual wxString GetHiddenStatus() const { return wxString(); }
     // The session's summary for the Output pane; empty when it has none.
     virtual wxString UpdateOutputWindow(int /*iErrorType*/) const { return wxString(); }
 

@@ -146,6 +146,9 @@ void VeldaneXFrame::UpdateStatusBar(int, bool bOnClosing)
         // A caret on a filler row has no place in the file: the field empties rather than keep another place.
         if (IsTextOrTableMode(mode) && session->GetCaretPosition(line, column))
             fields[1] = line > 0 ? wxString::Format("%s %ld, %s %ld", _("Ln"), line, _("Col"), column) : wxString();
+        // A folder session's field tells how many rows the user hid; it follows the session on top.
+        if (korta_util::IsDSModes(mode))
+            fields[1] = session->GetHiddenStatus();
         fields[2] = session->GetViewStateText();
         fields[3] = session->GetStatistics();
         fields[4] = StatusTextForSession(session, icon);

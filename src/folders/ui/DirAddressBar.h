@@ -1,23 +1,53 @@
-// vdxDirAddressBar: the address bar above a folder pane: the path combo of the folder it shows.
+// vdxDirAddressBar: the address bar above a folder pane: the path combo of the folder it shows and the pane's
+// tools (parent folder, open, close).
 #pragma once
 
 #include <wx/panel.h>
 
 class vdxComboBox;
+class vdFolderBarHost;
+class wxAuiToolBar;
 
 class vdxDirAddressBar : public wxPanel {
 public:
-    // pSession is the session window the bar serves, iSessionId its session's id, iFrameNum its pane (1 to 3).
-    vdxDirAddressBar(wxWindow* pSession, int iSessionId, int iCompareMode, int iFrameNum, wxWindow* parent,
+    // Tool ids of the bar.
+    static constexpr int kOpenTool = 4;
+    static constexpr int kCloseTool = 16;
+    static constexpr int kParentTool = 524288;
+
+    // pHost is the session window the bar serves (may be null: then the tools do nothing), iSessionId its
+    // session's id, iFrameNum its pane (1 to 3).
+    vdxDirAddressBar(vdFolderBarHost* pHost, int iSessionId, int iCompareMode, int iFrameNum, wxWindow* parent,
                      int iTreeId, const wxString& sCaption, long style);
 
     vdxComboBox* GetCombo() const { return m_pCombo; }
+    wxAuiToolBar* GetTools() const { return m_pTools; }
     int GetFrameNum() const { return m_iFrameNum; }
-    // Shows the path, shortened to the combo's width; with bSendUpdateMessage the combo tells its listeners that
-    // its text changed.
+    // Shows the path (normalised as a folder combo shows it), shortened to the combo's width; with
+    // bSendUpdateMessage the combo tells its listeners that its text changed. A path marks the pane loaded and
+    // enables Close; an empty one does neither.
     void SetPath(const wxString& sPath, bool bSendUpdateMessage);
+    // Empties the combo and marks the pane not loaded (Close disabled).
+    void ClearPath();
+    bool IsFolderLoaded() const { return m_bFileLoaded; }
+
+    // The tools' work, also reached by the pane's commands.
+    // Loads the folder one level above the combo's text; nothing when there is no readable parent.
+    void SetUpFolderOnClick();
+    // The folder dialog, opened where the pane's last folder was; a chosen folder is loaded, a cancel leaves the
+    // pane as it was.
+    void OnOpenFolderClicked();
+    void CloseFolder();
+    // Enables or disables the Close tool.
+    void SetButtonsStatus(bool bEnable);
+    // Enables or disables the whole bar: combo and tools.
+    void SetAddressBarState(bool bEnable);
 
 private:
+    vdFolderBarHost* m_pHost;
     int m_iFrameNum;
+    bool m_bFileLoaded = false;
+    bool m_bBarEnabled = true;
     vdxComboBox* m_pCombo = nullptr;
+    wxAuiToolBar* m_pTools = nullptr;
 };

@@ -40,4 +40,11 @@ void DirTreeFrame::SetFolderName(const wxString& strFolderName, bool bSendUpdate
     m_sFolderName = strFolderName;
 }
 
+void DirTreeFrame::ClearFolderName()
+{
+    m_sFolderName.clear();
+    if (m_pAddressBar)
+        m_pAddressBar->ClearPath();
+}
+
 vdxComboBox* DirTreeFrame::GetCombo() const { return m_pAddressBar ? m_pAddressBar->GetCombo() : nullptr; }

@@ -21,6 +21,8 @@ public:
     // becomes the pane's folder; an empty name changes nothing.
     void SetFolderName(const wxString& strFolderName, bool bSendUpdateMessage);
     const wxString& GetFolderName() const { return m_sFolderName; }
+    // The pane holds no folder any more: its name and its address bar's text go.
+    void ClearFolderName();
     // The path combo of the pane's address bar, or null.
     vdxComboBox* GetCombo() const;
     int GetTreeId() const { return m_iTreeId; }

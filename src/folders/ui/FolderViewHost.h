@@ -21,6 +21,10 @@ public:
     virtual void FolderPaneScrolled(int pane, int iPosition) = 0;
     // The header of a pane was clicked on a column.
     virtual void SortFolderRows(int pane, unsigned int uiColumnID) = 0;
+    // The user dragged a column of one pane to a new width: the other panes may take it too.
+    virtual void FolderColumnResized(int /*pane*/, unsigned int /*uiColumnID*/, int /*iWidth*/) {}
+    // The user changed a row's sync actions in its action cell: the session records them in its current rules.
+    virtual void FolderRowActionChanged(int /*pane*/, directory_result_file_data* /*row*/) {}
     // A checksum was asked for and confirmed, so the CRC cells are filled.
     virtual bool GetCRCConfirmed() const { return false; }
 };

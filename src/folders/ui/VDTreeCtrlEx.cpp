@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "folders/ui/FolderViewHost.h"
+#include "folders/ui/VDTreeCombo.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 #include "themes/Theme.h"
@@ -92,7 +93,11 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
                                  wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
             main->Bind(type, &CVDTreeCtrlEx::OnMainScrolled, this);
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
+        main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
     }
+    m_pCombo = new CVD_TreeCombo(this, CVD_TreeCombo::kWindowId);
+    m_pCombo->Hide();
+    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_UPDATE_AFTER_COMBO), &CVDTreeCtrlEx::OnUpdateAfterCombo, this);
 }
 
 CVDTreeCtrlEx::~CVDTreeCtrlEx()
@@ -242,6 +247,8 @@ void CVDTreeCtrlEx::ShowHideColumn(std::uint32_t uiColID, bool bShow)
         return;
     if (!bShow)
         kortaTreeListCtrl::SetColumnWidth(c->iNum, 0);
+    if (!bShow && uiColID == kColAction && m_pCombo)
+        m_pCombo->Hide();
     m_columns.SetShown(uiColID, bShow);
     FMSSetColumnWidthForAll(-1);
 }
@@ -378,7 +385,10 @@ void CVDTreeCtrlEx::OnColEndDrag(wxListEvent& event)
         event.Veto();
         if (const stDirTreeColumnData* c = m_columns.AtPosition(pos))
             kortaTreeListCtrl::SetColumnWidth(pos, std::max(0, c->iWidth));
+        return;
     }
+    if (const stDirTreeColumnData* c = m_columns.AtPosition(pos); c && m_pHost)
+        m_pHost->FolderColumnResized(m_TreeClassIndex, c->uiID, width);
 }
 
 void CVDTreeCtrlEx::OnMainScrolled(wxScrollWinEvent& event)
@@ -408,4 +418,49 @@ void CVDTreeCtrlEx::OnSize(wxSizeEvent& event)
 {
     event.Skip();
     FMSSetColumnWidthForAll(event.GetSize().x);
+}
+
+bool CVDTreeCtrlEx::GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect)
+{
+    kortaTreeListMainWindow* main = GetMainWindow();
+    if (!main || iColumn < 0 || iColumn >= GetColumnCount() || !IsColumnShown(iColumn) ||
+        !GetBoundingRect(item, rect))
+        return false;
+    int x = 0;
+    for (int i = 0; i < iColumn; ++i)
+        if (IsColumnShown(i))
+            x += GetColumnWidth(i);
+    rect.x = main->CalcScrolledPosition(wxPoint(x, 0)).x;
+    rect.width = GetColumnWidth(iColumn);
+    return rect.width > 0;
+}
+
+void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    m_pCombo->Hide();
+    int flags = 0, column = -1;
+    const wxTreeItemId item = HitTest(event.GetPosition(), flags, column);
+    if (!item.IsOk() || column < 0 || !m_pHost || m_columns.GetColPos(column, true) != kColAction)
+        return;
+    directory_result_file_data* row = m_pHost->GetFolderRow(m_TreeClassIndex, item);
+    // Only a compared row that stands on this pane's side and is neither a root nor excluded from syncing.
+    if (!row || !row->ptsStatus12 || !row->ptsStatus23 || !PresentOn(row, m_TreeClassIndex) ||
+        (row->btAuxFlags & (0x04 | 0x10)))
+        return;
+    // The cell is measured in the rows' window; the combo, a child of the whole control, lays itself one cell
+    // lower, which the header above the rows makes up for.
+    wxRect cell;
+    if (!GetCellRect(item, column, cell))
+        return;
+    m_pCombo->ShowComboControl(cell, cell, row, m_TreeClassIndex == 1 ? 1 : 0);
+    m_pCombo->Show();
+    m_pCombo->Raise();
+}
+
+void CVDTreeCtrlEx::OnUpdateAfterCombo(wxCommandEvent& event)
+{
+    auto* row = static_cast<directory_result_file_data*>(event.GetClientData());
+    if (row && m_pHost)
+        m_pHost->FolderRowActionChanged(m_TreeClassIndex, row);
 }

@@ -14,6 +14,7 @@ namespace kortaThemes {
 class Theme;
 }
 class vdFolderViewHost;
+class CVD_TreeCombo;
 
 // Colour classes of a row's text.
 enum : int {
@@ -64,6 +65,11 @@ public:
     void FMSSetColumnWidthForAll(int nFrameWidth);
     void SetColumnWidthNew(int nPos, int nWidth, bool bResetLocked);
 
+    // The drop-down laid over a clicked action cell; hidden while no cell is being edited.
+    CVD_TreeCombo* ActionCombo() const { return m_pCombo; }
+    // The cell of a row in a column, in the rows' window; false when the row or the column is not shown.
+    bool GetCellRect(const wxTreeItemId& item, int iColumn, wxRect& rect);
+
     int m_nMaxNameColWidth = 0;
     int m_nMaxStatusColWidth = 0;
     int m_nMaxTypeColWidth = 0;
@@ -84,6 +90,8 @@ private:
     // Tells the session where this pane scrolled to, so that the other panes follow.
     void QueueScrollReport();
     void OnSize(wxSizeEvent& event);
+    void OnMainLeftDown(wxMouseEvent& event);
+    void OnUpdateAfterCombo(wxCommandEvent& event);
 
     vdFolderViewHost* m_pHost;
     int m_TreeClassIndex;
@@ -94,4 +102,5 @@ private:
     wxTreeItemId m_RootItem;
     bool m_bRestoreColumns = true;
     bool m_bLeftBtnClickOnColHeader = false;
+    CVD_TreeCombo* m_pCombo = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include "folders/FolderSelection.h"
 #include "folders/ui/FolderTreeIndex.h"
+#include "folders/ui/FolderBarHost.h"
 #include "folders/ui/FolderViewHost.h"
 #include "foundation/text/StringList.h"
 #include "model/MergedBlocks.h"
@@ -89,7 +90,8 @@ class vdMDIChildFrame : public wxPanel,
                         public InPlaceEditSession,
                         public vdxPathComboSession,
                         public vdTableGridSession,
-                        public vdFolderViewHost {
+                        public vdFolderViewHost,
+                        public vdFolderBarHost {
 public:
     // The folder and binary controllers the record asks for.
     vdOwnedController<CDirModes> CreateDirModes(int b3Way, int bSync) override;
@@ -772,6 +774,15 @@ public:
     bool OpenFolderRow(int pane, const wxTreeItemId& item, bool bShift) override;
     void FolderPaneScrolled(int pane, int iPosition) override;
     void SortFolderRows(int pane, unsigned int uiColumnID) override;
+    // With the session's equal-widths option on, the other panes' same column takes the dragged width.
+    void FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth) override;
+    // vdFolderBarHost (MDIChildFrameFolderInputs.cpp)
+    bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
+    void CloseFolderPane(int pane) override;
+    wxString LastUsedFolder(int pane) const override;
+    // The folder panes exchange their folders, hide lists and remote state (1 and 2; 1 and 3 in a three-way
+    // session), and compare again. False when the session is busy or nothing was compared.
+    bool FlipFolderPanes();
     // ---- selected, marked and hidden folder rows (MDIChildFrameFolderMarks.cpp) ----
     // Rebuilds the selected-row list from pane treeIndex's selection and selects the same rows in the others.
     void SelectItemDirCtrl(int treeIndex, const wxTreeItemId& item);

@@ -1,10 +1,11 @@
-// vdMDIChildFrame: the switch-panes and flip commands of a text session, and the frame's per-pane state that
-// follows two panes exchanging their files.
+// vdMDIChildFrame: the switch-panes and flip commands of a text or folder session, and the frame's per-pane state
+// that follows two panes exchanging their files.
 #include "session/ui/MDIChildFrame.h"
 
 #include <utility>
 
 #include "foundation/compare/CompareMode.h"
+#include "folders/DirModes.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 
@@ -18,15 +19,21 @@ void vdMDIChildFrame::SwitchActivePane()
 bool vdMDIChildFrame::CanFlipFrames()
 {
     const vdSessionDetails* d = m_pSessionDetails.get();
-    return GetTextModes() && d && !m_bSessionClosed && !IsInProgress() && korta_util::IsTSModes(GetCompareMode(), 0) &&
-           (d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3));
+    if (!d || m_bSessionClosed || IsInProgress())
+        return false;
+    const bool anyInput = d->IsFileNameSet(1) || d->IsFileNameSet(2) || d->IsFileNameSet(3);
+    if (korta_util::IsDSModes(GetCompareMode()))
+        return anyInput && d->GetDirModes() && !d->GetDirModes()->IsInProgress();
+    return GetTextModes() && korta_util::IsTSModes(GetCompareMode(), 0) && anyInput;
 }
 
 bool vdMDIChildFrame::FlipFrames()
 {
-    CTextModes* tm = GetTextModes();
     if (!CanFlipFrames())
         return false;
+    if (korta_util::IsDSModes(GetCompareMode()))
+        return FlipFolderPanes();
+    CTextModes* tm = GetTextModes();
     int left = 1, right = 2;
     if (GetCompareMode() == VD_MODE_TEXT_3WAY) {
         // The pair the user went through last: the pane active before and the active one.

@@ -501,6 +501,20 @@ void vdMDIChildFrame::SortFolderRows(int pane, unsigned int uiColumnID)
     FillTree(nullptr);
 }
 
+void vdMDIChildFrame::FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth)
+{
+    if (!m_pSessionDetails || !m_pSessionDetails->GetSyncColWidth(-1))
+        return;
+    const int panes = GetCompareMode() == VD_MODE_FOLDER_3WAY ? 3 : 2;
+    for (int n = 1; n <= panes; ++n) {
+        CVDTreeCtrlEx* tree = n == pane ? nullptr : FolderTree(n);
+        // A column the pane does not show keeps its width.
+        if (!tree || !tree->Columns().IsColOn(uiColumnID))
+            continue;
+        tree->SetColumnWidthNew(tree->Columns().Find(uiColumnID)->iNum, iWidth, false);
+    }
+}
+
 const CDirModes* vdMDIChildFrame::FolderModesShown() const
 {
     if (!m_pSessionDetails || !korta_util::IsDSModes(GetCompareMode()) || m_bSessionClosed)

@@ -3,6 +3,7 @@
 
 #include <wx/sizer.h>
 
+#include "folders/DirModes.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
 #include "session/SessionDetails.h"
@@ -199,6 +200,13 @@ bool vdSessionPage::IsInProgress() const
 wxString vdSessionPage::UpdateOutputWindow(int iErrorType) const
 {
     return m_pSession->GetSessionDetails() ? m_pSession->UpdateOutputWindow(iErrorType) : wxString();
+}
+
+wxString vdSessionPage::GetHiddenStatus() const
+{
+    const vdSessionDetails* d = m_pSession->GetSessionDetails();
+    const CDirModes* dm = d && korta_util::IsDSModes(d->GetCompareMode()) ? d->GetDirModes() : nullptr;
+    return dm ? dm->HiddenStatusText() : wxString();
 }
 
 wxString vdSessionPage::GetStatistics() const { return wxString(m_pSession->TextState().m_sStatistics); }

@@ -46,6 +46,7 @@ public:
     bool IsInProgress() const override;
     wxString GetStatistics() const override;
     wxString UpdateOutputWindow(int iErrorType) const override;
+    wxString GetHiddenStatus() const override;
     bool GetCaretPosition(long& nLine, long& nColumn) const override;
     wxString GetViewStateText() const override { return wxString(); }
     bool GetStatusBarSet(unsigned& btSet) const override;

@@ -45,6 +45,10 @@ TEST(FolderCompareTrees, RowsOfEachTreeAreTheExpectedOnes)
         {"names that differ only in case", kFMSFull,
          {{"Readme", "r"}}, {{"README", "r"}}, {}, false,
          {"<\tReadme", ">\tREADME"}},
+        {"wildcard characters in names are plain characters", kFMSFull,
+         {{"st*r?.txt", "1"}, {"sub[1]/a?b.txt", "2"}, {"star.txt", "3"}},
+         {{"st*r?.txt", "1"}, {"sub[1]/a?b.txt", "x"}, {"star.txt", "3"}}, {}, false,
+         {"=\tst*r?.txt", "!\tsub[1]/a?b.txt", "=\tstar.txt"}},
         {"empty files", kFMSFull,
          {{"e", ""}}, {{"e", ""}}, {}, false,
          {"=\te"}},
@@ -87,6 +91,19 @@ TEST(FolderCompareTrees, FiltersLeaveNamesOutOfTheRows)
         s.View().SetDirCompIgnoreFilter("*.doc,skip");
     });
     EXPECT_EQ(noDocs.lines, (std::vector<std::string>{"=\ta.txt", "=\tsrc/c.txt"}));
+    // Wildcard characters in a name are plain characters to every filter.
+    vdtest::WriteTree(dir / "1", {{"st*r?.txt", "1"}, {"sk[ip].doc", "1"}});
+    vdtest::WriteTree(dir / "2", {{"st*r?.txt", "1"}, {"sk[ip].doc", "1"}});
+    const auto starred = vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSFull, [](vdFolderSession& s) {
+        s.View().SetDirCompMatchFilter("*.txt");
+        s.View().SetDirCompIgnoreFilter("*.svn,skip");
+    });
+    EXPECT_EQ(starred.lines, (std::vector<std::string>{"=\ta.txt", "=\tsrc/c.txt", "=\tst*r?.txt"}));
+    const auto ignoreDoc = vdtest::RunFolderCompare({dir / "1", dir / "2"}, kFMSFull, [](vdFolderSession& s) {
+        s.View().SetDirCompIgnoreFilter("*.doc");
+    });
+    EXPECT_EQ(ignoreDoc.lines, (std::vector<std::string>{"=\ta.txt", "=\tskip/d.txt", "=\tsrc/c.txt",
+                                                          "=\tst*r?.txt"}));
 }
 
 // Checksums and the text compare judge by content: equal bytes with other dates are the same; the text compare

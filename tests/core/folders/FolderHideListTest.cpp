@@ -133,7 +133,7 @@ TEST_F(FolderMarks, MarkingAFolderListsItAndEverythingBelowOnTheSidesOfTheMask)
 {
     directory_result_file_data* q = Row("q");
     ASSERT_TRUE(q);
-    // Wildcard characters in a name never reach the lists.
+    // Wildcard characters in a name are listed as they stand (the lists match exact paths).
     directory_result_file_data* star = Row("star.txt");
     ASSERT_TRUE(star);
     std::free(star->ptsFileName1);
@@ -141,8 +141,8 @@ TEST_F(FolderMarks, MarkingAFolderListsItAndEverythingBelowOnTheSidesOfTheMask)
     modes_.AddPathsToHideListStep2(1, 1, q);
     const std::string l = Left().ToStdString();
     EXPECT_EQ(Paths(*modes_.HideList(1)),
-              (std::vector<std::string>{l + "p/q", l + "p/q/in.txt", l + "p/q/str.txt"}))
-        << "the folder by its parent's path and its name, then its files; wildcards left out";
+              (std::vector<std::string>{l + "p/q", l + "p/q/in.txt", l + "p/q/st*r?.txt"}))
+        << "the folder by its parent's path and its name, then its files";
     EXPECT_TRUE(modes_.HideList(2)->Empty()) << "the mask named the left pane only";
     EXPECT_TRUE(q->dwStatus & vd::folderstatus::kMarked);
     EXPECT_TRUE(Row("in.txt")->dwStatus & vd::folderstatus::kMarked);
@@ -205,6 +205,23 @@ TEST_F(FolderMarks, HiddenRowsLeaveTheResultUntilShownAgainAndMarksResetAlone)
     modes_.GetDirResult()->ResetVisible();
     EXPECT_EQ(Shown(), all);
     EXPECT_TRUE(modes_.HiddenStatusText().empty());
+}
+
+// A name holding wildcard characters is a name like any other: hiding it hides that row, not a row whose name
+// reads the same without those characters.
+TEST_F(FolderMarks, ANameWithWildcardCharactersHidesItsOwnRowOnly)
+{
+    for (const char* side : {"l", "r"})
+        vdtest::WriteTree(dir_ / side, {{"st*r?.txt", "1"}, {"str.txt", "1"}});
+    ASSERT_TRUE(modes_.Compare(0, 0, false));
+    ASSERT_EQ(modes_.WaitForCompare(), 1);
+    ASSERT_NE(Row("st*r?.txt"), nullptr);
+    modes_.AddPathsToHideListStep2(3, 1, Row("st*r?.txt"));
+    modes_.HideFiles();
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "st*r?.txt"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "str.txt"), 1);
+    EXPECT_EQ(modes_.HiddenStatusText(), "Files or Folders Hidden: 1");
 }
 
 TEST(FolderHideLists, TheNoteCountsTheLargestPaneAndSwapsFollowThePanes)

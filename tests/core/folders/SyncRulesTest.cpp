@@ -187,3 +187,22 @@ TEST(SyncRules, DamagedMissingAndOutOfDateFiles)
 
 } // namespace
 } // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+TEST(SyncRules, ACopyForcesTheOtherSideByState)
+{
+    // state, action given to one side, action forced on the other (0: it keeps its own).
+    const struct {
+        unsigned char state, action, other;
+    } kCases[] = {{1, 1, 3}, {1, 2, 3}, {2, 1, 3}, {3, 2, 3}, {6, 1, 3}, {7, 2, 3}, {1, 3, 0}, {7, 4, 0},
+                  {4, 1, 4}, {4, 2, 0}, {4, 3, 0}, {5, 2, 4}, {5, 1, 0}, {5, 4, 0}, {0, 1, 0}, {8, 1, 0},
+                  {9, 2, 0}, {2, 0, 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(CVD_RulesList::TestStateAndAction(c.state, c.action), c.other)
+            << "state " << int(c.state) << ", action " << int(c.action);
+}
+
+} // namespace
+} // namespace vdtest

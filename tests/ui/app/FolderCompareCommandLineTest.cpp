@@ -6,18 +6,25 @@
 
 #include <filesystem>
 
+#include <wx/aui/auibar.h>
+#include <wx/dirdlg.h>
 #include <wx/filename.h>
+#include <wx/uiaction.h>
 
 #include "FolderSessionPageFixture.h"
 #include "app/FolderRowTextMaker.h"
 #include "commands/CommandIds.h"
+#include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderRecords.h"
 #include "folders/FolderRowTexts.h"
+#include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "widgets/ui/VdxComboBox.h"
 #include "themes/Compare.h"
 #include "themes/CompareColours.h"
 
@@ -49,6 +56,20 @@ protected:
         event.SetEventObject(tree);
         tree->GetEventHandler()->ProcessEvent(event);
     }
+    // A click on one tool of a pane's address bar, through the display.
+    static void ClickBarTool(vdxDirAddressBar* bar, int tool)
+    {
+        ASSERT_NE(bar, nullptr);
+        wxAuiToolBar* tools = bar->GetTools();
+        ASSERT_TRUE(tools->IsShownOnScreen());
+        const wxRect rect = tools->GetToolRect(tool);
+        ASSERT_FALSE(rect.IsEmpty()) << "the tool is laid out on the bar";
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(tools->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        Pump();
+        mouse.MouseClick();
+        Pump();
+    }
 };
 
 TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
@@ -77,6 +98,23 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
     CVDTreeCtrlEx* tree = f->FolderTree(1);
     EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), colours.matchText.fg_.dataIndex_)
         << "the row no longer shows as identical";
+}
+
+// Wildcard characters in a name are plain characters: such files have their rows like any other.
+TEST_F(FolderCompareCommandLine, NamesWithWildcardCharactersHaveTheirRows)
+{
+    const std::string a = Tree("a", {{"st*r?.txt", "1"}, {"sub[1]/x?.txt", "1"}, {"plain.txt", "1"}});
+    const std::string b = Tree("b", {{"st*r?.txt", "2"}, {"sub[1]/x?.txt", "1"}, {"plain.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    for (int pane : {1, 2})
+        for (const char* name : {"st*r?.txt", "sub[1]", "plain.txt"})
+            EXPECT_TRUE(Row(f->FolderTree(pane), name).IsOk()) << name << " in pane " << pane;
+    // The folder compared when it is opened lists its own such names too.
+    const wxTreeItemId sub = Row(f->FolderTree(1), "sub[1]");
+    ASSERT_TRUE(sub.IsOk());
+    f->FolderTree(1)->Expand(sub);
+    EXPECT_TRUE(PumpUntil([&] { return Row(f->FolderTree(2), "x?.txt").IsOk(); }));
 }
 
 TEST_F(FolderCompareCommandLine, RecursiveSwitchComparesSubFoldersToo)
@@ -158,6 +196,163 @@ TEST_F(FolderCompareCommandLine, DoubleClickOnAFileRowOpensThePairInANewTab)
     EXPECT_EQ(wxString(opened->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b + "/notes.txt"));
 }
 
+// Closing a pane's folder drops it from the session and empties every pane's rows; closing the last one leaves
+// nothing for the go tool to start. Close is offered only while the pane holds a folder.
+TEST_F(FolderCompareCommandLine, TheCloseToolDropsThePanesFolderAndTheRows)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "2"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    ASSERT_NE(bar2, nullptr);
+    EXPECT_TRUE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
+    const int goState = f->m_iGoButtonState;
+    ClickBarTool(bar2, vdxDirAddressBar::kCloseTool);
+    EXPECT_TRUE(bar2->GetCombo()->GetWindowText().empty());
+    EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(2));
+    EXPECT_TRUE(f->GetSessionDetails()->GetFileName(2).empty());
+    EXPECT_TRUE(f->GetFolder2().empty());
+    EXPECT_FALSE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
+    for (int pane : {1, 2})
+        EXPECT_FALSE(Row(f->FolderTree(pane), "f.txt").IsOk()) << "pane " << pane;
+    EXPECT_EQ(f->m_iGoButtonState, goState) << "pane 1 still holds its folder";
+    EXPECT_EQ(f->GetFolder1(), wxString::FromUTF8(a));
+
+    ClickBarTool(f->GetFMSSMSAddressBar(1), vdxDirAddressBar::kCloseTool);
+    EXPECT_FALSE(f->GetSessionDetails()->IsFileNameSet(1));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_NOT_USABLE) << "nothing left to compare";
+    // Folders taken in again are compared by Go.
+    ASSERT_TRUE(f->LoadFolderIntoPane(1, wxString::FromUTF8(a)));
+    ASSERT_TRUE(f->LoadFolderIntoPane(2, wxString::FromUTF8(b)));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    Command(ID_VIEW_GO);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(2), "f.txt").IsOk(); }));
+    EXPECT_TRUE(bar2->GetTools()->GetToolEnabled(vdxDirAddressBar::kCloseTool));
+}
+
+// "Parent directory" takes the folder one level up as the pane's input, into its history too, and readies the
+// go tool without comparing; from a folder whose parent is gone it does nothing.
+TEST_F(FolderCompareCommandLine, TheParentToolLoadsTheFolderAboveWithoutComparing)
+{
+    const std::string a = Tree("a", {{"top.txt", "1"}, {"sub/f.txt", "1"}});
+    const std::string b = Tree("b", {{"f.txt", "1"}});
+    vdMDIChildFrame* f = Open({a + "/sub", b});
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Row(f->FolderTree(1), "f.txt").IsOk());
+    vdxDirAddressBar* bar1 = f->GetFMSSMSAddressBar(1);
+    ClickBarTool(bar1, vdxDirAddressBar::kParentTool);
+    const wxString parent = wxString::FromUTF8(a + "/");
+    EXPECT_EQ(bar1->GetCombo()->GetWindowText(), parent);
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(1)), parent);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+    EXPECT_FALSE(f->FolderComparing()) << "going up readies the compare, it does not start one";
+    ASSERT_GT(bar1->GetCombo()->GetCount(), 0u);
+    wxString first;
+    bar1->GetCombo()->VDxGetLBtext(0, first);
+    EXPECT_EQ(first, parent) << "the parent goes first into the pane's history";
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(1), "top.txt").IsOk(); }));
+
+    // Pane 2 shows a folder whose parent has gone: nothing is loaded.
+    const std::string gone = Tree("gone", {{"inner/x.txt", "1"}});
+    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    bar2->SetPath(wxString::FromUTF8(gone + "/inner/"), false);
+    std::filesystem::remove_all(gone);
+    ClickBarTool(bar2, vdxDirAddressBar::kParentTool);
+    EXPECT_EQ(bar2->GetCombo()->GetWindowText(), wxString::FromUTF8(gone + "/inner/"));
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b));
+}
+
+// Flip Panes exchanges the folders, with what the user hid in each, and compares them again.
+TEST_F(FolderCompareCommandLine, FlipPanesExchangesTheFoldersAndTheirHiddenRows)
+{
+    const std::string a = Tree("a", {{"left.txt", "1"}, {"both.txt", "1"}});
+    const std::string b = Tree("b", {{"right.txt", "1"}, {"both.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CDirModes* dm = f->GetSessionDetails()->GetDirModes();
+    ASSERT_NE(dm, nullptr);
+    dm->AddPathsToHideListStep3(1, wxString::FromUTF8(a + "/left.txt"), 1, 1);
+    ASSERT_TRUE(f->CanFlipFrames());
+    Command(ID_WINDOW_FLIP_FRAMES);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && Row(f->FolderTree(1), "right.txt").IsOk(); }));
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(1)), wxString::FromUTF8(b));
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(a));
+    EXPECT_EQ(f->GetFMSSMSAddressBar(1)->GetCombo()->GetWindowText(), wxString::FromUTF8(b));
+    EXPECT_EQ(dm->HideList(1)->HiddenCount(), 0u);
+    EXPECT_EQ(dm->HideList(2)->HiddenCount(), 1u) << "the hidden file went with its folder";
+    EXPECT_FALSE(Row(f->FolderTree(2), "left.txt").IsOk()) << "and stays hidden on its new side";
+    EXPECT_TRUE(Row(f->FolderTree(2), "both.txt").IsOk());
+}
+
+// A column dragged to a new width in one pane gives the other panes the same width while the session keeps the
+// widths in step; with that off, or for a column a pane hides, the others keep theirs.
+TEST_F(FolderCompareCommandLine, ADraggedColumnWidthReachesTheOtherPanesWhenTheyKeepInStep)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}}), c = Tree("c", {{"f.txt", "2"}});
+    vdMDIChildFrame* f = Open({a, b, c});
+    ASSERT_NE(f, nullptr);
+    auto drag = [&](int pane, std::uint32_t id, int width) {
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        const int pos = tree->Columns().Find(id)->iNum;
+        tree->SetColumnWidth(pos, width);
+        wxListEvent event(wxEVT_LIST_COL_END_DRAG, tree->GetId());
+        event.m_col = pos;
+        event.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(event);
+    };
+    auto width = [&](int pane, std::uint32_t id) {
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        return tree->GetColumnWidth(tree->Columns().Find(id)->iNum);
+    };
+    f->GetSessionDetails()->SetSyncColWidth(1, -1);
+    drag(2, kColSize, 123);
+    EXPECT_EQ(width(1, kColSize), 123);
+    EXPECT_EQ(width(3, kColSize), 123);
+    f->FolderTree(3)->ShowHideColumn(kColDate, false);
+    const int hiddenBefore = width(3, kColDate);
+    drag(1, kColDate, 140);
+    EXPECT_EQ(width(2, kColDate), 140);
+    EXPECT_EQ(width(3, kColDate), hiddenBefore) << "a hidden column stays hidden";
+    f->GetSessionDetails()->SetSyncColWidth(0, -1);
+    drag(1, kColSize, 90);
+    EXPECT_EQ(width(2, kColSize), 123) << "widths out of step: each pane keeps its own";
+}
+
+// "Open" asks for a folder where the pane's text points; a cancel keeps the pane's folder, a chosen folder
+// becomes it.
+TEST_F(FolderCompareCommandLine, TheOpenToolAsksForAFolderAndACancelKeepsThePane)
+{
+    const std::string a = Tree("a", {{"f.txt", "1"}}), b = Tree("b", {{"f.txt", "1"}});
+    const std::string other = Tree("other", {{"g.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    vdxDirAddressBar* bar2 = f->GetFMSSMSAddressBar(2);
+    wxString message;
+    {
+        ModalAnswers cancel(wxID_CANCEL, [&](wxDialog* dialog) {
+            auto* chooser = wxDynamicCast(dialog, wxDirDialog);
+            ASSERT_NE(chooser, nullptr);
+            message = chooser->GetMessage();
+        });
+        ClickBarTool(bar2, vdxDirAddressBar::kOpenTool);
+        EXPECT_EQ(cancel.shown, 1);
+    }
+    EXPECT_EQ(message, "Select a directory");
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(b));
+    {
+        ModalAnswers choose(wxID_OK, [&](wxDialog* dialog) {
+            wxDynamicCast(dialog, wxDirDialog)->SetPath(wxString::FromUTF8(other));
+        });
+        // The desktop's chooser reports a path only once a person picks one; an empty answer takes the
+        // combo's text, so the test types the folder there as a user may before pressing Open.
+        bar2->GetCombo()->SetWindowText(wxString::FromUTF8(other), wxString::FromUTF8(other), true);
+        ClickBarTool(bar2, vdxDirAddressBar::kOpenTool);
+    }
+    EXPECT_EQ(wxString(f->GetSessionDetails()->GetFileName(2)), wxString::FromUTF8(other + "/"));
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_READY);
+}
+
 } // namespace
 } // namespace vdtest
 
@@ -219,6 +414,38 @@ TEST_F(FolderRowCommands, TheMainFrameMarksHidesAndFiltersTheRowsOfTheActiveFold
     Command(ID_OPTIONS_HIDE_SAME_FILE);
     EXPECT_EQ(State(ID_OPTIONS_HIDE_SAME_FILE), std::make_pair(1, 0));
     EXPECT_EQ(Names(tree), all);
+}
+
+} // namespace
+} // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+// The status bar's note of hidden rows belongs to the folder session on top: another tab shows none, coming back
+// shows it again.
+TEST_F(FolderRowCommands, TheHiddenRowsNoteFollowsTheSessionOnTop)
+{
+    const std::string a = Tree("a", {{"same.txt", "1"}, {"only.txt", "x"}});
+    const std::string b = Tree("b", {{"same.txt", "1"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    tree->SelectItem(Row(tree, "only.txt"));
+    Command(ID_OPTIONS_MARK);
+    Command(ID_OPTIONS_HIDE_MARKED);
+    wxStatusBar* bar = frame_->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetStatusText(1), "Files or Folders Hidden: 1");
+
+    wxAuiNotebook* book = frame_->GetNotebook();
+    const int first = book->GetPageIndex(book->GetCurrentPage());
+    ASSERT_NE(NewSession(ID_SESSION_NEW_SESSION_FOLDER), nullptr);
+    Pump();
+    EXPECT_TRUE(bar->GetStatusText(1).empty()) << "the new session hid nothing";
+    book->SetSelection(static_cast<size_t>(first));
+    Pump();
+    EXPECT_EQ(bar->GetStatusText(1), "Files or Folders Hidden: 1");
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+// The folder address bar's texts: how a path shows in the combo, and which folder "Parent directory" loads.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "folders/FolderAddressText.h"
+#include "support/TempDir.h"
+
+namespace {
+
+wxString W(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+
+TEST(FolderAddressText, TheComboCollapsesSlashesOnlyWhereSomethingIsThere)
+{
+    vdtest::TempDir dir;
+    std::filesystem::create_directories(dir / "a/b");
+    dir.write("a/pack.TAR.GZ", "x");
+    dir.write("a/plain.txt", "x");
+    const wxString root = W(dir.path());
+    struct Case {
+        wxString in, out;
+    };
+    const Case cases[] = {
+        {root + "//a///b//", root + "/a/b/"},                      // an existing folder
+        {root + "//a//pack.TAR.GZ", root + "/a/pack.TAR.GZ"},      // an existing archive, any case
+        {root + "//a//plain.txt", root + "//a//plain.txt"},        // another existing file: as typed
+        {root + "//a//missing//", root + "//a//missing/"},         // nothing there: one trailing "/" goes
+        {"ftp://host//pub//dir/", "ftp://host/pub/dir/"},          // remote: never looked at locally
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vd::FolderComboText(c.in), c.out) << c.in;
+}
+
+TEST(FolderAddressText, TheParentIsLoadedOnlyWhenItIsAReadableFolder)
+{
+    vdtest::TempDir dir;
+    std::filesystem::create_directories(dir / "a/b/c");
+    std::filesystem::create_directories(dir / "locked/inner");
+    const wxString root = W(dir.path());
+    EXPECT_EQ(vd::ParentFolderText(root + "/a/b/c/"), root + "/a/b/");
+    EXPECT_EQ(vd::ParentFolderText(root + "/a/b/c"), root + "/a/b/") << "a text without its trailing slash";
+    EXPECT_EQ(vd::ParentFolderText(root + "/gone/x/"), "") << "a parent that does not exist";
+    EXPECT_EQ(vd::ParentFolderText("/home/"), "") << "directly below the root the parent text is empty";
+    EXPECT_EQ(vd::ParentFolderText("relative"), "");
+    EXPECT_EQ(vd::ParentFolderText("ftp://host/pub/dir/"), "ftp://host/pub/");
+    EXPECT_EQ(vd::ParentFolderText("ftp://host/pub/"), "ftp://host/");
+    EXPECT_EQ(vd::ParentFolderText("ftp://host/"), "") << "no parent above the server";
+    if (::geteuid() != 0) {
+        ::chmod((dir / "locked").c_str(), 0);
+        EXPECT_EQ(vd::ParentFolderText(root + "/locked/inner/"), "") << "an unreadable parent";
+        ::chmod((dir / "locked").c_str(), 0755);
+    }
+}
+
+} // namespace
