@@ -150,11 +150,13 @@ TEST_F(FolderMergeCommands, AcceptAllAndThreeWayPairsCopyFromTheirSourceToTheirT
         const fs::path from = sides[c.from - 1], to = sides[c.to - 1];
         EXPECT_EQ(Bytes(to / "f.txt"), Bytes(from / "f.txt"));
         EXPECT_EQ(Bytes(to / "g.txt") == Bytes(from / "g.txt"), c.wholeTree) << "accept all takes every row";
-        for (int n = 1; n <= static_cast<int>(sides.size()); ++n)
-            if (n != c.to)
+        for (int n = 1; n <= static_cast<int>(sides.size()); ++n) {
+            if (n != c.to) {
                 EXPECT_EQ(Bytes(fs::path(sides[n - 1]) / "f.txt"),
                           "f from side " + std::to_string(n) + std::string(n, '+'))
                     << "side " << n << " is no target";
+            }
+        }
         DestroyFrame();
     }
 }
