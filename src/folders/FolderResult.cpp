@@ -355,6 +355,8 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
             rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
+        if (result)
+            BringListUpToDate(parentExist ? pParentItem : nullptr);
         ClearRoot(m_pRoot1);
         ClearRoot(m_pRoot2);
         ClearRoot(m_pRoot3);
@@ -367,6 +369,27 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     });
     (void)archiveSides;
     return 0;
+}
+
+void CDirResultNew::BringListUpToDate(PVD_FMS_RDATA pNestedRow)
+{
+    PVD_FMS_RDATA root = GetRootItem();
+    if ((m_bCreateNewRoot && !m_bGetResultOnly) || !m_bSearchRemoved) {
+        m_pDirDataList->ClearUpdated(root);
+        return;
+    }
+    PVD_FMS_RDATA start = pNestedRow ? pNestedRow : root;
+    if (!start)
+        return;
+    m_pDirDataList->UpdateResultList(start, true, m_bRemoveThird != 0, m_bShouldSearchForIgnored != 0,
+                                     m_bGetResultOnly != 0, false, false, false);
+    if (pNestedRow) {
+        m_pDirDataList->CompareFoldersInList(pNestedRow, true, false, false, true);
+        if (pNestedRow->pParent)
+            m_pDirDataList->UpdateParentsInList(pNestedRow->pParent, true, false, false, false);
+    } else if ((root = GetRootItem())) {
+        m_pDirDataList->CompareFoldersInList(root, true, false, false, false);
+    }
 }
 
 PVD_FMS_RDATA CDirResultNew::AddRootsToResult(int* pbCreateNewRoot, const wxString paths[3], const bool set[3],

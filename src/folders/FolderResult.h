@@ -83,6 +83,9 @@ public:
     std::uint32_t m_nAddedHere = 0;
 
 private:
+    // After a build over a kept result: what this scan did not refill is checked on disk, and rows gone from
+    // every side leave the list; then the folder rows are derived again from what stays.
+    void BringListUpToDate(PVD_FMS_RDATA pNestedRow);
     bool Stopped() const;
     void StartSubFolderScanThread(const wxString& ptsFolder, int side, int btIntegrity);
     bool IsIgnored(const wchar_t* name, bool bFolder, const wxString& fullPath) const;

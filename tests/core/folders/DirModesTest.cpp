@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "FolderTrees.h"
 #include "folders/FolderPathCheck.h"
 #include "folders/FolderResult.h"
@@ -57,6 +60,34 @@ TEST(DirModes, CompareRunsOnAWorkerAndFillsTheResult)
     ASSERT_TRUE(modes.Compare(0, 0, false));
     EXPECT_EQ(modes.WaitForCompare(), 1);
     EXPECT_FALSE(modes.m_bFMSForceRecompareAfterLoad);
+}
+
+// A compare run again over the kept result (as F5 does) drops what is gone from disk: a file deleted on one side
+// loses that side, a file deleted on both and a folder removed with its files leave no rows.
+TEST(DirModes, ACompareAgainDropsWhatIsGoneFromDisk)
+{
+    vdtest::TempDir dir;
+    vdtest::WriteTree(dir / "a", {{"keep", "1"}, {"both", "2"}, {"one", "3"}, {"d/x", "4"}});
+    vdtest::WriteTree(dir / "b", {{"keep", "1"}, {"both", "2"}, {"one", "3"}, {"d/x", "4"}});
+    CDirModes modes(nullptr, 0, 0);
+    modes.Session().View().SetRecursy(1);
+    modes.Session().View().SetFMSCompareMode(kFMSFull);
+    modes.SetSidePath(1, (dir / "a").string() + "/");
+    modes.SetSidePath(2, (dir / "b").string() + "/");
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    ASSERT_EQ(modes.WaitForCompare(), 1);
+    for (const char* gone : {"a/both", "b/both", "b/one"})
+        std::filesystem::remove(dir / gone);
+    std::filesystem::remove_all(dir / "a" / "d");
+    std::filesystem::remove_all(dir / "b" / "d");
+    ASSERT_TRUE(modes.Compare(0, 0, false));
+    ASSERT_EQ(modes.WaitForCompare(), 1);
+    vd::stRowCounts counts;
+    std::vector<std::string> lines;
+    for (const vd::stFileRowLine& line : vd::ListFileRows(modes.GetDirResult()->GetRootItem(), false, counts))
+        lines.push_back(line.sState + "\t" + line.sPath);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"<\tone", "=\tkeep"}));
 }
 
 TEST(DirModes, CompareIsRefusedWithoutUsablePanes)

@@ -98,6 +98,15 @@ TEST_F(FolderCompareCommandLine, TwoFoldersCompareAtOnceAndRowsShowTheirTexts)
     CVDTreeCtrlEx* tree = f->FolderTree(1);
     EXPECT_NE(tree->GetItemTextColorIndex(Row(tree, "same.txt")), colours.matchText.fg_.dataIndex_)
         << "the row no longer shows as identical";
+    // A file deleted on both sides leaves the panes after F5.
+    std::filesystem::remove(a + "/changed.txt");
+    std::filesystem::remove(b + "/changed.txt");
+    f->m_bComparisonCompleted = false;
+    Command(ID_VIEW_REFRESH);
+    ASSERT_TRUE(PumpUntil([&] { return f->m_bComparisonCompleted && !f->IsInProgress(); }));
+    EXPECT_TRUE(Cells(*f, 1, "changed.txt").empty());
+    EXPECT_TRUE(Cells(*f, 2, "changed.txt").empty());
+    EXPECT_FALSE(Cells(*f, 1, "same.txt").empty());
 }
 
 // Wildcard characters in a name are plain characters: such files have their rows like any other.
