@@ -3,14 +3,9 @@
 #include "session/ui/MDIChildFrame.h"
 
 #include <wx/aui/auibar.h>
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/combobox.h>
-#include <wx/gauge.h>
 #include <wx/gbsizer.h>
 #include <wx/laywin.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
@@ -19,6 +14,12 @@
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "folders/ui/DirTreeFrame.h"
 #include "session/ui/GoButton.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
+#include "themes/ui/KortaStatusBar.h"
 
 namespace {
 
@@ -135,41 +136,42 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
             sash->SetSashVisible(wxSASH_RIGHT, threeWay);
     }
 
-    m_pSMSSizer1 = new wxBoxSizer(wxHORIZONTAL);
+    // The row stands on a strip in the theme's colours, with themed controls: the session's own ground and the
+    // toolkit's controls stay light in a dark theme. The outer sizer holds only the strip, so hiding its items
+    // hides the whole row.
+    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     const int rowFlags = wxALL | wxALIGN_CENTER_VERTICAL;
-    if (!m_pSyncFolderCheck)
-        m_pSyncFolderCheck =
-            new wxCheckBox(this, kSyncCheckId, _(" Sync Folders"), wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "check");
-    m_pSMSSizer1->Add(m_pSyncFolderCheck, 0, rowFlags, kSyncBorder);
-    if (!m_pRulesCmbx) {
-        m_pRulesCmbxContainer = new wxPanel(this, wxID_ANY);
-        m_pRulesCmbx = new wxComboBox(m_pRulesCmbxContainer, kRulesComboId, wxString(), wxDefaultPosition,
-                                      wxDefaultSize, m_comboRulesStrings, wxCB_READONLY);
-        auto* holder = new wxBoxSizer(wxHORIZONTAL);
-        holder->Add(m_pRulesCmbx, 1, wxEXPAND);
-        m_pRulesCmbxContainer->SetSizerAndFit(holder);
-    }
-    m_pRulesCmbx->Show();
-    m_pSMSSizer1->Add(m_pRulesCmbxContainer, 0, rowFlags, kSyncBorder);
-    m_pCustomBtn = new wxButton(this, kCustomButtonId, _("Customize Rules"));
-    m_pSMSSizer1->Add(m_pCustomBtn, 0, rowFlags, kSyncBorder);
-    m_pSMSSizer1->Add(kSpacerBorder, kSpacerBorder, 1, wxALL, kSpacerBorder);
-    m_pProgresStatic = new wxStaticText(this, kProgressLabelId, _("Progress"), wxDefaultPosition, wxDefaultSize,
-                                        wxALIGN_RIGHT);
-    m_pSMSSizer1->Add(m_pProgresStatic, 0, rowFlags, kSyncBorder);
-    m_pProgressCtrl = new wxGauge(
-        this, kProgressGaugeId, 100, wxDefaultPosition,
+    m_pSyncFolderCheck = new kortaThemes::kortaCheckBox(kortaThemes::ThemePropertyCheckbox::DEFAULT, strip,
+                                                        kSyncCheckId, _(" Sync Folders"));
+    row->Add(m_pSyncFolderCheck, 0, rowFlags, kSyncBorder);
+    auto* rulesHolder = new kortaThemes::kortaComboBoxOutlineContainer(
+        0, strip, kRulesComboId, wxString(), wxDefaultPosition, wxDefaultSize, m_comboRulesStrings, wxCB_READONLY);
+    m_pRulesCmbxContainer = rulesHolder;
+    m_pRulesCmbx = rulesHolder->GetComboBox();
+    row->Add(m_pRulesCmbxContainer, 0, rowFlags, kSyncBorder);
+    m_pCustomBtn = new kortaThemes::kortaButton(0, strip, kCustomButtonId, _("Customize Rules"));
+    row->Add(m_pCustomBtn, 0, rowFlags, kSyncBorder);
+    row->Add(kSpacerBorder, kSpacerBorder, 1, wxALL, kSpacerBorder);
+    m_pProgresStatic = new kortaThemes::kortaStaticText(kortaThemes::ThemePropertyStaticText::DEFAULT, strip,
+                                                        kProgressLabelId, _("Progress"), wxDefaultPosition,
+                                                        wxDefaultSize, wxALIGN_RIGHT);
+    row->Add(m_pProgresStatic, 0, rowFlags, kSyncBorder);
+    m_pProgressCtrl = new kortaThemes::kortaGauge(
+        0, strip, kProgressGaugeId, 100, wxDefaultPosition,
         wxSize(static_cast<int>(vd::VDScale(kGaugeWidth)), static_cast<int>(vd::VDScale(kGaugeHeight))),
         wxGA_HORIZONTAL | wxGA_SMOOTH);
     m_pProgressCtrl->SetValue(0);
-    m_pSMSSizer1->Add(m_pProgressCtrl, 0, rowFlags, kSyncBorder);
-    m_pStartBtn = new wxButton(this, kStartButtonId, _("Start Sync"));
+    row->Add(m_pProgressCtrl, 0, rowFlags, kSyncBorder);
+    m_pStartBtn = new kortaThemes::kortaButton(0, strip, kStartButtonId, _("Start Sync"));
     m_bStartBtnEnable = false;
-    m_pSMSSizer1->Add(m_pStartBtn, 0, rowFlags, kSyncBorder);
-    m_pCancelBtn = new wxButton(this, kCancelButtonId, _("Cancel Sync"));
+    row->Add(m_pStartBtn, 0, rowFlags, kSyncBorder);
+    m_pCancelBtn = new kortaThemes::kortaButton(0, strip, kCancelButtonId, _("Cancel Sync"));
     m_bCancelBtnEnable = false;
-    m_pSMSSizer1->Add(m_pCancelBtn, 0, rowFlags, kSyncBorder);
+    row->Add(m_pCancelBtn, 0, rowFlags, kSyncBorder);
+    strip->SetSizer(row);
+    m_pSMSSizer1 = new wxBoxSizer(wxHORIZONTAL);
+    m_pSMSSizer1->Add(strip, 1, wxEXPAND);
     m_pFMSSizer->Add(m_pSMSSizer1, 0, wxEXPAND | wxALL, 0);
 
     BindSyncControls();

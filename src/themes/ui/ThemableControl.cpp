@@ -1,6 +1,8 @@
 // Registering themed objects and re-theming them all after a theme change.
 #include "themes/ui/ThemableControl.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <wx/window.h>
@@ -33,13 +35,33 @@ void ThemableControl::NotifyDestroyOf(const wxObject* self, wxWindowDestroyEvent
     event.Skip();
 }
 
+namespace {
+
+// How many windows stand above the object's window; objects that are no window come first.
+int Depth(ThemableControl* object)
+{
+    int depth = 0;
+    if (auto* window = dynamic_cast<wxWindow*>(object))
+        for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent())
+            ++depth;
+    return depth;
+}
+
+} // namespace
+
 void ThemableControl::ApplyThemes()
 {
     if (controls.empty())
         return;
     // Applying a theme may create or destroy themed windows; walk a snapshot and skip those gone since.
-    const std::vector<ThemableControl*> snapshot(controls.begin(), controls.end());
-    for (ThemableControl* object : snapshot) {
+    std::vector<std::pair<int, ThemableControl*>> snapshot;
+    for (ThemableControl* object : controls)
+        snapshot.emplace_back(Depth(object), object);
+    // Grounds before what stands on them: a disabled control dims its colours against its panel's new
+    // background, not the old theme's.
+    std::stable_sort(snapshot.begin(), snapshot.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, object] : snapshot) {
         if (!controls.count(object))
             continue;
         ThemeProperty& property = object->GetThemeProperty();

@@ -12,6 +12,13 @@
 #include "foundation/compare/CompareMode.h"
 #include "support/Screenshot.h"
 #include "config/Config.h"
+#include "themes/CompareColours.h"
+#include "themes/DisabledColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaComboBox.h"
+#include "themes/ui/ToolkitThemeValues.h"
 
 namespace vdtest {
 namespace {
@@ -101,6 +108,54 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     // Switched back, the session is a folder compare again.
     Check(f->SyncFolderCheck(), false);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+}
+
+TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
+{
+    const std::string a = Tree("a", {{"one.txt", "1"}});
+    const std::string b = Tree("b", {{"one.txt", "2"}});
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    wxWindow* strip = f->SyncFolderCheck()->GetParent();
+    ASSERT_NE(strip, f) << "the sync row stands on the session's own ground";
+    wxWindow* controls[] = {f->SyncFolderCheck(), f->m_pRulesCmbxContainer, f->m_pCustomBtn, f->m_pProgresStatic,
+                            f->m_pProgressCtrl, f->SyncStartButton(), f->m_pCancelBtn};
+    for (wxWindow* control : controls)
+        EXPECT_EQ(control->GetParent(), strip) << control->GetLabel();
+    // Check box and buttons paint themselves from the theme; the toolkit's own classes would not.
+    EXPECT_NE(dynamic_cast<kortaThemes::kortaCheckBox*>(f->SyncFolderCheck()), nullptr);
+    for (wxButton* button : {f->m_pCustomBtn, f->SyncStartButton(), f->m_pCancelBtn})
+        EXPECT_NE(dynamic_cast<kortaThemes::kortaButton*>(button), nullptr) << button->GetLabel();
+    auto* combo = dynamic_cast<kortaThemes::kortaComboBox*>(f->SyncRulesCombo());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetContainer(), f->m_pRulesCmbxContainer);
+
+    // The first round is the theme the program starts in, before any switch.
+    std::vector<wxColour> grounds;
+    for (const char* theme : {"", kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(*theme ? theme : "start");
+        if (*theme)
+            SwitchTheme(theme);
+        const kortaThemes::Theme* current = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
+        const kortaThemes::Color groundColour = kortaThemes::GetCompare(current).textCompare.matchText.bg_;
+        const wxColour ground = kortaThemes::wxCol(groundColour);
+        grounds.push_back(ground);
+        EXPECT_EQ(strip->GetBackgroundColour(), ground) << "the row's strip";
+        // Fresh colour sets read from the theme now current, not the controls' own copies.
+        const kortaThemes::ThemePropertyComboBox comboColours(0);
+        EXPECT_EQ(combo->GetBackgroundColour(), kortaThemes::wxCol(comboColours.color.background));
+        EXPECT_EQ(combo->GetForegroundColour(), kortaThemes::wxCol(comboColours.color.text));
+        const kortaThemes::ThemePropertyStaticText labelColours(0);
+        const kortaThemes::Color text = f->m_pProgresStatic->IsEnabled()
+                                            ? labelColours.color.text
+                                            : kortaThemes::GetDisabledColor(groundColour, labelColours.color.text);
+        EXPECT_EQ(f->m_pProgresStatic->GetForegroundColour(), kortaThemes::wxCol(text))
+            << "the Progress label, dimmed against the new ground while disabled";
+        EXPECT_EQ(kortaThemes::GetParentPanelBgColor(f->SyncStartButton()), groundColour)
+            << "the buttons paint on the strip's ground";
+        TakeScreenshot(std::string("folder-sync-row-") + (*theme ? theme : "start"));
+    }
+    EXPECT_NE(grounds[1], grounds[2]) << "a light and a dark theme gave the row one ground";
 }
 
 } // namespace

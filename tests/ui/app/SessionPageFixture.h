@@ -53,6 +53,22 @@ protected:
         kortaThemes::ThemeLibrary::Done();
     }
 
+    // Switches to the built-in theme of that name through View > Themes, as the user does.
+    void SwitchTheme(const std::string& name)
+    {
+        int index = 0;
+        for (const auto& item : kortaThemes::ThemeLibrary::Get()) {
+            if (item->name_ == name) {
+                Command(kFirstThemeCommand + index);
+                return;
+            }
+            ++index;
+        }
+        ADD_FAILURE() << "no theme named " << name;
+    }
+    // The first id of the View > Themes items, in library order.
+    static constexpr int kFirstThemeCommand = 30287;
+
     std::string Write(const std::string& name, const std::string& text)
     {
         const std::string path = (dir_.path() / name).string();

@@ -372,20 +372,9 @@ TEST_F(TableSessionWork, TheSessionsBarAndSidesTakeTheThemeColoursWhenTheThemeCh
 {
     vdMDIChildFrame* f = Tables(kLeft, kRight);
     ASSERT_NE(f, nullptr);
-    const auto themeIndex = [](const char* name) {
-        int index = 0;
-        for (const auto& item : kortaThemes::ThemeLibrary::Get()) {
-            if (item->name_ == name)
-                return index;
-            ++index;
-        }
-        return -1;
-    };
     for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
         SCOPED_TRACE(theme);
-        const int index = themeIndex(theme);
-        ASSERT_GE(index, 0);
-        Command(30287 + index); // View > Themes
+        SwitchTheme(theme);
         const kortaThemes::Theme* current = kortaThemes::ThemeLibrary::Get().GetCurrent(false);
         const wxColour ground = kortaThemes::wxCol(kortaThemes::GetCompare(current).textCompare.matchText.bg_);
         wxWindow* strip = f->m_toolbarGoButtonTable->GetParent();
