@@ -51,7 +51,7 @@ int CVD_TreeCombo::ShowComboControl(const wxRect& rctCombo, const wxRect& rctUpd
     const wxSize size = rctCombo.GetSize();
     SetMinSize(size);
     SetMaxSize(size);
-    // One rectangle lower than the cell's top: the cell is measured in the rows' window, which the header sits above.
+    // One rectangle height below the rectangle's top; the caller hands a rectangle that makes up for it.
     SetSize(rctCombo.x, rctCombo.y + rctCombo.height, rctCombo.width, rctCombo.height);
     Show();
     SetFocus();

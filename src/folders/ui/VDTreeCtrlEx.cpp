@@ -95,7 +95,11 @@ CVDTreeCtrlEx::CVDTreeCtrlEx(int iInitialSize, wxWindow* parent, vdFolderViewHos
         main->Bind(wxEVT_MOUSEWHEEL, &CVDTreeCtrlEx::OnMainWheel, this);
         main->Bind(wxEVT_LEFT_DOWN, &CVDTreeCtrlEx::OnMainLeftDown, this);
     }
-    m_pCombo = new CVD_TreeCombo(this, CVD_TreeCombo::kWindowId);
+    // The combo lives in the rows' window: that window has a native window of its own, stacked over anything drawn
+    // straight on this control, so a combo placed here beside it would be covered by the rows. Its events still
+    // reach this control, command events rising from the rows' window to it.
+    m_pCombo = new CVD_TreeCombo(GetMainWindow() ? static_cast<wxWindow*>(GetMainWindow()) : this,
+                                 CVD_TreeCombo::kWindowId);
     m_pCombo->Hide();
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_UPDATE_AFTER_COMBO), &CVDTreeCtrlEx::OnUpdateAfterCombo, this);
 }
@@ -448,12 +452,13 @@ void CVDTreeCtrlEx::OnMainLeftDown(wxMouseEvent& event)
     if (!row || !row->ptsStatus12 || !row->ptsStatus23 || !PresentOn(row, m_TreeClassIndex) ||
         (row->btAuxFlags & (0x04 | 0x10)))
         return;
-    // The cell is measured in the rows' window; the combo, a child of the whole control, lays itself one cell
-    // lower, which the header above the rows makes up for.
+    // The combo lays itself one rectangle height below the rectangle's top; it shares the rows' window with the
+    // cell, so it is handed the rectangle one height higher to land on the cell itself.
     wxRect cell;
     if (!GetCellRect(item, column, cell))
         return;
-    m_pCombo->ShowComboControl(cell, cell, row, m_TreeClassIndex == 1 ? 1 : 0);
+    const wxRect above(cell.x, cell.y - cell.height, cell.width, cell.height);
+    m_pCombo->ShowComboControl(above, cell, row, m_TreeClassIndex == 1 ? 1 : 0);
     m_pCombo->Show();
     m_pCombo->Raise();
 }

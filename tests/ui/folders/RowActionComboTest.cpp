@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include "config/Config.h"
 #include "folders/FolderColumns.h"
@@ -19,6 +20,7 @@
 #include "folders/ui/VDTreeCombo.h"
 #include "folders/ui/VDTreeCtrlEx.h"
 #include "support/PumpUntil.h"
+#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 #include "themes/ThemeLibrary.h"
 
@@ -273,8 +275,8 @@ TEST_F(ActionCellClicks, AClickOnAnActionCellOpensTheComboForThatRowAndSide)
     EXPECT_EQ(combo->GetStringSelection(), "Copy->");
     wxRect cell;
     trees_[0]->GetCellRect(items_[0][0], trees_[0]->Columns().Find(kColAction)->iNum, cell);
-    EXPECT_EQ(combo->GetParent(), trees_[0]);
-    EXPECT_EQ(combo->GetPosition(), wxPoint(cell.x, cell.y + cell.height));
+    EXPECT_EQ(combo->GetParent(), trees_[0]->GetMainWindow()) << "it shares the rows' window with the cell";
+    EXPECT_EQ(combo->GetPosition(), cell.GetPosition());
     EXPECT_EQ(combo->GetSize().x, cell.width);
     Pump(20);
     TakeScreenshot("row-action-combo-in-pane");
@@ -321,6 +323,45 @@ TEST_F(ActionCellClicks, OtherCellsAndRowsKeepItHidden)
     trees_[0]->ShowHideColumn(kColAction, false);
     EXPECT_FALSE(left->IsShown()) << "hiding the action column hides the combo";
     EXPECT_TRUE(host_.changed.empty());
+}
+
+// Placed is not seen: the rows' window has a native window of its own and paints over whatever lies beneath it,
+// so the combo must be drawn where the screen shows it and answer the mouse there.
+TEST_F(ActionCellClicks, TheComboIsDrawnOverTheRowsAndAnswersTheMouse)
+{
+    CVDTreeCtrlEx* tree = trees_[0];
+    CVD_TreeCombo* combo = tree->ActionCombo();
+    wxRect cell;
+    ASSERT_TRUE(tree->GetCellRect(items_[0][0], tree->Columns().Find(kColAction)->iNum, cell));
+    wxUIActionSimulator sim;
+    sim.MouseMove(tree->GetMainWindow()->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+    Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([combo] { return combo->IsShownOnScreen(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(combo->GetScreenRect(), wxRect(tree->GetMainWindow()->ClientToScreen(cell.GetPosition()), cell.GetSize()))
+        << "the combo lies over the clicked cell";
+    Pump(20);
+    // The next row's action cell shows the same action on the plain row background: what the cell would show
+    // if the rows were painted over the combo.
+    const wxRect area = combo->GetScreenRect();
+    const wxImage shown = GrabScreen(area);
+    const wxImage nextRow = GrabScreen(wxRect(area.GetPosition() + wxPoint(0, cell.height), area.GetSize()));
+    TakeScreenshot("row-action-combo-over-rows");
+    EXPECT_GT(DifferingShare(shown, nextRow), 0.3) << "the screen shows the row, not the combo";
+
+    // Open it with the mouse and take the item below the current one with the mouse too.
+    sim.MouseClick();
+    Pump(40);
+    const wxPoint pointer = wxGetMousePosition();
+    // The open list puts the current item under the pointer; the next one lies about an item's height lower.
+    constexpr int kMenuItemHeight = 28;
+    sim.MouseMove(pointer + wxPoint(0, kMenuItemHeight));
+    Pump(20);
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([combo] { return !combo->IsShown(); }, std::chrono::seconds(10))) << "a choice hides the combo";
+    EXPECT_EQ(rows_[0].btActionLeft, 3) << "\"Delete\" was picked on the left";
+    Pump();
+    EXPECT_EQ(host_.changed, (std::vector<std::pair<int, directory_result_file_data*>>{{1, &rows_[0]}}));
 }
 
 } // namespace
