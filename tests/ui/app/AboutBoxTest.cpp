@@ -56,8 +56,9 @@ TEST_F(AboutBoxTest, OpeningTheProjectListGrowsTheBox)
     pane->Expand();
     wxCollapsiblePaneEvent opened(pane, pane->GetId(), false);
     pane->GetEventHandler()->ProcessEvent(opened);
-    Pump();
-    EXPECT_GT(about.GetSize().GetHeight(), closed.GetHeight());
+    // The toolkit lays the grown box out when it gets to it, later on a busy machine.
+    EXPECT_TRUE(PumpUntil([&] { return about.GetSize().GetHeight() > closed.GetHeight(); }))
+        << about.GetSize().GetHeight() << " against " << closed.GetHeight();
     about.Hide();
 }
 
