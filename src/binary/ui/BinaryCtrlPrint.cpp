@@ -7,6 +7,7 @@
 #include "binary/BinaryViewHost.h"
 #include "binary/ui/BinaryCtrl.h"
 #include "engines/BinaryResultWrapper.h"
+#include "foundation/compare/CompareMode.h"
 #include "textview/BinaryModePainter.h"
 #include "textview/BinaryPrintRow.h"
 #include "themes/CompareColours.h"
@@ -45,9 +46,9 @@ bool vdxBinaryCtrl::DrawItemBM_Print(unsigned char /*btMode*/, const stBinaryPri
     const std::wstring address = Cut(rows->GetAddr(row, side, m_pParentSession->AddressBase()), kAddressChars);
     in.hex = Cut(rows->GetHexString(row, side), std::wstring::npos);
     in.text = Cut(rows->GetAsciiString(row, side), kTextChars);
-    if (in.compareMode == 6)
+    if (in.compareMode == VD_MODE_BINARY_SMART)
         in.marks = Cut(rows->GetFieldString(row, side), std::wstring::npos);
-    if (in.compareMode == 5) {
+    if (in.compareMode == VD_MODE_BINARY_FAST) {
         // Each side's bytes stay where its own buffer holds them, so both can be read together.
         // A file that ends before the row has none of its bytes; one that cannot be read leaves them unknown.
         auto bytesOf = [rows, row](unsigned char s, const unsigned char*& bytes) -> std::size_t {
