@@ -16,6 +16,7 @@
 #include "model/Result.h"
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
+#include "support/GoldenFile.h"
 #include "support/StubSession.h"
 #include "support/TempDir.h"
 
@@ -54,6 +55,15 @@ public:
         const int answered = run.Run(loadOnly);
         outcome = run.Outcome();
         return answered;
+    }
+    // The difference blocks as "kind first-side-range second-side-range", one a line.
+    std::string BlockLines()
+    {
+        std::string lines;
+        for (ChangeInfoInterface* p = result.GetList(); p && p->Chr(); p = p->Next())
+            lines += std::string(1, p->Chr()) + " " + std::to_string(p->From0()) + "-" + std::to_string(p->To0()) +
+                     " " + std::to_string(p->From1()) + "-" + std::to_string(p->To1()) + "\n";
+        return lines;
     }
     std::size_t Blocks()
     {
@@ -270,4 +280,24 @@ TEST(BinaryCompareRun, AFileCutWhileTheQuestionIsAskedIsNotCompared)
     EXPECT_TRUE(frame.state.m_bBinSessionAborted);
     EXPECT_EQ(frame.goStates.back(), 2);
     EXPECT_FALSE(frame.state.m_bFirstCompareDone);
+}
+
+// Each case in tests/golden/binary/<case>/ (first.bin, second.bin): the difference blocks of the fast and of the
+// smart compare equal the reviewed fast.txt and smart.txt beside them.
+TEST(BinaryCompareRun, EachGoldenCasesBlocksEqualTheReviewedBlocks)
+{
+    const std::vector<std::filesystem::path> cases = vdtest::GoldenCases("binary");
+    ASSERT_FALSE(cases.empty());
+    for (const std::filesystem::path& dir : cases) {
+        SCOPED_TRACE(dir.filename().string());
+        for (const auto& [mode, expected] : {std::pair{VD_MODE_BINARY_FAST, "fast.txt"},
+                                             std::pair{VD_MODE_BINARY_SMART, "smart.txt"}}) {
+            Frame frame(mode);
+            frame.record.SetFileName(1, (dir / "first.bin").wstring());
+            frame.record.SetFileName(2, (dir / "second.bin").wstring());
+            ASSERT_EQ(frame.Run(), 1) << expected;
+            EXPECT_TRUE(frame.outcome.compared) << expected;
+            vdtest::ExpectGolden(dir / expected, frame.BlockLines());
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "FolderTrees.h"
 #include "folders/FileHash.h"
 #include "folders/FilePairText.h"
+#include "support/GoldenFile.h"
 
 namespace {
 
@@ -170,6 +171,43 @@ TEST(FolderCompareTrees, RootDirectoriesGetRowsOfTheirOwn)
     EXPECT_TRUE(row->pFirstFile->dwStatus & (std::uint64_t(1) << 9));
     const std::wstring rel = row->ptsRelPath;
     EXPECT_EQ(rel.substr(rel.size() - 4), L"x/b/") << "the highest side with a name gives the path";
+}
+
+} // namespace
+
+namespace {
+
+// Each case in tests/golden/folders/<case>/ holds the trees first/, second/ and, for three-way, third/; their
+// rows compared by content, and compared as text ignoring white space, case and line-ending kinds, equal the
+// reviewed rows.txt and rows-as-text.txt beside them.
+TEST(FolderCompareTrees, EachGoldenCasesRowsEqualItsReviewedRows)
+{
+    const std::vector<std::filesystem::path> cases = vdtest::GoldenCases("folders");
+    ASSERT_FALSE(cases.empty());
+    for (const std::filesystem::path& dir : cases) {
+        SCOPED_TRACE(dir.filename().string());
+        std::vector<std::filesystem::path> sides = {dir / "first", dir / "second"};
+        if (std::filesystem::exists(dir / "third"))
+            sides.push_back(dir / "third");
+        const auto rowsText = [](const vdtest::CompareRun& run) {
+            std::string text;
+            for (const std::string& line : run.lines)
+                text += line + "\n";
+            return text;
+        };
+        const vdtest::CompareRun byContent = vdtest::RunFolderCompare(sides, kFMSFull);
+        EXPECT_EQ(byContent.result, 1);
+        vdtest::ExpectGolden(dir / "rows.txt", rowsText(byContent));
+        const vdtest::CompareRun asText = vdtest::RunFolderCompare(sides, kFMSSmart, [](vdFolderSession& s) {
+            stTMSIgnoreOptions options;
+            options.m_bIgnoreWSpace = 1;
+            options.m_bIgnoreCase = 1;
+            options.m_bIgnoreLineTermDiffs = 1;
+            vd::UsePlainTextCompare(s, options);
+        });
+        EXPECT_EQ(asText.result, 1);
+        vdtest::ExpectGolden(dir / "rows-as-text.txt", rowsText(asText));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "model/Result.h"
 #include "TablePairFixture.h"
+#include "support/GoldenFile.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -187,3 +188,21 @@ TEST(TableCompare, CountsAndFailures)
 }
 
 } // namespace
+
+// Each case in tests/golden/tables/<case>/ (first.csv, second.csv): the aligned rows, the aligned columns and the
+// changed cells of the compare equal the reviewed result.txt beside them.
+TEST(TableCompare, EachGoldenCasesPairingEqualsItsReviewedPairing)
+{
+    const std::vector<std::filesystem::path> cases = vdtest::GoldenCases("tables");
+    ASSERT_FALSE(cases.empty());
+    for (const std::filesystem::path& dir : cases) {
+        SCOPED_TRACE(dir.filename().string());
+        CTableWrapper w;
+        LoadTableSide(w, 0, vdtest::ReadGoldenBytes(dir / "first.csv"));
+        LoadTableSide(w, 1, vdtest::ReadGoldenBytes(dir / "second.csv"));
+        const Compared got = Compare(w);
+        EXPECT_TRUE(got.ok);
+        vdtest::ExpectGolden(dir / "result.txt",
+                             "rows: " + got.rows + "\ncolumns: " + got.columns + "\ncells: " + got.cells + "\n");
+    }
+}
