@@ -579,6 +579,9 @@ private:
     vdSessionDetails* Details() const;
     vd::stTextFrameState* State() const;
     vd::TextListView* List(vd::TextList which) const;
+    // One map beside its pane (none: nothing to do), or one scale map, brought up to date.
+    void UpdateScrollableMap(vd::TextListView* map, int pane, bool showIn, bool resetCountIn, unsigned selectLineIn);
+    void ShowScalableMap(bool leftMap, bool showIn);
     vd::TextListView* PaneList(int pane) const;
     bool ThreeWayOrGit() const;
     bool IsGit() const;

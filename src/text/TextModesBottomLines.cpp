@@ -268,9 +268,9 @@ void CTextModes::ViewsFollowScroll(int pane)
         UpdateRelPanes(0);
 }
 
-void CTextModes::UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)
+void CTextModes::UpdateScrollableMap(vd::TextListView* map, int pane, bool showIn, bool resetCountIn,
+                                     unsigned selectLineIn)
 {
-    vd::TextListView* map = List(vd::TextList::MapLeft);
     if (!map)
         return;
     if (resetCountIn) {
@@ -280,49 +280,34 @@ void CTextModes::UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigne
     } else if (!showIn) {
         map->Show(false);
     } else {
-        map->SetMinWidth(GetDiffMapWidth(1));
+        map->SetMinWidth(GetDiffMapWidth(pane));
         map->Show(true);
     }
     if (!showIn) {
         map->Invalidate(1);
         return;
     }
-    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(1))
+    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(pane))
         frame->ShowMapList();
     map->SelectSingleLine(selectLineIn, 0, true, false);
     map->EnsureVisible(static_cast<int>(selectLineIn), 1, 0);
     map->Invalidate(1);
+}
+
+void CTextModes::UpdateLeftScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)
+{
+    UpdateScrollableMap(List(vd::TextList::MapLeft), 1, showIn, resetCountIn, selectLineIn);
 }
 
 void CTextModes::UpdateRightScrollableMap(bool showIn, bool resetCountIn, unsigned selectLineIn)
 {
-    vd::TextListView* map = m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr;
-    if (!map)
-        return;
-    if (resetCountIn) {
-        map->SetItemCountEx(0, 0, false, 1, 0);
-        map->EnsureVisible(0, 0, 0);
-        map->Show(showIn);
-    } else if (!showIn) {
-        map->Show(false);
-    } else {
-        map->SetMinWidth(GetDiffMapWidth(3));
-        map->Show(true);
-    }
-    if (!showIn) {
-        map->Invalidate(1);
-        return;
-    }
-    if (vd::TextPaneFrameView* frame = m_pParentSession->GetPaneFrame(3))
-        frame->ShowMapList();
-    map->SelectSingleLine(selectLineIn, 0, true, false);
-    map->EnsureVisible(static_cast<int>(selectLineIn), 1, 0);
-    map->Invalidate(1);
+    UpdateScrollableMap(m_bIs3ModeOnCreate ? List(vd::TextList::MapRight) : nullptr, 3, showIn, resetCountIn,
+                        selectLineIn);
 }
 
-void CTextModes::UpdateLeftScalableMap(bool showIn)
+void CTextModes::ShowScalableMap(bool leftMap, bool showIn)
 {
-    if (vd::TextScaleMapView* scale = m_pParentSession ? m_pParentSession->GetScaleMap(true) : nullptr) {
+    if (vd::TextScaleMapView* scale = m_pParentSession ? m_pParentSession->GetScaleMap(leftMap) : nullptr) {
         scale->Show(showIn);
         if (showIn) {
             scale->Refresh(true);
@@ -330,18 +315,13 @@ void CTextModes::UpdateLeftScalableMap(bool showIn)
         }
     }
 }
+
+void CTextModes::UpdateLeftScalableMap(bool showIn) { ShowScalableMap(true, showIn); }
 
 void CTextModes::UpdateRightScalableMap(bool showIn)
 {
-    if (!m_bIs3ModeOnCreate)
-        return;
-    if (vd::TextScaleMapView* scale = m_pParentSession ? m_pParentSession->GetScaleMap(false) : nullptr) {
-        scale->Show(showIn);
-        if (showIn) {
-            scale->Refresh(true);
-            scale->Update();
-        }
-    }
+    if (m_bIs3ModeOnCreate)
+        ShowScalableMap(false, showIn);
 }
 
 void CTextModes::SetDiffMapsActiveLine(unsigned leftMapLineIn, unsigned rightMapLineIn)

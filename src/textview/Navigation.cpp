@@ -2,6 +2,7 @@
 #include "textview/Navigation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/intl.h>
 
@@ -394,6 +395,52 @@ void CNavigation::ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi,
     }
 }
 
+std::optional<int> CNavigation::SearchStartRow(const stPairContext& p, CResult& result, bool bNext)
+{
+    NavigationHost* host = m_pParentSession;
+    long long selected = bNext ? host->GetFirstSelectedItem(p.activePane) : host->GetLastSelectedItem(p.activePane);
+    if (p.git && m_nActiveViewGit == 3 && p.vm == VD_VIEW_PAIR12) {
+        const long long gitRow = host->GetLastSelectedItem(3);
+        selected = -1;
+        if (gitRow >= 0) {
+            const int gitLine = static_cast<int>(gitRow) + 1;
+            const auto view = static_cast<unsigned char>(m_nActiveView);
+            const int real = bNext ? result.GetNextRealLineFromGitLine(gitLine, view)
+                                   : result.GetPrevRealLineFromGitLine(gitLine, view);
+            const int v = host->GetTextData()->GetVirtualLineNum(p.activeTable, real, nullptr, 0);
+            selected = v < 0 ? -1 : v;
+        }
+    }
+    if (selected < 0)
+        return std::nullopt;
+    int row = static_cast<int>(selected);
+    if (p.wrap)
+        row = host->GetWrappedBlockBorder(host->GetWrappedBlockBorder(row, p.activePane, 0), p.activePane, 1);
+    return row;
+}
+
+void CNavigation::MarkAndShowBlock(const stPairContext& p, const stChangeInfoTemp chi, stSidePositions at,
+                                   bool fakedLeft, bool fakedRight, int old1, int old2)
+{
+    int show1 = at.pos1, show2 = at.pos2;
+    // Only the side that has lines is marked.
+    if (!p.relation && chi.chr == VD_KIND_ADDED)
+        at.pos1 = at.end1 = -1;
+    if (!p.relation && chi.chr == VD_KIND_DELETED)
+        at.pos2 = at.end2 = -1;
+    if (fakedLeft && !fakedRight)
+        show1 = show2;
+    if (fakedRight && !fakedLeft)
+        show2 = show1;
+    *p.click = false;
+    SetDiffPos1(at.pos1, p.vm);
+    SetDiffEnd1(at.end1, p.vm);
+    SetDiffPos2(at.pos2, p.vm);
+    SetDiffEnd2(at.end2, p.vm);
+    m_ChiTemp = chi;
+    ShowBlock(p, chi, show1, show2, old1, old2);
+}
+
 void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
 {
     NavigationHost* host = m_pParentSession;
@@ -404,7 +451,6 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
     stPairContext p;
     if (!PairContext(p))
         return;
-    CMainTextWrapper& mtw = *host->GetTextData();
     CResult& result = *p.result;
     const int old1 = GetDiffPos1(p.vm), old2 = GetDiffPos2(p.vm);
     const int oldEnd1 = GetDiffEnd1(p.vm), oldEnd2 = GetDiffEnd2(p.vm);
@@ -438,25 +484,13 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
 
     if (*p.click) {
         // The search restarts at the top and takes the first block at or after the user's place.
-        long long selected = host->GetFirstSelectedItem(p.activePane);
-        if (p.git && m_nActiveViewGit == 3 && p.vm == VD_VIEW_PAIR12) {
-            const long long gitRow = host->GetLastSelectedItem(3);
-            selected = -1;
-            if (gitRow >= 0) {
-                const int real = result.GetNextRealLineFromGitLine(static_cast<int>(gitRow) + 1,
-                                                                    static_cast<unsigned char>(m_nActiveView));
-                const int v = mtw.GetVirtualLineNum(p.activeTable, real, nullptr, 0);
-                selected = v < 0 ? -1 : v;
-            }
-        }
+        const std::optional<int> start = SearchStartRow(p, result, true);
         result.Reset();
         block = result.GetCurrent();
         if (block && IsGap(block->Chr()))
             block = next();
-        if (selected >= 0) {
-            int row = static_cast<int>(selected);
-            if (p.wrap)
-                row = host->GetWrappedBlockBorder(host->GetWrappedBlockBorder(row, p.activePane, 0), p.activePane, 1);
+        if (start) {
+            const int row = *start;
             if (block)
                 result.GetCurrentResult(chi);
             const long long firstStart = p.ActiveIsLeft() ? chi.From0 : chi.From1;
@@ -534,23 +568,7 @@ void CNavigation::GoNextText(bool bConflict, bool bDelayed, bool bAfterMerge)
     } else if (p.relation) {
         pos1 = end1 = pos2 = end2 = -1;
     }
-    int show1 = pos1, show2 = pos2;
-    // Only the side that has lines is marked.
-    if (!p.relation && chi.chr == VD_KIND_ADDED)
-        pos1 = end1 = -1;
-    if (!p.relation && chi.chr == VD_KIND_DELETED)
-        pos2 = end2 = -1;
-    if (fakedLeft && !fakedRight)
-        show1 = show2;
-    if (fakedRight && !fakedLeft)
-        show2 = show1;
-    *p.click = false;
-    SetDiffPos1(pos1, p.vm);
-    SetDiffEnd1(end1, p.vm);
-    SetDiffPos2(pos2, p.vm);
-    SetDiffEnd2(end2, p.vm);
-    m_ChiTemp = chi;
-    ShowBlock(p, chi, show1, show2, old1, old2);
+    MarkAndShowBlock(p, chi, {pos1, end1, pos2, end2}, fakedLeft, fakedRight, old1, old2);
 }
 
 void CNavigation::GoPrevText(bool bConflict)
@@ -563,7 +581,6 @@ void CNavigation::GoPrevText(bool bConflict)
     stPairContext p;
     if (!PairContext(p))
         return;
-    CMainTextWrapper& mtw = *host->GetTextData();
     CResult& result = *p.result;
     const int old1 = GetDiffPos1(p.vm), old2 = GetDiffPos2(p.vm);
     bool fakedLeft = false, fakedRight = false;
@@ -607,25 +624,13 @@ void CNavigation::GoPrevText(bool bConflict)
 
     if (*p.click) {
         // The search restarts at the end and takes the last block whose first row lies above the user's place.
-        long long selected = host->GetLastSelectedItem(p.activePane);
-        if (p.git && m_nActiveViewGit == 3 && p.vm == VD_VIEW_PAIR12) {
-            const long long gitRow = host->GetLastSelectedItem(3);
-            selected = -1;
-            if (gitRow >= 0) {
-                const int real = result.GetPrevRealLineFromGitLine(static_cast<int>(gitRow) + 1,
-                                                                    static_cast<unsigned char>(m_nActiveView));
-                const int v = mtw.GetVirtualLineNum(p.activeTable, real, nullptr, 0);
-                selected = v < 0 ? -1 : v;
-            }
-        }
+        const std::optional<int> start = SearchStartRow(p, result, false);
         result.ResetToEnd();
         block = result.GetCurrent();
         if (block && IsGap(block->Chr()))
             block = prev();
-        if (selected >= 0) {
-            int row = static_cast<int>(selected);
-            if (p.wrap)
-                row = host->GetWrappedBlockBorder(host->GetWrappedBlockBorder(row, p.activePane, 0), p.activePane, 1);
+        if (start) {
+            const int row = *start;
             while (block && row >= 0) {
                 result.GetCurrentResult(chi);
                 if (row >= BlockPlace(p, chi))
@@ -680,22 +685,7 @@ void CNavigation::GoPrevText(bool bConflict)
         if (pos2 == old2)
             pos2 = end2 = -1;
     }
-    int show1 = pos1, show2 = pos2;
-    if (!p.relation && chi.chr == VD_KIND_ADDED)
-        pos1 = end1 = -1;
-    if (!p.relation && chi.chr == VD_KIND_DELETED)
-        pos2 = end2 = -1;
-    if (fakedLeft && !fakedRight)
-        show1 = show2;
-    if (fakedRight && !fakedLeft)
-        show2 = show1;
-    *p.click = false;
-    SetDiffPos1(pos1, p.vm);
-    SetDiffEnd1(end1, p.vm);
-    SetDiffPos2(pos2, p.vm);
-    SetDiffEnd2(end2, p.vm);
-    const stChangeInfoTemp shown = chi;
-    ShowBlock(p, shown, show1, show2, old1, old2);
+    MarkAndShowBlock(p, chi, {pos1, end1, pos2, end2}, fakedLeft, fakedRight, old1, old2);
 }
 
 // ---- binary sessions ----

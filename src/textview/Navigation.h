@@ -3,6 +3,8 @@
 // moves a text session to the next or previous block.
 #pragma once
 
+#include <optional>
+
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/ViewMode.h"
 #include "model/ChangeInfo.h"
@@ -95,6 +97,16 @@ private:
     void SidePositions(unsigned char table, long long from, long long to, int& pos, int& end);
     // Scrolls and selects the block in the panes and moves the views that follow.
     void ShowBlock(const stPairContext& p, const stChangeInfoTemp& chi, int show1, int show2, int old1, int old2);
+    // The row a search from the user's place starts at (none without a place): the active pane's first (next) or last
+    // (previous) selected row, or with the Git pane active in the first pair the row of its selected Git line.
+    std::optional<int> SearchStartRow(const stPairContext& p, CResult& result, bool bNext);
+    struct stSidePositions {
+        int pos1, end1, pos2, end2;
+    };
+    // Stores the landing block's positions, marking only the sides that have lines, and shows it; a faked gap
+    // side shows where the other side does.
+    void MarkAndShowBlock(const stPairContext& p, stChangeInfoTemp chi, stSidePositions at, bool fakedLeft,
+                          bool fakedRight, int old1, int old2);
     void EndOfList(CResult* result, bool bNext, bool bShowMessage, bool bDisable);
     // Binary navigation: the result when the session can be navigated; the block's positions (unchanged sides
     // cleared unless clicked); the commands' availability from the result's current node.
