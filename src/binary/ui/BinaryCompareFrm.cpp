@@ -27,6 +27,8 @@
 #include "session/SessionDetails.h"
 #include "session/SessionFrameLink.h"
 #include "themes/CompareColours.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "themes/ui/ToolkitThemeValues.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
@@ -132,10 +134,10 @@ void vdxBinaryCompareFrm::CreateControls(int iSessionId)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    m_pAddressBarCtrl = new wxPanel(this, wxID_ANY);
+    m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
     m_pFileCombo = new vdxComboBox(iSessionId, m_pAddressBarCtrl, vdxComboBox::kPathComboId,
                                    korta_util::BINARY_COMBO, m_nFrameNum, wxDefaultSize, wxTE_PROCESS_ENTER);
-    m_pTools = new wxAuiToolBar(m_pAddressBarCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_pTools = new kortaThemes::kortaAuiToolBar(m_pAddressBarCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
     for (const auto& [tool, image, tip] : {std::tuple{kOpenTool, kOpenImage, _("Open")},
                                            std::tuple{kCloseTool, kCloseImage, _("Close")}})

@@ -14,6 +14,7 @@
 #include "foundation/ui/CommandImages.h"
 #include "foundation/ui/FileDialogs.h"
 #include "model/CompareModes.h"
+#include "themes/ui/KortaToolBarArt.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/VdxComboBox.h"
 
@@ -30,7 +31,9 @@ constexpr std::size_t kMaxFolderText = 4095;
 
 vdxDirAddressBar::vdxDirAddressBar(vdFolderBarHost* pHost, int iSessionId, int /*iCompareMode*/, int iFrameNum,
                                    wxWindow* parent, int /*iTreeId*/, const wxString& sCaption, long style)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style | wxTAB_TRAVERSAL), m_pHost(pHost),
+    : kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                 wxDefaultSize, style | wxTAB_TRAVERSAL),
+      m_pHost(pHost),
       m_iFrameNum(iFrameNum)
 {
     SetLabel(sCaption);
@@ -39,7 +42,7 @@ vdxDirAddressBar::vdxDirAddressBar(vdFolderBarHost* pHost, int iSessionId, int /
     // The panes share the session's width: three narrow ones beside the docked panes must not push the last bar
     // out of the window, so the combo gives way to what is left.
     m_pCombo->SetMinSize(wxSize(0, -1));
-    m_pTools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_pTools = new kortaThemes::kortaAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
     for (const auto& [tool, image, tip] : {std::tuple{kParentTool, kParentImage, _("Parent directory")},
                                            std::tuple{kOpenTool, kOpenImage, _("Open")},

@@ -2,13 +2,14 @@
 // tools (parent folder, open, close).
 #pragma once
 
-#include <wx/panel.h>
+#include "themes/ui/KortaPanel.h"
 
 class vdxComboBox;
 class vdFolderBarHost;
 class wxAuiToolBar;
 
-class vdxDirAddressBar : public wxPanel {
+// It stands on the themed panel, so the strip around the combo follows the theme like the panes.
+class vdxDirAddressBar : public kortaThemes::kortaPanel {
 public:
     // Tool ids of the bar.
     static constexpr int kOpenTool = 4;

@@ -18,6 +18,7 @@
 #include "themes/ui/KortaCheckBox.h"
 #include "themes/ui/KortaComboBox.h"
 #include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaSplitterWindow.h"
 #include "themes/ui/KortaStaticText.h"
 #include "themes/ui/KortaStatusBar.h"
 
@@ -106,7 +107,8 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     }
     m_pFMSSizer->Add(m_pFMSViewASizer, 0, wxEXPAND | wxALL, 0);
     if (!m_pFMSSashPanel)
-        m_pFMSSashPanel = new wxPanel(this, kSashPanelId, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+        m_pFMSSashPanel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this,
+                                                      kSashPanelId);
     m_pFMSSizer->Add(m_pFMSSashPanel, 1, wxEXPAND | wxALL, 0);
     m_pFMSSashPanel->SetSizer(m_pFMSViewCSizer);
 
@@ -115,8 +117,10 @@ void vdMDIChildFrame::CreateFolderCompareFrm(int /*nFirstFrameRatio*/, int /*nSe
     for (int n = 1; n <= 3; ++n) {
         wxSashLayoutWindow*& sash = *sashes[n - 1];
         if (!sash) {
-            sash = new wxSashLayoutWindow(m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
-                                          wxSize(kSashDefaultSize, kSashDefaultSize), wxSW_3DSASH | wxNO_BORDER);
+            // Themed: the bars between the panes take the theme's divider colour, not the toolkit's light one.
+            sash = new kortaThemes::kortaSashLayoutWindow(0, m_pFMSSashPanel, kSashIds[n - 1], wxDefaultPosition,
+                                                          wxSize(kSashDefaultSize, kSashDefaultSize),
+                                                          wxSW_3DSASH | wxNO_BORDER);
             sash->SetAlignment(wxLAYOUT_LEFT);
             sash->SetOrientation(wxLAYOUT_VERTICAL);
             sash->SetDefaultSize(wxSize(kSashDefaultSize, kSashDefaultSize));

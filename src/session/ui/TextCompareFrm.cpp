@@ -18,6 +18,7 @@
 #include "session/ui/MDIChildFrame.h"
 #include "session/ui/WebView.h"
 #include "text/TextModes.h"
+#include "themes/ui/KortaPanel.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -84,7 +85,8 @@ vdxTextCompareFrm::vdxTextCompareFrm(wxWindow* parent, int iFrameNum, bool bNoGU
     SetSizer(sizer);
     if (bNoGUI)
         return;
-    m_pAddressBarCtrl = new wxPanel(parent, wxID_ANY);
+    // The bar follows the theme like the panes below it, not the toolkit's light default.
+    m_pAddressBarCtrl = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
     const auto* session = dynamic_cast<vdMDIChildFrame*>(parent);
     m_pFileCombo = new vdxComboBox(session ? session->GetSessionId() : 0, m_pAddressBarCtrl,
                                    vdxComboBox::kPathComboId, korta_util::TEXT_COMBO, iFrameNum, wxDefaultSize,

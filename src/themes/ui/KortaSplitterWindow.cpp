@@ -68,6 +68,7 @@ void kortaSplitterWindow::OnWindowDestroy(wxWindowDestroyEvent& event)
 wxIMPLEMENT_DYNAMIC_CLASS(kortaSashLayoutWindow, wxSashLayoutWindow);
 wxBEGIN_EVENT_TABLE(kortaSashLayoutWindow, wxSashLayoutWindow)
     EVT_PAINT(kortaSashLayoutWindow::OnPaint)
+    EVT_SIZE(kortaSashLayoutWindow::OnSize)
     EVT_WINDOW_DESTROY(kortaSashLayoutWindow::OnWindowDestroy)
 wxEND_EVENT_TABLE()
 
@@ -90,6 +91,12 @@ void kortaSashLayoutWindow::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     PaintSashes(dc);
+}
+
+void kortaSashLayoutWindow::OnSize(wxSizeEvent& event)
+{
+    wxSashLayoutWindow::OnSize(event);
+    Refresh(false);
 }
 
 void kortaSashLayoutWindow::PaintSashes(wxDC& dc)

@@ -55,6 +55,9 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    // The toolkit's resize handler paints the sashes at once in its own light colours; after it the sashes are
+    // painted again in the theme's.
+    void OnSize(wxSizeEvent& event);
     void OnWindowDestroy(wxWindowDestroyEvent& event);
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(kortaSashLayoutWindow);
     wxDECLARE_EVENT_TABLE();
