@@ -89,8 +89,7 @@ void vdBinarySessionSide::CreateBinaryCompareFrm()
         return;
     m_pBMSSizer = new wxBoxSizer(wxVERTICAL);
     m_frame.SetSizer(m_pBMSSizer, false);
-    m_toolbarGoButtonBMS = CreateGoToolBar(&m_frame);
-    m_pBMSSizer->Add(m_toolbarGoButtonBMS, 0, wxALL, kGoBorder);
+    m_toolbarGoButtonBMS = CreateGoStrip(&m_frame, m_pBMSSizer, kGoBorder);
     m_pPaneSizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     m_pBinCompareFrm1 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 1, m_frame.GetSessionId());
     m_pBinCompareFrm2 = new vdxBinaryCompareFrm(&m_frame, &m_frame, this, this, 2, m_frame.GetSessionId());

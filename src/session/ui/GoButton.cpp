@@ -3,11 +3,13 @@
 
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
+#include <wx/sizer.h>
 
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/CommandImages.h"
 #include "session/CompareSession.h"
 #include "foundation/ui/VdxAuiToolBar.h"
+#include "themes/ui/KortaPanel.h"
 #include "themes/ui/KortaToolBarArt.h"
 
 namespace {
@@ -41,6 +43,17 @@ wxAuiToolBar* CreateGoToolBar(wxWindow* parent, int iHeight)
         bar->SetMaxSize(wxSize(iHeight, iHeight));
     }
     bar->EnableTool(kGoToolId, false);
+    return bar;
+}
+
+wxAuiToolBar* CreateGoStrip(wxWindow* parent, wxSizer* sizer, int border)
+{
+    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent);
+    wxAuiToolBar* bar = CreateGoToolBar(strip);
+    auto* stripSizer = new wxBoxSizer(wxHORIZONTAL);
+    stripSizer->Add(bar, 0, wxALL, border);
+    strip->SetSizer(stripSizer);
+    sizer->Add(strip, 0, wxEXPAND);
     return bar;
 }
 

@@ -18,7 +18,6 @@
 #include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "table/ui/TableMapCtrl.h"
-#include "themes/ui/KortaPanel.h"
 
 namespace {
 
@@ -38,13 +37,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     }
     m_pTableSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_pTableSizer, false);
-    // The go tool stands on a strip in the theme's colours: the session's own ground is the toolkit's.
-    auto* strip = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, this);
-    m_toolbarGoButtonTable = CreateGoToolBar(strip);
-    auto* stripSizer = new wxBoxSizer(wxHORIZONTAL);
-    stripSizer->Add(m_toolbarGoButtonTable, 0, wxALL, kTableBorder);
-    strip->SetSizer(stripSizer);
-    m_pTableSizer->Add(strip, 0, wxEXPAND);
+    m_toolbarGoButtonTable = CreateGoStrip(this, m_pTableSizer, kTableBorder);
     auto* sides = new wxBoxSizer(wxHORIZONTAL);
     m_pTableCompareFrm1 = new vdxTableCompareFrm(this, 1, GetSessionId(), this);
     m_pTableCompareFrm2 = new vdxTableCompareFrm(this, 2, GetSessionId(), this);
