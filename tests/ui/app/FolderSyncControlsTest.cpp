@@ -9,6 +9,7 @@
 
 #include "FolderSessionPageFixture.h"
 #include "app/ui/OutputPane.h"
+#include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
 #include "support/Screenshot.h"
 #include "config/Config.h"
@@ -16,6 +17,7 @@
 #include "themes/DisabledColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaSplitterWindow.h"
 #include "themes/ui/KortaCheckBox.h"
 #include "themes/ui/KortaComboBox.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -153,6 +155,13 @@ TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)
             << "the Progress label, dimmed against the new ground while disabled";
         EXPECT_EQ(kortaThemes::GetParentPanelBgColor(f->SyncStartButton()), groundColour)
             << "the buttons paint on the strip's ground";
+        // The bars above the panes and the bar between them follow the theme too.
+        for (vdxDirAddressBar* bar : {f->m_pFMSAddressBar1, f->m_pFMSAddressBar2})
+            EXPECT_EQ(bar->GetBackgroundColour(), ground) << "a folder address bar";
+        auto* sash = dynamic_cast<kortaThemes::kortaSashLayoutWindow*>(f->m_pFMSSash1);
+        ASSERT_NE(sash, nullptr);
+        const kortaThemes::ThemePropertySashLayoutWindow sashColours(0);
+        EXPECT_EQ(sash->GetBackgroundColour(), kortaThemes::wxCol(sashColours.color.background));
         TakeScreenshot(std::string("folder-sync-row-") + (*theme ? theme : "start"));
     }
     EXPECT_NE(grounds[1], grounds[2]) << "a light and a dark theme gave the row one ground";
