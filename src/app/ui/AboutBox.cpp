@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/CommandImages.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(dlgAbout, vdDialog);
 
@@ -64,12 +65,7 @@ void dlgAbout::Init()
 bool dlgAbout::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
                       long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, title, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, title, pos, size, style, [this] { CreateControls(); }, true);
     const wxBitmap product = vd::GetCommandImage(ID_VD, korta_util::GetScale(), imagesNormal);
     if (product.IsOk()) {
         wxIcon icon;

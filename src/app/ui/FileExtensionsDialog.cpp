@@ -13,6 +13,7 @@
 
 #include "app/FileExtensionListEdit.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/FittedDialog.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ constexpr long kWindowStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TR
 dlgAddFileExtension::dlgAddFileExtension(wxWindow* parent, wxWindowID id, const wxString& caption,
                                          const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
 }
 
 void dlgAddFileExtension::CreateControls()

@@ -21,6 +21,7 @@
 #include "foundation/services/ActivateDisabler.h"
 #include "foundation/services/AppServices.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/FittedDialog.h"
 #include "widgets/ui/BmpProvider.h"
 #include "themes/ui/KortaButton.h"
 #include "themes/ui/KortaPanel.h"
@@ -63,14 +64,15 @@ Configuration::Configuration(wxWindow* parent, vdMDIChildFrame* pParentSession, 
     for (VDBMP_ID icon : kPageIcons)
         if (const wxBitmap picture = vdBmpProvider::GetBmp32(icon, imagesNormal); picture.IsOk())
             prefImageList_->Add(picture);
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     // The window system sizes a window without a resize border to its content, which would undo the tree's
     // hiding and showing.
-    vdDialog::Create(parent, id, caption, pos, size, style | wxRESIZE_BORDER);
-    CreateControls();
-    kortaThemes::ThemedWindowTree::Attach(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(
+        *this, parent, id, caption, pos, size, style | wxRESIZE_BORDER,
+        [this] {
+            CreateControls();
+            kortaThemes::ThemedWindowTree::Attach(this);
+        },
+        true);
     m_treeIsShown = vdConfig::Instance()->ShowPreferencesTree();
     Bind(wxEVT_INIT_DIALOG, &Configuration::OnInitDialog, this);
     for (const auto& type : {wxEVT_CHECKBOX, wxEVT_RADIOBUTTON, wxEVT_RADIOBOX, wxEVT_CHOICE, wxEVT_SLIDER,

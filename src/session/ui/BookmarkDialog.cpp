@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/FittedDialog.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
@@ -21,14 +22,15 @@ enum Column { kName, kFile, kLine, kLineStart };
 CBookmarkDialog::CBookmarkDialog(vdMDIChildFrame* pParentSession, wxWindow* parent)
     : m_pParentSession(pParentSession)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, ID_BOOKMARK_DIALOG, _("Bookmarks"), wxDefaultPosition, wxSize(400, 300),
-                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     // There is nothing to cancel: every way out of the dialog is its Close button.
-    SetEscapeId(wxID_OK);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(
+        *this, parent, ID_BOOKMARK_DIALOG, _("Bookmarks"), wxDefaultPosition, wxSize(400, 300),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL,
+        [this] {
+            SetEscapeId(wxID_OK);
+            CreateControls();
+        },
+        true);
 }
 
 void CBookmarkDialog::CreateControls()

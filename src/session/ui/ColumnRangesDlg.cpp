@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/compare/CompareIgnoreRanges.h"
+#include "foundation/ui/FittedDialog.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 
@@ -35,11 +36,7 @@ void CCTextCompIgnoreDlg::Init(vdMDIChildFrame* pSession)
 bool CCTextCompIgnoreDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "foundation/ui/FittedDialog.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(dlgMoreIgnoreOptions, vdDialog);
 
 wxBEGIN_EVENT_TABLE(dlgMoreIgnoreOptions, vdDialog)
@@ -31,11 +33,7 @@ void dlgMoreIgnoreOptions::Init()
 bool dlgMoreIgnoreOptions::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

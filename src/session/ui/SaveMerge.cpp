@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/ui/FileDialogs.h"
+#include "foundation/ui/FittedDialog.h"
 
 namespace {
 
@@ -22,13 +23,14 @@ constexpr std::size_t kNameBuffer = 4096;
 
 CSaveMerge::CSaveMerge(wxWindow* parent, vd::stSaveFilesChoice& choice) : m_choice(choice)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, ID_SAVE_MERGE, _("Save files"), wxDefaultPosition, wxSize(-1, 300),
-                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-    CreateControls();
-    InitControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(
+        *this, parent, ID_SAVE_MERGE, _("Save files"), wxDefaultPosition, wxSize(-1, 300),
+        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL,
+        [this] {
+            CreateControls();
+            InitControls();
+        },
+        true);
 }
 
 void CSaveMerge::CreateControls()

@@ -15,6 +15,7 @@
 #include "foundation/compare/CompareIgnoreRanges.h"
 #include "foundation/compare/CompareMode.h"
 #include "foundation/compare/PaneNumbers.h"
+#include "foundation/ui/FittedDialog.h"
 #include "foundation/ui/MessageBox.h"
 #include "session/SessionDetails.h"
 #include "session/SessionProp.h"
@@ -72,15 +73,16 @@ vdxSessionProperties::vdxSessionProperties(wxWindow* parent, wxWindow* pParentTr
       m_nSessionModeType(pSessionDetails ? pSessionDetails->GetCompareMode() : -1),
       m_nSessionModePage(PageOfMode(m_nSessionModeType))
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    kortaDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    kortaThemes::ThemedWindowTree::Attach(this);
-    GetSizer()->SetSizeHints(this);
+    vd::CreateFittedDialog(
+        *this, parent, id, caption, pos, size, style,
+        [this] {
+            CreateControls();
+            kortaThemes::ThemedWindowTree::Attach(this);
+        },
+        true);
     // Only the table page lets its group name be selected and copied.
     for (wxTextCtrl* group : {m_txtGroupNameTMode, m_txtGroupNameBMode, m_txtGroupNameFMode})
         group->Disable();
-    Centre(wxBOTH);
 
     if (m_nSessionModeType == -1)
         korta_util::VDxMessageBox("Can't find a Session Type; seems Settings are not properly saved", _("Veldane"),

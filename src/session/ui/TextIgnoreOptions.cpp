@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "foundation/ui/FittedDialog.h"
 #include "model/IgnoreRuleString.h"
 #include "model/IgnoreRulesBetween.h"
 #include "text/ui/AddModifyIgnoreRuleDlg.h"
@@ -31,11 +32,7 @@ int LeadingInt(const wxTextCtrl* field)
 TextIgnoreOptions::TextIgnoreOptions(wxWindow* parent, const stTMSIgnoreOptions& options, int id,
                                      const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    kortaDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     m_txtIgnoreLinesAtBeginning->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
     m_txtIgnoreLinesAtEnd->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
     korta_util::CopyIgnoreOptions(m_stTextIgnoreOptions, options);

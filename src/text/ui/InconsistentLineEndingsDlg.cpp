@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "foundation/ui/FittedDialog.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CInconsistentLineEndingsDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CInconsistentLineEndingsDlg, wxDialog)
@@ -61,12 +63,7 @@ void CInconsistentLineEndingsDlg::Init()
 bool CInconsistentLineEndingsDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                          const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "foundation/display/MessageLines.h"
+#include "foundation/ui/FittedDialog.h"
 #include "widgets/ui/BmpProvider.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CMessageBoxEx, wxDialog);
@@ -62,12 +63,7 @@ CMessageBoxEx::CMessageBoxEx(const wchar_t* lpszMessage, int uiMessageType, int 
 bool CMessageBoxEx::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     SetTitle(_("Veldane"));
     return true;
 }
