@@ -102,11 +102,8 @@ void dlgAddFileExtension::OnOkClick(wxCommandEvent& event)
 dlgFileExtensions::dlgFileExtensions(wxWindow* parent, CFileExtensions* extensions, const wxString& activePattern)
     : m_pExtensions(extensions), m_strExt(activePattern)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, 12117, _("File Extensions"), wxDefaultPosition, wxSize(400, 300), kWindowStyle);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    vd::CreateFittedDialog(*this, parent, 12117, _("File Extensions"), wxDefaultPosition, wxSize(400, 300),
+                           kWindowStyle, [this] { CreateControls(); }, true);
 }
 
 dlgFileExtensions::~dlgFileExtensions() = default;
