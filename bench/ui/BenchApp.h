@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/event.h>
+#include <wx/window.h>
 
 #include "app/ui/VeldaneXApp.h"
 #include "app/ui/VeldaneXFrame.h"
@@ -48,6 +49,57 @@ protected:
         auto* page = open ? dynamic_cast<vdSessionPage*>(main->GetSessionWindow(open)) : nullptr;
         return page ? page->GetSessionFrame() : nullptr;
     }
+};
+
+// A tool that measures once the session's first view has painted compared rows: the view is watched from the
+// first event the program sees (idle time may come only after that paint, since the program handles its workers'
+// messages before drawing), and the time is taken once the view's paint is through.
+class FirstPaintBenchApp : public BenchApp {
+protected:
+    // The view to watch, once the session has it (null until then); the tool keeps what else it needs.
+    virtual wxWindow* FindWatchedView() = 0;
+    virtual bool ShowsComparedRows() const = 0;
+    virtual void Measure() = 0;
+
+    double m_firstPaint = 0;
+
+private:
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!m_watched && event.GetEventType() == wxEVT_PAINT)
+            Watch();
+        return -1;
+    }
+
+    void OnIdle(wxIdleEvent& event) override
+    {
+        // Asked again until the view is there; after that the program idles as it would for a user, instead of
+        // spinning beside the compare it measures.
+        if (!m_watched && !Watch())
+            event.RequestMore();
+    }
+
+    bool Watch()
+    {
+        m_watched = FindWatchedView();
+        if (!m_watched)
+            return false;
+        m_watched->Bind(wxEVT_PAINT, [this](wxPaintEvent& paint) {
+            paint.Skip();
+            if (m_firstPaint > 0 || !ShowsComparedRows())
+                return;
+            // The view paints after this handler.
+            CallAfter([this] {
+                if (m_firstPaint == 0) {
+                    m_firstPaint = EpochSeconds();
+                    CallAfter([this] { Measure(); });
+                }
+            });
+        });
+        return true;
+    }
+
+    wxWindow* m_watched = nullptr;
 };
 
 } // namespace vdbench

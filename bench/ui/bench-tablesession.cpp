@@ -25,42 +25,19 @@ using vdbench::MedianMs;
 constexpr int kSamples = 50;
 constexpr int kSidewaysStep = 300;
 
-class TableBenchApp : public vdbench::BenchApp {
+class TableBenchApp : public vdbench::FirstPaintBenchApp {
 private:
-    int FilterEvent(wxEvent& event) override
-    {
-        if (!m_grid && event.GetEventType() == wxEVT_PAINT)
-            WatchGrid();
-        return -1;
-    }
-
-    void OnIdle(wxIdleEvent& event) override
-    {
-        if (!m_grid && !WatchGrid())
-            event.RequestMore();
-    }
-
-    bool WatchGrid()
+    wxWindow* FindWatchedView() override
     {
         vdMDIChildFrame* session = Session();
-        CTableCtrl* grid = session ? session->m_pTable1 : nullptr;
-        if (!grid || !session->m_pTable2)
-            return false;
-        m_grid = grid;
+        if (!session || !session->m_pTable1 || !session->m_pTable2)
+            return nullptr;
+        m_grid = session->m_pTable1;
         m_other = session->m_pTable2;
-        m_grid->Bind(wxEVT_PAINT, [this](wxPaintEvent& paint) {
-            paint.Skip();
-            if (m_firstPaint > 0 || m_grid->RowCount() == 0 || !m_grid->Wrapper())
-                return;
-            CallAfter([this] {
-                if (m_firstPaint == 0) {
-                    m_firstPaint = EpochSeconds();
-                    CallAfter([this] { Measure(); });
-                }
-            });
-        });
-        return true;
+        return m_grid;
     }
+
+    bool ShowsComparedRows() const override { return m_grid->RowCount() > 0 && m_grid->Wrapper(); }
 
     // Both grids on the screen at once, as a user sees them after each step.
     void UpdateBoth()
@@ -82,7 +59,7 @@ private:
         return out;
     }
 
-    void Measure()
+    void Measure() override
     {
         const int page = std::max(1, m_grid->GetCountPerPage());
         const auto repaint = Time([this](int) {
@@ -103,7 +80,6 @@ private:
 
     CTableCtrl* m_grid = nullptr;
     CTableCtrl* m_other = nullptr;
-    double m_firstPaint = 0;
 };
 
 } // namespace

@@ -25,49 +25,18 @@ using vdbench::MedianMs;
 
 constexpr int kSamples = 50;
 
-class SessionBenchApp : public vdbench::BenchApp {
+class SessionBenchApp : public vdbench::FirstPaintBenchApp {
 private:
-    // The first pane list is watched from the first event it sees: idle time may come only after its first
-    // paint of compared rows, since the program handles its workers' messages before drawing.
-    int FilterEvent(wxEvent& event) override
+    wxWindow* FindWatchedView() override
     {
-        if (!m_list && event.GetEventType() == wxEVT_PAINT)
-            WatchPaneList();
-        return -1;
+        m_session = Session();
+        m_list = m_session ? m_session->GetPaneList(1) : nullptr;
+        return m_list;
     }
 
-    void OnIdle(wxIdleEvent& event) override
-    {
-        // Asked again until the list is there; after that the program idles as it would for a user, instead of
-        // spinning beside the compare it measures.
-        if (!m_list && !WatchPaneList())
-            event.RequestMore();
-    }
+    bool ShowsComparedRows() const override { return m_list->GetItemCount(false) > 0 && m_session->GetPaneState(); }
 
-    // Binds the wait for the first paint of compared rows once the first pane list exists.
-    bool WatchPaneList()
-    {
-        vdMDIChildFrame* session = Session();
-        CListCtrlText3Ex* list = session ? session->GetPaneList(1) : nullptr;
-        if (!list)
-            return false;
-        m_list = list;
-        m_list->Bind(wxEVT_PAINT, [this, session](wxPaintEvent& paint) {
-            paint.Skip();
-            if (m_firstPaint > 0 || m_list->GetItemCount(false) == 0 || !session->GetPaneState())
-                return;
-            // The list paints after this handler; the time is taken once its paint is through.
-            CallAfter([this] {
-                if (m_firstPaint == 0) {
-                    m_firstPaint = EpochSeconds();
-                    CallAfter([this] { Measure(); });
-                }
-            });
-        });
-        return true;
-    }
-
-    void Measure()
+    void Measure() override
     {
         std::vector<double> repaint, scroll;
         for (int i = 0; i < kSamples; ++i) {
@@ -91,8 +60,8 @@ private:
         std::_Exit(0);
     }
 
+    vdMDIChildFrame* m_session = nullptr;
     CListCtrlText3Ex* m_list = nullptr;
-    double m_firstPaint = 0;
 };
 
 } // namespace
