@@ -37,7 +37,7 @@ std::vector<std::uint32_t> WideUnits(const DataTypeText* bytes, LenTypeText byte
 } // namespace
 
 CCompareDovrelText::CCompareDovrelText(vd::SessionContext* pParentSession, bool bUseBallast)
-    : m_pParentSession(pParentSession), m_bUseBallast(bUseBallast)
+    : m_pParentSession(pParentSession), m_options(vd::LineCompareOptionsOf(pParentSession)), m_bUseBallast(bUseBallast)
 {
     if (bUseBallast)
         m_pcBallastBuffer = new (std::nothrow) char[kReserveBytes]();
@@ -61,9 +61,9 @@ bool CCompareDovrelText::TrimsLines() const
 {
     if (!m_pParentSession)
         return false;
-    const int mode = m_pParentSession->GetCompareMode();
+    const int mode = m_options.compareMode;
     return korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode) || korta_util::IsTableMode(mode) ||
-           m_pParentSession->TextLite();
+           m_options.lite;
 }
 
 template <class Unit>
@@ -339,9 +339,9 @@ LenTypeText CCompareDovrelText::CompareLinesLCSW(const DataTypeText* pArray1, Le
 
 std::int64_t CCompareDovrelText::GetEqualBytesCount(bool bGetLCSLengthOnly) const
 {
-    if (!m_pParentSession || !m_pParentSession->HasSessionDetails())
+    if (!m_pParentSession || !m_options.hasDetails)
         return 0;
-    const bool trimming = m_pParentSession->GetCompareMode() == kThreeWayTextMode || TrimsLines();
+    const bool trimming = m_options.compareMode == kThreeWayTextMode || TrimsLines();
     if (bGetLCSLengthOnly)
         return LCSLength + m_i64CommonBeginLen + m_i64CommonEndLen;
     if (!trimming)

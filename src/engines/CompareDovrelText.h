@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/LcsSweep.h"
+#include "foundation/compare/LineCompareOptions.h"
 
 namespace vd {
 class SessionContext;
@@ -103,6 +104,8 @@ private:
     }
 
     vd::SessionContext* m_pParentSession = nullptr;
+    // The session's options as they were when the compare was made.
+    stLineCompareOptions m_options;
     CHighlightResult* pResult = nullptr;
     char* m_pcBallastBuffer = nullptr;
     bool m_bUseBallast = false;

@@ -203,14 +203,15 @@ struct CDiff::LineFilter {
     bool OnlyLineTerm() const { return ignoreLineTerm && !ignoreCase && !ignoreSpace && !columns && !between; }
 };
 
-CDiff::CDiff(vd::SessionContext* pParentSession) : m_pParentSession(pParentSession)
+CDiff::CDiff(vd::SessionContext* pParentSession)
+    : m_pParentSession(pParentSession), m_options(vd::LineCompareOptionsOf(pParentSession))
 {
     m_iDiffBlockSizeInFile = kDefaultDiffBlockSizeInFile;
     m_iDiffBlockSizeInLine = kDefaultDiffBlockSizeInLine;
     m_iOffsetValueForLCS = kDefaultOffsetValueForLCS;
     if (pParentSession) {
-        m_bTableMode = korta_util::IsTableMode(pParentSession->GetCompareMode());
-        if (pParentSession->GetTMSIgnoreOptions() && pParentSession->GetDiffBlockSizeInFile() >= 0)
+        m_bTableMode = korta_util::IsTableMode(m_options.compareMode);
+        if (m_options.ignore && pParentSession->GetDiffBlockSizeInFile() >= 0)
             m_iDiffBlockSizeInFile = pParentSession->GetDiffBlockSizeInFile();
         if (const std::optional<int> inLine = pParentSession->GetDiffBlockSizeInLine())
             m_iDiffBlockSizeInLine = *inLine;
@@ -498,11 +499,9 @@ int CDiff::GetLineTableLines(int nLineNum, bool bRight, unsigned char, unsigned 
 
 void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
 {
-    if (!m_pParentSession)
+    if (!m_pParentSession || !m_options.ignore)
         return;
-    const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
-    if (!options)
-        return;
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
     if (m_bWordMode) {
         // The items of two lines are compared whole: no common ends are cut and no line rule applies.
         for (int s = 0; s < 2; ++s) {
@@ -519,10 +518,10 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
     // Lines aligned by hand: everything before the marks stays out of the compare.
     auto markOf = [this](unsigned char file) {
         switch (file) {
-        case 0: return m_pParentSession->GetTextAligned(0) - 1;
+        case 0: return m_options.aligned[0] - 1;
         case 1:
-        case 2: return m_pParentSession->GetTextAligned(1) - 1;
-        default: return m_pParentSession->GetTextAligned(2) - 1;
+        case 2: return m_options.aligned[1] - 1;
+        default: return m_options.aligned[2] - 1;
         }
     };
     bool marks = false;
@@ -577,7 +576,7 @@ void CDiff::FindEqualBeginEnd(stFileData* aFiledata, bool bIgnoreBetween)
 
 int CDiff::HashAllLines(stFileData* aFiledata)
 {
-    const stTMSIgnoreOptions* options = m_pParentSession ? m_pParentSession->GetTMSIgnoreOptions() : nullptr;
+    const stTMSIgnoreOptions* options = m_pParentSession && m_options.ignore ? &*m_options.ignore : nullptr;
     const bool bIgnoreBetween = options && !options->m_vsIgnoreBetween.empty();
     FindEqualBeginEnd(aFiledata, bIgnoreBetween);
 
@@ -647,10 +646,9 @@ int CDiff::HashAllLines(stFileData* aFiledata)
 
 int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
 {
-    if (!m_pParentSession || !m_pParentSession->GetTMSIgnoreOptions() ||
-        (!m_bWordMode && !vd::TextResultWrapperOf(m_pParentSession)))
+    if (!m_pParentSession || !m_options.ignore || (!m_bWordMode && !vd::TextResultWrapperOf(m_pParentSession)))
         return kNoTextFront;
-    const stTMSIgnoreOptions* options = m_pParentSession->GetTMSIgnoreOptions();
+    const stTMSIgnoreOptions* options = &*m_options.ignore;
     LineFilter filter;
     filter.options = options;
     filter.ignoreCase = options->m_bIgnoreCase != 0;
@@ -658,7 +656,7 @@ int CDiff::HashLines(unsigned char btFileNum, stFileData* side)
     filter.ignoreLineTerm = options->m_bIgnoreLineTermDiffs != 0;
     // Word items know nothing of blank lines, line rules or column ranges.
     filter.blankLines = !m_bWordMode && options->m_bIgnoreBlankLines != 0;
-    filter.columns = !m_bWordMode && m_pParentSession->IsTextCompareIgnore() != 0;
+    filter.columns = !m_bWordMode && m_options.columnRanges;
     filter.anyRule = !m_bWordMode && (!options->m_vsIgnoreBeginsWith.empty() || !options->m_vsIgnoreContains.empty() ||
                                       !options->m_vsIgnoreEndsWith.empty());
     // Finding the regions walks the whole table, which would move the windows of a file read in windows
@@ -791,7 +789,7 @@ void CDiff::FilterAndHash(HashedLine& line, const LineFilter& filter, std::strin
         for (int j = 0; j < blen; ++j) {
             const auto b = static_cast<unsigned char>(bytes[j]);
             const bool drop =
-                (filter.columns && m_pParentSession->GetTextCompareIgnoreLite(pos + std::min(j, cl - 1))) ||
+                (filter.columns && m_options.columns.LeftOut(pos + std::min(j, cl - 1))) ||
                 (filter.ignoreSpace && cl == 1 && (b == ' ' || b == '\t')) ||
                 (filter.ignoreLineTerm && cl == 1 && (b == '\r' || b == '\n'));
             if (drop || inRegion) {

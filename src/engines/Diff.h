@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/compare/LineCompareOptions.h"
 #include "foundation/system/WorkArray.h"
 #include "model/ChangeInfo.h"
 #include "model/IgnoreRulesBetween.h"
@@ -156,6 +157,8 @@ public:
     CDiff& operator=(const CDiff&) = delete;
 
     // The text compare entry point: 0 done, -1 stopped, 88 out of memory.
+    // The session's options this compare reads, taken when it was made.
+    const stLineCompareOptions& Options() const { return m_options; }
     int TestFiles(unsigned char btLeftFile, unsigned char btRightFile, stUpdateTextResult* pUpdateTetxtResultData);
     int Compare2Files(stFileData* aFiledata, int& changes, CResult* pResult);
 
@@ -296,6 +299,8 @@ protected:
     }
 
     vd::SessionContext* m_pParentSession = nullptr;
+    // The session's options as they were when this compare was made; the compare reads only these.
+    stLineCompareOptions m_options;
     // Set by an engine that keeps the per-line numbers out of memory; the store outlives the compare.
     DiffLineStore* m_pLineStore = nullptr;
     bool m_bTableMode = false;

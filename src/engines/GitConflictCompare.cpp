@@ -186,12 +186,12 @@ void AddGitConflictBlocks(vd::TextSessionContext* session, CTextResultWrapper& w
 {
     // The ignore-between regions are those of the versions the lines are paired in.
     mpIgnoreRulesBetween between[2];
-    if (const stTMSIgnoreOptions* options = session ? session->GetTMSIgnoreOptions() : nullptr) {
+    CDiff pairing(session);
+    if (const std::optional<stTMSIgnoreOptions>& options = pairing.Options().ignore) {
         for (unsigned char t = 0; t < 2; ++t)
             w.WrapperCheckIgnoreRulesBetween(t, options->m_vsIgnoreBetween, between[t]);
     }
     auto lines = [&w](unsigned char t) { return w.GetRealCount(t) > 0 ? static_cast<int>(w.GetRealCount(t)) - 1 : 0; };
-    CDiff pairing(session);
     pairing.InitLineTablesGit(0, 1, lines(0), lines(1), w.GetLineTableNew(0, 0), w.GetLineTableNew(1, 0));
     for (stChangeInfoTemp& block : blocks) {
         if (!pairing.BlockToResultGIT(block, nullptr, &resultGit, between[0], between[1]))

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -284,6 +285,21 @@ int vdCompareSession::IsTextCompareIgnore() const
 bool vdCompareSession::GetTextCompareIgnoreLite(int pos) const
 {
     return m_pSessionDetails && korta_util::GetTextCompareIgnoreLite(m_pSessionDetails->m_CompareIgnoreData, pos);
+}
+
+stColumnsLeftOut vdCompareSession::GetColumnsLeftOut() const
+{
+    stColumnsLeftOut out;
+    if (!m_pSessionDetails)
+        return out;
+    stCompareIgnoreRanges& d = m_pSessionDetails->m_CompareIgnoreData;
+    // Past the longer list every column answers as an unmarked one.
+    const std::uint64_t size = std::max(d.TC_Compare.dwPositionsListSize, d.TC_Ignore.dwPositionsListSize) + 1;
+    out.beyond = korta_util::GetTextCompareIgnoreLite(d, -1);
+    out.marks.reserve(size);
+    for (std::uint64_t c = 0; c < size; ++c)
+        out.marks.push_back(korta_util::GetTextCompareIgnoreLite(d, static_cast<int>(c)) ? 1 : 0);
+    return out;
 }
 
 void vdCompareSession::ResetSwitchTextCompareIgnore()

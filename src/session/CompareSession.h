@@ -96,6 +96,7 @@ public:
     // byte column is left out of the compare by them.
     int IsTextCompareIgnore() const override;
     bool GetTextCompareIgnoreLite(int pos) const override;
+    stColumnsLeftOut GetColumnsLeftOut() const override;
     // At the start of each compare: a switch whose ranges are to reset after use stays on for the compare in
     // which it was first seen and is switched off at the start of the next one.
     void ResetSwitchTextCompareIgnore();

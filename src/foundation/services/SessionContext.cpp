@@ -25,4 +25,22 @@ bool SessionContext::CreateEmptyTempFile(std::wstring& fileName, int bStoreName)
     return true;
 }
 
+stLineCompareOptions LineCompareOptionsOf(const SessionContext* session)
+{
+    stLineCompareOptions o;
+    if (!session)
+        return o;
+    o.compareMode = session->GetCompareMode();
+    o.hasDetails = session->HasSessionDetails();
+    o.lite = session->TextLite();
+    if (const stTMSIgnoreOptions* ignore = session->GetTMSIgnoreOptions())
+        o.ignore = *ignore;
+    for (int pane = 0; pane < 3; ++pane)
+        o.aligned[pane] = session->GetTextAligned(pane);
+    o.columnRanges = session->IsTextCompareIgnore() != 0;
+    if (o.columnRanges)
+        o.columns = session->GetColumnsLeftOut();
+    return o;
+}
+
 } // namespace vd

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/compare/LineCompareOptions.h"
 #include "foundation/compare/TextIgnoreOptions.h"
 
 class wxEvtHandler;
@@ -61,6 +62,8 @@ public:
     // Column ranges: whether any are switched on, and whether they exclude a 0-based byte column.
     virtual int IsTextCompareIgnore() const { return 0; }
     virtual bool GetTextCompareIgnoreLite(int /*pos*/) const { return false; }
+    // The same for every column at once, as a compare takes it.
+    virtual stColumnsLeftOut GetColumnsLeftOut() const { return {}; }
     // The session's own pairing limit for changed blocks; negative when the session has none.
     virtual int GetDiffBlockSizeInFile() const { return -1; }
     // The configured part size, in characters, in which paired lines are measured; none where the session
@@ -75,5 +78,8 @@ public:
     // Raised by line tables while they replace their rows or working copy; a flag, not a lock.
     virtual void SetCriticalSection(bool /*raised*/) {}
 };
+
+// Everything a line compare reads of the session, read now; defaults without a session.
+stLineCompareOptions LineCompareOptionsOf(const SessionContext* session);
 
 } // namespace vd

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@ struct Compared {
     std::vector<stChangeInfoTemp> raw;
 };
 
-Compared Compare(TestTextSession& s, const std::string& a, const std::string& b, int blockSize = 0)
+// `afterMade` runs once the engine is made, before it compares.
+Compared Compare(TestTextSession& s, const std::string& a, const std::string& b, int blockSize = 0,
+                 const std::function<void()>& afterMade = {})
 {
     EXPECT_EQ(s.Load(0, a, blockSize), 0);
     EXPECT_EQ(s.Load(1, b, blockSize), 0);
@@ -38,6 +41,8 @@ Compared Compare(TestTextSession& s, const std::string& a, const std::string& b,
     diff.m_pLineTable0 = w.GetLineTableNew(0, 0) ? w.GetLineTableNew(0, 0)->pNext : nullptr;
     diff.m_pLineTable1 = w.GetLineTableNew(1, 0) ? w.GetLineTableNew(1, 0)->pNext : nullptr;
     diff.m_pResultRow = &result;
+    if (afterMade)
+        afterMade();
     Compared out;
     out.code = diff.TestFiles(0, 1, nullptr);
     for (ChangeInfoInterface* p = result.GetList(); p; p = p->Next()) {
@@ -218,6 +223,28 @@ TEST(Diff, IgnoredTerminatorsGiveTheSameBlocksAsTheCharacterWalk)
         const Compared b = Compare(walk, t[0], t[1]);
         ASSERT_EQ(a.code, 0);
         ASSERT_EQ(a.blocks, b.blocks) << "round " << round;
+    }
+}
+
+// A compare runs on a worker while the user may change the session's options in the window: it compares with
+// the options it was made with, whatever the session says meanwhile.
+TEST(Diff, ACompareKeepsTheOptionsItWasMadeWith)
+{
+    struct Case {
+        const char* name;
+        int caseBefore, caseAfter;
+        std::vector<std::string> blocks;
+    };
+    const Case cases[] = {
+        {"ignoring case switched on meanwhile", 0, 1, {"2c2"}},
+        {"ignoring case switched off meanwhile", 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        TestTextSession s;
+        s.options.m_bIgnoreCase = c.caseBefore;
+        const Compared r = Compare(s, "a\nb\nc\n", "a\nB\nc\n", 0, [&] { s.options.m_bIgnoreCase = c.caseAfter; });
+        EXPECT_EQ(r.code, 0) << c.name;
+        EXPECT_EQ(r.blocks, c.blocks) << c.name;
     }
 }
 

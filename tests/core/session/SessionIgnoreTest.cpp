@@ -3,6 +3,7 @@
 
 #include "FakeFrameLink.h"
 #include "foundation/compare/CompareMode.h"
+#include "session/CompareSession.h"
 #include "support/ConfigHome.h"
 #include "support/RecordingPrompt.h"
 
@@ -149,6 +150,44 @@ TEST_F(SessionIgnore, ResetQuestionOnlyForGitMergeSessions)
     remembered = -1;
     EXPECT_FALSE(git.ConfirmToResetResult(&remembered));
     EXPECT_EQ(remembered, 0);
+}
+
+} // namespace
+
+namespace {
+
+class RangesSession : public vdCompareSession {
+public:
+    RangesSession() { m_pSessionDetails = std::make_unique<vdSessionDetails>(VD_MODE_TEXT, this); }
+    stCompareIgnoreRanges& Ranges() { return m_pSessionDetails->m_CompareIgnoreData; }
+    void Read() { m_pSessionDetails->ReadTextCompIgnor(); }
+};
+
+// The compare takes the columns left out all at once; each column, a negative one and those past both lists
+// must answer as the session's own per-column test does, for either kind of range and for both at once.
+TEST_F(SessionIgnore, TheColumnsACompareTakesAnswerAsTheSessionsOwnTest)
+{
+    struct Case {
+        const char* name;
+        int compareFrom, compareTo, ignoreFrom, ignoreTo, switchBits;
+    };
+    const Case cases[] = {
+        {"compare only listed", 3, 5, 0, 0, kCompareOnlyListedColumns},
+        {"ignore listed", 0, 0, 2, 8, kIgnoreListedColumns},
+        {"both, compare wins", 4, 6, 1, 10, kCompareOnlyListedColumns | kIgnoreListedColumns},
+        {"ranges but switched off", 1, 3, 2, 4, 0},
+    };
+    for (const Case& c : cases) {
+        RangesSession s;
+        stCompareIgnoreRanges& r = s.Ranges();
+        r.nC_From1 = c.compareFrom, r.nC_To1 = c.compareTo, r.nI_From1 = c.ignoreFrom, r.nI_To1 = c.ignoreTo;
+        s.Read();
+        r.nSwitchTextCompareIgnore = c.switchBits;
+        const stColumnsLeftOut taken = s.GetColumnsLeftOut();
+        for (int column = -2; column < 20; ++column)
+            EXPECT_EQ(taken.LeftOut(column), s.GetTextCompareIgnoreLite(column)) << c.name << " column " << column;
+        EXPECT_EQ(taken.LeftOut(100000), s.GetTextCompareIgnoreLite(100000)) << c.name;
+    }
 }
 
 } // namespace
