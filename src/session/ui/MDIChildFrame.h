@@ -850,6 +850,8 @@ public:
     void OnSyncCheckBoxClick(wxCommandEvent& event);
     void OnSyncRulesCmbbxClicked(wxCommandEvent& event);
     void OnSyncStartClicked(wxCommandEvent& event);
+    // The show-only filter dialog (parent: the main frame); true when a changed filter waits for the next compare.
+    bool OnFileFilter(wxWindow* parent);
     void OnSyncCanselClicked(wxCommandEvent& event);
     wxComboBox* SyncRulesCombo() const { return m_pRulesCmbx; }
     wxButton* SyncStartButton() const { return m_pStartBtn; }
