@@ -13,9 +13,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "foundation/display/UiScale.h"
 #include "foundation/services/Prompt.h"
-#include "foundation/ui/BuiltInImages.h"
+#include "widgets/ui/StatusToIndex.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVD_SyncRulesDlg, vdDialog);
 
@@ -126,20 +125,20 @@ void CVD_SyncRulesDlg::CreateControls()
     grid->Add(new wxStaticText(box2, wxID_ANY, wxEmptyString), 0, wxALIGN_CENTER | wxALL, 5);
     grid->Add(new wxStaticText(box2, ID_STATICTEXT8, _("Left Folder")), 0, wxALIGN_CENTER | wxALL, 3);
     grid->Add(new wxStaticText(box2, ID_STATICTEXT9, _("Right Folder")), 0, wxALIGN_CENTER | wxALL, 3);
+    // Each state's picture is a file row's two status pictures of that state, as the folder panes show them.
     struct Shown {
         wxWindowID labelId;
         const char* label;
-        const char* image;
+        int code1, code2;
         wxWindowID leftId, rightId;
     };
     const Shown shown[kStateRows] = {
-        {ID_STATICTEXT3, "Newer | Older", "file_newer_older", IDC_LEFT_NEWER, IDC_RIGHT_NEWER},
-        {ID_STATICTEXT4, "Older | Newer", "file_older_newer", IDC_LEFT_OLDER, IDC_RIGHT_OLDER},
-        {ID_STATICTEXT5, "Orphan Left", "file_present_absent", IDC_LEFT_ORPHAN, IDC_LEFT_ORPHAN2},
-        {ID_STATICTEXT6, "Orphan Right", "file_absent_present", IDC_RIGHT_ORPHAN2, IDC_RIGHT_ORPHAN},
-        {ID_STATICTEXT7, "STCD | STCD", "same_time_different_contains_same_time_different_contains",
-         IDC_LEFT_STCD, IDC_RIGHT_STCD},
-        {ID_STATICTEXT_IDENTICAL, "Identical", "file_equal_equal", ID_CMB_IDENTICAL_LEFT, ID_CMB_IDENTICAL_RIGHT},
+        {ID_STATICTEXT3, "Newer | Older", 5, 6, IDC_LEFT_NEWER, IDC_RIGHT_NEWER},
+        {ID_STATICTEXT4, "Older | Newer", 6, 5, IDC_LEFT_OLDER, IDC_RIGHT_OLDER},
+        {ID_STATICTEXT5, "Orphan Left", 16, 3, IDC_LEFT_ORPHAN, IDC_LEFT_ORPHAN2},
+        {ID_STATICTEXT6, "Orphan Right", 3, 16, IDC_RIGHT_ORPHAN2, IDC_RIGHT_ORPHAN},
+        {ID_STATICTEXT7, "STCD | STCD", 9, 9, IDC_LEFT_STCD, IDC_RIGHT_STCD},
+        {ID_STATICTEXT_IDENTICAL, "Identical", 1, 1, ID_CMB_IDENTICAL_LEFT, ID_CMB_IDENTICAL_RIGHT},
     };
     std::vector<wxStaticBitmap*> images;
     for (int i = 0; i < kStateRows; ++i) {
@@ -165,9 +164,13 @@ void CVD_SyncRulesDlg::CreateControls()
     button(m_btnApply, IDC_RLSDLG_APPLY_BTN, _("Apply"));
     button(m_btnHelp, wxID_HELP, _("Help"));
 
-    const unsigned scale = korta_util::GetScale();
-    for (int i = 0; i < kStateRows; ++i)
-        images[i]->SetBitmap(korta_util::GetBitmapFromName(shown[i].image, scale));
+    CStatusToIndex pictures;
+    pictures.InitSrcList(2);
+    for (int i = 0; i < kStateRows; ++i) {
+        const int index = pictures.GetStatusIndex(shown[i].code1, shown[i].code2, 0, false, false);
+        if (index >= 0 && pictures.GetImageList())
+            images[i]->SetBitmap(pictures.GetImageList()->GetBitmap(index));
+    }
 }
 
 void CVD_SyncRulesDlg::FillCmbxWithActions(wxChoice* list, bool left, bool copy)

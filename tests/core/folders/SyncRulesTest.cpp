@@ -288,6 +288,38 @@ TEST(SyncRulesLists, AMergeByIdentityReplacesAddsAndDeletesOrFlags)
     }
 }
 
+// Which entry gives a row its pair: path entries name exactly the sides a row is keyed on.
+TEST(SyncRulesLists, AnEntryWithPathsAppliesToExactlyTheKeysGiven)
+{
+    const vActions actions = {{1, 4, 1, 4, {}, {}},
+                              {0, 4, 4, 4, L"/a/Lone.txt", {}},
+                              {0, 4, 3, 4, L"/a/both.txt", L"/b/both.txt"},
+                              {1, 4, 3, 4, {}, {}}};
+    const struct {
+        const wchar_t* key1;
+        const wchar_t* key2;
+        unsigned char left;
+        bool byPath;
+    } cases[] = {
+        {L"/a/lone.txt", nullptr, 4, true},           // one side's path, case ignored
+        {L"/a/lone.txt", L"/b/lone.txt", 3, false},   // both keys: the one-path entry does not fit; last general
+        {L"/a/both.txt", L"/b/BOTH.txt", 3, true},    // both paths
+        {L"/a/both.txt", nullptr, 1, false},          // one key: the two-path entry does not fit; first general
+        {nullptr, nullptr, 1, false},                 // no keys: the first general entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.key1 ? "k1 " : "") << (c.key2 ? "k2 " : "") << int(c.left));
+        unsigned char left = 0, right = 0;
+        bool byPath = false;
+        CVD_RulesList::FindAction(actions, 4, c.key1, c.key2, left, right, &byPath);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, 4);
+        EXPECT_EQ(byPath, c.byPath);
+    }
+    EXPECT_TRUE(CVD_RulesList::IsActionDefault(actions, 4, 3, 4));
+    EXPECT_FALSE(CVD_RulesList::IsActionDefault(actions, 4, 4, 4)) << "only an exception holds 4 / 4";
+}
+
 TEST(SyncRulesLists, NewAndDeletedSetsAreKeptDroppedOrRemoved)
 {
     const vSyncRules start = {Named(L"A", L"1"), Named(L"B", L"2", kRulesNew), Named(L"C", L"3", kRulesDeleted),

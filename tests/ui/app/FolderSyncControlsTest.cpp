@@ -138,6 +138,8 @@ TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
     SameTimes(fs::path(a) / "changed.txt", 1700000500);
     vdMDIChildFrame* f = Open({a, b});
     ASSERT_NE(f, nullptr);
+    // In a light theme, the other tests of the row run in the dark one the program starts in.
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
     Check(f->SyncFolderCheck(), true);
     Choose(f->SyncRulesCombo(), "Update Left To Right");
 
