@@ -23,3 +23,19 @@ bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRul
     CVD_RulesList::WriteRulesFile(lstDefaultRules, sDefaultRulesFileName.wc_str());
     return true;
 }
+
+void InstallProgramRuleSets(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules)
+{
+    vd::SetDefaultRuleSetsSource([&lstDefaultRules] { return lstDefaultRules; });
+    // The session's list is the whole truth after its editor: sets it no longer has are gone.
+    vd::SetProgramRuleSetsStore([&sDefaultRulesFileName, &lstDefaultRules](const vSyncRules& sessionRules) {
+        CVD_RulesList::UpdateRulesList(lstDefaultRules, sessionRules, true);
+        SaveDefaultRules(sDefaultRulesFileName, lstDefaultRules);
+    });
+}
+
+void UninstallProgramRuleSets()
+{
+    vd::SetDefaultRuleSetsSource({});
+    vd::SetProgramRuleSetsStore({});
+}

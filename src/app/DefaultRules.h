@@ -10,3 +10,7 @@
 void ReadDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
 // Writes the list to the default rules file, naming it first when no name is known yet; false without a name.
 bool SaveDefaultRules(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
+// Sessions start from a copy of this list, and their edited sets are merged back into it and saved to the file at
+// once; both refer to the caller's list and name until UninstallProgramRuleSets.
+void InstallProgramRuleSets(wxString& sDefaultRulesFileName, vSyncRules& lstDefaultRules);
+void UninstallProgramRuleSets();

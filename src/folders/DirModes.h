@@ -190,6 +190,19 @@ public:
     void GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcszName2, int nST1, int nST2,
                              const stRules& activeRules, unsigned char& btActionLeft, unsigned char& btActionRight,
                              bool* pbFoundPyPath);
+    // The user chose a row's actions: they are kept in the current rule set as an exception for the row's paths
+    // (none when they are the state's own pair). With bTestOther no parent folder stays marked for deletion under
+    // a copy, and a folder's contents take its pair.
+    void AddChangedRuleFromTree(directory_result_file_data* pItem, int& bUpdated, int bTestOther);
+    // The saved answers of the two notices above, the session record's; null shows them every time.
+    unsigned* m_pSyncParentsPrompt = nullptr;
+    unsigned* m_pSyncChildrenPrompt = nullptr;
+    // In a sync session: the session's rule sets go to the program's list and its rules file.
+    void UpdateGlobalRulesWithSFRules();
+    void TestParentActions(directory_result_file_data* pChanged, directory_result_file_data* pItem, int& bUpdated,
+                           bool& bTold);
+    void SetChildrenActions(directory_result_file_data* pFolder, unsigned char btLeft, unsigned char btRight,
+                            int& bUpdated, bool& bTold);
     // Gives every row below pItem its actions by the chosen rule set (m_sCurrentRule).
     void SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules);
     // Adds the bytes the actions of the files below pParent delete and copy on each side.

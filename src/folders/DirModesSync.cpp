@@ -50,6 +50,34 @@ void SyncCodes(const directory_result_file_data* r, int& st1, int& st2)
 
 bool Shown(const directory_result_file_data* r) { return (r->btItemState & 1) != 0; }
 
+// The keys a rule entry names a row by: one for each side the row is on.
+class RowKeys {
+public:
+    RowKeys(const directory_result_file_data* r, bool folder)
+    {
+        for (int side = 1; side <= 2; ++side) {
+            has_[side - 1] = Exists(r, side) && Dir(r, side) && (folder || Name(r, side));
+            if (has_[side - 1])
+                keys_[side - 1] = RowKey(r, side, folder);
+        }
+    }
+    const wchar_t* Key(int side) const { return has_[side - 1] ? keys_[side - 1].wc_str() : nullptr; }
+    bool Any() const { return has_[0] || has_[1]; }
+    std::wstring Path(int side) const { return has_[side - 1] ? keys_[side - 1].ToStdWstring() : std::wstring(); }
+
+private:
+    bool has_[2] = {false, false};
+    wxString keys_[2];
+};
+
+// Whether a side's action can be carried out on a row: a copy needs its source, a delete its item.
+bool PairFits(const directory_result_file_data* r, unsigned char left, unsigned char right)
+{
+    if ((left == 1 || left == 3) && !Exists(r, 1))
+        return false;
+    return !((right == 2 || right == 3) && !Exists(r, 2));
+}
+
 // The other side's path from a known one: the part below the known side's root put under the other root.
 wxString OtherSide(const wxString& known, const wxString& knownRoot, const wxString& otherRoot)
 {
@@ -74,6 +102,112 @@ void CDirModes::GetActionsFromRules(const wxChar* ptcszName1, const wxChar* ptcs
                               btActionLeft, btActionRight, pbFoundPyPath);
 }
 
+void CDirModes::UpdateGlobalRulesWithSFRules()
+{
+    if (GetCompareMode() == VD_MODE_FOLDER_SYNC)
+        vd::StoreProgramRuleSets(m_lstRules);
+}
+
+void CDirModes::AddChangedRuleFromTree(directory_result_file_data* pItem, int& bUpdated, int bTestOther)
+{
+    if (m_sCurrentRule.empty() || !pItem || (pItem->btAuxFlags & vd::folderstatus::kRootRow) || !Shown(pItem))
+        return;
+    const bool folder = IsFolderRow(pItem);
+    const RowKeys keys(pItem, folder);
+    if (!keys.Any())
+        return;
+    int st1 = 0, st2 = 0;
+    SyncCodes(pItem, st1, st2);
+    const auto state =
+        static_cast<unsigned char>(korta_util::GetSFState(static_cast<unsigned char>(st1), static_cast<unsigned char>(st2)));
+    stRules* rules = CVD_RulesList::FindRulesByName(m_lstRules, m_sCurrentRule.wc_str());
+    if (rules && state != 0) {
+        // The row's choice is kept as an exception of the current set for its paths, so the next assignment of
+        // actions (a compare, a refresh, the start of the run) gives it back; the state's own pair needs none.
+        std::erase_if(rules->actions, [&](const stAction& a) {
+            return !(a.btFlags & 1) && a.btState == state && a.wsPath1 == keys.Path(1) && a.wsPath2 == keys.Path(2);
+        });
+        if (!CVD_RulesList::IsActionDefault(rules->actions, state, pItem->btActionLeft, pItem->btActionRight)) {
+            rules->actions.push_back({0, state, pItem->btActionLeft, pItem->btActionRight, keys.Path(1), keys.Path(2)});
+            pItem->btActionsFlag = static_cast<unsigned char>((pItem->btActionsFlag & ~1u) | 2u);
+        }
+        bUpdated = 1;
+    }
+    if (bTestOther) {
+        bool told = false;
+        TestParentActions(pItem, pItem, bUpdated, told);
+        if (folder) {
+            told = false;
+            SetChildrenActions(pItem, pItem->btActionLeft, pItem->btActionRight, bUpdated, told);
+        }
+    }
+    m_bRulesChanged = 1;
+}
+
+void CDirModes::TestParentActions(directory_result_file_data* pChanged, directory_result_file_data* pItem,
+                                  int& bUpdated, bool& bTold)
+{
+    directory_result_file_data* parent = pItem->pParent;
+    if (!parent || !parent->pParent || (parent->btAuxFlags & vd::folderstatus::kRootRow))
+        return;
+    TestParentActions(pChanged, parent, bUpdated, bTold);
+    if (pChanged->btActionLeft != 1 && pChanged->btActionRight != 2)
+        return;
+    if (parent->btActionLeft != 3 && parent->btActionRight != 3)
+        return;
+    // A copy into a folder the run would delete first: the folder is kept instead.
+    if (!bTold) {
+        bTold = true;
+        const wxString text =
+            IsFolderRow(pChanged)
+                ? _("VD must automatically change the parent folder's action in order to support this subfolder's "
+                    "action setting.")
+                : _("VD must automatically change the parent folder's action in order to support this file's new "
+                    "action setting.");
+        bool aux = false;
+        unsigned shown = 1;
+        vd::GetPrompt().MessageBoxRemembered(text.ToStdWstring(), _("Veldane").ToStdWstring(),
+                                             wxOK | wxICON_INFORMATION, {},
+                                             m_pSyncParentsPrompt ? *m_pSyncParentsPrompt : shown, std::wstring(),
+                                             aux);
+    }
+    if (parent->btActionLeft == 3)
+        parent->btActionLeft = 4;
+    if (parent->btActionRight == 3)
+        parent->btActionRight = 4;
+    AddChangedRuleFromTree(parent, bUpdated, 0);
+}
+
+void CDirModes::SetChildrenActions(directory_result_file_data* pFolder, unsigned char btLeft, unsigned char btRight,
+                                   int& bUpdated, bool& bTold)
+{
+    auto take = [&](directory_result_file_data* child) {
+        // A child the pair cannot apply to (a copy from a side it is not on) keeps its own.
+        if (!Shown(child) || !PairFits(child, btLeft, btRight))
+            return false;
+        if ((child->btActionLeft != btLeft || child->btActionRight != btRight) && !bTold) {
+            bTold = true;
+            bool aux = false;
+            unsigned shown = 1;
+            vd::GetPrompt().MessageBoxRemembered(
+                _("Changing a folder's action setting will apply the same action setting to all the files and "
+                  "folders it contains.")
+                    .ToStdWstring(),
+                _("Veldane").ToStdWstring(), wxOK | wxICON_INFORMATION, {},
+                m_pSyncChildrenPrompt ? *m_pSyncChildrenPrompt : shown, std::wstring(), aux);
+        }
+        child->btActionLeft = btLeft;
+        child->btActionRight = btRight;
+        AddChangedRuleFromTree(child, bUpdated, 0);
+        return true;
+    };
+    for (directory_result_file_data* f = pFolder->pFirstFolder; f; f = f->pNextItem)
+        if (take(f))
+            SetChildrenActions(f, btLeft, btRight, bUpdated, bTold);
+    for (directory_result_file_data* f = pFolder->pFirstFile; f; f = f->pNextItem)
+        take(f);
+}
+
 void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, const stRules*& foundRules)
 {
     const int mode = GetCompareMode();
@@ -85,17 +219,12 @@ void CDirModes::SetActions(int bFirstCall, directory_result_file_data* pItem, co
         return;
     auto assign = [&](directory_result_file_data* r, bool folder) {
         r->btActionsFlag &= static_cast<unsigned char>(~2u);
-        const bool keyed = Dir(r, 1) && Dir(r, 2) && (folder || (Name(r, 1) && Name(r, 2)));
         bool byPath = false;
         int st1 = 0, st2 = 0;
         SyncCodes(r, st1, st2);
-        if (keyed) {
-            const wxString k1 = RowKey(r, 1, folder), k2 = RowKey(r, 2, folder);
-            GetActionsFromRules(k1.wc_str(), k2.wc_str(), st1, st2, *foundRules, r->btActionLeft, r->btActionRight,
-                                &byPath);
-        } else {
-            GetActionsFromRules(nullptr, nullptr, st1, st2, *foundRules, r->btActionLeft, r->btActionRight, &byPath);
-        }
+        const RowKeys keys(r, folder);
+        GetActionsFromRules(keys.Key(1), keys.Key(2), st1, st2, *foundRules, r->btActionLeft, r->btActionRight,
+                            &byPath);
         if (byPath)
             r->btActionsFlag &= static_cast<unsigned char>(~1u);
     };

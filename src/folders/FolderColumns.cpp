@@ -73,9 +73,10 @@ int CFolderColumns::GetColPos(int iColIDOrIndex, bool bIndex) const
         if (bIndex && c.iNum == iColIDOrIndex && c.iNum >= 0)
             return static_cast<int>(c.uiID);
         if (!bIndex && static_cast<int>(c.uiID) == iColIDOrIndex)
-            return c.iNum < 0 ? 0 : c.iNum;
+            return c.iNum < 0 ? -1 : c.iNum;
     }
-    return 0;
+    // Ids start at 1, so 0 tells a missing id; position 0 is the first column, so a missing one is -1.
+    return bIndex ? 0 : -1;
 }
 
 wxString CFolderColumns::SaveColumnsData() const

@@ -46,7 +46,8 @@ public:
     bool IsColOn(std::uint32_t uiID) const;
     // Columns shown (or all with bAll) and not excluded.
     int GetColSepCount(bool bAll) const;
-    // bIndex false: the position of the id; true: the id at the position; 0 when none.
+    // bIndex false: the position of the id, -1 for a missing or hidden column; true: the id at the position, 0
+    // when none.
     int GetColPos(int iColIDOrIndex, bool bIndex) const;
 
     wxString SaveColumnsData() const;

@@ -63,6 +63,7 @@ public:
     CDirResultNewList* GetList() const { return m_pDirDataList.get(); }
     void ResetVisible();
     void SetReCompare(int value) { m_bReCompare = value; }
+    int GetReCompare() const { return m_bReCompare; }
     void FlipFrames(int left, int right);
     // Rows placed so far by the pass, for progress.
     std::uint64_t ProgressPosition() const { return m_nProgress.load(std::memory_order_relaxed); }

@@ -3,6 +3,7 @@
 
 #include <wchar.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <wx/intl.h>
@@ -102,32 +103,49 @@ const stRules* CVD_RulesList::FindRulesByName(const vSyncRules& lstSFRules, cons
     return nullptr;
 }
 
+namespace {
+// An entry's path fits a query's key: both given and equal (case ignored), or both absent.
+bool PathFits(const std::wstring& path, const wchar_t* key)
+{
+    return key ? !path.empty() && ::wcscasecmp(path.c_str(), key) == 0 : path.empty();
+}
+} // namespace
+
 void CVD_RulesList::FindAction(const vActions& actions, unsigned char btState, const wchar_t* ptcszKey1,
                                const wchar_t* ptcszKey2, unsigned char& btLeft, unsigned char& btRight,
                                bool* pbFoundByPath)
 {
     btLeft = btRight = 0;
-    const bool keys = ptcszKey1 && ptcszKey2;
+    const bool keys = ptcszKey1 || ptcszKey2;
+    // A row keyed on both sides takes the last general entry, a one-sided or unkeyed row the first.
+    const bool bothKeys = ptcszKey1 && ptcszKey2;
     bool general = false;
     for (const stAction& a : actions) {
         if (a.btState != btState)
             continue;
-        const bool bothPaths = !a.wsPath1.empty() && !a.wsPath2.empty();
-        if (keys && bothPaths && ::wcscasecmp(a.wsPath1.c_str(), ptcszKey1) == 0 &&
-            ::wcscasecmp(a.wsPath2.c_str(), ptcszKey2) == 0) {
+        const bool hasPath = !a.wsPath1.empty() || !a.wsPath2.empty();
+        if (keys && hasPath && PathFits(a.wsPath1, ptcszKey1) && PathFits(a.wsPath2, ptcszKey2)) {
             btLeft = a.btActionLeft;
             btRight = a.btActionRight;
             if (pbFoundByPath)
                 *pbFoundByPath = true;
             return;
         }
-        if (a.wsPath1.empty() && a.wsPath2.empty() && (keys || !general)) {
-            // With keys the last general entry holds, without them the first.
+        if (!hasPath && (bothKeys || !general)) {
             btLeft = a.btActionLeft;
             btRight = a.btActionRight;
             general = true;
         }
     }
+}
+
+bool CVD_RulesList::IsActionDefault(const vActions& actions, unsigned char btState, unsigned char btActionLeft,
+                                    unsigned char btActionRight)
+{
+    return std::any_of(actions.begin(), actions.end(), [&](const stAction& a) {
+        return (a.btFlags & 1) && a.btState == btState && a.btActionLeft == btActionLeft &&
+               a.btActionRight == btActionRight;
+    });
 }
 
 unsigned char CVD_RulesList::TestStateAndAction(unsigned char btState, unsigned char btTestAction)
@@ -172,6 +190,22 @@ std::function<vSyncRules()>& RuleSetsSource()
 } // namespace
 
 void SetDefaultRuleSetsSource(std::function<vSyncRules()> source) { RuleSetsSource() = std::move(source); }
+
+namespace {
+std::function<void(const vSyncRules&)>& RuleSetsStore()
+{
+    static std::function<void(const vSyncRules&)> store;
+    return store;
+}
+} // namespace
+
+void SetProgramRuleSetsStore(std::function<void(const vSyncRules&)> store) { RuleSetsStore() = std::move(store); }
+
+void StoreProgramRuleSets(const vSyncRules& sessionRules)
+{
+    if (RuleSetsStore())
+        RuleSetsStore()(sessionRules);
+}
 
 vSyncRules DefaultRuleSets()
 {

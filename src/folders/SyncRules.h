@@ -64,12 +64,34 @@ public:
                               bool bTestDefaultRules);
     // The set of that name (case ignored), or null.
     static const stRules* FindRulesByName(const vSyncRules& lstSFRules, const wchar_t* ptcszName);
-    // The pair of actions of a state: with both keys the first entry naming both (case ignored), else the last
-    // general entry; without keys the first general entry; (0, 0) when the state has no general entry.
-    // *pbFoundByPath tells that a path entry gave it.
+    static stRules* FindRulesByName(vSyncRules& lstSFRules, const wchar_t* ptcszName);
+    static stRules* FindRulesByGUID(vSyncRules& lstSFRules, const wchar_t* ptcszGUID);
+    // Whether a set bears that name (case ignored); false for a null name.
+    static bool TestRulesName(const vSyncRules& lstToTest, const wchar_t* ptcszNameToTest);
+    // The first "New Rule N", N from 0 upward, that no set bears.
+    static void GetNewRuleName(const vSyncRules& lstToTest, wxString& sNewRuleName);
+    // A fresh identity, the name and a "None"/"None" default entry for each state 1 to 7 appended; false for a
+    // null name.
+    static bool CreateNewRule(const wchar_t* ptcszNewName, stRules& newRules);
+    static void SetRulesGUID(stRules& actions);
+    // lstDst becomes a deep copy of lstSrc, flags and identities included.
+    static void CopyList(vSyncRules& lstDst, const vSyncRules& lstSrc);
+    // Brings lstDst up to date with lstSrc by identity: sets found are replaced, new ones appended; a set of lstDst
+    // that lstSrc lacks is erased with bForceToDelete, else flagged deleted so its session can offer it back.
+    static void UpdateRulesList(vSyncRules& lstDst, const vSyncRules& lstSrc, bool bForceToDelete);
+    // The sets flagged new lose the flag (bValidate) or are erased (not bValidate).
+    static void UpdateNewRules(vSyncRules& lstSFRules, bool bValidate);
+    // Erases the named sets flagged deleted; true when one was.
+    static bool RemoveDeletedRules(vSyncRules& lstSFRules);
+    // The pair of actions of a state: with keys the first entry whose paths are exactly the keys given (case
+    // ignored); else with both keys the last general entry, with one or none the first; (0, 0) when the state has
+    // no general entry. *pbFoundByPath tells that a path entry gave it.
     static void FindAction(const vActions& actions, unsigned char btState, const wchar_t* ptcszKey1,
                            const wchar_t* ptcszKey2, unsigned char& btLeft, unsigned char& btRight,
                            bool* pbFoundByPath);
+    // Whether a default entry of the state holds that pair.
+    static bool IsActionDefault(const vActions& actions, unsigned char btState, unsigned char btActionLeft,
+                                unsigned char btActionRight);
     // The byte size of a set's entries in the rules file.
     static int GetRulesSize(const stRules& actions);
     // The action the other side of a row is forced to when one side takes btTestAction in sync state btState, or 0
@@ -81,4 +103,8 @@ namespace vd {
 // The rule sets a sync session starts from: the program's list once it gave one, else the five built-in sets.
 void SetDefaultRuleSetsSource(std::function<vSyncRules()> source);
 vSyncRules DefaultRuleSets();
+// Where a session's edited rule sets go: merged into the program's list and saved there. Without a store they
+// stay with the session.
+void SetProgramRuleSetsStore(std::function<void(const vSyncRules&)> store);
+void StoreProgramRuleSets(const vSyncRules& sessionRules);
 } // namespace vd

@@ -198,3 +198,12 @@ void VeldaneXFrame::OnDeleteFileFolderSelected(wxCommandEvent&)
         return;
     session->DeleteFolderRows();
 }
+
+void VeldaneXFrame::OnSetFilter(wxCommandEvent&)
+{
+    // Not while the session compares or runs a folder operation: the filter is what that run reads.
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!IsFolderSession(session) || session->IsInProgress() || session->FolderOpRunning())
+        return;
+    session->OnFileFilter(this);
+}

@@ -19,7 +19,7 @@
 #include "app/StartupSettings.h"
 #include "app/ui/AppCommands.h"
 #include "app/ui/CrashReport.h"
-#include "app/ui/RulesComboWidth.h"
+#include "folders/ui/RulesComboWidth.h"
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "config/Config.h"
@@ -128,8 +128,8 @@ bool VeldaneXApp::OnInit()
     // After the language: the key-mapping file and the built-in rule sets take the translated texts.
     m_startNotices = CheckDefinitionFiles(*vdConfig::Instance());
     ReadDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
-    // Each sync session starts from a copy of the program's list.
-    vd::SetDefaultRuleSetsSource([this] { return m_lstDefaultRules; });
+    // Each sync session starts from a copy of the program's list and hands its edited sets back.
+    InstallProgramRuleSets(m_sDefaultRulesFileName, m_lstDefaultRules);
     Bind(wxEVT_KEY_DOWN, &VeldaneXApp::OnKeyDown, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnNewMode, this);
     Bind(wxEVT_MENU, &VeldaneXApp::OnPreferences, this, ID_EDIT_PREFERENCES);
@@ -305,7 +305,7 @@ int VeldaneXApp::OnExit()
     m_server.reset();
     if (m_remoteAccounts)
         m_remoteAccounts->SaveFTPAccountsList();
-    vd::SetDefaultRuleSetsSource({});
+    UninstallProgramRuleSets();
     SaveDefaultRules(m_sDefaultRulesFileName, m_lstDefaultRules);
     CVD_RulesList::ClearRulesList(m_lstDefaultRules, nullptr, 0, nullptr);
     korta::NetManager::ClassCleanup();

@@ -298,6 +298,7 @@ public:
     // The folder accept-all of a direction (0..5) after the archive check of its target pane.
     void AcceptAllFolders(int iDirection, int iTarget);
     void OnDeleteFileFolderSelected(wxCommandEvent& event);
+    void OnSetFilter(wxCommandEvent& event);
     void OnThirdToFirst(wxCommandEvent& event);
     void OnAcceptAllFromLeftFrame(wxCommandEvent& event);
     void OnAcceptAllFromRightFrame(wxCommandEvent& event);

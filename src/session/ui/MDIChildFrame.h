@@ -776,6 +776,8 @@ public:
     void SortFolderRows(int pane, unsigned int uiColumnID) override;
     // With the session's equal-widths option on, the other panes' same column takes the dragged width.
     void FolderColumnResized(int pane, unsigned int uiColumnID, int iWidth) override;
+    // The row's new actions go into the current rule set; the panes show what they changed (MDIChildFrameSyncControls.cpp).
+    void FolderRowActionChanged(int pane, directory_result_file_data* row) override;
     // vdFolderBarHost (MDIChildFrameFolderInputs.cpp)
     bool LoadFolderIntoPane(int pane, const wxString& sFolder) override;
     void CloseFolderPane(int pane) override;
@@ -850,6 +852,12 @@ public:
     void OnSyncCheckBoxClick(wxCommandEvent& event);
     void OnSyncRulesCmbbxClicked(wxCommandEvent& event);
     void OnSyncStartClicked(wxCommandEvent& event);
+    // "Customize Rules": the rules editor over the session's rule sets; what it saves is used at once.
+    void OnSyncCustomClicked(wxCommandEvent& event);
+    // The show-only filter dialog (parent: the main frame); true when a changed filter waits for the next compare.
+    bool OnFileFilter(wxWindow* parent);
+    // The combo box lists the session's rule sets and shows the current one.
+    void FillSessionRulesCombo();
     void OnSyncCanselClicked(wxCommandEvent& event);
     wxComboBox* SyncRulesCombo() const { return m_pRulesCmbx; }
     wxButton* SyncStartButton() const { return m_pStartBtn; }

@@ -9,6 +9,7 @@
 
 #include "foundation/compare/CompareMode.h"
 #include "foundation/display/UiScale.h"
+#include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/ui/DirAddressBar.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -242,8 +243,12 @@ void vdMDIChildFrame::ShowFolderNames()
 
 void vdMDIChildFrame::EnableDisableSyncMode(bool bSync)
 {
-    if (m_pSessionDetails)
+    if (m_pSessionDetails) {
         SetCompareMode(bSync ? VD_MODE_FOLDER_SYNC : VD_MODE_FOLDER);
+        // The folder controller reads the mode from its own session: a sync asks for its rule sets and notices.
+        if (CDirModes* dm = m_pSessionDetails->GetDirModes())
+            dm->Session().SetCompareMode(GetCompareMode());
+    }
     if (m_pSyncFolderCheck)
         m_pSyncFolderCheck->SetValue(bSync);
     // A sync session shows each row's actions by its rule set.

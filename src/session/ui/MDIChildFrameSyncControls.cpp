@@ -12,6 +12,8 @@
 #include "folders/FolderOpExecutor.h"
 #include "folders/FolderResult.h"
 #include "folders/SyncRules.h"
+#include "folders/ui/RulesComboWidth.h"
+#include "folders/ui/SyncRulesDlg.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
@@ -30,6 +32,8 @@ void vdMDIChildFrame::BindSyncControls()
         m_pSyncFolderCheck->Bind(wxEVT_CHECKBOX, &vdMDIChildFrame::OnSyncCheckBoxClick, this);
     if (m_pRulesCmbx)
         m_pRulesCmbx->Bind(wxEVT_COMBOBOX, &vdMDIChildFrame::OnSyncRulesCmbbxClicked, this);
+    if (m_pCustomBtn)
+        m_pCustomBtn->Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSyncCustomClicked, this);
     if (m_pStartBtn)
         m_pStartBtn->Bind(wxEVT_BUTTON, &vdMDIChildFrame::OnSyncStartClicked, this);
     if (m_pCancelBtn)
@@ -42,6 +46,14 @@ void vdMDIChildFrame::ReadSessionRules(int /*bUseDefaults*/)
     if (!dm)
         return;
     dm->m_lstRules = vd::DefaultRuleSets();
+    FillSessionRulesCombo();
+}
+
+void vdMDIChildFrame::FillSessionRulesCombo()
+{
+    CDirModes* dm = m_pSessionDetails ? m_pSessionDetails->GetDirModes() : nullptr;
+    if (!dm)
+        return;
     m_comboRulesStrings.Clear();
     for (const stRules& rules : dm->m_lstRules)
         if (!(rules.btFlags & kRulesDeleted))
@@ -51,6 +63,14 @@ void vdMDIChildFrame::ReadSessionRules(int /*bUseDefaults*/)
     if (m_pRulesCmbx) {
         m_pRulesCmbx->Set(m_comboRulesStrings);
         m_pRulesCmbx->SetStringSelection(dm->m_sCurrentRule);
+        // Wide enough for the longest name; the row is laid out again around it.
+        GetDefaultRulesWidth(m_pRulesCmbx, dm->m_lstRules);
+        if (m_pRulesCmbxContainer) {
+            m_pRulesCmbxContainer->SetMinSize(m_pRulesCmbx->GetSize());
+            m_pRulesCmbxContainer->SetSize(m_pRulesCmbx->GetSize());
+            if (wxWindow* strip = m_pRulesCmbxContainer->GetParent())
+                strip->Layout();
+        }
     }
 }
 
@@ -109,6 +129,40 @@ void vdMDIChildFrame::OnSyncRulesCmbbxClicked(wxCommandEvent&)
 }
 
 void vdMDIChildFrame::OnSyncStartClicked(wxCommandEvent&) { SynchronizeFolders(); }
+
+void vdMDIChildFrame::FolderRowActionChanged(int /*pane*/, directory_result_file_data* row)
+{
+    CDirModes* dm = SyncModes();
+    if (!dm || !row || FolderOpRunning())
+        return;
+    dm->m_pSyncParentsPrompt = &m_pSessionDetails->m_uiSyncParentsPrompt;
+    dm->m_pSyncChildrenPrompt = &m_pSessionDetails->m_uiSyncChildrenPrompt;
+    int updated = 0;
+    dm->AddChangedRuleFromTree(row, updated, 1);
+    // Parents and contents may have changed with the row.
+    FillTree(nullptr);
+}
+
+void vdMDIChildFrame::OnSyncCustomClicked(wxCommandEvent&)
+{
+    CDirModes* dm = SyncModes();
+    if (!dm || FolderOpRunning())
+        return;
+    CVD_SyncRulesDlg dialog(this, &dm->m_lstRules, dm->m_sCurrentRule.wc_str(), 1, wxID_ANY,
+                            _("Rule Customization"));
+    dialog.ShowModal();
+    if (!dialog.GetSaveExternalRules())
+        return;
+    dm->m_sCurrentRule = dialog.GetInitialRules();
+    m_pSessionDetails->m_sCurrentRules = dialog.GetInitialRules().ToStdWstring();
+    // The rows take the edited set's actions at once, and the program keeps the sets for its next sessions.
+    FillSessionRulesCombo();
+    ApplySyncRules();
+    if (m_bComparisonCompleted)
+        FillTree(nullptr);
+    dm->UpdateGlobalRulesWithSFRules();
+    UpdateSyncControls();
+}
 
 void vdMDIChildFrame::OnSyncCanselClicked(wxCommandEvent&)
 {

@@ -27,6 +27,10 @@ TEST(FolderColumns, DefaultSetFollowsModeAndPane)
         EXPECT_EQ(cols.IsColOn(kColAction), c.actionPos >= 0);
         EXPECT_EQ(cols.GetColPos(c.typePos, true), static_cast<int>(kColType));
         EXPECT_EQ(cols.GetColPos(kColDate, false), 2);
+        EXPECT_EQ(cols.GetColPos(kColName, false), 0) << "the first position";
+        EXPECT_EQ(cols.GetColPos(kColType, false), c.typePos < 0 ? -1 : c.typePos) << "an excluded column has none";
+        EXPECT_EQ(cols.GetColPos(42, false), -1) << "no such id";
+        EXPECT_EQ(cols.GetColPos(40, true), 0) << "no column there";
     }
     EXPECT_EQ(CFolderColumns(1, 1).SaveColumnsData(), "1|1|-1|2|1|-1|3|1|-1|4|0|-1|5|1|-1|6|0|-1|7|0|-1");
     EXPECT_EQ(CFolderColumns::HeaderText(kColStatus, 2), "Status 2-3");

@@ -206,3 +206,140 @@ TEST(SyncRules, ACopyForcesTheOtherSideByState)
 
 } // namespace
 } // namespace vdtest
+
+namespace vdtest {
+namespace {
+
+stRules Named(const wchar_t* name, const wchar_t* guid, unsigned char flags = 0)
+{
+    stRules set;
+    set.wsRulesName = name;
+    set.wsRulesGUID = guid;
+    set.btFlags = flags;
+    set.actions.push_back({1, 1, 1, 3, {}, {}});
+    return set;
+}
+
+std::vector<std::wstring> Names(const vSyncRules& list)
+{
+    std::vector<std::wstring> names;
+    for (const stRules& set : list)
+        names.push_back(set.wsRulesName);
+    return names;
+}
+
+TEST(SyncRulesLists, NewNamesAndNewSets)
+{
+    vSyncRules list;
+    wxString name;
+    CVD_RulesList::GetNewRuleName(list, name);
+    EXPECT_EQ(name, "New Rule 0");
+    list = {Named(L"new rule 0", L"a"), Named(L"New Rule 1", L"b")};
+    CVD_RulesList::GetNewRuleName(list, name);
+    EXPECT_EQ(name, "New Rule 2") << "names are taken whatever their letter case";
+    EXPECT_TRUE(CVD_RulesList::TestRulesName(list, L"NEW RULE 1"));
+    EXPECT_FALSE(CVD_RulesList::TestRulesName(list, nullptr));
+
+    stRules created = Named(L"old", L"old-guid");
+    EXPECT_FALSE(CVD_RulesList::CreateNewRule(nullptr, created));
+    EXPECT_EQ(created.wsRulesName, L"old") << "a failed creation changes nothing";
+    ASSERT_TRUE(CVD_RulesList::CreateNewRule(L"Mine", created));
+    EXPECT_EQ(created.wsRulesName, L"Mine");
+    EXPECT_NE(created.wsRulesGUID, L"old-guid");
+    ASSERT_EQ(created.actions.size(), 8u) << "seven entries appended to the one it held";
+    for (unsigned char state = 1; state <= 7; ++state) {
+        const stAction& a = created.actions[state];
+        EXPECT_EQ(a.btFlags, 1);
+        EXPECT_EQ(a.btState, state);
+        EXPECT_EQ(a.btActionLeft, 4);
+        EXPECT_EQ(a.btActionRight, 4);
+    }
+}
+
+// How one list is brought up to date with another, by identity, in both directions a session uses.
+TEST(SyncRulesLists, AMergeByIdentityReplacesAddsAndDeletesOrFlags)
+{
+    struct Case {
+        const char* what;
+        bool force;
+        std::vector<std::wstring> names;
+        std::vector<unsigned char> flags;
+    };
+    const Case cases[] = {
+        {"flagged: a session keeps a set gone elsewhere to offer it back", false,
+         {L"Renamed", L"Gone", L"Kept new", L"Added"}, {0, kRulesDeleted, 0, 0}},
+        {"forced: the program's list drops what the session deleted", true, {L"Renamed", L"Kept new", L"Added"},
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vSyncRules dst = {Named(L"Old name", L"G1"), Named(L"Gone", L"G2"), Named(L"Kept new", L"G3", kRulesNew)};
+        stRules renamed = Named(L"Renamed", L"g1"); // identities compare ignoring case
+        renamed.wsRuleDescription = L"edited";
+        renamed.actions = {{1, 4, 1, 4, L"/a", L""}};
+        const vSyncRules src = {renamed, Named(L"Added", L"G4"), Named(L"Deleted in src", L"G5", kRulesDeleted)};
+        CVD_RulesList::UpdateRulesList(dst, src, c.force);
+        EXPECT_EQ(Names(dst), c.names);
+        for (std::size_t i = 0; i < dst.size() && i < c.flags.size(); ++i)
+            EXPECT_EQ(dst[i].btFlags, c.flags[i]) << dst[i].wsRulesName;
+        EXPECT_EQ(dst[0].wsRuleDescription, L"edited");
+        ASSERT_EQ(dst[0].actions.size(), 1u);
+        EXPECT_EQ(dst[0].actions[0].wsPath1, L"/a");
+    }
+}
+
+// Which entry gives a row its pair: path entries name exactly the sides a row is keyed on.
+TEST(SyncRulesLists, AnEntryWithPathsAppliesToExactlyTheKeysGiven)
+{
+    const vActions actions = {{1, 4, 1, 4, {}, {}},
+                              {0, 4, 4, 4, L"/a/Lone.txt", {}},
+                              {0, 4, 3, 4, L"/a/both.txt", L"/b/both.txt"},
+                              {1, 4, 3, 4, {}, {}}};
+    const struct {
+        const wchar_t* key1;
+        const wchar_t* key2;
+        unsigned char left;
+        bool byPath;
+    } cases[] = {
+        {L"/a/lone.txt", nullptr, 4, true},           // one side's path, case ignored
+        {L"/a/lone.txt", L"/b/lone.txt", 3, false},   // both keys: the one-path entry does not fit; last general
+        {L"/a/both.txt", L"/b/BOTH.txt", 3, true},    // both paths
+        {L"/a/both.txt", nullptr, 1, false},          // one key: the two-path entry does not fit; first general
+        {nullptr, nullptr, 1, false},                 // no keys: the first general entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.key1 ? "k1 " : "") << (c.key2 ? "k2 " : "") << int(c.left));
+        unsigned char left = 0, right = 0;
+        bool byPath = false;
+        CVD_RulesList::FindAction(actions, 4, c.key1, c.key2, left, right, &byPath);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, 4);
+        EXPECT_EQ(byPath, c.byPath);
+    }
+    EXPECT_TRUE(CVD_RulesList::IsActionDefault(actions, 4, 3, 4));
+    EXPECT_FALSE(CVD_RulesList::IsActionDefault(actions, 4, 4, 4)) << "only an exception holds 4 / 4";
+}
+
+TEST(SyncRulesLists, NewAndDeletedSetsAreKeptDroppedOrRemoved)
+{
+    const vSyncRules start = {Named(L"A", L"1"), Named(L"B", L"2", kRulesNew), Named(L"C", L"3", kRulesDeleted),
+                              Named(L"", L"4", kRulesDeleted)};
+    vSyncRules list = start;
+    CVD_RulesList::UpdateNewRules(list, true);
+    EXPECT_EQ(list[1].btFlags, 0) << "applied: the new set stays";
+    list = start;
+    CVD_RulesList::UpdateNewRules(list, false);
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"A", L"C", L""})) << "cancelled: the new set goes";
+    EXPECT_TRUE(CVD_RulesList::RemoveDeletedRules(list));
+    EXPECT_EQ(Names(list), (std::vector<std::wstring>{L"A", L""})) << "an unnamed deleted set stays";
+    EXPECT_FALSE(CVD_RulesList::RemoveDeletedRules(list));
+
+    vSyncRules copy = {Named(L"stale", L"9")};
+    CVD_RulesList::CopyList(copy, start);
+    ASSERT_EQ(copy.size(), start.size());
+    EXPECT_EQ(copy[2].btFlags, kRulesDeleted) << "flags and identities are copied too";
+    EXPECT_EQ(copy[2].wsRulesGUID, L"3");
+}
+
+} // namespace
+} // namespace vdtest

@@ -7,7 +7,16 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/toplevel.h>
+
 #include "FolderSessionPageFixture.h"
+#include "app/DefaultRules.h"
+#include "folders/DirModes.h"
+#include "folders/FolderColumns.h"
+#include "folders/ui/SyncRulesDlg.h"
+#include "folders/ui/VDTreeCombo.h"
 #include "app/ui/OutputPane.h"
 #include "folders/ui/DirAddressBar.h"
 #include "foundation/compare/CompareMode.h"
@@ -110,6 +119,138 @@ TEST_F(FolderSyncControls, TheChosenRuleSetSynchronisesTheTreesAndTheSummaryIsTo
     // Switched back, the session is a folder compare again.
     Check(f->SyncFolderCheck(), false);
     EXPECT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+}
+
+// The rules editor opened from the row: a rule set renamed and changed there is the session's current set at once,
+// is in the program's rules file on disk, and the next synchronisation does what it now says.
+TEST_F(FolderSyncControls, RulesEditedInTheEditorAreSavedAndRuleTheNextSync)
+{
+    wxString rulesFile;
+    vSyncRules program;
+    ReadDefaultRules(rulesFile, program);
+    InstallProgramRuleSets(rulesFile, program);
+    struct Uninstall {
+        ~Uninstall() { UninstallProgramRuleSets(); }
+    } uninstall;
+
+    const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}});
+    const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}});
+    SameTimes(a);
+    SameTimes(b);
+    SameTimes(fs::path(a) / "changed.txt", 1700000500);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    // In a light theme, the other tests of the row run in the dark one the program starts in.
+    SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
+    Check(f->SyncFolderCheck(), true);
+    Choose(f->SyncRulesCombo(), "Update Left To Right");
+
+    bool edited = false;
+    wxTheApp->CallAfter([&] {
+        CVD_SyncRulesDlg* d = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<CVD_SyncRulesDlg*>(w); found && found->IsModal())
+                d = found;
+        ASSERT_NE(d, nullptr) << "Customize Rules opened the editor";
+        EXPECT_EQ(d->GetTitle(), "Rule Customization");
+        auto* name = dynamic_cast<wxComboBox*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RULE_NAME_CMBX));
+        EXPECT_EQ(name->GetValue(), "Update Left To Right") << "the session's current set is shown";
+        // The right side's orphans are kept instead of deleted.
+        auto* orphanRight = dynamic_cast<wxChoice*>(d->FindWindow(CVD_SyncRulesDlg::IDC_RIGHT_ORPHAN));
+        orphanRight->SetStringSelection("None");
+        wxCommandEvent pick(wxEVT_CHOICE, orphanRight->GetId());
+        pick.SetEventObject(orphanRight);
+        orphanRight->GetEventHandler()->ProcessEvent(pick);
+        name->ChangeValue("Keep Right Orphans");
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, name->GetId());
+        enter.SetEventObject(name);
+        name->GetEventHandler()->ProcessEvent(enter);
+        d->Update();
+        TakeScreenshot("folder-sync-rules-editor");
+        edited = true;
+        wxCommandEvent ok(wxEVT_BUTTON, CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN);
+        d->FindWindow(CVD_SyncRulesDlg::IDC_RLSDLG_OK_BTN)->GetEventHandler()->ProcessEvent(ok);
+    });
+    Click(f->m_pCustomBtn);
+    ASSERT_TRUE(edited);
+
+    EXPECT_EQ(f->SyncRulesCombo()->GetStringSelection(), "Keep Right Orphans") << "the edited set is current";
+    EXPECT_EQ(f->SyncRulesCombo()->FindString("Update Left To Right"), wxNOT_FOUND) << "renamed, not added";
+    EXPECT_EQ(f->GetSessionDetails()->m_sCurrentRules, L"Keep Right Orphans");
+    // What the program keeps on disk for its next sessions.
+    vSyncRules onDisk;
+    CVD_RulesList::ReadRulesFile(onDisk, rulesFile.wc_str(), nullptr, false);
+    ASSERT_EQ(onDisk.size(), 5u);
+    const stRules* saved = CVD_RulesList::FindRulesByName(onDisk, L"Keep Right Orphans");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->btRulesID, 1);
+    unsigned char left = 0, right = 0;
+    CVD_RulesList::FindAction(saved->actions, 5, nullptr, nullptr, left, right, nullptr);
+    EXPECT_EQ(left, 4);
+    EXPECT_EQ(right, 4) << "orphans on the right are left alone";
+    EXPECT_EQ(CVD_RulesList::FindRulesByName(onDisk, L"Update Left To Right"), nullptr);
+
+    ASSERT_TRUE(f->SyncStartButton()->IsEnabled());
+    Click(f->SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "newer on the left");
+    EXPECT_EQ(Bytes(fs::path(b) / "left-only.txt"), "L");
+    EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "kept, as the edited set says";
+    EXPECT_FALSE(fs::exists(fs::path(a) / "right-only.txt"));
+}
+
+// A row's action picked in its action cell is kept in the session's current rule set, so the run, which assigns
+// every row its actions again first, does what was picked.
+TEST_F(FolderSyncControls, ARowsActionPickedInItsCellRulesTheNextSync)
+{
+    const std::string a = Tree("a", {{"changed.txt", "newer on the left"}, {"left-only.txt", "L"}});
+    const std::string b = Tree("b", {{"changed.txt", "older"}, {"right-only.txt", "R"}});
+    SameTimes(a);
+    SameTimes(b);
+    SameTimes(fs::path(a) / "changed.txt", 1700000500);
+    vdMDIChildFrame* f = Open({a, b});
+    ASSERT_NE(f, nullptr);
+    Check(f->SyncFolderCheck(), true);
+    Choose(f->SyncRulesCombo(), "Update Left To Right");
+
+    // A press on the row's action cell in a pane opens the combo there; the pick goes through its choice event.
+    auto pick = [&](int pane, const std::string& name, const wxString& action) {
+        CVDTreeCtrlEx* tree = f->FolderTree(pane);
+        const wxTreeItemId item = Row(tree, name);
+        ASSERT_TRUE(item.IsOk()) << name;
+        wxRect cell;
+        ASSERT_TRUE(tree->GetCellRect(item, tree->Columns().Find(kColAction)->iNum, cell));
+        // The pane may show only the start of the cell; the press lands on what is shown.
+        const int shown = std::min(cell.GetRight(), tree->GetMainWindow()->GetClientSize().x - 1) - cell.x;
+        ASSERT_GT(shown, 0) << "the action cell is on screen";
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(cell.GetPosition() + wxPoint(shown / 2, cell.height / 2));
+        press.SetEventObject(tree->GetMainWindow());
+        tree->GetMainWindow()->GetEventHandler()->ProcessEvent(press);
+        CVD_TreeCombo* combo = tree->ActionCombo();
+        ASSERT_TRUE(combo && combo->IsShown()) << name;
+        ASSERT_TRUE(combo->SetStringSelection(action)) << action;
+        wxCommandEvent chosen(wxEVT_CHOICE, combo->GetId());
+        chosen.SetEventObject(combo);
+        chosen.SetInt(combo->GetSelection());
+        combo->GetEventHandler()->ProcessEvent(chosen);
+        wxTheApp->Yield(true);
+    };
+    pick(2, "right-only.txt", "None");
+    pick(1, "left-only.txt", "None");
+    const stRules* current = CVD_RulesList::FindRulesByName(f->GetSessionDetails()->GetDirModes()->m_lstRules,
+                                                            L"Update Left To Right");
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->actions.size(), 9u) << "one exception for each row, the seven defaults kept";
+    const vSyncRules program = vd::DefaultRuleSets();
+    EXPECT_EQ(CVD_RulesList::FindRulesByName(program, L"Update Left To Right")->actions.size(), 7u)
+        << "the program's sets are left alone";
+
+    Click(f->SyncStartButton());
+    ASSERT_TRUE(PumpUntil([&] { return !f->FolderOpRunning() && f->m_bComparisonCompleted; }));
+    EXPECT_EQ(Bytes(fs::path(b) / "changed.txt"), "newer on the left") << "the rule set's own action still holds";
+    EXPECT_EQ(Bytes(fs::path(b) / "right-only.txt"), "R") << "picked: None instead of Delete";
+    EXPECT_FALSE(fs::exists(fs::path(b) / "left-only.txt")) << "picked: None instead of Copy";
 }
 
 TEST_F(FolderSyncControls, TheSyncRowTakesTheThemeColoursWhenTheThemeChanges)

@@ -5,7 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
-#include "app/ui/RulesComboWidth.h"
+#include "folders/ui/RulesComboWidth.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The width of a combo box that lists the sync rule sets by name.
-#include "app/ui/RulesComboWidth.h"
+#include "folders/ui/RulesComboWidth.h"
 
 #include <algorithm>
 
