@@ -154,8 +154,9 @@ void Favorites::CreateControls()
     m_buttonDelete = button(ID_DELETE, _("D&elete"));
     m_buttonDeleteAll = button(ID_DELETE_ALL, _("Delete A&ll"));
 
+    // The list takes the height the dialog has; the buttons below keep theirs.
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    rows->Add(lower, 1, wxGROW | wxALL, kBorder);
+    rows->Add(lower, 0, wxGROW | wxALL, kBorder);
     const auto lowerButton = [this, lower](int id, const wxString& label, int flags) {
         auto* b = new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         lower->Add(b, 0, wxALIGN_CENTER_VERTICAL | flags, kBorder);

@@ -245,6 +245,7 @@ TEST_F(FavoritesInASession, AFavouriteIsAddedUsedInAnotherPaneAndRemoved)
     // Added from the first pane and stored.
     WorkFavorites([](Favorites& d) {
         Press(d.m_buttonAddFirst);
+        d.Update();
         TakeScreenshot("favorites-Midnight");
         Press(d.m_buttonOk);
     });
@@ -264,6 +265,7 @@ TEST_F(FavoritesInASession, AFavouriteIsAddedUsedInAnotherPaneAndRemoved)
     SwitchTheme(kortaThemes::ThemeLibrary::MODERN_LIGHT);
     WorkFavorites([](Favorites& d) {
         Select(d.m_listFavoritePaths, 0);
+        d.Update();
         TakeScreenshot("favorites-Modern-Light");
         Press(d.m_buttonDelete);
         Press(d.m_buttonOk);
