@@ -1,6 +1,8 @@
 // A theme font as a description: face, style flags and size in points (0: no size).
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,11 @@ public:
     static constexpr const char* VALUE_TRUE = "true";
     // Sizes outside 1..kMaxFontSize are read as no size.
     static constexpr std::uint32_t kMaxFontSize = 199;
+    // A point size as a font keeps it: the largest a file can hold for a larger one, 0 (no size) for none.
+    static std::uint32_t StorableSize(int points)
+    {
+        return points <= 0 ? 0u : std::min(static_cast<std::uint32_t>(points), kMaxFontSize);
+    }
 
     // Writes a "Font" element when the font has a face. A face without a size is written too (with
     // Size 0), so a face the user chose survives a save and load even before a size is given.

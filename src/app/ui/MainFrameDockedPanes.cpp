@@ -122,6 +122,24 @@ void VeldaneXFrame::SetFilePreviewAutoHide(bool bChecked)
     vdConfig::Instance()->SetShowPreviewFile(bChecked);
 }
 
+void VeldaneXFrame::HideFilePreviewPane()
+{
+    // The pane slides out later at the size it has now.
+    m_auiManager->SetAutoHide(_("File Preview"), true);
+    Layout();
+}
+
+void VeldaneXFrame::SetFilePreviewMinWidth(int iMinWidth)
+{
+    wxAuiPaneInfo& pane = m_auiManager->GetPane(_("File Preview"));
+    if (!pane.IsOk() || pane.min_size.x >= iMinWidth)
+        return;
+    pane.MinSize(iMinWidth, pane.min_size.y);
+    if (pane.best_size.x < iMinWidth)
+        pane.BestSize(iMinWidth, pane.best_size.y);
+    m_auiManager->Update();
+}
+
 void VeldaneXFrame::OnProlongShowAutoHidePane(wxCommandEvent&)
 {
     if (m_auiManager && !IsVDxClosed())

@@ -258,6 +258,7 @@ void VeldaneXFrame::CreateSidePanes()
     m_pGitConflictsPane = conflicts;
     m_auiManager->AddPane(m_pGitConflictsPane, SidePane(_("Conflicts")).Left().Hide());
     m_bAutoShowPreview = vdConfig::Instance()->ShowPreviewFile();
+    m_pFilePreviewFrameNB->SetHost(this);
     m_pFilePreviewFrameNB->SetAutoHideState(m_bAutoShowPreview);
 }
 
@@ -414,6 +415,7 @@ void VeldaneXFrame::BindHandlers()
     Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
     BindOpenFileHandlers();
+    BindFavoritesHandler();
     BindSaveHandlers();
     BindCloseFileHandlers();
     BindFlipHandlers();

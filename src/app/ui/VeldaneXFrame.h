@@ -24,6 +24,7 @@
 #include "foundation/ui/DefaultLookCache.h"
 #include "foundation/services/MessageParams.h"
 #include "foundation/ui/ResImgLists.h"
+#include "panes/ui/FilePreviewHost.h"
 #include "panes/ui/LegendHost.h"
 #include "session/SavedSessionsHost.h"
 #include "widgets/ui/VdxAuiManager.h"
@@ -75,7 +76,8 @@ class hvManageThemesFrameVDX;
 class VeldaneXFrame : public vdDefaultLookCache<wxAuiMDIParentFrame>,
                       public SessionOpener,
                       public vdSavedSessionsHost,
-                      public LegendHost {
+                      public LegendHost,
+                      public FilePreviewHost {
 public:
     // Builds the window of a new session as a page of the frame's notebook; null when none could be made.
     using SessionMaker = std::function<wxAuiMDIChildFrame*(VeldaneXFrame*, const stNewSessionRequest&)>;
@@ -232,7 +234,9 @@ public:
     // pane is on screen with a width.
     void SetPreviewText(const wchar_t* pwsFilePath, bool bForceShow);
     // The auto-show setting of the preview pane, kept in the configuration too.
-    void SetFilePreviewAutoHide(bool bChecked);
+    void SetFilePreviewAutoHide(bool bChecked) override;
+    void HideFilePreviewPane() override;
+    void SetFilePreviewMinWidth(int iMinWidth) override;
     bool GetFilePreviewAutoHide() const { return m_bAutoShowPreview; }
 
     // ---- the sibling text editor (MainFrameSiblingEditor.cpp) ----
@@ -665,6 +669,9 @@ private:
     void BindOpenFileHandlers();
     void OnOpenFile(wxCommandEvent& event);
     void OnUpdateOpenFile(wxUpdateUIEvent& event);
+    // File > Favorites for the active session (MainFrameFavorites.cpp).
+    void BindFavoritesHandler();
+    void OnFileFavorites(wxCommandEvent& event);
     // Saving the active text session's changes (MainFrameSave.cpp).
     void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);

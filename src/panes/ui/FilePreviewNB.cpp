@@ -1,17 +1,25 @@
-// The file preview pane: a read-only text view of the start of one file.
+// The file preview pane: one page with the auto-show switch and the Hide button above a read-only text view.
 #include "panes/ui/FilePreviewNB.h"
 
+#include <cstdio>
+#include <vector>
+
 #include <wx/app.h>
-#include <wx/ffile.h>
-#include <wx/textctrl.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
 
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaButton.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaTextCtrl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
-// A preview shows the beginning of a file only; large files are not read whole for it.
-constexpr size_t kPreviewBytes = 64 * 1024;
+constexpr int kBorder = 5;
+// Colour context of the themed text view.
+constexpr int kTextContext = 2;
 } // namespace
 
 FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
@@ -23,14 +31,51 @@ FilePreviewNB::FilePreviewNB(wxWindow* parent, int id, const wxPoint& pos, const
 
 wxTextCtrl* FilePreviewNB::GetTextCtrl()
 {
-    if (m_pText)
-        return m_pText;
-    m_pText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
-    AddPage(m_pText, _("Preview"), true);
-    UpdateTextFont();
+    if (!m_textPreview)
+        CreateControls();
+    return m_textPreview;
+}
+
+void FilePreviewNB::CreateControls()
+{
     Unbind(wxEVT_IDLE, &FilePreviewNB::OnIdle, this);
-    return m_pText;
+    auto* page = new kortaThemes::kortaPanel(this, ID_PAGE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(sizer);
+
+    auto* row = new wxFlexGridSizer(1, 3, 0, 0);
+    row->AddGrowableRow(0);
+    row->AddGrowableCol(2);
+    sizer->Add(row, 0, wxGROW);
+    m_chekShowAuto = new kortaThemes::kortaCheckBox(page, ID_SHOW_AUTO, _("Show Automatically"));
+    m_chekShowAuto->SetValue(m_bAutoShow);
+    row->Add(m_chekShowAuto, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    row->Add(0, 5, 0, wxALL, kBorder);
+    m_btnHide = new kortaThemes::kortaButton(page, ID_HIDE, _("Hide"));
+    row->Add(m_btnHide, 0, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
+    m_chekShowAuto->Bind(wxEVT_CHECKBOX, &FilePreviewNB::OnShowAutoClick, this);
+    m_btnHide->Bind(wxEVT_BUTTON, &FilePreviewNB::OnHideClick, this);
+
+    m_textPreviewPanel = new wxPanel(page, ID_TEXT_PANEL);
+    auto* textSizer = new wxBoxSizer(wxVERTICAL);
+    m_textPreviewPanel->SetSizer(textSizer);
+    m_textPreview = new kortaThemes::kortaTextCtrl(kTextContext, m_textPreviewPanel, wxID_ANY, wxEmptyString,
+                                                   wxDefaultPosition, wxDefaultSize,
+                                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
+    textSizer->Add(m_textPreview, 1, wxGROW);
+    sizer->Add(m_textPreviewPanel, 1, wxGROW);
+
+    // Narrower, the switch and the button would not both fit.
+    m_iMinWidth = 20 + m_chekShowAuto->GetBestSize().x + m_btnHide->GetBestSize().x;
+    if (page->GetSize().x > m_iMinWidth)
+        m_iMinWidth = page->GetSize().x;
+    page->SetMinSize(wxSize(m_iMinWidth, -1));
+    SetMinSize(wxSize(m_iMinWidth, -1));
+    AddPage(page, _("Tab"), true);
+    UpdateTextFont();
+    // Made while the frame lays its panes out: the frame takes the width once that is through.
+    if (m_host)
+        CallAfter([this] { m_host->SetFilePreviewMinWidth(m_iMinWidth); });
 }
 
 void FilePreviewNB::OnShowPane(wxShowEvent& event)
@@ -44,36 +89,75 @@ void FilePreviewNB::OnShowPane(wxShowEvent& event)
 void FilePreviewNB::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    // A pane docked in view from the start is shown without being told: it gets its text view once on screen.
+    // A pane docked in view from the start is shown without being told: it gets its controls once on screen.
     if (IsShownOnScreen())
         GetTextCtrl();
 }
 
+void FilePreviewNB::SetAutoHideState(bool bCheck)
+{
+    m_bAutoShow = bCheck;
+    if (m_chekShowAuto)
+        m_chekShowAuto->SetValue(bCheck);
+}
+
+void FilePreviewNB::OnShowAutoClick(wxCommandEvent& event)
+{
+    event.Skip();
+    m_bAutoShow = event.IsChecked();
+    if (m_host)
+        m_host->SetFilePreviewAutoHide(m_bAutoShow);
+}
+
+void FilePreviewNB::OnHideClick(wxCommandEvent& event)
+{
+    event.Skip();
+    if (m_host && m_chekShowAuto)
+        m_host->HideFilePreviewPane();
+}
+
 void FilePreviewNB::UpdateTextFont()
 {
-    if (!m_pText)
+    if (!m_textPreview)
         return;
     const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
     const kortaThemes::Compare& compare = kortaThemes::GetCompare(library ? library->GetCurrent(false) : nullptr);
-    m_pText->SetForegroundColour(*wxBLACK);
+    m_textPreview->SetForegroundColour(*wxBLACK);
     if (wxTheApp)
-        m_pText->SetForegroundColour(kortaThemes::wxCol(compare.textCompare.relationalLines));
-    m_pText->SetFont(kortaThemes::GetWxFont(compare.textCompare.font));
+        m_textPreview->SetForegroundColour(kortaThemes::wxCol(compare.textCompare.relationalLines));
+    m_textPreview->SetFont(kortaThemes::GetWxFont(compare.textCompare.font));
 }
 
-void FilePreviewNB::SetPreviewFileText(const wchar_t* path)
+void FilePreviewNB::SetPreviewFileText(const wchar_t* pwszFilePath)
 {
-    GetTextCtrl()->Clear();
-    if (!path || !*path)
+    if (!GetTextCtrl())
         return;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
+    if (!pwszFilePath) {
+        m_textPreview->Clear();
+        m_sLastPath.clear();
         return;
-    std::string bytes(kPreviewBytes, '\0');
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
-    // Shown as text only when it reads as UTF-8; other bytes are not guessed at here.
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    m_pText->ChangeValue(text);
+    }
+    const wxString path(pwszFilePath);
+    // A folder is no file to show.
+    if (!wxFileName::FileExists(path) || path == m_sLastPath)
+        return;
+    wxString text;
+    if (FILE* file = std::fopen(path.fn_str(), "rb")) {
+        std::fseek(file, 0, SEEK_END);
+        const long length = std::ftell(file);
+        std::fseek(file, 0, SEEK_SET);
+        if (length > 0) {
+            std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+            const std::size_t read = std::fread(buffer.data(), 1, static_cast<std::size_t>(length), file);
+            buffer[read] = '\0';
+            // In the locale's own encoding, up to the first zero byte; bytes it cannot decode give no text.
+            if (read > 0)
+                text = wxString(buffer.data(), wxConvLibc);
+        }
+        std::fclose(file);
+    }
+    m_textPreview->ChangeValue(text);
+    m_sLastPath = path;
 }
 
-wxString FilePreviewNB::GetPreviewText() const { return m_pText ? m_pText->GetValue() : wxString(); }
+wxString FilePreviewNB::GetPreviewText() const { return m_textPreview ? m_textPreview->GetValue() : wxString(); }

@@ -16,6 +16,9 @@
 
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/KortaCheckBox.h"
+#include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 using kortaThemes::Color;
@@ -135,7 +138,7 @@ const wxSize kStatusPictureSize(16, 16);
 
 wxStaticText* Heading(wxWindow* page, wxSizer* sizer, const wxString& text)
 {
-    auto* heading = new wxStaticText(page, wxID_ANY, text);
+    auto* heading = new kortaThemes::kortaStaticText(page, wxID_ANY, text);
     sizer->Add(heading, 0, wxGROW | wxALL, kBorder);
     return heading;
 }
@@ -147,9 +150,12 @@ constexpr int kScrollStep = 10;
 
 // A page scrolls up and down when the pane is shorter than it, so that every filter stays within reach. Its scroll
 // rate is set when it is filled: an empty page has nothing to scroll, and setting it lays out the scroll bars.
+// A themed panel that scrolls: the page takes the theme's panel colours, which its themed controls stand on.
+using LegendPage = wxScrolled<kortaThemes::kortaPanel>;
+
 wxWindow* NewPage(wxWindow* book)
 {
-    return new wxScrolledWindow(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    return new LegendPage(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
 }
 
 } // namespace
@@ -212,7 +218,7 @@ void LegendAndFiltersNB::FillPage(int page)
         ColourSwatches(m_gitSwatches);
         break;
     }
-    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
+    if (auto* scrolled = dynamic_cast<LegendPage*>(window))
         scrolled->SetScrollRate(0, kScrollStep);
     window->FitInside();
     window->Layout();
@@ -251,7 +257,7 @@ void LegendAndFiltersNB::FillFolderPage(wxWindow* page)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     for (const FolderFilterRow& row : kFolderRows) {
-        auto* box = new wxCheckBox(page, row.windowId, wxGetTranslation(row.label));
+        auto* box = new kortaThemes::kortaCheckBox(page, row.windowId, wxGetTranslation(row.label));
         sizer->Add(box, 0, wxGROW | wxALL, kBorder);
         box->Bind(wxEVT_CHECKBOX, &LegendAndFiltersNB::OnFolderBox, this);
         m_folderBoxes.push_back({box, row.bit});
@@ -263,7 +269,7 @@ void LegendAndFiltersNB::FillFolderPage(wxWindow* page)
             // The folder compare's status image list is not loaded here: the picture stays empty.
             line->Add(new wxStaticBitmap(page, wxID_ANY, wxNullBitmap, wxDefaultPosition, kStatusPictureSize), 0,
                       wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-            line->Add(new wxStaticText(page, wxID_ANY, wxGetTranslation(status.caption)), 0,
+            line->Add(new kortaThemes::kortaStaticText(page, wxID_ANY, wxGetTranslation(status.caption)), 0,
                       wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
             sizer->Add(line, 0, wxGROW);
         }
@@ -295,7 +301,7 @@ void LegendAndFiltersNB::FillTablePage(wxWindow* page)
 void LegendAndFiltersNB::FillGitPage(wxWindow* page)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_gitButtons = AddShowButtons(page, sizer, kGitShowRows);
+    m_gitButtons = AddShowButtons(page, sizer, kGitShowRows, false);
     Gap(sizer);
     AddSwatches(page, sizer, kGitRows, m_gitSwatches);
     AddSwatches(page, sizer, kTextMarkerRows, m_gitSwatches, false);
@@ -308,12 +314,18 @@ void LegendAndFiltersNB::FillGitPage(wxWindow* page)
 
 template <std::size_t N>
 std::vector<LegendAndFiltersNB::ShowButton> LegendAndFiltersNB::AddShowButtons(wxWindow* page, wxSizer* sizer,
-                                                                               const LegendShowRow (&rows)[N])
+                                                                               const LegendShowRow (&rows)[N],
+                                                                               bool themed)
 {
     std::vector<ShowButton> buttons;
     for (const LegendShowRow& row : rows) {
-        auto* button = new wxRadioButton(page, row.windowId, wxGetTranslation(row.label), wxDefaultPosition,
-                                         wxDefaultSize, buttons.empty() ? wxRB_GROUP : 0);
+        // The Git page keeps the toolkit's own buttons.
+        const long style = buttons.empty() ? wxRB_GROUP : 0;
+        wxRadioButton* button =
+            themed ? new kortaThemes::kortaRadioButton(page, row.windowId, wxGetTranslation(row.label),
+                                                       wxDefaultPosition, wxDefaultSize, style)
+                   : new wxRadioButton(page, row.windowId, wxGetTranslation(row.label), wxDefaultPosition,
+                                       wxDefaultSize, style);
         sizer->Add(button, 0, wxGROW | wxALL, kBorder);
         button->Bind(wxEVT_RADIOBUTTON, &LegendAndFiltersNB::OnShowButton, this);
         buttons.push_back({button, row.value});

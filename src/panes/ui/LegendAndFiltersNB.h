@@ -91,7 +91,8 @@ private:
                             std::vector<Swatch>& swatches, bool gapAbove = true);
     static void ColourSwatches(const std::vector<Swatch>& swatches);
     template <std::size_t N>
-    std::vector<ShowButton> AddShowButtons(wxWindow* page, wxSizer* sizer, const LegendShowRow (&rows)[N]);
+    std::vector<ShowButton> AddShowButtons(wxWindow* page, wxSizer* sizer, const LegendShowRow (&rows)[N],
+                                           bool themed = true);
     LegendSessionState SessionState() const;
     void QueueCommand(int id);
     void OnPoll(wxTimerEvent& event);

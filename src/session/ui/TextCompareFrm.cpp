@@ -19,6 +19,7 @@
 #include "session/ui/WebView.h"
 #include "text/TextModes.h"
 #include "themes/ui/KortaPanel.h"
+#include "themes/ui/KortaStaticText.h"
 #include "widgets/ui/VdxComboBox.h"
 
 namespace {
@@ -40,18 +41,18 @@ wxString ShortCodePageName(const wxString& name)
 // The invitation an empty pane shows in place of its text.
 wxPanel* MakeDropHerePanel(wxWindow* parent, int pane)
 {
-    auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "DropHere");
-    panel->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    // In the text compare colours of the theme, as the text it stands in for, and re-coloured with it.
+    auto* panel = new kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY,
+                                              wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    panel->SetName("DropHere");
     const wxString heading = pane == 1   ? _("Drop the first file here")
                              : pane == 2 ? _("Drop the second file here")
                                          : _("Drop the third file here");
-    auto* title =
-        new wxStaticText(panel, wxID_ANY, heading, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    auto* title = new kortaThemes::kortaStaticText(panel, wxID_ANY, heading, wxDefaultPosition, wxDefaultSize,
+                                                   wxALIGN_CENTRE_HORIZONTAL);
     title->SetFont(title->GetFont().Scaled(1.6f));
-    title->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-    auto* hint = new wxStaticText(panel, wxID_ANY, _("or type its path in the box above"), wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    hint->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    auto* hint = new kortaThemes::kortaStaticText(panel, wxID_ANY, _("or type its path in the box above"),
+                                                  wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->AddStretchSpacer(2);
     sizer->Add(title, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, kDropHereMargin);

@@ -200,7 +200,7 @@ void ManageThemeApplicationFontItem::ChangeFont()
         return;
     const wxFont chosen = dialog.GetFontData().GetChosenFont();
     font_.faceName_ = chosen.GetFaceName().utf8_string();
-    font_.fontSize_ = static_cast<std::uint32_t>(chosen.GetPointSize() > 0 ? chosen.GetPointSize() : 0);
+    font_.fontSize_ = kortaThemes::Font::StorableSize(chosen.GetPointSize());
     font_.bold_ = chosen.GetNumericWeight() == wxFONTWEIGHT_BOLD;
     font_.italic_ = chosen.GetStyle() == wxFONTSTYLE_ITALIC;
     font_.underline_ = chosen.GetUnderlined();

@@ -51,7 +51,7 @@ wxFont GetWxFont(const Font& font)
 
 void SetWxFont(const wxFont& wxfont, Font& font)
 {
-    font.fontSize_ = static_cast<std::uint32_t>(std::max(0, wxfont.GetPointSize()));
+    font.fontSize_ = Font::StorableSize(wxfont.GetPointSize());
     font.faceName_ = wxfont.GetFaceName().utf8_string();
     font.bold_ = wxfont.GetNumericWeight() == wxFONTWEIGHT_BOLD;
     font.italic_ = wxfont.GetStyle() == wxFONTSTYLE_ITALIC;

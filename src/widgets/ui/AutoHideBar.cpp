@@ -12,8 +12,17 @@
 
 namespace {
 
-constexpr int kTabPadding = 8;
-constexpr int kTabGap = 4;
+// Where the first tab starts along the bar, how much longer a tab is than its caption, and how far the next one
+// starts after a caption.
+constexpr int kFirstTab = 5;
+constexpr int kTabExtra = 12;
+constexpr int kTabStep = 21;
+// The caption's start inside its tab.
+constexpr int kCaptionInset = 7;
+// Before any caption is measured.
+constexpr int kDefaultThickness = 24;
+// The bars' caption font.
+constexpr int kBarFontPoints = 10;
 
 } // namespace
 
@@ -24,6 +33,11 @@ wxAutoHideBar::wxAutoHideBar(wxWindow* parent, vdxAuiManager* manager, int direc
       m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    wxFont font = GetFont();
+    if (font.IsOk()) {
+        font.SetPointSize(kBarFontPoints);
+        SetFont(font);
+    }
     Bind(wxEVT_PAINT, &wxAutoHideBar::OnPaint, this);
     Bind(wxEVT_TIMER, &wxAutoHideBar::OnTimer, this);
     Bind(wxEVT_LEFT_DOWN, &wxAutoHideBar::OnLeftDown, this);
@@ -31,7 +45,21 @@ wxAutoHideBar::wxAutoHideBar(wxWindow* parent, vdxAuiManager* manager, int direc
 
 bool wxAutoHideBar::IsVertical() const { return m_direction == wxAUI_DOCK_LEFT || m_direction == wxAUI_DOCK_RIGHT; }
 
-int wxAutoHideBar::Thickness() { return 24; }
+int wxAutoHideBar::CaptionHeight() const
+{
+    int height = 0;
+    for (const wxString& name : m_paneNames)
+        height = std::max(height, GetTextExtent(CaptionOf(name)).y);
+    return height;
+}
+
+int wxAutoHideBar::Thickness() const
+{
+    const int height = CaptionHeight();
+    if (height <= 0)
+        return kDefaultThickness;
+    return height + (m_direction == wxAUI_DOCK_RIGHT ? 6 : 7);
+}
 
 bool wxAutoHideBar::HasPane(const wxString& name) const
 {
@@ -55,19 +83,23 @@ wxString wxAutoHideBar::CaptionOf(const wxString& name) const
     return pane.IsOk() && !pane.caption.empty() ? pane.caption : name;
 }
 
-int wxAutoHideBar::TabLength(const wxString& name) const
-{
-    return GetTextExtent(CaptionOf(name)).x + 2 * kTabPadding;
-}
-
 wxRect wxAutoHideBar::GetTabRect(const wxString& name) const
 {
-    int offset = kTabGap;
+    const int depth = CaptionHeight() + 2;
+    const wxSize size = GetClientSize();
+    int p = kFirstTab;
     for (const wxString& each : m_paneNames) {
-        const int length = TabLength(each);
-        if (each == name)
-            return IsVertical() ? wxRect(0, offset, Thickness(), length) : wxRect(offset, 0, length, Thickness());
-        offset += length + kTabGap;
+        const int width = GetTextExtent(CaptionOf(each)).x;
+        const int length = width + kTabExtra;
+        if (each == name) {
+            switch (m_direction) {
+            case wxAUI_DOCK_LEFT: return {1, p, depth, length};
+            case wxAUI_DOCK_RIGHT: return {size.x - depth - 1, p, depth, length};
+            case wxAUI_DOCK_TOP: return {p, 1, length, depth};
+            default: return {p, size.y - depth - 1, length, depth};
+            }
+        }
+        p += width + kTabStep;
     }
     return {};
 }
@@ -99,7 +131,10 @@ void wxAutoHideBar::CheckMouse(const wxPoint& screenPoint)
         const wxAuiPaneInfo& pane = m_manager->GetPane(name);
         if (!vdxAuiManager::IsAutoHideVisible(pane) || !pane.window)
             continue;
-        if (!pane.window->GetScreenRect().Contains(screenPoint))
+        // The panel holds the pane with its caption; the mouse on either keeps it out.
+        const wxAutoHidePanel* panel = m_manager->GetAutoHidePanel(name);
+        const wxRect out = panel && panel->IsShown() ? panel->GetScreenRect() : pane.window->GetScreenRect();
+        if (!out.Contains(screenPoint))
             m_manager->HideAutoHidePane(name);
     }
 }
@@ -136,23 +171,54 @@ void wxAutoHideBar::OnPaint(wxPaintEvent&)
     const Colours colours = GetColours();
     dc.SetBackground(wxBrush(colours.bar));
     dc.Clear();
+    if (m_paneNames.empty())
+        return;
     dc.SetFont(GetFont());
+    const int height = CaptionHeight();
+    const int depth = height + 2;
+    const wxSize size = GetClientSize();
+    const int w = size.x, h = size.y;
+    dc.SetPen(wxPen(colours.border, 1, wxPENSTYLE_SOLID));
+    dc.SetTextForeground(colours.text);
     for (const wxString& name : m_paneNames) {
         const wxRect tab = GetTabRect(name);
-        const bool out = vdxAuiManager::IsAutoHideVisible(m_manager->GetPane(name));
-        dc.SetPen(wxPen(colours.border));
-        // The tab of a pane slid out takes the bar's colour, so it reads as joined to its pane.
-        dc.SetBrush(wxBrush(out ? colours.bar : colours.tab));
-        dc.DrawRectangle(tab.Deflate(IsVertical() ? 2 : 0, IsVertical() ? 0 : 2));
-        dc.SetTextForeground(colours.text);
+        const int p = IsVertical() ? tab.y : tab.x;
+        const int length = IsVertical() ? tab.height : tab.width;
         const wxString caption = CaptionOf(name);
-        const int height = dc.GetTextExtent(caption).y;
-        const int across = (Thickness() - height) / 2;
-        if (m_direction == wxAUI_DOCK_LEFT)
-            dc.DrawRotatedText(caption, across, tab.GetBottom() - kTabPadding, 90);
-        else if (m_direction == wxAUI_DOCK_RIGHT)
-            dc.DrawRotatedText(caption, Thickness() - across, tab.y + kTabPadding, 270);
-        else
-            dc.DrawText(caption, tab.x + kTabPadding, across);
+        // Three sides drawn: the one toward the window's edge stays open.
+        wxRect fill;
+        switch (m_direction) {
+        case wxAUI_DOCK_LEFT:
+            dc.DrawLine(0, p, depth + 1, p);
+            dc.DrawLine(depth + 1, p + 1, depth + 1, p + length);
+            dc.DrawLine(0, p + length, depth + 1, p + length);
+            fill = wxRect(0, p + 1, depth + 1, length - 1);
+            break;
+        case wxAUI_DOCK_RIGHT:
+            dc.DrawLine(w, p, w - depth - 1, p);
+            dc.DrawLine(w - depth - 1, p + 1, w - depth - 1, p + length);
+            dc.DrawLine(w, p + length, w - depth - 1, p + length);
+            fill = wxRect(w - depth, p + 1, depth, length - 1);
+            break;
+        case wxAUI_DOCK_TOP:
+            dc.DrawLine(p, 0, p, depth + 1);
+            dc.DrawLine(p + 1, depth + 1, p + length, depth + 1);
+            dc.DrawLine(p + length, 0, p + length, depth + 1);
+            fill = wxRect(p + 1, 0, length - 1, depth + 1);
+            break;
+        default:
+            dc.DrawLine(p, h - depth, p, h);
+            dc.DrawLine(p + 1, h - depth - 1, p + length, h - depth - 1);
+            dc.DrawLine(p + length, h - depth, p + length, h);
+            fill = wxRect(p + 1, h - depth, length - 1, depth - 1);
+            break;
+        }
+        dc.GradientFillLinear(fill, colours.tab, colours.tab, IsVertical() ? wxRIGHT : wxDOWN);
+        switch (m_direction) {
+        case wxAUI_DOCK_LEFT: dc.DrawRotatedText(caption, height + 2, p + kCaptionInset, 270); break;
+        case wxAUI_DOCK_RIGHT: dc.DrawRotatedText(caption, height + 6, p + kCaptionInset, 270); break;
+        case wxAUI_DOCK_TOP: dc.DrawText(caption, p + kCaptionInset, 2); break;
+        default: dc.DrawText(caption, p + kCaptionInset, 6); break;
+        }
     }
 }

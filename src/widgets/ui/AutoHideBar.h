@@ -28,8 +28,8 @@ public:
     void RemovePane(const wxString& name);
     // The tab of a pane in the bar's own coordinates; empty when the pane has no tab here.
     wxRect GetTabRect(const wxString& name) const;
-    // The bar's thickness across its edge.
-    static int Thickness();
+    // The bar's thickness across its edge: the captions' height and a few pixels, one fewer on the right.
+    int Thickness() const;
 
     // Stops the check timer and starts it again for a full period.
     void ResetTimer();
@@ -45,7 +45,8 @@ public:
     Colours GetColours() const;
 
 private:
-    int TabLength(const wxString& name) const;
+    // The tallest caption's height, in the bar's font.
+    int CaptionHeight() const;
     wxString CaptionOf(const wxString& name) const;
     wxString PaneAt(const wxPoint& point) const;
     void OnPaint(wxPaintEvent& event);

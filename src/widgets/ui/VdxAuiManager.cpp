@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/wupdlock.h>
 
 #include "foundation/services/ProgramEvents.h"
@@ -13,13 +14,27 @@
 namespace {
 
 // Side bars lie outside every docked pane.
-constexpr int kBarLayer = 10;
+constexpr int kBarLayer = 9;
 
 bool IsEdge(int direction) { return direction >= wxAUI_DOCK_TOP && direction <= wxAUI_DOCK_LEFT; }
 
-wxString BarPaneName(int direction) { return wxString::Format("__autohide_bar_%d", direction); }
+wxString BarPaneName(int direction)
+{
+    switch (direction) {
+    case wxAUI_DOCK_LEFT: return "AUI Left Auto Hide Panel";
+    case wxAUI_DOCK_TOP: return "AUI Top Auto Hide Panel";
+    case wxAUI_DOCK_RIGHT: return "AUI Right Auto Hide Panel";
+    default: return "AUI Bottom Auto Hide Panel";
+    }
+}
 
-bool IsBarPane(const wxAuiPaneInfo& pane) { return pane.name.StartsWith("__autohide_bar_"); }
+bool IsBarPane(const wxAuiPaneInfo& pane)
+{
+    for (int direction = wxAUI_DOCK_TOP; direction <= wxAUI_DOCK_LEFT; ++direction)
+        if (pane.name == BarPaneName(direction))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -36,6 +51,55 @@ vdxAuiManager::~vdxAuiManager()
     for (wxAutoHideBar* bar : m_bars)
         if (bar)
             bar->Destroy();
+    for (auto& [name, panel] : m_panels)
+        if (panel) {
+            panel->ReleaseWindow();
+            panel->Destroy();
+        }
+}
+
+wxAutoHidePanel* vdxAuiManager::GetAutoHidePanel(const wxString& name) const
+{
+    const auto it = m_panels.find(name);
+    return it == m_panels.end() ? nullptr : it->second.get();
+}
+
+wxAutoHidePanel* vdxAuiManager::PanelFor(wxAuiPaneInfo& pane)
+{
+    wxWeakRef<wxAutoHidePanel>& slot = m_panels[pane.name];
+    if (!slot)
+        slot = new wxAutoHidePanel(GetManagedWindow(), this, pane);
+    return slot.get();
+}
+
+void vdxAuiManager::ReleaseDockedPanels()
+{
+    for (auto it = m_panels.begin(); it != m_panels.end();) {
+        const wxAuiPaneInfo& pane = GetPane(it->first);
+        if (it->second && pane.IsOk() && IsAutoHide(pane)) {
+            ++it;
+            continue;
+        }
+        if (wxAutoHidePanel* panel = it->second.get()) {
+            panel->ReleaseWindow();
+            panel->Hide();
+            // A press on the panel's own button may be what docked the pane: it goes once that press is through.
+            wxTheApp->ScheduleForDestruction(panel);
+        }
+        it = m_panels.erase(it);
+    }
+}
+
+bool vdxAuiManager::CloseAutoHidePane(const wxString& name)
+{
+    wxAuiPaneInfo& pane = GetPane(name);
+    if (!pane.IsOk() || !IsAutoHide(pane))
+        return false;
+    pane.state &= ~(optionAutoHide | autoHideVisible);
+    ReleaseDockedPanels();
+    ClosePane(pane);
+    Update();
+    return true;
 }
 
 wxAutoHideBar* vdxAuiManager::GetAutoHideBar(int direction) const
@@ -49,8 +113,7 @@ wxAutoHideBar* vdxAuiManager::BarFor(int direction)
     if (!slot) {
         auto* bar = new wxAutoHideBar(GetManagedWindow(), this, direction);
         slot = bar;
-        const wxSize size = bar->IsVertical() ? wxSize(wxAutoHideBar::Thickness(), -1)
-                                              : wxSize(-1, wxAutoHideBar::Thickness());
+        const wxSize size = bar->IsVertical() ? wxSize(bar->Thickness(), -1) : wxSize(-1, bar->Thickness());
         AddPane(bar, wxAuiPaneInfo()
                          .Name(BarPaneName(direction))
                          .Direction(direction)
@@ -98,15 +161,13 @@ bool vdxAuiManager::ShowAutoHidePane(const wxString& name)
     wxAuiPaneInfo& pane = GetPane(name);
     if (!pane.IsOk() || !pane.window || !IsAutoHide(pane))
         return false;
-    // One pane out per bar: the others of its edge go back.
-    wxAuiPaneInfoArray& panes = GetAllPanes();
-    for (std::size_t i = 0; i < panes.GetCount(); ++i)
-        if (IsAutoHide(panes[i]) && panes[i].dock_direction == pane.dock_direction)
-            panes[i].state &= ~autoHideVisible;
+    // Each shown pane goes back on its own, when the mouse has left its panel and its tab; every bar's check starts
+    // a full period from now.
     pane.state |= autoHideVisible;
+    for (wxAutoHideBar* bar : m_bars)
+        if (bar)
+            bar->ResetTimer();
     Update();
-    if (wxAutoHideBar* bar = GetAutoHideBar(pane.dock_direction))
-        bar->ResetTimer();
     return true;
 }
 
@@ -137,7 +198,8 @@ void vdxAuiManager::SyncAutoHideBars()
     }
     for (const auto& [name, direction] : hidden)
         BarFor(direction)->AddPane(name);
-    for (wxAutoHideBar* bar : m_bars) {
+    for (wxWeakRef<wxAutoHideBar>& slot : m_bars) {
+        wxAutoHideBar* bar = slot.get();
         if (!bar)
             continue;
         const std::vector<wxString> names = bar->GetPaneNames();
@@ -146,9 +208,19 @@ void vdxAuiManager::SyncAutoHideBars()
             if (!pane.IsOk() || !IsAutoHide(pane) || pane.dock_direction != bar->GetDirection())
                 bar->RemovePane(name);
         }
-        const bool used = !bar->GetPaneNames().empty();
-        GetPane(bar).Show(used);
-        if (used && !bar->IsTimerRunning())
+        if (bar->GetPaneNames().empty()) {
+            // A side without auto-hidden panes has no bar. It may be the bar's own event that got here: it goes
+            // once that event is through.
+            DetachPane(bar);
+            bar->Hide();
+            slot = nullptr;
+            wxTheApp->ScheduleForDestruction(bar);
+            continue;
+        }
+        // As thick as its captions.
+        const wxSize size = bar->IsVertical() ? wxSize(bar->Thickness(), -1) : wxSize(-1, bar->Thickness());
+        GetPane(bar).BestSize(size).MinSize(size).Show();
+        if (!bar->IsTimerRunning())
             bar->ResetTimer();
         bar->Refresh();
     }
@@ -189,14 +261,22 @@ void vdxAuiManager::PlaceSlidOutPanes()
         if (!IsAutoHide(pane) || !pane.window)
             continue;
         wxAutoHideBar* bar = GetAutoHideBar(pane.dock_direction);
+        wxAutoHidePanel* panel = GetAutoHidePanel(pane.name);
         if (!IsAutoHideVisible(pane) || !bar) {
+            if (panel)
+                panel->Hide();
             pane.window->Hide();
             continue;
         }
         // Over the frame's other panes, next to the bar, as wide (or high) as it was docked.
-        pane.window->SetSize(SlideRect(pane, *bar));
+        panel = PanelFor(pane);
+        panel->SetSize(SlideRect(pane, *bar));
         pane.window->Show();
-        pane.window->Raise();
+        panel->SetBackgroundColour(pane.window->GetBackgroundColour());
+        panel->Show();
+        panel->Layout();
+        panel->Raise();
+        panel->Refresh();
     }
 }
 
@@ -204,6 +284,7 @@ void vdxAuiManager::Update()
 {
     if (!GetManagedWindow())
         return;
+    ReleaseDockedPanels();
     SyncAutoHideBars();
     wxAuiManager::Update();
     PlaceSlidOutPanes();
@@ -224,6 +305,17 @@ bool vdxAuiManager::ProcessEvent(wxEvent& event)
     }
     PlaceSlidOutPanes();
     return processed;
+}
+
+bool vdxAuiManager::ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos)
+{
+    if (wxWindow* managed = GetManagedWindow()) {
+        const wxPoint point = managed->ScreenToClient(wxGetMousePosition());
+        const wxAuiDockUIPart* part = HitTest(point.x, point.y);
+        if (part && part->pane && IsBarPane(*part->pane))
+            return false;
+    }
+    return wxAuiManager::ProcessDockResult(target, newPos);
 }
 
 void vdxAuiManager::ProlongShowAutoHidePane(bool)

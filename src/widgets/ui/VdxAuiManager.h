@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include <wx/aui/framemanager.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include "widgets/ui/AutoHideBar.h"
+#include "widgets/ui/AutoHidePanel.h"
 
 class vdxAuiManager : public wxAuiManager {
 public:
@@ -33,6 +35,11 @@ public:
     // Slides an auto-hidden pane out (the others of its bar go back) or back in; false for any other pane.
     bool ShowAutoHidePane(const wxString& name);
     bool HideAutoHidePane(const wxString& name);
+    // Closes an auto-hidden pane as a caption's close button closes a pane (no close event): out of its side bar,
+    // its window back in the managed window, hidden or destroyed as the pane says.
+    bool CloseAutoHidePane(const wxString& name);
+    // The panel a pane slides out in; null until it first slid out, and again once it is docked or closed.
+    wxAutoHidePanel* GetAutoHidePanel(const wxString& name) const;
     // The side bar of an edge (wxAUI_DOCK_LEFT/TOP/RIGHT/BOTTOM), null until a pane has been hidden there.
     wxAutoHideBar* GetAutoHideBar(int direction) const;
 
@@ -42,6 +49,8 @@ public:
     // Passes the event on as the toolkit's manager does; after a size change of the managed window, which the
     // toolkit answers with a new layout of the docked panes only, a slid-out pane follows its side bar.
     bool ProcessEvent(wxEvent& event) override;
+    // A dragged pane dropped with the mouse over a side bar docks nowhere: nothing stands beside a bar.
+    bool ProcessDockResult(wxAuiPaneInfo& target, const wxAuiPaneInfo& newPos) override;
 
     // Restarts every side bar's check timer and lays out again, so no check slides a pane back meanwhile.
     void ProlongShowAutoHidePane(bool bUpdate);
@@ -58,6 +67,9 @@ public:
 
 private:
     void SyncAutoHideBars();
+    // Panes no longer auto-hidden get their windows back from their panels, before the docks are laid out.
+    void ReleaseDockedPanels();
+    wxAutoHidePanel* PanelFor(wxAuiPaneInfo& pane);
     void PlaceSlidOutPanes();
     wxRect SlideRect(const wxAuiPaneInfo& pane, const wxAutoHideBar& bar) const;
     wxAutoHideBar* BarFor(int direction);
@@ -67,6 +79,8 @@ private:
 
     // By edge; weak, since the bars are the managed window's children and may go with it first.
     std::array<wxWeakRef<wxAutoHideBar>, 4> m_bars;
+    // The slid-out panels by pane name; weak for the same reason.
+    std::map<wxString, wxWeakRef<wxAutoHidePanel>> m_panels;
     // Ticks once a period while a prolonged show lasts; owned by the manager, so it ends with it.
     wxTimer m_prolongTimer;
     int m_prolongCyclesLeft = 0;

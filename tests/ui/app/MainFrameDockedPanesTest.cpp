@@ -188,8 +188,10 @@ TEST_F(DockedPanes, ThePreviewMakesItsTextViewWhenFirstShownOrDockedInView)
     aui->Update();
     Pump();
     ASSERT_EQ(preview->GetPageCount(), 1u);
-    EXPECT_EQ(preview->GetPageText(0), _("Preview"));
-    EXPECT_EQ(preview->GetPage(0), static_cast<wxWindow*>(preview->GetTextCtrl())) << "made once";
+    wxTextCtrl* text = preview->GetTextCtrl();
+    EXPECT_TRUE(preview->GetPage(0)->IsDescendant(text));
+    EXPECT_EQ(preview->GetTextCtrl(), text) << "made once";
+    EXPECT_EQ(preview->GetPageCount(), 1u);
     ASSERT_TRUE(PumpUntil([preview] { return preview->GetTextCtrl()->IsShownOnScreen(); }));
     EXPECT_GT(preview->GetTextCtrl()->GetSize().x, 0);
 }

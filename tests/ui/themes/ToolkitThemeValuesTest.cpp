@@ -5,6 +5,9 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 
+#include <libxml/tree.h>
+
+#include "themes/Font.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 using namespace kortaThemes;
@@ -74,6 +77,20 @@ TEST(ToolkitThemeValues, AFontSurvivesTheRoundTripThroughTheToolkit)
     EXPECT_EQ(back.faceName_, "Monospace");
     EXPECT_EQ(back.fontSize_, 11u);
     EXPECT_TRUE(back);
+
+    // Beyond what a theme file holds, a size is kept as the largest it holds, so it reads back as a size.
+    grown.SetPointSize(250);
+    SetWxFont(grown, back);
+    EXPECT_EQ(back.fontSize_, Font::kMaxFontSize);
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "Theme");
+    xmlDocSetRootElement(doc, root);
+    back.ParseToXML(root, "Text");
+    Font read;
+    ASSERT_TRUE(read.ParseFromXML(xmlFirstElementChild(root), "Text"));
+    xmlFreeDoc(doc);
+    EXPECT_EQ(read.fontSize_, Font::kMaxFontSize);
+    EXPECT_TRUE(read);
 }
 
 TEST(ToolkitThemeValues, TheBackgroundAroundAControlIsItsPanels)

@@ -147,7 +147,8 @@ TEST_F(AutoHidePanes, ThePinHidesAPaneIntoItsEdgeAndDockingItAgainGivesItsRoomBa
     EXPECT_TRUE(manager->GetPane("Legend").IsShown());
     EXPECT_TRUE(legend->IsShownOnScreen());
     EXPECT_EQ(legend->GetSize().x, 200) << "docked at the width it had";
-    EXPECT_FALSE(bar->IsShown()) << "an empty bar takes no room";
+    EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr) << "an empty side has no bar";
+    EXPECT_FALSE(manager->GetPane("AUI Right Auto Hide Panel").IsOk());
 }
 
 TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
@@ -162,10 +163,18 @@ TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
     mouse.MouseMove(TabCentre("Legend"));
     ASSERT_TRUE(vdtest::PumpUntil([&] { return Out(); }, std::chrono::seconds(5)));
     wxAutoHideBar* bar = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
-    const wxRect slid = legend->GetScreenRect();
-    EXPECT_EQ(slid.GetRight() + 1, bar->GetScreenRect().x) << "beside its bar";
+    wxAutoHidePanel* panel = manager->GetAutoHidePanel("Legend");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(legend->GetParent(), panel) << "the pane slides out in its panel";
+    // In the frame's client coordinates, where the bar and the centre stand too.
+    const wxRect slid = panel->GetRect();
+    EXPECT_EQ(slid.GetRight() + 1, bar->GetRect().x) << "beside its bar";
     EXPECT_EQ(slid.width, 200);
-    EXPECT_TRUE(slid.Intersects(centre->GetScreenRect())) << "over the centre, which keeps its size";
+    EXPECT_TRUE(slid.Intersects(centre->GetRect())) << "over the centre, which keeps its size";
+    // Below the panel's caption, inset by the pane border.
+    const int caption = manager->GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    EXPECT_EQ(legend->GetPosition().y, caption);
+    EXPECT_LT(legend->GetSize().x, panel->GetClientSize().x + 1);
 
     // The mouse moving onto the pane keeps it out.
     mouse.MouseMove(CentreOf(legend));
@@ -177,6 +186,8 @@ TEST_F(AutoHidePanes, TheMouseOnTheTabSlidesThePaneOutAndAwayFromItSlidesItBack)
     ASSERT_TRUE(vdtest::PumpUntil([&] { return !Out(); }, std::chrono::seconds(5)));
     EXPECT_LE(Elapsed(left), 2 * AUTOHIDE_HIDE_DELAY);
     EXPECT_FALSE(legend->IsShown());
+    EXPECT_FALSE(panel->IsShown()) << "hidden, kept for the next slide-out";
+    EXPECT_EQ(manager->GetAutoHidePanel("Legend"), panel);
     EXPECT_TRUE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
 }
 
@@ -196,8 +207,8 @@ TEST_F(AutoHidePanes, ASlidOutPaneFollowsItsBarWhenTheFrameIsResized)
     ASSERT_TRUE(vdtest::PumpUntil([&] { return bar->GetRect().height > barBefore.height; }, std::chrono::seconds(5)));
     ASSERT_GT(bar->GetRect().x, barBefore.x);
     ASSERT_TRUE(Out());
-    const wxRect slid = legend->GetScreenRect();
-    const wxRect barOnScreen = bar->GetScreenRect();
+    const wxRect slid = manager->GetAutoHidePanel("Legend")->GetRect();
+    const wxRect barOnScreen = bar->GetRect();
     EXPECT_EQ(slid.GetRight() + 1, barOnScreen.x) << "beside its bar";
     EXPECT_EQ(slid.y, barOnScreen.y);
     EXPECT_EQ(slid.height, barOnScreen.height) << "as long as its bar";
@@ -250,6 +261,141 @@ TEST_F(AutoHidePanes, AProlongedShowStartsNoThreadThatCouldOutliveTheWindow)
     const std::size_t before = ThreadsOfThisProcess();
     ASSERT_TRUE(manager->StartProlongedShow("Legend", 7140));
     EXPECT_EQ(ThreadsOfThisProcess(), before);
+}
+
+TEST_F(AutoHidePanes, ThePanelsPinDocksThePaneAgainAndItsCloseClosesIt)
+{
+    // Docked 200 wide, then narrowed by the user before it is pinned: it comes back at the width it had then.
+    manager->GetPane("Legend").BestSize(170, 300);
+    manager->Update();
+    PumpFor(milliseconds(100));
+    const int docked = legend->GetSize().x;
+    Pin("Legend");
+    ASSERT_TRUE(manager->ShowAutoHidePane("Legend"));
+    PumpFor(milliseconds(100));
+    wxAutoHidePanel* panel = manager->GetAutoHidePanel("Legend");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !panel->GetPinButtonRect().IsEmpty(); }, std::chrono::seconds(5)));
+    const auto press = [&](const wxRect& where) {
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetPosition(where.GetPosition() + wxSize(where.width / 2, where.height / 2));
+        down.SetEventObject(panel);
+        panel->GetEventHandler()->ProcessEvent(down);
+        PumpFor(milliseconds(50));
+    };
+    // The caption's buttons stand at its right end, the close button last.
+    EXPECT_EQ(panel->GetCloseButtonRect().GetRight() + 1, panel->GetClientSize().x);
+    EXPECT_EQ(panel->GetPinButtonRect().GetRight() + 1, panel->GetCloseButtonRect().x);
+    // A press on the caption elsewhere, or a right click, changes nothing.
+    press(wxRect(2, 2, 4, 4));
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    EXPECT_TRUE(panel->GetEventHandler()->ProcessEvent(right)) << "consumed";
+    EXPECT_TRUE(Out());
+
+    press(panel->GetPinButtonRect());
+    EXPECT_FALSE(vdxAuiManager::IsAutoHide(manager->GetPane("Legend")));
+    EXPECT_EQ(manager->GetAutoHidePanel("Legend"), nullptr);
+    EXPECT_EQ(legend->GetParent(), frame) << "back in the managed window";
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return legend->IsShownOnScreen(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(legend->GetSize().x, docked);
+    EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr) << "the bar of its only pane goes";
+
+    // Close: the pane is hidden in its place, its tab gone, its window back in the managed window.
+    Pin("Legend");
+    ASSERT_TRUE(manager->ShowAutoHidePane("Legend"));
+    PumpFor(milliseconds(100));
+    panel = manager->GetAutoHidePanel("Legend");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return !panel->GetCloseButtonRect().IsEmpty(); }, std::chrono::seconds(5)));
+    int closeEvents = 0;
+    frame->Bind(wxEVT_AUI_PANE_CLOSE, [&](wxAuiManagerEvent&) { ++closeEvents; });
+    press(panel->GetCloseButtonRect());
+    const wxAuiPaneInfo& pane = manager->GetPane("Legend");
+    ASSERT_TRUE(pane.IsOk()) << "kept in the manager";
+    EXPECT_FALSE(pane.IsShown());
+    EXPECT_FALSE(vdxAuiManager::IsAutoHide(pane));
+    EXPECT_EQ(legend->GetParent(), frame);
+    EXPECT_FALSE(legend->IsShown());
+    EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT), nullptr);
+    EXPECT_EQ(closeEvents, 0);
+}
+
+TEST_F(AutoHidePanes, ABarIsAFixedPaneOutsideEveryDock)
+{
+    Pin("Legend");
+    const wxAuiPaneInfo& bar = manager->GetPane(manager->GetAutoHideBar(wxAUI_DOCK_RIGHT));
+    ASSERT_TRUE(bar.IsOk());
+    EXPECT_EQ(bar.name, "AUI Right Auto Hide Panel");
+    EXPECT_EQ(bar.dock_layer, 9);
+    EXPECT_TRUE(bar.IsFixed());
+    EXPECT_TRUE(bar.HasFlag(wxAuiPaneInfo::optionDockFixed));
+    EXPECT_FALSE(bar.IsMovable());
+    EXPECT_FALSE(bar.IsFloatable());
+    EXPECT_FALSE(bar.HasCloseButton());
+    EXPECT_FALSE(bar.HasCaption());
+    EXPECT_FALSE(manager->SetAutoHide("AUI Right Auto Hide Panel", true)) << "a bar does not hide into itself";
+
+    // A pane dragged there is not dropped on or beside the bar; elsewhere the drop goes on.
+    PumpFor(milliseconds(100));
+    wxAuiPaneInfo target = wxAuiPaneInfo().Name("Dragged");
+    const wxAuiPaneInfo newPos = wxAuiPaneInfo(target).Right();
+    wxUIActionSimulator mouse;
+    const wxRect barRect = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT)->GetScreenRect();
+    mouse.MouseMove(barRect.x + barRect.width / 2, barRect.y + barRect.height - 5);
+    PumpFor(milliseconds(50));
+    EXPECT_FALSE(manager->ProcessDockResult(target, newPos));
+    mouse.MouseMove(CentreOf(centre));
+    PumpFor(milliseconds(50));
+    EXPECT_TRUE(manager->ProcessDockResult(target, newPos));
+}
+
+TEST_F(AutoHidePanes, ABarIsAsThickAsItsCaptionsAndItsTabsFollowInPaneOrder)
+{
+    const auto add = [this](const char* name, const char* caption, int direction) {
+        auto* window = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(150, 150));
+        manager->AddPane(window, wxAuiPaneInfo().Name(name).Caption(caption).Direction(direction).PinButton(true));
+    };
+    add("Output", "Output Window", wxAUI_DOCK_RIGHT);
+    add("Places", "Places & Sessions", wxAUI_DOCK_LEFT);
+    add("Bottom", "Bottom pane", wxAUI_DOCK_BOTTOM);
+    manager->Update();
+    for (const char* name : {"Legend", "Output", "Places", "Bottom"})
+        ASSERT_TRUE(manager->SetAutoHide(name, true)) << name;
+    PumpFor(milliseconds(100));
+    wxAutoHideBar* right = manager->GetAutoHideBar(wxAUI_DOCK_RIGHT);
+    wxAutoHideBar* left = manager->GetAutoHideBar(wxAUI_DOCK_LEFT);
+    wxAutoHideBar* bottom = manager->GetAutoHideBar(wxAUI_DOCK_BOTTOM);
+    ASSERT_TRUE(right && left && bottom);
+    EXPECT_EQ(right->GetPaneNames(), (std::vector<wxString>{"Legend", "Output"})) << "one bar, in pane order";
+    EXPECT_EQ(right->GetFont().GetPointSize(), 10);
+    const int height = std::max(right->GetTextExtent("Legend & Filters").y, right->GetTextExtent("Output Window").y);
+    EXPECT_EQ(right->GetSize().x, height + 6);
+    EXPECT_EQ(left->GetSize().x, left->GetTextExtent("Places & Sessions").y + 7);
+    EXPECT_EQ(bottom->GetSize().y, bottom->GetTextExtent("Bottom pane").y + 7);
+
+    const int first = right->GetTextExtent("Legend & Filters").x;
+    const wxRect a = right->GetTabRect("Legend");
+    const wxRect b = right->GetTabRect("Output");
+    EXPECT_EQ(a, wxRect(right->GetSize().x - height - 3, 5, height + 2, first + 12));
+    EXPECT_EQ(b.y, 5 + first + 21) << "9 pixels between tabs";
+    EXPECT_EQ(b.height, right->GetTextExtent("Output Window").x + 12);
+    const wxRect c = bottom->GetTabRect("Bottom");
+    EXPECT_EQ(c.y, bottom->GetSize().y - c.height - 1) << "at the frame's edge";
+    EXPECT_EQ(c.x, 5);
+
+    // Pinning back the only pane of a side takes its bar away; the others stay.
+    ASSERT_TRUE(manager->SetAutoHide("Bottom", false));
+    EXPECT_EQ(manager->GetAutoHideBar(wxAUI_DOCK_BOTTOM), nullptr);
+    EXPECT_FALSE(manager->GetPane("AUI Bottom Auto Hide Panel").IsOk());
+    EXPECT_NE(manager->GetAutoHideBar(wxAUI_DOCK_LEFT), nullptr);
+
+    // A click on a tab slides its pane out at once; two panes of a bar are out together.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(b.GetPosition() + wxSize(b.width / 2, b.height / 2));
+    right->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(manager->ShowAutoHidePane("Legend"));
+    EXPECT_TRUE(vdxAuiManager::IsAutoHideVisible(manager->GetPane("Output")));
+    EXPECT_TRUE(vdxAuiManager::IsAutoHideVisible(manager->GetPane("Legend")));
 }
 
 TEST_F(AutoHidePanes, ASavedLayoutBringsThePaneBackToItsSideBar)
