@@ -11,6 +11,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
+#include <wx/cmndata.h>
 #include <wx/timer.h>
 
 #include "app/SessionOpener.h"
@@ -322,6 +323,9 @@ public:
     void OnPreviousSessionTab(wxCommandEvent& event);
     // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
     void OnSaveResult(wxCommandEvent& event);
+    void OnSaveHTMLResult(wxCommandEvent& event);
+    // The save dialog, then the active text session's plain-text or HTML report to the file chosen.
+    void SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types);
     void OnToggleWordWrap(wxCommandEvent& event);
     void OnVerticalLayout(wxCommandEvent& event);
     void OnHorizontalLayout(wxCommandEvent& event);
@@ -556,7 +560,41 @@ public:
     // The session notebook's style with its tabs at the top or at the bottom.
     static long SessionNotebookStyle(bool bTabsOnTop);
 
+    // ---- print, preview and page set-up (MainFramePrint.cpp) ----
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPreviewFirst(wxCommandEvent& event);
+    void OnPreviewSecond(wxCommandEvent& event);
+    void OnPreviewThird(wxCommandEvent& event);
+    void OnPrintResult(wxCommandEvent& event);
+    void OnPrintFirst(wxCommandEvent& event);
+    void OnPrintSecond(wxCommandEvent& event);
+    void OnPrintThird(wxCommandEvent& event);
+    void OnPrintSetupConfig(wxCommandEvent& event);
+    // Part 0 the whole result, 1 to 3 that pane's file; the preview window over the frame.
+    void PreviewPart(int part);
+    // Prints the part of the active session through the toolkit's printer; false without a session or when the
+    // printer did not print (a printer error is told, a cancel is not).
+    bool PrintFile(int part, bool bShowDialog);
+    // With the restore setting on, new print and page set-up records from the stored paper, orientation,
+    // margins and page size.
+    void RestorePrintSettings();
+    // What the page set-up dialog's OK keeps: the frame's records and the stored settings.
+    void ApplyPageSetup(const wxPageSetupDialogData& chosen);
+    // 1 when the print dialog's range and copies are acceptable, else 0 after telling why.
+    int ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies);
+    wxPrintData* GetPrintData() const { return printData_.get(); }
+    wxPageSetupDialogData* GetPageSetupData() const { return pageSetupDlgData_.get(); }
+    // The print availability of the active session.
+    int OnUpdateFilePrintPreview() const;
+    int OnUpdatePrintResult() const { return OnUpdateFilePrintPreview(); }
+    int OnUpdatePreview(int pane) const;
+    int OnUpdatePrintPaneFile(int pane) const;
+
 private:
+    // Every print job of the sessions shares them; made on first need.
+    std::unique_ptr<wxPrintData> printData_;
+    std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
+
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
     void LoadWorkspaceWindow();
