@@ -5,6 +5,8 @@
 
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "commands/FolderMenuIds.h"
+#include "commands/TextContextMenu.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
@@ -73,6 +75,52 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_FILE_PRINT_SECOND, VeldaneXFrame::OnPrintSecond)
     EVT_MENU(ID_FILE_PRINT_THIRD, VeldaneXFrame::OnPrintThird)
     EVT_MENU(ID_FILE_PRINT_SETUP_CONFIG, VeldaneXFrame::OnPrintSetupConfig)
+    // Folder view: result-tree columns, sort, explore, expand, compare method.
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_NAME, VeldaneXFrame::OnHideFirstFileName)
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_SIZE, VeldaneXFrame::OnHideFirstSize)
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_DATE, VeldaneXFrame::OnHideFirstDate)
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_CRC, VeldaneXFrame::OnHideFirstCRC)
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_ACTION, VeldaneXFrame::OnHideFirstAction)
+    EVT_MENU(ID_FOLDER_HIDE_FIRST_TYPE, VeldaneXFrame::OnHideFirstType)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_NAME, VeldaneXFrame::OnHideSecondFileName)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_SIZE, VeldaneXFrame::OnHideSecondSize)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_DATE, VeldaneXFrame::OnHideSecondDate)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_CRC, VeldaneXFrame::OnHideSecondCRC)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_ACTION, VeldaneXFrame::OnHideSecondAction)
+    EVT_MENU(ID_FOLDER_HIDE_SECOND_TYPE, VeldaneXFrame::OnHideSecondType)
+    EVT_MENU(ID_FOLDER_HIDE_THIRD_NAME, VeldaneXFrame::OnHideThirdFileName)
+    EVT_MENU(ID_FOLDER_HIDE_THIRD_SIZE, VeldaneXFrame::OnHideThirdSize)
+    EVT_MENU(ID_FOLDER_HIDE_THIRD_DATE, VeldaneXFrame::OnHideThirdDate)
+    EVT_MENU(ID_FOLDER_HIDE_THIRD_CRC, VeldaneXFrame::OnHideThirdCRC)
+    EVT_MENU(ID_FOLDER_HIDE_THIRD_TYPE, VeldaneXFrame::OnHideThirdType)
+    EVT_MENU(ID_FOLDER_STATUS_12, VeldaneXFrame::OnStatus12)
+    EVT_MENU(ID_FOLDER_STATUS_23, VeldaneXFrame::OnStatus23)
+    EVT_MENU(ID_FOLDER_SORT_BY_NAME, VeldaneXFrame::OnSortByFileName)
+    EVT_MENU(ID_FOLDER_SORT_BY_SIZE, VeldaneXFrame::OnSortBySize)
+    EVT_MENU(ID_FOLDER_SORT_BY_DATE, VeldaneXFrame::OnSortByDate)
+    EVT_MENU(ID_FOLDER_SORT_BY_TYPE, VeldaneXFrame::OnSortByType)
+    EVT_MENU(ID_FOLDER_SORT_BY_STATUS_12, VeldaneXFrame::OnSortByStatus12)
+    EVT_MENU(ID_FOLDER_SORT_BY_STATUS_23, VeldaneXFrame::OnSortByStatus23)
+    EVT_MENU(ID_FOLDER_EXPLORE_FIRST, VeldaneXFrame::OnExpoloreFirstFolder)
+    EVT_MENU(ID_FOLDER_EXPLORE_SECOND, VeldaneXFrame::OnExpoloreSecondFolder)
+    EVT_MENU(ID_FOLDER_EXPLORE_THIRD, VeldaneXFrame::OnExpoloreThirdFolder)
+    EVT_MENU(ID_FOLDER_EXPAND_ALL, VeldaneXFrame::OnExpandAllItems)
+    EVT_MENU(ID_NOGRP_BASIC_SIZE_AND_DATE, VeldaneXFrame::OnBasicSizeAndDate)
+    EVT_MENU(ID_NOGRP_FULL_FOLDER_COMPARE, VeldaneXFrame::OnFullFolderCompare)
+    EVT_MENU(ID_NOGRP_SMART_FOLDER_COMPARE, VeldaneXFrame::OnSmartFolderCompare)
+    EVT_MENU(ID_OPTIONS_IGNORE_TIMESTAMP_DIFFERENCE, VeldaneXFrame::OnIgnoreTimeStampDifference)
+    // Files offered for a side picked into a pane, and manual alignment.
+    EVT_MENU(31082, VeldaneXFrame::OnLoadFirstFile1)
+    EVT_MENU(31083, VeldaneXFrame::OnLoadFirstFile2)
+    EVT_MENU(31084, VeldaneXFrame::OnLoadFirstFile3)
+    EVT_MENU(31094, VeldaneXFrame::OnLoadSecondFile1)
+    EVT_MENU(31095, VeldaneXFrame::OnLoadSecondFile2)
+    EVT_MENU(31096, VeldaneXFrame::OnLoadSecondFile3)
+    EVT_MENU(31097, VeldaneXFrame::OnLoadThirdFile1)
+    EVT_MENU(31098, VeldaneXFrame::OnLoadThirdFile2)
+    EVT_MENU(31099, VeldaneXFrame::OnLoadThirdFile3)
+    EVT_MENU(vd::kMenuAlignManually, VeldaneXFrame::OnAlignManually)
+    EVT_MENU(vd::kMenuResetAlignment, VeldaneXFrame::OnResetAlignment)
     // Every menu command no earlier row or run-time binding took ends here, never in the base classes.
     EVT_MENU(wxID_ANY, VeldaneXFrame::OnMenuCommand)
     // Every update request no specific handler answered: the command-state rules.

@@ -590,6 +590,61 @@ public:
     int OnUpdatePreview(int pane) const;
     int OnUpdatePrintPaneFile(int pane) const;
 
+    // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
+    void OnHideFirstFileName(wxCommandEvent& event);
+    void OnHideFirstSize(wxCommandEvent& event);
+    void OnHideFirstDate(wxCommandEvent& event);
+    void OnHideFirstCRC(wxCommandEvent& event);
+    void OnHideFirstAction(wxCommandEvent& event);
+    void OnHideFirstType(wxCommandEvent& event);
+    void OnHideSecondFileName(wxCommandEvent& event);
+    void OnHideSecondSize(wxCommandEvent& event);
+    void OnHideSecondDate(wxCommandEvent& event);
+    void OnHideSecondCRC(wxCommandEvent& event);
+    void OnHideSecondAction(wxCommandEvent& event);
+    void OnHideSecondType(wxCommandEvent& event);
+    void OnHideThirdFileName(wxCommandEvent& event);
+    void OnHideThirdSize(wxCommandEvent& event);
+    void OnHideThirdDate(wxCommandEvent& event);
+    void OnHideThirdCRC(wxCommandEvent& event);
+    void OnHideThirdType(wxCommandEvent& event);
+    void OnStatus12(wxCommandEvent& event);
+    void OnStatus23(wxCommandEvent& event);
+    // Shows or hides a column of a pane's result tree; the checksum column shows only once checksums were made.
+    void ShowFolderColumn(int pane, unsigned int column, bool bShow);
+    void OnSortByFileName(wxCommandEvent& event);
+    void OnSortBySize(wxCommandEvent& event);
+    void OnSortByDate(wxCommandEvent& event);
+    void OnSortByType(wxCommandEvent& event);
+    void OnSortByStatus12(wxCommandEvent& event);
+    void OnSortByStatus23(wxCommandEvent& event);
+    void SortFolderPane(int pane, unsigned int column);
+    void OnExpoloreFirstFolder(wxCommandEvent& event);
+    void OnExpoloreSecondFolder(wxCommandEvent& event);
+    void OnExpoloreThirdFolder(wxCommandEvent& event);
+    // Opens the folder of the pane's path in the desktop's file manager; nothing for a folder that is gone.
+    void ExploreFolder(int pane);
+    void OnExpandAllItems(wxCommandEvent& event);
+    void OnBasicSizeAndDate(wxCommandEvent& event);
+    void OnFullFolderCompare(wxCommandEvent& event);
+    void OnSmartFolderCompare(wxCommandEvent& event);
+    void OnIgnoreTimeStampDifference(wxCommandEvent& event);
+
+    // ---- pending files and manual alignment of the text context menu (MainFramePendingFiles.cpp) ----
+    void OnLoadFirstFile1(wxCommandEvent& event);
+    void OnLoadFirstFile2(wxCommandEvent& event);
+    void OnLoadFirstFile3(wxCommandEvent& event);
+    void OnLoadSecondFile1(wxCommandEvent& event);
+    void OnLoadSecondFile2(wxCommandEvent& event);
+    void OnLoadSecondFile3(wxCommandEvent& event);
+    void OnLoadThirdFile1(wxCommandEvent& event);
+    void OnLoadThirdFile2(wxCommandEvent& event);
+    void OnLoadThirdFile3(wxCommandEvent& event);
+    // The candidate offered for side `candidate` becomes pane `pane`'s pick, and the candidate is used up.
+    void PickPendingFile(int pane, int candidate);
+    void OnAlignManually(wxCommandEvent& event);
+    void OnResetAlignment(wxCommandEvent& event);
+
 private:
     // Every print job of the sessions shares them; made on first need.
     std::unique_ptr<wxPrintData> printData_;
