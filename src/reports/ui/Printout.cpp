@@ -232,7 +232,9 @@ void vdxPrintout::DrawTextPage(wxDC& dc, int page)
     const int h = CharHeight();
     const int x = static_cast<int>(leftMarginLogical);
     const int right = static_cast<int>(rightMarginLogical);
-    const int numberWidth = dc.GetTextExtent("000000 [ 1 - 2 ]").GetWidth();
+    // Three-way lines carry their pair label in the number column.
+    const bool threeWay = m_pParentSession->GetCompareMode() == VD_MODE_TEXT_3WAY;
+    const int numberWidth = dc.GetTextExtent(threeWay && m_nPrintLR == 0 ? "000000 [ 1 - 2 ]" : "000000").GetWidth();
     const int markWidth = dc.GetTextExtent("!> ").GetWidth();
     const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(m_nPrintCountLineOnPage);
     const std::size_t end = std::min(m_textLines.size(), first + static_cast<std::size_t>(m_nPrintCountLineOnPage));

@@ -15,6 +15,7 @@
 #include "reports/ui/Printout.h"
 #include "session/ui/BinarySessionSide.h"
 #include "session/SessionDetails.h"
+#include "support/Screenshot.h"
 #include "support/TypeIntoFileChooser.h"
 
 #include <fstream>
@@ -416,6 +417,13 @@ TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
         return preview != nullptr;
     }));
     EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
+    if (std::getenv("VD_SCREENSHOT_DIR")) {
+        for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
+            wxMilliSleep(20);
+            Pump();
+        }
+        TakeScreenshot("print-preview");
+    }
     EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
     EXPECT_TRUE(yes_.messages.empty());
     preview->Close(true);
