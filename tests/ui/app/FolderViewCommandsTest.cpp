@@ -83,8 +83,9 @@ TEST_F(FolderViewCommands, ExploreOpensThePanesFolderOnTheDesktopAndAFolderGoneO
     Command(ID_FOLDER_EXPLORE_SECOND);
     const bool opened = PumpUntil([&] { return std::filesystem::exists(noted) && std::filesystem::file_size(noted) > 0; });
     EXPECT_TRUE(opened) << "the opener was not started";
-    if (opened)
+    if (opened) {
         EXPECT_EQ(std::filesystem::path(Bytes(noted)), std::filesystem::path(right_));
+    }
     std::filesystem::remove(noted);
     std::filesystem::remove_all(left_);
     Command(ID_FOLDER_EXPLORE_FIRST);

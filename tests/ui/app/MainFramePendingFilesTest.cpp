@@ -32,8 +32,9 @@ TEST_F(MainFramePendingFiles, AnOfferedFileBecomesThePanesPickAndIsUsedUp)
         EXPECT_EQ(files.Selected(static_cast<unsigned char>(c.pane))->sName, L"picked.txt");
         EXPECT_TRUE(offered->sPath.empty() && offered->sName.empty()) << "the candidate is used up";
         for (unsigned char p = 1; p <= 3; ++p)
-            if (p != c.pane)
+            if (p != c.pane) {
                 EXPECT_EQ(files.Selected(p)->sName, L"kept") << "other picks stay";
+            }
     }
     // Without an offered file nothing is picked.
     s->m_stFilesToLoad = stFilesToLoad();

@@ -230,8 +230,9 @@ TEST_F(PrintedPages, ABinaryResultPrintsARowOfEachFileAndABlankRowPerItem)
         ASSERT_TRUE(printout.OnPrintPage(1));
         const int h = printout.CharHeight();
         EXPECT_GT(page.Inked(printout.ContentTop(), printout.ContentTop() + h), 0) << "the first file's first row";
-        if (c.part == 0)
+        if (c.part == 0) {
             EXPECT_GT(page.Inked(printout.ContentTop() + h, printout.ContentTop() + 2 * h), 0) << "the second's";
+        }
         const int blank = printout.ContentTop() + (c.part == 0 ? 2 : 1) * h;
         EXPECT_EQ(page.Inked(blank + 1, blank + h - 1), 0) << "the blank row between items";
     }
