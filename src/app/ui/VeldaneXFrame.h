@@ -768,8 +768,18 @@ private:
     void ChangeHighlighting(int iMode);
     // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).
     bool TakesRowColumnFilter(bool bTablesOnly) const;
-    void BindFlipHandlers();
-    void BindFolderMarkCommands();
+    void OnFilterDMSameFiles(wxCommandEvent& event);
+    void OnFilterDMDifferentFiles(wxCommandEvent& event);
+    void OnFilterDMCommonFiles(wxCommandEvent& event);
+    void OnFilterDMUniqueFiles(wxCommandEvent& event);
+    void OnFilterDMSameFolders(wxCommandEvent& event);
+    void OnFilterDMDifferentFolders(wxCommandEvent& event);
+    void OnFilterDMCommonFolders(wxCommandEvent& event);
+    void OnFilterDMUniqueFolders(wxCommandEvent& event);
+    void OnFilterDMMarkFiles(wxCommandEvent& event);
+    void OnFilterDMResetMarkFiles(wxCommandEvent& event);
+    void OnFilterDMHideMarkedFiles(wxCommandEvent& event);
+    void OnFilterDMShowHiddenFiles(wxCommandEvent& event);
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);
@@ -789,7 +799,6 @@ private:
     // load the names it kept, uncompared; the first path box takes the focus.
     void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
-    void BindCloseFileHandlers();
     void OnFileClose(wxCommandEvent& event);
     void OnCloseAllFiles(wxCommandEvent& event);
     void OnUpdateCloseFiles(wxUpdateUIEvent& event);
