@@ -39,28 +39,6 @@ wxString Spaces(int n) { return n > 0 ? wxString(wxT(' '), static_cast<std::size
 // "%d" of the number; empty for a row that holds no line (0, or the negative form of a filler or gap row).
 wxString NumberText(int n) { return n > 0 ? wxString::Format("%d", n) : wxString(); }
 
-// The line's text without its terminator, tabs expanded to the next stop.
-wxString LineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
-{
-    unsigned length = 0;
-    const char* utf8 = mtw.GetLine(table, line, 0, &length);
-    if (!utf8)
-        return wxString();
-    while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
-        --length;
-    const wxString text = wxString::FromUTF8(utf8, length);
-    if (tabLength <= 0 || text.find('\t') == wxString::npos)
-        return text;
-    wxString expanded;
-    for (const wxUniChar c : text) {
-        if (c == '\t')
-            expanded += Spaces(tabLength - static_cast<int>(expanded.length() % static_cast<std::size_t>(tabLength)));
-        else
-            expanded += c;
-    }
-    return expanded;
-}
-
 struct PairClass {
     int cls = kNoClass;
     bool holdLeft = false;
@@ -123,6 +101,27 @@ private:
 bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 } // namespace
+
+wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
+{
+    unsigned length = 0;
+    const char* utf8 = mtw.GetLine(table, line, 0, &length);
+    if (!utf8)
+        return wxString();
+    while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
+        --length;
+    const wxString text = wxString::FromUTF8(utf8, length);
+    if (tabLength <= 0 || text.find('\t') == wxString::npos)
+        return text;
+    wxString expanded;
+    for (const wxUniChar c : text) {
+        if (c == '\t')
+            expanded += Spaces(tabLength - static_cast<int>(expanded.length() % static_cast<std::size_t>(tabLength)));
+        else
+            expanded += c;
+    }
+    return expanded;
+}
 
 bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
                       unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
@@ -285,8 +284,8 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
             held[right] = c.holdRight;
             if (c.cls == kNoClass || (nShowID == 1 && c.cls == 0) || (nShowID == 2 && c.cls != 0))
                 return;
-            const wxString l = within(left) ? LineText(mtw, left, index[left], t.nTabLength) : wxString();
-            const wxString rt = within(right) ? LineText(mtw, right, index[right], t.nTabLength) : wxString();
+            const wxString l = within(left) ? TextReportLineText(mtw, left, index[left], t.nTabLength) : wxString();
+            const wxString rt = within(right) ? TextReportLineText(mtw, right, index[right], t.nTabLength) : wxString();
             // A right line alone is written with no number: the number column belongs to the left file.
             const int numberRow = rightAlone ? 0 : index[left];
             PutDownBlock_Old(t, static_cast<unsigned char>(c.cls), second ? 0 : 1, pair12 ? 1 : 0, left, right,

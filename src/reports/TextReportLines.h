@@ -18,6 +18,9 @@ struct stTextReportTables {
     int nTabLength = 2;
 };
 
+// The text of row `line` of a line table without its terminator, tabs expanded to the next stop.
+wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength);
+
 // Classes of a line pair: 0 matching, 1 changed on both sides, 2 only on the right, 3 only on the left,
 // 4 fillers on both sides, 5 and 6 as 2 and 3 with the other side held (relation lines).
 // Writes the report line or lines of one pair: bLeftPair 1 for pair 1-2, 0 for pair 2-3; bFirstPair tells

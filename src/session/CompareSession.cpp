@@ -527,10 +527,11 @@ bool vdCompareSession::PostAndWait(wxEventType type, void* pRecord, void (*delet
 }
 
 int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams,
-                                               int bCloseSession, int /*bComUnInit*/, int /*bExtended*/, int bStopped)
+                                               int bCloseSession, int /*bComUnInit*/, int bExtended, int bStopped)
 {
     if (m_pSessionDetails) {
         m_bForbidStatusUpdate = false;
+        EndTextEditing();
         m_nTextAlignedLeft = m_nTextAlignedCentral = m_nTextAlignedRight = -1;
         const bool third = m_pSessionDetails->IsFileNameSet(3);
         SetInProgress(false, false, false);
@@ -547,6 +548,8 @@ int vdCompareSession::CompleteFailedComparison(bool bGUI, bool bDeleteParams, st
     }
     if (bCloseSession)
         m_bEnToolbarOnComp = 1;
+    if (bExtended)
+        m_bAllInited = true;
     if (bGUI)
         SendSetGoStateMessage(VD_GO_READY, false, false);
     if (bDeleteParams && ppThreadParams && *ppThreadParams) {

@@ -154,8 +154,11 @@ public:
     // with false, when the session is stopped or closed meanwhile, or when no handler takes the event.
     bool PostAndWait(wxEventType type, void* pRecord = nullptr, void (*deleter)(void*) = nullptr);
     // Ends a compare that failed or was stopped: busy state off, buttons back, the parameter block freed.
+    // bExtended also marks the session fully set up (a failure after its set-up finished).
     int CompleteFailedComparison(bool bGUI, bool bDeleteParams, stCompareParams** ppThreadParams, int bCloseSession,
                                  int bComUnInit, int bExtended, int bStopped);
+    // An in-place edit a failed compare leaves behind ends with it.
+    virtual void EndTextEditing() {}
     // Stores the go state and shows it on the session's go tools (the window side draws it).
     virtual void SetGoBtnState(int iState, bool /*bIgnoreForSync*/) { m_iGoButtonState = iState; }
     // Whether the session's compare commands are offered after its compare.
@@ -231,6 +234,7 @@ public:
     std::atomic<int> m_bSessionClosed{0};
     std::atomic<int> m_bSessionAbortState{0};
     std::atomic<bool> m_bCompareAborted{false};
+    bool m_bAllInited = false; // set once the session's set-up is complete, also by a failure after it
     std::atomic<bool> m_bFirstCompareDone{true};
     std::atomic<bool> m_bForbidAnyProgresses{false};
     // A Git take-one-side compare wrote the kept side over the conflicted file (cleared as each compare starts).

@@ -7,6 +7,7 @@
 #include "foundation/services/MessageParams.h"
 #include "foundation/services/ProgramEvents.h"
 #include "model/Result.h"
+#include "reports/HtmlReport.h"
 #include "reports/TextReport.h"
 #include "text/TextModes.h"
 
@@ -75,16 +76,14 @@ bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHt
     d->m_sOutputFile.clear();
     if (name.empty())
         return false;
-    if (bHtml) {
-        m_sReportError = _("Unsupported operation").ToStdWstring();
-        return false;
-    }
     if (vdTextCompareTarget* text = GetTextMode()) {
         if (text->GetResult12())
             text->GetResult12()->Reset();
         if (text->GetResult23())
             text->GetResult23()->Reset();
     }
+    if (bHtml)
+        return CHTMLSaver(*this).SaveResToFile(name, true, nShowID, &m_sReportError);
     return SaveResToFile(*this, name, nShowID, 0, &m_sReportError);
 }
 

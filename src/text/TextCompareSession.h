@@ -34,6 +34,7 @@ public:
     vdSessionDetails* GetSessionDetails() override { return vdCompareSession::GetSessionDetails(); }
     vd::TextSessionContext* GetTextContext() override { return this; }
     vd::stTextFrameState& TextState() override { return m_textState; }
+    void EndTextEditing() override { m_textState.m_bEditing = false; }
     int GetSessionId() const override { return vdCompareSession::GetSessionId(); }
     int GetCompareMode() const override { return vdCompareSession::GetCompareMode(); }
     bool IsGitMode(int bNotInDiffMode) const override { return vdCompareSession::IsGitMode(bNotInDiffMode); }

@@ -413,6 +413,8 @@ public:
     int SaveActivePaneAs();
     int OnUpdateMSave();
     int OnUpdateSavers();
+    // Whether a print or preview can run: 1 to 3 that pane's file, 4 the result of pair 1-2, 5 of pair 2-3.
+    int OnUpdatePrintPreview(int nType);
     // The save command: the "Save files" dialog, then each pane ticked there written under its name, and
     // a compare of what was saved.
     void OnMSave(int bSaveAsFTP);

@@ -324,3 +324,21 @@ int CTextModes::OnUpdateSavers()
         return FileSet(3) && FileSet(2) && m_LineCnt3 > 0 && m_LineCnt2 > 0;
     return 0;
 }
+
+int CTextModes::OnUpdatePrintPreview(int nType)
+{
+    if (!Details() || m_pParentSession->IsInProgress())
+        return 0;
+    const auto has = [this](int pane) {
+        const int lines = pane == 1 ? m_LineCnt1 : pane == 2 ? m_LineCnt2 : m_LineCnt3;
+        return FileSet(pane) && lines > 0;
+    };
+    switch (nType) {
+    case 1:
+    case 2:
+    case 3: return has(nType) ? 1 : 0;
+    case 4: return has(1) && has(2) ? 1 : 0;
+    case 5: return has(3) && has(2) ? 1 : 0;
+    default: return 0;
+    }
+}

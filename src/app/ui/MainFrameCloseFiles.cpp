@@ -5,14 +5,6 @@
 #include "commands/CommandIds.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindCloseFileHandlers()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnFileClose, this, ID_FILE_CLOSE_ACTIVE_FILE);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllFiles, this, ID_FILE_CLOSE_ALL_FILES);
-    for (int id : {ID_FILE_CLOSE_ACTIVE_FILE, ID_FILE_CLOSE_ALL_FILES})
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateCloseFiles, this, id);
-}
-
 void VeldaneXFrame::OnFileClose(wxCommandEvent& event)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();

@@ -89,6 +89,16 @@ public:
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
     bool FolderMerge(int status, int destFrame) override { return m_s && m_s->CanMergeFolderRow(status, destFrame); }
     bool FolderDelete() override { return m_s && m_s->CanDeleteFolderRows(); }
+    bool PrintPreview() override { return m_frame && m_frame->OnUpdateFilePrintPreview(); }
+    bool PrintResult() override { return m_frame && m_frame->OnUpdatePrintResult(); }
+    bool PanePrint(int which) override
+    {
+        if (!m_frame)
+            return false;
+        if (which >= 1 && which <= 3)
+            return m_frame->OnUpdatePreview(which);
+        return m_frame->OnUpdatePrintPaneFile(which == 4 ? 1 : 2);
+    }
 
 private:
     const VeldaneXFrame* m_frame;

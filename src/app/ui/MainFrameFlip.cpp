@@ -6,14 +6,6 @@
 #include "config/Config.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindFlipHandlers()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateFlipFrames, this, ID_WINDOW_FLIP_FRAMES);
-    // Switch panes has no menu item: its key reaches the frame through the accelerator table of commands.xml.
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnSwitchPanes, this, KORTA_SWITCH_PANES);
-}
-
 void VeldaneXFrame::OnFlipFrames(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())

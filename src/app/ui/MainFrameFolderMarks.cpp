@@ -2,43 +2,41 @@
 // handed to the active folder session.
 #include "app/ui/VeldaneXFrame.h"
 
-#include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 
-namespace {
+void VeldaneXFrame::OnFilterDMSameFiles(wxCommandEvent&) { ChangeFMSFiltering(1, true, true); }
+void VeldaneXFrame::OnFilterDMDifferentFiles(wxCommandEvent&) { ChangeFMSFiltering(2, true, true); }
+void VeldaneXFrame::OnFilterDMCommonFiles(wxCommandEvent&) { ChangeFMSFiltering(8, true, true); }
+void VeldaneXFrame::OnFilterDMUniqueFiles(wxCommandEvent&) { ChangeFMSFiltering(16, true, true); }
+void VeldaneXFrame::OnFilterDMSameFolders(wxCommandEvent&) { ChangeFMSFiltering(32, true, true); }
+void VeldaneXFrame::OnFilterDMDifferentFolders(wxCommandEvent&) { ChangeFMSFiltering(64, true, true); }
+void VeldaneXFrame::OnFilterDMCommonFolders(wxCommandEvent&) { ChangeFMSFiltering(128, true, true); }
+void VeldaneXFrame::OnFilterDMUniqueFolders(wxCommandEvent&) { ChangeFMSFiltering(256, true, true); }
 
-struct HideFilterCommand {
-    int id;
-    int bit;
-};
-
-constexpr HideFilterCommand kHideFilters[] = {
-    {ID_OPTIONS_HIDE_SAME_FILE, 1},      {ID_OPTIONS_HIDE_DIFF_FILES, 2},    {ID_OPTIONS_HIDE_COMM_FILES, 8},
-    {ID_OPTIONS_HIDE_UNIQ_FILES, 16},    {ID_OPTIONS_HIDE_SAME_FOLDERS, 32}, {ID_OPTIONS_HIDE_DIFF_FOLDERS, 64},
-    {ID_OPTIONS_HIDE_COMM_FOLDERS, 128}, {ID_OPTIONS_HIDE_UNIQ_FOLDERS, 256},
-};
-
-} // namespace
-
-void VeldaneXFrame::BindFolderMarkCommands()
+void VeldaneXFrame::OnFilterDMMarkFiles(wxCommandEvent&)
 {
-    for (const HideFilterCommand& c : kHideFilters)
-        Bind(wxEVT_MENU, [this, bit = c.bit](wxCommandEvent&) { ChangeFMSFiltering(bit, true, true); }, c.id);
-    const auto onSession = [this](void (vdMDIChildFrame::*action)()) {
-        return [this, action](wxCommandEvent&) {
-            if (vdMDIChildFrame* session = GetActiveSessionFrame())
-                (session->*action)();
-        };
-    };
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        if (vdMDIChildFrame* session = GetActiveSessionFrame())
-            session->MarkFolderRows(true);
-    }, ID_OPTIONS_MARK);
-    Bind(wxEVT_MENU, onSession(&vdMDIChildFrame::ResetMarkedFolderRows), ID_OPTIONS_RESET_MARKED);
-    Bind(wxEVT_MENU, onSession(&vdMDIChildFrame::HideMarkedFolderRows), ID_OPTIONS_HIDE_MARKED);
-    Bind(wxEVT_MENU, onSession(&vdMDIChildFrame::ShowHiddenFolderRows), ID_OPTIONS_SHOW_HIDDEN);
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->MarkFolderRows(true);
+}
+
+void VeldaneXFrame::OnFilterDMResetMarkFiles(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->ResetMarkedFolderRows();
+}
+
+void VeldaneXFrame::OnFilterDMHideMarkedFiles(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->HideMarkedFolderRows();
+}
+
+void VeldaneXFrame::OnFilterDMShowHiddenFiles(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* session = GetActiveSessionFrame())
+        session->ShowHiddenFolderRows();
 }
 
 bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const

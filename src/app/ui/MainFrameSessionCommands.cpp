@@ -48,17 +48,26 @@ void VeldaneXFrame::OnPreviousSessionTab(wxCommandEvent&) { ActivatePrevious(); 
 
 void VeldaneXFrame::OnSaveResult(wxCommandEvent&)
 {
+    SaveActiveResult(false, _("Save plain text result"), "result.txt", _("Text files (*.txt)|*.txt|All files (*)|*"));
+}
+
+void VeldaneXFrame::OnSaveHTMLResult(wxCommandEvent&)
+{
+    SaveActiveResult(true, _("Save As"), _("Result") + ".html", _("Html files (*.html)|*.html|All files (*.*)|*.*"));
+}
+
+void VeldaneXFrame::SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types)
+{
     vdMDIChildFrame* s = GetActiveSessionFrame();
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
     if (!d || !s->IsTSOrGitMode(0) || s->IsInProgress())
         return;
-    wxFileDialog dialog(this, _("Save plain text result"), wxString(), "result.txt",
-                        _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, title, wxString(), name, types, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
         return;
     // The report is written for what the panes show now: all lines, the differences or the matches.
     d->m_sOutputFile = dialog.GetPath().ToStdWstring();
-    if (s->SaveResult(s->GetShowMode(), true, false, true))
+    if (s->SaveResult(s->GetShowMode(), true, bHtml, true))
         return;
     const std::wstring why = s->m_sReportError.empty() ? _("The result could not be saved.").ToStdWstring()
                                                        : s->m_sReportError;

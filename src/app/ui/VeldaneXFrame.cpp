@@ -391,41 +391,13 @@ void VeldaneXFrame::BindHandlers()
     }, kCaretTimerId);
     BindDockedPaneCommands();
     BindOutputAndTabMenus();
-    static const int newSessionIds[] = {
-        ID_SESSION_NEW_SESSION_TEXT_MODE,   ID_SESSION_NEW_SESSION_TEXT_MODE_THREE_WAY,
-        ID_SESSION_NEW_SESSION_BINARY_FAST, ID_SESSION_NEW_SESSION_BINARY_SMART,
-        ID_SESSION_NEW_SESSION_FOLDER,      ID_SESSION_NEW_SESSION_FOLDER_THREE_WAY,
-        ID_SESSION_NEW_SESSION_FOLDER_SYNC, ID_SESSION_NEW_SESSION_TABLE,
-        KORTA_NEW_GITMODE_C,                KORTA_NEW_GITMODE_V,
-    };
-    for (int id : newSessionIds) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnNewSessionCommand, this, id);
-        // Available also with no session open: the tab limit is checked when the command runs.
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
-    }
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnRenameSession, this, ID_SESSION_RENAME_SESSION);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveActiveSession, this, ID_SESSION_SAVE_ACTIVE_SESSION);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnGroupAndSaveAll, this, ID_SESSION_GROUP_AND_SAVE_ALL);
-    for (int id : {ID_SESSION_DEFINE_SESSION_TEXT_MODE, ID_SESSION_DEFINE_SESSION_BINARY_MODE,
-                   ID_SESSION_DEFINE_SESSION_BINARY_SMART_MODE, ID_SESSION_DEFINE_SESSION_FOLDER_MODE,
-                   ID_SESSION_DEFINE_SESSION_FOLDER_SYNC, ID_SESSION_DEFINE_SESSION_TABLE_MODE}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnDefineSessionCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, id);
-    }
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnSessionProperties, this, ID_SESSION_PROPERTIES);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseActiveSession, this, ID_SESSION_CLOSE_ACTIVE_SESSION);
+    // The session commands' rows are in the event table; these bind the rest.
     BindOpenFileHandlers();
     BindFavoritesHandler();
     BindSaveHandlers();
-    BindCloseFileHandlers();
-    BindFlipHandlers();
-    BindFolderMarkCommands();
     BindModeSwitchHandlers();
     BindSessionPopups();
     BindRefreshHandlers();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnExit, this, ID_FILE_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_CLOSE_SESSION_EVENT), &VeldaneXFrame::OnCloseSession, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_CLOSE_ON_GIT_ACCEPT), &VeldaneXFrame::OnCloseOnGitAccept, this);

@@ -11,6 +11,7 @@
 
 #include <wx/aui/aui.h>
 #include <wx/aui/tabmdi.h>
+#include <wx/cmndata.h>
 #include <wx/timer.h>
 
 #include "app/SessionOpener.h"
@@ -327,6 +328,9 @@ public:
     void OnPreviousSessionTab(wxCommandEvent& event);
     // Asks for a file and writes the active text session's plain-text report into it; a failure is told.
     void OnSaveResult(wxCommandEvent& event);
+    void OnSaveHTMLResult(wxCommandEvent& event);
+    // The save dialog, then the active text session's plain-text or HTML report to the file chosen.
+    void SaveActiveResult(bool bHtml, const wxString& title, const wxString& name, const wxString& types);
     void OnToggleWordWrap(wxCommandEvent& event);
     void OnVerticalLayout(wxCommandEvent& event);
     void OnHorizontalLayout(wxCommandEvent& event);
@@ -561,7 +565,96 @@ public:
     // The session notebook's style with its tabs at the top or at the bottom.
     static long SessionNotebookStyle(bool bTabsOnTop);
 
+    // ---- print, preview and page set-up (MainFramePrint.cpp) ----
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPreviewFirst(wxCommandEvent& event);
+    void OnPreviewSecond(wxCommandEvent& event);
+    void OnPreviewThird(wxCommandEvent& event);
+    void OnPrintResult(wxCommandEvent& event);
+    void OnPrintFirst(wxCommandEvent& event);
+    void OnPrintSecond(wxCommandEvent& event);
+    void OnPrintThird(wxCommandEvent& event);
+    void OnPrintSetupConfig(wxCommandEvent& event);
+    // Part 0 the whole result, 1 to 3 that pane's file; the preview window over the frame.
+    void PreviewPart(int part);
+    // Prints the part of the active session through the toolkit's printer; false without a session or when the
+    // printer did not print (a printer error is told, a cancel is not).
+    bool PrintFile(int part, bool bShowDialog);
+    // With the restore setting on, new print and page set-up records from the stored paper, orientation,
+    // margins and page size.
+    void RestorePrintSettings();
+    // What the page set-up dialog's OK keeps: the frame's records and the stored settings.
+    void ApplyPageSetup(const wxPageSetupDialogData& chosen);
+    // 1 when the print dialog's range and copies are acceptable, else 0 after telling why.
+    int ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies);
+    wxPrintData* GetPrintData() const { return printData_.get(); }
+    wxPageSetupDialogData* GetPageSetupData() const { return pageSetupDlgData_.get(); }
+    // The print availability of the active session.
+    int OnUpdateFilePrintPreview() const;
+    int OnUpdatePrintResult() const { return OnUpdateFilePrintPreview(); }
+    int OnUpdatePreview(int pane) const;
+    int OnUpdatePrintPaneFile(int pane) const;
+
+    // ---- folder view commands: result-tree columns, sort, explore, expand, compare method (MainFrameFolderView.cpp) ----
+    void OnHideFirstFileName(wxCommandEvent& event);
+    void OnHideFirstSize(wxCommandEvent& event);
+    void OnHideFirstDate(wxCommandEvent& event);
+    void OnHideFirstCRC(wxCommandEvent& event);
+    void OnHideFirstAction(wxCommandEvent& event);
+    void OnHideFirstType(wxCommandEvent& event);
+    void OnHideSecondFileName(wxCommandEvent& event);
+    void OnHideSecondSize(wxCommandEvent& event);
+    void OnHideSecondDate(wxCommandEvent& event);
+    void OnHideSecondCRC(wxCommandEvent& event);
+    void OnHideSecondAction(wxCommandEvent& event);
+    void OnHideSecondType(wxCommandEvent& event);
+    void OnHideThirdFileName(wxCommandEvent& event);
+    void OnHideThirdSize(wxCommandEvent& event);
+    void OnHideThirdDate(wxCommandEvent& event);
+    void OnHideThirdCRC(wxCommandEvent& event);
+    void OnHideThirdType(wxCommandEvent& event);
+    void OnStatus12(wxCommandEvent& event);
+    void OnStatus23(wxCommandEvent& event);
+    // Shows or hides a column of a pane's result tree; the checksum column shows only once checksums were made.
+    void ShowFolderColumn(int pane, unsigned int column, bool bShow);
+    void OnSortByFileName(wxCommandEvent& event);
+    void OnSortBySize(wxCommandEvent& event);
+    void OnSortByDate(wxCommandEvent& event);
+    void OnSortByType(wxCommandEvent& event);
+    void OnSortByStatus12(wxCommandEvent& event);
+    void OnSortByStatus23(wxCommandEvent& event);
+    void SortFolderPane(int pane, unsigned int column);
+    void OnExpoloreFirstFolder(wxCommandEvent& event);
+    void OnExpoloreSecondFolder(wxCommandEvent& event);
+    void OnExpoloreThirdFolder(wxCommandEvent& event);
+    // Opens the folder of the pane's path in the desktop's file manager; nothing for a folder that is gone.
+    void ExploreFolder(int pane);
+    void OnExpandAllItems(wxCommandEvent& event);
+    void OnBasicSizeAndDate(wxCommandEvent& event);
+    void OnFullFolderCompare(wxCommandEvent& event);
+    void OnSmartFolderCompare(wxCommandEvent& event);
+    void OnIgnoreTimeStampDifference(wxCommandEvent& event);
+
+    // ---- pending files and manual alignment of the text context menu (MainFramePendingFiles.cpp) ----
+    void OnLoadFirstFile1(wxCommandEvent& event);
+    void OnLoadFirstFile2(wxCommandEvent& event);
+    void OnLoadFirstFile3(wxCommandEvent& event);
+    void OnLoadSecondFile1(wxCommandEvent& event);
+    void OnLoadSecondFile2(wxCommandEvent& event);
+    void OnLoadSecondFile3(wxCommandEvent& event);
+    void OnLoadThirdFile1(wxCommandEvent& event);
+    void OnLoadThirdFile2(wxCommandEvent& event);
+    void OnLoadThirdFile3(wxCommandEvent& event);
+    // The candidate offered for side `candidate` becomes pane `pane`'s pick, and the candidate is used up.
+    void PickPendingFile(int pane, int candidate);
+    void OnAlignManually(wxCommandEvent& event);
+    void OnResetAlignment(wxCommandEvent& event);
+
 private:
+    // Every print job of the sessions shares them; made on first need.
+    std::unique_ptr<wxPrintData> printData_;
+    std::unique_ptr<wxPageSetupDialogData> pageSetupDlgData_;
+
     VeldaneXFrame(const wxString& title, int winid);
     void Init();
     void LoadWorkspaceWindow();
@@ -683,8 +776,18 @@ private:
     void ChangeHighlighting(int iMode);
     // A show filter can act now: a session not comparing, no folder worker running (bTablesOnly: a table session).
     bool TakesRowColumnFilter(bool bTablesOnly) const;
-    void BindFlipHandlers();
-    void BindFolderMarkCommands();
+    void OnFilterDMSameFiles(wxCommandEvent& event);
+    void OnFilterDMDifferentFiles(wxCommandEvent& event);
+    void OnFilterDMCommonFiles(wxCommandEvent& event);
+    void OnFilterDMUniqueFiles(wxCommandEvent& event);
+    void OnFilterDMSameFolders(wxCommandEvent& event);
+    void OnFilterDMDifferentFolders(wxCommandEvent& event);
+    void OnFilterDMCommonFolders(wxCommandEvent& event);
+    void OnFilterDMUniqueFolders(wxCommandEvent& event);
+    void OnFilterDMMarkFiles(wxCommandEvent& event);
+    void OnFilterDMResetMarkFiles(wxCommandEvent& event);
+    void OnFilterDMHideMarkedFiles(wxCommandEvent& event);
+    void OnFilterDMShowHiddenFiles(wxCommandEvent& event);
     void OnFlipFrames(wxCommandEvent& event);
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);
@@ -704,7 +807,6 @@ private:
     // load the names it kept, uncompared; the first path box takes the focus.
     void OnTextMode(bool b3Way, bool bGitMode, unsigned int uiGitCreationFlags);
     // Closing the files of the active text session, which stays open (MainFrameCloseFiles.cpp).
-    void BindCloseFileHandlers();
     void OnFileClose(wxCommandEvent& event);
     void OnCloseAllFiles(wxCommandEvent& event);
     void OnUpdateCloseFiles(wxUpdateUIEvent& event);

@@ -508,6 +508,9 @@ public:
     void CloseActiveFile();
     // Closes every file after one round of questions; false when cancelled (then nothing is closed).
     bool CloseAllFiles();
+    // Closes every input and keeps the session: the text panes' files (a Git session's only when
+    // bAllowGitClosing), a table's sides or the folder panes; binary sessions keep theirs.
+    void CloseAll(bool bAllowGitClosing);
 
     // ---- switching and flipping panes (MDIChildFrameFlip.cpp) ----
     // The switch-panes command: the other pane of the active pair becomes active.

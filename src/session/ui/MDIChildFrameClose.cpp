@@ -1,9 +1,10 @@
-// vdMDIChildFrame: closing the file of the focused pane, or every file, of a text session; the session itself
-// stays open with empty panes.
+// vdMDIChildFrame: closing the file of the focused pane, or every input of a session; the session itself stays
+// open with empty panes.
 #include "session/ui/MDIChildFrame.h"
 
 #include "foundation/compare/CompareMode.h"
 #include "session/SessionDetails.h"
+#include "table/TableMode.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -46,4 +47,35 @@ bool vdMDIChildFrame::CloseAllFiles()
     Layout();
     RefreshPaneLists(true);
     return true;
+}
+
+void vdMDIChildFrame::CloseAll(bool bAllowGitClosing)
+{
+    if (!m_pSessionDetails)
+        return;
+    vdSessionDetails& d = *m_pSessionDetails;
+    const int mode = GetCompareMode();
+    if (korta_util::IsTSModes(mode, 0) || (bAllowGitClosing && korta_util::IsGitMode(mode))) {
+        CTextModes* tm = GetTextModes();
+        if (!tm)
+            return;
+        for (unsigned char pane = 1; pane <= 3; ++pane)
+            if (!d.GetFileName(pane).empty())
+                tm->CloseFile(pane, 1, 0, 0, 0, 1);
+        ViewInVDBrowser(1, -1, 0, 0);
+    } else if (korta_util::IsTableMode(mode)) {
+        CTableMode* table = d.GetTableMode();
+        if (!table)
+            return;
+        for (unsigned char side = 1; side <= 2; ++side)
+            if (!d.GetFileName(side).empty())
+                table->CloseTable(side, true, false, false, false, true);
+        ViewInVDBrowser(1, -1, 0, 0);
+    } else if (korta_util::IsDSModes(mode)) {
+        if (!d.GetDSModes(mode))
+            return;
+        const int panes = mode == VD_MODE_FOLDER_3WAY ? 3 : 2;
+        for (int pane = 1; pane <= panes; ++pane)
+            CloseFolderPane(pane);
+    }
 }

@@ -5,6 +5,7 @@
 #include "foundation/compare/CompareMode.h"
 #include "support/ConfigHome.h"
 #include "text/TextCompareSession.h"
+#include "foundation/threads/CompareParams.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -98,3 +99,32 @@ TEST_F(TextCompareSession, OnlyAGitConflictSessionAGitToolStartedOwesTheGitPanes
         EXPECT_EQ(s.NeedsGitDelayedInitialization(c.asked), c.owes) << c.name;
     }
 }
+
+namespace {
+
+TEST_F(TextCompareSession, AFailedCompareEndsTheEditAndOnlyAnExtendedFailureMarksTheSetUpDone)
+{
+    struct Case {
+        int extended, stopped;
+        bool allInited;
+    };
+    const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, true}, {1, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extended * 10 + c.stopped);
+        PlainSession s;
+        s.GetSessionDetails()->SetFileName(2, L"/w/right.txt");
+        s.GetSessionDetails()->SetFileNameSet(2, true);
+        s.TextState().m_bEditing = true;
+        s.SetInProgress(true, false, false);
+        auto* params = new stCompareParams();
+        EXPECT_EQ(s.CompleteFailedComparison(false, true, &params, 0, 1, c.extended, c.stopped), 0);
+        EXPECT_EQ(params, nullptr) << "the block is freed and the caller's pointer cleared";
+        EXPECT_FALSE(s.TextState().m_bEditing);
+        EXPECT_FALSE(s.IsInProgress());
+        EXPECT_TRUE(s.m_bCompareAborted);
+        EXPECT_TRUE(s.m_bCompareOnClose) << "a named input is compared again when the session closes";
+        EXPECT_EQ(s.m_bAllInited, c.allInited);
+    }
+}
+
+} // namespace

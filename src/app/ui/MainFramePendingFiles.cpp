@@ -1,0 +1,45 @@
+// VeldaneXFrame: a file offered for one side picked into a pane, and the manual alignment of the text context
+// menu.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/MDIChildFrame.h"
+#include "text/TextModes.h"
+
+void VeldaneXFrame::PickPendingFile(int pane, int candidate)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s)
+        return;
+    stFileToLoad* offered = s->m_stFilesToLoad.Candidate(static_cast<unsigned char>(candidate));
+    stFileToLoad* picked = s->m_stFilesToLoad.Selected(static_cast<unsigned char>(pane));
+    if (!offered || !picked || (offered->sPath.empty() && offered->sName.empty()))
+        return;
+    *picked = *offered;
+    s->ResetFileToLoad(0, 1, static_cast<unsigned char>(candidate));
+}
+
+void VeldaneXFrame::OnLoadFirstFile1(wxCommandEvent&) { PickPendingFile(1, 1); }
+void VeldaneXFrame::OnLoadFirstFile2(wxCommandEvent&) { PickPendingFile(2, 1); }
+void VeldaneXFrame::OnLoadFirstFile3(wxCommandEvent&) { PickPendingFile(3, 1); }
+void VeldaneXFrame::OnLoadSecondFile1(wxCommandEvent&) { PickPendingFile(1, 2); }
+void VeldaneXFrame::OnLoadSecondFile2(wxCommandEvent&) { PickPendingFile(2, 2); }
+void VeldaneXFrame::OnLoadSecondFile3(wxCommandEvent&) { PickPendingFile(3, 2); }
+void VeldaneXFrame::OnLoadThirdFile1(wxCommandEvent&) { PickPendingFile(1, 3); }
+void VeldaneXFrame::OnLoadThirdFile2(wxCommandEvent&) { PickPendingFile(2, 3); }
+void VeldaneXFrame::OnLoadThirdFile3(wxCommandEvent&) { PickPendingFile(3, 3); }
+
+// Table sessions have no manual alignment yet; the items act on text sessions.
+void VeldaneXFrame::OnAlignManually(wxCommandEvent&)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
+        s->GetTextModes()->AlignManually();
+}
+
+void VeldaneXFrame::OnResetAlignment(wxCommandEvent&)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (s && s->GetSessionDetails() && korta_util::IsTSModes(s->GetCompareMode(), 0) && s->GetTextModes())
+        s->GetTextModes()->ResetAlignment();
+}

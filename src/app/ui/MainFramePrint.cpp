@@ -1,0 +1,243 @@
+// VeldaneXFrame: print, preview and page set-up of the active session, the printer records every print job
+// shares, and whether a result or a pane can be printed now.
+#include "app/ui/VeldaneXFrame.h"
+
+#include <wx/log.h>
+#include <wx/printdlg.h>
+
+#include "config/Config.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/services/Prompt.h"
+#include "reports/ui/Printout.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "table/TableMode.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// The toolkit's Note paper is Letter-sized; Letter is what is kept.
+constexpr int kPaperNote = 21;
+constexpr int kPaperLetter = 1;
+// A print without its dialog and without a range prints every page.
+constexpr int kAllPages = 32000;
+constexpr int kMostPageDigits = 99999;
+
+} // namespace
+
+void VeldaneXFrame::OnPrintPreview(wxCommandEvent& event)
+{
+    PreviewPart(0);
+    event.Skip();
+}
+void VeldaneXFrame::OnPreviewFirst(wxCommandEvent& event)
+{
+    PreviewPart(1);
+    event.Skip();
+}
+void VeldaneXFrame::OnPreviewSecond(wxCommandEvent& event)
+{
+    PreviewPart(2);
+    event.Skip();
+}
+void VeldaneXFrame::OnPreviewThird(wxCommandEvent& event)
+{
+    PreviewPart(3);
+    event.Skip();
+}
+
+void VeldaneXFrame::OnPrintResult(wxCommandEvent& event)
+{
+    RestorePrintSettings();
+    PrintFile(0, true);
+    event.Skip();
+}
+void VeldaneXFrame::OnPrintFirst(wxCommandEvent& event)
+{
+    RestorePrintSettings();
+    PrintFile(1, true);
+    event.Skip();
+}
+void VeldaneXFrame::OnPrintSecond(wxCommandEvent& event)
+{
+    RestorePrintSettings();
+    PrintFile(2, true);
+    event.Skip();
+}
+void VeldaneXFrame::OnPrintThird(wxCommandEvent& event)
+{
+    RestorePrintSettings();
+    PrintFile(3, true);
+    event.Skip();
+}
+
+void VeldaneXFrame::PreviewPart(int part)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s)
+        return;
+    vdxPrint print(s);
+    print.Init(part);
+    print.PrintPreview();
+}
+
+bool VeldaneXFrame::PrintFile(int part, bool bShowDialog)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s)
+        return false;
+    vdxPrintout printout(s, part, _("Printing"));
+    printout.SetPageSetUpData(pageSetupDlgData_.get());
+    wxPrintDialogData dialogData(*printout.GetPrintDataPtr());
+    wxPrinter printer(&dialogData);
+    wxPrintDialogData& used = printer.GetPrintDialogData();
+    if (printData_)
+        used.SetPrintData(*printData_);
+    if (used.GetToPage() == 0 && !bShowDialog)
+        used.SetToPage(kAllPages);
+    bool printed = false;
+    {
+        wxLogNull quiet; // a printer that fails is told below, once
+        printed = printer.Print(this, &printout, bShowDialog);
+    }
+    if (printed) {
+        if (ValidatePrintResult(used.GetFromPage(), used.GetToPage(), used.GetNoCopies()))
+            printout.SetPrintData(used.GetPrintData());
+        return true;
+    }
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        vd::GetPrompt().MessageBox(
+            _("There was a problem printing.\nPerhaps your current printer is not set correctly?").ToStdWstring(),
+            _("Printing").ToStdWstring(), wxOK);
+    return false;
+}
+
+void VeldaneXFrame::RestorePrintSettings()
+{
+    const vdConfig& c = *vdConfig::Instance();
+    if (!c.RestorePrinterSettings())
+        return;
+    printData_ = std::make_unique<wxPrintData>();
+    printData_->SetPaperId(static_cast<wxPaperSize>(c.PrinterPaper()));
+    printData_->SetOrientation(static_cast<wxPrintOrientation>(c.PrinterOrientation()));
+    pageSetupDlgData_ = std::make_unique<wxPageSetupDialogData>();
+    pageSetupDlgData_->EnablePrinter(false);
+    pageSetupDlgData_->SetPrintData(*printData_);
+    pageSetupDlgData_->SetMarginTopLeft(wxPoint(c.LeftMargin(), c.TopMargin()));
+    pageSetupDlgData_->SetMarginBottomRight(wxPoint(c.RightMargin(), c.BottomMargin()));
+    pageSetupDlgData_->SetPaperSize(wxSize(c.PageWidth(), c.PageHeight()));
+    pageSetupDlgData_->GetPrintData().SetPaperId(static_cast<wxPaperSize>(c.PrinterPaper()));
+}
+
+void VeldaneXFrame::OnPrintSetupConfig(wxCommandEvent& event)
+{
+    event.Skip();
+    RestorePrintSettings();
+    if (!pageSetupDlgData_)
+        pageSetupDlgData_ = std::make_unique<wxPageSetupDialogData>();
+    if (printData_)
+        pageSetupDlgData_->SetPrintData(*printData_);
+    pageSetupDlgData_->EnablePrinter(false);
+    wxPageSetupDialog dialog(this, pageSetupDlgData_.get());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    ApplyPageSetup(dialog.GetPageSetupDialogData());
+}
+
+void VeldaneXFrame::ApplyPageSetup(const wxPageSetupDialogData& chosen)
+{
+    wxPageSetupDialogData data = chosen;
+    if (data.GetPrintData().GetPaperId() == kPaperNote)
+        data.GetPrintData().SetPaperId(static_cast<wxPaperSize>(kPaperLetter));
+    if (!pageSetupDlgData_)
+        pageSetupDlgData_ = std::make_unique<wxPageSetupDialogData>();
+    if (!printData_)
+        printData_ = std::make_unique<wxPrintData>();
+    *pageSetupDlgData_ = data;
+    wxPrintData print = data.GetPrintData();
+    print.SetPaperSize(data.GetPaperSize());
+    pageSetupDlgData_->SetPrintData(print);
+    *printData_ = print;
+
+    vdConfig& c = *vdConfig::Instance();
+    c.SetPrinterOrientation(print.GetOrientation());
+    c.SetLeftMargin(data.GetMarginTopLeft().x);
+    c.SetTopMargin(data.GetMarginTopLeft().y);
+    c.SetBottomMargin(data.GetMarginBottomRight().y);
+    c.SetRightMargin(data.GetMarginBottomRight().x);
+    c.SetPageWidth(data.GetPaperSize().GetWidth());
+    c.SetPageHeight(data.GetPaperSize().GetHeight());
+    c.SetPrinterPaper(static_cast<int>(print.GetPaperId()));
+}
+
+int VeldaneXFrame::ValidatePrintResult(int nFromPage, int nToPage, int nNumOfCopies)
+{
+    const wxString* why = nullptr;
+    const wxString digits = _("Either 'From' or 'To' value contains more than 5 digits.");
+    const wxString order = _("The 'From' value cannot be greater than the 'To' value.");
+    const wxString copies = _("The 'Copies' value cannot be empty and must be a positive value.");
+    if (nFromPage > kMostPageDigits || nToPage > kMostPageDigits)
+        why = &digits;
+    else if (nToPage < nFromPage)
+        why = &order;
+    else if (nNumOfCopies <= 0)
+        why = &copies;
+    if (!why)
+        return 1;
+    vd::GetPrompt().MessageBox(why->ToStdWstring(), _("Print").ToStdWstring(), wxOK);
+    return 0;
+}
+
+int VeldaneXFrame::OnUpdateFilePrintPreview() const
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    if (!d || s->m_bSessionClosed)
+        return 0;
+    const int mode = d->GetCompareMode();
+    const bool ready = s->TextState().m_bEnToolbarOnComp != 0;
+    const bool busy = s->IsInProgress();
+    if (korta_util::IsBSModes(mode))
+        return d->GetBinModes() && !busy && d->IsFileNameSet(1) && d->IsFileNameSet(2) && d->m_nNumLines1 >= 1 &&
+               d->m_nNumLines2 >= 1 && ready;
+    if (mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_SYNC)
+        return !busy && d->IsFileNameSet(1) && d->IsFileNameSet(2) && ready;
+    if (mode == VD_MODE_FOLDER_3WAY)
+        return !busy && ready && (d->IsFileNameSet(1) + d->IsFileNameSet(2) + d->IsFileNameSet(3)) >= 2;
+    if (CTextModes* tm = s->GetTextModes(); tm && (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY ||
+                                                   mode == VD_MODE_GIT)) {
+        if (tm->m_nViewMode == VD_VIEW_PAIR12)
+            return tm->OnUpdatePrintPreview(4) && ready;
+        return mode == VD_MODE_TEXT_3WAY && tm->OnUpdatePrintPreview(5) && ready;
+    }
+    if (mode == VD_MODE_TABLE && d->GetTableMode())
+        return d->GetTableMode()->OnUpdatePrintPreview(4) && ready;
+    return 0;
+}
+
+int VeldaneXFrame::OnUpdatePreview(int pane) const
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    CTextModes* tm = s ? s->GetTextModes() : nullptr;
+    if (!d || s->m_bSessionClosed || d->GetCompareMode() != VD_MODE_TEXT_3WAY || !tm)
+        return 0;
+    return tm->OnUpdatePrintPreview(pane) && s->TextState().m_bEnToolbarOnComp;
+}
+
+int VeldaneXFrame::OnUpdatePrintPaneFile(int pane) const
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
+    if (!d || s->m_bSessionClosed)
+        return 0;
+    const int mode = d->GetCompareMode();
+    const bool ready = s->TextState().m_bEnToolbarOnComp != 0;
+    if (mode == VD_MODE_TEXT && s->GetTextModes())
+        return s->GetTextModes()->OnUpdatePrintPreview(pane) && ready;
+    if (korta_util::IsBSModes(mode))
+        return d->IsFileNameSet(pane);
+    if (mode == VD_MODE_TABLE && d->GetTableMode())
+        return d->GetTableMode()->OnUpdatePrintPreview(pane) && ready;
+    return 0;
+}

@@ -1,0 +1,153 @@
+// The HTML page is built from the same body lines as the plain-text report: each line's marker tells its kind.
+#include "reports/HtmlReport.h"
+
+#include <memory>
+
+#include <wx/ffile.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "foundation/compare/CompareMode.h"
+#include "model/MainTextWrapper.h"
+#include "reports/ReportHeader.h"
+#include "reports/ResultLines.h"
+#include "session/CompareSession.h"
+#include "session/DiffInfo.h"
+#include "session/SessionDetails.h"
+
+namespace {
+
+// The row class and the marker shown for each kind of line.
+const char* RowClass(ResultLineKind kind)
+{
+    switch (kind) {
+    case ResultLineKind::Same: return "same";
+    case ResultLineKind::Changed: return "changed";
+    case ResultLineKind::LeftOnly: return "left";
+    case ResultLineKind::RightOnly: return "right";
+    case ResultLineKind::Related: return "related";
+    default: return "plain";
+    }
+}
+
+const char* Shown(ResultLineKind kind)
+{
+    switch (kind) {
+    case ResultLineKind::Changed: return "*";
+    case ResultLineKind::LeftOnly: return "&lt;!";
+    case ResultLineKind::RightOnly: return "!&gt;";
+    case ResultLineKind::Related: return "!!";
+    default: return "";
+    }
+}
+
+constexpr const char* kStyle =
+    "body{font-family:monospace;font-size:10pt}"
+    "p.head{margin:0;white-space:pre}"
+    "table.result{border-collapse:collapse}"
+    "td{white-space:pre;padding:0 6px;vertical-align:top}"
+    "td.num{text-align:right;color:#707070}"
+    "tr.changed td.text{background:#fff2c8}"
+    "tr.left td.text{background:#dcecff}"
+    "tr.right td.text{background:#dcffdc}"
+    "tr.related td.text{background:#eeeeee}"
+    "tr.sep td{border-top:1px solid #a0a0a0;height:2px;padding:0}"
+    "pre.summary{border-top:1px solid #a0a0a0;padding-top:4px}";
+
+bool HasTextResult(const vdCompareSession& s)
+{
+    const vdSessionDetails* d = s.Details();
+    const vdTextCompareTarget* text = s.GetTextMode();
+    if (!d || !text || !text->GetMTW() || !text->GetMTW()->GetInited())
+        return false;
+    const int mode = d->GetCompareMode();
+    return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
+}
+
+wxString Row(const wxString& line)
+{
+    const stResultLineParts parts = SplitResultLine(line);
+    if (parts.kind == ResultLineKind::Separator)
+        return "<tr class=\"sep\"><td colspan=\"3\"></td></tr>\n";
+    return wxString::Format("<tr class=\"%s\"><td class=\"num\">", RowClass(parts.kind)) + HtmlEscape(parts.number) +
+           "</td><td class=\"mark\">" + Shown(parts.kind) + "</td><td class=\"text\">" + HtmlEscape(parts.text) +
+           "</td></tr>\n";
+}
+
+wxString HeadLines(const vdSessionDetails& d, int selector)
+{
+    auto records = std::make_unique<ReportHeaderRecords>();
+    GetStrHeaderOrFooter(d, selector, -1, -1, *records, true);
+    wxString out;
+    for (const stHeaderFooter& r : *records) {
+        if (!r.bDataSet)
+            continue;
+        wxString text = wxString(r.wcszStringLeft) + " " + r.wcszStringCenter + " " + r.wcszStringRight;
+        text.Trim(true).Trim(false);
+        if (!text.empty())
+            out += "<p class=\"head\">" + HtmlEscape(text) + "</p>\n";
+    }
+    return out;
+}
+
+} // namespace
+
+wxString HtmlEscape(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (const wxUniChar c : text) {
+        switch (c.GetValue()) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID) const
+{
+    const vdSessionDetails* d = m_session.Details();
+    if (!d || !HasTextResult(m_session))
+        return {};
+    const int show = nShowID < 0 ? d->GetTextShowMode() : nShowID;
+    wxString page = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                    HtmlEscape(_("Compare result")) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    if (bHeader)
+        page += HeadLines(*d, kReportHeader);
+    page += "<table class=\"result\">\n";
+    for (const wxString& line : TextResultLines(m_session, static_cast<unsigned int>(show)))
+        page += Row(line);
+    page += "</table>\n";
+    if (bHeader)
+        page += HeadLines(*d, kReportFooter);
+    const wxString summary = GetDiffInfoString(m_session, false);
+    if (!summary.empty())
+        page += "<pre class=\"summary\">" + HtmlEscape(summary) + "</pre>\n";
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+bool CHTMLSaver::SaveResToFile(const wxString& sResName, bool bHeader, int nShowID, std::wstring* psError)
+{
+    const auto fail = [psError](const wxString& why) {
+        if (psError)
+            *psError = why.ToStdWstring();
+        return false;
+    };
+    const wxString page = BuildPage(bHeader, nShowID);
+    if (page.empty())
+        return fail(_("Nothing to compare"));
+    wxLogNull quiet; // the caller says why
+    wxFFile file;
+    if (!file.Open(sResName, "wb"))
+        return fail(_("Cannot open temp file"));
+    const wxScopedCharBuffer utf8 = page.ToUTF8();
+    const bool written = file.Write(utf8.data(), utf8.length()) == utf8.length();
+    if (!file.Close() || !written)
+        return fail(_("Cannot close temp file"));
+    return true;
+}

@@ -1,0 +1,112 @@
+// The folder view's commands sent to the main frame: a pane's columns shown and hidden, sorting the rows and
+// turning the order round, opening a pane's folder in the desktop's file manager, and ignoring time stamps.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+#include "commands/FolderMenuIds.h"
+#include "folders/DirModes.h"
+#include "session/SessionDetails.h"
+#include "support/TempDir.h"
+
+namespace vdtest {
+namespace {
+
+class FolderViewCommands : public FolderSessionPage {
+protected:
+    vdMDIChildFrame* OpenPair()
+    {
+        left_ = Tree("left", {{"a.txt", "12345"}, {"b.txt", std::string(100, 'b')}, {"c.txt", std::string(50, 'c')}});
+        right_ = Tree("right", {{"a.txt", "12345"}, {"b.txt", std::string(100, 'b')}, {"c.txt", std::string(50, 'x')}});
+        return OpenTrees({left_, right_});
+    }
+    static std::vector<std::string> Names(CVDTreeCtrlEx* tree)
+    {
+        std::vector<std::string> names;
+        for (wxTreeItemId item = tree->GetNext(tree->GetRootItem()); item.IsOk(); item = tree->GetNext(item))
+            if (!tree->GetItemText(item).StartsWith("..")) // the row up to the parent folder stays first
+                names.push_back(tree->GetItemText(item).ToStdString());
+        return names;
+    }
+    std::string left_, right_;
+};
+
+TEST_F(FolderViewCommands, AColumnItemShowsOrHidesThatColumnOfItsPaneOnly)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        int id, pane;
+        unsigned column;
+    };
+    const Case cases[] = {{ID_FOLDER_HIDE_SECOND_SIZE, 2, 2}, {ID_FOLDER_HIDE_FIRST_DATE, 1, 3},
+                          {ID_FOLDER_HIDE_FIRST_TYPE, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const bool shown = f->FolderTree(c.pane)->IsColOn(c.column);
+        const bool otherShown = f->FolderTree(3 - c.pane)->IsColOn(c.column);
+        Command(c.id, shown ? 0 : 1);
+        EXPECT_EQ(f->FolderTree(c.pane)->IsColOn(c.column), !shown);
+        EXPECT_EQ(f->FolderTree(3 - c.pane)->IsColOn(c.column), otherShown) << "the other pane keeps its own";
+        Command(c.id, shown ? 1 : 0);
+        EXPECT_EQ(f->FolderTree(c.pane)->IsColOn(c.column), shown);
+    }
+}
+
+TEST_F(FolderViewCommands, SortingByAColumnOrdersTheRowsAndTheSameSortAgainTurnsThemRound)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    f->m_nCurrentFrame = 2; // the pane clicked last
+    Command(ID_FOLDER_SORT_BY_SIZE);
+    EXPECT_EQ(f->GetSessionDetails()->GetDirModes()->m_uiSortColumn, 2u);
+    EXPECT_EQ(Names(f->FolderTree(2)), (std::vector<std::string>{"a.txt", "c.txt", "b.txt"}));
+    Command(ID_FOLDER_SORT_BY_SIZE);
+    EXPECT_EQ(Names(f->FolderTree(2)), (std::vector<std::string>{"b.txt", "c.txt", "a.txt"}));
+    Command(ID_FOLDER_SORT_BY_NAME);
+    EXPECT_EQ(Names(f->FolderTree(1)), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+// The desktop's opener is a stand-in on the path that notes the argument it was given.
+TEST_F(FolderViewCommands, ExploreOpensThePanesFolderOnTheDesktopAndAFolderGoneOpensNothing)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    TempDir bin;
+    const std::string noted = (bin.path() / "noted").string();
+    const std::string opener = bin.write("xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + noted + "'\n").string();
+    ::chmod(opener.c_str(), 0755);
+    const wxString path = wxGetenv("PATH");
+    wxSetEnv("PATH", wxString::FromUTF8(bin.path().string()) + ":" + path);
+    Command(ID_FOLDER_EXPLORE_SECOND);
+    const bool opened = PumpUntil([&] { return std::filesystem::exists(noted) && std::filesystem::file_size(noted) > 0; });
+    EXPECT_TRUE(opened) << "the opener was not started";
+    if (opened) {
+        EXPECT_EQ(std::filesystem::path(Bytes(noted)), std::filesystem::path(right_));
+    }
+    std::filesystem::remove(noted);
+    std::filesystem::remove_all(left_);
+    Command(ID_FOLDER_EXPLORE_FIRST);
+    wxMilliSleep(300);
+    Pump();
+    EXPECT_FALSE(std::filesystem::exists(noted)) << "nothing opens a folder that is gone";
+    wxSetEnv("PATH", path);
+}
+
+TEST_F(FolderViewCommands, IgnoringTimeStampsIsStoredAndAsksForAFreshCompare)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    f->SetGoBtnState(VD_GO_READY, false);
+    Command(ID_OPTIONS_IGNORE_TIMESTAMP_DIFFERENCE, 1);
+    EXPECT_EQ(d.GetIgnoreTimestampDifferences(-1), 1);
+    EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
+    Command(ID_OPTIONS_IGNORE_TIMESTAMP_DIFFERENCE, 0);
+    EXPECT_EQ(d.GetIgnoreTimestampDifferences(-1), 0);
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,474 @@
+// Printing, preview and page set-up from the main frame: pages cut from a session's result and drawn into a
+// memory context, a whole print written by the toolkit's PostScript printer into a file, the page set-up's
+// records and settings, and the HTML report of the save command.
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/modalhook.h>
+#include <wx/generic/prntdlgg.h>
+#include <wx/printdlg.h>
+
+#include "EditCommandsFixture.h"
+#include "commands/CommandIds.h"
+#include "reports/ResultLines.h"
+#include "binary/ui/BinaryCompareFrm.h"
+#include "reports/ui/Printout.h"
+#include "session/ui/BinarySessionSide.h"
+#include "session/SessionDetails.h"
+#include "support/Screenshot.h"
+#include "support/TypeIntoFileChooser.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace vdtest {
+namespace {
+
+constexpr int kPagePx[2] = {794, 1123}; // A4 at 96 pixels an inch
+constexpr int kPageMM[2] = {210, 297};
+
+// Answers every modal dialog of the print machinery at once, as a person pressing OK or Cancel would, and
+// lets the test change the dialog's records first.
+class AnswerPrintDialogs : public wxModalDialogHook {
+public:
+    explicit AnswerPrintDialogs(int answer) : answer_(answer) { Register(); }
+    ~AnswerPrintDialogs() override { Unregister(); }
+    std::function<void(wxDialog*)> edit;
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++shown;
+        if (edit)
+            edit(dialog);
+        return answer_;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int answer_;
+};
+
+// The toolkit's own PostScript printer in place of the desktop's print system: it prints into a file and asks
+// through a dialog of the toolkit that a test can answer. The desktop's cannot be put back (the toolkit keeps
+// its class to itself), so it stays for the rest of this suite's process.
+struct PostScriptPrinting {
+    PostScriptPrinting() { wxPrintFactory::SetPrintFactory(new wxNativePrintFactory); }
+};
+
+// The print dialog left at "All" pages: what its OK hands back without a range typed in.
+void AllPages(wxDialog* d)
+{
+    if (auto* print = dynamic_cast<wxGenericPrintDialog*>(d)) {
+        print->GetPrintDialogData().SetAllPages(true);
+        print->GetPrintDialogData().SetFromPage(1);
+        print->GetPrintDialogData().SetToPage(32000);
+    }
+}
+
+std::string Numbered(int from, int to, const std::string& changedAt = {}, int changed = -1)
+{
+    std::string text;
+    for (int i = from; i <= to; ++i)
+        text += (i == changed ? changedAt : "line " + std::to_string(i)) + "\n";
+    return text;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A printout laid on an A4 page of a memory context at screen resolution.
+struct MemoryPage {
+    explicit MemoryPage(vdxPrintout& printout) : bitmap(kPagePx[0], kPagePx[1], 24)
+    {
+        dc.SelectObject(bitmap);
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(96, 96);
+        printout.SetPageSizePixels(kPagePx[0], kPagePx[1]);
+        printout.SetPageSizeMM(kPageMM[0], kPageMM[1]);
+        printout.SetPaperRectPixels(wxRect(0, 0, kPagePx[0], kPagePx[1]));
+    }
+    wxColour At(int x, int y)
+    {
+        wxColour c;
+        dc.GetPixel(x, y, &c);
+        return c;
+    }
+    // Pixels of the band that are not white.
+    int Inked(int top, int bottom)
+    {
+        const wxImage image = bitmap.ConvertToImage();
+        int inked = 0;
+        for (int y = std::max(0, top); y < std::min(bottom, kPagePx[1]); ++y)
+            for (int x = 0; x < kPagePx[0]; ++x)
+                if (image.GetRed(x, y) < 250 || image.GetGreen(x, y) < 250 || image.GetBlue(x, y) < 250)
+                    ++inked;
+        return inked;
+    }
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+class PrintedPages : public MainFrameEditCommands {
+protected:
+    PostScriptPrinting postScript_;
+};
+
+TEST_F(PrintedPages, ATextResultIsCutIntoPagesOfWholeRowsWithItsChangesMarked)
+{
+    vdMDIChildFrame* s = Open({Numbered(1, 200), Numbered(1, 200, "CHANGED 150", 150)});
+    ASSERT_NE(s, nullptr);
+    vdxPrintout printout(s, 0, "Printing");
+    MemoryPage page(printout);
+    printout.OnPreparePrinting();
+
+    // Margins of 0 still keep 5 mm at the sides and the bottom and 15 mm at the top (96 / 25.4 units a mm).
+    const float unitsPerMM = 96.0f / 25.4f;
+    EXPECT_NEAR(printout.LeftMargin(), 5 * unitsPerMM, 0.01);
+    EXPECT_NEAR(printout.TopMargin(), 15 * unitsPerMM, 0.01);
+    EXPECT_NEAR(printout.RightMargin(), 205 * unitsPerMM, 0.01);
+    EXPECT_NEAR(printout.BottomMargin(), 292 * unitsPerMM, 0.01);
+
+    const std::vector<wxString>& lines = printout.TextLines();
+    EXPECT_EQ(lines, TextResultLines(*s, 0)) << "the pages show the report's body";
+    ASSERT_GT(lines.size(), 200u);
+    const int h = printout.CharHeight();
+    const int rows = printout.RowsPerPage();
+    // Whole rows between the header and the footer's rule, three fewer for the result list.
+    EXPECT_EQ(rows, (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h - 3);
+    ASSERT_GT(rows, 10);
+    EXPECT_EQ(printout.PageCount(), static_cast<int>((lines.size() + rows - 1) / rows));
+    int first = 0, last = 0, from = 0, to = 0;
+    printout.GetPageInfo(&first, &last, &from, &to);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, printout.PageCount());
+    EXPECT_EQ(to, 32000) << "the print dialog offers every page";
+    EXPECT_TRUE(printout.HasPage(last));
+    EXPECT_FALSE(printout.HasPage(last + 1));
+
+    // The changed pair's rows have the difference background, a matching row's stays white.
+    std::size_t changed = 0;
+    while (changed < lines.size() && !lines[changed].Contains("CHANGED 150"))
+        ++changed;
+    ASSERT_LT(changed, lines.size());
+    const int onPage = static_cast<int>(changed) / rows + 1;
+    ASSERT_TRUE(printout.OnPrintPage(onPage));
+    const int right = static_cast<int>(printout.RightMargin()) - 3;
+    const int changedY = printout.ContentTop() + static_cast<int>(changed) % rows * h + h / 2;
+    EXPECT_NE(page.At(right, changedY), *wxWHITE);
+    const int sameY = printout.ContentTop() + (static_cast<int>(changed) % rows + 6) * h + h / 2;
+    ASSERT_LT(sameY, printout.BottomMargin());
+    EXPECT_EQ(page.At(right, sameY), *wxWHITE);
+    // The header names the files above the content and the footer numbers the page below the rule.
+    EXPECT_GT(page.Inked(static_cast<int>(printout.TopMargin()) - h, static_cast<int>(printout.TopMargin()) + h), 0);
+    EXPECT_GT(page.Inked(static_cast<int>(printout.BottomMargin()) + 1, kPagePx[1]), 0);
+}
+
+TEST_F(PrintedPages, APaneOfATextSessionPrintsItsOwnFileLinesNumbered)
+{
+    vdMDIChildFrame* s = Open({"alpha\nbeta\ngamma\n", "alpha\ninserted\nbeta\ngamma\nlast\n"});
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        int pane;
+        std::vector<wxString> lines;
+    };
+    const Case cases[] = {
+        {1, {"1\talpha", "2\tbeta", "3\tgamma"}},
+        {2, {"1\talpha", "2\tinserted", "3\tbeta", "4\tgamma", "5\tlast"}},
+        {3, {}}, // no third pane in a two-way session
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        vdxPrintout printout(s, c.pane, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        EXPECT_EQ(printout.TextLines(), c.lines);
+        EXPECT_EQ(printout.PageCount(), c.lines.empty() ? 0 : 1);
+        if (c.lines.empty())
+            continue;
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int h = printout.CharHeight();
+        const int rowsBand = printout.ContentTop() + static_cast<int>(c.lines.size()) * h;
+        EXPECT_GT(page.Inked(printout.ContentTop(), rowsBand), 0);
+        EXPECT_EQ(page.Inked(rowsBand + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
+            << "nothing below the file's last line";
+    }
+}
+
+TEST_F(PrintedPages, ABinaryResultPrintsARowOfEachFileAndABlankRowPerItem)
+{
+    std::string one(1000, 'a'), two(1000, 'a');
+    two[500] = 'b';
+    const std::string a = Write("one.bin", one), b = Write("two.bin", two);
+    StartFrame();
+    ASSERT_TRUE(RunCommandLine({"-p", a, b}));
+    vdMDIChildFrame* s = Page(0)->GetSessionFrame();
+    vdBinarySessionSide* side = s->GetBinarySide();
+    ASSERT_NE(side, nullptr);
+    ASSERT_TRUE(PumpUntil([side] { return !side->IsRunning() && side->Pane(1)->m_lItemCount > 0; }));
+    const long long items = (1000 + 15) / 16;
+    struct Case {
+        int part;
+        long long rows;
+    };
+    // The whole result prints both files' rows and a blank one; one pane its own row and a blank one.
+    const Case cases[] = {{0, items * 3}, {1, items * 2}, {2, items * 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        vdxPrintout printout(s, c.part, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        EXPECT_EQ(printout.DocumentRows(), c.rows);
+        ASSERT_GT(printout.RowsPerPage(), 0);
+        EXPECT_EQ(printout.RowsPerPage() % (c.part == 0 ? 3 : 2), 0) << "a page holds whole items";
+        EXPECT_EQ(printout.PageCount(), (c.rows + printout.RowsPerPage() - 1) / printout.RowsPerPage());
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int h = printout.CharHeight();
+        EXPECT_GT(page.Inked(printout.ContentTop(), printout.ContentTop() + h), 0) << "the first file's first row";
+        if (c.part == 0) {
+            EXPECT_GT(page.Inked(printout.ContentTop() + h, printout.ContentTop() + 2 * h), 0) << "the second's";
+        }
+        const int blank = printout.ContentTop() + (c.part == 0 ? 2 : 1) * h;
+        EXPECT_EQ(page.Inked(blank + 1, blank + h - 1), 0) << "the blank row between items";
+    }
+}
+
+TEST_F(PrintedPages, WithoutAFileAPrintoutCountsNoPageAndWithoutAContextDrawsNone)
+{
+    vdxPrintout none(nullptr, 0, "Printing");
+    MemoryPage page(none);
+    none.OnPreparePrinting();
+    EXPECT_EQ(none.PageCount(), 0);
+    EXPECT_FALSE(none.HasPage(1));
+    vdxPrintout noContext(nullptr, 0, "Printing");
+    EXPECT_FALSE(noContext.OnPrintPage(1));
+}
+
+TEST_F(PrintedPages, PrintingTheResultWritesEveryPageThroughThePrinter)
+{
+    vdMDIChildFrame* s = Open({Numbered(1, 300), Numbered(1, 300, "CHANGED 10", 10)});
+    ASSERT_NE(s, nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    const std::string out = Write("result.ps", "");
+    std::filesystem::remove(out);
+    frame_->ApplyPageSetup(wxPageSetupDialogData());
+    frame_->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    frame_->GetPrintData()->SetFilename(out);
+    AnswerPrintDialogs ok(wxID_OK);
+    ok.edit = AllPages;
+    Command(ID_FILE_PRINT_RESULT);
+    EXPECT_EQ(ok.shown, 1) << "the print dialog was asked";
+    EXPECT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.empty() ? L"" : yes_.messages[0]);
+    const std::string ps = ReadAll(out);
+    ASSERT_FALSE(ps.empty()) << out;
+    // Every page the printer asked for was drawn: the first and last lines, the change and each page's number.
+    std::size_t pages = 0;
+    for (std::size_t at = ps.find("%%Page:"); at != std::string::npos; at = ps.find("%%Page:", at + 1))
+        ++pages;
+    ASSERT_GE(pages, 2u);
+    for (const std::string text : {"line 1)", "line 300)", "CHANGED 10)", "Page: 1)"})
+        EXPECT_NE(ps.find(text), std::string::npos) << text;
+    EXPECT_NE(ps.find("Page: " + std::to_string(pages) + ")"), std::string::npos);
+    EXPECT_EQ(ps.find("Page: " + std::to_string(pages + 1) + ")"), std::string::npos);
+}
+
+TEST_F(PrintedPages, ACancelledPrintSaysNothingAndAPrinterThatFailsIsTold)
+{
+    ASSERT_NE(Open({"a\nb\n", "a\nc\n"}), nullptr);
+    vdConfig::Instance()->SetRestorePrinterSettings(false);
+    frame_->ApplyPageSetup(wxPageSetupDialogData());
+    frame_->GetPrintData()->SetPrintMode(wxPRINT_MODE_FILE);
+    {
+        frame_->GetPrintData()->SetFilename(Write("cancelled.ps", ""));
+        std::filesystem::remove(frame_->GetPrintData()->GetFilename().ToStdString());
+        AnswerPrintDialogs cancel(wxID_CANCEL);
+        Command(ID_FILE_PRINT_FIRST);
+        EXPECT_EQ(cancel.shown, 1);
+        EXPECT_TRUE(yes_.messages.empty());
+        EXPECT_FALSE(std::filesystem::exists(frame_->GetPrintData()->GetFilename().ToStdString()));
+    }
+    {
+        // A file the printer cannot create is a printer error.
+        frame_->GetPrintData()->SetFilename(Write("x", "") + "/no/such/folder/out.ps");
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = AllPages;
+        Command(ID_FILE_PRINT_SECOND);
+        ASSERT_EQ(yes_.messages.size(), 1u);
+        EXPECT_EQ(yes_.messages[0], L"There was a problem printing.\nPerhaps your current printer is not set correctly?");
+        EXPECT_EQ(yes_.caption, L"Printing");
+    }
+}
+
+TEST_F(PrintedPages, ThePrintDialogsRangeAndCopiesAreChecked)
+{
+    StartFrame();
+    struct Case {
+        int from, to, copies;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {5, 3, 1, L"The 'From' value cannot be greater than the 'To' value."},
+        {1, 100000, 1, L"Either 'From' or 'To' value contains more than 5 digits."},
+        {100000, 3, 0, L"Either 'From' or 'To' value contains more than 5 digits."},
+        {1, 2, 0, L"The 'Copies' value cannot be empty and must be a positive value."},
+        {1, 99999, 1, nullptr},
+        {3, 3, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        yes_.messages.clear();
+        EXPECT_EQ(frame_->ValidatePrintResult(c.from, c.to, c.copies), c.message ? 0 : 1);
+        if (!c.message) {
+            EXPECT_TRUE(yes_.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(yes_.messages.size(), 1u);
+        EXPECT_EQ(yes_.messages[0], c.message);
+        EXPECT_EQ(yes_.caption, L"Print");
+    }
+}
+
+TEST_F(PrintedPages, ThePageSetUpKeepsWhatItsOkChoseAndACancelKeepsNothing)
+{
+    StartFrame();
+    vdConfig& c = *vdConfig::Instance();
+    c.SetRestorePrinterSettings(true);
+    {
+        AnswerPrintDialogs cancel(wxID_CANCEL);
+        cancel.edit = [](wxDialog* d) {
+            if (auto* setup = dynamic_cast<wxPageSetupDialogBase*>(d))
+                setup->GetPageSetupDialogData().SetMarginTopLeft(wxPoint(40, 40));
+        };
+        Command(ID_FILE_PRINT_SETUP_CONFIG);
+        EXPECT_EQ(cancel.shown, 1);
+        EXPECT_EQ(c.LeftMargin(), 1) << "the first start's margins stay";
+        ASSERT_NE(frame_->GetPageSetupData(), nullptr);
+        EXPECT_EQ(frame_->GetPageSetupData()->GetMarginTopLeft(), wxPoint(1, 1));
+        EXPECT_FALSE(frame_->GetPageSetupData()->GetEnablePrinter()) << "no printer button in the page set-up";
+    }
+    {
+        AnswerPrintDialogs ok(wxID_OK);
+        ok.edit = [](wxDialog* d) {
+            auto* setup = dynamic_cast<wxPageSetupDialogBase*>(d);
+            ASSERT_NE(setup, nullptr);
+            wxPageSetupDialogData& data = setup->GetPageSetupDialogData();
+            data.SetMarginTopLeft(wxPoint(7, 8));
+            data.SetMarginBottomRight(wxPoint(9, 10));
+            data.SetPaperSize(wxSize(216, 279));
+            data.GetPrintData().SetPaperId(static_cast<wxPaperSize>(21)); // Note paper
+            data.GetPrintData().SetOrientation(wxLANDSCAPE);
+        };
+        Command(ID_FILE_PRINT_SETUP_CONFIG);
+        EXPECT_EQ(ok.shown, 1);
+    }
+    EXPECT_EQ(c.PrinterPaper(), 1) << "Note paper is kept as Letter";
+    EXPECT_EQ(c.PrinterOrientation(), static_cast<int>(wxLANDSCAPE));
+    EXPECT_EQ(c.LeftMargin(), 7);
+    EXPECT_EQ(c.TopMargin(), 8);
+    EXPECT_EQ(c.RightMargin(), 9);
+    EXPECT_EQ(c.BottomMargin(), 10);
+    EXPECT_EQ(c.PageWidth(), 216);
+    EXPECT_EQ(c.PageHeight(), 279);
+    ASSERT_NE(frame_->GetPrintData(), nullptr);
+    EXPECT_EQ(static_cast<int>(frame_->GetPrintData()->GetPaperId()), 1);
+    EXPECT_EQ(static_cast<int>(frame_->GetPageSetupData()->GetPrintData().GetPaperId()), 1);
+
+    // The next print starts from what was stored.
+    frame_->RestorePrintSettings();
+    EXPECT_EQ(frame_->GetPageSetupData()->GetMarginTopLeft(), wxPoint(7, 8));
+    EXPECT_EQ(frame_->GetPageSetupData()->GetMarginBottomRight(), wxPoint(9, 10));
+    EXPECT_EQ(frame_->GetPrintData()->GetOrientation(), wxLANDSCAPE);
+}
+
+TEST_F(PrintedPages, WithoutASessionPrintAndPreviewDoNothing)
+{
+    StartFrame();
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 0u);
+    AnswerPrintDialogs ok(wxID_OK);
+    const std::size_t windows = wxTopLevelWindows.size();
+    for (int id : {ID_FILE_PRINT_PREVIEW, ID_FILE_PREVIEW_FIRST, ID_FILE_PRINT_RESULT, ID_FILE_PRINT_FIRST,
+                   ID_FILE_PRINT_THIRD}) {
+        SCOPED_TRACE(id);
+        Command(id);
+        EXPECT_FALSE(Enabled(id));
+    }
+    EXPECT_EQ(ok.shown, 0);
+    EXPECT_TRUE(yes_.messages.empty());
+    EXPECT_EQ(wxTopLevelWindows.size(), windows);
+}
+
+TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
+{
+    vdMDIChildFrame* s = Open({Numbered(1, 200), Numbered(1, 200, "CHANGED 5", 5)});
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_RESULT));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_FIRST));
+    Command(ID_FILE_PRINT_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&preview] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = dynamic_cast<wxPreviewFrame*>(w); p && p->IsShown())
+                preview = p;
+        return preview != nullptr;
+    }));
+    EXPECT_EQ(preview->GetTitle(), "Veldane - Print Preview");
+    if (std::getenv("VD_SCREENSHOT_DIR")) {
+        for (int i = 0; i < 50; ++i) { // the page is drawn once the window has settled
+            wxMilliSleep(20);
+            Pump();
+        }
+        TakeScreenshot("print-preview");
+    }
+    EXPECT_FALSE(frame_->IsEnabled()) << "the preview holds the other windows off";
+    EXPECT_TRUE(yes_.messages.empty());
+    preview->Close(true);
+    Pump();
+    EXPECT_TRUE(PumpUntil([this] { return frame_->IsEnabled(); }));
+}
+
+using HtmlReport = MainFrameEditCommands;
+
+TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKind)
+{
+    vdMDIChildFrame* s = Open({"same\nif (a < b && c)\nend\nleft tail\n", "same\nif (a > b)\nend\n"});
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Enabled(ID_FILE_SAVE_HTML_RESULT));
+    const std::string report = Write("report.html", "");
+    std::filesystem::remove(report);
+    {
+        TypeIntoFileChooser chooser(wxString::FromUTF8(report.substr(0, report.size() - 5)));
+        Command(ID_FILE_SAVE_HTML_RESULT);
+        ASSERT_EQ(chooser.shown, 1);
+        EXPECT_EQ(chooser.title, "Save As");
+    }
+    ASSERT_TRUE(yes_.messages.empty()) << wxString(yes_.messages.front()).ToStdString();
+    const std::string html = ReadAll(report);
+    ASSERT_FALSE(html.empty()) << report;
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"same\"><td class=\"num\">1</td><td class=\"mark\"></td><td class=\"text\">same"
+                        "</td></tr>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<td class=\"text\">if (a &lt; b &amp;&amp; c)</td>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td class=\"text\">if (a &gt; b)</td>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("a < b"), std::string::npos) << "no text reaches the page unescaped";
+    EXPECT_NE(html.find("<tr class=\"changed\">"), std::string::npos);
+    EXPECT_NE(html.find("<tr class=\"left\"><td class=\"num\">4</td><td class=\"mark\">&lt;!</td><td "
+                        "class=\"text\">left tail</td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<tr class=\"sep\">"), std::string::npos) << "matching and differing lines are divided";
+    EXPECT_NE(html.find("input1.txt"), std::string::npos) << "the header names the files";
+    EXPECT_NE(html.find("<pre class=\"summary\">"), std::string::npos);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+}
+
+} // namespace
+} // namespace vdtest
