@@ -420,6 +420,7 @@ void VeldaneXFrame::BindHandlers()
     BindFolderMarkCommands();
     BindModeSwitchHandlers();
     BindSessionPopups();
+    BindContextMenus();
     BindRefreshHandlers();
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllSessions, this, ID_SESSION_CLOSE_ALL_SESSIONS);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnCloseAllExceptThis, this, ID_SESSION_CLOSE_ALL_EXCEPT_THIS);
