@@ -181,4 +181,5 @@ void VeldaneXFrame::BindContextMenus()
          vd::kMenuResetAlignment);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, vd::kMenuOpenRowInHarvik);
     BindFolderMenus();
+    BindToolbarPopups();
 }

@@ -281,6 +281,17 @@ public:
     // status; false for another id or without a folder session.
     bool RunTreeColumnCommand(int id);
     void BindFolderMenus();
+    // ---- the drop-down menus of toolbar buttons (MainFrameToolbarPopups.cpp) ----
+    // The differences (or matches) filters of a table session; null for another session or one busy comparing.
+    std::unique_ptr<wxMenu> MakeTBFilterMenu(bool matching);
+    // The three places of a table session's row or column merge in one direction; null as above.
+    std::unique_ptr<wxMenu> MakeRCMergeMenu(bool row, bool leftToRight);
+    // The browser-view toggles of a text session's panes; null for another session or with no name set.
+    std::unique_ptr<wxMenu> MakeBrowserViewMenu();
+    void PopUpToolbarMenu(std::unique_ptr<wxMenu> menu);
+    // The differences or matches button: a table session's filter menu, else the filter at once.
+    void OnShowFilterTB(bool matching);
+    void BindToolbarPopups();
 
     // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the

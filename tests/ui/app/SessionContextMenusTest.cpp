@@ -18,7 +18,9 @@
 #include "commands/SessionContextMenu.h"
 #include "folders/FolderColumns.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
 #include "text/TextModes.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
 namespace {
@@ -50,12 +52,14 @@ std::string Shape(const wxMenu& menu)
 const std::string kModes = "Text Mode;3-Way Text Mode;|Binary (fast) Mode;Binary (smart) Mode;|Folder Mode;"
                            "3-Way Folder Mode;|Table Mode;|Git resolve conflicts;Git diff versions;";
 
-// Presses keys in the popup that the next call opens, once it is up.
+// Presses keys in the popup that the next call opens, once it is up (a screenshot of it first, when named).
 class PopupKeys {
 public:
-    explicit PopupKeys(std::vector<int> keys) : keys_(std::move(keys))
+    explicit PopupKeys(std::vector<int> keys, std::string shot = {}) : keys_(std::move(keys)), shot_(std::move(shot))
     {
         timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (!shot_.empty())
+                TakeScreenshot(shot_);
             wxUIActionSimulator sim;
             for (int key : keys_) {
                 sim.Char(key);
@@ -67,6 +71,7 @@ public:
 
 private:
     std::vector<int> keys_;
+    std::string shot_;
     wxTimer timer_;
 };
 
@@ -111,7 +116,7 @@ TEST_F(SessionContextMenus, TheEmptyClientAreaAndTabStripOfferTheNewSessionModes
     const wxPoint empty(tabs->GetClientSize().x - 5, tabs->GetClientSize().y / 2);
     ASSERT_FALSE(tabs->TabHitTest(empty.x, empty.y, &hit)) << "no tab at the strip's right end";
     {
-        PopupKeys pick({WXK_DOWN, WXK_RIGHT, WXK_RETURN});
+        PopupKeys pick({WXK_DOWN, WXK_RIGHT, WXK_RETURN}, "context-tab-strip");
         wxMouseEvent up(wxEVT_RIGHT_UP);
         up.m_x = empty.x;
         up.m_y = empty.y;
@@ -144,6 +149,18 @@ TEST_F(SessionContextMenus, ATextSessionsMenuAlignsItsPanesAndExploresItsFolders
     EXPECT_NE(shape.find("-Add line to bookmarks;|Explore First Folder;Explore Second folder;|Refresh;"),
               std::string::npos)
         << "no line under the pointer: the bookmark item is off; " << shape;
+
+    // The pane's own right click pops the session's menu up over the pane.
+    {
+        PopupKeys close({WXK_ESCAPE}, "context-text-pane");
+        CListCtrlText3Ex* left = f->GetPaneList(1);
+        wxMouseEvent right(wxEVT_RIGHT_DOWN);
+        right.m_x = 150;
+        right.m_y = left->GetRulerHeight() + left->GetItemHeight() + 2;
+        right.SetEventObject(left);
+        left->ProcessWindowEvent(right);
+        Pump();
+    }
 
     // Line "one" of each side marked as the same: the compare runs again with them side by side.
     tm->m_nActiveView = 1;
@@ -228,7 +245,7 @@ TEST_F(SessionContextMenus, AFolderRowsMenuComesFromTheTreeWithTheRowsSides)
 
     // The tree's own notification reaches the frame, which pops the menu up at the pointer.
     {
-        PopupKeys close({WXK_ESCAPE});
+        PopupKeys close({WXK_ESCAPE}, "context-folder-row");
         f->m_nCurrentFrame = 1;
         CVDTreeCtrlEx* tree = f->FolderTree(2);
         wxTreeEvent event(wxEVT_TREE_ITEM_MENU, tree->GetId());
@@ -274,7 +291,7 @@ TEST_F(SessionContextMenus, TheColumnChooserShowsHidesAndLocksThePanesColumns)
     const int position = tree->Columns().GetColPos(kColSize, false);
     ASSERT_GE(position, 0);
     {
-        PopupKeys close({WXK_ESCAPE});
+        PopupKeys close({WXK_ESCAPE}, "context-column-chooser");
         wxListEvent header(wxEVT_LIST_COL_RIGHT_CLICK, tree->GetId());
         header.SetEventObject(tree);
         header.m_col = position;
