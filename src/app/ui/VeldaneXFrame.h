@@ -251,6 +251,9 @@ public:
     // Shows the popup at the pointer until it closes.
     void ShowSessionPopup(SessionPopup which);
     void BindSessionPopups();
+    // The folder-sync tool: a folder session turns into a synchronisation and back, any other session (but Git)
+    // opens a new synchronisation session.
+    void OnNewFolderSyncSessionPopUp(wxCommandEvent& event);
     // ---- the right-click menu of the compare views (MainFrameContextMenu.cpp) ----
     // The menu of the session on top (btFromTo: the caller's direction and bookmark bits, pItem the folder row
     // under the pointer), or the new-session menu with no session or when only that is asked for (then as one

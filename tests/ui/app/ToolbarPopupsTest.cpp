@@ -1,12 +1,15 @@
 // The drop-down menus of toolbar buttons in real sessions: a table session's filter and merge-place menus and a
-// text session's browser-view toggles, and the filter buttons filtering a text session at once.
+// text session's browser-view toggles, the filter buttons filtering a text session at once, and the folder-sync
+// button switching a folder session or opening a synchronisation.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <wx/menu.h>
 
-#include "SessionPageFixture.h"
+#include <wx/checkbox.h>
+
+#include "FolderSessionPageFixture.h"
 #include "commands/CommandIds.h"
 
 namespace vdtest {
@@ -23,7 +26,7 @@ std::string Items(const std::unique_ptr<wxMenu>& menu)
     return out;
 }
 
-class ToolbarPopups : public SessionPageTest {
+class ToolbarPopups : public FolderSessionPage {
 protected:
     vdMDIChildFrame* OpenSession(const std::vector<std::string>& args)
     {
@@ -78,6 +81,31 @@ TEST_F(ToolbarPopups, ATextSessionFiltersAtOnceAndTogglesItsNamedPanes)
     EXPECT_EQ(f->GetShowMode(), 1) << "differences only";
     Command(ID_VIEW_MATCHING_TB);
     EXPECT_EQ(f->GetShowMode(), 2) << "matches only";
+}
+
+TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchronisation)
+{
+    vdMDIChildFrame* f = OpenTrees({Tree("a", {{"f.txt", "left"}}), Tree("b", {{"f.txt", "right"}})});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER_SYNC; }));
+    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER; }));
+    EXPECT_FALSE(f->SyncFolderCheck()->GetValue());
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+
+    // A text session cannot synchronise: the button opens a synchronisation session beside it.
+    ASSERT_TRUE(RunCommandLine({Write("x.txt", "x\n"), Write("y.txt", "y\n")}));
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    frame_->GetNotebook()->SetSelection(1);
+    Pump();
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 3u);
+    auto* opened = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(2));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetSessionFrame()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
 }
 
 } // namespace
