@@ -34,7 +34,10 @@ std::vector<wxString> CheckDefinitionFiles(vdConfig& config)
     // Read first: the status check deletes a file that does not parse.
     const std::string userCommands = Contents(commands);
     if (config.CommandsVersion() != kCommandsFileVersion || !CheckXMLStatus(commands)) {
-        const wxString aside = korta_util::KeepUserFileAside(commands, userCommands);
+        // A run killed before its clean exit never stores the number, so the next start lands here with the
+        // built-in file on disk: only a file that differs from it is the user's to keep.
+        const bool own = !userCommands.empty() && userCommands != vdxCommandsXMLWriter::BuiltInText(kVdxVersion);
+        const wxString aside = own ? korta_util::KeepUserFileAside(commands, userCommands) : wxString();
         vdxCommandsXMLWriter writer(kVdxVersion);
         if (!aside.empty())
             notices.push_back(wxString::Format(

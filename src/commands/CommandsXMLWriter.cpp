@@ -3,7 +3,9 @@
 
 #include <libxml/tree.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "commands/CommandTable.h"
 #include "foundation/paths/NativePath.h"
@@ -28,11 +30,11 @@ vdxCommandsXMLWriter::vdxCommandsXMLWriter(const wxString& sVersion)
         vd::GetPrompt().MessageBox(L"Error in writing XML !!!", L"Message", wxOK | wxCENTRE);
 }
 
-bool vdxCommandsXMLWriter::WriteXMLFromStructs(const wxString& sVersion, const wxString& sPath)
+std::string vdxCommandsXMLWriter::BuiltInText(const wxString& sVersion)
 {
     const Commands* rows = GetCommandIdLookupTable();
     if (!rows)
-        return false;
+        return {};
     std::unique_ptr<xmlDoc, DocFree> doc(xmlNewDoc(Utf8("1.0")));
     xmlNode* root = xmlNewNode(nullptr, Utf8("COMMANDS"));
     xmlNewProp(root, Utf8("version"), Utf8(sVersion.ToStdString(wxConvUTF8)));
@@ -50,5 +52,22 @@ bool vdxCommandsXMLWriter::WriteXMLFromStructs(const wxString& sVersion, const w
             xmlNewProp(item, Utf8(name), Utf8(Field(value)));
     }
     // ASCII output turns every other character into a character reference, so any reader takes the bytes.
-    return xmlSaveFormatFileEnc(korta_util::PathToNative(sPath).c_str(), doc.get(), "ASCII", 1) >= 0;
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc.get(), &bytes, &size, "ASCII", 1);
+    std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                             : std::string();
+    xmlFree(bytes);
+    return text;
+}
+
+bool vdxCommandsXMLWriter::WriteXMLFromStructs(const wxString& sVersion, const wxString& sPath)
+{
+    const std::string text = BuiltInText(sVersion);
+    if (text.empty())
+        return false;
+    std::ofstream out(korta_util::PathToNative(sPath), std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
 }

@@ -1,6 +1,8 @@
 // Writes the user's key-mapping file, commands.xml, from the command table.
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
 class vdxCommandsXMLWriter {
@@ -11,4 +13,6 @@ public:
 
     // Replaces the file as a whole with one element per command row, in table order; false when it was not written.
     static bool WriteXMLFromStructs(const wxString& sVersion, const wxString& sPath);
+    // The bytes that write gives, empty when the command table is not set up.
+    static std::string BuiltInText(const wxString& sVersion);
 };

@@ -5,8 +5,12 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include <wx/checkbox.h>
+
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/MDIChildFrame.h"
 #include "foundation/display/UiScale.h"
 #include "foundation/ui/MenuItems.h"
 
@@ -73,8 +77,33 @@ void VeldaneXFrame::ShowSessionPopup(SessionPopup which)
         PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
 }
 
+void VeldaneXFrame::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    const int mode = session ? session->GetCompareMode() : VD_MODE_NONE;
+    // A folder session switches to synchronisation and back through its own check box; any session that cannot
+    // opens a synchronisation session of its own.
+    if (mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_SYNC) {
+        wxCheckBox* box = session->SyncFolderCheck();
+        if (!box)
+            return;
+        wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+        click.SetEventObject(box);
+        click.SetInt(mode == VD_MODE_FOLDER ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(click);
+        box->SetValue(session->GetCompareMode() != VD_MODE_FOLDER);
+        return;
+    }
+    if (mode == VD_MODE_GIT)
+        return;
+    wxCommandEvent open(wxEVT_MENU, ID_SESSION_NEW_SESSION_FOLDER_SYNC);
+    open.SetEventObject(this);
+    GetEventHandler()->ProcessEvent(open);
+}
+
 void VeldaneXFrame::BindSessionPopups()
 {
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnNewFolderSyncSessionPopUp, this, ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
     const std::pair<int, SessionPopup> tools[] = {{ID_NEW_SESSION, SessionPopup::kNewSession},
                                                   {ID_TOOLBAR_TEXT_MODES_POP_UP, SessionPopup::kTextModes},
                                                   {ID_TOOLBAR_BINARY_MODES_POP_UP, SessionPopup::kBinaryModes}};

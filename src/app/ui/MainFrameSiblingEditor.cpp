@@ -3,7 +3,7 @@
 
 #include "app/SiblingHandOff.h"
 #include "commands/CommandIds.h"
-#include "commands/TextContextMenu.h"
+#include "commands/SessionContextMenu.h"
 #include "session/ui/MDIChildFrame.h"
 
 void VeldaneXFrame::BindSiblingEditorCommands()

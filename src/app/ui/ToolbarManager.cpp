@@ -268,7 +268,11 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(const CToolbar& currentToolbar)
     wxAuiPaneInfo pane;
     pane.Name(currentToolbar.m_toolbarName);
     if (currentToolbar.m_toolbarID == kMainToolbarId) {
-        pane.ToolbarPane().MinSize(bar->GetSize()).Top();
+        // A window narrower than the bar lets the bar shrink, its last tools going into the overflow menu; at
+        // its full width as the least size they were cut off and out of reach.
+        bar->SetWindowStyleFlag(bar->GetWindowStyleFlag() | wxAUI_TB_OVERFLOW);
+        bar->Realize();
+        pane.ToolbarPane().MinSize(wxSize(bar->GetToolBitmapSize().x * 4, bar->GetSize().y)).Top();
         SetMainToolbarPaneInfo(pane);
     } else if (currentToolbar.m_toolbarID == kMergeToolbarId || currentToolbar.m_toolbarID == kDisplayToolbarId) {
         pane.Caption(currentToolbar.m_toolbarName).Bottom().Hide();

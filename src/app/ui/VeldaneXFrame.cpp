@@ -397,6 +397,7 @@ void VeldaneXFrame::BindHandlers()
     BindSaveHandlers();
     BindModeSwitchHandlers();
     BindSessionPopups();
+    BindContextMenus();
     BindRefreshHandlers();
     Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_CLOSE_SESSION_EVENT), &VeldaneXFrame::OnCloseSession, this);

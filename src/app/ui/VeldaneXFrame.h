@@ -45,7 +45,10 @@ namespace vd {
 struct CommandStateInputs;
 }
 class wxMenu;
+class wxTreeEvent;
+class wxListEvent;
 struct OUTWINSTRUCT;
+struct directory_result_file_data;
 struct stTMSIgnoreOptions;
 class MainFrameSessionHost;
 class vdPlacesPanel;
@@ -253,6 +256,50 @@ public:
     // Shows the popup at the pointer until it closes.
     void ShowSessionPopup(SessionPopup which);
     void BindSessionPopups();
+    // The folder-sync tool: a folder session turns into a synchronisation and back, any other session (but Git)
+    // opens a new synchronisation session.
+    void OnNewFolderSyncSessionPopUp(wxCommandEvent& event);
+    // ---- the right-click menu of the compare views (MainFrameContextMenu.cpp) ----
+    // The menu of the session on top (btFromTo: the caller's direction and bookmark bits, pItem the folder row
+    // under the pointer), or the new-session menu with no session or when only that is asked for (then as one
+    // submenu); null when the session takes no commands now.
+    std::unique_ptr<wxMenu> MakeContextMenu(int bExtended, unsigned char btFromTo, const directory_result_file_data* pItem,
+                                            bool bShowNewSessionsMenuOnly);
+    // Pops the menu up at the screen point until it closes.
+    void ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo, unsigned char btFlags,
+                         int bConverted, directory_result_file_data* pItem, bool bShowNewSessionsMenuOnly);
+    void OnRightClick(wxMouseEvent& event);
+    void OnNBRMouseUp(wxMouseEvent& event);
+    void BindTabStripRightClick();
+    // Opens the folder of a side (the side's own folder in folder sessions) with the desktop's file opener.
+    void ExploreSideFolder(int side);
+    void BindContextMenus();
+    // ---- the folder result trees' row and column menus (MainFrameFolderMenus.cpp) ----
+    // The session menu for a tree's right click, with the row's sides; handled is false when the tree is none of
+    // the active folder session's (or a pane waits for a file to load), and the menu null when its side has no
+    // folder.
+    std::unique_ptr<wxMenu> MakeFolderRowMenu(const wxTreeEvent& event, bool& handled);
+    void OnFolderTreeItemMenu(wxTreeEvent& event);
+    void OnFolderColumnRightClick(wxListEvent& event);
+    // The column chooser of pane nFrameId of the folder session on top (btLocked 1: the clicked column is
+    // locked); null without a session.
+    std::unique_ptr<wxMenu> MakeTreeColumnMenu(int nFrameId, unsigned int btLocked);
+    void ShowTreeColumnShowHideContextMenu(int nFrameId, unsigned int btLocked);
+    // A column chooser item: shows or hides its column, locks the header menu's column, or sorts by a pair's
+    // status; false for another id or without a folder session.
+    bool RunTreeColumnCommand(int id);
+    void BindFolderMenus();
+    // ---- the drop-down menus of toolbar buttons (MainFrameToolbarPopups.cpp) ----
+    // The differences (or matches) filters of a table session; null for another session or one busy comparing.
+    std::unique_ptr<wxMenu> MakeTBFilterMenu(bool matching);
+    // The three places of a table session's row or column merge in one direction; null as above.
+    std::unique_ptr<wxMenu> MakeRCMergeMenu(bool row, bool leftToRight);
+    // The browser-view toggles of a text session's panes; null for another session or with no name set.
+    std::unique_ptr<wxMenu> MakeBrowserViewMenu();
+    void PopUpToolbarMenu(std::unique_ptr<wxMenu> menu);
+    // The differences or matches button: a table session's filter menu, else the filter at once.
+    void OnShowFilterTB(bool matching);
+    void BindToolbarPopups();
 
     // ---- the menus that follow the session on top (MainFrameModeMenus.cpp) ----
     // The Merge menu for the session on top: out of the bar for binary and Git sessions, its pair items for the

@@ -78,7 +78,7 @@ class vdTextScaleMapWindow;
 class VDScrollBar;
 class wxMenu;
 namespace vd {
-struct stTextMenuState;
+struct stSessionMenuState;
 class CTextSelection;
 }
 
@@ -415,6 +415,8 @@ public:
     wxString GetRowToolTip(int row, int side) override;
     // The context menu of a pane, null when the session takes no commands now.
     std::unique_ptr<wxMenu> MakeContextMenu(int pane);
+    // What the context menu of a text or Git pane reads, with the pane's bookmark and pair bits.
+    vd::stSessionMenuState ContextMenuState(int pane);
     // The text of the selection of the active pane (the selected rows' lines, or the found text).
     wxString GetSelectedText();
     // The commands of the pane lists as the main frame hands them on: each false when the session cannot
@@ -1123,7 +1125,6 @@ private:
     void BindPaneListCommands();
     void OnGoToLineCommand(wxCommandEvent& event);
     void OnCopyCommand(wxCommandEvent& event);
-    vd::stTextMenuState ContextMenuState(int pane);
     stSelDrawParams m_rowSelection;
     // The selected characters of a pane as real lines and positions of the file it edits; false with none.
     bool SelectedRange(int pane, unsigned char& file, int& startReal, int& startPos, int& endReal, int& endPos);

@@ -8,58 +8,22 @@
 
 #include <wx/menu.h>
 
-#include "commands/TextContextMenu.h"
+#include "commands/SessionContextMenu.h"
+#include "commands/ui/ContextMenuBuilder.h"
 #include "foundation/compare/CompareMode.h"
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
-namespace {
-
-// Bits of the menu flags: the second/third pair, and the bookmark state of the current line.
-constexpr unsigned char kSecondThirdPair = 0x28;
-constexpr unsigned char kLineMayGetBookmark = 0x40;
-constexpr unsigned char kLineHasBookmark = 0x80;
-
-std::unique_ptr<wxMenu> BuildMenu(const std::vector<vd::stMenuEntry>& entries)
-{
-    auto menu = std::make_unique<wxMenu>();
-    std::vector<wxMenu*> open{menu.get()};
-    std::vector<wxString> labels;
-    for (const vd::stMenuEntry& e : entries) {
-        wxMenu* into = open.back();
-        switch (e.kind) {
-        case vd::MenuEntryKind::Item:
-            into->Append(e.id, wxGetTranslation(e.label))->Enable(e.enabled);
-            break;
-        case vd::MenuEntryKind::Separator: into->AppendSeparator(); break;
-        case vd::MenuEntryKind::SubmenuBegin:
-            open.push_back(new wxMenu);
-            labels.push_back(wxGetTranslation(e.label));
-            break;
-        case vd::MenuEntryKind::SubmenuEnd:
-            if (open.size() > 1) {
-                wxMenu* sub = open.back();
-                open.pop_back();
-                open.back()->AppendSubMenu(sub, labels.back());
-                labels.pop_back();
-            }
-            break;
-        }
-    }
-    return menu;
-}
-
-} // namespace
-
-vd::stTextMenuState vdMDIChildFrame::ContextMenuState(int pane)
+vd::stSessionMenuState vdMDIChildFrame::ContextMenuState(int pane)
 {
     CTextModes* tm = GetTextModes();
     const vdSessionDetails& d = *m_pSessionDetails;
-    vd::stTextMenuState s;
-    const bool threeWay = GetCompareMode() == VD_MODE_TEXT_3WAY;
-    s.threeWay = threeWay;
+    vd::stSessionMenuState s;
+    s.mode = GetCompareMode();
+    // A Git session shows three panes, the third its result.
+    const bool threeWay = s.mode == VD_MODE_TEXT_3WAY || s.mode == VD_MODE_GIT;
     s.name1 = d.IsFileNameSet(1) && !d.GetFileName(1).empty();
     s.name2 = d.IsFileNameSet(2) && !d.GetFileName(2).empty();
     s.name3 = threeWay && d.IsFileNameSet(3) && !d.GetFileName(3).empty();
@@ -67,14 +31,15 @@ vd::stTextMenuState vdMDIChildFrame::ContextMenuState(int pane)
     s.activeView = pane;
     s.readOnlySide = d.m_btReadOnlyMerge;
     s.showFilter = d.GetTextShowMode();
-    s.btFromTo = threeWay && s.viewMode == VD_VIEW_PAIR23 ? kSecondThirdPair : 0;
+    s.inProgress = IsInProgress();
+    s.btFromTo = threeWay && s.viewMode == VD_VIEW_PAIR23 ? vd::kSecondThirdPair : 0;
     // The bookmark item follows the current line of the pane: it has a bookmark, or may get one.
     const int line = tm->GetBookmarkRealLine(-1, pane);
     const bool nameSet = pane == 1 ? s.name1 : pane == 2 ? s.name2 : s.name3;
     if (line > 0 && m_BookmarksList.is_there(d.GetFileName(pane), line, -1, -1))
-        s.btFromTo |= kLineHasBookmark;
+        s.btFromTo |= vd::kRightToLeftWanted;
     else if (line > 0 && nameSet && (s.viewMode == VD_VIEW_PAIR12 || s.showFilter == 0))
-        s.btFromTo |= kLineMayGetBookmark;
+        s.btFromTo |= vd::kLeftToRightWanted;
     const vd::stTextFrameState& st = TextState();
     s.canAlign = !IsInProgress() && !st.m_bEditing && st.m_stWordSelection.nCursorLine >= 0 && nameSet;
     s.alignmentSet = (st.m_nTextAlignedLeft > 0 && st.m_nTextAlignedRight > 0) || st.m_nTextAlignedCentral > 0;
@@ -100,7 +65,7 @@ std::unique_ptr<wxMenu> vdMDIChildFrame::MakeContextMenu(int pane)
     // A session busy with a compare takes no commands: no menu.
     if (!m_pSessionDetails || !GetTextModes() || !TextState().m_bEnToolbarOnComp || pane < 1 || pane > 3)
         return nullptr;
-    return BuildMenu(vd::TextContextMenuEntries(ContextMenuState(pane)));
+    return vd::MakeContextMenu(vd::SessionContextMenuEntries(ContextMenuState(pane)));
 }
 
 void vdMDIChildFrame::ShowContextMenu(int pane, CListCtrlText3Ex* list, const wxPoint& screenPoint)

@@ -138,6 +138,10 @@ TEST_F(DefinitionFiles, AReplacedUserFileIsKeptAsideAndTold)
     EXPECT_FALSE(fs::exists(CommandsFile().string() + ".old"));
     EXPECT_TRUE(CheckDefinitionFiles(Config()).empty()) << "the stock menus rewritten are not the user's";
     EXPECT_FALSE(fs::exists(MenusFile().string() + ".old"));
+    // A run killed before its clean exit stored no number: the built-in file it wrote is not the user's either.
+    Config().SetCommandsVersion(0);
+    EXPECT_TRUE(CheckDefinitionFiles(Config()).empty()) << "the built-in keys rewritten are not the user's";
+    EXPECT_FALSE(fs::exists(CommandsFile().string() + ".old"));
 
     TempDir scratch;
     const std::string brokenKeys = "<COMMANDS version=\"21.00.0.18\"><CommandItem Name=\"ID_FILE_OPEN_FIRST\"";

@@ -79,6 +79,24 @@ TEST_F(ToolbarFile, AFirstRunDocksAndWritesTheBuiltInToolbars)
     EXPECT_EQ(Output().find("toolbar file"), std::string::npos) << "a first run says nothing: " << Output();
 }
 
+// In a window narrower than the main toolbar the bar keeps within the window and its last tools are offered
+// by its overflow button instead of being cut off.
+TEST_F(ToolbarFile, TheMainToolbarKeepsItsLastToolsWithinReachInANarrowWindow)
+{
+    StartFrame();
+    frame_->SetSize(1000, 700);
+    Pump();
+    auto* bar = dynamic_cast<wxAuiToolBar*>(Pane("Main").window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(bar->GetPosition().x + bar->GetSize().x, frame_->GetClientSize().x);
+    EXPECT_TRUE(bar->GetWindowStyleFlag() & wxAUI_TB_OVERFLOW);
+    EXPECT_TRUE(bar->GetToolFitsByIndex(0));
+    EXPECT_FALSE(bar->GetToolFitsByIndex(static_cast<int>(bar->GetToolCount()) - 1)) << "the last tool overflows";
+    frame_->SetSize(1800, 700);
+    Pump();
+    EXPECT_TRUE(bar->GetToolFitsByIndex(static_cast<int>(bar->GetToolCount()) - 1)) << "room for every tool again";
+}
+
 TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
 {
     const wxString path = korta_util::GetToolConfigXmlPath();

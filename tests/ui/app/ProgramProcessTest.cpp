@@ -468,6 +468,43 @@ TEST(ProgramProcess, TheRunFolderOfAKilledRunGoesAtTheNextStart)
     EXPECT_FALSE(fs::exists(now[0])) << "a run that ends normally takes its folder with it";
 }
 
+// A run killed before it stored the key file's number leaves the next start to write the built-in keys again; a
+// file equal to them is not the user's and is not kept aside, a file the user changed is.
+TEST(ProgramProcess, AStartAfterAKilledRunKeepsOnlyTheUsersOwnKeyFileAside)
+{
+    SingleInstanceHome h;
+    TempDir work, io;
+    work.write("x.txt", "x\n");
+    work.write("y.txt", "y\n");
+    const fs::path settings = h.home / ".korta/vdx/vdx.conf";
+    const std::string fresh = vdtest::readBytes(settings);
+    const fs::path keys = h.home / ".korta/vdx/commands.xml";
+    const fs::path aside = keys.string() + ".old";
+    const auto killedRun = [&](const char* name) {
+        const pid_t pid = StartUp(h, work, io / "out", io / "err");
+        ASSERT_GT(pid, 0) << name << ": " << vdtest::readBytes(io / "err");
+        Stop(pid);
+        // Killed before the settings were written: none of this run's settings reach the next start.
+        work.write("settings", fresh);
+        fs::copy_file(work / "settings", settings, fs::copy_options::overwrite_existing);
+    };
+    killedRun("first run");
+    const std::string builtIn = vdtest::readBytes(keys);
+    ASSERT_NE(builtIn.find("<COMMANDS"), std::string::npos);
+    killedRun("run after a killed one");
+    EXPECT_FALSE(fs::exists(aside)) << "the built-in keys were kept aside as the user's";
+    EXPECT_EQ(vdtest::readBytes(keys), builtIn);
+
+    std::string own = builtIn;
+    const std::string stock = "Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L";
+    ASSERT_NE(own.find(stock), std::string::npos);
+    own.replace(own.find(stock), stock.size(), "Ctrl+Q::::");
+    work.write("own.xml", own);
+    fs::copy_file(work / "own.xml", keys, fs::copy_options::overwrite_existing);
+    killedRun("run over the user's keys");
+    EXPECT_EQ(vdtest::readBytes(aside), own) << "the user's keys are kept before the file is written anew";
+}
+
 // A start that goes well says nothing on standard error: the toolkit's debugging notes are not the user's.
 TEST(ProgramProcess, AStartThatGoesWellPrintsNothingOnStandardError)
 {

@@ -13,7 +13,7 @@
 
 #include "EditCommandsFixture.h"
 #include "commands/CommandIds.h"
-#include "commands/TextContextMenu.h"
+#include "commands/SessionContextMenu.h"
 #include "support/FakeProgram.h"
 #include "support/ModalAnswers.h"
 #include "support/ScopedEnv.h"

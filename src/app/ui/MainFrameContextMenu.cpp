@@ -1,0 +1,185 @@
+// VeldaneXFrame: the right-click menu of the compare views, built from the session on top each time it is
+// asked for, and the new-session menu of the empty client area and of the empty part of the tab strip. Items
+// reach the frame as ordinary menu commands.
+#include <memory>
+
+#include <wx/aui/auibook.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include "app/ui/VeldaneXFrame.h"
+#include "commands/CommandIds.h"
+#include "commands/SessionContextMenu.h"
+#include "commands/ui/ContextMenuBuilder.h"
+#include "folders/FolderRecords.h"
+#include "foundation/compare/CompareMode.h"
+#include "foundation/paths/RemotePath.h"
+#include "foundation/system/ProcessLaunch.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "table/TableMode.h"
+#include "text/TextModes.h"
+
+namespace {
+
+// What the frame's update handlers answer for the command now, as the menu bar shows it.
+bool EnabledNow(wxWindow& frame, int id)
+{
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(&frame);
+    frame.GetEventHandler()->ProcessEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+}
+
+bool NameSet(const vdSessionDetails& d, int side) { return d.IsFileNameSet(side) && !d.GetFileName(side).empty(); }
+
+// The row bits of a folder result row: the sides it lives on and whether it is a folder.
+constexpr std::uint64_t kRowSides = 0x7;
+constexpr std::uint64_t kRowIsFolder = 0x1000000;
+constexpr unsigned char kDetectedFolder = 4;
+
+} // namespace
+
+std::unique_ptr<wxMenu> VeldaneXFrame::MakeContextMenu(int bExtended, unsigned char btFromTo,
+                                                       const directory_result_file_data* pItem,
+                                                       bool bShowNewSessionsMenuOnly)
+{
+    vdMDIChildFrame* f = GetActiveSessionFrame();
+    if (!f || bShowNewSessionsMenuOnly)
+        return vd::MakeContextMenu(vd::NewSessionMenuEntries(bShowNewSessionsMenuOnly));
+    const vdSessionDetails* d = f->GetSessionDetails();
+    // A session busy with a compare takes no commands: no menu.
+    if (!d || !f->IsToolbarEnabledOnCompare())
+        return nullptr;
+    const int mode = f->GetCompareMode();
+    vd::stSessionMenuState s;
+    if (korta_util::IsTSModes(mode, 0) || korta_util::IsGitMode(mode)) {
+        if (!f->GetTextModes())
+            return nullptr;
+        s = f->ContextMenuState(f->GetActiveView());
+    } else {
+        s.mode = mode;
+        s.name1 = NameSet(*d, 1);
+        s.name2 = NameSet(*d, 2);
+        s.name3 = korta_util::Is3WayMode(mode) && NameSet(*d, 3);
+        s.readOnlySide = d->m_btReadOnlyMerge;
+        s.showFilter = f->GetShowMode();
+        s.inProgress = f->IsInProgress();
+        s.activeView = f->m_nCurrentFrame;
+    }
+    s.extended = bExtended != 0;
+    s.btFromTo = btFromTo;
+    if (korta_util::IsTableMode(mode)) {
+        const CTableMode* tm = f->GetTableGridMode();
+        if (!tm)
+            return nullptr;
+        s.activeView = tm->m_nActiveView;
+        // The row merges answer through the same handlers as the menu bar.
+        s.pair12 = {EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND),        EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST),
+                    EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_BEFORE), EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND_AFTER),
+                    EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_BEFORE), EnabledNow(*this, ID_MERGE_SECOND_FIRST_TO_AFTER)};
+    }
+    if (korta_util::IsDSModes(mode)) {
+        s.folderLeftToRight = EnabledNow(*this, ID_MERGE_FIRST_TO_SECOND);
+        s.folderRightToLeft = EnabledNow(*this, ID_MERGE_SECOND_TO_FIRST);
+        s.markEnabled = f->IsMarkFilesEnabled(f->m_nCurrentFrame);
+        s.hideMarkedEnabled = f->IsHideMarkedEnabled();
+        s.showHiddenEnabled = f->IsShowHiddenEnabled();
+        s.deleteEnabled = EnabledNow(*this, ID_EDIT_DELETE_FILE_FOLDER_SELECTED);
+        if (pItem) {
+            s.hasRow = true;
+            s.rowSides = static_cast<unsigned>(pItem->dwStatus & kRowSides);
+            s.rowIsFolder = pItem->btAutodetect == kDetectedFolder;
+            s.rowIsFile = !(pItem->dwStatus & kRowIsFolder);
+        }
+        const stFileToLoad* chosen[] = {&f->m_stFilesToLoad.aiSelectedFile1, &f->m_stFilesToLoad.aiSelectedFile2,
+                                        &f->m_stFilesToLoad.aiSelectedFile3};
+        for (int n = 0; n < 3; ++n)
+            s.chosen[n] = chosen[n]->sPath;
+    }
+    return vd::MakeContextMenu(vd::SessionContextMenuEntries(s));
+}
+
+void VeldaneXFrame::ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo,
+                                    unsigned char /*btFlags*/, int /*bConverted*/, directory_result_file_data* pItem,
+                                    bool bShowNewSessionsMenuOnly)
+{
+    // Built anew for each click; a pick is handled after the popup closes, as a menu-bar command.
+    std::unique_ptr<wxMenu> menu = MakeContextMenu(bExtended, btFromTo, pItem, bShowNewSessionsMenuOnly);
+    if (menu)
+        PopupMenu(menu.get(), ScreenToClient(point));
+}
+
+void VeldaneXFrame::OnRightClick(wxMouseEvent& event)
+{
+    wxWindow* from = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const wxPoint screen = from ? from->ClientToScreen(event.GetPosition()) : wxGetMousePosition();
+    ShowContextMenu(screen, 1, 0, 0, 0, nullptr, false);
+    event.Skip();
+}
+
+void VeldaneXFrame::OnNBRMouseUp(wxMouseEvent& event)
+{
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
+    wxWindow* hit = nullptr;
+    // A click on a tab is the tab menu's.
+    if (!tabs || tabs->TabHitTest(event.GetX(), event.GetY(), &hit)) {
+        event.Skip();
+        return;
+    }
+    ShowContextMenu(tabs->ClientToScreen(event.GetPosition()), 1, 0, 0, 0, nullptr, true);
+}
+
+void VeldaneXFrame::BindTabStripRightClick()
+{
+    wxAuiNotebook* book = GetNotebook();
+    if (!book)
+        return;
+    // The notebook makes its tab strips as pages come; each gets the handler once.
+    for (wxWindow* child : book->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) {
+            tabs->Unbind(wxEVT_RIGHT_UP, &VeldaneXFrame::OnNBRMouseUp, this);
+            tabs->Bind(wxEVT_RIGHT_UP, &VeldaneXFrame::OnNBRMouseUp, this);
+        }
+}
+
+void VeldaneXFrame::ExploreSideFolder(int side)
+{
+    vdMDIChildFrame* f = GetActiveSessionFrame();
+    const vdSessionDetails* d = f ? f->GetSessionDetails() : nullptr;
+    if (!d || !NameSet(*d, side))
+        return;
+    const wxString name = d->GetFileName(side);
+    if (korta_util::IsFTPFile(name.wc_str(), nullptr))
+        return;
+    // A folder session's side is a folder itself; a file's side opens the folder holding it.
+    const wxString folder = wxFileName::DirExists(name) ? name : wxFileName(name).GetPath();
+    if (wxFileName::DirExists(folder))
+        korta_util::ShellExecute(this, L"open", folder.wc_str(), nullptr, nullptr, 0);
+}
+
+void VeldaneXFrame::BindContextMenus()
+{
+    if (wxWindow* client = GetClientWindow())
+        client->Bind(wxEVT_RIGHT_DOWN, &VeldaneXFrame::OnRightClick, this);
+    BindTabStripRightClick();
+    if (wxAuiNotebook* book = GetNotebook())
+        book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+            BindTabStripRightClick();
+            event.Skip();
+        });
+    const int sides[] = {vd::kMenuExploreFirst, vd::kMenuExploreSecond, vd::kMenuExploreThird};
+    for (int side = 1; side <= 3; ++side)
+        Bind(wxEVT_MENU, [this, side](wxCommandEvent&) { ExploreSideFolder(side); }, sides[side - 1]);
+    const auto text = [this]() -> CTextModes* {
+        vdMDIChildFrame* f = GetActiveSessionFrame();
+        return f ? f->GetTextModes() : nullptr;
+    };
+    Bind(wxEVT_MENU, [text](wxCommandEvent&) { if (CTextModes* tm = text()) tm->AlignManually(); },
+         vd::kMenuAlignManually);
+    Bind(wxEVT_MENU, [text](wxCommandEvent&) { if (CTextModes* tm = text()) tm->ResetAlignment(); },
+         vd::kMenuResetAlignment);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, vd::kMenuOpenRowInHarvik);
+    BindFolderMenus();
+    BindToolbarPopups();
+}

@@ -1,0 +1,112 @@
+// The drop-down menus of toolbar buttons in real sessions: a table session's filter and merge-place menus and a
+// text session's browser-view toggles, the filter buttons filtering a text session at once, and the folder-sync
+// button switching a folder session or opening a synchronisation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/menu.h>
+
+#include <wx/checkbox.h>
+
+#include "FolderSessionPageFixture.h"
+#include "commands/CommandIds.h"
+
+namespace vdtest {
+namespace {
+
+// The menu's items as "label;" ("-label;" when disabled).
+std::string Items(const std::unique_ptr<wxMenu>& menu)
+{
+    if (!menu)
+        return "<none>";
+    std::string out;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        out += (item->IsEnabled() ? "" : "-") + item->GetItemLabelText().ToStdString(wxConvUTF8) + ";";
+    return out;
+}
+
+class ToolbarPopups : public FolderSessionPage {
+protected:
+    vdMDIChildFrame* OpenSession(const std::vector<std::string>& args)
+    {
+        StartFrame();
+        if (!RunCommandLine(args))
+            return nullptr;
+        VeldaneXApp::StartStartupSession(frame_);
+        vdSessionPage* page = Page(static_cast<int>(frame_->GetNotebook()->GetPageCount()) - 1);
+        vdMDIChildFrame* f = page ? page->GetSessionFrame() : nullptr;
+        if (!f || !PumpUntil([f] { return f->m_bComparisonCompleted && !f->IsCompareRunning(); }))
+            return nullptr;
+        Pump();
+        return f;
+    }
+};
+
+TEST_F(ToolbarPopups, ATableSessionsButtonsOfferTheFiltersAndTheMergePlaces)
+{
+    vdMDIChildFrame* f = OpenSession({"-tb", Write("l.csv", "a,b\n1,2\n"), Write("r.csv", "a,b\n1,3\n")});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)),
+              "Show only different columns from compared files;Show only different rows from compared files;");
+    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(true)),
+              "Show only matching columns from compared files;Show only matching rows from compared files;");
+    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(true, true)), "Row to second;Row to second (before);Row to second (after);");
+    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(false, false)),
+              "Column to first;Column to first (before);Column to first (after);");
+    const std::unique_ptr<wxMenu> places = frame_->MakeRCMergeMenu(false, true);
+    ASSERT_NE(places, nullptr);
+    EXPECT_EQ(places->FindItemByPosition(1)->GetId(), ID_COLUMN_MERGE_LEFT_TO_RIGHT_BEFORE);
+    EXPECT_EQ(Items(frame_->MakeBrowserViewMenu()), "<none>") << "a table has no browser view";
+
+    // Without a second table both filters are off.
+    f->GetSessionDetails()->SetFileNameSet(2, false);
+    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)),
+              "-Show only different columns from compared files;-Show only different rows from compared files;");
+    f->GetSessionDetails()->SetFileNameSet(2, true);
+    // A session busy with a compare offers nothing.
+    f->DisEnToolBar(0);
+    EXPECT_EQ(Items(frame_->MakeRCMergeMenu(true, false)), "<none>");
+    f->DisEnToolBar(1);
+}
+
+TEST_F(ToolbarPopups, ATextSessionFiltersAtOnceAndTogglesItsNamedPanes)
+{
+    vdMDIChildFrame* f = OpenSession({Write("a.txt", "same\nold\n"), Write("b.txt", "same\nnew\n")});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Items(frame_->MakeBrowserViewMenu()), "Toggle frame 1;Toggle frame 2;-Toggle frame 3;");
+    EXPECT_EQ(Items(frame_->MakeTBFilterMenu(false)), "<none>");
+    ASSERT_EQ(f->GetShowMode(), 0);
+    Command(ID_VIEW_DIFFERENCES_TB);
+    EXPECT_EQ(f->GetShowMode(), 1) << "differences only";
+    Command(ID_VIEW_MATCHING_TB);
+    EXPECT_EQ(f->GetShowMode(), 2) << "matches only";
+}
+
+TEST_F(ToolbarPopups, TheFolderSyncButtonSwitchesAFolderSessionOrOpensASynchronisation)
+{
+    vdMDIChildFrame* f = OpenTrees({Tree("a", {{"f.txt", "left"}}), Tree("b", {{"f.txt", "right"}})});
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER);
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER_SYNC; }));
+    EXPECT_TRUE(f->SyncFolderCheck()->GetValue());
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    EXPECT_TRUE(PumpUntil([f] { return f->GetCompareMode() == VD_MODE_FOLDER; }));
+    EXPECT_FALSE(f->SyncFolderCheck()->GetValue());
+    EXPECT_EQ(frame_->GetNotebook()->GetPageCount(), 1u);
+
+    // A text session cannot synchronise: the button opens a synchronisation session beside it.
+    ASSERT_TRUE(RunCommandLine({Write("x.txt", "x\n"), Write("y.txt", "y\n")}));
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 2u);
+    frame_->GetNotebook()->SetSelection(1);
+    Pump();
+    Command(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
+    ASSERT_EQ(frame_->GetNotebook()->GetPageCount(), 3u);
+    auto* opened = dynamic_cast<vdSessionPage*>(frame_->GetNotebook()->GetPage(2));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetSessionFrame()->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+}
+
+} // namespace
+} // namespace vdtest
