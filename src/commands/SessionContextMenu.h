@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandIds.h"
+#include "commands/FolderMenuIds.h"
 #include "foundation/compare/ViewMode.h"
 
 namespace vd {
@@ -68,45 +70,45 @@ struct stSessionMenuState {
     std::wstring chosen[3];      // the rows chosen for frames 1 to 3 of a new compare
 };
 
-// Menu ids of the entries, as the command table numbers them (the ids from 30600 and from 31000 are the main
-// frame's own).
+// Menu ids of the entries: the command table's own where it has the command, otherwise the numbers the main
+// frame binds (the ids from 30600 and from 31000 are the main frame's own).
 enum SessionMenuId : int {
-    kMenuCut = 30023,
-    kMenuCopy = 30024,
-    kMenuCopyFrameToClipboard = 30025,
-    kMenuPaste = 30026,
+    kMenuCut = ID_EDIT_CUT,
+    kMenuCopy = ID_EDIT_COPY,
+    kMenuCopyFrameToClipboard = ID_EDIT_COPY_FRAME_TO_CLIPBOARD,
+    kMenuPaste = ID_EDIT_PASTE,
     kMenuDeleteSelectedLine = 30027,
-    kMenuAddBookmark = 30029,
-    kMenuDeleteBookmark = 30030,
-    kMenuRefresh = 30045,
-    kMenuMergeFirstToSecond = 30111,
-    kMenuMergeSecondToFirst = 30112,
-    kMenuMergeSecondToThird = 30113,
-    kMenuMergeThirdToSecond = 30114,
-    kMenuMergeFirstToSecondBefore = 30115,
-    kMenuMergeFirstToSecondAfter = 30116,
-    kMenuMergeSecondToFirstBefore = 30117,
-    kMenuMergeSecondToFirstAfter = 30118,
-    kMenuAcceptAllFromLeft = 30128,
-    kMenuAcceptAllFromRight = 30129,
-    kMenuCloseActiveFile = 30159,
-    kMenuMark = 30164,
-    kMenuResetMarked = 30165,
-    kMenuHideMarked = 30166,
-    kMenuShowHidden = 30167,
-    kMenuMergeFirstToThird = 30168,
-    kMenuMergeThirdToFirst = 30169,
-    kMenuAcceptFirstToSecond = 30170,
-    kMenuAcceptFirstToThird = 30171,
-    kMenuAcceptSecondToFirst = 30172,
-    kMenuAcceptSecondToThird = 30173,
-    kMenuAcceptThirdToFirst = 30174,
-    kMenuAcceptThirdToSecond = 30175,
-    kMenuDeleteFileFolder = 30200,
-    kMenuExploreFirst = 30250,
-    kMenuExploreSecond = 30251,
-    kMenuExploreThird = 30252,
-    kMenuExpandAll = 30254,
+    kMenuAddBookmark = ID_EDIT_ADD_BOOKMARK,
+    kMenuDeleteBookmark = ID_EDIT_DELETE_BOOKMARK,
+    kMenuRefresh = ID_VIEW_REFRESH,
+    kMenuMergeFirstToSecond = ID_MERGE_FIRST_TO_SECOND,
+    kMenuMergeSecondToFirst = ID_MERGE_SECOND_TO_FIRST,
+    kMenuMergeSecondToThird = ID_MERGE_SECOND_TO_THIRD,
+    kMenuMergeThirdToSecond = ID_MERGE_THIRD_TO_SECOND,
+    kMenuMergeFirstToSecondBefore = ID_MERGE_FIRST_TO_SECOND_BEFORE,
+    kMenuMergeFirstToSecondAfter = ID_MERGE_FIRST_TO_SECOND_AFTER,
+    kMenuMergeSecondToFirstBefore = ID_MERGE_SECOND_FIRST_TO_BEFORE,
+    kMenuMergeSecondToFirstAfter = ID_MERGE_SECOND_FIRST_TO_AFTER,
+    kMenuAcceptAllFromLeft = ID_MERGE_ACCEPT_ALL_FROM_LEFT_FRAME,
+    kMenuAcceptAllFromRight = ID_MERGE_ACCEPT_ALL_FROM_RIGHT_FRAME,
+    kMenuCloseActiveFile = ID_FILE_CLOSE_ACTIVE_FILE,
+    kMenuMark = ID_OPTIONS_MARK,
+    kMenuResetMarked = ID_OPTIONS_RESET_MARKED,
+    kMenuHideMarked = ID_OPTIONS_HIDE_MARKED,
+    kMenuShowHidden = ID_OPTIONS_SHOW_HIDDEN,
+    kMenuMergeFirstToThird = ID_MERGE_FIRST_TO_THIRD,
+    kMenuMergeThirdToFirst = ID_MERGE_THIRD_TO_FIRST,
+    kMenuAcceptFirstToSecond = ID_MERGE_ACCEPT_FROM_FIRST_TO_SECOND,
+    kMenuAcceptFirstToThird = ID_MERGE_ACCEPT_FROM_FIRST_TO_THIRD,
+    kMenuAcceptSecondToFirst = ID_MERGE_ACCEPT_FROM_SECOND_TO_FIRST,
+    kMenuAcceptSecondToThird = ID_MERGE_ACCEPT_FROM_SECOND_TO_THIRD,
+    kMenuAcceptThirdToFirst = ID_MERGE_ACCEPT_FROM_THIRD_TO_FIRST,
+    kMenuAcceptThirdToSecond = ID_MERGE_ACCEPT_FROM_THIRD_TO_SECOND,
+    kMenuDeleteFileFolder = ID_EDIT_DELETE_FILE_FOLDER_SELECTED,
+    kMenuExploreFirst = ID_FOLDER_EXPLORE_FIRST,
+    kMenuExploreSecond = ID_FOLDER_EXPLORE_SECOND,
+    kMenuExploreThird = ID_FOLDER_EXPLORE_THIRD,
+    kMenuExpandAll = ID_FOLDER_EXPAND_ALL,
     kMenuCollapseAll = 30255,
     kMenuAlignManually = 30600,
     kMenuResetAlignment = 30601,

@@ -143,21 +143,6 @@ void VeldaneXFrame::BindTabStripRightClick()
         }
 }
 
-void VeldaneXFrame::ExploreSideFolder(int side)
-{
-    vdMDIChildFrame* f = GetActiveSessionFrame();
-    const vdSessionDetails* d = f ? f->GetSessionDetails() : nullptr;
-    if (!d || !NameSet(*d, side))
-        return;
-    const wxString name = d->GetFileName(side);
-    if (korta_util::IsFTPFile(name.wc_str(), nullptr))
-        return;
-    // A folder session's side is a folder itself; a file's side opens the folder holding it.
-    const wxString folder = wxFileName::DirExists(name) ? name : wxFileName(name).GetPath();
-    if (wxFileName::DirExists(folder))
-        korta_util::ShellExecute(this, L"open", folder.wc_str(), nullptr, nullptr, 0);
-}
-
 void VeldaneXFrame::BindContextMenus()
 {
     if (wxWindow* client = GetClientWindow())
@@ -168,17 +153,7 @@ void VeldaneXFrame::BindContextMenus()
             BindTabStripRightClick();
             event.Skip();
         });
-    const int sides[] = {vd::kMenuExploreFirst, vd::kMenuExploreSecond, vd::kMenuExploreThird};
-    for (int side = 1; side <= 3; ++side)
-        Bind(wxEVT_MENU, [this, side](wxCommandEvent&) { ExploreSideFolder(side); }, sides[side - 1]);
-    const auto text = [this]() -> CTextModes* {
-        vdMDIChildFrame* f = GetActiveSessionFrame();
-        return f ? f->GetTextModes() : nullptr;
-    };
-    Bind(wxEVT_MENU, [text](wxCommandEvent&) { if (CTextModes* tm = text()) tm->AlignManually(); },
-         vd::kMenuAlignManually);
-    Bind(wxEVT_MENU, [text](wxCommandEvent&) { if (CTextModes* tm = text()) tm->ResetAlignment(); },
-         vd::kMenuResetAlignment);
+    // Explore and manual alignment are rows of the frame's event table.
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, vd::kMenuOpenRowInHarvik);
     BindFolderMenus();
     BindToolbarPopups();

@@ -271,8 +271,6 @@ public:
     void OnRightClick(wxMouseEvent& event);
     void OnNBRMouseUp(wxMouseEvent& event);
     void BindTabStripRightClick();
-    // Opens the folder of a side (the side's own folder in folder sessions) with the desktop's file opener.
-    void ExploreSideFolder(int side);
     void BindContextMenus();
     // ---- the folder result trees' row and column menus (MainFrameFolderMenus.cpp) ----
     // The session menu for a tree's right click, with the row's sides; handled is false when the tree is none of
