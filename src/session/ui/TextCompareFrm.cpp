@@ -9,10 +9,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "config/Config.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/paths/UserFolders.h"
+#include "session/OpenStartFolder.h"
+#include "session/SessionDetails.h"
 #include "widgets/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
@@ -303,11 +307,31 @@ bool vdxTextCompareFrm::OpenFileDialog()
     CTextModes* tm = session && session->GetSessionDetails() ? session->GetTextModes() : nullptr;
     if (!tm)
         return false;
+    SetOpenStartFolder(*session);
     if (tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum)) == 0)
         return false;
     session->SaveLastUsedFileOrFolder();
     session->UpdateTabCaption(false);
     return true;
+}
+
+void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
+{
+    vdSessionDetails& d = *session.GetSessionDetails();
+    const vdConfig* config = vdConfig::Instance();
+    // During the very first run the program's own idea of home is not settled yet: the toolkit's is taken.
+    const wxString home = korta_util::AddRemoveSlashes(
+        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
+    wxString lastUsed[3];
+    vdMDIChildFrame::GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], session.GetCompareMode());
+    const int pane = m_iFrameNum;
+    const std::wstring shown = m_pFileCombo ? m_pFileCombo->GetWindowText().ToStdWstring() : std::wstring();
+    const std::wstring start =
+        vd::OpenStartFolder(pane, config->BrowseFolderPathToUse() != 0, shown, d.m_sInitDir[0],
+                            pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(),
+                            home.ToStdWstring());
+    if (pane >= 1 && pane <= 3)
+        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
 }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
