@@ -13,6 +13,7 @@
 #include "foundation/services/MessageBoxButtons.h"
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
+#include "support/Screenshot.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
 namespace vdtest {
@@ -73,6 +74,7 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     ASSERT_TRUE(WaitForCompare(Page(0)));
     EXPECT_EQ(d->m_nNumBlocks, 1) << "the pasted text was compared with the left file";
     EXPECT_EQ(Held(f, 2, 1), "TWO");
+    TakeScreenshot("pasted-snippet");
 
     // A second snippet, in another session, finds Edit.txt taken and counts on.
     vdMDIChildFrame* g = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);

@@ -313,6 +313,8 @@ TEST_F(TextCaret, UpAndDownKeepTheDisplayedColumnOverTabsAndShortLines)
     for (const Step& s : steps) {
         Key(list, s.key, false, s.control);
         EXPECT_EQ(CaretOf(f), s.caret) << s.name;
+        if (s.caret == std::make_pair(1, 4))
+            Screenshot("caret-under-column-after-tabs");
         const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
         EXPECT_TRUE(ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos) << s.name << ": nothing selected";
     }
