@@ -7,7 +7,6 @@
 #include <wx/log.h>
 
 #include "foundation/compare/CompareMode.h"
-#include "foundation/files/UniqueNames.h"
 #include "foundation/ui/Clipboard.h"
 #include "session/SessionDetails.h"
 #include "text/TextModes.h"
@@ -17,25 +16,25 @@ namespace {
 // Enough tries for every name a busy temporary folder could hold at once.
 constexpr int kSnippetNameTries = 1000;
 
-// Writes the text to a new file "Edit.txt" (or the first free numbered name) in the temporary folder. The file is
-// created only where none is, readable by its owner alone, so no other user's file or link is written through.
-// Empty when no file could be made or not all was written.
+// Writes the text to a new file "Edit.txt", or the first free of "Edit1.txt", "Edit2.txt"..., in the temporary
+// folder. A file is created only where nothing is, not even a link, and readable by its owner alone, so no other
+// user's file or link is written through. Empty when no file could be made or not all was written.
 wxString WriteSnippet(const std::string& text)
 {
-    wxString name = wxFileName::GetTempDir() + wxFILE_SEP_PATH + wxT("Edit.txt");
-    // A name taken meanwhile is no error to show: the next one is tried.
+    const wxString folder = wxFileName::GetTempDir() + wxFILE_SEP_PATH;
+    // A name taken is no error to show: the next one is tried.
     const wxLogNull quiet;
-    for (int tries = 0; tries < kSnippetNameTries; ++tries) {
-        name = korta_util::CreateFileName(name, 0, nullptr, nullptr, false, false);
+    for (int n = 0; n < kSnippetNameTries; ++n) {
+        const wxString name = folder + (n == 0 ? wxString("Edit.txt") : wxString::Format("Edit%d.txt", n));
         wxFile file;
-        if (!wxFileExists(name) && file.Create(name, false, wxS_IRUSR | wxS_IWUSR)) {
+        if (file.Create(name, false, wxS_IRUSR | wxS_IWUSR)) {
             const bool written = file.Write(text.data(), text.size()) == text.size() && file.Close();
             if (!written)
                 wxRemoveFile(name);
             return written ? name : wxString();
         }
-        // Taken between the look and the creation, or not creatable: a folder we cannot write to ends here.
-        if (!wxFileExists(name))
+        // Not taken, yet not creatable: the folder cannot be written to.
+        if (!wxFileName::Exists(name, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
             return wxString();
     }
     return wxString();

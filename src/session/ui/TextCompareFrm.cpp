@@ -319,7 +319,7 @@ void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
 {
     vdSessionDetails& d = *session.GetSessionDetails();
     const vdConfig* config = vdConfig::Instance();
-    // During the very first run the program's own idea of home is not settled yet: the toolkit's is taken.
+    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
     const wxString home = korta_util::AddRemoveSlashes(
         config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
     wxString lastUsed[3];

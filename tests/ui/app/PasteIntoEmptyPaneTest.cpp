@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include <wx/clipbrd.h>
 #include <wx/filename.h>
 
@@ -76,14 +78,19 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     EXPECT_EQ(Held(f, 2, 1), "TWO");
     TakeScreenshot("pasted-snippet");
 
-    // A second snippet, in another session, finds Edit.txt taken and counts on.
+    // A second snippet, in another session, finds Edit.txt taken and counts on, past a link someone left under
+    // the next name: nothing is written through the link.
+    const std::string linked = dir_.path().string() + "/linked.txt";
+    const wxString link = wxFileName::GetTempDir() + "/Edit1.txt";
+    ASSERT_EQ(symlink(linked.c_str(), link.utf8_str()), 0);
     vdMDIChildFrame* g = NewSession(ID_SESSION_NEW_SESSION_TEXT_MODE);
     ASSERT_NE(g, nullptr);
     SetClipboard("second\n");
     ASSERT_EQ(g->PasteIntoFile(1, 1), 1);
     const std::wstring second = g->GetSessionDetails()->GetFileName(1);
-    EXPECT_EQ(wxFileName(second).GetFullName(), "Edit1.txt");
+    EXPECT_EQ(wxFileName(second).GetFullName(), "Edit2.txt");
     EXPECT_EQ(Bytes(second), "second\n");
+    EXPECT_FALSE(wxFileExists(linked)) << "the link's target was not made";
     EXPECT_EQ(Bytes(snippet), "one\nTWO\nthree\n") << "the first snippet is left as it was";
 
     // Closing the pane removes the snippet's file: nothing else would.
