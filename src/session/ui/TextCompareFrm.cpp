@@ -249,6 +249,9 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
             if (!m_bDropHereWanted || m_pDropHere)
                 return;
             m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+            m_pDropHere->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
+            for (wxWindow* text : m_pDropHere->GetChildren())
+                text->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
             GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
             Layout();
         });
@@ -260,6 +263,17 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
         Layout();
     }
     return true;
+}
+
+void vdxTextCompareFrm::OnDropHereClick(wxMouseEvent& event)
+{
+    event.Skip();
+    // A click chooses the empty pane, and takes the focus from a path box, so that Paste makes the clipboard's
+    // text the pane's file.
+    if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent())) {
+        session->SetActivePane(m_iFrameNum);
+        m_pDropHere->SetFocus();
+    }
 }
 
 bool vdxTextCompareFrm::IsDropHereShown() const

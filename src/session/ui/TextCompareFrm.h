@@ -73,6 +73,7 @@ private:
     void SetOpenStartFolder(vdMDIChildFrame& session);
     // The code-page combo's width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
+    void OnDropHereClick(wxMouseEvent& event);
     // A click on the code-page combo opens the encodings menu in place of its list.
     void OnCodePageClick();
 

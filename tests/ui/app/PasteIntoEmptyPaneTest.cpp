@@ -16,7 +16,8 @@
 #include "session/SessionDetails.h"
 #include "session/ui/TextCompareFrm.h"
 #include "support/Screenshot.h"
-#include "textview/ui/ListCtrlText3Ex.h"
+#include "support/PumpUntil.h"
+#include "widgets/ui/VdxComboBox.h"
 
 namespace vdtest {
 namespace {
@@ -40,6 +41,14 @@ void SetClipboard(const wxString& text)
 
 using PasteIntoEmptyPane = MainFrameEditCommands;
 
+// The panel an empty pane shows in place of its text.
+wxWindow* DropHere(vdMDIChildFrame* f, int pane)
+{
+    vdxTextCompareFrm* frame =
+        pane == 1 ? f->m_pTxtCompareFrm1 : pane == 2 ? f->m_pTxtCompareFrm2 : f->m_pTxtCompareFrm3;
+    return frame->FindWindow("DropHere");
+}
+
 TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
 {
     const std::string left = Write("left.txt", "one\ntwo\nthree\n");
@@ -59,9 +68,13 @@ TEST_F(PasteIntoEmptyPane, TheClipboardBecomesThePanesFileAndIsCompared)
     EXPECT_EQ(f->PasteIntoFile(1, 1), 0);
     EXPECT_EQ(d->GetFileName(1), wxString::FromUTF8(left).ToStdWstring());
 
-    // The Paste command with the empty pane active.
-    f->SetActivePane(2);
-    f->m_pList2->SetFocus();
+    // The user clicks the empty pane, whose path box had the focus, and pastes.
+    f->SetActivePane(1);
+    f->m_pTxtCompareFrm2->GetFileCombo()->SetFocus();
+    ASSERT_TRUE(PumpUntil([f] { return f->m_pTxtCompareFrm2->IsDropHereShown() && DropHere(f, 2); }));
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(DropHere(f, 2));
+    DropHere(f, 2)->GetEventHandler()->ProcessEvent(press);
     Pump();
     ASSERT_EQ(f->GetTextModes()->m_nActiveView, 2);
     ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
