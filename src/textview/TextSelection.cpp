@@ -319,11 +319,13 @@ void CTextSelection::Move(bool horizontal, unsigned code, bool extend)
     const int target = ClampRow(static_cast<int>(next));
     stSelectionRow t;
     m_rows.Row(target, t);
-    // The last row is entered at the end of its line; the other moves keep the column the caret had.
+    // The other moves keep the column the caret had. A plain jump to the last row lands at its start and still
+    // remembers the column for the moves after it; a selection grown to the last row takes the whole line.
     const int column = m_ws.iPrevColPos;
-    const int pos = code == ROW_END ? CharCount(t.text) : PosAtColumn(t, column);
+    const bool toEnd = code == ROW_END && extend;
+    const int pos = toEnd ? CharCount(t.text) : code == ROW_END ? 0 : PosAtColumn(t, column);
     SetCaret(target, pos, extend);
-    m_ws.iPrevColPos = code == ROW_END ? ColumnInRow(t, pos) : column;
+    m_ws.iPrevColPos = toEnd ? ColumnInRow(t, pos) : column;
 }
 
 void CTextSelection::SelectAll()

@@ -394,6 +394,10 @@ public:
     bool IsEditCutEnabled();
     bool IsEditPasteEnabled();
     bool PasteIntoPane(int pane) override;
+    // Clipboard text pasted into an empty pane becomes its file (MDIChildFramePasteFile.cpp): 1 when pasted, 0
+    // for a pane with a file, an empty clipboard or a snippet that could not be written. Pane and view mode not
+    // positive: the active pane and view.
+    int PasteIntoFile(int iActiveFrame, int iActiveView);
     bool RedoEditInPane(int pane) override;
     bool HoldKey(int pane, const ProcessKeyData& key, wchar_t typed) override;
     void RestoreTypedCaret() override;

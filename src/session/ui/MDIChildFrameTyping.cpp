@@ -276,6 +276,9 @@ bool vdMDIChildFrame::CutFromPane(int pane) { return ReplaceAtCaret(pane, std::s
 
 bool vdMDIChildFrame::PasteIntoPane(int pane)
 {
+    // A pane without a file takes the text as its file; one with a file at its caret.
+    if (CTextModes* tm = GetTextModes(); tm && PasteIntoFile(pane, tm->m_nViewMode))
+        return true;
     std::string text;
     return korta_util::PasteFunction(text) && !text.empty() && ReplaceAtCaret(pane, text, false);
 }

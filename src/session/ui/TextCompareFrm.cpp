@@ -9,10 +9,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "config/Config.h"
 #include "foundation/encoding/CPData.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
 #include "foundation/paths/RemotePath.h"
+#include "foundation/paths/UserFolders.h"
+#include "session/OpenStartFolder.h"
+#include "session/SessionDetails.h"
 #include "widgets/ui/DropTarget.h"
 #include "session/ui/GoButton.h"
 #include "session/ui/MDIChildFrame.h"
@@ -248,6 +252,9 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
             if (!m_bDropHereWanted || m_pDropHere)
                 return;
             m_pDropHere = MakeDropHerePanel(this, m_iFrameNum);
+            m_pDropHere->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
+            for (wxWindow* text : m_pDropHere->GetChildren())
+                text->Bind(wxEVT_LEFT_DOWN, &vdxTextCompareFrm::OnDropHereClick, this);
             GetSizer()->Add(m_pDropHere, 1, wxEXPAND);
             Layout();
         });
@@ -259,6 +266,17 @@ bool vdxTextCompareFrm::ShowDropHere(bool bShow)
         Layout();
     }
     return true;
+}
+
+void vdxTextCompareFrm::OnDropHereClick(wxMouseEvent& event)
+{
+    event.Skip();
+    // A click chooses the empty pane, and takes the focus from a path box, so that Paste makes the clipboard's
+    // text the pane's file.
+    if (auto* session = dynamic_cast<vdMDIChildFrame*>(GetParent())) {
+        session->SetActivePane(m_iFrameNum);
+        m_pDropHere->SetFocus();
+    }
 }
 
 bool vdxTextCompareFrm::IsDropHereShown() const
@@ -306,11 +324,31 @@ bool vdxTextCompareFrm::OpenFileDialog()
     CTextModes* tm = session && session->GetSessionDetails() ? session->GetTextModes() : nullptr;
     if (!tm)
         return false;
+    SetOpenStartFolder(*session);
     if (tm->OnButtonOpen(static_cast<unsigned char>(m_iFrameNum)) == 0)
         return false;
     session->SaveLastUsedFileOrFolder();
     session->UpdateTabCaption(false);
     return true;
+}
+
+void vdxTextCompareFrm::SetOpenStartFolder(vdMDIChildFrame& session)
+{
+    vdSessionDetails& d = *session.GetSessionDetails();
+    const vdConfig* config = vdConfig::Instance();
+    // The very first run starts at the toolkit's home folder, later runs at the one HOME names.
+    const wxString home = korta_util::AddRemoveSlashes(
+        config->IsVDXRunningVeryFirstTime() ? wxGetHomeDir() : korta_util::GetHomeDirectory(-1), 1, 0);
+    wxString lastUsed[3];
+    vdMDIChildFrame::GetLastUsedPaths(lastUsed[0], lastUsed[1], lastUsed[2], session.GetCompareMode());
+    const int pane = m_iFrameNum;
+    const std::wstring shown = m_pFileCombo ? m_pFileCombo->GetWindowText().ToStdWstring() : std::wstring();
+    const std::wstring start =
+        vd::OpenStartFolder(pane, config->BrowseFolderPathToUse() != 0, shown, d.m_sInitDir[0],
+                            pane >= 1 && pane <= 3 ? lastUsed[pane - 1].ToStdWstring() : std::wstring(),
+                            home.ToStdWstring());
+    if (pane >= 1 && pane <= 3)
+        d.m_sInitDir[static_cast<std::size_t>(pane - 1)] = start;
 }
 
 bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)

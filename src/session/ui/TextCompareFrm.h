@@ -11,6 +11,7 @@
 namespace korta_util {
 class CVD_CPData;
 }
+class vdMDIChildFrame;
 class vdWebView;
 class vdxComboBox;
 class wxAuiToolBar;
@@ -68,8 +69,11 @@ public:
     bool OpenFileDialog();
 
 private:
+    // Where the Open dialog starts, kept as the pane's start folder in the session record.
+    void SetOpenStartFolder(vdMDIChildFrame& session);
     // The code-page combo's width, and the path box's least width, in an address bar of that width.
     void FitCodePage(int barWidth);
+    void OnDropHereClick(wxMouseEvent& event);
     // A click on the code-page combo opens the encodings menu in place of its list.
     void OnCodePageClick();
 

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "foundation/services/AppServices.h"
+#include "widgets/ui/CodePageControls.h"
 #include "widgets/ui/DropTarget.h"
 #include "widgets/ui/PathComboSession.h"
 
@@ -216,9 +217,7 @@ void vdxComboBox::SetCodePage(const korta_util::CVD_CPData& cp)
         return;
     }
     // A pane without a file has no encoding to offer.
-    bool hasFile = false;
-    if (vdxPathComboSession* session = Session())
-        hasFile = m_nFrameNum < 1 || m_nFrameNum > 3 || session->IsPaneFileSet(m_nFrameNum);
+    const bool hasFile = PaneHasInput(m_iSessionId, m_nFrameNum);
     Clear();
     Enable(hasFile);
     if (hasFile) {

@@ -155,6 +155,9 @@ TEST(TextSelection, CursorKeys)
         {"shift+page up", {5, 4}, {{false, ROW_PAGE_UP}}, true, {3, 4}, {3, 4}, {5, 4}},
         {"control+end: the end of the last line", {1, 1}, {{false, ROW_END}}, true, {5, 9}, {1, 1}, {5, 9}},
         {"control+home: the first row", {3, 2}, {{false, ROW_HOME}}, false, {0, 2}, {0, 2}, {0, 2}},
+        {"control+end without shift: the start of the last row", {3, 6}, {{false, ROW_END}}, false, {5, 0}, {5, 0}, {5, 0}},
+        {"up after control+end comes back to the column", {3, 6}, {{false, ROW_END}, {false, ROW_UP}, {false, ROW_UP}}, false, {3, 6}, {3, 6}, {3, 6}},
+        {"codes 4 and 5 move nothing either way", {3, 4}, {{true, 4}, {true, 5}, {false, 4}, {false, 5}}, false, {3, 4}, {3, 4}, {3, 4}},
         {"a key without shift collapses a selection", {0, 1}, {{true, ROW_END}, {false, ROW_DOWN}}, false, {1, 2}, {1, 2}, {1, 2}},
     };
     for (const Case& c : cases) {

@@ -270,6 +270,64 @@ TEST_F(TextCaret, KeysMoveTheCaretAndShiftSelects)
     }
 }
 
+TEST_F(TextCaret, UpAndDownKeepTheDisplayedColumnOverTabsAndShortLines)
+{
+    // Tab stops of 4: the two TABs of line 2 end at column 8, so its "c" stands in column 10; "\tz" shows z in
+    // column 4. The file has no final break, so the last row is a line with text.
+    const std::string left = "abcdefghijklmn\r\n\t\tabc\r\nxy\r\n\r\n0123456789abcdef\r\n\tz\r\nlast";
+    const std::string right = "abcdefghijklmn\r\n\t\tabc\r\nxy\r\n\r\n0123456789abcdef\r\n\tz\r\nLAST";
+    vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {left, right});
+    f->GetSessionDetails()->m_nTabLength = 4;
+    CListCtrlText3Ex* list = f->GetPaneList(1);
+    ASSERT_TRUE(list);
+    ASSERT_GE(list->GetCountPerPage(), 7) << "the page keys below expect the whole file on one page";
+    Click(list, 0, 10);
+    ASSERT_EQ(CaretOf(f), std::make_pair(0, 10));
+
+    struct Step {
+        const char* name;
+        int key;
+        bool control;
+        std::pair<int, int> caret;
+    } steps[] = {
+        {"down onto two TABs: under column 10 stands the c", WXK_DOWN, false, {1, 4}},
+        {"a short line takes its end", WXK_DOWN, false, {2, 2}},
+        {"an empty line its start", WXK_DOWN, false, {3, 0}},
+        {"a long line gives the column back", WXK_DOWN, false, {4, 10}},
+        {"column 10 lies past the end of the TAB line", WXK_DOWN, false, {5, 2}},
+        {"up again: the column was kept", WXK_UP, false, {4, 10}},
+        {"left ends the run and takes its own column", WXK_LEFT, false, {4, 9}},
+        {"up through the empty line", WXK_UP, false, {3, 0}},
+        {"up through the short line", WXK_UP, false, {2, 2}},
+        {"column 9 over the TABs is the b", WXK_UP, false, {1, 3}},
+        {"the first line at column 9", WXK_UP, false, {0, 9}},
+        {"page down stops at the last line", WXK_PAGEDOWN, false, {6, 4}},
+        {"page up stops at the first", WXK_PAGEUP, false, {0, 9}},
+        {"control+end goes to the start of the last line", WXK_END, true, {6, 0}},
+        {"up after it: the TAB line ends before column 9", WXK_UP, false, {5, 2}},
+        {"and the column is still kept", WXK_UP, false, {4, 9}},
+        {"control+home keeps the column", WXK_HOME, true, {0, 9}},
+        {"end of the line", WXK_END, false, {0, 14}},
+        {"home of the line", WXK_HOME, false, {0, 0}},
+    };
+    for (const Step& s : steps) {
+        Key(list, s.key, false, s.control);
+        EXPECT_EQ(CaretOf(f), s.caret) << s.name;
+        if (s.caret == std::make_pair(1, 4))
+            Screenshot("caret-under-column-after-tabs");
+        const korta_util::CWordSelection& ws = f->TextState().m_stWordSelection;
+        EXPECT_TRUE(ws.nStartLine == ws.nEndLine && ws.nStartPos == ws.nEndPos) << s.name << ": nothing selected";
+    }
+
+    // With a tab length of 1 a TAB is one column: column 3 of the first line is the b of the TAB line.
+    f->GetSessionDetails()->m_nTabLength = 1;
+    Click(list, 0, 3);
+    Key(list, WXK_DOWN);
+    EXPECT_EQ(CaretOf(f), std::make_pair(1, 3));
+    Key(list, WXK_UP);
+    EXPECT_EQ(CaretOf(f), std::make_pair(0, 3));
+}
+
 TEST_F(TextCaret, TheRulerMarksTheCaretsColumn)
 {
     vdMDIChildFrame* f = Compared(VD_MODE_TEXT, {kLeft, kRight});
