@@ -10,44 +10,9 @@
 
 namespace {
 
+using vdtest::ChangedCells;
+using vdtest::Layout;
 using vdtest::LoadTableSide;
-
-// The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,
-// "+3" only on the right.
-std::string Layout(const CTableWrapper& w, bool rows)
-{
-    std::string out;
-    const int first = rows ? 1 : 0;
-    const int last = rows ? w.GetVirtualRowCount() : w.GetVirtualColumnCount() - 1;
-    for (int v = first; v <= last; ++v) {
-        const int k0 = rows ? w.GetDiff(0, v) : w.GetColumnDiff(0, v);
-        const int k1 = rows ? w.GetDiff(1, v) : w.GetColumnDiff(1, v);
-        const int r0 = rows ? w.GetRealRowNum(0, v) : w.GetRealColumnNum(0, v);
-        const int r1 = rows ? w.GetRealRowNum(1, v) : w.GetRealColumnNum(1, v);
-        const bool real0 = rows ? r0 > 0 : r0 >= 0;
-        const bool real1 = rows ? r1 > 0 : r1 >= 0;
-        if (!out.empty())
-            out += " ";
-        if (real0 && real1)
-            out += std::to_string(r0) + (k0 == kVirtDiff || k1 == kVirtDiff ? "~" : "=") + std::to_string(r1);
-        else if (real0)
-            out += std::to_string(r0) + "-";
-        else if (real1)
-            out += "+" + std::to_string(r1);
-        else
-            out += "?";
-    }
-    return out;
-}
-
-std::string ChangedCells(const CTableWrapper& w)
-{
-    std::string out;
-    for (const stTableCellDiff& c : w.GetChangedCells())
-        out += (out.empty() ? "" : " ") + std::to_string(c.row0) + "." + std::to_string(c.column) + "/" +
-               std::to_string(c.row1) + "." + std::to_string(c.column1);
-    return out;
-}
 
 struct Compared {
     bool ok = false;
