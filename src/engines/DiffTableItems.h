@@ -1,10 +1,24 @@
 // What the row and column passes of a table compare and their pairing read from the tables they compare.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
 std::string LowerUtf8(const std::string& text);
+
+// The hash the column pass keys a column's text by: a byte-wise hash with CR and LF left out, so a text hashed
+// piece by piece (cell by cell) hashes as it does whole.
+constexpr std::uint64_t kTableTextHashStart = 14695981039346656037ull;
+inline std::uint64_t TableTextHash(std::uint64_t h, std::string_view piece)
+{
+    for (const char c : piece)
+        if (c != '\r' && c != '\n')
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
 
 class DiffTableItems {
 public:
@@ -27,6 +41,10 @@ public:
     // separators, with ignored columns or rows and cells holding the ignore-cells text left out. False when the
     // item cannot be read (the side's items end there).
     virtual bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const = 0;
+    // Every column's item text hashed by TableTextHash in one walk over the side's rows, for a pass that needs
+    // no text but on a hash match. False when the options call for each text to be built (lowered letters,
+    // ignored rows or cells) or the side has no rows: the pass then builds them.
+    virtual bool GetColumnHashes(unsigned char /*side*/, std::vector<std::uint64_t>& /*hashes*/) const { return false; }
     // The item is listed whole in the ignore-rows or ignore-columns option.
     virtual bool IsItemIgnored(unsigned char side, bool bColumns, int item) const = 0;
 };

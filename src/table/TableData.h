@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CellCoord.h"
@@ -189,6 +191,11 @@ public:
                         RowColDataA* pCollData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
                         const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
     bool GetColumnA(const CELLCOORD& coord, RowColDataA& out) const;
+    // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` cell by cell
+    // from `start`, in one walk over the rows; false when the table has no rows a column takes.
+    bool GetColumnHashes(std::vector<std::uint64_t>& hashes,
+                         const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
+                         std::uint64_t start) const;
 
     // Edits (TableEdits.cpp).
     bool AppendRow(const RowColDataA& cells);

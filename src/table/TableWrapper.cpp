@@ -581,6 +581,16 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     return true;
 }
 
+bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
+{
+    const korta::TableData* t = GetTableData(side);
+    // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
+    if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
+        return false;
+    return t->GetColumnHashes(hashes, [](std::uint64_t h, std::string_view cell) { return TableTextHash(h, cell); },
+                              kTableTextHashStart);
+}
+
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const
 {
     if (side > 1)

@@ -110,6 +110,7 @@ public:
     int GetItemCount(unsigned char side, bool bColumns) const override;
     bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override;
     bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
+    bool GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
 
 private:
     // Reads the ignore options into the per-side sets and the cell text.
