@@ -68,7 +68,17 @@ std::string LowerUtf8(const std::string& text)
 
 int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
 {
-    if (!m_pTableItems || !m_pResultRow)
+    return TablePasses(btLeftFile, btRightFile, true);
+}
+
+int CDiff::TestTableColumns(unsigned char btLeftFile, unsigned char btRightFile)
+{
+    return TablePasses(btLeftFile, btRightFile, false);
+}
+
+int CDiff::TablePasses(unsigned char btLeftFile, unsigned char btRightFile, bool bRows)
+{
+    if (!m_pTableItems || !(bRows ? m_pResultRow : m_pResultCol))
         return kStopped;
     m_bNoResultForEqualFiles = 0;
     m_NumOfContextLines = 0;
@@ -83,7 +93,8 @@ int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
             files[s].m_nTotalCount = static_cast<unsigned>(std::max(m_pTableItems->GetItemCount(sides[s], false), 0));
         }
         int changes = 0;
-        result = CompareRows(files, changes, m_pResultRow);
+        if (bRows)
+            result = CompareRows(files, changes, m_pResultRow);
         if (result == 0 && m_pResultCol) {
             for (int s = 0; s < 2; ++s) {
                 files[s].m_btFileNum = sides[s];

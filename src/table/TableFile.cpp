@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include <wx/filefn.h>
@@ -196,6 +197,9 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
         if (!in)
             return kLoadNoFile;
         // Read in large blocks to the end, however long the file is by then (a pipe tells no size).
+        std::error_code sized;
+        if (const auto size = std::filesystem::file_size(path, sized); !sized)
+            bytes.reserve(static_cast<std::size_t>(size));
         std::vector<char> block(std::size_t{1} << 20);
         const auto blockSize = static_cast<std::streamsize>(block.size());
         for (std::streamsize got; (got = in.rdbuf()->sgetn(block.data(), blockSize)) > 0;)

@@ -198,19 +198,26 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     try {
         PrepareIgnore();
         m_userIgnoreColumns = m_ignoreColumns;
-        CDiff engine(m_pSession);
-        engine.SetTableItems(this);
-        engine.m_pLineTable0 = engine.m_pLineTable1 = nullptr;
-        engine.m_pResultRow = pRows;
-        engine.m_pResultCol = pColumns;
-        int result = engine.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
-        // Columns that only one side has make every row differ; rows are paired again on the columns the two
+        const auto l = static_cast<unsigned char>(left), r = static_cast<unsigned char>(right);
+        // The column pass reads no row result: it goes first, so that the rows are compared once. Columns
+        // that only one side has would make every row differ; the rows are paired on the columns the two
         // sides share, so an inserted column does not hide which rows were inserted.
-        if (result == 0 && pColumns && SetUnpairedColumnsAside(pColumns)) {
-            CDiff rowsOnly(m_pSession);
-            rowsOnly.SetTableItems(this);
-            rowsOnly.m_pResultRow = pRows;
-            result = rowsOnly.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        int result = 0;
+        if (pColumns) {
+            CDiff columns(m_pSession);
+            columns.SetTableItems(this);
+            columns.m_pLineTable0 = columns.m_pLineTable1 = nullptr;
+            columns.m_pResultCol = pColumns;
+            result = columns.TestTableColumns(l, r);
+        }
+        if (result == 0) {
+            if (pColumns)
+                SetUnpairedColumnsAside(pColumns);
+            CDiff rowsEngine(m_pSession);
+            rowsEngine.SetTableItems(this);
+            rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
+            rowsEngine.m_pResultRow = pRows;
+            result = rowsEngine.TestTables(l, r);
         }
         m_ignoreColumns = m_userIgnoreColumns;
         if (result != 0) {
