@@ -1,5 +1,6 @@
 // Byte verdicts of the file pairs a compare by content will ask for, worked out ahead on several workers while
-// the compare walks the trees: each pair is still compared once, by whoever reaches it first.
+// the compare walks the trees: each pair is still compared once, by whoever reaches it first. As with any pair
+// compared earlier in a walk, a file changed after its pair was read is not seen changed.
 #pragma once
 
 #include <atomic>
@@ -47,7 +48,7 @@ private:
     void RunWorker();
 
     std::string m_roots[2];            // each side's root folder path, ending in '/'
-    std::vector<std::string> m_folders; // folder paths below the roots, ending in '/' (the first is "")
+    std::vector<std::string> m_folders; // folder paths below the roots, each ending in '/' (the roots' own "")
     std::unique_ptr<Pair[]> m_pairs;
     std::size_t m_count = 0;
     // Hash of the first side's path, index of its pair; sorted by hash.
