@@ -304,6 +304,20 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
     return !psText || any;
 }
 
+bool TableData::GetRowCellsText(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
+                                std::string& text) const
+{
+    const TableRow* r = GetRow(GetRealRowNumber(CELLCOORD{0, row, true}));
+    if (!r)
+        return false;
+    text.clear();
+    const int end = std::min(GetColumnCount(), static_cast<int>(r->cells.size()));
+    for (int i = 0; i < end; ++i)
+        if (static_cast<std::size_t>(i) >= skip.size() || !skip[static_cast<std::size_t>(i)])
+            AppendCell(*r, static_cast<std::size_t>(i), &text, nullptr, false, pIgnoredCell, false);
+    return true;
+}
+
 bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes,
                                 const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
                                 std::uint64_t start) const

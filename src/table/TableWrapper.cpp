@@ -158,6 +158,17 @@ void CTableWrapper::PrepareIgnore()
     }
 }
 
+void CTableWrapper::RefreshColumnMasks()
+{
+    for (std::size_t s = 0; s < 2; ++s) {
+        std::vector<char>& mask = m_skipColumns[s];
+        mask.assign(static_cast<std::size_t>(std::max(GetRealColumnCount(static_cast<int>(s)), 0)), 0);
+        for (const auto& [column, ignored] : m_ignoreColumns[s])
+            if (ignored && column >= 0 && static_cast<std::size_t>(column) < mask.size())
+                mask[static_cast<std::size_t>(column)] = 1;
+    }
+}
+
 bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
 {
     // The column layout tells which columns face a placeholder, the trailing ones of a changed block too.
@@ -180,6 +191,7 @@ bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
     for (std::size_t s = 0; s < 2; ++s)
         for (int c : unpaired[s])
             m_ignoreColumns[s][c] = true;
+    RefreshColumnMasks();
     return true;
 }
 
@@ -197,6 +209,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     }
     try {
         PrepareIgnore();
+        RefreshColumnMasks();
         m_userIgnoreColumns = m_ignoreColumns;
         const auto l = static_cast<unsigned char>(left), r = static_cast<unsigned char>(right);
         // The column pass reads no row result: it goes first, so that the rows are compared once. Columns
@@ -220,6 +233,7 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
             result = rowsEngine.TestTables(l, r);
         }
         m_ignoreColumns = m_userIgnoreColumns;
+        RefreshColumnMasks();
         if (result != 0) {
             error = result;
             return 0;
@@ -577,6 +591,9 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
         return true;
     }
     korta::TableIgnoreItems* columns = m_ignoreColumns[side].empty() ? nullptr : &m_ignoreColumns[side];
+    // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
+    if (columns && (!cell || !IgnoreCase()))
+        return t->GetRowCellsText(item, m_skipColumns[side], cell, text);
     if (!cell || !IgnoreCase())
         return t->GetRowTextA(CELLCOORD{0, item, true}, &text, 0, -1, nullptr, false, columns, cell, false);
     korta::RowColDataA cells;

@@ -132,6 +132,9 @@ private:
     std::array<korta::TableData, 2> m_tables;
     const stTableIgnoreOptions* m_pIgnore = nullptr;
     mutable std::array<korta::TableIgnoreItems, 2> m_ignoreColumns, m_ignoreRows;
+    // m_ignoreColumns as a mask the row pass reads; RefreshColumnMasks after each change of m_ignoreColumns.
+    std::array<std::vector<char>, 2> m_skipColumns;
+    void RefreshColumnMasks();
     std::array<korta::TableIgnoreItems, 2> m_userIgnoreColumns; // the option's own, while columns are set aside
     korta::stIgnoreCellData m_ignoreCell;
     std::vector<stTableCellDiff> m_changedCells;

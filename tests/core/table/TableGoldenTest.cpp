@@ -28,10 +28,12 @@ stTableIgnoreOptions ReadOptions(const std::filesystem::path& file)
         return true;
     };
     for (std::string line; std::getline(in, line);) {
-        if (line == "ignore case")
+        if (line == "ignore case") {
             o.m_bIgnoreCase = true;
-        else if (!after(line, "ignore columns ", o.m_sIgnoreColumns) && !after(line, "ignore rows ", o.m_sIgnoreRows))
+        } else if (!after(line, "ignore columns ", o.m_sIgnoreColumns) &&
+                   !after(line, "ignore rows ", o.m_sIgnoreRows)) {
             EXPECT_TRUE(after(line, "ignore cells containing ", o.m_sIgnoreCellsContaining)) << line;
+        }
     }
     return o;
 }
