@@ -304,17 +304,28 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
     return !psText || any;
 }
 
-bool TableData::GetRowCellsText(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
-                                std::string& text) const
+bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
+                            const std::function<void(std::string_view)>& part) const
 {
     const TableRow* r = GetRow(GetRealRowNumber(CELLCOORD{0, row, true}));
     if (!r)
         return false;
-    text.clear();
+    const std::string& text = r->Current();
     const int end = std::min(GetColumnCount(), static_cast<int>(r->cells.size()));
-    for (int i = 0; i < end; ++i)
-        if (static_cast<std::size_t>(i) >= skip.size() || !skip[static_cast<std::size_t>(i)])
-            AppendCell(*r, static_cast<std::size_t>(i), &text, nullptr, false, pIgnoredCell, false);
+    for (int i = 0; i < end; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < skip.size() && skip[at])
+            continue;
+        // The cells AppendCell would append, as it measures them.
+        const unsigned pos = r->cells[at].getPos();
+        const unsigned bare = CellLength(*r, at, false);
+        if (pos + bare > text.size())
+            continue;
+        const std::string_view cell(text.data() + pos, bare);
+        if (pIgnoredCell && pIgnoredCell->iLength() > 0 && cell.find(pIgnoredCell->psData) != std::string_view::npos)
+            continue;
+        part(cell);
+    }
     return true;
 }
 

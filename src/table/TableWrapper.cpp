@@ -578,31 +578,27 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
     // A case-blind compare tests lowered cells for the (lowered) ignore text; the item texts keep their case.
     const std::string& folded = m_ignoreCell.psData;
+    const bool lowered = cell && IgnoreCase();
+    const auto keep = [&](std::string_view c) {
+        return !lowered || Lowered(std::string(c)).find(folded) == std::string::npos;
+    };
     if (bColumns) {
         korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
-        if (!cell || !IgnoreCase())
-            return t->GetColumnTextA(CELLCOORD{item, 0, true}, &text, -1, -1, nullptr, false, rows, cell, false);
         korta::RowColDataA cells;
-        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, nullptr, -1, -1, &cells, false, rows, nullptr, false))
+        std::string joined;
+        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, lowered ? nullptr : &joined, -1, -1, &cells, false, rows,
+                               lowered ? nullptr : cell, false))
             return false;
         for (const std::string& c : cells.cellList_)
-            if (Lowered(c).find(folded) == std::string::npos)
-                text += c;
+            if (keep(c))
+                AppendTableItemPart(text, c);
         return true;
     }
-    korta::TableIgnoreItems* columns = m_ignoreColumns[side].empty() ? nullptr : &m_ignoreColumns[side];
     // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
-    if (columns && (!cell || !IgnoreCase()))
-        return t->GetRowCellsText(item, m_skipColumns[side], cell, text);
-    if (!cell || !IgnoreCase())
-        return t->GetRowTextA(CELLCOORD{0, item, true}, &text, 0, -1, nullptr, false, columns, cell, false);
-    korta::RowColDataA cells;
-    if (!t->GetRowTextA(CELLCOORD{0, item, true}, nullptr, 0, -1, &cells, false, columns, nullptr, false))
-        return false;
-    for (const std::string& c : cells.cellList_)
-        if (Lowered(c).find(folded) == std::string::npos)
-            text += c;
-    return true;
+    return t->GetRowCells(item, m_skipColumns[side], lowered ? nullptr : cell, [&](std::string_view c) {
+        if (keep(c))
+            AppendTableItemPart(text, c);
+    });
 }
 
 bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
@@ -611,8 +607,8 @@ bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_
     // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
     if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
         return false;
-    return t->GetColumnHashes(hashes, [](std::uint64_t h, std::string_view cell) { return TableTextHash(h, cell); },
-                              kTableTextHashStart);
+    return t->GetColumnHashes(
+        hashes, [](std::uint64_t h, std::string_view cell) { return TableItemPartHash(h, cell); }, kTableTextHashStart);
 }
 
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const

@@ -66,6 +66,13 @@ TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
         {"one column", "a\nb\nc\n", "a\nc\n", 0, "1=1 2- 3=2", "0~0", ""},
         {"header only against header and a row", "id,v\n", "id,v\n1,2\n", 1, "+1", "0~0 1~1", ""},
         {"header rows that differ", "id,v\n1,2\n", "id,w\n1,2\n", 1, "1=1", "0=0 1~1", ""},
+        // Cells that only join alike are not the same row or column.
+        {"a row's text moved across the delimiter", "k,v\na,bc\n", "k,v\nab,c\n", 0, "1=1 2~2", "0~0 1~1",
+         "2.1/2.1 2.2/2.2"},
+        {"a column's text moved across a row end", "k,v\nab,1\nc,2\n", "k,v\na,1\nbc,2\n", 0, "1=1 2~2 3~3",
+         "0~0 1=1", "2.1/2.1 3.1/3.1"},
+        {"a cell holding the cells' own separator", "k,v\na\\|b,c\n", "k,v\na,b\\|c\n", 0, "1=1 2~2",
+         "0~0 1~1", "2.1/2.1 2.2/2.2"},
     };
     for (const Case& c : cases) {
         CTableWrapper w;
