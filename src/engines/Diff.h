@@ -173,8 +173,11 @@ public:
     // compared and a column result is attached, columns into m_pResultCol. 0 done, -1 stopped (or no
     // tables), 88 out of memory.
     int TestTables(unsigned char btLeftFile, unsigned char btRightFile);
+    // The column pass alone, into m_pResultCol (a column pass reads nothing of the row pass).
+    int TestTableColumns(unsigned char btLeftFile, unsigned char btRightFile);
     int CompareRows(stFileData* aFiledata, int& changes, CResult* pResult);
     int CompareColumns(stFileData* aFiledata, int& changes, CResult* pResult);
+    int TablePasses(unsigned char btLeftFile, unsigned char btRightFile, bool bRows);
 
     // Line pairing inside a changed block: true when the block went to the result with its lists of
     // unpaired items; false when the caller adds the block whole.

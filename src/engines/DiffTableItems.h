@@ -1,10 +1,53 @@
 // What the row and column passes of a table compare and their pairing read from the tables they compare.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A UTF-8 text with every letter lowered, beyond ASCII too: how a case-blind table compare sees cells.
 std::string LowerUtf8(const std::string& text);
+
+// The hash the column pass keys a column's text by: a byte-wise hash with CR and LF left out, so a text hashed
+// piece by piece (cell by cell) hashes as it does whole.
+constexpr std::uint64_t kTableTextHashStart = 14695981039346656037ull;
+inline std::uint64_t TableTextHash(std::uint64_t h, std::string_view piece)
+{
+    for (const char c : piece)
+        if (c != '\r' && c != '\n')
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+// An item's text is its cells one after the other, each with its backslashes doubled and followed by "\|":
+// cells that only join alike ("a" "bc" and "ab" "c") make different texts.
+inline void AppendTableItemPart(std::string& text, std::string_view cell)
+{
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = cell.find('\\', from);
+        if (slash == std::string_view::npos) {
+            text.append(cell.data() + from, cell.size() - from);
+            break;
+        }
+        text.append(cell.data() + from, slash + 1 - from);
+        text += '\\';
+        from = slash + 1;
+    }
+    text += "\\|";
+}
+// TableTextHash of the bytes AppendTableItemPart appends for the cell.
+inline std::uint64_t TableItemPartHash(std::uint64_t h, std::string_view cell)
+{
+    for (const char c : cell) {
+        if (c == '\r' || c == '\n')
+            continue;
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        if (c == '\\')
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return TableTextHash(h, "\\|");
+}
 
 class DiffTableItems {
 public:
@@ -23,10 +66,14 @@ public:
     virtual bool IgnoreCase() const = 0;
     // Items of a pass: rows 1 to the count, or columns 0 to the count less one.
     virtual int GetItemCount(unsigned char side, bool bColumns) const = 0;
-    // The text a pass hashes: a row's cells left to right or a column's cells top to bottom, joined without
-    // separators, with ignored columns or rows and cells holding the ignore-cells text left out. False when the
-    // item cannot be read (the side's items end there).
+    // The text a pass hashes: a row's cells left to right or a column's cells top to bottom, each as
+    // AppendTableItemPart writes it, with ignored columns or rows and cells holding the ignore-cells text left
+    // out. False when the item cannot be read (the side's items end there).
     virtual bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const = 0;
+    // Every column's item text hashed by TableTextHash in one walk over the side's rows, for a pass that needs
+    // no text but on a hash match. False when the options call for each text to be built (lowered letters,
+    // ignored rows or cells) or the side has no rows: the pass then builds them.
+    virtual bool GetColumnHashes(unsigned char /*side*/, std::vector<std::uint64_t>& /*hashes*/) const { return false; }
     // The item is listed whole in the ignore-rows or ignore-columns option.
     virtual bool IsItemIgnored(unsigned char side, bool bColumns, int item) const = 0;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unicode/uchar.h>
 #include <wx/intl.h>
@@ -30,10 +31,16 @@ constexpr int kStopped = -1;
 // The comparable form of an item text: CR and LF left out, letters lowered when case is ignored.
 void Comparable(std::string& text, bool ignoreCase, std::string& out)
 {
-    // Cell texts hold no line ends: most items are compared as they are, without a copy.
-    if (!ignoreCase && std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
-        out.swap(text);
-        return;
+    const auto lineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    // Cell texts hold no line ends and a row's only ones are its terminator: most items are compared as they
+    // are, without a copy.
+    if (!ignoreCase) {
+        const auto first = std::find_if(text.begin(), text.end(), lineEnd);
+        if (std::all_of(first, text.end(), lineEnd)) {
+            text.erase(first, text.end());
+            out.swap(text);
+            return;
+        }
     }
     out.clear();
     bool ascii = true;
@@ -61,7 +68,17 @@ std::string LowerUtf8(const std::string& text)
 
 int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
 {
-    if (!m_pTableItems || !m_pResultRow)
+    return TablePasses(btLeftFile, btRightFile, true);
+}
+
+int CDiff::TestTableColumns(unsigned char btLeftFile, unsigned char btRightFile)
+{
+    return TablePasses(btLeftFile, btRightFile, false);
+}
+
+int CDiff::TablePasses(unsigned char btLeftFile, unsigned char btRightFile, bool bRows)
+{
+    if (!m_pTableItems || !(bRows ? m_pResultRow : m_pResultCol))
         return kStopped;
     m_bNoResultForEqualFiles = 0;
     m_NumOfContextLines = 0;
@@ -76,7 +93,8 @@ int CDiff::TestTables(unsigned char btLeftFile, unsigned char btRightFile)
             files[s].m_nTotalCount = static_cast<unsigned>(std::max(m_pTableItems->GetItemCount(sides[s], false), 0));
         }
         int changes = 0;
-        result = CompareRows(files, changes, m_pResultRow);
+        if (bRows)
+            result = CompareRows(files, changes, m_pResultRow);
         if (result == 0 && m_pResultCol) {
             for (int s = 0; s < 2; ++s) {
                 files[s].m_btFileNum = sides[s];
@@ -164,6 +182,11 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                                          : wxTRANSLATE("Build hash table for right file."),
                           static_cast<std::uint64_t>(count), true);
     std::string text, comparable, other, otherComparable;
+    // Column texts are long and built across every row: hashed all in one walk when the tables can, and a text
+    // built only to settle a hash match. Both sides of the column pass key by TableTextHash either way.
+    std::vector<std::uint64_t> hashes;
+    const bool hashedAhead = columns && m_pTableItems->GetColumnHashes(side->m_btFileNum, hashes) &&
+                             hashes.size() >= static_cast<std::size_t>(count);
     bool codes = false;
     int hashed = 0;
     for (; hashed < count; ++hashed) {
@@ -173,13 +196,29 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
             side->m_NumBufferedLines = side->m_NumValidLines = hashed;
             return kStopped;
         }
-        text.clear();
-        if (!m_pTableItems->GetItemText(side->m_btFileNum, columns, item, text))
+        bool haveText = false;
+        const auto fetch = [&] {
+            text.clear();
+            if (!m_pTableItems->GetItemText(side->m_btFileNum, columns, item, text))
+                return false;
+            Comparable(text, ignoreCase, comparable);
+            haveText = true;
+            return true;
+        };
+        std::uint64_t hash = 0;
+        if (hashedAhead)
+            hash = hashes[static_cast<std::size_t>(hashed)];
+        else if (!fetch())
             break;
-        Comparable(text, ignoreCase, comparable);
-        const std::uint64_t hash = std::hash<std::string_view>()(comparable);
+        else
+            hash = columns ? TableTextHash(kTableTextHashStart, comparable) : std::hash<std::string_view>()(comparable);
         int cls = 0;
+        bool unreadable = false;
         for (auto [it, end] = m_tableClasses.equal_range(hash); it != end && !cls; ++it) {
+            if (!haveText && !fetch()) {
+                unreadable = true;
+                break;
+            }
             const TableClass& c = it->second;
             other.clear();
             if (m_pTableItems->GetItemText(c.side, columns, c.item, other)) {
@@ -188,6 +227,8 @@ int CDiff::HashTableItems(unsigned char sideIndex, stFileData* side)
                     cls = c.cls;
             }
         }
+        if (unreadable)
+            break;
         if (!cls) {
             cls = m_FirstFreeEqvIndex++;
             m_tableClasses.emplace(hash, TableClass{cls, side->m_btFileNum, item});

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include <wx/arrstr.h>
 
+#include "folders/FilePairVerdicts.h"
 #include "folders/FolderRowResult.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderScan.h"
@@ -23,6 +25,8 @@ namespace {
 
 // Folders of one side listed at once: listing waits on the kernel's look-ups, which overlap well.
 constexpr int kScanWorkersPerSide = 4;
+// Workers reading file pairs ahead of a compare by content.
+constexpr int kPairWorkers = 4;
 
 void FreeText(wchar_t*& p)
 {
@@ -345,14 +349,25 @@ int CDirResultNew::GetDirResult(const wxString& sPath1, const wxString& sPath2, 
     m_bCompareRunning = true;
     bCompareStarted = true;
     const bool exists[3] = {session.IsFileNameSet(1), session.IsFileNameSet(2), threeWay && session.IsFileNameSet(3)};
+    // A compare by content reads every pair of equal size: the pairs are read ahead on workers of their own.
+    const bool readAhead = !threeWay && !btCRCMode && !bFMSNoCompareOnLoad && !m_bShouldSearchForIgnored &&
+                           !archiveSides && view.GetFMSCompareMode() == kFMSFull;
     m_compareThread = std::thread([=, this] {
         PVD_FMS_RDATA last = pParentItem;
         int hidden = 0;
+        std::unique_ptr<vd::FilePairVerdicts> verdicts;
+        if (readAhead)
+            verdicts = std::make_unique<vd::FilePairVerdicts>(m_pRoot1, m_pRoot2, &m_pParentSession->StopFlag(),
+                                                              kPairWorkers);
+        m_pDirDataList->SetPairVerdicts(verdicts.get());
         const int result = CompareFolders(
             1, m_pRoot1, m_pRoot2, m_pRoot3, exists[0], exists[1], exists[2], pParentItem, last, parentExist ? 1 : 0,
             static_cast<unsigned char>(btCRCMode), hidden, btAuxFlags, paths[0].wc_str(), paths[1].wc_str(),
             paths[2].wc_str(), rootNames[0].wc_str(), rootNames[1].wc_str(), rootNames[2].wc_str(),
             rootRelPaths[0].wc_str(), rootRelPaths[1].wc_str(), rootRelPaths[2].wc_str(), newRoot);
+        // The workers read the scan trees: they end before the trees go.
+        m_pDirDataList->SetPairVerdicts(nullptr);
+        verdicts.reset();
         if (PVD_FMS_RDATA root = parentExist ? pParentItem : GetRootItem())
             root->btInsertUpdated &= static_cast<unsigned char>(~0x40);
         if (result)

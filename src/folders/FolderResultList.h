@@ -22,6 +22,10 @@ struct stDirsList {
     int bShortRoot = 0;
 };
 
+namespace vd {
+class FilePairVerdicts;
+}
+
 class CDirResultNewList {
 public:
     CDirResultNewList(vdFolderSession* pParentSession, CDirResultNew* pBuilder = nullptr);
@@ -98,6 +102,8 @@ public:
                                  int side);
     // A folder path and a name joined in the system's bytes, as the byte compare opens them.
     static std::string SideNativePath(const wchar_t* ptsDir, const wchar_t* ptsName);
+    // Verdicts of file pairs worked out ahead for the pass running, or none; the builder owns them.
+    void SetPairVerdicts(vd::FilePairVerdicts* pVerdicts) { m_pPairVerdicts = pVerdicts; }
 
 
 private:
@@ -117,6 +123,7 @@ private:
     stDirsList* m_pParentsList = nullptr;
     int m_bShouldSearchForHidden = 0;
     std::vector<unsigned char> m_vCompareBuffer; // the byte compare's two blocks, kept for the pass
+    vd::FilePairVerdicts* m_pPairVerdicts = nullptr;
 };
 
 namespace korta_util {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "folders/FilePairBytes.h"
+#include "folders/FilePairVerdicts.h"
 #include "folders/FolderResultList.h"
 #include "folders/FolderRowSides.h"
 #include "folders/FolderSession.h"
@@ -133,7 +134,8 @@ int CDirResultNewList::Identical(directory_result_file_data* pDirData, directory
         sides[k].mtimeMillis = Millis(Time(pFileData, nums[k]));
     }
     const vd::stPairVerdict verdict =
-        vd::CompareFilePair(sides[0], sides[1], m_vCompareBuffer, &m_pParentSession->StopFlag());
+        m_pPairVerdicts ? m_pPairVerdicts->Verdict(sides[0], sides[1], m_vCompareBuffer)
+                        : vd::CompareFilePair(sides[0], sides[1], m_vCompareBuffer, &m_pParentSession->StopFlag());
     if (verdict.btError1)
         Error(pFileData, btNum1) = verdict.btError1;
     if (verdict.btError2)

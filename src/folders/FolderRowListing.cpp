@@ -34,6 +34,9 @@ std::string Utf8(const wchar_t* p)
 
 void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& c, std::vector<stFileRowLine>& out)
 {
+    // The file rows of a folder share their folder's path text: converted once while it stays the same.
+    const wchar_t* relPath = nullptr;
+    std::string relPathUtf8;
     for (const directory_result_file_data* f = folder->pFirstFile; f; f = f->pNextItem) {
         stFileRowLine line;
         line.sState = PairStateLetter(f, 1, 2);
@@ -42,7 +45,11 @@ void Walk(const directory_result_file_data* folder, bool threeWay, stRowCounts& 
         for (char s : line.sState)
             Count(s, c);
         const wchar_t* name = f->ptsFileName1 ? f->ptsFileName1 : f->ptsFileName2 ? f->ptsFileName2 : f->ptsFileName3;
-        line.sPath = Utf8(f->ptsRelPath) + Utf8(name);
+        if (!relPath || f->ptsRelPath != relPath) {
+            relPath = f->ptsRelPath;
+            relPathUtf8 = Utf8(relPath);
+        }
+        line.sPath = relPathUtf8 + Utf8(name);
         out.push_back(std::move(line));
     }
     for (const directory_result_file_data* f = folder->pFirstFolder; f; f = f->pNextItem) {

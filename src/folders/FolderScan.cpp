@@ -77,7 +77,7 @@ struct Entry {
     std::wstring name;
     bool bFolder = false;
     bool bDescend = false; // a folder to list below
-    std::string sNative;   // the entry's full path in bytes
+    std::string sNative;   // the full path in bytes, for links, folders and checksummed files
     std::uint64_t size = 0;
     std::int64_t mtimeSeconds = -1;
     unsigned char btError = 0;
@@ -238,10 +238,12 @@ void CFolderScan::ListFolder(const Task& task, const std::function<void(Task)>& 
         Entry e;
         bool bad = false;
         e.name = NameFromBytes(d->d_name, bad);
-        e.sNative = sNativeFolder + d->d_name;
         struct stat st {};
         if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone between the listing and the look: nothing left to compare
+        // The full path serves links, folders to list and checksums only: most files never need it.
+        if (S_ISLNK(st.st_mode) || S_ISDIR(st.st_mode) || m_options.iIntegrity > 0)
+            e.sNative = sNativeFolder + d->d_name;
         if (S_ISLNK(st.st_mode)) {
             struct stat target {};
             if (::fstatat(::dirfd(dir.get()), d->d_name, &target, 0) != 0) {

@@ -204,6 +204,16 @@ bool TableData::GetRowA(const CELLCOORD& coord, RowColDataA& out) const
     return true;
 }
 
+namespace {
+
+// A row or column the ignore list names as ignored; one missing from it takes part and is listed as not ignored.
+bool IsIgnoredItem(TableIgnoreItems* items, int index)
+{
+    return items && items->emplace(index, false).first->second;
+}
+
+} // namespace
+
 bool TableData::GetRowTextA(const CELLCOORD& coord, std::string* psText, int iStartCell, int iEndCell,
                             RowColDataA* pRowData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
                             const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const
@@ -227,11 +237,8 @@ bool TableData::GetRowTextA(const CELLCOORD& coord, std::string* psText, int iSt
         psText->clear();
     const int end = std::min(last, static_cast<int>(row->cells.size()));
     for (int i = first; i < end; ++i) {
-        if (pIgnoreItems) {
-            auto found = pIgnoreItems->emplace(i, false).first;
-            if (found->second)
-                continue;
-        }
+        if (IsIgnoredItem(pIgnoreItems, i))
+            continue;
         AppendCell(*row, static_cast<std::size_t>(i), psText, pRowData, bAddCrLfAsDelimiter, pIgnoredCell,
                    bAddCellDelimiter);
     }
@@ -245,15 +252,18 @@ bool TableData::AppendCell(const TableRow& row, std::size_t at, std::string* psT
         return false;
     const std::string& text = row.Current();
     const unsigned pos = row.cells[at].getPos();
-    const unsigned len = CellLength(row, at, bAddCellDelimiter);
+    const unsigned withDelimiter = CellLength(row, at, true);
+    // The bare length as CellLength gives it, without a second walk to the cell's end.
+    const unsigned d = row.cells[at].getDelimiterLength();
+    const unsigned bare = withDelimiter < d ? withDelimiter : withDelimiter - d;
+    const unsigned len = bAddCellDelimiter ? withDelimiter : bare;
     if (pos + len > text.size())
         return false;
-    const unsigned bare = CellLength(row, at, false);
     if (pIgnoredCell && pIgnoredCell->iLength() > 0 &&
         std::string_view(text.data() + pos, bare).find(pIgnoredCell->psData) != std::string_view::npos)
         return false;
     if (psText) {
-        psText->append(text, pos, len);
+        psText->append(text.data() + pos, len);
         if (bAddCrLfAsDelimiter && at + 1 == row.cells.size() && row.TerminatorLength())
             psText->append(m_delimiter);
     }
@@ -282,11 +292,8 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
         pCollData->bRow_ = false;
     bool any = false;
     for (int r = first; r <= last; ++r) {
-        if (pIgnoreItems) {
-            auto found = pIgnoreItems->emplace(r, false).first;
-            if (found->second)
-                continue;
-        }
+        if (IsIgnoredItem(pIgnoreItems, r))
+            continue;
         const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (r == 0 && !HasHeaderRow())
             continue;
@@ -295,6 +302,56 @@ bool TableData::GetColumnTextA(const CELLCOORD& coord, std::string* psText, int 
                    bAddCellDelimiter);
     }
     return !psText || any;
+}
+
+bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
+                            const std::function<void(std::string_view)>& part) const
+{
+    const TableRow* r = GetRow(GetRealRowNumber(CELLCOORD{0, row, true}));
+    if (!r)
+        return false;
+    const std::string& text = r->Current();
+    const int end = std::min(GetColumnCount(), static_cast<int>(r->cells.size()));
+    for (int i = 0; i < end; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < skip.size() && skip[at])
+            continue;
+        // The cells AppendCell would append, as it measures them.
+        const unsigned pos = r->cells[at].getPos();
+        const unsigned bare = CellLength(*r, at, false);
+        if (pos + bare > text.size())
+            continue;
+        const std::string_view cell(text.data() + pos, bare);
+        if (pIgnoredCell && pIgnoredCell->iLength() > 0 && cell.find(pIgnoredCell->psData) != std::string_view::npos)
+            continue;
+        part(cell);
+    }
+    return true;
+}
+
+bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes,
+                                const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
+                                std::uint64_t start) const
+{
+    const std::size_t columns = m_Columns.size();
+    hashes.assign(columns, start);
+    bool any = false;
+    for (int r = FirstColumnRow(); r <= GetRowCount(); ++r) {
+        if (r == 0 && !HasHeaderRow())
+            continue;
+        any = true;
+        const TableRow& row = m_Rows[static_cast<std::size_t>(r)];
+        const std::string& text = row.Current();
+        const std::size_t cells = std::min(columns, row.cells.size());
+        for (std::size_t c = 0; c < cells; ++c) {
+            const unsigned pos = row.cells[c].getPos();
+            const unsigned bare = CellLength(row, c, false);
+            // As AppendCell: a cell that would reach past its row's text adds nothing.
+            if (pos + bare <= text.size())
+                hashes[c] = more(hashes[c], std::string_view(text.data() + pos, bare));
+        }
+    }
+    return any;
 }
 
 bool TableData::GetColumnA(const CELLCOORD& coord, RowColDataA& out) const

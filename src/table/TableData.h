@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CellCoord.h"
@@ -189,6 +191,15 @@ public:
                         RowColDataA* pCollData, bool bAddCrLfAsDelimiter, TableIgnoreItems* pIgnoreItems,
                         const stIgnoreCellData* pIgnoredCell, bool bAddCellDelimiter) const;
     bool GetColumnA(const CELLCOORD& coord, RowColDataA& out) const;
+    // Real row `row`'s cells as GetRowTextA takes a whole row's, the cells `skip` marks left out, each handed to
+    // `part`; false when there is no such row. Unlike an ignore list, the mask is only read.
+    bool GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
+                     const std::function<void(std::string_view)>& part) const;
+    // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` cell by cell
+    // from `start`, in one walk over the rows; false when the table has no rows a column takes.
+    bool GetColumnHashes(std::vector<std::uint64_t>& hashes,
+                         const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
+                         std::uint64_t start) const;
 
     // Edits (TableEdits.cpp).
     bool AppendRow(const RowColDataA& cells);

@@ -3,10 +3,13 @@
 #include "table/TableData.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <system_error>
+#include <vector>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -193,7 +196,14 @@ int TableData::LoadTableDataFromFile(const CTextFile* pFile, stLoadTableParams& 
         std::ifstream in(wxString(path).fn_str(), std::ios::binary);
         if (!in)
             return kLoadNoFile;
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read in large blocks to the end, however long the file is by then (a pipe tells no size).
+        std::error_code sized;
+        if (const auto size = std::filesystem::file_size(path, sized); !sized)
+            bytes.reserve(static_cast<std::size_t>(size));
+        std::vector<char> block(std::size_t{1} << 20);
+        const auto blockSize = static_cast<std::streamsize>(block.size());
+        for (std::streamsize got; (got = in.rdbuf()->sgetn(block.data(), blockSize)) > 0;)
+            bytes.append(block.data(), static_cast<std::size_t>(got));
         if (in.bad())
             return kLoadNoFile;
     } catch (const std::exception&) {
@@ -283,6 +293,9 @@ int TableData::LoadTableDataFromBytes(const std::string& bytes, stLoadTableParam
             m_Rows.push_back(std::move(slot));
         }
         const std::string& t = *text;
+        // One row a line: counting the line feeds first spares the rows' moves while the list grows.
+        const auto lines = std::count(t.begin() + static_cast<std::ptrdiff_t>(std::min(skip, t.size())), t.end(), '\n');
+        m_Rows.reserve(m_Rows.size() + static_cast<std::size_t>(lines) + 1);
         std::size_t start = skip;
         long long lineNumber = 0;
         while (start < t.size()) {
@@ -340,11 +353,31 @@ bool TableData::CutLine(TableRow& row, std::string&& line, std::uint8_t terminat
         AddColumnStats(row.cells.size() - 1, endWithDelimiter - cellStart, rowNumber);
         cellStart = endWithDelimiter;
     };
+    // Rows of similar tables have as many cells as the one before: one allocation a row.
+    row.cells.reserve(std::max<std::size_t>(m_Columns.size(), 1));
+    const bool quotes = quoteAware && !m_quote.empty();
+    if (!quotes && m_comment.empty()) {
+        // Only the delimiter matters: jump from one to the next.
+        for (std::size_t i = 0; i < body;) {
+            const void* hit = std::memchr(t.data() + i, d[0], body - i);
+            if (!hit || row.cells.size() + 1 >= kMaxCells)
+                break;
+            i = static_cast<std::size_t>(static_cast<const char*>(hit) - t.data());
+            if (t.compare(i, d.size(), d) != 0) {
+                ++i;
+                continue;
+            }
+            record(i + d.size(), static_cast<unsigned>(d.size()));
+            i += d.size();
+        }
+        record(body, 0);
+        return true;
+    }
     for (std::size_t i = 0; i < body; ++i) {
         if (row.cells.size() + 1 >= kMaxCells)
             break;
         const char c = t[i];
-        if (quoteAware && !m_quote.empty() && c == m_quote[0]) {
+        if (quotes && c == m_quote[0]) {
             inQuotes = !inQuotes;
             continue;
         }

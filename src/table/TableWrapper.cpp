@@ -158,6 +158,17 @@ void CTableWrapper::PrepareIgnore()
     }
 }
 
+void CTableWrapper::RefreshColumnMasks()
+{
+    for (std::size_t s = 0; s < 2; ++s) {
+        std::vector<char>& mask = m_skipColumns[s];
+        mask.assign(static_cast<std::size_t>(std::max(GetRealColumnCount(static_cast<int>(s)), 0)), 0);
+        for (const auto& [column, ignored] : m_ignoreColumns[s])
+            if (ignored && column >= 0 && static_cast<std::size_t>(column) < mask.size())
+                mask[static_cast<std::size_t>(column)] = 1;
+    }
+}
+
 bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
 {
     // The column layout tells which columns face a placeholder, the trailing ones of a changed block too.
@@ -180,6 +191,7 @@ bool CTableWrapper::SetUnpairedColumnsAside(CResult* pColumns)
     for (std::size_t s = 0; s < 2; ++s)
         for (int c : unpaired[s])
             m_ignoreColumns[s][c] = true;
+    RefreshColumnMasks();
     return true;
 }
 
@@ -197,22 +209,31 @@ int CTableWrapper::Compare(int left, int right, CResult* pRows, CResult* pColumn
     }
     try {
         PrepareIgnore();
+        RefreshColumnMasks();
         m_userIgnoreColumns = m_ignoreColumns;
-        CDiff engine(m_pSession);
-        engine.SetTableItems(this);
-        engine.m_pLineTable0 = engine.m_pLineTable1 = nullptr;
-        engine.m_pResultRow = pRows;
-        engine.m_pResultCol = pColumns;
-        int result = engine.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
-        // Columns that only one side has make every row differ; rows are paired again on the columns the two
+        const auto l = static_cast<unsigned char>(left), r = static_cast<unsigned char>(right);
+        // The column pass reads no row result: it goes first, so that the rows are compared once. Columns
+        // that only one side has would make every row differ; the rows are paired on the columns the two
         // sides share, so an inserted column does not hide which rows were inserted.
-        if (result == 0 && pColumns && SetUnpairedColumnsAside(pColumns)) {
-            CDiff rowsOnly(m_pSession);
-            rowsOnly.SetTableItems(this);
-            rowsOnly.m_pResultRow = pRows;
-            result = rowsOnly.TestTables(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+        int result = 0;
+        if (pColumns) {
+            CDiff columns(m_pSession);
+            columns.SetTableItems(this);
+            columns.m_pLineTable0 = columns.m_pLineTable1 = nullptr;
+            columns.m_pResultCol = pColumns;
+            result = columns.TestTableColumns(l, r);
+        }
+        if (result == 0) {
+            if (pColumns)
+                SetUnpairedColumnsAside(pColumns);
+            CDiff rowsEngine(m_pSession);
+            rowsEngine.SetTableItems(this);
+            rowsEngine.m_pLineTable0 = rowsEngine.m_pLineTable1 = nullptr;
+            rowsEngine.m_pResultRow = pRows;
+            result = rowsEngine.TestTables(l, r);
         }
         m_ignoreColumns = m_userIgnoreColumns;
+        RefreshColumnMasks();
         if (result != 0) {
             error = result;
             return 0;
@@ -557,28 +578,37 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
     const korta::stIgnoreCellData* cell = m_ignoreCell.psData.empty() ? nullptr : &m_ignoreCell;
     // A case-blind compare tests lowered cells for the (lowered) ignore text; the item texts keep their case.
     const std::string& folded = m_ignoreCell.psData;
+    const bool lowered = cell && IgnoreCase();
+    const auto keep = [&](std::string_view c) {
+        return !lowered || Lowered(std::string(c)).find(folded) == std::string::npos;
+    };
     if (bColumns) {
         korta::TableIgnoreItems* rows = m_ignoreRows[side].empty() ? nullptr : &m_ignoreRows[side];
-        if (!cell || !IgnoreCase())
-            return t->GetColumnTextA(CELLCOORD{item, 0, true}, &text, -1, -1, nullptr, false, rows, cell, false);
         korta::RowColDataA cells;
-        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, nullptr, -1, -1, &cells, false, rows, nullptr, false))
+        std::string joined;
+        if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, lowered ? nullptr : &joined, -1, -1, &cells, false, rows,
+                               lowered ? nullptr : cell, false))
             return false;
         for (const std::string& c : cells.cellList_)
-            if (Lowered(c).find(folded) == std::string::npos)
-                text += c;
+            if (keep(c))
+                AppendTableItemPart(text, c);
         return true;
     }
-    korta::TableIgnoreItems* columns = m_ignoreColumns[side].empty() ? nullptr : &m_ignoreColumns[side];
-    if (!cell || !IgnoreCase())
-        return t->GetRowTextA(CELLCOORD{0, item, true}, &text, 0, -1, nullptr, false, columns, cell, false);
-    korta::RowColDataA cells;
-    if (!t->GetRowTextA(CELLCOORD{0, item, true}, nullptr, 0, -1, &cells, false, columns, nullptr, false))
+    // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
+    return t->GetRowCells(item, m_skipColumns[side], lowered ? nullptr : cell, [&](std::string_view c) {
+        if (keep(c))
+            AppendTableItemPart(text, c);
+    });
+}
+
+bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const
+{
+    const korta::TableData* t = GetTableData(side);
+    // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
+    if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
         return false;
-    for (const std::string& c : cells.cellList_)
-        if (Lowered(c).find(folded) == std::string::npos)
-            text += c;
-    return true;
+    return t->GetColumnHashes(
+        hashes, [](std::uint64_t h, std::string_view cell) { return TableItemPartHash(h, cell); }, kTableTextHashStart);
 }
 
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const

@@ -110,6 +110,7 @@ public:
     int GetItemCount(unsigned char side, bool bColumns) const override;
     bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const override;
     bool IsItemIgnored(unsigned char side, bool bColumns, int item) const override;
+    bool GetColumnHashes(unsigned char side, std::vector<std::uint64_t>& hashes) const override;
 
 private:
     // Reads the ignore options into the per-side sets and the cell text.
@@ -131,6 +132,9 @@ private:
     std::array<korta::TableData, 2> m_tables;
     const stTableIgnoreOptions* m_pIgnore = nullptr;
     mutable std::array<korta::TableIgnoreItems, 2> m_ignoreColumns, m_ignoreRows;
+    // m_ignoreColumns as a mask the row pass reads; RefreshColumnMasks after each change of m_ignoreColumns.
+    std::array<std::vector<char>, 2> m_skipColumns;
+    void RefreshColumnMasks();
     std::array<korta::TableIgnoreItems, 2> m_userIgnoreColumns; // the option's own, while columns are set aside
     korta::stIgnoreCellData m_ignoreCell;
     std::vector<stTableCellDiff> m_changedCells;

@@ -20,29 +20,8 @@ namespace {
 namespace fsys = std::filesystem;
 namespace fs = vd::folderstatus;
 
-struct Scanned {
-    directory_file_data* root = nullptr;
-    std::uint64_t added = 0;
-    ~Scanned() { Free(root); }
-    static void Free(directory_file_data* n)
-    {
-        if (!n)
-            return;
-        for (directory_file_data* chain : {n->pFirstFile, n->pFirstFolder})
-            while (chain) {
-                directory_file_data* next = chain->pNextItem;
-                Free(chain);
-                chain = next;
-            }
-        korta_util::FreeScanDirFileData(n);
-    }
-};
-
-void Scan(Scanned& out, const fsys::path& folder, stScanOptions options = {})
-{
-    CFolderScan scan(options);
-    out.added = scan.AddSubFolderToList(out.root, wxString(folder.string() + "/"), true);
-}
+using Scanned = vdtest::ScannedTree;
+using vdtest::Scan;
 
 std::vector<std::wstring> Names(const directory_file_data* first)
 {

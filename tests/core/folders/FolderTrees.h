@@ -12,6 +12,7 @@
 
 #include "folders/FolderResult.h"
 #include "folders/FolderRowListing.h"
+#include "folders/FolderScan.h"
 #include "folders/FolderSession.h"
 #include "support/TempDir.h"
 
@@ -46,6 +47,34 @@ inline void WriteTree(const std::filesystem::path& root, const std::vector<TreeE
         const timespec times[2] = {{kTreeTimeBase + e.mtime, 0}, {kTreeTimeBase + e.mtime, 0}};
         ::utimensat(AT_FDCWD, p.c_str(), times, 0);
     }
+}
+
+// One side's scan tree, freed with the holder.
+struct ScannedTree {
+    directory_file_data* root = nullptr;
+    std::uint64_t added = 0;
+    ScannedTree() = default;
+    ScannedTree(const ScannedTree&) = delete;
+    ScannedTree& operator=(const ScannedTree&) = delete;
+    ~ScannedTree() { Free(root); }
+    static void Free(directory_file_data* n)
+    {
+        if (!n)
+            return;
+        for (directory_file_data* chain : {n->pFirstFile, n->pFirstFolder})
+            while (chain) {
+                directory_file_data* next = chain->pNextItem;
+                Free(chain);
+                chain = next;
+            }
+        korta_util::FreeScanDirFileData(n);
+    }
+};
+
+inline void Scan(ScannedTree& out, const std::filesystem::path& folder, stScanOptions options = {})
+{
+    CFolderScan scan(options);
+    out.added = scan.AddSubFolderToList(out.root, wxString(folder.string() + "/"), true);
 }
 
 struct CompareRun {

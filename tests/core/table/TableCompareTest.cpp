@@ -11,44 +11,9 @@
 
 namespace {
 
+using vdtest::ChangedCells;
+using vdtest::Layout;
 using vdtest::LoadTableSide;
-
-// The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,
-// "+3" only on the right.
-std::string Layout(const CTableWrapper& w, bool rows)
-{
-    std::string out;
-    const int first = rows ? 1 : 0;
-    const int last = rows ? w.GetVirtualRowCount() : w.GetVirtualColumnCount() - 1;
-    for (int v = first; v <= last; ++v) {
-        const int k0 = rows ? w.GetDiff(0, v) : w.GetColumnDiff(0, v);
-        const int k1 = rows ? w.GetDiff(1, v) : w.GetColumnDiff(1, v);
-        const int r0 = rows ? w.GetRealRowNum(0, v) : w.GetRealColumnNum(0, v);
-        const int r1 = rows ? w.GetRealRowNum(1, v) : w.GetRealColumnNum(1, v);
-        const bool real0 = rows ? r0 > 0 : r0 >= 0;
-        const bool real1 = rows ? r1 > 0 : r1 >= 0;
-        if (!out.empty())
-            out += " ";
-        if (real0 && real1)
-            out += std::to_string(r0) + (k0 == kVirtDiff || k1 == kVirtDiff ? "~" : "=") + std::to_string(r1);
-        else if (real0)
-            out += std::to_string(r0) + "-";
-        else if (real1)
-            out += "+" + std::to_string(r1);
-        else
-            out += "?";
-    }
-    return out;
-}
-
-std::string ChangedCells(const CTableWrapper& w)
-{
-    std::string out;
-    for (const stTableCellDiff& c : w.GetChangedCells())
-        out += (out.empty() ? "" : " ") + std::to_string(c.row0) + "." + std::to_string(c.column) + "/" +
-               std::to_string(c.row1) + "." + std::to_string(c.column1);
-    return out;
-}
 
 struct Compared {
     bool ok = false;
@@ -102,6 +67,13 @@ TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
         {"one column", "a\nb\nc\n", "a\nc\n", 0, "1=1 2- 3=2", "0~0", ""},
         {"header only against header and a row", "id,v\n", "id,v\n1,2\n", 1, "+1", "0~0 1~1", ""},
         {"header rows that differ", "id,v\n1,2\n", "id,w\n1,2\n", 1, "1=1", "0=0 1~1", ""},
+        // Cells that only join alike are not the same row or column.
+        {"a row's text moved across the delimiter", "k,v\na,bc\n", "k,v\nab,c\n", 0, "1=1 2~2", "0~0 1~1",
+         "2.1/2.1 2.2/2.2"},
+        {"a column's text moved across a row end", "k,v\nab,1\nc,2\n", "k,v\na,1\nbc,2\n", 0, "1=1 2~2 3~3",
+         "0~0 1=1", "2.1/2.1 3.1/3.1"},
+        {"a cell holding the cells' own separator", "k,v\na\\|b,c\n", "k,v\na,b\\|c\n", 0, "1=1 2~2",
+         "0~0 1~1", "2.1/2.1 2.2/2.2"},
     };
     for (const Case& c : cases) {
         CTableWrapper w;

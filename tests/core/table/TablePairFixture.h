@@ -33,4 +33,41 @@ inline bool CompareTablePair(CTableWrapper& w, const std::string& left, const st
     return !abort;
 }
 
+// The aligned view of one kind: "1=1" a matching pair, "2~2" a changed pair, "3-" only on the left,
+// "+3" only on the right; items joined by `separator`.
+inline std::string Layout(const CTableWrapper& w, bool rows, const char* separator = " ")
+{
+    std::string out;
+    const int first = rows ? 1 : 0;
+    const int last = rows ? w.GetVirtualRowCount() : w.GetVirtualColumnCount() - 1;
+    for (int v = first; v <= last; ++v) {
+        const int k0 = rows ? w.GetDiff(0, v) : w.GetColumnDiff(0, v);
+        const int k1 = rows ? w.GetDiff(1, v) : w.GetColumnDiff(1, v);
+        const int r0 = rows ? w.GetRealRowNum(0, v) : w.GetRealColumnNum(0, v);
+        const int r1 = rows ? w.GetRealRowNum(1, v) : w.GetRealColumnNum(1, v);
+        const bool real0 = rows ? r0 > 0 : r0 >= 0;
+        const bool real1 = rows ? r1 > 0 : r1 >= 0;
+        if (!out.empty())
+            out += separator;
+        if (real0 && real1)
+            out += std::to_string(r0) + (k0 == kVirtDiff || k1 == kVirtDiff ? "~" : "=") + std::to_string(r1);
+        else if (real0)
+            out += std::to_string(r0) + "-";
+        else if (real1)
+            out += "+" + std::to_string(r1);
+        else
+            out += "?";
+    }
+    return out;
+}
+
+inline std::string ChangedCells(const CTableWrapper& w, const char* separator = " ")
+{
+    std::string out;
+    for (const stTableCellDiff& c : w.GetChangedCells())
+        out += (out.empty() ? "" : separator) + std::to_string(c.row0) + "." + std::to_string(c.column) + "/" +
+               std::to_string(c.row1) + "." + std::to_string(c.column1);
+    return out;
+}
+
 } // namespace vdtest
