@@ -15,6 +15,7 @@ class vdSessionDetails;
 struct stCompareParams;
 struct stSendMessageParams;
 namespace vd {
+class GitVersionSelectors;
 class TextSessionContext;
 struct stSaveFilesChoice;
 }
@@ -101,6 +102,8 @@ public:
     // 1 the pane 1-2 links, 2 the pane 2-3 links, 3 the Git links.
     virtual vd::TextRelPaneView* GetRelPane(int which) = 0;
     virtual vd::TextPaneFrameView* GetPaneFrame(int pane) = 0;
+    // The Git selectors of a version session; null in other sessions.
+    virtual vd::GitVersionSelectors* GetGitSelectors() { return nullptr; }
 
     // ---- frame operations ----
     virtual void SetGoBtnState(int state) = 0;

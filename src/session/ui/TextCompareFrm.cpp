@@ -141,7 +141,7 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
 {
-    if (!m_pPaneTools)
+    if (!m_pPaneTools || m_bGitVersionCombos)
         return;
     m_pPaneTools->Show(bShow);
     FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
