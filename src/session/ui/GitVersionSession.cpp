@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "foundation/services/GitVersionQueries.h"
+#include "session/SessionDetails.h"
 #include "session/ui/GitRepositoryBar.h"
 #include "session/ui/GitVersionCombos.h"
 #include "session/ui/MDIChildFrame.h"
@@ -48,6 +49,11 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
         return false;
     }
     m_pBar->AddRepository(repository, true, file, L"", false);
+    // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
+    if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
+        d->SetVCRepositoryPath(repository);
+        d->SetVCFileName(m_pBar->GetVersionComboText(vd::kGitFileCombo, -1));
+    }
     // Both panes start on the current branch, as the user would pick it.
     const std::wstring active = m_pCombos1->ActiveBranch().ToStdWstring();
     if (CTextModes* tm = m_pSession->GetTextModes())

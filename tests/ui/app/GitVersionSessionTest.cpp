@@ -119,6 +119,23 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     EXPECT_EQ(d->m_nNumBlocks, 1);
     EXPECT_EQ(d->GetVCBranch(1), L"main");
     EXPECT_EQ(d->GetVCBranch(2), L"main");
+    // Blame follows the versions shown: the tip's changed line was written by the first commit.
+    CTextModes& tm = *s->GetTextModes();
+    const auto tipOfLeftRows = [&tm] {
+        for (int row = 0; row < 5; ++row)
+            if (std::wstring tip = tm.GetToolTiptext(row, 0); !tip.empty())
+                return tip;
+        return std::wstring();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !tipOfLeftRows().empty(); })) << "no blame came";
+    // (The root commit is shown as a boundary: '^' and one character less of its hash.)
+    const wxString tip = tipOfLeftRows();
+    EXPECT_TRUE(tip.Contains(Hash("HEAD~1").substr(0, 7)) && tip.EndsWith("|first")) << tip.utf8_string();
+    // The working tree blames the working file: the changed line is nobody's commit yet.
+    std::wstring working;
+    for (int row = 0; row < 5 && working.empty(); ++row)
+        working = tm.GetToolTiptext(row, 1);
+    EXPECT_NE(working.find(L"Not Committed Yet"), std::wstring::npos) << wxString(working).utf8_string();
 
     // The repository bar names the repository and the file; the other tracked file is offered too.
     vdGitRepositoryBar* bar = git->RepositoryBar();
