@@ -418,6 +418,13 @@ public:
     // a compare of what was saved.
     void OnMSave(int bSaveAsFTP);
 
+    // Makes the session the Git conflict session of a file (TextModesGitLoad.cpp): the path, or with
+    // bUseOpenDialog the file chosen for pane ucFrameNum. A file without conflicts is loaded only when the user
+    // says so (not asked at start-up). Compares with bCompare or at start-up, else waits for the go tool.
+    // -1 without a session, else 0.
+    int LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
+                    bool bOnStartUp);
+
     // ---- Git version sessions (TextModesGitVersions.cpp) ----
     // A Git selector changed (its combo id): a commit loads both panes' versions, a branch is recorded, a file or
     // a repository closes what is loaded and sets the panes' selectors up again.

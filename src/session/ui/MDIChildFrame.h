@@ -221,6 +221,7 @@ public:
     vd::TextPaneFrameView* GetPaneFrame(int pane) override;
     // A Git version session's selectors (MDIChildFrameGitVersions.cpp); null in other sessions.
     vd::GitVersionSelectors* GetGitSelectors() override;
+    void CompareInputs() override { Compare(0); }
     vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
     // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
     // work tree is refused with a message and the session keeps its empty panes.

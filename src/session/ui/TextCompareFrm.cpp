@@ -324,6 +324,8 @@ bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
         return false;
     }
     std::wstring name = path.ToStdWstring();
+    if (session->IsGitConflictMode() && m_iFrameNum <= 2)
+        return LoadDroppedGitFile(name);
     const unsigned loaded = tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false,
                                              true, false, false, false);
     session->UpdateTabCaption(false);

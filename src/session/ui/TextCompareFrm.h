@@ -45,6 +45,9 @@ public:
     // A Git version session's pane bar shows its branch and commit combos (made in the bar) in place of the path
     // box and the code page (TextCompareFrmGit.cpp).
     void UseGitVersionCombos(wxSizer* pCombos);
+    // A file dropped on pane 1 or 2 of a Git conflict session makes it that file's conflict session; false when
+    // nothing was loaded.
+    bool LoadDroppedGitFile(const std::wstring& path);
     // The encoding of the pane's file, shown beside its path in the code-page combo, whose click offers the other
     // encodings. The combo is as wide as the whole name where the bar has room for it, else as the short one (its
     // tooltip keeps the whole); it is empty and disabled while the pane has no file.
