@@ -4,13 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "foundation/files/GitConflictMarkers.h"
 #include "foundation/files/TempFiles.h"
 #include "foundation/paths/ArchiveKind.h"
 #include "foundation/paths/InputPaths.h"
@@ -65,16 +65,7 @@ void CreateMissingResult(const wxString& sPath)
         ::close(fd);
 }
 
-// Whether the file holds a conflict git left open: a line that starts one.
-bool HoldsGitConflict(const wxString& sPath)
-{
-    std::ifstream in(std::string(sPath.fn_str()), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 8, "<<<<<<< ") == 0)
-            return true;
-    return false;
-}
+bool HoldsGitConflict(const wxString& sPath) { return vd::HoldsGitConflictMarkers(sPath.ToStdWstring()); }
 
 // A conflict session asked for a file that holds no conflict: the user is told there is nothing to resolve and
 // says whether to open it all the same.

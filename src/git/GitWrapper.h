@@ -11,22 +11,12 @@
 
 #include <wx/string.h>
 
+#include "foundation/compare/GitVersionRecords.h"
 #include "foundation/text/StringList.h"
 #include "git/GitRepositoriesList.h"
 #include "git/GitStatusCode.h"
 
 class CGitScanTarget;
-
-// One commit of a file's log.
-struct stCommitLogItem {
-    std::wstring wsFullHash_;
-    std::wstring wsHash_;
-    std::wstring wsCommitter_;
-    std::wstring wsDate_; // committer time, seconds since 1970 as text
-    std::wstring wsCommit_; // the subject line
-    std::wstring wsBranchName_;
-    bool bWorkingTree_ = false;
-};
 
 class CGitWrapper {
 public:

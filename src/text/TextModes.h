@@ -32,6 +32,7 @@ class CUndoRedo;
 struct LineTableItem;
 struct stUndoRedoData;
 struct stGitCheckBoxData;
+struct stGitVersionsRequest;
 struct stConflictToResultItem;
 class vdSessionDetails;
 class vdxThread;
@@ -419,6 +420,27 @@ public:
     // a compare of what was saved.
     void OnMSave(int bSaveAsFTP);
 
+    // Makes the session the Git conflict session of a file (TextModesGitLoad.cpp): the path, or with
+    // bUseOpenDialog the file chosen for pane ucFrameNum. A file without conflicts is loaded only when the user
+    // says so (not asked at start-up). Compares with bCompare or at start-up, else waits for the go tool.
+    // -1 without a session, else 0.
+    int LoadGitFile(unsigned char ucFrameNum, const std::wstring& sPath, bool bUseOpenDialog, bool bCompare,
+                    bool bOnStartUp);
+
+    // ---- Git version sessions (TextModesGitVersions.cpp) ----
+    // A Git selector changed (its combo id): a commit loads both panes' versions, a branch is recorded, a file or
+    // a repository closes what is loaded and sets the panes' selectors up again.
+    void GitComboboxSelChange(unsigned uiComboId);
+    // Asks a worker for the versions both panes select, after a change of the commit combo uiId.
+    void StartTryToLoadCommitFilesThread(int iComboNum, unsigned int uiId);
+    // The worker's answer, on the main thread: the versions loaded into the panes and compared.
+    void FinishTryToLoadCommitFiles(const stGitVersionsRequest& answer);
+    void TryToCloseCommitFilesOnGitFileComboChange(int iComboId, const std::wstring& wsBranch1, std::wstring wsBranch2,
+                                                   const std::wstring& wsCommit1, std::wstring wsCommit2,
+                                                   bool bKeepBranchesAndCommits, bool bAllowCloseAll);
+    // A pane's information line: in a version session the file, its branch and its commit; else its file name.
+    std::wstring GetGitDiffInfo(int iFrameNum);
+
     // ---- Git conflict blocks ----
     // Takes pane 1's (left to right) or pane 2's side of a Git block into the merged text of pane 3, or takes it
     // out again when the box says it is in, then brings the block's place in the merged text up to date.
@@ -518,6 +540,8 @@ public:
     int m_bIsGitModeOnCreate = 0;   // a Git conflict session
     int m_bVersionModeOnCreate = 0; // a Git session comparing two versions of a file
     int m_bDiffModeOnCreate = 0;    // a Git diff session, a review session too
+    // 0 while a session made for given versions waits for its first answer, which it loads itself; else -1.
+    int m_iGitDiffLoadingFilesCounter = -1;
     int m_bReviewModeOnCreate = 0;
     // A side of a Git block was taken into the merged text or out of it since the merged text was saved.
     bool m_bGitResultChanged = false;
@@ -586,6 +610,8 @@ private:
     void ShowScalableMap(bool leftMap, bool showIn);
     vd::TextListView* PaneList(int pane) const;
     bool ThreeWayOrGit() const;
+    // What the version worker is to write, from the selectors; false when one of them cannot tell.
+    bool MakeGitVersionsRequest(unsigned uiComboId, stGitVersionsRequest& request);
     bool IsGit() const;
     bool FileSet(int slot) const;
     int ShowFilter() const;

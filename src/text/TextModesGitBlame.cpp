@@ -2,6 +2,8 @@
 // tool tip of a changed row that tells who last changed its block.
 #include "text/TextModes.h"
 
+#include <wx/intl.h>
+
 #include <cwctype>
 
 #include "foundation/encoding/Utf8Codec.h"
@@ -52,6 +54,10 @@ bool CTextModes::GetGitBlameRequest(stGitBlameRequest& request) const
     // A version session blames the revision each pane shows; every other kind the working file.
     for (int pane = 0; pane < 2; ++pane)
         request.wsCommits[pane] = d->GetGitVersionMode() ? d->GetVCCommit(pane + 1) : std::wstring();
+    // A pane on the working tree blames the working file.
+    for (std::wstring& commit : request.wsCommits)
+        if (commit == wxGetTranslation("Working tree").ToStdWstring())
+            commit.clear();
     return !request.wsFile.empty();
 }
 

@@ -331,6 +331,11 @@ unsigned CTextModes::OnButtonOpen(unsigned char btn_num)
 {
     if (!m_pParentSession)
         return 0;
+    // A Git conflict session opens a conflicted file as a whole: both panes come from it.
+    if (m_bIsGitModeOnCreate && (btn_num == 1 || btn_num == 2))
+        return LoadGitFile(btn_num, L"", true, true, false) == 0 && Details() && !Details()->GetGitFilePath(6).empty()
+                   ? 1
+                   : 0;
     m_pParentSession->SetGoBtnState(kGoCompare);
     return LoadFileText(btn_num, nullptr, false, false, false, !vd::TextViewSettings().m_bRescanOnRefresh, true, false,
                  false, false);

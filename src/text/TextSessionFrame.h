@@ -15,6 +15,7 @@ class vdSessionDetails;
 struct stCompareParams;
 struct stSendMessageParams;
 namespace vd {
+class GitVersionSelectors;
 class TextSessionContext;
 struct stSaveFilesChoice;
 }
@@ -101,6 +102,12 @@ public:
     // 1 the pane 1-2 links, 2 the pane 2-3 links, 3 the Git links.
     virtual vd::TextRelPaneView* GetRelPane(int which) = 0;
     virtual vd::TextPaneFrameView* GetPaneFrame(int pane) = 0;
+    // The session becomes the single-file Git session of the file (its conflicts, or git's diff of it).
+    virtual void AddSingleFileGitModeSession(const std::wstring& /*wsPath*/, bool /*bNoGUI*/, bool /*bGitDiffMode*/) {}
+    // Compares the session's inputs as its go tool does (a Git conflict session splits its file into the sides).
+    virtual void CompareInputs() {}
+    // The Git selectors of a version session; null in other sessions.
+    virtual vd::GitVersionSelectors* GetGitSelectors() { return nullptr; }
 
     // ---- frame operations ----
     virtual void SetGoBtnState(int state) = 0;

@@ -8,6 +8,7 @@
 
 #include "app/ui/MainFrameCloseWaits.h"
 #include "app/ui/MainFrameGitBlame.h"
+#include "app/ui/MainFrameGitVersions.h"
 #include "app/ui/MainFrameSessionHost.h"
 #include "app/ui/MainFrameViewSwitches.h"
 #include "app/ui/OutputPane.h"
@@ -228,6 +229,7 @@ void VeldaneXFrame::CreateOutputPane()
     KeepPageEventsInside(m_pOutputPane);
     m_sessionHost = std::make_unique<MainFrameSessionHost>(this);
     InstallGitBlameWorker();
+    InstallGitVersionWorkers();
     m_auiManager->AddPane(m_pOutputPane, wxAuiPaneInfo()
                                              .Name(_("Output Window"))
                                              .Caption(_("Output Window"))

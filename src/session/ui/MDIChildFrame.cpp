@@ -32,6 +32,7 @@
 #include "binary/ui/BinaryCompareFrm.h"
 #include "session/ui/BinarySessionSide.h"
 #include "session/ui/FolderOpFrameHost.h"
+#include "session/ui/GitVersionSession.h"
 #include "session/ui/GoButton.h"
 #include "table/ui/TableCompareFrm.h"
 #include "session/ui/TextCompareFrm.h"

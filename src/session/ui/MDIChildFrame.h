@@ -50,6 +50,7 @@ class wxScrollEvent;
 class wxSizeEvent;
 class wxUpdateUIEvent;
 class vdxTextCompareFrm;
+class vdGitVersionSession;
 class DirTreeFrame;
 class CVDTreeCtrlEx;
 class CDirModes;
@@ -218,6 +219,13 @@ public:
     vd::TextListView* GetList(vd::TextList which) override;
     vd::TextScrollBarView* GetScrollBar(int bar) override;
     vd::TextPaneFrameView* GetPaneFrame(int pane) override;
+    // A Git version session's selectors (MDIChildFrameGitVersions.cpp); null in other sessions.
+    vd::GitVersionSelectors* GetGitSelectors() override;
+    void CompareInputs() override { Compare(0); }
+    vdGitVersionSession* GetGitVersionSession() const { return m_pGitVersions.get(); }
+    // Makes the version session's repository bar and pane combos and shows the file's versions; a file in no
+    // work tree is refused with a message and the session keeps its empty panes.
+    bool InitGitVersionSession(const std::wstring& file);
     // 1 the relation pane of panes 1-2, 2 of panes 2-3, 3 the Git pane.
     vd::TextRelPaneView* GetRelPane(int which) override;
     void SwitchFrames(unsigned char pane) override;
@@ -1001,6 +1009,7 @@ public:
     wxAuiToolBar* m_toolbarGoButtonTMS1 = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTMS2 = nullptr;
     wxPanel* m_pAddressBarReviewTMS = nullptr;
+    std::unique_ptr<vdGitVersionSession> m_pGitVersions;
     wxBoxSizer* m_pTMSSizer = nullptr;
     wxGridBagSizer* m_pTMSViewSizerMain = nullptr;
     wxGridBagSizer* m_pTMSViewAddressBarsSizer = nullptr;

@@ -148,7 +148,7 @@ void vdxTextCompareFrm::FitCodePage(int barWidth)
 
 void vdxTextCompareFrm::ShowPaneTools(bool bShow)
 {
-    if (!m_pPaneTools)
+    if (!m_pPaneTools || m_bGitVersionCombos)
         return;
     m_pPaneTools->Show(bShow);
     FitCodePage(m_pAddressBarCtrl->GetClientSize().x);
@@ -365,6 +365,8 @@ bool vdxTextCompareFrm::LoadDroppedFile(const wxString& sPath)
         return false;
     }
     std::wstring name = path.ToStdWstring();
+    if (session->IsGitConflictMode() && m_iFrameNum <= 2)
+        return LoadDroppedGitFile(name);
     const unsigned loaded = tm->LoadFileText(static_cast<unsigned char>(m_iFrameNum), &name, true, false, false, false,
                                              true, false, false, false);
     session->UpdateTabCaption(false);

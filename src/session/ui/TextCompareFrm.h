@@ -15,6 +15,7 @@ class vdMDIChildFrame;
 class vdWebView;
 class vdxComboBox;
 class wxAuiToolBar;
+class wxSizer;
 
 // A themed panel in the text-compare colours: what shows of it around the list takes the compared text's
 // background, and a theme change recolours it with the rest.
@@ -42,6 +43,12 @@ public:
     // The files of a Git conflict or of Git's diff tool come from Git: their path boxes take no other name.
     // Other sessions keep their bars as they are.
     void InitToolbarsState();
+    // A Git version session's pane bar shows its branch and commit combos (made in the bar) in place of the path
+    // box and the code page (TextCompareFrmGit.cpp).
+    void UseGitVersionCombos(wxSizer* pCombos);
+    // A file dropped on pane 1 or 2 of a Git conflict session makes it that file's conflict session; false when
+    // nothing was loaded.
+    bool LoadDroppedGitFile(const std::wstring& path);
     // The encoding of the pane's file, shown beside its path in the code-page combo, whose click offers the other
     // encodings. The combo is as wide as the whole name where the bar has room for it, else as the short one (its
     // tooltip keeps the whole); it is empty and disabled while the pane has no file.
@@ -89,4 +96,5 @@ private:
     bool m_bDropHereWanted = false;
     bool m_bDropHereDue = false; // its making is queued
     vdWebView* m_pBrowser = nullptr;
+    bool m_bGitVersionCombos = false; // the bar shows a version session's combos
 };

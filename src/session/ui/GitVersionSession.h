@@ -1,0 +1,47 @@
+// The Git selectors of a version session's frame: the repository bar above the panes and the branch and commit
+// combos on the bars of panes 1 and 2. It answers the text controller's questions about them and hands the
+// changes the user makes to the controller, once the events in hand are through (commit changes of both panes
+// that come together are handed over once).
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "text/GitVersionSelectors.h"
+
+class vdGitRepositoryBar;
+class vdGitVersionCombos;
+class vdMDIChildFrame;
+
+class vdGitVersionSession : public vd::GitVersionSelectors {
+public:
+    explicit vdGitVersionSession(vdMDIChildFrame* session);
+    ~vdGitVersionSession() override;
+
+    vdGitRepositoryBar* RepositoryBar() const { return m_pBar; }
+    vdGitVersionCombos* Combos(int pane) const { return pane == 1 ? m_pCombos1.get() : m_pCombos2.get(); }
+
+    // Selects the repository holding the file, lists its files with the file chosen and shows the file's versions
+    // on the current branch in both panes. False, with the reason, when the file is in no work tree or git cannot
+    // be asked.
+    bool Start(const std::wstring& file, std::wstring& reason);
+
+    std::wstring GetVersionComboText(unsigned uiComboId, int iField) override;
+    bool GetSelectedBranchAndCommit(int pane, stCommitLogItem& selected) override;
+    bool GetSelectedFile(std::wstring& repository, std::wstring& file) override;
+    void UpdateBranchesAndCommits(int pane, bool bKeep, const std::wstring& branch,
+                                  const std::wstring& fullHash) override;
+    void EnableRepositoryClose(bool bEnable) override;
+
+private:
+    void Report(unsigned comboId);
+    void HandOver();
+
+    vdMDIChildFrame* m_pSession;
+    vdGitRepositoryBar* m_pBar = nullptr;
+    std::unique_ptr<vdGitVersionCombos> m_pCombos1, m_pCombos2;
+    std::set<unsigned> m_pending; // changes not yet handed over
+    bool m_bHandOverDue = false;
+    std::shared_ptr<bool> m_alive; // for the hand-over queued behind the events in hand
+};

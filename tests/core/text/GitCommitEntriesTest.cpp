@@ -1,0 +1,118 @@
+// The branch and commit lists of a version session's pane bars: which entries the commit combo shows in which
+// order, which one a pane starts on, and how git's branch lines become names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/GitCommitEntries.h"
+
+namespace {
+
+stCommitLogItem Commit(const std::wstring& hash, const std::wstring& subject)
+{
+    stCommitLogItem c;
+    c.wsFullHash_ = hash + L"0000000000000000000000000000000000";
+    c.wsHash_ = hash;
+    c.wsCommitter_ = L"Ann Archer";
+    c.wsDate_ = L"1700000000";
+    c.wsCommit_ = subject;
+    return c;
+}
+
+// One letter per entry: W working tree, I staged, T branch tip, - separator, C older commit.
+std::string Kinds(const vd::GitCommitEntries& e)
+{
+    std::string kinds;
+    for (const vd::GitCommitEntry& entry : e.entries) {
+        if (entry.separator)
+            kinds += '-';
+        else if (entry.record.bWorkingTree_)
+            kinds += entry.text == L"Working tree" ? 'W' : 'I';
+        else
+            kinds += entry.text.rfind(L"Branch tip : ", 0) == 0 ? 'T' : 'C';
+    }
+    return kinds;
+}
+
+TEST(GitCommitEntries, TheCurrentBranchOffersTheWorkingTreeAndStagedVersionAboveItsCommits)
+{
+    const std::vector<stCommitLogItem> three = {Commit(L"aaa1111", L"third"), Commit(L"bbb2222", L"second"),
+                                                Commit(L"ccc3333", L"first")};
+    struct Case {
+        const char* name;
+        std::size_t commits;
+        bool current, staged;
+        int pane;
+        std::string kinds;
+        char preferred; // the kind of the entry the pane starts on; 0 for the first entry
+    };
+    const Case cases[] = {
+        {"current branch, pane 1", 3, true, false, 1, "WT-CC", 'T'},
+        {"current branch, pane 2", 3, true, false, 2, "WT-CC", 'W'},
+        {"staged file, pane 1", 3, true, true, 1, "WIT-CC", 'T'},
+        {"staged file, pane 2", 3, true, true, 2, "WIT-CC", 'W'},
+        {"another branch", 3, false, true, 2, "T-CC", 0},
+        {"a single commit has no separator", 1, false, false, 1, "T", 0},
+        {"no commits, no entries", 0, true, true, 1, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<stCommitLogItem> commits(three.begin(), three.begin() + static_cast<long>(c.commits));
+        const vd::GitCommitEntries e = vd::MakeCommitEntries(commits, c.current, c.staged, c.pane, 12);
+        EXPECT_EQ(Kinds(e), c.kinds);
+        if (c.preferred == 0) {
+            EXPECT_EQ(e.preferred, L"");
+            continue;
+        }
+        std::size_t at = 0;
+        while (at < e.entries.size() && e.entries[at].text != e.preferred)
+            ++at;
+        ASSERT_LT(at, e.entries.size());
+        EXPECT_EQ(c.kinds[at], c.preferred);
+    }
+}
+
+TEST(GitCommitEntries, EachEntryTellsItsCommitAndKeepsItsRecord)
+{
+    const std::vector<stCommitLogItem> commits = {Commit(L"aaa1111", L"third"), Commit(L"bbb2222", L"second")};
+    const vd::GitCommitEntries e = vd::MakeCommitEntries(commits, false, false, 1, 7);
+    ASSERT_EQ(e.entries.size(), 3u);
+    const std::wstring& tip = e.entries[0].text;
+    EXPECT_EQ(tip.rfind(L"Branch tip : aaa1111 - ", 0), 0u) << tip;
+    EXPECT_NE(tip.find(L" - Ann Archer - third"), std::wstring::npos) << tip;
+    EXPECT_EQ(e.entries[0].record.wsFullHash_, commits[0].wsFullHash_);
+    // The separator cannot stand for a commit: its record names no commit git knows.
+    EXPECT_EQ(e.entries[1].text, std::wstring(7, L'-'));
+    EXPECT_EQ(e.entries[1].record.wsFullHash_, e.entries[1].text);
+    EXPECT_FALSE(e.entries[1].record.bWorkingTree_);
+    EXPECT_EQ(e.entries[2].text.rfind(L"bbb2222 - ", 0), 0u) << e.entries[2].text;
+    EXPECT_EQ(e.entries[2].record.wsCommit_, L"second");
+    // The stand-ins carry their own text as the revision the version worker names.
+    const vd::GitCommitEntries current = vd::MakeCommitEntries(commits, true, true, 2, 7);
+    EXPECT_EQ(current.entries[0].record.wsFullHash_, L"Working tree");
+    EXPECT_EQ(current.entries[1].record.wsFullHash_, L"Index/staged");
+}
+
+TEST(GitCommitEntries, BranchLinesGiveNamesAndTheMarkedOneIsCurrent)
+{
+    std::wstring active = L"old";
+    const std::vector<std::wstring> names =
+        vd::BranchNames({L"  feature/x", L"* main", L"", L"  remotes/origin/main", L"   "}, active);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"feature/x", L"main", L"remotes/origin/main"}));
+    EXPECT_EQ(active, L"main");
+    // Without a marked line the current branch found before stays.
+    std::wstring kept = L"main";
+    EXPECT_EQ(vd::BranchNames({L"  dev"}, kept), std::vector<std::wstring>{L"dev"});
+    EXPECT_EQ(kept, L"main");
+}
+
+TEST(GitCommitEntries, RepositoryPathsCompareAsOneFileWhateverTheirSeparators)
+{
+    EXPECT_TRUE(vd::SameRepositoryPath(L"dir/f.txt", L"./dir/f.txt"));
+    EXPECT_TRUE(vd::SameRepositoryPath(L"dir\\f.txt", L"dir/f.txt"));
+    EXPECT_FALSE(vd::SameRepositoryPath(L"dir/f.txt", L"dir/F.txt"));
+    EXPECT_FALSE(vd::SameRepositoryPath(L"", L""));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// A conflicted file dropped on a pane of an empty Git session: the session becomes that file's conflict session,
+// with one block per conflict and its panes titled as git's local and remote sides; a file without conflicts is
+// loaded only when the user says so.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SessionPageFixture.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/TextCompareFrm.h"
+#include "support/GitRepo.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
+
+namespace vdtest {
+namespace {
+
+class GitConflictLoad : public SessionPageTest {
+protected:
+    // An empty Git session, as File > New Session > Git makes one.
+    vdMDIChildFrame* EmptyGitSession()
+    {
+        StartFrame();
+        vdOpenSession* opened = nullptr;
+        frame_->NewSessionMode(VD_MODE_GIT, -1, 0, &opened, -1);
+        page_ = dynamic_cast<vdSessionPage*>(opened);
+        return page_ ? page_->GetSessionFrame() : nullptr;
+    }
+    TempDir repo_;
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(GitConflictLoad, AConflictedFileDroppedOnAPaneIsResolvedThere)
+{
+    RecordingPrompt prompt;
+    const GitConflict c = MakeGitConflict(repo_, "one\ntwo\nthree\nfour\nfive\nsix\nseven\n",
+                                          "one\ntwo main\nthree\nfour\nfive\nsix\nseven main\n",
+                                          "one\nTWO side\nthree\nfour\nfive\nsix\nSEVEN side\n");
+    const std::string path = (repo_ / "f.txt").string();
+    vdMDIChildFrame* s = EmptyGitSession();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->TextPane(2)->LoadDroppedFile(wxString::FromUTF8(path)));
+    CTextModes& tm = *s->GetTextModes();
+    ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12() && tm.GetGitConflitsCount() == 2; }))
+        << tm.GetGitConflitsCount();
+    EXPECT_EQ(prompt.asked, 0) << "a file in conflict is not questioned";
+    EXPECT_EQ(tm.GetGitConflitsCount(), 2);
+    const vdSessionDetails* d = s->GetSessionDetails();
+    EXPECT_EQ(d->GetAlias(1), L"LOCAL; f.txt");
+    EXPECT_EQ(d->GetAlias(2), L"REMOTE; f.txt");
+    EXPECT_EQ(wxString(d->GetGitFilePath(6)).utf8_string(), path);
+    EXPECT_EQ(readBytes(repo_ / "f.txt"), c.file) << "loading writes nothing";
+}
+
+TEST_F(GitConflictLoad, AFileWithoutConflictsIsLoadedOnlyWhenTheUserSaysSo)
+{
+    const std::string path = repo_.write("plain.txt", "no conflict here\n").string();
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(answer == wxID_YES ? "yes" : "no");
+        RecordingPrompt prompt(answer);
+        vdMDIChildFrame* s = EmptyGitSession();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->TextPane(1)->LoadDroppedFile(wxString::FromUTF8(path)), answer == wxID_YES);
+        EXPECT_EQ(prompt.asked, 1);
+        EXPECT_NE(prompt.message.find(L"is not in a conflict state"), std::wstring::npos);
+        EXPECT_EQ(s->GetSessionDetails()->GetGitFilePath(6).empty(), answer != wxID_YES);
+        if (answer == wxID_YES) {
+            // Compared as a conflict session that has nothing to resolve: its one side against the other.
+            CTextModes& tm = *s->GetTextModes();
+            ASSERT_TRUE(PumpUntil([&] { return !page_->IsInProgress() && tm.GetResult12(); }));
+            EXPECT_EQ(tm.GetGitConflitsCount(), 0);
+        }
+        EXPECT_EQ(readBytes(repo_ / "plain.txt"), "no conflict here\n");
+        DestroyFrame();
+    }
+}
+
+} // namespace
+} // namespace vdtest

@@ -1,0 +1,221 @@
+// A Git version session in the real main frame with a real repository: the repository bar names the repository
+// and the file, each pane's bar lists the branches and the file's versions, the panes start on the branch tip
+// and the working tree, and another branch or commit picked in a pane's combos is loaded and compared.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "SessionPageFixture.h"
+#include "foundation/compare/GitModeBits.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/ui/GitRepositoryBar.h"
+#include "session/ui/GitVersionCombos.h"
+#include "session/ui/GitVersionSession.h"
+#include "support/GitRepo.h"
+#include "support/PumpUntil.h"
+#include "themes/ui/KortaComboBox.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace vdtest {
+namespace {
+
+std::string ReadAll(const std::wstring& path)
+{
+    std::ifstream in(wxString(path).utf8_string(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Picks an entry as the user does: the selection, then the toolkit's selection event.
+void Pick(wxComboBox* combo, int index)
+{
+    combo->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, combo->GetId());
+    event.SetEventObject(combo);
+    event.SetInt(index);
+    combo->GetEventHandler()->ProcessEvent(event);
+}
+
+class GitVersionSession : public SessionPageTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(Git(repo_, {"init", "-q"}), 0);
+        repo_.write("f.txt", "one\ntwo\nthree\n");
+        repo_.write("g.txt", "other file\n");
+        ASSERT_EQ(Git(repo_, {"add", "."}), 0);
+        ASSERT_EQ(Git(repo_, {"commit", "-qm", "first"}), 0);
+        ASSERT_EQ(Git(repo_, {"checkout", "-qb", "other"}), 0);
+        repo_.write("f.txt", "one on other\ntwo\nthree\n");
+        ASSERT_EQ(Git(repo_, {"commit", "-qam", "on other"}), 0);
+        ASSERT_EQ(Git(repo_, {"checkout", "-q", "main"}), 0);
+        repo_.write("f.txt", "one\ntwo\nthree\nfour\n");
+        ASSERT_EQ(Git(repo_, {"commit", "-qam", "second"}), 0);
+        // What the user works on: the last line changed, not staged.
+        repo_.write("f.txt", "one\ntwo\nthree changed\nfour\n");
+    }
+
+    std::string Show(const std::string& revision)
+    {
+        std::string out;
+        EXPECT_EQ(Git(repo_, {"show", revision + ":f.txt"}, &out), 0);
+        return out;
+    }
+    std::string Hash(const std::string& revision)
+    {
+        std::string out;
+        Git(repo_, {"rev-parse", revision}, &out);
+        while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+            out.pop_back();
+        return out;
+    }
+
+    // A version session of the file, opened as the main frame opens one for a Git pane's request.
+    vdMDIChildFrame* OpenVersions(const std::string& file)
+    {
+        StartFrame();
+        vdOpenSession* opened = nullptr;
+        frame_->NewSessionMode(VD_MODE_GIT, -1, VD_GIT_CREATE_VERSIONS, &opened, -1);
+        auto* page = dynamic_cast<vdSessionPage*>(opened);
+        if (!page)
+            return nullptr;
+        page_ = page;
+        vdMDIChildFrame* s = page->GetSessionFrame();
+        s->InitSession(false, VD_GIT_SPECIAL_VERSIONS, wxString::FromUTF8(file).wc_str(), false, false);
+        return s;
+    }
+
+    // Both panes hold the versions the session record names and their compare is shown.
+    bool ShowsVersions(vdMDIChildFrame* s, const std::string& hash1, const std::string& commit2)
+    {
+        return PumpUntil([&] {
+            const vdSessionDetails* d = s->GetSessionDetails();
+            return d->GetVCCommit(1) == wxString::FromUTF8(hash1).ToStdWstring() &&
+                   d->GetVCCommit(2) == wxString::FromUTF8(commit2).ToStdWstring() && !page_->IsInProgress() &&
+                   !page_->IsCompareRunning(false, false) && !d->m_bCompareNothing;
+        });
+    }
+
+    TempDir repo_;
+    vdSessionPage* page_ = nullptr;
+};
+
+TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranchPickedInTheCombos)
+{
+    const std::string file = (repo_ / "f.txt").string();
+    vdMDIChildFrame* s = OpenVersions(file);
+    ASSERT_NE(s, nullptr);
+    vdGitVersionSession* git = s->GetGitVersionSession();
+    ASSERT_NE(git, nullptr);
+    const vdSessionDetails* d = s->GetSessionDetails();
+
+    // The panes start on the current branch: its tip on the left, the working tree on the right.
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree")) << wxString(d->GetVCCommit(1)).utf8_string();
+    EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+    EXPECT_EQ(d->m_nNumBlocks, 1);
+    EXPECT_EQ(d->GetVCBranch(1), L"main");
+    EXPECT_EQ(d->GetVCBranch(2), L"main");
+    // Blame follows the versions shown: the tip's changed line was written by the first commit.
+    CTextModes& tm = *s->GetTextModes();
+    const auto tipOfLeftRows = [&tm] {
+        for (int row = 0; row < 5; ++row)
+            if (std::wstring tip = tm.GetToolTiptext(row, 0); !tip.empty())
+                return tip;
+        return std::wstring();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !tipOfLeftRows().empty(); })) << "no blame came";
+    // (The root commit is shown as a boundary: '^' and one character less of its hash.)
+    const wxString tip = tipOfLeftRows();
+    EXPECT_TRUE(tip.Contains(Hash("HEAD~1").substr(0, 7)) && tip.EndsWith("|first")) << tip.utf8_string();
+    // The working tree blames the working file: the changed line is nobody's commit yet.
+    std::wstring working;
+    for (int row = 0; row < 5 && working.empty(); ++row)
+        working = tm.GetToolTiptext(row, 1);
+    EXPECT_NE(working.find(L"Not Committed Yet"), std::wstring::npos) << wxString(working).utf8_string();
+
+    // The repository bar names the repository and the file; the other tracked file is offered too.
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    EXPECT_EQ(wxString(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1)).utf8_string(), repo_.path().string());
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitFileCombo, 2), L"f.txt");
+    EXPECT_EQ(bar->FileCombo()->GetCount(), 2u);
+    EXPECT_TRUE(bar->IsCloseEnabled());
+
+    // Pane 2 lists the working tree, the branch tip, the separator and the older commit; both branches are listed.
+    wxComboBox* commits2 = git->Combos(2)->CommitCombo();
+    ASSERT_EQ(commits2->GetCount(), 4u);
+    EXPECT_EQ(commits2->GetString(0), "Working tree");
+    EXPECT_TRUE(commits2->GetString(1).StartsWith("Branch tip : " + Hash("HEAD").substr(0, 7)))
+        << commits2->GetString(1).utf8_string();
+    EXPECT_TRUE(commits2->GetString(2).StartsWith("---"));
+    EXPECT_TRUE(commits2->GetString(3).EndsWith(" - first"));
+    wxComboBox* branches1 = git->Combos(1)->BranchCombo();
+    const int other = branches1->FindString("other");
+    ASSERT_GE(other, 0);
+    EXPECT_GE(branches1->FindString("main"), 0);
+
+    // The separator cannot be taken: the pane stays on what it showed and nothing is loaded.
+    const std::wstring shown2 = d->GetFileName(2);
+    Pick(commits2, 2);
+    Pump();
+    EXPECT_EQ(commits2->GetSelection(), 0);
+    EXPECT_EQ(d->GetFileName(2), shown2);
+
+    // Another branch picked on the left: its tip is loaded and compared with the working tree.
+    Pick(branches1, other);
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), "Working tree"));
+    EXPECT_EQ(ReadAll(d->GetFileName(1)), Show("other"));
+    EXPECT_EQ(ReadAll(d->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+    EXPECT_EQ(d->GetVCBranch(1), L"other");
+    EXPECT_EQ(d->m_nNumBlocks, 2) << "the first line and the end differ";
+    // The other branch offers no working tree: its list starts at its tip.
+    EXPECT_TRUE(git->Combos(1)->CommitCombo()->GetString(0).StartsWith("Branch tip : "))
+        << git->Combos(1)->CommitCombo()->GetString(0).utf8_string();
+
+    // An older commit on the right: the first commit against the other branch's tip.
+    Pick(commits2, 3);
+    ASSERT_TRUE(ShowsVersions(s, Hash("other"), Hash("HEAD~1")));
+    EXPECT_EQ(ReadAll(d->GetFileName(2)), Show("HEAD~1"));
+    EXPECT_EQ(d->m_nNumBlocks, 1);
+    // The information line of a pane names the file, its branch and its commit.
+    const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
+    EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
+    EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
+}
+
+TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
+{
+    ASSERT_EQ(Git(repo_, {"add", "f.txt"}), 0);
+    repo_.write("f.txt", "one\ntwo\nthree changed again\nfour\n");
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    wxComboBox* commits2 = s->GetGitVersionSession()->Combos(2)->CommitCombo();
+    ASSERT_GE(commits2->GetCount(), 2u);
+    EXPECT_EQ(commits2->GetString(1), "Index/staged");
+    Pick(commits2, 1);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Index/staged"));
+    EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(2)), "one\ntwo\nthree changed\nfour\n");
+}
+
+TEST_F(GitVersionSession, AFileInNoRepositoryIsRefusedWithAMessageAndNothingIsLoaded)
+{
+    RecordingPrompt prompt;
+    TempDir outside;
+    const std::string file = outside.write("loose.txt", "text\n").string();
+    vdMDIChildFrame* s = OpenVersions(file);
+    ASSERT_NE(s, nullptr);
+    Pump();
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_NE(prompt.message.find(L"is not in a Git work tree"), std::wstring::npos);
+    EXPECT_EQ(s->GetGitVersionSession()->RepositoryBar()->RepositoryCombo()->GetCount(), 0u);
+    EXPECT_TRUE(s->GetSessionDetails()->GetFileName(1).empty());
+    EXPECT_TRUE(s->GetSessionDetails()->GetFileName(2).empty());
+    EXPECT_EQ(ReadAll(wxString::FromUTF8(file).ToStdWstring()), "text\n");
+}
+
+} // namespace
+} // namespace vdtest
