@@ -6,7 +6,7 @@
 #include "app/ui/VeldaneXFrame.h"
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
-#include "commands/TextContextMenu.h"
+#include "commands/SessionContextMenu.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EditCommandsFixture.h"
-#include "commands/TextContextMenu.h"
+#include "commands/SessionContextMenu.h"
 
 namespace vdtest {
 namespace {
