@@ -49,6 +49,34 @@ inline std::uint64_t TableItemPartHash(std::uint64_t h, std::string_view cell)
     return TableTextHash(h, "\\|");
 }
 
+// An item's text, or its hash, built cell by cell: empty cells are held back until a cell with text follows, so
+// an item that ends early (a short row of a ragged file, a column the last rows do not reach) and one that ends in
+// empty cells read alike, as the grid shows them both.
+struct TableItemParts {
+    int heldEmpty = 0;
+
+    void Add(std::string& text, std::string_view cell)
+    {
+        if (cell.empty()) {
+            ++heldEmpty;
+            return;
+        }
+        for (; heldEmpty > 0; --heldEmpty)
+            AppendTableItemPart(text, {});
+        AppendTableItemPart(text, cell);
+    }
+    std::uint64_t AddToHash(std::uint64_t h, std::string_view cell)
+    {
+        if (cell.empty()) {
+            ++heldEmpty;
+            return h;
+        }
+        for (; heldEmpty > 0; --heldEmpty)
+            h = TableItemPartHash(h, {});
+        return TableItemPartHash(h, cell);
+    }
+};
+
 class DiffTableItems {
 public:
     virtual ~DiffTableItems() = default;
@@ -67,8 +95,8 @@ public:
     // Items of a pass: rows 1 to the count, or columns 0 to the count less one.
     virtual int GetItemCount(unsigned char side, bool bColumns) const = 0;
     // The text a pass hashes: a row's cells left to right or a column's cells top to bottom, each as
-    // AppendTableItemPart writes it, with ignored columns or rows and cells holding the ignore-cells text left
-    // out. False when the item cannot be read (the side's items end there).
+    // TableItemParts adds it, with ignored columns or rows and cells holding the ignore-cells text left out. False
+    // when the item cannot be read (the side's items end there).
     virtual bool GetItemText(unsigned char side, bool bColumns, int item, std::string& text) const = 0;
     // Every column's item text hashed by TableTextHash in one walk over the side's rows, for a pass that needs
     // no text but on a hash match. False when the options call for each text to be built (lowered letters,

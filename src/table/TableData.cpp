@@ -330,7 +330,7 @@ bool TableData::GetRowCells(int row, const std::vector<char>& skip, const stIgno
 }
 
 bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes,
-                                const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
+                                const std::function<std::uint64_t(std::size_t, std::uint64_t, std::string_view)>& more,
                                 std::uint64_t start) const
 {
     const std::size_t columns = m_Columns.size();
@@ -348,7 +348,7 @@ bool TableData::GetColumnHashes(std::vector<std::uint64_t>& hashes,
             const unsigned bare = CellLength(row, c, false);
             // As AppendCell: a cell that would reach past its row's text adds nothing.
             if (pos + bare <= text.size())
-                hashes[c] = more(hashes[c], std::string_view(text.data() + pos, bare));
+                hashes[c] = more(c, hashes[c], std::string_view(text.data() + pos, bare));
         }
     }
     return any;

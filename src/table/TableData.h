@@ -195,10 +195,11 @@ public:
     // `part`; false when there is no such row. Unlike an ignore list, the mask is only read.
     bool GetRowCells(int row, const std::vector<char>& skip, const stIgnoreCellData* pIgnoredCell,
                      const std::function<void(std::string_view)>& part) const;
-    // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` cell by cell
-    // from `start`, in one walk over the rows; false when the table has no rows a column takes.
+    // Every column's text as GetColumnTextA gives it whole (no ignore lists), folded through `more` (column, hash
+    // so far, cell) cell by cell from `start`, in one walk over the rows; false when the table has no rows a
+    // column takes.
     bool GetColumnHashes(std::vector<std::uint64_t>& hashes,
-                         const std::function<std::uint64_t(std::uint64_t, std::string_view)>& more,
+                         const std::function<std::uint64_t(std::size_t, std::uint64_t, std::string_view)>& more,
                          std::uint64_t start) const;
 
     // Edits (TableEdits.cpp).

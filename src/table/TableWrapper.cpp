@@ -589,15 +589,17 @@ bool CTableWrapper::GetItemText(unsigned char side, bool bColumns, int item, std
         if (!t->GetColumnTextA(CELLCOORD{item, 0, true}, lowered ? nullptr : &joined, -1, -1, &cells, false, rows,
                                lowered ? nullptr : cell, false))
             return false;
+        TableItemParts parts;
         for (const std::string& c : cells.cellList_)
             if (keep(c))
-                AppendTableItemPart(text, c);
+                parts.Add(text, c);
         return true;
     }
     // Rows are many and each reads every column's entry: the ignored columns are read from a mask.
+    TableItemParts parts;
     return t->GetRowCells(item, m_skipColumns[side], lowered ? nullptr : cell, [&](std::string_view c) {
         if (keep(c))
-            AppendTableItemPart(text, c);
+            parts.Add(text, c);
     });
 }
 
@@ -607,8 +609,13 @@ bool CTableWrapper::GetColumnHashes(unsigned char side, std::vector<std::uint64_
     // Lowered letters, ignored rows and ignored cells change what a column's text holds: those are built.
     if (!t || IgnoreCase() || !m_ignoreCell.psData.empty() || !m_ignoreRows[side].empty())
         return false;
+    std::vector<TableItemParts> parts(static_cast<std::size_t>(std::max(t->GetColumnCount(), 0)));
     return t->GetColumnHashes(
-        hashes, [](std::uint64_t h, std::string_view cell) { return TableItemPartHash(h, cell); }, kTableTextHashStart);
+        hashes,
+        [&parts](std::size_t column, std::uint64_t h, std::string_view cell) {
+            return column < parts.size() ? parts[column].AddToHash(h, cell) : TableItemPartHash(h, cell);
+        },
+        kTableTextHashStart);
 }
 
 bool CTableWrapper::IsItemIgnored(unsigned char side, bool bColumns, int item) const

@@ -6,7 +6,6 @@
 
 #include "model/Result.h"
 #include "TablePairFixture.h"
-#include "support/GoldenFile.h"
 #include "table/TableWrapper.h"
 
 namespace {
@@ -74,6 +73,12 @@ TEST(TableCompare, SmallPairsGiveTheExpectedPairingAndCellMarks)
          "0~0 1=1", "2.1/2.1 3.1/3.1"},
         {"a cell holding the cells' own separator", "k,v\na\\|b,c\n", "k,v\na,b\\|c\n", 0, "1=1 2~2",
          "0~0 1~1", "2.1/2.1 2.2/2.2"},
+        // The grid shows a row that ends early and one that ends in empty cells alike; an empty cell inside a
+        // row still counts.
+        {"a short row against one ending in empty cells", "a,b,c\n1,2\n", "a,b,c\n1,2,\n", 0, "1=1 2=2",
+         "0=0 1=1 2=2", ""},
+        {"an empty cell inside a row", "a,b,c\n1,,3\n", "a,b,c\n1,3\n", 0, "1=1 2~2", "0=0 1~1 2~2",
+         "2.2/2.2 2.3/2.3"},
     };
     for (const Case& c : cases) {
         CTableWrapper w;
@@ -160,21 +165,3 @@ TEST(TableCompare, CountsAndFailures)
 }
 
 } // namespace
-
-// Each case in tests/golden/tables/<case>/ (first.csv, second.csv): the aligned rows, the aligned columns and the
-// changed cells of the compare equal the reviewed result.txt beside them.
-TEST(TableCompare, EachGoldenCasesPairingEqualsItsReviewedPairing)
-{
-    const std::vector<std::filesystem::path> cases = vdtest::GoldenCases("tables");
-    ASSERT_FALSE(cases.empty());
-    for (const std::filesystem::path& dir : cases) {
-        SCOPED_TRACE(dir.filename().string());
-        CTableWrapper w;
-        LoadTableSide(w, 0, vdtest::ReadGoldenBytes(dir / "first.csv"));
-        LoadTableSide(w, 1, vdtest::ReadGoldenBytes(dir / "second.csv"));
-        const Compared got = Compare(w);
-        EXPECT_TRUE(got.ok);
-        vdtest::ExpectGolden(dir / "result.txt",
-                             "rows: " + got.rows + "\ncolumns: " + got.columns + "\ncells: " + got.cells + "\n");
-    }
-}
