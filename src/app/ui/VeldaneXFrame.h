@@ -364,6 +364,10 @@ public:
     void OnUpdatePathBoxCommand(wxUpdateUIEvent& event);
     // The text session on top when it takes Cut (or Paste, by id) in its active pane, else null.
     vdMDIChildFrame* ClipboardSession(int id) const;
+    // Cut, copy, paste or delete (ID_EDIT_DELETE_LINE_SELECTED) in a table session on top: whether it can be
+    // done, or (bRun) done; false outside table sessions.
+    bool TableEditCommand(int id, bool bRun) const;
+    void OnTableDeleteCommand(wxCommandEvent& event);
 
     // ---- the find dialog (MainFrameFind.cpp) ----
     // Opens the modeless find dialog for a text, Git or table session on top, unless one is open already.
