@@ -619,6 +619,8 @@ private:
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);
+    // View > Active line window in a table session: its bottom grids show or go.
+    void ShowTableActiveLines(vdMDIChildFrame& s, bool bShow);
     // The View menu's active-line lists: the setting is kept; a text or Git session on top shows or hides its
     // lists, and so does every other such session.
     void OnActiveLineWindow(wxCommandEvent& event);

@@ -10,6 +10,7 @@
 
 #include "TableSessionFixture.h"
 #include "table/TableContextMenus.h"
+#include "table/ui/TableCompareFrm.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
@@ -234,6 +235,19 @@ TEST_F(TableSessionViews, TheEditMenuCopiesCutsPastesAndDeletesThroughTheDesktop
     EXPECT_EQ(Save(), 1);
     EXPECT_EQ(Bytes(leftPath_), "id,name,qty\n1,apple,3\n3,kiwi,7\n");
     EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n7,cherry,8\n2,plum,5\n");
+}
+
+TEST_F(TableSessionViews, TheActiveLineWindowCommandShowsAndHidesTheBottomGrids)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->m_pTableALFrm, nullptr);
+    for (const bool shown : {false, true, false}) {
+        SCOPED_TRACE(shown);
+        Command(ID_VIEW_ACTIVE_LINE_WINDOW, shown ? 1 : 0);
+        EXPECT_EQ(f->m_pTableALFrm->IsShown(), shown);
+        EXPECT_EQ(vdConfig::Instance()->ShowActiveLineWindow(), shown) << "the setting is kept";
+    }
 }
 
 TEST_F(TableSessionViews, ClosingTheTablesAsksAboutUnsavedMergesAndCancelKeepsThem)
