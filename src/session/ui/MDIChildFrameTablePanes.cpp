@@ -55,16 +55,19 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
-    // The map stands left of both sides, whichever way they are laid out.
+    // The map stands left of both sides, whichever way they are laid out, and of the bottom grids under them,
+    // whose columns then start where the grids' columns start.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     m_pTableMap = new CTableMapCtrl(this, this);
     body->Add(m_pTableMap, 0, wxEXPAND);
-    body->Add(sides, 1, wxEXPAND);
-    m_pTableSizer->Add(body, 1, wxEXPAND);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(sides, 1, wxEXPAND);
     m_pTableALFrm = new vdxTableCompareFrm(this, this);
     m_pTableBT = m_pTableALFrm->GetBottomTable(1);
     m_pTableBB = m_pTableALFrm->GetBottomTable(2);
-    m_pTableSizer->Add(m_pTableALFrm, 0, wxEXPAND);
+    column->Add(m_pTableALFrm, 0, wxEXPAND);
+    body->Add(column, 1, wxEXPAND);
+    m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
     // The notice line is the session's one; a table session's frame is built for tables from the start.
     if (!m_pErrorNotice) {

@@ -419,6 +419,7 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
     EXPECT_GE(bottom1.GetScreenPosition().y, left.GetScreenPosition().y + left.GetSize().GetHeight())
         << "under the grids";
     EXPECT_LT(bottom1.GetScreenPosition().y, bottom2.GetScreenPosition().y) << "side 1's above side 2's";
+    EXPECT_EQ(bottom1.GetScreenPosition().x, left.GetScreenPosition().x) << "their columns start under the grid's";
     EXPECT_LE(bottom1.GetClientSize().GetHeight(), 2 * left.GetCharHeight() + 8) << "one row high";
 
     const kortaThemes::Compare& c = Colours();
