@@ -69,10 +69,20 @@ void vdxTableCompareFrm::MakeSideScroll()
 {
     m_pScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_pScroll->SetScrollbar(0, 1, 1, 1);
+    m_scrollTheme.EnableBar(m_pScroll, false);
+    m_scrollTheme.SetColours(GetPanelTheme().color.background, GetPanelTheme().scrollBar);
     for (wxEventType type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
                              wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                              wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
         m_pScroll->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdxTableCompareFrm::OnSideScroll, this);
+}
+
+void vdxTableCompareFrm::ApplyTheme()
+{
+    kortaThemes::kortaPanel::ApplyTheme();
+    m_scrollTheme.SetColours(GetPanelTheme().color.background, GetPanelTheme().scrollBar);
+    if (m_pScroll)
+        m_pScroll->Refresh();
 }
 
 void vdxTableCompareFrm::SetFileName(const wxString& strFileName, bool bSendUpdateMessage)

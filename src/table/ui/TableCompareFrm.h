@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "themes/ui/KortaPanel.h"
+#include "themes/ui/ThemedScrollbars.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -44,10 +45,14 @@ public:
     // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
     void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
     wxScrollBar* GetSideScroll() const { return m_pScroll; }
+    const kortaThemes::ThemedScrollbars& GetSideScrollTheme() const { return m_scrollTheme; }
     // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
     // Choosing another asks the session to compare that sheet.
     void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
     wxChoice* GetSheetChoice() const { return m_pSheets; }
+
+    // The sideways bar takes the theme's trough and thumb colours with the panel's ground.
+    void ApplyTheme() override;
 
     bool m_bFileLoaded = false;
 
@@ -63,4 +68,5 @@ private:
 
     void OnSideScroll(wxScrollEvent& event);
     void MakeSideScroll();
+    kortaThemes::ThemedScrollbars m_scrollTheme;
 };

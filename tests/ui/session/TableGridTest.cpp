@@ -16,10 +16,12 @@
 #include <wx/headerctrl.h>
 #include <wx/image.h>
 #include <wx/scrolbar.h>
+#include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "support/DocumentFixtures.h"
+#include "support/PumpUntil.h"
 #include "support/RecordingPrompt.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
@@ -29,6 +31,7 @@
 #include "table/ui/TableMapCtrl.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
@@ -471,6 +474,30 @@ TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
     EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), 150) << "the grids stay where they were";
     left.SetActiveCell(1, 1);
     Screenshot("table-grid-bottoms");
+}
+
+// The sideways bars under the grids are painted in the theme's colours, not the toolkit's: their trough is
+// the side's ground in each theme, and the hook that paints them sees the pointer over the bar.
+TEST_F(TableGrid, TheSidewaysBarsTakeTheThemesColours)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        kortaThemes::ThemableControl::ApplyThemes();
+        for (vdxTableCompareFrm* panel : {f->GetTableFrm1(), f->GetTableFrm2(), f->m_pTableALFrm}) {
+            const kortaThemes::ThemedScrollbars& bars = panel->GetSideScrollTheme();
+            ASSERT_TRUE(bars.IsEnabled());
+            EXPECT_EQ(bars.trough, panel->GetPanelTheme().color.background);
+            EXPECT_EQ(bars.thumb, panel->GetPanelTheme().scrollBar.color.knob.normal);
+        }
+    }
+    wxScrollBar* bar = f->GetTableFrm1()->GetSideScroll();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return bar->IsShownOnScreen(); }));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetClientSize().y / 2)));
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return f->GetTableFrm1()->GetSideScrollTheme().hoverHorizontal; }));
+    Screenshot("table-grid-bars");
 }
 
 // The session's next and previous difference commands walk the table; the layout puts the sides one above
