@@ -92,6 +92,7 @@ void CTableMode::SideRead(int side, bool bLoaded, wchar_t delimiter, int firstRo
     // Merges made on the old table cannot be taken back on the new one.
     InitUndoRedo();
     m_nLR_Undo = m_nRL_Undo = 0;
+    m_hiddenRows.Clear();
 }
 
 bool CTableMode::Compare(const stTableIgnoreOptions* pIgnore, int* pError)

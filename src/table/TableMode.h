@@ -122,6 +122,11 @@ public:
     // Closes side 1 or 2: 0 nothing done, 16 the save question was cancelled, 8 answered No while the session
     // closes, 1 closed.
     int CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bool bDir, bool bExit, bool bResetNames);
+    // Closes both sides, each after its save question; false when one was cancelled (that side and the ones
+    // after it stay). bFullClear also drops the files and the compare's tables; bChangeModes keeps the names for
+    // the session's next mode and compares nothing; without it the emptied sides are compared again.
+    // bHideControls, bResetNames and bClearFlags are the window side's.
+    bool CloseTables(bool bFullClear, bool bChangeModes, bool bHideControls, bool bResetNames, bool bClearFlags);
     // Whether a compare runs for this controller now; the window side knows.
     virtual bool IsCompareRunning() const { return false; }
     // The name a side is saved under after "has been changed": the window side asks with the save dialog; without
@@ -220,9 +225,12 @@ public:
     bool GetEditCell(CELLCOORD& cell, unsigned char& btFileNum) const;
     bool GetPasteEnabled(bool bContextMenu) const;
     bool CanDeleteLine() const;
-    // The clipboard's text as UTF-8; without windows the controller keeps a text of its own.
+    // The clipboard's text as UTF-8: the desktop's once the window side has handed its hooks over, else a text
+    // the controller keeps of its own.
     virtual bool PutOnClipboard(const std::string& utf8);
     virtual bool ReadClipboard(std::string& utf8);
+    std::function<bool(const std::string&)> m_putClipboardHook;
+    std::function<bool(std::string&)> m_readClipboardHook;
 
     // Find (TableModeFind.cpp): the next occurrence in the active side from the selection on, selected in its
     // cell; false when there is none (no wrap-around).
@@ -276,6 +284,8 @@ public:
     // The aligned rows and columns the grids show under the session's show filter; grid rows and columns,
     // the active cell's among them, count through it.
     vd::TableShownItems m_shown;
+    // The rows hidden by hand on both sides; a side read anew shows them all.
+    vd::TableHiddenRows m_hiddenRows;
 
 private:
     // Runs one change through the merge engine toward side 1 or 2 and counts its undo records by side.

@@ -16,12 +16,16 @@ constexpr int kDone = 0, kNotDone = -1;
 
 bool CTableMode::PutOnClipboard(const std::string& utf8)
 {
+    if (m_putClipboardHook)
+        return m_putClipboardHook(utf8);
     m_sClipboard = utf8;
     return true;
 }
 
 bool CTableMode::ReadClipboard(std::string& utf8)
 {
+    if (m_readClipboardHook)
+        return m_readClipboardHook(utf8) && !utf8.empty();
     utf8 = m_sClipboard;
     return !utf8.empty();
 }
@@ -60,7 +64,8 @@ int CTableMode::CopyRow()
     }
     if (copied.empty())
         return kNotDone;
-    PutOnClipboard(copied);
+    if (!PutOnClipboard(copied))
+        return kNotDone;
     return kDone;
 }
 
@@ -114,7 +119,8 @@ int CTableMode::CopyColumn()
     }
     if (!any)
         return kNotDone;
-    PutOnClipboard(copied);
+    if (!PutOnClipboard(copied))
+        return kNotDone;
     return kDone;
 }
 
@@ -126,7 +132,8 @@ int CTableMode::CopyCell()
     std::string text;
     if (!table || !table->GetCellTextA(cell.nRow, cell.nCol, text))
         return kNotDone;
-    PutOnClipboard(text);
+    if (!PutOnClipboard(text))
+        return kNotDone;
     return kDone;
 }
 

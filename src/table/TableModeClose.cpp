@@ -1,4 +1,4 @@
-// CTableMode: closing one side of a table session, after asking whether its changes are to be saved.
+// CTableMode: closing one side or both of a table session, after asking whether their changes are to be saved.
 #include "table/TableMode.h"
 
 #include "foundation/files/TextFile.h"
@@ -63,4 +63,28 @@ int CTableMode::CloseTable(unsigned char bFileNum, bool bSave, bool bCompare, bo
     // A fresh undo: the steps of the closed side cannot be taken back any more.
     InitUndoRedo();
     return kClosed;
+}
+
+bool CTableMode::CloseTables(bool bFullClear, bool bChangeModes, bool /*bHideControls*/, bool /*bResetNames*/,
+                             bool /*bClearFlags*/)
+{
+    if (IsCompareRunning())
+        return false;
+    const std::wstring names[2] = {m_sFileName1, m_sFileName2};
+    for (unsigned char side = 1; side <= 2; ++side)
+        if ((side == 1 ? m_pF1 : m_pF2) && !names[side - 1].empty() &&
+            CloseTable(side, true, false, false, false, !bFullClear) == kAnswerCancel)
+            return false;
+    if (bFullClear) {
+        m_pF1.reset();
+        m_pF2.reset();
+        m_hiddenRows.Clear();
+        m_shown = vd::TableShownItems();
+        m_iActiveRow = m_iActiveCol = -1;
+    }
+    // A session that stays a table session shows its emptied sides compared; one changing its mode compares
+    // in the new one.
+    if (!bChangeModes)
+        Compare();
+    return true;
 }

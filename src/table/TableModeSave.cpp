@@ -37,6 +37,12 @@ int CTableMode::SkipReadOnly3Mode(const std::wstring& path, int* pbNo)
 
 bool CTableMode::WriteSide(int side, const std::wstring& target, const std::wstring& previous, std::wstring& why)
 {
+    // A sheet is read out of its workbook as text: written back under the workbook's name it would replace
+    // the whole workbook by one sheet's text.
+    if (!GetSheetNames(side).empty() && target == GetFileName(side)) {
+        why = Tr("A sheet cannot be saved into its workbook. Save it under another name.");
+        return false;
+    }
     bool written;
     if (m_TableWrapper.GetRealRowCount(side - 1) != 0) {
         written = m_TableWrapper.FromUTF8_Convertor(side - 1, target, &why);

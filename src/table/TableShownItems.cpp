@@ -23,13 +23,52 @@ bool IsTableColumnDifferent(const CTableWrapper& w, int column)
     return differs(w.GetColumnDiff(0, column)) || differs(w.GetColumnDiff(1, column));
 }
 
-TableShownItems::TableShownItems(const CTableWrapper& w, int filter)
+bool TableHiddenRows::Hide(const CTableWrapper& w, int row)
+{
+    bool hidden = false;
+    for (int side = 0; side < 2; ++side)
+        if (const int real = w.GetRealRowNum(side, row + 1); real > 0)
+            hidden = m_real[side].insert(real).second || hidden;
+    return hidden;
+}
+
+bool TableHiddenRows::Hides(const CTableWrapper& w, int row) const
+{
+    for (int side = 0; side < 2; ++side)
+        if (!m_real[side].empty() && m_real[side].count(w.GetRealRowNum(side, row + 1)) != 0)
+            return true;
+    return false;
+}
+
+bool TableHiddenRows::Clear()
+{
+    const bool any = !Empty();
+    m_real[0].clear();
+    m_real[1].clear();
+    return any;
+}
+
+int TableHiddenRows::Count(const CTableWrapper& w) const
+{
+    if (Empty())
+        return 0;
+    int n = 0;
+    for (int r = 0; r < w.GetVirtualRowCount(); ++r)
+        n += Hides(w, r) ? 1 : 0;
+    return n;
+}
+
+TableShownItems::TableShownItems(const CTableWrapper& w, int filter, const TableHiddenRows* hidden)
     : m_filter(filter), m_rows(w.GetVirtualRowCount()), m_columns(w.GetVirtualColumnCount())
 {
-    if (RowsFiltered(filter)) {
+    if (hidden && hidden->Empty())
+        hidden = nullptr;
+    m_rowsListed = RowsFiltered(filter) || hidden != nullptr;
+    if (m_rowsListed) {
+        const bool filtered = RowsFiltered(filter);
         const bool wantDifferent = (filter & kTableShowDiffRows) != 0;
         for (int r = 0; r < m_rows; ++r)
-            if (IsTableRowDifferent(w, r) == wantDifferent)
+            if ((!filtered || IsTableRowDifferent(w, r) == wantDifferent) && !(hidden && hidden->Hides(w, r)))
                 m_shownRows.push_back(r);
     }
     if (ColumnsFiltered(filter)) {
@@ -42,7 +81,7 @@ TableShownItems::TableShownItems(const CTableWrapper& w, int filter)
 
 int TableShownItems::RowCount() const
 {
-    return RowsFiltered(m_filter) ? static_cast<int>(m_shownRows.size()) : m_rows;
+    return m_rowsListed ? static_cast<int>(m_shownRows.size()) : m_rows;
 }
 
 int TableShownItems::ColumnCount() const
@@ -70,7 +109,7 @@ int TableShownItems::ItemOf(const std::vector<int>& shown, bool all, int count, 
 
 int TableShownItems::AlignedRow(int item) const
 {
-    return AlignedOf(m_shownRows, !RowsFiltered(m_filter), m_rows, item);
+    return AlignedOf(m_shownRows, !m_rowsListed, m_rows, item);
 }
 
 int TableShownItems::AlignedColumn(int item) const
@@ -78,7 +117,7 @@ int TableShownItems::AlignedColumn(int item) const
     return AlignedOf(m_shownColumns, !ColumnsFiltered(m_filter), m_columns, item);
 }
 
-int TableShownItems::ItemOfRow(int row) const { return ItemOf(m_shownRows, !RowsFiltered(m_filter), m_rows, row); }
+int TableShownItems::ItemOfRow(int row) const { return ItemOf(m_shownRows, !m_rowsListed, m_rows, row); }
 
 int TableShownItems::ItemOfColumn(int column) const
 {

@@ -3,6 +3,7 @@
 // translation between a grid item and the aligned row or column it shows.
 #pragma once
 
+#include <set>
 #include <vector>
 
 class CTableWrapper;
@@ -18,12 +19,30 @@ constexpr int kTableShowMatchColumns = 8;
 // Whether aligned column `column` (from 0) differs on either side: one-sided, or paired with other contents.
 bool IsTableColumnDifferent(const CTableWrapper& w, int column);
 
+// Rows the user hid by hand. Both sides hide the same aligned row; it is kept by each side's real row (from 1),
+// which a new compare of the same tables finds again.
+class TableHiddenRows {
+public:
+    bool Empty() const { return m_real[0].empty() && m_real[1].empty(); }
+    // Hides aligned row `row` (from 0); false when neither side has a row of its own there.
+    bool Hide(const CTableWrapper& w, int row);
+    bool Hides(const CTableWrapper& w, int row) const;
+    // Shows every row again; true when one was hidden.
+    bool Clear();
+    // The aligned rows of the pair hidden now.
+    int Count(const CTableWrapper& w) const;
+
+private:
+    std::set<int> m_real[2];
+};
+
 class TableShownItems {
 public:
     // Shows every row and column of the pair.
     TableShownItems() = default;
-    // The rows and columns the filter lets through; with no filter bit every aligned item shows.
-    TableShownItems(const CTableWrapper& w, int filter);
+    // The rows and columns the filter lets through, less the rows hidden by hand; with no filter bit and no
+    // hidden row every aligned item shows.
+    TableShownItems(const CTableWrapper& w, int filter, const TableHiddenRows* hidden = nullptr);
 
     int Filter() const { return m_filter; }
     int RowCount() const;
@@ -42,6 +61,7 @@ private:
     static int AlignedOf(const std::vector<int>& shown, bool all, int count, int item);
 
     int m_filter = 0;
+    bool m_rowsListed = false; // the rows shown are listed: a filter or hidden rows leave some out
     int m_rows = 0, m_columns = 0; // aligned counts
     // Only filled when the dimension is filtered: a whole dimension needs no table of its own.
     std::vector<int> m_shownRows, m_shownColumns;

@@ -7,6 +7,7 @@
 #include <wx/textentry.h>
 
 #include "commands/CommandIds.h"
+#include "foundation/compare/CompareMode.h"
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 #include "widgets/ui/VDXEditCtrlEx.h"
@@ -37,6 +38,8 @@ void VeldaneXFrame::BindPaneCommands()
         Bind(wxEVT_MENU, &VeldaneXFrame::OnPathBoxCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePathBoxCommand, this, id);
     }
+    // Deleting the chosen rows, columns or cell of a table session; its state comes from the command rules.
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnTableDeleteCommand, this, ID_EDIT_DELETE_LINE_SELECTED);
 }
 
 vdxComboBox* VeldaneXFrame::FocusedPathBox() const
@@ -58,13 +61,37 @@ vdMDIChildFrame* VeldaneXFrame::ClipboardSession(int id) const
 
 void VeldaneXFrame::OnUpdatePathBoxCommand(wxUpdateUIEvent& event)
 {
-    event.Enable(FocusedPathBox() != nullptr || ClipboardSession(event.GetId()) != nullptr);
+    event.Enable(FocusedPathBox() != nullptr || ClipboardSession(event.GetId()) != nullptr ||
+                 TableEditCommand(event.GetId(), false));
+}
+
+bool VeldaneXFrame::TableEditCommand(int id, bool bRun) const
+{
+    vdMDIChildFrame* session = GetActiveSessionFrame();
+    if (!session || !korta_util::IsTableMode(session->GetCompareMode()))
+        return false;
+    using Edit = vdMDIChildFrame::TableEdit;
+    const Edit what = id == ID_EDIT_CUT     ? Edit::Cut
+                      : id == ID_EDIT_PASTE ? Edit::Paste
+                      : id == ID_EDIT_COPY  ? Edit::Copy
+                                            : Edit::Delete;
+    if (id != ID_EDIT_CUT && id != ID_EDIT_PASTE && id != ID_EDIT_COPY && id != ID_EDIT_DELETE_LINE_SELECTED)
+        return false;
+    return bRun ? session->EditTables(what) : session->CanEditTables(what);
+}
+
+void VeldaneXFrame::OnTableDeleteCommand(wxCommandEvent& event)
+{
+    if (!TableEditCommand(event.GetId(), true))
+        event.Skip();
 }
 
 void VeldaneXFrame::OnPathBoxCommand(wxCommandEvent& event)
 {
     vdxComboBox* box = FocusedPathBox();
     if (!box) {
+        if (TableEditCommand(event.GetId(), true))
+            return;
         // Without a focused path box, a text session cuts from or pastes into its active pane.
         vdMDIChildFrame* session = ClipboardSession(event.GetId());
         const int pane = session ? session->GetTextModes()->m_nActiveView : 0;
@@ -108,6 +135,9 @@ void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
             return;
         }
     }
+    // A table session copies the rows, columns or cell chosen last.
+    if (event.GetId() == ID_EDIT_COPY && TableEditCommand(ID_EDIT_COPY, true))
+        return;
     vdMDIChildFrame* session = PaneCommandSession();
     if (!session) {
         event.Skip();
@@ -129,7 +159,13 @@ void VeldaneXFrame::OnPaneCommand(wxCommandEvent& event)
 void VeldaneXFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     vdMDIChildFrame* session = PaneCommandSession();
-    if (session && event.GetId() == ID_EDIT_COPY)
+    if (session && korta_util::IsTableMode(session->GetCompareMode()) &&
+        (event.GetId() == ID_EDIT_COPY || event.GetId() == ID_EDIT_ADD_BOOKMARK ||
+         event.GetId() == ID_EDIT_DELETE_BOOKMARK))
+        event.Enable(event.GetId() == ID_EDIT_COPY ? TableEditCommand(ID_EDIT_COPY, false)
+                                                   : session->IsTableBookmarkCommandEnabled(
+                                                         event.GetId() == ID_EDIT_DELETE_BOOKMARK));
+    else if (session && event.GetId() == ID_EDIT_COPY)
         event.Enable(session->HasSelection());
     else
         event.Enable(session != nullptr);

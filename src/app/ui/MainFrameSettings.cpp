@@ -14,6 +14,7 @@
 #include "panes/ui/LegendAndFiltersNB.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
+#include "table/ui/TableCtrl.h"
 #include "session/ui/SessionPage.h"
 #include "session/ui/TextViewSwitches.h"
 #include "text/TextModes.h"
@@ -145,11 +146,25 @@ void VeldaneXFrame::UpdateAdditionalFrames(bool /*bShow*/)
     });
 }
 
+void VeldaneXFrame::ShowTableActiveLines(vdMDIChildFrame& s, bool bShow)
+{
+    // A table session's bottom grids are its active-line window.
+    if (vd::AppServices* app = vd::GetAppServices())
+        app->m_textView.m_bShowAdditionalFrame = bShow;
+    s.ShowTableBottomGrids();
+    if (s.m_pTable1)
+        s.m_pTable1->UpdateBottomGrids();
+}
+
 void VeldaneXFrame::OnActiveLineWindow(wxCommandEvent& event)
 {
     vdConfig* config = vdConfig::Instance();
     config->SetShowActiveLineWindow(event.IsChecked());
     vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (s && korta_util::IsTableMode(s->GetCompareMode())) {
+        ShowTableActiveLines(*s, config->ShowActiveLineWindow());
+        return;
+    }
     if (!s || !s->GetSessionDetails() || !HasActiveLineLists(s->GetCompareMode()))
         return;
     if (vd::AppServices* app = vd::GetAppServices())

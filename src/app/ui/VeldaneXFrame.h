@@ -418,6 +418,10 @@ public:
     void OnUpdatePathBoxCommand(wxUpdateUIEvent& event);
     // The text session on top when it takes Cut (or Paste, by id) in its active pane, else null.
     vdMDIChildFrame* ClipboardSession(int id) const;
+    // Cut, copy, paste or delete (ID_EDIT_DELETE_LINE_SELECTED) in a table session on top: whether it can be
+    // done, or (bRun) done; false outside table sessions.
+    bool TableEditCommand(int id, bool bRun) const;
+    void OnTableDeleteCommand(wxCommandEvent& event);
 
     // ---- the find dialog (MainFrameFind.cpp) ----
     // Opens the modeless find dialog for a text, Git or table session on top, unless one is open already.
@@ -758,6 +762,8 @@ private:
     void OnShowProgress(wxCommandEvent& event);
     void OnSaveResultInUnicode(wxCommandEvent& event);
     void OnCreateAndBackupFiles(wxCommandEvent& event);
+    // View > Active line window in a table session: its bottom grids show or go.
+    void ShowTableActiveLines(vdMDIChildFrame& s, bool bShow);
     // The View menu's active-line lists: the setting is kept; a text or Git session on top shows or hides its
     // lists, and so does every other such session.
     void OnActiveLineWindow(wxCommandEvent& event);

@@ -36,6 +36,7 @@
 class wxAuiToolBar;
 namespace vd {
 struct TextSettingsChange;
+struct stTableCharMark;
 }
 class wxBoxSizer;
 class wxSizer;
@@ -441,6 +442,15 @@ public:
     // Repaints the panes after their bookmarks changed.
     void RefreshBookmarkMarks() { RefreshPaneLists(true); }
     CBookmarkList m_BookmarksList;
+    // Table sessions: the bookmark of the active side's active row (a real row of its file, not a placeholder).
+    bool TableBookmarkRow(int& side, int& realRow) const;
+    bool IsTableBookmarkCommandEnabled(bool bDelete) const;
+    bool IsTableRowBookmarked(int side, int realRow) const override;
+    void AddTableBookmark();
+    void DeleteTableBookmark();
+    void GoToTableBookmark(bool bNext);
+    // Repaints the four table grids.
+    void RefreshTableGrids();
     // The pane numbers bookmarks carry for the pane positions 1, 2, 3.
     int m_nFirst = 1, m_nSecond = 2, m_nThird = 3;
     // The pane a press last chose (1 to 3); 0 before the first.
@@ -688,6 +698,14 @@ public:
     // b3Mode); false when a question was cancelled, and then nothing is closed.
     using vdTextCompareSession::CloseTextSession;
     bool CloseTextSession(bool b3Mode, wxString* psFileName1, wxString* psFileName2, wxString* psFileName3);
+    // Closes a table session's tables before the session turns into another mode, after the save questions,
+    // and hands back the names its sides showed; false when the user cancelled a save. The record keeps the
+    // names for the new mode; its remote, page and alias marks and document data go.
+    bool CloseTableSession(wxString* psFileName1, wxString* psFileName2);
+    // The changed cell after (before) the active cell of the active table side, with its changed characters;
+    // false under a show filter or without one. Marking makes it the active cell, its run the selected text.
+    bool TableCharDifference(bool bNext, vd::stTableCharMark& mark) const;
+    bool MarkTableDiffChar(bool bNext);
     // The names become the record's slots 1 to 3, each non-empty one marked as given; an empty third name
     // leaves slot 3 alone.
     void SetFileNames(const wxString& sName1, const wxString& sName2, const wxString& sName3);
@@ -919,10 +937,20 @@ public:
     CTableMode* WorkingTableMode();
     // After a change: the grids show the new compare with the active cell and the page kept.
     void ShowChangedTables(CTableMode& tm);
+    // The Edit menu's clipboard commands in a table session, on the rows, columns or cell chosen last on the
+    // active side; cuts, deletions and pastes are merges into that side, undone as merges are.
+    enum class TableEdit { Copy, Cut, Paste, Delete };
+    bool CanEditTables(TableEdit what);
+    bool EditTables(TableEdit what);
+    void PasteIntoTables(CTableMode& tm);
     // What the table grids read through (vdTableGridSession).
     CTableMode* GetTableGridMode() const override;
     bool IsTableGridBusy() const override;
     CTableCtrl* GetTableGrid(int side) const override;
+    CTableCtrl* GetTableBottomGrid(int side) const override;
+    void OnTableRowsShown() override;
+    // The bottom grids show while the settings ask for the active line's window.
+    void ShowTableBottomGrids();
     // The grid of the table side that has the focus, while its tables can be read; null otherwise.
     CTableCtrl* ActiveTableGrid() const;
     // Whether the difference walk of a table session has a next (bForward) or previous stop.
@@ -957,6 +985,10 @@ public:
     CTableCtrl* m_pTable1 = nullptr;
     CTableMapCtrl* m_pTableMap = nullptr; // the difference map beside the grids
     CTableCtrl* m_pTable2 = nullptr;
+    // The host of the bottom grids under the sides and its grids of side 1 and 2.
+    vdxTableCompareFrm* m_pTableALFrm = nullptr;
+    CTableCtrl* m_pTableBT = nullptr;
+    CTableCtrl* m_pTableBB = nullptr;
     wxAuiToolBar* m_toolbarGoButtonTable = nullptr;
 
     // ---- the merge buttons on the relation panes (MDIChildFrameSplitButtons.cpp) ----

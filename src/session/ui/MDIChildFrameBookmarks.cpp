@@ -1,5 +1,6 @@
-// vdMDIChildFrame: bookmarks on the panes' lines: adding and removing the one of the active row, and going
-// to the next or previous bookmark of the active pane's file, and the dialog that lists them.
+// vdMDIChildFrame: bookmarks on the panes' lines and on the table sides' rows: adding and removing the one of
+// the active row, and going to the next or previous bookmark of the active pane's file, and the dialog that
+// lists them.
 #include "foundation/compare/ViewMode.h"
 #include "session/ui/MDIChildFrame.h"
 
@@ -9,6 +10,9 @@
 #include "model/MainTextWrapper.h"
 #include "session/SessionDetails.h"
 #include "session/ui/BookmarkDialog.h"
+#include "table/TableData.h"
+#include "table/TableMode.h"
+#include "table/ui/TableCtrl.h"
 #include "text/TextModes.h"
 #include "textview/ui/ListCtrlText3Ex.h"
 
@@ -32,6 +36,10 @@ wxString LineStart(const char* text, unsigned length)
 
 void vdMDIChildFrame::AddBookmark(int pane)
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        AddTableBookmark();
+        return;
+    }
     CTextModes* tm = GetTextModes();
     CMainTextWrapper* mtw = tm ? tm->GetMTW() : nullptr;
     if (!m_pSessionDetails || !mtw || !mtw->GetInited())
@@ -64,6 +72,10 @@ void vdMDIChildFrame::AddBookmark(int pane)
 
 void vdMDIChildFrame::DeleteBookmark(int pane)
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        DeleteTableBookmark();
+        return;
+    }
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm || pane < 1 || pane > 3)
         return;
@@ -73,6 +85,10 @@ void vdMDIChildFrame::DeleteBookmark(int pane)
 
 void vdMDIChildFrame::GoToBookmark(bool bNext)
 {
+    if (korta_util::IsTableMode(GetCompareMode())) {
+        GoToTableBookmark(bNext);
+        return;
+    }
     CTextModes* tm = GetTextModes();
     if (!m_pSessionDetails || !tm)
         return;
@@ -97,4 +113,82 @@ bool vdMDIChildFrame::ShowBookmarksDialog()
     if (CListCtrlText3Ex* list = GetPaneList(tm->m_nActiveView))
         list->SetFocus();
     return true;
+}
+
+// ---- table sessions: a bookmark marks a real row of the active side's file ----
+
+bool vdMDIChildFrame::TableBookmarkRow(int& side, int& realRow) const
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || !m_pSessionDetails || IsInProgress() || !tm->m_TableWrapper.IsInited() || tm->m_iActiveRow < 0)
+        return false;
+    side = tm->m_nActiveView == 2 ? 2 : 1;
+    const int aligned = tm->m_shown.AlignedRow(tm->m_iActiveRow);
+    // A placeholder row stands for the other side's row: it has no real row here.
+    realRow = aligned < 0 ? 0 : tm->m_TableWrapper.GetRealRowNum(side - 1, aligned + 1);
+    return realRow > 0 && !m_pSessionDetails->GetFileName(side).empty();
+}
+
+bool vdMDIChildFrame::IsTableBookmarkCommandEnabled(bool bDelete) const
+{
+    int side = 0, row = 0;
+    if (!TableBookmarkRow(side, row))
+        return false;
+    const bool there = m_BookmarksList.is_there(m_pSessionDetails->GetFileName(side), row, -1, -1) != 0;
+    if (bDelete)
+        return there;
+    // Under a show filter the grid rows are not the file's rows in order: no bookmark is set there.
+    return !there && m_pSessionDetails->GetTableShowMode(-1) == 0;
+}
+
+bool vdMDIChildFrame::IsTableRowBookmarked(int side, int realRow) const
+{
+    return m_pSessionDetails && realRow > 0 && (side == 1 || side == 2) &&
+           m_BookmarksList.is_there(m_pSessionDetails->GetFileName(side), realRow, -1, -1) != 0;
+}
+
+void vdMDIChildFrame::RefreshTableGrids()
+{
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2, m_pTableBT, m_pTableBB})
+        if (grid)
+            grid->Refresh(true);
+}
+
+void vdMDIChildFrame::AddTableBookmark()
+{
+    int side = 0, row = 0;
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || !IsTableBookmarkCommandEnabled(false) || !TableBookmarkRow(side, row))
+        return;
+    const korta::TableData* data = tm->m_TableWrapper.GetTableData(side - 1);
+    std::string text;
+    if (!data || !data->GetRowTextA(CELLCOORD{0, row, true}, &text, -1, -1, nullptr, false, nullptr, nullptr, false))
+        return;
+    m_BookmarksList.add("", m_pSessionDetails->GetFileName(side), row,
+                        LineStart(text.data(), static_cast<unsigned>(text.size())), side == 1 ? m_nFirst : m_nSecond,
+                        side, 1);
+    RefreshTableGrids();
+}
+
+void vdMDIChildFrame::DeleteTableBookmark()
+{
+    int side = 0, row = 0;
+    if (!TableBookmarkRow(side, row))
+        return;
+    m_BookmarksList.remove(m_pSessionDetails->GetFileName(side), row);
+    RefreshTableGrids();
+}
+
+void vdMDIChildFrame::GoToTableBookmark(bool bNext)
+{
+    CTableMode* tm = GetTableGridMode();
+    if (!tm || !m_pSessionDetails || IsInProgress() || !tm->m_TableWrapper.IsInited())
+        return;
+    const int side = tm->m_nActiveView == 2 ? 2 : 1;
+    int current = 0, unused = 0;
+    if (!TableBookmarkRow(unused, current))
+        current = 0;
+    const long row = m_BookmarksList.NextLine(m_pSessionDetails->GetFileName(side), current, bNext);
+    if (row >= 1)
+        GoToTableRow(static_cast<unsigned>(row), -1);
 }

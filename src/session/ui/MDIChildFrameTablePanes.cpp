@@ -11,6 +11,8 @@
 #include "foundation/compare/CompareMode.h"
 #include "foundation/files/FileTests.h"
 #include "foundation/paths/PathHelpers.h"
+#include "foundation/services/AppServices.h"
+#include "foundation/ui/Clipboard.h"
 #include "model/Result.h"
 #include "session/SessionHost.h"
 #include "session/ui/GoButton.h"
@@ -31,6 +33,7 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     if (m_pTableSizer) {
         SetSizer(m_pTableSizer, false);
         m_pTableSizer->ShowItems(true);
+        ShowTableBottomGrids();
         ShowNotice(GetErrorNotice());
         Layout();
         return;
@@ -45,11 +48,18 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
     m_pTable2 = m_pTableCompareFrm2->GetTable();
     sides->Add(m_pTableCompareFrm1, iProp1 > 0 ? iProp1 : 1, wxEXPAND);
     sides->Add(m_pTableCompareFrm2, iProp2 > 0 ? iProp2 : 1, wxEXPAND);
-    // The map stands left of both sides, whichever way they are laid out.
+    // The map stands left of both sides, whichever way they are laid out, and of the bottom grids under them,
+    // whose columns then start where the grids' columns start.
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     m_pTableMap = new CTableMapCtrl(this, this);
     body->Add(m_pTableMap, 0, wxEXPAND);
-    body->Add(sides, 1, wxEXPAND);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(sides, 1, wxEXPAND);
+    m_pTableALFrm = new vdxTableCompareFrm(this, this);
+    m_pTableBT = m_pTableALFrm->GetBottomTable(1);
+    m_pTableBB = m_pTableALFrm->GetBottomTable(2);
+    column->Add(m_pTableALFrm, 0, wxEXPAND);
+    body->Add(column, 1, wxEXPAND);
     m_pTableSizer->Add(body, 1, wxEXPAND);
     ChangeTableViewMode(true, GetVerticalMode(), false, false, 1, 1, -1);
     // The notice line is the session's one; a table session's frame is built for tables from the start.
@@ -59,7 +69,16 @@ void vdMDIChildFrame::CreateTableCompareFrm(int /*iNewMode*/, int iProp1, int iP
         m_pErrorNotice->Hide();
         m_pTableSizer->Add(m_pErrorNotice, 0, wxEXPAND | wxALL, kTableBorder);
     }
+    ShowTableBottomGrids();
     Layout();
+}
+
+void vdMDIChildFrame::ShowTableBottomGrids()
+{
+    if (m_pTableALFrm && m_pTableALFrm->IsShown() != vd::TextViewSettings().m_bShowAdditionalFrame) {
+        m_pTableALFrm->Show(vd::TextViewSettings().m_bShowAdditionalFrame);
+        Layout();
+    }
 }
 
 void vdMDIChildFrame::ChangeTableViewMode(bool bInitalUpdate, bool bVertical, bool /*bForbidCRChange*/,
@@ -119,8 +138,16 @@ void vdMDIChildFrame::ShowTableResult()
     CTableMode* tm = m_pSessionDetails ? m_pSessionDetails->GetTableMode() : nullptr;
     if (!tm || !m_pTable1 || !m_pTable2)
         return;
+    // The controller copies to and pastes from the desktop's clipboard once it is shown in windows.
+    if (!tm->m_putClipboardHook) {
+        tm->m_putClipboardHook = [](const std::string& utf8) {
+            return korta_util::CopyFunctionS(wxString::FromUTF8(utf8.data(), utf8.size())) == 1;
+        };
+        tm->m_readClipboardHook = [](std::string& utf8) { return korta_util::PasteFunction(utf8); };
+    }
     // A new compare is shown through the filter the session keeps.
-    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1));
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, m_pSessionDetails->GetTableShowMode(-1), &tm->m_hiddenRows);
+    ShowTableBottomGrids();
     CTableCtrl::TakeResult(m_pTable1, m_pTable2, m_pSessionDetails->m_bTableAutoResize);
     if (m_pTableMap)
         m_pTableMap->Refresh(false);
@@ -141,6 +168,17 @@ bool vdMDIChildFrame::IsTableGridBusy() const { return IsInProgress(); }
 CTableCtrl* vdMDIChildFrame::GetTableGrid(int side) const
 {
     return side == 1 ? m_pTable1 : side == 2 ? m_pTable2 : nullptr;
+}
+
+void vdMDIChildFrame::OnTableRowsShown()
+{
+    if (m_pTableMap)
+        m_pTableMap->Refresh(false);
+}
+
+CTableCtrl* vdMDIChildFrame::GetTableBottomGrid(int side) const
+{
+    return side == 1 ? m_pTableBT : side == 2 ? m_pTableBB : nullptr;
 }
 
 void vdMDIChildFrame::ShowTableNames()

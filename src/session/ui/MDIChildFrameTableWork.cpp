@@ -11,6 +11,7 @@
 #include "session/SessionDetails.h"
 #include "session/SessionHost.h"
 #include "table/TableMode.h"
+#include "table/ui/TableCompareFrm.h"
 #include "table/ui/TableCtrl.h"
 #include "text/SaveFilesChoice.h"
 #include "text/ui/GoToLineDlg.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The undo-frames bits of in-place edits: side 1, side 2.
 constexpr unsigned char kEditedSide1 = 1, kEditedSide2 = 2;
+// The save question's Cancel, as the controller hands it back.
+constexpr int kTableAnswerCancel = 16;
 
 } // namespace
 
@@ -197,6 +200,99 @@ void vdMDIChildFrame::OnTableSheetChosen(int side, const wxString& sheet)
     CTableMode* tm = GetTableGridMode();
     if (!tm || IsInProgress() || sheet.ToStdWstring() == tm->GetSelectedSheet(side))
         return;
+    // The sheet shown now goes with its changes: they are offered for saving first, and Cancel stays on it.
+    int answer = -1;
+    tm->SaveMerging(static_cast<unsigned char>(side), true, &answer, false, false);
+    if (answer == kTableAnswerCancel) {
+        if (vdxTableCompareFrm* panel = TablePane(side))
+            panel->ShowSheets(tm->GetSheetNames(side), tm->GetSelectedSheet(side));
+        return;
+    }
     if (tm->SelectSheet(side, sheet.ToStdWstring()))
         Compare(0);
+}
+
+bool vdMDIChildFrame::CanEditTables(TableEdit what)
+{
+    CTableMode* tm = WorkingTableMode();
+    if (!tm || tm->m_selection.kind == kTableSelectNone)
+        return false;
+    switch (what) {
+    case TableEdit::Copy: return true;
+    case TableEdit::Paste: return tm->GetPasteEnabled(true);
+    case TableEdit::Cut:
+    case TableEdit::Delete:
+    default: return tm->CanDeleteLine();
+    }
+}
+
+bool vdMDIChildFrame::EditTables(TableEdit what)
+{
+    if (!CanEditTables(what))
+        return false;
+    CTableMode* tm = WorkingTableMode();
+    switch (what) {
+    case TableEdit::Copy: return tm->CopySelector() == 0;
+    case TableEdit::Cut: tm->CutSelector(); break;
+    case TableEdit::Delete: tm->DeleteSelector(); break;
+    case TableEdit::Paste: PasteIntoTables(*tm); break;
+    }
+    ShowChangedTables(*tm);
+    return true;
+}
+
+void vdMDIChildFrame::PasteIntoTables(CTableMode& tm)
+{
+    std::string text;
+    CELLCOORD cell;
+    unsigned char file = 0;
+    // A row of cells copied from a spreadsheet comes tab-separated on one line: it fills the cells from the
+    // active one on. Any other text goes into the active cell whole, or becomes rows or columns.
+    if (tm.m_selection.kind == kTableSelectCell && tm.ReadClipboard(text) && tm.GetEditCell(cell, file)) {
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (text.find('\t') != std::string::npos && text.find_first_of("\r\n") == std::string::npos) {
+            std::vector<std::string> cells;
+            std::size_t from = 0;
+            for (std::size_t tab; (tab = text.find('\t', from)) != std::string::npos; from = tab + 1)
+                cells.push_back(text.substr(from, tab - from));
+            cells.push_back(text.substr(from));
+            tm.PasteCells(file + 1, cell.nRow, cell.nCol, cells);
+            return;
+        }
+    }
+    tm.PasteSelector(0);
+}
+
+bool vdMDIChildFrame::CloseTableSession(wxString* psFileName1, wxString* psFileName2)
+{
+    CTableMode* tm = GetTableGridMode();
+    if (tm && !tm->TryToSaveTables(false))
+        return false;
+    if (!m_pTableCompareFrm1 || !m_pTableCompareFrm2)
+        return true;
+    if (psFileName1)
+        *psFileName1 = GetTableFile1();
+    if (psFileName2)
+        *psFileName2 = GetTableFile2();
+    WriteHistory();
+    if (tm) {
+        // The questions were asked above: what is left unsaved was declined.
+        tm->m_nLR_Undo = tm->m_nRL_Undo = 0;
+        tm->InitUndoRedo();
+        tm->CloseTables(true, true, true, false, true);
+    }
+    if (vdSessionDetails* d = m_pSessionDetails.get())
+        for (int slot = 0; slot < 2; ++slot) {
+            d->m_bFTPFile[slot] = 0;
+            d->m_wNonTXT[slot] = 0;
+        }
+    for (CTableCtrl* grid : {m_pTable1, m_pTable2})
+        if (grid) {
+            grid->SetItemCountEx(1, 0, false, 1, 0);
+            grid->Refresh(false);
+        }
+    if (m_pTable1)
+        m_pTable1->UpdateBottomGrids();
+    return true;
 }

@@ -38,12 +38,7 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
             m_pSession->OnTableSheetChosen(m_iFrameNum, m_pSheets->GetString(static_cast<unsigned>(event.GetSelection())));
     });
     m_pTable = new CTableCtrl(pSession, iFrameNum == 2 ? 8 : 7, this, iFrameNum == 2 ? kTableGrid2Id : kTableGrid1Id);
-    m_pScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-    m_pScroll->SetScrollbar(0, 1, 1, 1);
-    for (wxEventType type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                             wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
-        m_pScroll->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdxTableCompareFrm::OnSideScroll, this);
+    MakeSideScroll();
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     bar->Add(m_pCombo, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBoxBorder);
     bar->Add(m_pCodePage, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, kBoxBorder);
@@ -53,6 +48,41 @@ vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSes
     sizer->Add(m_pTable, 1, wxEXPAND);
     sizer->Add(m_pScroll, 0, wxEXPAND);
     SetSizer(sizer);
+}
+
+vdxTableCompareFrm::vdxTableCompareFrm(wxWindow* parent, vdTableGridSession* pSession)
+    : kortaThemes::kortaPanel(kortaThemes::ThemePropertyPanel::VD_TEXT_COMPARE, parent, wxID_ANY, wxDefaultPosition,
+                              wxDefaultSize, wxBORDER_NONE),
+      m_iFrameNum(0), m_pSession(pSession)
+{
+    m_pBottom[0] = new CTableCtrl(pSession, 9, this, kTableBottom1Id);
+    m_pBottom[1] = new CTableCtrl(pSession, 10, this, kTableBottom2Id);
+    MakeSideScroll();
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_pBottom[0], 0, wxEXPAND);
+    sizer->Add(m_pBottom[1], 0, wxEXPAND);
+    sizer->Add(m_pScroll, 0, wxEXPAND);
+    SetSizer(sizer);
+}
+
+void vdxTableCompareFrm::MakeSideScroll()
+{
+    m_pScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+    m_pScroll->SetScrollbar(0, 1, 1, 1);
+    m_scrollTheme.EnableBar(m_pScroll, false);
+    m_scrollTheme.SetColours(GetPanelTheme().color.background, GetPanelTheme().scrollBar);
+    for (wxEventType type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                             wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        m_pScroll->Bind(wxEventTypeTag<wxScrollEvent>(type), &vdxTableCompareFrm::OnSideScroll, this);
+}
+
+void vdxTableCompareFrm::ApplyTheme()
+{
+    kortaThemes::kortaPanel::ApplyTheme();
+    m_scrollTheme.SetColours(GetPanelTheme().color.background, GetPanelTheme().scrollBar);
+    if (m_pScroll)
+        m_pScroll->Refresh();
 }
 
 void vdxTableCompareFrm::SetFileName(const wxString& strFileName, bool bSendUpdateMessage)
@@ -86,17 +116,30 @@ void vdxTableCompareFrm::UpdateSideScroll(int totalWidth, int areaWidth, int off
 
 void vdxTableCompareFrm::OnSideScroll(wxScrollEvent& event)
 {
+    // The bar moves the side's grid, or in the bottom host both bottom grids.
+    CTableCtrl* grid = m_pTable ? m_pTable : m_pBottom[0];
+    if (!grid)
+        return;
     // Line steps move by a few characters, not by one pixel.
-    const int line = std::max(8, m_pTable->GetCharWidth() * 3);
+    const int line = std::max(8, grid->GetCharWidth() * 3);
     int pos = event.GetPosition();
     if (event.GetEventType() == wxEVT_SCROLL_LINEUP)
-        pos = m_pTable->GetScrolledColumnOffsetInPixels() - line;
+        pos = grid->GetScrolledColumnOffsetInPixels() - line;
     else if (event.GetEventType() == wxEVT_SCROLL_LINEDOWN)
-        pos = m_pTable->GetScrolledColumnOffsetInPixels() + line;
-    m_pTable->ScrollColumnsTo(pos);
+        pos = grid->GetScrolledColumnOffsetInPixels() + line;
+    if (m_pTable) {
+        m_pTable->ScrollColumnsTo(pos);
+        return;
+    }
+    m_pBottom[0]->ScrollBottomTo(pos);
+    m_pBottom[1]->ScrollBottomTo(pos);
 }
 
-void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable) { m_pCombo->Enable(bEnable); }
+void vdxTableCompareFrm::SetAddressBarState(int /*nFrame*/, bool bEnable)
+{
+    if (m_pCombo)
+        m_pCombo->Enable(bEnable);
+}
 
 void vdxTableCompareFrm::ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected)
 {

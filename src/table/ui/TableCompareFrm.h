@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "themes/ui/KortaPanel.h"
+#include "themes/ui/ThemedScrollbars.h"
 
 namespace korta_util {
 class CVD_CPData;
@@ -23,6 +24,8 @@ public:
     // iSessionId: the compare session the side's path box tells of Enter, Tab, typing and focus changes;
     // pSession: what the side's grid reads its table through.
     vdxTableCompareFrm(wxWindow* parent, int iFrameNum, int iSessionId, vdTableGridSession* pSession);
+    // The host of the two bottom grids (side 1 above side 2) and the sideways bar they share.
+    vdxTableCompareFrm(wxWindow* parent, vdTableGridSession* pSession);
 
     // Sets the path box's path, shown shortened to the box; its listeners hear of it only with
     // bSendUpdateMessage.
@@ -31,6 +34,8 @@ public:
     wxString GetFileName() const;
     vdxComboBox* GetFileCombo() const { return m_pCombo; }
     CTableCtrl* GetTable() const { return m_pTable; }
+    // The bottom grid of side 1 or 2 in the bottom host; null elsewhere.
+    CTableCtrl* GetBottomTable(int side) const { return side == 1 || side == 2 ? m_pBottom[side - 1] : nullptr; }
     // The path box takes input only while no compare runs.
     void SetAddressBarState(int nFrame, bool bEnable);
     int GetFrameNum() const { return m_iFrameNum; }
@@ -40,10 +45,14 @@ public:
     // The sideways bar under the grid: the columns' total width, the area that shows them, the offset.
     void UpdateSideScroll(int totalWidth, int areaWidth, int offset);
     wxScrollBar* GetSideScroll() const { return m_pScroll; }
+    const kortaThemes::ThemedScrollbars& GetSideScrollTheme() const { return m_scrollTheme; }
     // The sheets of a spreadsheet side beside its path box, the one shown chosen; hidden without sheets.
     // Choosing another asks the session to compare that sheet.
     void ShowSheets(const std::vector<std::wstring>& names, const std::wstring& selected);
     wxChoice* GetSheetChoice() const { return m_pSheets; }
+
+    // The sideways bar takes the theme's trough and thumb colours with the panel's ground.
+    void ApplyTheme() override;
 
     bool m_bFileLoaded = false;
 
@@ -52,9 +61,12 @@ private:
     vdxComboBox* m_pCombo = nullptr;
     wxButton* m_pCodePage = nullptr;
     CTableCtrl* m_pTable = nullptr;
+    CTableCtrl* m_pBottom[2] = {nullptr, nullptr};
     wxScrollBar* m_pScroll = nullptr;
     wxChoice* m_pSheets = nullptr;
     vdTableGridSession* m_pSession = nullptr;
 
     void OnSideScroll(wxScrollEvent& event);
+    void MakeSideScroll();
+    kortaThemes::ThemedScrollbars m_scrollTheme;
 };

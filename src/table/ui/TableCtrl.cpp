@@ -98,6 +98,8 @@ CTableCtrl* CTableCtrl::OtherGrid() const
 
 vd::stTableGridGeometry CTableCtrl::GridGeometry() const
 {
+    if (IsBottomGrid())
+        return BottomGeometry();
     vd::stTableGridGeometry g;
     g.headerHeight = m_pHeaderT ? m_pHeaderT->GetSize().GetHeight() : 0;
     g.rowHeight = m_nItemHeight;
@@ -111,6 +113,10 @@ vd::stTableGridGeometry CTableCtrl::GridGeometry() const
 
 void CTableCtrl::UpdateCountPerPage()
 {
+    if (IsBottomGrid()) {
+        m_nCountPerPage = 1;
+        return;
+    }
     const int header = m_pHeaderT ? m_nItemHeight : 0;
     m_nCountPerPage = m_nItemHeight > 0 ? std::max(0, (GetClientSize().GetHeight() - header) / m_nItemHeight) : 0;
     if (m_i64TotalCount > 0)
@@ -148,6 +154,9 @@ int CTableCtrl::DrawItemNew(vdxtagDRAWITEMSTRUCT* dis)
     p.selectedColumns = &m_pickedColumns;
     p.geometry = GridGeometry();
     p.rc = dis->rcItem;
+    const int aligned = p.shown->AlignedRow(p.item);
+    p.bookmarked = m_pParentSession && aligned >= 0 &&
+                   m_pParentSession->IsTableRowBookmarked(Side() + 1, w->GetRealRowNum(Side(), aligned + 1));
     PaintTableRow(*dis->hDC, p);
     return 1;
 }
@@ -171,6 +180,10 @@ wxRect CTableCtrl::CellRect(int item, int column) const
 
 void CTableCtrl::PaintGrid(wxDC& dc)
 {
+    if (IsBottomGrid()) {
+        PaintBottom(dc);
+        return;
+    }
     const wxSize client = GetClientSize();
     const kortaThemes::Compare* colours = PaintColours();
     dc.SetBackground(*wxTheBrushList->FindOrCreateBrush(colours ? TableGridBackground(*colours) : GetBackgroundColour()));
@@ -323,6 +336,7 @@ void CTableCtrl::TakeResult(CTableCtrl* pGrid1, CTableCtrl* pGrid2, bool bAutoRe
     pGrid2->ShowCompare();
     SetTextColumnWidthsForAll(pGrid1, pGrid2, bAutoResize);
     pGrid1->m_bTakingResult = pGrid2->m_bTakingResult = false;
+    pGrid1->UpdateBottomGrids();
 }
 
 void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int filter, bool bAutoResize)
@@ -333,7 +347,7 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
     const vd::TableShownItems& before = pGrid1->Shown();
     const int row = tm->m_iActiveRow < 0 ? -1 : before.AlignedRow(tm->m_iActiveRow);
     const int column = tm->m_iActiveCol < 0 ? -1 : before.AlignedColumn(tm->m_iActiveCol);
-    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, filter);
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, filter, &tm->m_hiddenRows);
     tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
     tm->m_iActiveCol = column < 0 ? -1 : tm->m_shown.ItemOfColumn(column);
     for (CTableCtrl* g : {pGrid1, pGrid2}) {
@@ -349,6 +363,7 @@ void CTableCtrl::ApplyShowFilter(CTableCtrl* pGrid1, CTableCtrl* pGrid2, int fil
         active->SetActiveCell(tm->m_iActiveRow, std::max(0, tm->m_iActiveCol));
     else
         active->ScrollRowsTo(0);
+    pGrid1->UpdateBottomGrids();
 }
 
 int CTableCtrl::TableAreaWidth() const
@@ -402,6 +417,7 @@ void CTableCtrl::ScrollColumnsTo(int offset)
     ApplyScroll(-1, std::max(0, offset));
     if (CTableCtrl* other = OtherGrid())
         other->ApplyScroll(-1, m_iScrolledColumnOffsetInPixels);
+    UpdateBottomGrids();
 }
 
 void CTableCtrl::ScrollRowsTo(int top)
@@ -434,6 +450,7 @@ void CTableCtrl::SetActiveCell(int row, int column)
     Refresh(false);
     if (CTableCtrl* other = OtherGrid())
         other->Refresh(false);
+    UpdateBottomGrids();
     TellChoice();
 }
 
@@ -464,6 +481,7 @@ void CTableCtrl::OnHeaderColumnResized(const CTableHeaderCtrl* pHeader, int colu
         other->UpdateHeaderPos(-1, true);
         other->Refresh(false);
     }
+    UpdateBottomGrids();
 }
 
 void CTableCtrl::FitColumn(int column)
@@ -482,6 +500,11 @@ void CTableCtrl::FitColumn(int column)
 
 void CTableCtrl::OnResize(wxSizeEvent& event)
 {
+    if (IsBottomGrid()) {
+        ScrollBottomTo(m_iScrolledColumnOffsetInPixels);
+        event.Skip();
+        return;
+    }
     UpdateCountPerPage();
     UpdateHeaderPos(-1, false);
     Refresh(false);
@@ -490,7 +513,7 @@ void CTableCtrl::OnResize(wxSizeEvent& event)
 
 void CTableCtrl::OnVScroll(wxScrollWinEvent& event)
 {
-    if (event.GetOrientation() != wxVERTICAL)
+    if (event.GetOrientation() != wxVERTICAL || IsBottomGrid())
         return;
     if (ScrollStep(VScrollCodeOf(event.GetEventType()), event.GetPosition(), 0))
         ScrollRowsTo(GetTopIndex());
@@ -498,6 +521,13 @@ void CTableCtrl::OnVScroll(wxScrollWinEvent& event)
 
 void CTableCtrl::OnMouseWheel(wxMouseEvent& event)
 {
+    if (IsBottomGrid()) {
+        if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL || event.ShiftDown())
+            for (int n = 1; n <= 2; ++n)
+                if (CTableCtrl* bottom = m_pParentSession ? m_pParentSession->GetTableBottomGrid(n) : nullptr)
+                    bottom->ScrollBottomTo(m_iScrolledColumnOffsetInPixels - event.GetWheelRotation());
+        return;
+    }
     if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL || event.ShiftDown()) {
         ScrollColumnsTo(m_iScrolledColumnOffsetInPixels - event.GetWheelRotation());
         return;
@@ -514,6 +544,11 @@ void CTableCtrl::OnMouseWheel(wxMouseEvent& event)
 void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
 {
     SetFocus();
+    // A bottom grid only shows the row the side grids chose.
+    if (IsBottomGrid()) {
+        event.Skip();
+        return;
+    }
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     // A press on a row number selects rows, Control adding one, Shift a range from the first;
     // the other side's rows stand opposite, so they are selected with them.
@@ -533,6 +568,10 @@ void CTableCtrl::OnLButtonDown(wxMouseEvent& event)
 
 void CTableCtrl::OnMouseMove(wxMouseEvent& event)
 {
+    if (IsBottomGrid()) {
+        event.Skip();
+        return;
+    }
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
     const CTableWrapper* w = Wrapper();
     wxString tip;
@@ -554,6 +593,10 @@ void CTableCtrl::OnMouseMove(wxMouseEvent& event)
 
 void CTableCtrl::OnKeyDown(wxKeyEvent& event)
 {
+    if (IsBottomGrid()) {
+        event.Skip();
+        return;
+    }
     const int row = std::max(0, GetActiveRow()), column = std::max(0, GetActiveColumn());
     const int page = std::max(1, m_nCountPerPage);
     switch (event.GetKeyCode()) {

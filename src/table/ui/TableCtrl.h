@@ -20,10 +20,13 @@ class wxTextCtrl;
 // The window ids of the two side grids.
 constexpr int kTableGrid1Id = 11023;
 constexpr int kTableGrid2Id = 11024;
+// The window ids of the one-row grids under the sides, which show the active row of side 1 and side 2.
+constexpr int kTableBottom1Id = 11026;
+constexpr int kTableBottom2Id = 11027;
 
 class CTableCtrl : public CListCtrlWnd {
 public:
-    // ucFrameId 7 for side 1, 8 for side 2.
+    // ucFrameId 7 for side 1, 8 for side 2, 9 and 10 for their bottom grids.
     CTableCtrl(vdTableGridSession* pSession, unsigned char ucFrameId, wxWindow* parent, int id);
 
     void ZeroVariables() override;
@@ -103,13 +106,21 @@ public:
     void EndEdit(bool bCommit);
     wxTextCtrl* GetEditor() const { return m_pEditor; }
 
+    // The bottom grids (TableCtrlBottom.cpp): one row, the active one, laid out as the side grid above lays
+    // out its columns, with a sideways position of their own.
+    bool IsBottomGrid() const { return OneRowList(); }
+    // Scrolls a bottom grid's columns to a pixel offset, kept within the columns' width.
+    void ScrollBottomTo(int offset);
+    // The side grids changed their active row, columns or sideways position: both bottom grids show it.
+    void UpdateBottomGrids() const;
+
     CTableHiddenPixels m_HiddenColumnsPixels;
     CTableHiddenPixels m_HiddenRowsPixels;
 
 protected:
     // The grid takes the room its panel gives: its headers, moved wide to the right by sideways scrolling,
     // must not make the panel ask for more.
-    wxSize DoGetBestSize() const override { return wxSize(kMinGridSide, kMinGridSide); }
+    wxSize DoGetBestSize() const override;
 
 private:
     static constexpr int kMinGridSide = 40;
@@ -125,6 +136,12 @@ private:
     // Hides the picked columns on both sides (width 0, the width kept), or shows every hidden one again.
     void HidePickedColumns();
     void UnhideAllColumns();
+    // Hides the rows picked by their numbers on both sides, or shows every hand-hidden row again.
+    void HidePickedRows();
+    void UnhideAllRows();
+    // The grids show the rows the controller's filter and hidden rows let through, the active row kept where
+    // it still shows; the columns stay as they are.
+    static void RebuildShownRows(CTableCtrl* pGrid1, CTableCtrl* pGrid2);
     // The controller's side number of this grid, made the active one.
     CTableMode* ActiveMode();
     void OnResize(wxSizeEvent& event);
@@ -137,6 +154,10 @@ private:
     void ApplyScroll(int top, int offset);
     // The row count and the changed cells of this side; the tables stay readable until TakeResult ends.
     void ShowCompare();
+    // The side grid whose row a bottom grid shows; null for the side grids themselves.
+    CTableCtrl* SideGrid() const;
+    void PaintBottom(wxDC& dc);
+    vd::stTableGridGeometry BottomGeometry() const;
 
     vdTableGridSession* m_pParentSession;
     unsigned char m_ucActiveFileNum = 0;

@@ -101,16 +101,12 @@ std::vector<stTableMenuItem> CTableCtrl::RowMenuItems() const
     stTableMenuFacts facts;
     std::string clip;
     facts.clipboardHasText = tm->ReadClipboard(clip);
-    facts.virtualCount[0] = facts.virtualCount[1] = Shown().RowCount();
     facts.faked = tm->m_iActiveRow >= 0 && Placeholder(*w, Side(), Shown().AlignedRow(tm->m_iActiveRow), true);
-    std::vector<stTableMenuItem> items = BuildRowContextMenu(facts);
-    // Rows are not hidden by hand in this grid: the show filters leave rows out instead.
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const stTableMenuItem& i) {
-                                   return i.id == kTableMenuHideRows || i.id == kTableMenuUnhideAllRows;
-                               }),
-                items.end());
-    return items;
+    const int hidden = tm->m_hiddenRows.Count(*w);
+    facts.hidden[0] = facts.hidden[1] = hidden;
+    facts.virtualCount[0] = facts.virtualCount[1] = Shown().RowCount() + hidden;
+    facts.showOnlyDifferent = (Shown().Filter() & vd::kTableShowDiffRows) != 0;
+    return BuildRowContextMenu(facts);
 }
 
 std::vector<stTableMenuItem> CTableCtrl::ColumnMenuItems(int column) const
@@ -142,7 +138,7 @@ void CTableCtrl::PopUpMenu(const std::vector<stTableMenuItem>& items)
 void CTableCtrl::OnRightUp(wxMouseEvent& event)
 {
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
-    if (!Wrapper() || hit.row < 0 || hit.column != vd::kNumberColumn) {
+    if (!Wrapper() || IsBottomGrid() || hit.row < 0 || hit.column != vd::kNumberColumn) {
         event.Skip();
         return;
     }
@@ -180,6 +176,8 @@ bool CTableCtrl::RunMenuItem(int id)
     case kTableMenuCopyColumns: tm->CopyColumn(); return true;
     case kTableMenuHideColumns: HidePickedColumns(); return true;
     case kTableMenuUnhideAllColumns: UnhideAllColumns(); return true;
+    case kTableMenuHideRows: HidePickedRows(); return true;
+    case kTableMenuUnhideAllRows: UnhideAllRows(); return true;
     case kTableMenuCutRows: tm->CutRow(); break;
     case kTableMenuDeleteRows: tm->DeleteRow(); break;
     case kTableMenuCutColumns: tm->CutColumn(); break;
@@ -231,4 +229,56 @@ void CTableCtrl::UnhideAllColumns()
             g->UpdateHeaderPos(-1, true);
             g->Refresh(false);
         }
+}
+
+void CTableCtrl::HidePickedRows()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    const CTableWrapper* w = Wrapper();
+    std::vector<unsigned> picked;
+    GetSelectedRows(picked);
+    if (!tm || !w || picked.empty())
+        return;
+    bool hidden = false;
+    for (unsigned item : picked)
+        if (const int row = Shown().AlignedRow(static_cast<int>(item)); row >= 0)
+            hidden = tm->m_hiddenRows.Hide(*w, row) || hidden;
+    if (hidden)
+        RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
+}
+
+void CTableCtrl::UnhideAllRows()
+{
+    CTableMode* tm = m_pParentSession ? m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || !Wrapper())
+        return;
+    // Under the only-different filter the rows are rebuilt even with none hidden by hand.
+    if (tm->m_hiddenRows.Clear() || (Shown().Filter() & vd::kTableShowDiffRows) != 0)
+        RebuildShownRows(Side() == 0 ? this : OtherGrid(), Side() == 0 ? OtherGrid() : this);
+}
+
+void CTableCtrl::RebuildShownRows(CTableCtrl* pGrid1, CTableCtrl* pGrid2)
+{
+    CTableMode* tm = pGrid1 && pGrid1->m_pParentSession ? pGrid1->m_pParentSession->GetTableGridMode() : nullptr;
+    if (!tm || !pGrid2 || !pGrid1->Wrapper())
+        return;
+    const int row = tm->m_iActiveRow < 0 ? -1 : tm->m_shown.AlignedRow(tm->m_iActiveRow);
+    const int top = tm->m_shown.AlignedRow(pGrid1->GetTopIndex());
+    tm->m_shown = vd::TableShownItems(tm->m_TableWrapper, tm->m_shown.Filter(), &tm->m_hiddenRows);
+    tm->m_iActiveRow = row < 0 ? -1 : tm->m_shown.ItemOfRow(row);
+    for (CTableCtrl* g : {pGrid1, pGrid2}) {
+        // Picked grid rows would stand for other rows now.
+        g->deselect_and_unfocus_all_items();
+        g->m_choiceKind = kTableSelectCell;
+        g->SetItemCountEx(1, tm->m_shown.RowCount(), false, 1, 0);
+        g->UpdateCountPerPage();
+        g->Refresh(false);
+    }
+    pGrid1->ScrollRowsTo(top < 0 ? 0 : tm->m_shown.ItemOfRow(top));
+    CTableCtrl* active = tm->m_nActiveView == 2 ? pGrid2 : pGrid1;
+    if (tm->m_iActiveRow >= 0)
+        active->SetActiveCell(tm->m_iActiveRow, std::max(0, tm->m_iActiveCol));
+    pGrid1->UpdateBottomGrids();
+    if (pGrid1->m_pParentSession)
+        pGrid1->m_pParentSession->OnTableRowsShown();
 }

@@ -77,7 +77,7 @@ void CTableCtrl::EndEdit(bool bCommit)
 void CTableCtrl::OnLeftDClick(wxMouseEvent& event)
 {
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
-    if (hit.row < 0 || hit.column < 0 || (m_pParentSession && m_pParentSession->IsTableGridBusy()) ||
+    if (IsBottomGrid() || hit.row < 0 || hit.column < 0 || (m_pParentSession && m_pParentSession->IsTableGridBusy()) ||
         !StartEdit(hit.row, hit.column))
         event.Skip();
 }

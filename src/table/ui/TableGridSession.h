@@ -15,6 +15,12 @@ public:
     virtual bool IsTableGridBusy() const = 0;
     // The main grid of side 1 or 2; null when it is not made.
     virtual CTableCtrl* GetTableGrid(int side) const = 0;
+    // The one-row grid under side 1 or 2; null when the session has none.
+    virtual CTableCtrl* GetTableBottomGrid(int /*side*/) const { return nullptr; }
+    // Whether real row realRow of side 1 or 2's file carries a bookmark.
+    virtual bool IsTableRowBookmarked(int /*side*/, int /*realRow*/) const { return false; }
+    // The grids show other rows (some hidden or shown again): the map follows.
+    virtual void OnTableRowsShown() {}
     // A grid's command changed a table (a cut, paste or deletion): the grids show the new compare.
     virtual void OnTableGridChanged() = 0;
     // The user chose another sheet of side 1 or 2's spreadsheet: the sides are compared with it.

@@ -20,6 +20,8 @@ using kortaThemes::wxCol;
 constexpr std::size_t kMaxShownChars = 1024;
 // Space between a cell's left border and its text.
 constexpr int kTextIndent = 2;
+wxColour BookmarkLabel() { return wxColour(255, 255, 188); }
+wxColour BookmarkNumber() { return wxColour(255, 0, 0); }
 
 wxColour Mix(const wxColour& a, const wxColour& b)
 {
@@ -163,11 +165,14 @@ int PaintTableRow(wxDC& dc, const stTableRowPaint& p)
     if (p.geometry.numberWidth > 0) {
         const wxRect numbers(p.rc.left, top, p.geometry.numberWidth, height);
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(
-            p.selected ? wxCol(c.tableCompare.selectedItemBackground) : wxCol(c.tableCompare.lineNumberPair.bg_)));
+        // A bookmarked row shows its number in red on a light label, as text panes show theirs.
+        const wxColour numberBack = p.bookmarked ? BookmarkLabel()
+                                    : p.selected ? wxCol(c.tableCompare.selectedItemBackground)
+                                                 : wxCol(c.tableCompare.lineNumberPair.bg_);
+        dc.SetBrush(*wxTheBrushList->FindOrCreateBrush(numberBack));
         dc.DrawRectangle(numbers);
         if (realRow > 0) {
-            dc.SetTextForeground(wxCol(c.tableCompare.lineNumberPair.fg_));
+            dc.SetTextForeground(p.bookmarked ? BookmarkNumber() : wxCol(c.tableCompare.lineNumberPair.fg_));
             wxDCClipper clip(dc, numbers);
             const wxString number = wxString::Format("%d", realRow);
             const int tw = dc.GetTextExtent(number).GetWidth();

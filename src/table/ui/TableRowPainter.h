@@ -26,6 +26,7 @@ struct stTableRowPaint {
     int item = 0;     // the grid row
     int activeRow = -1, activeColumn = -1;
     bool selected = false; // the row is in the row selection
+    bool bookmarked = false; // the row's real row carries a bookmark
     const std::vector<int>* selectedColumns = nullptr; // grid columns picked in the header, sorted
     vd::stTableGridGeometry geometry;
     tagRECTVDX rc;    // the row's band, inclusive corners

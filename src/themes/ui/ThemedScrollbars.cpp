@@ -79,18 +79,37 @@ void FreeHook(gpointer data, GClosure*)
     delete static_cast<BarHook*>(data);
 }
 
+void Connect(GtkWidget* widget, ThemedScrollbars* owner, bool vertical)
+{
+    gtk_widget_add_events(widget, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect_data(widget, "draw", G_CALLBACK(OnDraw), new BarHook{owner, vertical}, FreeHook,
+                          GConnectFlags(0));
+    g_signal_connect_data(widget, "enter-notify-event", G_CALLBACK(OnEnter), new BarHook{owner, vertical},
+                          FreeHook, GConnectFlags(0));
+    g_signal_connect_data(widget, "leave-notify-event", G_CALLBACK(OnLeave), new BarHook{owner, vertical},
+                          FreeHook, GConnectFlags(0));
+}
+
+void Disconnect(gpointer widget)
+{
+    for (gpointer handler : {reinterpret_cast<gpointer>(OnDraw), reinterpret_cast<gpointer>(OnEnter),
+                             reinterpret_cast<gpointer>(OnLeave)})
+        g_signal_handlers_disconnect_matched(widget, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler, nullptr);
+}
+
 } // namespace
 
 ThemedScrollbars::~ThemedScrollbars()
 {
+    if (bar_) {
+        Disconnect(bar_);
+        g_object_remove_weak_pointer(G_OBJECT(bar_), &bar_);
+    }
     for (int dir = 0; dir < 2; ++dir) {
         if (!window_ || !hooked_[dir] || window_->m_scrollBar[dir] != hooked_[dir])
             continue;
         // The bar may outlive this set by a moment while the window is torn down.
-        for (gpointer handler : {reinterpret_cast<gpointer>(OnDraw), reinterpret_cast<gpointer>(OnEnter),
-                                 reinterpret_cast<gpointer>(OnLeave)})
-            g_signal_handlers_disconnect_matched(hooked_[dir], G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, handler,
-                                                 nullptr);
+        Disconnect(hooked_[dir]);
     }
 }
 
@@ -104,16 +123,17 @@ void ThemedScrollbars::Enable(wxWindow* window)
         if (!bar || hooked_[dir] == bar)
             continue;
         hooked_[dir] = bar;
-        GtkWidget* widget = GTK_WIDGET(bar);
-        gtk_widget_add_events(widget, GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
-        const bool vertical = dir == wxWindow::ScrollDir_Vert;
-        g_signal_connect_data(widget, "draw", G_CALLBACK(OnDraw), new BarHook{this, vertical}, FreeHook,
-                              GConnectFlags(0));
-        g_signal_connect_data(widget, "enter-notify-event", G_CALLBACK(OnEnter), new BarHook{this, vertical},
-                              FreeHook, GConnectFlags(0));
-        g_signal_connect_data(widget, "leave-notify-event", G_CALLBACK(OnLeave), new BarHook{this, vertical},
-                              FreeHook, GConnectFlags(0));
+        Connect(GTK_WIDGET(bar), this, dir == wxWindow::ScrollDir_Vert);
     }
+}
+
+void ThemedScrollbars::EnableBar(wxWindow* bar, bool vertical)
+{
+    if (!bar || !bar->m_widget || bar_ || !GTK_IS_RANGE(bar->m_widget))
+        return;
+    bar_ = bar->m_widget;
+    g_object_add_weak_pointer(G_OBJECT(bar_), &bar_);
+    Connect(GTK_WIDGET(bar_), this, vertical);
 }
 
 } // namespace kortaThemes

@@ -18,7 +18,9 @@ public:
 
     // Hooks the scroll bars the window has now (horizontal first); does nothing without a native window.
     void Enable(wxWindow* window);
-    bool IsEnabled() const { return window_ != nullptr; }
+    // Hooks a scroll-bar control instead: a wxScrollBar is a native bar of its own, not a window with bars.
+    void EnableBar(wxWindow* bar, bool vertical);
+    bool IsEnabled() const { return window_ != nullptr || bar_ != nullptr; }
     // The trough in the given colour, the thumbs in the scroll-bar set's knob colours.
     void SetColours(const Color& troughColour, const ThemePropertyScrollBar& bar)
     {
@@ -36,6 +38,8 @@ public:
 private:
     wxWindow* window_ = nullptr;
     void* hooked_[2] = {nullptr, nullptr};
+    // The bar control's widget; cleared by the toolkit when the widget goes first.
+    void* bar_ = nullptr;
 };
 
 } // namespace kortaThemes

@@ -94,6 +94,30 @@ TEST(TableClipboard, APlaceholderInTheSelectionCopiesAndCutsNothing)
     EXPECT_EQ(r.tm.CutSelector(), -1) << "no such selection kind";
 }
 
+// A clipboard that refuses the text: nothing counts as copied, so a cut deletes nothing.
+TEST(TableClipboard, ACutTheClipboardRefusesDeletesNothing)
+{
+    const std::string right = "id,v\n1,a\n2,b\n";
+    Tables t(right, right);
+    t.tm.m_putClipboardHook = [](const std::string&) { return false; };
+    t.tm.m_nActiveView = 2;
+    struct Case {
+        const char* name;
+        int kind;
+    } cases[] = {{"rows", kTableSelectRow}, {"columns", kTableSelectColumn}, {"a cell", kTableSelectCell}};
+    t.tm.m_selection.activeLine = 1;
+    t.tm.m_selection.rows[1] = {1};
+    t.tm.m_selection.columns[1] = {1};
+    t.tm.m_selection.activeCell[1] = CELLCOORD{1, 1, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.tm.m_selection.kind = c.kind;
+        EXPECT_EQ(t.tm.CopySelector(), -1);
+        EXPECT_EQ(t.tm.CutSelector(), -1);
+        EXPECT_EQ(t.Saved(2), right);
+    }
+}
+
 TEST(TableClipboard, CutsAndPastesAreMergesIntoTheActiveSideAndUndoable)
 {
     struct Case {

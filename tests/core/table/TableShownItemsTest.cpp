@@ -1,5 +1,6 @@
 // Show filters over a compared pair: which aligned rows and columns each filter lets through, rows and columns
-// filtered on their own, grid items translated to aligned ones and back, and an empty view.
+// filtered on their own, rows hidden by hand with them, grid items translated to aligned ones and back, and an
+// empty view.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,6 +80,28 @@ TEST_F(TableShownItems, AnAlignedRowFindsItsGridRowOrTheNextShown)
     const vd::TableShownItems all(w_, 0);
     EXPECT_EQ(all.ItemOfRow(2), 2);
     EXPECT_EQ(all.ItemOfRow(9), 3) << "clamped to the last row";
+}
+
+TEST_F(TableShownItems, RowsHiddenByHandLeaveTheGridWithAnyFilterAndComeBackCleared)
+{
+    vd::TableHiddenRows hidden;
+    EXPECT_FALSE(hidden.Hide(w_, 9)) << "no row there";
+    ASSERT_TRUE(hidden.Hide(w_, 1));
+    EXPECT_FALSE(hidden.Hide(w_, 1)) << "already hidden";
+    EXPECT_EQ(hidden.Count(w_), 1);
+    EXPECT_EQ(Rows(vd::TableShownItems(w_, 0, &hidden)), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(Rows(vd::TableShownItems(w_, vd::kTableShowDiffRows, &hidden)), (std::vector<int>{2}));
+    const vd::TableShownItems s(w_, 0, &hidden);
+    EXPECT_EQ(s.ItemOfRow(1), 1) << "a hidden row finds the next shown";
+    EXPECT_EQ(Columns(s), (std::vector<int>{0, 1, 2})) << "columns are not touched";
+
+    // Kept by the files' rows: the same pair compared again hides the same row.
+    CTableWrapper again;
+    ASSERT_TRUE(vdtest::CompareTablePair(again, "1,a\n2,b\n3,c\n5,e\n", "1,a,x\n2,B,x\n3,C,x\n5,e,x\n"));
+    EXPECT_EQ(Rows(vd::TableShownItems(again, 0, &hidden)), (std::vector<int>{0, 2, 3}));
+    EXPECT_TRUE(hidden.Clear());
+    EXPECT_FALSE(hidden.Clear()) << "nothing left to show";
+    EXPECT_EQ(Rows(vd::TableShownItems(w_, 0, &hidden)), (std::vector<int>{0, 1, 2, 3}));
 }
 
 TEST(TableShownItemsEqual, AnEqualPairShowsNoDifferentRowAndFindsNone)

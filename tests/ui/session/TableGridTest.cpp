@@ -2,21 +2,27 @@
 // one-sided ones shown, changed cells and characters coloured, both sides sharing column widths (by content
 // and by a dragged border), keys and the difference walk moving the active cell, sideways scrolling of both
 // sides together, show filters leaving their rows and columns, the difference map and its clicks, row
-// selection by the row numbers, and a pair of spreadsheets compared sheet against sheet.
+// selection by the row numbers, the bottom grids under the sides, and a pair of spreadsheets compared sheet
+// against sheet, another sheet chosen only after the changes of the one shown were offered for saving.
 #include "SessionFrameFixture.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/headerctrl.h>
 #include <wx/image.h>
 #include <wx/scrolbar.h>
+#include <wx/uiaction.h>
 
 #include "commands/CommandIds.h"
 #include "foundation/compare/CompareMode.h"
 #include "support/DocumentFixtures.h"
+#include "support/PumpUntil.h"
+#include "support/RecordingPrompt.h"
 #include "table/TableMode.h"
 #include "table/TableWrapper.h"
 #include "table/ui/TableCompareFrm.h"
@@ -25,6 +31,7 @@
 #include "table/ui/TableMapCtrl.h"
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
+#include "themes/ui/ThemableControl.h"
 #include "themes/ui/ToolkitThemeValues.h"
 
 namespace {
@@ -400,6 +407,99 @@ TEST_F(TableGrid, ASidewaysScrollMovesBothSidesAndTheirHeaders)
     Screenshot("table-grid-sideways");
 }
 
+// Under the sides the bottom grids show the active row of each side in the columns of the grid above: its
+// changed cell coloured as above, a row only one side has as a placeholder on the other; they follow the
+// grids sideways, and their own bar moves them alone.
+TEST_F(TableGrid, TheBottomGridsShowTheActiveRowOfEachSide)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    CTableCtrl& left = *f->m_pTable1;
+    ASSERT_NE(f->m_pTableBT, nullptr);
+    ASSERT_NE(f->m_pTableBB, nullptr);
+    CTableCtrl& bottom1 = *f->m_pTableBT;
+    CTableCtrl& bottom2 = *f->m_pTableBB;
+    ASSERT_TRUE(bottom1.IsShownOnScreen()) << "shown while the settings ask for the active line's window";
+    EXPECT_GE(bottom1.GetScreenPosition().y, left.GetScreenPosition().y + left.GetSize().GetHeight())
+        << "under the grids";
+    EXPECT_LT(bottom1.GetScreenPosition().y, bottom2.GetScreenPosition().y) << "side 1's above side 2's";
+    EXPECT_EQ(bottom1.GetScreenPosition().x, left.GetScreenPosition().x) << "their columns start under the grid's";
+    EXPECT_LE(bottom1.GetClientSize().GetHeight(), 2 * left.GetCharHeight() + 8) << "one row high";
+
+    const kortaThemes::Compare& c = Colours();
+    const wxColour match = kortaThemes::wxCol(c.tableCompare.matchText.bg_);
+    const wxColour diff = kortaThemes::wxCol(c.tableCompare.differenceText.bg_);
+    struct Case {
+        int row;
+        const char* what;
+        wxColour name1, name2; // the ground of the name cell on side 1 and side 2
+    };
+    const Case cases[] = {
+        {0, "an equal row", match, match},
+        {1, "the row with pear against plum", diff, diff},
+        {2, "the row only on the left", diff, wxColour()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        left.SetActiveCell(k.row, 0);
+        Pump(std::chrono::milliseconds(10));
+        for (CTableCtrl* b : {&bottom1, &bottom2}) {
+            const wxRect above = (b == &bottom1 ? left : *f->m_pTable2).CellRect(k.row, 1);
+            const wxRect cell = b->CellRect(k.row, 1);
+            ASSERT_FALSE(cell.IsEmpty());
+            EXPECT_EQ(cell.y, 0) << "the row stands at the top";
+            EXPECT_EQ(cell.x, above.x) << "the columns of the grid above";
+            EXPECT_EQ(cell.width, above.width);
+        }
+        const wxImage b1 = Painted(bottom1), b2 = Painted(bottom2);
+        EXPECT_EQ(CellGround(bottom1, b1, k.row, 1), k.name1);
+        if (k.name2.IsOk())
+            EXPECT_EQ(CellGround(bottom2, b2, k.row, 1), k.name2);
+        else
+            EXPECT_EQ(CellGround(bottom2, b2, k.row, 1), CellGround(*f->m_pTable2, Painted(*f->m_pTable2), k.row, 1))
+                << "the placeholder painted as in the grid above";
+    }
+
+    // Sideways with the grids, and alone by their own bar.
+    left.GetHeaderT()->SetColumnWidth(1, 3000, false, true, false);
+    left.OnHeaderColumnResized(left.GetHeaderT(), 1, 3000);
+    left.ScrollColumnsTo(150);
+    EXPECT_EQ(bottom1.GetScrolledColumnOffsetInPixels(), 150);
+    EXPECT_EQ(bottom2.GetScrolledColumnOffsetInPixels(), 150);
+    wxScrollBar* bar = f->m_pTableALFrm->GetSideScroll();
+    wxScrollEvent moved(wxEVT_SCROLL_THUMBTRACK, bar->GetId(), 40, wxHORIZONTAL);
+    moved.SetEventObject(bar);
+    bar->GetEventHandler()->ProcessEvent(moved);
+    EXPECT_EQ(bottom1.GetScrolledColumnOffsetInPixels(), 40);
+    EXPECT_EQ(bottom2.GetScrolledColumnOffsetInPixels(), 40);
+    EXPECT_EQ(left.GetScrolledColumnOffsetInPixels(), 150) << "the grids stay where they were";
+    left.SetActiveCell(1, 1);
+    Screenshot("table-grid-bottoms");
+}
+
+// The sideways bars under the grids are painted in the theme's colours, not the toolkit's: their trough is
+// the side's ground in each theme, and the hook that paints them sees the pointer over the bar.
+TEST_F(TableGrid, TheSidewaysBarsTakeTheThemesColours)
+{
+    vdMDIChildFrame* f = ComparedTables(kLeft, kRight);
+    for (const char* theme : {kortaThemes::ThemeLibrary::MODERN_LIGHT, kortaThemes::ThemeLibrary::MIDNIGHT}) {
+        SCOPED_TRACE(theme);
+        kortaThemes::ThemeLibrary::Get().LoadDefaultThemes(theme);
+        kortaThemes::ThemableControl::ApplyThemes();
+        for (vdxTableCompareFrm* panel : {f->GetTableFrm1(), f->GetTableFrm2(), f->m_pTableALFrm}) {
+            const kortaThemes::ThemedScrollbars& bars = panel->GetSideScrollTheme();
+            ASSERT_TRUE(bars.IsEnabled());
+            EXPECT_EQ(bars.trough, panel->GetPanelTheme().color.background);
+            EXPECT_EQ(bars.thumb, panel->GetPanelTheme().scrollBar.color.knob.normal);
+        }
+    }
+    wxScrollBar* bar = f->GetTableFrm1()->GetSideScroll();
+    ASSERT_TRUE(vdtest::PumpUntil([&] { return bar->IsShownOnScreen(); }));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(wxPoint(bar->GetClientSize().x / 2, bar->GetClientSize().y / 2)));
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return f->GetTableFrm1()->GetSideScrollTheme().hoverHorizontal; }));
+    Screenshot("table-grid-bars");
+}
+
 // The session's next and previous difference commands walk the table; the layout puts the sides one above
 // the other and back, the grids keeping their rows.
 TEST_F(TableGrid, SessionCommandsWalkTheDifferencesAndTheLayoutTurns)
@@ -499,6 +599,61 @@ TEST_F(TableGrid, ASheetChosenBesideThePathBoxIsComparedInItsPlace)
     // A text side has no sheets to offer.
     vdMDIChildFrame* text = ComparedTables("1,a\n", "1,b\n");
     EXPECT_FALSE(text->GetTableFrm1()->GetSheetChoice()->IsShown());
+}
+
+
+// A changed sheet is offered for saving before another is chosen: Cancel stays on it with its changes; Yes
+// cannot write a sheet back into its workbook, says so and stays; No drops the changes and shows the other.
+TEST_F(TableGrid, ChoosingAnotherSheetOffersToSaveTheChangesOfTheOneShown)
+{
+    const std::filesystem::path a = dir_.path() / "a.xlsx", b = dir_.path() / "b.xlsx";
+    ASSERT_TRUE(vdtest::MakeXlsx(a, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}}},
+                                     {"Veg", {{"'id'", "'name'"}, {"1", "'leek'"}, {"2", "'kale'"}}}}));
+    ASSERT_TRUE(vdtest::MakeXlsx(b, {{"Fruit", {{"'id'", "'name'"}, {"1", "'apple'"}}}}));
+    const std::string workbook = [&] {
+        std::ifstream in(a, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    vdMDIChildFrame* f = Open(VD_MODE_TABLE, {a.wstring(), b.wstring()});
+    f->Compare(0);
+    ASSERT_TRUE(WaitForResult(*f));
+    Pump(std::chrono::milliseconds(30));
+    CTableMode& tm = *f->GetSessionDetails()->GetTableMode();
+    ASSERT_TRUE(tm.EditCell(1, 2, 1, "pear"));
+    wxChoice* sheets = f->GetTableFrm1()->GetSheetChoice();
+    const auto choose = [&] {
+        sheets->SetSelection(1);
+        wxCommandEvent chosen(wxEVT_CHOICE, sheets->GetId());
+        chosen.SetInt(1);
+        chosen.SetEventObject(sheets);
+        f->m_bComparisonCompleted = false;
+        sheets->GetEventHandler()->ProcessEvent(chosen);
+    };
+    struct Case {
+        const char* name;
+        int answer;
+        int asked; // questions and messages shown
+    } staying[] = {{"Cancel", wxID_CANCEL, 1}, {"Yes", wxID_YES, 2}};
+    for (const Case& c : staying) {
+        SCOPED_TRACE(c.name);
+        vdtest::RecordingPrompt prompt(c.answer);
+        choose();
+        Pump(std::chrono::milliseconds(30));
+        EXPECT_EQ(prompt.asked, c.asked);
+        EXPECT_EQ(tm.GetSelectedSheet(1), L"Fruit");
+        EXPECT_EQ(sheets->GetStringSelection(), "Fruit") << "the choice goes back to the sheet shown";
+        std::string cell;
+        ASSERT_TRUE(tm.m_TableWrapper.GetTableData(0)->GetCellTextA(2, 1, cell));
+        EXPECT_EQ(cell, "pear") << "the change stays";
+        std::ifstream in(a, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), workbook) << "the workbook is untouched";
+    }
+    vdtest::RecordingPrompt no(wxID_NO);
+    choose();
+    ASSERT_TRUE(WaitForResult(*f));
+    EXPECT_EQ(no.asked, 1);
+    EXPECT_EQ(tm.GetSelectedSheet(1), L"Veg");
+    EXPECT_EQ(f->m_pTable1->RowCount(), 3);
 }
 
 } // namespace

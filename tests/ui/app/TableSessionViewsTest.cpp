@@ -1,0 +1,282 @@
+// A table session of two CSV files, driven by the main frame's commands and the grids' menus: bookmarks on
+// the rows of a side's file, rows hidden by hand and shown again, the walk over the changed characters cell
+// by cell, the Edit menu's copy, cut, paste and delete on the chosen rows and cells through the desktop
+// clipboard, and closing the tables after the save question.
+#include <gtest/gtest.h>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/dcmemory.h>
+
+#include "TableSessionFixture.h"
+#include "table/TableContextMenus.h"
+#include "table/ui/TableCompareFrm.h"
+#include "themes/CompareColours.h"
+#include "themes/ThemeLibrary.h"
+#include "themes/ui/ToolkitThemeValues.h"
+
+namespace vdtest {
+namespace {
+
+class TableSessionViews : public TableSessionFixture {
+protected:
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update.GetSetEnabled() && update.GetEnabled();
+    }
+    static std::string Clipboard()
+    {
+        std::string text;
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject data;
+            if (wxTheClipboard->GetData(data))
+                text = data.GetText().ToStdString(wxConvUTF8);
+            wxTheClipboard->Close();
+        }
+        return text;
+    }
+    static void SetClipboard(const std::string& text)
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+        wxTheClipboard->Close();
+    }
+    // The grid rows of side 1 as the aligned rows they show.
+    static std::vector<int> ShownRows(vdMDIChildFrame* f)
+    {
+        std::vector<int> rows;
+        for (int item = 0; item < Grid(f, 1).RowCount(); ++item)
+            rows.push_back(Mode(f).m_shown.AlignedRow(item));
+        return rows;
+    }
+};
+
+TEST_F(TableSessionViews, BookmarksMarkRowsOfTheActiveSidesFileAndTheWalkGoesFromOneToTheNext)
+{
+    // The right side has a row of its own: opposite it the left side shows a placeholder.
+    vdMDIChildFrame* f = Tables(kLeft, "id,name,qty\n1,apple,3\n2,plum,5\n9,fig,1\n3,kiwi,9\n");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Grid(f, 1).RowCount(), 5);
+    PickCell(f, 1, 2, 1);
+    ASSERT_TRUE(Enabled(ID_EDIT_ADD_BOOKMARK));
+    EXPECT_FALSE(Enabled(ID_EDIT_DELETE_BOOKMARK)) << "no bookmark on the row yet";
+    Command(ID_EDIT_ADD_BOOKMARK);
+    ASSERT_EQ(f->m_BookmarksList.count(), 1);
+    const auto& mark = f->m_BookmarksList.items().front();
+    EXPECT_EQ(mark.filename, wxString(leftPath_));
+    EXPECT_EQ(mark.linenum, 3) << "the file's third row: the header counts";
+    EXPECT_EQ(mark.begin_of_line, "2,pear,5");
+    EXPECT_FALSE(Enabled(ID_EDIT_ADD_BOOKMARK)) << "the row has its bookmark";
+    EXPECT_TRUE(Enabled(ID_EDIT_DELETE_BOOKMARK));
+
+    // Its number shows on the bookmark label; the row below keeps the theme's.
+    wxBitmap bitmap(Grid(f, 1).GetClientSize().GetWidth(), Grid(f, 1).GetClientSize().GetHeight());
+    {
+        wxMemoryDC dc(bitmap);
+        Grid(f, 1).PaintGrid(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const auto numberGround = [&](int item) {
+        const wxRect row = Grid(f, 1).CellRect(item, 0);
+        return wxColour(image.GetRed(1, row.y + 1), image.GetGreen(1, row.y + 1), image.GetBlue(1, row.y + 1));
+    };
+    EXPECT_EQ(numberGround(2), wxColour(255, 255, 188));
+    EXPECT_NE(numberGround(1), wxColour(255, 255, 188));
+    EXPECT_FALSE(f->IsTableRowBookmarked(2, 3)) << "the other side's file has no bookmark";
+
+    // Not on a placeholder, nor on the other side's row when only this side has one.
+    PickCell(f, 1, 3, 1);
+    EXPECT_FALSE(Enabled(ID_EDIT_ADD_BOOKMARK)) << "a placeholder row";
+    Command(ID_EDIT_ADD_BOOKMARK);
+    EXPECT_EQ(f->m_BookmarksList.count(), 1);
+    PickCell(f, 1, 4, 1);
+    Command(ID_EDIT_ADD_BOOKMARK);
+    ASSERT_EQ(f->m_BookmarksList.count(), 2);
+
+    // The walk goes from the top to each bookmark in turn and round.
+    PickCell(f, 1, 0, 0);
+    const int stops[] = {2, 4, 2};
+    for (int stop : stops) {
+        Command(ID_NEXT_BOOKMARK);
+        EXPECT_EQ(Grid(f, 1).GetActiveRow(), stop);
+    }
+    Command(ID_PREV_BOOKMARK);
+    EXPECT_EQ(Grid(f, 1).GetActiveRow(), 4);
+    Command(ID_EDIT_DELETE_BOOKMARK);
+    EXPECT_EQ(f->m_BookmarksList.count(), 1);
+    EXPECT_TRUE(f->IsTableRowBookmarked(1, 3));
+    EXPECT_FALSE(f->IsTableRowBookmarked(1, 4));
+
+    // Under a show filter the grid rows are not the file's rows in order: no new bookmarks.
+    f->ShowTableItems(1);
+    Pump();
+    PickCell(f, 1, 0, 1);
+    EXPECT_FALSE(Enabled(ID_EDIT_ADD_BOOKMARK));
+}
+
+TEST_F(TableSessionViews, RowsHiddenByHandLeaveBothSidesStayHiddenAcrossACompareAndComeBack)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    // Nothing picked: nothing hides.
+    Grid(f, 1).deselect_and_unfocus_all_items();
+    MenuItem(f, 1, kTableMenuHideRows);
+    EXPECT_EQ(Grid(f, 1).RowCount(), 4);
+
+    PickRow(f, 1, 1);
+    PickRow(f, 1, 2, true);
+    MenuItem(f, 1, kTableMenuHideRows);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 3}));
+    EXPECT_EQ(Grid(f, 2).RowCount(), 2) << "the other side hides the same rows";
+    bool unhide = false;
+    for (const stTableMenuItem& item : Grid(f, 1).RowMenuItems())
+        unhide = unhide || item.id == kTableMenuUnhideAllRows;
+    EXPECT_TRUE(unhide) << "the row menu offers them back";
+
+    // A merge compares again: the rows stay hidden, and the merge reached the file's row, not a grid row.
+    PickRow(f, 1, 1);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    EXPECT_EQ(Cell(f, 2, 3, 2), "7");
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 3}));
+
+    MenuItem(f, 2, kTableMenuUnhideAllRows);
+    EXPECT_EQ(ShownRows(f), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Grid(f, 2).RowCount(), 4);
+    // Hidden rows are a view: the saved file has every row.
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwi,7\n");
+}
+
+TEST_F(TableSessionViews, TheChangedCharactersWalkGoesCellByCellAndSaysWhenThereIsNoMore)
+{
+    // Row 2: "pear" against "plum"; row 3: "7" against "9" and "kiwi" against "kiwis".
+    vdMDIChildFrame* f = Tables(kLeft, "id,name,qty\n1,apple,3\n2,plum,5\n3,kiwis,9\n");
+    ASSERT_NE(f, nullptr);
+    PickCell(f, 1, 0, 0);
+    ASSERT_TRUE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
+    struct Stop {
+        int row, column, start, end;
+    };
+    // Seen from side 1, "kiwi" only lost a letter: the whole cell is its run.
+    const Stop forward[] = {{2, 1, 1, 4}, {3, 1, 0, 4}, {3, 2, 0, 1}};
+    for (const Stop& s : forward) {
+        SCOPED_TRACE(s.row * 10 + s.column);
+        Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+        EXPECT_EQ(Grid(f, 1).GetActiveRow(), s.row);
+        EXPECT_EQ(Grid(f, 1).GetActiveColumn(), s.column);
+        const stTableSelection::Text& run = Mode(f).m_selection.text;
+        EXPECT_EQ(run.line, s.row);
+        EXPECT_EQ(run.startPos, s.start);
+        EXPECT_EQ(run.endPos, s.end);
+    }
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS));
+    const std::size_t told = yes_.messages.size();
+    Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    ASSERT_EQ(yes_.messages.size(), told + 1);
+    EXPECT_EQ(yes_.messages.back(), L"No next difference");
+    EXPECT_EQ(Grid(f, 1).GetActiveColumn(), 2) << "the cell stays";
+    Command(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS);
+    EXPECT_EQ(Grid(f, 1).GetActiveColumn(), 1);
+    EXPECT_EQ(Grid(f, 1).GetActiveRow(), 3);
+
+    // Side 2's runs are its own characters: "lum" of "plum", the "s" of "kiwis".
+    PickCell(f, 2, 2, 0);
+    Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    EXPECT_EQ(Mode(f).m_selection.text.startPos, 1);
+    EXPECT_EQ(Mode(f).m_selection.text.endPos, 4);
+    Command(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS);
+    EXPECT_EQ(Mode(f).m_selection.text.startPos, 4);
+    EXPECT_EQ(Mode(f).m_selection.text.endPos, 5);
+
+    f->ShowTableItems(1);
+    Pump();
+    EXPECT_FALSE(Enabled(ID_EDIT_NEXT_DIFFERENCE_CHARACTERS)) << "not under a show filter";
+    EXPECT_FALSE(Enabled(ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS));
+}
+
+TEST_F(TableSessionViews, TheEditMenuCopiesCutsPastesAndDeletesThroughTheDesktopClipboard)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    // A cell copied on one side and pasted over a cell of the other.
+    PickCell(f, 1, 2, 1);
+    ASSERT_TRUE(Enabled(ID_EDIT_COPY));
+    Command(ID_EDIT_COPY);
+    EXPECT_EQ(Clipboard(), "pear");
+    PickCell(f, 2, 3, 1);
+    ASSERT_TRUE(Enabled(ID_EDIT_PASTE));
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Cell(f, 2, 3, 1), "pear");
+    Command(ID_MERGE_UNDO);
+    EXPECT_EQ(Cell(f, 2, 3, 1), "kiwi");
+
+    // A row cut from side 2 goes to the clipboard with its line end; deleting a row needs no clipboard.
+    PickRow(f, 2, 3);
+    ASSERT_TRUE(Enabled(ID_EDIT_CUT));
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(Clipboard(), "3,kiwi,9\n");
+    EXPECT_EQ(Rows(f, 2), 3);
+    PickRow(f, 1, 2);
+    Command(ID_EDIT_DELETE_LINE_SELECTED);
+    EXPECT_EQ(Rows(f, 1), 3);
+    EXPECT_EQ(Bytes(leftPath_), kLeft) << "nothing written before a save";
+
+    // Three cells as a spreadsheet puts them, from the active cell on (the first rows still stand opposite).
+    SetClipboard("7\tcherry\t8\n");
+    PickCell(f, 2, 1, 0);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Cell(f, 2, 1, 0), "7");
+    EXPECT_EQ(Cell(f, 2, 1, 1), "cherry");
+    EXPECT_EQ(Cell(f, 2, 1, 2), "8");
+
+    EXPECT_EQ(Save(), 1);
+    EXPECT_EQ(Bytes(leftPath_), "id,name,qty\n1,apple,3\n3,kiwi,7\n");
+    EXPECT_EQ(Bytes(rightPath_), "id,name,qty\n7,cherry,8\n2,plum,5\n");
+}
+
+TEST_F(TableSessionViews, TheActiveLineWindowCommandShowsAndHidesTheBottomGrids)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->m_pTableALFrm, nullptr);
+    for (const bool shown : {false, true, false}) {
+        SCOPED_TRACE(shown);
+        Command(ID_VIEW_ACTIVE_LINE_WINDOW, shown ? 1 : 0);
+        EXPECT_EQ(f->m_pTableALFrm->IsShown(), shown);
+        EXPECT_EQ(vdConfig::Instance()->ShowActiveLineWindow(), shown) << "the setting is kept";
+    }
+}
+
+TEST_F(TableSessionViews, ClosingTheTablesAsksAboutUnsavedMergesAndCancelKeepsThem)
+{
+    vdMDIChildFrame* f = Tables(kLeft, kRight);
+    ASSERT_NE(f, nullptr);
+    PickRow(f, 1, 2);
+    Command(ID_MERGE_FIRST_TO_SECOND);
+    ASSERT_EQ(Cell(f, 2, 2, 1), "pear");
+    wxString names[2];
+    yes_.answer = wxID_CANCEL;
+    std::size_t asked = yes_.messages.size();
+    EXPECT_FALSE(f->CloseTableSession(&names[0], &names[1]));
+    EXPECT_GT(yes_.messages.size(), asked) << "the save question was not asked";
+    EXPECT_EQ(Cell(f, 2, 2, 1), "pear") << "Cancel keeps the merge";
+    EXPECT_TRUE(names[0].empty()) << "nothing handed back";
+
+    yes_.answer = wxID_NO;
+    asked = yes_.messages.size();
+    EXPECT_TRUE(f->CloseTableSession(&names[0], &names[1]));
+    EXPECT_EQ(yes_.messages.size(), asked + 1) << "asked once, for the changed side";
+    EXPECT_EQ(names[0], wxString(leftPath_));
+    EXPECT_EQ(names[1], wxString(rightPath_));
+    EXPECT_EQ(Bytes(rightPath_), kRight) << "No writes nothing";
+    EXPECT_EQ(Mode(f).m_pF1, nullptr);
+    EXPECT_EQ(Mode(f).m_pF2, nullptr);
+    EXPECT_EQ(Grid(f, 1).RowCount(), 0) << "the grids are empty";
+    EXPECT_EQ(Mode(f).OnUpdateMSave(), 0) << "nothing is left to save";
+}
+
+} // namespace
+} // namespace vdtest
