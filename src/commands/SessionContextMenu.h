@@ -77,7 +77,7 @@ enum SessionMenuId : int {
     kMenuCopy = ID_EDIT_COPY,
     kMenuCopyFrameToClipboard = ID_EDIT_COPY_FRAME_TO_CLIPBOARD,
     kMenuPaste = ID_EDIT_PASTE,
-    kMenuDeleteSelectedLine = 30027,
+    kMenuDeleteSelectedLine = ID_EDIT_DELETE_LINE_SELECTED,
     kMenuAddBookmark = ID_EDIT_ADD_BOOKMARK,
     kMenuDeleteBookmark = ID_EDIT_DELETE_BOOKMARK,
     kMenuRefresh = ID_VIEW_REFRESH,
