@@ -11,6 +11,7 @@
 #include "foundation/services/Prompt.h"
 #include "foundation/ui/ComboPathShortening.h"
 #include "foundation/compare/CompareMode.h"
+#include "foundation/ui/FittedDialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPromptDeleteFileFolder, vdDialog);
 
@@ -60,12 +61,7 @@ CPromptDeleteFileFolder::CPromptDeleteFileFolder(int iCompareMode, const bool ra
 bool CPromptDeleteFileFolder::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                                      const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

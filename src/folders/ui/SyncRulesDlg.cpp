@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/FittedDialog.h"
 #include "widgets/ui/StatusToIndex.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVD_SyncRulesDlg, vdDialog);
@@ -73,12 +74,7 @@ CVD_SyncRulesDlg::~CVD_SyncRulesDlg() { CVD_RulesList::ClearRulesList(m_lstRules
 bool CVD_SyncRulesDlg::Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     InitDlg();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "foundation/services/AppServices.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/services/Prompt.h"
+#include "foundation/ui/FittedDialog.h"
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "table/TableMode.h"
@@ -52,12 +53,7 @@ void vdxFindDlg::Init()
 bool vdxFindDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                         long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    vdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     return true;
 }
 

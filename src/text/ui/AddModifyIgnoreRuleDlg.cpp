@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "foundation/text/SubstringHelpers.h"
+#include "foundation/ui/FittedDialog.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ CAddModifyIgnoreRuleDlg::CAddModifyIgnoreRuleDlg(stTxtIgnoreRule* pIgnoreRule, w
         m_IgnoreRule = *pIgnoreRule;
         m_bModifyMode = true;
     }
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    vd::CreateFittedDialog(*this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, true);
     m_IgnoreRulesCmbbx->SetSelection(0);
     m_AndSttc->Disable();
     m_IgnoreToEdit->Disable();

@@ -70,19 +70,8 @@ void CVDChoice::Init(int iSessionId, int nFrameNum)
 void CVDChoice::SetCodePage(const korta_util::CVD_CPData& cpData)
 {
     m_cpData.CopySrcData(cpData);
-    if (NameKnown(m_cpData)) {
-        const bool input = PaneHasInput(m_iSessionId, m_nFrameNum);
-        Clear();
-        Enable(input);
-        if (input) {
-            const wxString name(m_cpData.wsCodePageName_);
-            Append(name);
-            SetToolTip(name);
-            SetSelection(0);
-        } else {
-            SetToolTip(wxString());
-        }
-    }
+    if (NameKnown(m_cpData))
+        ShowOnlyCodePageName(*this, wxString(m_cpData.wsCodePageName_), PaneHasInput(m_iSessionId, m_nFrameNum));
     Refresh(true);
 }
 

@@ -11,6 +11,22 @@
 // a session that is not found has none.
 bool PaneHasInput(int sessionId, int frameNum);
 
+// Shows an encoding's name as the only entry of a drop-down (a choice or a combo box), selected and as its tool
+// tip, while the pane has its input; empty and disabled while it has none.
+template <class DropDown>
+void ShowOnlyCodePageName(DropDown& box, const wxString& name, bool paneHasInput)
+{
+    box.Clear();
+    box.Enable(paneHasInput);
+    if (!paneHasInput) {
+        box.SetToolTip(wxString());
+        return;
+    }
+    box.Append(name);
+    box.SetToolTip(name);
+    box.SetSelection(0);
+}
+
 class CVDChoice : public kortaThemes::kortaChoice {
 public:
     CVDChoice();

@@ -217,17 +217,7 @@ void vdxComboBox::SetCodePage(const korta_util::CVD_CPData& cp)
         return;
     }
     // A pane without a file has no encoding to offer.
-    const bool hasFile = PaneHasInput(m_iSessionId, m_nFrameNum);
-    Clear();
-    Enable(hasFile);
-    if (hasFile) {
-        const wxString name(m_cpData.wsCodePageName_);
-        Append(name);
-        SetToolTip(name);
-        SetSelection(0);
-    } else {
-        SetToolTip(wxString());
-    }
+    ShowOnlyCodePageName(*this, wxString(m_cpData.wsCodePageName_), PaneHasInput(m_iSessionId, m_nFrameNum));
     Refresh(true);
 }
 
