@@ -14,6 +14,7 @@
 #include "app/ui/ToolbarManager.h"
 #include "commands/CommandIds.h"
 #include "commands/ToolbarCfgFile.h"
+#include "support/PumpUntil.h"
 #include "support/TempDir.h"
 
 namespace vdtest {
@@ -84,17 +85,17 @@ TEST_F(ToolbarFile, AFirstRunDocksAndWritesTheBuiltInToolbars)
 TEST_F(ToolbarFile, TheMainToolbarKeepsItsLastToolsWithinReachInANarrowWindow)
 {
     StartFrame();
-    frame_->SetSize(1000, 700);
-    Pump();
     auto* bar = dynamic_cast<wxAuiToolBar*>(Pane("Main").window);
     ASSERT_NE(bar, nullptr);
+    const auto lastFits = [bar] { return bar->GetToolFitsByIndex(static_cast<int>(bar->GetToolCount()) - 1); };
+    // The toolkit lays the docks out again some passes after a resize: each state is waited for.
+    frame_->SetSize(1000, 700);
+    EXPECT_TRUE(vdtest::PumpUntil([&] { return !lastFits(); }, std::chrono::seconds(10))) << "the last tool overflows";
     EXPECT_LE(bar->GetPosition().x + bar->GetSize().x, frame_->GetClientSize().x);
     EXPECT_TRUE(bar->GetWindowStyleFlag() & wxAUI_TB_OVERFLOW);
     EXPECT_TRUE(bar->GetToolFitsByIndex(0));
-    EXPECT_FALSE(bar->GetToolFitsByIndex(static_cast<int>(bar->GetToolCount()) - 1)) << "the last tool overflows";
     frame_->SetSize(1800, 700);
-    Pump();
-    EXPECT_TRUE(bar->GetToolFitsByIndex(static_cast<int>(bar->GetToolCount()) - 1)) << "room for every tool again";
+    EXPECT_TRUE(vdtest::PumpUntil(lastFits, std::chrono::seconds(10))) << "room for every tool again";
 }
 
 TEST_F(ToolbarFile, AUsersToolbarFileIsFollowedAfterARestart)
