@@ -194,6 +194,10 @@ public:
     // (none when they are the state's own pair). With bTestOther no parent folder stays marked for deletion under
     // a copy, and a folder's contents take its pair.
     void AddChangedRuleFromTree(directory_result_file_data* pItem, int& bUpdated, int bTestOther);
+    // The sync action of a row on the side of the active view (1 left, 2 right) becomes btAction (1 copy left to
+    // right, 2 copy right to left, 3 delete, 4 none), kept as the row's exception (DirModesItemAction.cpp). Nothing
+    // for a side the row is absent on, or a copy that cannot start there; true when the row took the action.
+    bool ChangeItemAction(unsigned char btAction, directory_result_file_data* pRow, int iActiveView);
     // The saved answers of the two notices above, the session record's; null shows them every time.
     unsigned* m_pSyncParentsPrompt = nullptr;
     unsigned* m_pSyncChildrenPrompt = nullptr;

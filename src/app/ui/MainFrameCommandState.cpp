@@ -89,6 +89,7 @@ public:
     bool ShowHiddenEnabled() override { return m_s && m_s->IsShowHiddenEnabled(); }
     bool FolderMerge(int status, int destFrame) override { return m_s && m_s->CanMergeFolderRow(status, destFrame); }
     bool FolderDelete() override { return m_s && m_s->CanDeleteFolderRows(); }
+    bool CanChangeIgnore() override { return m_frame && m_frame->CanChangeIgnore(); }
     bool PrintPreview() override { return m_frame && m_frame->OnUpdateFilePrintPreview(); }
     bool PrintResult() override { return m_frame && m_frame->OnUpdatePrintResult(); }
     bool PanePrint(int which) override
@@ -123,6 +124,7 @@ void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
         in.showProgressCtrl = app->ShowProgressCtrl() != 0;
     }
     in.promptOnMerge = vdConfig::Instance()->PromptOnMerge();
+    in.anyFolderThreads = !CanChangeIgnore();
     vdMDIChildFrame* s = GetActiveSessionFrame();
     if (!s)
         return;

@@ -7,6 +7,17 @@
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
 #include "commands/SessionContextMenu.h"
+#include "foundation/services/ProgramEvents.h"
+
+namespace {
+
+// The help index, the folder menu's find duplicates and the Git process watcher's wake-up timer have no
+// command-table rows.
+constexpr int kHelpIndexId = 30151;
+constexpr int kContextFindDuplicatesId = 30602;
+constexpr int kGitTimerId = 17;
+
+} // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
@@ -106,6 +117,11 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_FOLDER_EXPLORE_SECOND, VeldaneXFrame::OnExpoloreSecondFolder)
     EVT_MENU(ID_FOLDER_EXPLORE_THIRD, VeldaneXFrame::OnExpoloreThirdFolder)
     EVT_MENU(ID_FOLDER_EXPAND_ALL, VeldaneXFrame::OnExpandAllItems)
+    EVT_MENU(vd::kMenuCollapseAll, VeldaneXFrame::OnCollapseAllItems)
+    EVT_MENU(vd::kMenuSyncActCopyLR, VeldaneXFrame::OnSyncActCopyLR)
+    EVT_MENU(vd::kMenuSyncActCopyRL, VeldaneXFrame::OnSyncActCopyRL)
+    EVT_MENU(vd::kMenuSyncActDelete, VeldaneXFrame::OnSyncActDelete)
+    EVT_MENU(vd::kMenuSyncActNone, VeldaneXFrame::OnSyncActNone)
     EVT_MENU(ID_NOGRP_BASIC_SIZE_AND_DATE, VeldaneXFrame::OnBasicSizeAndDate)
     EVT_MENU(ID_NOGRP_FULL_FOLDER_COMPARE, VeldaneXFrame::OnFullFolderCompare)
     EVT_MENU(ID_NOGRP_SMART_FOLDER_COMPARE, VeldaneXFrame::OnSmartFolderCompare)
@@ -186,6 +202,72 @@ wxBEGIN_EVENT_TABLE(VeldaneXFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_OPTIONS_RESET_MARKED, VeldaneXFrame::OnFilterDMResetMarkFiles)
     EVT_MENU(ID_OPTIONS_HIDE_MARKED, VeldaneXFrame::OnFilterDMHideMarkedFiles)
     EVT_MENU(ID_OPTIONS_SHOW_HIDDEN, VeldaneXFrame::OnFilterDMShowHiddenFiles)
+    // Remote files, Git switches, find duplicates, pages and the sibling products.
+    EVT_MENU(KORTA_FTP_BROWSE, VeldaneXFrame::OnFTPBrowse)
+    EVT_MENU(KORTA_FTP_SAVE, VeldaneXFrame::OnFTPSave)
+    EVT_MENU(KORTA_FTP_ACCOUNT, VeldaneXFrame::OnFTPAccount)
+    EVT_MENU(ID_FILE_FIND_DUPLICATES, VeldaneXFrame::OnFindDuplicates)
+    EVT_MENU(ID_FILE_FIND_DUPLICATES_TB, VeldaneXFrame::OnFindDuplicates)
+    EVT_MENU(KORTA_MGX, VeldaneXFrame::OnMGx)
+    EVT_MENU(KORTA_PFX, VeldaneXFrame::OnPFx)
+    EVT_MENU(KORTA_PFX_FF, VeldaneXFrame::OnPFX_FF)
+    EVT_MENU(KORTA_PFX_FD, VeldaneXFrame::OnPFX_FD)
+    EVT_MENU(KORTA_MGX_MOVE_TO_FS, VeldaneXFrame::OnMGX_MoveToFS)
+    EVT_MENU(KORTA_MGX_MOVE_TO_DL, VeldaneXFrame::OnMGX_MoveToDL)
+    EVT_MENU(KORTA_MGX_ENCRYPT, VeldaneXFrame::OnMGX_Encrypt)
+    EVT_MENU(KORTA_MGX_RUN_FS, VeldaneXFrame::OnMGX_RunFS)
+    EVT_MENU(KORTA_MGX_OPEN_DL, VeldaneXFrame::OnMGX_OpenDL)
+    EVT_MENU(kContextFindDuplicatesId, VeldaneXFrame::OnContextFindDuplicates)
+    EVT_MENU(ID_GIT_REPOSITORY_REFRESH, VeldaneXFrame::OnGitRepositoryRefresh)
+    EVT_MENU(ID_GIT_BRANCH_REVIEW_MODE, VeldaneXFrame::OnGitBranchReviewMode)
+    EVT_MENU(ID_GIT_GIT_ENABLE, VeldaneXFrame::OnGitGitEnable)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER, VeldaneXFrame::OnOpenFileInBrowser)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER1, VeldaneXFrame::OnShowFileInBrowser1)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER2, VeldaneXFrame::OnShowFileInBrowser2)
+    EVT_MENU(ID_VIEW_SHOW_FILE_IN_BROWSER3, VeldaneXFrame::OnShowFileInBrowser3)
+    EVT_MENU(kHelpIndexId, VeldaneXFrame::OnIndex)
+    EVT_MENU(ID_HELP_USER_FORUMS_SUPPORT, VeldaneXFrame::OnUserForumsSupport)
+    // What workers and sessions hand to the main thread for these.
+    EVT_COMMAND(wxID_ANY, vdxEVT_ABORT_FTP_OPERATION, VeldaneXFrame::OnAbortFTPOperation)
+    EVT_COMMAND(wxID_ANY, vdxWM_CONVERT_PDF, VeldaneXFrame::OnConvertPDF)
+    EVT_COMMAND(wxID_ANY, vdxWM_USE_RAR_ARCHIVE, VeldaneXFrame::OnUseRarArchive)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_SET_REFRESH_BTN_STATE, VeldaneXFrame::OnSetRefreshBtnState)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_REP_COMBOBOXES, VeldaneXFrame::OnUpdateRepositoriesComboboxes)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_INVOKE_GIT, VeldaneXFrame::OnInvokeGit)
+    EVT_TIMER(kGitTimerId, VeldaneXFrame::OnGitTimer)
+    EVT_COMMAND(wxID_ANY, vdxWM_GIT_UPDATE_PANES, VeldaneXFrame::OnGitUpdatePanes)
+    EVT_COMMAND(wxID_ANY, vdxID_GIT_BLAME_LOG_FINISH, VeldaneXFrame::OnGitBlameLogFinish)
+    EVT_COMMAND(wxID_ANY, vdxADD_MODE_GIT_NEW, VeldaneXFrame::OnGitModeNew)
+    // Update handlers of their own: the Git switches, remote files, toolbar display, popups, browser, fonts.
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_ADD, VeldaneXFrame::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_HIDE, VeldaneXFrame::OnUpdateGitRepositoryHide)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH, VeldaneXFrame::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_REPOSITORY, VeldaneXFrame::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_CONFLICTS, VeldaneXFrame::OnUpdateGitRepositoryRefreshConflicts)
+    EVT_UPDATE_UI(ID_GIT_REPOSITORY_REFRESH_BRANCH, VeldaneXFrame::OnUpdateGitRibbon)
+    EVT_UPDATE_UI(ID_GIT_BRANCH_REVIEW_MODE, VeldaneXFrame::OnUpdateBranchReviewMode)
+    EVT_UPDATE_UI(ID_GIT_GIT_ENABLE, VeldaneXFrame::OnUpdateGitGitEnable)
+    EVT_UPDATE_UI(ID_VIEW_TOGGLE_BROWSER_VIEW_TBAR, VeldaneXFrame::OnUpdateToggleBrowserTBar)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER1, VeldaneXFrame::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER2, VeldaneXFrame::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_FILE_IN_BROWSER3, VeldaneXFrame::OnUpdateShowFileInBrowser)
+    EVT_UPDATE_UI(ID_FONT_PLUS, VeldaneXFrame::OnUpdateIfView)
+    EVT_UPDATE_UI(ID_FONT_MINUS, VeldaneXFrame::OnUpdateIfView)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR_SMALL_SIZE, VeldaneXFrame::OnUpdateToolbarSize)
+    EVT_UPDATE_UI(ID_VIEW_TOOLBAR_LARGE_SIZE, VeldaneXFrame::OnUpdateToolbarSize)
+    EVT_UPDATE_UI(ID_VIEW_TBB_ICON_TEXT, VeldaneXFrame::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(ID_VIEW_TBB_ICON_ONLY, VeldaneXFrame::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(ID_VIEW_TBB_TEXT_ONLY, VeldaneXFrame::OnUpdateToolbarButtons)
+    EVT_UPDATE_UI(KORTA_FTP_BROWSE, VeldaneXFrame::OnUpdateFTPCommand)
+    EVT_UPDATE_UI(KORTA_FTP_ACCOUNT, VeldaneXFrame::OnUpdateFTPCommand)
+    EVT_UPDATE_UI(ID_TOOLBAR_TEXT_MODES_POP_UP, VeldaneXFrame::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_BINARY_MODES_POP_UP, VeldaneXFrame::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_FOLDER_MODES_POP_UP, VeldaneXFrame::OnUpdateNewModeSessionPopup)
+    EVT_UPDATE_UI(ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP, VeldaneXFrame::OnUpdateNewFolderSyncSessionPopup)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_1_3_POP, VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_2_3_POP, VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_3_1_POP, VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom)
+    EVT_UPDATE_UI(ID_MODE_FOLDER_SYNC_3_2_POP, VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom)
     // Every menu command no earlier row or run-time binding took ends here, never in the base classes.
     EVT_MENU(wxID_ANY, VeldaneXFrame::OnMenuCommand)
     // Every update request no specific handler answered: the command-state rules.

@@ -48,7 +48,8 @@ bool VeldaneXFrame::GetFMSFilteringState(int iFilterBit, bool& bChecked) const
     const int mode = session->GetCompareMode();
     CDirModes* dm = korta_util::IsDSModes(mode) ? d->GetDirModes() : nullptr;
     // Synchronisation sessions keep their own view of what they show.
-    if (!dm || mode == VD_MODE_FOLDER_SYNC || session->FolderComparing())
+    if (!dm || mode == VD_MODE_FOLDER_SYNC || session->FolderComparing() || session->m_nFMSThreadsCounter > 0 ||
+        !CanChangeIgnore())
         return false;
     bChecked = (d->GetFilterDirHide(-1) & iFilterBit) == iFilterBit;
     return true;

@@ -7,6 +7,7 @@
 
 #include "app/AppPathRoutines.h"
 #include "app/ui/VeldaneXApp.h"
+#include "folders/DirModes.h"
 #include "folders/FolderColumns.h"
 #include "folders/FolderResult.h"
 #include "folders/ui/VDTreeCtrlEx.h"
@@ -26,18 +27,17 @@ vdMDIChildFrame* IdleFolderSession(vdMDIChildFrame* s)
     return s;
 }
 
-// No session of the notebook runs folder work that a changed ignore rule would cut across.
-bool NoFolderWorkRuns(wxAuiNotebook* book)
+} // namespace
+
+bool VeldaneXFrame::CanChangeIgnore() const
 {
-    for (std::size_t i = 0; book && i < book->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<vdSessionPage*>(book->GetPage(i));
+    for (std::size_t i = 0; m_noteBook && i < m_noteBook->GetPageCount(); ++i) {
+        auto* page = dynamic_cast<vdSessionPage*>(m_noteBook->GetPage(i));
         if (page && page->GetSessionFrame() && page->GetSessionFrame()->m_nFMSThreadsCounter >= 1)
             return false;
     }
     return true;
 }
-
-} // namespace
 
 void VeldaneXFrame::ShowFolderColumn(int pane, unsigned int column, bool bShow)
 {
@@ -130,11 +130,35 @@ void VeldaneXFrame::OnIgnoreTimeStampDifference(wxCommandEvent& event)
 {
     vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
     vdSessionDetails* d = s ? s->GetSessionDetails() : nullptr;
-    if (!d || !d->GetDSModes(d->GetCompareMode()) || s->m_nFMSThreadsCounter > 0 || !NoFolderWorkRuns(m_noteBook))
+    if (!d || !d->GetDSModes(d->GetCompareMode()) || s->m_nFMSThreadsCounter > 0 || !CanChangeIgnore())
         return;
     d->SetIgnoreTimestampDifferences(event.IsChecked() ? 1 : 0, -1);
     if (CDirResultNew* result = d->GetDirResult())
         result->SetReCompare(1);
     if (d->IsFileNameSet(1) || d->IsFileNameSet(2))
         s->SetGoBtnState(VD_GO_REFRESH, false);
+}
+
+void VeldaneXFrame::ChangeSyncItemAction(unsigned char btAction)
+{
+    vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame());
+    CDirModes* dm = s ? s->GetSessionDetails()->GetDirModes() : nullptr;
+    if (!dm || s->GetFolderSelection().Items().empty())
+        return;
+    // The action belongs to the side of the pane the row was picked in.
+    if (dm->ChangeItemAction(btAction, s->GetFolderSelection().Items().front().pItem, s->m_nCurrentFrame))
+        for (int pane = 1; pane <= 2; ++pane)
+            if (CVDTreeCtrlEx* tree = s->FolderTree(pane))
+                tree->Refresh();
+}
+
+void VeldaneXFrame::OnSyncActCopyLR(wxCommandEvent&) { ChangeSyncItemAction(1); }
+void VeldaneXFrame::OnSyncActCopyRL(wxCommandEvent&) { ChangeSyncItemAction(2); }
+void VeldaneXFrame::OnSyncActDelete(wxCommandEvent&) { ChangeSyncItemAction(3); }
+void VeldaneXFrame::OnSyncActNone(wxCommandEvent&) { ChangeSyncItemAction(4); }
+
+void VeldaneXFrame::OnCollapseAllItems(wxCommandEvent&)
+{
+    if (vdMDIChildFrame* s = IdleFolderSession(GetActiveSessionFrame()))
+        s->SetRecursiveCollapse(false);
 }

@@ -57,7 +57,7 @@ void VeldaneXFrame::ChangeFMSFiltering(int iFilterIdToChange, bool bRenumberTree
         vdSessionDetails* d = DetailsOf(session);
         vdMDIChildFrame* frame = GetActiveSessionFrame();
         if (!d || !korta_util::IsDSModes(session->GetCompareMode()) || session->IsInProgress() ||
-            (frame && frame->FolderComparing()))
+            (frame && frame->FolderComparing()) || !CanChangeIgnore())
             return;
         const int filter = toggled(d->GetFilterDirHide(-1));
         d->SetFilterDirHide(filter, -1);

@@ -8,6 +8,7 @@
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/MessageEvent.h"
+#include "model/PdfText.h"
 #include "table/ui/SetFieldSeparatorDlg.h"
 #include "text/ui/InconsistentLineEndingsDlg.h"
 
@@ -182,5 +183,28 @@ void VeldaneXFrame::OnShowInconsistentDialog(wxCommandEvent& event)
     dialog.GetControlsData(selection, askAgain);
     record->iRet = static_cast<unsigned long long>(selection);
     record->bAux1 = askAgain;
+    MarkProcessed(record);
+}
+
+void VeldaneXFrame::OnUseRarArchive(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (!record)
+        return;
+    // Listing (1) and extracting (2) need the RAR reader, which the program does not include: the worker is woken
+    // with its record untouched, as for any other request number, and finds no listing and no files.
+    MarkProcessed(record);
+}
+
+void VeldaneXFrame::OnConvertPDF(wxCommandEvent& event)
+{
+    event.Skip();
+    auto* record = static_cast<stSendMessageParams*>(event.GetClientData());
+    if (!record)
+        return;
+    docErrors error = doc_OK;
+    record->bAux1 = korta_util::VD_ExtractPDFTextToFile(record->sAux1, record->sAux2, error, wxString());
+    record->iRet = static_cast<std::uint64_t>(static_cast<std::int64_t>(error));
     MarkProcessed(record);
 }

@@ -315,6 +315,8 @@ public:
     vdMDIChildFrame* GetActiveSessionFrame() const;
     // Whether a show-filter bit can be changed in the active session, and whether all its bits are set.
     bool GetFMSFilteringState(int iFilterBit, bool& bChecked) const;
+    // No open session runs folder threads, whose results a changed ignore rule or show filter would cut across.
+    bool CanChangeIgnore() const;
     // Stops the active session's compare; true when a compare other than a binary one was asked to stop.
     bool ForceToStopCompare(bool bClearBuffer);
     void OnStop(vdMDIChildFrame* pSession);
@@ -574,6 +576,73 @@ public:
     void OnSpecifyExtensions(wxCommandEvent& event);
     dlgFileExtensions* GetFileExtensionsDialog() const { return m_pFileExtensionsDlg; }
 
+    // ---- remote files, Git switches, find duplicates, pages and the sibling products (MainFrameToolCommands.cpp) ----
+    void OnFTPBrowse(wxCommandEvent& event);
+    void OnFTPAccount(wxCommandEvent& event);
+    // A text or table session saves its changed files to a remote place.
+    void OnFTPSave(wxCommandEvent& event);
+    // A session's request to abort a remote operation; the record and its operation id are released.
+    void OnAbortFTPOperation(wxCommandEvent& event);
+    void OnGitRepositoryRefresh(wxCommandEvent& event);
+    // Opens the Git page of the options, once the menu has closed.
+    void OnGitGitEnable(wxCommandEvent& event);
+    // Flips whether Git compares open in review mode; stored at once.
+    void OnGitBranchReviewMode(wxCommandEvent& event);
+    void OnFindDuplicates(wxCommandEvent& event);
+    void OnContextFindDuplicates(wxCommandEvent& event);
+    // A popup of the three panes' browser commands at the mouse.
+    void OnOpenFileInBrowser(wxCommandEvent& event);
+    // The pane's file, when its input is set, in the desktop's web browser.
+    void OnShowFileInBrowser1(wxCommandEvent& event);
+    void OnShowFileInBrowser2(wxCommandEvent& event);
+    void OnShowFileInBrowser3(wxCommandEvent& event);
+    // Hands a non-empty path to the desktop's default web browser; false for an empty one or when none started.
+    static bool OpenFileInWebBrowser(const wxString& filePath);
+    void OnIndex(wxCommandEvent& event);
+    void OnUserForumsSupport(wxCommandEvent& event);
+    void OnMGx(wxCommandEvent& event);
+    void OnPFx(wxCommandEvent& event);
+    void OnPFX_FF(wxCommandEvent& event);
+    void OnPFX_FD(wxCommandEvent& event);
+    // The secure-delete product's hand-over in the mode (0 shred, 1 encrypt, 2 delete list, 3 run, 4 open list).
+    void OpenSecureDelete(int iMode);
+    void OnMGX_MoveToFS(wxCommandEvent& event);
+    void OnMGX_Encrypt(wxCommandEvent& event);
+    void OnMGX_MoveToDL(wxCommandEvent& event);
+    void OnMGX_RunFS(wxCommandEvent& event);
+    void OnMGX_OpenDL(wxCommandEvent& event);
+    // ---- what Git workers hand to the main thread (MainFrameGitEvents.cpp) ----
+    void OnGitModeNew(wxCommandEvent& event);
+    void OnGitUpdatePanes(wxCommandEvent& event);
+    void OnSetRefreshBtnState(wxCommandEvent& event);
+    void OnUpdateRepositoriesComboboxes(wxCommandEvent& event);
+    // Runs the worker's git command line (to its end, or started with its process object) and sets bProcessed_.
+    void OnInvokeGit(wxCommandEvent& event);
+    void OnGitBlameLogFinish(wxCommandEvent& event);
+    void OnGitTimer(wxTimerEvent& event);
+    // ---- RAR and PDF requests of workers (MainFrameRequests.cpp) ----
+    void OnUseRarArchive(wxCommandEvent& event);
+    // Converts the PDF file sAux1 to the text file sAux2: the result in bAux1, the error code in iRet.
+    void OnConvertPDF(wxCommandEvent& event);
+    // ---- update handlers of their own (MainFrameCommandUpdates.cpp) ----
+    void OnUpdateGitRibbon(wxUpdateUIEvent& event);
+    void OnUpdateGitRepositoryHide(wxUpdateUIEvent& event);
+    void OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event);
+    void OnUpdateBranchReviewMode(wxUpdateUIEvent& event);
+    void OnUpdateGitGitEnable(wxUpdateUIEvent& event);
+    // Browse and the account manager: enabled unless the remote-file commands are locked.
+    void OnUpdateFTPCommand(wxUpdateUIEvent& event);
+    void OnUpdateToolbarSize(wxUpdateUIEvent& event);
+    void OnUpdateToolbarButtons(wxUpdateUIEvent& event);
+    void OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event);
+    void OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event);
+    // The synchronisation popups that take a folder of the session on top.
+    void OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event);
+    void OnUpdateShowFileInBrowser(wxUpdateUIEvent& event);
+    void OnUpdateToggleBrowserTBar(wxUpdateUIEvent& event);
+    // The font size commands: any session but a folder one.
+    void OnUpdateIfView(wxUpdateUIEvent& event);
+
     // True while the frame is the active window, as its last activation event said.
     bool IsActiveForCommands() const { return m_bActiveForCommands; }
     // Size changes of the frame (bAppWndResize) or of its session area (MainFrameWindowEvents.cpp): the start page
@@ -679,6 +748,15 @@ public:
     // Opens the folder of the pane's path in the desktop's file manager; nothing for a folder that is gone.
     void ExploreFolder(int pane);
     void OnExpandAllItems(wxCommandEvent& event);
+    // Closes every folder row of the folder session on top; other sessions: nothing.
+    void OnCollapseAllItems(wxCommandEvent& event);
+    // The sync action (1 copy left to right, 2 copy right to left, 3 delete, 4 none) of the first selected row, on
+    // the side of the pane it was picked in.
+    void ChangeSyncItemAction(unsigned char btAction);
+    void OnSyncActCopyLR(wxCommandEvent& event);
+    void OnSyncActCopyRL(wxCommandEvent& event);
+    void OnSyncActDelete(wxCommandEvent& event);
+    void OnSyncActNone(wxCommandEvent& event);
     void OnBasicSizeAndDate(wxCommandEvent& event);
     void OnFullFolderCompare(wxCommandEvent& event);
     void OnSmartFolderCompare(wxCommandEvent& event);

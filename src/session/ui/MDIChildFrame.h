@@ -794,6 +794,9 @@ public:
     const stDirTreeListIndex* FolderIndexEntry(int pane, const wxTreeItemId& item) const;
     // A sub-folder row asked to be expanded: compares its contents first when the compare was not recursive.
     void ExpandCollapeTreeListRow(const wxTreeItemId& item, int pane, bool bIsThroughKey);
+    // With bExpand false every folder row of every pane closes and the result keeps none expanded
+    // (MDIChildFrameFolderCollapse.cpp); expanding is the expand-all command's.
+    void SetRecursiveCollapse(bool bExpand);
     void OnFolderThreadComplete(wxCommandEvent& event);
     // The folder controller of a folder session whose result is shown, or null.
     const CDirModes* FolderModesShown() const;

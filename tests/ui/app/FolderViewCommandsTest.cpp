@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <wx/checkbox.h>
+
 #include "FolderSessionPageFixture.h"
+#include "commands/SessionContextMenu.h"
+#include "folders/FolderRecords.h"
 #include "commands/CommandIds.h"
 #include "commands/FolderMenuIds.h"
 #include "folders/DirModes.h"
@@ -106,6 +110,81 @@ TEST_F(FolderViewCommands, IgnoringTimeStampsIsStoredAndAsksForAFreshCompare)
     EXPECT_EQ(f->m_iGoButtonState, VD_GO_REFRESH);
     Command(ID_OPTIONS_IGNORE_TIMESTAMP_DIFFERENCE, 0);
     EXPECT_EQ(d.GetIgnoreTimestampDifferences(-1), 0);
+}
+
+TEST_F(FolderViewCommands, ASyncRowTakesTheActionOnTheSideOfThePanePickedInAndACopyOnlyAwayFromThatSide)
+{
+    left_ = Tree("left", {{"common.txt", "left"}, {"left-only.txt", "L"}});
+    right_ = Tree("right", {{"common.txt", "right side"}});
+    vdMDIChildFrame* f = OpenTrees({left_, right_});
+    ASSERT_NE(f, nullptr);
+    wxCheckBox* sync = f->SyncFolderCheck();
+    ASSERT_NE(sync, nullptr);
+    sync->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, sync->GetId());
+    click.SetInt(1);
+    click.SetEventObject(sync);
+    sync->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(f->GetCompareMode(), VD_MODE_FOLDER_SYNC);
+    ASSERT_TRUE(WaitShown(*f));
+    struct Case {
+        const char* name;
+        int pane;
+        int command;
+        bool changes;   // the action of that side becomes the command's
+        int action;
+    };
+    const Case cases[] = {
+        {"common.txt", 1, vd::kMenuSyncActDelete, true, 3},
+        {"common.txt", 1, vd::kMenuSyncActCopyRL, false, 0}, // the left side never takes "<-Copy"
+        {"common.txt", 2, vd::kMenuSyncActNone, true, 4},
+        {"common.txt", 2, vd::kMenuSyncActCopyLR, false, 0}, // nor the right side "Copy->"
+        {"common.txt", 2, vd::kMenuSyncActCopyRL, true, 2},
+        {"left-only.txt", 2, vd::kMenuSyncActDelete, false, 0}, // absent on the right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in pane " + std::to_string(c.pane) + ", command " +
+                     std::to_string(c.command));
+        Select(*f, {c.name}, 1);
+        ASSERT_FALSE(f->GetFolderSelection().Items().empty());
+        directory_result_file_data* row = f->GetFolderSelection().Items().front().pItem;
+        ASSERT_NE(row, nullptr);
+        f->m_nCurrentFrame = c.pane;
+        unsigned char& side = c.pane == 1 ? row->btActionLeft : row->btActionRight;
+        const unsigned char other = c.pane == 1 ? row->btActionRight : row->btActionLeft;
+        const unsigned char before = side;
+        Command(c.command);
+        EXPECT_EQ(side, c.changes ? c.action : before);
+        EXPECT_EQ(c.pane == 1 ? row->btActionRight : row->btActionLeft, other) << "the other side keeps its action";
+    }
+}
+
+TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
+{
+    left_ = Tree("left", {{"sub/deeper/a.txt", "1"}, {"top.txt", "t"}});
+    right_ = Tree("right", {{"sub/deeper/a.txt", "2"}, {"top.txt", "t"}});
+    vdMDIChildFrame* f = OpenTrees({left_, right_});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* trees[] = {f->FolderTree(1), f->FolderTree(2)};
+    // A folder not compared yet is compared when it opens: its rows come with that compare's end.
+    for (const char* name : {"sub", "deeper"}) {
+        ASSERT_TRUE(PumpUntil([&] { return Row(trees[0], name).IsOk(); })) << name;
+        trees[0]->Expand(Row(trees[0], name));
+        ASSERT_TRUE(PumpUntil([&] { return Row(trees[1], name).IsOk() && trees[1]->IsExpanded(Row(trees[1], name)); }))
+            << name << " opens in the other pane too";
+    }
+    Command(vd::kMenuCollapseAll);
+    for (CVDTreeCtrlEx* tree : trees)
+        for (const char* name : {"sub", "deeper"}) {
+            const wxTreeItemId row = Row(tree, name);
+            EXPECT_TRUE(!row.IsOk() || !tree->IsExpanded(row)) << name;
+        }
+    // Nothing opens them again when the trees are filled anew.
+    f->FillTree(nullptr);
+    Pump();
+    const wxTreeItemId sub = Row(trees[0], "sub");
+    ASSERT_TRUE(sub.IsOk());
+    EXPECT_FALSE(trees[0]->IsExpanded(sub));
 }
 
 } // namespace

@@ -3,13 +3,19 @@
 #include <thread>
 
 #include <wx/checkbox.h>
+#include <wx/process.h>
+#include <wx/txtstrm.h>
 
 #include "MainFrameFixture.h"
 #include "app/ui/VeldaneXApp.h"
 #include "foundation/services/MessageBoxButtons.h"
 #include "foundation/services/ProgramEvents.h"
 #include "foundation/ui/MessageEvent.h"
+#include "git/InvokeGit.h"
+#include "model/PdfText.h"
+#include "support/DocumentFixtures.h"
 #include "support/ModalAnswers.h"
+#include "support/TempDir.h"
 
 namespace vdtest {
 namespace {
@@ -61,8 +67,8 @@ TEST_F(MainFrameRequestsTest, RequestWithoutAHandlerStillReleasesTheWorker)
 {
     stSendMessageParams request;
     int answer = -1;
-    // The PDF conversion has no main-thread handler yet.
-    OnWorker([&] { answer = frame_->VDX_SendMessage(60007, &request); });
+    // Adding a row to a Git pane's list has no main-thread handler.
+    OnWorker([&] { answer = frame_->VDX_SendMessage(60009, &request); });
     EXPECT_EQ(answer, 0);
 }
 
@@ -190,6 +196,83 @@ TEST_F(MainFrameRequestsTest, MessageBoxAskedOnTheMainThreadShowsDirectly)
     EXPECT_EQ(answers.shown, 1);
     EXPECT_EQ(answer, wxOK);
     EXPECT_EQ(vd::PendingSendCount(), before);
+}
+
+TEST_F(MainFrameRequestsTest, APdfRequestConvertsTheFileOnTheMainThreadAndReportsHowItWent)
+{
+    TempDir dir;
+    MakePdf(dir.path() / "in.pdf", {"first line", "second line"});
+    stSendMessageParams request;
+    request.sAux1 = wxString::FromUTF8((dir.path() / "in.pdf").string());
+    request.sAux2 = wxString::FromUTF8((dir.path() / "out.txt").string());
+    OnWorker([&] { frame_->VDX_SendMessage(60007, &request); });
+    EXPECT_TRUE(request.bProcessed_);
+    EXPECT_TRUE(request.bAux1);
+    EXPECT_EQ(static_cast<int>(request.iRet), doc_OK);
+    const std::string text = readBytes(dir.path() / "out.txt");
+    EXPECT_NE(text.find("first line"), std::string::npos) << text;
+    EXPECT_NE(text.find("second line"), std::string::npos) << text;
+
+    // A file that is no PDF comes back as a failure with its reason, and the worker is still woken.
+    dir.write("bad.pdf", "not a document");
+    stSendMessageParams bad;
+    bad.sAux1 = wxString::FromUTF8((dir.path() / "bad.pdf").string());
+    bad.sAux2 = wxString::FromUTF8((dir.path() / "bad.txt").string());
+    OnWorker([&] { frame_->VDX_SendMessage(60007, &bad); });
+    EXPECT_TRUE(bad.bProcessed_);
+    EXPECT_FALSE(bad.bAux1);
+    EXPECT_LT(static_cast<int>(bad.iRet), 0);
+}
+
+TEST_F(MainFrameRequestsTest, ARarRequestTheProgramCannotServeStillWakesTheWorker)
+{
+    for (int operation : {1, 2, 3}) {
+        SCOPED_TRACE(operation);
+        stSendMessageParams request;
+        request.iAux1 = operation;
+        OnWorker([&] { frame_->VDX_SendMessage(60008, &request); });
+        EXPECT_TRUE(request.bProcessed_);
+        EXPECT_EQ(request.iRet, 0u);
+        EXPECT_TRUE(request.vwsList_.empty());
+    }
+}
+
+TEST_F(MainFrameRequestsTest, AWorkersGitCommandRunsToItsEndWithItsOutputErrorsAndExitStatus)
+{
+    stInvokeGitParams params;
+    params.wsCommand_ = L"sh -c \"echo out; echo err 1>&2; exit 3\"";
+    OnWorker([&] { korta_util::UseGitApp(params); });
+    EXPECT_TRUE(params.bProcessed_);
+    EXPECT_FALSE(params.bAbandoned_);
+    EXPECT_EQ(params.lPid_, 3);
+    EXPECT_EQ(params.awsOut_, (CStringListW{L"out"}));
+    EXPECT_EQ(params.awsErrors_, (CStringListW{L"err"}));
+}
+
+TEST_F(MainFrameRequestsTest, AnAsynchronousGitRunStartsWithItsProcessObjectAndTheWorkerReadsItsOutput)
+{
+    // The process object frees itself when the run ends, after telling its end here.
+    auto* process = new wxProcess();
+    std::atomic<int> status{-1};
+    wxString output;
+    process->Bind(wxEVT_END_PROCESS, [&](wxProcessEvent& event) {
+        if (wxInputStream* in = process->GetInputStream()) {
+            wxTextInputStream text(*in);
+            output = text.ReadLine();
+        }
+        status = event.GetExitCode();
+        event.Skip();
+    });
+    stInvokeGitParams params;
+    params.bAsync_ = true;
+    params.pProcess_ = process;
+    params.wsCommand_ = L"sh -c \"echo started\"";
+    OnWorker([&] { korta_util::UseGitApp(params); });
+    EXPECT_TRUE(params.bProcessed_);
+    EXPECT_GT(params.lPid_, 0);
+    ASSERT_TRUE(PumpUntil([&] { return status.load() >= 0; })) << "the run never ended";
+    EXPECT_EQ(status.load(), 0);
+    EXPECT_EQ(output, "started");
 }
 
 } // namespace

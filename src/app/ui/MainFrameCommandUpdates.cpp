@@ -1,0 +1,135 @@
+// VeldaneXFrame: the update handlers of their own for the Git switches, the remote-file commands, the toolbar
+// display choices, the new-session popups, the browser commands and the font size; they answer every request
+// they get, so the catch-all handler never sees these ids.
+#include "app/ui/VeldaneXFrame.h"
+
+#include "commands/CommandIds.h"
+#include "commands/ui/MainMenus.h"
+#include "config/Config.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "foundation/compare/CompareMode.h"
+#include "session/SessionDetails.h"
+#include "session/ui/MDIChildFrame.h"
+#include "widgets/ui/VdxComboBox.h"
+
+namespace {
+
+// The mode of the session on top, or -1 without one (or without its record).
+int ActiveMode(vdMDIChildFrame* s)
+{
+    return s && s->GetSessionDetails() ? s->GetSessionDetails()->GetCompareMode() : -1;
+}
+
+bool InputSet(vdMDIChildFrame* s, int pane)
+{
+    return s && s->GetSessionDetails() && s->GetSessionDetails()->IsFileNameSet(pane);
+}
+
+// A folder pane's path box holds text.
+bool FolderPathFilled(const DirTreeFrame* pane)
+{
+    const vdxComboBox* box = pane ? pane->GetCombo() : nullptr;
+    return box && !box->GetValue().empty();
+}
+
+} // namespace
+
+void VeldaneXFrame::OnUpdateGitRibbon(wxUpdateUIEvent& event) { event.Enable(vdConfig::Instance()->Git()); }
+
+void VeldaneXFrame::OnUpdateGitRepositoryHide(wxUpdateUIEvent& event)
+{
+    // The repositories pane offers no selection of a repository yet, so there is nothing to hide.
+    event.Enable(false);
+}
+
+void VeldaneXFrame::OnUpdateGitRepositoryRefreshConflicts(wxUpdateUIEvent& event)
+{
+    // The conflicts pane keeps no scanned path of its own yet, so there is nothing to scan again.
+    event.Enable(false);
+}
+
+void VeldaneXFrame::OnUpdateBranchReviewMode(wxUpdateUIEvent& event)
+{
+    const vdConfig& config = *vdConfig::Instance();
+    event.Enable(config.Git());
+    event.Check(config.Git() && config.GitReviewMode());
+}
+
+void VeldaneXFrame::OnUpdateGitGitEnable(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->Git()); }
+
+void VeldaneXFrame::OnUpdateFTPCommand(wxUpdateUIEvent& event) { event.Enable(!vdConfig::Instance()->LockFTP()); }
+
+void VeldaneXFrame::OnUpdateToolbarSize(wxUpdateUIEvent& event)
+{
+    if (!m_toolbarManager)
+        return;
+    const TBDisplayMode wanted = event.GetId() == ID_VIEW_TOOLBAR_SMALL_SIZE ? SMALL_MODE : LARGE_MODE;
+    event.Check(m_toolbarManager->GetDisplayMode() == wanted);
+}
+
+void VeldaneXFrame::OnUpdateToolbarButtons(wxUpdateUIEvent& event)
+{
+    const int state = vdConfig::Instance()->MainTBButtonsState();
+    const int wanted = event.GetId() == ID_VIEW_TBB_ICON_TEXT   ? TOOLBAR_ICONANDTEXT
+                       : event.GetId() == ID_VIEW_TBB_ICON_ONLY ? TOOLBAR_ICONONLY
+                                                                : TOOLBAR_TEXTONLY;
+    event.Enable(true);
+    event.Check(state == wanted);
+}
+
+void VeldaneXFrame::OnUpdateNewModeSessionPopup(wxUpdateUIEvent& event)
+{
+    event.Enable(GetActiveSessionFrame() != nullptr);
+}
+
+void VeldaneXFrame::OnUpdateNewFolderSyncSessionPopup(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(ActiveMode(GetActiveSessionFrame()) == VD_MODE_FOLDER_SYNC);
+}
+
+void VeldaneXFrame::OnUpdateNewFolderSyncSessionFrom(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    if (!s)
+        return;
+    const int mode = ActiveMode(s);
+    if (mode != VD_MODE_FOLDER && mode != VD_MODE_FOLDER_3WAY) {
+        event.Enable(false);
+        return;
+    }
+    // 1-3 and 3-1 need the first folder, 2-3 and 3-2 the second; a three-way session also the third.
+    const int id = event.GetId();
+    const bool first = id == ID_MODE_FOLDER_SYNC_1_3_POP || id == ID_MODE_FOLDER_SYNC_3_1_POP;
+    bool enable = FolderPathFilled(first ? s->GetDirFrm1() : s->GetDirFrm2());
+    if (mode == VD_MODE_FOLDER_3WAY)
+        enable = enable && FolderPathFilled(s->GetDirFrm3());
+    event.Enable(enable);
+}
+
+void VeldaneXFrame::OnUpdateShowFileInBrowser(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const int pane = event.GetId() - ID_VIEW_SHOW_FILE_IN_BROWSER1 + 1;
+    const int mode = ActiveMode(s);
+    bool modeShows = mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_BINARY_FAST ||
+                     mode == VD_MODE_BINARY_SMART;
+    // A Git session shows a file of its own only in its first pane.
+    if (pane == 1 && mode == VD_MODE_GIT)
+        modeShows = true;
+    event.Enable(modeShows && InputSet(s, pane));
+}
+
+void VeldaneXFrame::OnUpdateToggleBrowserTBar(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const int mode = ActiveMode(s);
+    const bool text = (mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY) && s->GetTextModes();
+    event.Enable(text && (InputSet(s, 1) || InputSet(s, 2)));
+}
+
+void VeldaneXFrame::OnUpdateIfView(wxUpdateUIEvent& event)
+{
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    event.Enable(s && !korta_util::IsDSModes(ActiveMode(s)));
+}
