@@ -112,7 +112,8 @@ private:
 
 void VeldaneXFrame::FillCommandStateInputs(vd::CommandStateInputs& in) const
 {
-    in.pageCount = m_noteBook ? static_cast<int>(m_noteBook->GetPageCount()) : 0;
+    // The sessions' notebook, not the side panes' one.
+    in.pageCount = GetNotebook() ? static_cast<int>(GetNotebook()->GetPageCount()) : 0;
     in.outputWindowShown = IsVDDockWndVisible(_("Output Window"));
     in.workspaceShown = IsVDDockWndVisible(_("Places & Sessions"));
     in.filePreviewShown = IsVDDockWndVisible(_("File Preview"));

@@ -31,8 +31,10 @@ vdMDIChildFrame* IdleFolderSession(vdMDIChildFrame* s)
 
 bool VeldaneXFrame::CanChangeIgnore() const
 {
-    for (std::size_t i = 0; m_noteBook && i < m_noteBook->GetPageCount(); ++i) {
-        auto* page = dynamic_cast<vdSessionPage*>(m_noteBook->GetPage(i));
+    // The sessions' notebook, not the side panes' one.
+    const wxAuiNotebook* sessions = GetNotebook();
+    for (std::size_t i = 0; sessions && i < sessions->GetPageCount(); ++i) {
+        auto* page = dynamic_cast<vdSessionPage*>(sessions->GetPage(i));
         if (page && page->GetSessionFrame() && page->GetSessionFrame()->m_nFMSThreadsCounter >= 1)
             return false;
     }

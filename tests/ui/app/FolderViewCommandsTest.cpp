@@ -187,5 +187,29 @@ TEST_F(FolderViewCommands, CollapseAllClosesEveryFolderRowInEveryPane)
     EXPECT_FALSE(trees[0]->IsExpanded(sub));
 }
 
+TEST_F(FolderViewCommands, FolderThreadsOfAnotherSessionHoldTheShowFiltersOfTheSessionOnTop)
+{
+    vdMDIChildFrame* f = OpenPair();
+    ASSERT_NE(f, nullptr);
+    vdOpenSession* other = nullptr;
+    frame_->NewSessionMode(VD_MODE_FOLDER, -1, 0, &other, -1);
+    auto* otherPage = dynamic_cast<vdSessionPage*>(other);
+    ASSERT_NE(otherPage, nullptr);
+    frame_->GetNotebook()->SetSelection(0);
+    Pump();
+    ASSERT_EQ(frame_->GetActiveSessionFrame(), f);
+    vdSessionDetails& d = *f->GetSessionDetails();
+    const int mask = d.GetFilterDirHide(-1);
+    // A folder thread of the session behind: its result must not be cut across.
+    otherPage->GetSessionFrame()->m_nFMSThreadsCounter = 1;
+    EXPECT_FALSE(Enabled(ID_OPTIONS_HIDE_SAME_FILE));
+    Command(ID_OPTIONS_HIDE_SAME_FILE);
+    EXPECT_EQ(d.GetFilterDirHide(-1), mask) << "the filter waits for the other session";
+    otherPage->GetSessionFrame()->m_nFMSThreadsCounter = 0;
+    EXPECT_TRUE(Enabled(ID_OPTIONS_HIDE_SAME_FILE));
+    Command(ID_OPTIONS_HIDE_SAME_FILE);
+    EXPECT_EQ(d.GetFilterDirHide(-1), mask ^ 1);
+}
+
 } // namespace
 } // namespace vdtest
