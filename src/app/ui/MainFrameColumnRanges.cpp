@@ -10,12 +10,6 @@
 #include "session/ui/MDIChildFrame.h"
 #include "text/TextModes.h"
 
-void VeldaneXFrame::BindColumnRangeCommands()
-{
-    for (int id : {ID_OPTIONS_COMPARE_COLUMN_RANGES, ID_OPTIONS_IGNORE_COLUMN_RANGES})
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnColumnRanges, this, id);
-}
-
 void VeldaneXFrame::OnColumnRanges(wxCommandEvent& event)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();

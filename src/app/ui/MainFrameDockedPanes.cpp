@@ -39,12 +39,8 @@ constexpr int kProlongedShowMs = 2500;
 
 void VeldaneXFrame::BindDockedPaneCommands()
 {
-    for (const PaneCommand& c : kPaneCommands) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnDockedPaneCommand, this, c.id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateDockedPaneCommand, this, c.id);
-    }
+    // The pane commands and the prolonged show are rows of the event table.
     Bind(wxEVT_AUI_PANE_CLOSE, &VeldaneXFrame::OnPaneClose, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdEVT_PROLONG_AUTO_HIDE), &VeldaneXFrame::OnProlongShowAutoHidePane, this);
 }
 
 bool VeldaneXFrame::IsVDDockWndVisible(const wxString& wsPaneName) const

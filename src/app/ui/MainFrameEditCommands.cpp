@@ -18,39 +18,6 @@ vdMDIChildFrame* VeldaneXFrame::GetActiveSessionFrame() const
     return page ? page->GetSessionFrame() : nullptr;
 }
 
-void VeldaneXFrame::BindEditCommands()
-{
-    struct Route {
-        int id;
-        void (VeldaneXFrame::*handler)(wxCommandEvent&);
-    };
-    static const Route routes[] = {
-        {ID_EDIT_NEXT_DIFFERENCE, &VeldaneXFrame::OnNextDifference},
-        {ID_EDIT_PREVIOUS_DIFFERENCE, &VeldaneXFrame::OnPreviousDifference},
-        {ID_EDIT_NEXT_DIFFERENCE_CHARACTERS, &VeldaneXFrame::OnNextDifferenceCharacters},
-        {ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS, &VeldaneXFrame::OnPreviousDifferenceCharacters},
-        {ID_MERGE_FIRST_TO_SECOND, &VeldaneXFrame::OnFirstToSecond},
-        {ID_MERGE_FIRST_TO_SECOND_TB, &VeldaneXFrame::OnFirstToSecond},
-        {ID_MERGE_SECOND_TO_FIRST, &VeldaneXFrame::OnSecondToFirst},
-        {ID_MERGE_SECOND_TO_FIRST_TB, &VeldaneXFrame::OnSecondToFirst},
-        {ID_MERGE_FIRST_TO_SECOND_BEFORE, &VeldaneXFrame::OnFirstToSecondBefore},
-        {ID_MERGE_FIRST_TO_SECOND_AFTER, &VeldaneXFrame::OnFirstToSecondAfter},
-        {ID_MERGE_SECOND_FIRST_TO_BEFORE, &VeldaneXFrame::OnSecondFirstToBefore},
-        {ID_MERGE_SECOND_FIRST_TO_AFTER, &VeldaneXFrame::OnSecondFirstToAfter},
-        {ID_MERGE_LINE_MODE_MERGE, &VeldaneXFrame::OnLineModeMerge},
-        {ID_MERGE_UNDO, &VeldaneXFrame::OnUndo},
-        {ID_MERGE_UNDO_TB, &VeldaneXFrame::OnUndo},
-        {ID_MERGE_UNDO_ALL_CHANGES, &VeldaneXFrame::OnUndoAllChanges},
-        {ID_MERGE_UNDO_ALL_CHANGES_TB, &VeldaneXFrame::OnUndoAllChanges},
-        {ID_NOGRP_STOP_COMPARE, &VeldaneXFrame::OnStopCompare},
-        {ID_VIEW_ALL, &VeldaneXFrame::OnAll},
-        {ID_VIEW_DIFFERENCES, &VeldaneXFrame::OnDifferences},
-        {ID_VIEW_MATCHING, &VeldaneXFrame::OnMatching},
-    };
-    for (const Route& r : routes)
-        Bind(wxEVT_MENU, r.handler, this, r.id);
-}
-
 void VeldaneXFrame::OnNextDifference(wxCommandEvent& event)
 {
     if (vdMDIChildFrame* session = GetActiveSessionFrame())

@@ -84,11 +84,6 @@ private:
 
 } // namespace
 
-void VeldaneXFrame::BindFavoritesHandler()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnFileFavorites, this, ID_FILE_FAVORITES);
-}
-
 void VeldaneXFrame::OnFileFavorites(wxCommandEvent&)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();

@@ -8,7 +8,6 @@
 void VeldaneXFrame::BindFileChangeHandlers()
 {
     Bind(wxEVT_ACTIVATE, &VeldaneXFrame::OnActivate, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_DETECT_FILE_CHANGE), &VeldaneXFrame::OnChangeFileDetection, this);
 }
 
 void VeldaneXFrame::OnActivate(wxActivateEvent& event)

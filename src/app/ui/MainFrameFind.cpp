@@ -8,13 +8,6 @@
 #include "session/ui/FindDlg.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindFindCommand()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnEditFind, this, ID_EDIT_FIND);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateEditFind, this, ID_EDIT_FIND);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_FIND_CLOSE_EVENT), &VeldaneXFrame::OnFindClose, this);
-}
-
 vdMDIChildFrame* VeldaneXFrame::FindTargetSession() const
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();

@@ -18,20 +18,6 @@ bool IsThreeWayTextCommand(int id) { return id == ID_MODE_TEXT_MODE_THREE_WAY ||
 
 } // namespace
 
-void VeldaneXFrame::BindModeSwitchHandlers()
-{
-    // The Mode menu's items and the mode pop-up menu's plain twins switch alike.
-    for (int id : {ID_MODE_TEXT_MODE, ID_MODE_TEXT_MODE_THREE_WAY, ID_MODE_TEXT_MODE_POP,
-                   ID_MODE_TEXT_MODE_THREE_WAY_POP}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnTextModeCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateTextModeCommand, this, id);
-    }
-    for (int id : {ID_MODE_BINARY_FAST, ID_MODE_BINARY_SMART, ID_MODE_BINARY_FAST_POP, ID_MODE_BINARY_SMART_POP}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnBinaryModeCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateBinaryModeCommand, this, id);
-    }
-}
-
 namespace {
 
 // The sessions whose panes can turn into each other in place: two-way and three-way text and the binary ones.

@@ -21,14 +21,6 @@ int PaneOfOpenCommand(int id)
 
 } // namespace
 
-void VeldaneXFrame::BindOpenFileHandlers()
-{
-    for (int id : {ID_FILE_OPEN_FIRST, ID_FILE_OPEN_SECOND, ID_FILE_OPEN_THIRD}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnOpenFile, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateOpenFile, this, id);
-    }
-}
-
 void VeldaneXFrame::OnOpenFile(wxCommandEvent& event)
 {
     const int pane = PaneOfOpenCommand(event.GetId());

@@ -28,10 +28,6 @@ constexpr int kGitSettingsDelayMs = 50;
 void VeldaneXFrame::BindOptionsDialog()
 {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowConfigurations(-1); }, ID_EDIT_PREFERENCES);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_EDIT_PREFERENCES);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_SHOW_GIT_SETTINGS), &VeldaneXFrame::OnShowGitSettings, this);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnSpecifyExtensions, this, ID_OPTIONS_SPECIFY_EXTENSIONS);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateAlwaysEnabled, this, ID_OPTIONS_SPECIFY_EXTENSIONS);
 }
 
 void VeldaneXFrame::OnSpecifyExtensions(wxCommandEvent&)

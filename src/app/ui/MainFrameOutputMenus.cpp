@@ -47,8 +47,6 @@ void VeldaneXFrame::BindOutputAndTabMenus()
             PopupMenu(menu.get());
         });
     GetNotebook()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &VeldaneXFrame::OnNotebookTabRightUp, this);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnAbout, this, ID_HELP_ABOUT);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SET_OUTPUT_DATA), &VeldaneXFrame::OnSetOutputData, this);
 }
 
 void VeldaneXFrame::OnSetOutputData(wxCommandEvent& event)

@@ -13,34 +13,8 @@
 #include "widgets/ui/VDXEditCtrlEx.h"
 #include "widgets/ui/VdxComboBox.h"
 
-namespace {
-
-// The pane-list commands and Save As.
-const int kPaneCommands[] = {
-    ID_EDIT_GO_TO_LINE_COLUMN, ID_EDIT_COPY,    ID_EDIT_ADD_BOOKMARK,    ID_EDIT_DELETE_BOOKMARK,
-    ID_NEXT_BOOKMARK,          ID_PREV_BOOKMARK, ID_EDIT_BOOKMARKS,    ID_FILE_SAVE_AS,
-};
-
-// The clipboard commands a focused path box takes first; cut and paste go to the text session otherwise.
-const int kPathBoxCommands[] = {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECTALL};
-
-} // namespace
-
-void VeldaneXFrame::BindPaneCommands()
-{
-    BindFindCommand();
-    BindColumnRangeCommands();
-    for (int id : kPaneCommands) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnPaneCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePaneCommand, this, id);
-    }
-    for (int id : kPathBoxCommands) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnPathBoxCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdatePathBoxCommand, this, id);
-    }
-    // Deleting the chosen rows, columns or cell of a table session; its state comes from the command rules.
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnTableDeleteCommand, this, ID_EDIT_DELETE_LINE_SELECTED);
-}
+// The pane-list commands and Save As, and the clipboard commands a focused path box takes first (cut and paste go
+// to the text session otherwise), are rows of the event table.
 
 vdxComboBox* VeldaneXFrame::FocusedPathBox() const
 {

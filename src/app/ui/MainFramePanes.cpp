@@ -27,14 +27,6 @@ bool HasPane(const vdMDIChildFrame& f, int pane)
 
 } // namespace
 
-void VeldaneXFrame::BindMaximizeCommands()
-{
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnMaximizePane, this, ID_WINDOW_MAXIMIZE_FIRST_PANE,
-         ID_WINDOW_MAXIMIZE_THIRD_PANE);
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateMaximizePane, this, ID_WINDOW_MAXIMIZE_FIRST_PANE,
-         ID_WINDOW_MAXIMIZE_THIRD_PANE);
-}
-
 void VeldaneXFrame::OnMaximizePane(wxCommandEvent& event)
 {
     vdMDIChildFrame* f = GetActiveSessionFrame();

@@ -4,14 +4,6 @@
 #include "commands/CommandIds.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindRefreshHandlers()
-{
-    for (int id : {ID_VIEW_REFRESH, ID_VIEW_GO}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnRefreshCmd, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateRefresh, this, id);
-    }
-}
-
 void VeldaneXFrame::OnRefreshCmd(wxCommandEvent& event)
 {
     vdMDIChildFrame* session = GetActiveSessionFrame();

@@ -150,14 +150,6 @@ void VeldaneXFrame::OnMessageBoxThreadWrapper(stSendMessageParams* pMSGData)
     MarkProcessed(pMSGData);
 }
 
-void VeldaneXFrame::BindWorkerRequests()
-{
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_MESSAGE_BOX_THREAD), &VeldaneXFrame::OnMessageBoxThread, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_SHOW_INCONSISTENT_DIALOG), &VeldaneXFrame::OnShowInconsistentDialog,
-         this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GET_FIELD_SEPARATOR), &VeldaneXFrame::OnGetFieldSeparator, this);
-}
-
 void VeldaneXFrame::OnGetFieldSeparator(wxCommandEvent& event)
 {
     event.Skip();

@@ -41,7 +41,6 @@ void ShowSiblingNotice(wxWindow* parent, const wxString& title, const wxString& 
 void VeldaneXFrame::BindRoutedSessionCommands()
 {
     m_iAlwaysShowInconsistentLEDialog = vdConfig::Instance()->AlwaysShowInconsistentLEDialog();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnOnlineHelp, this, ID_HELP_ONLINE);
 }
 
 void VeldaneXFrame::OnOnlineHelp(wxCommandEvent&) { DisplayHelpTopic(); }

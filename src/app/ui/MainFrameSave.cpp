@@ -22,14 +22,6 @@ vdMDIChildFrame* ActiveTextFrame(const VeldaneXFrame& frame)
 
 } // namespace
 
-void VeldaneXFrame::BindSaveHandlers()
-{
-    for (int id : {ID_FILE_SAVE_CHANGES, ID_FILE_SAVE_CHANGES_TB}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveChanges, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateSaveChanges, this, id);
-    }
-}
-
 void VeldaneXFrame::OnSaveChanges(wxCommandEvent&)
 {
     if (vdMDIChildFrame* session = ActiveTextFrame(*this))

@@ -253,10 +253,6 @@ void VeldaneXFrame::BindSettingsHandlers()
     m_committedDisplay = CurrentDisplaySettings();
     BindThemeMenu();
     BindToolbarCommands();
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnShowProgress, this, ID_NOGRP_SHOW_PROGRESS);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnSaveResultInUnicode, this, ID_NOGRP_SAVE_RESULT_IN_UNICODE);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnCreateAndBackupFiles, this, ID_NOGRP_CREATE_AND_BACKUP_FILES);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnActiveLineWindow, this, ID_VIEW_ACTIVE_LINE_WINDOW);
     for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }

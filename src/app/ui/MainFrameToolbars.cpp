@@ -158,7 +158,6 @@ void VeldaneXFrame::OnHideToolbar(wxCommandEvent& event)
 void VeldaneXFrame::BindToolbarCommands()
 {
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &VeldaneXFrame::OnToolRightClick, this);
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnHideToolbar, this, ID_HIDETB);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); }, ID_TOOLBAR_SMALL_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); }, ID_TOOLBAR_LARGE_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); },
@@ -168,8 +167,4 @@ void VeldaneXFrame::BindToolbarCommands()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_ICONANDTEXT); }, ID_VIEW_TBB_ICON_TEXT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_ICONONLY); }, ID_VIEW_TBB_ICON_ONLY);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_TEXTONLY); }, ID_VIEW_TBB_TEXT_ONLY);
-    for (int id : {ID_VIEW_TOOLBAR_SHOWALLTOOLBARS, ID_CFGMENU_SHOWALL}) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnShowAllToolbars, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateShowAllToolBars, this, id);
-    }
 }

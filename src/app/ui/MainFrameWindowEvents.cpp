@@ -26,10 +26,6 @@ int PaneOfToggle(int id)
 void VeldaneXFrame::BindWindowEvents()
 {
     GetClientWindow()->Bind(wxEVT_SIZE, &VeldaneXFrame::OnSizeClientWindow, this);
-    for (int id : kBrowserViewToggles) {
-        Bind(wxEVT_MENU, &VeldaneXFrame::OnToggleBrowserView, this, id);
-        Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateBrowserView, this, id);
-    }
 }
 
 void VeldaneXFrame::OnSizeClientWindow(wxSizeEvent& event)

@@ -374,16 +374,13 @@ void VeldaneXFrame::ReopenLastSessions()
 
 void VeldaneXFrame::BindHandlers()
 {
-    BindEditCommands();
     BindLoadFileHandlers();
     BindSettingsHandlers();
     BindOptionsDialog();
     BindWordWrapCommand();
-    BindPaneCommands();
     BindSiblingEditorCommands();
     BindViewSwitches(*this);
     BindFileChangeHandlers();
-    BindMaximizeCommands();
     BindPlacementHandlers();
     BindDropTargets();
     // The caret of the session on top blinks.
@@ -394,23 +391,11 @@ void VeldaneXFrame::BindHandlers()
     BindDockedPaneCommands();
     BindOutputAndTabMenus();
     // The session commands' rows are in the event table; these bind the rest.
-    BindOpenFileHandlers();
-    BindFavoritesHandler();
-    BindSaveHandlers();
-    BindModeSwitchHandlers();
     BindSessionPopups();
     BindContextMenus();
-    BindRefreshHandlers();
     Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_CLOSE_SESSION_EVENT), &VeldaneXFrame::OnCloseSession, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_CLOSE_ON_GIT_ACCEPT), &VeldaneXFrame::OnCloseOnGitAccept, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_UPDATE_STATUS_BAR), &VeldaneXFrame::OnWMUpdateStatusBar, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_WM_STATUS_BAR_WRITE), &VeldaneXFrame::OnWriteToStatusBar, this);
-    Bind(wxEventTypeTag<wxCommandEvent>(vdxEVT_SYNC_PRGRS_UPDATE), &VeldaneXFrame::OnDMSSFProgressUpdate, this);
-    BindWorkerRequests();
     BindRoutedSessionCommands();
     BindWindowEvents();
-    Bind(wxEVT_UPDATE_UI, &VeldaneXFrame::OnUpdateStatusBarUI, this, 29990);
     Bind(wxEVT_SIZE, &VeldaneXFrame::OnFrameSize, this);
     wxAuiNotebook* sessions = GetNotebook();
     sessions->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &VeldaneXFrame::OnNotebookPageChanged, this);

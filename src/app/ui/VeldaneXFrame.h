@@ -433,14 +433,12 @@ public:
     void OnFindClose(wxCommandEvent& event);
     // The session on top when it is one the find dialog searches, else null.
     vdMDIChildFrame* FindTargetSession() const;
-    void BindFindCommand();
     // The open find dialog, null when none.
     vdxFindDlg* m_pFindDlg = nullptr;
 
     // ---- column ranges of the session on top (MainFrameColumnRanges.cpp) ----
     // Asks for the ranges of the command's kind, or switches that kind off when it is the one in force.
     void OnColumnRanges(wxCommandEvent& event);
-    void BindColumnRangeCommands();
 
     // ---- dropped files and folders (MainFrameDrops.cpp) ----
     // A path dropped on pane iFrame (1..3) of the active session, for the compare mode the drop asks for: it
@@ -798,10 +796,8 @@ private:
     // The program's picture as the window's icon, larger on scaled screens.
     void SetFrameIcon();
     void BindHandlers();
-    void BindEditCommands();
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
     void BindWordWrapCommand();
-    void BindPaneCommands();
     void BindSiblingEditorCommands();
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
@@ -828,11 +824,11 @@ private:
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
     void BindOptionsDialog();
+    void BindThemeMenu();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
     void OnChooseManageThemes(wxCommandEvent& event);
-    void BindThemeMenu();
     void BindToolbarCommands();
     // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
     void OnShowHideToolbar(wxCommandEvent& event);
@@ -884,18 +880,14 @@ private:
     void OnActivate(wxActivateEvent& event);
     void OnChangeFileDetection(wxCommandEvent& event);
     // Maximising a pane of the active session and restoring it (MainFramePanes.cpp).
-    void BindMaximizeCommands();
     void OnMaximizePane(wxCommandEvent& event);
     void OnUpdateMaximizePane(wxUpdateUIEvent& event);
     // File > Open First, Second and Third in the active session (MainFrameOpenFiles.cpp).
-    void BindOpenFileHandlers();
     void OnOpenFile(wxCommandEvent& event);
     void OnUpdateOpenFile(wxUpdateUIEvent& event);
     // File > Favorites for the active session (MainFrameFavorites.cpp).
-    void BindFavoritesHandler();
     void OnFileFavorites(wxCommandEvent& event);
     // Saving the active text session's changes (MainFrameSave.cpp).
-    void BindSaveHandlers();
     void OnSaveChanges(wxCommandEvent& event);
     void OnUpdateSaveChanges(wxUpdateUIEvent& event);
     // Switching the active pane and flipping panes of the active text session (MainFrameFlip.cpp).
@@ -921,12 +913,10 @@ private:
     void OnUpdateFlipFrames(wxUpdateUIEvent& event);
     void OnSwitchPanes(wxCommandEvent& event);
     // The Refresh and Go commands: the active session compares its files again (MainFrameRefresh.cpp).
-    void BindRefreshHandlers();
     void OnRefreshCmd(wxCommandEvent& event);
     void OnUpdateRefresh(wxUpdateUIEvent& event);
     // The Mode menu: the active session turned into another compare mode in its own tab
     // (MainFrameModeSwitch.cpp).
-    void BindModeSwitchHandlers();
     void OnTextModeCommand(wxCommandEvent& event);
     void OnUpdateTextModeCommand(wxUpdateUIEvent& event);
     // Mode > Binary (fast) and Binary (smart): the active text or binary session compares its two files as bytes.
@@ -951,7 +941,6 @@ private:
     void OnFrameSize(wxSizeEvent& event);
     void OnMessageBoxThread(wxCommandEvent& event);
     // The main thread's side of worker requests (MainFrameRequests.cpp).
-    void BindWorkerRequests();
     void OnShowInconsistentDialog(wxCommandEvent& event);
     void OnGetFieldSeparator(wxCommandEvent& event);
     // Help and the sibling products' notices (MainFrameRoutedCommands.cpp).
