@@ -101,13 +101,10 @@ void VeldaneXFrame::OnNewFolderSyncSessionPopUp(wxCommandEvent&)
     GetEventHandler()->ProcessEvent(open);
 }
 
-void VeldaneXFrame::BindSessionPopups()
+void VeldaneXFrame::OnSessionPopupTool(wxCommandEvent& event)
 {
-    Bind(wxEVT_MENU, &VeldaneXFrame::OnNewFolderSyncSessionPopUp, this, ID_TOOLBAR_FOLDER_SYNC_MODES_POP_UP);
-    const std::pair<int, SessionPopup> tools[] = {{ID_NEW_SESSION, SessionPopup::kNewSession},
-                                                  {ID_TOOLBAR_TEXT_MODES_POP_UP, SessionPopup::kTextModes},
-                                                  {ID_TOOLBAR_BINARY_MODES_POP_UP, SessionPopup::kBinaryModes}};
-    // Their enabled state comes from the command state rules.
-    for (const auto& [id, which] : tools)
-        Bind(wxEVT_MENU, [this, which = which](wxCommandEvent&) { ShowSessionPopup(which); }, id);
+    const int id = event.GetId();
+    ShowSessionPopup(id == ID_TOOLBAR_TEXT_MODES_POP_UP     ? SessionPopup::kTextModes
+                     : id == ID_TOOLBAR_BINARY_MODES_POP_UP ? SessionPopup::kBinaryModes
+                                                            : SessionPopup::kNewSession);
 }

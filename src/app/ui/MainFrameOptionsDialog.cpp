@@ -25,10 +25,7 @@ constexpr int kGitSettingsDelayMs = 50;
 
 } // namespace
 
-void VeldaneXFrame::BindOptionsDialog()
-{
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowConfigurations(-1); }, ID_EDIT_PREFERENCES);
-}
+void VeldaneXFrame::OnEditPreferences(wxCommandEvent&) { ShowConfigurations(-1); }
 
 void VeldaneXFrame::OnSpecifyExtensions(wxCommandEvent&)
 {

@@ -253,9 +253,9 @@ void VeldaneXFrame::BindSettingsHandlers()
     m_committedDisplay = CurrentDisplaySettings();
     BindThemeMenu();
     BindToolbarCommands();
-    for (const int id : {ID_FONT_PLUS, ID_FONT_MINUS})
-        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }, id);
 }
+
+void VeldaneXFrame::OnFontSize(wxCommandEvent& event) { IncreaseDecreaseFont(event.GetId()); }
 
 void VeldaneXFrame::OnShowProgress(wxCommandEvent& event)
 {

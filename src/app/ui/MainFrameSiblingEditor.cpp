@@ -6,12 +6,11 @@
 #include "commands/SessionContextMenu.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindSiblingEditorCommands()
+void VeldaneXFrame::OnEditInSiblingEditor(wxCommandEvent&) { SendFilesToHV(); }
+
+void VeldaneXFrame::OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event)
 {
-    for (int id : {static_cast<int>(ID_EDIT_EDIT_IN_HARVIK), static_cast<int>(vd::kMenuOpenInHarvik)})
-        Bind(wxEVT_MENU, [this](wxCommandEvent&) { SendFilesToHV(); }, id);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(GetActiveSessionFrame() != nullptr); },
-         ID_EDIT_EDIT_IN_HARVIK);
+    event.Enable(GetActiveSessionFrame() != nullptr);
 }
 
 void VeldaneXFrame::CallHVWithFiles(const wxArrayString& files) { CVDx_KortaIntegration::OpenInHarvik(files); }

@@ -155,16 +155,22 @@ void VeldaneXFrame::OnHideToolbar(wxCommandEvent& event)
     m_toolbarManager->ShowToolbar(menu->GetHelpString(event.GetId()), false);
 }
 
+void VeldaneXFrame::OnToolbarSize(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    const bool small = id == ID_TOOLBAR_SMALL_SIZE || id == ID_VIEW_TOOLBAR_SMALL_SIZE;
+    SetToolbarDisplayMode(small ? kSmallToolbarMode : kLargeToolbarMode);
+}
+
+void VeldaneXFrame::OnToolbarButtons(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    SetToolbarButtonsState(id == ID_VIEW_TBB_ICON_TEXT   ? TOOLBAR_ICONANDTEXT
+                           : id == ID_VIEW_TBB_ICON_ONLY ? TOOLBAR_ICONONLY
+                                                         : TOOLBAR_TEXTONLY);
+}
+
 void VeldaneXFrame::BindToolbarCommands()
 {
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &VeldaneXFrame::OnToolRightClick, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); }, ID_TOOLBAR_SMALL_SIZE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); }, ID_TOOLBAR_LARGE_SIZE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); },
-         ID_VIEW_TOOLBAR_SMALL_SIZE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); },
-         ID_VIEW_TOOLBAR_LARGE_SIZE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_ICONANDTEXT); }, ID_VIEW_TBB_ICON_TEXT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_ICONONLY); }, ID_VIEW_TBB_ICON_ONLY);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarButtonsState(TOOLBAR_TEXTONLY); }, ID_VIEW_TBB_TEXT_ONLY);
 }

@@ -6,18 +6,12 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 
-void VeldaneXFrame::BindWordWrapCommand()
+void VeldaneXFrame::OnUpdateToggleWordWrap(wxUpdateUIEvent& event)
 {
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& event) {
-            vdMDIChildFrame* s = GetActiveSessionFrame();
-            const bool text = s && s->GetSessionDetails() &&
-                              (korta_util::IsTSModes(s->GetCompareMode(), 0) || s->IsGitMode(0));
-            event.Enable(text && !s->IsInProgress());
-            event.Check(text && s->WrapsLongLines());
-        },
-        ID_VIEW_TOGGLE_WORD_WRAP);
+    vdMDIChildFrame* s = GetActiveSessionFrame();
+    const bool text = s && s->GetSessionDetails() && (korta_util::IsTSModes(s->GetCompareMode(), 0) || s->IsGitMode(0));
+    event.Enable(text && !s->IsInProgress());
+    event.Check(text && s->WrapsLongLines());
 }
 
 void VeldaneXFrame::OnToggleWordWrap(wxCommandEvent& event)

@@ -376,9 +376,6 @@ void VeldaneXFrame::BindHandlers()
 {
     BindLoadFileHandlers();
     BindSettingsHandlers();
-    BindOptionsDialog();
-    BindWordWrapCommand();
-    BindSiblingEditorCommands();
     BindViewSwitches(*this);
     BindFileChangeHandlers();
     BindPlacementHandlers();
@@ -391,7 +388,6 @@ void VeldaneXFrame::BindHandlers()
     BindDockedPaneCommands();
     BindOutputAndTabMenus();
     // The session commands' rows are in the event table; these bind the rest.
-    BindSessionPopups();
     BindContextMenus();
     Bind(wxEVT_CLOSE_WINDOW, &VeldaneXFrame::OnCloseWindow, this);
     BindRoutedSessionCommands();

@@ -255,7 +255,8 @@ public:
     static wxMenu* MakeSessionPopup(SessionPopup which);
     // Shows the popup at the pointer until it closes.
     void ShowSessionPopup(SessionPopup which);
-    void BindSessionPopups();
+    // The new-session, text-modes and binary-modes tools: their popup at the pointer.
+    void OnSessionPopupTool(wxCommandEvent& event);
     // The folder-sync tool: a folder session turns into a synchronisation and back, any other session (but Git)
     // opens a new synchronisation session.
     void OnNewFolderSyncSessionPopUp(wxCommandEvent& event);
@@ -797,8 +798,9 @@ private:
     void SetFrameIcon();
     void BindHandlers();
     // The View menu's word-wrap switch for the session of the selected tab (MainFrameWordWrap.cpp).
-    void BindWordWrapCommand();
-    void BindSiblingEditorCommands();
+    void OnUpdateToggleWordWrap(wxUpdateUIEvent& event);
+    void OnEditInSiblingEditor(wxCommandEvent& event);
+    void OnUpdateEditInSiblingEditor(wxUpdateUIEvent& event);
     void BindDropTargets();
     // The View menu's switches of the docked panes (MainFrameDockedPanes.cpp).
     void BindDockedPaneCommands();
@@ -823,13 +825,18 @@ private:
     int OpenSessionTab(const stNewSessionRequest& request, vdOpenSession** ppSession);
     void BindLoadFileHandlers();
     void BindSettingsHandlers();
-    void BindOptionsDialog();
+    void OnEditPreferences(wxCommandEvent& event);
     void BindThemeMenu();
     // A theme item: its theme becomes current, is applied, kept for the next start, and checked in the menu.
     void OnChooseTheme(wxCommandEvent& event);
     // Opens the theme manager: a shown one is raised; a hidden one is replaced by a new one on its category.
     void OnChooseManageThemes(wxCommandEvent& event);
     void BindToolbarCommands();
+    // The toolbar picture sizes and the label choices of the View menu and the toolbar menu.
+    void OnToolbarSize(wxCommandEvent& event);
+    void OnToolbarButtons(wxCommandEvent& event);
+    // The font commands: one point larger or smaller.
+    void OnFontSize(wxCommandEvent& event);
     // A toolbar item: its toolbar shows or hides; the item's check follows the toolbar.
     void OnShowHideToolbar(wxCommandEvent& event);
     void OnUpdateToolbarsMenu(wxUpdateUIEvent& event);
