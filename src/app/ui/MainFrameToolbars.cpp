@@ -123,8 +123,7 @@ wxMenu* VeldaneXFrame::MakeToolbarContextMenu(const wxString& toolbarName) const
         return nullptr;
     auto* menu = new wxMenu;
     menu->AppendSeparator();
-    // The customisation dialog is not there yet: its item stands, but offers nothing.
-    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName)->Enable(false);
+    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName);
     menu->AppendSeparator();
     menu->AppendCheckItem(ID_TOOLBAR_SMALL_SIZE, _("Small Icons"));
     menu->AppendCheckItem(ID_TOOLBAR_LARGE_SIZE, _("Large Icons"));
@@ -159,6 +158,7 @@ void VeldaneXFrame::BindToolbarCommands()
 {
     Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, &VeldaneXFrame::OnToolRightClick, this);
     Bind(wxEVT_MENU, &VeldaneXFrame::OnHideToolbar, this, ID_HIDETB);
+    Bind(wxEVT_MENU, &VeldaneXFrame::OnCustomizeToolbar, this, kCustomizeToolbarId);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); }, ID_TOOLBAR_SMALL_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kLargeToolbarMode); }, ID_TOOLBAR_LARGE_SIZE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetToolbarDisplayMode(kSmallToolbarMode); },
