@@ -4,8 +4,10 @@
 #include "reports/DiffInContext.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/MainTextWrapper.h"
+#include "table/TableWrapper.h"
 
 namespace {
 
@@ -23,9 +25,17 @@ bool RightPlain(unsigned char b) { return b == 0 || b == 6 || b == 7; }
 bool LeftFiller(unsigned char a) { return a == 2 || a == 4; }
 bool RightFiller(unsigned char b) { return b == 3 || b == 4; }
 
-std::vector<Step> WalkPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R, bool relation)
+// What a walk reads of a pair's two sides: their row counts, row states and relation symbols.
+struct PairSource {
+    std::function<int(int side)> count;
+    std::function<unsigned char(int side, int row)> state;
+    std::function<char(int side, int row)> symbol;
+    std::function<int(int side, int row)> real; // the row's line of the file, 0 or less for none
+};
+
+std::vector<Step> WalkPair(const PairSource& src, bool relation)
 {
-    const int countL = static_cast<int>(mtw.GetVirtCount(L)), countR = static_cast<int>(mtw.GetVirtCount(R));
+    const int countL = src.count(0), countR = src.count(1);
     std::vector<Step> steps;
     int l = 0, r = 0;
     bool holdL = false, holdR = false;
@@ -37,12 +47,12 @@ std::vector<Step> WalkPair(CMainTextWrapper& mtw, unsigned char L, unsigned char
         if (l > countL && r > countR)
             break;
         // A side past its end stands opposite the other's lines as a filler.
-        const unsigned char a = l <= countL ? mtw.GetDiff(L, l, 0, 0) & kStateMask : 2;
-        const unsigned char b = r <= countR ? mtw.GetDiff(R, r, 0, 0) & kStateMask : 3;
+        const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
+        const unsigned char b = r <= countR ? src.state(1, r) & kStateMask : 3;
         Step s{l, r};
         s.differs = !LeftPlain(a) || !RightPlain(b);
         if (s.differs) {
-            const char sL = l <= countL ? mtw.GetSymb(L, l, 0) : 0, sR = r <= countR ? mtw.GetSymb(R, r, 0) : 0;
+            const char sL = l <= countL ? src.symbol(0, l) : 0, sR = r <= countR ? src.symbol(1, r) : 0;
             if (a == 1 && b == 1) {
                 s.leftRow = s.rightRow = true;
             } else if (LeftFiller(a) && b == 1) {
@@ -62,6 +72,54 @@ std::vector<Step> WalkPair(CMainTextWrapper& mtw, unsigned char L, unsigned char
     return steps;
 }
 
+struct Hunk {
+    std::size_t first = 0, end = 0; // its steps [first, end)
+    int startL = 0, startR = 0, countL = 0, countR = 0;
+};
+
+// Each hunk starts up to three matching steps before a difference (never before the previous hunk's end) and
+// ends once three matching steps follow its last difference.
+std::vector<Hunk> CutHunks(const std::vector<Step>& steps, const PairSource& src)
+{
+    std::vector<Hunk> hunks;
+    const auto real = [&src](int side, int row) { return row <= src.count(side) ? src.real(side, row) : 0; };
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].differs)
+            continue;
+        Hunk h;
+        h.first = std::max(done, i >= kContext ? i - kContext : 0);
+        h.end = i;
+        for (int plain = 0; h.end < steps.size() && plain < kContext; ++h.end)
+            plain = steps[h.end].differs ? 0 : plain + 1;
+        for (std::size_t k = h.first; k < h.end; ++k) {
+            const Step& s = steps[k];
+            const int realL = real(0, s.left), realR = real(1, s.right);
+            if (realL > 0 && (!s.differs || s.leftRow)) {
+                h.startL = h.startL ? h.startL : realL;
+                ++h.countL;
+            }
+            if (realR > 0 && (!s.differs || s.rightRow)) {
+                h.startR = h.startR ? h.startR : realR;
+                ++h.countR;
+            }
+        }
+        done = h.end;
+        i = h.end - 1;
+        hunks.push_back(h);
+    }
+    return hunks;
+}
+
+PairSource TextPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R)
+{
+    const auto table = [L, R](int side) { return side == 0 ? L : R; };
+    return {[&mtw, table](int side) { return static_cast<int>(mtw.GetVirtCount(table(side))); },
+            [&mtw, table](int side, int row) { return mtw.GetDiff(table(side), row, 0, 0); },
+            [&mtw, table](int side, int row) { return mtw.GetSymb(table(side), row, 0); },
+            [&mtw, table](int side, int row) { return mtw.GetRealLineNum(table(side), row, false, false); }};
+}
+
 wxString Side(const char* sign, int start, int count)
 {
     return start == 0 ? wxString(sign) + "--" : wxString::Format("%s%d,%d", sign, start, count);
@@ -72,31 +130,12 @@ void AddPair(CMainTextWrapper& mtw, const stDicInput& in, int pair, std::vector<
     const unsigned char L = pair == 1 ? 0 : 2, R = pair == 1 ? 1 : 3;
     const int paneL = pair == 1 ? 1 : 2, paneR = pair == 1 ? 2 : 3;
     const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
-    const std::vector<Step> steps = WalkPair(mtw, L, R, in.relationLines);
-    const auto real = [&mtw](unsigned char table, int line) {
-        return line <= static_cast<int>(mtw.GetVirtCount(table)) ? mtw.GetRealLineNum(table, line, false, false) : 0;
-    };
-    std::size_t done = 0; // steps before this one belong to earlier hunks or none
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].differs)
-            continue;
-        const std::size_t first = std::max(done, i >= kContext ? i - kContext : 0);
-        std::size_t end = i;
-        for (int plain = 0; end < steps.size() && plain < kContext; ++end)
-            plain = steps[end].differs ? 0 : plain + 1;
+    const PairSource src = TextPair(mtw, L, R);
+    const std::vector<Step> steps = WalkPair(src, in.relationLines);
+    for (const Hunk& h : CutHunks(steps, src)) {
         std::vector<stDicRow> hunk;
-        int startL = 0, startR = 0, countL = 0, countR = 0;
-        for (std::size_t k = first; k < end; ++k) {
+        for (std::size_t k = h.first; k < h.end; ++k) {
             const Step& s = steps[k];
-            const int realL = real(L, s.left), realR = real(R, s.right);
-            if (realL > 0 && (!s.differs || s.leftRow)) {
-                startL = startL ? startL : realL;
-                ++countL;
-            }
-            if (realR > 0 && (!s.differs || s.rightRow)) {
-                startR = startR ? startR : realR;
-                ++countR;
-            }
             if (!s.differs) {
                 if (in.showMode != 1)
                     hunk.push_back({stDicRow::Line, "", paneL, pair, L, s.left});
@@ -109,12 +148,10 @@ void AddPair(CMainTextWrapper& mtw, const stDicInput& in, int pair, std::vector<
             if (s.rightRow)
                 hunk.push_back({stDicRow::Line, signR, paneR, pair, R, s.right});
         }
-        done = end;
-        i = end - 1;
         if (hunk.empty())
             continue;
         rows.push_back({stDicRow::Blank});
-        rows.push_back({stDicRow::Header, DiffInContextHeader(pair, startL, startR, countL, countR)});
+        rows.push_back({stDicRow::Header, DiffInContextHeader(pair, h.startL, h.startR, h.countL, h.countR)});
         rows.insert(rows.end(), hunk.begin(), hunk.end());
     }
 }
@@ -149,6 +186,53 @@ std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput&
         caption("++++++ [ 2 ] - [ 3 ] ++++++");
         AddPair(mtw, in, 2, rows);
         caption("------ [ 2 ] - [ 3 ] ------");
+    }
+    return rows;
+}
+
+std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
+                                             const wxString& file2)
+{
+    std::vector<stDicRow> rows;
+    if (!w.IsInited())
+        return rows;
+    if (!file1.empty())
+        rows.push_back({stDicRow::Caption, "+++ " + file1});
+    if (!file2.empty())
+        rows.push_back({stDicRow::Caption, "--- " + file2});
+    rows.push_back({stDicRow::Caption, "-----------"});
+    // Tables keep no relation symbols.
+    const PairSource src{[&w](int) { return w.GetVirtualRowCount(); },
+                         [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); },
+                         [](int, int) { return char(0); },
+                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
+    const std::vector<Step> steps = WalkPair(src, false);
+    const std::vector<Hunk> hunks = CutHunks(steps, src);
+    std::size_t next = 0;     // the hunk the walk is in or comes to next
+    bool headed = false;      // that hunk's header is out
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        while (next < hunks.size() && hunks[next].end <= k) {
+            ++next;
+            headed = false;
+        }
+        // Every step shows its row of the left table, the changed ones then again with their signs.
+        const bool shown = s.differs ? in.showMode != 2 : in.showMode != 1;
+        if (!shown)
+            continue;
+        // A hunk's header stands above its first row shown.
+        if (next < hunks.size() && hunks[next].first <= k && !headed) {
+            const Hunk& h = hunks[next];
+            rows.push_back({stDicRow::Blank});
+            rows.push_back({stDicRow::Header, DiffInContextHeader(1, h.startL, h.startR, h.countL, h.countR)});
+            headed = true;
+        }
+        if (s.left <= w.GetVirtualRowCount())
+            rows.push_back({stDicRow::Line, "", 1, 1, 0, s.left});
+        if (s.leftRow)
+            rows.push_back({stDicRow::Line, "+ ", 1, 1, 0, s.left});
+        if (s.rightRow)
+            rows.push_back({stDicRow::Line, "- ", 2, 1, 1, s.right});
     }
     return rows;
 }

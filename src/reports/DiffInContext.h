@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class CMainTextWrapper;
+class CTableWrapper;
 
 struct stDicRow {
     enum Kind : unsigned char { Caption, Blank, Header, Line };
@@ -28,6 +29,12 @@ struct stDicInput {
 
 // The rows of the whole document; empty when the compare data is not ready or no pair has both files.
 std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in);
+
+// The table form: the files' rows ("+++ file 1", "--- file 2", a rule), then every aligned row of the left table,
+// each hunk under its header and the changed rows again after their signs ("+ " the left table's, "- " the right
+// table's). Lines' table is 0 or 1 (the side), pane 1 or 2 the grid. Empty without compare data.
+std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
+                                             const wxString& file2);
 
 // A hunk header: pair 1 "@@ +L,nL -R,nR @@", pair 2 "@@ -L,nL ~R,nR @@"; a side starting at line 0 shows "--".
 wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount);

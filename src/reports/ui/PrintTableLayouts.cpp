@@ -77,8 +77,22 @@ bool vdxPrintout::PrepareTableLayout(wxDC& dc)
     dc.SetFont(printFont);
     m_nRowHeight = dc.GetTextExtent("\t").GetHeight() + kRowPadding;
     const vd::AppServices* app = vd::GetAppServices();
-    const bool sbs = app && app->m_bSBSResult, ofo = app && app->m_bOFOResult;
+    const bool sbs = app && app->m_bSBSResult, ofo = app && app->m_bOFOResult, dic = app && app->m_bDICResult;
     const vdSessionDetails* d = m_pParentSession->GetSessionDetails();
+    if (m_nPrintLR == 0 && dic && !sbs && !ofo) {
+        // Differences are left out when the filter shows only matching rows and columns, matches when it shows
+        // only differing ones.
+        const int filter = m_pParentSession->GetShowMode();
+        stDicInput in;
+        in.file1 = d->IsFileNameSet(1);
+        in.file2 = d->IsFileNameSet(2);
+        in.showMode = (filter & 12) == 12 ? 2 : (filter & 3) == 3 ? 1 : 0;
+        m_layout = Layout::TableDiffInContext;
+        m_dicRows = TableDiffInContextRows(*w, in, in.file1 ? wxString(d->GetFileName(1)) : wxString(),
+                                           in.file2 ? wxString(d->GetFileName(2)) : wxString());
+        m_nPrintCountAllLine = static_cast<long long>(m_dicRows.size());
+        return true;
+    }
     if (m_nPrintLR == 0 && !sbs && !ofo) {
         m_layout = Layout::TableList;
         m_tableRows = TableListRows(*w, ListShowMode(m_pParentSession->GetShowMode()));
@@ -156,4 +170,15 @@ void vdxPrintout::OnPrintTableSBS(wxDC& dc, int page)
             }
         }
     }
+}
+
+void vdxPrintout::OnPrintDICTable(wxDC& dc, int page)
+{
+    DrawDicPage(dc, page, [&](const stDicRow& row, const wxRect& rect) {
+        // The grid paints the aligned row's item, where it shows it.
+        CTableCtrl* grid = m_pParentSession->GetTableGrid(row.pane);
+        const int item = grid ? grid->Shown().ItemOfRow(row.line - 1) : -1;
+        if (item >= 0 && grid->Shown().AlignedRow(item) == row.line - 1)
+            PaintListRow(dc, grid, item, rect);
+    });
 }

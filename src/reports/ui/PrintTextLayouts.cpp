@@ -120,11 +120,21 @@ void vdxPrintout::OnPrintSBS(wxDC& dc, int page)
 void vdxPrintout::OnPrintDIC(wxDC& dc, int page)
 {
     vd::stTextPaneState state;
-    if (m_nPrintCountLineOnPage < 1 || !PrintPaneState(m_pParentSession, state))
+    if (!PrintPaneState(m_pParentSession, state))
         return;
     // Every line is painted as itself: no show filter maps the rows and long lines are not wrapped.
     state.showFilter = 0;
     state.wrapped = nullptr;
+    DrawDicPage(dc, page, [&](const stDicRow& row, const wxRect& rect) {
+        state.viewMode = row.pair;
+        PaintTextRow(dc, m_pParentSession, state, row.pane, row.line - 1, rect, *m_paintBuffers);
+    });
+}
+
+void vdxPrintout::DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine)
+{
+    if (m_nPrintCountLineOnPage < 1)
+        return;
     const auto& colours = PrintColours().textCompare;
     const wxColour matchFg = kortaThemes::wxCol(colours.matchText.fg_);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -142,9 +152,7 @@ void vdxPrintout::OnPrintDIC(wxDC& dc, int page)
         dc.DrawText(row.text, x, y);
         if (row.kind != stDicRow::Line)
             continue;
-        state.viewMode = row.pair;
-        PaintTextRow(dc, m_pParentSession, state, row.pane, row.line - 1, wxRect(indent, y, width, m_nRowHeight),
-                     *m_paintBuffers);
+        paintLine(row, wxRect(indent, y, width, m_nRowHeight));
         dc.SetTextForeground(matchFg);
     }
 }

@@ -175,7 +175,7 @@ void vdxPrintout::OnPreparePrinting()
     m_layout = Layout::None;
     bool resultList = false;
     if (PrepareTableLayout(*GetDC())) {
-        resultList = m_layout == Layout::TableList;
+        resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
     } else if (PrepareFolderLayout(*GetDC())) {
         // Folder pages print every row the page holds.
     } else if (IsText() && m_nPrintLR == 0 && PrepareTextLayout(*GetDC())) {
@@ -206,7 +206,8 @@ void vdxPrintout::OnPreparePrinting()
     // The painted layouts' rows are taller than a line of the font: the page holds as many as fit.
     const bool painted = m_layout == Layout::SideBySide || m_layout == Layout::OneFrame ||
                          m_layout == Layout::DiffInContext || m_layout == Layout::TableList ||
-                         m_layout == Layout::TableSideBySide || m_layout == Layout::Folder;
+                         m_layout == Layout::TableSideBySide || m_layout == Layout::TableDiffInContext ||
+                         m_layout == Layout::Folder;
     const int h = painted ? m_nRowHeight : CharHeight();
     m_nPrintCountLineOnPage = (static_cast<int>(bottomMarginLogical) + 1 - ContentTop()) / h;
     if (resultList)
@@ -255,6 +256,7 @@ bool vdxPrintout::OnPrintPage(int page)
         case Layout::Binary: DrawBinaryPage(*dc, page); break;
         case Layout::TableList: OnPrintTableList(*dc, page); break;
         case Layout::TableSideBySide: OnPrintTableSBS(*dc, page); break;
+        case Layout::TableDiffInContext: OnPrintDICTable(*dc, page); break;
         case Layout::Folder: OnPrintD3M(*dc, page); break;
         case Layout::None: break;
         }

@@ -2,6 +2,7 @@
 // preview command.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
         Binary,
         TableList,       // the table's rows, changed and one-sided ones after plain ones, dividers between
         TableSideBySide, // both grids' rows next to each other, or one grid's (one frame, one pane)
+        TableDiffInContext, // every row of the left grid, the hunks' headers and the changed rows after their signs
         Folder,          // the panes' visible rows, the columns scaled to the page
     };
     // A row of a table result list: a divider, or an aligned row (from 1) painted by grid `pane`.
@@ -92,6 +94,10 @@ private:
     void OnPrintSBS(wxDC& dc, int page);
     // Differences in context: the hunks' rows, each line painted after its file's sign.
     void OnPrintDIC(wxDC& dc, int page);
+    void OnPrintDICTable(wxDC& dc, int page);
+    // The rows of a differences-in-context page: captions and headers as text, lines by paintLine into the row
+    // right of their sign.
+    void DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine);
     // The panes printed side by side: their number and their row counts.
     std::vector<int> SideBySidePanes() const;
     int PaneRows(int pane) const;

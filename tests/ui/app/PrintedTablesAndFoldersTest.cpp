@@ -7,6 +7,7 @@
 #include "TableSessionFixture.h"
 #include "table/TableShownItems.h"
 #include "table/TableWrapper.h"
+#include "reports/DiffInContext.h"
 #include "table/ui/TableCtrl.h"
 
 namespace vdtest {
@@ -112,6 +113,45 @@ TEST_F(PrintedTables, SideBySideShowsBothGridsAndOnePanePrintsOnlyItsGrid)
                       Rgb(kortaThemes::wxCol(PageColours().tableCompare.lineNumberPair.bg_)));
         }
     }
+}
+
+TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheChangedRowsSigned)
+{
+    vdMDIChildFrame* s = Tables("id,name\n1,apple\n2,pear\n3,fig\n", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n");
+    ASSERT_NE(s, nullptr);
+    const OutputFormat inContext(1);
+    const std::string files = "+++ " + leftPath_ + "|--- " + rightPath_ + "|-----------|";
+    struct Case {
+        int filter;
+        std::string rows;
+    };
+    const Case cases[] = {
+        // Row 3 changed on both sides, row 5 only on the right; the left grid's rows all show, row 5's as its filler.
+        {0, files + "|@@ +1,4 -1,5 @@||1|1||1|2||1|3|+ |1|3|- |2|3||1|4||1|5|- |2|5|"},
+        // Only differing rows and columns: the header stands above the first row still shown.
+        {vd::kTableShowDiffRows | vd::kTableShowDiffColumns, files + "|@@ +1,4 -1,5 @@||1|3|+ |1|3|- |2|3||1|5|- |2|5|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        s->ShowTableItems(c.filter);
+        Pump();
+        vdxPrintout printout(s, 0, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableDiffInContext);
+        std::string rows;
+        for (const stDicRow& r : printout.DicRows())
+            rows += r.kind == stDicRow::Line ? r.text.ToStdString() + "|" + std::to_string(r.pane) + "|" +
+                                                   std::to_string(r.line) + "|"
+                                             : r.text.ToStdString() + "|";
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int h = printout.RowHeight(), top = printout.ContentTop(), left = static_cast<int>(printout.LeftMargin());
+        EXPECT_TRUE(Colours(page, wxRect(left, top, 200, h)).count(0)) << "the first file's row in black";
+        const int last = top + static_cast<int>(printout.DicRows().size() - 1) * h;
+        EXPECT_GT(Colours(page, wxRect(left + 40, last, 200, h)).size(), 2u) << "the last row painted by its grid";
+    }
+    s->ShowTableItems(0);
 }
 
 using PrintedFolders = FolderSessionPage;
