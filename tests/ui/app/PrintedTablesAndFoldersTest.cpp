@@ -15,6 +15,13 @@ namespace {
 
 using PrintedTables = TableSessionFixture;
 
+// The whole result's pages of a session, counted on a memory page.
+struct CountedPages {
+    explicit CountedPages(vdMDIChildFrame* s) : printout(s, 0, "Printing"), page(printout) { printout.OnPreparePrinting(); }
+    vdxPrintout printout;
+    MemoryPage page;
+};
+
 // A result-list row as text: "=" for a divider, else the grid that paints it and the aligned row.
 std::vector<std::string> Listed(const vdxPrintout& printout)
 {
@@ -47,9 +54,9 @@ TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchin
         SCOPED_TRACE(c.filter);
         s->ShowTableItems(c.filter);
         Pump();
-        vdxPrintout printout(s, 0, "Printing");
-        MemoryPage page(printout);
-        printout.OnPreparePrinting();
+        CountedPages pages(s);
+        vdxPrintout& printout = pages.printout;
+        MemoryPage& page = pages.page;
         ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableList);
         EXPECT_EQ(Listed(printout), c.rows);
         EXPECT_EQ(printout.DocumentRows(), static_cast<long long>(c.rows.size()));
@@ -135,9 +142,9 @@ TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheC
         SCOPED_TRACE(c.filter);
         s->ShowTableItems(c.filter);
         Pump();
-        vdxPrintout printout(s, 0, "Printing");
-        MemoryPage page(printout);
-        printout.OnPreparePrinting();
+        CountedPages pages(s);
+        vdxPrintout& printout = pages.printout;
+        MemoryPage& page = pages.page;
         ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableDiffInContext);
         std::string rows;
         for (const stDicRow& r : printout.DicRows())
