@@ -220,7 +220,7 @@ bool CToolbarCfgFile::SaveToolbarsToFile(ToolbarDataMap map)
     line("</ToolBar>");
     line("</VDX_MENU_TOOL> ");
     out.close();
-    return true;
+    return !out.fail(); // a file that could not be made or filled is no saved file
 }
 
 namespace korta_util {

@@ -8,12 +8,14 @@
 #include <wx/log.h>
 
 #include "foundation/compare/CompareMode.h"
+#include "model/HighlightResult.h"
 #include "model/MainTextWrapper.h"
 #include "reports/ReportHeader.h"
 #include "reports/ResultLines.h"
 #include "session/CompareSession.h"
 #include "session/DiffInfo.h"
 #include "session/SessionDetails.h"
+#include "textview/RowSegments.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ constexpr const char* kStyle =
     "tr.left td.text{background:#dcecff}"
     "tr.right td.text{background:#dcffdc}"
     "tr.related td.text{background:#eeeeee}"
+    "span.chg{background:#ffb080}"
     "tr.sep td{border-top:1px solid #a0a0a0;height:2px;padding:0}"
     "pre.summary{border-top:1px solid #a0a0a0;padding-top:4px}";
 
@@ -64,15 +67,17 @@ bool HasTextResult(const vdCompareSession& s)
     return mode == VD_MODE_TEXT || mode == VD_MODE_TEXT_3WAY || mode == VD_MODE_GIT;
 }
 
-wxString Row(const wxString& line)
+// text is the line's text made safe (marked or not).
+wxString Row(const stResultLineParts& parts, const wxString& text)
 {
-    const stResultLineParts parts = SplitResultLine(line);
     if (parts.kind == ResultLineKind::Separator)
         return "<tr class=\"sep\"><td colspan=\"3\"></td></tr>\n";
     return wxString::Format("<tr class=\"%s\"><td class=\"num\">", RowClass(parts.kind)) + HtmlEscape(parts.number) +
-           "</td><td class=\"mark\">" + Shown(parts.kind) + "</td><td class=\"text\">" + HtmlEscape(parts.text) +
-           "</td></tr>\n";
+           "</td><td class=\"mark\">" + Shown(parts.kind) + "</td><td class=\"text\">" + text + "</td></tr>\n";
 }
+
+// The list frame that shows a line table: pane 2 shows file 2 of both pairs.
+int FrameOfTable(int table) { return table == 0 ? 0 : table == 3 ? 2 : 1; }
 
 wxString HeadLines(const vdSessionDetails& d, int selector)
 {
@@ -108,7 +113,34 @@ wxString HtmlEscape(const wxString& text)
     return out;
 }
 
-wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID) const
+wxString CHTMLSaver::MarkedText(const stReportLineOrigin& origin)
+{
+    CMainTextWrapper& mtw = *m_session.GetTextMode()->GetMTW();
+    const vdSessionDetails& d = *m_session.Details();
+    const auto table = static_cast<unsigned char>(origin.table);
+    const wxString raw = TextReportRawLine(mtw, table, origin.row);
+    std::vector<std::size_t> starts;
+    const wxString text = ExpandReportTabs(raw, d.m_nTabLength, &starts);
+    const int real = mtw.GetRealLineNum(table, origin.row, false, false);
+    CHighlightResult result(d.GetCompareMode(), 0);
+    int skip12 = 0, skip23 = 0, blocks = 0;
+    const int chars = static_cast<int>(raw.length());
+    std::vector<vd::stRowSegment> segments;
+    if (real > 0 && !d.GetDisableHL() &&
+        GetCharHighlightingStart(origin.row - 1, FrameOfTable(origin.table), 0, chars, 0, 0, table,
+                                 static_cast<unsigned>(real), result, skip12, skip23, blocks))
+        vd::CutRowSegments(result.GetList(), table == 0 || table == 2, chars, false, segments);
+    result.ForgetList(); // the chain stays the highlight table's
+    wxString out;
+    for (const vd::stRowSegment& seg : segments) {
+        const wxString part = text.substr(starts[static_cast<std::size_t>(seg.from)],
+                                          starts[static_cast<std::size_t>(seg.to)] - starts[static_cast<std::size_t>(seg.from)]);
+        out += seg.kind == vd::SEGMENT_DIFF ? "<span class=\"chg\">" + HtmlEscape(part) + "</span>" : HtmlEscape(part);
+    }
+    return segments.empty() ? HtmlEscape(text) : out;
+}
+
+wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID)
 {
     const vdSessionDetails* d = m_session.Details();
     if (!d || !HasTextResult(m_session))
@@ -119,8 +151,13 @@ wxString CHTMLSaver::BuildPage(bool bHeader, int nShowID) const
     if (bHeader)
         page += HeadLines(*d, kReportHeader);
     page += "<table class=\"result\">\n";
-    for (const wxString& line : TextResultLines(m_session, static_cast<unsigned int>(show)))
-        page += Row(line);
+    std::vector<stReportLineOrigin> origins;
+    const std::vector<wxString> lines = TextResultLines(m_session, static_cast<unsigned int>(show), &origins);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const stResultLineParts parts = SplitResultLine(lines[i]);
+        const bool marks = parts.kind == ResultLineKind::Changed && origins[i].table >= 0;
+        page += Row(parts, marks ? MarkedText(origins[i]) : HtmlEscape(parts.text));
+    }
     page += "</table>\n";
     if (bHeader)
         page += HeadLines(*d, kReportFooter);

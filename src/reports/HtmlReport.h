@@ -6,19 +6,26 @@
 
 #include <wx/string.h>
 
+#include "reports/TextReportLines.h"
+#include "reports/VDOutput.h"
+
 class vdCompareSession;
 
-class CHTMLSaver {
+// Changed lines show their changed characters in <span class="chg"> elements, as the panes mark them.
+class CHTMLSaver : public CVDOutput {
 public:
-    explicit CHTMLSaver(vdCompareSession& session) : m_session(session) {}
+    explicit CHTMLSaver(vdCompareSession& session) : CVDOutput(&session), m_session(session) {}
 
     // Writes the page to sResName, replacing it; bHeader false leaves the header and footer lines out. False
     // with why in psError when the session has no text result or the file cannot be written.
     bool SaveResToFile(const wxString& sResName, bool bHeader, int nShowID, std::wstring* psError);
     // The page itself.
-    wxString BuildPage(bool bHeader, int nShowID) const;
+    wxString BuildPage(bool bHeader, int nShowID);
 
 private:
+    // The text of a changed line with its changed characters marked; plain escaped text without marks.
+    wxString MarkedText(const stReportLineOrigin& origin);
+
     vdCompareSession& m_session;
 };
 

@@ -65,8 +65,11 @@ stResultLineParts SplitResultLine(const wxString& line)
     return parts;
 }
 
-std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned int nShowID)
+std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned int nShowID,
+                                      std::vector<stReportLineOrigin>* origins)
 {
+    if (origins)
+        origins->clear();
     // The body writer writes to a file; an anonymous memory file keeps the layout in one place without
     // touching the disk.
     const int fd = memfd_create("vd-result", MFD_CLOEXEC);
@@ -75,7 +78,7 @@ std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned 
     std::string bytes;
     {
         wxFile file(fd); // closes fd
-        SaveResToFile_Old(session, &file, nShowID);
+        SaveResToFile_Old(session, &file, nShowID, origins);
         const wxFileOffset size = file.Length();
         if (size > 0 && file.Seek(0) == 0) {
             bytes.resize(static_cast<std::size_t>(size));
@@ -83,7 +86,10 @@ std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned 
                 bytes.clear();
         }
     }
-    return SplitLines(bytes);
+    std::vector<wxString> lines = SplitLines(bytes);
+    if (origins)
+        origins->resize(lines.size()); // a short write leaves the lines and their origins in step
+    return lines;
 }
 
 std::vector<wxString> TextPaneLines(const vdCompareSession& session, int pane)

@@ -6,12 +6,16 @@
 
 #include <wx/string.h>
 
+#include "reports/TextReportLines.h"
+
 class vdCompareSession;
 
 // The classic report body of the session (numbers, the tab-framed markers, texts, "=======" where matching and
 // differing lines meet), one entry per line without its line break; empty without compare data.
 // nShowID 0 all lines, 1 differences only, 2 matching only.
-std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned int nShowID);
+// With origins given it gets one entry per line: the line table and row the line shows.
+std::vector<wxString> TextResultLines(const vdCompareSession& session, unsigned int nShowID,
+                                      std::vector<stReportLineOrigin>* origins = nullptr);
 // The lines of the file of pane 1, 2 or 3 in their order, each "number\ttext" when the session shows line
 // numbers and the text alone otherwise; empty without compare data or a file in that pane.
 std::vector<wxString> TextPaneLines(const vdCompareSession& session, int pane);

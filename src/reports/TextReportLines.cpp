@@ -102,7 +102,7 @@ bool IsGapState(unsigned char state) { return state >= VD_ROW_GAP_LEFT; }
 
 } // namespace
 
-wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
+wxString TextReportRawLine(CMainTextWrapper& mtw, unsigned char table, int line)
 {
     unsigned length = 0;
     const char* utf8 = mtw.GetLine(table, line, 0, &length);
@@ -110,17 +110,31 @@ wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line
         return wxString();
     while (length > 0 && (utf8[length - 1] == '\n' || utf8[length - 1] == '\r'))
         --length;
-    const wxString text = wxString::FromUTF8(utf8, length);
-    if (tabLength <= 0 || text.find('\t') == wxString::npos)
+    return wxString::FromUTF8(utf8, length);
+}
+
+wxString ExpandReportTabs(const wxString& text, int tabLength, std::vector<std::size_t>* charStarts)
+{
+    const bool expand = tabLength > 0 && text.find('\t') != wxString::npos;
+    if (!expand && !charStarts)
         return text;
     wxString expanded;
     for (const wxUniChar c : text) {
-        if (c == '\t')
+        if (charStarts)
+            charStarts->push_back(expanded.length());
+        if (c == '\t' && expand)
             expanded += Spaces(tabLength - static_cast<int>(expanded.length() % static_cast<std::size_t>(tabLength)));
         else
             expanded += c;
     }
+    if (charStarts)
+        charStarts->push_back(expanded.length());
     return expanded;
+}
+
+wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength)
+{
+    return ExpandReportTabs(TextReportRawLine(mtw, table, line), tabLength);
 }
 
 bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLeftPair, int bFirstPair,
@@ -141,9 +155,15 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     const unsigned char numberTable = !bLeftPair && (cls == 2 || cls == 4 || cls == 5) ? btFile2 : btFile1;
     const int line = static_cast<int>(nLine);
 
+    const auto origin = [&t](const stReportLineOrigin& o) {
+        if (t.origins)
+            t.origins->push_back(o);
+    };
     wxString out;
-    if (secondPair && bFirstPair)
+    if (secondPair && bFirstPair) {
         out += "\n";
+        origin({});
+    }
     wxString written;
     if (t.bShowNumbers) {
         if (!secondPair) {
@@ -184,7 +204,9 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
     out += Marker(cls);
     if (first)
         out += *first;
+    origin(t.first);
     if (cls == 1) {
+        origin(t.second);
         out += "\n";
         if (t.bShowNumbers)
             out += Spaces(written.length() < 2 ? 1 : static_cast<int>(written.length()));
@@ -195,13 +217,16 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
             out += *second;
     }
     out += "\n";
-    if (secondPair)
+    if (secondPair) {
         out += "\n";
+        origin({});
+    }
     WriteResFile(t.file, out);
     return true;
 }
 
-void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID)
+void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID,
+                       std::vector<stReportLineOrigin>* origins)
 {
     const vdSessionDetails* d = session.Details();
     vdTextCompareTarget* text = session.GetTextMode();
@@ -238,6 +263,7 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
     t.bShowNumbers = d->m_bShowLineNumTXT != 0;
     t.bRelationLines = d->m_bRelationLinesMode;
     t.nTabLength = d->m_nTabLength;
+    t.origins = origins;
     int index[4] = {1, 1, 1, 1};
     int previousStatus = -1;
     int numberWidth = 0;
@@ -273,8 +299,11 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
                 return;
             const bool alone = leftAlone || rightAlone;
             const int status = !alone && (Differs(dL) || Differs(dR)) ? 1 : 0;
-            if (previousStatus >= 0 && previousStatus != status)
+            if (previousStatus >= 0 && previousStatus != status) {
                 WriteResFile(h_file, "=======\n");
+                if (origins)
+                    origins->push_back({});
+            }
             previousStatus = status;
             const char sL = within(left) ? mtw.GetSymb(left, index[left], 0) : 0;
             const char sR = within(right) ? mtw.GetSymb(right, index[right], 0) : 0;
@@ -288,6 +317,9 @@ void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned
             const wxString rt = within(right) ? TextReportLineText(mtw, right, index[right], t.nTabLength) : wxString();
             // A right line alone is written with no number: the number column belongs to the left file.
             const int numberRow = rightAlone ? 0 : index[left];
+            const stReportLineOrigin leftLine{left, index[left]}, rightLine{right, index[right]};
+            t.first = rightAlone || c.cls == 2 || c.cls == 5 ? rightLine : leftLine;
+            t.second = rightLine;
             PutDownBlock_Old(t, static_cast<unsigned char>(c.cls), second ? 0 : 1, pair12 ? 1 : 0, left, right,
                              rightAlone ? &rt : &l, &rt, static_cast<unsigned int>(numberRow), numberWidth, -1);
         };

@@ -2,11 +2,19 @@
 // and markers, "=======" where matching and differing lines meet.
 #pragma once
 
+#include <vector>
+
 #include <wx/file.h>
 #include <wx/string.h>
 
 class CMainTextWrapper;
 class vdCompareSession;
+
+// Where a written body line comes from: its line table (-1 for a blank line or a separator) and 1-based row.
+struct stReportLineOrigin {
+    int table = -1;
+    int row = 0;
+};
 
 // What writing one line pair needs of its session.
 struct stTextReportTables {
@@ -16,10 +24,19 @@ struct stTextReportTables {
     bool bShowNumbers = true;   // the session shows line numbers
     bool bRelationLines = false;
     int nTabLength = 2;
+    // When set, one origin is appended per line written; first and second are the origins of the pair's first
+    // and (for changed lines) second line, set by the caller before each pair.
+    std::vector<stReportLineOrigin>* origins = nullptr;
+    stReportLineOrigin first, second;
 };
 
 // The text of row `line` of a line table without its terminator, tabs expanded to the next stop.
 wxString TextReportLineText(CMainTextWrapper& mtw, unsigned char table, int line, int tabLength);
+// The line's text as the report writes it, its tabs expanded; with charStarts given, where each character of
+// the line starts in the result (one entry per character and one for the end).
+wxString ExpandReportTabs(const wxString& text, int tabLength, std::vector<std::size_t>* charStarts = nullptr);
+// The line's own text without its terminator, tabs kept.
+wxString TextReportRawLine(CMainTextWrapper& mtw, unsigned char table, int line);
 
 // Classes of a line pair: 0 matching, 1 changed on both sides, 2 only on the right, 3 only on the left,
 // 4 fillers on both sides, 5 and 6 as 2 and 3 with the other side held (relation lines).
@@ -31,4 +48,6 @@ bool PutDownBlock_Old(const stTextReportTables& t, unsigned char btType, int bLe
                       unsigned char btFile1, unsigned char btFile2, const wxString* pStr1, const wxString* pStr2,
                       unsigned int nLine, int& nPrevNumLength, int iAlignmentLength);
 // The classic layout of the session's result; nShowID 0 all lines, 1 differences only, 2 matching only.
-void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID);
+// With origins given, one origin per line written is appended to it.
+void SaveResToFile_Old(const vdCompareSession& session, wxFile* h_file, unsigned int nShowID,
+                       std::vector<stReportLineOrigin>* origins = nullptr);

@@ -82,8 +82,12 @@ bool vdTextCompareSession::SaveResult(int nShowID, bool /*bUseThread*/, bool bHt
         if (text->GetResult23())
             text->GetResult23()->Reset();
     }
-    if (bHtml)
-        return CHTMLSaver(*this).SaveResToFile(name, true, nShowID, &m_sReportError);
+    if (bHtml) {
+        CHTMLSaver saver(*this);
+        if (const CTextModes* tm = GetTextModes())
+            saver.SetTextView(tm->m_nViewMode, tm->m_nActiveView);
+        return saver.SaveResToFile(name, true, nShowID, &m_sReportError);
+    }
     return SaveResToFile(*this, name, nShowID, 0, &m_sReportError);
 }
 

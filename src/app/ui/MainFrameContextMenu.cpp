@@ -18,6 +18,8 @@
 #include "session/SessionDetails.h"
 #include "session/ui/MDIChildFrame.h"
 #include "table/TableMode.h"
+#include "table/TableWrapper.h"
+#include "table/ui/TableCtrl.h"
 #include "text/TextModes.h"
 
 namespace {
@@ -118,6 +120,37 @@ void VeldaneXFrame::OnRightClick(wxMouseEvent& event)
     event.Skip();
 }
 
+std::unique_ptr<wxMenu> VeldaneXFrame::MakeTableCellMenu(const wxWindow* window)
+{
+    const auto* grid = dynamic_cast<const CTableCtrl*>(window);
+    vdMDIChildFrame* f = GetActiveSessionFrame();
+    const CTableMode* tm = f ? f->GetTableGridMode() : nullptr;
+    if (!grid || !tm || !f->GetSessionDetails())
+        return nullptr;
+    unsigned char bookmark = 0;
+    if (const CTableWrapper* w = grid->Wrapper()) {
+        const int side = grid->Side();
+        const int aligned = grid->Shown().AlignedRow(tm->m_iActiveRow);
+        const int real = aligned >= 0 ? w->GetRealRowNum(side, aligned + 1) : 0;
+        const int state = aligned >= 0 ? w->GetDiff(side, aligned + 1) : 0;
+        if (f->IsTableRowBookmarked(side + 1, real))
+            bookmark = vd::kRightToLeftWanted;
+        else if (real >= 1 && NameSet(*f->GetSessionDetails(), side + 1) && (state < 2 || state > 4))
+            bookmark = vd::kLeftToRightWanted;
+    }
+    return MakeContextMenu(1, bookmark, nullptr, false);
+}
+
+void VeldaneXFrame::OnTableCellMenu(wxContextMenuEvent& event)
+{
+    std::unique_ptr<wxMenu> menu = MakeTableCellMenu(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    if (!menu) {
+        event.Skip();
+        return;
+    }
+    PopupMenu(menu.get(), ScreenToClient(event.GetPosition()));
+}
+
 void VeldaneXFrame::OnNBRMouseUp(wxMouseEvent& event)
 {
     auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
@@ -148,6 +181,7 @@ void VeldaneXFrame::BindContextMenus()
     if (wxWindow* client = GetClientWindow())
         client->Bind(wxEVT_RIGHT_DOWN, &VeldaneXFrame::OnRightClick, this);
     BindTabStripRightClick();
+    Bind(wxEVT_CONTEXT_MENU, &VeldaneXFrame::OnTableCellMenu, this);
     if (wxAuiNotebook* book = GetNotebook())
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
             BindTabStripRightClick();

@@ -123,8 +123,7 @@ wxMenu* VeldaneXFrame::MakeToolbarContextMenu(const wxString& toolbarName) const
         return nullptr;
     auto* menu = new wxMenu;
     menu->AppendSeparator();
-    // The customisation dialog is not there yet: its item stands, but offers nothing.
-    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName)->Enable(false);
+    menu->Append(kCustomizeToolbarId, _("Customize Toolbar..."), toolbarName);
     menu->AppendSeparator();
     menu->AppendCheckItem(ID_TOOLBAR_SMALL_SIZE, _("Small Icons"));
     menu->AppendCheckItem(ID_TOOLBAR_LARGE_SIZE, _("Large Icons"));

@@ -200,8 +200,7 @@ bool CToolbarManager::LoadToolbars()
 bool CToolbarManager::SaveToolbars()
 {
     CToolbarCfgFile file(m_toolbarConfigFilePath);
-    file.SaveToolbarsToFile(m_toolbarDataMap);
-    return true;
+    return file.SaveToolbarsToFile(m_toolbarDataMap);
 }
 
 ImageSizeType CToolbarManager::ImageSizeOf(int iDisplayMode, unsigned uiScale)
@@ -505,13 +504,15 @@ bool CToolbarManager::SaveToolbarChangesAndReload(const ToolbarDataMap& toolbarD
     SaveToolbarPositions(positions);
     if (!DeleteAllGUIToolbars())
         return false;
+    const ToolbarDataMap previous = m_toolbarDataMap;
     m_toolbarDataMap = toolbarDataIn;
     const bool saved = SaveToolbars();
-    if (saved) {
-        CreateToolbars();
-        RestoreToolbarPositions(positions);
-        DisplayToolbars();
-    }
+    // A file that cannot be written keeps the toolbars as they were, rather than leaving the frame without any.
+    if (!saved)
+        m_toolbarDataMap = previous;
+    CreateToolbars();
+    RestoreToolbarPositions(positions);
+    DisplayToolbars();
     return saved;
 }
 

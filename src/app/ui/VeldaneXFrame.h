@@ -270,6 +270,10 @@ public:
     void ShowContextMenu(const wxPoint& point, int bExtended, unsigned char btFromTo, unsigned char btFlags,
                          int bConverted, directory_result_file_data* pItem, bool bShowNewSessionsMenuOnly);
     void OnRightClick(wxMouseEvent& event);
+    // The session's menu for a right click on a table grid's cell: the bookmark item follows the active row of
+    // the grid's side (it has a bookmark, or may get one). Null for another window or without a table session.
+    std::unique_ptr<wxMenu> MakeTableCellMenu(const wxWindow* grid);
+    void OnTableCellMenu(wxContextMenuEvent& event);
     void OnNBRMouseUp(wxMouseEvent& event);
     void BindTabStripRightClick();
     void BindContextMenus();
@@ -526,6 +530,8 @@ public:
     // Hides the toolbar the context menu names in its item's help text.
     void OnHideToolbar(wxCommandEvent& event);
     static constexpr int kCustomizeToolbarId = 15350;
+    // Opens the toolbar customisation on a copy of the toolbars; an OK that changed them saves and rebuilds them.
+    void OnCustomizeToolbar(wxCommandEvent& event);
     // The toolbar manager: the docked toolbars from the user's toolbar file; null before the frame made it.
     CToolbarManager* GetToolbarManager() const { return m_toolbarManager.get(); }
     // False without toolbars, or when one of them is hidden.

@@ -11,10 +11,14 @@
 
 #include "binary/ui/BinaryCompareFrm.h"
 #include "binary/ui/BinaryCtrl.h"
+#include "folders/ui/DirTreeFrame.h"
+#include "folders/ui/VDTreeCtrlEx.h"
+#include "table/ui/TableCtrl.h"
 #include "foundation/compare/CompareMode.h"
 #include "config/Config.h"
 #include "foundation/services/Prompt.h"
 #include "reports/ResultLines.h"
+#include "reports/ui/PrintRows.h"
 #include "session/SessionDetails.h"
 #include "session/ui/BinarySessionSide.h"
 #include "session/ui/MDIChildFrame.h"
@@ -23,6 +27,8 @@
 #include "themes/CompareColours.h"
 #include "themes/ThemeLibrary.h"
 #include "themes/ui/ToolkitThemeValues.h"
+#include "textview/ui/RowFill.h"
+#include "textview/ui/UniDraw.h"
 
 namespace {
 
@@ -32,6 +38,15 @@ constexpr int kMinTopMM = 15;  // room for the header lines
 constexpr int kHeaderGap = 20; // between the header's rule and the first row
 // The result list gives up three rows of each page.
 constexpr int kResultListSpareRows = 3;
+
+// The row painters take the printing theme while a page is drawn, the screen's again afterwards.
+class PaintingPages {
+public:
+    PaintingPages() { vd::SetPaintingPages(true); }
+    ~PaintingPages() { vd::SetPaintingPages(false); }
+    PaintingPages(const PaintingPages&) = delete;
+    PaintingPages& operator=(const PaintingPages&) = delete;
+};
 
 // The black-and-white compare set while the session prints without colour, restored afterwards.
 class BlackAndWhite {
@@ -49,12 +64,6 @@ private:
     bool m_was;
 };
 
-const kortaThemes::Compare& PrintColours()
-{
-    const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
-    return kortaThemes::GetCompare(library ? library->GetCurrent(true) : nullptr);
-}
-
 } // namespace
 
 vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString& title)
@@ -68,12 +77,20 @@ vdxPrintout::vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString&
         viewFont = session->GetPaneList(1)->GetFont();
     else if (IsBinary() && session->GetBinarySide()->Pane(1) && session->GetBinarySide()->Pane(1)->GetBinaryListCtrl())
         viewFont = session->GetBinarySide()->Pane(1)->GetBinaryListCtrl()->GetFont();
+    else if (mode == VD_MODE_TABLE && session->GetTableGrid(1))
+        viewFont = session->GetTableGrid(1)->GetFont();
+    else if ((mode == VD_MODE_FOLDER || mode == VD_MODE_FOLDER_3WAY || mode == VD_MODE_FOLDER_SYNC) &&
+             session->GetDirFrm1() && session->GetDirFrm1()->m_pTreeListCtrl)
+        viewFont = session->GetDirFrm1()->m_pTreeListCtrl->GetFont();
     if (viewFont.IsOk())
         printFont = viewFont;
     pageSetupData = wxPageSetupDialogData(printData);
     pageSetupData.SetMarginTopLeft(wxPoint(0, 0));
     pageSetupData.SetMarginBottomRight(wxPoint(0, 0));
+    m_paintBuffers = std::make_unique<stRowPaintBuffers>();
 }
+
+vdxPrintout::~vdxPrintout() = default;
 
 void vdxPrintout::SetPageSetUpData(const wxPageSetupDialogData* data)
 {
@@ -152,27 +169,46 @@ void vdxPrintout::OnPreparePrinting()
         return;
     SetLogicalMargin();
     m_textLines.clear();
+    m_dicRows.clear();
+    m_tableRows.clear();
+    m_folderRows.clear();
+    m_layout = Layout::None;
     bool resultList = false;
-    if (IsText()) {
+    if (PrepareTableLayout(*GetDC())) {
+        resultList = m_layout == Layout::TableList || m_layout == Layout::TableDiffInContext;
+    } else if (PrepareFolderLayout(*GetDC())) {
+        // Folder pages print every row the page holds.
+    } else if (IsText() && m_nPrintLR == 0 && PrepareTextLayout(*GetDC())) {
+        // Only side by side keeps every row of the page; the other layouts of the whole result give up three.
+        resultList = m_layout != Layout::SideBySide;
+    } else if (IsText()) {
         if (m_nPrintLR == 0) {
             m_textLines = TextResultLines(*m_pParentSession,
                                           static_cast<unsigned>(m_pParentSession->GetSessionDetails()->GetTextShowMode()));
             resultList = true;
+            m_layout = Layout::ResultList;
         } else {
             m_textLines = TextPaneLines(*m_pParentSession, m_nPrintLR);
+            m_layout = Layout::PaneLines;
         }
         m_nPrintCountAllLine = static_cast<long long>(m_textLines.size());
     } else if (IsBinary()) {
         // Each item prints a row per printed file and a blank row, so the pages count those rows.
         m_nPrintCountAllLine = BinaryItems() * BinaryRowsPerItem();
         resultList = m_nPrintLR == 0;
+        m_layout = Layout::Binary;
     } else {
         m_nPrintCountAllLine = 0;
     }
     if (m_nPrintCountAllLine <= 0)
         return;
     m_bPrinting = true;
-    const int h = CharHeight();
+    // The painted layouts' rows are taller than a line of the font: the page holds as many as fit.
+    const bool painted = m_layout == Layout::SideBySide || m_layout == Layout::OneFrame ||
+                         m_layout == Layout::DiffInContext || m_layout == Layout::TableList ||
+                         m_layout == Layout::TableSideBySide || m_layout == Layout::TableDiffInContext ||
+                         m_layout == Layout::Folder;
+    const int h = painted ? m_nRowHeight : CharHeight();
     m_nPrintCountLineOnPage = (static_cast<int>(bottomMarginLogical) + 1 - ContentTop()) / h;
     if (resultList)
         m_nPrintCountLineOnPage -= kResultListSpareRows;
@@ -210,10 +246,20 @@ bool vdxPrintout::OnPrintPage(int page)
     dc->DrawRectangle(all);
     {
         const BlackAndWhite bw(!m_pParentSession->GetSessionDetails()->m_bPrintColor);
-        if (IsText())
-            DrawTextPage(*dc, page);
-        else if (IsBinary())
-            DrawBinaryPage(*dc, page);
+        const PaintingPages pages;
+        switch (m_layout) {
+        case Layout::ResultList:
+        case Layout::PaneLines: DrawTextPage(*dc, page); break;
+        case Layout::SideBySide:
+        case Layout::OneFrame: OnPrintSBS(*dc, page); break;
+        case Layout::DiffInContext: OnPrintDIC(*dc, page); break;
+        case Layout::Binary: DrawBinaryPage(*dc, page); break;
+        case Layout::TableList: OnPrintTableList(*dc, page); break;
+        case Layout::TableSideBySide: OnPrintTableSBS(*dc, page); break;
+        case Layout::TableDiffInContext: OnPrintDICTable(*dc, page); break;
+        case Layout::Folder: OnPrintD3M(*dc, page); break;
+        case Layout::None: break;
+        }
     }
     DrawHeader(*dc);
     DrawFooter(*dc, page);
@@ -318,6 +364,10 @@ void vdxPrintout::DrawHeader(wxDC& dc)
     if (IsBinary()) {
         names = {m_pParentSession->GetBinarySide()->GetPaneFileName(1),
                  m_pParentSession->GetBinarySide()->GetPaneFileName(2)};
+    } else if (m_layout == Layout::Folder) {
+        names = {m_pParentSession->GetFolder1().ToStdWstring(), m_pParentSession->GetFolder2().ToStdWstring()};
+        if (d->GetCompareMode() == VD_MODE_FOLDER_3WAY)
+            names.push_back(m_pParentSession->GetFolder3().ToStdWstring());
     } else {
         names = {d->GetFileName(1), d->GetFileName(2)};
         if (d->GetCompareMode() == VD_MODE_TEXT_3WAY)

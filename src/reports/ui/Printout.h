@@ -2,13 +2,18 @@
 // preview command.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <wx/cmndata.h>
 #include <wx/font.h>
 #include <wx/print.h>
+#include <wx/treebase.h>
 
+#include "reports/DiffInContext.h"
+
+struct stRowPaintBuffers;
 class vdMDIChildFrame;
 class vdxPrint;
 
@@ -16,6 +21,28 @@ class vdxPrintout : public wxPrintout {
 public:
     // nPrintLR: 0 the whole result, 1 to 3 the file of that pane.
     vdxPrintout(vdMDIChildFrame* session, int nPrintLR, const wxString& title);
+    ~vdxPrintout() override;
+
+    // What the pages show, chosen from the session and the output format when the pages are counted.
+    enum class Layout {
+        None,
+        ResultList,
+        PaneLines,
+        SideBySide,
+        OneFrame,
+        DiffInContext,
+        Binary,
+        TableList,       // the table's rows, changed and one-sided ones after plain ones, dividers between
+        TableSideBySide, // both grids' rows next to each other, or one grid's (one frame, one pane)
+        TableDiffInContext, // every row of the left grid, the hunks' headers and the changed rows after their signs
+        Folder,          // the panes' visible rows, the columns scaled to the page
+    };
+    // A row of a table result list: a divider, or an aligned row (from 1) painted by grid `pane`.
+    struct TableListRow {
+        bool divider = false;
+        int pane = 1;
+        int row = 0;
+    };
 
     void OnPreparePrinting() override;
     bool HasPage(int page) override;
@@ -43,6 +70,16 @@ public:
     // The page font's row height on the printout's context, and where the first row of content starts.
     int CharHeight();
     int ContentTop();
+    Layout GetLayout() const { return m_layout; }
+    // The height of a row of the side-by-side, one-frame and differences-in-context layouts.
+    int RowHeight() const { return m_nRowHeight; }
+    // The rows of a differences-in-context document.
+    const std::vector<stDicRow>& DicRows() const { return m_dicRows; }
+    // The pane a one-frame page prints (the session's active pane).
+    int OneFramePane() const { return m_nOneFramePane; }
+    const std::vector<TableListRow>& TableRows() const { return m_tableRows; }
+    // The rows of each folder pane's tree that the pages print, in order.
+    const std::vector<std::vector<wxTreeItemId>>& FolderRows() const { return m_folderRows; }
 
 private:
     void SetLogicalMargin();
@@ -51,6 +88,26 @@ private:
     long long BinaryItems() const;
     int BinaryRowsPerItem() const { return m_nPrintLR == 0 ? 3 : 2; }
     void DrawTextPage(wxDC& dc, int page);
+    // Counts the rows of the text layouts that the row painter draws; false when the layout is not one of them.
+    bool PrepareTextLayout(wxDC& dc);
+    // Side by side (or the one frame): the panes' rows next to each other as the panes show them.
+    void OnPrintSBS(wxDC& dc, int page);
+    // Differences in context: the hunks' rows, each line painted after its file's sign.
+    void OnPrintDIC(wxDC& dc, int page);
+    void OnPrintDICTable(wxDC& dc, int page);
+    // The rows of a differences-in-context page: captions and headers as text, lines by paintLine into the row
+    // right of their sign.
+    void DrawDicPage(wxDC& dc, int page, const std::function<void(const stDicRow&, const wxRect&)>& paintLine);
+    // The panes printed side by side: their number and their row counts.
+    std::vector<int> SideBySidePanes() const;
+    int PaneRows(int pane) const;
+    // Counts the rows of a table session's layouts; false for other sessions.
+    bool PrepareTableLayout(wxDC& dc);
+    void OnPrintTableList(wxDC& dc, int page);
+    void OnPrintTableSBS(wxDC& dc, int page);
+    // Counts a folder session's visible rows; false for other sessions.
+    bool PrepareFolderLayout(wxDC& dc);
+    void OnPrintD3M(wxDC& dc, int page);
     void DrawBinaryPage(wxDC& dc, int page);
     void DrawHeader(wxDC& dc);
     void DrawFooter(wxDC& dc, int page);
@@ -68,6 +125,14 @@ private:
     int m_nPageCount = 0;
     bool m_bPrinting = false;
     std::vector<wxString> m_textLines;
+    Layout m_layout = Layout::None;
+    int m_nRowHeight = 0;
+    int m_nOneFramePane = 0;
+    std::vector<stDicRow> m_dicRows;
+    std::vector<TableListRow> m_tableRows;
+    std::vector<int> m_tablePanes;
+    std::vector<std::vector<wxTreeItemId>> m_folderRows;
+    std::unique_ptr<stRowPaintBuffers> m_paintBuffers;
 };
 
 class vdxPrint {

@@ -55,6 +55,7 @@ CTableCtrl::CTableCtrl(vdTableGridSession* pSession, unsigned char ucFrameId, wx
     Bind(wxEVT_MOUSEWHEEL, &CTableCtrl::OnMouseWheel, this);
     Bind(wxEVT_KEY_DOWN, &CTableCtrl::OnKeyDown, this);
     Bind(wxEVT_RIGHT_UP, &CTableCtrl::OnRightUp, this);
+    Bind(wxEVT_CONTEXT_MENU, &CTableCtrl::OnContextMenu, this);
     Bind(wxEVT_LEFT_DCLICK, &CTableCtrl::OnLeftDClick, this);
     Bind(wxEVT_MENU, &CTableCtrl::OnMenuItem, this, kTableMenuCopyColumns, kTableMenuCutColumns);
     for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,

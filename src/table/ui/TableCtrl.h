@@ -131,6 +131,11 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnRightUp(wxMouseEvent& event);
+    // A right click on a cell makes it the active cell and asks for the session's context menu: a context-menu
+    // event the grid sends up to the main frame on the button's release (the toolkit's own, sent at the press,
+    // goes no further).
+    void ShowCellMenu(int row, int column, const wxPoint& point);
+    void OnContextMenu(wxContextMenuEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnMenuItem(wxCommandEvent& event);
     // Hides the picked columns on both sides (width 0, the width kept), or shows every hidden one again.
@@ -169,6 +174,7 @@ private:
     vd::CChangedCellIndex m_changed;
     // The compare still counts as running while its result is handed over: the grids may read it then.
     bool m_bTakingResult = false;
+    bool m_bCellMenuAsked = false;
     std::vector<int> m_pickedColumns;
     // What the last press chose: rows by their numbers, columns in a header, or a cell; both sides alike.
     int m_choiceKind = -1;

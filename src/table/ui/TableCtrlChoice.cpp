@@ -138,8 +138,12 @@ void CTableCtrl::PopUpMenu(const std::vector<stTableMenuItem>& items)
 void CTableCtrl::OnRightUp(wxMouseEvent& event)
 {
     const vd::stGridHit hit = vd::GridHitTest(GridGeometry(), event.GetX(), event.GetY(), RowCount());
-    if (!Wrapper() || IsBottomGrid() || hit.row < 0 || hit.column != vd::kNumberColumn) {
+    if (!Wrapper() || IsBottomGrid() || hit.row < 0 || hit.column == vd::kNoColumn) {
         event.Skip();
+        return;
+    }
+    if (hit.column != vd::kNumberColumn) {
+        ShowCellMenu(hit.row, hit.column, event.GetPosition());
         return;
     }
     // A right click on a row number that is not picked picks it alone, as a left click would.
@@ -157,6 +161,23 @@ void CTableCtrl::OnRightUp(wxMouseEvent& event)
     SetActiveCell(hit.row, std::max(0, GetActiveColumn()));
     TellChoice();
     PopUpMenu(RowMenuItems());
+}
+
+void CTableCtrl::ShowCellMenu(int row, int column, const wxPoint& point)
+{
+    SetActiveCell(row, column);
+    TellChoice();
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, GetId(), ClientToScreen(point));
+    menu.SetEventObject(this);
+    m_bCellMenuAsked = true;
+    ProcessWindowEvent(menu);
+    m_bCellMenuAsked = false;
+}
+
+void CTableCtrl::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (m_bCellMenuAsked)
+        event.Skip(); // on to the main frame
 }
 
 void CTableCtrl::OnMenuItem(wxCommandEvent& event)

@@ -15,11 +15,19 @@ constexpr int kHatchStep = 4;
 
 } // namespace
 
+namespace {
+
+bool g_paintingPages = false; // main thread only, as all painting
+
+} // namespace
+
 const kortaThemes::Theme* CurrentPaintTheme()
 {
     const kortaThemes::ThemeLibrary* library = kortaThemes::ThemeLibrary::GetPtr();
-    return library ? library->GetCurrent(false) : nullptr;
+    return library ? library->GetCurrent(g_paintingPages) : nullptr;
 }
+
+void SetPaintingPages(bool on) { g_paintingPages = on; }
 
 void FillRow(wxDC& dc, const tagRECTVDX& r, const wxColour& colour)
 {

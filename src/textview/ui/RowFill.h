@@ -13,8 +13,11 @@ class Theme;
 
 namespace vd {
 
-// The theme the painters paint with now, null before the library starts.
+// The theme the painters paint with now, null before the library starts: the printing theme while pages are
+// drawn, the current one otherwise.
 const kortaThemes::Theme* CurrentPaintTheme();
+// Pages are being drawn (true) or not; the painters' rows then match the printed page.
+void SetPaintingPages(bool on);
 
 // Fills the rectangle (inclusive right and bottom); allocates nothing once each colour was used.
 void FillRow(wxDC& dc, const tagRECTVDX& r, const wxColour& colour);

@@ -3,13 +3,14 @@
 // records and settings, and the HTML report of the save command.
 #include <gtest/gtest.h>
 
-#include <wx/dcmemory.h>
 #include <wx/modalhook.h>
 #include <wx/generic/prntdlgg.h>
 #include <wx/printdlg.h>
 
 #include "EditCommandsFixture.h"
+#include "PrintedPageFixture.h"
 #include "commands/CommandIds.h"
+#include "reports/HtmlReport.h"
 #include "reports/ResultLines.h"
 #include "binary/ui/BinaryCompareFrm.h"
 #include "reports/ui/Printout.h"
@@ -17,15 +18,14 @@
 #include "session/SessionDetails.h"
 #include "support/Screenshot.h"
 #include "support/TypeIntoFileChooser.h"
+#include "reports/DiffInContext.h"
+#include "textview/ui/ListCtrlText3Ex.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace vdtest {
 namespace {
-
-constexpr int kPagePx[2] = {794, 1123}; // A4 at 96 pixels an inch
-constexpr int kPageMM[2] = {210, 297};
 
 // Answers every modal dialog of the print machinery at once, as a person pressing OK or Cancel would, and
 // lets the test change the dialog's records first.
@@ -80,39 +80,6 @@ std::string ReadAll(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// A printout laid on an A4 page of a memory context at screen resolution.
-struct MemoryPage {
-    explicit MemoryPage(vdxPrintout& printout) : bitmap(kPagePx[0], kPagePx[1], 24)
-    {
-        dc.SelectObject(bitmap);
-        printout.SetDC(&dc);
-        printout.SetPPIScreen(96, 96);
-        printout.SetPPIPrinter(96, 96);
-        printout.SetPageSizePixels(kPagePx[0], kPagePx[1]);
-        printout.SetPageSizeMM(kPageMM[0], kPageMM[1]);
-        printout.SetPaperRectPixels(wxRect(0, 0, kPagePx[0], kPagePx[1]));
-    }
-    wxColour At(int x, int y)
-    {
-        wxColour c;
-        dc.GetPixel(x, y, &c);
-        return c;
-    }
-    // Pixels of the band that are not white.
-    int Inked(int top, int bottom)
-    {
-        const wxImage image = bitmap.ConvertToImage();
-        int inked = 0;
-        for (int y = std::max(0, top); y < std::min(bottom, kPagePx[1]); ++y)
-            for (int x = 0; x < kPagePx[0]; ++x)
-                if (image.GetRed(x, y) < 250 || image.GetGreen(x, y) < 250 || image.GetBlue(x, y) < 250)
-                    ++inked;
-        return inked;
-    }
-    wxBitmap bitmap;
-    wxMemoryDC dc;
-};
 
 class PrintedPages : public MainFrameEditCommands {
 protected:
@@ -236,6 +203,132 @@ TEST_F(PrintedPages, ABinaryResultPrintsARowOfEachFileAndABlankRowPerItem)
         const int blank = printout.ContentTop() + (c.part == 0 ? 2 : 1) * h;
         EXPECT_EQ(page.Inked(blank + 1, blank + h - 1), 0) << "the blank row between items";
     }
+}
+
+TEST_F(PrintedPages, SideBySidePagesPaintThePanesRowsNextToEachOtherAndFillWhatAPaneLacks)
+{
+    // Relation lines: each pane holds its own file's lines, so the first pane is the shorter one.
+    vdMDIChildFrame* s = Open({"alpha\nbeta\n", "alpha\nbeta\ngamma\ndelta\nepsilon\n"}, {}, true);
+    ASSERT_NE(s, nullptr);
+    const OutputFormat sideBySide(0);
+    vdxPrintout printout(s, 0, "Printing");
+    MemoryPage page(printout);
+    printout.OnPreparePrinting();
+    ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::SideBySide);
+    const int rows1 = s->GetPaneList(1)->GetItemCount(false), rows2 = s->GetPaneList(2)->GetItemCount(false);
+    ASSERT_LT(rows1, rows2);
+    EXPECT_EQ(printout.DocumentRows(), rows2) << "the longest pane sets the document's length";
+    const int h = printout.RowHeight();
+    EXPECT_EQ(printout.RowsPerPage(), (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h)
+        << "side by side keeps every row of the page, each a painted row's height";
+    EXPECT_EQ(printout.PageCount(), 1);
+    ASSERT_TRUE(printout.OnPrintPage(1));
+
+    const auto& colours = PageColours().textCompare;
+    const std::uint32_t matchBg = Rgb(kortaThemes::wxCol(colours.matchText.bg_));
+    const int left = static_cast<int>(printout.LeftMargin());
+    const int width = static_cast<int>(printout.RightMargin()) - left + 1;
+    // Find the gap: the band between the panes in the splitter colour.
+    const std::uint32_t gapColour = Rgb(kortaThemes::wxCol(colours.activeSplitter3Way));
+    const int top = printout.ContentTop();
+    int gapX = -1;
+    for (int x = left + width / 3; x < left + 2 * width / 3 && gapX < 0; ++x)
+        if (Rgb(page.At(x, top + h / 2)) == gapColour && Rgb(page.At(x, top + h + h / 2)) == gapColour)
+            gapX = x;
+    ASSERT_GT(gapX, 0) << "a gap in the splitter colour stands between the panes";
+    const int paneWidth = gapX - left;
+    for (int row = 0; row < rows2; ++row) {
+        SCOPED_TRACE(row);
+        const wxRect pane1(left, top + row * h, paneWidth - 2, h);
+        // A painted row shows more than its background (gutter, numbers, text); a missing one is plain.
+        if (row < rows1)
+            EXPECT_GT(Colours(page, pane1).size(), 2u);
+        else
+            EXPECT_EQ(Colours(page, pane1), std::set<std::uint32_t>{matchBg}) << "the row pane 1 lacks is filled";
+        EXPECT_GT(Colours(page, wxRect(gapX + 2, top + row * h, paneWidth - 4, h)).size(), 2u);
+    }
+    EXPECT_EQ(page.Inked(top + rows2 * h + 1, static_cast<int>(printout.BottomMargin()) - 1), 0)
+        << "nothing below the document's last row";
+}
+
+TEST_F(PrintedPages, OneFramePagesPrintOnlyTheActivePaneOverTheWholeWidth)
+{
+    vdMDIChildFrame* s = Open({"alpha\nbeta\n", "alpha\nbeta\ngamma\ndelta\n"}, {}, true);
+    ASSERT_NE(s, nullptr);
+    const OutputFormat oneFrame(2);
+    for (int active : {1, 2}) {
+        SCOPED_TRACE(active);
+        s->GetTextModes()->m_nActiveView = active;
+        vdxPrintout printout(s, 0, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::OneFrame);
+        EXPECT_EQ(printout.OneFramePane(), active);
+        EXPECT_EQ(printout.DocumentRows(), s->GetPaneList(active)->GetItemCount(false));
+        EXPECT_EQ(printout.RowsPerPage(),
+                  (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / printout.RowHeight() - 3);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        // No gap: the pane's row background runs on to the right margin.
+        const int y = printout.ContentTop() + printout.RowHeight() / 2;
+        const std::uint32_t matchBg = Rgb(kortaThemes::wxCol(PageColours().textCompare.matchText.bg_));
+        EXPECT_EQ(Rgb(page.At(static_cast<int>(printout.RightMargin()) - 2, y)), matchBg);
+        EXPECT_EQ(Rgb(page.At(static_cast<int>(printout.LeftMargin() + printout.RightMargin()) / 2, y)), matchBg);
+        const int end = printout.ContentTop() + static_cast<int>(printout.DocumentRows()) * printout.RowHeight();
+        EXPECT_EQ(page.Inked(end + 1, static_cast<int>(printout.BottomMargin()) - 1), 0);
+    }
+}
+
+TEST_F(PrintedPages, DifferencesInContextPagesShowEachHunkUnderItsHeaderAndThreeWayCaptions)
+{
+    std::string first, second, third;
+    for (int i = 1; i <= 120; ++i) {
+        first += "line " + std::to_string(i) + "\n";
+        second += (i == 20 || i == 90 ? "CHANGED " : "line ") + std::to_string(i) + "\n";
+        third += (i == 90 ? "OTHER " : i == 20 ? "CHANGED " : "line ") + std::to_string(i) + "\n";
+    }
+    vdMDIChildFrame* s = Open({first, second, third});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetCompareMode(), VD_MODE_TEXT_3WAY);
+    const OutputFormat inContext(1);
+    vdxPrintout printout(s, 0, "Printing");
+    MemoryPage page(printout);
+    printout.OnPreparePrinting();
+    ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::DiffInContext);
+    std::vector<std::string> texts;
+    for (const stDicRow& r : printout.DicRows())
+        if (r.kind == stDicRow::Caption || r.kind == stDicRow::Header)
+            texts.push_back(r.text.ToStdString());
+    // Pair 1-2 differs at lines 20 and 90, pair 2-3 only at line 90.
+    const std::vector<std::string> expected = {"++++++ [ 1 ] - [ 2 ] ++++++", "@@ +17,7 -17,7 @@", "@@ +87,7 -87,7 @@",
+                                               "------ [ 1 ] - [ 2 ] ------", "++++++ [ 2 ] - [ 3 ] ++++++",
+                                               "@@ -87,7 ~87,7 @@", "------ [ 2 ] - [ 3 ] ------"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(printout.DocumentRows(), static_cast<long long>(printout.DicRows().size()));
+    const int h = printout.RowHeight();
+    const int rows = printout.RowsPerPage();
+    EXPECT_EQ(rows, (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h - 3);
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(printout.PageCount(), static_cast<int>((printout.DicRows().size() + rows - 1) / rows));
+    ASSERT_TRUE(printout.OnPrintPage(1));
+    // Each row stands where its place in the document puts it: the caption and header in black on the page,
+    // the changed line of file 1 after its sign and painted in the pane's colours from the indent on.
+    const int top = printout.ContentTop(), left = static_cast<int>(printout.LeftMargin());
+    EXPECT_GT(page.Inked(top, top + h), 0) << "the caption";
+    std::size_t plus = 0;
+    while (plus < printout.DicRows().size() && printout.DicRows()[plus].text != "+ ")
+        ++plus;
+    ASSERT_LT(plus, static_cast<std::size_t>(rows));
+    EXPECT_EQ(printout.DicRows()[plus].line, 20);
+    const int y = top + static_cast<int>(plus) * h;
+    const wxSize tab = page.dc.GetTextExtent("\t");
+    EXPECT_TRUE(Colours(page, wxRect(left, y, tab.GetWidth() * 2 - 1, h)).count(0)) << "the sign in black";
+    EXPECT_GT(Colours(page, wxRect(left + 2 * tab.GetWidth(), y, 200, h)).size(), 2u) << "the painted line";
+    // The blank row above a header holds no ink.
+    std::size_t header = 1;
+    while (printout.DicRows()[header].kind != stDicRow::Header)
+        ++header;
+    EXPECT_EQ(printout.DicRows()[header - 1].kind, stDicRow::Blank);
+    EXPECT_EQ(page.Inked(top + static_cast<int>(header - 1) * h + 1, top + static_cast<int>(header) * h - 1), 0);
 }
 
 TEST_F(PrintedPages, WithoutAFileAPrintoutCountsNoPageAndWithoutAContextDrawsNone)
@@ -434,6 +527,61 @@ TEST_F(PrintedPages, ThePreviewOpensOverTheFrameWithTheSessionsPages)
 
 using HtmlReport = MainFrameEditCommands;
 
+// The page without the marks of changed characters.
+std::string Unmarked(std::string html)
+{
+    for (const std::string tag : {"<span class=\"chg\">", "</span>"})
+        for (std::size_t at = html.find(tag); at != std::string::npos; at = html.find(tag, at))
+            html.erase(at, tag.size());
+    return html;
+}
+
+// The text cells of the page's changed rows, in order.
+std::vector<std::string> ChangedCells(const std::string& html)
+{
+    std::vector<std::string> cells;
+    const std::string row = "<tr class=\"changed\">", cell = "<td class=\"text\">";
+    for (std::size_t at = html.find(row); at != std::string::npos; at = html.find(row, at + 1)) {
+        const std::size_t from = html.find(cell, at) + cell.size();
+        cells.push_back(html.substr(from, html.find("</td>", from) - from));
+    }
+    return cells;
+}
+
+TEST_F(HtmlReport, ChangedLinesMarkTheCharactersThePanesMarkAndNothingElse)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        int highlighting; // the session's highlighting mode, 2 off
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"a word", {"keep\nalpha beta gamma\n", "keep\nalpha BETA gamma\n"}, 0,
+         {"alpha <span class=\"chg\">beta</span> gamma", "alpha <span class=\"chg\">BETA</span> gamma"}},
+        // Tabs are expanded as in the plain report; the marks stay on the characters they belong to.
+        {"after a tab", {"keep\n\tx = 1 & 2\n", "keep\n\tx = 7 & 2\n"}, 0,
+         {"  x = <span class=\"chg\">1</span> &amp; 2", "  x = <span class=\"chg\">7</span> &amp; 2"}},
+        {"highlighting off", {"keep\nalpha beta\n", "keep\nalpha BETA\n"}, 2, {"alpha beta", "alpha BETA"}},
+        // Pair 2-3 lines take their marks from the second pair's highlighting.
+        {"three files", {"keep\none two\n", "keep\none TWO\n", "keep\nONE TWO\n"}, 0,
+         {"one <span class=\"chg\">two</span>", "one <span class=\"chg\">TWO</span>",
+          "<span class=\"chg\">one</span> TWO", "<span class=\"chg\">ONE</span> TWO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vdMDIChildFrame* s = Open(c.texts);
+        ASSERT_NE(s, nullptr);
+        s->GetSessionDetails()->m_iHighlightingMode = c.highlighting;
+        s->GetSessionDetails()->m_nTabLength = 2;
+        CHTMLSaver saver(*s);
+        const wxString page = saver.BuildPage(false, 0);
+        EXPECT_EQ(ChangedCells(page.ToStdString(wxConvUTF8)), c.cells) << page;
+        ASSERT_TRUE(frame_->CloseAllSessionsForLoad());
+        Pump();
+    }
+}
+
 TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKind)
 {
     vdMDIChildFrame* s = Open({"same\nif (a < b && c)\nend\nleft tail\n", "same\nif (a > b)\nend\n"});
@@ -456,8 +604,8 @@ TEST_F(HtmlReport, SaveHtmlResultWritesThePageOfTheResultWithEachLineMarkedByKin
                         "</td></tr>"),
               std::string::npos)
         << html;
-    EXPECT_NE(html.find("<td class=\"text\">if (a &lt; b &amp;&amp; c)</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td class=\"text\">if (a &gt; b)</td>"), std::string::npos) << html;
+    EXPECT_NE(Unmarked(html).find("<td class=\"text\">if (a &lt; b &amp;&amp; c)</td>"), std::string::npos) << html;
+    EXPECT_NE(Unmarked(html).find("<td class=\"text\">if (a &gt; b)</td>"), std::string::npos) << html;
     EXPECT_EQ(html.find("a < b"), std::string::npos) << "no text reaches the page unescaped";
     EXPECT_NE(html.find("<tr class=\"changed\">"), std::string::npos);
     EXPECT_NE(html.find("<tr class=\"left\"><td class=\"num\">4</td><td class=\"mark\">&lt;!</td><td "

@@ -1,0 +1,238 @@
+// A pair is walked step by step as the aligned tables pair its lines; each step is a difference or a matching
+// step, and the hunks are cut from that list: a hunk starts up to three matching steps before a difference
+// (never before the previous hunk's end) and ends once three matching steps follow its last difference.
+#include "reports/DiffInContext.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "model/MainTextWrapper.h"
+#include "table/TableWrapper.h"
+
+namespace {
+
+constexpr int kContext = 3;
+constexpr unsigned char kStateMask = 7;
+
+struct Step {
+    int left = 0, right = 0; // the pair's counters (virtual lines) at this step
+    bool differs = false;
+    bool leftRow = false, rightRow = false; // the differing lines it prints
+};
+
+bool LeftPlain(unsigned char a) { return a == 0 || a == 5 || a == 7; }
+bool RightPlain(unsigned char b) { return b == 0 || b == 6 || b == 7; }
+bool LeftFiller(unsigned char a) { return a == 2 || a == 4; }
+bool RightFiller(unsigned char b) { return b == 3 || b == 4; }
+
+// What a walk reads of a pair's two sides: their row counts, row states and relation symbols.
+struct PairSource {
+    std::function<int(int side)> count;
+    std::function<unsigned char(int side, int row)> state;
+    std::function<char(int side, int row)> symbol;
+    std::function<int(int side, int row)> real; // the row's line of the file, 0 or less for none
+};
+
+std::vector<Step> WalkPair(const PairSource& src, bool relation)
+{
+    const int countL = src.count(0), countR = src.count(1);
+    std::vector<Step> steps;
+    int l = 0, r = 0;
+    bool holdL = false, holdR = false;
+    while (true) {
+        // A held counter stays, except that it leaves 0.
+        l = holdL && l > 0 ? l : l + 1;
+        r = holdR && r > 0 ? r : r + 1;
+        holdL = holdR = false;
+        if (l > countL && r > countR)
+            break;
+        // A side past its end stands opposite the other's lines as a filler.
+        const unsigned char a = l <= countL ? src.state(0, l) & kStateMask : 2;
+        const unsigned char b = r <= countR ? src.state(1, r) & kStateMask : 3;
+        Step s{l, r};
+        s.differs = !LeftPlain(a) || !RightPlain(b);
+        if (s.differs) {
+            const char sL = l <= countL ? src.symbol(0, l) : 0, sR = r <= countR ? src.symbol(1, r) : 0;
+            if (a == 1 && b == 1) {
+                s.leftRow = s.rightRow = true;
+            } else if (LeftFiller(a) && b == 1) {
+                s.rightRow = true;
+            } else if (a == 1 && RightFiller(b)) {
+                s.leftRow = true;
+            } else if (relation && a == 1 && b == 0 && (sL == 'c' || sL == 'd') && (sR == 'e' || sR == 0)) {
+                s.leftRow = true;
+                holdR = sR == 0;
+            } else if (relation && a == 0 && b == 1 && (sR == 'a' || sR == 'c') && (sL == 'b' || sL == 0)) {
+                s.rightRow = true;
+                holdL = sL == 0;
+            }
+        }
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+struct Hunk {
+    std::size_t first = 0, end = 0; // its steps [first, end)
+    int startL = 0, startR = 0, countL = 0, countR = 0;
+};
+
+// Each hunk starts up to three matching steps before a difference (never before the previous hunk's end) and
+// ends once three matching steps follow its last difference.
+std::vector<Hunk> CutHunks(const std::vector<Step>& steps, const PairSource& src)
+{
+    std::vector<Hunk> hunks;
+    const auto real = [&src](int side, int row) { return row <= src.count(side) ? src.real(side, row) : 0; };
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].differs)
+            continue;
+        Hunk h;
+        h.first = std::max(done, i >= kContext ? i - kContext : 0);
+        h.end = i;
+        for (int plain = 0; h.end < steps.size() && plain < kContext; ++h.end)
+            plain = steps[h.end].differs ? 0 : plain + 1;
+        for (std::size_t k = h.first; k < h.end; ++k) {
+            const Step& s = steps[k];
+            const int realL = real(0, s.left), realR = real(1, s.right);
+            if (realL > 0 && (!s.differs || s.leftRow)) {
+                h.startL = h.startL ? h.startL : realL;
+                ++h.countL;
+            }
+            if (realR > 0 && (!s.differs || s.rightRow)) {
+                h.startR = h.startR ? h.startR : realR;
+                ++h.countR;
+            }
+        }
+        done = h.end;
+        i = h.end - 1;
+        hunks.push_back(h);
+    }
+    return hunks;
+}
+
+PairSource TextPair(CMainTextWrapper& mtw, unsigned char L, unsigned char R)
+{
+    const auto table = [L, R](int side) { return side == 0 ? L : R; };
+    return {[&mtw, table](int side) { return static_cast<int>(mtw.GetVirtCount(table(side))); },
+            [&mtw, table](int side, int row) { return mtw.GetDiff(table(side), row, 0, 0); },
+            [&mtw, table](int side, int row) { return mtw.GetSymb(table(side), row, 0); },
+            [&mtw, table](int side, int row) { return mtw.GetRealLineNum(table(side), row, false, false); }};
+}
+
+wxString Side(const char* sign, int start, int count)
+{
+    return start == 0 ? wxString(sign) + "--" : wxString::Format("%s%d,%d", sign, start, count);
+}
+
+void AddPair(CMainTextWrapper& mtw, const stDicInput& in, int pair, std::vector<stDicRow>& rows)
+{
+    const unsigned char L = pair == 1 ? 0 : 2, R = pair == 1 ? 1 : 3;
+    const int paneL = pair == 1 ? 1 : 2, paneR = pair == 1 ? 2 : 3;
+    const wxString signL = pair == 1 ? "+ " : "- ", signR = pair == 1 ? "- " : "~ ";
+    const PairSource src = TextPair(mtw, L, R);
+    const std::vector<Step> steps = WalkPair(src, in.relationLines);
+    for (const Hunk& h : CutHunks(steps, src)) {
+        std::vector<stDicRow> hunk;
+        for (std::size_t k = h.first; k < h.end; ++k) {
+            const Step& s = steps[k];
+            if (!s.differs) {
+                if (in.showMode != 1)
+                    hunk.push_back({stDicRow::Line, "", paneL, pair, L, s.left});
+                continue;
+            }
+            if (in.showMode == 2)
+                continue;
+            if (s.leftRow)
+                hunk.push_back({stDicRow::Line, signL, paneL, pair, L, s.left});
+            if (s.rightRow)
+                hunk.push_back({stDicRow::Line, signR, paneR, pair, R, s.right});
+        }
+        if (hunk.empty())
+            continue;
+        rows.push_back({stDicRow::Blank});
+        rows.push_back({stDicRow::Header, DiffInContextHeader(pair, h.startL, h.startR, h.countL, h.countR)});
+        rows.insert(rows.end(), hunk.begin(), hunk.end());
+    }
+}
+
+} // namespace
+
+wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount)
+{
+    return pair == 1 ? "@@ " + Side("+", leftStart, leftCount) + " " + Side("-", rightStart, rightCount) + " @@"
+                     : "@@ " + Side("-", leftStart, leftCount) + " " + Side("~", rightStart, rightCount) + " @@";
+}
+
+std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in)
+{
+    std::vector<stDicRow> rows;
+    if (!mtw.GetInited())
+        return rows;
+    const bool pair12 = in.file1 && in.file2;
+    const bool pair23 = in.threeWay && in.file2 && in.file3;
+    const auto caption = [&rows](const char* text) { rows.push_back({stDicRow::Caption, text}); };
+    if (pair12) {
+        if (in.threeWay)
+            caption("++++++ [ 1 ] - [ 2 ] ++++++");
+        AddPair(mtw, in, 1, rows);
+        if (in.threeWay && !pair23)
+            caption("------ [ 1 ] - [ 2 ] ------");
+    } else if (pair23) {
+        caption("++++++ [ 1 ] - [ 2 ] ++++++");
+    }
+    if (pair23) {
+        caption("------ [ 1 ] - [ 2 ] ------");
+        caption("++++++ [ 2 ] - [ 3 ] ++++++");
+        AddPair(mtw, in, 2, rows);
+        caption("------ [ 2 ] - [ 3 ] ------");
+    }
+    return rows;
+}
+
+std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
+                                             const wxString& file2)
+{
+    std::vector<stDicRow> rows;
+    if (!w.IsInited())
+        return rows;
+    if (!file1.empty())
+        rows.push_back({stDicRow::Caption, "+++ " + file1});
+    if (!file2.empty())
+        rows.push_back({stDicRow::Caption, "--- " + file2});
+    rows.push_back({stDicRow::Caption, "-----------"});
+    // Tables keep no relation symbols.
+    const PairSource src{[&w](int) { return w.GetVirtualRowCount(); },
+                         [&w](int side, int row) { return static_cast<unsigned char>(w.GetDiff(side, row)); },
+                         [](int, int) { return char(0); },
+                         [&w](int side, int row) { return w.GetRealRowNum(side, row); }};
+    const std::vector<Step> steps = WalkPair(src, false);
+    const std::vector<Hunk> hunks = CutHunks(steps, src);
+    std::size_t next = 0;     // the hunk the walk is in or comes to next
+    bool headed = false;      // that hunk's header is out
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        while (next < hunks.size() && hunks[next].end <= k) {
+            ++next;
+            headed = false;
+        }
+        // Every step shows its row of the left table, the changed ones then again with their signs.
+        const bool shown = s.differs ? in.showMode != 2 : in.showMode != 1;
+        if (!shown)
+            continue;
+        // A hunk's header stands above its first row shown.
+        if (next < hunks.size() && hunks[next].first <= k && !headed) {
+            const Hunk& h = hunks[next];
+            rows.push_back({stDicRow::Blank});
+            rows.push_back({stDicRow::Header, DiffInContextHeader(1, h.startL, h.startR, h.countL, h.countR)});
+            headed = true;
+        }
+        if (s.left <= w.GetVirtualRowCount())
+            rows.push_back({stDicRow::Line, "", 1, 1, 0, s.left});
+        if (s.leftRow)
+            rows.push_back({stDicRow::Line, "+ ", 1, 1, 0, s.left});
+        if (s.rightRow)
+            rows.push_back({stDicRow::Line, "- ", 2, 1, 1, s.right});
+    }
+    return rows;
+}

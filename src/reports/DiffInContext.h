@@ -1,0 +1,40 @@
+// The differences-in-context layout of a text result: each pair's hunks (a header, up to three matching lines
+// before and after the differences, the differing lines prefixed by their file's sign) and, in three-way
+// results, the captions between the pairs. One entry per row of the printed document.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+class CMainTextWrapper;
+class CTableWrapper;
+
+struct stDicRow {
+    enum Kind : unsigned char { Caption, Blank, Header, Line };
+    Kind kind = Line;
+    wxString text;  // a caption or header; a line's prefix ("+ ", "- ", "~ ", empty for a matching line)
+    int pane = 0;   // the pane that paints a line (1 to 3)
+    int pair = 1;   // the pair of the line: 1 panes 1-2, 2 panes 2-3
+    int table = -1; // the line table and 1-based virtual line painted
+    int line = 0;
+};
+
+struct stDicInput {
+    bool file1 = false, file2 = false, file3 = false; // the inputs that have names
+    bool threeWay = false;                            // compare mode 4: pair 2-3 and the captions
+    bool relationLines = false;
+    int showMode = 0; // 0 all, 1 differences only (no matching context), 2 matches only (no differing lines)
+};
+
+// The rows of the whole document; empty when the compare data is not ready or no pair has both files.
+std::vector<stDicRow> DiffInContextRows(CMainTextWrapper& mtw, const stDicInput& in);
+
+// The table form: the files' rows ("+++ file 1", "--- file 2", a rule), then every aligned row of the left table,
+// each hunk under its header and the changed rows again after their signs ("+ " the left table's, "- " the right
+// table's). Lines' table is 0 or 1 (the side), pane 1 or 2 the grid. Empty without compare data.
+std::vector<stDicRow> TableDiffInContextRows(const CTableWrapper& w, const stDicInput& in, const wxString& file1,
+                                             const wxString& file2);
+
+// A hunk header: pair 1 "@@ +L,nL -R,nR @@", pair 2 "@@ -L,nL ~R,nR @@"; a side starting at line 0 shows "--".
+wxString DiffInContextHeader(int pair, int leftStart, int rightStart, int leftCount, int rightCount);

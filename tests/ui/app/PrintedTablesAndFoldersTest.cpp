@@ -1,0 +1,223 @@
+// Pages of table and folder sessions drawn into a memory context: a table's result list with its dividers, its
+// grids side by side or one alone, and a folder session's shown rows, the children of collapsed folders left out.
+#include <gtest/gtest.h>
+
+#include "FolderSessionPageFixture.h"
+#include "PrintedPageFixture.h"
+#include "TableSessionFixture.h"
+#include "table/TableShownItems.h"
+#include "table/TableWrapper.h"
+#include "reports/DiffInContext.h"
+#include "table/ui/TableCtrl.h"
+
+namespace vdtest {
+namespace {
+
+using PrintedTables = TableSessionFixture;
+
+// The whole result's pages of a session, counted on a memory page.
+struct CountedPages {
+    explicit CountedPages(vdMDIChildFrame* s) : printout(s, 0, "Printing"), page(printout) { printout.OnPreparePrinting(); }
+    vdxPrintout printout;
+    MemoryPage page;
+};
+
+// A result-list row as text: "=" for a divider, else the grid that paints it and the aligned row.
+std::vector<std::string> Listed(const vdxPrintout& printout)
+{
+    std::vector<std::string> out;
+    for (const vdxPrintout::TableListRow& r : printout.TableRows())
+        out.push_back(r.divider ? "=" : std::to_string(r.pane) + ":" + std::to_string(r.row));
+    return out;
+}
+
+TEST_F(PrintedTables, TheResultListPrintsEachRowOnceWithDividersAroundTheMatchingRuns)
+{
+    // Rows: the header and "1" match, "2" changed, "3" matches, "4" only on the right.
+    vdMDIChildFrame* s = Tables("id,name\n1,apple\n2,pear\n3,fig\n", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n");
+    ASSERT_NE(s, nullptr);
+    const CTableWrapper* w = s->GetTableGrid(1)->Wrapper();
+    ASSERT_EQ(w->GetVirtualRowCount(), 5);
+    ASSERT_EQ(w->GetDiff(0, 3), 1);
+    ASSERT_EQ(w->GetDiff(1, 3), 1);
+    struct Case {
+        int filter;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // A changed row prints once, from the left grid; the row only the right side has from the right grid.
+        {0, {"=", "1:1", "1:2", "=", "1:3", "=", "1:4", "=", "2:5"}},
+        {vd::kTableShowDiffRows, {"1:3", "2:5"}},
+        {vd::kTableShowMatchRows, {"1:1", "1:2", "1:4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        s->ShowTableItems(c.filter);
+        Pump();
+        CountedPages pages(s);
+        vdxPrintout& printout = pages.printout;
+        MemoryPage& page = pages.page;
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableList);
+        EXPECT_EQ(Listed(printout), c.rows);
+        EXPECT_EQ(printout.DocumentRows(), static_cast<long long>(c.rows.size()));
+        const int h = printout.RowHeight();
+        EXPECT_EQ(printout.RowsPerPage(),
+                  (static_cast<int>(printout.BottomMargin()) + 1 - printout.ContentTop()) / h - 3);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int left = static_cast<int>(printout.LeftMargin()), top = printout.ContentTop();
+        const int width = static_cast<int>(printout.RightMargin()) - left;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const std::set<std::uint32_t> colours = Colours(page, wxRect(left, top + static_cast<int>(i) * h, width, h));
+            if (c.rows[i] == "=")
+                EXPECT_TRUE(colours.count(0) && colours.count(0xffffff)) << "the divider, black on the page";
+            else
+                EXPECT_GT(colours.size(), 2u) << "the grid painted the row";
+        }
+        const int end = top + static_cast<int>(c.rows.size()) * h;
+        EXPECT_EQ(page.Inked(end + 1, static_cast<int>(printout.BottomMargin()) - 1), 0);
+    }
+    s->ShowTableItems(0);
+}
+
+TEST_F(PrintedTables, SideBySideShowsBothGridsAndOnePanePrintsOnlyItsGrid)
+{
+    vdMDIChildFrame* s = Tables("id,name\n1,apple\n", "id,name\n1,apple\n2,plum\n3,fig\n");
+    ASSERT_NE(s, nullptr);
+    const OutputFormat sideBySide(0);
+    const std::uint32_t matchBg = Rgb(kortaThemes::wxCol(PageColours().tableCompare.matchText.bg_));
+    struct Case {
+        int part;
+        std::vector<int> panes;
+    };
+    for (const Case& c : {Case{0, {1, 2}}, Case{2, {2}}, Case{1, {1}}}) {
+        SCOPED_TRACE(c.part);
+        vdxPrintout printout(s, c.part, "Printing");
+        MemoryPage page(printout);
+        printout.OnPreparePrinting();
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableSideBySide);
+        long long rows = 0;
+        for (int pane : c.panes)
+            rows = std::max<long long>(rows, s->GetTableGrid(pane)->RowCount());
+        EXPECT_EQ(printout.DocumentRows(), rows);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int h = printout.RowHeight(), top = printout.ContentTop();
+        const int left = static_cast<int>(printout.LeftMargin());
+        const int width = static_cast<int>(printout.RightMargin()) - left + 1;
+        const int paneWidth = c.panes.size() == 1 ? width : width / 2 - 20;
+        for (long long row = 0; row < rows; ++row) {
+            SCOPED_TRACE(row);
+            const wxRect first(left, top + static_cast<int>(row) * h, paneWidth, h);
+            const bool short1 = c.panes.front() == 1 && row >= s->GetTableGrid(1)->RowCount();
+            if (short1)
+                EXPECT_EQ(Colours(page, first), std::set<std::uint32_t>{matchBg}) << "the row grid 1 lacks is filled";
+            else
+                EXPECT_GT(Colours(page, first).size(), 2u);
+        }
+        if (c.panes.size() == 1) {
+            // One grid over the whole width: nothing of a gap in the middle of a painted row.
+            EXPECT_NE(Rgb(page.At(left + width / 2, top + h / 2)),
+                      Rgb(kortaThemes::wxCol(PageColours().tableCompare.lineNumberPair.bg_)));
+        }
+    }
+}
+
+TEST_F(PrintedTables, DifferencesInContextPrintEveryLeftRowTheHunksHeaderAndTheChangedRowsSigned)
+{
+    vdMDIChildFrame* s = Tables("id,name\n1,apple\n2,pear\n3,fig\n", "id,name\n1,apple\n2,plum\n3,fig\n4,kiwi\n");
+    ASSERT_NE(s, nullptr);
+    const OutputFormat inContext(1);
+    const std::string files = "+++ " + leftPath_ + "|--- " + rightPath_ + "|-----------|";
+    struct Case {
+        int filter;
+        std::string rows;
+    };
+    const Case cases[] = {
+        // Row 3 changed on both sides, row 5 only on the right; the left grid's rows all show, row 5's as its filler.
+        {0, files + "|@@ +1,4 -1,5 @@||1|1||1|2||1|3|+ |1|3|- |2|3||1|4||1|5|- |2|5|"},
+        // Only differing rows and columns: the header stands above the first row still shown.
+        {vd::kTableShowDiffRows | vd::kTableShowDiffColumns, files + "|@@ +1,4 -1,5 @@||1|3|+ |1|3|- |2|3||1|5|- |2|5|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        s->ShowTableItems(c.filter);
+        Pump();
+        CountedPages pages(s);
+        vdxPrintout& printout = pages.printout;
+        MemoryPage& page = pages.page;
+        ASSERT_EQ(printout.GetLayout(), vdxPrintout::Layout::TableDiffInContext);
+        std::string rows;
+        for (const stDicRow& r : printout.DicRows())
+            rows += r.kind == stDicRow::Line ? r.text.ToStdString() + "|" + std::to_string(r.pane) + "|" +
+                                                   std::to_string(r.line) + "|"
+                                             : r.text.ToStdString() + "|";
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        const int h = printout.RowHeight(), top = printout.ContentTop(), left = static_cast<int>(printout.LeftMargin());
+        EXPECT_TRUE(Colours(page, wxRect(left, top, 200, h)).count(0)) << "the first file's row in black";
+        const int last = top + static_cast<int>(printout.DicRows().size() - 1) * h;
+        EXPECT_GT(Colours(page, wxRect(left + 40, last, 200, h)).size(), 2u) << "the last row painted by its grid";
+    }
+    s->ShowTableItems(0);
+}
+
+using PrintedFolders = FolderSessionPage;
+
+TEST_F(PrintedFolders, APrintoutShowsEachPanesShownRowsAndLeavesCollapsedChildrenOut)
+{
+    const std::string a = Tree("a", {{"same.txt", "s"}, {"sub/inner.txt", "x"}, {"sub/deeper.txt", "d"}});
+    const std::string b = Tree("b", {{"same.txt", "s"}, {"sub/inner.txt", "y"}, {"sub/deeper.txt", "d"}, {"new.txt", "n"}});
+    vdMDIChildFrame* f = OpenTrees({"-d", a, b});
+    ASSERT_NE(f, nullptr);
+    CVDTreeCtrlEx* tree = f->FolderTree(1);
+    const wxTreeItemId sub = Row(tree, "sub");
+    ASSERT_TRUE(sub.IsOk());
+    struct Case {
+        bool expanded;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{false, {}}, Case{true, {"inner.txt", "deeper.txt"}}}) {
+        SCOPED_TRACE(c.expanded);
+        for (int pane = 1; pane <= 2; ++pane) {
+            const wxTreeItemId item = Row(f->FolderTree(pane), "sub");
+            c.expanded ? f->FolderTree(pane)->Expand(item) : f->FolderTree(pane)->Collapse(item);
+        }
+        Pump();
+        vdxPrintout pages(f, 0, "Printing");
+        MemoryPage page(pages);
+        pages.OnPreparePrinting();
+        ASSERT_EQ(pages.GetLayout(), vdxPrintout::Layout::Folder);
+        ASSERT_EQ(pages.FolderRows().size(), 2u) << "a row list per pane";
+        std::vector<std::string> names;
+        for (const wxTreeItemId& item : pages.FolderRows()[0])
+            names.push_back(tree->GetItemText(item).ToStdString());
+        for (const std::string& child : {std::string("inner.txt"), std::string("deeper.txt")}) {
+            const bool listed = std::find(names.begin(), names.end(), child) != names.end();
+            EXPECT_EQ(listed, c.expanded) << child;
+        }
+        EXPECT_NE(std::find(names.begin(), names.end(), "sub"), names.end());
+        EXPECT_EQ(pages.FolderRows()[1].size(), pages.FolderRows()[0].size()) << "the panes' rows stand level";
+        EXPECT_EQ(pages.DocumentRows(), static_cast<long long>(names.size()));
+        EXPECT_EQ(pages.RowsPerPage(), (static_cast<int>(pages.BottomMargin()) + 1 - pages.ContentTop()) /
+                                           pages.RowHeight())
+            << "folder pages keep every row";
+        ASSERT_TRUE(pages.OnPrintPage(1));
+        const int h = pages.RowHeight(), top = pages.ContentTop();
+        const int left = static_cast<int>(pages.LeftMargin());
+        const int half = (static_cast<int>(pages.RightMargin()) - left + 1) / 2;
+        // Each pane's row shows its own text; a row a pane lacks (the file only the second folder has) is blank.
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            const int y = top + static_cast<int>(i) * h;
+            const std::string second = f->FolderTree(2)->GetItemText(pages.FolderRows()[1][i]).ToStdString();
+            EXPECT_EQ(Colours(page, wxRect(left, y, half, h)).size() > 1, !names[i].empty()) << "pane 1's row";
+            EXPECT_EQ(Colours(page, wxRect(left + half, y, half, h)).size() > 1, !second.empty()) << second;
+        }
+        EXPECT_NE(std::find(names.begin(), names.end(), ""), names.end()) << "new.txt has no row in pane 1";
+        const int end = top + static_cast<int>(names.size()) * h;
+        EXPECT_EQ(page.Inked(end + 1, static_cast<int>(pages.BottomMargin()) - 1), 0);
+    }
+}
+
+} // namespace
+} // namespace vdtest
