@@ -49,6 +49,7 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
         return false;
     }
     m_pBar->AddRepository(repository, true, file, L"", false);
+    OnUpdateRepositoriesComboboxes();
     // What the bar's choice records when the user makes it; here the bar was set up without telling anyone.
     if (vdSessionDetails* d = m_pSession->GetSessionDetails()) {
         d->SetVCRepositoryPath(repository);
@@ -59,6 +60,12 @@ bool vdGitVersionSession::Start(const std::wstring& file, std::wstring& reason)
     if (CTextModes* tm = m_pSession->GetTextModes())
         tm->TryToCloseCommitFilesOnGitFileComboChange(vd::kGitFileCombo, active, active, L"", L"", false, false);
     return true;
+}
+
+void vdGitVersionSession::OnUpdateRepositoriesComboboxes()
+{
+    if (vd::GitVersionQueries* git = vd::GetGitVersionQueries())
+        m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositories());
 }
 
 void vdGitVersionSession::Report(unsigned comboId)

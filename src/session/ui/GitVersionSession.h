@@ -27,6 +27,9 @@ public:
     // be asked.
     bool Start(const std::wstring& file, std::wstring& reason);
 
+    // The repository combo takes the program's known repositories.
+    void OnUpdateRepositoriesComboboxes();
+
     std::wstring GetVersionComboText(unsigned uiComboId, int iField) override;
     bool GetSelectedBranchAndCommit(int pane, stCommitLogItem& selected) override;
     bool GetSelectedFile(std::wstring& repository, std::wstring& file) override;

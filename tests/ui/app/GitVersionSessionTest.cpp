@@ -8,6 +8,10 @@
 #include <string>
 
 #include "SessionPageFixture.h"
+#include "app/ui/ProgramGit.h"
+#include "foundation/services/ProgramEvents.h"
+#include "foundation/ui/WindowMessages.h"
+#include "git/GitWrapper.h"
 #include "foundation/compare/GitModeBits.h"
 #include "foundation/compare/CompareMode.h"
 #include "session/ui/GitRepositoryBar.h"
@@ -184,6 +188,53 @@ TEST_F(GitVersionSession, TheFileIsComparedAgainstHeadAndThenAgainstAnotherBranc
     const std::wstring info = s->GetTextModes()->GetGitDiffInfo(2);
     EXPECT_NE(info.find(L"Branch: main; Commit: "), std::wstring::npos) << wxString(info).utf8_string();
     EXPECT_NE(info.find(L" - first)"), std::wstring::npos) << wxString(info).utf8_string();
+}
+
+// A Git pane's request to compare a file's versions, through the main frame as the pane makes it: the session opens
+// on that file (its command line leaves the file out), the tip of the branch against the working tree.
+TEST_F(GitVersionSession, APanesVersionsRequestOpensTheSessionOnTheFile)
+{
+    StartFrame();
+    const std::string file = (repo_ / "f.txt").string();
+    frame_->TryToAddSessionFromDragAndDrop(wxString::FromUTF8(file), true,
+                                           VD_GIT_PANE_DIFF | VD_GIT_PANE_DIFF_VARIANT_A | VD_GIT_PANE_DIFF_VARIANT_B);
+    Pump();
+    page_ = dynamic_cast<vdSessionPage*>(frame_->GetActiveSession());
+    ASSERT_NE(page_, nullptr);
+    vdMDIChildFrame* s = page_->GetSessionFrame();
+    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    EXPECT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    EXPECT_EQ(ReadAll(s->GetSessionDetails()->GetFileName(1)), Show("HEAD"));
+    EXPECT_EQ(s->GetSessionDetails()->m_nNumBlocks, 1);
+}
+
+// The repository combo lists the session's repository and those the program knows; when a search changed the
+// known ones, the combo follows them but keeps the repository the session works on.
+TEST_F(GitVersionSession, TheRepositoryComboFollowsTheKnownRepositoriesAndKeepsItsOwn)
+{
+    CGitRepositoriesList& known = ProgramGit().m_gitRepositories;
+    known.ResetList();
+    const auto know = [&known](const wchar_t* path) {
+        stGitListItem item;
+        item.wsFullPath_ = path;
+        known.AddItem(item);
+    };
+    know(L"/srv/other");
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->GetGitVersionSession(), nullptr);
+    vdGitRepositoryBar* bar = s->GetGitVersionSession()->RepositoryBar();
+    const std::wstring own = bar->GetVersionComboText(vd::kGitRepositoryCombo, -1);
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(bar->Repositories(), (std::vector<std::wstring>{own, L"/srv/other"}));
+
+    known.ResetList();
+    know(L"/srv/third");
+    korta_util::PostMessage(frame_, vdxWM_GIT_UPDATE_REP_COMBOBOXES, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return bar->Repositories() == std::vector<std::wstring>{own, L"/srv/third"}; }));
+    EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), own);
+    EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 2u);
+    known.ResetList();
 }
 
 TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
