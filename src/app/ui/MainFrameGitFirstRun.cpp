@@ -102,8 +102,10 @@ void VeldaneXFrame::ConnectProgramGit()
         history.WriteHistoryBlock(kExcludedHistoryMode, &folders, kExcludedPrefix, false);
         vdConfig::Instance()->Flush();
     };
-    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane))
+    if (auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(m_pGitRepositoriesPane)) {
         git.m_pRepositoriesTarget = &pane->ScanTarget();
+        pane->SetGitCore(&git);
+    }
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_FIRSTRUN), &VeldaneXFrame::OnRunInitialScanning, this);
     Bind(wxEventTypeTag<wxCommandEvent>(vdxWM_GIT_ADD_DATA_TO_REP_LIST), &VeldaneXFrame::OnAddDataToRepositoriesList,
          this);

@@ -3,6 +3,12 @@
 // workers that only run git ready cores of their own (ReadyGit).
 #pragma once
 
+#include <string>
+
 class CGitWrapper;
 
 CGitWrapper& ProgramGit();
+
+// The program as Git's diff and merge tool entries are to name it: the one on the search path, else the running
+// executable (an empty name would make every tool run Git starts fail).
+std::wstring ProgramToolPath();

@@ -153,6 +153,7 @@ bool VeldaneXApp::OnInit()
     m_main->SetCommandLineProcessor(&m_cmdProcessor);
     // After the path history (the frame's) and before the start-up sessions: their Git state reads the options.
     m_main->SetGitWithWindows(!m_cmdState.m_bDoNotShowApp);
+    ProgramGit().m_sProgramPath = ProgramToolPath();
     ProgramGit().LoadGitOptions(!m_cmdState.m_bDoNotShowApp);
     m_services->m_bHasMainWindow = true;
     const bool opened = InitStartupSession(m_cmdProcessor, *m_main, true);

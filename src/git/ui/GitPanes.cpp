@@ -114,6 +114,14 @@ bool CVD_WS_GitRepositoriesPane::StartSearchRepositoriesThread(CGitWrapper& git,
     return StartGitSearchWorker(kSearchRepositoriesThread, block);
 }
 
+void CVD_WS_GitRepositoriesPane::DelayedInitialization()
+{
+    CVD_GitPane::DelayedInitialization();
+    if (m_pGit)
+        StartSearchRepositoriesThread(*m_pGit, L"",
+                                      m_pGit->m_bGitAutoScanRepositories ? 0 : vdgit::scan::kJustCopySavedList);
+}
+
 bool CVD_WS_GitRepositoriesPane::IsScanningRunning() const
 {
     return m_target->ThreadCount() > 0 || CVD_GitPane::IsScanningRunning();

@@ -52,6 +52,11 @@ public:
 
     // What the repository search reports to (the Git core's repositories target).
     CGitScanTarget& ScanTarget();
+    // The Git core the pane's own first search runs with (none: the pane starts none).
+    void SetGitCore(CGitWrapper* pGit) { m_pGit = pGit; }
+    // Once the main window shows, the first search: the known repositories only, or with automatic scanning a
+    // full search.
+    void DelayedInitialization() override;
     // Starts the search of the folder (empty: the saved repositories and the drives; with the restore flag paths
     // one a line) with the flags. False, and nothing started, when Git is off or the worker could not start.
     bool StartSearchRepositoriesThread(CGitWrapper& git, const std::wstring& sPath, int iScanFlags);
@@ -74,6 +79,7 @@ public:
 
 private:
     std::unique_ptr<Target> m_target;
+    CGitWrapper* m_pGit = nullptr;
     std::vector<std::wstring> m_paths;     // by row
     std::set<std::wstring> m_refreshed;    // reported since the pass began
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <wx/aui/framemanager.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
 #include "OptionsDialogFixture.h"
@@ -26,6 +27,7 @@
 #include "support/GitRepo.h"
 #include "support/ModalClicks.h"
 #include "support/ModalScript.h"
+#include "support/ScopedEnv.h"
 #include "support/TempHome.h"
 #include "widgets/ui/VdxAuiManager.h"
 
@@ -351,6 +353,48 @@ TEST_F(ProgramGitCore, TheRepositoriesPaneListsWhatASearchFindsAndDropsWhatIsExc
     Click(wxID_APPLY);
     EXPECT_FALSE(git.m_bGit);
     EXPECT_TRUE(pane->GetRepositoryPaths().empty());
+}
+
+// The known repositories are saved, and the repositories pane's first search after the window shows lists them
+// from the saved list alone while automatic scanning is off.
+TEST_F(ProgramGitCore, ThePanesFirstSearchListsTheSavedRepositories)
+{
+    TempDir repo;
+    ASSERT_EQ(Git(repo, {"init", "-q"}), 0);
+    const std::wstring path = CGitWrapper::gitpath(vdgit::FromBytes(repo.path().string()));
+    CGitWrapper& git = ProgramGit();
+    git.m_bGit = true;
+    git.m_bGitAutoScanRepositories = false;
+    stGitListItem item;
+    item.wsFullPath_ = path;
+    item.wsName_ = L"saved";
+    git.m_gitRepositories.AddItem(item);
+    git.m_gitRepositories.SaveList(false);
+    git.m_gitRepositories.ResetList();
+    git.m_gitRepositories.m_bLoaded = false;
+
+    auto* pane = dynamic_cast<CVD_WS_GitRepositoriesPane*>(frame_->GetGitRepositoriesPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->GetRepositoryPaths().empty());
+    frame_->GitPanesDelayedInitialization();
+    EXPECT_TRUE(PumpUntil([&] { return !pane->IsScanningRunning() && pane->GetRepositoryPaths().size() == 1; }));
+    ASSERT_EQ(pane->GetRepositoryPaths().size(), 1u);
+    EXPECT_EQ(CGitWrapper::gitpath(pane->GetRepositoryPaths()[0]), path);
+}
+
+// The name Git's tool entries give the program: the one on the search path, else the running executable, never an
+// empty word (git would run nothing as its tool).
+TEST(ProgramToolPath, TheSearchPathsProgramElseTheRunningExecutable)
+{
+    TempDir bin;
+    bin.write("vdx", "#!/bin/sh\n");
+    std::filesystem::permissions(bin.path() / "vdx", std::filesystem::perms::owner_all);
+    {
+        ScopedEnv path("PATH", "/nonexistent-folder");
+        EXPECT_EQ(ProgramToolPath(), wxStandardPaths::Get().GetExecutablePath().ToStdWstring());
+    }
+    ScopedEnv path("PATH", bin.path().string());
+    EXPECT_EQ(ProgramToolPath(), vdgit::FromBytes((bin.path() / "vdx").string()));
 }
 
 } // namespace
