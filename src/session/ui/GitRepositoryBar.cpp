@@ -92,10 +92,17 @@ void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, c
     if (m_fillBranches)
         m_fillBranches(repository, branchToSelect);
     // The file list is out of date from here until it is filled again: its tools wait.
+    EnableClose(false);
+    const int chosen = ListFiles(repository, fileToSelect);
+    if (chosen >= 0 && bReport)
+        m_report(vd::kGitFileCombo);
+}
+
+int vdGitRepositoryBar::ListFiles(const std::wstring& repository, const std::wstring& fileToSelect)
+{
     m_pFile->Clear();
     m_files.clear();
     m_pFile->Disable();
-    EnableClose(false);
     vd::GitVersionQueries* git = vd::GetGitVersionQueries();
     int chosen = -1;
     if (git)
@@ -109,11 +116,16 @@ void vdGitRepositoryBar::SelectGitRepository(const std::wstring& fileToSelect, c
                 chosen = index;
         }
     m_pFile->Enable();
-    if (chosen >= 0) {
+    if (chosen >= 0)
         m_pFile->SetCurSelNew(chosen);
-        if (bReport)
-            m_report(vd::kGitFileCombo);
-    }
+    return chosen;
+}
+
+void vdGitRepositoryBar::RefreshFiles()
+{
+    const std::wstring repository = SelectedRepository();
+    if (!repository.empty())
+        ListFiles(repository, GetVersionComboText(vd::kGitFileCombo, -1));
 }
 
 void vdGitRepositoryBar::OnUpdateRepositoriesComboboxes(const std::vector<std::wstring>& known)

@@ -68,6 +68,23 @@ void vdGitVersionSession::OnUpdateRepositoriesComboboxes()
         m_pBar->OnUpdateRepositoriesComboboxes(git->KnownRepositories());
 }
 
+void vdGitVersionSession::UpdateGitCombos()
+{
+    std::wstring repository, file;
+    if (!m_pBar->GetGitSelectedFile(repository, file))
+        return;
+    for (int pane = 1; pane <= 2; ++pane) {
+        vdGitVersionCombos* combos = Combos(pane);
+        const unsigned commitId = pane == 1 ? vd::kGitCommitCombo1 : vd::kGitCommitCombo2;
+        const unsigned branchId = pane == 1 ? vd::kGitBranchCombo1 : vd::kGitBranchCombo2;
+        const wxString branch = combos->GetVersionComboText(branchId, -1);
+        wxString commit = combos->GetVersionComboText(commitId, 2);
+        combos->GetGitBranches(repository, true);
+        combos->OnSelChangeGitBranchCombo(branch, &commit, true, false, true);
+    }
+    m_pBar->RefreshFiles();
+}
+
 void vdGitVersionSession::Report(unsigned comboId)
 {
     m_pending.insert(comboId);

@@ -29,6 +29,9 @@ public:
 
     // The repository combo takes the program's known repositories.
     void OnUpdateRepositoriesComboboxes();
+    // The repository changed on disk: both panes' branches and versions are listed again with the same branch
+    // and version chosen where they are still there, and the file combo is refilled; nothing is loaded.
+    void UpdateGitCombos();
 
     std::wstring GetVersionComboText(unsigned uiComboId, int iField) override;
     bool GetSelectedBranchAndCommit(int pane, stCommitLogItem& selected) override;

@@ -3,6 +3,7 @@
 // and the working tree, and another branch or commit picked in a pane's combos is loaded and compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -235,6 +236,43 @@ TEST_F(GitVersionSession, TheRepositoryComboFollowsTheKnownRepositoriesAndKeepsI
     EXPECT_EQ(bar->GetVersionComboText(vd::kGitRepositoryCombo, -1), own);
     EXPECT_EQ(bar->RepositoryCombo()->GetCount(), 2u);
     known.ResetList();
+}
+
+// A commit made on disk after the session opened: refreshing the selectors lists it and the new file, keeps each
+// pane's branch and version and the chosen file, and loads nothing.
+TEST_F(GitVersionSession, RefreshedSelectorsListWhatWasCommittedMeanwhileAndKeepTheChoices)
+{
+    vdMDIChildFrame* s = OpenVersions((repo_ / "f.txt").string());
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(ShowsVersions(s, Hash("HEAD"), "Working tree"));
+    vdGitVersionSession* git = s->GetGitVersionSession();
+    const vdSessionDetails* d = s->GetSessionDetails();
+    const std::wstring left = d->GetFileName(1);
+    const wxString rightShown = git->Combos(2)->CommitCombo()->GetStringSelection();
+    const auto commitTexts = [&](int pane) {
+        std::vector<wxString> texts;
+        for (unsigned i = 0; i < git->Combos(pane)->CommitCombo()->GetCount(); ++i)
+            texts.push_back(git->Combos(pane)->CommitCombo()->GetString(i));
+        return texts;
+    };
+    const std::size_t before = commitTexts(1).size();
+
+    repo_.write("h.txt", "new file\n");
+    ASSERT_EQ(Git(repo_, {"add", "h.txt", "f.txt"}), 0);
+    ASSERT_EQ(Git(repo_, {"commit", "-qm", "third"}), 0);
+    git->UpdateGitCombos();
+    Pump();
+
+    const std::vector<wxString> after = commitTexts(1);
+    EXPECT_EQ(after.size(), before + 1);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const wxString& t) { return t.EndsWith(" - third"); }));
+    EXPECT_EQ(git->Combos(1)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(git->Combos(2)->BranchCombo()->GetStringSelection(), "main");
+    EXPECT_EQ(git->Combos(2)->CommitCombo()->GetStringSelection(), rightShown);
+    vdGitRepositoryBar* bar = git->RepositoryBar();
+    EXPECT_EQ(bar->FileCombo()->GetStringSelection(), "f.txt");
+    EXPECT_NE(bar->FileCombo()->FindString("h.txt"), wxNOT_FOUND);
+    EXPECT_EQ(d->GetFileName(1), left) << "nothing is loaded by a refresh";
 }
 
 TEST_F(GitVersionSession, AStagedFileOffersItsStagedVersion)
