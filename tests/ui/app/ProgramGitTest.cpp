@@ -276,6 +276,19 @@ TEST_F(ProgramGitCore, SwitchingGitOnInTheOptionsReachesTheCoreAndBringsTheGitPa
     EXPECT_EQ(ProgramGit().m_sGitPath, L"/usr/bin");
     EXPECT_TRUE(Docked(_("Repositories")));
     EXPECT_TRUE(Docked(_("Conflicts")));
+
+    // With one of the two still on screen, switching Git off and on again leaves the panes as the user has them.
+    Pane(_("Conflicts")).Hide();
+    frame_->GetAuiManager()->Update();
+    for (const bool on : {false, true}) {
+        dialog.m_pGitEnableGitCheck->SetValue(on);
+        dialog.m_pGitEnableGitCheck->GetEventHandler()->ProcessEvent(checked);
+        Pump();
+        Click(wxID_APPLY);
+        EXPECT_EQ(ProgramGit().m_bGit, on);
+    }
+    EXPECT_TRUE(Docked(_("Repositories")));
+    EXPECT_TRUE(Hidden(_("Conflicts")));
 }
 
 // The frame's close saves the core's options into the settings.
